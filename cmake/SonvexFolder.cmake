@@ -5,9 +5,10 @@
 #   sv_folder(NAME shell
 #             DEPENDS sv_platform            # libraries the core code links
 #             FORMS_DEPENDS sv_analysis_forms # further libraries the forms link
-#             TEST_DEPENDS ...)               # further libraries the tests link
+#             TEST_DEPENDS ...                # further libraries the tests link
+#             BENCH_DEPENDS ...)              # further libraries the benchmarks link
 function(sv_folder)
-  cmake_parse_arguments(F "" "NAME" "DEPENDS;FORMS_DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(F "" "NAME" "DEPENDS;FORMS_DEPENDS;TEST_DEPENDS;BENCH_DEPENDS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(targets)
 
@@ -44,6 +45,6 @@ function(sv_folder)
   file(GLOB bench_sources CONFIGURE_DEPENDS ${dir}/bench/*.cpp)
   if(SV_BENCHMARKS AND bench_sources)
     add_executable(sv_${F_NAME}_bench ${bench_sources})
-    target_link_libraries(sv_${F_NAME}_bench PRIVATE ${targets} benchmark::benchmark benchmark::benchmark_main)
+    target_link_libraries(sv_${F_NAME}_bench PRIVATE ${targets} ${F_BENCH_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
   endif()
 endfunction()

@@ -16,6 +16,7 @@ class Progress {
 };
 
 // The progress reporter in use; a silent one until the program or a test installs another.
+// SetProgress(nullptr) returns to the silent one; the reporter installed is not owned.
 Progress& CurrentProgress();
 void SetProgress(Progress* progress);
 

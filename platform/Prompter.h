@@ -36,7 +36,8 @@ class Prompter {
 };
 
 // The prompter in use. Until one is installed, a prompter that writes messages to the standard
-// error stream and answers No / cancel is used.
+// error stream and answers No / cancel is used. SetPrompter(nullptr) returns to it; the
+// prompter installed is not owned and must outlive its installation.
 Prompter& CurrentPrompter();
 void SetPrompter(Prompter* prompter);
 

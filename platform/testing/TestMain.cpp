@@ -4,9 +4,14 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "platform/ScriptedPrompter.h"
+
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  // A question that a test did not script an answer for is a failure of that test.
+  platform::SetUnscriptedPromptHandler(
+      [](const std::string& what) { ADD_FAILURE() << "no scripted answer for " << what; });
   return RUN_ALL_TESTS();
 }

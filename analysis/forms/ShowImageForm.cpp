@@ -1,0 +1,11 @@
+#include "analysis/forms/ShowImageForm.h"
+
+namespace analysis {
+
+TShowImageForm* ShowImageForm = nullptr;
+
+TShowImageForm::TShowImageForm(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("ShowImageForm"));
+}
+
+}  // namespace analysis

@@ -1,0 +1,11 @@
+#include "analysis/forms/WiggleWindowForm.h"
+
+namespace analysis {
+
+TWiggleWindowForm* WiggleWindowForm = nullptr;
+
+TWiggleWindowForm::TWiggleWindowForm(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("act trace"));
+}
+
+}  // namespace analysis

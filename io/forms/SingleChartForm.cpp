@@ -1,0 +1,11 @@
+#include "io/forms/SingleChartForm.h"
+
+namespace io {
+
+TSingleChartForm* SingleChartForm = nullptr;
+
+TSingleChartForm::TSingleChartForm(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("SingleChartForm"));
+}
+
+}  // namespace io

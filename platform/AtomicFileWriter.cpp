@@ -1,0 +1,114 @@
+#include "platform/AtomicFileWriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+#include "platform/FileSystem.h"
+#include "platform/IoResult.h"
+
+namespace platform {
+namespace {
+
+// A name for the temporary file next to `target`: the target's name (shortened so that the
+// result stays a legal name) followed by ".~" and six random letters.
+std::string TemporaryNameFor(const std::string& target) {
+  static std::mt19937 generator{std::random_device{}()};
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = FileNameOfPath(target).substr(0, 200);
+  name += ".~";
+  std::uniform_int_distribution<int> pick(0, 35);
+  for (int i = 0; i < 6; ++i) name += kLetters[pick(generator)];
+  const std::string folder = FolderOfPath(target);
+  return folder.empty() ? name : JoinPath(folder, name);
+}
+
+void SyncFolderOf(const std::string& path) {
+  std::string folder = FolderOfPath(path);
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // not every file system supports it; the rename itself has happened
+  ::close(fd);
+}
+
+}  // namespace
+
+AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
+
+bool AtomicFileWriter::Begin(const std::string& targetPath, std::int64_t recordSize) {
+  Abandon();
+  ioResult_ = 0;
+  target_ = targetPath;
+  struct stat existing {};
+  const bool targetExists = ::stat(targetPath.c_str(), &existing) == 0;
+  if (targetExists && (S_ISDIR(existing.st_mode) || ::access(targetPath.c_str(), W_OK) != 0)) {
+    ioResult_ = IoAccessDenied;
+    return false;
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string candidate = TemporaryNameFor(targetPath);
+    const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      ioResult_ = IoResultFromErrno(errno, candidate.c_str());
+      return false;
+    }
+    if (targetExists) ::fchmod(fd, existing.st_mode & 07777);
+    ::close(fd);
+    temporary_ = candidate;
+    if (!file_.Open(candidate, OpenMode::ReadWrite, recordSize)) {
+      ioResult_ = file_.IoResult();
+      Abandon();
+      return false;
+    }
+    return true;
+  }
+  ioResult_ = IoSystemErrorBase + EEXIST;
+  return false;
+}
+
+bool AtomicFileWriter::Commit() {
+  if (!IsActive()) {
+    ioResult_ = IoFileNotOpen;
+    return false;
+  }
+  int result = file_.PendingIoResult();
+  if (result == 0 && !file_.Flush()) result = file_.PendingIoResult();
+  if (result == 0 && !file_.Close()) result = file_.PendingIoResult();
+  if (result == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    result = IoResultFromErrno(errno, target_.c_str());
+  }
+  if (result != 0) {
+    Abandon();
+    ioResult_ = result;
+    return false;
+  }
+  temporary_.clear();
+  SyncFolderOf(target_);
+  return true;
+}
+
+void AtomicFileWriter::Abandon() {
+  if (!IsActive()) return;
+  file_.Close();
+  file_.ClearIoResult();
+  ::unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+int AtomicFileWriter::IoResult() { return std::exchange(ioResult_, 0); }
+
+int WriteFileAtomically(const std::string& path, const std::string& content) {
+  AtomicFileWriter writer;
+  if (!writer.Begin(path)) return writer.IoResult();
+  writer.File().Bytes().Write(content);
+  if (!writer.Commit()) return writer.IoResult();
+  return 0;
+}
+
+}  // namespace platform

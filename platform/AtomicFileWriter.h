@@ -1,0 +1,57 @@
+#pragma once
+// Safe replacement of a file: the new content is written to a temporary file in the target's
+// folder and renamed over the target on Commit (after fsync), so that the target always holds
+// either its old or its complete new content. When Commit is not reached (abandoned, destroyed,
+// or any failure) the temporary file is removed and the old file stays untouched.
+//
+//   AtomicFileWriter out;
+//   if (!out.Begin(name, recordSize)) ...            // I/O result in out.IoResult()
+//   out.File().Write(&record);  ...
+//   if (!out.Commit()) ...
+#include <cstdint>
+#include <string>
+
+#include "platform/RecordFile.h"
+
+namespace platform {
+
+class AtomicFileWriter {
+ public:
+  AtomicFileWriter() = default;
+  ~AtomicFileWriter();  // abandons an uncommitted file
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // Starts a new content for `targetPath`, with records of `recordSize` bytes (1 for untyped
+  // writing through File().Bytes()). Fails (IoAccessDenied) when the target exists and may not
+  // be written, or with the error of creating the temporary file (e.g. IoPathNotFound when the
+  // folder does not exist). The new file gets the permissions of the existing target.
+  bool Begin(const std::string& targetPath, std::int64_t recordSize = 1);
+  // The temporary file, open for reading and writing.
+  RecordFile& File() { return file_; }
+  const std::string& TargetPath() const { return target_; }
+  const std::string& TemporaryPath() const { return temporary_; }
+  bool IsActive() const { return !temporary_.empty(); }
+
+  // Makes the new content durable and puts it in place of the target. Fails when a write since
+  // Begin failed (the pending I/O result of File() is not 0) or when flushing or renaming
+  // fails; the temporary file is then removed and the target left as it was.
+  bool Commit();
+  // Drops the new content; the target stays as it was.
+  void Abandon();
+
+  // The I/O result of Begin or Commit (returned and cleared).
+  int IoResult();
+
+ private:
+  RecordFile file_;
+  std::string target_;
+  std::string temporary_;
+  int ioResult_ = 0;
+};
+
+// Writes `content` as the whole new content of `path` through an AtomicFileWriter.
+// Returns the I/O result (0 on success).
+int WriteFileAtomically(const std::string& path, const std::string& content);
+
+}  // namespace platform

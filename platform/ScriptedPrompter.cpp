@@ -1,0 +1,104 @@
+#include "platform/ScriptedPrompter.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace platform {
+namespace {
+
+void ReportUnscriptedToStandardError(const std::string& what) {
+  std::fprintf(stderr, "ScriptedPrompter: no scripted answer for %s\n", what.c_str());
+}
+
+std::function<void(const std::string&)>& UnscriptedPromptHandler() {
+  static std::function<void(const std::string&)> handler = ReportUnscriptedToStandardError;
+  return handler;
+}
+
+}  // namespace
+
+void SetUnscriptedPromptHandler(std::function<void(const std::string&)> handler) {
+  UnscriptedPromptHandler() = handler ? std::move(handler) : ReportUnscriptedToStandardError;
+}
+
+void ScriptedPrompter::QueueYesNo(bool yes) { yesNo_.push_back(yes); }
+void ScriptedPrompter::QueueOpenFiles(std::vector<std::string> names) { openFiles_.push_back(std::move(names)); }
+void ScriptedPrompter::QueueSaveFile(std::optional<std::string> name) { saveFiles_.push_back(std::move(name)); }
+void ScriptedPrompter::QueueFolder(std::optional<std::string> folder) { folders_.push_back(std::move(folder)); }
+
+void ScriptedPrompter::ShowMessage(MessageKind kind, const std::string& text) {
+  messages_.push_back({kind, text});
+}
+
+bool ScriptedPrompter::AskYesNo(const std::string& text) {
+  questions_.push_back(text);
+  if (yesNo_.empty()) {
+    NoteUnscripted("question \"" + text + "\"");
+    return false;
+  }
+  const bool answer = yesNo_.front();
+  yesNo_.pop_front();
+  return answer;
+}
+
+std::vector<std::string> ScriptedPrompter::ChooseOpenFiles(const FileDialogRequest& request) {
+  fileDialogs_.push_back(request);
+  if (openFiles_.empty()) {
+    NoteUnscripted("open dialog \"" + request.title + "\"");
+    return {};
+  }
+  std::vector<std::string> answer = std::move(openFiles_.front());
+  openFiles_.pop_front();
+  return answer;
+}
+
+std::optional<std::string> ScriptedPrompter::ChooseSaveFile(const FileDialogRequest& request) {
+  fileDialogs_.push_back(request);
+  if (saveFiles_.empty()) {
+    NoteUnscripted("save dialog \"" + request.title + "\"");
+    return std::nullopt;
+  }
+  std::optional<std::string> answer = std::move(saveFiles_.front());
+  saveFiles_.pop_front();
+  return answer;
+}
+
+std::optional<std::string> ScriptedPrompter::ChooseFolder(const std::string& title, const std::string&) {
+  folderTitles_.push_back(title);
+  if (folders_.empty()) {
+    NoteUnscripted("folder dialog \"" + title + "\"");
+    return std::nullopt;
+  }
+  std::optional<std::string> answer = std::move(folders_.front());
+  folders_.pop_front();
+  return answer;
+}
+
+std::vector<std::string> ScriptedPrompter::MessageTexts() const {
+  std::vector<std::string> texts;
+  texts.reserve(messages_.size());
+  for (const ShownMessage& message : messages_) texts.push_back(message.text);
+  return texts;
+}
+
+std::string ScriptedPrompter::LastMessageText() const {
+  return messages_.empty() ? std::string() : messages_.back().text;
+}
+
+bool ScriptedPrompter::AllAnswersUsed() const {
+  return yesNo_.empty() && openFiles_.empty() && saveFiles_.empty() && folders_.empty();
+}
+
+void ScriptedPrompter::Clear() {
+  *this = ScriptedPrompter();
+}
+
+void ScriptedPrompter::NoteUnscripted(const std::string& what) {
+  unscripted_.push_back(what);
+  UnscriptedPromptHandler()(what);
+}
+
+ScopedPrompter::ScopedPrompter(Prompter& prompter) : previous_(&CurrentPrompter()) { SetPrompter(&prompter); }
+ScopedPrompter::~ScopedPrompter() { SetPrompter(previous_); }
+
+}  // namespace platform

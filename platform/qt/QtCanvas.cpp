@@ -1,0 +1,362 @@
+#include "platform/qt/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPaintEngine>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/PaletteSurface.h"
+#include "platform/qt/Win1252.h"
+
+namespace platform {
+namespace {
+
+QPolygon ToQPolygon(std::span<const Point> points) {
+  QPolygon polygon(static_cast<qsizetype>(points.size()));
+  for (size_t i = 0; i < points.size(); ++i) polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  return polygon;
+}
+
+// Dash patterns of a one-pixel pen: lengths in pixels, on and off in turn.
+std::vector<int> DashLengthsOf(PenStyle style) {
+  switch (style) {
+    case PenStyle::Dash: return {18, 6};
+    case PenStyle::Dot: return {3, 3};
+    case PenStyle::DashDot: return {9, 6, 3, 6};
+    case PenStyle::Solid: break;
+  }
+  return {};
+}
+
+bool EngineHas(const QPainter& painter, QPaintEngine::PaintEngineFeature feature) {
+  return painter.paintEngine() != nullptr && painter.paintEngine()->hasFeature(feature);
+}
+
+// The pixels of one-pixel lines as the drawing code expects them: one pixel for each step along
+// the longer axis (x when both are equal), from the start point up to but without the end
+// point; across, the pixel nearest to the exact line, halves rounded away from the start. A dash
+// pattern counts pixels and runs on from one line to the next. Only pixels inside the area are
+// collected, so lines far outside it cost nothing.
+class ThinLinePixels {
+ public:
+  ThinLinePixels(PenStyle style, int width, int height) : dashes_(DashLengthsOf(style)), width_(width), height_(height) {
+    for (const int length : dashes_) period_ += length;
+  }
+
+  void Add(Point from, Point to) {
+    const int64_t dx = int64_t{to.x} - from.x;
+    const int64_t dy = int64_t{to.y} - from.y;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int64_t steps = std::max(std::abs(dx), std::abs(dy));
+    if (steps == 0) return;
+    const int64_t majorStart = xMajor ? from.x : from.y;
+    const int64_t minorStart = xMajor ? from.y : from.x;
+    const int64_t majorSign = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const int64_t minorDelta = xMajor ? dy : dx;
+    const int64_t majorLimit = xMajor ? width_ : height_;
+    const int64_t minorLimit = xMajor ? height_ : width_;
+    // Steps whose coordinate along the longer axis lies inside the area.
+    const int64_t first = std::max<int64_t>(0, majorSign > 0 ? -majorStart : majorStart - (majorLimit - 1));
+    const int64_t last = std::min<int64_t>(steps - 1, majorSign > 0 ? majorLimit - 1 - majorStart : majorStart);
+    for (int64_t k = first; k <= last; ++k) {
+      const auto across = static_cast<int64_t>((static_cast<__int128>(2) * k * std::abs(minorDelta) + steps) /
+                                               (static_cast<__int128>(2) * steps));
+      const int64_t minor = minorStart + (minorDelta < 0 ? -across : across);
+      if (minor < 0 || minor >= minorLimit || !DashOn(position_ + k)) continue;
+      const int64_t major = majorStart + majorSign * k;
+      pixels_.push_back(xMajor ? QPoint(static_cast<int>(major), static_cast<int>(minor))
+                               : QPoint(static_cast<int>(minor), static_cast<int>(major)));
+    }
+    position_ += steps;
+  }
+
+  const QPolygon& Pixels() const { return pixels_; }
+
+ private:
+  bool DashOn(int64_t position) const {
+    if (period_ == 0) return true;
+    int64_t phase = position % period_;
+    for (size_t i = 0; i < dashes_.size(); ++i) {
+      if (phase < dashes_[i]) return i % 2 == 0;
+      phase -= dashes_[i];
+    }
+    return true;
+  }
+
+  std::vector<int> dashes_;
+  int64_t period_ = 0;
+  int width_;
+  int height_;
+  int64_t position_ = 0;
+  QPolygon pixels_;
+};
+
+}  // namespace
+
+QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+Color FromQColor(const QColor& color) { return RgbColor(color.red(), color.green(), color.blue()); }
+
+QImage SurfaceToImage(const PaletteSurface& surface) {
+  if (surface.Width() <= 0 || surface.Height() <= 0) return {};
+  QImage image(surface.Width(), surface.Height(), QImage::Format_Indexed8);
+  QList<QRgb> colors;
+  colors.reserve(kPaletteSize);
+  for (const PaletteEntry& entry : surface.Palette()) colors.push_back(qRgb(entry.red, entry.green, entry.blue));
+  image.setColorTable(colors);
+  // Memory row 0 is the bottom row of the picture.
+  for (int row = 0; row < surface.Height(); ++row) {
+    const uint8_t* source = surface.Bits() + static_cast<size_t>(surface.Height() - 1 - row) * surface.RowStride();
+    std::copy(source, source + surface.Width(), image.scanLine(row));
+  }
+  return image;
+}
+
+QtCanvas::QtCanvas(QImage& image, int pixelsPerInch)
+    : ownPainter_(std::make_unique<QPainter>(&image)), painter_(ownPainter_.get()), device_(&image),
+      pixelsPerInch_(pixelsPerInch) {
+  SetUpPainter();
+}
+
+QtCanvas::QtCanvas(QPaintDevice& device)
+    : ownPainter_(std::make_unique<QPainter>(&device)), painter_(ownPainter_.get()), device_(&device),
+      pixelsPerInch_(device.logicalDpiY()) {
+  SetUpPainter();
+}
+
+QtCanvas::QtCanvas(QPainter& painter)
+    : painter_(&painter), device_(painter.device()), pixelsPerInch_(device_->logicalDpiY()) {
+  SetUpPainter();
+}
+
+QtCanvas::~QtCanvas() = default;
+
+void QtCanvas::SetUpPainter() {
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter_->setBackgroundMode(Qt::TransparentMode);
+}
+
+int QtCanvas::Width() const { return device_->width(); }
+int QtCanvas::Height() const { return device_->height(); }
+
+bool QtCanvas::IsPrinter() const {
+  // Printers and PDF writers are the paged devices.
+  return dynamic_cast<const QPagedPaintDevice*>(device_) != nullptr;
+}
+
+const QImage* QtCanvas::Image() const {
+  return device_->devType() == QInternal::Image ? static_cast<const QImage*>(device_) : nullptr;
+}
+
+void QtCanvas::ApplyPen() {
+  QPen qpen(ToQColor(pen.color));
+  // Pens wider than one pixel are always solid and have round ends.
+  if (pen.width > 1) {
+    qpen.setWidth(pen.width);
+    qpen.setCapStyle(Qt::RoundCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+  } else {
+    qpen.setWidth(1);
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    const std::vector<int> dashes = DashLengthsOf(pen.style);
+    if (!dashes.empty()) qpen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+  }
+  painter_->setPen(qpen);
+  QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+  if (EngineHas(*painter_, QPaintEngine::RasterOpModes)) {
+    if (pen.mode == PenMode::Xor) composition = QPainter::RasterOp_SourceXorDestination;
+    if (pen.mode == PenMode::Not) composition = QPainter::RasterOp_NotDestination;
+  }
+  painter_->setCompositionMode(composition);
+}
+
+bool QtCanvas::DrawsThinLinesByPixel() const {
+  return pen.width <= 1 && painter_->paintEngine() != nullptr &&
+         painter_->paintEngine()->type() == QPaintEngine::Raster;
+}
+
+void QtCanvas::DrawPixels(const QPolygon& pixels) {
+  ApplyPen();
+  painter_->setPen(QPen(ToQColor(pen.color), 1, Qt::SolidLine, Qt::SquareCap));
+  painter_->drawPoints(pixels);
+}
+
+void QtCanvas::ApplyBrush() {
+  switch (brush.style) {
+    case BrushStyle::Solid: painter_->setBrush(ToQColor(brush.color)); break;
+    case BrushStyle::Clear: painter_->setBrush(Qt::NoBrush); break;
+    case BrushStyle::DiagonalCross: painter_->setBrush(QBrush(ToQColor(brush.color), Qt::DiagCrossPattern)); break;
+  }
+}
+
+const QFont& QtCanvas::CurrentQFont() {
+  if (fontOfQFont_ != font) {
+    qFont_ = QFont(FromWin1252(font.name));
+    // Character height in pixels from the size in points, as a screen or printer font is made.
+    const long pixels = std::lround(static_cast<double>(font.size) * pixelsPerInch_ / 72.0);
+    qFont_.setPixelSize(static_cast<int>(std::clamp<long>(pixels, 1, 10000)));
+    qFont_.setBold(font.HasStyle(fsBold));
+    qFont_.setItalic(font.HasStyle(fsItalic));
+    qFont_.setUnderline(font.HasStyle(fsUnderline));
+    qFont_.setStrikeOut(font.HasStyle(fsStrikeOut));
+    fontOfQFont_ = font;
+  }
+  return qFont_;
+}
+
+void QtCanvas::DrawLine(Point from, Point to) {
+  if (from == to) return;
+  if (DrawsThinLinesByPixel()) {
+    ThinLinePixels line(pen.style, Width(), Height());
+    line.Add(from, to);
+    DrawPixels(line.Pixels());
+    return;
+  }
+  // Printer pages and wide pens: the painter's own lines.
+  ApplyPen();
+  painter_->drawLine(from.x, from.y, to.x, to.y);
+}
+
+void QtCanvas::Polyline(std::span<const Point> points) {
+  if (points.size() < 2) return;
+  if (DrawsThinLinesByPixel()) {
+    ThinLinePixels lines(pen.style, Width(), Height());
+    for (size_t i = 0; i + 1 < points.size(); ++i) lines.Add(points[i], points[i + 1]);
+    DrawPixels(lines.Pixels());
+    return;
+  }
+  ApplyPen();
+  painter_->drawPolyline(ToQPolygon(points));
+}
+
+void QtCanvas::Polygon(std::span<const Point> points) {
+  if (points.empty()) return;
+  ApplyPen();
+  ApplyBrush();
+  painter_->drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+}
+
+void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+  if (area.isEmpty()) return;
+  ApplyPen();
+  ApplyBrush();
+  // The outline runs along the outermost pixels, which a one-pixel pen covers exactly.
+  painter_->drawRect(area.adjusted(0, 0, -1, -1));
+}
+
+void QtCanvas::FillRect(const Rect& rect) {
+  if (rect.Width() <= 0 || rect.Height() <= 0 || brush.style == BrushStyle::Clear) return;
+  ApplyBrush();
+  painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter_->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), painter_->brush());
+}
+
+void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+  if (area.isEmpty()) return;
+  ApplyPen();
+  ApplyBrush();
+  // The outline through the centres of the outermost pixels as a polygon of about one vertex
+  // per pixel of its length: the painter's own ellipse can stray one pixel beyond the box.
+  const double rx = (area.width() - 1) / 2.0;
+  const double ry = (area.height() - 1) / 2.0;
+  const double cx = area.left() + rx;
+  const double cy = area.top() + ry;
+  const int vertices = std::max(8, static_cast<int>(std::ceil(2 * M_PI * std::max(rx, ry))));
+  QPolygon outline(vertices);
+  for (int i = 0; i < vertices; ++i) {
+    const double angle = 2 * M_PI * i / vertices;
+    outline.setPoint(i, static_cast<int>(std::lround(cx + rx * std::cos(angle))),
+                     static_cast<int>(std::lround(cy + ry * std::sin(angle))));
+  }
+  painter_->drawPolygon(outline, Qt::OddEvenFill);
+}
+
+void QtCanvas::TextOut(int x, int y, const std::string& text) {
+  if (text.empty()) return;
+  const QString qtext = FromWin1252(text);
+  const QFont& qfont = CurrentQFont();
+  const QFontMetrics metrics(qfont, device_);
+  painter_->save();
+  painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter_->translate(x, y);
+  painter_->rotate(-font.orientation / 10.0);
+  if (brush.style == BrushStyle::Solid) {
+    painter_->fillRect(QRect(0, 0, metrics.horizontalAdvance(qtext), metrics.height()), ToQColor(brush.color));
+  }
+  painter_->setFont(qfont);
+  painter_->setPen(ToQColor(font.color));
+  painter_->drawText(0, metrics.ascent(), qtext);
+  painter_->restore();
+}
+
+int QtCanvas::TextWidth(const std::string& text) {
+  return QFontMetrics(CurrentQFont(), device_).horizontalAdvance(FromWin1252(text));
+}
+
+int QtCanvas::TextHeight(const std::string&) { return QFontMetrics(CurrentQFont(), device_).height(); }
+
+Color QtCanvas::Pixel(int x, int y) const {
+  const QImage* image = Image();
+  if (image == nullptr || !image->valid(x, y)) return clInvalid;
+  return FromQColor(QColor(image->pixel(x, y)));
+}
+
+void QtCanvas::SetPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  painter_->setCompositionMode(QPainter::CompositionMode_Source);
+  painter_->fillRect(QRect(x, y, 1, 1), ToQColor(color));
+}
+
+void QtCanvas::SetClipRect(const Rect& rect) {
+  painter_->setClipRect(QRect(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0)));
+}
+
+void QtCanvas::ResetClip() { painter_->setClipping(false); }
+
+void QtCanvas::DrawImage(const Rect& destination, const QImage& image, CopyMode mode) {
+  if (image.isNull() || destination.Width() == 0 || destination.Height() == 0) return;
+  // A destination with exchanged edges takes the picture mirrored.
+  const QImage picture = image.mirrored(destination.Width() < 0, destination.Height() < 0);
+  const QRect target(std::min(destination.left, destination.right), std::min(destination.top, destination.bottom),
+                     std::abs(destination.Width()), std::abs(destination.Height()));
+  QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+  if (mode == CopyMode::Copy && EngineHas(*painter_, QPaintEngine::PorterDuff)) composition = QPainter::CompositionMode_Source;
+  if (mode == CopyMode::And && EngineHas(*painter_, QPaintEngine::RasterOpModes)) {
+    composition = QPainter::RasterOp_SourceAndDestination;
+  }
+  painter_->save();
+  painter_->setCompositionMode(composition);
+  if (mode == CopyMode::NotSource) {
+    QImage negative = picture.convertToFormat(QImage::Format_RGB32);
+    negative.invertPixels();
+    painter_->drawImage(target, negative);
+  } else {
+    painter_->drawImage(target, picture);
+  }
+  painter_->restore();
+}
+
+void QtCanvas::StretchSurface(const Rect& destination, const PaletteSurface& surface, CopyMode mode) {
+  DrawImage(destination, SurfaceToImage(surface), mode);
+}
+
+void QtCanvas::StretchCopy(const Rect& destination, const Canvas& source, const Rect& sourceRect, CopyMode mode) {
+  const auto* qtSource = dynamic_cast<const QtCanvas*>(&source);
+  const QImage* sourceImage = qtSource != nullptr ? qtSource->Image() : nullptr;
+  if (sourceImage == nullptr || sourceRect.Width() == 0 || sourceRect.Height() == 0) return;
+  const QRect area(std::min(sourceRect.left, sourceRect.right), std::min(sourceRect.top, sourceRect.bottom),
+                   std::abs(sourceRect.Width()), std::abs(sourceRect.Height()));
+  // A copy first, so that a canvas can be copied onto itself.
+  const QImage part = sourceImage->copy(area).mirrored(sourceRect.Width() < 0, sourceRect.Height() < 0);
+  DrawImage(destination, part, mode);
+}
+
+}  // namespace platform

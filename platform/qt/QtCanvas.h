@@ -1,0 +1,86 @@
+#pragma once
+// The canvas on a QPainter: an off-screen image (image plots, tests), a widget inside its paint
+// event, or a printer page. Shapes are drawn without anti-aliasing, as the drawing code's pixel
+// arithmetic expects; fonts are sized in points for the target's resolution.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <optional>
+
+#include "platform/Canvas.h"
+
+namespace platform {
+
+class QtCanvas : public Canvas {
+ public:
+  // Draws on an image of 32 bits per pixel (the painter cannot draw on indexed images), which
+  // must outlive the canvas. Fonts are sized as on a screen of `pixelsPerInch`.
+  explicit QtCanvas(QImage& image, int pixelsPerInch = 96);
+  // Draws on any paint device (a widget in its paint event, a printer); fonts are sized for
+  // the device's resolution.
+  explicit QtCanvas(QPaintDevice& device);
+  // Draws with a painter the caller has begun and keeps; its state is changed.
+  explicit QtCanvas(QPainter& painter);
+  ~QtCanvas() override;
+  QtCanvas(const QtCanvas&) = delete;
+  QtCanvas& operator=(const QtCanvas&) = delete;
+
+  int Width() const override;
+  int Height() const override;
+  bool IsPrinter() const override;
+
+  void Polyline(std::span<const Point> points) override;
+  void Polygon(std::span<const Point> points) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void FillRect(const Rect& rect) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+
+  void TextOut(int x, int y, const std::string& text) override;
+  int TextWidth(const std::string& text) override;
+  int TextHeight(const std::string& text) override;
+
+  Color Pixel(int x, int y) const override;
+  void SetPixel(int x, int y, Color color) override;
+
+  void SetClipRect(const Rect& rect) override;
+  void ResetClip() override;
+
+  void StretchSurface(const Rect& destination, const PaletteSurface& surface, CopyMode mode) override;
+  void StretchCopy(const Rect& destination, const Canvas& source, const Rect& sourceRect,
+                   CopyMode mode) override;
+
+  // The target image, or nullptr when the canvas draws on another kind of device.
+  const QImage* Image() const;
+  QPainter& Painter() { return *painter_; }
+
+ protected:
+  void DrawLine(Point from, Point to) override;
+
+ private:
+  void SetUpPainter();
+  // Pen (with its combination mode) and brush of the painter from the current members.
+  void ApplyPen();
+  void ApplyBrush();
+  // One-pixel lines on a picture are drawn pixel by pixel, so that the pixels are exactly those
+  // the drawing code computes with; on a printer page the painter draws them.
+  bool DrawsThinLinesByPixel() const;
+  void DrawPixels(const QPolygon& pixels);
+  const QFont& CurrentQFont();
+  void DrawImage(const Rect& destination, const QImage& image, CopyMode mode);
+
+  std::unique_ptr<QPainter> ownPainter_;
+  QPainter* painter_ = nullptr;
+  QPaintDevice* device_ = nullptr;
+  int pixelsPerInch_ = 96;
+  std::optional<Font> fontOfQFont_;  // the font that qFont_ was made from
+  QFont qFont_;
+};
+
+// The surface as an indexed image in top-down row order, with the surface's colour table.
+QImage SurfaceToImage(const PaletteSurface& surface);
+
+QColor ToQColor(Color color);
+Color FromQColor(const QColor& color);
+
+}  // namespace platform

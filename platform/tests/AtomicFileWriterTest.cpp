@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/AtomicFileWriter.h"
+#include "platform/IoResult.h"
+#include "platform/tests/FileSizeLimit.h"
+#include "platform/tests/TempFolder.h"
+
+namespace platform {
+namespace {
+
+using testsupport::TempFolder;
+
+TEST(AtomicFileWriterTest, CommitReplacesTheTargetAndKeepsItsPermissions) {
+  TempFolder folder;
+  const std::string target = folder.Write("LINE1.00R", "old content");
+  ::chmod(target.c_str(), 0640);
+  AtomicFileWriter writer;
+  ASSERT_TRUE(writer.Begin(target, 4));
+  EXPECT_EQ(writer.File().Path(), writer.TemporaryPath());
+  ASSERT_TRUE(writer.File().Write("new content!", 3));
+  EXPECT_EQ(folder.Read("LINE1.00R"), "old content") << "nothing visible before commit";
+  ASSERT_TRUE(writer.Commit());
+  EXPECT_EQ(folder.Read("LINE1.00R"), "new content!");
+  EXPECT_EQ(folder.EntryCount(), 1) << "no temporary file left";
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(AtomicFileWriterTest, NewTargetIsCreated) {
+  TempFolder folder;
+  EXPECT_EQ(WriteFileAtomically(folder / "new.ini", "[a]\r\n"), 0);
+  EXPECT_EQ(folder.Read("new.ini"), "[a]\r\n");
+  EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+TEST(AtomicFileWriterTest, AbandonedWriteLeavesTheOldFile) {
+  TempFolder folder;
+  const std::string target = folder.Write("a.dat", "old");
+  {
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Begin(target));
+    writer.File().Bytes().Write("partial");
+  }  // destroyed without commit
+  EXPECT_EQ(folder.Read("a.dat"), "old");
+  EXPECT_EQ(folder.EntryCount(), 1);
+
+  AtomicFileWriter writer;
+  ASSERT_TRUE(writer.Begin(target));
+  writer.File().Bytes().Write("other");
+  writer.Abandon();
+  EXPECT_FALSE(writer.Commit()) << "nothing left to commit";
+  EXPECT_EQ(writer.IoResult(), IoFileNotOpen);
+  EXPECT_EQ(folder.Read("a.dat"), "old");
+  EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+TEST(AtomicFileWriterTest, FailedWriteKeepsTheOldFileOnCommit) {
+  TempFolder folder;
+  const std::string target = folder.Write("a.dat", "old");
+  AtomicFileWriter writer;
+  ASSERT_TRUE(writer.Begin(target));
+  const std::vector<char> block(8192, 'x');
+  {
+    testsupport::FileSizeLimit limit(4096);
+    EXPECT_FALSE(writer.File().Bytes().Write(block.data(), block.size()));
+  }
+  EXPECT_FALSE(writer.Commit());
+  EXPECT_EQ(writer.IoResult(), IoDiskFull);
+  EXPECT_EQ(folder.Read("a.dat"), "old");
+  EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+TEST(AtomicFileWriterTest, BeginFailsWhereNoFileCanBeWritten) {
+  TempFolder folder;
+  ::mkdir((folder / "sub").c_str(), 0777);
+  folder.Write("plain", "x");
+  struct Case {
+    std::string target;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {folder / "missing/a.dat", IoPathNotFound},
+      {folder / "sub", IoAccessDenied},          // a folder stands there
+      {folder / "plain/a.dat", IoPathNotFound},  // "folder" is a file
+  };
+  for (const Case& c : cases) {
+    AtomicFileWriter writer;
+    EXPECT_FALSE(writer.Begin(c.target)) << c.target;
+    EXPECT_EQ(writer.IoResult(), c.expected) << c.target;
+    EXPECT_FALSE(writer.IsActive());
+  }
+  EXPECT_EQ(folder.EntryCount(), 2);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,11 @@
+#include "processing/forms/SequenceProcessing.h"
+
+namespace processing {
+
+TSequenceProcessing* SequenceProcessing = nullptr;
+
+TSequenceProcessing::TSequenceProcessing(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("SequenceProcessing"));
+}
+
+}  // namespace processing

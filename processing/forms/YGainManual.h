@@ -1,0 +1,18 @@
+#pragma once
+// Manual gain-curve editor. One instance exists from start-up on; it stays hidden until it is
+// shown.
+#include <QWidget>
+
+namespace processing {
+
+class TYGainManual : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TYGainManual(QWidget* parent = nullptr);
+};
+
+// The one instance, created at start-up.
+extern TYGainManual* YGainManual;
+
+}  // namespace processing

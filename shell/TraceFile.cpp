@@ -1,0 +1,241 @@
+#include "shell/TraceFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/FileSystem.h"
+#include "platform/IoResult.h"
+#include "platform/Prompter.h"
+
+namespace shell {
+namespace {
+
+// Number of samples to convert: n limited to 0..65500 and to the indices 1.. of the array.
+int32_t ConvertedSampleCount(int32_t n, std::size_t arraySize) {
+  const std::size_t usable = arraySize == 0 ? 0 : arraySize - 1;
+  return static_cast<int32_t>(std::clamp<int64_t>(n, 0, std::min<int64_t>(MaxNumberOfSamples, usable)));
+}
+
+// Reads one record into `buffer`, which holds `capacity` bytes; a record size beyond that (a
+// file opened with a damaged length) reads nothing. Takes and clears the I/O result.
+bool ReadOneRecord(platform::RecordFile& file, void* buffer, std::size_t capacity) {
+  if (file.RecordSize() > static_cast<int64_t>(capacity)) return false;
+  file.Read(buffer, 1);
+  return file.IoResult() == platform::IoOk;
+}
+
+void WidenOldTraceHeader(const TOldTraceHeader& old, TTraceHeader& header) {
+  header.TraceNumber = old.TraceNumber;
+  header.NumberOfSamples = old.NumberOfSamples;
+  header.FieldRecordNumber = old.FieldRecordNumber;
+  header.EnsembleNumber = old.EnsembleNumber;
+  header.CMPNumber = old.CMPNumber;
+  header.ShotNumber = old.ShotNumber;
+  header.ReceiverNumber = old.ReceiverNumber;
+  header.Marker = old.Marker;
+  header.TimeStamp = old.TimeStamp;
+  header.TimeDelay = old.TimeDelay;
+  header.ShotZ = old.ShotZ;
+  header.Distance = old.Distance;
+  header.ShotX = old.ShotX;
+  header.ShotY = old.ShotY;
+  header.RecX = old.RecX;
+  header.RecY = old.RecY;
+  header.CMPX = old.CMPX;
+  header.CMPY = old.CMPY;
+  header.RecZ = old.RecZ;
+}
+
+void NarrowToOldTraceHeader(const TTraceHeader& header, TOldTraceHeader& old) {
+  old.TraceNumber = static_cast<uint16_t>(header.TraceNumber);
+  old.NumberOfSamples = static_cast<uint16_t>(header.NumberOfSamples);
+  old.FieldRecordNumber = static_cast<uint16_t>(header.FieldRecordNumber);
+  old.EnsembleNumber = static_cast<uint16_t>(header.EnsembleNumber);
+  old.CMPNumber = static_cast<uint16_t>(header.CMPNumber);
+  old.ShotNumber = static_cast<uint16_t>(header.ShotNumber);
+  old.ReceiverNumber = static_cast<uint16_t>(header.ReceiverNumber);
+  old.Marker = header.Marker;
+  old.TimeStamp = header.TimeStamp;
+  old.TimeDelay = header.TimeDelay;
+  old.ShotZ = static_cast<float>(header.ShotZ);
+  old.Distance = static_cast<float>(header.Distance);
+  old.ShotX = static_cast<float>(header.ShotX);
+  old.ShotY = static_cast<float>(header.ShotY);
+  old.RecX = static_cast<float>(header.RecX);
+  old.RecY = static_cast<float>(header.RecY);
+  old.CMPX = static_cast<float>(header.CMPX);
+  old.CMPY = static_cast<float>(header.CMPY);
+  old.RecZ = static_cast<float>(header.RecZ);
+}
+
+// The sample loops: vectorised, and compiled a second time for AVX2, chosen when the program
+// starts (about twice as fast where the processor has it). The float samples of format 3 lie at
+// an odd offset, so those loops work on byte pointers; memcpy of one sample compiles to a plain
+// unaligned load or store.
+#define SV_SAMPLE_LOOP [[gnu::target_clones("default", "avx2")]]
+
+SV_SAMPLE_LOOP void SmallIntsToFloats(const int16_t* in, float* out, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) out[i] = in[i];
+}
+
+SV_SAMPLE_LOOP void StoredFloatsToSamples(const unsigned char* in, float* out, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) {
+    float value;
+    std::memcpy(&value, in + 4 * static_cast<std::size_t>(i), sizeof value);
+    out[i] = CleanFloatSample(value);
+  }
+}
+
+SV_SAMPLE_LOOP void SamplesToSmallInts(const float* in, int16_t* out, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) out[i] = SampleToSmallInt(in[i]);
+}
+
+#undef SV_SAMPLE_LOOP
+
+unsigned char* RecordBytes(void* record) { return static_cast<unsigned char*>(record); }
+
+// Free-space check of WriteTrace; shows the message when the space is short.
+bool DiskSpaceAllowsWrite(const std::string& name, int64_t need) {
+  if (!FileHeader.CheckDiskSpace || name.empty()) return true;
+  if (need < platform::FreeSpace(name)) return true;
+  platform::ShowError("not enough space on disk " + platform::FolderOfPath(name) + " available - please check");
+  return false;
+}
+
+}  // namespace
+
+int32_t TraceRecordLength() { return TraceRecordLengthFor(FileHeader.DataFormat, FileHeader.NumberOfSamples); }
+
+bool OpenTraceFile(platform::RecordFile& file, const std::string& name) {
+  file.Close();
+  file.ClearIoResult();
+  if (FileHeader.NumberOfSamples > MaxNumberOfSamples) {
+    platform::ShowError("number of samples " + std::to_string(FileHeader.NumberOfSamples) +
+                        " above 65500 - please check " + name);
+    return false;
+  }
+  if (!file.Open(name, platform::OpenMode::ReadOnly, TraceRecordLength())) {
+    file.ClearIoResult();
+    platform::ShowError("error during opening inputfile " + name);
+    return false;
+  }
+  const int64_t traces = file.Size();
+  if (traces < FileHeader.NumberOfTraces) {
+    file.Close();
+    file.ClearIoResult();
+    platform::ShowError("data file holds " + std::to_string(std::max<int64_t>(traces, 0)) + " of " +
+                        std::to_string(FileHeader.NumberOfTraces) + " traces - please check " + name);
+    return false;
+  }
+  return true;
+}
+
+bool ReadTrace(platform::RecordFile& file, std::span<float> samples, int32_t n) {
+  file.ClearIoResult();
+  TraceGlobals& t = Traces;
+  const int32_t count = ConvertedSampleCount(n, samples.size());
+  float* out = samples.data() + 1;  // only dereferenced when count > 0
+  switch (FileHeader.DataFormat) {
+    case DataFormatNew16Bit:
+      if (!ReadOneRecord(file, &t.TraceHeader, sizeof t.TraceHeader)) return false;
+      SmallIntsToFloats(t.TraceHeader.Samples, out, count);
+      return true;
+    case DataFormatNewFloat:
+      if (!ReadOneRecord(file, &t.TraceBuffer3, sizeof t.TraceBuffer3)) return false;
+      std::memcpy(&t.TraceHeader, &t.TraceBuffer3, TraceHeaderFieldBytes);
+      StoredFloatsToSamples(RecordBytes(&t.TraceBuffer3) + offsetof(TTraceRecord3, Samples), out, count);
+      return true;
+    case DataFormatOldFloat:
+      if (!ReadOneRecord(file, &t.TraceBuffer1, sizeof t.TraceBuffer1)) return false;
+      WidenOldTraceHeader(t.TraceBuffer1.Header, t.TraceHeader);
+      StoredFloatsToSamples(RecordBytes(&t.TraceBuffer1) + offsetof(TTraceRecord1, Samples), out, count);
+      return true;
+    default: {
+      if (!ReadOneRecord(file, &t.TraceBuffer0, sizeof t.TraceBuffer0)) return false;
+      WidenOldTraceHeader(t.TraceBuffer0.Header, t.TraceHeader);
+      // The two reserved bytes and the samples go behind the header, where a format-2 record
+      // holds them, so that TraceHeader.Samples holds the stored samples.
+      constexpr std::size_t kOldTailOffset = sizeof(TOldTraceHeader);
+      constexpr std::size_t kNewTailOffset = sizeof(TTraceHeader) - sizeof(TTraceRecord0::Reserved);
+      const int64_t tail = file.RecordSize() - static_cast<int64_t>(kOldTailOffset);
+      if (tail > 0) {
+        std::memcpy(RecordBytes(&t.TraceHeader) + kNewTailOffset, RecordBytes(&t.TraceBuffer0) + kOldTailOffset,
+                    static_cast<std::size_t>(tail));
+      }
+      SmallIntsToFloats(t.TraceHeader.Samples, out, count);
+      return true;
+    }
+  }
+}
+
+void WriteTrace(platform::RecordFile& file, std::span<const float> samples, TTraceRecord& record, int32_t n,
+                const std::string& name, int64_t need, bool& failed) {
+  failed = false;
+  file.ClearIoResult();
+  TraceGlobals& t = Traces;
+  const int32_t count = ConvertedSampleCount(n, samples.size());
+  const float* in = samples.data() + 1;  // only dereferenced when count > 0
+  const std::size_t sampleBytes = 4 * static_cast<std::size_t>(count);
+  const void* buffer = nullptr;
+  std::size_t capacity = 0;
+  switch (FileHeader.DataFormat) {
+    case DataFormatNew16Bit:
+      SamplesToSmallInts(in, record.Samples, count);
+      buffer = &record;
+      capacity = sizeof record;
+      break;
+    case DataFormatNewFloat:
+      std::memcpy(&t.TraceBuffer3, &record, TraceHeaderFieldBytes);
+      std::memset(RecordBytes(&t.TraceBuffer3) + TraceHeaderFieldBytes, 0, sizeof(TTraceHeader3) - TraceHeaderFieldBytes);
+      if (sampleBytes > 0) std::memcpy(RecordBytes(&t.TraceBuffer3) + offsetof(TTraceRecord3, Samples), in, sampleBytes);
+      buffer = &t.TraceBuffer3;
+      capacity = sizeof t.TraceBuffer3;
+      break;
+    case DataFormatOldFloat:
+      NarrowToOldTraceHeader(record, t.TraceBuffer1.Header);
+      std::memset(t.TraceBuffer1.Reserved, 0, sizeof t.TraceBuffer1.Reserved);
+      if (sampleBytes > 0) std::memcpy(t.TraceBuffer1.Samples, in, sampleBytes);
+      buffer = &t.TraceBuffer1;
+      capacity = sizeof t.TraceBuffer1;
+      break;
+    default:
+      NarrowToOldTraceHeader(record, t.TraceBuffer0.Header);
+      std::memset(t.TraceBuffer0.Reserved, 0, sizeof t.TraceBuffer0.Reserved);
+      SamplesToSmallInts(in, t.TraceBuffer0.Samples, count);
+      buffer = &t.TraceBuffer0;
+      capacity = sizeof t.TraceBuffer0;
+      break;
+  }
+  if (!DiskSpaceAllowsWrite(name, need)) {
+    failed = true;
+    return;
+  }
+  int result = platform::IoSystemErrorBase + EINVAL;  // a record longer than any trace
+  if (file.RecordSize() <= static_cast<int64_t>(capacity)) {
+    file.Write(buffer, 1);
+    result = file.IoResult();
+  }
+  if (result == platform::IoOk) return;
+  failed = true;
+  platform::ShowError(result == platform::IoDiskFull ? "disk full" : "error during writing data");
+  file.Bytes().RecordIoError(result);
+}
+
+void SeekRecord64(platform::RecordFile& file, int64_t recordNumber) {
+  const int pending = file.IoResult();
+  file.Seek(recordNumber);
+  if (pending != platform::IoOk) file.Bytes().RecordIoError(pending);
+}
+
+int64_t FilePosRecord64(platform::RecordFile& file) { return file.Position(); }
+
+int64_t FileSizeRecord64(platform::RecordFile& file) { return file.Size(); }
+
+void ClearTraceRecord() {
+  TTraceRecord& record = Traces.TraceHeader;
+  std::memset(&record, 0, sizeof record);
+  record.Gain = 1.0f;
+}
+
+}  // namespace shell

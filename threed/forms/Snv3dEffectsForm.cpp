@@ -1,0 +1,11 @@
+#include "threed/forms/Snv3dEffectsForm.h"
+
+namespace threed {
+
+TSnv3dEffectsForm* Snv3dEffectsForm = nullptr;
+
+TSnv3dEffectsForm::TSnv3dEffectsForm(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("Image Effects"));
+}
+
+}  // namespace threed
