@@ -1,0 +1,41 @@
+#pragma once
+// From amplitude to point-mode colour. A colour index lies in ColorIndexOffset ..
+// ColorIndexOffset + 127 with the zero level at index 64. The display windows' palette surfaces
+// show index c in ColorTable entry c; point rectangles, coloured wiggle lobes, dummy bitmaps and
+// prints use entry c + 1.
+//
+// Raw amplitudes map through PlotScale: 32 scaled amplitude units per colour, so that
+// (v - AmplitudeZeroLevel) * PlotScale = +-2048 spans the 128 colours. Normalised traces map
+// through PlotScaleNormalized: 64 colours per unit. With a minimum and maximum the colours
+// span min..max.
+#include <cstdint>
+#include <span>
+
+namespace plot {
+
+inline constexpr uint8_t ColorIndexOffset = 0;
+
+// The trace being coloured, as the display processing leaves it.
+struct ColorMappingTrace {
+  std::span<const float> DisplayTrace;    // samples from index 1
+  std::span<const float> ThirdComponent;  // three-component data: the third component, from 1
+  float TraceNormalizationMax = 0;        // divisor by which the trace was normalised
+};
+
+// Colour index of sample i + k - 1 of the trace (of its third component while the main form is
+// not one of the 2D, modelling or 3D main forms and the three-component colour assignment is
+// on). With useMinMax and max > min the colours span min..max. When the plot options keep
+// index 0 for the background, index 0 becomes 1, and a sample of exactly 0 gets index 0 when
+// "background for 0 values" is checked. A position outside the trace reads 0.
+int32_t SampleToColorIndex(const ColorMappingTrace& trace, int32_t i, int32_t k, float min, float max,
+                           bool useMinMax);
+
+// Colour index of any value, by the same scales (no three-component or background rules).
+int32_t ValueToColorIndex(float value, float min, float max, bool useMinMax, float traceNormalizationMax);
+
+// Point-mode scale of a newly imported format (the import format chosen in the import
+// settings): zero level 0 and PlotScale 1, or 0.0625 for "RAMAC", "PULSEEKKO", "DECOD", "NWF",
+// "ASCII-PULSEEKKO", "SEGY" and "PS3-Sonne" (compared case-sensitively).
+void SetPointScaleForFormat();
+
+}  // namespace plot

@@ -1,0 +1,24 @@
+#pragma once
+// The plot engine's side of a header read: unit and axis titles, the scale for the import
+// format, the plot mode taken over from a header and the plot range of the display slot the
+// header was read for. Installed once at start-up (InstallPlotHeaderServices).
+#include "shell/FileHeaderServices.h"
+
+namespace plot {
+
+class PlotHeaderServices : public shell::FileHeaderServices {
+ public:
+  bool XAxisNameManual() const override;
+  bool YAxisNameManual() const override;
+  void TakeOverPlotMode(bool wiggleMode, bool showWiggle) override;
+  void SetTimeDimensionForFormat() override;
+  void SetDistanceAxisTitle() override;
+  void SetTimeAxisTitle() override;
+  void SetPointScaleForFormat() override;
+  void RefreshDisplaySlot(int slot, const std::string& dataFileName, bool keepPlotRange) override;
+};
+
+// Makes the header routines call the plot engine (one shared instance for the program's life).
+void InstallPlotHeaderServices();
+
+}  // namespace plot
