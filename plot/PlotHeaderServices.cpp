@@ -3,6 +3,8 @@
 #include "plot/AxisTitles.h"
 #include "plot/ColorMapping.h"
 #include "plot/PlotOptionState.h"
+#include "plot/Units.h"
+#include "shell/FileHeaderGlobals.h"
 
 namespace plot {
 
@@ -19,6 +21,12 @@ void PlotHeaderServices::SetTimeDimensionForFormat() { plot::SetTimeDimensionFor
 void PlotHeaderServices::SetDistanceAxisTitle() { plot::SetDistanceAxisTitle(); }
 void PlotHeaderServices::SetTimeAxisTitle() { plot::SetTimeAxisTitle(); }
 void PlotHeaderServices::SetPointScaleForFormat() { plot::SetPointScaleForFormat(); }
+
+void PlotHeaderServices::RefreshVelocityUnit() {
+  float f1 = 1;
+  float f2 = 1;
+  GetVelocityUnitAndFactors(f1, f2, shell::FileHeader.VelocityDimension, true);
+}
 
 void PlotHeaderServices::RefreshDisplaySlot(int slot, const std::string& dataFileName, bool keepPlotRange) {
   if (slot < 1 || slot > DisplaySlotCount) return;

@@ -15,6 +15,7 @@ class PlotHeaderServices : public shell::FileHeaderServices {
   void SetDistanceAxisTitle() override;
   void SetTimeAxisTitle() override;
   void SetPointScaleForFormat() override;
+  void RefreshVelocityUnit() override;
   void RefreshDisplaySlot(int slot, const std::string& dataFileName, bool keepPlotRange) override;
 };
 

@@ -233,15 +233,15 @@ void TransformInterleaved(float* data, int log2, int32_t isign) {
   float* otherIm = scratch + 3 * m;
 
   FftFirstRadixFourPass<2, 1>(plan.passes[0], m, dataA, dataB, re, im);
-  const std::size_t passCount = plan.passes.size();
-  const bool radixTwoLast = (log2 % 2) == 1;
-  if (m == 4) {
+  if (m == 4) {  // the first pass was the only one
     for (std::size_t k = 0; k < m; ++k) {
       dataA[2 * k] = re[k];
       dataB[2 * k] = im[k];
     }
     return;
   }
+  const std::size_t passCount = plan.passes.size();
+  const bool radixTwoLast = (log2 % 2) == 1;
   std::size_t n = m / 4;
   std::size_t s = 4;
   const std::size_t middleEnd = radixTwoLast ? passCount : passCount - 1;

@@ -30,6 +30,8 @@ class FileHeaderServices {
   virtual void SetDistanceAxisTitle() {}
   virtual void SetTimeAxisTitle() {}
   virtual void SetPointScaleForFormat() {}
+  // VelocityDimension (and the frequency unit) from the time and distance units.
+  virtual void RefreshVelocityUnit() {}
 
   // After a header was read for display slot `slot` (1..12): rebuild the depth-axis title,
   // set the slot's plot range from the header for `dataFileName` unless the scaling is manual

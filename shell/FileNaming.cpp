@@ -21,7 +21,7 @@ bool IsShotDataForNaming(int32_t dataType) {
 }
 
 // The coordinate of automatic names (start of the ProfileConstant axis, 0 for another letter);
-// sets ShotPosition from the ProfileDirection axis on the way.
+// on the way ShotPosition := start of the ProfileDirection axis, except for shot data.
 double NameCoordinate() {
   FileHeaderGlobals& h = FileHeader;
   if (!IsShotDataForNaming(h.DataType)) {

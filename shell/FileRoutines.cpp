@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "shell/FileFilterState.h"
+#include "shell/FileHeaderFile.h"
 #include "shell/FileNameRoutines.h"
 #include "shell/TextRoutines.h"
 
@@ -25,15 +26,6 @@ bool ReadLineReaderByte(platform::BinaryFile& file, unsigned char& c) { return f
 
 // Moves back over the byte just read, so that it is read again next time.
 void UnreadLineReaderByte(platform::BinaryFile& file) { file.Seek(file.Position() - 1); }
-
-// The header file name of a data file: "x.DAT" -> "x.PAR", "x.01T" -> "x.01R".
-std::string HeaderNameOfDataFile(const std::string& dataFileName) {
-  const size_t length = dataFileName.size();
-  if (length >= 3 && (dataFileName[length - 2] == 'a' || dataFileName[length - 2] == 'A')) {
-    return dataFileName.substr(0, length - 3) + "PAR";
-  }
-  return dataFileName.substr(0, length - 1) + "R";
-}
 
 // The mask that lists the neighbours of `path` for a window's file-kind text.
 std::string NeighbourFileMask(const std::string& path, const std::string& kind) {
@@ -74,7 +66,7 @@ void DeleteDataFileWithHeader(const std::string& dataFileName) {
   if (dataName.empty()) return;
   platform::DeleteFile(dataFileName);
   const std::string folder = platform::FolderOfPath(dataFileName);
-  const std::optional<std::string> header = platform::FindEntryInFolder(folder, HeaderNameOfDataFile(dataName));
+  const std::optional<std::string> header = platform::FindEntryInFolder(folder, HeaderFileNameFor(dataName));
   if (header) platform::DeleteFile(platform::JoinPath(folder, *header));
 }
 

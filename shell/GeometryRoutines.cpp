@@ -6,33 +6,33 @@
 namespace shell {
 
 namespace {
-constexpr double kPi = std::numbers::pi;
+constexpr double kGeometryPi = std::numbers::pi;
 }  // namespace
 
 double ArcTanFullCircle(double x, double y) {
   if (y == 0.0) {
-    if (x > 0.0) return kPi / 2.0;
-    if (x < 0.0) return 3.0 * kPi / 2.0;
+    if (x > 0.0) return kGeometryPi / 2.0;
+    if (x < 0.0) return 3.0 * kGeometryPi / 2.0;
     return 0.0;
   }
   const double d = std::atan(std::fabs(x / y));
-  if (x > 0.0 && y < 0.0) return kPi - d;
-  if (x < 0.0 && y < 0.0) return kPi + d;
-  if (x < 0.0 && y > 0.0) return 2.0 * kPi - d;
-  if (x == 0.0 && y < 0.0) return kPi;
+  if (x > 0.0 && y < 0.0) return kGeometryPi - d;
+  if (x < 0.0 && y < 0.0) return kGeometryPi + d;
+  if (x < 0.0 && y > 0.0) return 2.0 * kGeometryPi - d;
+  if (x == 0.0 && y < 0.0) return kGeometryPi;
   return d;
 }
 
 void CartesianToPolar(double x, double y, double& r, double& phi) {
   r = std::sqrt(x * x + y * y);
   if (x == 0.0) {
-    phi = y == 0.0 ? 0.0 : (y > 0.0 ? kPi / 2.0 : 3.0 * kPi / 2.0);
+    phi = y == 0.0 ? 0.0 : (y > 0.0 ? kGeometryPi / 2.0 : 3.0 * kGeometryPi / 2.0);
     return;
   }
   const double p = std::atan(std::fabs(y / x));
-  if (y >= 0.0 && x < 0.0) phi = kPi - p;
-  else if (y < 0.0 && x < 0.0) phi = kPi + p;
-  else if (y < 0.0 && x > 0.0) phi = 2.0 * kPi - p;
+  if (y >= 0.0 && x < 0.0) phi = kGeometryPi - p;
+  else if (y < 0.0 && x < 0.0) phi = kGeometryPi + p;
+  else if (y < 0.0 && x > 0.0) phi = 2.0 * kGeometryPi - p;
   else phi = p;
 }
 

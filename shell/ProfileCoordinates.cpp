@@ -4,6 +4,7 @@
 
 #include "platform/Prompter.h"
 #include "shell/FileHeaderGlobals.h"
+#include "shell/FileHeaderServices.h"
 
 namespace shell {
 namespace {
@@ -91,6 +92,7 @@ void SetDistanceRangeFromCoordinates(bool straightEnd) {
     }
   }
   h.TimeRange = static_cast<float>(h.NumberOfSamples * static_cast<double>(h.TimeIncrement));
+  CurrentFileHeaderServices().RefreshVelocityUnit();
 }
 
 void CompleteProfileCoordinates(bool fromEnd) {

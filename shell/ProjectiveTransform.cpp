@@ -18,7 +18,7 @@ struct ControlPointFrame {
   double scale = 0.0;  // 0 when the four points coincide
 };
 
-ControlPointFrame FrameOf(const ControlPointCoordinates& x, const ControlPointCoordinates& y) {
+ControlPointFrame ControlPointFrameOf(const ControlPointCoordinates& x, const ControlPointCoordinates& y) {
   ControlPointFrame frame;
   for (std::size_t l = 1; l <= 4; ++l) {
     frame.centreX += x[l] / 4.0;
@@ -31,7 +31,7 @@ ControlPointFrame FrameOf(const ControlPointCoordinates& x, const ControlPointCo
 }
 
 // 3 x 3 matrices row by row, [1..9] as the transform itself.
-ProjectiveTransform MatrixProduct(const ProjectiveTransform& left, const ProjectiveTransform& right) {
+ProjectiveTransform ProjectiveMatrixProduct(const ProjectiveTransform& left, const ProjectiveTransform& right) {
   ProjectiveTransform product{};
   for (std::size_t row = 0; row < 3; ++row) {
     for (std::size_t column = 0; column < 3; ++column) {
@@ -64,8 +64,8 @@ void ProjectiveTransformFromPoints(const ControlPointCoordinates& srcX, const Co
                                    const ControlPointCoordinates& dstX, const ControlPointCoordinates& dstY,
                                    ProjectiveTransform& t, bool& singular) {
   singular = true;
-  const ControlPointFrame source = FrameOf(srcX, srcY);
-  const ControlPointFrame target = FrameOf(dstX, dstY);
+  const ControlPointFrame source = ControlPointFrameOf(srcX, srcY);
+  const ControlPointFrame target = ControlPointFrameOf(dstX, dstY);
   if (source.scale == 0.0 || target.scale == 0.0) return;
 
   // Rows 2l - 1 and 2l: a*x + b*y + c - g*x*X - h*y*X = X and d*x + e*y + f - g*x*Y - h*y*Y = Y
@@ -107,7 +107,7 @@ void ProjectiveTransformFromPoints(const ControlPointCoordinates& srcX, const Co
                                         0, 0, 1};
   const ProjectiveTransform fromTarget = {0, 1.0 / target.scale, 0, target.centreX, 0, 1.0 / target.scale,
                                           target.centreY, 0, 0, 1};
-  ProjectiveTransform fitted = MatrixProduct(fromTarget, MatrixProduct(normalised, toSource));
+  ProjectiveTransform fitted = ProjectiveMatrixProduct(fromTarget, ProjectiveMatrixProduct(normalised, toSource));
   // T9 = 1 is impossible when the source origin maps to infinity.
   singular = !(fitted[9] != 0.0 && std::isfinite(fitted[9]));
   if (singular) return;

@@ -69,11 +69,11 @@ void NarrowToOldTraceHeader(const TTraceHeader& header, TOldTraceHeader& old) {
   old.RecZ = static_cast<float>(header.RecZ);
 }
 
-// The sample loops: vectorised, and compiled a second time for AVX2, chosen when the program
-// starts (about twice as fast where the processor has it). The float samples of format 3 lie at
-// an odd offset, so those loops work on byte pointers; memcpy of one sample compiles to a plain
-// unaligned load or store.
-#define SV_SAMPLE_LOOP [[gnu::target_clones("default", "avx2")]]
+// The sample loops: vectorised, and compiled again for AVX2 and AVX-512, one of which is chosen
+// when the program starts (two to three times as fast where the processor has it). The float
+// samples of format 3 lie at an odd offset, so those loops work on byte pointers; memcpy of one
+// sample compiles to a plain unaligned load or store.
+#define SV_SAMPLE_LOOP [[gnu::target_clones("default", "avx2", "arch=x86-64-v4")]]
 
 SV_SAMPLE_LOOP void SmallIntsToFloats(const int16_t* in, float* out, int32_t count) {
   for (int32_t i = 0; i < count; ++i) out[i] = in[i];
@@ -115,7 +115,10 @@ bool OpenTraceFile(platform::RecordFile& file, const std::string& name) {
                         " above 65500 - please check " + name);
     return false;
   }
-  if (!file.Open(name, platform::OpenMode::ReadOnly, TraceRecordLength())) {
+  // A name composed in another case than the file on disk still finds it.
+  std::string path = name;
+  if (!platform::FileExists(path)) path = platform::ResolvePathIgnoringCase(name).value_or(name);
+  if (!file.Open(path, platform::OpenMode::ReadOnly, TraceRecordLength())) {
     file.ClearIoResult();
     platform::ShowError("error during opening inputfile " + name);
     return false;
@@ -135,32 +138,32 @@ bool ReadTrace(platform::RecordFile& file, std::span<float> samples, int32_t n) 
   file.ClearIoResult();
   TraceGlobals& t = Traces;
   const int32_t count = ConvertedSampleCount(n, samples.size());
-  float* out = samples.data() + 1;  // only dereferenced when count > 0
+  float* out = count > 0 ? samples.data() + 1 : nullptr;
   switch (FileHeader.DataFormat) {
     case DataFormatNew16Bit:
       if (!ReadOneRecord(file, &t.TraceHeader, sizeof t.TraceHeader)) return false;
       SmallIntsToFloats(t.TraceHeader.Samples, out, count);
       return true;
     case DataFormatNewFloat:
-      if (!ReadOneRecord(file, &t.TraceBuffer3, sizeof t.TraceBuffer3)) return false;
-      std::memcpy(&t.TraceHeader, &t.TraceBuffer3, TraceHeaderFieldBytes);
-      StoredFloatsToSamples(RecordBytes(&t.TraceBuffer3) + offsetof(TTraceRecord3, Samples), out, count);
+      if (!ReadOneRecord(file, &t.Format3Record, sizeof t.Format3Record)) return false;
+      std::memcpy(&t.TraceHeader, &t.Format3Record, TraceHeaderFieldBytes);
+      StoredFloatsToSamples(RecordBytes(&t.Format3Record) + offsetof(TTraceRecord3, Samples), out, count);
       return true;
     case DataFormatOldFloat:
-      if (!ReadOneRecord(file, &t.TraceBuffer1, sizeof t.TraceBuffer1)) return false;
-      WidenOldTraceHeader(t.TraceBuffer1.Header, t.TraceHeader);
-      StoredFloatsToSamples(RecordBytes(&t.TraceBuffer1) + offsetof(TTraceRecord1, Samples), out, count);
+      if (!ReadOneRecord(file, &t.Format1Record, sizeof t.Format1Record)) return false;
+      WidenOldTraceHeader(t.Format1Record.Header, t.TraceHeader);
+      StoredFloatsToSamples(RecordBytes(&t.Format1Record) + offsetof(TTraceRecord1, Samples), out, count);
       return true;
     default: {
-      if (!ReadOneRecord(file, &t.TraceBuffer0, sizeof t.TraceBuffer0)) return false;
-      WidenOldTraceHeader(t.TraceBuffer0.Header, t.TraceHeader);
+      if (!ReadOneRecord(file, &t.Format0Record, sizeof t.Format0Record)) return false;
+      WidenOldTraceHeader(t.Format0Record.Header, t.TraceHeader);
       // The two reserved bytes and the samples go behind the header, where a format-2 record
       // holds them, so that TraceHeader.Samples holds the stored samples.
       constexpr std::size_t kOldTailOffset = sizeof(TOldTraceHeader);
       constexpr std::size_t kNewTailOffset = sizeof(TTraceHeader) - sizeof(TTraceRecord0::Reserved);
       const int64_t tail = file.RecordSize() - static_cast<int64_t>(kOldTailOffset);
       if (tail > 0) {
-        std::memcpy(RecordBytes(&t.TraceHeader) + kNewTailOffset, RecordBytes(&t.TraceBuffer0) + kOldTailOffset,
+        std::memcpy(RecordBytes(&t.TraceHeader) + kNewTailOffset, RecordBytes(&t.Format0Record) + kOldTailOffset,
                     static_cast<std::size_t>(tail));
       }
       SmallIntsToFloats(t.TraceHeader.Samples, out, count);
@@ -175,7 +178,7 @@ void WriteTrace(platform::RecordFile& file, std::span<const float> samples, TTra
   file.ClearIoResult();
   TraceGlobals& t = Traces;
   const int32_t count = ConvertedSampleCount(n, samples.size());
-  const float* in = samples.data() + 1;  // only dereferenced when count > 0
+  const float* in = count > 0 ? samples.data() + 1 : nullptr;
   const std::size_t sampleBytes = 4 * static_cast<std::size_t>(count);
   const void* buffer = nullptr;
   std::size_t capacity = 0;
@@ -186,25 +189,25 @@ void WriteTrace(platform::RecordFile& file, std::span<const float> samples, TTra
       capacity = sizeof record;
       break;
     case DataFormatNewFloat:
-      std::memcpy(&t.TraceBuffer3, &record, TraceHeaderFieldBytes);
-      std::memset(RecordBytes(&t.TraceBuffer3) + TraceHeaderFieldBytes, 0, sizeof(TTraceHeader3) - TraceHeaderFieldBytes);
-      if (sampleBytes > 0) std::memcpy(RecordBytes(&t.TraceBuffer3) + offsetof(TTraceRecord3, Samples), in, sampleBytes);
-      buffer = &t.TraceBuffer3;
-      capacity = sizeof t.TraceBuffer3;
+      std::memcpy(&t.Format3Record, &record, TraceHeaderFieldBytes);
+      std::memset(RecordBytes(&t.Format3Record) + TraceHeaderFieldBytes, 0, sizeof(TTraceHeader3) - TraceHeaderFieldBytes);
+      if (sampleBytes > 0) std::memcpy(RecordBytes(&t.Format3Record) + offsetof(TTraceRecord3, Samples), in, sampleBytes);
+      buffer = &t.Format3Record;
+      capacity = sizeof t.Format3Record;
       break;
     case DataFormatOldFloat:
-      NarrowToOldTraceHeader(record, t.TraceBuffer1.Header);
-      std::memset(t.TraceBuffer1.Reserved, 0, sizeof t.TraceBuffer1.Reserved);
-      if (sampleBytes > 0) std::memcpy(t.TraceBuffer1.Samples, in, sampleBytes);
-      buffer = &t.TraceBuffer1;
-      capacity = sizeof t.TraceBuffer1;
+      NarrowToOldTraceHeader(record, t.Format1Record.Header);
+      std::memset(t.Format1Record.Reserved, 0, sizeof t.Format1Record.Reserved);
+      if (sampleBytes > 0) std::memcpy(t.Format1Record.Samples, in, sampleBytes);
+      buffer = &t.Format1Record;
+      capacity = sizeof t.Format1Record;
       break;
     default:
-      NarrowToOldTraceHeader(record, t.TraceBuffer0.Header);
-      std::memset(t.TraceBuffer0.Reserved, 0, sizeof t.TraceBuffer0.Reserved);
-      SamplesToSmallInts(in, t.TraceBuffer0.Samples, count);
-      buffer = &t.TraceBuffer0;
-      capacity = sizeof t.TraceBuffer0;
+      NarrowToOldTraceHeader(record, t.Format0Record.Header);
+      std::memset(t.Format0Record.Reserved, 0, sizeof t.Format0Record.Reserved);
+      SamplesToSmallInts(in, t.Format0Record.Samples, count);
+      buffer = &t.Format0Record;
+      capacity = sizeof t.Format0Record;
       break;
   }
   if (!DiskSpaceAllowsWrite(name, need)) {

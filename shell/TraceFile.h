@@ -32,9 +32,9 @@ struct TraceGlobals {
   // Samples of the last trace read, 1-based.
   SampleArray TraceBuffer{};
   // The last record read or written in formats 3, 0 and 1.
-  TTraceRecord3 TraceBuffer3{};
-  TTraceRecord0 TraceBuffer0{};
-  TTraceRecord1 TraceBuffer1{};
+  TTraceRecord3 Format3Record{};
+  TTraceRecord0 Format0Record{};
+  TTraceRecord1 Format1Record{};
   // The usual failure flag passed to WriteTrace.
   bool WriteError = false;
 };
@@ -45,8 +45,9 @@ inline TraceGlobals Traces;
 // Record length of the current FileHeader.DataFormat and FileHeader.NumberOfSamples.
 int32_t TraceRecordLength();
 
-// Opens the trace file `name` of the current header for reading with TraceRecordLength() and
-// checks it against the header. Shows an error and returns false (the file closed) when the
+// Opens the trace file `name` of the current header for reading with TraceRecordLength() (a file
+// whose name differs only in case is found when `name` does not exist) and checks it against
+// the header. Shows an error and returns false (the file closed) when the
 // header's sample count exceeds 65500, when the file cannot be opened ("error during opening
 // inputfile " + name) or when it holds fewer whole traces than FileHeader.NumberOfTraces.
 bool OpenTraceFile(platform::RecordFile& file, const std::string& name);

@@ -9,10 +9,10 @@ namespace shell {
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
-constexpr double kRadiansToDegrees = 57.29577951308232;
-constexpr double kFalseEasting = 500000.0;
-constexpr double kFalseNorthing = 10000000.0;
+constexpr double kUtmDegreesToRadians = 0.017453292519943295;
+constexpr double kUtmRadiansToDegrees = 57.29577951308232;
+constexpr double kUtmFalseEasting = 500000.0;
+constexpr double kUtmFalseNorthing = 10000000.0;
 
 // Zone number of a normalised longitude, with the exceptions of south-west Norway and Svalbard.
 int UtmZoneNumber(double latitude, double longitude) {
@@ -35,9 +35,9 @@ void TransverseMercatorForward(const TransverseMercatorParameters& p, double lat
   const double e4 = e2 * e2;
   const double e6 = e4 * e2;
   const double ep2 = e2 / (1.0 - e2);
-  const double phi = latitude * kDegreesToRadians;
-  const double lambda = longitude * kDegreesToRadians;
-  const double lambda0 = centralMeridian * kDegreesToRadians;
+  const double phi = latitude * kUtmDegreesToRadians;
+  const double lambda = longitude * kUtmDegreesToRadians;
+  const double lambda0 = centralMeridian * kUtmDegreesToRadians;
 
   const double sinPhi = std::sin(phi);
   const double cosPhi = std::cos(phi);
@@ -101,11 +101,11 @@ void TransverseMercatorInverse(const TransverseMercatorParameters& p, double x, 
                          (d2 / 2.0 - (5.0 + 3.0 * t1 + 10.0 * c1 - 4.0 * c1 * c1 - 9.0 * ep2) * d4 / 24.0 +
                           (61.0 + 90.0 * t1 + 298.0 * c1 + 45.0 * t1 * t1 - 252.0 * ep2 - 3.0 * c1 * c1) * d6 /
                               720.0)) *
-             kRadiansToDegrees;
+             kUtmRadiansToDegrees;
   longitude = centralMeridian +
               (d - (1.0 + 2.0 * t1 + c1) * d3 / 6.0 +
                (5.0 - 2.0 * c1 + 28.0 * t1 - 3.0 * c1 * c1 + 8.0 * ep2 + 24.0 * t1 * t1) * d5 / 120.0) /
-                  cosPhi1 * kRadiansToDegrees;
+                  cosPhi1 * kUtmRadiansToDegrees;
 }
 
 char UtmLatitudeBand(double latitude) {
@@ -136,8 +136,8 @@ void LatLonToUtm(double& northing, double& easting, std::string& zone, double la
   double x = 0.0;
   double y = 0.0;
   TransverseMercatorForward(kUtmWgs84, latitude, normalised, centralMeridian, x, y);
-  easting = x + kFalseEasting;
-  northing = latitude < 0.0 ? y + kFalseNorthing : y;
+  easting = x + kUtmFalseEasting;
+  northing = latitude < 0.0 ? y + kUtmFalseNorthing : y;
 }
 
 bool UtmToLatLon(double northing, double easting, const std::string& zone, double& latitude, double& longitude) {
@@ -150,8 +150,8 @@ bool UtmToLatLon(double northing, double easting, const std::string& zone, doubl
 
   const char hemisphere = zone.back();
   const bool southern = hemisphere == 's' || hemisphere == 'S';
-  const double y = southern ? northing - kFalseNorthing : northing;
-  TransverseMercatorInverse(kUtmWgs84, easting - kFalseEasting, y, zoneNumber * 6.0 - 183.0, latitude, longitude);
+  const double y = southern ? northing - kUtmFalseNorthing : northing;
+  TransverseMercatorInverse(kUtmWgs84, easting - kUtmFalseEasting, y, zoneNumber * 6.0 - 183.0, latitude, longitude);
   return true;
 }
 

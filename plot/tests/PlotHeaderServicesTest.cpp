@@ -3,6 +3,7 @@
 #include "plot/PlotHeaderServices.h"
 
 #include "plot/tests/PlotStateFixture.h"
+#include "shell/ProfileCoordinates.h"
 
 namespace plot {
 namespace {
@@ -50,6 +51,15 @@ TEST_F(PlotHeaderServicesTest, WiggleModeHeaderShowsEveryTraceFromTheFirst) {
   shell::CurrentFileHeaderServices().TakeOverPlotMode(true, true);
   EXPECT_EQ(PlotGlobals.NthTrace, 1);
   EXPECT_TRUE(PlotGlobals.ShowWiggle);
+}
+
+TEST_F(PlotHeaderServicesTest, DistanceRangeRefreshGivesTheVelocityUnit) {
+  shell::FileHeader.DistanceDimension = "METER";
+  shell::FileHeader.TimeDimension = "ns";
+  shell::FileHeader.DataType = 0;
+  shell::FileHeader.NumberOfTraces = 3;
+  shell::SetDistanceRangeFromCoordinates(true);
+  EXPECT_EQ(std::string_view(shell::FileHeader.VelocityDimension), "m/ns");
 }
 
 }  // namespace

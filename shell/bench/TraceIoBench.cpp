@@ -3,7 +3,7 @@
 // buffered reads and writes (stdio, 1 MiB buffer) of the same records in the same run. The row
 // shows MB/s of both and their ratio (ours / plain), and as a second reference the MB/s of
 // platform::RecordFile reading and writing the same records without conversion (the record I/O
-// that ReadTrace and WriteTrace build on). Each figure is the best of three rounds. The files lie
+// that ReadTrace and WriteTrace build on). Each figure is the best of five rounds. The files lie
 // in the temporary folder and are removed afterwards.
 #include <benchmark/benchmark.h>
 
@@ -26,7 +26,7 @@ namespace {
 using TraceIoClock = std::chrono::steady_clock;
 
 constexpr int32_t kTraceIoSamples = 1000;
-constexpr int kTraceIoRounds = 3;
+constexpr int kTraceIoRounds = 5;
 constexpr std::size_t kStdioBufferBytes = 1 << 20;
 
 // A folder of its own in the temporary folder, removed with everything in it.
@@ -150,9 +150,11 @@ void TraceFileThroughput(benchmark::State& state) {
   std::vector<unsigned char> record(static_cast<std::size_t>(recordLength));
   shell::ClearTraceRecord();
   for (int32_t i = 1; i <= kTraceIoSamples; ++i) shell::Traces.TraceBuffer[i] = 0.001f * static_cast<float>(i) - 0.3f;
-  std::copy_n(reinterpret_cast<const unsigned char*>(&shell::Traces.TraceHeader), 130, record.begin());
+  // The source: the same format-3 record in every trace, written plainly.
+  std::copy_n(reinterpret_cast<const unsigned char*>(&shell::Traces.TraceHeader), shell::TraceHeaderFieldBytes,
+              record.begin());
   std::copy_n(reinterpret_cast<const unsigned char*>(&shell::Traces.TraceBuffer[1]), 4 * kTraceIoSamples,
-              record.begin() + 158);
+              record.begin() + sizeof(shell::TTraceHeader3));
   if (!PlainWrite(source, record, traces, stdioBuffer)) {
     state.SkipWithError("cannot write the source file");
     return;

@@ -13,34 +13,34 @@
 namespace shell {
 namespace {
 
-using Complex = std::complex<double>;
+using FftComplex = std::complex<double>;
 
 // Direct DFT of selected frequencies in double precision, with exact index reduction.
-class DirectDft {
+class FftDirectDft {
  public:
-  DirectDft(const std::vector<Complex>& points, int sign) : points_(points), sign_(sign) {
+  FftDirectDft(const std::vector<FftComplex>& points, int sign) : points_(points), sign_(sign) {
     const std::size_t n = points.size();
     roots_.resize(n);
     for (std::size_t j = 0; j < n; ++j) {
       const double angle = 2.0 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(n);
-      roots_[j] = Complex(std::cos(angle), sign_ * std::sin(angle));
+      roots_[j] = FftComplex(std::cos(angle), sign_ * std::sin(angle));
     }
   }
-  Complex At(std::size_t frequency) const {
+  FftComplex At(std::size_t frequency) const {
     const std::size_t n = points_.size();
-    Complex sum = 0.0;
+    FftComplex sum = 0.0;
     for (std::size_t k = 0; k < n; ++k) sum += points_[k] * roots_[(k * frequency) % n];
     return sum;
   }
 
  private:
-  std::vector<Complex> points_;
+  std::vector<FftComplex> points_;
   int sign_;
-  std::vector<Complex> roots_;
+  std::vector<FftComplex> roots_;
 };
 
 // Frequencies checked for n points: all for small n, else the edges and a random sample.
-std::vector<std::size_t> CheckedFrequencies(std::size_t n, std::mt19937& random) {
+std::vector<std::size_t> FftCheckedFrequencies(std::size_t n, std::mt19937& random) {
   std::vector<std::size_t> frequencies;
   if (n <= 512) {
     for (std::size_t k = 0; k < n; ++k) frequencies.push_back(k);
@@ -52,17 +52,17 @@ std::vector<std::size_t> CheckedFrequencies(std::size_t n, std::mt19937& random)
   return frequencies;
 }
 
-std::vector<Complex> RandomPoints(std::size_t n, std::mt19937& random) {
+std::vector<FftComplex> FftRandomPoints(std::size_t n, std::mt19937& random) {
   std::uniform_real_distribution<float> value(-1.0F, 1.0F);
-  std::vector<Complex> points(n);
-  for (Complex& p : points) p = Complex(value(random), value(random));
+  std::vector<FftComplex> points(n);
+  for (FftComplex& p : points) p = FftComplex(value(random), value(random));
   return points;
 }
 
 // Spectral magnitude scale sqrt(n * sum |x|^2), the RMS of the exact spectrum (Parseval).
-double SpectrumScale(const std::vector<Complex>& points) {
+double FftSpectrumScale(const std::vector<FftComplex>& points) {
   double energy = 0.0;
-  for (const Complex& p : points) energy += std::norm(p);
+  for (const FftComplex& p : points) energy += std::norm(p);
   return std::sqrt(energy * static_cast<double>(points.size()));
 }
 
@@ -70,7 +70,7 @@ TEST(FftTest, ComplexAgreesWithDirectDftForEveryPowerOfTwo) {
   std::mt19937 random(11);
   for (int log2 = 1; log2 <= 16; ++log2) {
     const std::size_t n = std::size_t{1} << log2;
-    const auto points = RandomPoints(n, random);
+    const auto points = FftRandomPoints(n, random);
     for (const int sign : {1, -1}) {
       SCOPED_TRACE(testing::Message() << "n = " << n << ", sign " << sign);
       std::vector<float> data(2 * n + 1, -99.0F);  // 1-based: data[0] must stay
@@ -81,13 +81,13 @@ TEST(FftTest, ComplexAgreesWithDirectDftForEveryPowerOfTwo) {
       ComplexFFT(data, static_cast<int32_t>(n), sign);
       EXPECT_EQ(data[0], -99.0F);
 
-      const DirectDft dft(points, sign);
-      const double scale = SpectrumScale(points);
+      const FftDirectDft dft(points, sign);
+      const double scale = FftSpectrumScale(points);
       double worst = 0.0;
       double energy = 0.0;
-      for (std::size_t k = 0; k < n; ++k) energy += std::norm(Complex(data[2 * k + 1], data[2 * k + 2]));
-      for (const std::size_t f : CheckedFrequencies(n, random)) {
-        const Complex got(data[2 * f + 1], data[2 * f + 2]);
+      for (std::size_t k = 0; k < n; ++k) energy += std::norm(FftComplex(data[2 * k + 1], data[2 * k + 2]));
+      for (const std::size_t f : FftCheckedFrequencies(n, random)) {
+        const FftComplex got(data[2 * f + 1], data[2 * f + 2]);
         worst = std::max(worst, std::abs(got - dft.At(f)) / scale);
       }
       EXPECT_LT(worst, 1e-5);
@@ -164,7 +164,7 @@ TEST(FftTest, RealAgreesWithDirectDftInPackedLayoutForEveryPowerOfTwo) {
   for (int log2 = 1; log2 <= 16; ++log2) {
     const std::size_t n = std::size_t{1} << log2;
     SCOPED_TRACE(testing::Message() << "n = " << n);
-    std::vector<Complex> samples(n);
+    std::vector<FftComplex> samples(n);
     std::vector<float> data(n + 1, -99.0F);
     for (std::size_t k = 0; k < n; ++k) {
       data[k + 1] = value(random);
@@ -174,17 +174,17 @@ TEST(FftTest, RealAgreesWithDirectDftInPackedLayoutForEveryPowerOfTwo) {
     RealFFT(data, static_cast<int32_t>(n), 1);
     EXPECT_EQ(data[0], -99.0F);
 
-    const DirectDft dft(samples, 1);
-    const double scale = SpectrumScale(samples);
+    const FftDirectDft dft(samples, 1);
+    const double scale = FftSpectrumScale(samples);
     auto packed = [&](std::size_t f) {
-      if (f == 0) return Complex(data[1], 0.0);
-      if (f == n / 2) return Complex(data[2], 0.0);
-      return Complex(data[2 * f + 1], data[2 * f + 2]);
+      if (f == 0) return FftComplex(data[1], 0.0);
+      if (f == n / 2) return FftComplex(data[2], 0.0);
+      return FftComplex(data[2 * f + 1], data[2 * f + 2]);
     };
     double worst = 0.0;
     double energy = 0.0;  // one-sided: the frequencies 1 .. n/2 - 1 count twice
     for (std::size_t f = 0; f <= n / 2; ++f) energy += std::norm(packed(f)) * (f == 0 || f == n / 2 ? 1.0 : 2.0);
-    for (const std::size_t f : CheckedFrequencies(n, random)) {
+    for (const std::size_t f : FftCheckedFrequencies(n, random)) {
       if (f > n / 2) continue;
       worst = std::max(worst, std::abs(packed(f) - dft.At(f)) / scale);
     }

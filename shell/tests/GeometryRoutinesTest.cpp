@@ -9,17 +9,17 @@
 namespace shell {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kGeometryTestPi = std::numbers::pi;
 
 TEST(GeometryRoutinesTest, AnglesOfDirections) {
   struct Case {
     double x, y, bearing, polar;
   };
   const std::vector<Case> cases = {
-      {0.0, 1.0, 0.0, kPi / 2},           {1.0, 0.0, kPi / 2, 0.0},       {0.0, -1.0, kPi, 3 * kPi / 2},
-      {-1.0, 0.0, 3 * kPi / 2, kPi},      {-1.0, 1.0, 7 * kPi / 4, 3 * kPi / 4},
-      {1.0, 1.0, kPi / 4, kPi / 4},       {1.0, -1.0, 3 * kPi / 4, 7 * kPi / 4},
-      {-1.0, -1.0, 5 * kPi / 4, 5 * kPi / 4}, {0.0, 0.0, 0.0, 0.0},
+      {0.0, 1.0, 0.0, kGeometryTestPi / 2},           {1.0, 0.0, kGeometryTestPi / 2, 0.0},       {0.0, -1.0, kGeometryTestPi, 3 * kGeometryTestPi / 2},
+      {-1.0, 0.0, 3 * kGeometryTestPi / 2, kGeometryTestPi},      {-1.0, 1.0, 7 * kGeometryTestPi / 4, 3 * kGeometryTestPi / 4},
+      {1.0, 1.0, kGeometryTestPi / 4, kGeometryTestPi / 4},       {1.0, -1.0, 3 * kGeometryTestPi / 4, 7 * kGeometryTestPi / 4},
+      {-1.0, -1.0, 5 * kGeometryTestPi / 4, 5 * kGeometryTestPi / 4}, {0.0, 0.0, 0.0, 0.0},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(ArcTanFullCircle(c.x, c.y), c.bearing, 1e-12) << c.x << " " << c.y;
@@ -65,7 +65,7 @@ TEST(GeometryRoutinesTest, LinesAndFeetOfPerpendiculars) {
 }
 
 TEST(GeometryRoutinesTest, RotatePoint3D) {
-  const auto c = static_cast<float>(std::cos(kPi / 2));
+  const auto c = static_cast<float>(std::cos(kGeometryTestPi / 2));
   // A quarter turn about z takes (1, 0, 0) to (0, -1, 0) (rotation of the axes, not the point).
   float x = 1, y = 0, z = 0;
   RotatePoint3D(x, y, z, 1, 0, 1, 0, c, 1);

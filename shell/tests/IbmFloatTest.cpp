@@ -14,12 +14,12 @@
 namespace shell {
 namespace {
 
-using Word = std::array<uint8_t, 4>;
+using IbmWord = std::array<uint8_t, 4>;
 
 TEST(IbmFloatTest, StandardVectorsConvertExactlyBothWays) {
   struct Case {
     double value;
-    Word word;
+    IbmWord word;
   };
   const std::vector<Case> cases = {
       {1.0, {0x41, 0x10, 0x00, 0x00}},
@@ -43,17 +43,17 @@ TEST(IbmFloatTest, StandardVectorsConvertExactlyBothWays) {
 
 // A fraction that rounds up to 1 moves to the next exponent instead of being cut to 0xFFFFFF.
 TEST(IbmFloatTest, FractionRoundedUpToOneTakesTheNextExponent) {
-  EXPECT_EQ(IbmFloatBytes(0.99999999), (Word{0x41, 0x10, 0x00, 0x00}));
-  EXPECT_EQ(IbmFloatBytes(15.9999999), (Word{0x42, 0x10, 0x00, 0x00}));
-  EXPECT_EQ(IbmFloatBytes(std::nextafter(1.0, 0.0)), (Word{0x41, 0x10, 0x00, 0x00}));
+  EXPECT_EQ(IbmFloatBytes(0.99999999), (IbmWord{0x41, 0x10, 0x00, 0x00}));
+  EXPECT_EQ(IbmFloatBytes(15.9999999), (IbmWord{0x42, 0x10, 0x00, 0x00}));
+  EXPECT_EQ(IbmFloatBytes(std::nextafter(1.0, 0.0)), (IbmWord{0x41, 0x10, 0x00, 0x00}));
 }
 
 TEST(IbmFloatTest, OutOfRangeAndNonFiniteValues) {
   const double infinity = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(IbmFloatBytes(1e80), (Word{0x7F, 0xFF, 0xFF, 0xFF}));
-  EXPECT_EQ(IbmFloatBytes(-infinity), (Word{0xFF, 0xFF, 0xFF, 0xFF}));
-  EXPECT_EQ(IbmFloatBytes(1e-80), (Word{0x40, 0x00, 0x00, 0x00}));
-  EXPECT_EQ(IbmFloatBytes(std::nan("")), (Word{0x40, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(IbmFloatBytes(1e80), (IbmWord{0x7F, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(IbmFloatBytes(-infinity), (IbmWord{0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(IbmFloatBytes(1e-80), (IbmWord{0x40, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(IbmFloatBytes(std::nan("")), (IbmWord{0x40, 0x00, 0x00, 0x00}));
 }
 
 // True when x = F * 16^e / 2^24 for a whole F < 2^24 and an IBM exponent e.
@@ -97,7 +97,7 @@ TEST(IbmFloatTest, EveryNormalisedIbmWordRoundTrips) {
   for (uint32_t first = 0; first < 256; ++first) {
     for (int i = 0; i < 20; ++i) {
       const uint32_t f = i == 0 ? 0x100000 : (i == 1 ? 0xFFFFFF : fraction(random));
-      const Word word{static_cast<uint8_t>(first), static_cast<uint8_t>(f >> 16), static_cast<uint8_t>(f >> 8),
+      const IbmWord word{static_cast<uint8_t>(first), static_cast<uint8_t>(f >> 16), static_cast<uint8_t>(f >> 8),
                       static_cast<uint8_t>(f)};
       ASSERT_EQ(IbmFloatBytes(IbmToReal(word)), word) << first << " " << f;
     }

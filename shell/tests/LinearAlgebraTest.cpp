@@ -7,7 +7,7 @@
 namespace shell {
 namespace {
 
-DoubleMatrix MatrixOf(const std::vector<std::vector<double>>& rows) {
+DoubleMatrix LuTestMatrix(const std::vector<std::vector<double>>& rows) {
   DoubleMatrix m(static_cast<int32_t>(rows.size()));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (std::size_t j = 0; j < rows.size(); ++j) m[static_cast<int32_t>(i + 1)][j + 1] = rows[i][j];
@@ -16,7 +16,7 @@ DoubleMatrix MatrixOf(const std::vector<std::vector<double>>& rows) {
 }
 
 TEST(LinearAlgebraTest, DecomposeExchangesRowsForAZeroPivot) {
-  DoubleMatrix a = MatrixOf({{0, 1}, {1, 0}});
+  DoubleMatrix a = LuTestMatrix({{0, 1}, {1, 0}});
   std::vector<int32_t> index;
   double parity = 0.0;
   bool singular = true;
@@ -29,7 +29,7 @@ TEST(LinearAlgebraTest, DecomposeExchangesRowsForAZeroPivot) {
 
 TEST(LinearAlgebraTest, SolvesAHandWorkedSystem) {
   // 2x + y + z = 5, 4x - 6y = -2, -2x + 7y + 2z = 9 has the solution (1, 1, 2).
-  DoubleMatrix a = MatrixOf({{2, 1, 1}, {4, -6, 0}, {-2, 7, 2}});
+  DoubleMatrix a = LuTestMatrix({{2, 1, 1}, {4, -6, 0}, {-2, 7, 2}});
   std::vector<int32_t> index;
   double parity = 0.0;
   bool singular = true;
@@ -41,7 +41,7 @@ TEST(LinearAlgebraTest, SolvesAHandWorkedSystem) {
   EXPECT_NEAR(b[2], 1.0, 1e-12);
   EXPECT_NEAR(b[3], 2.0, 1e-12);
   // A right-hand side with leading zeros: (0, 0, 16) has the solution (-6, -4, 16).
-  DoubleMatrix a2 = MatrixOf({{2, 1, 1}, {4, -6, 0}, {-2, 7, 2}});
+  DoubleMatrix a2 = LuTestMatrix({{2, 1, 1}, {4, -6, 0}, {-2, 7, 2}});
   LUDecompose(a2, index, parity, singular);
   std::vector<double> b2 = {0, 0, 0, 16};
   LUBackSubstitute(a2, index, b2);
@@ -51,7 +51,7 @@ TEST(LinearAlgebraTest, SolvesAHandWorkedSystem) {
 }
 
 TEST(LinearAlgebraTest, InvertsAHandWorkedMatrix) {
-  DoubleMatrix a = MatrixOf({{4, 7}, {2, 6}});
+  DoubleMatrix a = LuTestMatrix({{4, 7}, {2, 6}});
   DoubleMatrix y(2);
   bool singular = true;
   InvertMatrixLU(a, y, singular);
@@ -72,7 +72,7 @@ TEST(LinearAlgebraTest, SingularMatricesAreReported) {
       {{0, 0, 1}, {0, 1, 0}, {0, 2, 0}},
   };
   for (const auto& rows : matrices) {
-    DoubleMatrix a = MatrixOf(rows);
+    DoubleMatrix a = LuTestMatrix(rows);
     DoubleMatrix y(a.Size());
     y[1][1] = 42.0;
     bool singular = false;

@@ -199,6 +199,8 @@ TEST_F(TraceFileTest, OpeningChecksTheFileAgainstItsHeader) {
   platform::RecordFile file;
   EXPECT_TRUE(OpenTraceFile(file, name));
   EXPECT_TRUE(file.IsOpen());
+  EXPECT_TRUE(OpenTraceFile(file, PathOf("line1.00t"))) << "found ignoring case";
+  EXPECT_TRUE(prompter_.Messages().empty());
 
   fs::resize_file(name, 3 * TraceRecordLength() - 1);  // truncated last trace
   const std::vector<unsigned char> before = FileBytes(name);

@@ -11,7 +11,7 @@
 namespace shell {
 namespace {
 
-double Dms(double degrees, double minutes, double seconds) { return degrees + minutes / 60.0 + seconds / 3600.0; }
+double UtmTestDegrees(double degrees, double minutes, double seconds) { return degrees + minutes / 60.0 + seconds / 3600.0; }
 
 // Worked examples of the geodetic datum manual of Geoscience Australia (GRS80, whose e^2
 // rounds to the same 8 decimals as WGS84's): easting and northing published to the millimetre.
@@ -22,8 +22,8 @@ TEST(UtmTest, AgreesWithPublishedWorkedExamplesToTheMillimetre) {
     const char* zone;
   };
   const std::vector<Station> stations = {
-      {"Flinders Peak", -Dms(37, 57, 3.7203), Dms(144, 25, 29.5244), 273741.297, 5796489.777, "55H"},
-      {"Buninyong", -Dms(37, 39, 10.1561), Dms(143, 55, 35.3839), 758173.797, 5828674.340, "54H"},
+      {"Flinders Peak", -UtmTestDegrees(37, 57, 3.7203), UtmTestDegrees(144, 25, 29.5244), 273741.297, 5796489.777, "55H"},
+      {"Buninyong", -UtmTestDegrees(37, 39, 10.1561), UtmTestDegrees(143, 55, 35.3839), 758173.797, 5828674.340, "54H"},
   };
   for (const Station& s : stations) {
     SCOPED_TRACE(s.name);
