@@ -23,10 +23,10 @@ constexpr int32_t kMaxFileColors = kLastFreeEntry - kFirstFreeEntry + 1;  // 236
 // A palette file line is read up to this many characters.
 constexpr size_t kMaxPaletteLine = 255;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsPaletteFileBlank(char c) { return c == ' ' || c == '\t'; }
 
 // A decimal integer field (optional sign); anything else counts as 0.
-int32_t DecimalFieldValue(std::string_view field) {
+int32_t PaletteFieldValue(std::string_view field) {
   if (!field.empty() && field.front() == '+') field.remove_prefix(1);
   int32_t value = 0;
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
@@ -34,10 +34,10 @@ int32_t DecimalFieldValue(std::string_view field) {
 }
 
 // The next blank-separated field of `line` from `position` on.
-std::string_view NextField(std::string_view line, size_t& position) {
-  while (position < line.size() && IsBlank(line[position])) ++position;
+std::string_view NextPaletteField(std::string_view line, size_t& position) {
+  while (position < line.size() && IsPaletteFileBlank(line[position])) ++position;
   const size_t start = position;
-  while (position < line.size() && !IsBlank(line[position])) ++position;
+  while (position < line.size() && !IsPaletteFileBlank(line[position])) ++position;
   return line.substr(start, position - start);
 }
 
@@ -77,15 +77,15 @@ bool TPalette::LoadFromFile(const std::string& fileName, std::string& errorText)
   std::string countText;
   in >> countText;
   ReadPaletteLine(in, line);
-  nColors = std::clamp(DecimalFieldValue(countText), 0, kMaxFileColors);
+  nColors = std::clamp(PaletteFieldValue(countText), 0, kMaxFileColors);
 
   Recreate();
   for (int32_t k = 0; k < nColors; ++k) {
     ReadPaletteLine(in, line);
     size_t position = 0;
-    const int32_t red = DecimalFieldValue(NextField(line, position));
-    const int32_t green = DecimalFieldValue(NextField(line, position));
-    const int32_t blue = DecimalFieldValue(NextField(line, position));
+    const int32_t red = PaletteFieldValue(NextPaletteField(line, position));
+    const int32_t green = PaletteFieldValue(NextPaletteField(line, position));
+    const int32_t blue = PaletteFieldValue(NextPaletteField(line, position));
     LogPalette[static_cast<size_t>(kFirstFreeEntry + k)] = {static_cast<uint8_t>(red & 0xFF),
                                                             static_cast<uint8_t>(green & 0xFF),
                                                             static_cast<uint8_t>(blue & 0xFF), 1};

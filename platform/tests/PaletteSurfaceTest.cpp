@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
 #include <algorithm>
 #include <climits>
 #include <set>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/PaletteSurfaceWidget.h"
 #include "platform/tests/TempFolder.h"
 
 namespace platform {
@@ -162,12 +165,13 @@ TEST(PaletteSurfaceTest, LinesLeavingTheSurfaceKeepTheirPixelsInsideAndWriteNoth
     EXPECT_EQ(PixelsWith(small, 3), expected) << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
   }
   PaletteSurface surface(5, 4);
-  surface.DrawLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX - 7, 3);
-  surface.DrawLine(INT_MAX, 2, INT_MIN, 1, 3);
+  surface.FillPolygon(std::vector<Point>{{-9, -9}, {30, -9}, {30, 30}, {-9, 30}, {-9, -9}}, 4);
+  EXPECT_EQ(PixelsWith(surface, 4).size(), 20u);
+  surface.DrawLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 3);  // (0,0) .. (3,3)
+  surface.DrawLine(INT_MAX, 2, INT_MIN, 1, 3);              // row 1 (the walk starts at row 1)
   surface.DrawLine(6, -1, 6, 9, 3);
-  surface.FillPolygon(std::vector<Point>{{-9, -9}, {30, -9}, {30, 30}, {-9, -9}}, 4);
-  EXPECT_FALSE(PixelsWith(surface, 3).empty());
-  EXPECT_EQ(PixelsWith(surface, 4).size() + PixelsWith(surface, 3).size(), 20u);  // all inside, padding clean
+  EXPECT_EQ(PixelsWith(surface, 3),
+            (Pixels{{0, 0}, {2, 2}, {3, 3}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}));
 }
 
 TEST(PaletteSurfaceTest, FillPolygonFillsRowsBetweenTheTwoEdgeChains) {
@@ -242,6 +246,36 @@ TEST(PaletteSurfaceTest, PaletteFileColoursFillEntry10OnAndRepeatInTurn) {
   EXPECT_EQ(error, "TPalette.LoadFromFile : \r" + missing + " not found");
   EXPECT_EQ(untouched.LogPalette[0], (PaletteEntry{7, 7, 7, 7}));
   EXPECT_EQ(untouched.nColors, 235);
+}
+
+TEST(PaletteSurfaceWidgetTest, SurfaceFollowsTheSizeAndAMoveKeepsThePixels) {
+  PaletteSurfaceWidget widget;
+  EXPECT_EQ(widget.width(), 105);
+  EXPECT_EQ(widget.DIBSurface().Width(), 105);
+  EXPECT_EQ(widget.DIBSurface().Height(), 105);
+  widget.DIBSurface().SetPixel(3, 4, 9);
+  widget.move(20, 30);
+  EXPECT_EQ(widget.DIBSurface().ReadPixel(3, 4), 9);
+  widget.resize(40, 30);
+  EXPECT_EQ(widget.DIBSurface().Width(), 40);
+  EXPECT_EQ(widget.DIBSurface().Height(), 30);
+  EXPECT_EQ(widget.DIBSurface().ReadPixel(3, 4), 0);
+}
+
+TEST(PaletteSurfaceWidgetTest, PaintShowsTheSurfaceInItsColoursAfterThePaintHandler) {
+  PaletteSurfaceWidget widget;
+  widget.resize(6, 4);
+  PaletteSurface& surface = widget.DIBSurface();
+  surface.SetPaletteEntry(0, {10, 20, 30, 0});
+  surface.SetPaletteEntry(1, {200, 0, 0, 0});
+  surface.SetPaletteEntry(2, {0, 0, 250, 0});
+  surface.SetPixel(0, 0, 1);  // bottom row of the picture
+  widget.OnPaint = [](PaletteSurfaceWidget& sender) { sender.DIBSurface().SetPixel(5, 3, 2); };
+  const QImage picture = widget.grab().toImage();
+  ASSERT_EQ(picture.size(), QSize(6, 4));
+  EXPECT_EQ(picture.pixelColor(0, 3), QColor(200, 0, 0));
+  EXPECT_EQ(picture.pixelColor(5, 0), QColor(0, 0, 250));  // set by the handler, top row
+  EXPECT_EQ(picture.pixelColor(2, 2), QColor(10, 20, 30));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ class TTraceInterpolationProcessing : public QWidget {
 
  public:
   explicit TTraceInterpolationProcessing(QWidget* parent = nullptr);
+  ~TTraceInterpolationProcessing() override;
 };
 
 // The one instance, created at start-up.

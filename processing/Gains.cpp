@@ -1,0 +1,141 @@
+#include "processing/Gains.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/EditPointTable.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/TraceRecord.h"
+
+namespace processing {
+namespace {
+
+constexpr float kAgcSmallIntLimit = 32000;
+
+int32_t ClampedTraceCount(int32_t count) { return std::clamp<int32_t>(count, 0, shell::MaxNumberOfSamples); }
+
+// Antenna channel 1..4 of position p for the stripe patterns 1..7; 0 for any other pattern.
+int32_t StripeChannel(int32_t pattern, int64_t p) {
+  const int64_t m4 = ((p % 4) + 4) % 4;
+  switch (pattern) {
+    case 1: return p % 2 == 0 ? 2 : 1;
+    case 2: return m4 == 2 || m4 == 3 ? 2 : 1;
+    case 3: return m4 == 1 || m4 == 2 ? 2 : 1;
+    case 4: return m4 == 0 || m4 == 1 ? 2 : 1;
+    case 5: return m4 == 0 || m4 == 3 ? 2 : 1;
+    case 6: return m4 == 0 ? 4 : static_cast<int32_t>(m4);
+    case 7: {
+      const int64_t m8 = ((p % 8) + 8) % 8;
+      if (m8 == 2 || m8 == 7) return 2;
+      if (m8 == 3 || m8 == 6) return 3;
+      if (m8 == 4 || m8 == 5) return 4;
+      return 1;
+    }
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void ApplyAGCGain(const FilterArray& source, FilterArray& destination, float window, float& scale, int32_t count,
+                  float maxGain, float normValue, bool normalize) {
+  const float dt = shell::FileHeader.TimeIncrement;
+  if (dt <= 0) return;
+  if (scale == 0) scale = 1;
+  count = ClampedTraceCount(count);
+  // Windows longer than twice the longest trace act alike; the limit keeps L an integer.
+  const double length = std::nearbyint(std::clamp<double>(static_cast<double>(window) / dt, -1, 2 * 65536.0));
+  const auto windowLength = static_cast<int64_t>(std::isnan(length) ? 0 : length);
+
+  if (windowLength < 2) {
+    std::copy(source.begin() + 1, source.begin() + 1 + count, destination.begin() + 1);
+  } else if (count > 0) {
+    const int64_t a = -(windowLength / 2);
+    const int64_t b = windowLength / 2;
+    // Stand-in magnitude before sample 1.
+    float leadIn = 0;
+    for (int64_t k = 0; k <= b; ++k) leadIn += std::fabs(source[static_cast<size_t>(std::min<int64_t>(1 + k, count))]);
+    leadIn /= static_cast<float>(b + 1);
+    const auto magnitude = [&](int64_t p) {
+      if (p < 1) return leadIn;
+      return std::fabs(source[static_cast<size_t>(std::min<int64_t>(p, count))]);
+    };
+    // The envelope, held in the destination.
+    float e = 0;
+    for (int64_t k = a; k <= b; ++k) e += magnitude(1 + k);
+    destination[1] = e;
+    for (int32_t i = 2; i <= count; ++i) {
+      e = e - magnitude(i + a - 1) + magnitude(i + b);
+      destination[i] = e;
+    }
+    float largest = 0;
+    for (int32_t i = 1; i <= count; ++i) largest = std::max(largest, std::fabs(destination[i]));
+    const float mx = largest * scale;
+    const bool floatFormat = shell::FileHeader.DataFormat == shell::DataFormatOldFloat ||
+                             shell::FileHeader.DataFormat == shell::DataFormatNewFloat;
+    for (int32_t i = 1; i <= count; ++i) {
+      float y = 0;
+      if (destination[i] > 0) y = source[i] * std::min(maxGain, mx / destination[i]);
+      if (!floatFormat) y = std::fabs(y) < kAgcSmallIntLimit ? std::nearbyint(y) : std::copysign(kAgcSmallIntLimit, y);
+      destination[i] = y;
+    }
+  }
+
+  if (normalize) {
+    float largest = 0;
+    for (int32_t i = 1; i <= count; ++i) largest = std::max(largest, std::fabs(destination[i]));
+    if (largest > 0) {
+      const float factor = normValue / largest;
+      for (int32_t i = 1; i <= count; ++i) destination[i] *= factor;
+    }
+  }
+}
+
+void CompensateStripes(const FilterArray& source, FilterArray& destination, int32_t traceNo, int32_t count,
+                       const shell::ProcessingStep& step) {
+  count = ClampedTraceCount(count);
+  std::copy(source.begin() + 1, source.begin() + 1 + count, destination.begin() + 1);
+  if (traceNo < step.IntParams[3] || traceNo > step.IntParams[4]) return;
+  const float patternAndDirection = step.FloatParams[4];
+  const float rounded =
+      std::isnan(patternAndDirection) ? 0 : std::nearbyint(std::clamp(patternAndDirection, -100.0F, 100.0F));
+  const auto pattern = static_cast<int32_t>(std::fabs(rounded));
+  const bool yDirection = patternAndDirection < 0;
+  const float factors[5] = {0, 1, step.FloatParams[1], step.FloatParams[2], step.FloatParams[3]};
+  // Samples outside the sample range keep their source values.
+  const int32_t from = std::max(step.IntParams[1], 1);
+  const int32_t to = std::min(step.IntParams[2], count);
+  for (int32_t i = from; i <= to; ++i) {
+    const int32_t channel = StripeChannel(pattern, yDirection ? traceNo : i);
+    if (channel > 0) destination[i] = source[i] * factors[channel];
+  }
+}
+
+void InterpolateGainCurve(FilterArray& destination, std::span<const int32_t> keys, std::span<const float> values,
+                          bool inDecibel) {
+  const int32_t samples = std::min<int32_t>(shell::FileHeader.NumberOfSamples, shell::MaxNumberOfSamples);
+  const auto lastPoint = static_cast<int64_t>(std::min(keys.size(), values.size())) - 1;
+  const auto n = static_cast<size_t>(std::clamp<int64_t>(shell::EditValues.Count, 0, std::max<int64_t>(lastPoint, 0)));
+  if (n == 0) {
+    std::fill(destination.begin() + 1, destination.begin() + 1 + samples, 1.0F);
+    return;
+  }
+  size_t j = 1;
+  for (int32_t i = 1; i <= samples; ++i) {
+    float value = values[j];
+    if (keys[j] < i && j < n) {
+      while (j < n && keys[j + 1] < i) ++j;
+      if (j < n) {
+        const int64_t span = int64_t{keys[j + 1]} - keys[j];
+        value = span == 0 ? values[j]
+                          : values[j] + static_cast<float>(i - int64_t{keys[j]}) / static_cast<float>(span) *
+                                            (values[j + 1] - values[j]);
+      } else {
+        value = values[n];
+      }
+    }
+    destination[i] = inDecibel ? std::pow(10.0F, value / 20.0F) : value;
+  }
+}
+
+}  // namespace processing
