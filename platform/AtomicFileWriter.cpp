@@ -77,8 +77,11 @@ bool AtomicFileWriter::Commit() {
     ioResult_ = IoFileNotOpen;
     return false;
   }
+  // Flush writes out the buffered bytes and syncs them; its errors and those of every earlier
+  // write refuse the commit.
   int result = file_.PendingIoResult();
   if (result == 0 && !file_.Flush()) result = file_.PendingIoResult();
+  if (result == 0) result = file_.Bytes().FirstWriteError();
   if (result == 0 && !file_.Close()) result = file_.PendingIoResult();
   if (result == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
     result = IoResultFromErrno(errno, target_.c_str());

@@ -33,9 +33,11 @@ class AtomicFileWriter {
   const std::string& TemporaryPath() const { return temporary_; }
   bool IsActive() const { return !temporary_.empty(); }
 
-  // Makes the new content durable and puts it in place of the target. Fails when a write since
-  // Begin failed (the pending I/O result of File() is not 0) or when flushing or renaming
-  // fails; the temporary file is then removed and the target left as it was.
+  // Writes out the buffered bytes, makes the new content durable and puts it in place of the
+  // target. Fails when an error is pending in File(), when any write since Begin failed (also
+  // one whose I/O result was taken since, see BinaryFile::FirstWriteError) or when writing out,
+  // fsync, closing or renaming fails; the temporary file is then removed and the target left
+  // as it was.
   bool Commit();
   // Drops the new content; the target stays as it was.
   void Abandon();

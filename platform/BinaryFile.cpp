@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -13,8 +14,10 @@
 namespace platform {
 namespace {
 
-// Reads of this size or more bypass the read buffer.
-constexpr std::size_t kReadBufferSize = 64 * 1024;
+// Size of the read and of the write buffer; reads and writes of this size or more bypass them.
+constexpr std::size_t kBufferSize = 1 << 20;
+// Bytes read into the read buffer at a position that does not continue its previous content.
+constexpr std::size_t kJumpReadSize = 64 * 1024;
 
 }  // namespace
 
@@ -27,12 +30,17 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
     Close();
     fd_ = std::exchange(other.fd_, -1);
     readOnly_ = other.readOnly_;
+    writeBehind_ = other.writeBehind_;
     path_ = std::move(other.path_);
     ioResult_ = std::exchange(other.ioResult_, 0);
+    firstWriteError_ = std::exchange(other.firstWriteError_, 0);
     position_ = std::exchange(other.position_, 0);
-    buffer_ = std::move(other.buffer_);
-    bufferStart_ = other.bufferStart_;
-    bufferLength_ = std::exchange(other.bufferLength_, 0);
+    readBuffer_ = std::move(other.readBuffer_);
+    readStart_ = other.readStart_;
+    readLength_ = std::exchange(other.readLength_, 0);
+    writeBuffer_ = std::move(other.writeBuffer_);
+    writeStart_ = other.writeStart_;
+    writeLength_ = std::exchange(other.writeLength_, 0);
   }
   return *this;
 }
@@ -40,6 +48,7 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
 bool BinaryFile::Open(const std::string& path, OpenMode mode) {
   Close();
   ioResult_ = 0;
+  firstWriteError_ = 0;
   int flags = O_CLOEXEC;
   switch (mode) {
     case OpenMode::ReadOnly: flags |= O_RDONLY; break;
@@ -55,18 +64,21 @@ bool BinaryFile::Open(const std::string& path, OpenMode mode) {
   }
   fd_ = fd;
   readOnly_ = mode == OpenMode::ReadOnly;
+  writeBehind_ = S_ISREG(info.st_mode);
   path_ = path;
   position_ = 0;
-  DropReadBuffer();
   return true;
 }
 
 bool BinaryFile::Close() {
   if (fd_ < 0) return true;
+  const bool written = WriteOut();
   const int result = ::close(fd_);
+  const int closeError = errno;
   fd_ = -1;
-  DropReadBuffer();
-  if (result != 0 && errno != EINTR) return Fail(IoResultFromErrno(errno));
+  DropBuffers();
+  if (!written) return false;
+  if (result != 0 && closeError != EINTR) return Fail(IoResultFromErrno(closeError));
   return true;
 }
 
@@ -81,9 +93,76 @@ bool BinaryFile::Fail(int ioResult) {
   return false;
 }
 
-void BinaryFile::DropReadBuffer() {
-  bufferStart_ = 0;
-  bufferLength_ = 0;
+bool BinaryFile::FailWrite(int ioResult) {
+  if (firstWriteError_ == 0) firstWriteError_ = ioResult;
+  readLength_ = 0;  // what the file holds now is uncertain
+  return Fail(ioResult);
+}
+
+void BinaryFile::DropBuffers() {
+  readBuffer_.reset();
+  readStart_ = 0;
+  readLength_ = 0;
+  writeBuffer_.reset();
+  writeStart_ = 0;
+  writeLength_ = 0;
+}
+
+// Writes `count` bytes at `position` of the file. After a failure the position lies after the
+// last byte that reached the file.
+bool BinaryFile::WriteAt(const unsigned char* data, std::size_t count, std::int64_t position) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t put = ::pwrite(fd_, data + done, count - done, position + static_cast<std::int64_t>(done));
+    if (put > 0) {
+      done += static_cast<std::size_t>(put);
+      continue;
+    }
+    if (put < 0 && errno == EINTR) continue;
+    const int ioResult = put < 0 ? IoResultFromErrno(errno) : IoDiskFull;
+    position_ = position + static_cast<std::int64_t>(done);
+    return FailWrite(ioResult);
+  }
+  return true;
+}
+
+bool BinaryFile::WriteOut() {
+  if (writeLength_ == 0) return true;
+  return WriteAt(writeBuffer_.get(), std::exchange(writeLength_, 0), writeStart_);
+}
+
+std::int64_t BinaryFile::ReadAt(void* target, std::size_t count) {
+  for (;;) {
+    const ssize_t got = ::pread(fd_, target, count, position_);
+    if (got >= 0) return got;
+    if (errno == EINTR) continue;
+    Fail(errno == EBADF ? IoNotOpenForInput : IoResultFromErrno(errno));
+    return -1;
+  }
+}
+
+// Reads bytes from the position on into the read buffer: the whole buffer when the reading
+// continues its previous content, kJumpReadSize otherwise. At the end of the file the buffer
+// stays empty.
+bool BinaryFile::FillReadBuffer() {
+  const bool sequential = position_ == readStart_ + static_cast<std::int64_t>(readLength_);
+  if (!readBuffer_) readBuffer_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize);
+  readStart_ = position_;
+  readLength_ = 0;
+  const std::int64_t got = ReadAt(readBuffer_.get(), sequential ? kBufferSize : kJumpReadSize);
+  if (got < 0) return false;
+  readLength_ = static_cast<std::size_t>(got);
+  return true;
+}
+
+// Puts the bytes written at the position into the read buffer where it holds that part of the
+// file, so that it keeps showing the file as written.
+void BinaryFile::PatchReadBuffer(const unsigned char* data, std::size_t count) {
+  const std::int64_t from = std::max(position_, readStart_);
+  const std::int64_t to = std::min(position_ + static_cast<std::int64_t>(count),
+                                   readStart_ + static_cast<std::int64_t>(readLength_));
+  if (from >= to) return;
+  std::memcpy(readBuffer_.get() + (from - readStart_), data + (from - position_), static_cast<std::size_t>(to - from));
 }
 
 std::int64_t BinaryFile::ReadSome(void* buffer, std::size_t count) {
@@ -91,33 +170,26 @@ std::int64_t BinaryFile::ReadSome(void* buffer, std::size_t count) {
   auto* out = static_cast<unsigned char*>(buffer);
   std::size_t done = 0;
   while (done < count) {
-    // Serve from the buffer when the position lies in it.
-    if (position_ >= bufferStart_ && position_ < bufferStart_ + static_cast<std::int64_t>(bufferLength_)) {
-      const std::size_t offset = static_cast<std::size_t>(position_ - bufferStart_);
-      const std::size_t take = std::min(count - done, bufferLength_ - offset);
-      std::memcpy(out + done, buffer_.data() + offset, take);
+    const std::int64_t offset = position_ - readStart_;
+    if (offset >= 0 && offset < static_cast<std::int64_t>(readLength_)) {
+      const std::size_t take = std::min(count - done, readLength_ - static_cast<std::size_t>(offset));
+      std::memcpy(out + done, readBuffer_.get() + offset, take);
       done += take;
       position_ += static_cast<std::int64_t>(take);
       continue;
     }
-    const std::size_t wanted = count - done;
-    const bool direct = wanted >= kReadBufferSize;
-    if (!direct && buffer_.size() < kReadBufferSize) buffer_.resize(kReadBufferSize);
-    unsigned char* target = direct ? out + done : buffer_.data();
-    const ssize_t got = ::pread(fd_, target, direct ? wanted : kReadBufferSize, position_);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno == EBADF ? IoNotOpenForInput : IoResultFromErrno(errno));
-      return -1;
+    // The bytes come from the file, which must hold everything written first.
+    if (!WriteOut()) return -1;
+    if (count - done < kBufferSize) {
+      if (!FillReadBuffer()) return -1;
+      if (readLength_ == 0) break;  // end of file
+      continue;
     }
+    const std::int64_t got = ReadAt(out + done, count - done);
+    if (got < 0) return -1;
     if (got == 0) break;  // end of file
-    if (direct) {
-      done += static_cast<std::size_t>(got);
-      position_ += got;
-    } else {
-      bufferStart_ = position_;
-      bufferLength_ = static_cast<std::size_t>(got);
-    }
+    done += static_cast<std::size_t>(got);
+    position_ += got;
   }
   return static_cast<std::int64_t>(done);
 }
@@ -132,22 +204,28 @@ bool BinaryFile::Read(void* buffer, std::size_t count) {
 bool BinaryFile::Write(const void* data, std::size_t count) {
   if (!Usable()) return false;
   if (readOnly_) return Fail(IoNotOpenForOutput);
-  // Keep the read buffer consistent with what is written.
-  const std::int64_t end = position_ + static_cast<std::int64_t>(count);
-  if (bufferLength_ > 0 && position_ < bufferStart_ + static_cast<std::int64_t>(bufferLength_) && end > bufferStart_) {
-    DropReadBuffer();
+  // The system refuses such a write too; found here, it fails before it is buffered.
+  if (count > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - position_)) {
+    return FailWrite(IoSystemErrorBase + EINVAL);
   }
   const auto* in = static_cast<const unsigned char*>(data);
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t put = ::pwrite(fd_, in + done, count - done, position_);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return Fail(IoResultFromErrno(errno));
-    }
-    if (put == 0) return Fail(IoDiskFull);
-    done += static_cast<std::size_t>(put);
-    position_ += put;
+  PatchReadBuffer(in, count);
+  if (position_ != BufferedEnd() && !WriteOut()) return false;
+  if (!writeBehind_ || count >= kBufferSize) {
+    if (!WriteOut() || !WriteAt(in, count, position_)) return false;
+    position_ += static_cast<std::int64_t>(count);
+    return true;
+  }
+  if (!writeBuffer_) writeBuffer_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize);
+  while (count > 0) {
+    if (writeLength_ == 0) writeStart_ = position_;
+    const std::size_t take = std::min(count, kBufferSize - writeLength_);
+    std::memcpy(writeBuffer_.get() + writeLength_, in, take);
+    writeLength_ += take;
+    position_ += static_cast<std::int64_t>(take);
+    in += take;
+    count -= take;
+    if (writeLength_ == kBufferSize && !WriteOut()) return false;
   }
   return true;
 }
@@ -155,6 +233,7 @@ bool BinaryFile::Write(const void* data, std::size_t count) {
 bool BinaryFile::Seek(std::int64_t position) {
   if (!Usable()) return false;
   if (position < 0) return Fail(IoNegativeSeek);
+  if (position != BufferedEnd() && !WriteOut()) return false;
   position_ = position;
   return true;
 }
@@ -177,7 +256,8 @@ std::int64_t BinaryFile::Size() {
     Fail(IoResultFromErrno(errno));
     return -1;
   }
-  return static_cast<std::int64_t>(info.st_size);
+  const auto size = static_cast<std::int64_t>(info.st_size);
+  return writeLength_ > 0 ? std::max(size, BufferedEnd()) : size;
 }
 
 bool BinaryFile::AtEnd() {
@@ -188,14 +268,17 @@ bool BinaryFile::AtEnd() {
 bool BinaryFile::Truncate() {
   if (!Usable()) return false;
   if (readOnly_) return Fail(IoNotOpenForOutput);
+  if (!WriteOut()) return false;
   if (::ftruncate(fd_, position_) != 0) return Fail(IoResultFromErrno(errno));
-  if (bufferStart_ + static_cast<std::int64_t>(bufferLength_) > position_) DropReadBuffer();
+  const std::int64_t kept = std::clamp<std::int64_t>(position_ - readStart_, 0, static_cast<std::int64_t>(readLength_));
+  readLength_ = static_cast<std::size_t>(kept);
   return true;
 }
 
 bool BinaryFile::Flush() {
   if (!Usable()) return false;
-  if (!readOnly_ && ::fsync(fd_) != 0) return Fail(IoResultFromErrno(errno));
+  if (!WriteOut()) return false;
+  if (!readOnly_ && ::fsync(fd_) != 0) return FailWrite(IoResultFromErrno(errno));
   return true;
 }
 

@@ -157,7 +157,7 @@ bool CopyFile(const std::string& from, const std::string& to, bool overwrite) {
     if (!writer.File().Bytes().Write(block.data(), static_cast<std::size_t>(got))) return false;
   }
   // Set the time on the temporary file so that the copy appears complete with it.
-  if (!SetFileModificationTime(writer.TemporaryPath(), *time)) return false;
+  if (!writer.File().Flush() || !SetFileModificationTime(writer.TemporaryPath(), *time)) return false;
   return writer.Commit();
 }
 

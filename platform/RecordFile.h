@@ -1,7 +1,8 @@
 #pragma once
 // Typed file of fixed-size records (the trace files, header files and other record files).
 // Positions and sizes count records and are 64-bit, so files of any size work. The I/O result
-// rules of BinaryFile apply; reading a record that is not (wholly) in the file is IoReadPastEnd.
+// and buffering rules of BinaryFile apply; reading a record that is not (wholly) in the file is
+// IoReadPastEnd.
 #include <cstdint>
 #include <string>
 

@@ -119,6 +119,5 @@ float GetNsTimeUnitFactor() {
 
 float GetFrequencyFactor() { return 1000.0F; }
 
-float VacuumVelocityPerNs(const std::string& distanceUnit) { return distanceUnit == "FOOT" ? 0.984F : 0.3F; }
 
 }  // namespace plot

@@ -38,8 +38,4 @@ float GetNsTimeUnitFactor();
 // Always 1000.
 float GetFrequencyFactor();
 
-// Electromagnetic velocity in vacuum per nanosecond in a model distance unit: 0.984 ft/ns for
-// "FOOT", else 0.3 m/ns (the speed of light, 0.2998 m/ns).
-float VacuumVelocityPerNs(const std::string& distanceUnit);
-
 }  // namespace plot

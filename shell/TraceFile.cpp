@@ -95,10 +95,38 @@ SV_SAMPLE_LOOP void SamplesToSmallInts(const float* in, int16_t* out, int32_t co
 
 unsigned char* RecordBytes(void* record) { return static_cast<unsigned char*>(record); }
 
+// The free space last asked of the file system for one file, and what has been written since:
+// the system is asked again for another file, after 16 MiB written, or when the estimate comes
+// within 64 MiB of the record, so that a trace loop does not ask once per trace.
+struct FreeSpaceEstimate {
+  std::string name;
+  int64_t freeBytes = -1;
+  int64_t writtenSince = 0;
+};
+
+bool EstimateAllowsWrite(FreeSpaceEstimate& estimate, const std::string& name, int64_t need) {
+  constexpr int64_t kRecheckAfter = int64_t{16} << 20;
+  constexpr int64_t kMargin = int64_t{64} << 20;
+  const bool recheck = estimate.name != name || estimate.writtenSince >= kRecheckAfter ||
+                       estimate.freeBytes - estimate.writtenSince - kMargin < need;
+  if (recheck) {
+    estimate.name = name;
+    estimate.freeBytes = platform::FreeSpace(name);
+    estimate.writtenSince = 0;
+  }
+  if (need >= estimate.freeBytes - estimate.writtenSince) {
+    estimate.name.clear();  // ask again next time
+    return false;
+  }
+  estimate.writtenSince += need;
+  return true;
+}
+
 // Free-space check of WriteTrace; shows the message when the space is short.
 bool DiskSpaceAllowsWrite(const std::string& name, int64_t need) {
   if (!FileHeader.CheckDiskSpace || name.empty()) return true;
-  if (need < platform::FreeSpace(name)) return true;
+  static FreeSpaceEstimate estimate;
+  if (EstimateAllowsWrite(estimate, name, need)) return true;
   platform::ShowError("not enough space on disk " + platform::FolderOfPath(name) + " available - please check");
   return false;
 }

@@ -101,6 +101,16 @@ QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueO
 
 Color FromQColor(const QColor& color) { return RgbColor(color.red(), color.green(), color.blue()); }
 
+QFont ToQFont(const Font& font) {
+  QFont qfont(FromWin1252(font.name));
+  if (font.size > 0) qfont.setPointSize(font.size);
+  qfont.setBold(font.HasStyle(fsBold));
+  qfont.setItalic(font.HasStyle(fsItalic));
+  qfont.setUnderline(font.HasStyle(fsUnderline));
+  qfont.setStrikeOut(font.HasStyle(fsStrikeOut));
+  return qfont;
+}
+
 QImage SurfaceToImage(const PaletteSurface& surface) {
   if (surface.Width() <= 0 || surface.Height() <= 0) return {};
   QImage image(surface.Width(), surface.Height(), QImage::Format_Indexed8);
@@ -197,14 +207,10 @@ void QtCanvas::ApplyBrush() {
 
 const QFont& QtCanvas::CurrentQFont() {
   if (fontOfQFont_ != font) {
-    qFont_ = QFont(FromWin1252(font.name));
+    qFont_ = ToQFont(font);
     // Character height in pixels from the size in points, as a screen or printer font is made.
     const long pixels = std::lround(static_cast<double>(font.size) * pixelsPerInch_ / 72.0);
     qFont_.setPixelSize(static_cast<int>(std::clamp<long>(pixels, 1, 10000)));
-    qFont_.setBold(font.HasStyle(fsBold));
-    qFont_.setItalic(font.HasStyle(fsItalic));
-    qFont_.setUnderline(font.HasStyle(fsUnderline));
-    qFont_.setStrikeOut(font.HasStyle(fsStrikeOut));
     fontOfQFont_ = font;
   }
   return qFont_;

@@ -82,5 +82,8 @@ QImage SurfaceToImage(const PaletteSurface& surface);
 
 QColor ToQColor(Color color);
 Color FromQColor(const QColor& color);
+// Name, size in points (when above 0) and style of a font as a Qt font; colour and angle are
+// the caller's.
+QFont ToQFont(const Font& font);
 
 }  // namespace platform

@@ -67,8 +67,29 @@ TEST(AtomicFileWriterTest, FailedWriteKeepsTheOldFileOnCommit) {
   const std::vector<char> block(8192, 'x');
   {
     testsupport::FileSizeLimit limit(4096);
-    EXPECT_FALSE(writer.File().Bytes().Write(block.data(), block.size()));
+    EXPECT_TRUE(writer.File().Bytes().Write(block.data(), block.size())) << "held in the write buffer";
+    EXPECT_FALSE(writer.Commit()) << "writing the buffer out fails";
   }
+  EXPECT_EQ(writer.IoResult(), IoDiskFull);
+  EXPECT_EQ(folder.Read("a.dat"), "old");
+  EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+// A caller that takes (or clears) the error of a failed write and writes on has still lost
+// bytes: the commit is refused even though no error is pending any more.
+TEST(AtomicFileWriterTest, WriteErrorThatWasTakenStillRefusesTheCommit) {
+  TempFolder folder;
+  const std::string target = folder.Write("a.dat", "old");
+  AtomicFileWriter writer;
+  ASSERT_TRUE(writer.Begin(target, 4));
+  const std::vector<char> records(4 * 1024 * 1024, 'x');  // larger than the write buffer
+  {
+    testsupport::FileSizeLimit limit(4096);
+    EXPECT_FALSE(writer.File().Write(records.data(), 1024 * 1024));
+  }
+  EXPECT_EQ(writer.File().IoResult(), IoDiskFull);
+  EXPECT_TRUE(writer.File().Write("more", 1));
+  EXPECT_EQ(writer.File().PendingIoResult(), 0);
   EXPECT_FALSE(writer.Commit());
   EXPECT_EQ(writer.IoResult(), IoDiskFull);
   EXPECT_EQ(folder.Read("a.dat"), "old");

@@ -133,7 +133,8 @@ TEST(BinaryFileTest, WriteBeyondTheFileSizeLimitIsDiskFull) {
   const std::vector<char> block(4096, 'x');
   {
     testsupport::FileSizeLimit limit(1000);
-    EXPECT_FALSE(file.Write(block.data(), block.size()));
+    EXPECT_TRUE(file.Write(block.data(), block.size())) << "held in the write buffer";
+    EXPECT_FALSE(file.Close()) << "writing it out fails";
   }
   EXPECT_EQ(file.IoResult(), IoDiskFull);
 }

@@ -108,13 +108,6 @@ TEST_F(UnitsTest, DistanceAndTimeFactors) {
   }
 }
 
-TEST(VacuumVelocityTest, FeetAreTheSpeedOfLightInFeet) {
-  EXPECT_FLOAT_EQ(VacuumVelocityPerNs("METER"), 0.3F);
-  EXPECT_FLOAT_EQ(VacuumVelocityPerNs("FOOT"), 0.984F);
-  // 0.984 ft/ns is 0.2999 m/ns: the same velocity as 0.3 m/ns within a part in a thousand.
-  EXPECT_NEAR(VacuumVelocityPerNs("FOOT") * 0.3048, VacuumVelocityPerNs("METER"), 0.0003);
-}
-
 TEST(GeneralNumberFormatTest, ShortestTextWithinThePrecision) {
   struct Case { double value; int precision; const char* text; };
   const Case cases[] = {

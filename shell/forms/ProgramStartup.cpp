@@ -10,6 +10,7 @@
 #include "io/forms/TraceHeaderForm.h"
 #include "io/forms/ViewArrayGeometry.h"
 #include "maps/forms/GPSMapForm.h"
+#include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Application.h"
 #include "plot/forms/PlotOptions.h"
@@ -62,6 +63,7 @@ bool StartProgram(platform::Application& application) {
   }
   AddStartupForms(application);
   application.CreateForms();
+  platform::SetProgress(ProcessingStatus);  // long loops report in the progress window
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;

@@ -10,10 +10,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/QtPrompter.h"
+#include "shell/CommandLine.h"
 #include "shell/forms/ProgramStartup.h"
 
 namespace {
@@ -34,6 +37,8 @@ int main(int argc, char** argv) {
   // The message box of a refused start needs the Qt application; no window exists before the
   // instance slot is claimed.
   QApplication qtApplication(argc, argv);
+  // What is left once Qt took its own options: the program and the optional data file.
+  shell::SetCommandLineArguments(std::vector<std::string>(argv, argv + argc));
   platform::QtPrompter qtPrompter;
   std::unique_ptr<platform::ScopedPrompter> prompterInUse;
   // Without a prompter installed, messages go to the standard error stream.

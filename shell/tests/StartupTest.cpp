@@ -20,6 +20,7 @@
 #include "io/forms/TraceHeaderForm.h"
 #include "io/forms/ViewArrayGeometry.h"
 #include "maps/forms/GPSMapForm.h"
+#include "platform/Progress.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/Application.h"
 #include "platform/tests/TempFolder.h"
@@ -145,6 +146,8 @@ TEST(ProgramStartup, FirstStartTakesTheFirstSlotCreatesTheWindowsAndSetsHintTimi
   EXPECT_EQ(application.HintHidePause(), 5000);
   EXPECT_EQ(application.HintPause(), 500);
   EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+  EXPECT_EQ(&platform::CurrentProgress(), static_cast<platform::Progress*>(ProcessingStatus))
+      << "long loops report in the progress window";
   EXPECT_TRUE(prompter.Messages().empty());
   // The slot stays held: a later start in the same folder moves on to the second slot.
   EXPECT_EQ(ClaimInstanceSlot().title, "Sonvexw_ 10.0");

@@ -304,6 +304,7 @@ TEST_F(TraceFileTest, RecordSeeksReachBeyondFourGigabytes) {
   ASSERT_FALSE(failed);
   EXPECT_EQ(FileSizeRecord64(file), lastTrace);
   EXPECT_EQ(FilePosRecord64(file), lastTrace);
+  ASSERT_TRUE(file.Flush());  // the record may still be in the write buffer
   EXPECT_EQ(fs::file_size(name), static_cast<uintmax_t>(lastTrace) * 4158u);
 
   SeekRecord64(file, 2000000);  // in the hole: zeros

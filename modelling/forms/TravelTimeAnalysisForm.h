@@ -1,0 +1,18 @@
+#pragma once
+// Refraction travel-time analysis window. Created on first use by the main window's module
+// launcher, owned by the main window and shown again by later launches.
+#include <QMainWindow>
+
+namespace modelling {
+
+class TTravelTimeAnalysisForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TTravelTimeAnalysisForm(QWidget* parent = nullptr);
+};
+
+// The one instance; nullptr until the first launch.
+extern TTravelTimeAnalysisForm* TravelTimeAnalysisForm;
+
+}  // namespace modelling

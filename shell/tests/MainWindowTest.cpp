@@ -1,0 +1,501 @@
+// The main window driven offscreen: its layout per edition, the start logic of its first
+// activation, the module launchers and its global commands.
+#include <QAction>
+#include <QApplication>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/forms/DataAnalysis.h"
+#include "modelling/forms/ModellingForm.h"
+#include "modelling/forms/TravelTimeAnalysisForm.h"
+#include "platform/FileSystem.h"
+#include "platform/ScriptedPrompter.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/PaletteSurfaceWidget.h"
+#include "platform/qt/RadioGroup.h"
+#include "platform/tests/TempFolder.h"
+#include "plot/ColorPalettes.h"
+#include "plot/PlotOptionState.h"
+#include "shell/CommandLine.h"
+#include "shell/GlobalState.h"
+#include "shell/forms/GlobalSettingsForm.h"
+#include "shell/forms/ProgramStartup.h"
+#include "shell/forms/SonvexWin.h"
+#include "threed/forms/FixedArray3D_Form.h"
+#include "threed/forms/Snv3DAnalysis.h"
+#include "threed/forms/Snv3DScanForm.h"
+#include "velocity/forms/SnvNmoForm.h"
+
+namespace shell {
+namespace {
+
+using platform::testsupport::TempFolder;
+
+// Notes and closes the modal window that the code under test shows next; it is given up with
+// the test, so that it never closes a window of a later test.
+class ModalCloser {
+ public:
+  ModalCloser() {
+    timer_.setSingleShot(true);
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* shown = QApplication::activeModalWidget();
+      if (shown == nullptr) return;
+      shown_ = shown;
+      shownClass_ = shown->metaObject()->className();
+      shown->close();
+    });
+    timer_.start();
+  }
+  // The window that was modal (it may be gone by now); nullptr when none was shown.
+  const QWidget* Shown() {
+    QCoreApplication::processEvents();
+    return shown_;
+  }
+  std::string ShownClass() {
+    QCoreApplication::processEvents();
+    return shownClass_;
+  }
+
+ private:
+  QTimer timer_;
+  const QWidget* shown_ = nullptr;
+  std::string shownClass_ = "(none)";
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    Globals = GlobalState{};
+    SetCommandLineArguments({});
+  }
+  ~MainWindowTest() override {
+    application_.reset();
+    SetCommandLineArguments({});
+    Globals = GlobalState{};
+  }
+
+  // The start-up windows as the program creates them, under the given application title.
+  void Start(const std::string& title = "Sonvexw") {
+    application_ = std::make_unique<platform::Application>();
+    application_->SetTitle(title);
+    AddStartupForms(*application_);
+    application_->CreateForms();
+    ASSERT_NE(SonvexWin, nullptr);
+  }
+
+  platform::ScriptedPrompter prompter_;
+  platform::ScopedPrompter installed_{prompter_};
+  std::unique_ptr<platform::Application> application_;
+};
+
+TEST_F(MainWindowTest, DesignedLayoutShowsEveryModuleAsMenuItemAndToggleButton) {
+  Start();
+  TSonvexWin& w = *SonvexWin;
+  const std::vector<std::pair<QMenu*, const char*>> menus = {
+      {w.Project1, "&Project"}, {w.modules, "&Modules"}, {w.global1, "&Global"}, {w.Help1, "&Help"}, {w.fonts1, "fonts"}};
+  for (const auto& [menu, caption] : menus) {
+    EXPECT_EQ(menu->title().toStdString(), caption);
+    EXPECT_TRUE(menu->menuAction()->isVisible()) << caption;
+  }
+  const std::vector<std::pair<QAction*, const char*>> items = {
+      {w.ProjectDir1, "&ProjectDir"},
+      {w.exit1, "&Exit"},
+      {w.N2Ddataanalysis1, "&2D-data-analysis"},
+      {w.CMPvelocityanalysis1, "&CMP(1D)-velocity analysis"},
+      {w.N3Ddatainterpretation1, "&3D-datainterpretation"},
+      {w.modelling1, "&modelling"},
+      {w.traveltimeanalysis1, "&traveltime analysis 2D"},
+      {w.seismiccrossholetesting1, "seismic crosshole testing"},
+      {w.N3Dfixedarray1, "3D-fixed array"},
+      {w.Scan3D1, "Scan 3D"},
+      {w.printer1, "printersetup"},
+      {w.info1, "info"},
+      {w.Textfont1, "&Text font"},
+      {w.Numberfont1, "&Number font"},
+      {w.Symbolfont1, "&Symbol font"},
+      {w.ReportFont1, "&ReportFont"},
+      {w.globalsettings1, "global settings"},
+      {w.About1, "&About"},
+      {w.Content1, "&Content"},
+      {w.exit3, "&Exit"},
+  };
+  for (const auto& [item, caption] : items) {
+    EXPECT_EQ(item->text().toStdString(), caption);
+    EXPECT_TRUE(item->isVisible()) << caption;
+  }
+  EXPECT_TRUE(w.N1->isSeparator());
+
+  const std::vector<std::pair<QToolButton*, const char*>> buttons = {
+      {w.Button2Ddataanalysis, "2D-dataanalysis"},
+      {w.ButtonCMPVelAnalysis, "CMP-vel.analysis"},
+      {w.Button3Ddatainterpretation, "3D-datainterpretation"},
+      {w.ButtonModelling, "modelling"},
+      {w.ButtonTravelTimeAnalysis, "traveltime analysis"},
+  };
+  for (const auto& [button, caption] : buttons) {
+    EXPECT_EQ(button->text().toStdString(), caption);
+    EXPECT_FALSE(button->isHidden()) << caption;
+    EXPECT_TRUE(button->isCheckable()) << caption;
+    EXPECT_FALSE(button->isChecked()) << caption;
+  }
+  EXPECT_EQ(w.SonvexwGroupBox->title().toStdString(), "Sonvexw_Modules");
+  EXPECT_EQ(w.SonvexwGroupBox->width(), 112);
+  EXPECT_TRUE(w.Borelink_StartBox->isHidden());
+  EXPECT_TRUE(w.dpb->isHidden());
+  EXPECT_FALSE(Globals.Quick2DMode);
+  EXPECT_FALSE(Globals.CrossholeMode);
+  EXPECT_EQ(Globals.MainWindowFrameHeight, w.height() - w.Image1->height());
+
+  // On every resize the version memo goes 5 pixels from the right and bottom edges of the
+  // client area.
+  Globals.FirstActivation = false;  // showing activates the window
+  w.show();
+  w.resize(700, 500);
+  const QWidget* client = w.centralWidget();
+  EXPECT_EQ(w.Memo1->geometry().right() + 1 + 5, client->width());
+  EXPECT_EQ(w.Memo1->geometry().bottom() + 1 + 5, client->height());
+  EXPECT_EQ(Globals.MainWindowClientHeight, w.Image1->height());
+  EXPECT_EQ(Globals.MainWindowFrameHeight, w.height() - w.Image1->height());
+  w.hide();
+}
+
+TEST_F(MainWindowTest, Quick2DEditionHalvesTheWindowHidesTheMenusAndShowsThe2DWindowOnEveryActivation) {
+  Start("Sonvex2DQuick");
+  TSonvexWin& w = *SonvexWin;
+  EXPECT_TRUE(Globals.Quick2DMode);
+  EXPECT_EQ(w.width(), 527 / 2);
+  EXPECT_TRUE(w.SonvexwGroupBox->isHidden());
+  EXPECT_TRUE(w.Memo1->isHidden());
+  for (QMenu* menu : {w.modules, w.Project1, w.global1, w.Help1}) {
+    EXPECT_FALSE(menu->menuAction()->isVisible()) << menu->title().toStdString();
+  }
+  EXPECT_EQ(application_->HelpFile(), Globals.ProgramDir + "/Sonvex2DQuick.CHM");
+
+  TempFolder program;
+  Globals.ProgramDir = program.Path();
+  for (int activation = 1; activation <= 2; ++activation) {
+    ModalCloser closer;
+    w.FormActivate();
+    EXPECT_EQ(closer.Shown(), analysis::DataAnalysis) << "activation " << activation;
+  }
+  EXPECT_EQ(Globals.ProjectDir, program.Path());
+  EXPECT_TRUE(platform::FolderExists(program / "PROCDATA"));
+  EXPECT_TRUE(platform::FolderExists(program / "ROHDATA"));
+  EXPECT_FALSE(Globals.FirstActivation);
+}
+
+TEST_F(MainWindowTest, CrossholeEditionShowsTheStartBoxWhoseChoiceStartsTheEdition) {
+  Start("Tandemshaftsurvey");
+  TSonvexWin& w = *SonvexWin;
+  EXPECT_TRUE(Globals.CrossholeMode);
+  EXPECT_FALSE(Globals.CrossholeProjectTree);
+  EXPECT_FALSE(w.Borelink_StartBox->isHidden());
+  EXPECT_TRUE(w.Image1->isHidden());
+  EXPECT_TRUE(w.SonvexwGroupBox->isHidden());
+  EXPECT_EQ(w.width(), 527 / 2);
+  EXPECT_EQ(Globals.MainWindowFrameHeight, w.height() - w.Borelink_StartBox->height());
+  EXPECT_EQ(w.Borelink_2DQuick_Choice->Items(), (QStringList{"Bore_link", "Sonvex2DQuick"}));
+  {
+    ModalCloser closer;
+    w.FormActivate();
+    EXPECT_EQ(closer.Shown(), nullptr) << "the first activation in crosshole mode waits for the choice";
+  }
+
+  Globals.ProjectDir = "/elsewhere";
+  {
+    ModalCloser closer;
+    w.Borelink_2DQuick_Choice->SetItemIndex(1);
+    EXPECT_EQ(closer.Shown(), analysis::DataAnalysis);
+  }
+  EXPECT_TRUE(Globals.Quick2DMode);
+  EXPECT_FALSE(Globals.CrossholeMode);
+  EXPECT_EQ(application_->Title(), "Sonvex2DQuick");
+  EXPECT_EQ(application_->HelpFile(), Globals.ProgramDir + "/Sonvex2DQuick.CHM");
+  EXPECT_EQ(Globals.ProjectDir, Globals.ProgramDir);
+  EXPECT_FALSE(Globals.FirstActivation);
+
+  {
+    ModalCloser closer;
+    w.Borelink_2DQuick_Choice->SetItemIndex(0);
+    EXPECT_EQ(closer.Shown(), analysis::DataAnalysis);
+  }
+  EXPECT_FALSE(Globals.Quick2DMode);
+  EXPECT_TRUE(Globals.CrossholeMode);
+  EXPECT_EQ(application_->HelpFile(), Globals.ProgramDir + "/SonvexW.CHM");
+}
+
+TEST_F(MainWindowTest, FirstActivationDispatchesTheCommandLineFileByItsExtension) {
+  struct Case {
+    const char* file;
+    int32_t importFormat;
+    int32_t dataFileKind;
+    bool displayFilters;  // dewow and energy decay switched on
+  };
+  const Case cases[] = {
+      {"/data/line1.dzt", 1, 0, false}, {"/data/LINE1.RD3", 8, 0, true}, {"/data/line1.Dt1", 5, 0, true},
+      {"/data/line1.dt", 19, 0, true},  {"/data/line1.HDR", 14, 0, true}, {"/data/shot.sgy", 20, 0, false},
+      {"/data/shot.SG2", 21, 0, false}, {"/p/ROHDATA/a.DAT", 0, 1, false}, {"/p/PROCDATA/a.00T", 0, 2, false},
+      {"/p/PROCDATA/a.12t", 0, 2, false},
+  };
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    SetCommandLineArguments({"Sonvexw", c.file});
+    Globals.FirstActivation = true;
+    plot::PlotGlobals.Dewow = plot::PlotGlobals.EnergyDecay = false;
+    plot::PlotGlobals.DewowWindow = 0;
+    ModalCloser closer;
+    SonvexWin->FormActivate();
+    EXPECT_EQ(closer.ShownClass(), "analysis::TDataAnalysis");
+    EXPECT_EQ(Globals.StartupImportFormat, c.importFormat);
+    EXPECT_EQ(Globals.StartupDataFileKind, c.dataFileKind);
+    EXPECT_EQ(plot::PlotGlobals.Dewow, c.displayFilters);
+    EXPECT_EQ(plot::PlotGlobals.EnergyDecay, c.displayFilters);
+    EXPECT_EQ(plot::PlotGlobals.DewowWindow, c.displayFilters ? 2.0F : 0.0F);
+    EXPECT_FALSE(Globals.FirstActivation);
+  }
+
+  // A dewow window already set stays.
+  SetCommandLineArguments({"Sonvexw", "/data/line1.rd3"});
+  Globals.FirstActivation = true;
+  plot::PlotGlobals.DewowWindow = 5;
+  ModalCloser closer;
+  SonvexWin->FormActivate();
+  EXPECT_EQ(closer.Shown(), analysis::DataAnalysis);
+  EXPECT_EQ(plot::PlotGlobals.DewowWindow, 5.0F);
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(MainWindowTest, WithoutADataFileTheFirstActivationAsksForTheProjectOnce) {
+  Start();
+  for (const std::vector<std::string>& commandLine :
+       {std::vector<std::string>{"Sonvexw"}, std::vector<std::string>{"Sonvexw", "/data/notes.txt"}}) {
+    SCOPED_TRACE(commandLine.size());
+    SetCommandLineArguments(commandLine);
+    Globals.FirstActivation = true;
+    {
+      ModalCloser closer;
+      SonvexWin->FormActivate();
+      EXPECT_EQ(closer.ShownClass(), "shell::TProjectdirectory");
+    }
+    EXPECT_EQ(Globals.StartupImportFormat, 0);
+    EXPECT_EQ(Globals.StartupDataFileKind, 0);
+    EXPECT_FALSE(Globals.FirstActivation);
+    ModalCloser closer;
+    SonvexWin->FormActivate();
+    EXPECT_EQ(closer.Shown(), nullptr) << "later activations do nothing";
+  }
+}
+
+TEST_F(MainWindowTest, EachLauncherOpensItsWindowOnceAndTheWindowReleasesItsButtonWhenClosed) {
+  Start();
+  TSonvexWin& w = *SonvexWin;
+  struct Launcher {
+    std::function<void()> launch;
+    std::function<QWidget*()> window;
+    QToolButton* button;  // nullptr: the module has none
+    const char* caption;
+    bool ownedByMainWindow;
+    bool restoresMinimised;  // a shown, minimised window comes back to its normal size
+  };
+  auto var = [](auto*& variable) { return std::function<QWidget*()>([&variable] { return variable; }); };
+  const std::vector<Launcher> launchers = {
+      {[&w] { w.N2Ddataanalysis1->trigger(); }, var(analysis::DataAnalysis), w.Button2Ddataanalysis,
+       "Sonvexw - 2D-dataanalysis", false, true},
+      {[&w] { w.ButtonCMPVelAnalysis->click(); }, var(velocity::SnvNmoForm), w.ButtonCMPVelAnalysis,
+       "Sonvexw-CMP velocity analysis", true, true},
+      {[&w] { w.N3Ddatainterpretation1->trigger(); }, var(threed::Snv3DAnalysis), w.Button3Ddatainterpretation,
+       "Sonvexw - 3D-datainterpretation", true, true},
+      {[&w] { w.ButtonModelling->click(); }, var(modelling::ModellingForm), w.ButtonModelling,
+       "model generation/modelling", true, true},
+      {[&w] { w.traveltimeanalysis1->trigger(); }, var(modelling::TravelTimeAnalysisForm), w.ButtonTravelTimeAnalysis,
+       "traveltime analysis", true, true},
+      {[&w] { w.N3Dfixedarray1->trigger(); }, var(threed::FixedArray3D_Form), nullptr, "FixedArray3D_Form", false, true},
+      {[&w] { w.Scan3D1->trigger(); }, var(threed::Snv3DScanForm), nullptr, "Sonvex 3D-GPR_Scan", true, false},
+  };
+  for (const Launcher& l : launchers) {
+    SCOPED_TRACE(l.caption);
+    l.launch();
+    QWidget* window = l.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->windowTitle().toStdString(), l.caption);
+    EXPECT_EQ(window->parentWidget() == &w, l.ownedByMainWindow);
+    if (l.button != nullptr) {
+      EXPECT_TRUE(l.button->isChecked());
+    }
+
+    // A second launch shows the same window.
+    window->showMinimized();
+    l.launch();
+    EXPECT_EQ(l.window(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->isMinimized(), !l.restoresMinimised);
+
+    window->close();
+    if (l.button != nullptr) {
+      EXPECT_FALSE(l.button->isChecked());
+    }
+    l.launch();
+    EXPECT_EQ(l.window(), window);
+    if (l.button != nullptr) {
+      EXPECT_TRUE(l.button->isChecked());
+    }
+    window->close();
+  }
+
+  // The CMP window enables its menu item again when it closes; the modelling launcher asks for
+  // a plain opening.
+  w.CMPvelocityanalysis1->setEnabled(false);
+  w.CMPvelocityanalysis1Click();
+  velocity::SnvNmoForm->close();
+  EXPECT_TRUE(w.CMPvelocityanalysis1->isEnabled());
+  modelling::ModellingOpenMode = 2;
+  w.modelling1Click();
+  EXPECT_EQ(modelling::ModellingOpenMode, 0);
+  modelling::ModellingForm->close();
+
+  w.globalsettings1->trigger();
+  EXPECT_TRUE(GlobalSettingsForm->isVisible());
+  GlobalSettingsForm->close();
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(MainWindowTest, CrossholeTestingRunsThe2DWindowModallyAndReplacesIt) {
+  Start();
+  TSonvexWin& w = *SonvexWin;
+  w.N2Ddataanalysis1Click();
+  analysis::TDataAnalysis* first = analysis::DataAnalysis;
+  {
+    ModalCloser closer;
+    w.seismiccrossholetesting1->trigger();
+    EXPECT_EQ(closer.Shown(), nullptr);
+  }
+  const std::vector<platform::ShownMessage> refused = {
+      {platform::MessageKind::Information, "2D-datanalysis menu must be first closed"}};
+  EXPECT_EQ(prompter_.Messages(), refused);
+  EXPECT_EQ(analysis::DataAnalysis, first);
+  EXPECT_FALSE(Globals.CrossholeMode);
+
+  first->close();  // releases the 2D button
+  {
+    ModalCloser closer;
+    w.seismiccrossholetesting1Click();
+    EXPECT_EQ(closer.Shown(), first);
+  }
+  ASSERT_NE(analysis::DataAnalysis, nullptr);
+  EXPECT_TRUE(analysis::DataAnalysis->isWindow());
+  EXPECT_EQ(analysis::DataAnalysis->parentWidget(), &w);
+  EXPECT_FALSE(analysis::DataAnalysis->isVisible());
+  EXPECT_FALSE(Globals.CrossholeMode);
+  EXPECT_TRUE(Globals.CrossholeProjectTree);
+
+  // The new window serves the 2D launcher as the old one did.
+  w.N2Ddataanalysis1Click();
+  EXPECT_TRUE(analysis::DataAnalysis->isVisible());
+  EXPECT_TRUE(w.Button2Ddataanalysis->isChecked());
+  analysis::DataAnalysis->close();
+  EXPECT_FALSE(w.Button2Ddataanalysis->isChecked());
+  EXPECT_EQ(prompter_.Messages().size(), 1u);
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowWritesTheSettingsFile) {
+  Start();
+  TempFolder program;
+  Globals.ProgramDir = program.Path();
+  SonvexWin->exit1->trigger();
+  EXPECT_TRUE(platform::FileExists(program / "Sonvexw.Ini"));
+  EXPECT_NE(program.Read("Sonvexw.Ini").find("[fonts]"), std::string::npos);
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(MainWindowTest, FontItemsCopyTheConfirmedFontIntoTheGlobalFont) {
+  Start();
+  TSonvexWin& w = *SonvexWin;
+  Globals.TextFont.color = platform::clRed;
+  QFont chosen = w.font();
+  chosen.setPointSize(13);
+  chosen.setBold(true);
+  chosen.setItalic(true);
+  QTimer::singleShot(0, [&w, chosen] {
+    w.FontDialog1->setCurrentFont(chosen);
+    w.FontDialog1->accept();
+  });
+  w.Textfont1->trigger();
+  // The dialog confirms the nearest font the system has.
+  const QFont selected = w.FontDialog1->selectedFont();
+  EXPECT_EQ(Globals.TextFont.name, selected.family().toStdString());
+  EXPECT_EQ(Globals.TextFont.size, 13);
+  EXPECT_EQ(Globals.TextFont.HasStyle(platform::fsBold), selected.bold());
+  EXPECT_EQ(Globals.TextFont.HasStyle(platform::fsItalic), selected.italic());
+  EXPECT_FALSE(Globals.TextFont.HasStyle(platform::fsUnderline));
+  EXPECT_EQ(Globals.TextFont.color, platform::clRed);
+
+  // Cancelled: the report font stays.
+  const platform::Font report = Globals.ReportFont;
+  QTimer::singleShot(0, [&w] {
+    w.FontDialog1->setCurrentFont(QFont(w.font().family(), 30));
+    w.FontDialog1->reject();
+  });
+  w.ReportFont1Click();
+  EXPECT_EQ(Globals.ReportFont, report);
+}
+
+TEST_F(MainWindowTest, InfoTellsTheMemoryInUse) {
+  Start();
+  SonvexWin->info1->trigger();
+  ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_EQ(prompter_.Messages()[0].kind, platform::MessageKind::Plain);
+  const std::string text = prompter_.LastMessageText();
+  const std::string prefix = "used memory: ";
+  ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+  const std::string bytes = text.substr(prefix.size());
+  EXPECT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes.find_first_not_of("0123456789"), std::string::npos) << text;
+}
+
+TEST_F(MainWindowTest, AboutShowsTheAboutBoxModally) {
+  Start();
+  ModalCloser closer;
+  SonvexWin->About1->trigger();
+  EXPECT_EQ(closer.ShownClass(), "shell::TAboutBox");
+}
+
+TEST_F(MainWindowTest, AppPaletteTakesTheColourTableBetweenTheFixedColours) {
+  Start();
+  plot::TColorTable& table = plot::Palettes.ColorTable;
+  for (int i = 0; i < plot::ColorTableSize; ++i) table.SetEntry(i, platform::RgbColor(i, 255 - i, i / 2));
+
+  std::optional<platform::TPalette> palette;
+  SonvexWin->CreateAppPalette(palette, 0);
+  ASSERT_TRUE(palette.has_value());
+  const platform::PaletteTable& entries = palette->LogPalette;
+  EXPECT_EQ(entries[0], (platform::PaletteEntry{255, 255, 255, 1}));
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(entries[i], platform::SystemPaletteEntry(i)) << i;
+  for (int i = 246; i <= 255; ++i) EXPECT_EQ(entries[i], platform::SystemPaletteEntry(i)) << i;
+  for (int i = 10; i <= 245; ++i) {
+    const int c = i - 10;
+    ASSERT_EQ(entries[i], (platform::PaletteEntry{uint8_t(c), uint8_t(255 - c), uint8_t(c / 2), 1})) << i;
+  }
+  EXPECT_EQ(SonvexWin->dpb->DIBSurface().Palette(), entries);
+
+  // A second call builds a new palette from the table as it is then.
+  table.SetEntry(0, platform::clBlack);
+  SonvexWin->CreateAppPalette(palette, 0);
+  EXPECT_EQ(palette->LogPalette[10], (platform::PaletteEntry{0, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace shell

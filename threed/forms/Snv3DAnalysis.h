@@ -1,0 +1,18 @@
+#pragma once
+// 3D data interpretation window. Created on first use by the main window's module launcher,
+// owned by the main window and shown again by later launches.
+#include <QMainWindow>
+
+namespace threed {
+
+class TSnv3DAnalysis : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TSnv3DAnalysis(QWidget* parent = nullptr);
+};
+
+// The one instance; nullptr until the first launch.
+extern TSnv3DAnalysis* Snv3DAnalysis;
+
+}  // namespace threed

@@ -1,0 +1,18 @@
+#pragma once
+// 3D scan window: one 3D data set from parallel scans. Created on first use by the main
+// window's module launcher, owned by the main window and shown again by later launches.
+#include <QMainWindow>
+
+namespace threed {
+
+class TSnv3DScanForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TSnv3DScanForm(QWidget* parent = nullptr);
+};
+
+// The one instance; nullptr until the first launch.
+extern TSnv3DScanForm* Snv3DScanForm;
+
+}  // namespace threed
