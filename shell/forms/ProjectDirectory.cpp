@@ -1,14 +1,12 @@
 #include "shell/forms/ProjectDirectory.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <cctype>
 #include <filesystem>
@@ -25,6 +23,7 @@
 #include "shell/forms/ProjectDirectoryList.h"
 #include "shell/forms/QueryDialog.h"
 #include "shell/forms/SonvexWin.h"
+#include "shell/forms/WindowUtilitiesQt.h"
 
 namespace shell {
 
@@ -220,12 +219,7 @@ void TProjectdirectory::UseOriginalAsImportDirectoryClick() {
   GlobalSettings.UseOriginalAsImportDirectory = UseOriginalAsImportDirectory->isChecked();
 }
 
-void TProjectdirectory::HelpButtonClick() {
-  // The desktop's viewer shows the help file from its start; it takes no help context (300).
-  if (platform::FileExists(Globals.HelpFile)) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(Globals.HelpFile.c_str())));
-  }
-}
+void TProjectdirectory::HelpButtonClick() { ShowHelpFile(); }
 
 bool ShowProjectDirectoryDialog(QWidget* owner) {
   Projectdirectory = new TProjectdirectory(owner != nullptr ? owner : SonvexWin);

@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QFile>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "analysis/forms/DataAnalysis.h"
@@ -41,6 +38,7 @@
 #include "shell/forms/GlobalIniFile.h"
 #include "shell/forms/ModalWindow.h"
 #include "shell/forms/ProjectDirectory.h"
+#include "shell/forms/WindowUtilitiesQt.h"
 
 namespace shell {
 
@@ -404,10 +402,7 @@ void TSonvexWin::ReportFont1Click() { ChooseFont(Globals.ReportFont); }
 
 void TSonvexWin::About1Click() { ShowAboutBox(this); }
 
-void TSonvexWin::Content1Click() {
-  const std::string& helpFile = Globals.HelpFile;
-  if (platform::FileExists(helpFile)) QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(helpFile.c_str())));
-}
+void TSonvexWin::Content1Click() { ShowHelpFile(); }
 
 void TSonvexWin::CreateAppPalette(std::optional<platform::TPalette>& App_Palette, int32_t) {
   platform::TPalette palette = platform::TPalette::Create();

@@ -1,5 +1,7 @@
 #include "shell/forms/WindowUtilitiesQt.h"
 
+#include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -7,9 +9,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FileSystem.h"
+#include "shell/GlobalState.h"
 #include "shell/WindowUtilities.h"
 
 namespace shell {
@@ -58,6 +63,11 @@ void ScaleButtonGlyphsForDpi(QWidget& form, int pixelsPerInch) {
       RescaleButtonGlyph(*button, glyphSize);
     }
   }
+}
+
+void ShowHelpFile() {
+  const std::string& helpFile = Globals.HelpFile;
+  if (platform::FileExists(helpFile)) QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(helpFile.c_str())));
 }
 
 }  // namespace shell

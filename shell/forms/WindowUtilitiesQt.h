@@ -1,6 +1,6 @@
 #pragma once
 // Window helpers that need the widgets themselves: rescaling the button pictures of a window
-// for high-resolution screens.
+// for high-resolution screens, and showing the help file.
 class QWidget;
 
 namespace shell {
@@ -15,5 +15,9 @@ int ScreenPixelsPerInch();
 // windows.
 void ScaleButtonGlyphsForDpi(QWidget& form);
 void ScaleButtonGlyphsForDpi(QWidget& form, int pixelsPerInch);
+
+// Opens the program's help file in the desktop's viewer, from its start (the viewer takes no
+// help context); nothing happens when the file does not exist.
+void ShowHelpFile();
 
 }  // namespace shell
