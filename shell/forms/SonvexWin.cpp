@@ -1,6 +1,7 @@
 #include "shell/forms/SonvexWin.h"
 
 #include <QAction>
+#include <QPrintDialog>
 #include <QCloseEvent>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/qt/ProgramPrinter.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/Win1252.h"
 #include "plot/ColorPalettes.h"
@@ -384,8 +386,9 @@ void TSonvexWin::ProjectDir1Click() { ShowProjectDirectoryDialog(this); }
 void TSonvexWin::exit1Click() { close(); }
 
 void TSonvexWin::printer1Click() {
-  // The printer set-up dialog runs here on the program's printer, which the printing services
-  // provide together with the print dialog.
+  QPrintDialog PrinterSetupDialog1(&platform::ProgramPrinter(), this);
+  PrinterSetupDialog1.setWindowTitle(QStringLiteral("printersetup"));
+  PrinterSetupDialog1.exec();
 }
 
 void TSonvexWin::info1Click() { platform::ShowPlainMessage("used memory: " + std::to_string(AllocatedMemoryBytes())); }

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
+#include "platform/qt/ProgramPrinter.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/tests/TempFolder.h"
 #include "plot/ColorPalettes.h"
@@ -419,6 +422,19 @@ TEST_F(MainWindowTest, ClosingTheMainWindowWritesTheSettingsFile) {
   EXPECT_TRUE(platform::FileExists(program / "Sonvexw.Ini"));
   EXPECT_NE(program.Read("Sonvexw.Ini").find("[fonts]"), std::string::npos);
   EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(MainWindowTest, PrinterSetupRunsOnTheProgramsPrinter) {
+  Start();
+  QPrinter* shownPrinter = nullptr;
+  QTimer::singleShot(0, [&shownPrinter] {
+    if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+      shownPrinter = dialog->printer();
+      dialog->reject();
+    }
+  });
+  SonvexWin->printer1->trigger();
+  EXPECT_EQ(shownPrinter, &platform::ProgramPrinter());
 }
 
 TEST_F(MainWindowTest, FontItemsCopyTheConfirmedFontIntoTheGlobalFont) {
