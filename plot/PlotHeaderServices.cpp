@@ -39,9 +39,14 @@ void PlotHeaderServices::RefreshDisplaySlot(int slot, const std::string& dataFil
   g.YRangeValues[slot] = g.YMaxValues[slot] - g.YMinValues[slot];
 }
 
+bool PlotScanServices::TraceHeaderDistances() const { return PlotGlobals.TraceHeaderDistances; }
+void PlotScanServices::SetTraceHeaderDistances(bool on) { PlotGlobals.TraceHeaderDistances = on; }
+
 void InstallPlotHeaderServices() {
-  static PlotHeaderServices services;
-  shell::SetFileHeaderServices(&services);
+  static PlotHeaderServices headerServices;
+  static PlotScanServices scanServices;
+  shell::SetFileHeaderServices(&headerServices);
+  shell::SetScanServices(&scanServices);
 }
 
 }  // namespace plot

@@ -3,6 +3,7 @@
 // format, the plot mode taken over from a header and the plot range of the display slot the
 // header was read for. Installed once at start-up (InstallPlotHeaderServices).
 #include "shell/FileHeaderServices.h"
+#include "shell/WholeFileScanSupport.h"
 
 namespace plot {
 
@@ -19,7 +20,16 @@ class PlotHeaderServices : public shell::FileHeaderServices {
   void RefreshDisplaySlot(int slot, const std::string& dataFileName, bool keepPlotRange) override;
 };
 
-// Makes the header routines call the plot engine (one shared instance for the program's life).
+// The plot setting the whole-file scans follow: trace positions from the trace headers'
+// distances. Comment texts come with the import's comment file and stay empty until then.
+class PlotScanServices : public shell::ScanServices {
+ public:
+  bool TraceHeaderDistances() const override;
+  void SetTraceHeaderDistances(bool on) override;
+};
+
+// Makes the header routines and the whole-file scans call the plot engine (one shared instance
+// of each for the program's life).
 void InstallPlotHeaderServices();
 
 }  // namespace plot

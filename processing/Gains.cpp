@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "platform/Prompter.h"
+#include "shell/NumericRoutines.h"
 
 #include "shell/EditPointTable.h"
 #include "shell/FileHeaderGlobals.h"
@@ -35,7 +39,132 @@ int32_t StripeChannel(int32_t pattern, int64_t p) {
   }
 }
 
+// Round(x) limited to a range that fits an integer (NaN gives 0).
+int64_t GainRoundClamped(double x, double limit) {
+  if (std::isnan(x)) return 0;
+  return static_cast<int64_t>(std::nearbyint(std::clamp(x, -limit, limit)));
+}
+
+// Frequency in 1000 / time units of the first largest lobe of the trace: one period spans the
+// lobe's width twice. 0 for a trace without a non-zero sample.
+float EstimateLobeFrequency(const FilterArray& trace, int32_t samples, float dt) {
+  int32_t m = 0;
+  float largest = 0;
+  for (int32_t i = 1; i <= samples; ++i) {
+    if (std::fabs(trace[i]) > largest) {
+      largest = std::fabs(trace[i]);
+      m = i;
+    }
+  }
+  if (m == 0) return 0;
+  const float sign = shell::SignOfSingle(trace[m]);
+  int32_t j = m - 1;
+  while (j > 1 && shell::SignOfSingle(trace[j]) == sign) --j;
+  int32_t i = m + 1;
+  while (i < samples && shell::SignOfSingle(trace[i]) == sign) ++i;
+  const float width = dt * static_cast<float>(i - j);
+  return width > 0 ? 1000.0F / width : 0.0F;
+}
+
 }  // namespace
+
+void GetNominalFrequency(const FilterArray& trace, float& a, float& b, bool showMessage, float distanceUnitPerMeter) {
+  const auto& header = shell::FileHeader;
+  a = 1;
+  b = 1;
+  const std::string_view unit = header.TimeDimension.View();
+  const bool radar = unit == "ns" || unit == "ps";
+  float frequency = 0;
+  if (header.NominalFrequency <= 0) {
+    frequency = EstimateLobeFrequency(trace, ClampedTraceCount(header.NumberOfSamples), header.TimeIncrement);
+    if (showMessage) {
+      char text[64];
+      std::snprintf(text, sizeof text, "calculated frequency: %9.0f%s", static_cast<double>(frequency),
+                    radar ? " MHZ" : " HZ");
+      platform::ShowInformation(text);
+    }
+  }
+  if (radar || unit == "ms" || unit == "\xB5s") {
+    a = radar ? 0.1F / 8.69F : 1.0F / 8.69F;
+    if (header.NominalFrequency > 0) {
+      b = header.NominalFrequency / 1000.0F;
+    } else if (frequency > 0) {
+      b = frequency / 1000.0F;
+    }
+  } else if (distanceUnitPerMeter > 0) {
+    a = 1.0F / distanceUnitPerMeter;
+  }
+}
+
+void ApplyGainFunction(const FilterArray& source, FilterArray& destination, float a, float b, int32_t count,
+                       const shell::ProcessingStep& step) {
+  const float dt = shell::FileHeader.TimeIncrement;
+  count = ClampedTraceCount(count);
+  const double startSample = dt != 0 ? (step.FloatParams[1] - shell::FileHeader.StartTime) / dt : 0;
+  const int64_t s0 = GainRoundClamped(startSample, 1e9);
+  for (int32_t i = 1; i <= count; ++i) {
+    if (i <= s0) {
+      destination[i] = source[i];
+      continue;
+    }
+    const float tau = dt * static_cast<float>(i - s0);
+    float g = (1 + tau * step.FloatParams[2] * b) * std::exp(std::min(tau * step.FloatParams[3] * a, 30.0F));
+    if (g > step.FloatParams[4]) g = step.FloatParams[4];
+    destination[i] = source[i] * g;
+  }
+}
+
+void CompensateDivergence(const FilterArray& source, FilterArray& destination, const shell::ProcessingStep& step) {
+  const float dt = shell::FileHeader.TimeIncrement;
+  const int32_t samples = ClampedTraceCount(shell::FileHeader.NumberOfSamples);
+  for (int32_t i = 1; i <= samples; ++i) {
+    const float t = static_cast<float>(i) * dt;
+    const float factor = step.IntParams[1] == 0 ? t : std::sqrt(t);
+    destination[i] = source[i] * factor * step.FloatParams[1];
+  }
+}
+
+void ApplyDynamicCorrection(const FilterArray& source, FilterArray& destination, float distance, float velocity,
+                            float velocityFactor, int32_t count) {
+  count = ClampedTraceCount(count);
+  std::fill(destination.begin() + 1, destination.begin() + 1 + count, 0.0F);
+  const double dt = shell::FileHeader.TimeIncrement;
+  if (dt <= 0) return;
+  const double t0 = shell::FileHeader.StartTime;
+  const double tau = (velocity > 0 ? static_cast<double>(distance) / velocity : 0.0) * velocityFactor;
+  const double moveout = distance < 0 ? -tau * tau : tau * tau;
+  int64_t last = 0;
+  for (int32_t i = 1; i <= count; ++i) {
+    const double t = (i - 1) * dt + t0;
+    double corrected = t;
+    if (t > 0) {
+      const double u = t * t - moveout;
+      corrected = u > 0 ? std::sqrt(u) : 0.0;
+    }
+    const int64_t k = GainRoundClamped((corrected - t0) / dt, 1e9) + 1;
+    if (k >= 1 && k <= shell::MaxNumberOfSamples) {
+      for (int64_t p = last + 1; p <= k; ++p) destination[static_cast<size_t>(p)] = source[i];
+    }
+    last = k;
+  }
+}
+
+void ApplyTimeCut(const FilterArray& source, FilterArray& destination, float maxTime, bool fillLast, int32_t count) {
+  count = ClampedTraceCount(count);
+  std::fill(destination.begin() + 1, destination.begin() + 1 + count, 0.0F);
+  const double dt = shell::FileHeader.TimeIncrement;
+  if (dt <= 0) return;
+  const auto samples =
+      static_cast<int32_t>(std::clamp<int64_t>(GainRoundClamped(maxTime / dt, 1e9) + 1, 0, shell::MaxNumberOfSamples));
+  shell::FileHeader.NumberOfSamples = static_cast<uint16_t>(samples);
+  for (int32_t i = 1; i <= samples; ++i) {
+    if (i <= count) {
+      destination[i] = source[i];
+    } else {
+      destination[i] = fillLast && count > 0 ? source[count] : 0.0F;
+    }
+  }
+}
 
 void ApplyAGCGain(const FilterArray& source, FilterArray& destination, float window, float& scale, int32_t count,
                   float maxGain, float normValue, bool normalize) {

@@ -1,7 +1,11 @@
 #include "processing/TraceFilters.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
 
+#include "processing/RunningMedian.h"
 #include "shell/FileHeaderGlobals.h"
 
 namespace processing {
@@ -48,6 +52,21 @@ int32_t SubtractRunningMean(const FilterArray& source, FilterArray& destination,
     destination[j] = source[j] - (n > 0 ? sum / static_cast<float>(n) : 0.0F);
   }
   return n;
+}
+
+void MedianFilterTrace(const FilterArray& source, FilterArray& destination, int32_t count, int32_t& first,
+                       int32_t& last, float threshold) {
+  constexpr int32_t kMedianReach = 1024;
+  first = std::clamp(first, -kMedianReach, 0);
+  last = std::clamp(last, 0, kMedianReach);
+  count = std::clamp<int32_t>(count, 1, shell::MaxNumberOfSamples);
+  // The window value that sorts to offset 0: rank -first among offsets first..last.
+  thread_local std::unique_ptr<FilterArray> ranked = std::make_unique<FilterArray>();
+  RunningOrderStatistic(source, *ranked, count, first, last, -first);
+  for (int32_t i = 1; i <= count; ++i) {
+    const float jump = i == 1 ? std::abs(source[2] - source[1]) : std::abs(source[i] - source[i - 1]);
+    destination[i] = jump < threshold ? source[i] : (*ranked)[i];
+  }
 }
 
 }  // namespace processing

@@ -23,4 +23,13 @@ void RunningMeanTrace(const FilterArray& source, FilterArray& destination, int32
 int32_t SubtractRunningMean(const FilterArray& source, FilterArray& destination, int32_t count, int32_t first,
                             int32_t last);
 
+// Jump-triggered median filter: destination[i] := source[i] where |source[i] - source[i - 1]|
+// (|source[2] - source[1]| for i = 1) is below threshold, else the value at slot 0 of the window
+// source[i + first .. i + last] sorted ascending (the trace's first and last sample stand in
+// for positions outside 1..count). The window has room for offsets -1024..1024 and must hold
+// slot 0: first is limited to -1024..0 and last to 0..1024 (written back). count is limited to
+// 1..65500.
+void MedianFilterTrace(const FilterArray& source, FilterArray& destination, int32_t count, int32_t& first,
+                       int32_t& last, float threshold);
+
 }  // namespace processing

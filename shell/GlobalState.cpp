@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "shell/FileFilterState.h"
+#include "shell/LayerShowSettings.h"
 
 namespace shell {
 
@@ -43,6 +44,7 @@ void InitGlobalDefaults(const std::string& executablePath) {
 
   g.EnglishTexts = true;
   FileFilters.ProcessingFileFilter.clear();
+  InitLayerShowColors();
 
   g.DistanceWorkBuffer.assign(DistanceWorkBufferSize + 1, 0.0f);
 }

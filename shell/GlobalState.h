@@ -74,8 +74,8 @@ std::string ProgramDirOf(const std::string& executablePath);
 
 // Start-up defaults, run once by the main window's creation before the settings file is read:
 // folders from the executable's folder, help file (by Quick2DMode), first-activation flag,
-// import maximum, the four fonts, language flag, the processing name filter and the zeroed
-// distance work buffer.
+// import maximum, the four fonts, language flag, the processing name filter, the layer-show
+// colours and the zeroed distance work buffer.
 void InitGlobalDefaults(const std::string& executablePath);
 
 // After the settings file was read: a stored window height below 200 is cleared to 0, which

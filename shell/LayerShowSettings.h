@@ -23,4 +23,8 @@ struct LayerShowTables {
 // The one instance shared by the whole program.
 inline LayerShowTables LayerShow;
 
+// The defaults: colours green, blue, fuchsia, red, purple, olive, aqua, maroon, lime, navy for
+// layers 1..10, repeated for 11..100; no thick or dashed layers, codes and values 0.
+void InitLayerShowColors();
+
 }  // namespace shell

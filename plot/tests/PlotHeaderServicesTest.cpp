@@ -19,6 +19,10 @@ class PlotHeaderServicesTest : public testsupport::PlotStateTest {
     shell::FileHeader.StartTime = -2;
     shell::FileHeader.TimeRange = 100;
   }
+  void TearDown() override {
+    shell::SetScanServices(nullptr);
+    PlotStateTest::TearDown();
+  }
 };
 
 TEST_F(PlotHeaderServicesTest, SlotRangeFollowsTheNewHeader) {

@@ -27,6 +27,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PaletteFile.h"
+#include "plot/PlotHeaderServices.h"
 #include "plot/PlotOptionState.h"
 #include "shell/CommandLine.h"
 #include "shell/DisplayCapabilities.h"
@@ -276,6 +277,7 @@ void TSonvexWin::FormCreate() {
   InitGlobalDefaults(ExecutablePath());
   MainWinSetHelpFile(g.HelpFile);
   ShowModuleLaunchers();
+  plot::InstallPlotHeaderServices();
   plot::LoadPalettesAtStartup();
   plot::InitPlotOptionDefaults();
   SetFileHeaderDefaults();

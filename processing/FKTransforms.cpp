@@ -1,0 +1,183 @@
+#include "processing/FKTransforms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+#include <span>
+#include <string>
+
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "platform/RecordFile.h"
+#include "processing/FKAxisTransforms.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/NumericRoutines.h"
+#include "shell/TraceFile.h"
+
+namespace processing {
+
+bool SingleMatrix::Resize(int32_t rows, int32_t columns) {
+  values_.clear();
+  values_.shrink_to_fit();
+  rows_ = 0;
+  columns_ = 0;
+  size_t count = 0;
+  if (rows < 0 || columns < 0 ||
+      __builtin_mul_overflow(static_cast<size_t>(rows), static_cast<size_t>(columns), &count)) {
+    return false;
+  }
+  try {
+    values_.assign(count, 0.0F);
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  rows_ = rows;
+  columns_ = columns;
+  return true;
+}
+
+float FKDistanceFactor(bool walsh) {
+  const auto& unit = shell::FileHeader.DistanceDimension;
+  if (unit == "METER") return 1000;
+  if (unit == "CM") return 10;
+  if (walsh) return 1;
+  if (unit == "FOOT") return 1000;
+  if (unit == "INCH") return 1000.0F / 12;
+  return 1;
+}
+
+namespace {
+
+FKVectorSet FKRows(int32_t nt) {
+  auto& matrix = Section.SectionMatrix;
+  return {.first = matrix[1] + 1, .pointStride = 2, .outerStride = matrix.Columns(), .points = nt};
+}
+
+FKVectorSet FKColumns(int32_t ns) {
+  auto& matrix = Section.SectionMatrix;
+  return {.first = matrix[1] + 1, .pointStride = matrix.Columns(), .outerStride = 2, .points = ns};
+}
+
+}  // namespace
+
+void FKTransformForward(float& maxAmplitude, int32_t nt, int32_t ns, bool& stop) {
+  stop = false;
+  maxAmplitude = 0;
+  int position = 0;
+  platform::CurrentProgress().SetPosition(0);
+  const std::string of = " of ";
+  RunFKPass(FKRows(nt), ns, {.direction = 1, .zeroPoint = nt / 2 + 1, .scale = FKAxisScale(nt)}, position, stop,
+            [&](int32_t r) {
+              return "transform in frequency range - no: " + std::to_string(r) + of + std::to_string(ns) + " points";
+            });
+  maxAmplitude = RunFKPass(
+      FKColumns(ns), nt, {.direction = 1, .zeroPoint = 1, .scale = FKAxisScale(ns), .trackMaximum = true}, position,
+      stop, [&](int32_t c) {
+        return "transform in kx range - no: " + std::to_string(c) + of + std::to_string(nt) + " traces";
+      });
+}
+
+void FKTransformInverse(int32_t& dummy, int32_t nt, int32_t ns, bool& stop) {
+  stop = false;
+  dummy = 0;
+  int position = 0;
+  platform::CurrentProgress().SetPosition(0);
+  const std::string of = " of ";
+  RunFKPass(FKColumns(ns), nt, {.direction = -1, .scale = FKAxisScale(ns)}, position, stop, [&](int32_t c) {
+    return "transform in x range - no: " + std::to_string(c) + of + std::to_string(nt) + " traces";
+  });
+  RunFKPass(FKRows(nt), ns, {.direction = -1, .scale = FKAxisScale(nt)}, position, stop, [&](int32_t r) {
+    return "transform in time range - no: " + std::to_string(r) + of + std::to_string(ns) + " data points";
+  });
+}
+
+void TransformFileToFK(int32_t firstTrace, int32_t lastTrace, int32_t firstSample, int32_t lastSample,
+                       float& maxAmplitude, float& frequencyIncrement, float& wavenumberIncrement,
+                       float& sampleIncrement, int32_t& nt, int32_t& ns, bool& error, int32_t mode) {
+  auto& header = shell::FileHeader;
+  error = false;
+  const float dt = header.TimeIncrement;
+  float dx = header.TraceIncrement * FKDistanceFactor(false);
+  float unitFactor = 1000;
+  if (mode == 1) {
+    dx *= 0.001F;
+    unitFactor = 1;
+    if (header.StartTime != 0) {
+      error = true;
+      header.OutputHeaderFileName.clear();
+      return;
+    }
+  }
+  const int32_t readLimit = lastTrace;
+  firstTrace = std::max(firstTrace, 1);
+  firstSample = std::max(firstSample, 1);
+  if (!(lastSample > firstSample && lastTrace > firstTrace)) {
+    error = true;
+    return;
+  }
+  Section.FKFirstTrace = firstTrace;
+  Section.FKFirstSample = firstSample;
+  ns = shell::NextPowerOfTwo(std::abs(lastSample - firstSample + 1));
+  nt = shell::NextPowerOfTwo(std::abs(lastTrace - firstTrace + 1));
+  Section.FKLastTrace = Section.FKFirstTrace + nt - 1;
+  Section.FKLastSample = Section.FKFirstSample + ns - 1;
+  frequencyIncrement = unitFactor / (static_cast<float>(ns) * dt);
+  wavenumberIncrement = unitFactor / (static_cast<float>(nt) * dx);
+  sampleIncrement = dt;
+  if (dt <= 0 || dx <= 0 || ns <= 0 || nt <= 0) {
+    error = true;
+    return;
+  }
+  if (ns > MaxFKPoints || nt > MaxFKPoints) {
+    platform::ShowError("max. number of 325000" + std::string(ns > MaxFKPoints ? " samples" : " traces") +
+                        " exceeded");
+    error = true;
+    return;
+  }
+  const std::string& name = header.DataFileNames[1];
+  platform::RecordFile file;
+  if (!file.Open(name, platform::OpenMode::ReadOnly, shell::TraceRecordLength())) {
+    error = true;
+    platform::ShowError("error during assigning inputfile " + name);
+    return;
+  }
+  auto& progress = platform::CurrentProgress();
+  progress.SetText("array will be created - please wait ");
+  auto& matrix = Section.SectionMatrix;
+  if (!matrix.Resize(ns + 1, 2 * (nt + 1))) {
+    error = true;
+    return;
+  }
+  if (Section.FKFirstTrace > 1 && Section.FKFirstTrace <= header.NumberOfTraces) {
+    shell::SeekRecord64(file, Section.FKFirstTrace - 1);
+  }
+  auto& buffer = shell::Traces.TraceBuffer;
+  const int32_t samples = header.NumberOfSamples;
+  for (int32_t l = Section.FKFirstTrace; l <= Section.FKLastTrace; ++l) {
+    if (l % 50 == 0) {
+      progress.SetText("read trace no: " + std::to_string(l) + " of " + std::to_string(nt) + " traces");
+    }
+    // A trace missing from a short file counts as zero, like one beyond the window.
+    if (!(l <= readLimit && l <= header.NumberOfTraces && shell::ReadTrace(file, buffer, samples))) {
+      std::fill(buffer.begin() + 1, buffer.begin() + 1 + samples, 0.0F);
+    }
+    const int32_t column = 2 * (l - Section.FKFirstTrace + 1) - 1;
+    if (mode == 10) {
+      for (int32_t r = 1; r <= ns; ++r) matrix[r][column] = 1000;
+      continue;
+    }
+    const int32_t lastRow = std::min(samples, Section.FKLastSample);
+    for (int32_t i = Section.FKFirstSample; i <= lastRow; ++i) {
+      matrix[i - Section.FKFirstSample + 1][column] = buffer[i];
+    }
+  }
+  file.Close();
+  if (mode == 10) return;
+  FKTransformForward(maxAmplitude, nt, ns, error);
+}
+
+}  // namespace processing

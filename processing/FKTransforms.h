@@ -1,0 +1,79 @@
+#pragma once
+// The 2D frequency-wavenumber (f-k) transform of a window of the active profile, held in
+// memory as one matrix of Singles.
+//
+// f-k layout of SectionMatrix: (NS + 1) rows by 2 (NT + 1) columns, NS and NT powers of two.
+// Element [r][2c - 1] is the real part and [r][2c] the imaginary part of point (r, c),
+// r = 1..NS, c = 1..NT; row 0 and columns 0 and 2 NT + 1 stay 0. In the time-distance domain
+// row r is sample FKFirstSample + r - 1 and column c trace FKFirstTrace + c - 1 (real data).
+// After the forward transform row r holds frequency index r - 1 and column c wavenumber index
+// c - 1, both in the order of the discrete Fourier transform (index m of an axis of length N
+// stands for m when m <= N/2 and for m - N above).
+//
+// The transforms report through platform::CurrentProgress() every 50 rows or columns and then
+// test their stop flag (callers pass platform::CancelProcessing, which Cancel sets).
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace processing {
+
+// A dense matrix of Singles, row after row.
+class SingleMatrix {
+ public:
+  // Resizes to rows x columns, every element 0. False (and an empty matrix) when the memory
+  // cannot be had.
+  bool Resize(int32_t rows, int32_t columns);
+  int32_t Rows() const { return rows_; }
+  int32_t Columns() const { return columns_; }
+  float* operator[](int32_t row) { return values_.data() + static_cast<size_t>(row) * columns_; }
+  const float* operator[](int32_t row) const { return values_.data() + static_cast<size_t>(row) * columns_; }
+  float* Data() { return values_.data(); }
+
+ private:
+  std::vector<float> values_;
+  int32_t rows_ = 0;
+  int32_t columns_ = 0;
+};
+
+// The section (or its f-k or Walsh spectrum) in memory and the window it came from; the last
+// values are the first plus the extended count minus 1.
+struct SectionState {
+  SingleMatrix SectionMatrix;
+  int32_t FKFirstTrace = 0;
+  int32_t FKLastTrace = 0;
+  int32_t FKFirstSample = 0;
+  int32_t FKLastSample = 0;
+};
+
+inline SectionState Section;
+
+// Largest extended sample or trace count of the f-k reader.
+inline constexpr int32_t MaxFKPoints = 325000;
+
+// Distance unit factor of the readers: "METER" 1000 and "CM" 10; for the f-k readers also
+// "FOOT" 1000 and "INCH" 1000/12 (the Walsh reader leaves imperial units unconverted); any
+// other unit 1.
+float FKDistanceFactor(bool walsh);
+
+// Forward 2D transform of Section.SectionMatrix in f-k layout. Rows (along distance) first,
+// with the Nyquist wavenumber set to 0, then columns (along time) with zero frequency set to
+// 0; each axis scaled by 1/sqrt(N). maxAmplitude := the largest modulus of the result.
+void FKTransformForward(float& maxAmplitude, int32_t nt, int32_t ns, bool& stop);
+
+// Inverse of the above: columns, then rows, each scaled by 1/sqrt(N); the data are the real
+// parts. `dummy` is set to 0.
+void FKTransformInverse(int32_t& dummy, int32_t nt, int32_t ns, bool& stop);
+
+// Reads traces firstTrace..lastTrace, samples firstSample..lastSample of
+// FileHeader.DataFileNames[1] into Section.SectionMatrix (counts extended to powers of two)
+// and transforms it forward. Mode 0: df = 1000/(NS dt) and dk = 1000/(NT dx), dx in
+// thousandths of the distance unit's metre or foot; mode 1 (migration): dx in metres or feet,
+// df = 1/(NS dt), dk = 1/(NT dx), refused when the start time is not 0; mode 10: every real
+// part 1000 and no transform. `error` is also the stop flag of the transform.
+void TransformFileToFK(int32_t firstTrace, int32_t lastTrace, int32_t firstSample, int32_t lastSample,
+                       float& maxAmplitude, float& frequencyIncrement, float& wavenumberIncrement,
+                       float& sampleIncrement, int32_t& nt, int32_t& ns, bool& error, int32_t mode);
+
+}  // namespace processing

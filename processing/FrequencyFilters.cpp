@@ -1,0 +1,170 @@
+#include "processing/FrequencyFilters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "shell/Fft.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/NumericRoutines.h"
+
+namespace processing {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Trunc of a product that may lie far outside the integer range.
+int32_t TruncFrequencyIndex(float value) {
+  return static_cast<int32_t>(std::clamp(static_cast<double>(value), -1e9, 1e9));
+}
+
+void ScalePair(FilterArray& spectrum, int32_t k, float weight) {
+  spectrum[2 * k - 1] *= weight;
+  spectrum[2 * k] *= weight;
+}
+
+void ScaleSamples(FilterArray& trace, int32_t n, float factor) {
+  for (int32_t i = 1; i <= n; ++i) trace[i] *= factor;
+}
+
+}  // namespace
+
+bool IsTransformLength(int32_t n) {
+  return n >= 2 && n <= 65536 && (n & (n - 1)) == 0;
+}
+
+void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t n, float interval, float f1,
+                          float f2, float f3, float f4, bool notch, int32_t filterType, int32_t order) {
+  if (!IsTransformLength(n)) return;
+  for (int32_t i = 1; i <= n; ++i) {
+    if (i > shell::MaxNumberOfSamples) source[i] = 0;
+    destination[i] = source[i];
+  }
+  shell::RealFFT(destination, n, 1);
+  destination[1] = 0;
+  destination[2] = 0;
+  if (filterType == ButterworthFilter || filterType == HighLowButterFilter) {
+    f1 = f2;
+    f4 = f3;
+  }
+  const float m = static_cast<float>(static_cast<float>(n * 0.000001) * interval);
+  const int32_t h = n / 2;
+  const int32_t i1 = std::clamp(TruncFrequencyIndex(f1 * m), 1, h);
+  const int32_t i2 = std::clamp(TruncFrequencyIndex(f2 * m), i1, h);
+  int32_t i3 = std::min(TruncFrequencyIndex(f3 * m), h);
+  if (i3 <= i2) i3 = i2;
+  int32_t i4 = TruncFrequencyIndex(f4 * m);
+  i4 = i4 <= i3 ? i3 : std::min(i4, h);
+
+  const double quarter = filterType == CosSquaredTaperFilter ? kPi / 2 : kPi;
+  const double a = i2 - i1 > 0 ? quarter / (i2 - i1) : 0.0;
+  const double b = i4 - i3 > 0 ? quarter / (i4 - i3) : 0.0;
+
+  if (notch) {
+    for (int32_t k = i1; k < i2; ++k) ScalePair(destination, k, static_cast<float>(0.5 + 0.5 * std::cos(a * (k - i1))));
+    for (int32_t k = i2; k <= i3; ++k) ScalePair(destination, k, 0);
+    for (int32_t k = i3 + 1; k <= i4; ++k) ScalePair(destination, k, static_cast<float>(0.5 + 0.5 * std::cos(b * (i4 - k))));
+  } else if (filterType == CosTaperFilter || filterType == CosSquaredTaperFilter) {
+    const auto taper = [filterType](double x) {
+      return static_cast<float>(filterType == CosTaperFilter ? 0.5 - 0.5 * std::cos(x) : 1 - std::cos(x) * std::cos(x));
+    };
+    for (int32_t k = 1; k <= i1; ++k) ScalePair(destination, k, 0);
+    for (int32_t k = i1; k < i2; ++k) ScalePair(destination, k, taper(a * (k - i1)));
+    for (int32_t k = i3; k < i4; ++k) ScalePair(destination, k, taper(b * (i4 - k)));
+    for (int32_t k = i4; k <= h; ++k) ScalePair(destination, k, 0);
+  } else if (filterType == ButterworthFilter) {
+    for (int32_t k = 1; k <= h; ++k) {
+      const double denominator = static_cast<double>(k) * (i1 - i4);
+      const double d = denominator != 0 ? (static_cast<double>(k) * k - static_cast<double>(i1) * i4) / denominator : 0.0;
+      ScalePair(destination, k, static_cast<float>(1 / std::sqrt(1 + shell::SignedPower(d, 2.0 * order))));
+    }
+  } else if (filterType == HighLowButterFilter) {
+    const auto weight = [i1, i4, order](int32_t k) {
+      const double low = 1 / std::sqrt(1 + shell::SignedPower(static_cast<double>(k) / i1, 2.0 * order));
+      return low / std::sqrt(1 + shell::SignedPower(static_cast<double>(i4) / k, 2.0 * order));
+    };
+    double largest = 0;
+    for (int32_t k = 1; k <= h; ++k) largest = std::max(largest, weight(k));
+    for (int32_t k = 1; k <= h; ++k) {
+      ScalePair(destination, k, static_cast<float>(largest > 0 ? weight(k) / largest : weight(k)));
+    }
+  }
+  shell::RealFFT(destination, n, -1);
+  ScaleSamples(destination, n, 2.0F / static_cast<float>(n));
+}
+
+void SpectralIntegrateDifferentiate(FilterArray& trace, int32_t n, int32_t mode, int32_t scaling) {
+  if (!IsTransformLength(n)) return;
+  for (int32_t i = shell::MaxNumberOfSamples + 1; i <= n; ++i) trace[i] = 0;
+  shell::RealFFT(trace, n, 1);
+  const double product = static_cast<double>(shell::FileHeader.TimeIncrement) * n;
+  const double df = product > 0 ? 1000 / product : 0.0;
+  // Pair k carries the frequency index k - 1.
+  for (int32_t k = 2; k <= n / 2; ++k) {
+    float g = scaling == 1 ? static_cast<float>((k - 1) * df * 2 * kPi) : static_cast<float>(k - 1);
+    if (mode == 1 && g != 0) g = 1 / g;
+    if (mode == 3) g = g * g;
+    const float re = trace[2 * k - 1];
+    const float im = trace[2 * k];
+    if (mode == 1) {
+      trace[2 * k - 1] = -g * im;
+      trace[2 * k] = g * re;
+    } else if (mode == 2) {
+      trace[2 * k - 1] = g * im;
+      trace[2 * k] = -g * re;
+    } else if (mode == 3) {
+      trace[2 * k - 1] = -g * re;
+      trace[2 * k] = -g * im;
+    }
+  }
+  trace[1] = 0;
+  trace[2] = 0;
+  shell::RealFFT(trace, n, -1);
+  float factor = 2.0F / static_cast<float>(n);
+  if (scaling != 1) {
+    const float h = static_cast<float>(n / 2);
+    if (mode == 1) factor *= h / 4;
+    if (mode == 2) factor *= 4 / h;
+    if (mode == 3) factor *= 16 / (h * h);
+  }
+  ScaleSamples(trace, n, factor);
+}
+
+void ResampleTrace(const FilterArray& source, FilterArray& destination, float oldInterval, float newInterval,
+                   int32_t count) {
+  count = std::clamp<int32_t>(count, 0, shell::MaxNumberOfSamples);
+  const float t0 = static_cast<float>(shell::FileHeader.StartTime);
+  for (int32_t i = 1; i <= count; ++i) {
+    destination[i] = 0;
+    if (!(oldInterval > 0)) continue;
+    const float t = t0 + static_cast<float>(i - 1) * newInterval;
+    const double position = std::trunc(static_cast<double>(t - t0) / oldInterval) + 1;
+    if (position < 1 || position + 1 >= static_cast<double>(source.size())) continue;
+    const auto j = static_cast<int32_t>(position);
+    const float t1 = t0 + static_cast<float>(j - 1) * oldInterval;
+    const float t2 = t0 + static_cast<float>(j) * oldInterval;
+    const float w1 = std::abs(t - t1) / std::abs(t2 - t1);
+    const float w2 = std::abs(t - t2) / std::abs(t2 - t1);
+    if (w1 == 0) {
+      destination[i] = source[j];
+    } else if (w2 == 0) {
+      destination[i] = source[j + 1];
+    } else {
+      destination[i] = w2 * source[j] + w1 * source[j + 1];
+    }
+  }
+}
+
+void FFTResampleTrace(FilterArray& source, FilterArray& destination, int32_t oldLength, int32_t newLength) {
+  if (!IsTransformLength(oldLength) || !IsTransformLength(newLength)) return;
+  for (std::size_t i = shell::MaxNumberOfSamples + 1; i < source.size(); ++i) source[i] = 0;
+  std::fill(destination.begin() + 1, destination.end(), 0.0F);
+  std::copy(source.begin() + 1, source.begin() + 1 + oldLength, destination.begin() + 1);
+  shell::RealFFT(destination, oldLength, 1);
+  shell::RealFFT(destination, newLength, -1);
+  const float root = std::sqrt(static_cast<float>(oldLength));
+  ScaleSamples(destination, newLength, 2 / (root * root));
+}
+
+}  // namespace processing

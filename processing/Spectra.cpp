@@ -1,0 +1,53 @@
+#include "processing/Spectra.h"
+
+#include <cmath>
+
+#include "processing/FrequencyFilters.h"
+#include "shell/Fft.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/GeometryRoutines.h"
+
+namespace processing {
+
+namespace {
+
+// Copies source[1..n] into destination, transforms it and clears pair 1.
+bool TransformForSpectrum(FilterArray& source, FilterArray& destination, int32_t n, float dt,
+                          float& frequencyIncrement) {
+  if (!IsTransformLength(n)) return false;
+  for (int32_t i = 1; i <= n; ++i) {
+    if (i > shell::MaxNumberOfSamples) source[i] = 0;
+    destination[i] = source[i];
+  }
+  shell::RealFFT(destination, n, 1);
+  destination[1] = 0;
+  destination[2] = 0;
+  const double product = static_cast<double>(dt) * n;
+  frequencyIncrement = product > 0 ? static_cast<float>(1000 / product) : 0.0F;
+  return true;
+}
+
+}  // namespace
+
+void CalcAmplitudeSpectrum(FilterArray& source, FilterArray& destination, int32_t n, float dt,
+                           float& frequencyIncrement) {
+  if (!TransformForSpectrum(source, destination, n, dt, frequencyIncrement)) return;
+  for (int32_t k = 1; k <= n / 2; ++k) {
+    const float re = destination[2 * k - 1];
+    const float im = destination[2 * k];
+    const float power = re * re + im * im;
+    destination[k] = static_cast<float>(std::sqrt(2.0 * power) * 0.001 * dt);
+  }
+}
+
+void CalcPhaseSpectrum(FilterArray& source, FilterArray& destination, int32_t n, float dt, float& frequencyIncrement) {
+  if (!TransformForSpectrum(source, destination, n, dt, frequencyIncrement)) return;
+  for (int32_t k = 1; k <= n / 2; ++k) {
+    double radius = 0;
+    double angle = 0;
+    shell::CartesianToPolar(destination[2 * k - 1], destination[2 * k], radius, angle);
+    destination[k] = static_cast<float>(angle);
+  }
+}
+
+}  // namespace processing

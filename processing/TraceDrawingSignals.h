@@ -1,0 +1,58 @@
+#pragma once
+// Small services around single traces: the preview curve of a processing window, the header of
+// a new output trace, one trace of a listed data file, and the largest amplitude of a file.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/Canvas.h"
+#include "processing/TraceFilters.h"
+#include "shell/TraceRecord.h"
+
+namespace processing {
+
+// Read-out values of the six preview images of the processing windows (indices 1..6): a mouse
+// position turns into a value as origin value + (pixel - origin pixel) * units per pixel, for x
+// and y alike. The windows set Zoom (time axis) and FirstSample; the drawing sets the rest.
+struct TracePreviewScaleSet {
+  std::array<float, 7> XUnitsPerPixel{};
+  std::array<float, 7> YUnitsPerPixel{};
+  std::array<float, 7> XOriginValue{};
+  std::array<float, 7> YOriginValue{};
+  std::array<float, 7> XOriginPixel{};
+  std::array<float, 7> YOriginPixel{};
+  std::array<float, 7> Zoom{0, 1, 1, 1, 1, 1, 1};
+  std::array<int32_t, 7> FirstSample{0, 1, 1, 1, 1, 1, 1};
+  // Most points of one trace curve (the plot engine's polyline limit).
+  int32_t MaxPolylinePoints = 15000;
+  // Set by the 3D-scan edition, whose main form shows no previews.
+  bool PreviewsDisabled = false;
+};
+
+// The one instance shared by the processing windows.
+inline TracePreviewScaleSet TracePreviewScales;
+
+// Draws samples 1..count as one black curve on an aqua image: time down (horizontal 0) or to
+// the right, amplitude about the middle, or from the edge when oneSided (spectra). With
+// computeMax, maxAbs := the largest |sample| (halved when oneSided) first. Sets the read-out
+// values of `preview` (1..6; nothing is drawn for another number). At most 65500 and
+// MaxPolylinePoints points are drawn. Nothing happens while PreviewsDisabled is set.
+void PlotTraceInImage(const FilterArray& samples, platform::Canvas& image, float startTime, float interval,
+                      int32_t count, int32_t horizontal, int32_t preview, bool oneSided, bool computeMax,
+                      float& maxAbs);
+
+// Header of output trace `traceNo`: the current NumberOfSamples, `marker`, and every other
+// field up to byte 130 from Traces.TraceHeader; bytes 130..155 stay as they are.
+void BuildTraceHeader(shell::TTraceHeader& header, int32_t traceNo, uint16_t marker);
+
+// Reads trace `traceNo` (limited to 1..NumberOfTraces as it stands before the call) of
+// DataFileNames[index] after reading its header: Traces.TraceHeader and TraceBuffer (cleared
+// first). `error` when the name is empty (or index outside 1..12) or the file cannot be opened
+// ("error during reading file " + name).
+void ReadTraceOfListedFile(bool& error, int32_t index, int32_t traceNo);
+
+// Largest |sample| of all NumberOfTraces traces of `fileName`, whose header the header globals
+// describe; 0 when the file cannot be opened.
+void GetFileMaxAbsAmplitude(const std::string& fileName, float& maxAbs);
+
+}  // namespace processing

@@ -1,0 +1,111 @@
+#include "processing/Walsh2D.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "platform/RecordFile.h"
+#include "processing/FKTransforms.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/NumericRoutines.h"
+#include "shell/TraceFile.h"
+#include "shell/WalshTransform.h"
+
+namespace processing {
+namespace {
+
+// Columns gathered together so that each row of the matrix is read once per block.
+constexpr int32_t WalshColumnBlock = 16;
+
+}  // namespace
+
+void WalshTransform2D(int32_t nRows, int32_t nCols, bool inverse) {
+  auto& matrix = Section.SectionMatrix;
+  const int32_t noScale = inverse ? 1 : 0;
+  for (int32_t j = 0; j < nRows; ++j) {
+    shell::FastWalshTransform(std::span<float>(matrix[j], static_cast<size_t>(nCols)), nCols, noScale);
+  }
+  std::vector<float> work(static_cast<size_t>(WalshColumnBlock) * nRows);
+  for (int32_t k0 = 0; k0 < nCols; k0 += WalshColumnBlock) {
+    const int32_t count = std::min(WalshColumnBlock, nCols - k0);
+    for (int32_t j = 0; j < nRows; ++j) {
+      for (int32_t b = 0; b < count; ++b) work[static_cast<size_t>(b) * nRows + j] = matrix[j][k0 + b];
+    }
+    for (int32_t b = 0; b < count; ++b) {
+      shell::FastWalshTransform(std::span<float>(&work[static_cast<size_t>(b) * nRows], static_cast<size_t>(nRows)),
+                                nRows, noScale);
+    }
+    for (int32_t j = 0; j < nRows; ++j) {
+      for (int32_t b = 0; b < count; ++b) matrix[j][k0 + b] = work[static_cast<size_t>(b) * nRows + j];
+    }
+  }
+}
+
+void TransformFileToWalsh(int32_t firstTrace, int32_t lastTrace, int32_t firstSample, int32_t lastSample,
+                          float& sampleSequencyIncrement, float& traceSequencyIncrement, float& sampleIncrement,
+                          int32_t& nt, int32_t& ns, bool& error, bool showProgress) {
+  auto& header = shell::FileHeader;
+  error = false;
+  const float dt = header.TimeIncrement;
+  const float dx = header.TraceIncrement * FKDistanceFactor(true);
+  const int32_t readLimit = lastTrace;
+  firstTrace = std::max(firstTrace, 1);
+  firstSample = std::max(firstSample, 1);
+  if (!(lastSample > firstSample && lastTrace > firstTrace)) {
+    error = true;
+    return;
+  }
+  Section.FKFirstTrace = firstTrace;
+  Section.FKFirstSample = firstSample;
+  ns = shell::NextPowerOfTwo(std::abs(lastSample - firstSample + 1));
+  nt = shell::NextPowerOfTwo(std::abs(lastTrace - firstTrace + 1));
+  Section.FKLastTrace = Section.FKFirstTrace + nt - 1;
+  Section.FKLastSample = Section.FKFirstSample + ns - 1;
+  sampleSequencyIncrement = 1000 / (static_cast<float>(ns) * dt);
+  traceSequencyIncrement = 1000 / (static_cast<float>(nt) * dx);
+  sampleIncrement = dt;
+  if (dt <= 0 || dx <= 0 || ns <= 0 || nt <= 0) {
+    error = true;
+    return;
+  }
+  const std::string& name = header.DataFileNames[1];
+  platform::RecordFile file;
+  if (!file.Open(name, platform::OpenMode::ReadOnly, shell::TraceRecordLength())) {
+    error = true;
+    platform::ShowError("error during assigning inputfile " + name);
+    return;
+  }
+  auto& progress = platform::CurrentProgress();
+  if (showProgress) progress.SetText("array will be created - please wait ");
+  auto& matrix = Section.SectionMatrix;
+  if (!matrix.Resize(nt, ns)) {
+    error = true;
+    return;
+  }
+  if (Section.FKFirstTrace > 1 && Section.FKFirstTrace <= header.NumberOfTraces) {
+    shell::SeekRecord64(file, Section.FKFirstTrace - 1);
+  }
+  auto& buffer = shell::Traces.TraceBuffer;
+  const int32_t samples = header.NumberOfSamples;
+  for (int32_t l = Section.FKFirstTrace; l <= Section.FKLastTrace; ++l) {
+    if (showProgress && l % 50 == 0) {
+      progress.SetText("read trace no: " + std::to_string(l) + " of " + std::to_string(nt) + " traces");
+    }
+    // A trace missing from a short file counts as zero, like one beyond the window.
+    if (!(l <= readLimit && l <= header.NumberOfTraces && shell::ReadTrace(file, buffer, samples))) {
+      std::fill(buffer.begin() + 1, buffer.begin() + 1 + samples, 0.0F);
+    }
+    const int32_t lastRow = std::min(samples, Section.FKLastSample);
+    for (int32_t i = Section.FKFirstSample; i <= lastRow; ++i) {
+      matrix[l - Section.FKFirstTrace][i - Section.FKFirstSample] = buffer[i];
+    }
+  }
+  file.Close();
+  WalshTransform2D(nt, ns, false);
+}
+
+}  // namespace processing

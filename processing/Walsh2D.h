@@ -1,0 +1,24 @@
+#pragma once
+// The 2D Walsh (sequency) spectrum of a window of the active profile.
+//
+// Walsh layout of Section.SectionMatrix: NT rows by NS columns, both 0-based; element [t][s]
+// is sample FKFirstSample + s of trace FKFirstTrace + t (real values only).
+#include <cstdint>
+
+namespace processing {
+
+// In-place 2D Walsh-Hadamard transform in sequency order of
+// Section.SectionMatrix[0..nRows-1][0..nCols-1] (both powers of two): every row, then every
+// column. The forward transform scales each axis by 1/n; inverse leaves it unscaled, so that
+// forward followed by inverse restores the array.
+void WalshTransform2D(int32_t nRows, int32_t nCols, bool inverse);
+
+// Reads traces firstTrace..lastTrace, samples firstSample..lastSample of
+// FileHeader.DataFileNames[1] into Section.SectionMatrix in Walsh layout (counts extended to
+// powers of two) and applies WalshTransform2D(nt, ns, false). Sequency increments
+// 1000/(NS dt) and 1000/(NT dx), dx converted by FKDistanceFactor(true).
+void TransformFileToWalsh(int32_t firstTrace, int32_t lastTrace, int32_t firstSample, int32_t lastSample,
+                          float& sampleSequencyIncrement, float& traceSequencyIncrement, float& sampleIncrement,
+                          int32_t& nt, int32_t& ns, bool& error, bool showProgress);
+
+}  // namespace processing

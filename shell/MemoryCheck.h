@@ -1,0 +1,15 @@
+#pragma once
+// The question that memory-hungry steps ask before they take more than 80 % of the physical
+// memory.
+#include <cstdint>
+
+#include "platform/SystemMemory.h"
+
+namespace shell {
+
+// True when a block of `kilobytes` (units of 1024 bytes) may be allocated: it fits in 80 % of
+// `physicalBytes`, the size is unknown (0), or the user answered Yes to "needed memory of <n>
+// kybte exceeds 80 % of physical memory - do you want to proceed nevertheless?".
+bool MemoryUseAccepted(int64_t kilobytes, uint64_t physicalBytes = platform::PhysicalMemoryBytes());
+
+}  // namespace shell

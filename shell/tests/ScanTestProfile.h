@@ -1,0 +1,104 @@
+#pragma once
+// Fixture of the whole-file scan tests: a fresh folder, the scripted prompter, header and trace
+// globals at their defaults, and a writer of small synthetic profiles (header and trace file).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/RecordFile.h"
+#include "platform/ScriptedPrompter.h"
+#include "shell/EditPointTable.h"
+#include "shell/FileHeaderDefaults.h"
+#include "shell/FileHeaderFile.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/TraceFile.h"
+#include "shell/WholeFileScanSupport.h"
+
+namespace shell::scantest {
+
+// Fills the header and samples 1..n of trace t (1-based) of a synthetic profile.
+using TraceFiller = std::function<void(int32_t t, TTraceRecord& header, SampleArray& samples)>;
+
+struct ProfileShape {
+  int32_t traces = 1;
+  uint16_t samples = 1;
+  int32_t format = 3;
+  float traceIncrement = 1;
+  float timeIncrement = 1;
+  double profileStart = 0;
+};
+
+class ScanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sv_scans_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    ResetGlobals();
+  }
+  void TearDown() override {
+    SetScanServices(nullptr);
+    ResetGlobals();
+    std::filesystem::remove_all(folder_);
+  }
+  static void ResetGlobals() {
+    FileHeader = FileHeaderGlobals{};
+    SetFileHeaderDefaults();
+    Traces = TraceGlobals{};
+    EditValues = EditPointTable{};
+  }
+
+  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+
+  // Writes `name` (a .DAT name) and its .PAR header; the header globals describe it afterwards.
+  std::string WriteProfile(const std::string& name, const ProfileShape& shape, const TraceFiller& fill) {
+    const std::string path = PathOf(name);
+    FileHeader.NumberOfTraces = shape.traces;
+    FileHeader.HeaderTraceCount = shape.traces;
+    FileHeader.NumberOfSamples = shape.samples;
+    FileHeader.DataFormat = shape.format;
+    FileHeader.TraceIncrement = shape.traceIncrement;
+    FileHeader.TimeIncrement = shape.timeIncrement;
+    FileHeader.TimeRange = shape.samples * shape.timeIncrement;
+    FileHeader.ProfileDirection = "X";
+    FileHeader.ProfileConstant = "Y";
+    FileHeader.XStart = shape.profileStart;
+    FileHeader.XEnd = shape.profileStart + (shape.traces - 1) * static_cast<double>(shape.traceIncrement);
+    FileHeader.ProfileStart = FileHeader.XStart;
+    FileHeader.ProfileEnd = FileHeader.XEnd;
+    FileHeader.OutputHeaderFileName = HeaderFileNameFor(path);
+    EXPECT_TRUE(WriteFileHeader(false));
+    platform::RecordFile file;
+    EXPECT_TRUE(file.Open(path, platform::OpenMode::Create, TraceRecordLength()));
+    SampleArray samples{};
+    for (int32_t t = 1; t <= shape.traces; ++t) {
+      ClearTraceRecord();
+      samples.fill(0);
+      fill(t, Traces.TraceHeader, samples);
+      bool failed = false;
+      WriteTrace(file, samples, Traces.TraceHeader, shape.samples, "", TraceRecordLength(), failed);
+      EXPECT_FALSE(failed);
+    }
+    file.Close();
+    return path;
+  }
+
+  std::string folder_;
+  platform::ScriptedPrompter prompter_;
+  platform::ScopedPrompter scopedPrompter_{prompter_};
+};
+
+// Plot-engine settings for the scans: header distances on or off and fixed comment texts.
+class FakeScanServices : public ScanServices {
+ public:
+  bool headerDistances = false;
+  std::function<std::string(int32_t)> comments = [](int32_t) { return std::string(); };
+  bool TraceHeaderDistances() const override { return headerDistances; }
+  void SetTraceHeaderDistances(bool on) override { headerDistances = on; }
+  std::string CommentMarkerText(int32_t marker, const std::string&) const override { return comments(marker); }
+};
+
+}  // namespace shell::scantest
