@@ -64,6 +64,27 @@ FKVectorSet FKColumns(int32_t ns) {
 
 }  // namespace
 
+bool SetSectionWindow(int32_t& firstTrace, int32_t lastTrace, int32_t& firstSample, int32_t lastSample, int32_t& nt,
+                      int32_t& ns) {
+  firstTrace = std::max(firstTrace, 1);
+  firstSample = std::max(firstSample, 1);
+  if (!(lastSample > firstSample && lastTrace > firstTrace)) return false;
+  Section.FKFirstTrace = firstTrace;
+  Section.FKFirstSample = firstSample;
+  ns = shell::NextPowerOfTwo(std::abs(lastSample - firstSample + 1));
+  nt = shell::NextPowerOfTwo(std::abs(lastTrace - firstTrace + 1));
+  Section.FKLastTrace = Section.FKFirstTrace + nt - 1;
+  Section.FKLastSample = Section.FKFirstSample + ns - 1;
+  return true;
+}
+
+bool OpenSectionInput(platform::RecordFile& file) {
+  const std::string& name = shell::FileHeader.DataFileNames[1];
+  if (file.Open(name, platform::OpenMode::ReadOnly, shell::TraceRecordLength())) return true;
+  platform::ShowError("error during assigning inputfile " + name);
+  return false;
+}
+
 void FKTransformForward(float& maxAmplitude, int32_t nt, int32_t ns, bool& stop) {
   stop = false;
   maxAmplitude = 0;
@@ -113,18 +134,10 @@ void TransformFileToFK(int32_t firstTrace, int32_t lastTrace, int32_t firstSampl
     }
   }
   const int32_t readLimit = lastTrace;
-  firstTrace = std::max(firstTrace, 1);
-  firstSample = std::max(firstSample, 1);
-  if (!(lastSample > firstSample && lastTrace > firstTrace)) {
+  if (!SetSectionWindow(firstTrace, lastTrace, firstSample, lastSample, nt, ns)) {
     error = true;
     return;
   }
-  Section.FKFirstTrace = firstTrace;
-  Section.FKFirstSample = firstSample;
-  ns = shell::NextPowerOfTwo(std::abs(lastSample - firstSample + 1));
-  nt = shell::NextPowerOfTwo(std::abs(lastTrace - firstTrace + 1));
-  Section.FKLastTrace = Section.FKFirstTrace + nt - 1;
-  Section.FKLastSample = Section.FKFirstSample + ns - 1;
   frequencyIncrement = unitFactor / (static_cast<float>(ns) * dt);
   wavenumberIncrement = unitFactor / (static_cast<float>(nt) * dx);
   sampleIncrement = dt;
@@ -138,11 +151,9 @@ void TransformFileToFK(int32_t firstTrace, int32_t lastTrace, int32_t firstSampl
     error = true;
     return;
   }
-  const std::string& name = header.DataFileNames[1];
   platform::RecordFile file;
-  if (!file.Open(name, platform::OpenMode::ReadOnly, shell::TraceRecordLength())) {
+  if (!OpenSectionInput(file)) {
     error = true;
-    platform::ShowError("error during assigning inputfile " + name);
     return;
   }
   auto& progress = platform::CurrentProgress();

@@ -17,6 +17,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/RecordFile.h"
+
 namespace processing {
 
 // A dense matrix of Singles, row after row.
@@ -51,6 +53,16 @@ inline SectionState Section;
 
 // Largest extended sample or trace count of the f-k reader.
 inline constexpr int32_t MaxFKPoints = 325000;
+
+// Clips the window start to 1 and sets the section window: the sample and trace counts raised
+// to powers of two (ns, nt) and the last trace and sample of the extended window. False when
+// the window holds fewer than two traces or samples.
+bool SetSectionWindow(int32_t& firstTrace, int32_t lastTrace, int32_t& firstSample, int32_t lastSample, int32_t& nt,
+                      int32_t& ns);
+
+// Opens the active profile's trace file (DataFileNames[1]) for a reader of this folder; when
+// it cannot be opened, "error during assigning inputfile " + name is shown and false returned.
+bool OpenSectionInput(platform::RecordFile& file);
 
 // Distance unit factor of the readers: "METER" 1000 and "CM" 10; for the f-k readers also
 // "FOOT" 1000 and "INCH" 1000/12 (the Walsh reader leaves imperial units unconverted); any

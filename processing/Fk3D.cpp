@@ -121,11 +121,9 @@ void TransformFileTo3DFK(int32_t firstSample, int32_t lastSample, int32_t firstT
   wavenumberIncrementX = 1 / (static_cast<float>(nt) * dx);
   wavenumberIncrementY = 1 / (static_cast<float>(nl) * dy);
   sampleIncrement = dt;
-  const std::string& name = header.DataFileNames[1];
   platform::RecordFile file;
-  if (!file.Open(name, platform::OpenMode::ReadOnly, shell::TraceRecordLength())) {
+  if (!OpenSectionInput(file)) {
     error = true;
-    platform::ShowError("error during assigning inputfile " + name);
     return;
   }
   auto& progress = platform::CurrentProgress();

@@ -53,18 +53,10 @@ void TransformFileToWalsh(int32_t firstTrace, int32_t lastTrace, int32_t firstSa
   const float dt = header.TimeIncrement;
   const float dx = header.TraceIncrement * FKDistanceFactor(true);
   const int32_t readLimit = lastTrace;
-  firstTrace = std::max(firstTrace, 1);
-  firstSample = std::max(firstSample, 1);
-  if (!(lastSample > firstSample && lastTrace > firstTrace)) {
+  if (!SetSectionWindow(firstTrace, lastTrace, firstSample, lastSample, nt, ns)) {
     error = true;
     return;
   }
-  Section.FKFirstTrace = firstTrace;
-  Section.FKFirstSample = firstSample;
-  ns = shell::NextPowerOfTwo(std::abs(lastSample - firstSample + 1));
-  nt = shell::NextPowerOfTwo(std::abs(lastTrace - firstTrace + 1));
-  Section.FKLastTrace = Section.FKFirstTrace + nt - 1;
-  Section.FKLastSample = Section.FKFirstSample + ns - 1;
   sampleSequencyIncrement = 1000 / (static_cast<float>(ns) * dt);
   traceSequencyIncrement = 1000 / (static_cast<float>(nt) * dx);
   sampleIncrement = dt;
@@ -72,11 +64,9 @@ void TransformFileToWalsh(int32_t firstTrace, int32_t lastTrace, int32_t firstSa
     error = true;
     return;
   }
-  const std::string& name = header.DataFileNames[1];
   platform::RecordFile file;
-  if (!file.Open(name, platform::OpenMode::ReadOnly, shell::TraceRecordLength())) {
+  if (!OpenSectionInput(file)) {
     error = true;
-    platform::ShowError("error during assigning inputfile " + name);
     return;
   }
   auto& progress = platform::CurrentProgress();

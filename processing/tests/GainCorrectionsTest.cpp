@@ -130,7 +130,9 @@ TEST_F(GainCorrectionsTest, TimeCutSetsTheSampleCount) {
                        Case{149, true, 150, 100}, Case{70000, false, 65500, 0}}) {
     ApplyTimeCut(src, dst, c.maxTime, c.fill, 100);
     EXPECT_EQ(shell::FileHeader.NumberOfSamples, c.samples) << c.maxTime;
-    if (c.samples >= 120) EXPECT_FLOAT_EQ(dst[120], c.at120) << c.maxTime;
+    if (c.samples >= 120) {
+      EXPECT_FLOAT_EQ(dst[120], c.at120) << c.maxTime;
+    }
   }
   EXPECT_FLOAT_EQ(dst[100], 100);
 }
