@@ -1,0 +1,27 @@
+#pragma once
+// Copies between the pictures of image controls and bitmaps, and the grab of the whole screen.
+// Pictures and bitmaps are 32-bit images (RGB32 or ARGB32); the copy mode combines the copied
+// pixels with the destination as on a canvas.
+#include <QImage>
+
+#include "platform/Canvas.h"
+
+namespace plot {
+
+// Source's picture at (0, 0) onto dest's at (0, 0), source's size; dest keeps its size.
+void CopyImageToImage(const QImage& source, QImage& dest, platform::CopyMode rop);
+
+// The rectangle (left, top, left + width, top + height) of source, clipped to source's picture,
+// onto the same place of dest.
+void CopyImageRect(const QImage& source, QImage& dest, platform::CopyMode copyMode, int width, int height, int left,
+                   int top);
+
+// Dest becomes a white bitmap of width x height pixels (negative sizes count as 0) and takes the
+// upper-left width x height pixels of source.
+void CopyImageToBitmap(const QImage& source, QImage& dest, platform::CopyMode rop, int width, int height);
+
+// Bitmap becomes a 24-bit picture of the primary screen, of the screen's size in device pixels;
+// where the screen cannot be read it is black. Without a screen the bitmap is left unchanged.
+void CaptureScreenToBitmap(QImage& bitmap);
+
+}  // namespace plot
