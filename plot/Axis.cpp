@@ -1,0 +1,307 @@
+#include "plot/Axis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "plot/AxisPrintFlags.h"
+#include "plot/PlotOptionControls.h"
+#include "plot/PlotOptionState.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/GlobalState.h"
+#include "shell/NumberFormat.h"
+
+namespace plot {
+
+namespace {
+
+// Bytes that have no character in the 8-bit character set of texts (Windows-1252).
+bool IsUnmappedCharacter(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
+
+int RoundToInt(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// True when x rounds to a value that an int holds.
+bool FitsInt(double x) { return std::isfinite(x) && std::fabs(x) < 2.0e9; }
+
+// Largest increment and tick index magnitude the integer tick arithmetic is kept below.
+constexpr double MaxTickValue = 1e15;
+
+// Title of an axis whose labels are in thousands: a time axis moves to the next larger time
+// unit, a distance axis in metres to kilometres, any other gets the power-of-ten suffix.
+std::string ThousandsTitle(const std::string& title) {
+  const std::string timeUnit = shell::FileHeader.TimeDimension.Str();
+  const bool german = PlotGlobals.AxisLanguage == 1;
+  if (title == "TIME [" + timeUnit + "]" || title == "ZEIT [" + timeUnit + "]") {
+    std::string unit = " [s]";
+    if (timeUnit == "ns" || timeUnit == "NSEK" || timeUnit == "NSEC") {
+      unit = " [\xB5s]";
+    } else if (timeUnit == "ps") {
+      unit = " [ns]";
+    } else if (timeUnit == "\xB5s") {
+      unit = " [ms]";
+    }
+    return (german ? "ZEIT" : "TIME") + unit;
+  }
+  const std::string distanceUnit = shell::FileHeader.DistanceDimension.Str();
+  if ((title == "DISTANCE [" + distanceUnit + "]" || title == "ENTFERNUNG [" + distanceUnit + "]") &&
+      distanceUnit == "METER") {
+    return std::string(german ? "ENTFERNUNG" : "DISTANCE") + " [KM]";
+  }
+  return title + "*10E+3";
+}
+
+// The factor the labels are computed with and the title that goes with it.
+float AxisFactor(float minValue, float maxValue, float increment, float height, const std::string& title,
+                 std::string& shownTitle) {
+  const float range = maxValue - minValue;
+  const bool exponent = IsChecked(PlotOptionControls.AxisWithExponent);
+  const bool manual = IsChecked(PlotOptionControls.ManualAxisIncrements);
+  const bool scaled = PlotGlobals.ManualScaling;
+  shownTitle = title;
+  if (exponent && (maxValue >= 10000 || minValue <= -10000) && (!manual || increment >= 1000) &&
+      (scaled || range >= 2000)) {
+    shownTitle = ThousandsTitle(title);
+    return 0.001F;
+  }
+  if (exponent && (maxValue >= 10000 || minValue <= -10000) && (!manual || increment >= 100) &&
+      (scaled || range >= 200)) {
+    shownTitle = title + "*10E+2";
+    return 0.01F;
+  }
+  if (exponent && (maxValue >= 1000 || minValue <= -1000) && (!manual || increment >= 10) &&
+      (scaled || range >= 20) && height < 400) {
+    shownTitle = title + "*10";
+    return 0.1F;
+  }
+  const bool fineManual = manual && increment > 0;
+  if ((maxValue < 0.01F && minValue > -0.01F) || range < 0.01F || (fineManual && increment < 0.01F)) {
+    shownTitle = title + "*10E-4";
+    return 10000;
+  }
+  if ((maxValue < 0.05F && minValue > -0.05F) || range < 0.051F || (fineManual && increment < 0.1F)) {
+    shownTitle = title + "*10E-3";
+    return 1000;
+  }
+  if ((maxValue < 0.3F && minValue > -0.3F) || range < 0.3F || (fineManual && increment < 0.1F)) return 100;
+  if ((maxValue < 3 && minValue > -3) || range < 3 || (fineManual && increment < 1)) return 10;
+  return 1;
+}
+
+// Label of a tick whose scaled value is n: a whole number, or tenths and hundredths of it for
+// the factors 10 and 100, at least three characters wide.
+std::string TickLabel(int64_t n, float factor) {
+  if (factor != 10 && factor != 100) return std::to_string(n);
+  const int decimals = factor == 10 ? 1 : 2;
+  std::string text = shell::FormatFixed(static_cast<double>(n) / factor, 18, decimals);
+  if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
+  return text;
+}
+
+void DrawAxisTitle(platform::Canvas& canvas, const std::string& title, int x0, int y0, int width, int height,
+                   int side, bool horizontal, int marginX, int marginY) {
+  const int tw = canvas.TextWidth(title);
+  const int th = canvas.TextHeight(title);
+  if (horizontal) {
+    int y = y0 + (side * marginY) / 2;
+    if (side < 0) y -= RoundToInt(th * 0.95);
+    canvas.TextOut(x0 + width / 2 - tw / 2, y, title);
+    return;
+  }
+  std::optional<platform::Font> rotated;
+  CreateRotatedFont(canvas.font, side * 900, rotated);
+  const platform::Font previous = canvas.font;
+  if (rotated) {
+    canvas.font = *rotated;
+    canvas.brush.style = platform::BrushStyle::Clear;
+  }
+  if (side < 0) {
+    canvas.TextOut(x0 + marginX - marginX / 6, y0 + height / 2 - tw / 2, title);
+  } else {
+    canvas.TextOut(x0 - marginX + marginX / 6, y0 + height / 2 + tw / 2, title);
+  }
+  canvas.font = previous;
+}
+
+}  // namespace
+
+void CreateRotatedFont(const platform::Font& font, int angle, std::optional<platform::Font>& handle) {
+  for (const char c : font.name) {
+    if (IsUnmappedCharacter(static_cast<unsigned char>(c))) return;
+  }
+  platform::Font rotated = font;
+  rotated.orientation = angle;
+  handle = rotated;
+}
+
+void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxValue, float valuePerPixel,
+              float& increment, int side, int horizontal, int direction, bool showLabels, bool grid,
+              const std::string& title, platform::Canvas& canvas, int marginX, int marginY, bool gridOnly) {
+  if (!(!gridOnly || grid) || !(horizontal != 0 || marginX >= 1) || marginY < 1) return;
+  const bool isHorizontal = horizontal != 0;
+  const platform::Font& numberFont = shell::Globals.NumberFont;
+
+  canvas.font = shell::Globals.TextFont;
+  canvas.brush.color = platform::clWhite;
+  canvas.brush.style = platform::BrushStyle::Clear;
+  canvas.pen.color = numberFont.color;
+  canvas.pen.width = 1;
+  if (std::fabs(increment) > 1e10F) increment = 0;
+
+  if (!gridOnly) {
+    canvas.MoveTo(x0, y0);
+    if (isHorizontal) {
+      canvas.LineTo(x0 + width, y0);
+    } else {
+      canvas.LineTo(x0, y0 + height);
+    }
+  }
+  const int length = isHorizontal ? width : height;
+
+  std::string shownTitle;
+  const float factor = AxisFactor(minValue, maxValue, increment, static_cast<float>(height), title, shownTitle);
+  minValue *= factor;
+  maxValue *= factor;
+  valuePerPixel *= factor;
+  increment *= factor;
+
+  // Every way out from here hands the increment back in axis units.
+  auto finish = [&](bool afterTicks) {
+    increment /= factor;
+    canvas.pen.color = platform::clBlack;
+    if (afterTicks) canvas.brush.style = platform::BrushStyle::Solid;
+  };
+
+  if (showLabels && !gridOnly) DrawAxisTitle(canvas, shownTitle, x0, y0, width, height, side, isHorizontal, marginX, marginY);
+
+  const float range = maxValue - minValue;
+  int64_t v = 0;
+  if (!IsChecked(PlotOptionControls.ManualAxisIncrements) || increment <= 0) {
+    if (!(std::fabs(range) < MaxTickValue)) return finish(false);
+    v = 1;
+    while (std::trunc(range / static_cast<float>(v)) >= 2) v *= 10;
+    v /= 10;
+    increment = static_cast<float>(v);
+  } else if (std::fabs(increment) <= 32000) {
+    v = static_cast<int64_t>(std::nearbyint(increment));
+  } else {
+    return finish(false);
+  }
+  if (v <= 0) return finish(false);
+
+  const float firstIndex = std::trunc(minValue / static_cast<float>(v));
+  if (!(std::fabs(firstIndex) < MaxTickValue)) return finish(false);
+  int64_t k = static_cast<int64_t>(firstIndex);
+  if (minValue > 0 && static_cast<float>(v * k) < minValue) ++k;
+  const float off = static_cast<float>(v * k) - minValue;
+  const double offsetPixels = std::nearbyint(std::fabs(off) / valuePerPixel);
+  if (range == 0 || !FitsInt(offsetPixels)) return finish(false);
+  const int offset = static_cast<int>(offsetPixels);
+  auto spacing = [&] { return static_cast<double>(length) * static_cast<double>(v) / range; };
+  double f = spacing();
+  // A reversed range or an axis without length gives no ticks.
+  if (!(f > 0)) return finish(false);
+  while (f < 10) {
+    if (v > MaxTickValue) return finish(false);
+    v *= 2;
+    f = spacing();
+  }
+
+  canvas.font = numberFont;
+  int g = canvas.TextHeight("T") / 5;
+  if (g < 2) {
+    g = 2;
+  } else if (isHorizontal) {
+    g = std::min(g, marginY / 10);
+  }
+  const bool pageJoin = isHorizontal && canvas.IsPrinter() && AxisPrintFlags.PrinterWithoutOffsets &&
+                        AxisPrintFlags.MultiPagePrint;
+  const bool depthAxis = IsChecked(PlotOptionControls.Depthaxis);
+  const bool rotated = PlotGlobals.Rotate90Degree;
+  const int tickNumber = PlotGlobals.TickNumber;
+  const int64_t firstValue = static_cast<int64_t>(std::nearbyint(minValue + off));
+  auto mirrored = [&](int p) { return direction == -1 ? length - p : p; };
+  auto minorTick = [&](int q) {
+    const int p = mirrored(q);
+    if (isHorizontal) {
+      canvas.MoveTo(x0 + p, y0 - g / 2);
+      canvas.LineTo(x0 + p, y0 + g / 2);
+    } else {
+      canvas.MoveTo(x0 - side * (g / 2), y0 + p);
+      canvas.LineTo(x0 + side * (g / 2), y0 + p);
+    }
+  };
+
+  // Pixel position of the point `ticks` major increments after the first tick.
+  // Kept within the range of int; far outside the axis either way.
+  auto position = [&](double ticks) { return std::clamp(offset + std::nearbyint(f * ticks), -1e9, 1e9); };
+  for (int i = pageJoin ? -1 : 0; position(i) <= length && i <= 10000; ++i) {
+    const int p = mirrored(static_cast<int>(position(i)));
+    if (!gridOnly) {
+      const std::string label = TickLabel(firstValue + v * i, factor);
+      if (isHorizontal) {
+        canvas.MoveTo(x0 + p, y0 - g);
+        canvas.LineTo(x0 + p, y0 + g);
+        if (showLabels) {
+          const int tw = canvas.TextWidth(label);
+          const int th = canvas.TextHeight(label);
+          const int left = x0 + p - tw / 2;
+          const int top = y0 + (marginY / 4) * side - th / 2;
+          if (left + tw - x0 > length && !canvas.IsPrinter() && (!depthAxis || rotated)) {
+            canvas.TextOut(x0 + length - tw, top, label);
+            canvas.MoveTo(x0 + p, y0);
+            canvas.LineTo(x0 + length - tw + tw / 2, y0 + g * side);
+          } else {
+            canvas.TextOut(left, top, label);
+          }
+        }
+      } else {
+        canvas.MoveTo(x0 - side * g, y0 + p);
+        canvas.LineTo(x0 + side * g, y0 + p);
+        if (showLabels) {
+          const int tw = canvas.TextWidth(label);
+          const int th = canvas.TextHeight(label);
+          int top = y0 + p - th / 2;
+          if (RoundToInt(th * 0.75) + top - y0 > length && !canvas.IsPrinter() && direction != -1 &&
+              (!depthAxis || !rotated)) {
+            canvas.MoveTo(x0, y0 + p);
+            canvas.LineTo(x0 - 2 * side * g, y0 + length - th + 1 + th / 2);
+            top = y0 + length - th + 1;
+          } else if (top < -RoundToInt(th * 0.25) && !canvas.IsPrinter() && direction == -1) {
+            canvas.MoveTo(x0, y0 + p);
+            canvas.LineTo(x0 - 2 * side * g, th / 2);
+            top = 0;
+          }
+          canvas.TextOut(side < 0 ? x0 + marginX / 8 : x0 - tw - marginX / 8, top, label);
+        }
+      }
+      for (int m = 1; m <= tickNumber - 1; ++m) {
+        const double fraction = static_cast<double>(m) / tickNumber;
+        const double q = position(i + fraction);
+        if (q < length) minorTick(static_cast<int>(q));
+        if (i == 0) {
+          const double before = position(0 - fraction);
+          if (before >= 0) minorTick(static_cast<int>(before));
+        }
+      }
+    }
+    if (grid) {
+      const platform::BrushStyle brushStyle = canvas.brush.style;
+      canvas.pen.style = platform::PenStyle::Dot;
+      canvas.pen.color = PlotOptionControls.GridColorPanel.FontColor;
+      canvas.brush.style = platform::BrushStyle::Clear;
+      if (isHorizontal) {
+        canvas.MoveTo(x0 + p, y0 - 5 * side);
+        canvas.LineTo(x0 + p, y0 - (height + 5) * side);
+      } else {
+        canvas.MoveTo(x0 + 5 * side, y0 + p);
+        canvas.LineTo(x0 + (width + 5) * side, y0 + p);
+      }
+      canvas.pen.style = platform::PenStyle::Solid;
+      canvas.pen.color = platform::clBlack;
+      canvas.brush.style = brushStyle;
+    }
+  }
+  finish(true);
+}
+
+}  // namespace plot
