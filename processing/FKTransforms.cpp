@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <span>
@@ -85,6 +86,27 @@ bool OpenSectionInput(platform::RecordFile& file) {
   return false;
 }
 
+void ReadSectionWindowTraces(platform::RecordFile& file, int32_t readLimit, int32_t nt, bool showProgress,
+                             const std::function<void(int32_t, const shell::SampleArray&)>& store) {
+  const auto& header = shell::FileHeader;
+  if (Section.FKFirstTrace > 1 && Section.FKFirstTrace <= header.NumberOfTraces) {
+    shell::SeekRecord64(file, Section.FKFirstTrace - 1);
+  }
+  auto& progress = platform::CurrentProgress();
+  auto& buffer = shell::Traces.TraceBuffer;
+  const int32_t samples = header.NumberOfSamples;
+  for (int32_t l = Section.FKFirstTrace; l <= Section.FKLastTrace; ++l) {
+    if (showProgress && l % 50 == 0) {
+      progress.SetText("read trace no: " + std::to_string(l) + " of " + std::to_string(nt) + " traces");
+    }
+    // A trace missing from a short file counts as zero, like one beyond the window.
+    if (!(l <= readLimit && l <= header.NumberOfTraces && shell::ReadTrace(file, buffer, samples))) {
+      std::fill(buffer.begin() + 1, buffer.begin() + 1 + samples, 0.0F);
+    }
+    store(l, buffer);
+  }
+}
+
 void FKTransformForward(float& maxAmplitude, int32_t nt, int32_t ns, bool& stop) {
   stop = false;
   maxAmplitude = 0;
@@ -163,29 +185,17 @@ void TransformFileToFK(int32_t firstTrace, int32_t lastTrace, int32_t firstSampl
     error = true;
     return;
   }
-  if (Section.FKFirstTrace > 1 && Section.FKFirstTrace <= header.NumberOfTraces) {
-    shell::SeekRecord64(file, Section.FKFirstTrace - 1);
-  }
-  auto& buffer = shell::Traces.TraceBuffer;
-  const int32_t samples = header.NumberOfSamples;
-  for (int32_t l = Section.FKFirstTrace; l <= Section.FKLastTrace; ++l) {
-    if (l % 50 == 0) {
-      progress.SetText("read trace no: " + std::to_string(l) + " of " + std::to_string(nt) + " traces");
-    }
-    // A trace missing from a short file counts as zero, like one beyond the window.
-    if (!(l <= readLimit && l <= header.NumberOfTraces && shell::ReadTrace(file, buffer, samples))) {
-      std::fill(buffer.begin() + 1, buffer.begin() + 1 + samples, 0.0F);
-    }
-    const int32_t column = 2 * (l - Section.FKFirstTrace + 1) - 1;
+  ReadSectionWindowTraces(file, readLimit, nt, true, [&](int32_t trace, const shell::SampleArray& buffer) {
+    const int32_t column = 2 * (trace - Section.FKFirstTrace + 1) - 1;
     if (mode == 10) {
       for (int32_t r = 1; r <= ns; ++r) matrix[r][column] = 1000;
-      continue;
+      return;
     }
-    const int32_t lastRow = std::min(samples, Section.FKLastSample);
+    const int32_t lastRow = std::min<int32_t>(header.NumberOfSamples, Section.FKLastSample);
     for (int32_t i = Section.FKFirstSample; i <= lastRow; ++i) {
       matrix[i - Section.FKFirstSample + 1][column] = buffer[i];
     }
-  }
+  });
   file.Close();
   if (mode == 10) return;
   FKTransformForward(maxAmplitude, nt, ns, error);

@@ -14,10 +14,12 @@
 // test their stop flag (callers pass platform::CancelProcessing, which Cancel sets).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "platform/RecordFile.h"
+#include "shell/TraceFile.h"
 
 namespace processing {
 
@@ -63,6 +65,12 @@ bool SetSectionWindow(int32_t& firstTrace, int32_t lastTrace, int32_t& firstSamp
 // Opens the active profile's trace file (DataFileNames[1]) for a reader of this folder; when
 // it cannot be opened, "error during assigning inputfile " + name is shown and false returned.
 bool OpenSectionInput(platform::RecordFile& file);
+
+// Reads the traces of the section window from `file` (positioned by this routine): every trace
+// FKFirstTrace..FKLastTrace goes to `store` with its number, a trace beyond `readLimit` or
+// missing from a short file as zeros; "read trace no: " lines every 50 traces with showProgress.
+void ReadSectionWindowTraces(platform::RecordFile& file, int32_t readLimit, int32_t nt, bool showProgress,
+                             const std::function<void(int32_t, const shell::SampleArray&)>& store);
 
 // Distance unit factor of the readers: "METER" 1000 and "CM" 10; for the f-k readers also
 // "FOOT" 1000 and "INCH" 1000/12 (the Walsh reader leaves imperial units unconverted); any

@@ -76,24 +76,12 @@ void TransformFileToWalsh(int32_t firstTrace, int32_t lastTrace, int32_t firstSa
     error = true;
     return;
   }
-  if (Section.FKFirstTrace > 1 && Section.FKFirstTrace <= header.NumberOfTraces) {
-    shell::SeekRecord64(file, Section.FKFirstTrace - 1);
-  }
-  auto& buffer = shell::Traces.TraceBuffer;
-  const int32_t samples = header.NumberOfSamples;
-  for (int32_t l = Section.FKFirstTrace; l <= Section.FKLastTrace; ++l) {
-    if (showProgress && l % 50 == 0) {
-      progress.SetText("read trace no: " + std::to_string(l) + " of " + std::to_string(nt) + " traces");
-    }
-    // A trace missing from a short file counts as zero, like one beyond the window.
-    if (!(l <= readLimit && l <= header.NumberOfTraces && shell::ReadTrace(file, buffer, samples))) {
-      std::fill(buffer.begin() + 1, buffer.begin() + 1 + samples, 0.0F);
-    }
-    const int32_t lastRow = std::min(samples, Section.FKLastSample);
+  ReadSectionWindowTraces(file, readLimit, nt, showProgress, [&](int32_t trace, const shell::SampleArray& buffer) {
+    const int32_t lastRow = std::min<int32_t>(header.NumberOfSamples, Section.FKLastSample);
     for (int32_t i = Section.FKFirstSample; i <= lastRow; ++i) {
-      matrix[l - Section.FKFirstTrace][i - Section.FKFirstSample] = buffer[i];
+      matrix[trace - Section.FKFirstTrace][i - Section.FKFirstSample] = buffer[i];
     }
-  }
+  });
   file.Close();
   WalshTransform2D(nt, ns, false);
 }
