@@ -1,0 +1,37 @@
+#include "platform/qt/QtPicture.h"
+
+#include <algorithm>
+
+namespace platform {
+
+QtPicture::QtPicture(int width, int height) { SetSize(width, height); }
+
+QtPicture::~QtPicture() = default;
+
+void QtPicture::SetSize(int width, int height) {
+  Pen pen;
+  Brush brush;
+  Font font;
+  if (canvas_) {
+    pen = canvas_->pen;
+    brush = canvas_->brush;
+    font = canvas_->font;
+  }
+  canvas_.reset();
+  image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  image_.fill(Qt::white);
+  canvas_ = std::make_unique<QtCanvas>(image_);
+  canvas_->pen = pen;
+  canvas_->brush = brush;
+  canvas_->font = font;
+}
+
+void QtPicture::Repaint() {
+  if (repaint_) repaint_();
+}
+
+std::unique_ptr<Picture> QtPicture::CreateCompatible(int width, int height) const {
+  return std::make_unique<QtPicture>(width, height);
+}
+
+}  // namespace platform
