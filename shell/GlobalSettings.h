@@ -93,6 +93,8 @@ struct GlobalSettingsControlState {
   RadioGroupControl ModDefDistDim;
   RadioGroupControl MarkerType;   // "rectangle", "dashed line"
   RadioGroupControl PickSymbols;  // "* sym", "- sym", "line"
+  // Position sentences of the GPS imports: "$G*GGA" (0) or "$GNLLQ" (1); no setting of its own.
+  RadioGroupControl NMEARadioGroup;
 };
 
 inline constexpr std::array<const char*, 2> ModDefDistDimItems{"METER", "FOOT"};

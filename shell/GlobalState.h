@@ -22,6 +22,8 @@ struct GlobalState {
   std::string ProjectRoot;   // root folder of the projects (setting "project root")
   std::string ProjectDir;    // current project: ROHDATA, PROCDATA, ASCII, LINEDATA, MODEL
   std::string HelpFile;      // help file of the program
+  // Scratch or output data file of the last whole-file rewrite or processing output.
+  std::string OutputFileName;
 
   // The main window has not yet run its first-activation logic.
   bool FirstActivation = true;

@@ -95,6 +95,14 @@ void SetDistanceRangeFromCoordinates(bool straightEnd) {
   CurrentFileHeaderServices().RefreshVelocityUnit();
 }
 
+void SetProfileStartEndAndDistances(float start, float end) {
+  CoordinateAxis axis = CoordinateAxisOf(AxisLetterOf(FileHeader.ProfileDirection));
+  if (!axis) axis = CoordinateAxisOf('Z');
+  *axis.start = start;
+  *axis.end = end;
+  SetDistanceRangeFromCoordinates(true);
+}
+
 void CompleteProfileCoordinates(bool fromEnd) {
   FileHeaderGlobals& h = FileHeader;
   SetDistanceRangeFromCoordinates(!fromEnd);

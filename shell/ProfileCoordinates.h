@@ -18,6 +18,11 @@ namespace shell {
 // NumberOfSamples * TimeIncrement.
 void SetDistanceRangeFromCoordinates(bool straightEnd);
 
+// Stores a new start and end of the profile on the axis of ProfileDirection (first letter, any
+// case), on z for any letter other than x and y, then SetDistanceRangeFromCoordinates(true).
+// For the processing steps that change the extent of a profile.
+void SetProfileStartEndAndDistances(float start, float end);
+
 // Completes the end coordinate of the direction axis (or its start, with `fromEnd`) from the
 // trace count and increment: the profile length is shared with the constant axis's range, so
 // the direction axis gets sqrt(L^2 - C^2). Shows "profileconstant coordinates not correct" and

@@ -137,6 +137,9 @@ void TGlobalSettingsForm::ConnectHandlers() {
   onText(CommentMarkerEdit, &TGlobalSettingsForm::CommentMarkerEditChange);
   onToggle(CommentMarkerTransparent, &TGlobalSettingsForm::CommentMarkerTransparentClick);
   onRadio(MarkerType, &TGlobalSettingsForm::MarkerTypeClick);
+  // The GPS imports read the NMEA choice from the control state.
+  connect(NMEARadioGroup, &platform::RadioGroup::Clicked, this,
+          [this] { GlobalSettingsControls.NMEARadioGroup.ItemIndex = NMEARadioGroup->ItemIndex(); });
   onToggle(CommentMarkerUpdateGPSFile, &TGlobalSettingsForm::CommentMarkerUpdateGPSFileClick);
   onToggle(CommentMarkerFileFromDataFileName, &TGlobalSettingsForm::CommentMarkerFileFromDataFileNameClick);
   onClick(CloseButton, &TGlobalSettingsForm::CloseButtonClick);

@@ -36,16 +36,20 @@ enum class ScratchNameUse { StoreInOutputFileName, KeepLocal };
 bool OpenTargetProfile(const std::string& dataFile);
 
 // Writes the set entries of `tables` into the trace headers of `dataFile` (the current profile)
-// through a scratch file in the project folder and copies the result back. With `tieTraces`
-// every trace's TraceNumber becomes 0, or 1 where the Distance entry is set (the tie flag that
-// InterpolateTiedTraces reads). `failed` is true when a message was shown or a write failed;
+// through a scratch file in the project folder and copies the result back. The scratch file gets
+// a new name for every rewrite ("DUMMY" + six letters or digits + ".DAT", see
+// shell/ScratchRewrite.h) and is removed afterwards; the copy back replaces the data file only
+// once it is complete. On traces with a Tie the marker becomes the code of the comment "gps" when
+// the setting CommentMarkerUpdateGPSFile is on. With `tieTraces` every trace's TraceNumber
+// becomes 0, or 1 where the Distance entry is set (the tie flag that InterpolateTiedTraces reads). `failed` is true when a message was shown or a write failed;
 // the data file is then unchanged.
 void RewriteTraceHeaders(bool& failed, const std::string& dataFile, const TraceUpdateTables& tables, bool tieTraces,
                          ScratchNameUse scratchNameUse);
 
 // After a tied rewrite: interpolates the positions and times of the traces between the flagged
-// traces of `dataFile` and numbers its traces 1..N (the header tools' interpolation with the
-// tie-by-flag recognition, mode 0). Nothing is rewritten when no trace is flagged.
+// traces of `dataFile` (extrapolating before the first and after the last pair) and numbers its
+// traces 1..N (the header tools' interpolation with the tie-by-flag recognition, mode 0).
+// Nothing is rewritten when no trace or only the last trace is flagged.
 void InterpolateTiedTraces(bool& failed, const std::string& dataFile);
 
 }  // namespace headerimport

@@ -661,6 +661,8 @@ TEST_F(GlobalSettingsFormTest, RadioGroupsSetUnitsAndTheSelectionsTheSettingsFil
   EXPECT_EQ(GlobalSettingsControls.PickSymbols.ItemIndex, 2);
   form.MarkerType->Button(1)->click();
   EXPECT_EQ(GlobalSettingsControls.MarkerType.ItemIndex, 1);
+  form.NMEARadioGroup->Button(1)->click();
+  EXPECT_EQ(GlobalSettingsControls.NMEARadioGroup.ItemIndex, 1);
   // The settings themselves change only through the settings file.
   EXPECT_EQ(s.PickSymbol, 0);
   EXPECT_EQ(s.MarkerType, 0);

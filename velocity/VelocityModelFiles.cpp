@@ -1,0 +1,91 @@
+#include "velocity/VelocityModelFiles.h"
+
+#include <charconv>
+#include <fstream>
+
+#include "platform/FileSystem.h"
+#include "platform/Prompter.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/TextRoutines.h"
+
+namespace velocity {
+namespace {
+
+// A number of a model file, always with a decimal point; 0 when the text is not a number
+// (also for texts beyond the range of a Single).
+float ModelFileNumber(const std::string& token) {
+  const char* first = token.data();
+  const char* last = first + token.size();
+  if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
+  const char* digits = first != last && *first == '-' ? first + 1 : first;
+  // Only digits or a decimal point may start the number: no "inf" or "nan".
+  if (digits == last || !(*digits == '.' || (*digits >= '0' && *digits <= '9'))) return 0;
+  float value = 0;
+  const auto [end, status] = std::from_chars(first, last, value);
+  if (status != std::errc() || end != last) return 0;
+  return value;
+}
+
+// One line of a text file without its line end; false at the end of the file.
+bool ReadModelLine(std::ifstream& file, std::string& line) {
+  if (!std::getline(file, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+// Factor from velocities per second to velocities per time unit of the current profile.
+float PerSecondToTimeUnit() {
+  const shell::ShortString& time = shell::FileHeader.TimeDimension;
+  if (time == "MSEK" || time == "MSEC" || time == "ms") return 0.001F;
+  if (time == "\xB5s") return 0.000001F;
+  return 1;
+}
+
+}  // namespace
+
+void ClearVelocityModel(VelocityPointArray& velocities, VelocityPointArray& depths) {
+  for (int i = 1; i <= MaxVelocityPoints; ++i) {
+    velocities[i] = 0;
+    depths[i] = 0;
+  }
+}
+
+void Read1DVelocityFile(const std::string& fileName, std::string& title, VelocityPointArray& velocities,
+                        VelocityPointArray& depths, shell::ShortString& dimension, int32_t& count, float& position,
+                        float& position2, bool& error, bool convert, float distanceUnitPerMeter) {
+  ClearVelocityModel(velocities, depths);
+  count = 0;
+  std::ifstream file;
+  if (platform::FileExists(fileName)) file.open(fileName, std::ios::binary);
+  if (!file.is_open()) {
+    error = true;
+    platform::ShowError("1D-velocityfile " + fileName + " not found - velocities set to 0");
+    return;
+  }
+  std::string line;
+  title.clear();
+  ReadModelLine(file, title);
+  line.clear();
+  ReadModelLine(file, line);
+  dimension = line;  // the first 20 characters
+  line.clear();
+  ReadModelLine(file, line);
+  int tokenPosition = 1;
+  position = ModelFileNumber(shell::GetNextToken(line, tokenPosition));
+  position2 = ModelFileNumber(shell::GetNextToken(line, tokenPosition));
+
+  const float velocityFactor = convert ? PerSecondToTimeUnit() : 1;
+  int points = 0;
+  while (ReadModelLine(file, line) && !line.empty()) {
+    if (points < MaxVelocityPoints) ++points;
+    tokenPosition = 1;
+    depths[points] = ModelFileNumber(shell::GetNextToken(line, tokenPosition)) * distanceUnitPerMeter;
+    float velocity = ModelFileNumber(shell::GetNextToken(line, tokenPosition));
+    if (velocity <= 0) velocity = 0.001F;
+    velocities[points] = velocity * velocityFactor;
+  }
+  count = points - 1;
+  error = false;
+}
+
+}  // namespace velocity

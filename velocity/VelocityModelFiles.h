@@ -1,0 +1,41 @@
+#pragma once
+// 1D velocity models and their text files (*.VEL). A model is a list of points (depth,
+// velocity), stored in pairs: layer k is point 2k - 1 (its top) and point 2k (its bottom);
+// equal velocities in a pair make a constant layer, different ones a vertical gradient. Points
+// 1..Count carry the velocities (point Count is the top of the half-space below the last
+// layer), point Count + 1 is the bottom of the model.
+//
+// File layout, one item a line: title; unit word (at most 20 characters, kept as it stands);
+// position and second position of the model along the profile; then one point a line, depth
+// in metres and velocity, up to the first empty line or the end of the file.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "shell/ShortString.h"
+
+namespace velocity {
+
+// Points a model holds.
+inline constexpr int MaxVelocityPoints = 1024;
+// Depths or velocities of the points 1..1024 (index 0 unused).
+using VelocityPointArray = std::array<float, MaxVelocityPoints + 1>;
+
+// Sets the points 1..1024 of both arrays to 0.
+void ClearVelocityModel(VelocityPointArray& velocities, VelocityPointArray& depths);
+
+// Reads a 1D velocity file. Depths are turned from metres into distance units with
+// distanceUnitPerMeter (the plot engine's GetDistanceUnitPerMeter for the current profile);
+// velocities stay as they stand, a velocity <= 0 becomes 0.001. With `convert` the file's
+// velocities are taken as per second and turned into per time unit of the current profile
+// (x 0.001 for milliseconds, x 0.000001 for microseconds). From the 1024th point line on,
+// every line overwrites point 1024. count := points read - 1 (-1 for a file without points).
+// A file that cannot be opened shows "1D-velocityfile <name> not found - velocities set to 0",
+// sets `error` and leaves an empty model (count 0, all points 0); otherwise error := false.
+// Numbers are separated by blanks, tabs, commas or semicolons and written with a decimal point;
+// a value that is not a number reads as 0.
+void Read1DVelocityFile(const std::string& fileName, std::string& title, VelocityPointArray& velocities,
+                        VelocityPointArray& depths, shell::ShortString& dimension, int32_t& count, float& position,
+                        float& position2, bool& error, bool convert, float distanceUnitPerMeter);
+
+}  // namespace velocity

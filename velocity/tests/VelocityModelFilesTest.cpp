@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ScriptedPrompter.h"
+#include "platform/tests/TempFolder.h"
+#include "shell/FileHeaderGlobals.h"
+#include "velocity/VelocityModelFiles.h"
+
+namespace velocity {
+namespace {
+
+// What Read1DVelocityFile returns, starting from arrays and values that it must overwrite.
+struct ReadModel {
+  std::string title = "old";
+  VelocityPointArray velocities;
+  VelocityPointArray depths;
+  shell::ShortString dimension{"old"};
+  int32_t count = 77;
+  float position = -1;
+  float position2 = -1;
+  bool error = true;
+
+  ReadModel() {
+    velocities.fill(9);
+    depths.fill(9);
+  }
+  void Read(const std::string& fileName, bool convert = false, float unitsPerMeter = 1) {
+    Read1DVelocityFile(fileName, title, velocities, depths, dimension, count, position, position2, error, convert,
+                       unitsPerMeter);
+  }
+};
+
+class VelocityModelFilesTest : public ::testing::Test {
+ protected:
+  void TearDown() override { shell::FileHeader = savedHeader_; }
+
+  platform::testsupport::TempFolder folder;
+  platform::ScriptedPrompter prompter;
+  platform::ScopedPrompter scoped{prompter};
+
+ private:
+  shell::FileHeaderGlobals savedHeader_ = shell::FileHeader;
+};
+
+// Two layers and a half-space in the written layout, then a line after the empty line that
+// ends the point list.
+const char* const TwoLayerFile =
+    "two layers\r\n"
+    "METER\r\n"
+    "  100.0000    5.5000\r\n"
+    "    0.0000    0.1000\r\n"
+    "    2.0000    0.1000\r\n"
+    "    2.0000    0.2000\r\n"
+    "    5.0000    0.2000\r\n"
+    "\r\n"
+    "    9.0000    9.0000\r\n";
+
+TEST_F(VelocityModelFilesTest, ReadsTitleUnitPositionsAndPointsUpToTheEmptyLine) {
+  ReadModel model;
+  model.Read(folder.Write("TWO.VEL", TwoLayerFile));
+  EXPECT_FALSE(model.error);
+  EXPECT_EQ(model.title, "two layers");
+  EXPECT_EQ(model.dimension, "METER");
+  EXPECT_FLOAT_EQ(model.position, 100);
+  EXPECT_FLOAT_EQ(model.position2, 5.5F);
+  ASSERT_EQ(model.count, 3);
+  const float depths[] = {0, 2, 2, 5};
+  const float velocities[] = {0.1F, 0.1F, 0.2F, 0.2F};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_FLOAT_EQ(model.depths[i], depths[i - 1]) << i;
+    EXPECT_FLOAT_EQ(model.velocities[i], velocities[i - 1]) << i;
+  }
+  // Everything behind the list is cleared, also what the line after the empty line holds.
+  EXPECT_EQ(model.depths[5], 0);
+  EXPECT_EQ(model.velocities[5], 0);
+  EXPECT_EQ(model.velocities[1024], 0);
+  EXPECT_TRUE(prompter.Messages().empty());
+}
+
+TEST_F(VelocityModelFilesTest, ReadsTolerantLinesWithoutAnEmptyLineAtTheEnd) {
+  ReadModel model;
+  // Separators of every kind, a unit line over 20 characters, a value that is no number (0),
+  // a line with one number (velocity 0) and a negative velocity, no line end at the end.
+  model.Read(folder.Write("LOOSE.VEL",
+                          "t\nMETER and more than twenty\n7\n0;\t1500\n  abc , 1600 \n3,,-5\n4 2000 junk\n6"));
+  EXPECT_FALSE(model.error);
+  EXPECT_EQ(model.dimension.Str(), "METER and more than ");
+  EXPECT_FLOAT_EQ(model.position, 7);
+  EXPECT_FLOAT_EQ(model.position2, 0);
+  ASSERT_EQ(model.count, 4);
+  const float depths[] = {0, 0, 3, 4, 6};
+  const float velocities[] = {1500, 1600, 0.001F, 2000, 0.001F};
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_FLOAT_EQ(model.depths[i], depths[i - 1]) << i;
+    EXPECT_FLOAT_EQ(model.velocities[i], velocities[i - 1]) << i;
+  }
+}
+
+struct UnitCase {
+  const char* timeUnit;
+  bool convert;
+  float unitsPerMeter;
+  float depth;       // of the file's 1.5 m
+  float velocity;    // of the file's 1500
+  float zeroVelocity;  // of the file's 0
+};
+
+class VelocityUnitTest : public VelocityModelFilesTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(VelocityUnitTest, ScalesDepthsToTheDistanceUnitAndConvertsVelocitiesOnRequest) {
+  const UnitCase& c = GetParam();
+  shell::FileHeader.TimeDimension = c.timeUnit;
+  ReadModel model;
+  model.Read(folder.Write("UNITS.VEL", "u\nMETER\n0 0\n1.5 1500\n1.5 0\n"), c.convert, c.unitsPerMeter);
+  ASSERT_EQ(model.count, 1);
+  EXPECT_FLOAT_EQ(model.depths[1], c.depth);
+  EXPECT_FLOAT_EQ(model.velocities[1], c.velocity);
+  EXPECT_FLOAT_EQ(model.velocities[2], c.zeroVelocity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, VelocityUnitTest,
+                         ::testing::Values(UnitCase{"ns", false, 1, 1.5F, 1500, 0.001F},
+                                           UnitCase{"ns", false, 100, 150, 1500, 0.001F},
+                                           UnitCase{"ms", false, 1, 1.5F, 1500, 0.001F},
+                                           UnitCase{"ms", true, 1, 1.5F, 1.5F, 0.000001F},
+                                           UnitCase{"MSEC", true, 1, 1.5F, 1.5F, 0.000001F},
+                                           UnitCase{"\xB5s", true, 3.28084F, 4.92126F, 0.0015F, 1e-9F},
+                                           UnitCase{"ns", true, 1, 1.5F, 1500, 0.001F}));
+
+TEST_F(VelocityModelFilesTest, PointsBeyond1024OverwriteTheLastPoint) {
+  std::string content = "long\nMETER\n0 0\n";
+  for (int i = 1; i <= 1030; ++i) content += std::to_string(i) + " " + std::to_string(i) + "\n";
+  ReadModel model;
+  model.Read(folder.Write("LONG.VEL", content));
+  EXPECT_EQ(model.count, 1023);
+  EXPECT_FLOAT_EQ(model.depths[1023], 1023);
+  EXPECT_FLOAT_EQ(model.depths[1024], 1030);
+  EXPECT_FLOAT_EQ(model.velocities[1024], 1030);
+}
+
+TEST_F(VelocityModelFilesTest, MissingFileGivesTheMessageAndAnEmptyModel) {
+  // A folder is no model file either.
+  for (const std::string& name : {folder / "NONE.VEL", folder.Path()}) {
+    prompter.Clear();
+    ReadModel model;
+    model.error = false;
+    model.Read(name);
+    EXPECT_TRUE(model.error);
+    EXPECT_EQ(model.count, 0);
+    for (int i = 1; i <= MaxVelocityPoints; ++i) {
+      ASSERT_EQ(model.velocities[i], 0) << i;
+      ASSERT_EQ(model.depths[i], 0) << i;
+    }
+    ASSERT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(prompter.Messages()[0],
+              (platform::ShownMessage{platform::MessageKind::Error,
+                                      "1D-velocityfile " + name + " not found - velocities set to 0"}));
+  }
+}
+
+}  // namespace
+}  // namespace velocity
