@@ -87,9 +87,9 @@ float AxisFactor(float minValue, float maxValue, float increment, float height, 
   return 1;
 }
 
-// Label of a tick whose scaled value is n: a whole number, or tenths and hundredths of it for
-// the factors 10 and 100, at least three characters wide.
-std::string TickLabel(int64_t n, float factor) {
+}  // namespace
+
+std::string AxisTickLabel(int64_t n, float factor) {
   if (factor != 10 && factor != 100) return std::to_string(n);
   const int decimals = factor == 10 ? 1 : 2;
   std::string text = shell::FormatFixed(static_cast<double>(n) / factor, 18, decimals);
@@ -122,7 +122,17 @@ void DrawAxisTitle(platform::Canvas& canvas, const std::string& title, int x0, i
   canvas.font = previous;
 }
 
-}  // namespace
+void DrawAxisGridLine(platform::Canvas& canvas, int x1, int y1, int x2, int y2) {
+  const platform::BrushStyle brushStyle = canvas.brush.style;
+  canvas.pen.style = platform::PenStyle::Dot;
+  canvas.pen.color = PlotOptionControls.GridColorPanel.FontColor;
+  canvas.brush.style = platform::BrushStyle::Clear;
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y2);
+  canvas.pen.style = platform::PenStyle::Solid;
+  canvas.pen.color = platform::clBlack;
+  canvas.brush.style = brushStyle;
+}
 
 void CreateRotatedFont(const platform::Font& font, int angle, std::optional<platform::Font>& handle) {
   for (const char c : font.name) {
@@ -237,7 +247,7 @@ void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxVa
   for (int i = pageJoin ? -1 : 0; position(i) <= length && i <= 10000; ++i) {
     const int p = mirrored(static_cast<int>(position(i)));
     if (!gridOnly) {
-      const std::string label = TickLabel(firstValue + v * i, factor);
+      const std::string label = AxisTickLabel(firstValue + v * i, factor);
       if (isHorizontal) {
         canvas.MoveTo(x0 + p, y0 - g);
         canvas.LineTo(x0 + p, y0 + g);
@@ -285,20 +295,11 @@ void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxVa
       }
     }
     if (grid) {
-      const platform::BrushStyle brushStyle = canvas.brush.style;
-      canvas.pen.style = platform::PenStyle::Dot;
-      canvas.pen.color = PlotOptionControls.GridColorPanel.FontColor;
-      canvas.brush.style = platform::BrushStyle::Clear;
       if (isHorizontal) {
-        canvas.MoveTo(x0 + p, y0 - 5 * side);
-        canvas.LineTo(x0 + p, y0 - (height + 5) * side);
+        DrawAxisGridLine(canvas, x0 + p, y0 - 5 * side, x0 + p, y0 - (height + 5) * side);
       } else {
-        canvas.MoveTo(x0 + 5 * side, y0 + p);
-        canvas.LineTo(x0 + (width + 5) * side, y0 + p);
+        DrawAxisGridLine(canvas, x0 + 5 * side, y0 + p, x0 + (width + 5) * side, y0 + p);
       }
-      canvas.pen.style = platform::PenStyle::Solid;
-      canvas.pen.color = platform::clBlack;
-      canvas.brush.style = brushStyle;
     }
   }
   finish(true);

@@ -3,6 +3,7 @@
 // minor ticks, optional dotted grid lines and the axis title, horizontal or vertical, on the
 // screen or on the printer. Labels are kept short with a power-of-ten factor that is folded
 // into the title.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,5 +28,17 @@ void CreateRotatedFont(const platform::Font& font, int angle, std::optional<plat
 void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxValue, float valuePerPixel,
               float& increment, int side, int horizontal, int direction, bool showLabels, bool grid,
               const std::string& title, platform::Canvas& canvas, int marginX, int marginY, bool gridOnly);
+
+// Pieces of DrawAxis that the depth axis draws the same way.
+
+// Label of a tick whose scaled value is n: a whole number, or tenths and hundredths of it for
+// the factors 10 and 100, at least three characters wide.
+std::string AxisTickLabel(int64_t n, float factor);
+// The axis title in the canvas font: centred beside a horizontal axis (above it for side < 0),
+// rotated by side * 90 degrees and centred along a vertical one, right of it for side < 0.
+void DrawAxisTitle(platform::Canvas& canvas, const std::string& title, int x0, int y0, int width, int height,
+                   int side, bool horizontal, int marginX, int marginY);
+// A dotted grid line in the grid colour; the pen is left solid black, the brush style as it was.
+void DrawAxisGridLine(platform::Canvas& canvas, int x1, int y1, int x2, int y2);
 
 }  // namespace plot

@@ -24,7 +24,14 @@ float LimitScaled(double t) {
   return static_cast<float>(std::clamp(t, -kScaledLimit, kScaledLimit));
 }
 
-int32_t RoundScaled(float t) { return static_cast<int32_t>(std::nearbyint(t)); }
+// Nearest integer, halves to even, of a value within +-kScaledLimit: adding and removing
+// 1.5 * 2^52 leaves the double rounded in the default rounding mode, as nearbyint does, without
+// a library call (this runs once per point-mode cell).
+int32_t RoundScaled(float t) {
+  constexpr double kRoundingShift = 6755399441055744.0;
+  const double shifted = static_cast<double>(t) + kRoundingShift;
+  return static_cast<int32_t>(shifted - kRoundingShift);
+}
 
 // The colour index of v before clamping: over min..max, normalised, or raw through PlotScale
 // with 32 rounded units per colour (a division rounding toward minus infinity).
@@ -38,7 +45,7 @@ int32_t UnclampedColorIndex(float v, float zero, float min, float max, bool useM
   }
   const double t = (static_cast<double>(v) - zero) * shell::FileHeader.PlotScale;
   const int32_t rounded = RoundScaled(LimitScaled(t));
-  return static_cast<int32_t>(std::floor(rounded / 32.0)) + kZeroLevelIndex;
+  return (rounded >> 5) + kZeroLevelIndex;  // rounded div 32 toward minus infinity
 }
 
 int32_t ClampColorIndex(int32_t index) { return std::clamp<int32_t>(index, ColorIndexOffset, kLastColorIndex); }
@@ -53,28 +60,56 @@ float MappedSampleAt(std::span<const float> samples, int32_t position) {
   return position >= 0 && static_cast<size_t>(position) < samples.size() ? samples[position] : 0.0F;
 }
 
+// What SampleToColorIndex reads of the options, taken once per trace.
+struct SampleMappingRules {
+  std::span<const float> samples;  // the display trace, or the third component
+  float zero = 0;
+  bool normalized = false;
+  bool keepIndexZero = false;      // index 0 is kept for the background
+  bool backgroundFor0 = false;     // "background for 0 values"
+};
+
+SampleMappingRules CurrentSampleMappingRules(const ColorMappingTrace& trace) {
+  SampleMappingRules rules;
+  const bool threeCompColors = PlotHost.ThreeCompColors();
+  rules.zero = shell::FileHeader.AmplitudeZeroLevel;
+  if (PlotGlobals.TraceNormalize && trace.TraceNormalizationMax > 0 && !threeCompColors) {
+    rules.zero /= trace.TraceNormalizationMax;
+  }
+  const bool thirdComponent = threeCompColors && !MainFormColorsDisplayTrace();
+  rules.samples = thirdComponent ? trace.ThirdComponent : trace.DisplayTrace;
+  rules.normalized = PlotGlobals.TraceNormalize && !threeCompColors;
+  rules.backgroundFor0 = IsChecked(PlotOptionControls.UseBackgroundColorFor0Value);
+  rules.keepIndexZero = rules.backgroundFor0 || PlotHost.WhiteBackgroundForFreeDatarange;
+  return rules;
+}
+
+int32_t MappedSampleIndex(float v, const SampleMappingRules& rules, float min, float max, bool useMinMax) {
+  int32_t index = ClampColorIndex(UnclampedColorIndex(v, rules.zero, min, max, useMinMax, rules.normalized));
+  if (rules.keepIndexZero) {
+    // Index 0 is kept for the background.
+    if (index == ColorIndexOffset) index = ColorIndexOffset + 1;
+    if (v == 0.0F && rules.backgroundFor0) index = ColorIndexOffset;
+  }
+  return index;
+}
+
 }  // namespace
 
 int32_t SampleToColorIndex(const ColorMappingTrace& trace, int32_t i, int32_t k, float min, float max,
                            bool useMinMax) {
-  const bool threeCompColors = PlotHost.ThreeCompColors();
-  float zero = shell::FileHeader.AmplitudeZeroLevel;
-  if (PlotGlobals.TraceNormalize && trace.TraceNormalizationMax > 0 && !threeCompColors) {
-    zero /= trace.TraceNormalizationMax;
-  }
-  const bool thirdComponent = threeCompColors && !MainFormColorsDisplayTrace();
-  const float v = MappedSampleAt(thirdComponent ? trace.ThirdComponent : trace.DisplayTrace, i + k - 1);
+  const SampleMappingRules rules = CurrentSampleMappingRules(trace);
+  return MappedSampleIndex(MappedSampleAt(rules.samples, i + k - 1), rules, min, max, useMinMax);
+}
 
-  int32_t index = ClampColorIndex(
-      UnclampedColorIndex(v, zero, min, max, useMinMax, PlotGlobals.TraceNormalize && !threeCompColors));
-
-  const bool backgroundFor0 = IsChecked(PlotOptionControls.UseBackgroundColorFor0Value);
-  if (backgroundFor0 || PlotHost.WhiteBackgroundForFreeDatarange) {
-    // Index 0 is kept for the background.
-    if (index == ColorIndexOffset) index = ColorIndexOffset + 1;
-    if (v == 0.0F && backgroundFor0) index = ColorIndexOffset;
+void SamplesToColorIndices(const ColorMappingTrace& trace, int32_t first, std::span<int32_t> indices, float min,
+                           float max, bool useMinMax) {
+  const SampleMappingRules rules = CurrentSampleMappingRules(trace);
+  const size_t n = indices.size();
+  for (size_t j = 0; j < n; ++j) {
+    const float v = MappedSampleAt(rules.samples, first + static_cast<int32_t>(j));
+    indices[j] = MappedSampleIndex(v, rules, min, max, useMinMax);
   }
-  return index;
 }
 
 int32_t ValueToColorIndex(float value, float min, float max, bool useMinMax, float traceNormalizationMax) {

@@ -30,6 +30,11 @@ struct ColorMappingTrace {
 int32_t SampleToColorIndex(const ColorMappingTrace& trace, int32_t i, int32_t k, float min, float max,
                            bool useMinMax);
 
+// The colour indices of samples first .. first + indices.size() - 1 of the trace, each as
+// SampleToColorIndex(trace, sample, 1, min, max, useMinMax) gives it; the options are read once.
+void SamplesToColorIndices(const ColorMappingTrace& trace, int32_t first, std::span<int32_t> indices, float min,
+                           float max, bool useMinMax);
+
 // Colour index of any value, by the same scales (no three-component or background rules).
 int32_t ValueToColorIndex(float value, float min, float max, bool useMinMax, float traceNormalizationMax);
 

@@ -58,6 +58,8 @@ platform::PaletteTable DummyBitmapColors() {
 
 }  // namespace
 
+uint8_t DummyBitmapFillIndex() { return BackgroundKeptForZero() ? ColorIndexOffset : kZeroLevelFill; }
+
 std::string DummyBitmapFileName() { return platform::JoinPath(shell::Globals.ParameterDir, "dummy.bmp"); }
 
 void WriteDummyBitmapHeader(int32_t& imageSize, int32_t& width, int32_t& height, platform::AtomicFileWriter& file,
@@ -99,7 +101,7 @@ bool CreateDummyBitmap(int32_t width, int32_t height, platform::PaletteSurface& 
   WriteDummyBitmapHeader(imageSize, width, height, file, fileName, failed);
   if (failed) return false;
   // Every row the same: the fill index, padding included.
-  const uint8_t fill = BackgroundKeptForZero() ? ColorIndexOffset : kZeroLevelFill;
+  const uint8_t fill = DummyBitmapFillIndex();
   const std::vector<uint8_t> row(static_cast<size_t>(stride), fill);
   for (int32_t y = 0; y < height; ++y) {
     if (!file.File().Bytes().Write(row.data(), row.size())) break;

@@ -38,6 +38,11 @@ void WriteDummyBitmapHeader(int32_t& imageSize, int32_t& width, int32_t& height,
 void ReadDummyBitmapHeader(int32_t& imageSize, int32_t& width, int32_t& height, platform::BinaryFile& file,
                            const std::string& fileName);
 
+// Palette index that fills a new dummy bitmap and a point-mode pixel buffer: ColorIndexOffset
+// when the plot options keep index 0 for the background ("background for 0 values" or "White
+// background for free datarange"), else the zero level 64.
+uint8_t DummyBitmapFillIndex();
+
 // Makes `bitmap` an 8-bit picture of `width` x `height` pixels with the dummy colour table,
 // filled with the zero-level colour (64) or, when index 0 is kept for the background, with
 // index ColorIndexOffset, by way of the file DummyBitmapFileName(). A failure to start the

@@ -3,10 +3,24 @@
 #include "plot/AxisTitles.h"
 #include "plot/ColorMapping.h"
 #include "plot/PlotOptionState.h"
+#include "plot/SectionOverlays.h"
 #include "plot/Units.h"
 #include "shell/FileHeaderGlobals.h"
+#include "shell/HeaderBackup.h"
+#include "shell/TraceLookups.h"
 
 namespace plot {
+namespace {
+
+// Smallest and largest trace-header distance of all traces of the file just read.
+bool ScanTraceHeaderDistances(const std::string& dataFile, float& min, float& max) {
+  shell::InputHeader.InputNumberOfTraces = shell::FileHeader.NumberOfTraces;
+  bool failed = false;
+  shell::GetTraceDistanceRange(dataFile, min, max, failed);
+  return !failed;
+}
+
+}  // namespace
 
 bool PlotHeaderServices::XAxisNameManual() const { return PlotGlobals.XAxisNameManual; }
 bool PlotHeaderServices::YAxisNameManual() const { return PlotGlobals.YAxisNameManual; }
@@ -32,15 +46,19 @@ void PlotHeaderServices::RefreshDisplaySlot(int slot, const std::string& dataFil
   if (slot < 1 || slot > DisplaySlotCount) return;
   PlotOptionGlobals& g = PlotGlobals;
   BuildDepthAxisTitle(g.DepthAxisText, true, slot);
-  // Without a distance scan the range of trace-header distances falls back to the header's
-  // profile start and end.
-  if (!g.ManualScaling && !keepPlotRange) SetWindowPlotRange(slot, dataFileName, TraceDistanceRangeScan{});
+  if (!g.ManualScaling && !keepPlotRange) SetWindowPlotRange(slot, dataFileName, ScanTraceHeaderDistances);
   g.XRangeValues[slot] = g.XMaxValues[slot] - g.XMinValues[slot];
   g.YRangeValues[slot] = g.YMaxValues[slot] - g.YMinValues[slot];
 }
 
 bool PlotScanServices::TraceHeaderDistances() const { return PlotGlobals.TraceHeaderDistances; }
 void PlotScanServices::SetTraceHeaderDistances(bool on) { PlotGlobals.TraceHeaderDistances = on; }
+
+std::string PlotScanServices::CommentMarkerText(int32_t marker, const std::string& dataFileName) const {
+  std::string text;
+  GetCommentMarkerText(text, marker, dataFileName);
+  return text;
+}
 
 void InstallPlotHeaderServices() {
   static PlotHeaderServices headerServices;

@@ -20,12 +20,13 @@ class PlotHeaderServices : public shell::FileHeaderServices {
   void RefreshDisplaySlot(int slot, const std::string& dataFileName, bool keepPlotRange) override;
 };
 
-// The plot setting the whole-file scans follow: trace positions from the trace headers'
-// distances. Comment texts come with the import's comment file and stay empty until then.
+// The plot setting the whole-file scans follow (trace positions from the trace headers'
+// distances) and the comment texts of comment markers from the project's comment file.
 class PlotScanServices : public shell::ScanServices {
  public:
   bool TraceHeaderDistances() const override;
   void SetTraceHeaderDistances(bool on) override;
+  std::string CommentMarkerText(int32_t marker, const std::string& dataFileName) const override;
 };
 
 // Makes the header routines and the whole-file scans call the plot engine (one shared instance

@@ -4,6 +4,7 @@
 // the global settings' choice of a white background outside the data range. The owners set
 // these values; the plot engine only reads them.
 #include <string>
+#include <vector>
 
 namespace plot {
 
@@ -21,6 +22,27 @@ struct PlotHostState {
   // Global settings check box "WhiteBackgroundForFreeDatarange": colour index 0 is kept for
   // the background.
   bool WhiteBackgroundForFreeDatarange = false;
+
+  // Controls of the 2D data analysis window that the section plot reads: the item of the
+  // component sort box (1: sorted by component), the check boxes "use 3D picks" and the colour
+  // transfer of the third component, the Down state of the layer-show and pick speed buttons,
+  // the Checked state of the two-column data menu item, and the three-component analysis
+  // window length (time units).
+  int32_t ThreeCompSortBoxIndex = 0;
+  bool PickUse3DPicks = false;
+  bool ThreeCompColorTransfer = false;
+  bool SpeedLayerShowDown = false;
+  bool SpeedPickDown = false;
+  bool Add2ColumnDataChecked = false;
+  float ThreeCompAnalysisWindow = 0;
+
+  // The data export window's check box "ShowPicksBox" and the pick files chosen in its pick-file
+  // dialog: the image plot of an export draws the picks of the files made on the plotted file.
+  bool ShowPicksBox = false;
+  std::vector<std::string> ChosenPickFiles;
+  // Set by the 3D scan window while the image plot should mark the traces listed in the
+  // edit-point table (trace numbers counted from the first trace of the plot).
+  bool ShowTraceJumpMarkers = false;
 
   bool ThreeCompColors() const { return ThreeCompMode && ThreeCompColorAssignment; }
   bool ThreeCompPolarisation() const { return ThreeCompColors() && ThreeCompPlanes; }

@@ -44,6 +44,11 @@ struct PlotOptionControlState {
   CheckBoxControl ShowCommentMarker;
   CheckBoxControl ShowHeadermarker;
   CheckBoxControl ShowIsolines;
+  CheckBoxControl ShowIsolineValues;         // "show labels"
+  EditControl IsolinesIncrementEdit;         // level step; no isolines when empty or <= 0
+  EditControl IsolinesStartEdit;             // first level; empty: PointMinValue
+  EditControl IsolinesEndEdit;               // last level; empty: PointMaxValue
+  EditControl IsolineValuesIncrementEdit;    // label step; empty: the level step
   CheckBoxControl UseSecColorForIkomp2;
   CheckBoxControl UseLayerShowColors;
 

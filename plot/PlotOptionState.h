@@ -122,6 +122,21 @@ struct PlotOptionGlobals {
   SlotValues YRangeValues{};
   SlotValues XUnitsPerPixel{};  // distance and time units per picture pixel of the last plot
   SlotValues YUnitsPerPixel{};
+  // Picture pixels per point-bitmap column and row of the last image plot at fixed scales.
+  float XStretchFactor = 1;
+  float YStretchFactor = 1;
+  // What the host windows show of each slot: the distance at the left edge of the picture and
+  // the times at its top and bottom edge; the overlays place their marks with them.
+  std::array<double, DisplaySlotCount + 1> ShownXMinValues{};
+  std::array<double, DisplaySlotCount + 1> ShownYMinValues{};
+  std::array<double, DisplaySlotCount + 1> ShownYMaxValues{};
+  // Printer pixels of the construction-change line below a printed comment marker.
+  int32_t PrintMarkerLineLength = 0;
+  // Label increments of the distance and time axes of each slot (in: manual increment, out:
+  // the increment drawn) and the increment of the depth axis.
+  SlotValues AxisIncrementX{};
+  SlotValues AxisIncrementY{};
+  float AxisIncrementZ = 0;
 
   // --- View sets ------------------------------------------------------------------------------
   ViewSettings AnalysisViewSettings;  // 2D data analysis window and fixed-array window

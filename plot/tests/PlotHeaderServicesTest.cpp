@@ -2,8 +2,14 @@
 // slot's range from the new header.
 #include "plot/PlotHeaderServices.h"
 
+#include <array>
+#include <fstream>
+
 #include "plot/tests/PlotStateFixture.h"
+#include "shell/GlobalState.h"
 #include "shell/ProfileCoordinates.h"
+#include "shell/WholeFileScanSupport.h"
+#include "shell/tests/ScanTestProfile.h"
 
 namespace plot {
 namespace {
@@ -64,6 +70,74 @@ TEST_F(PlotHeaderServicesTest, DistanceRangeRefreshGivesTheVelocityUnit) {
   shell::FileHeader.NumberOfTraces = 3;
   shell::SetDistanceRangeFromCoordinates(true);
   EXPECT_EQ(std::string_view(shell::FileHeader.VelocityDimension), "m/ns");
+}
+
+// A header read of a real profile: with TraceHeaderDistances the slot's distance range comes
+// from the distances stored in its trace headers.
+class HeaderDistanceScanTest : public shell::scantest::ScanTest {
+ protected:
+  void SetUp() override {
+    ScanTest::SetUp();
+    PlotGlobals = {};
+    InstallPlotHeaderServices();
+  }
+  void TearDown() override {
+    shell::SetFileHeaderServices(nullptr);
+    PlotGlobals = savedPlotGlobals_;
+    shell::Globals.ProjectDir = savedProjectDir_;
+    ScanTest::TearDown();
+  }
+  // Four traces at start 0 and increment 1 in the header, the given distances in the traces.
+  std::string WriteLine(std::array<double, 4> distances) {
+    shell::scantest::ProfileShape shape;
+    shape.traces = 4;
+    shape.samples = 8;
+    const std::string data = WriteProfile("LINE1.DAT", shape, [distances](int32_t t, shell::TTraceRecord& header,
+                                                                           shell::SampleArray&) {
+      header.Distance = distances[static_cast<size_t>(t - 1)];
+    });
+    shell::FileHeader = {};
+    shell::FileHeader.DataFileNames[1] = data;
+    return data;
+  }
+
+ private:
+  PlotOptionGlobals savedPlotGlobals_ = PlotGlobals;
+  std::string savedProjectDir_ = shell::Globals.ProjectDir;
+};
+
+TEST_F(HeaderDistanceScanTest, ScansTakeCommentTextsFromTheCommentFile) {
+  shell::Globals.ProjectDir = folder_;
+  std::ofstream(PathOf("COMMENT.FIL"), std::ios::binary) << "gps\r\nbridge \r\n";
+  EXPECT_EQ(shell::CurrentScanServices().CommentMarkerText(102, PathOf("LINE1.DAT")), "bridge");
+  EXPECT_EQ(shell::CurrentScanServices().CommentMarkerText(2, PathOf("LINE1.DAT")), "");
+}
+
+TEST_F(HeaderDistanceScanTest, SlotRangeComesFromTheTraceHeaderDistances) {
+  const std::string data = WriteLine({106, 100, 102, 104});
+  PlotGlobals.TraceHeaderDistances = true;
+  ASSERT_TRUE(shell::ReadDataFileHeader(data, 1));
+  // Half a step of (106 - 100) / 4 on each side.
+  EXPECT_FLOAT_EQ(PlotGlobals.XMinValues[1], 99.25f);
+  EXPECT_FLOAT_EQ(PlotGlobals.XMaxValues[1], 106.75f);
+  EXPECT_FLOAT_EQ(PlotGlobals.XRangeValues[1], 7.5f);
+  EXPECT_TRUE(prompter_.Messages().empty());
+
+  PlotGlobals.TraceHeaderDistances = false;
+  ASSERT_TRUE(shell::ReadDataFileHeader(data, 1));
+  EXPECT_FLOAT_EQ(PlotGlobals.XMinValues[1], -0.5f) << "start and increment of the header";
+  EXPECT_FLOAT_EQ(PlotGlobals.XMaxValues[1], 3.5f);
+}
+
+TEST_F(HeaderDistanceScanTest, ZeroHeaderDistancesSwitchTheOptionOffAndUseTheProfileRange) {
+  const std::string data = WriteLine({0, 0, 0, 0});
+  PlotGlobals.TraceHeaderDistances = true;
+  ASSERT_TRUE(shell::ReadDataFileHeader(data, 1));
+  EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"all traceheader distancies 0 - reset"});
+  EXPECT_FALSE(PlotGlobals.TraceHeaderDistances);
+  // The profile's own start and end, widened by half the step (3 - 0) / 4.
+  EXPECT_FLOAT_EQ(PlotGlobals.XMinValues[1], -0.375f);
+  EXPECT_FLOAT_EQ(PlotGlobals.XMaxValues[1], 3.375f);
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "picks/PickFile.h"
+
+#include <cstring>
+
+#include "platform/BinaryFile.h"
+#include "platform/Prompter.h"
+
+namespace picks {
+namespace {
+
+constexpr int64_t kHeaderSize = sizeof(LineGraphHeaderRecord);
+// File sizes that mark the old block and travel-time layouts.
+constexpr int64_t kBlockLayoutSize = 64137;
+constexpr int64_t kTravelTimeRecordSize = 28;
+
+// Entry size of a record file from the bytes behind its header and its NoOfPoints.
+int64_t EntrySize(int64_t entryBytes, int64_t points) {
+  for (int64_t size : {44, 52, 80, 84}) {
+    if (entryBytes == size * points) return size;
+  }
+  return 52;
+}
+
+float FloatAt(const uint8_t* bytes, int offset) {
+  float value;
+  std::memcpy(&value, bytes + offset, sizeof value);
+  return value;
+}
+int32_t IntAt(const uint8_t* bytes, int offset) {
+  int32_t value;
+  std::memcpy(&value, bytes + offset, sizeof value);
+  return value;
+}
+
+// One entry of `size` bytes as an 84-byte entry.
+LineGraphValueRecord WidenEntry(const uint8_t* bytes, int64_t size) {
+  LineGraphValueRecord entry;
+  if (size == 84) {
+    std::memcpy(static_cast<void*>(&entry), bytes, sizeof entry);
+    return entry;
+  }
+  int tail = 0;  // offset of Amplitude, followed by Velocity, TraceNumber, Code, ProfileNumber
+  if (size == 80) {
+    std::memcpy(static_cast<void*>(&entry), bytes, 56);  // SourceX .. Distance as doubles
+    entry.Time = FloatAt(bytes, 56);
+    tail = 60;
+  } else if (size == 52) {
+    shell::PackedDouble* fields[] = {&entry.SourceX,   &entry.SourceY,   &entry.SourceZ,  &entry.ReceiverX,
+                                     &entry.ReceiverY, &entry.ReceiverZ, &entry.Distance, &entry.Time};
+    for (int k = 0; k < 8; ++k) *fields[k] = FloatAt(bytes, 4 * k);
+    tail = 32;
+  } else {  // 44: no z coordinates
+    shell::PackedDouble* fields[] = {&entry.SourceX, &entry.SourceY, &entry.ReceiverX,
+                                     &entry.ReceiverY, &entry.Distance, &entry.Time};
+    for (int k = 0; k < 6; ++k) *fields[k] = FloatAt(bytes, 4 * k);
+    tail = 24;
+  }
+  entry.Amplitude = FloatAt(bytes, tail);
+  entry.Velocity = FloatAt(bytes, tail + 4);
+  entry.TraceNumber = IntAt(bytes, tail + 8);
+  entry.Code = IntAt(bytes, tail + 12);
+  entry.ProfileNumber = IntAt(bytes, tail + 16);
+  return entry;
+}
+
+}  // namespace
+
+void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string& fileName, bool resetCount,
+                  bool /*showName*/, bool headerOnly, int32_t format, bool /*checkTraces*/) {
+  failed = false;
+  if (fileName.empty()) {
+    failed = true;
+    return;
+  }
+  platform::BinaryFile file;
+  const bool opened = format < 2 || format > 8 ? file.Open(fileName, platform::OpenMode::ReadOnly) : false;
+  const int64_t size = opened ? file.Size() : -1;
+  LineGraphHeaderRecord header;
+  if (!opened || size < kHeaderSize || size % kBlockLayoutSize == 0 || size % kTravelTimeRecordSize == 0 ||
+      !file.Read(&header, sizeof header)) {
+    platform::ShowError("error during opening pick file " + fileName);
+    failed = true;
+    return;
+  }
+  picks.LineGraphHeader = header;
+  if (headerOnly) return;
+  if (resetCount || count < 0) count = 0;
+  const int64_t entrySize = EntrySize(size - kHeaderSize, header.NoOfPoints);
+  uint8_t bytes[sizeof(LineGraphValueRecord)];
+  while (file.Read(bytes, static_cast<size_t>(entrySize))) {
+    if (count < MaxPicksPerSet) ++count;
+    const auto entries = static_cast<size_t>(count);
+    if (picks.LineGraphValues.size() < entries) picks.LineGraphValues.resize(entries);
+    picks.LineGraphValues[entries - 1] = WidenEntry(bytes, entrySize);
+  }
+  file.Close();
+}
+
+}  // namespace picks

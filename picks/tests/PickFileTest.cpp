@@ -1,0 +1,125 @@
+// Pick files read into a pick set: the current and the shorter record layouts, header-only
+// reads, appending and the failures.
+#include "picks/PickFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/ScriptedPrompter.h"
+#include "platform/tests/TempFolder.h"
+
+namespace picks {
+namespace {
+
+using platform::MessageKind;
+using platform::ShownMessage;
+
+class PickFileTest : public ::testing::Test {
+ protected:
+  // A pick file of the header and `entries` raw entry bytes.
+  std::string WritePickFile(const std::string& name, int32_t points, const std::string& entries) {
+    LineGraphHeaderRecord header;
+    header.CorrDataFileName = "LINE1.DAT";
+    header.NoOfPoints = points;
+    header.PickColor = 255;
+    std::string content(reinterpret_cast<const char*>(&header), sizeof header);
+    return folder_.Write(name, content + entries);
+  }
+  template <class T>
+  static void Put(std::string& bytes, T value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  // The five 4-byte fields behind the coordinates: amplitude, velocity, trace, code, profile.
+  static void PutTail(std::string& bytes, int32_t trace) {
+    Put(bytes, 1.5F);
+    Put(bytes, 0.1F);
+    Put(bytes, trace);
+    Put(bytes, int32_t{3});
+    Put(bytes, int32_t{0});
+  }
+
+  platform::testsupport::TempFolder folder_;
+  platform::ScriptedPrompter prompter_;
+  platform::ScopedPrompter scopedPrompter_{prompter_};
+  TotalLineGraphRecord picks_;
+  int32_t count_ = 0;
+  bool failed_ = false;
+};
+
+TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
+  LineGraphValueRecord pick;
+  pick.Distance = 2.25;
+  pick.Time = 12.125;
+  pick.ReceiverZ = 4;
+  pick.TraceNumber = 7;
+  std::string current(reinterpret_cast<const char*>(&pick), sizeof pick);
+  std::string file = WritePickFile("CURRENT.PCK", 2, current + current);
+  LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
+  EXPECT_FALSE(failed_);
+  ASSERT_EQ(count_, 2);
+  EXPECT_EQ(picks_.LineGraphValues[1].Time, 12.125);
+  EXPECT_EQ(picks_.LineGraphValues[1].ReceiverZ, 4);
+  EXPECT_EQ(picks_.LineGraphHeader.CorrDataFileName, "LINE1.DAT");
+  // A NoOfPoints that fits no entry size reads 52-byte entries, as many as the size holds.
+  file = WritePickFile("ODD.PCK", 1, current + current);
+  LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
+  EXPECT_EQ(count_, 3);
+
+  // 44-byte entries: six singles, no z coordinates. Appended after the picks loaded before.
+  std::string shortEntries;
+  for (float v : {1.0F, 2.0F, 3.0F, 4.0F, 5.5F, 6.25F}) Put(shortEntries, v);
+  PutTail(shortEntries, 9);
+  file = WritePickFile("SHORT.PCK", 1, shortEntries);
+  LoadPickFile(count_, picks_, failed_, file, false, false, false, 1, false);
+  ASSERT_EQ(count_, 4);
+  const LineGraphValueRecord& s = picks_.LineGraphValues[3];
+  EXPECT_EQ(s.SourceY, 2);
+  EXPECT_EQ(s.ReceiverX, 3);
+  EXPECT_EQ(s.SourceZ, 0);
+  EXPECT_EQ(s.Distance, 5.5);
+  EXPECT_EQ(s.Time, 6.25);
+  EXPECT_EQ(s.TraceNumber, 9);
+  EXPECT_EQ(s.Code, 3);
+
+  // 80-byte entries: seven doubles and the time as a single.
+  std::string oldEntry;
+  for (double v : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.5}) Put(oldEntry, v);
+  Put(oldEntry, 8.5F);
+  PutTail(oldEntry, 11);
+  file = WritePickFile("OLD.PCK", 1, oldEntry);
+  LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
+  ASSERT_EQ(count_, 1);
+  EXPECT_EQ(picks_.LineGraphValues[0].Distance, 7.5);
+  EXPECT_EQ(picks_.LineGraphValues[0].Time, 8.5);
+  EXPECT_EQ(picks_.LineGraphValues[0].TraceNumber, 11);
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(PickFileTest, HeaderOnlyLeavesTheEntries) {
+  LineGraphValueRecord pick;
+  std::string file = WritePickFile("A.PCK", 1, std::string(reinterpret_cast<const char*>(&pick), sizeof pick));
+  count_ = 5;
+  LoadPickFile(count_, picks_, failed_, file, true, false, true, 1, false);
+  EXPECT_FALSE(failed_);
+  EXPECT_EQ(count_, 5);
+  EXPECT_TRUE(picks_.LineGraphValues.empty());
+  EXPECT_EQ(picks_.LineGraphHeader.PickColor, 255);
+}
+
+TEST_F(PickFileTest, UnreadableFilesFail) {
+  std::string empty;
+  LoadPickFile(count_, picks_, failed_, empty, true, false, false, 1, false);
+  EXPECT_TRUE(failed_);
+  EXPECT_TRUE(prompter_.Messages().empty());
+  std::string missing = folder_ / "MISSING.PCK";
+  LoadPickFile(count_, picks_, failed_, missing, true, false, false, 1, false);
+  EXPECT_TRUE(failed_);
+  EXPECT_EQ(prompter_.Messages(),
+            (std::vector<ShownMessage>{{MessageKind::Error, "error during opening pick file " + missing}}));
+}
+
+}  // namespace
+}  // namespace picks

@@ -1,0 +1,119 @@
+// Markers, isolines and pick sets over the image of PlotSectionToImage.
+#include <algorithm>
+#include <string>
+
+#include "picks/PickFile.h"
+#include "picks/PickImage.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompter.h"
+#include "plot/IsolineSettings.h"
+#include "plot/PlotChecks.h"
+#include "plot/PlotHostState.h"
+#include "plot/PlotOptionControls.h"
+#include "plot/PlotOptionState.h"
+#include "plot/SectionImagePlotSteps.h"
+#include "plot/SectionOverlays.h"
+#include "processing/Isolines.h"
+#include "shell/EditPointTable.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/FileNameRoutines.h"
+#include "shell/TextRoutines.h"
+#include "shell/TraceFile.h"
+
+namespace plot {
+namespace {
+
+// Length of the data file name a pick file can store.
+constexpr size_t kImagePickDataNameLength = 20;
+
+// A trace-header marker that gets a comment marker: a comment code above 100, or any marker
+// with the header's FormatMarkerMode 1.
+bool IsImageCommentMarker(uint16_t marker) {
+  return marker > 100 || (shell::FileHeader.FormatMarkerMode == 1 && marker != 0);
+}
+
+void DrawImagePickSet(const ImagePlotCall& call, picks::TotalLineGraphRecord& set, int32_t count) {
+  const PlotOptionGlobals& g = PlotGlobals;
+  picks::PlotPickCurveIntoImage(call.Image, count, set, 1, count, PlotBlocks.BlockXMin[call.Slot], call.YMin,
+                                call.YMax, g.XUnitsPerPixel[call.Slot], g.YUnitsPerPixel[call.Slot],
+                                g.PlotMarginLeft, g.PlotMarginTop, call.Image.Width() - g.PlotMarginRight,
+                                call.Image.Height(), g.Rotate90Degree, g.FlipYAxis);
+}
+
+// The data export's chosen pick files that were made on the plotted file.
+void DrawExportPickFiles(const ImagePlotCall& call) {
+  picks::PickSetGlobals& p = picks::PickSets;
+  std::string plotted = shell::UpperCaseText(platform::FileNameOfPath(call.FileName));
+  shell::RemoveFileExtension(plotted);
+  bool fitted = false;
+  size_t longestName = 0;
+  for (std::string pickFile : PlotHost.ChosenPickFiles) {
+    bool failed = false;
+    picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, pickFile, true, true, true, 1, false);
+    if (failed) continue;
+    std::string stored = p.ActLineGraph.LineGraphHeader.CorrDataFileName.Str();
+    longestName = std::max(longestName, stored.size());
+    shell::RemoveFileExtension(stored);
+    if (stored != plotted) continue;
+    picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, pickFile, true, true, false, 1, false);
+    if (failed) continue;
+    fitted = true;
+    DrawImagePickSet(call, p.ActLineGraph, p.ActLineGraphPointCount);
+  }
+  if (!fitted && longestName >= kImagePickDataNameLength) {
+    platform::ShowInformation(
+        "no pickfile fits - maybe the datafilename is too big - only 20 characters incl file extension allowed");
+  }
+}
+
+}  // namespace
+
+void DrawImageMarkers(const ImagePlotCall& call, platform::RecordFile& data) {
+  platform::Canvas& canvas = call.Image.GetCanvas();
+  if (PlotGlobals.ShowMarker) {
+    call.SeekFirstTrace(data);
+    for (int32_t i = 1; i <= call.Traces; ++i) {
+      const int64_t t = int64_t{call.FirstTraceIndex} + i;
+      if (!call.InFile(t)) continue;
+      shell::ReadTrace(data, shell::Traces.TraceBuffer, shell::FileHeader.NumberOfSamples);
+      if (IsImageCommentMarker(shell::Traces.TraceHeader.Marker) && call.ColumnInPlot(call.TraceColumn(t))) {
+        DrawTraceCommentMarkerOnCanvas(canvas, call.Slot, i, call.FirstTraceIndex, false);
+      }
+    }
+  }
+  if (PlotHost.ShowTraceJumpMarkers) {
+    const shell::EditPointTable& table = shell::EditValues;
+    for (int32_t k = 1; k <= table.Count; ++k) {
+      const int32_t n = table.TraceNumbers[static_cast<size_t>(k)];
+      const int64_t t = int64_t{call.FirstTraceIndex} + n;
+      if (call.InFile(t) && call.ColumnInPlot(call.TraceColumn(t))) {
+        DrawTraceCommentMarkerOnCanvas(canvas, call.Slot, n, call.FirstTraceIndex, false);
+      }
+    }
+  }
+}
+
+void DrawImageModeOverlays(const ImagePlotCall& call) {
+  const PlotOptionGlobals& g = PlotGlobals;
+  if (call.Mode == 2) {
+    picks::PickSetGlobals& p = picks::PickSets;
+    DrawImagePickSet(call, p.ActLineGraph, p.ActLineGraphPointCount);
+  }
+  if (call.Mode != 1) return;
+  if (IsChecked(PlotOptionControls.ShowIsolines)) {
+    processing::IsolinePlotGeometry geometry;
+    geometry.xMinimum = PlotBlocks.BlockXMin[call.Slot];
+    geometry.xMaximum = PlotBlocks.BlockXMax[call.Slot];
+    geometry.yMinimum = call.YMin;
+    geometry.yMaximum = call.YMax;
+    geometry.xUnitsPerPixel = g.XUnitsPerPixel[call.Slot];
+    geometry.yUnitsPerPixel = g.YUnitsPerPixel[call.Slot];
+    geometry.leftPixel = g.PlotMarginLeft;
+    geometry.topPixel = g.PlotMarginTop;
+    geometry.clip = {g.PlotMarginLeft, g.PlotMarginTop, call.Image.Width() - g.PlotMarginRight, call.Image.Height()};
+    processing::PlotIsolines(call.Image.GetCanvas(), call.FileName, geometry, CurrentIsolineOptions());
+  }
+  if (PlotHost.ShowPicksBox && !PlotHost.ChosenPickFiles.empty()) DrawExportPickFiles(call);
+}
+
+}  // namespace plot

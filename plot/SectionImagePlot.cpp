@@ -1,0 +1,338 @@
+#include "plot/SectionImagePlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <vector>
+
+#include "platform/AtomicFileWriter.h"
+#include "platform/BmpFile.h"
+#include "platform/FileSystem.h"
+#include "platform/PaletteSurface.h"
+#include "platform/Prompter.h"
+#include "plot/ColorMapping.h"
+#include "plot/DisplayProcessing.h"
+#include "plot/DummyBitmaps.h"
+#include "plot/PlotChecks.h"
+#include "plot/PlotOptionControls.h"
+#include "plot/PlotOptionState.h"
+#include "plot/SectionImagePlotSteps.h"
+#include "plot/TraceDrawing.h"
+#include "processing/EnergyDecayCurve.h"
+#include "processing/Gains.h"
+#include "shell/EditPointTable.h"
+#include "shell/FileHeaderFile.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/FileHeaderPack.h"
+#include "shell/GlobalState.h"
+#include "shell/TraceFile.h"
+#include "shell/WholeFileScans.h"
+
+namespace plot {
+namespace {
+
+// Traces in pixel mode, one picture column each at most.
+constexpr int32_t kMaxImagePixelModeTraces = 32767;
+// Cell size of point rectangles drawn straight onto the image.
+constexpr int32_t kImagePointCellSize = 2;
+// Traces between two repaints, per NthTrace.
+constexpr int32_t kImageRepaintTraces = 20;
+
+shell::FileHeaderGlobals& ImageHeader() { return shell::FileHeader; }
+
+bool ImageInPointMode() { return shell::FileHeader.PlotMode == "Pointmode"; }
+
+std::string ImageSlotDummyFileName(int32_t slot) {
+  return platform::JoinPath(shell::Globals.ParameterDir, "dummy" + std::to_string(slot) + ".bmp");
+}
+
+TraceGeometry ImageTraceGeometry(const ImagePlotCall& call, int32_t i) {
+  const PlotOptionGlobals& g = PlotGlobals;
+  const shell::FileHeaderGlobals& h = ImageHeader();
+  TraceGeometry geometry;
+  geometry.first = call.FirstSample;
+  geometry.n = call.Samples;
+  geometry.trace = i;
+  geometry.traceOffset = call.FirstTraceIndex;
+  geometry.step = 1;
+  geometry.xMin = PlotBlocks.BlockXMin[call.Slot];
+  geometry.yMin = call.YMin;
+  geometry.xStart = static_cast<float>(h.ProfileStart);
+  geometry.tStart = static_cast<float>(h.StartTime);
+  geometry.dx = h.TraceIncrement;
+  geometry.dt = h.TimeIncrement;
+  geometry.xPerPixel = g.XUnitsPerPixel[call.Slot];
+  geometry.yPerPixel = g.YUnitsPerPixel[call.Slot];
+  geometry.top = g.PlotMarginTop;
+  geometry.left = g.PlotMarginLeft;
+  geometry.width = call.ImageWidth;
+  geometry.height = call.ImageHeight;
+  return geometry;
+}
+
+void ProcessImageTrace(const ImagePlotCall& call, int64_t t) {
+  const shell::FileHeaderGlobals& h = ImageHeader();
+  const float position = static_cast<float>(h.ProfileStart + static_cast<double>(t - 1) * h.TraceIncrement);
+  ApplyDisplayProcessing(1, h.NumberOfSamples, 1, call.Slot, position, static_cast<int32_t>(t));
+}
+
+// Whether trace i of the plot is one of the every-NthTrace traces drawn as wiggles.
+bool IsImageWiggleTrace(int32_t i) { return (i - PlotGlobals.FirstTrace) % PlotGlobals.NthTrace == 0; }
+
+// The slot's row of the energy-decay gain, from the curve of the whole file.
+void PrepareImageEnergyDecay(const ImagePlotCall& call) {
+  const PlotOptionGlobals& g = PlotGlobals;
+  // The gain columns are borrowed; a trace list held in the table stays valid.
+  const int32_t count = shell::EditValues.Count;
+  processing::CalcEnergyDecayCurve(call.FileName, g.EnergyDecayFactor, g.Dewow ? g.DewowWindow : 0);
+  const int32_t row = call.Slot <= EnergyDecaySlotCount ? call.Slot : 1;
+  processing::InterpolateGainCurve(DisplayProcessing.EnergyDecayCurves[static_cast<size_t>(row)],
+                                   shell::EditValues.IntValues, shell::EditValues.Values2, false);
+  shell::EditValues.Count = count;
+}
+
+// Draws the traces that need no point bitmap straight onto the image: wiggles, fills and, with
+// trace-header distances in point mode, point rectangles.
+void DrawImageTraceDirectly(const ImagePlotCall& call, int32_t i, int64_t t, bool pointMode) {
+  if (!IsImageWiggleTrace(i)) return;
+  ProcessImageTrace(call, t);
+  if (!call.ColumnInPlot(call.TraceColumn(t))) return;
+  platform::Canvas& canvas = call.Image.GetCanvas();
+  const TraceGeometry geometry = ImageTraceGeometry(call, i);
+  if (pointMode) DrawPointTraceRectangles(canvas, geometry, kImagePointCellSize, kImagePointCellSize);
+  if (PlotGlobals.ShowWiggle || !pointMode) {
+    if (std::abs(ImageHeader().WiggleFill) < 100) DrawWiggleTraceFilled(canvas, geometry);
+    if (PlotGlobals.ShowWiggle) DrawWiggleTrace(canvas, geometry);
+  }
+}
+
+// Writes the colour indices of trace i into its column (row with rotated display) of the
+// point bitmap; rows are stored bottom-up, so sample 1 lands in the top row.
+void WriteImagePointColumn(const ImagePlotCall& call, int32_t i, int64_t t, const PointBitmapGeometry& bitmap,
+                      std::vector<uint8_t>& pixels) {
+  ProcessImageTrace(call, t);
+  const ColorMappingTrace trace{DisplayProcessing.DisplayTrace, {}, DisplayProcessing.TraceNormalizationMax};
+  const bool rotated = PlotGlobals.Rotate90Degree;
+  const int64_t samples = ImageHeader().NumberOfSamples;
+  for (int32_t j = 1; j <= call.Samples; ++j) {
+    const int64_t s = int64_t{call.FirstSample} + j - 1;
+    if (s < 1 || s > samples) continue;
+    const int64_t column = rotated ? j - 1 : i - 1;
+    const int64_t row = rotated ? i - 1 : call.Samples - j;
+    const int32_t index = SampleToColorIndex(trace, call.FirstSample, j, 0, 0, false);
+    pixels[static_cast<size_t>(row * bitmap.Stride + column)] = static_cast<uint8_t>(index);
+  }
+}
+
+// The plot area of the image as a 24-bit bitmap file (the slot's dummy file after direct
+// drawing). False when it could not be written.
+bool SaveImagePlotArea(const ImagePlotCall& call, const std::string& fileName) {
+  const platform::Canvas& canvas = call.Image.GetCanvas();
+  const platform::Rect& r = call.PlotRect;
+  const int32_t width = r.Width() + 1;
+  const int32_t height = r.Height() + 1;
+  std::vector<platform::Color> pixels;
+  pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int32_t y = r.top; y <= r.bottom; ++y) {
+    for (int32_t x = r.left; x <= r.right; ++x) {
+      const platform::Color c = canvas.Pixel(x, y);
+      pixels.push_back(c == platform::clInvalid ? platform::clWhite : c);
+    }
+  }
+  return platform::WriteBmp24(fileName, width, height, pixels) == 0;
+}
+
+// The point bitmap: written to the slot's dummy file, loaded again and stretched into the plot
+// area. False after a message when the file could not be written or read.
+bool ShowImagePointBitmap(const ImagePlotCall& call, platform::AtomicFileWriter& dummy, std::vector<uint8_t>& pixels) {
+  const std::string fileName = dummy.TargetPath();
+  dummy.File().Bytes().Write(pixels.data(), pixels.size());
+  std::vector<uint8_t>().swap(pixels);
+  if (!dummy.Commit()) {
+    platform::ShowError("error during writing dummy bitmap file " + fileName);
+    return false;
+  }
+  platform::PaletteSurface bitmap;
+  if (!platform::ReadBmp8(fileName, bitmap)) {
+    platform::ShowError("error during reading dummy bitmap file " + fileName);
+    return false;
+  }
+  call.Image.GetCanvas().StretchSurface(call.PlotRect, bitmap, platform::CopyMode::Copy);
+  call.Repaint();
+  return true;
+}
+
+// Wiggles over the point-mode picture: the every-NthTrace traces inside the plot area.
+void DrawImageWigglesOverPoints(const ImagePlotCall& call, platform::RecordFile& data) {
+  ClearDisplayTrace();
+  call.SeekFirstTrace(data);
+  platform::Canvas& canvas = call.Image.GetCanvas();
+  for (int32_t i = 1; i <= call.Traces; ++i) {
+    const int64_t t = int64_t{call.FirstTraceIndex} + i;
+    if (!call.InFile(t)) continue;
+    shell::ReadTrace(data, shell::Traces.TraceBuffer, ImageHeader().NumberOfSamples);
+    if (!call.ColumnInPlot(call.TraceColumn(t)) || !IsImageWiggleTrace(i)) continue;
+    ProcessImageTrace(call, t);
+    DrawWiggleTrace(canvas, ImageTraceGeometry(call, i));
+  }
+}
+
+}  // namespace
+
+int64_t ImagePlotCall::TraceColumn(int64_t t) const {
+  const shell::FileHeaderGlobals& h = ImageHeader();
+  const double distance = h.ProfileStart - PlotBlocks.BlockXMin[Slot] + static_cast<double>(t - 1) * h.TraceIncrement;
+  return int64_t{RoundToInt32(distance / PlotGlobals.XUnitsPerPixel[Slot])} + PlotGlobals.PlotMarginLeft;
+}
+
+bool ImagePlotCall::InFile(int64_t t) const { return t >= 1 && t <= ImageHeader().NumberOfTraces; }
+
+void ImagePlotCall::SeekFirstTrace(platform::RecordFile& data) const {
+  shell::SeekRecord64(data, std::max(FirstTraceIndex, 0));
+}
+
+void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host, bool fullHeader,
+                        std::string& fileName, int32_t slot) {
+  if (fileName.empty() || slot < 1 || slot > DisplaySlotCount) return;
+  PlotOptionGlobals& g = PlotGlobals;
+  shell::FileHeaderGlobals& h = ImageHeader();
+  if (g.XScale <= 0) g.XScale = 1;
+  if (g.YScale <= 0) g.YScale = 1;
+  g.PlotMarginLeft = 0;
+  g.PlotMarginRight = 0;
+  g.PlotMarginTop = 0;
+  g.XStretchFactor = 1;
+  g.YStretchFactor = 1;
+  if (g.ShowAxis) {
+    g.PlotMarginLeft = g.DefaultMarginLeft;
+    if (g.DepthAxis) g.PlotMarginRight = g.DefaultMarginLeft;
+    g.PlotMarginTop = g.DefaultMarginTop;
+  }
+
+  h.HeaderFileName = shell::HeaderFileNameFor(fileName);
+  h.HeaderFileName4 = h.HeaderFileName;
+  shell::ReadFileHeader(slot, fullHeader ? shell::HeaderModeAll : shell::HeaderModeKeepDisplay, 0);
+  if (IsChecked(PlotOptionControls.AutoScale)) {
+    float meanAmplitude = 0;
+    shell::CalcMeanAmplitudeAndAutoScale(fileName, meanAmplitude, true,
+                                         {true, IsChecked(PlotOptionControls.AutoScaleSymmetry)});
+  }
+  if (g.TraceHeaderDistances) h.ProfileStart = PlotBlocks.BlockXMin[slot];
+  bool failed = false;
+  CheckProfileLoaded(failed, fileName);
+  if (failed) return;
+
+  ImagePlotCall call{.Mode = mode, .Slot = slot, .Image = image, .Host = host, .FileName = fileName};
+  call.FirstTraceIndex = TruncToInt32((PlotBlocks.BlockXMin[slot] - h.ProfileStart) / h.TraceIncrement);
+  if (mode == 3) {
+    g.YMinValues[slot] = g.YMinValues[5];
+    g.YMaxValues[slot] = g.YMaxValues[5];
+  }
+  call.LastTraceIndex = TruncToInt32((PlotBlocks.BlockXMax[slot] - h.ProfileStart) / h.TraceIncrement);
+  call.YMin = g.YMinValues[slot];
+  call.YMax = g.YMaxValues[slot];
+  call.FirstSample = TruncToInt32((call.YMin - h.StartTime) / h.TimeIncrement) + 1;
+  call.LastSample = TruncToInt32((call.YMax - h.StartTime) / h.TimeIncrement) + 1;
+  const int64_t traces = int64_t{call.LastTraceIndex} - call.FirstTraceIndex + 1;
+  const int64_t samples = int64_t{call.LastSample} - call.FirstSample + 1;
+  if (traces < 1 || samples < 1 || traces > INT32_MAX || samples > INT32_MAX) {
+    platform::ShowError("plot range <= 0");
+    return;
+  }
+  call.Traces = static_cast<int32_t>(traces);
+  call.Samples = static_cast<int32_t>(samples);
+  if (call.Traces > kMaxImagePixelModeTraces && g.PixelsPerTrace) {
+    platform::ShowError("trace number > 32767");
+    return;
+  }
+
+  if (!PrepareImageBitmap(call)) return;
+  const int32_t recordLength = shell::TraceRecordLength();
+  if (host.Height <= 4 || host.Width <= 0) {
+    platform::ShowError("window too small");
+    return;
+  }
+  const PointBitmapGeometry bitmap = PointBitmapGeometryOf(call.Traces, call.Samples, g.Rotate90Degree);
+  if (!bitmap.Fits()) {
+    platform::ShowError("bitmap too big - decrease plot size");
+    return;
+  }
+  const bool pointMode = ImageInPointMode();
+  const bool direct = !pointMode || g.TraceHeaderDistances;
+  // Only the point bitmap of a point-mode pass needs the pixel buffer.
+  std::vector<uint8_t> pixels;
+  if (!direct) {
+    try {
+      pixels.assign(static_cast<size_t>(bitmap.Size), DummyBitmapFillIndex());
+    } catch (const std::bad_alloc&) {
+      platform::ShowError("bitmap too big - decrease plot size");
+      return;
+    }
+  }
+
+  const float xRange = std::fabs(PlotBlocks.BlockXMax[slot] - PlotBlocks.BlockXMin[slot]);
+  if (g.PixelsPerTrace) {
+    g.XStretchFactor = g.XPixelScale;
+    g.YStretchFactor = g.YPixelScale;
+    // The plot area is Width x XPixelScale pixels wide; the row padding is not shown.
+    g.XUnitsPerPixel[slot] = xRange / (static_cast<float>(bitmap.Width) * g.XStretchFactor);
+  } else {
+    g.XStretchFactor = static_cast<float>(call.PlotRect.Width()) / static_cast<float>(bitmap.Stride);
+    g.YStretchFactor = static_cast<float>(call.PlotRect.Height()) / static_cast<float>(bitmap.Height);
+    g.XUnitsPerPixel[slot] = xRange / (static_cast<float>(bitmap.Stride) * g.XStretchFactor);
+  }
+  g.YUnitsPerPixel[slot] = (call.YMax - call.YMin) / (static_cast<float>(bitmap.Height) * g.YStretchFactor);
+  if (g.NthTrace < 1) g.NthTrace = 1;
+  if (g.FirstTrace < 1 || g.FirstTrace > g.NthTrace) g.FirstTrace = 1;
+
+  const std::string dummyName = ImageSlotDummyFileName(slot);
+  platform::AtomicFileWriter dummy;
+  if (pointMode) {
+    int32_t imageSize = static_cast<int32_t>(bitmap.Size);
+    int32_t width = bitmap.Width;
+    int32_t height = bitmap.Height;
+    WriteDummyBitmapHeader(imageSize, width, height, dummy, dummyName, failed);
+    if (failed) return;
+    call.Repaint();
+  }
+  platform::Canvas& canvas = image.GetCanvas();
+  canvas.pen.color = g.WiggleColor;
+  if (g.EnergyDecay) PrepareImageEnergyDecay(call);
+
+  platform::RecordFile data;
+  data.Open(fileName, platform::OpenMode::ReadOnly, recordLength);
+  if (call.FirstTraceIndex >= 1 && call.FirstTraceIndex <= h.NumberOfTraces) {
+    shell::SeekRecord64(data, call.FirstTraceIndex);
+  }
+  const int32_t repaintInterval = g.NthTrace * kImageRepaintTraces;
+  ClearDisplayTrace();
+  for (int32_t i = 1; i <= call.Traces; ++i) {
+    const int64_t t = int64_t{call.FirstTraceIndex} + i;
+    if (call.InFile(t)) {
+      shell::ReadTrace(data, shell::Traces.TraceBuffer, h.NumberOfSamples);
+      if (direct) {
+        DrawImageTraceDirectly(call, i, t, pointMode);
+      } else {
+        WriteImagePointColumn(call, i, t, bitmap, pixels);
+      }
+    }
+    if (direct && i % repaintInterval == 0) call.Repaint();
+  }
+
+  if (direct) {
+    dummy.Abandon();
+    if (!SaveImagePlotArea(call, dummyName)) platform::ShowError("error during writing dummy bitmap file " + dummyName);
+  } else {
+    if (!ShowImagePointBitmap(call, dummy, pixels)) return;
+    if (g.ShowWiggle) DrawImageWigglesOverPoints(call, data);
+  }
+
+  DrawImageMarkers(call, data);
+  DrawImageModeOverlays(call);
+  DrawImageAxes(call);
+  call.Repaint();
+  data.Close();
+  call.Repaint();
+}
+
+}  // namespace plot

@@ -1,0 +1,502 @@
+// PlotSectionInWindow: the start of a plot in a display slot and its drawing pass. Traces of
+// the region to draw are read, point-mode traces become columns of palette entries in the
+// point picture (stretched onto the work bitmap in one copy), wiggles and point rectangles are
+// drawn straight onto the work bitmap, and the bitmap is copied into the picture between its
+// margins and axes.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "processing/ThreeComponentPolarisation.h"
+#include "maps/LineEndCoordinates.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompter.h"
+#include "platform/RecordFile.h"
+#include "plot/ColorBar.h"
+#include "plot/ColorMapping.h"
+#include "plot/DisplayProcessing.h"
+#include "plot/ExtractDisplaySamples.h"
+#include "plot/GeneralNumberFormat.h"
+#include "plot/PlotChecks.h"
+#include "plot/PlotHostState.h"
+#include "plot/PlotOptionControls.h"
+#include "plot/PlotOptionState.h"
+#include "plot/PointPictureInterpolation.h"
+#include "plot/SectionGeometry.h"
+#include "plot/SectionOverlays.h"
+#include "plot/SectionPlotSteps.h"
+#include "plot/SectionWindow.h"
+#include "plot/TraceDrawing.h"
+#include "processing/EnergyDecayCurve.h"
+#include "processing/Gains.h"
+#include "shell/EditPointTable.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/FileHeaderPack.h"
+#include "shell/NumberFormat.h"
+#include "shell/TraceFile.h"
+
+namespace plot {
+namespace {
+
+using platform::Rect;
+
+// Palette entry of a point cell: the colour index plus this.
+constexpr int32_t kSectionCellEntryOffset = 10;
+
+// The part of the work bitmap a pass draws. Columns (rows when rotated) from left to right
+// (top to bottom) take traces, both bounds included; as a rectangle it covers left..right - 1.
+struct SectionDrawRegion {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+  Rect AsRect() const { return {left, top, right, bottom}; }
+};
+
+bool IsMarkerCode(int32_t marker) {
+  return shell::FileHeader.FormatMarkerMode == 1 ? marker != 0 : marker >= 101;
+}
+
+void FillSectionRect(platform::Picture& picture, const Rect& rect, platform::Color color) {
+  platform::Canvas& canvas = picture.GetCanvas();
+  canvas.brush.style = platform::BrushStyle::Solid;
+  canvas.brush.color = color;
+  canvas.FillRect(rect);
+}
+
+platform::Color SectionBackground() { return IsPointModePlot() ? platform::clWhite : PlotGlobals.BackgroundColor; }
+
+// Moves the content of the work bitmap by `shift` pixels (columns, rows when rotated; towards
+// larger coordinates for a positive shift), refills the vacated strip and returns it.
+SectionDrawRegion ShiftBitmap(platform::Picture& bitmap, int32_t shift, bool rotated) {
+  const int32_t w = bitmap.Width();
+  const int32_t h = bitmap.Height();
+  platform::Canvas& canvas = bitmap.GetCanvas();
+  SectionDrawRegion strip;
+  if (rotated) {
+    canvas.StretchCopy({0, shift, w, h + shift}, canvas, {0, 0, w, h}, platform::CopyMode::Copy);
+    strip = shift > 0 ? SectionDrawRegion{0, 0, w, shift} : SectionDrawRegion{0, h + shift, w, h};
+  } else {
+    canvas.StretchCopy({shift, 0, w + shift, h}, canvas, {0, 0, w, h}, platform::CopyMode::Copy);
+    strip = shift > 0 ? SectionDrawRegion{0, 0, shift, h} : SectionDrawRegion{w + shift, 0, w, h};
+  }
+  FillSectionRect(bitmap, strip.AsRect(), SectionBackground());
+  return strip;
+}
+
+// The slot's energy-decay gain curve from the whole profile.
+void PrepareEnergyDecayCurve(const std::string& fileName, int32_t slot) {
+  PlotOptionGlobals& g = PlotGlobals;
+  const int32_t savedCount = shell::EditValues.Count;
+  processing::CalcEnergyDecayCurve(fileName, g.EnergyDecayFactor, g.Dewow ? g.DewowWindow : 0.0F);
+  const int32_t curve = slot >= 1 && slot <= EnergyDecaySlotCount ? slot : 1;
+  processing::InterpolateGainCurve(DisplayProcessing.EnergyDecayCurves[static_cast<size_t>(curve)],
+                                   shell::EditValues.IntValues, shell::EditValues.Values2, false);
+  shell::EditValues.Count = savedCount;
+  g.PlotOptionsChanged = false;
+}
+
+// The highest receiver elevation seen so far goes into the elevation reference edit.
+void RaiseElevationReference(double recZ) {
+  std::string& text = PlotOptionControls.ElevationReferenceEdit.Text;
+  float reference = 0;
+  shell::TextToSingle(text, reference);
+  if (recZ > reference || reference == 0) text = FloatToTextGeneral(recZ, 7);
+}
+
+bool ElevationFromHeaders() {
+  return IsChecked(PlotOptionControls.UseTraceHeaderEvalationLevel) && IsChecked(PlotOptionControls.ElevationAxis) &&
+         !PlotGlobals.Rotate90Degree;
+}
+
+void SeekToTrace(platform::RecordFile& file, int32_t trace) {
+  const int32_t n = shell::FileHeader.NumberOfTraces;
+  shell::SeekRecord64(file, trace >= 1 && trace <= n ? trace - 1 : 0);
+}
+
+// One drawing pass over DrawFirstTrace .. DrawLastTrace into `region` of the work bitmap.
+class SectionPass {
+ public:
+  SectionPass(SectionWindowControls& controls, SectionWindowState& state, const SectionPlotRequest& request,
+              const SectionDrawRegion& region)
+      : c_(controls), s_(state), r_(request), region_(region), slot_(request.Slot),
+        xPerPixel_(PlotGlobals.XUnitsPerPixel[static_cast<size_t>(request.Slot)]),
+        rotated_(PlotGlobals.Rotate90Degree), point_(IsPointModePlot()),
+        headerDistances_(PlotGlobals.TraceHeaderDistances) {}
+
+  void Run() {
+    const shell::FileHeaderGlobals& h = shell::FileHeader;
+    const std::string path = platform::ResolvePathIgnoringCase(r_.FileName).value_or(r_.FileName);
+    file_.Open(path, platform::OpenMode::ReadOnly, shell::TraceRecordLength());
+    if (s_.DrawFirstTrace >= 1 && s_.DrawFirstTrace <= h.NumberOfTraces) shell::SeekRecord64(file_, s_.DrawFirstTrace - 1);
+    if (slot_ == 1 && s_.DrawFirstTrace <= 1) {
+      SectionPlot.AllTracesHaveReceiverXY = true;
+      SectionPlot.AllTracesHaveReceiverXYZ = true;
+    }
+    SizeSurfaces();
+    ClearDisplayTrace();
+    UpdateElevationReferenceFromRange();
+    ResetLineEnds();
+    for (int32_t i = s_.DrawFirstTrace; i <= s_.DrawLastTrace; ++i) DrawTrace(i);
+    file_.Close();
+    file_.ClearIoResult();
+    if (markerCount_ >= MarkerTraceLimit) platform::ShowWarning("max. number for showing markers reached");
+  }
+
+ private:
+  int32_t RegionWidth() const { return region_.right - region_.left + 1; }
+  int32_t RegionHeight() const { return region_.bottom - region_.top + 1; }
+  bool InRegion(int32_t p) const {
+    return rotated_ ? p >= region_.top && p <= region_.bottom : p >= region_.left && p <= region_.right;
+  }
+  int32_t PointColumn(int32_t trace) const { return PointColumnOf(TraceDistance(trace), s_.ShownXMin, xPerPixel_); }
+  int32_t WiggleLimit() const { return rotated_ ? c_.Bitmap.Height() : c_.Bitmap.Width(); }
+  bool IsWiggleTrace(int32_t i) const {
+    return (i - PlotGlobals.FirstTrace) % PlotGlobals.NthTrace == 0 && (PlotGlobals.ShowWiggle || headerDistances_ || !point_);
+  }
+
+  // Steps, point-picture size and the two surfaces.
+  void SizeSurfaces() {
+    const PlotOptionGlobals& g = PlotGlobals;
+    const int32_t traces = s_.DrawLastTrace - s_.DrawFirstTrace + 1;
+    const int32_t samples = s_.LastSample - s_.FirstSample + 1;
+    steps_ = ComputeSectionSteps(traces, samples, RegionWidth(), RegionHeight(), rotated_, g.PixelsPerTrace,
+                                 IsChecked(PlotOptionControls.ShowAllDataPoints));
+    int32_t columns = headerDistances_ && point_ ? CountHeaderDistanceColumns() : CountPointColumns();
+    if (!MainFormShowsDisplayTrace() && PlotHost.ThreeCompPolarisation()) columns /= g.NthTrace;
+    columns = std::max(columns, 0);
+    rows_ = std::max(samples / steps_.PS, 0);
+    columns_ = columns;
+    const int32_t surfaceWidth = rotated_ ? rows_ : columns_;
+    const int32_t surfaceHeight = rotated_ ? columns_ : rows_;
+    c_.RawPaintBox.Resize(surfaceWidth, surfaceHeight);
+    c_.PaintBox.Resize(surfaceWidth, surfaceHeight);
+    s_.StretchX = 1;
+    s_.StretchY = 1;
+    if (g.AutoInterpolation || (headerDistances_ && point_)) {
+      const int32_t extra = headerDistances_ ? 1 : 0;
+      s_.StretchX = surfaceWidth < 1 ? 1 : (region_.right - region_.left) / surfaceWidth + extra;
+      s_.StretchY = surfaceHeight < 1 ? 1 : (region_.bottom - region_.top) / surfaceHeight + extra;
+      if (s_.StretchX < 2) s_.StretchX = 1;
+      if (s_.StretchY < 2) s_.StretchY = 1;
+      if (s_.StretchX >= 2 || s_.StretchY >= 2) c_.PaintBox.Resize(s_.StretchX * surfaceWidth, s_.StretchY * surfaceHeight);
+    }
+    if (IsChecked(PlotOptionControls.UseBackgroundColorFor0Value)) {
+      for (platform::PaletteSurface* surface : {&c_.RawPaintBox, &c_.PaintBox}) {
+        std::fill(surface->Bits(), surface->Bits() + surface->Size(), NoDataCellEntry);
+      }
+    }
+  }
+
+  static bool MainFormShowsDisplayTrace() {
+    const std::string& name = PlotHost.MainFormName;
+    return name == "DataShow" || name == "ModellingForm" || name == "Snv3DAnalysis" || name == "Snv3DScanForm";
+  }
+
+  int32_t CountPointColumns() const {
+    int32_t count = 0;
+    for (int32_t i = s_.DrawFirstTrace; i <= s_.DrawLastTrace; ++i) {
+      if (i % steps_.TS == 0 && InRegion(PointColumn(i))) ++count;
+    }
+    return count;
+  }
+
+  // With header distances every trace of the range is read for its distance.
+  int32_t CountHeaderDistanceColumns() {
+    int32_t count = 0;
+    const int32_t n = shell::FileHeader.NumberOfTraces;
+    for (int32_t i = s_.DrawFirstTrace; i <= s_.DrawLastTrace; ++i) {
+      if (i < 1 || i > n) continue;
+      if (!shell::ReadTrace(file_, shell::Traces.TraceBuffer, shell::FileHeader.NumberOfSamples)) continue;
+      const int32_t w = WiggleColumnOf(shell::Traces.TraceHeader.Distance, s_.ShownXMin, xPerPixel_);
+      if (w >= 0 && w <= WiggleLimit()) ++count;
+    }
+    SeekToTrace(file_, s_.DrawFirstTrace);
+    return count - 1;
+  }
+
+  void UpdateElevationReferenceFromRange() {
+    if (!ElevationFromHeaders() || s_.DrawFirstTrace >= 2 || s_.DrawLastTrace < shell::FileHeader.NumberOfTraces) return;
+    PlotOptionControls.ElevationReferenceEdit.Text = "0";
+    const int32_t n = shell::FileHeader.NumberOfTraces;
+    for (int32_t i = std::max(s_.DrawFirstTrace, 1); i <= std::min(s_.DrawLastTrace, n); ++i) {
+      if (shell::ReadTrace(file_, shell::Traces.TraceBuffer, shell::FileHeader.NumberOfSamples)) {
+        RaiseElevationReference(shell::Traces.TraceHeader.RecZ);
+      }
+    }
+    SeekToTrace(file_, s_.DrawFirstTrace);
+  }
+
+  bool TracksLineEnds() const { return slot_ >= 1 && slot_ <= 4 && PlotHost.PickUse3DPicks; }
+  size_t LineEndIndex() const { return static_cast<size_t>(maps::LineEndCount + 1 - slot_); }
+
+  void ResetLineEnds() {
+    if (!TracksLineEnds()) return;
+    maps::LineEndTable& t = maps::LineEndCoordinates;
+    t.StartX[LineEndIndex()] = 1e20;
+    t.EndX[LineEndIndex()] = -1e20;
+    t.StartY[LineEndIndex()] = 1e20;
+    t.EndY[LineEndIndex()] = -1e20;
+  }
+
+  // Header bookkeeping of every trace read: receiver flags, elevation reference, markers and
+  // line ends.
+  void NoteTraceHeader() {
+    const shell::TTraceHeader& th = shell::Traces.TraceHeader;
+    if (th.RecX == 0 || th.RecY == 0) {
+      SectionPlot.AllTracesHaveReceiverXY = false;
+      SectionPlot.AllTracesHaveReceiverXYZ = false;
+    }
+    if (th.RecZ == 0) SectionPlot.AllTracesHaveReceiverXYZ = false;
+    if (ElevationFromHeaders()) RaiseElevationReference(th.RecZ);
+    if (PlotGlobals.ShowMarker && IsMarkerCode(th.Marker) && markerCount_ < MarkerTraceLimit) ++markerCount_;
+    if (TracksLineEnds()) {
+      maps::LineEndTable& t = maps::LineEndCoordinates;
+      if (firstRead_) {
+        t.StartX[LineEndIndex()] = th.RecX;
+        t.StartY[LineEndIndex()] = th.RecY;
+      }
+      t.EndX[LineEndIndex()] = th.RecX;
+      t.EndY[LineEndIndex()] = th.RecY;
+      if (slot_ == 1) {
+        const double dx = t.StartX[LineEndIndex()] - t.EndX[LineEndIndex()];
+        const double dy = t.StartY[LineEndIndex()] - t.EndY[LineEndIndex()];
+        maps::MeanReceiverSpacing = std::sqrt(dx * dx + dy * dy) / (s_.DrawLastTrace - s_.DrawFirstTrace + 1);
+      }
+    }
+    firstRead_ = false;
+  }
+
+  void DrawTrace(int32_t i) {
+    const shell::FileHeaderGlobals& h = shell::FileHeader;
+    const int32_t p = PointColumn(i);
+    const bool pointTrace = i % steps_.TS == 0;
+    if (i < 1 || i > h.NumberOfTraces) {
+      if (InRegion(p) && pointTrace) ++column_;
+      return;
+    }
+    const bool wiggleTrace = IsWiggleTrace(i);
+    if (!pointTrace && !wiggleTrace && !PlotGlobals.ShowMarker) {
+      shell::SeekRecord64(file_, i);  // past trace i
+      return;
+    }
+    shell::ReadTrace(file_, shell::Traces.TraceBuffer, h.NumberOfSamples);
+    NoteTraceHeader();
+    if (!pointTrace && !wiggleTrace) return;  // read for its header only
+    const double position = headerDistances_ ? shell::Traces.TraceHeader.Distance : TraceDistance(i);
+
+    bool pointColumn = point_ && !headerDistances_ && InRegion(p) && pointTrace;
+    if (PlotHost.ThreeCompPolarisation()) {
+      // The colours show the polarisation angle of the component triple; only the traces
+      // of the wiggle step get a point column.
+      if ((i - PlotGlobals.FirstTrace) % PlotGlobals.NthTrace != 0) {
+        pointColumn = false;
+      } else {
+        ThreeComponentBufferState& b = ThreeComponentBuffer;
+        processing::Calc3CompAngleAndLinearity(r_.FileName, file_, true, PlotHost.ThreeCompAnalysisWindow, i,
+                                             shell::Traces.TraceHeader.FieldRecordNumber, b.Rows[1], b.Rows[2],
+                                             PlotHost.ThreeCompColorTransfer);
+        ExtractDisplaySamples(s_.FirstSample, s_.LastSample, steps_.WS, slot_, static_cast<float>(position), 1);
+      }
+    }
+    if (pointColumn) WritePointColumn(i, position);
+    if (wiggleTrace) DrawWiggle(i, position);
+  }
+
+  void WritePointColumn(int32_t i, double position) {
+    ApplyDisplayProcessing(s_.FirstSample, s_.LastSample, steps_.PS, slot_, static_cast<float>(position), i);
+    if (column_ >= columns_) return;
+    const ColorMappingTrace trace{DisplayProcessing.DisplayTrace, ThreeComponentBuffer.Rows[3],
+                                  DisplayProcessing.TraceNormalizationMax};
+    indices_.resize(static_cast<size_t>(rows_));
+    SamplesToColorIndices(trace, 1, indices_, r_.ColorMin, r_.ColorMax, r_.UseColorRange);
+    platform::PaletteSurface& surface = PlotGlobals.AutoInterpolation ? c_.RawPaintBox : c_.PaintBox;
+    const size_t stride = static_cast<size_t>(surface.RowStride());
+    const auto cell = [&](int32_t j) { return static_cast<uint8_t>(indices_[static_cast<size_t>(j - 1)] + kSectionCellEntryOffset); };
+    if (rotated_) {
+      uint8_t* row = surface.Bits() + static_cast<size_t>(columns_ - column_ - 1) * stride;
+      for (int32_t j = 1; j <= rows_; ++j) row[j - 1] = cell(j);
+    } else {
+      // Kept sample j goes to memory row rows - j: the first sample is the top screen row.
+      uint8_t* x = surface.Bits() + column_;
+      for (int32_t j = 1; j <= rows_; ++j) x[static_cast<size_t>(rows_ - j) * stride] = cell(j);
+    }
+    ++column_;
+  }
+
+  void DrawWiggle(int32_t i, double position) {
+    const PlotOptionGlobals& g = PlotGlobals;
+    ApplyDisplayProcessing(s_.FirstSample, s_.LastSample, steps_.WS, slot_, static_cast<float>(position), i);
+    const int32_t w = WiggleColumnOf(position, s_.ShownXMin, xPerPixel_);
+    if (w < 0 || w > WiggleLimit() || (hasWiggleColumn_ && w == lastWiggleColumn_)) return;
+    const shell::FileHeaderGlobals& h = shell::FileHeader;
+    TraceGeometry geometry;
+    geometry.first = 1;
+    geometry.n = (s_.LastSample - s_.FirstSample) / steps_.WS;
+    geometry.trace = i;
+    geometry.traceOffset = 0;
+    geometry.step = steps_.WS;
+    geometry.xMin = static_cast<float>(s_.ShownXMin);
+    geometry.yMin = static_cast<float>(h.StartTime);
+    geometry.xStart = static_cast<float>(h.ProfileStart);
+    geometry.tStart = static_cast<float>(h.StartTime);
+    geometry.dx = h.TraceIncrement;
+    geometry.dt = h.TimeIncrement;
+    geometry.xPerPixel = xPerPixel_;
+    geometry.yPerPixel = g.YUnitsPerPixel[static_cast<size_t>(slot_)];
+    geometry.width = rotated_ ? c_.Bitmap.Height() : c_.Bitmap.Width();
+    geometry.height = rotated_ ? c_.Bitmap.Width() : c_.Bitmap.Height();
+    platform::Canvas& canvas = c_.Bitmap.GetCanvas();
+    if (point_) DrawPointTraceRectangles(canvas, geometry, s_.StretchX, s_.StretchY);
+    if (g.ShowWiggle || !point_) {
+      if (std::abs(h.WiggleFill) < 100) DrawWiggleTraceFilled(canvas, geometry);
+      if (g.ShowWiggle) DrawWiggleTrace(canvas, geometry);
+    }
+    lastWiggleColumn_ = w;
+    hasWiggleColumn_ = true;
+  }
+
+  SectionWindowControls& c_;
+  SectionWindowState& s_;
+  const SectionPlotRequest& r_;
+  SectionDrawRegion region_;
+  int32_t slot_;
+  float xPerPixel_;
+  bool rotated_;
+  bool point_;
+  bool headerDistances_;
+  platform::RecordFile file_;
+  SectionSteps steps_;
+  int32_t columns_ = 0;
+  int32_t rows_ = 0;
+  int32_t column_ = 0;
+  int32_t lastWiggleColumn_ = 0;
+  bool hasWiggleColumn_ = false;
+  bool firstRead_ = true;
+  int32_t markerCount_ = 0;
+  std::vector<int32_t> indices_;  // colour indices of one point column
+};
+
+// The point picture onto the region of the work bitmap, ANDed so that wiggles stay visible.
+void StretchPointPicture(SectionWindowControls& c, const SectionWindowState& s, const SectionDrawRegion& region) {
+  if (PlotGlobals.AutoInterpolation) {
+    if (s.StretchX >= 2 || s.StretchY >= 2) {
+      InterpolatePointPicture(c.RawPaintBox, c.PaintBox, s.StretchX, s.StretchY,
+                              IsChecked(PlotOptionControls.IgnoreMinColorForAutointerpolation));
+    } else {
+      c.PaintBox.Resize(c.RawPaintBox.Width(), c.RawPaintBox.Height());
+      std::copy(c.RawPaintBox.Bits(), c.RawPaintBox.Bits() + c.RawPaintBox.Size(), c.PaintBox.Bits());
+    }
+  }
+  c.Bitmap.GetCanvas().StretchSurface(region.AsRect(), c.PaintBox, platform::CopyMode::And);
+}
+
+// The work bitmap into the plot area of the picture, mirrored as the display asks.
+void CopyBitmapToPicture(SectionWindowControls& c, const SectionWindowState& s) {
+  const PlotOptionGlobals& g = PlotGlobals;
+  const int32_t pw = c.Image.Width() - g.PlotMarginRight - g.PlotMarginLeft;
+  const int32_t ph = c.Image.Height() - g.PlotMarginTop - g.PlotMarginBottom;
+  Rect source = g.Rotate90Degree ? Rect{s.RowOffset, 0, s.RowOffset + pw, ph} : Rect{0, s.RowOffset, pw, s.RowOffset + ph};
+  if (g.FlipYAxis) {
+    std::swap(source.top, source.bottom);
+  } else if (IsChecked(PlotOptionControls.FlipXAxis)) {
+    std::swap(source.left, source.right);
+  }
+  const Rect destination{g.PlotMarginLeft, g.PlotMarginTop, g.PlotMarginLeft + pw, g.PlotMarginTop + ph};
+  c.Image.GetCanvas().StretchCopy(destination, c.Bitmap.GetCanvas(), source, platform::CopyMode::Copy);
+}
+
+void DrawCommentMarkers(SectionWindowControls& c, const SectionWindowState& s, const SectionPlotRequest& r) {
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  const int32_t ph = c.Image.Height() - PlotGlobals.PlotMarginTop - PlotGlobals.PlotMarginBottom;
+  platform::RecordFile file;
+  file.Open(platform::ResolvePathIgnoringCase(r.FileName).value_or(r.FileName), platform::OpenMode::ReadOnly,
+            shell::TraceRecordLength());
+  const int32_t first = std::max(s.FirstTrace, 1);
+  const int32_t last = std::min(s.LastTrace, h.NumberOfTraces);
+  if (first <= last) shell::SeekRecord64(file, first - 1);
+  for (int32_t i = first; i <= last; ++i) {
+    if (!shell::ReadTrace(file, shell::Traces.TraceBuffer, h.NumberOfSamples)) break;
+    if (IsMarkerCode(shell::Traces.TraceHeader.Marker)) {
+      DrawTraceCommentMarker(c.Image, i, r.Slot, ph, s.ShownXMin, s.ShownXMax,
+                             PlotGlobals.XUnitsPerPixel[static_cast<size_t>(r.Slot)]);
+    }
+  }
+  file.Close();
+  file.ClearIoResult();
+}
+
+void DrawSlotColorBar(SectionWindowControls& c, const SectionPlotRequest& r) {
+  if (!r.ShowColorBar || c.ColorBarImage == nullptr || (r.Slot != 1 && r.Slot != 7)) return;
+  platform::Picture& bar = *c.ColorBarImage;
+  const platform::Color back = r.Slot == 1 ? platform::clBtnFace : platform::clWhite;
+  DrawColorBar(bar.GetCanvas(), back, 0, 0, bar.Width(), bar.Height(), "AMPLITUDE");
+  bar.Repaint();
+}
+
+}  // namespace
+
+void PlotSectionInWindow(SectionWindowControls& c, SectionWindowState& s, SectionPlotRequest& r) {
+  if (r.FileName.empty() || r.Slot < 1 || r.Slot > DisplaySlotCount) return;
+  PlotOptionGlobals& g = PlotGlobals;
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  if (g.NthTrace < 1) g.NthTrace = 1;
+  if (g.FirstTrace < 1 || g.FirstTrace > g.NthTrace) g.FirstTrace = 1;
+  ClearDisplayTrace();
+  if (r.ReadHeader) ReadSectionFileHeader(r.FileName, r.Slot, r.FullHeader ? shell::HeaderModeAll : shell::HeaderModeKeepDisplay);
+  if (h.NumberOfTraces < 1 || h.NumberOfSamples == 0) return;
+  bool failed = false;
+  CheckProfileLoaded(failed, r.FileName);
+  if (failed) return;
+
+  // Layer shows, picks and two-column data are drawn unmirrored; two-column data unrotated.
+  if (PlotHost.SpeedLayerShowDown || PlotHost.SpeedPickDown || PlotHost.Add2ColumnDataChecked) {
+    PlotOptionControls.FlipXAxis.Checked = false;
+  }
+  if (PlotHost.Add2ColumnDataChecked) {
+    PlotOptionControls.Rotate90Degree.Checked = false;
+    g.Rotate90Degree = false;
+  }
+
+  bool wholePlot = r.NewPlot;
+  SectionDrawRegion region;
+  if (r.NewPlot) {
+    SetupSectionWindow(c, s, r.KeepScrollPosition, r.Slot, r.FileName);
+  } else {
+    bool shiftPossible = true;
+    ScrollSectionWindow(c, s, shiftPossible, r.KeepScrollPosition, r.Slot);
+    wholePlot = !shiftPossible;
+  }
+  if (c.Bitmap.Width() < 1 || c.Bitmap.Height() < 1 || g.XUnitsPerPixel[static_cast<size_t>(r.Slot)] == 0) return;
+  if (wholePlot) {
+    region = {0, 0, c.Bitmap.Width(), c.Bitmap.Height()};
+  } else if (!r.ReuseBitmap) {
+    if (s.PixelShift == 0) return;  // nothing moved
+    region = ShiftBitmap(c.Bitmap, s.PixelShift, g.Rotate90Degree);
+  }
+  if (c.OverviewImage != nullptr) DrawOverviewRectangle(*c.OverviewImage, s, r.DataXMin, r.DataXMax, r.DataYMin, r.DataYMax);
+  c.Bitmap.GetCanvas().pen.color = g.WiggleColor;
+
+  if (!r.ReuseBitmap) {
+    if (g.EnergyDecay && (wholePlot || g.PlotOptionsChanged)) PrepareEnergyDecayCurve(r.FileName, r.Slot);
+    SectionPass(c, s, r, region).Run();
+  }
+
+  FillSectionBackground(c.Image);
+  if (!r.ReuseBitmap) {
+    c.PaintBox.SetPalette(c.Palette.LogPalette);
+    if (IsPointModePlot() && !g.TraceHeaderDistances) StretchPointPicture(c, s, region);
+  }
+  CopyBitmapToPicture(c, s);
+  if (g.ShowMarker && !r.ReuseBitmap) DrawCommentMarkers(c, s, r);
+  if (g.ShowAxis && r.DrawAxes) DrawSectionMarginsAndAxes(c.Image, s, r.Slot);
+  DrawSlotColorBar(c, r);
+  c.Image.Repaint();
+  s.PrevFirstTrace = s.FirstTrace;
+  s.PrevLastTrace = s.LastTrace;
+}
+
+}  // namespace plot

@@ -1,0 +1,188 @@
+// A point-mode section plot of a 10,000-trace by 1,024-sample float profile into a 1600 x 1000
+// display slot with axes, beside the time ReadTrace alone needs for the same 10,000 traces; and
+// a scroll of a slot showing half the profile by one screen width (to the other half and
+// back), beside ReadTrace over the 5,000 traces that come into view. Both figures come from the
+// same run; the counters give them in ms and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/PaletteSurface.h"
+#include "platform/RecordFile.h"
+#include "platform/qt/QtPicture.h"
+#include "plot/ColorPalettes.h"
+#include "plot/PlotOptionState.h"
+#include "plot/SectionWindow.h"
+#include "shell/FileHeaderDefaults.h"
+#include "shell/FileHeaderFile.h"
+#include "shell/FileHeaderGlobals.h"
+#include "shell/TraceFile.h"
+
+namespace {
+
+constexpr int32_t kTraces = 10000;
+constexpr int32_t kSamples = 1024;
+
+using Clock = std::chrono::steady_clock;
+double Milliseconds(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void EnsureApplication() {
+  // Kept to the end of the process: Qt tears itself down at exit.
+  static QGuiApplication* application = nullptr;
+  if (application != nullptr) return;
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "sv_plot_bench";
+  static char* argv[] = {name, nullptr};
+  application = new QGuiApplication(argc, argv);
+}
+
+// The profile, written once into a temporary folder; the header globals describe it.
+const std::string& BenchProfile() {
+  static std::string path;
+  if (!path.empty()) return path;
+  const auto folder = std::filesystem::temp_directory_path() / "sv_section_plot_bench";
+  std::filesystem::create_directories(folder);
+  path = (folder / "LINE1.00T").string();
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  shell::SetFileHeaderDefaults();
+  h.NumberOfTraces = kTraces;
+  h.HeaderTraceCount = kTraces;
+  h.NumberOfSamples = kSamples;
+  h.DataFormat = 3;
+  h.TraceIncrement = 1;
+  h.TimeIncrement = 1;
+  h.TimeRange = kSamples;
+  h.ProfileDirection = "X";
+  h.ProfileConstant = "Y";
+  h.XStart = 0;
+  h.XEnd = kTraces - 1;
+  h.PlotMode = "Pointmode";
+  h.PlotScale = 1;
+  h.TimeDimension = "ns";
+  h.DistanceDimension = "METER";
+  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
+  shell::WriteFileHeader(false);
+  platform::RecordFile file;
+  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
+  shell::SampleArray trace{};
+  for (int32_t t = 1; t <= kTraces; ++t) {
+    for (int32_t s = 1; s <= kSamples; ++s) {
+      trace[static_cast<size_t>(s)] = static_cast<float>(2000.0 * std::sin(0.01 * t + 0.05 * s) * std::exp(-0.002 * s));
+    }
+    shell::ClearTraceRecord();
+    bool failed = false;
+    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, kSamples, "", 0, failed);
+  }
+  file.Close();
+  return path;
+}
+
+// ReadTrace alone over traces first..last.
+double ReadMilliseconds(int32_t first, int32_t last) {
+  const auto start = Clock::now();
+  platform::RecordFile file;
+  file.Open(BenchProfile(), platform::OpenMode::ReadOnly, shell::TraceRecordLength());
+  shell::SeekRecord64(file, first - 1);
+  for (int32_t t = first; t <= last; ++t) shell::ReadTrace(file, shell::Traces.TraceBuffer, kSamples);
+  benchmark::DoNotOptimize(shell::Traces.TraceBuffer.data());
+  file.Close();
+  return Milliseconds(start);
+}
+
+// One display slot of 1600 x 1000 pixels with axes.
+struct BenchSlot {
+  platform::QtPicture image{1600, 1000};
+  platform::QtPicture bitmap{1, 1};
+  plot::ScrollBarState horz;
+  plot::ScrollBarState vert;
+  platform::PaletteSurface paintBox;
+  platform::PaletteSurface rawPaintBox;
+  platform::TPalette palette = platform::TPalette::Create();
+  plot::SectionWindowState state;
+
+  BenchSlot(float xMax, float xRange) {
+    EnsureApplication();
+    BenchProfile();
+    plot::CreateStandardPalettes(false);
+    for (int i = 10; i <= 245; ++i) {
+      const plot::TColorTable& t = plot::Palettes.ColorTable;
+      palette.LogPalette[static_cast<size_t>(i)] = {t.Red[i - 10], t.Green[i - 10], t.Blue[i - 10], 1};
+    }
+    palette.LogPalette[0] = {255, 255, 255, 1};
+    plot::PlotOptionGlobals& g = plot::PlotGlobals;
+    g.ShowAxis = true;
+    g.XMinValues[1] = -0.5F;
+    g.XMaxValues[1] = xMax;
+    g.XRangeValues[1] = xRange;
+    g.YMinValues[1] = 0;
+    g.YMaxValues[1] = kSamples - 1;
+    g.YRangeValues[1] = kSamples - 1;
+  }
+  void Plot(bool newPlot) {
+    plot::SectionWindowControls c{image, bitmap, horz, vert, paintBox, rawPaintBox, palette, nullptr, nullptr};
+    plot::SectionPlotRequest r;
+    r.FileName = BenchProfile();
+    r.Slot = 1;
+    r.ReadHeader = true;
+    r.NewPlot = newPlot;
+    plot::PlotSectionInWindow(c, state, r);
+  }
+};
+
+void Report(benchmark::State& state, double plotMs, double readMs, int64_t runs) {
+  state.counters["plot_ms"] = plotMs / static_cast<double>(runs);
+  state.counters["read_ms"] = readMs / static_cast<double>(runs);
+  state.counters["plot_per_read"] = plotMs / readMs;
+}
+
+void BM_PointModePlotVersusReadTrace(benchmark::State& state) {
+  BenchSlot slot(kTraces - 0.5F, kTraces);
+  slot.Plot(true);  // surfaces and pictures at their size
+  double plotMs = 0;
+  double readMs = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    slot.Plot(true);
+    plotMs += Milliseconds(start);
+    readMs += ReadMilliseconds(1, kTraces);
+    ++runs;
+  }
+  Report(state, plotMs, readMs, runs);
+}
+BENCHMARK(BM_PointModePlotVersusReadTrace)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Half the profile in view; each step scrolls one screen width to the other half and back.
+void BM_ScrollOneScreenVersusReadTrace(benchmark::State& state) {
+  constexpr int32_t kShown = kTraces / 2;
+  BenchSlot slot(kShown - 0.5F, kTraces);
+  slot.Plot(true);
+  double plotMs = 0;
+  double readMs = 0;
+  int64_t runs = 0;
+  bool right = true;
+  for (auto _ : state) {
+    slot.state.XScrollOffset = right ? kShown : 0;
+    auto start = Clock::now();
+    slot.Plot(false);
+    plotMs += Milliseconds(start);
+    if (slot.state.DrawLastTrace - slot.state.DrawFirstTrace < kShown) state.SkipWithError("the scroll drew no new screen");
+    readMs += right ? ReadMilliseconds(kShown + 1, kTraces) : ReadMilliseconds(1, kShown);
+    right = !right;
+    ++runs;
+  }
+  Report(state, plotMs, readMs, runs);
+}
+BENCHMARK(BM_ScrollOneScreenVersusReadTrace)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+
+}  // namespace

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "platform/RecordFile.h"
+#include "plot/ColorPalettes.h"
+#include "plot/PlotHostState.h"
+#include "plot/PlotOptionControls.h"
+#include "plot/SectionWindow.h"
+#include "plot/tests/SectionWindowFixture.h"
+
+namespace plot {
+namespace {
+
+using testsupport::CellIndex;
+
+class SectionPlotPassTest : public testsupport::SectionWindowTest {
+ protected:
+  // 20 traces of 30 samples in an 80 x 60 plot area: 4 pixels per trace, 2 per sample.
+  std::string PlotStandardProfile() {
+    const std::string file = WriteCellProfile(20, 30);
+    SetRange(1, -0.5F, 19.5F, 0, 29);
+    Plot(Request(file));
+    return file;
+  }
+
+  // Every cell of traces first..last appears at pixel(t, s) in the colour CellIndex + shift.
+  void ExpectCells(int32_t first, int32_t last, int32_t samples, const std::function<QPoint(int, int)>& pixel,
+                   int32_t shift = 0) {
+    for (int32_t t = first; t <= last; ++t) {
+      for (int32_t s = 1; s <= samples; ++s) {
+        const QPoint p = pixel(t, s);
+        ASSERT_EQ(Red(image_, p.x(), p.y()), CellIndex(t, s) + shift + 10) << "trace " << t << " sample " << s;
+      }
+    }
+  }
+};
+
+struct OrientationCase {
+  const char* name;
+  bool flipY;
+  bool flipX;
+  bool rotated;
+  int width;
+  int height;
+  std::function<QPoint(int, int)> pixel;  // where cell (t, s) shows
+};
+
+TEST_F(SectionPlotPassTest, PointModeCellsLandOnTheirPixelsInEveryOrientation) {
+  const std::vector<OrientationCase> cases = {
+      {"normal", false, false, false, 80, 60, [](int t, int s) { return QPoint(4 * (t - 1) + 1, 2 * (s - 1)); }},
+      {"flip y", true, false, false, 80, 60, [](int t, int s) { return QPoint(4 * (t - 1) + 1, 59 - 2 * (s - 1)); }},
+      {"flip x", false, true, false, 80, 60, [](int t, int s) { return QPoint(78 - 4 * (t - 1), 2 * (s - 1)); }},
+      {"rotated", false, false, true, 60, 80, [](int t, int s) { return QPoint(2 * (s - 1), 4 * (t - 1) + 1); }},
+  };
+  for (const OrientationCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlotGlobals.FlipYAxis = c.flipY;
+    PlotGlobals.Rotate90Degree = c.rotated;
+    PlotOptionControls.Exists = true;
+    PlotOptionControls.FlipXAxis.Checked = c.flipX;
+    image_.SetSize(c.width, c.height);
+    PlotStandardProfile();
+    EXPECT_EQ(bitmap_.Width(), c.width);
+    EXPECT_EQ(bitmap_.Height(), c.height);
+    ExpectCells(1, 20, 30, c.pixel);
+  }
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(SectionPlotPassTest, PointPictureHasOneColumnPerDecimatedTraceAndOneRowPerKeptSample) {
+  // 200 traces on 80 pixels: every 3rd trace (201 traces div 81 columns + 1); 30 samples fit.
+  const std::string file = WriteCellProfile(200, 30);
+  SetRange(1, -0.5F, 199.5F, 0, 29);
+  Plot(Request(file));
+  EXPECT_EQ(rawPaintBox_.Width(), 67);  // traces 0 (before the file, empty), 3, 6, .., 198
+  EXPECT_EQ(rawPaintBox_.Height(), 30);
+  EXPECT_EQ(paintBox_.Width(), 67);
+  // The top row of the surface is the first sample.
+  const int top = paintBox_.Height() - 1;
+  EXPECT_EQ(paintBox_.ReadPixel(0, top), 0);
+  EXPECT_EQ(paintBox_.ReadPixel(1, top), CellIndex(3, 1) + 10);
+  EXPECT_EQ(paintBox_.ReadPixel(2, top), CellIndex(6, 1) + 10);
+  EXPECT_EQ(paintBox_.ReadPixel(2, 0), CellIndex(6, 30) + 10);
+}
+
+TEST_F(SectionPlotPassTest, CellsWithoutDataShowTheNoDataEntryWithBackgroundForZeroValues) {
+  // Traces 21 and 22 lie beyond the file; their columns stay empty.
+  image_.SetSize(88, 60);
+  const std::string file = WriteCellProfile(20, 30);
+  SetRange(1, -0.5F, 21.5F, 0, 29);
+  Plot(Request(file));
+  EXPECT_EQ(Red(image_, 85, 10), 255);  // entry 0: white
+  PlotOptionControls.Exists = true;
+  PlotOptionControls.UseBackgroundColorFor0Value.Checked = true;
+  Plot(Request(file));
+  EXPECT_EQ(Red(image_, 81, 10), 10);
+  EXPECT_EQ(Red(image_, 85, 10), 10);
+  EXPECT_EQ(Red(image_, 77, 10), CellIndex(20, 6) + 10);
+}
+
+TEST_F(SectionPlotPassTest, WiggleModeDrawsEachTraceAtItsRoundedColumnOnTheBackground) {
+  shell::FileHeader.PlotMode = "Wigglemode";
+  shell::FileHeader.WiggleFill = 100;  // no fill
+  PlotGlobals.ShowWiggle = true;
+  PlotGlobals.BackgroundColor = platform::RgbColor(250, 250, 200);
+  const std::string file = WriteProfile(5, 30, [](int32_t, int32_t) { return 0.0F; });
+  SetRange(1, -0.5F, 4.5F, 0, 29);  // 16 pixels per trace
+  Plot(Request(file));
+  for (int t = 1; t <= 5; ++t) {
+    EXPECT_EQ(ColorAt(image_, 16 * t - 8, 30), platform::clBlack) << t;
+    EXPECT_EQ(ColorAt(image_, 16 * t - 4, 30), PlotGlobals.BackgroundColor) << t;
+  }
+}
+
+TEST_F(SectionPlotPassTest, WigglesDrawnInPointModeStayBlackUnderTheColours) {
+  PlotGlobals.ShowWiggle = true;
+  shell::FileHeader.WiggleFill = 100;
+  // Point rectangles in white, so that only the wiggle line and the cells remain.
+  for (int e = 0; e < ColorTableSize; ++e) Palettes.ColorTable.SetEntry(e, platform::clWhite);
+  shell::FileHeader.WiggleScale = 0;  // straight wiggle lines
+  const std::string file =
+      WriteProfile(5, 30, [](int32_t t, int32_t) { return t == 3 ? 0.0F : testsupport::AmplitudeOfIndex(90); });
+  SetRange(1, -0.5F, 4.5F, 0, 29);
+  Plot(Request(file));
+  EXPECT_EQ(ColorAt(image_, 16 * 2 - 8, 30), platform::clBlack);
+  EXPECT_EQ(Red(image_, 16 * 2 - 4, 30), 100);  // a cell of trace 2 (index 90)
+  EXPECT_EQ(ColorAt(image_, 16 * 3 - 8, 30), platform::clBlack);
+}
+
+TEST_F(SectionPlotPassTest, HeaderDistancesDrawRectanglesAndSkipATraceOnTheSameColumn) {
+  PlotGlobals.TraceHeaderDistances = true;
+  for (int e = 0; e <= 128; ++e) Palettes.ColorTable.SetEntry(e, platform::RgbColor(e, e, e));
+  const double distances[] = {0, 0, 10, 10.05, 30};
+  const std::string file = WriteProfile(
+      4, 30, [](int32_t t, int32_t) { return testsupport::AmplitudeOfIndex(20 * t); },
+      [&](int32_t t, shell::TTraceHeader& h) { h.Distance = distances[t]; });
+  SetRange(1, -5, 35, 0, 29);  // half a distance unit per pixel
+  Plot(Request(file));
+  EXPECT_EQ(state_.FirstTrace, 1);
+  EXPECT_EQ(state_.LastTrace, 4);
+  // Rectangles in colour index + 1, centred on columns 10, 30 and 70; trace 3 falls on
+  // trace 2's column and is not drawn.
+  EXPECT_EQ(Red(image_, 5, 30), 21);
+  EXPECT_EQ(Red(image_, 30, 30), 41);
+  EXPECT_EQ(Red(image_, 22, 30), 41);
+  EXPECT_EQ(Red(image_, 70, 30), 81);
+  for (int x = 0; x < 80; ++x) ASSERT_NE(Red(image_, x, 30), 61) << x;
+}
+
+TEST_F(SectionPlotPassTest, ElevationReferenceBecomesTheHighestReceiverElevation) {
+  PlotOptionControls.Exists = true;
+  PlotOptionControls.UseTraceHeaderEvalationLevel.Checked = true;
+  PlotOptionControls.ElevationAxis.Checked = true;
+  PlotOptionControls.ElevationReferenceEdit.Text = "99";
+  const double elevations[] = {0, 5, 12.5, 7};
+  const std::string file = WriteProfile(
+      3, 30, [](int32_t t, int32_t s) { return testsupport::AmplitudeOfIndex(CellIndex(t, s)); },
+      [&](int32_t t, shell::TTraceHeader& h) { h.RecZ = elevations[t]; });
+  SetRange(1, -0.5F, 2.5F, 0, 29);
+  Plot(Request(file));
+  EXPECT_EQ(PlotOptionControls.ElevationReferenceEdit.Text, "12.5");
+}
+
+TEST_F(SectionPlotPassTest, AxesSitInTheMarginsAndTheSectionBetweenThem) {
+  PlotGlobals.ShowAxis = true;
+  PlotGlobals.DefaultMarginLeft = 50;
+  PlotGlobals.DefaultMarginTop = 40;
+  PlotGlobals.TotalBackgroundColor = platform::RgbColor(230, 240, 250);
+  image_.SetSize(130, 100);
+  const std::string file = WriteCellProfile(20, 30);
+  SetRange(1, -0.5F, 19.5F, 0, 29);
+  SetRange(2, -0.5F, 19.5F, 0, 29);
+  const auto marksInMargins = [&] {
+    int marks = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 130; ++x) {
+        const bool margin = x < 50 || y < 40;
+        if (margin && ColorAt(image_, x, y) != PlotGlobals.TotalBackgroundColor) ++marks;
+      }
+    }
+    return marks;
+  };
+  Plot(Request(file));
+  EXPECT_EQ(PlotGlobals.PlotMarginLeft, 50);
+  EXPECT_EQ(PlotGlobals.PlotMarginTop, 40);
+  ExpectCells(1, 20, 30, [](int t, int s) { return QPoint(50 + 4 * (t - 1) + 1, 40 + 2 * (s - 1)); });
+  EXPECT_GT(marksInMargins(), 50);
+
+  // Slot 2 lies over slot 1 when two profiles are shown without a split: margins, no axes.
+  PlotGlobals.DataSlotCount = 2;
+  Plot(Request(file, 2));
+  EXPECT_EQ(marksInMargins(), 0);
+  PlotGlobals.VerticalSplit = true;
+  Plot(Request(file, 2));
+  EXPECT_GT(marksInMargins(), 50);
+}
+
+TEST_F(SectionPlotPassTest, ColourBarOfSlotOneOnButtonFaceAndOfSlotSevenOnWhite) {
+  CreateStandardPalettes(false);
+  platform::QtPicture bar(40, 300);
+  colorBar_ = &bar;
+  const std::string file = WriteCellProfile(20, 30);
+  SetRange(1, -0.5F, 19.5F, 0, 29);
+  SetRange(7, -0.5F, 19.5F, 0, 29);
+  SectionPlotRequest request = Request(file);
+  request.ShowColorBar = true;
+  Plot(request);
+  EXPECT_EQ(ColorAt(bar, 39, 299), platform::clBtnFace);
+  // The middle of the bar shows a colour of the table.
+  bool tableColour = false;
+  for (int e = 1; e <= 128; ++e) tableColour = tableColour || ColorAt(bar, 3, 150) == Palettes.ColorTable.Entry(e);
+  EXPECT_TRUE(tableColour);
+  request.Slot = 7;
+  Plot(request);
+  EXPECT_EQ(ColorAt(bar, 39, 299), platform::clWhite);
+}
+
+class SectionScrollTest : public SectionPlotPassTest {
+ protected:
+  // 40 traces, 20 of them in view (4 pixels per trace).
+  std::string PlotFirstView() {
+    const std::string file = WriteCellProfile(40, 30);
+    SetRange(1, -0.5F, 19.5F, 0, 29, 40);
+    Plot(Request(file));
+    return file;
+  }
+  void ScrollBy(double offset, bool keep = false) {
+    state_.XScrollOffset = offset;
+    SectionPlotRequest request = Request(file_);
+    request.NewPlot = false;
+    request.KeepScrollPosition = keep;
+    Plot(request);
+  }
+  // A white picture, so that a copy of the work bitmap shows.
+  void WhitenPicture() {
+    image_.GetCanvas().brush.color = platform::clWhite;
+    image_.GetCanvas().FillRect({0, 0, image_.Width(), image_.Height()});
+  }
+  std::string file_;
+};
+
+TEST_F(SectionScrollTest, AStepMovesThePictureAndDrawsOnlyTheExposedStrip) {
+  file_ = PlotFirstView();
+  EXPECT_EQ(state_.FirstTrace, 0);
+  EXPECT_EQ(state_.LastTrace, 20);
+  // New sample values: only what is read again shows them.
+  WriteCellProfile(40, 30, 1);
+  ScrollBy(5);
+  EXPECT_EQ(state_.PixelShift, -20);
+  EXPECT_DOUBLE_EQ(state_.ShownXMin, 4.5);
+  EXPECT_EQ(state_.DrawFirstTrace, 19);  // one trace before the strip
+  EXPECT_EQ(state_.DrawLastTrace, 26);   // one after it
+  const auto pixel = [](int t, int s) { return QPoint(4 * (t - 6) + 1, 2 * (s - 1)); };
+  ExpectCells(6, 20, 30, pixel);      // moved
+  ExpectCells(21, 25, 30, pixel, 1);  // read again
+  EXPECT_EQ(state_.PrevFirstTrace, 4);
+  EXPECT_EQ(state_.PrevLastTrace, 25);
+
+  // Back again: the strip on the left.
+  ScrollBy(2);
+  EXPECT_EQ(state_.PixelShift, 12);
+  EXPECT_EQ(state_.DrawFirstTrace, 0);
+  EXPECT_EQ(state_.DrawLastTrace, 5);
+  const auto back = [](int t, int s) { return QPoint(4 * (t - 3) + 1, 2 * (s - 1)); };
+  ExpectCells(3, 5, 30, back, 1);
+  ExpectCells(6, 20, 30, back);
+  ExpectCells(21, 22, 30, back, 1);
+}
+
+TEST_F(SectionScrollTest, AStepWiderThanThePictureOrWithKeptPositionRedrawsWhole) {
+  file_ = PlotFirstView();
+  WriteCellProfile(40, 30, 1);
+  ScrollBy(21);  // 84 pixels on an 80-pixel picture
+  EXPECT_EQ(state_.DrawFirstTrace, state_.FirstTrace);
+  EXPECT_EQ(state_.DrawLastTrace, state_.LastTrace);
+  ExpectCells(22, 40, 30, [](int t, int s) { return QPoint(4 * (t - 22) + 1, 2 * (s - 1)); }, 1);
+
+  WriteCellProfile(40, 30, 2);
+  ScrollBy(20, true);
+  ExpectCells(21, 40, 30, [](int t, int s) { return QPoint(4 * (t - 21) + 1, 2 * (s - 1)); }, 2);
+}
+
+TEST_F(SectionScrollTest, RotatedStepsMoveRows) {
+  PlotGlobals.Rotate90Degree = true;
+  image_.SetSize(60, 80);
+  file_ = PlotFirstView();
+  WriteCellProfile(40, 30, 1);
+  ScrollBy(5);
+  EXPECT_EQ(state_.PixelShift, -20);
+  const auto pixel = [](int t, int s) { return QPoint(2 * (s - 1), 4 * (t - 6) + 1); };
+  ExpectCells(6, 20, 30, pixel);
+  ExpectCells(21, 25, 30, pixel, 1);
+}
+
+TEST_F(SectionScrollTest, ReusingTheBitmapCopiesItAgainWithoutReading) {
+  file_ = PlotFirstView();
+  WriteCellProfile(40, 30, 1);
+  WhitenPicture();
+  SectionPlotRequest request = Request(file_);
+  request.NewPlot = false;
+  request.ReuseBitmap = true;
+  Plot(request);
+  ExpectCells(1, 20, 30, [](int t, int s) { return QPoint(4 * (t - 1) + 1, 2 * (s - 1)); });
+}
+
+TEST_F(SectionScrollTest, AStepOfNoPixelDrawsNothing) {
+  file_ = PlotFirstView();
+  WriteCellProfile(40, 30, 1);
+  ScrollBy(0.1);  // less than half a pixel
+  EXPECT_EQ(state_.PixelShift, 0);
+  ExpectCells(1, 20, 30, [](int t, int s) { return QPoint(4 * (t - 1) + 1, 2 * (s - 1)); });
+}
+
+}  // namespace
+}  // namespace plot
+
+namespace plot {
+namespace {
+
+TEST_F(SectionPlotPassTest, PolarisationColoursShowTheAngleOfTheComponentTriple) {
+  PlotHost.ThreeCompMode = true;
+  PlotHost.ThreeCompColorAssignment = true;
+  PlotHost.ThreeCompPlanes = true;
+  PlotHost.ThreeCompAnalysisWindow = 4;
+  // Two triples; components 1 and 2 move together (a straight line at 45 degrees).
+  const auto motion = [](int32_t t, int32_t s) {
+    const int32_t component = (t - 1) % 3 + 1;
+    const float v = 1000.0F * std::sin(0.7F * static_cast<float>(s + (t - 1) / 3));
+    return component == 3 ? 0.5F * v : v;
+  };
+  const std::string file = WriteProfile(6, 30, motion);
+  // The component numbers go into the trace headers.
+  {
+    platform::RecordFile f;
+    ASSERT_TRUE(f.Open(file, platform::OpenMode::ReadWrite, shell::TraceRecordLength()));
+    shell::SampleArray samples{};
+    for (int32_t t = 1; t <= 6; ++t) {
+      shell::SeekRecord64(f, t - 1);
+      ASSERT_TRUE(shell::ReadTrace(f, samples, 30));
+      shell::Traces.TraceHeader.FieldRecordNumber = (t - 1) % 3 + 1;
+      shell::SeekRecord64(f, t - 1);
+      bool failed = false;
+      shell::WriteTrace(f, samples, shell::Traces.TraceHeader, 30, "", 0, failed);
+    }
+    f.Close();
+  }
+  image_.SetSize(96, 60);
+  SetRange(1, -0.5F, 5.5F, 0, 29);  // 16 pixels per trace
+  Plot(Request(file));
+  const auto cell = [&](int t, int s) { return Red(image_, 16 * (t - 1) + 8, 2 * (s - 1)); };
+  // Angle 0 (index 64) for the component outside the plane; 45 or 225 degrees in the plane.
+  EXPECT_EQ(cell(3, 15), 74);
+  for (int t : {1, 2, 4, 5}) {
+    for (int s = 5; s <= 25; s += 5) EXPECT_TRUE(cell(t, s) == 75 || cell(t, s) == 81) << t << " " << s << ": " << cell(t, s);
+  }
+  EXPECT_EQ(cell(1, 12), cell(2, 12));  // one triple, one angle
+
+  PlotHost.ThreeCompColorTransfer = true;  // the third component takes the plane's colours
+  Plot(Request(file));
+  EXPECT_EQ(cell(3, 15), cell(1, 15));
+}
+
+}  // namespace
+}  // namespace plot
