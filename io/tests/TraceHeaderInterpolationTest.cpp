@@ -97,19 +97,7 @@ class TraceHeaderInterpolationTest : public shell::scantest::ScanTest {
     return values;
   }
 
-  static std::string Contents(const std::string& path) {
-    std::string content;
-    EXPECT_EQ(platform::ReadWholeFile(path, content), 0);
-    return content;
-  }
-  std::vector<std::string> StrayFiles() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-      const std::string name = entry.path().filename().string();
-      if (name != "LINE.DAT" && name != "LINE.PAR") names.push_back(name);
-    }
-    return names;
-  }
+  std::vector<std::string> StrayFiles() const { return FilesOtherThan({"LINE.DAT", "LINE.PAR"}); }
 
   std::string data_;
   std::string savedProjectDir_;

@@ -6,8 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "platform/ScriptedPrompter.h"
 #include "shell/EditPointTable.h"
@@ -52,6 +56,24 @@ class ScanTest : public ::testing::Test {
   }
 
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+
+  static std::string Contents(const std::string& path) {
+    std::string content;
+    EXPECT_EQ(platform::ReadWholeFile(path, content), 0);
+    return content;
+  }
+
+  // Names in the folder besides `expected` (scratch and temporary files left behind).
+  std::vector<std::string> FilesOtherThan(std::initializer_list<std::string_view> expected) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      const std::string name = entry.path().filename().string();
+      bool known = false;
+      for (const std::string_view e : expected) known = known || name == e;
+      if (!known) names.push_back(name);
+    }
+    return names;
+  }
 
   // Writes `name` (a .DAT name) and its .PAR header; the header globals describe it afterwards.
   std::string WriteProfile(const std::string& name, const ProfileShape& shape, const TraceFiller& fill) {

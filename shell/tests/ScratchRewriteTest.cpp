@@ -21,11 +21,6 @@ class ScratchRewriteTest : public scantest::ScanTest {
                           s[1] = static_cast<float>(t);
                         });
   }
-  static std::string Contents(const std::string& path) {
-    std::string content;
-    EXPECT_EQ(platform::ReadWholeFile(path, content), 0);
-    return content;
-  }
   int EntryCount() const {
     int count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++count;

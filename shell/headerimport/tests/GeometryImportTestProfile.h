@@ -75,12 +75,6 @@ class GeometryImportTest : public shell::scantest::ScanTest {
     return path;
   }
 
-  static std::string Contents(const std::string& path) {
-    std::string content;
-    EXPECT_EQ(platform::ReadWholeFile(path, content), 0);
-    return content;
-  }
-
   std::vector<std::string> Messages() const { return prompter_.MessageTexts(); }
 
   shell::GlobalState savedGlobals_;

@@ -68,21 +68,8 @@ class TraceHeaderUpdateTest : public shell::scantest::ScanTest {
     return headers;
   }
 
-  static std::string Contents(const std::string& path) {
-    std::string content;
-    EXPECT_EQ(platform::ReadWholeFile(path, content), 0);
-    return content;
-  }
-
-  // Names in the project folder besides the profile and its header (scratch and temporary files).
-  std::vector<std::string> StrayFiles() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-      const std::string name = entry.path().filename().string();
-      if (name != "LINE.DAT" && name != "LINE.PAR" && name != "COMMENT.FIL") names.push_back(name);
-    }
-    return names;
-  }
+  // Names in the project folder besides the profile, its header and the comment file.
+  std::vector<std::string> StrayFiles() const { return FilesOtherThan({"LINE.DAT", "LINE.PAR", "COMMENT.FIL"}); }
 
   shell::GlobalState savedGlobals_;
   shell::GlobalSettingsState savedSettings_;
