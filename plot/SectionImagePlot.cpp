@@ -63,10 +63,12 @@ TraceGeometry ImageTraceGeometry(const ImagePlotCall& call, int32_t i) {
   geometry.dt = h.TimeIncrement;
   geometry.xPerPixel = g.XUnitsPerPixel[call.Slot];
   geometry.yPerPixel = g.YUnitsPerPixel[call.Slot];
-  geometry.top = g.PlotMarginTop;
-  geometry.left = g.PlotMarginLeft;
-  geometry.width = call.ImageWidth;
-  geometry.height = call.ImageHeight;
+  // The drawing routines exchange x and y on a rotated display: distances run down from the
+  // top margin and times across from the left margin.
+  geometry.top = g.Rotate90Degree ? g.PlotMarginLeft : g.PlotMarginTop;
+  geometry.left = g.Rotate90Degree ? g.PlotMarginTop : g.PlotMarginLeft;
+  geometry.width = g.Rotate90Degree ? call.ImageHeight : call.ImageWidth;
+  geometry.height = g.Rotate90Degree ? call.ImageWidth : call.ImageHeight;
   return geometry;
 }
 
@@ -107,7 +109,8 @@ void DrawImageTraceDirectly(const ImagePlotCall& call, int32_t i, int64_t t, boo
 }
 
 // Writes the colour indices of trace i into its column (row with rotated display) of the
-// point bitmap; rows are stored bottom-up, so sample 1 lands in the top row.
+// point bitmap; rows are stored bottom-up, so sample 1 lands in the top row and, rotated, the
+// first trace in the top row, where the distance axis starts.
 void WriteImagePointColumn(const ImagePlotCall& call, int32_t i, int64_t t, const PointBitmapGeometry& bitmap,
                       std::vector<uint8_t>& pixels) {
   ProcessImageTrace(call, t);
@@ -118,7 +121,7 @@ void WriteImagePointColumn(const ImagePlotCall& call, int32_t i, int64_t t, cons
     const int64_t s = int64_t{call.FirstSample} + j - 1;
     if (s < 1 || s > samples) continue;
     const int64_t column = rotated ? j - 1 : i - 1;
-    const int64_t row = rotated ? i - 1 : call.Samples - j;
+    const int64_t row = rotated ? call.Traces - i : call.Samples - j;
     const int32_t index = SampleToColorIndex(trace, call.FirstSample, j, 0, 0, false);
     pixels[static_cast<size_t>(row * bitmap.Stride + column)] = static_cast<uint8_t>(index);
   }
@@ -182,7 +185,8 @@ void DrawImageWigglesOverPoints(const ImagePlotCall& call, platform::RecordFile&
 int64_t ImagePlotCall::TraceColumn(int64_t t) const {
   const shell::FileHeaderGlobals& h = ImageHeader();
   const double distance = h.ProfileStart - PlotBlocks.BlockXMin[Slot] + static_cast<double>(t - 1) * h.TraceIncrement;
-  return int64_t{RoundToInt32(distance / PlotGlobals.XUnitsPerPixel[Slot])} + PlotGlobals.PlotMarginLeft;
+  const int32_t origin = PlotGlobals.Rotate90Degree ? PlotGlobals.PlotMarginTop : PlotGlobals.PlotMarginLeft;
+  return int64_t{RoundToInt32(distance / PlotGlobals.XUnitsPerPixel[Slot])} + origin;
 }
 
 bool ImagePlotCall::InFile(int64_t t) const { return t >= 1 && t <= ImageHeader().NumberOfTraces; }
@@ -282,6 +286,11 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
     g.XUnitsPerPixel[slot] = xRange / (static_cast<float>(bitmap.Stride) * g.XStretchFactor);
   }
   g.YUnitsPerPixel[slot] = (call.YMax - call.YMin) / (static_cast<float>(bitmap.Height) * g.YStretchFactor);
+  if (g.Rotate90Degree) {
+    // Distances run down the plot area and times across it.
+    g.XUnitsPerPixel[slot] = xRange / static_cast<float>(call.PlotRect.Height());
+    g.YUnitsPerPixel[slot] = (call.YMax - call.YMin) / static_cast<float>(call.PlotRect.Width());
+  }
   if (g.NthTrace < 1) g.NthTrace = 1;
   if (g.FirstTrace < 1 || g.FirstTrace > g.NthTrace) g.FirstTrace = 1;
 

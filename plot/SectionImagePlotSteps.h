@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 #include "platform/RecordFile.h"
+#include "plot/PlotOptionState.h"
 #include "plot/SectionImagePlot.h"
 
 namespace plot {
@@ -46,9 +47,13 @@ struct ImagePlotCall {
   void Repaint() const {
     if (Mode != 3 && Mode != 10) Image.Repaint();
   }
-  // Pixel column of trace t (unlimited), from the profile start and the trace increment.
+  // Pixel column of trace t (unlimited; its row on a rotated display), from the profile start and
+  // the trace increment.
   int64_t TraceColumn(int64_t t) const;
-  bool ColumnInPlot(int64_t x) const { return x >= PlotRect.left && x <= PlotRect.right; }
+  bool ColumnInPlot(int64_t x) const {
+    return PlotGlobals.Rotate90Degree ? x >= PlotRect.top && x <= PlotRect.bottom
+                                      : x >= PlotRect.left && x <= PlotRect.right;
+  }
   // Trace number t is in the file.
   bool InFile(int64_t t) const;
   // Positions `data` at the first trace of the plot that lies in the file.

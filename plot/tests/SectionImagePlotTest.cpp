@@ -366,6 +366,39 @@ TEST_F(SectionImagePlotTest, AxesShowTheSlotsRangesAtTheirIncrements) {
   EXPECT_FALSE(picture_.texts.empty());
 }
 
+TEST_F(SectionImagePlotTest, RotatedImageRunsTheDistanceDownFromTheFirstTraceAtTheTop) {
+  WriteProfile("Pointmode", 10, 20, 10);
+  SetSlot(1, 0, 9.5F, 0, 195);
+  PlotGlobals.ShowAxis = true;
+  PlotGlobals.Rotate90Degree = true;
+  PlotOptionControls.Exists = true;
+  PlotOptionControls.ManualAxisIncrements.Checked = true;
+  PlotGlobals.AxisIncrementX[1] = 2;
+  PlotGlobals.AxisIncrementY[1] = 50;
+  Plot(0, 1, 404, 304);
+  ASSERT_TRUE(prompter_.Messages().empty());
+  // Plot area 50..400 x 40..300: distances down its 260 rows, times across its 350 columns.
+  const double xPerPixel = 9.5 / 260;
+  const double yPerPixel = 195.0 / 350;
+  EXPECT_FLOAT_EQ(PlotGlobals.XUnitsPerPixel[1], static_cast<float>(xPerPixel));
+  EXPECT_FLOAT_EQ(PlotGlobals.YUnitsPerPixel[1], static_cast<float>(yPerPixel));
+  for (int t : {1, 10}) {
+    EXPECT_EQ(picture_.At(225, 40 + (t - 1) * 26 + 13), IndexColor(ImageTraceColorIndex(t))) << "trace " << t;
+  }
+  for (int v : {2, 4, 6, 8}) {
+    const std::vector<ImageText> labels = picture_.Find(std::to_string(v));
+    const auto left = std::find_if(labels.begin(), labels.end(), [](const ImageText& t) { return t.x < 50; });
+    ASSERT_NE(left, labels.end()) << v;
+    EXPECT_EQ(left->CentreY(), 40 + static_cast<int>(std::nearbyint(v / xPerPixel))) << v;
+  }
+  for (int v : {50, 100, 150}) {
+    const std::vector<ImageText> labels = picture_.Find(std::to_string(v));
+    ASSERT_EQ(labels.size(), 1u) << v;
+    EXPECT_LT(labels[0].y, 40);
+    EXPECT_EQ(labels[0].CentreX(), 50 + static_cast<int>(std::nearbyint(v / yPerPixel))) << v;
+  }
+}
+
 TEST_F(SectionImagePlotTest, LinearDepthAxisFromTheDepthAxisVelocity) {
   WriteProfile("Pointmode", 10, 20, 10);
   SetSlot(1, 0, 9.5F, 0, 195);
