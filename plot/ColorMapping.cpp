@@ -35,15 +35,15 @@ int32_t RoundScaled(float t) {
 
 // The colour index of v before clamping: over min..max, normalised, or raw through PlotScale
 // with 32 rounded units per colour (a division rounding toward minus infinity).
-int32_t UnclampedColorIndex(float v, float zero, float min, float max, bool useMinMax, bool normalized) {
-  if (useMinMax && max > min) {
-    return RoundScaled(LimitScaled((static_cast<double>(v) - min) / (static_cast<double>(max) - min) * 128.0));
+int32_t UnclampedColorIndex(float v, const ColorMappingRules& r) {
+  if (r.useMinMax && r.max > r.min) {
+    return RoundScaled(LimitScaled((static_cast<double>(v) - r.min) / (static_cast<double>(r.max) - r.min) * 128.0));
   }
-  if (normalized) {
-    const double t = (static_cast<double>(v) - zero) * PlotGlobals.PlotScaleNormalized * 64.0;
+  if (r.normalized) {
+    const double t = (static_cast<double>(v) - r.zero) * r.plotScaleNormalized * 64.0;
     return RoundScaled(LimitScaled(t)) + kZeroLevelIndex;
   }
-  const double t = (static_cast<double>(v) - zero) * shell::FileHeader.PlotScale;
+  const double t = (static_cast<double>(v) - r.zero) * r.plotScale;
   const int32_t rounded = RoundScaled(LimitScaled(t));
   return (rounded >> 5) + kZeroLevelIndex;  // rounded div 32 toward minus infinity
 }
@@ -60,32 +60,32 @@ float MappedSampleAt(std::span<const float> samples, int32_t position) {
   return position >= 0 && static_cast<size_t>(position) < samples.size() ? samples[position] : 0.0F;
 }
 
-// What SampleToColorIndex reads of the options, taken once per trace.
-struct SampleMappingRules {
-  std::span<const float> samples;  // the display trace, or the third component
-  float zero = 0;
-  bool normalized = false;
-  bool keepIndexZero = false;      // index 0 is kept for the background
-  bool backgroundFor0 = false;     // "background for 0 values"
-};
-
-SampleMappingRules CurrentSampleMappingRules(const ColorMappingTrace& trace) {
-  SampleMappingRules rules;
+ColorMappingRules CurrentRules(const ColorMappingTrace& trace, float min, float max, bool useMinMax) {
+  ColorMappingRules rules;
   const bool threeCompColors = PlotHost.ThreeCompColors();
   rules.zero = shell::FileHeader.AmplitudeZeroLevel;
   if (PlotGlobals.TraceNormalize && trace.TraceNormalizationMax > 0 && !threeCompColors) {
     rules.zero /= trace.TraceNormalizationMax;
   }
-  const bool thirdComponent = threeCompColors && !MainFormColorsDisplayTrace();
-  rules.samples = thirdComponent ? trace.ThirdComponent : trace.DisplayTrace;
+  rules.min = min;
+  rules.max = max;
+  rules.useMinMax = useMinMax;
   rules.normalized = PlotGlobals.TraceNormalize && !threeCompColors;
   rules.backgroundFor0 = IsChecked(PlotOptionControls.UseBackgroundColorFor0Value);
   rules.keepIndexZero = rules.backgroundFor0 || PlotHost.WhiteBackgroundForFreeDatarange;
+  rules.plotScale = shell::FileHeader.PlotScale;
+  rules.plotScaleNormalized = PlotGlobals.PlotScaleNormalized;
   return rules;
 }
 
-int32_t MappedSampleIndex(float v, const SampleMappingRules& rules, float min, float max, bool useMinMax) {
-  int32_t index = ClampColorIndex(UnclampedColorIndex(v, rules.zero, min, max, useMinMax, rules.normalized));
+// The display trace, or the third component.
+std::span<const float> MappedSamples(const ColorMappingTrace& trace) {
+  const bool thirdComponent = PlotHost.ThreeCompColors() && !MainFormColorsDisplayTrace();
+  return thirdComponent ? trace.ThirdComponent : trace.DisplayTrace;
+}
+
+int32_t MappedSampleIndex(float v, const ColorMappingRules& rules) {
+  int32_t index = ClampColorIndex(UnclampedColorIndex(v, rules));
   if (rules.keepIndexZero) {
     // Index 0 is kept for the background.
     if (index == ColorIndexOffset) index = ColorIndexOffset + 1;
@@ -94,28 +94,48 @@ int32_t MappedSampleIndex(float v, const SampleMappingRules& rules, float min, f
   return index;
 }
 
+void MapSamples(std::span<const float> samples, int32_t first, std::span<int32_t> indices,
+                const ColorMappingRules& rules) {
+  const size_t n = indices.size();
+  for (size_t j = 0; j < n; ++j) {
+    indices[j] = MappedSampleIndex(MappedSampleAt(samples, first + static_cast<int32_t>(j)), rules);
+  }
+}
+
 }  // namespace
 
 int32_t SampleToColorIndex(const ColorMappingTrace& trace, int32_t i, int32_t k, float min, float max,
                            bool useMinMax) {
-  const SampleMappingRules rules = CurrentSampleMappingRules(trace);
-  return MappedSampleIndex(MappedSampleAt(rules.samples, i + k - 1), rules, min, max, useMinMax);
+  return MappedSampleIndex(MappedSampleAt(MappedSamples(trace), i + k - 1), CurrentRules(trace, min, max, useMinMax));
 }
 
 void SamplesToColorIndices(const ColorMappingTrace& trace, int32_t first, std::span<int32_t> indices, float min,
                            float max, bool useMinMax) {
-  const SampleMappingRules rules = CurrentSampleMappingRules(trace);
-  const size_t n = indices.size();
-  for (size_t j = 0; j < n; ++j) {
-    const float v = MappedSampleAt(rules.samples, first + static_cast<int32_t>(j));
-    indices[j] = MappedSampleIndex(v, rules, min, max, useMinMax);
-  }
+  MapSamples(MappedSamples(trace), first, indices, CurrentRules(trace, min, max, useMinMax));
+}
+
+void TraceColorMapping::Take(const ColorMappingTrace& trace, int32_t last, float min, float max, bool useMinMax) {
+  rules_ = CurrentRules(trace, min, max, useMinMax);
+  const std::span<const float> samples = MappedSamples(trace);
+  const size_t kept = std::min(samples.size(), static_cast<size_t>(std::max(last, -1) + 1));
+  samples_.assign(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(kept));
+}
+
+void TraceColorMapping::Map(int32_t first, std::span<int32_t> indices) const {
+  MapSamples(samples_, first, indices, rules_);
 }
 
 int32_t ValueToColorIndex(float value, float min, float max, bool useMinMax, float traceNormalizationMax) {
-  float zero = shell::FileHeader.AmplitudeZeroLevel;
-  if (PlotGlobals.TraceNormalize && traceNormalizationMax > 0) zero /= traceNormalizationMax;
-  return ClampColorIndex(UnclampedColorIndex(value, zero, min, max, useMinMax, PlotGlobals.TraceNormalize));
+  ColorMappingRules rules;
+  rules.zero = shell::FileHeader.AmplitudeZeroLevel;
+  if (PlotGlobals.TraceNormalize && traceNormalizationMax > 0) rules.zero /= traceNormalizationMax;
+  rules.min = min;
+  rules.max = max;
+  rules.useMinMax = useMinMax;
+  rules.normalized = PlotGlobals.TraceNormalize;
+  rules.plotScale = shell::FileHeader.PlotScale;
+  rules.plotScaleNormalized = PlotGlobals.PlotScaleNormalized;
+  return ClampColorIndex(UnclampedColorIndex(value, rules));
 }
 
 void SetPointScaleForFormat() {

@@ -10,6 +10,7 @@
 // span min..max.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace plot {
 
@@ -34,6 +35,32 @@ int32_t SampleToColorIndex(const ColorMappingTrace& trace, int32_t i, int32_t k,
 // SampleToColorIndex(trace, sample, 1, min, max, useMinMax) gives it; the options are read once.
 void SamplesToColorIndices(const ColorMappingTrace& trace, int32_t first, std::span<int32_t> indices, float min,
                            float max, bool useMinMax);
+
+// What the colour mapping of a trace reads of the options and the file header.
+struct ColorMappingRules {
+  float zero = 0;  // zero level, divided like a normalised trace
+  float min = 0;
+  float max = 0;
+  bool useMinMax = false;
+  bool normalized = false;
+  bool keepIndexZero = false;   // index 0 is kept for the background
+  bool backgroundFor0 = false;  // "background for 0 values"
+  float plotScale = 0;
+  float plotScaleNormalized = 0;
+};
+
+// SamplesToColorIndices in two steps: Take keeps the options and the trace's samples up to
+// `last`, and Map gives the indices that SamplesToColorIndices gave at that moment (for
+// samples up to `last`), later and on any thread.
+class TraceColorMapping {
+ public:
+  void Take(const ColorMappingTrace& trace, int32_t last, float min, float max, bool useMinMax);
+  void Map(int32_t first, std::span<int32_t> indices) const;
+
+ private:
+  ColorMappingRules rules_;
+  std::vector<float> samples_;
+};
 
 // Colour index of any value, by the same scales (no three-component or background rules).
 int32_t ValueToColorIndex(float value, float min, float max, bool useMinMax, float traceNormalizationMax);

@@ -7,8 +7,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <span>
-#include <vector>
 
 #include "processing/ThreeComponentPolarisation.h"
 #include "maps/LineEndCoordinates.h"
@@ -24,6 +24,7 @@
 #include "plot/PlotHostState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
+#include "plot/PointColumnBatch.h"
 #include "plot/PointPictureInterpolation.h"
 #include "plot/SectionGeometry.h"
 #include "plot/SectionOverlays.h"
@@ -141,6 +142,7 @@ class SectionPass {
     UpdateElevationReferenceFromRange();
     ResetLineEnds();
     for (int32_t i = s_.DrawFirstTrace; i <= s_.DrawLastTrace; ++i) DrawTrace(i);
+    pointColumns_->Flush();
     file_.Close();
     file_.ClearIoResult();
     if (markerCount_ >= MarkerTraceLimit) platform::ShowWarning("max. number for showing markers reached");
@@ -189,6 +191,8 @@ class SectionPass {
         std::fill(surface->Bits(), surface->Bits() + surface->Size(), NoDataCellEntry);
       }
     }
+    pointColumns_.emplace(g.AutoInterpolation ? c_.RawPaintBox : c_.PaintBox, columns_, rows_, rotated_,
+                          kSectionCellEntryOffset);
   }
 
   static bool MainFormShowsDisplayTrace() {
@@ -311,19 +315,7 @@ class SectionPass {
     if (column_ >= columns_) return;
     const ColorMappingTrace trace{DisplayProcessing.DisplayTrace, ThreeComponentBuffer.Rows[3],
                                   DisplayProcessing.TraceNormalizationMax};
-    indices_.resize(static_cast<size_t>(rows_));
-    SamplesToColorIndices(trace, 1, indices_, r_.ColorMin, r_.ColorMax, r_.UseColorRange);
-    platform::PaletteSurface& surface = PlotGlobals.AutoInterpolation ? c_.RawPaintBox : c_.PaintBox;
-    const size_t stride = static_cast<size_t>(surface.RowStride());
-    const auto cell = [&](int32_t j) { return static_cast<uint8_t>(indices_[static_cast<size_t>(j - 1)] + kSectionCellEntryOffset); };
-    if (rotated_) {
-      uint8_t* row = surface.Bits() + static_cast<size_t>(columns_ - column_ - 1) * stride;
-      for (int32_t j = 1; j <= rows_; ++j) row[j - 1] = cell(j);
-    } else {
-      // Kept sample j goes to memory row rows - j: the first sample is the top screen row.
-      uint8_t* x = surface.Bits() + column_;
-      for (int32_t j = 1; j <= rows_; ++j) x[static_cast<size_t>(rows_ - j) * stride] = cell(j);
-    }
+    pointColumns_->Add(column_, trace, r_.ColorMin, r_.ColorMax, r_.UseColorRange);
     ++column_;
   }
 
@@ -377,7 +369,7 @@ class SectionPass {
   bool hasWiggleColumn_ = false;
   bool firstRead_ = true;
   int32_t markerCount_ = 0;
-  std::vector<int32_t> indices_;  // colour indices of one point column
+  std::optional<PointColumnBatch> pointColumns_;  // point columns on their way into the picture
 };
 
 // The point picture onto the region of the work bitmap, ANDed so that wiggles stay visible.

@@ -10,10 +10,17 @@
 #include <vector>
 
 #include "platform/PaletteSurface.h"
+#include "platform/qt/DirectImageCopy.h"
 #include "platform/qt/Win1252.h"
 
 namespace platform {
 namespace {
+
+// The pixels a destination rectangle covers, whatever the order of its edges.
+QRect CoveredRect(const Rect& destination) {
+  return {std::min(destination.left, destination.right), std::min(destination.top, destination.bottom),
+          std::abs(destination.Width()), std::abs(destination.Height())};
+}
 
 QPolygon ToQPolygon(std::span<const Point> points) {
   QPolygon polygon(static_cast<qsizetype>(points.size()));
@@ -331,8 +338,7 @@ void QtCanvas::DrawImage(const Rect& destination, const QImage& image, CopyMode 
   if (image.isNull() || destination.Width() == 0 || destination.Height() == 0) return;
   // A destination with exchanged edges takes the picture mirrored.
   const QImage picture = image.mirrored(destination.Width() < 0, destination.Height() < 0);
-  const QRect target(std::min(destination.left, destination.right), std::min(destination.top, destination.bottom),
-                     std::abs(destination.Width()), std::abs(destination.Height()));
+  const QRect target = CoveredRect(destination);
   QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
   if (mode == CopyMode::Copy && EngineHas(*painter_, QPaintEngine::PorterDuff)) composition = QPainter::CompositionMode_Source;
   if (mode == CopyMode::And && EngineHas(*painter_, QPaintEngine::RasterOpModes)) {
@@ -350,7 +356,17 @@ void QtCanvas::DrawImage(const Rect& destination, const QImage& image, CopyMode 
   painter_->restore();
 }
 
+QImage* QtCanvas::TargetImage() {
+  return device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
+}
+
 void QtCanvas::StretchSurface(const Rect& destination, const PaletteSurface& surface, CopyMode mode) {
+  QImage* image = TargetImage();
+  if (image != nullptr && destination.Width() != 0 && destination.Height() != 0 &&
+      StretchSurfaceDirect(*painter_, *image, CoveredRect(destination), destination.Width() < 0,
+                           destination.Height() < 0, surface, mode)) {
+    return;
+  }
   DrawImage(destination, SurfaceToImage(surface), mode);
 }
 
@@ -358,8 +374,15 @@ void QtCanvas::StretchCopy(const Rect& destination, const Canvas& source, const 
   const auto* qtSource = dynamic_cast<const QtCanvas*>(&source);
   const QImage* sourceImage = qtSource != nullptr ? qtSource->Image() : nullptr;
   if (sourceImage == nullptr || sourceRect.Width() == 0 || sourceRect.Height() == 0) return;
-  const QRect area(std::min(sourceRect.left, sourceRect.right), std::min(sourceRect.top, sourceRect.bottom),
-                   std::abs(sourceRect.Width()), std::abs(sourceRect.Height()));
+  const QRect area = CoveredRect(sourceRect);
+  const QRect target = CoveredRect(destination);
+  QImage* image = TargetImage();
+  if (image != nullptr && mode == CopyMode::Copy && target.size() == area.size() &&
+      CopyImageDirect(*painter_, *image, target.topLeft(), *sourceImage, area,
+                      (sourceRect.Width() < 0) != (destination.Width() < 0),
+                      (sourceRect.Height() < 0) != (destination.Height() < 0))) {
+    return;
+  }
   // A copy first, so that a canvas can be copied onto itself.
   const QImage part = sourceImage->copy(area).mirrored(sourceRect.Width() < 0, sourceRect.Height() < 0);
   DrawImage(destination, part, mode);

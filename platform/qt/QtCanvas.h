@@ -67,6 +67,7 @@ class QtCanvas : public Canvas {
   bool DrawsThinLinesByPixel() const;
   void DrawPixels(const QPolygon& pixels);
   const QFont& CurrentQFont();
+  QImage* TargetImage();
   void DrawImage(const Rect& destination, const QImage& image, CopyMode mode);
 
   std::unique_ptr<QPainter> ownPainter_;

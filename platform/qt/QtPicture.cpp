@@ -18,7 +18,9 @@ void QtPicture::SetSize(int width, int height) {
     font = canvas_->font;
   }
   canvas_.reset();
-  image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  // A picture of the same size keeps its memory: fresh memory costs more than the fill.
+  const QSize size(std::max(width, 0), std::max(height, 0));
+  if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
   image_.fill(Qt::white);
   canvas_ = std::make_unique<QtCanvas>(image_);
   canvas_->pen = pen;

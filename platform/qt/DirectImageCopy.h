@@ -1,0 +1,31 @@
+#pragma once
+// Direct pixel loops for the two copies that a section plot repeats for every picture: a palette
+// surface stretched onto a 32-bit image, and an unscaled part of a 32-bit image copied onto one.
+// They write exactly the pixels that the painter's image drawing writes, far faster. Which source
+// pixel a stretched destination pixel takes is asked of the painter itself: it draws one line of
+// numbered source positions along each axis with the same target extent, format and combination
+// mode, so the nearest-neighbour rule and its fixed-point rounding are the painter's own.
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include "platform/Canvas.h"
+#include "platform/PaletteSurface.h"
+
+namespace platform {
+
+// Draws `surface` (in its shown, top-down order, mirrored as asked) stretched into `target` of
+// `image`, on which `painter` paints, combined by `mode` as QtCanvas draws it. Returns false,
+// having drawn nothing, where the direct loop does not apply: another image format or paint
+// engine, a clip, transform or opacity on the painter, an image shared with a copy, a surface
+// longer than 65,536 pixels.
+bool StretchSurfaceDirect(QPainter& painter, QImage& image, const QRect& target, bool mirrorX, bool mirrorY,
+                          const PaletteSurface& surface, CopyMode mode);
+
+// Copies `area` of `source` (mirrored as asked) unscaled to `topLeft` of `image` (the part that
+// lies on the image), as QtCanvas's Copy mode draws it. Returns false, having drawn nothing,
+// where the direct loop does not apply (as above, or an area not wholly inside the source).
+bool CopyImageDirect(QPainter& painter, QImage& image, QPoint topLeft, const QImage& source, const QRect& area,
+                     bool mirrorX, bool mirrorY);
+
+}  // namespace platform

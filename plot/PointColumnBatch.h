@@ -1,0 +1,54 @@
+#pragma once
+// The point-mode columns of a section pass, collected while the pass reads its traces and
+// coloured into the point picture in batches on the parallel threads, each batch while the pass
+// reads the next. The cells are exactly those that colouring each column as it is read would
+// write. One batch at a time per thread.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/ParallelParts.h"
+#include "platform/PaletteSurface.h"
+#include "plot/ColorMapping.h"
+
+namespace plot {
+
+class PointColumnBatch {
+ public:
+  struct Column {
+    int32_t column = 0;
+    TraceColorMapping mapping;
+  };
+
+  // Columns 0 .. columns - 1 of `rows` cells go into `surface`: column c is surface column c
+  // with the first kept sample in the top row, or, rotated, surface row columns - 1 - c with the
+  // first kept sample at the left. A cell holds the sample's colour index + entryOffset.
+  PointColumnBatch(platform::PaletteSurface& surface, int32_t columns, int32_t rows, bool rotated,
+                   int32_t entryOffset);
+
+  // Column `column` takes kept samples 1 .. rows of the trace, mapped with the options of now.
+  void Add(int32_t column, const ColorMappingTrace& trace, float min, float max, bool useMinMax);
+  // Writes every collected column into the surface and returns when all are written.
+  void Flush();
+
+ private:
+  // Starts writing the collected columns, once the batch before is written.
+  void StartWriting();
+  // Kept samples first .. last (1-based) of the first `count` of `collected`.
+  void WriteSamples(const std::vector<Column>& collected, size_t count, int32_t first, int32_t last) const;
+
+  platform::PaletteSurface& surface_;
+  int32_t columns_;
+  int32_t rows_;
+  bool rotated_;
+  int32_t entryOffset_;
+  // Two batches in turn: one collects while the other is written. The first `count_` of the
+  // collecting one are in use; the rest keep their memory.
+  std::array<std::vector<Column>*, 2> batches_;
+  size_t collecting_ = 0;
+  size_t count_ = 0;
+  std::optional<platform::ParallelPartsRun> writing_;
+};
+
+}  // namespace plot

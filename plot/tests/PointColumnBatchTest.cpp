@@ -1,0 +1,57 @@
+#include "plot/PointColumnBatch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "plot/tests/PlotStateFixture.h"
+
+namespace plot {
+namespace {
+
+class PointColumnBatchTest : public testsupport::PlotStateTest {
+ protected:
+  void SetUp() override {
+    PlotStateTest::SetUp();
+    shell::FileHeader.PlotScale = 1;
+  }
+};
+
+// Columns collected over several batches, with gaps, from one trace buffer that is overwritten
+// after every column (as the display trace is), hold what mapping each column at once writes.
+TEST_F(PointColumnBatchTest, CellsAreThoseOfMappingEachColumnAtOnce) {
+  constexpr int32_t kColumns = 1300;
+  constexpr int32_t kRows = 300;
+  for (const bool rotated : {false, true}) {
+    SCOPED_TRACE(rotated ? "rotated" : "not rotated");
+    platform::PaletteSurface surface(rotated ? kRows : kColumns, rotated ? kColumns : kRows);
+    platform::PaletteSurface expected(surface.Width(), surface.Height());
+    std::vector<float> trace(kRows + 1);
+    std::vector<int32_t> indices(kRows);
+    {
+      PointColumnBatch batch(surface, kColumns, kRows, rotated, 10);
+      for (int32_t c = 0; c < kColumns; ++c) {
+        if (c % 97 == 5) continue;  // a column without a trace keeps its cells
+        for (int32_t s = 1; s <= kRows; ++s) trace[static_cast<size_t>(s)] = 2500.0F * std::sin(0.013F * c * s + c);
+        const ColorMappingTrace mapped{trace, {}, 0};
+        batch.Add(c, mapped, 0, 0, false);
+        SamplesToColorIndices(mapped, 1, indices, 0, 0, false);
+        for (int32_t s = 1; s <= kRows; ++s) {
+          const auto cell = static_cast<uint8_t>(indices[static_cast<size_t>(s - 1)] + 10);
+          if (rotated) {
+            expected.SetPixel(s - 1, kColumns - 1 - c, cell);
+          } else {
+            expected.SetPixel(c, kRows - s, cell);
+          }
+        }
+      }
+      batch.Flush();
+    }
+    ASSERT_EQ(surface.Size(), expected.Size());
+    EXPECT_TRUE(std::equal(surface.Bits(), surface.Bits() + surface.Size(), expected.Bits()));
+  }
+}
+
+}  // namespace
+}  // namespace plot
