@@ -387,6 +387,29 @@ void StretchPointPicture(SectionWindowControls& c, const SectionWindowState& s, 
 }
 
 // The work bitmap into the plot area of the picture, mirrored as the display asks.
+// The picture takes the background where the copy of the work bitmap will not cover it: around
+// the plot area, or everywhere when the bitmap is smaller than the part it is copied from.
+void FillPictureBackground(SectionWindowControls& c, const SectionWindowState& s) {
+  const PlotOptionGlobals& g = PlotGlobals;
+  const int32_t w = c.Image.Width();
+  const int32_t h = c.Image.Height();
+  const int32_t pw = w - g.PlotMarginRight - g.PlotMarginLeft;
+  const int32_t ph = h - g.PlotMarginTop - g.PlotMarginBottom;
+  const int32_t neededWidth = g.Rotate90Degree ? s.RowOffset + pw : pw;
+  const int32_t neededHeight = g.Rotate90Degree ? ph : s.RowOffset + ph;
+  if (pw <= 0 || ph <= 0 || s.RowOffset < 0 || c.Bitmap.Width() < neededWidth || c.Bitmap.Height() < neededHeight) {
+    FillSectionBackground(c.Image);
+    return;
+  }
+  const platform::Color background = SectionBackground();
+  const int32_t left = g.PlotMarginLeft;
+  const int32_t top = g.PlotMarginTop;
+  FillSectionRect(c.Image, {0, 0, w, top}, background);
+  FillSectionRect(c.Image, {0, top + ph, w, h}, background);
+  FillSectionRect(c.Image, {0, top, left, top + ph}, background);
+  FillSectionRect(c.Image, {left + pw, top, w, top + ph}, background);
+}
+
 void CopyBitmapToPicture(SectionWindowControls& c, const SectionWindowState& s) {
   const PlotOptionGlobals& g = PlotGlobals;
   const int32_t pw = c.Image.Width() - g.PlotMarginRight - g.PlotMarginLeft;
@@ -477,7 +500,7 @@ void PlotSectionInWindow(SectionWindowControls& c, SectionWindowState& s, Sectio
     SectionPass(c, s, r, region).Run();
   }
 
-  FillSectionBackground(c.Image);
+  FillPictureBackground(c, s);
   if (!r.ReuseBitmap) {
     c.PaintBox.SetPalette(c.Palette.LogPalette);
     if (IsPointModePlot() && !g.TraceHeaderDistances) StretchPointPicture(c, s, region);

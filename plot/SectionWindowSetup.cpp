@@ -172,7 +172,8 @@ void SetupSectionWindow(SectionWindowControls& controls, SectionWindowState& s, 
     (rotated ? bitmapWidth : bitmapHeight) = 0;
   }
   controls.Bitmap.SetSize(bitmapWidth, bitmapHeight);
-  FillSectionBackground(controls.Bitmap);
+  // A resized picture is white, the background of point mode.
+  if (!IsPointModePlot()) FillSectionBackground(controls.Bitmap);
   s.RowOffset = 0;
   if (rotated && bitmapWidth > 0) {
     g.YUnitsPerPixel[index] = static_cast<float>(s.ShownYRange / bitmapWidth);
