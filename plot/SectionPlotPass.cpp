@@ -14,6 +14,7 @@
 #include "maps/LineEndCoordinates.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
+#include "platform/ReadAheadFile.h"
 #include "platform/RecordFile.h"
 #include "plot/ColorBar.h"
 #include "plot/ColorMapping.h"
@@ -132,7 +133,15 @@ class SectionPass {
     const shell::FileHeaderGlobals& h = shell::FileHeader;
     const std::string path = platform::ResolvePathIgnoringCase(r_.FileName).value_or(r_.FileName);
     file_.Open(path, platform::OpenMode::ReadOnly, shell::TraceRecordLength());
-    if (s_.DrawFirstTrace >= 1 && s_.DrawFirstTrace <= h.NumberOfTraces) shell::SeekRecord64(file_, s_.DrawFirstTrace - 1);
+    const bool firstInFile = s_.DrawFirstTrace >= 1 && s_.DrawFirstTrace <= h.NumberOfTraces;
+    if (firstInFile) shell::SeekRecord64(file_, s_.DrawFirstTrace - 1);
+    // The trace loop reads its traces in order through the read-ahead, from the first one in
+    // the file on; with the polarisation colours, which read other traces of file_ in between,
+    // it reads file_ itself.
+    const int64_t firstTrace = std::max(s_.DrawFirstTrace, 1);
+    const int64_t traces = std::min(s_.DrawLastTrace, h.NumberOfTraces) - firstTrace + 1;
+    readAhead_ = !PlotHost.ThreeCompPolarisation() &&
+                 ahead_.Open(path, (firstTrace - 1) * shell::TraceRecordLength(), traces * shell::TraceRecordLength());
     if (slot_ == 1 && s_.DrawFirstTrace <= 1) {
       SectionPlot.AllTracesHaveReceiverXY = true;
       SectionPlot.AllTracesHaveReceiverXYZ = true;
@@ -143,6 +152,7 @@ class SectionPass {
     ResetLineEnds();
     for (int32_t i = s_.DrawFirstTrace; i <= s_.DrawLastTrace; ++i) DrawTrace(i);
     pointColumns_->Flush();
+    ahead_.Close();
     file_.Close();
     file_.ClearIoResult();
     if (markerCount_ >= MarkerTraceLimit) platform::ShowWarning("max. number for showing markers reached");
@@ -284,10 +294,10 @@ class SectionPass {
     }
     const bool wiggleTrace = IsWiggleTrace(i);
     if (!pointTrace && !wiggleTrace && !PlotGlobals.ShowMarker) {
-      shell::SeekRecord64(file_, i);  // past trace i
+      SkipTrace(i);
       return;
     }
-    shell::ReadTrace(file_, shell::Traces.TraceBuffer, h.NumberOfSamples);
+    ReadNextTrace();
     NoteTraceHeader();
     if (!pointTrace && !wiggleTrace) return;  // read for its header only
     const double position = headerDistances_ ? shell::Traces.TraceHeader.Distance : TraceDistance(i);
@@ -308,6 +318,24 @@ class SectionPass {
     }
     if (pointColumn) WritePointColumn(i, position);
     if (wiggleTrace) DrawWiggle(i, position);
+  }
+
+  // The trace loop's reading: trace i at record i - 1, read on in order.
+  void SkipTrace(int32_t i) {
+    if (readAhead_) {
+      ahead_.Skip(static_cast<std::size_t>(shell::TraceRecordLength()));
+    } else {
+      shell::SeekRecord64(file_, i);  // past trace i
+    }
+  }
+
+  void ReadNextTrace() {
+    const int32_t n = shell::FileHeader.NumberOfSamples;
+    if (readAhead_) {
+      shell::ReadTrace(ahead_, shell::Traces.TraceBuffer, n);
+    } else {
+      shell::ReadTrace(file_, shell::Traces.TraceBuffer, n);
+    }
   }
 
   void WritePointColumn(int32_t i, double position) {
@@ -361,6 +389,8 @@ class SectionPass {
   bool point_;
   bool headerDistances_;
   platform::RecordFile file_;
+  platform::ReadAheadFile ahead_;  // the trace loop's reading, unless it reads file_
+  bool readAhead_ = false;
   SectionSteps steps_;
   int32_t columns_ = 0;
   int32_t rows_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
 #include "platform/Prompter.h"
+#include "platform/ReadAheadFile.h"
 
 namespace shell {
 namespace {
@@ -15,14 +16,6 @@ namespace {
 int32_t ConvertedSampleCount(int32_t n, std::size_t arraySize) {
   const std::size_t usable = arraySize == 0 ? 0 : arraySize - 1;
   return static_cast<int32_t>(std::clamp<int64_t>(n, 0, std::min<int64_t>(MaxNumberOfSamples, usable)));
-}
-
-// Reads one record into `buffer`, which holds `capacity` bytes; a record size beyond that (a
-// file opened with a damaged length) reads nothing. Takes and clears the I/O result.
-bool ReadOneRecord(platform::RecordFile& file, void* buffer, std::size_t capacity) {
-  if (file.RecordSize() > static_cast<int64_t>(capacity)) return false;
-  file.Read(buffer, 1);
-  return file.IoResult() == platform::IoOk;
 }
 
 void WidenOldTraceHeader(const TOldTraceHeader& old, TTraceHeader& header) {
@@ -162,34 +155,42 @@ bool OpenTraceFile(platform::RecordFile& file, const std::string& name) {
   return true;
 }
 
-bool ReadTrace(platform::RecordFile& file, std::span<float> samples, int32_t n) {
-  file.ClearIoResult();
+namespace {
+
+// ReadTrace on records of `recordSize` bytes that `readRecord(buffer)` reads, telling whether a
+// whole record came. A record size beyond the record type (a file opened with a damaged length)
+// reads nothing.
+template <typename RecordReader>
+bool ReadTraceRecord(RecordReader&& readRecord, int64_t recordSize, std::span<float> samples, int32_t n) {
+  const auto readOneRecord = [&](void* buffer, std::size_t capacity) {
+    return recordSize <= static_cast<int64_t>(capacity) && readRecord(buffer);
+  };
   TraceGlobals& t = Traces;
   const int32_t count = ConvertedSampleCount(n, samples.size());
   float* out = count > 0 ? samples.data() + 1 : nullptr;
   switch (FileHeader.DataFormat) {
     case DataFormatNew16Bit:
-      if (!ReadOneRecord(file, &t.TraceHeader, sizeof t.TraceHeader)) return false;
+      if (!readOneRecord(&t.TraceHeader, sizeof t.TraceHeader)) return false;
       SmallIntsToFloats(t.TraceHeader.Samples, out, count);
       return true;
     case DataFormatNewFloat:
-      if (!ReadOneRecord(file, &t.Format3Record, sizeof t.Format3Record)) return false;
+      if (!readOneRecord(&t.Format3Record, sizeof t.Format3Record)) return false;
       std::memcpy(&t.TraceHeader, &t.Format3Record, TraceHeaderFieldBytes);
       StoredFloatsToSamples(RecordBytes(&t.Format3Record) + offsetof(TTraceRecord3, Samples), out, count);
       return true;
     case DataFormatOldFloat:
-      if (!ReadOneRecord(file, &t.Format1Record, sizeof t.Format1Record)) return false;
+      if (!readOneRecord(&t.Format1Record, sizeof t.Format1Record)) return false;
       WidenOldTraceHeader(t.Format1Record.Header, t.TraceHeader);
       StoredFloatsToSamples(RecordBytes(&t.Format1Record) + offsetof(TTraceRecord1, Samples), out, count);
       return true;
     default: {
-      if (!ReadOneRecord(file, &t.Format0Record, sizeof t.Format0Record)) return false;
+      if (!readOneRecord(&t.Format0Record, sizeof t.Format0Record)) return false;
       WidenOldTraceHeader(t.Format0Record.Header, t.TraceHeader);
       // The two reserved bytes and the samples go behind the header, where a format-2 record
       // holds them, so that TraceHeader.Samples holds the stored samples.
       constexpr std::size_t kOldTailOffset = sizeof(TOldTraceHeader);
       constexpr std::size_t kNewTailOffset = sizeof(TTraceHeader) - sizeof(TTraceRecord0::Reserved);
-      const int64_t tail = file.RecordSize() - static_cast<int64_t>(kOldTailOffset);
+      const int64_t tail = recordSize - static_cast<int64_t>(kOldTailOffset);
       if (tail > 0) {
         std::memcpy(RecordBytes(&t.TraceHeader) + kNewTailOffset, RecordBytes(&t.Format0Record) + kOldTailOffset,
                     static_cast<std::size_t>(tail));
@@ -198,6 +199,25 @@ bool ReadTrace(platform::RecordFile& file, std::span<float> samples, int32_t n) 
       return true;
     }
   }
+}
+
+}  // namespace
+
+bool ReadTrace(platform::RecordFile& file, std::span<float> samples, int32_t n) {
+  file.ClearIoResult();
+  const auto readRecord = [&](void* buffer) {
+    file.Read(buffer, 1);
+    return file.IoResult() == platform::IoOk;
+  };
+  return ReadTraceRecord(readRecord, file.RecordSize(), samples, n);
+}
+
+bool ReadTrace(platform::ReadAheadFile& file, std::span<float> samples, int32_t n) {
+  const int64_t recordSize = TraceRecordLength();
+  const auto readRecord = [&](void* buffer) {
+    return file.Read(buffer, static_cast<std::size_t>(recordSize)) == static_cast<std::size_t>(recordSize);
+  };
+  return ReadTraceRecord(readRecord, recordSize, samples, n);
 }
 
 void WriteTrace(platform::RecordFile& file, std::span<const float> samples, TTraceRecord& record, int32_t n,

@@ -19,6 +19,10 @@
 #include "platform/RecordFile.h"
 #include "shell/TraceRecord.h"
 
+namespace platform {
+class ReadAheadFile;
+}  // namespace platform
+
 namespace shell {
 
 // Sample arrays passed between routines: indices 1..65500 used, index 0 unused.
@@ -59,6 +63,11 @@ bool OpenTraceFile(platform::RecordFile& file, const std::string& name);
 // the array. I/O errors, also reading past the end, are cleared without a message; the result
 // tells whether a whole record was read (when not, no sample is converted).
 bool ReadTrace(platform::RecordFile& file, std::span<float> samples, int32_t n);
+
+// The same for the next record of a read-ahead trace file started at a record boundary, with
+// records of TraceRecordLength(): the same conversion, the same side effects and the same
+// result. A record not wholly in the file converts nothing.
+bool ReadTrace(platform::ReadAheadFile& file, std::span<float> samples, int32_t n);
 
 // Converts samples 1..n and the header fields of `record` into the current DataFormat and
 // writes one record at the current position of `file`. The 16-bit formats store each sample

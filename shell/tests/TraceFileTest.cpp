@@ -2,18 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
+#include "platform/ReadAheadFile.h"
 #include "platform/ScriptedPrompter.h"
 #include "shell/FileHeaderGlobals.h"
 
@@ -189,6 +192,58 @@ TEST_F(TraceFileTest, ReadingPastTheEndOrAnAbsurdRecordLengthReadsNothing) {
   platform::RecordFile huge;
   ASSERT_TRUE(huge.Open(name, platform::OpenMode::ReadOnly, 1 << 20));
   EXPECT_FALSE(ReadTrace(huge, Traces.TraceBuffer, 65535));
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+// Reading on from a record through a ReadAheadFile, taking some records and skipping others,
+// gives what ReadTrace and record seeks on the record file give: the result, the samples and
+// every record in memory, up to a record cut short at the end. The records taken include those
+// that straddle a MiB of the bytes read ahead.
+TEST_F(TraceFileTest, ReadAheadGivesTheSameTracesAsTheRecordFile) {
+  constexpr int64_t kMiB = int64_t{1} << 20;
+  const auto before = std::make_unique<TraceGlobals>();
+  const auto expected = std::make_unique<TraceGlobals>();
+  const auto sameRecords = [&] {
+    return std::memcmp(&Traces.TraceHeader, &expected->TraceHeader, sizeof Traces.TraceHeader) == 0 &&
+           Traces.TraceBuffer == expected->TraceBuffer &&
+           std::memcmp(&Traces.Format3Record, &expected->Format3Record, sizeof Traces.Format3Record) == 0 &&
+           std::memcmp(&Traces.Format0Record, &expected->Format0Record, sizeof Traces.Format0Record) == 0 &&
+           std::memcmp(&Traces.Format1Record, &expected->Format1Record, sizeof Traces.Format1Record) == 0;
+  };
+  for (const int32_t format : {0, 1, DataFormatNew16Bit, DataFormatNewFloat}) {
+    SCOPED_TRACE("format " + std::to_string(format));
+    UseFormat(format, 500);
+    const std::string name = PathOf("AHEAD" + std::to_string(format) + ".00T");
+    const int traces = 2200;  // over 2 MiB in every format
+    WriteTraces(name, traces);
+    const int64_t length = TraceRecordLength();
+    fs::resize_file(name, (traces - 1) * length + length / 3);  // the last record cut short
+
+    const int64_t first = 5;  // record number of the first trace read
+    const int64_t end = traces + 3;
+    platform::RecordFile file;
+    ASSERT_TRUE(file.Open(name, platform::OpenMode::ReadOnly, length));
+    SeekRecord64(file, first);
+    platform::ReadAheadFile ahead;
+    ASSERT_TRUE(ahead.Open(name, first * length, (end - first) * length));
+    for (int64_t record = first; record < end; ++record) {
+      SCOPED_TRACE("record " + std::to_string(record));
+      const int64_t from = (record - first) * length;
+      const bool straddles = from / kMiB != (from + length - 1) / kMiB;
+      if (!straddles && record % 50 > 1 && record < traces - 2) {
+        SeekRecord64(file, record + 1);
+        ASSERT_EQ(ahead.Skip(static_cast<std::size_t>(length)), static_cast<std::size_t>(length));
+        continue;
+      }
+      *before = Traces;
+      const bool read = ReadTrace(file, Traces.TraceBuffer, 500);
+      EXPECT_EQ(read, record < traces - 1);
+      *expected = Traces;
+      Traces = *before;
+      EXPECT_EQ(ReadTrace(ahead, Traces.TraceBuffer, 500), read);
+      ASSERT_TRUE(sameRecords());
+    }
+  }
   EXPECT_TRUE(prompter_.Messages().empty());
 }
 
