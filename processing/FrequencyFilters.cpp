@@ -34,9 +34,8 @@ bool IsTransformLength(int32_t n) {
   return n >= 2 && n <= 65536 && (n & (n - 1)) == 0;
 }
 
-void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t n, float interval, float f1,
-                          float f2, float f3, float f4, bool notch, int32_t filterType, int32_t order) {
-  if (!IsTransformLength(n)) return;
+bool ForwardSpectrumWithoutPairOne(FilterArray& source, FilterArray& destination, int32_t n) {
+  if (!IsTransformLength(n)) return false;
   for (int32_t i = 1; i <= n; ++i) {
     if (i > shell::MaxNumberOfSamples) source[i] = 0;
     destination[i] = source[i];
@@ -44,6 +43,12 @@ void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t
   shell::RealFFT(destination, n, 1);
   destination[1] = 0;
   destination[2] = 0;
+  return true;
+}
+
+void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t n, float interval, float f1,
+                          float f2, float f3, float f4, bool notch, int32_t filterType, int32_t order) {
+  if (!ForwardSpectrumWithoutPairOne(source, destination, n)) return;
   if (filterType == ButterworthFilter || filterType == HighLowButterFilter) {
     f1 = f2;
     f4 = f3;

@@ -21,6 +21,11 @@ enum FrequencyFilterType : int32_t {
 // True for the transform lengths the frequency-domain routines accept.
 bool IsTransformLength(int32_t n);
 
+// destination[1..n] := the spectrum of source[1..n] with pair 1 (the zero frequency and the
+// Nyquist term) cleared; source elements above 65500 are set to 0 first. False, nothing
+// changed, for a length IsTransformLength refuses.
+bool ForwardSpectrumWithoutPairOne(FilterArray& source, FilterArray& destination, int32_t n);
+
 // Filters source[1..n] into destination[1..n] with the corners f1 <= f2 <= f3 <= f4 (profile
 // frequency unit) as a band-pass, or with notch set as a band-stop between f2 and f3. interval
 // is the sample interval times 1000. Source elements above 65500 are set to 0.

@@ -3,25 +3,16 @@
 #include <cmath>
 
 #include "processing/FrequencyFilters.h"
-#include "shell/Fft.h"
-#include "shell/FileHeaderGlobals.h"
 #include "shell/GeometryRoutines.h"
 
 namespace processing {
 
 namespace {
 
-// Copies source[1..n] into destination, transforms it and clears pair 1.
+// The spectrum of source[1..n] in destination and the frequency step of its pairs.
 bool TransformForSpectrum(FilterArray& source, FilterArray& destination, int32_t n, float dt,
                           float& frequencyIncrement) {
-  if (!IsTransformLength(n)) return false;
-  for (int32_t i = 1; i <= n; ++i) {
-    if (i > shell::MaxNumberOfSamples) source[i] = 0;
-    destination[i] = source[i];
-  }
-  shell::RealFFT(destination, n, 1);
-  destination[1] = 0;
-  destination[2] = 0;
+  if (!ForwardSpectrumWithoutPairOne(source, destination, n)) return false;
   const double product = static_cast<double>(dt) * n;
   frequencyIncrement = product > 0 ? static_cast<float>(1000 / product) : 0.0F;
   return true;

@@ -66,6 +66,21 @@ class CommentTexts : public shell::ScanServices {
   }
 };
 
+// Trace t (1-based) of `headers` sits at (x, y, z) as shot, receiver and midpoint.
+inline void ExpectAtPosition(const std::vector<shell::TTraceHeader>& headers, int32_t t, double x, double y, double z) {
+  SCOPED_TRACE("trace " + std::to_string(t));
+  ASSERT_GE(static_cast<int32_t>(headers.size()), t);
+  const shell::TTraceHeader& h = headers[static_cast<size_t>(t - 1)];
+  EXPECT_NEAR(h.ShotX, x, 1e-9);
+  EXPECT_NEAR(h.RecX, x, 1e-9);
+  EXPECT_NEAR(h.CMPX, x, 1e-9);
+  EXPECT_NEAR(h.ShotY, y, 1e-9);
+  EXPECT_NEAR(h.RecY, y, 1e-9);
+  EXPECT_NEAR(h.CMPY, y, 1e-9);
+  EXPECT_NEAR(h.ShotZ, z, 1e-9);
+  EXPECT_NEAR(h.RecZ, z, 1e-9);
+}
+
 class GpsImportTest : public geometrytest::GeometryImportTest {
  protected:
   void SetUp() override {
@@ -98,21 +113,13 @@ class GpsImportTest : public geometrytest::GeometryImportTest {
     return path;
   }
 
-  // Trace t (1-based) of `headers` holds the position (x, y, z) and time, with distance 0.
+  // Trace t (1-based) of `headers` holds the position (x, y, z) and time.
   static void ExpectPosition(const std::vector<TTraceHeader>& headers, int32_t t, double x, double y, double z,
                              double time) {
+    ExpectAtPosition(headers, t, x, y, z);
     SCOPED_TRACE("trace " + std::to_string(t));
-    ASSERT_GE(static_cast<int32_t>(headers.size()), t);
-    const TTraceHeader& h = headers[static_cast<size_t>(t - 1)];
-    EXPECT_NEAR(h.ShotX, x, 1e-9);
-    EXPECT_NEAR(h.RecX, x, 1e-9);
-    EXPECT_NEAR(h.CMPX, x, 1e-9);
-    EXPECT_NEAR(h.ShotY, y, 1e-9);
-    EXPECT_NEAR(h.RecY, y, 1e-9);
-    EXPECT_NEAR(h.CMPY, y, 1e-9);
-    EXPECT_NEAR(h.ShotZ, z, 1e-9);
-    EXPECT_NEAR(h.RecZ, z, 1e-9);
-    EXPECT_NEAR(h.TimeCollect, time, 1e-6);
+    if (static_cast<int32_t>(headers.size()) < t) return;
+    EXPECT_NEAR(headers[static_cast<size_t>(t - 1)].TimeCollect, time, 1e-6);
   }
 
   // Trace t keeps the values WriteGpsLine gave it.

@@ -61,20 +61,6 @@ class GpsTimeImportTest : public geometrytest::GeometryImportTest {
   io::TraceHeaderDialogState savedDialog_;
 };
 
-// Trace t (1-based) sits at (x, y, z) as shot, receiver and midpoint.
-void ExpectAt(const std::vector<TTraceHeader>& headers, int32_t t, double x, double y, double z) {
-  SCOPED_TRACE("trace " + std::to_string(t));
-  const TTraceHeader& h = headers.at(static_cast<size_t>(t - 1));
-  EXPECT_NEAR(h.ShotX, x, 1e-9);
-  EXPECT_NEAR(h.RecX, x, 1e-9);
-  EXPECT_NEAR(h.CMPX, x, 1e-9);
-  EXPECT_NEAR(h.ShotY, y, 1e-9);
-  EXPECT_NEAR(h.RecY, y, 1e-9);
-  EXPECT_NEAR(h.CMPY, y, 1e-9);
-  EXPECT_NEAR(h.ShotZ, z, 1e-9);
-  EXPECT_NEAR(h.RecZ, z, 1e-9);
-}
-
 std::vector<int32_t> TraceNumbers(const std::vector<TTraceHeader>& headers) {
   std::vector<int32_t> numbers;
   for (const TTraceHeader& h : headers) numbers.push_back(h.TraceNumber);
@@ -133,11 +119,11 @@ TEST_F(GpsTimeImportTest, EveryTrackFormatGivesThePositionsAtTheTraceTimes) {
       ASSERT_TRUE(Import(dataFile, WriteText("track.gps", track.content), tie, SettingsFor(track.format)));
       const std::vector<TTraceHeader> headers = Headers(dataFile);
       ASSERT_EQ(headers.size(), 5U);
-      ExpectAt(headers, 1, 46.95, 7.9, 395);  // before the track: backwards from its first segment
-      ExpectAt(headers, 2, 47.0, 8.0, 400);
-      ExpectAt(headers, 3, 47.05, 8.1, 405);
-      ExpectAt(headers, 4, 47.14, 8.2, 414);
-      ExpectAt(headers, 5, 47.3, 8.2, 430);
+      gpstest::ExpectAtPosition(headers, 1, 46.95, 7.9, 395);  // before the track: backwards from its first segment
+      gpstest::ExpectAtPosition(headers, 2, 47.0, 8.0, 400);
+      gpstest::ExpectAtPosition(headers, 3, 47.05, 8.1, 405);
+      gpstest::ExpectAtPosition(headers, 4, 47.14, 8.2, 414);
+      gpstest::ExpectAtPosition(headers, 5, 47.3, 8.2, 430);
       const double times[] = {35995, 36000, 36005, 36012, 36020};
       for (int32_t t = 1; t <= 5; ++t) {
         const TTraceHeader& h = headers[static_cast<size_t>(t - 1)];
@@ -181,9 +167,9 @@ TEST_F(GpsTimeImportTest, DroppedTracesAreInterpolatedFromTheirNeighbours) {
       ASSERT_TRUE(Import(dataFile, WriteText("track.txt", SecondsTrack()), tie, settings));
       const std::vector<TTraceHeader> headers = Headers(dataFile);
       ASSERT_EQ(headers.size(), 5U);
-      ExpectAt(headers, 2, 47.01, 8.01, 401);
-      ExpectAt(headers, 3, 47.02, 8.02, 402);
-      ExpectAt(headers, 4, 47.03, 8.03, 403);
+      gpstest::ExpectAtPosition(headers, 2, 47.01, 8.01, 401);
+      gpstest::ExpectAtPosition(headers, 3, 47.02, 8.02, 402);
+      gpstest::ExpectAtPosition(headers, 4, 47.03, 8.03, 403);
       EXPECT_NEAR(headers[2].TimeCollect, c.thirdTimeAfter, 1e-9);
       EXPECT_NEAR(headers[2].Distance, 300, 1e-9);  // between the distances of its neighbours
       EXPECT_EQ(TraceNumbers(headers), (std::vector<int32_t>{1, 2, 3, 4, 5}));
@@ -202,10 +188,10 @@ TEST_F(GpsTimeImportTest, TracesWithoutTimesAreSpreadOverTheTrackAndKeepTheirNum
   EXPECT_EQ(prompter_.Messages().front().kind, platform::MessageKind::Information);
   const std::vector<TTraceHeader> headers = Headers(dataFile);
   ASSERT_EQ(headers.size(), 4U);
-  ExpectAt(headers, 1, 47.0, 8.0, 400);  // one trace every 5 s at constant speed per segment
-  ExpectAt(headers, 2, 47.05, 8.1, 405);
-  ExpectAt(headers, 3, 47.1, 8.2, 410);
-  ExpectAt(headers, 4, 47.2, 8.2, 420);
+  gpstest::ExpectAtPosition(headers, 1, 47.0, 8.0, 400);  // one trace every 5 s at constant speed per segment
+  gpstest::ExpectAtPosition(headers, 2, 47.05, 8.1, 405);
+  gpstest::ExpectAtPosition(headers, 3, 47.1, 8.2, 410);
+  gpstest::ExpectAtPosition(headers, 4, 47.2, 8.2, 420);
   EXPECT_EQ(TraceNumbers(headers), (std::vector<int32_t>{501, 502, 503, 504}));
   EXPECT_EQ(headers[3].Distance, 400);
 
@@ -225,8 +211,8 @@ TEST_F(GpsTimeImportTest, TraceTimesOutsideTheTrackAreExtrapolatedWithAWarning) 
                             "done - please check, maybe the wrong gps-file has been loaded"}));
   EXPECT_EQ(prompter_.Messages().front().kind, platform::MessageKind::Warning);
   const std::vector<TTraceHeader> headers = Headers(dataFile);
-  ExpectAt(headers, 1, 47.5, 8.2, 450);
-  ExpectAt(headers, 2, 47.7, 8.2, 470);
+  gpstest::ExpectAtPosition(headers, 1, 47.5, 8.2, 450);
+  gpstest::ExpectAtPosition(headers, 2, 47.7, 8.2, 470);
 
   prompter_.Clear();
   GpsTimesSettings quiet = SettingsFor(GpsTimesFormat::Gpx);
@@ -242,8 +228,8 @@ TEST_F(GpsTimeImportTest, LinePartsEachRepeatTheCoordinatesOfTheFirst) {
   ASSERT_TRUE(Import(dataFile, WriteText("track.gpx", TrackInEveryFormat()[3].content), true, settings));
   const std::vector<TTraceHeader> headers = Headers(dataFile);
   ASSERT_EQ(headers.size(), 4U);
-  for (const int32_t t : {1, 3}) ExpectAt(headers, t, 47.0, 8.0, 400);
-  for (const int32_t t : {2, 4}) ExpectAt(headers, t, 47.05, 8.1, 405);
+  for (const int32_t t : {1, 3}) gpstest::ExpectAtPosition(headers, t, 47.0, 8.0, 400);
+  for (const int32_t t : {2, 4}) gpstest::ExpectAtPosition(headers, t, 47.05, 8.1, 405);
   EXPECT_EQ(headers[3].TimeCollect, 36005);
 }
 
