@@ -1,4 +1,5 @@
-# One folder of the source tree: a Qt-free library of its top-level sources (sv_<name>),
+# One folder of the source tree: a Qt-free library of its top-level sources (sv_<name>; an
+# interface library when the folder holds only headers),
 # a library of its windows in forms/ (sv_<name>_forms), one test binary of tests/ and one
 # benchmark binary of bench/. Sources are found by glob so that adding a file needs no edit.
 #
@@ -18,6 +19,14 @@ function(sv_folder)
     target_include_directories(sv_${F_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(sv_${F_NAME} PUBLIC ${F_DEPENDS})
     list(APPEND targets sv_${F_NAME})
+  else()
+    file(GLOB core_headers CONFIGURE_DEPENDS ${dir}/*.h)
+    if(core_headers)
+      add_library(sv_${F_NAME} INTERFACE)
+      target_include_directories(sv_${F_NAME} INTERFACE ${PROJECT_SOURCE_DIR})
+      target_link_libraries(sv_${F_NAME} INTERFACE ${F_DEPENDS})
+      list(APPEND targets sv_${F_NAME})
+    endif()
   endif()
 
   file(GLOB form_sources CONFIGURE_DEPENDS ${dir}/forms/*.cpp ${dir}/forms/*.h)

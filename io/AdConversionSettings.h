@@ -3,7 +3,7 @@
 // "AD-conversion"): kept and written back unchanged.
 #include <cstdint>
 
-#include "shell/ShortString.h"
+#include "shell/profile/ShortString.h"
 
 namespace io {
 

@@ -6,8 +6,8 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "shell/CommentFile.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/project/CommentFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace io {
 namespace {

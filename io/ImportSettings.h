@@ -3,7 +3,7 @@
 // their start-up values. The import dialog shows and edits them.
 #include <cstdint>
 
-#include "shell/ShortString.h"
+#include "shell/profile/ShortString.h"
 
 namespace io {
 

@@ -5,10 +5,10 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalState.h"
-#include "shell/ScratchRewrite.h"
-#include "shell/TraceFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalState.h"
+#include "shell/scans/ScratchRewrite.h"
+#include "shell/profile/TraceFile.h"
 
 namespace io {
 

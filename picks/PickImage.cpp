@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/GlobalSettings.h"
-#include "shell/GlobalState.h"
+#include "shell/state/GlobalSettings.h"
+#include "shell/state/GlobalState.h"
 
 namespace picks {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/PackedRecord.h"
-#include "shell/ShortString.h"
+#include "shell/profile/PackedRecord.h"
+#include "shell/profile/ShortString.h"
 
 namespace picks {
 

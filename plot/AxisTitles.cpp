@@ -5,9 +5,9 @@
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/FileHeaderServices.h"
-#include "shell/FileNameRoutines.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderServices.h"
+#include "shell/project/FileNameRoutines.h"
 
 namespace plot {
 namespace {

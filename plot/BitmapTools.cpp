@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "shell/GlobalState.h"
+#include "shell/state/GlobalState.h"
 
 namespace plot {
 

@@ -8,9 +8,9 @@
 #include "plot/PlotHostState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalState.h"
-#include "shell/NumberFormat.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalState.h"
+#include "shell/text/NumberFormat.h"
 
 namespace plot {
 namespace {

@@ -7,8 +7,8 @@
 #include "plot/PlotHostState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/FileHeaderServices.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderServices.h"
 
 namespace plot {
 namespace {

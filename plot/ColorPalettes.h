@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "platform/Canvas.h"
-#include "shell/PackedRecord.h"
-#include "shell/ShortString.h"
+#include "shell/profile/PackedRecord.h"
+#include "shell/profile/ShortString.h"
 
 namespace plot {
 

@@ -9,9 +9,9 @@
 #include "processing/Gains.h"
 #include "processing/TraceFilters.h"
 #include "processing/TraceProcessingDialogState.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/NumberFormat.h"
-#include "shell/ShortString.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/text/NumberFormat.h"
+#include "shell/profile/ShortString.h"
 
 namespace plot {
 namespace {

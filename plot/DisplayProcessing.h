@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/TraceFile.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot {
 

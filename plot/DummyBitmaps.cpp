@@ -15,9 +15,9 @@
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
 #include "processing/TraceProcessingDialogState.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalState.h"
-#include "shell/LayerShowSettings.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalState.h"
+#include "shell/state/LayerShowSettings.h"
 
 namespace plot {
 namespace {

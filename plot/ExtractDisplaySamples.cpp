@@ -7,7 +7,7 @@
 #include "plot/DisplayProcessing.h"
 #include "plot/PlotOptionState.h"
 #include "plot/Units.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace plot {
 

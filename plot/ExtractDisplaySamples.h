@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/TraceFile.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "shell/NumberFormat.h"
+#include "shell/text/NumberFormat.h"
 
 namespace plot {
 

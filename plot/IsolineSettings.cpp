@@ -5,9 +5,9 @@
 
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalState.h"
-#include "shell/NumberFormat.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalState.h"
+#include "shell/text/NumberFormat.h"
 
 namespace plot {
 namespace {

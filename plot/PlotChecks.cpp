@@ -1,9 +1,9 @@
 #include "plot/PlotChecks.h"
 
 #include "platform/Prompter.h"
-#include "shell/FileHeaderFile.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/FileHeaderPack.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderPack.h"
 
 namespace plot {
 namespace {

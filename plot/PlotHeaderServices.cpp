@@ -5,9 +5,9 @@
 #include "plot/PlotOptionState.h"
 #include "plot/SectionOverlays.h"
 #include "plot/Units.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/HeaderBackup.h"
-#include "shell/TraceLookups.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/HeaderBackup.h"
+#include "shell/scans/TraceLookups.h"
 
 namespace plot {
 namespace {

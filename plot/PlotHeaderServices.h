@@ -2,8 +2,8 @@
 // The plot engine's side of a header read: unit and axis titles, the scale for the import
 // format, the plot mode taken over from a header and the plot range of the display slot the
 // header was read for. Installed once at start-up (InstallPlotHeaderServices).
-#include "shell/FileHeaderServices.h"
-#include "shell/WholeFileScanSupport.h"
+#include "shell/profile/FileHeaderServices.h"
+#include "shell/profile/WholeFileScanSupport.h"
 
 namespace plot {
 

@@ -1,7 +1,7 @@
 #include "plot/PlotOptionState.h"
 
 #include "plot/ColorPalettes.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace plot {
 namespace {

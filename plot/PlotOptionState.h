@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
-#include "shell/ShortString.h"
+#include "shell/profile/ShortString.h"
 
 namespace plot {
 

@@ -8,8 +8,8 @@
 #include "plot/PlotOptionState.h"
 #include "plot/SectionPlotSteps.h"
 #include "plot/Units.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/NumberFormat.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/text/NumberFormat.h"
 
 namespace plot {
 namespace {

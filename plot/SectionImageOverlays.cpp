@@ -14,11 +14,11 @@
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/SectionOverlays.h"
 #include "processing/Isolines.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/FileNameRoutines.h"
-#include "shell/TextRoutines.h"
-#include "shell/TraceFile.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/project/FileNameRoutines.h"
+#include "shell/text/TextRoutines.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot {
 namespace {

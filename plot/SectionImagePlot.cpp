@@ -20,13 +20,13 @@
 #include "plot/TraceDrawing.h"
 #include "processing/EnergyDecayCurve.h"
 #include "processing/Gains.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderFile.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/FileHeaderPack.h"
-#include "shell/GlobalState.h"
-#include "shell/TraceFile.h"
-#include "shell/WholeFileScans.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderPack.h"
+#include "shell/state/GlobalState.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/scans/WholeFileScans.h"
 
 namespace plot {
 namespace {

@@ -7,9 +7,9 @@
 #include "plot/PlotOptionState.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/Units.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/NumberFormat.h"
-#include "shell/ShortString.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/text/NumberFormat.h"
+#include "shell/profile/ShortString.h"
 
 namespace plot {
 namespace {

@@ -8,7 +8,7 @@
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotOptionState.h"
 #include "plot/SectionImagePlotSteps.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace plot {
 namespace {

@@ -11,12 +11,12 @@
 #include "plot/PlotOptionState.h"
 #include "plot/TraceDrawing.h"
 #include "processing/TraceProcessingDialogState.h"
-#include "shell/CommentFile.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalSettings.h"
-#include "shell/GlobalState.h"
-#include "shell/TraceFile.h"
+#include "shell/project/CommentFile.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalSettings.h"
+#include "shell/state/GlobalState.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot {
 namespace {

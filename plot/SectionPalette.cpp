@@ -7,7 +7,7 @@
 #include "platform/BmpFile.h"
 #include "plot/ColorPalettes.h"
 #include "plot/SectionWindow.h"
-#include "shell/GlobalState.h"
+#include "shell/state/GlobalState.h"
 
 namespace plot {
 

@@ -34,11 +34,11 @@
 #include "plot/TraceDrawing.h"
 #include "processing/EnergyDecayCurve.h"
 #include "processing/Gains.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/FileHeaderPack.h"
-#include "shell/NumberFormat.h"
-#include "shell/TraceFile.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderPack.h"
+#include "shell/text/NumberFormat.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot {
 namespace {

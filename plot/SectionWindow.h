@@ -16,7 +16,7 @@
 #include "platform/PaletteSurface.h"
 #include "platform/Picture.h"
 #include "plot/PlotOptionState.h"
-#include "shell/ShortString.h"
+#include "shell/profile/ShortString.h"
 
 namespace plot {
 

@@ -10,10 +10,10 @@
 #include "plot/SectionGeometry.h"
 #include "plot/SectionPlotSteps.h"
 #include "plot/SectionWindow.h"
-#include "shell/FileHeaderFile.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/FileHeaderPack.h"
-#include "shell/GlobalSettings.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderPack.h"
+#include "shell/state/GlobalSettings.h"
 
 namespace plot {
 namespace {

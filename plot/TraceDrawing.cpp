@@ -11,9 +11,9 @@
 #include "plot/DisplayProcessing.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/LayerShowSettings.h"
-#include "shell/TraceFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/LayerShowSettings.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot {
 namespace {

@@ -9,12 +9,12 @@
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalSettings.h"
-#include "shell/GlobalState.h"
-#include "shell/NumberFormat.h"
-#include "shell/NumericRoutines.h"
-#include "shell/TraceFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalSettings.h"
+#include "shell/state/GlobalState.h"
+#include "shell/text/NumberFormat.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "plot/PlotOptionState.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace plot {
 namespace {

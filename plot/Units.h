@@ -7,7 +7,7 @@
 // "1/METER" ... and "SPURNR." (trace numbers).
 #include <string>
 
-#include "shell/ShortString.h"
+#include "shell/profile/ShortString.h"
 
 namespace plot {
 

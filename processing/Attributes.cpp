@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "processing/RegressionFits.h"
-#include "shell/Fft.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/NumericRoutines.h"
+#include "shell/numeric/Fft.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/numeric/NumericRoutines.h"
 
 namespace processing {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "shell/Fft.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/NumericRoutines.h"
+#include "shell/numeric/Fft.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/numeric/NumericRoutines.h"
 
 namespace processing {
 

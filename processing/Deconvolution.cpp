@@ -7,8 +7,8 @@
 
 #include "processing/Correlation.h"
 #include "processing/Levinson.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/RandomNumbers.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/numeric/RandomNumbers.h"
 
 namespace processing {
 

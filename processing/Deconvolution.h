@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "processing/TraceFilters.h"
-#include "shell/ProcessingStepRecord.h"
+#include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
 

@@ -11,11 +11,11 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/FileNameRoutines.h"
-#include "shell/GlobalState.h"
-#include "shell/ProcessingStepRecord.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/project/FileNameRoutines.h"
+#include "shell/state/GlobalState.h"
+#include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "platform/RecordFile.h"
 #include "processing/TraceFilters.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/TraceFile.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/TraceFile.h"
 
 namespace processing {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Progress.h"
-#include "shell/Fft.h"
+#include "shell/numeric/Fft.h"
 
 namespace processing {
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "processing/FKAxisTransforms.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/NumericRoutines.h"
-#include "shell/TraceFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/TraceFile.h"
 
 namespace processing {
 

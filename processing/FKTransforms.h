@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/RecordFile.h"
-#include "shell/TraceFile.h"
+#include "shell/profile/TraceFile.h"
 
 namespace processing {
 

@@ -8,13 +8,13 @@
 
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
-#include "shell/MemoryCheck.h"
+#include "shell/state/MemoryCheck.h"
 #include "platform/RecordFile.h"
 #include "processing/FKAxisTransforms.h"
 #include "processing/FKTransforms.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/NumericRoutines.h"
-#include "shell/TraceFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/TraceFile.h"
 #include "threed/ThreeDData.h"
 
 namespace processing {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/EditPointTable.h"
+#include "shell/scans/EditPointTable.h"
 
 namespace processing {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace processing {
 

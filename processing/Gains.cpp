@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "platform/Prompter.h"
-#include "shell/NumericRoutines.h"
+#include "shell/numeric/NumericRoutines.h"
 
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/TraceRecord.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/TraceRecord.h"
 
 namespace processing {
 namespace {

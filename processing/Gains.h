@@ -6,7 +6,7 @@
 #include <span>
 
 #include "processing/TraceFilters.h"
-#include "shell/ProcessingStepRecord.h"
+#include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "platform/RecordFile.h"
-#include "shell/FileHeaderFile.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/FileHeaderPack.h"
-#include "shell/TraceFile.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderPack.h"
+#include "shell/profile/TraceFile.h"
 
 namespace processing {
 namespace {

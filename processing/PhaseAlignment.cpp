@@ -5,11 +5,11 @@
 #include <cmath>
 #include <memory>
 
-#include "shell/FileHeaderGlobals.h"
-#include "shell/HeaderBackup.h"
-#include "shell/NumericRoutines.h"
-#include "shell/TraceFile.h"
-#include "shell/WholeFileScanSupport.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/HeaderBackup.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/profile/WholeFileScanSupport.h"
 
 namespace processing {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/GeometryRoutines.h"
+#include "shell/numeric/GeometryRoutines.h"
 
 namespace processing {
 namespace {

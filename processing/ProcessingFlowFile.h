@@ -3,7 +3,7 @@
 // of 61 bytes, free entries included - with no header, signature or version.
 #include <string>
 
-#include "shell/ProcessingStepRecord.h"
+#include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
 

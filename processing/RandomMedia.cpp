@@ -10,10 +10,10 @@
 #include "platform/Prompter.h"
 #include "processing/FKTransforms.h"
 #include "processing/Fk3D.h"
-#include "shell/GeometryRoutines.h"
-#include "shell/GlobalState.h"
-#include "shell/NumericRoutines.h"
-#include "shell/RandomNumbers.h"
+#include "shell/numeric/GeometryRoutines.h"
+#include "shell/state/GlobalState.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/numeric/RandomNumbers.h"
 #include "threed/ThreeDData.h"
 
 namespace processing {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "shell/FileHeaderGlobals.h"
-#include "shell/ProcessingStepRecord.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
 

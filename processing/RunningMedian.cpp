@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace processing {
 

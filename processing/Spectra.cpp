@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "processing/FrequencyFilters.h"
-#include "shell/GeometryRoutines.h"
+#include "shell/numeric/GeometryRoutines.h"
 
 namespace processing {
 

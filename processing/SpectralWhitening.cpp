@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "processing/FrequencyFilters.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/NumericRoutines.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/numeric/NumericRoutines.h"
 
 namespace processing {
 

@@ -9,7 +9,7 @@
 #include "platform/Progress.h"
 #include "processing/FKAxisTransforms.h"
 #include "processing/FKTransforms.h"
-#include "shell/ProcessingStepRecord.h"
+#include "shell/profile/ProcessingStepRecord.h"
 #include "threed/ThreeDData.h"
 
 namespace processing {

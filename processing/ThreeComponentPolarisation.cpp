@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "processing/Polarisation.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/TraceFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/TraceFile.h"
 
 namespace processing {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/Prompter.h"
-#include "shell/MemoryCheck.h"
-#include "shell/Fft.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/state/MemoryCheck.h"
+#include "shell/numeric/Fft.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace processing {
 

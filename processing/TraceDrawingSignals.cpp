@@ -7,9 +7,9 @@
 
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/TraceFile.h"
-#include "shell/WholeFileScanSupport.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/profile/WholeFileScanSupport.h"
 
 namespace processing {
 namespace {

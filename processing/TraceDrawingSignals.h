@@ -7,7 +7,7 @@
 
 #include "platform/Canvas.h"
 #include "processing/TraceFilters.h"
-#include "shell/TraceRecord.h"
+#include "shell/profile/TraceRecord.h"
 
 namespace processing {
 

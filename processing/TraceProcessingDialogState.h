@@ -3,7 +3,7 @@
 // sets: whether it has been created, its "move" and "remove stripes" choices, the parameters of the
 // stripe compensation being previewed, and the failure flag that several routines set to
 // report a failed step.
-#include "shell/ProcessingStepRecord.h"
+#include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
 

@@ -8,12 +8,12 @@
 #include "processing/Attributes.h"
 #include "processing/RegressionFits.h"
 #include "processing/TraceDrawingSignals.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/NumericRoutines.h"
-#include "shell/ProcessingStepRecord.h"
-#include "shell/TraceFile.h"
-#include "shell/WholeFileScanSupport.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/ProcessingStepRecord.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/profile/WholeFileScanSupport.h"
 
 namespace processing {
 namespace {

@@ -10,10 +10,10 @@
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "processing/FKTransforms.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/NumericRoutines.h"
-#include "shell/TraceFile.h"
-#include "shell/WalshTransform.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/numeric/WalshTransform.h"
 
 namespace processing {
 namespace {

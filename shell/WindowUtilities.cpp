@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalState.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalState.h"
 
 namespace shell {
 

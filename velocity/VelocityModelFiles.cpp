@@ -5,8 +5,8 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/TextRoutines.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/text/TextRoutines.h"
 
 namespace velocity {
 namespace {

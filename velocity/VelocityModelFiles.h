@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/ShortString.h"
+#include "shell/profile/ShortString.h"
 
 namespace velocity {
 

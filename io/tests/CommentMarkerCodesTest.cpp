@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/ScriptedPrompter.h"
-#include "platform/tests/FileSizeLimit.h"
-#include "platform/tests/TempFolder.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalSettings.h"
-#include "shell/GlobalState.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalSettings.h"
+#include "shell/state/GlobalState.h"
 
 namespace io {
 namespace {

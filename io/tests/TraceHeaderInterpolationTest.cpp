@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "platform/tests/FileSizeLimit.h"
-#include "shell/GlobalState.h"
-#include "shell/tests/ScanTestProfile.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "shell/state/GlobalState.h"
+#include "shell/testing/ScanTestProfile.h"
 
 namespace io {
 namespace {

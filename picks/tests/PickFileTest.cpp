@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/ScriptedPrompter.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 namespace picks {
 namespace {

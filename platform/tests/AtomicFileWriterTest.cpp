@@ -6,8 +6,8 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/IoResult.h"
-#include "platform/tests/FileSizeLimit.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {

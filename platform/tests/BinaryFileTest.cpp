@@ -10,8 +10,8 @@
 #include "platform/BinaryFile.h"
 #include "platform/IoResult.h"
 #include "platform/RecordFile.h"
-#include "platform/tests/FileSizeLimit.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {

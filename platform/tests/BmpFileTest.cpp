@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/ExternalProgram.h"
 #include "platform/FileSystem.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/IoResult.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {

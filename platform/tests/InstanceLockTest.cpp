@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {

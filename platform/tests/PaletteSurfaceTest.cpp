@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/qt/PaletteSurfaceWidget.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {

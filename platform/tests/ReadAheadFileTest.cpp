@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {

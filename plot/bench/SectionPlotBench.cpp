@@ -19,10 +19,10 @@
 #include "plot/ColorPalettes.h"
 #include "plot/PlotOptionState.h"
 #include "plot/SectionWindow.h"
-#include "shell/FileHeaderDefaults.h"
-#include "shell/FileHeaderFile.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/TraceFile.h"
+#include "shell/profile/FileHeaderDefaults.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/TraceFile.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 
 #include "platform/RecordFile.h"
 #include "platform/qt/QtCanvas.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "plot/Axis.h"
 #include "plot/AxisPrintFlags.h"
 #include "plot/TraceHeaderAxis.h"
 #include "plot/tests/PlotStateFixture.h"
-#include "shell/GlobalSettings.h"
-#include "shell/NumberFormat.h"
-#include "shell/TraceFile.h"
+#include "shell/state/GlobalSettings.h"
+#include "shell/text/NumberFormat.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot {
 namespace {

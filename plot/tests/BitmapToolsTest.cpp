@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/qt/QtCanvas.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "plot/forms/BitmapToolsQt.h"
-#include "shell/GlobalState.h"
-#include "shell/NumberFormat.h"
+#include "shell/state/GlobalState.h"
+#include "shell/text/NumberFormat.h"
 
 namespace plot {
 namespace {

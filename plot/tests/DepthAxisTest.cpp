@@ -8,7 +8,7 @@
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPicture.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "plot/DepthAxis.h"
 #include "plot/tests/PlotStateFixture.h"
 

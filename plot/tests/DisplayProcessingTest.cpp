@@ -8,15 +8,15 @@
 #include <string>
 
 #include "platform/RecordFile.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "processing/EnergyDecayCurve.h"
 #include "processing/Gains.h"
 #include "processing/TraceFilters.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace plot {
 namespace {

@@ -9,8 +9,8 @@
 #include "plot/DisplayProcessing.h"
 #include "plot/tests/PlotStateFixture.h"
 #include "processing/TraceProcessingDialogState.h"
-#include "shell/LayerShowSettings.h"
-#include "shell/TraceFile.h"
+#include "shell/state/LayerShowSettings.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot::testsupport {
 

@@ -10,13 +10,13 @@
 #include "platform/BinaryFile.h"
 #include "platform/PaletteSurface.h"
 #include "platform/ScriptedPrompter.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/tests/PlotStateFixture.h"
 #include "processing/TraceProcessingDialogState.h"
-#include "shell/GlobalState.h"
-#include "shell/LayerShowSettings.h"
+#include "shell/state/GlobalState.h"
+#include "shell/state/LayerShowSettings.h"
 
 namespace plot {
 namespace {

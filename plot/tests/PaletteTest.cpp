@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ScriptedPrompter.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PaletteFile.h"
 #include "plot/tests/PlotStateFixture.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/ScriptedPrompter.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "plot/tests/PlotStateFixture.h"
-#include "shell/FileHeaderFile.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace plot {
 namespace {

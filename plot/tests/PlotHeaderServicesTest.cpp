@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "plot/tests/PlotStateFixture.h"
-#include "shell/GlobalState.h"
-#include "shell/ProfileCoordinates.h"
-#include "shell/WholeFileScanSupport.h"
-#include "shell/tests/ScanTestProfile.h"
+#include "shell/state/GlobalState.h"
+#include "shell/profile/ProfileCoordinates.h"
+#include "shell/profile/WholeFileScanSupport.h"
+#include "shell/testing/ScanTestProfile.h"
 
 namespace plot {
 namespace {

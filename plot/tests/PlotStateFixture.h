@@ -7,9 +7,9 @@
 #include "plot/PlotHostState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/FileHeaderServices.h"
-#include "shell/GlobalState.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderServices.h"
+#include "shell/state/GlobalState.h"
 
 namespace plot::testsupport {
 

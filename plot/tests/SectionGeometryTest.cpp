@@ -9,8 +9,8 @@
 #include "plot/ColorPalettes.h"
 #include "plot/SectionWindow.h"
 #include "plot/tests/SectionWindowFixture.h"
-#include "shell/GlobalSettings.h"
-#include "shell/GlobalState.h"
+#include "shell/state/GlobalSettings.h"
+#include "shell/state/GlobalState.h"
 
 namespace plot {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/RecordFile.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPicture.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotHostState.h"
@@ -26,12 +26,12 @@
 #include "plot/PlotOptionState.h"
 #include "plot/TraceHeaderAxis.h"
 #include "plot/tests/DisplayStateFixture.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderFile.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalSettings.h"
-#include "shell/GlobalState.h"
-#include "shell/TraceFile.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalSettings.h"
+#include "shell/state/GlobalState.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot {
 namespace {

@@ -16,11 +16,11 @@
 #include "plot/PlotOptionState.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "processing/TraceProcessingDialogState.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalSettings.h"
-#include "shell/GlobalState.h"
-#include "shell/TraceFile.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalSettings.h"
+#include "shell/state/GlobalState.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot {
 namespace {

@@ -10,12 +10,12 @@
 #include "platform/PaletteSurface.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/QtPicture.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "plot/SectionWindow.h"
 #include "plot/tests/DisplayStateFixture.h"
-#include "shell/FileHeaderFile.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/TraceFile.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/TraceFile.h"
 
 namespace plot::testsupport {
 

@@ -11,11 +11,11 @@
 #include "platform/qt/QtCanvas.h"
 #include "plot/ColorPalettes.h"
 #include "plot/DisplayProcessing.h"
-#include "shell/LayerShowSettings.h"
+#include "shell/state/LayerShowSettings.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
 #include "plot/tests/DisplayStateFixture.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace plot {
 namespace {

@@ -5,7 +5,7 @@
 #include "plot/GeneralNumberFormat.h"
 #include "plot/Units.h"
 #include "plot/tests/PlotStateFixture.h"
-#include "shell/NumberFormat.h"
+#include "shell/text/NumberFormat.h"
 
 namespace plot {
 namespace {

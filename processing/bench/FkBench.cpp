@@ -10,8 +10,8 @@
 
 #include "processing/FKTransforms.h"
 #include "processing/StoltMigration.h"
-#include "shell/Fft.h"
-#include "shell/ProcessingStepRecord.h"
+#include "shell/numeric/Fft.h"
+#include "shell/profile/ProcessingStepRecord.h"
 
 namespace {
 

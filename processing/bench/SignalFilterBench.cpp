@@ -9,8 +9,8 @@
 
 #include "processing/Deconvolution.h"
 #include "processing/FrequencyFilters.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/RandomNumbers.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/numeric/RandomNumbers.h"
 
 namespace {
 

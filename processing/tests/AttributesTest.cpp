@@ -7,8 +7,8 @@
 #include <memory>
 #include <numbers>
 
-#include "shell/Fft.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/numeric/Fft.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace processing {
 namespace {

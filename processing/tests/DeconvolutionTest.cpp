@@ -11,7 +11,7 @@
 #include "processing/Levinson.h"
 #include "processing/SpectralWhitening.h"
 #include "processing/Spectra.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace processing {
 namespace {

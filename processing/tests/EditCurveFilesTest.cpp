@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/ScriptedPrompter.h"
-#include "platform/tests/TempFolder.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalState.h"
-#include "shell/ProcessingStepRecord.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalState.h"
+#include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
 namespace {

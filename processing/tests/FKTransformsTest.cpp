@@ -12,7 +12,7 @@
 #include "platform/ScriptedPrompter.h"
 #include "processing/FKAxisTransforms.h"
 #include "processing/tests/FkTestProfile.h"
-#include "shell/Fft.h"
+#include "shell/numeric/Fft.h"
 
 namespace processing {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/EditPointTable.h"
+#include "shell/scans/EditPointTable.h"
 
 namespace processing {
 namespace {

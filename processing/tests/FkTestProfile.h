@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/RecordFile.h"
-#include "platform/tests/TempFolder.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/TraceFile.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/TraceFile.h"
 
 namespace processing::fktest {
 

@@ -10,7 +10,7 @@
 #include "processing/FrequencyFiltersButterworth.h"
 #include "processing/Spectra.h"
 #include "processing/TraceFilters.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace processing {
 namespace {

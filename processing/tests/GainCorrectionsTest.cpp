@@ -5,7 +5,7 @@
 
 #include "platform/ScriptedPrompter.h"
 #include "processing/Gains.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace processing {
 namespace {

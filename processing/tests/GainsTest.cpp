@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace processing {
 namespace {

@@ -11,10 +11,10 @@
 #include "platform/RecordFile.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/QtCanvas.h"
-#include "platform/tests/TempFolder.h"
-#include "shell/FileHeaderFile.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/TraceFile.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/TraceFile.h"
 
 namespace processing {
 namespace {

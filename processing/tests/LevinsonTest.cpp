@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "processing/RegressionFits.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/LinearAlgebra.h"
-#include "shell/ProcessingStepRecord.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/numeric/LinearAlgebra.h"
+#include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
 namespace {

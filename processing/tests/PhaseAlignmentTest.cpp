@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "processing/tests/SignalProfileFixture.h"
-#include "shell/HeaderBackup.h"
-#include "shell/WholeFileScanSupport.h"
+#include "shell/profile/HeaderBackup.h"
+#include "shell/profile/WholeFileScanSupport.h"
 
 namespace processing {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/Progress.h"
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
-#include "shell/GlobalState.h"
+#include "shell/state/GlobalState.h"
 
 namespace processing {
 namespace {

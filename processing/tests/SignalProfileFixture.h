@@ -7,12 +7,12 @@
 #include <string>
 
 #include "platform/RecordFile.h"
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 #include "processing/TraceFilters.h"
-#include "shell/EditPointTable.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/ProcessingStepRecord.h"
-#include "shell/TraceFile.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProcessingStepRecord.h"
+#include "shell/profile/TraceFile.h"
 
 namespace processing::testing {
 

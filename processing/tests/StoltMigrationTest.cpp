@@ -10,7 +10,7 @@
 #include "platform/ScriptedPrompter.h"
 #include "processing/FKTransforms.h"
 #include "processing/tests/FkTestProfile.h"
-#include "shell/ProcessingStepRecord.h"
+#include "shell/profile/ProcessingStepRecord.h"
 #include "threed/ThreeDData.h"
 
 namespace processing {

@@ -9,7 +9,7 @@
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/QtCanvas.h"
 #include "processing/tests/SignalProfileFixture.h"
-#include "shell/FileHeaderFile.h"
+#include "shell/profile/FileHeaderFile.h"
 
 namespace processing {
 namespace {

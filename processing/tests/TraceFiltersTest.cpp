@@ -6,7 +6,7 @@
 #include <memory>
 #include <numbers>
 
-#include "shell/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderGlobals.h"
 
 namespace processing {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "processing/tests/SignalProfileFixture.h"
-#include "shell/WholeFileScanSupport.h"
+#include "shell/profile/WholeFileScanSupport.h"
 
 namespace processing {
 namespace {

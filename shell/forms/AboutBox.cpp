@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "platform/FileSystem.h"
-#include "shell/DisplayCapabilities.h"
-#include "shell/GlobalState.h"
-#include "shell/forms/AboutBoxReadouts.h"
+#include "shell/state/DisplayCapabilities.h"
+#include "shell/state/GlobalState.h"
+#include "shell/state/AboutBoxReadouts.h"
 #include "shell/forms/SonvexWin.h"
 
 namespace shell {

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "shell/DisplayCapabilities.h"
+#include "shell/state/DisplayCapabilities.h"
 
 namespace shell {
 

@@ -26,11 +26,11 @@
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotHostState.h"
 #include "plot/PlotOptionState.h"
-#include "shell/FileFilterState.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalSettings.h"
-#include "shell/GlobalState.h"
-#include "shell/NumberFormat.h"
+#include "shell/state/FileFilterState.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalSettings.h"
+#include "shell/state/GlobalState.h"
+#include "shell/text/NumberFormat.h"
 #include "shell/forms/GlobalSettingsFormSupport.h"
 
 namespace shell {

@@ -8,7 +8,7 @@
 #include "modelling/forms/ModellingForm.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "platform/Prompter.h"
-#include "shell/GlobalState.h"
+#include "shell/state/GlobalState.h"
 #include "shell/forms/GlobalSettingsForm.h"
 #include "shell/forms/ModalWindow.h"
 #include "shell/forms/SonvexWin.h"

@@ -16,7 +16,7 @@
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/QtPrompter.h"
-#include "shell/CommandLine.h"
+#include "shell/state/CommandLine.h"
 #include "shell/forms/ProgramStartup.h"
 
 namespace {

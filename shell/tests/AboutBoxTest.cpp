@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "shell/DisplayCapabilities.h"
-#include "shell/NumberFormat.h"
-#include "shell/forms/AboutBoxReadouts.h"
+#include "shell/state/DisplayCapabilities.h"
+#include "shell/text/NumberFormat.h"
+#include "shell/state/AboutBoxReadouts.h"
 #include "shell/forms/SonvexWin.h"
 
 namespace shell {

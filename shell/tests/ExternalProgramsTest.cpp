@@ -7,9 +7,9 @@
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/ScriptedPrompter.h"
-#include "platform/tests/TempFolder.h"
-#include "shell/GlobalState.h"
-#include "shell/Timing.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/state/GlobalState.h"
+#include "shell/text/Timing.h"
 
 namespace shell {
 namespace {

@@ -19,7 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/tests/TempFolder.h"
+#include "platform/testing/TempFolder.h"
 
 extern char** environ;
 

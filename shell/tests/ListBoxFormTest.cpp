@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/ScriptedPrompter.h"
-#include "platform/tests/TempFolder.h"
-#include "shell/GlobalState.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/state/GlobalState.h"
 
 namespace shell {
 namespace {

@@ -10,11 +10,11 @@
 
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
-#include "platform/tests/TempFolder.h"
-#include "shell/GlobalSettings.h"
-#include "shell/GlobalState.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/state/GlobalSettings.h"
+#include "shell/state/GlobalState.h"
 #include "shell/forms/ProjectDirectoryList.h"
-#include "shell/tests/ModalDialogDriver.h"
+#include "platform/testing/ModalDialogDriver.h"
 
 namespace shell {
 namespace {

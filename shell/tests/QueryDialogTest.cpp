@@ -10,8 +10,8 @@
 #include <QSpinBox>
 
 #include "platform/qt/RadioGroup.h"
-#include "shell/FileHeaderGlobals.h"
-#include "shell/tests/ModalDialogDriver.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "platform/testing/ModalDialogDriver.h"
 
 namespace shell {
 namespace {

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include "shell/DisplayCapabilities.h"
+#include "shell/state/DisplayCapabilities.h"
 #include "shell/forms/CustomCursor.h"
 #include "shell/forms/DisplayCapabilitiesReader.h"
 

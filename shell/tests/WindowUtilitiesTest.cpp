@@ -11,8 +11,8 @@
 #include <map>
 #include <string>
 
-#include "shell/FileHeaderGlobals.h"
-#include "shell/GlobalState.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/GlobalState.h"
 #include "shell/forms/WindowUtilitiesQt.h"
 
 namespace shell {

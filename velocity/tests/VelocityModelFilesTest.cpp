@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/ScriptedPrompter.h"
-#include "platform/tests/TempFolder.h"
-#include "shell/FileHeaderGlobals.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/profile/FileHeaderGlobals.h"
 #include "velocity/VelocityModelFiles.h"
 
 namespace velocity {

@@ -1,0 +1,46 @@
+#include "shell/profile/ProcessingHistory.h"
+
+#include <algorithm>
+
+namespace shell {
+
+int32_t CountProcessingFlowSteps(const ProcessingFlow& flow) {
+  int32_t count = 0;
+  while (count < MaxProcessingSteps && !flow[count + 1].StepName.Empty()) ++count;
+  return count;
+}
+
+void ClearProcessingStep(ProcessingStepRecord& step) {
+  step.StepName.Clear();
+  for (std::size_t k = 1; k <= step.IntParams.Count; ++k) step.IntParams[k] = 0;
+  step.MenuCode = 0;
+  for (std::size_t k = 1; k <= step.FloatParams.Count; ++k) step.FloatParams[k] = 0.0F;
+  for (std::size_t k = 1; k <= step.ParamUsed.Count; ++k) step.ParamUsed[k] = 0;
+}
+
+void ClearProcessingFlow(ProcessingFlow& flow) {
+  for (int i = 1; i <= MaxProcessingSteps; ++i) ClearProcessingStep(flow[i]);
+}
+
+void RemoveCorrectOffsetSteps(ProcessingFlow& flow) {
+  for (int i = 1; i <= MaxProcessingSteps; ++i) {
+    if (flow[i].StepName != "correct for offset") continue;
+    for (int j = i; j < MaxProcessingSteps; ++j) flow[j] = flow[j + 1];
+    ClearProcessingStep(flow[MaxProcessingSteps]);
+  }
+}
+
+void AppendProcessingStep(const ProcessingStepRecord& step, ProcessingFlow& flow) {
+  int32_t used = 0;
+  for (int i = 1; i <= MaxProcessingSteps; ++i) {
+    if (!flow[i].StepName.Empty()) ++used;
+  }
+  StepGlobals.HistoryStepCount = used;
+  if (step.StepName.Empty()) return;
+  const int32_t entry = std::min(used + 1, int32_t{MaxProcessingSteps});
+  StepGlobals.HistoryStepCount = entry;
+  flow[entry] = step;
+  flow[entry].MenuCode = static_cast<int16_t>(StepGlobals.CurrentStep.MenuCode);
+}
+
+}  // namespace shell

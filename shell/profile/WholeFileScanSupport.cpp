@@ -1,0 +1,46 @@
+#include "shell/profile/WholeFileScanSupport.h"
+
+#include "platform/FileSystem.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/FileHeaderPack.h"
+#include "shell/profile/TraceFile.h"
+
+namespace shell {
+
+namespace {
+ScanServices baseScanServices;
+ScanServices* installedScanServices = nullptr;
+}  // namespace
+
+ScanServices& CurrentScanServices() {
+  return installedScanServices != nullptr ? *installedScanServices : baseScanServices;
+}
+
+void SetScanServices(ScanServices* services) { installedScanServices = services; }
+
+bool ReadDataFileHeader(const std::string& dataFile, int32_t slot) {
+  FileHeader.HeaderFileName = HeaderFileNameFor(dataFile);
+  FileHeader.HeaderFileName4 = FileHeader.HeaderFileName;
+  ReadFileHeader(slot, HeaderModeKeepDisplay, 0);
+  return !FileHeader.HeaderReadError;
+}
+
+bool OpenTraceFileQuietly(platform::RecordFile& file, const std::string& dataFile) {
+  file.Close();
+  file.ClearIoResult();
+  if (FileHeader.NumberOfSamples > MaxNumberOfSamples || dataFile.empty()) return false;
+  std::string path = dataFile;
+  if (!platform::FileExists(path)) path = platform::ResolvePathIgnoringCase(dataFile).value_or(dataFile);
+  if (file.Open(path, platform::OpenMode::ReadOnly, TraceRecordLength())) return true;
+  file.Close();
+  file.ClearIoResult();
+  return false;
+}
+
+float TracePosition(int32_t trace) {
+  if (CurrentScanServices().TraceHeaderDistances()) return static_cast<float>(Traces.TraceHeader.Distance);
+  return static_cast<float>(FileHeader.ProfileStart + (trace - 1) * static_cast<double>(FileHeader.TraceIncrement));
+}
+
+}  // namespace shell

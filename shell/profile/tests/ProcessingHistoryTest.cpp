@@ -1,0 +1,106 @@
+#include "shell/profile/ProcessingHistory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace shell {
+namespace {
+
+ProcessingFlow FlowWithNames(const std::vector<std::string>& names) {
+  ProcessingFlow flow;
+  for (std::size_t i = 0; i < names.size(); ++i) flow[i + 1].StepName = names[i];
+  return flow;
+}
+
+std::vector<std::string> FlowStepNames(const ProcessingFlow& flow) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= MaxProcessingSteps; ++i) names.push_back(flow[i].StepName.Str());
+  while (!names.empty() && names.back().empty()) names.pop_back();
+  return names;
+}
+
+ProcessingStepRecord SampleStepNamed(const std::string& name) {
+  ProcessingStepRecord step;
+  step.StepName = name;
+  step.IntParams[1] = 3;
+  step.IntParams[9] = 9;
+  step.MenuCode = 77;
+  step.FloatParams[4] = 2.5F;
+  step.ParamUsed[2] = 1;
+  return step;
+}
+
+class ProcessingHistoryTest : public ::testing::Test {
+ protected:
+  void TearDown() override { StepGlobals = ProcessingStepGlobals{}; }
+};
+
+TEST_F(ProcessingHistoryTest, CountStopsAtTheFirstFreeEntry) {
+  EXPECT_EQ(CountProcessingFlowSteps(FlowWithNames({})), 0);
+  EXPECT_EQ(CountProcessingFlowSteps(FlowWithNames({"a", "b", "", "d"})), 2);
+  EXPECT_EQ(CountProcessingFlowSteps(FlowWithNames(std::vector<std::string>(40, "x"))), 40);
+}
+
+TEST_F(ProcessingHistoryTest, AppendWritesBehindTheUsedEntriesWithTheCurrentMenuCode) {
+  StepGlobals.CurrentStep.MenuCode = TraceProcessingMenuCode;
+  ProcessingFlow flow = FlowWithNames({"a", "b"});
+  AppendProcessingStep(SampleStepNamed("gain"), flow);
+  EXPECT_EQ(FlowStepNames(flow), (std::vector<std::string>{"a", "b", "gain"}));
+  EXPECT_EQ(StepGlobals.HistoryStepCount, 3);
+  const ProcessingStepRecord& entry = flow[3];
+  EXPECT_EQ(entry.MenuCode, TraceProcessingMenuCode);
+  EXPECT_EQ(entry.IntParams[1], 3);
+  EXPECT_EQ(entry.IntParams[9], 9);
+  EXPECT_EQ(entry.FloatParams[4], 2.5F);
+  EXPECT_EQ(entry.ParamUsed[2], 1);
+
+  // Used entries are counted anywhere: with 1, 2 and 4 used the step goes to entry 4.
+  ProcessingFlow gaps = FlowWithNames({"a", "b", "", "d"});
+  AppendProcessingStep(SampleStepNamed("new"), gaps);
+  EXPECT_EQ(FlowStepNames(gaps), (std::vector<std::string>{"a", "b", "", "new"}));
+
+  // A full flow has its last entry overwritten.
+  ProcessingFlow full = FlowWithNames(std::vector<std::string>(40, "x"));
+  AppendProcessingStep(SampleStepNamed("last"), full);
+  EXPECT_EQ(full[40].StepName, "last");
+  EXPECT_EQ(full[39].StepName, "x");
+  EXPECT_EQ(StepGlobals.HistoryStepCount, 40);
+}
+
+TEST_F(ProcessingHistoryTest, AStepWithoutNameIsOnlyCounted) {
+  ProcessingFlow flow = FlowWithNames({"a", "", "c"});
+  const ProcessingFlow before = flow;
+  AppendProcessingStep(SampleStepNamed(""), flow);
+  EXPECT_EQ(StepGlobals.HistoryStepCount, 2);
+  EXPECT_EQ(std::memcmp(&flow, &before, sizeof flow), 0);
+}
+
+TEST_F(ProcessingHistoryTest, CorrectForOffsetStepsAreRemovedButAMovedUpOneIsNotTestedAgain) {
+  ProcessingFlow flow = FlowWithNames({"correct for offset", "correct for offset", "gain", "correct for offset"});
+  flow[3].IntParams[2] = 5;
+  RemoveCorrectOffsetSteps(flow);
+  EXPECT_EQ(FlowStepNames(flow), (std::vector<std::string>{"correct for offset", "gain"}));
+  EXPECT_EQ(flow[2].IntParams[2], 5);
+
+  ProcessingFlow last = FlowWithNames(std::vector<std::string>(40, "x"));
+  last[40] = SampleStepNamed("correct for offset");
+  RemoveCorrectOffsetSteps(last);
+  EXPECT_TRUE(last[40].StepName.Empty());
+  EXPECT_EQ(last[40].IntParams[1], 0);
+}
+
+TEST_F(ProcessingHistoryTest, ClearingEmptiesEveryField) {
+  ProcessingFlow flow;
+  for (int i = 1; i <= MaxProcessingSteps; ++i) flow[i] = SampleStepNamed("step");
+  ClearProcessingFlow(flow);
+  ProcessingFlow cleared;  // all bytes zero
+  for (int i = 1; i <= MaxProcessingSteps; ++i) cleared[i].StepName = "step";
+  for (int i = 1; i <= MaxProcessingSteps; ++i) cleared[i].StepName.Clear();
+  EXPECT_EQ(std::memcmp(&flow, &cleared, sizeof flow), 0);
+}
+
+}  // namespace
+}  // namespace shell

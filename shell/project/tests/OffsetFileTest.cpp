@@ -1,0 +1,135 @@
+#include "shell/project/OffsetFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/ScriptedPrompter.h"
+#include "shell/state/GlobalState.h"
+#include "shell/text/NumberFormat.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A project folder with an ASCII subfolder per test; the offset tables are reset afterwards.
+class OffsetFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "sv_offset_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    project_ = pattern;
+    fs::create_directory(project_ + "/ASCII");
+    savedProjectDir_ = Globals.ProjectDir;
+    Globals.ProjectDir = project_;
+  }
+  void TearDown() override {
+    Globals.ProjectDir = savedProjectDir_;
+    CorrectOffsets = CorrectOffsetTables{};
+    SetDecimalSeparator('.');
+    fs::remove_all(project_);
+  }
+
+  std::string OffsetFileContent() const {
+    std::ifstream in(project_ + "/ASCII/CorrectOffset.txt", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string WriteSource(const std::string& content) const {
+    const std::string path = project_ + "/source.ord";
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+
+  std::string project_;
+  std::string savedProjectDir_;
+  platform::ScriptedPrompter prompter_;
+  platform::ScopedPrompter scopedPrompter_{prompter_};
+};
+
+TEST_F(OffsetFileTest, WritesOneLinePerChannelInFixedColumns) {
+  CorrectOffsets.CorrectOffsetValues1[1] = 0.5F;
+  CorrectOffsets.CorrectOffsetValues2[1] = -1.25F;
+  CorrectOffsets.CorrectOffsetValues1[2] = 123456.0F;
+  CorrectOffsets.CorrectOffsetValues2[2] = 0.0F;
+  bool failed = false;
+  WriteCorrectOffsetFile(failed, 2);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(OffsetFileContent(),
+            "1     0.500000    -1.250000\r\n"
+            "2 123456.000000     0.000000\r\n");
+}
+
+TEST_F(OffsetFileTest, WritesAtMostTheChannelsOfTheTables) {
+  CorrectOffsets.CorrectOffsetValues1[128] = 1.0F;
+  bool failed = false;
+  WriteCorrectOffsetFile(failed, 500);
+  const std::string content = OffsetFileContent();
+  EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 128);
+  EXPECT_NE(content.find("128     1.000000     0.000000\r\n"), std::string::npos);
+}
+
+TEST_F(OffsetFileTest, AFailedWriteIsReportedAndSticks) {
+  fs::remove(project_ + "/ASCII");
+  bool failed = false;
+  WriteCorrectOffsetFile(failed, 1);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(prompter_.MessageTexts(),
+            std::vector<std::string>{"error during assigning Correct offset file CorrectOffset.txt"});
+}
+
+TEST_F(OffsetFileTest, ConvertsTextModeFilesCountingChannelsFromZero) {
+  SetDecimalSeparator(',');
+  const std::string source = WriteSource("ch1 x 0,5 -0,25\r\n\r\nch2\tx  1,5 2\n");
+  bool failed = true;
+  ConvertOriginalOffsetFile(source, true, failed);
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_EQ(OffsetFileContent(),
+            "1     0.250000     0.500000\r\n"
+            "2    -2.000000     1.500000\r\n");
+}
+
+TEST_F(OffsetFileTest, ConvertsNumberColumnFiles) {
+  const std::string source = WriteSource("0 0.1 0.2 7\n5 -1.5 3 0\n");
+  bool failed = true;
+  ConvertOriginalOffsetFile(source, false, failed);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(OffsetFileContent(),
+            "1    -0.200000     0.100000\r\n"
+            "6    -3.000000    -1.500000\r\n");
+}
+
+TEST_F(OffsetFileTest, BadSourcesAreReportedAndLeaveTheOffsetFileAlone) {
+  std::ofstream(project_ + "/ASCII/CorrectOffset.txt") << "previous";
+  struct Case {
+    std::string content;
+    bool textMode;
+  };
+  for (const Case& c : {Case{"0 0.1 abc 7\n", false}, Case{"0 0.1 0.2\n", false},
+                        Case{"0 0,1 0.2 7\n", false}, Case{"a b 1.5\n", true}, Case{"a b 1.5 x\n", true}}) {
+    prompter_.Clear();
+    const std::string source = WriteSource(c.content);
+    bool failed = false;
+    ConvertOriginalOffsetFile(source, c.textMode, failed);
+    EXPECT_TRUE(failed) << c.content;
+    EXPECT_EQ(prompter_.MessageTexts(),
+              std::vector<std::string>{"invalid line in original ImpulseRadar or Mira Offset file " + source});
+    EXPECT_EQ(OffsetFileContent(), "previous");
+  }
+
+  prompter_.Clear();
+  bool failed = false;
+  ConvertOriginalOffsetFile(project_ + "/missing.ord", true, failed);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(prompter_.MessageTexts(),
+            std::vector<std::string>{"error during assigning original ImpulseRadar or Mira Offset file" +
+                                     project_ + "/missing.ord"});
+  EXPECT_EQ(OffsetFileContent(), "previous");
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,215 @@
+#include "shell/scans/WholeFileScans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/RecordFile.h"
+#include "shell/scans/EditPointTable.h"
+#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/profile/WholeFileScanSupport.h"
+
+namespace shell {
+
+void CalcMeanAmplitudeAndAutoScale(const std::string& dataFile, float& meanAmplitude, bool times10,
+                                   const AutoScaleOptions& options) {
+  meanAmplitude = 0;
+  if (!ReadDataFileHeader(dataFile)) return;
+  const int32_t n = FileHeader.NumberOfSamples;
+  double sum = 0;
+  float minimum = 0;
+  float maximum = 0;
+  bool first = true;
+  const bool opened = ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t) {
+    for (int32_t i = 1; i <= n; ++i) {
+      const float x = Traces.TraceBuffer[i];
+      if (first) {
+        minimum = maximum = x;
+        first = false;
+      }
+      sum += std::fabs(x);
+      minimum = std::min(minimum, x);
+      maximum = std::max(maximum, x);
+    }
+  });
+  if (!opened) return;
+  if (FileHeader.NumberOfTraces > 0 && n > 0) {
+    meanAmplitude = static_cast<float>(sum / FileHeader.NumberOfTraces / n);
+  }
+  if (times10) meanAmplitude *= 10;
+  if (!options.AutoScale) return;
+  if (options.Symmetry) {
+    if (std::fabs(maximum) > std::fabs(minimum)) {
+      minimum = -std::fabs(maximum);
+    } else if (std::fabs(maximum) < std::fabs(minimum)) {
+      maximum = std::fabs(minimum);
+    }
+  }
+  FileHeader.AmplitudeZeroLevel = (minimum + maximum) / 2;
+  if (FileHeader.AmplitudeZeroLevel - minimum != 0) {
+    FileHeader.PlotScale = 2048 / (FileHeader.AmplitudeZeroLevel - minimum);
+  }
+}
+
+namespace {
+
+// Zero crossings of samples first..last of every trace after removing the window's mean; a
+// sample counts as positive when >= 0 and is compared with the one before it in the window
+// (0 before the window's first sample), from sample index 2 on.
+void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, int32_t last, bool clipWindow,
+                                  float& frequency, float& maxAmplitude, float& meanAmplitude,
+                                  int32_t& periodSamples) {
+  maxAmplitude = 0;
+  periodSamples = 0;
+  if (!ReadDataFileHeader(dataFile)) return;
+  const int32_t n = FileHeader.NumberOfSamples;
+  if (clipWindow) {
+    first = std::max(first, 1);
+    last = std::min(last, n);
+    if (last < first) first = last;
+  } else {
+    first = 1;
+    last = n;
+  }
+  int64_t crossings = 0;
+  double sum = 0;
+  if (first >= 1 && last >= first) {
+    ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t) {
+      double mean = 0;
+      for (int32_t i = first; i <= last; ++i) mean += Traces.TraceBuffer[i];
+      mean /= (last - first + 1);
+      float previous = 0;
+      for (int32_t i = first; i <= last; ++i) {
+        const float x = static_cast<float>(Traces.TraceBuffer[i] - mean);
+        if (i > 1 && (x >= 0) != (previous >= 0)) ++crossings;
+        maxAmplitude = std::max(maxAmplitude, std::fabs(x));
+        sum += std::fabs(x);
+        previous = x;
+      }
+    });
+  }
+  if (crossings > 0) {
+    const double period = static_cast<double>(FileHeader.NumberOfTraces) * FileHeader.TimeRange * 2 / crossings;
+    if (FileHeader.TimeIncrement > 0) {
+      periodSamples = static_cast<int32_t>(std::nearbyint(period / FileHeader.TimeIncrement));
+    }
+    if (period != 0) frequency = static_cast<float>(1000 / period);
+  }
+  meanAmplitude = 0;
+  if (FileHeader.NumberOfTraces > 0 && n > 0) meanAmplitude = static_cast<float>(sum / FileHeader.NumberOfTraces / n);
+}
+
+}  // namespace
+
+void EstimateFrequencyFromZeroCrossings(const std::string& dataFile, float& frequency, float& maxAmplitude,
+                                        float& meanAmplitude, int32_t& periodSamples) {
+  EstimateFrequencyOverSamples(dataFile, 1, 0, false, frequency, maxAmplitude, meanAmplitude, periodSamples);
+}
+
+void EstimateFrequencyFromZeroCrossingsInWindow(const std::string& dataFile, int32_t first, int32_t last,
+                                                float& frequency, float& maxAmplitude, float& meanAmplitude,
+                                                int32_t& periodSamples) {
+  EstimateFrequencyOverSamples(dataFile, first, last, true, frequency, maxAmplitude, meanAmplitude,
+                               periodSamples);
+}
+
+void CountEnsembles(const std::string& dataFile, int32_t& runs, int32_t& maxRun) {
+  runs = 1;
+  maxRun = 0;
+  if (!ReadDataFileHeader(dataFile)) return;
+  int32_t run = 0;
+  int32_t previous = 0;
+  ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t t) {
+    const int32_t ensemble = Traces.TraceHeader.EnsembleNumber;
+    if (t > 1 && ensemble != previous) {
+      ++runs;
+      run = 0;
+    }
+    previous = ensemble;
+    maxRun = std::max(maxRun, ++run);
+  });
+}
+
+void DetectTraceJumps(const std::string& dataFile, double factor, bool& failed) {
+  failed = true;
+  const int32_t n = FileHeader.NumberOfSamples;
+  if (n == 0 || FileHeader.NumberOfTraces <= 1) return;
+  EditValues.Count = 0;
+  std::fill(EditValues.TraceNumbers.begin(), EditValues.TraceNumbers.end(), 0);
+  platform::RecordFile file;
+  if (!OpenTraceFileQuietly(file, dataFile)) return;
+
+  // The samples of each trace shifted by 5 (sample i + 5 as filtered sample i; samples past
+  // the trace read as 0, the last five of a full 65500-sample trace stay in place). The mean
+  // difference of every trace to its predecessor is kept, so one pass gives both the median
+  // and the list.
+  std::vector<float> current(SampleArraySize, 0.0f);
+  std::vector<float> previous(SampleArraySize, 0.0f);
+  auto filtered = [](const std::vector<float>& trace, int32_t i) {
+    return i + 5 <= MaxNumberOfSamples ? trace[i + 5] : trace[i];
+  };
+  std::vector<double> differences(1, 0.0);
+  differences.reserve(static_cast<size_t>(FileHeader.NumberOfTraces) + 1);
+  for (int32_t t = 1; t <= FileHeader.NumberOfTraces; ++t) {
+    if (!ReadTrace(file, std::span<float>(current), n)) break;
+    double difference = 0;
+    if (t > 1) {
+      for (int32_t i = 1; i <= n; ++i) difference += std::fabs(filtered(current, i) - filtered(previous, i));
+      difference /= n;
+    }
+    differences.push_back(difference);
+    std::swap(current, previous);
+  }
+  file.Close();
+  file.ClearIoResult();
+  const int32_t traces = static_cast<int32_t>(differences.size()) - 1;
+  if (traces <= 1) return;
+
+  std::vector<double> sorted(differences.begin() + 1, differences.end());
+  std::sort(sorted.begin(), sorted.end());
+  const double median = sorted[static_cast<size_t>(traces / 2) - 1];
+  EditPointAppender appender;
+  for (int32_t t = 2; t <= traces; ++t) {
+    if (differences[t] > factor * median) {
+      if (const int32_t k = appender.Append()) EditValues.TraceNumbers[k] = t;
+    }
+  }
+  appender.ReportOverflow();
+  failed = false;
+}
+
+bool DetectNoisyTrace(std::span<const float> samples, int32_t count) {
+  count = std::min<int32_t>(count, static_cast<int32_t>(samples.size()) - 1);
+  int32_t equal = 0;
+  int32_t changes = 0;
+  for (int32_t i = 2; i <= count; ++i) {
+    if (samples[i] == samples[i - 1]) ++equal;
+    if (samples[i] != 0 && (samples[i] >= 0) != (samples[i - 1] >= 0)) ++changes;
+  }
+  return changes > count / 5 || equal > count / 2;
+}
+
+float MaxAbsValue(std::span<const float> values, int32_t count) {
+  count = std::min<int32_t>(count, static_cast<int32_t>(values.size()) - 1);
+  float maximum = 0;
+  for (int32_t i = 1; i <= count; ++i) maximum = std::max(maximum, std::fabs(values[i]));
+  return maximum;
+}
+
+void RemoveZeroAndRepeatedValues(std::span<float> list) {
+  if (list.size() < 2) return;
+  const size_t end = std::min<size_t>(list.size(), MaxNumberOfSamples + 1);
+  // Removing a zero moves the later entries down, so the non-zero entries keep their order and
+  // gather at the front; removing a repeat likewise collapses each run of equal values.
+  size_t kept = 1;
+  for (size_t i = 1; i < end; ++i) {
+    const float x = list[i];
+    if (x == 0) continue;
+    if (kept > 1 && list[kept - 1] == x) continue;
+    list[kept++] = x;
+  }
+  std::fill(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(end), 0.0f);
+}
+
+}  // namespace shell

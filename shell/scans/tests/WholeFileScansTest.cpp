@@ -1,0 +1,149 @@
+#include "shell/scans/WholeFileScans.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "shell/testing/ScanTestProfile.h"
+
+namespace shell {
+namespace {
+
+using scantest::ProfileShape;
+
+class WholeFileScansTest : public scantest::ScanTest {};
+
+// Two traces of five samples from -100 to 300.
+TEST_F(WholeFileScansTest, AutoScaleFromTheSampleRange) {
+  struct Case {
+    bool symmetry;
+    float zeroLevel;
+    float plotScale;
+  };
+  for (const Case& c : {Case{true, 0.0f, 2048.0f / 300}, Case{false, 100.0f, 10.24f}}) {
+    const std::string data = WriteProfile("AMP.DAT", {.traces = 2, .samples = 5},
+                                          [](int32_t t, TTraceRecord&, SampleArray& s) {
+                                            for (int i = 1; i <= 5; ++i) s[i] = t == 1 ? 100.0f * i - 200 : 300.0f;
+                                          });
+    FileHeader = FileHeaderGlobals{};
+    float mean = -1;
+    CalcMeanAmplitudeAndAutoScale(data, mean, true, {.AutoScale = true, .Symmetry = c.symmetry});
+    EXPECT_FLOAT_EQ(FileHeader.AmplitudeZeroLevel, c.zeroLevel);
+    EXPECT_FLOAT_EQ(FileHeader.PlotScale, c.plotScale);
+    EXPECT_FLOAT_EQ(mean, (700.0f + 1500.0f) / 2 / 5 * 10);
+  }
+}
+
+TEST_F(WholeFileScansTest, AutoScaleOffLeavesThePlotScale) {
+  const std::string data = WriteProfile("AMP.DAT", {.traces = 1, .samples = 2},
+                                        [](int32_t, TTraceRecord&, SampleArray& s) { s[1] = -2, s[2] = 4; });
+  FileHeader.PlotScale = 7;
+  float mean = 0;
+  CalcMeanAmplitudeAndAutoScale(data, mean, false, {});
+  EXPECT_FLOAT_EQ(mean, 3.0f);
+  EXPECT_FLOAT_EQ(FileHeader.PlotScale, 7.0f);
+}
+
+TEST_F(WholeFileScansTest, FrequencyFromZeroCrossings) {
+  // A square wave of period 8 samples (1 ns each) around 5: 7 crossings in 32 samples per trace.
+  const std::string data = WriteProfile("WAVE.DAT", {.traces = 3, .samples = 32},
+                                        [](int32_t, TTraceRecord&, SampleArray& s) {
+                                          for (int i = 1; i <= 32; ++i) s[i] = ((i - 1) / 4) % 2 == 0 ? 7.0f : 3.0f;
+                                        });
+  float frequency = -1, maxAmplitude = -1, meanAmplitude = -1;
+  int32_t periodSamples = -1;
+  EstimateFrequencyFromZeroCrossings(data, frequency, maxAmplitude, meanAmplitude, periodSamples);
+  const double period = 3 * 32.0 * 2 / 21;
+  EXPECT_FLOAT_EQ(frequency, static_cast<float>(1000 / period));
+  EXPECT_EQ(periodSamples, 9);  // 9.14 samples
+  EXPECT_FLOAT_EQ(maxAmplitude, 2.0f);
+  EXPECT_FLOAT_EQ(meanAmplitude, 2.0f);
+
+  // Samples 5..12 (3, 3, 3, 3, 7, 7, 7, 7): the first is compared with 0, so two crossings
+  // per trace; the period still spans the whole time range.
+  EstimateFrequencyFromZeroCrossingsInWindow(data, 5, 12, frequency, maxAmplitude, meanAmplitude, periodSamples);
+  EXPECT_FLOAT_EQ(frequency, 1000.0f / 32);
+  EXPECT_EQ(periodSamples, 32);
+  EXPECT_FLOAT_EQ(meanAmplitude, 3 * 8 * 2.0f / 3 / 32);
+}
+
+TEST_F(WholeFileScansTest, ConstantTracesHaveNoCrossing) {
+  const std::string data = WriteProfile("FLAT.DAT", {.traces = 2, .samples = 10},
+                                        [](int32_t, TTraceRecord&, SampleArray& s) { s.fill(4); });
+  float frequency = 123, maxAmplitude = 0, meanAmplitude = 0;
+  int32_t periodSamples = 9;
+  EstimateFrequencyFromZeroCrossings(data, frequency, maxAmplitude, meanAmplitude, periodSamples);
+  EXPECT_EQ(frequency, 123);
+  EXPECT_EQ(periodSamples, 0);
+  // An empty window (last before first, both beyond the trace) reads nothing and stays safe.
+  EstimateFrequencyFromZeroCrossingsInWindow(data, 70000, -5, frequency, maxAmplitude, meanAmplitude, periodSamples);
+  EXPECT_EQ(frequency, 123);
+}
+
+TEST_F(WholeFileScansTest, EnsembleRuns) {
+  const int32_t ensembles[] = {0, 1, 1, 1, 2, 2, 3};
+  const std::string data = WriteProfile("ENS.DAT", {.traces = 6, .format = 2},
+                                        [&](int32_t t, TTraceRecord& h, SampleArray&) {
+                                          h.EnsembleNumber = ensembles[t];
+                                        });
+  int32_t runs = 0, maxRun = 0;
+  CountEnsembles(data, runs, maxRun);
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(maxRun, 3);
+}
+
+TEST_F(WholeFileScansTest, TraceJumpsAboveFactorTimesMedian) {
+  // Traces step by 1 from one to the next, except a jump of 10 into trace 6 and back out.
+  const std::string data = WriteProfile("JUMP.DAT", {.traces = 9, .samples = 20},
+                                        [](int32_t t, TTraceRecord&, SampleArray& s) {
+                                          for (int i = 1; i <= 20; ++i) s[i] = t + (t == 6 ? 10.0f : 0.0f);
+                                        });
+  EditValues.TraceNumbers[40] = 99;
+  bool failed = true;
+  DetectTraceJumps(data, 3.0, failed);
+  EXPECT_FALSE(failed);
+  ASSERT_EQ(EditValues.Count, 2);
+  EXPECT_EQ(EditValues.TraceNumbers[1], 6);
+  EXPECT_EQ(EditValues.TraceNumbers[2], 7);
+  EXPECT_EQ(EditValues.TraceNumbers[40], 0);  // the whole column is cleared
+
+  FileHeader.NumberOfTraces = 1;
+  DetectTraceJumps(data, 3.0, failed);
+  EXPECT_TRUE(failed);
+}
+
+TEST_F(WholeFileScansTest, NoisyTraces) {
+  SampleArray alternating{};
+  SampleArray zeros{};
+  SampleArray smooth{};
+  for (int i = 1; i <= 10; ++i) {
+    alternating[i] = i % 2 ? 1.0f : -1.0f;
+    smooth[i] = static_cast<float>(i);
+  }
+  EXPECT_TRUE(DetectNoisyTrace(alternating, 10));
+  EXPECT_TRUE(DetectNoisyTrace(zeros, 10));
+  EXPECT_FALSE(DetectNoisyTrace(smooth, 10));
+  const std::vector<float> shortTrace = {0, 1, 2, 3};
+  EXPECT_FALSE(DetectNoisyTrace(shortTrace, 100000));  // a count beyond the array reads only the array
+}
+
+TEST_F(WholeFileScansTest, MaxAbsValue) {
+  const std::vector<float> values = {99, 1, -7, 3};
+  EXPECT_EQ(MaxAbsValue(values, 3), 7);
+  EXPECT_EQ(MaxAbsValue(values, 0), 0);
+  EXPECT_EQ(MaxAbsValue(values, 50), 7);
+}
+
+TEST_F(WholeFileScansTest, RemoveZeroAndRepeatedValues) {
+  std::vector<float> list(65501, 0.0f);
+  const float start[] = {3, 0, 3, 3, 5, 0, 0, 5, 2};
+  for (int i = 0; i < 9; ++i) list[i + 1] = start[i];
+  list[65500] = 8;
+  RemoveZeroAndRepeatedValues(list);
+  EXPECT_EQ(std::vector<float>(list.begin() + 1, list.begin() + 6), (std::vector<float>{3, 5, 2, 8, 0}));
+  EXPECT_EQ(list[65500], 0);
+}
+
+}  // namespace
+}  // namespace shell
