@@ -30,7 +30,7 @@ class TraceHeaderInterpolationTest : public shell::scantest::ScanTest {
   void SetUp() override {
     ScanTest::SetUp();
     savedProjectDir_ = shell::Globals.ProjectDir;
-    shell::Globals.ProjectDir = folder_;
+    shell::Globals.ProjectDir = folder_.Path();
     TraceHeaderDialog = TraceHeaderDialogState{};
   }
   void TearDown() override {
@@ -268,11 +268,11 @@ TEST_F(TraceHeaderInterpolationTest, OpeningFailuresAreReported) {
   EXPECT_TRUE(failed);
   EXPECT_EQ(prompter_.LastMessageText(), "error during opening inputdatafile " + PathOf("NONE.DAT"));
 
-  shell::Globals.ProjectDir = folder_ + "/gone";
+  shell::Globals.ProjectDir = folder_ / "gone";
   failed = false;
   InterpolateTraceHeaderCoordinates(data_, false, false, false, failed, 0);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(prompter_.LastMessageText(), "error during opening outputdatafile " + folder_ + "/gone/DUMMY??????.DAT");
+  EXPECT_EQ(prompter_.LastMessageText(), "error during opening outputdatafile " + folder_ / "gone/DUMMY??????.DAT");
   EXPECT_EQ(Contents(data_), before);
   EXPECT_EQ(prompter_.Messages().size(), 2U);
 }

@@ -1,22 +1,31 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it afterwards.
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace platform::testsupport {
 
 class TempFolder {
  public:
+  // Throws when the folder cannot be made, so that the test fails before it writes anywhere.
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sv_platform_XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "sv_test_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::system_error(errno, std::generic_category(), "cannot make a temporary folder " + pattern);
+    }
+    path_ = pattern;
   }
   ~TempFolder() {
     std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(path_, ignored);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -35,12 +44,17 @@ class TempFolder {
     std::ifstream in(*this / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  // Number of entries in the folder (to see that no temporary file was left behind).
-  int EntryCount() const {
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path_)) ++count;
-    return count;
+  // Names of the files and folders in the folder, sorted (to see what a routine left behind).
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
   }
+  // Number of entries in the folder (to see that no temporary file was left behind).
+  int EntryCount() const { return static_cast<int>(Entries().size()); }
 
  private:
   std::string path_;

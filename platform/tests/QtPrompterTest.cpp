@@ -8,11 +8,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
 #include "platform/qt/Win1252.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -105,20 +105,15 @@ TEST(QtPrompterTest, QuestionsAnswerYesOrNo) {
 
 class QtPrompterFileTest : public ::testing::Test {
  protected:
-  QTemporaryDir folder_;
+  testsupport::TempFolder folder_;
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    for (const char* name : {"a.dat", "b.dat", "c.txt"}) {
-      QFile file(folder_.filePath(QString::fromLatin1(name)));
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    for (const char* name : {"a.dat", "b.dat", "c.txt"}) folder_.Write(name, "");
   }
-  std::string Folder() const { return QFile::encodeName(folder_.path()).toStdString(); }
 };
 
 TEST_F(QtPrompterFileTest, OpenDialogShowsTheChosenFilterAndReturnsTheChosenFiles) {
   QtPrompter prompter;
-  FileDialogRequest request{"open data file", Folder(), "", "text|*.txt|data|*.dat;*.DAT|all|*.*", 2, true};
+  FileDialogRequest request{"open data file", folder_.Path(), "", "text|*.txt|data|*.dat;*.DAT|all|*.*", 2, true};
   HandleNextModalDialog([&](QWidget* widget) {
     auto* dialog = qobject_cast<QFileDialog*>(widget);
     ASSERT_NE(dialog, nullptr);
@@ -127,12 +122,12 @@ TEST_F(QtPrompterFileTest, OpenDialogShowsTheChosenFilterAndReturnsTheChosenFile
     EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("data (*.dat *.DAT)"));
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
-    dialog->selectFile(folder_.filePath(QStringLiteral("b.dat")));
+    dialog->selectFile(QFile::decodeName((folder_ / "b.dat").c_str()));
     static_cast<QDialog*>(dialog)->accept();  // the file dialog's own check of the choice runs
   });
   const std::vector<std::string> names = prompter.ChooseOpenFiles(request);
   ASSERT_EQ(names.size(), 1u);
-  EXPECT_EQ(names[0], Folder() + "/b.dat");
+  EXPECT_EQ(names[0], folder_ / "b.dat");
 
   request.multiSelect = false;
   HandleNextModalDialog([](QWidget* widget) {
@@ -146,7 +141,7 @@ TEST_F(QtPrompterFileTest, OpenDialogShowsTheChosenFilterAndReturnsTheChosenFile
 
 TEST_F(QtPrompterFileTest, SaveAndFolderDialogsReturnTheChoiceOrNothing) {
   QtPrompter prompter;
-  const FileDialogRequest request{"save picks", Folder(), "new.pck", "pick files|*.pck", 1, false};
+  const FileDialogRequest request{"save picks", folder_.Path(), "new.pck", "pick files|*.pck", 1, false};
   HandleNextModalDialog([](QWidget* widget) {
     auto* dialog = qobject_cast<QFileDialog*>(widget);
     ASSERT_NE(dialog, nullptr);
@@ -154,7 +149,7 @@ TEST_F(QtPrompterFileTest, SaveAndFolderDialogsReturnTheChoiceOrNothing) {
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
     static_cast<QDialog*>(dialog)->accept();  // the file dialog's own check of the choice runs
   });
-  EXPECT_EQ(prompter.ChooseSaveFile(request), Folder() + "/new.pck");
+  EXPECT_EQ(prompter.ChooseSaveFile(request), folder_ / "new.pck");
 
   HandleNextModalDialog([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
   EXPECT_EQ(prompter.ChooseSaveFile(request), std::nullopt);
@@ -163,10 +158,10 @@ TEST_F(QtPrompterFileTest, SaveAndFolderDialogsReturnTheChoiceOrNothing) {
     auto* dialog = qobject_cast<QFileDialog*>(widget);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
-    dialog->selectFile(folder_.path());
+    dialog->selectFile(QFile::decodeName(folder_.Path().c_str()));
     static_cast<QDialog*>(dialog)->accept();  // the file dialog's own check of the choice runs
   });
-  EXPECT_EQ(prompter.ChooseFolder("project folder", Folder()), Folder());
+  EXPECT_EQ(prompter.ChooseFolder("project folder", folder_.Path()), folder_.Path());
 }
 
 }  // namespace

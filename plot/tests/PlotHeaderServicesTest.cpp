@@ -3,7 +3,6 @@
 #include "plot/PlotHeaderServices.h"
 
 #include <array>
-#include <fstream>
 
 #include "plot/tests/PlotStateFixture.h"
 #include "shell/state/GlobalState.h"
@@ -107,8 +106,8 @@ class HeaderDistanceScanTest : public shell::scantest::ScanTest {
 };
 
 TEST_F(HeaderDistanceScanTest, ScansTakeCommentTextsFromTheCommentFile) {
-  shell::Globals.ProjectDir = folder_;
-  std::ofstream(PathOf("COMMENT.FIL"), std::ios::binary) << "gps\r\nbridge \r\n";
+  shell::Globals.ProjectDir = folder_.Path();
+  folder_.Write("COMMENT.FIL", "gps\r\nbridge \r\n");
   EXPECT_EQ(shell::CurrentScanServices().CommentMarkerText(102, PathOf("LINE1.DAT")), "bridge");
   EXPECT_EQ(shell::CurrentScanServices().CommentMarkerText(2, PathOf("LINE1.DAT")), "");
 }

@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/qt/QtPicture.h"
+#include "platform/testing/TempFolder.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
@@ -39,10 +38,7 @@ class SectionOverlaysTest : public testsupport::DisplayStateTest {
 
   void SetUp() override {
     DisplayStateTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "sv_overlays_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    shell::Globals.ProjectDir = folder_;
+    shell::Globals.ProjectDir = folder_.Path();
     shell::GlobalSettings = {};
     shell::EditValues.Count = 0;
     PlotBlocks = {};
@@ -65,13 +61,9 @@ class SectionOverlaysTest : public testsupport::DisplayStateTest {
     shell::GlobalSettings = savedSettings_;
     shell::EditValues.Count = 0;
     PlotBlocks = {};
-    std::filesystem::remove_all(folder_);
     DisplayStateTest::TearDown();
   }
 
-  void WriteFile(const std::string& name, const std::string& content) const {
-    std::ofstream(folder_ + "/" + name, std::ios::binary) << content;
-  }
   static std::string CommentOf(int32_t marker, const std::string& dataFile = "/d/PROCDATA/profile1.00T") {
     std::string text = "stale";
     GetCommentMarkerText(text, marker, dataFile);
@@ -98,7 +90,7 @@ class SectionOverlaysTest : public testsupport::DisplayStateTest {
     return (x1 - x0 + 1) * (y1 - y0 + 1) - Count(platform::clWhite, x0, y0, x1, y1);
   }
 
-  std::string folder_;
+  platform::testsupport::TempFolder folder_;
   platform::QtPicture picture_{kWidth, kHeight};
 
  private:
@@ -107,7 +99,7 @@ class SectionOverlaysTest : public testsupport::DisplayStateTest {
 };
 
 TEST_F(SectionOverlaysTest, CommentTextIsTheMarkersLineOfTheCommentFile) {
-  WriteFile("COMMENT.FIL", "gps\r\nbridge  \r\nconstruction change  \r\n   \r\n");
+  folder_.Write("COMMENT.FIL", "gps\r\nbridge  \r\nconstruction change  \r\n   \r\n");
   EXPECT_EQ(CommentOf(103), "construction change");
   EXPECT_EQ(CommentOf(102), "bridge");
   EXPECT_EQ(CommentOf(104), " ") << "one blank stays";
@@ -117,21 +109,21 @@ TEST_F(SectionOverlaysTest, CommentTextIsTheMarkersLineOfTheCommentFile) {
 }
 
 TEST_F(SectionOverlaysTest, CommentFileOfTheDataFileIsChosenWhenItExists) {
-  WriteFile("comment.fil", "project\n");
+  folder_.Write("comment.fil", "project\n");
   EXPECT_EQ(CommentOf(101), "project") << "the file is found in any case";
   shell::GlobalSettings.CommentMarkerFileFromDataFileName = 1;
   EXPECT_EQ(CommentOf(101), "project") << "no file of its own yet";
-  WriteFile("PROFILE1_COMMENT.FIL", "own\n");
+  folder_.Write("PROFILE1_COMMENT.FIL", "own\n");
   EXPECT_EQ(CommentOf(101), "own");
   EXPECT_EQ(CommentOf(101, "/d/PROCDATA/other.00T"), "project");
   shell::GlobalSettings.CommentMarkerFileFromDataFileName = 0;
   EXPECT_EQ(CommentOf(101), "project");
-  std::filesystem::remove(folder_ + "/comment.fil");
+  std::filesystem::remove(folder_ / "comment.fil");
   EXPECT_EQ(CommentOf(101), "") << "no comment file";
 }
 
 TEST_F(SectionOverlaysTest, ConstructionChangeCommentGetsAYellowBoxItsTextAndALine) {
-  WriteFile("COMMENT.FIL", "culvert\r\nconstruction change  \r\n");
+  folder_.Write("COMMENT.FIL", "culvert\r\nconstruction change  \r\n");
   PlotOptionControls.ShowCommentMarker.Checked = true;
   shell::Traces.TraceHeader.Marker = 102;
   const int x = kLeft + 40;  // trace 5
@@ -221,7 +213,7 @@ TEST_F(SectionOverlaysTest, PrinterMarkerUsesTheBlockRangeAndThePrintLineLength)
   EXPECT_EQ(At(57, kTop + 13), platform::clBlue);
   EXPECT_EQ(At(60, kTop + 13), platform::clWhite);
 
-  WriteFile("COMMENT.FIL", "construction change\n");
+  folder_.Write("COMMENT.FIL", "construction change\n");
   shell::Traces.TraceHeader.Marker = 101;
   PlotGlobals.PrintMarkerLineLength = 50;
   DrawTraceCommentMarkerOnCanvas(canvas, 1, 10, 0, false);  // x = 90

@@ -1,7 +1,6 @@
 #include "processing/RandomMedia.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "platform/Progress.h"
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/TempFolder.h"
 #include "shell/state/GlobalState.h"
 
 namespace processing {
@@ -28,19 +28,15 @@ class RandomMediaTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedParameterDir_ = shell::Globals.ParameterDir;
-    std::string pattern = (std::filesystem::temp_directory_path() / "sv-media-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    shell::Globals.ParameterDir = folder_;
+    shell::Globals.ParameterDir = folder_.Path();
     platform::SetPrompter(&prompter_);
   }
   void TearDown() override {
     platform::SetPrompter(nullptr);
     shell::Globals.ParameterDir = savedParameterDir_;
-    std::filesystem::remove_all(folder_);
   }
 
-  std::string FieldPath(int number) const { return folder_ + "/DUMMY" + std::to_string(number) + ".STA"; }
+  std::string FieldPath(int number) const { return folder_ / ("DUMMY" + std::to_string(number) + ".STA"); }
 
   std::vector<float> ReadField(int number) const {
     std::ifstream in(FieldPath(number), std::ios::binary);
@@ -53,7 +49,7 @@ class RandomMediaTest : public ::testing::Test {
   platform::ScriptedPrompter prompter_;
 
  private:
-  std::string folder_;
+  platform::testsupport::TempFolder folder_;
   std::string savedParameterDir_;
 };
 

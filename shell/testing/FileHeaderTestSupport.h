@@ -4,16 +4,15 @@
 // and plot-engine services that record what the header routines ask of them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/TempFolder.h"
 #include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/FileHeaderGlobals.h"
 #include "shell/profile/FileHeaderServices.h"
@@ -82,9 +81,6 @@ class RecordingHeaderServices : public FileHeaderServices {
 class HeaderTestBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sv_header_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     SetFileHeaderServices(&services_);
     FileHeader = FileHeaderGlobals{};
     SetFileHeaderDefaults();
@@ -93,10 +89,9 @@ class HeaderTestBase : public ::testing::Test {
   void TearDown() override {
     SetFileHeaderServices(nullptr);
     FileHeader = FileHeaderGlobals{};
-    std::filesystem::remove_all(folder_);
   }
 
-  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+  std::string PathOf(const std::string& name) const { return folder_ / name; }
 
   void WriteBytes(const std::string& path, const Bytes& bytes) const {
     std::ofstream out(path, std::ios::binary);
@@ -106,16 +101,8 @@ class HeaderTestBase : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  std::vector<std::string> FolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 
-  std::string folder_;
+  platform::testsupport::TempFolder folder_;
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter scopedPrompter_{prompter_};
   RecordingHeaderServices services_;

@@ -3,8 +3,6 @@
 // globals at their defaults, and a writer of small synthetic profiles (header and trace file).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -14,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/TempFolder.h"
 #include "shell/scans/EditPointTable.h"
 #include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -38,15 +37,11 @@ struct ProfileShape {
 class ScanTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sv_scans_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     ResetGlobals();
   }
   void TearDown() override {
     SetScanServices(nullptr);
     ResetGlobals();
-    std::filesystem::remove_all(folder_);
   }
   static void ResetGlobals() {
     FileHeader = FileHeaderGlobals{};
@@ -55,7 +50,7 @@ class ScanTest : public ::testing::Test {
     EditValues = EditPointTable{};
   }
 
-  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+  std::string PathOf(const std::string& name) const { return folder_ / name; }
 
   static std::string Contents(const std::string& path) {
     std::string content;
@@ -66,8 +61,7 @@ class ScanTest : public ::testing::Test {
   // Names in the folder besides `expected` (scratch and temporary files left behind).
   std::vector<std::string> FilesOtherThan(std::initializer_list<std::string_view> expected) const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-      const std::string name = entry.path().filename().string();
+    for (const std::string& name : folder_.Entries()) {
       bool known = false;
       for (const std::string_view e : expected) known = known || name == e;
       if (!known) names.push_back(name);
@@ -108,7 +102,7 @@ class ScanTest : public ::testing::Test {
     return path;
   }
 
-  std::string folder_;
+  platform::testsupport::TempFolder folder_;
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter scopedPrompter_{prompter_};
 };

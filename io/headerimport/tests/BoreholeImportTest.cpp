@@ -77,7 +77,7 @@ TEST_F(BoreholeImportTest, RamacErrorsAndTheRowLimit) {
   bool failed = false;
   UpdateTraceHeadersFromRamacBorehole(failed, data, list, true, 0, 0);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"error during opening Ramac borehole file " + folder_ + "/F1.FOT"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"error during opening Ramac borehole file " + folder_ / "F1.FOT"});
   EXPECT_EQ(Contents(data), before);
 
   prompter_.Clear();

@@ -25,7 +25,7 @@ class GeometryImportTest : public shell::scantest::ScanTest {
     ScanTest::SetUp();
     savedGlobals_ = shell::Globals;
     savedSettings_ = shell::GlobalSettings;
-    shell::Globals.ProjectDir = folder_;
+    shell::Globals.ProjectDir = folder_.Path();
   }
   void TearDown() override {
     shell::Globals = savedGlobals_;

@@ -25,7 +25,7 @@ class TraceHeaderUpdateTest : public shell::scantest::ScanTest {
     ScanTest::SetUp();
     savedGlobals_ = shell::Globals;
     savedSettings_ = shell::GlobalSettings;
-    shell::Globals.ProjectDir = folder_;
+    shell::Globals.ProjectDir = folder_.Path();
     shell::Globals.OutputFileName.clear();
   }
   void TearDown() override {
@@ -80,8 +80,8 @@ TEST_F(TraceHeaderUpdateTest, TablesStartUnsetAndOpeningReadsTheTargetHeader) {
   shell::FileHeader.NumberOfTraces = 0;
   ASSERT_TRUE(OpenTargetProfile(data));
   EXPECT_EQ(shell::FileHeader.NumberOfTraces, 4);
-  EXPECT_EQ(shell::FileHeader.HeaderFileName, folder_ + "/LINE.PAR");
-  EXPECT_EQ(shell::FileHeader.HeaderFileName4, folder_ + "/LINE.PAR");
+  EXPECT_EQ(shell::FileHeader.HeaderFileName, folder_ / "LINE.PAR");
+  EXPECT_EQ(shell::FileHeader.HeaderFileName4, folder_ / "LINE.PAR");
   EXPECT_FALSE(OpenTargetProfile(PathOf("NONE.DAT")));
   prompter_.Clear();
 
@@ -139,7 +139,7 @@ TEST_F(TraceHeaderUpdateTest, UntiedRewriteWritesTheSetEntries) {
   }
   // The scratch file had a name of its own in the project folder and is gone.
   const std::string scratch = shell::Globals.OutputFileName;
-  EXPECT_EQ(platform::FolderOfPath(scratch), folder_);
+  EXPECT_EQ(platform::FolderOfPath(scratch), folder_.Path());
   EXPECT_EQ(platform::FileNameOfPath(scratch).substr(0, 5), "DUMMY");
   EXPECT_EQ(platform::FileNameOfPath(scratch).size(), 15U);
   EXPECT_TRUE(StrayFiles().empty());
@@ -295,12 +295,12 @@ TEST_F(TraceHeaderUpdateTest, DataFileThatCannotBeReadIsLeftAlone) {
 TEST_F(TraceHeaderUpdateTest, ScratchFileThatCannotBeCreatedIsReported) {
   const std::string data = WriteLine(2);
   const std::string before = Contents(data);
-  shell::Globals.ProjectDir = folder_ + "/gone";
+  shell::Globals.ProjectDir = folder_ / "gone";
   bool failed = false;
   RewriteTraceHeaders(failed, data, TraceUpdateTables(2), false, ScratchNameUse::StoreInOutputFileName);
   EXPECT_TRUE(failed);
   EXPECT_EQ(prompter_.MessageTexts(),
-            std::vector<std::string>{"error during opening output data file " + folder_ + "/gone/DUMMY??????.DAT"});
+            std::vector<std::string>{"error during opening output data file " + folder_ / "gone/DUMMY??????.DAT"});
   EXPECT_EQ(Contents(data), before);
 }
 

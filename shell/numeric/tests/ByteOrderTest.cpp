@@ -2,25 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/BinaryFile.h"
 #include "platform/IoResult.h"
+#include "platform/testing/TempFolder.h"
 
 namespace shell {
 namespace {
 
 class ByteOrderFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path_ = (std::filesystem::path(::testing::TempDir()) /
-             ("byte_order_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".bin"))
-                .string();
-  }
-  void TearDown() override { std::filesystem::remove(path_); }
-
   // Creates the file with these bytes and opens it for reading.
   void OpenFixture(const std::vector<uint8_t>& bytes) {
     platform::BinaryFile writer;
@@ -38,7 +31,8 @@ class ByteOrderFileTest : public ::testing::Test {
     return bytes;
   }
 
-  std::string path_;
+  platform::testsupport::TempFolder folder_;
+  const std::string path_ = folder_ / "bytes.bin";
   platform::BinaryFile file_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 
 #include "shell/profile/FileHeaderPack.h"
@@ -312,7 +313,7 @@ TEST_F(FileHeaderFileTest, CompanionHeaderIsFoundAndRewrittenInTheCaseItHasOnDis
   FileHeader.ProfileName = "RENAMED";
   FileHeader.HeaderFileName2.clear();
   ASSERT_TRUE(WriteFileHeader(true));
-  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"line1.par"});
+  EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"line1.par"});
   EXPECT_EQ(GetText(ReadBytes(PathOf("line1.par")), 0), "RENAMED");
 }
 
@@ -322,7 +323,7 @@ TEST_F(FileHeaderFileTest, WriteTargetsFollowBoth) {
   FileHeader.OutputHeaderFileName = PathOf("OUT.00R");
   FileHeader.CheckDiskSpace = true;  // the test folder has room
   ASSERT_TRUE(WriteFileHeader(true));
-  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"A.00R", "B.00R"}));
+  EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"A.00R", "B.00R"}));
   EXPECT_EQ(ReadBytes(PathOf("A.00R")), ReadBytes(PathOf("B.00R")));
   EXPECT_EQ(ReadBytes(PathOf("A.00R")).size(), 3568U);
 
@@ -360,7 +361,7 @@ TEST_F(FileHeaderFileTest, FailedWritesLeaveThePreviousHeaderAndSayWhy) {
   EXPECT_EQ(prompter_.MessageTexts(),
             std::vector<std::string>{"error during writing parameterfile " + PathOf("KEEP.00R")});
   EXPECT_EQ(ReadBytes(PathOf("KEEP.00R")), previous);
-  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"FOLDER.00R", "KEEP.00R"}));
+  EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"FOLDER.00R", "KEEP.00R"}));
 }
 
 TEST_F(FileHeaderFileTest, HeaderAndFirstTraceAreReadTogether) {

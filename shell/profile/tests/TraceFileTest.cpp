@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "platform/IoResult.h"
 #include "platform/ReadAheadFile.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/TempFolder.h"
 #include "shell/profile/FileHeaderGlobals.h"
 
 namespace shell {
@@ -29,18 +29,14 @@ namespace fs = std::filesystem;
 class TraceFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "sv_trace_file_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     FileHeader = FileHeaderGlobals{};
     Traces = TraceGlobals{};
   }
   void TearDown() override {
-    fs::remove_all(folder_);
     FileHeader = FileHeaderGlobals{};
   }
 
-  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+  std::string PathOf(const std::string& name) const { return folder_ / name; }
 
   void UseFormat(int32_t format, uint16_t samples, int32_t traces = 0) {
     FileHeader.DataFormat = format;
@@ -81,7 +77,7 @@ class TraceFileTest : public ::testing::Test {
 
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter scopedPrompter_{prompter_};
-  std::string folder_;
+  platform::testsupport::TempFolder folder_;
 };
 
 TEST_F(TraceFileTest, EveryFormatStoresItsLayoutAndReadsBack) {
@@ -317,7 +313,7 @@ TEST_F(TraceFileTest, FreeSpaceCheckStopsTheWriteWhenSwitchedOn) {
 
   WriteTrace(file, samples, Traces.TraceHeader, 16, name, hugeNeed, failed);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(prompter_.LastMessageText(), "not enough space on disk " + folder_ + " available - please check");
+  EXPECT_EQ(prompter_.LastMessageText(), "not enough space on disk " + folder_.Path() + " available - please check");
   EXPECT_EQ(file.Size(), 3) << "nothing written";
 }
 
@@ -340,7 +336,7 @@ TEST_F(TraceFileTest, AFailedWriteKeepsThePreviousFileOfAnAtomicWriter) {
   EXPECT_EQ(prompter_.LastMessageText(), "error during writing data");
   EXPECT_FALSE(writer.Commit()) << "a caller that commits anyway does not replace the file";
   EXPECT_EQ(FileBytes(name), before);
-  EXPECT_EQ(platform::FindEntries(folder_, "*").size(), 1u) << "the temporary file is gone";
+  EXPECT_EQ(platform::FindEntries(folder_.Path(), "*").size(), 1u) << "the temporary file is gone";
 }
 
 TEST_F(TraceFileTest, RecordSeeksReachBeyondFourGigabytes) {

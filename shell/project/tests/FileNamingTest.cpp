@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/testing/TempFolder.h"
 #include "shell/profile/FileHeaderGlobals.h"
 #include "shell/state/GlobalState.h"
 
@@ -153,24 +153,22 @@ TEST_F(FileNamingTest, RawDataNamesByFileNameMode) {
 }
 
 TEST_F(FileNamingTest, ProcessedNamesGoToTheExistingProcessedDataFolder) {
-  std::string pattern = (fs::temp_directory_path() / "sv_file_naming_XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  Globals.ProjectDir = pattern;
-  fs::create_directory(pattern + "/procdata");
+  platform::testsupport::TempFolder project;
+  Globals.ProjectDir = project.Path();
+  fs::create_directory(project / "procdata");
   UseConstant("Y", 12.5, 3);
 
   FileHeader.FileNameSpec = "automatic name";
   BuildProcessedFileNames(1, false);
-  EXPECT_EQ(FileNaming.ProcessedHeaderFileName, pattern + "/procdata/TP001203.00R");
-  EXPECT_EQ(FileNaming.ProcessedDataFileName, pattern + "/procdata/TP001203.00T");
+  EXPECT_EQ(FileNaming.ProcessedHeaderFileName, project / "procdata/TP001203.00R");
+  EXPECT_EQ(FileNaming.ProcessedDataFileName, project / "procdata/TP001203.00T");
   FileHeader.FileNameSpec = "manual/automatic1";
   FileNaming.ManualFileName = "ab";
   BuildProcessedFileNames(1, true);
-  EXPECT_EQ(FileNaming.ProcessedDataFileName, pattern + "/procdata/AB000012.00T") << "coordinate only";
+  EXPECT_EQ(FileNaming.ProcessedDataFileName, project / "procdata/AB000012.00T") << "coordinate only";
   FileHeader.FileNameSpec = "manual input";
   BuildProcessedFileNames(1, true);
-  EXPECT_EQ(FileNaming.ProcessedDataFileName, pattern + "/procdata/AB____03.00T");
-  fs::remove_all(pattern);
+  EXPECT_EQ(FileNaming.ProcessedDataFileName, project / "procdata/AB____03.00T");
 }
 
 TEST_F(FileNamingTest, CoordinateFromAnAutomaticName) {
@@ -188,10 +186,9 @@ TEST_F(FileNamingTest, CoordinateFromAnAutomaticName) {
 }
 
 TEST_F(FileNamingTest, UsedProcessingLabelsOfThePrimaryProfile) {
-  std::string pattern = (fs::temp_directory_path() / "sv_file_labels_XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  Globals.ProjectDir = pattern;
-  const std::string processed = pattern + "/PROCDATA";
+  platform::testsupport::TempFolder project;
+  Globals.ProjectDir = project.Path();
+  const std::string processed = project / "PROCDATA";
   fs::create_directory(processed);
   for (const char* file : {"LINE1.00T", "LINE1.05T", "line1.17t", "LINE1.AXT", "LINE1.05R", "LINE10.07T", "OTHER.03T"}) {
     std::ofstream(processed + "/" + file) << "x";
@@ -216,7 +213,6 @@ TEST_F(FileNamingTest, UsedProcessingLabelsOfThePrimaryProfile) {
   EXPECT_EQ(FileNaming.PrimaryBaseName, "OTHER");
   EXPECT_TRUE(flags[3]);
   EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 1);
-  fs::remove_all(pattern);
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/TempFolder.h"
 #include "shell/state/FileFilterState.h"
 
 namespace shell {
@@ -22,31 +21,20 @@ namespace fs = std::filesystem;
 // A fresh temporary folder per test; the file filters are restored afterwards.
 class FileRoutinesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "sv_file_routines_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
   void TearDown() override {
-    fs::remove_all(folder_);
     FileFilters = FileFilterState{};
   }
 
-  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+  std::string PathOf(const std::string& name) const { return folder_ / name; }
 
-  void WriteFile(const std::string& name, const std::string& content) const {
-    std::ofstream out(PathOf(name), std::ios::binary);
-    out << content;
-  }
-
-  std::string folder_;
+  platform::testsupport::TempFolder folder_;
 };
 
 TEST_F(FileRoutinesTest, FileCanBeOpened) {
-  WriteFile("present.dat", "x");
+  folder_.Write("present.dat", "x");
   EXPECT_TRUE(FileCanBeOpened(PathOf("present.dat")));
   EXPECT_FALSE(FileCanBeOpened(PathOf("missing.dat")));
-  EXPECT_FALSE(FileCanBeOpened(folder_));
+  EXPECT_FALSE(FileCanBeOpened(folder_.Path()));
 }
 
 TEST_F(FileRoutinesTest, CheckDiskSpaceShowsTheMessageOnlyWhenCheckingAndShort) {
@@ -66,12 +54,12 @@ TEST_F(FileRoutinesTest, CheckDiskSpaceShowsTheMessageOnlyWhenCheckingAndShort) 
 }
 
 TEST_F(FileRoutinesTest, DeleteDataFileWithHeaderFindsTheHeaderIgnoringCase) {
-  WriteFile("LINE.DAT", "d");
-  WriteFile("LINE.PAR", "h");
-  WriteFile("LINE.01T", "d");
-  WriteFile("line.01r", "h");
-  WriteFile("other.dat", "d");
-  WriteFile("LINEX.PAR", "h");
+  folder_.Write("LINE.DAT", "d");
+  folder_.Write("LINE.PAR", "h");
+  folder_.Write("LINE.01T", "d");
+  folder_.Write("line.01r", "h");
+  folder_.Write("other.dat", "d");
+  folder_.Write("LINEX.PAR", "h");
 
   DeleteDataFileWithHeader(PathOf("LINE.DAT"));
   EXPECT_FALSE(fs::exists(PathOf("LINE.DAT")));
@@ -85,7 +73,7 @@ TEST_F(FileRoutinesTest, DeleteDataFileWithHeaderFindsTheHeaderIgnoringCase) {
   DeleteDataFileWithHeader(PathOf("other.dat"));  // no header: the data file still goes
   EXPECT_FALSE(fs::exists(PathOf("other.dat")));
   DeleteDataFileWithHeader(PathOf("missing.dat"));
-  DeleteDataFileWithHeader(folder_ + "/");
+  DeleteDataFileWithHeader(folder_.Path() + "/");
   EXPECT_TRUE(fs::exists(PathOf("LINEX.PAR")));
 }
 
@@ -95,7 +83,7 @@ class NeighbourFileTest : public FileRoutinesTest {
   void SetUp() override {
     FileRoutinesTest::SetUp();
     for (const char* name : {"A.01T", "b.01t", "C.01T", "D.02T", "E.DAT", "F.pck", "g.doc", "H.01R"}) {
-      WriteFile(name, "x");
+      folder_.Write(name, "x");
     }
     fs::create_directory(PathOf("DZ.01T"));  // folders are not listed
   }
@@ -104,8 +92,8 @@ class NeighbourFileTest : public FileRoutinesTest {
   std::string Step(const std::string& name, const std::string& kind, bool next) {
     std::string path = PathOf(name);
     GetNeighbourDataFile(path, kind, next);
-    EXPECT_EQ(path.substr(0, folder_.size() + 1), folder_ + "/");
-    return path.substr(folder_.size() + 1);
+    EXPECT_EQ(path.substr(0, folder_.Path().size() + 1), folder_.Path() + "/");
+    return path.substr(folder_.Path().size() + 1);
   }
 };
 
@@ -190,13 +178,13 @@ TEST_F(FileRoutinesTest, TextLineReadersHandleLineEndsAndEndMarks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    WriteFile("text.txt", c.content);
+    folder_.Write("text.txt", c.content);
     EXPECT_EQ(LinesReadByLineReaders(PathOf("text.txt")), c.expected);
   }
 }
 
 TEST_F(FileRoutinesTest, ReadTextLineReportsTheLineFeed) {
-  WriteFile("text.txt", "ab\ncd\r\n");
+  folder_.Write("text.txt", "ab\ncd\r\n");
   platform::BinaryFile file;
   ASSERT_TRUE(file.Open(PathOf("text.txt"), platform::OpenMode::ReadOnly));
   std::string line;
@@ -213,7 +201,7 @@ TEST_F(FileRoutinesTest, ReadTextLineReportsTheLineFeed) {
 }
 
 TEST_F(FileRoutinesTest, ReadLineFromUntypedFileCountsBytesAndStopsAt256) {
-  WriteFile("header.bin", "abc\r\ndef\n" + std::string(300, 'x'));
+  folder_.Write("header.bin", "abc\r\ndef\n" + std::string(300, 'x'));
   platform::BinaryFile file;
   ASSERT_TRUE(file.Open(PathOf("header.bin"), platform::OpenMode::ReadOnly));
   struct Step {

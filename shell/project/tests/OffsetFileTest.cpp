@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/TempFolder.h"
 #include "shell/state/GlobalState.h"
 #include "shell/text/NumberFormat.h"
 
@@ -20,31 +19,20 @@ namespace fs = std::filesystem;
 class OffsetFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "sv_offset_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    project_ = pattern;
-    fs::create_directory(project_ + "/ASCII");
+    fs::create_directory(project_ / "ASCII");
     savedProjectDir_ = Globals.ProjectDir;
-    Globals.ProjectDir = project_;
+    Globals.ProjectDir = project_.Path();
   }
   void TearDown() override {
     Globals.ProjectDir = savedProjectDir_;
     CorrectOffsets = CorrectOffsetTables{};
     SetDecimalSeparator('.');
-    fs::remove_all(project_);
   }
 
-  std::string OffsetFileContent() const {
-    std::ifstream in(project_ + "/ASCII/CorrectOffset.txt", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::string WriteSource(const std::string& content) const {
-    const std::string path = project_ + "/source.ord";
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  }
+  std::string OffsetFileContent() const { return project_.Read("ASCII/CorrectOffset.txt"); }
+  std::string WriteSource(const std::string& content) const { return project_.Write("source.ord", content); }
 
-  std::string project_;
+  platform::testsupport::TempFolder project_;
   std::string savedProjectDir_;
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter scopedPrompter_{prompter_};
@@ -73,7 +61,7 @@ TEST_F(OffsetFileTest, WritesAtMostTheChannelsOfTheTables) {
 }
 
 TEST_F(OffsetFileTest, AFailedWriteIsReportedAndSticks) {
-  fs::remove(project_ + "/ASCII");
+  fs::remove(project_ / "ASCII");
   bool failed = false;
   WriteCorrectOffsetFile(failed, 1);
   EXPECT_TRUE(failed);
@@ -104,7 +92,7 @@ TEST_F(OffsetFileTest, ConvertsNumberColumnFiles) {
 }
 
 TEST_F(OffsetFileTest, BadSourcesAreReportedAndLeaveTheOffsetFileAlone) {
-  std::ofstream(project_ + "/ASCII/CorrectOffset.txt") << "previous";
+  project_.Write("ASCII/CorrectOffset.txt", "previous");
   struct Case {
     std::string content;
     bool textMode;
@@ -123,11 +111,11 @@ TEST_F(OffsetFileTest, BadSourcesAreReportedAndLeaveTheOffsetFileAlone) {
 
   prompter_.Clear();
   bool failed = false;
-  ConvertOriginalOffsetFile(project_ + "/missing.ord", true, failed);
+  ConvertOriginalOffsetFile(project_ / "missing.ord", true, failed);
   EXPECT_TRUE(failed);
   EXPECT_EQ(prompter_.MessageTexts(),
             std::vector<std::string>{"error during assigning original ImpulseRadar or Mira Offset file" +
-                                     project_ + "/missing.ord"});
+                                     project_ / "missing.ord"});
   EXPECT_EQ(OffsetFileContent(), "previous");
 }
 

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/testing/TempFolder.h"
 #include "shell/project/FileNaming.h"
 #include "shell/state/GlobalState.h"
 
@@ -20,58 +19,56 @@ namespace fs = std::filesystem;
 class ProjectTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "sv_project_tree_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    project_ = pattern;
     FileNaming = FileNamingState{};
   }
   void TearDown() override {
-    fs::remove_all(project_);
     Globals.CrossholeMode = false;
     Globals.CrossholeProjectTree = false;
     FileNaming = FileNamingState{};
   }
 
-  std::vector<std::string> Folders() const { return platform::FindEntries(project_, "*", platform::EntryKind::Folders); }
+  std::vector<std::string> Folders() const {
+    return platform::FindEntries(project_.Path(), "*", platform::EntryKind::Folders);
+  }
 
-  std::string project_;
+  platform::testsupport::TempFolder project_;
 };
 
 TEST_F(ProjectTreeTest, CreatesTheMissingSubfoldersAndKeepsExistingOnesInTheirCase) {
-  fs::create_directory(project_ + "/procdata");
-  fs::create_directory(project_ + "/RohData");
-  CreateProjectSubdirectories(project_);
+  fs::create_directory(project_ / "procdata");
+  fs::create_directory(project_ / "RohData");
+  CreateProjectSubdirectories(project_.Path());
   EXPECT_EQ(Folders(), (std::vector<std::string>{"ASCII", "LINEDATA", "MODEL", "ORIGINAL", "procdata", "RohData"}));
-  EXPECT_EQ(FileNaming.RawDataDir, project_ + "/RohData/");
+  EXPECT_EQ(FileNaming.RawDataDir, project_ / "RohData/");
   bool missing = true;
-  CheckProjectSubdirectories(project_, missing);
+  CheckProjectSubdirectories(project_.Path(), missing);
   EXPECT_FALSE(missing);
-  EXPECT_EQ(ProjectSubfolder(project_, "PROCDATA"), project_ + "/procdata");
-  EXPECT_EQ(ProjectSubfolder(project_, "OTHER"), project_ + "/OTHER");
+  EXPECT_EQ(ProjectSubfolder(project_.Path(), "PROCDATA"), project_ / "procdata");
+  EXPECT_EQ(ProjectSubfolder(project_.Path(), "OTHER"), project_ / "OTHER");
 }
 
 TEST_F(ProjectTreeTest, CheckReportsAMissingSubfolderButNotOriginal) {
-  CreateProjectSubdirectories(project_);
-  fs::remove(project_ + "/ORIGINAL");
+  CreateProjectSubdirectories(project_.Path());
+  fs::remove(project_ / "ORIGINAL");
   bool missing = true;
-  CheckProjectSubdirectories(project_, missing);
+  CheckProjectSubdirectories(project_.Path(), missing);
   EXPECT_FALSE(missing);
-  fs::remove(project_ + "/LINEDATA");
-  std::ofstream(project_ + "/LINEDATA") << "a file is no folder";
-  CheckProjectSubdirectories(project_, missing);
+  fs::remove(project_ / "LINEDATA");
+  project_.Write("LINEDATA", "a file is no folder");
+  CheckProjectSubdirectories(project_.Path(), missing);
   EXPECT_TRUE(missing);
 }
 
 TEST_F(ProjectTreeTest, NothingIsCreatedInStartUpCrossholeModeOrWithoutAProjectFolder) {
   Globals.CrossholeMode = true;
-  CreateProjectSubdirectories(project_);
+  CreateProjectSubdirectories(project_.Path());
   EXPECT_TRUE(Folders().empty());
   EXPECT_EQ(FileNaming.RawDataDir, "");
   Globals.CrossholeProjectTree = true;  // crosshole entered from the main window: normal tree
-  CreateProjectSubdirectories(project_);
+  CreateProjectSubdirectories(project_.Path());
   EXPECT_EQ(Folders().size(), 6u);
 
-  const std::string absent = project_ + "/absent";
+  const std::string absent = project_ / "absent";
   CreateProjectSubdirectories(absent);
   EXPECT_FALSE(fs::exists(absent));
   EXPECT_EQ(FileNaming.RawDataDir, absent + "/ROHDATA/");

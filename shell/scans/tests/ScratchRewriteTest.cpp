@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/FileSystem.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "shell/testing/ScanTestProfile.h"
@@ -21,11 +19,6 @@ class ScratchRewriteTest : public scantest::ScanTest {
                           s[1] = static_cast<float>(t);
                         });
   }
-  int EntryCount() const {
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++count;
-    return count;
-  }
 };
 
 TEST_F(ScratchRewriteTest, ScratchFilesAreUniqueAndRemoved) {
@@ -33,21 +26,21 @@ TEST_F(ScratchRewriteTest, ScratchFilesAreUniqueAndRemoved) {
   std::string first;
   {
     ScratchDataFile a, b;
-    ASSERT_TRUE(a.Create(folder_));
-    ASSERT_TRUE(b.Create(folder_));
+    ASSERT_TRUE(a.Create(folder_.Path()));
+    ASSERT_TRUE(b.Create(folder_.Path()));
     first = a.Path();
     EXPECT_NE(a.Path(), b.Path());
     EXPECT_TRUE(platform::FileExists(a.Path()));
-    EXPECT_EQ(EntryCount(), 4);
+    EXPECT_EQ(folder_.EntryCount(), 4);
     EXPECT_TRUE(a.Finish(false));
     EXPECT_TRUE(platform::FileExists(a.Path())) << "kept for the copy back";
   }
   EXPECT_FALSE(platform::FileExists(first));
-  EXPECT_EQ(EntryCount(), 2);
+  EXPECT_EQ(folder_.EntryCount(), 2);
 
   ScratchDataFile missing;
-  EXPECT_FALSE(missing.Create(folder_ + "/none"));
-  EXPECT_EQ(missing.Path(), folder_ + "/none/DUMMY??????.DAT");
+  EXPECT_FALSE(missing.Create(folder_ / "none"));
+  EXPECT_EQ(missing.Path(), folder_ / "none/DUMMY??????.DAT");
 }
 
 TEST_F(ScratchRewriteTest, CopyBackReplacesTheDataFile) {
@@ -56,7 +49,7 @@ TEST_F(ScratchRewriteTest, CopyBackReplacesTheDataFile) {
   ASSERT_TRUE(CopyScratchBack(scratch, data));
   EXPECT_EQ(Contents(data), Contents(scratch));
   EXPECT_TRUE(prompter_.Messages().empty());
-  EXPECT_EQ(EntryCount(), 4);
+  EXPECT_EQ(folder_.EntryCount(), 4);
 }
 
 // Every failure of the copy back is told and leaves the data file as it was, without a
@@ -71,7 +64,7 @@ TEST_F(ScratchRewriteTest, FailedCopyBackKeepsTheDataFile) {
   }
   EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"disk full"});
   EXPECT_EQ(Contents(data), before);
-  EXPECT_EQ(EntryCount(), 4);
+  EXPECT_EQ(folder_.EntryCount(), 4);
 
   prompter_.Clear();
   EXPECT_FALSE(CopyScratchBack(PathOf("NONE.DAT"), data));
