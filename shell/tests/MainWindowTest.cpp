@@ -308,33 +308,35 @@ TEST_F(MainWindowTest, EachLauncherOpensItsWindowOnceAndTheWindowReleasesItsButt
     std::function<void()> launch;
     std::function<QWidget*()> window;
     QToolButton* button;  // nullptr: the module has none
-    const char* caption;
+    const char* caption;  // nullptr: the tests of the window's own subsystem check it
     bool ownedByMainWindow;
     bool restoresMinimised;  // a shown, minimised window comes back to its normal size
   };
   auto var = [](auto*& variable) { return std::function<QWidget*()>([&variable] { return variable; }); };
   const std::vector<Launcher> launchers = {
-      {[&w] { w.N2Ddataanalysis1->trigger(); }, var(analysis::DataAnalysis), w.Button2Ddataanalysis,
-       "Sonvexw - 2D-dataanalysis", false, true},
+      {[&w] { w.N2Ddataanalysis1->trigger(); }, var(analysis::DataAnalysis), w.Button2Ddataanalysis, nullptr,
+       false, true},
       {[&w] { w.ButtonCMPVelAnalysis->click(); }, var(velocity::SnvNmoForm), w.ButtonCMPVelAnalysis,
        "Sonvexw-CMP velocity analysis", true, true},
       {[&w] { w.N3Ddatainterpretation1->trigger(); }, var(threed::Snv3DAnalysis), w.Button3Ddatainterpretation,
        "Sonvexw - 3D-datainterpretation", true, true},
-      {[&w] { w.ButtonModelling->click(); }, var(modelling::ModellingForm), w.ButtonModelling,
-       "model generation/modelling", true, true},
+      {[&w] { w.ButtonModelling->click(); }, var(modelling::ModellingForm), w.ButtonModelling, nullptr, true, true},
       {[&w] { w.traveltimeanalysis1->trigger(); }, var(modelling::TravelTimeAnalysisForm), w.ButtonTravelTimeAnalysis,
-       "traveltime analysis", true, true},
+       nullptr, true, true},
       {[&w] { w.N3Dfixedarray1->trigger(); }, var(threed::FixedArray3D_Form), nullptr, "FixedArray3D_Form", false, true},
       {[&w] { w.Scan3D1->trigger(); }, var(threed::Snv3DScanForm), nullptr, "Sonvex 3D-GPR_Scan", true, false},
   };
-  for (const Launcher& l : launchers) {
-    SCOPED_TRACE(l.caption);
+  for (size_t i = 0; i < launchers.size(); ++i) {
+    const Launcher& l = launchers[i];
     l.launch();
     QWidget* window = l.window();
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window, nullptr) << "launcher " << i + 1;
+    SCOPED_TRACE(window->metaObject()->className());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isWindow());
-    EXPECT_EQ(window->windowTitle().toStdString(), l.caption);
+    if (l.caption != nullptr) {
+      EXPECT_EQ(window->windowTitle().toStdString(), l.caption);
+    }
     EXPECT_EQ(window->parentWidget() == &w, l.ownedByMainWindow);
     if (l.button != nullptr) {
       EXPECT_TRUE(l.button->isChecked());

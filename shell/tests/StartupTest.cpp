@@ -66,18 +66,21 @@ class RunningInstanceLock {
   bool locked_ = false;
 };
 
+constexpr const char* kStartupTitle = "Sonvexw__ 10.0";
+
 struct ExpectedForm {
   std::function<QWidget*()> variable;  // reads the form variable
-  const char* className;
-  const char* caption;  // nullptr: the application title
+  // Class and caption; nullptr where the tests of the window's own subsystem check them.
+  const char* className = nullptr;
+  const char* caption = nullptr;
 };
 
 // The creation table: order, form variable, class and caption.
 std::vector<ExpectedForm> StartupFormTable() {
   auto var = [](auto*& variable) { return std::function<QWidget*()>([&variable] { return variable; }); };
   return {
-      {var(SonvexWin), "shell::TSonvexWin", nullptr},
-      {var(analysis::DataAnalysis), "analysis::TDataAnalysis", "Sonvexw - 2D-dataanalysis"},
+      {var(SonvexWin), "shell::TSonvexWin", kStartupTitle},
+      {var(analysis::DataAnalysis)},
       {var(processing::SequenceProcessing), "processing::TSequenceProcessing", "SequenceProcessing"},
       {var(plot::PlotOptions), "plot::TPlotOptions", "Sonvexw  - Plot-Options"},
       {var(io::DataImport), "io::TDataImport", "Sonvexw dataimport"},
@@ -86,19 +89,19 @@ std::vector<ExpectedForm> StartupFormTable() {
        "TraceInterpolationProcessing"},
       {var(processing::OneDProcessing), "processing::TOneDProcessing", "OneDProcessing"},
       {var(ProcessingStatus), "shell::TProcessingStatus", "ProcessingStatus"},
-      {var(analysis::DataZoomForm), "analysis::TDataZoomForm", "DataZoom"},
+      {var(analysis::DataZoomForm)},
       {var(processing::YGainManual), "processing::TYGainManual", "YGainManual"},
-      {var(analysis::ShowImageForm), "analysis::TShowImageForm", "ShowImageForm"},
+      {var(analysis::ShowImageForm)},
       {var(GlobalSettingsForm), "shell::TGlobalSettingsForm", "GlobalSettingsForm"},
-      {var(analysis::WiggleWindowForm), "analysis::TWiggleWindowForm", "act trace"},
+      {var(analysis::WiggleWindowForm)},
       {var(io::TraceHeaderForm), "io::TTraceHeaderForm", "trace header"},
       {var(io::SingleChartForm), "io::TSingleChartForm", "SingleChartForm"},
       {var(threed::Snv3dEffectsForm), "threed::TSnv3dEffectsForm", "Image Effects"},
-      {var(maps::GPSMapForm), "maps::TGPSMapForm", "GPSMapForm"},
+      {var(maps::GPSMapForm)},
       {var(threed::FixedArray3D_Form), "threed::TFixedArray3D_Form", "FixedArray3D_Form"},
       {var(threed::ProjectStatisticsForm), "threed::TProjectStatisticsForm", "ProjectStatisticsForm"},
       {var(io::ViewArrayGeometry), "io::TViewArrayGeometry", "ViewArrayGeometry"},
-      {var(analysis::VideoSynchroForm), "analysis::TVideoSynchroForm", "video synchronization"},
+      {var(analysis::VideoSynchroForm)},
   };
 }
 
@@ -106,7 +109,7 @@ TEST(ProgramStartup, CreatesTheTwentyTwoWindowsInTableOrderWithTheMainWindowFirs
   const std::vector<ExpectedForm> table = StartupFormTable();
   {
     platform::Application application;
-    application.SetTitle("Sonvexw__ 10.0");
+    application.SetTitle(kStartupTitle);
     AddStartupForms(application);
     application.CreateForms();
 
@@ -114,12 +117,13 @@ TEST(ProgramStartup, CreatesTheTwentyTwoWindowsInTableOrderWithTheMainWindowFirs
     ASSERT_EQ(forms.size(), 22u);
     ASSERT_EQ(table.size(), 22u);
     for (size_t i = 0; i < forms.size(); ++i) {
-      SCOPED_TRACE(table[i].className);
-      ASSERT_NE(forms[i], nullptr);
+      ASSERT_NE(forms[i], nullptr) << "form " << i + 1;
+      SCOPED_TRACE(forms[i]->metaObject()->className());
       EXPECT_EQ(table[i].variable(), forms[i]);
-      EXPECT_STREQ(forms[i]->metaObject()->className(), table[i].className);
-      const std::string caption = table[i].caption ? table[i].caption : "Sonvexw__ 10.0";
-      EXPECT_EQ(forms[i]->windowTitle().toStdString(), caption);
+      if (table[i].className != nullptr) {
+        EXPECT_STREQ(forms[i]->metaObject()->className(), table[i].className);
+        EXPECT_EQ(forms[i]->windowTitle().toStdString(), table[i].caption);
+      }
       EXPECT_TRUE(forms[i]->isWindow());
       EXPECT_FALSE(forms[i]->isVisible());
     }
@@ -128,7 +132,7 @@ TEST(ProgramStartup, CreatesTheTwentyTwoWindowsInTableOrderWithTheMainWindowFirs
     EXPECT_EQ(Globals.ProgramDir, ProgramDirOf(ExecutablePath()));
     EXPECT_EQ(application.HelpFile(), Globals.ProgramDir + "/SonvexW.CHM");
   }
-  for (const ExpectedForm& form : table) EXPECT_EQ(form.variable(), nullptr) << form.className;
+  for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].variable(), nullptr) << "form " << i + 1;
 }
 
 TEST(ProgramStartup, FirstStartTakesTheFirstSlotCreatesTheWindowsAndSetsHintTimings) {

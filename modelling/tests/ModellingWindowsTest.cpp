@@ -1,0 +1,40 @@
+// The modelling windows that the main window's launchers create on first use: each is found by
+// its class and by its form name (the global settings reach an open window by that name), bears
+// its caption and fits the smallest screen the program supports.
+#include <QMainWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "modelling/forms/ModellingForm.h"
+#include "modelling/forms/TravelTimeAnalysisForm.h"
+#include "platform/testing/WindowFit.h"
+
+namespace modelling {
+namespace {
+
+TEST(ModellingWindows, EachWindowHasItsClassNameAndCaptionAndFitsASmallScreen) {
+  struct Case {
+    std::function<std::unique_ptr<QMainWindow>()> create;
+    const char* className;
+    const char* formName;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {[] { return std::make_unique<TModellingForm>(); }, "modelling::TModellingForm", "ModellingForm",
+       "model generation/modelling"},
+      {[] { return std::make_unique<TTravelTimeAnalysisForm>(); }, "modelling::TTravelTimeAnalysisForm",
+       "TravelTimeAnalysisForm", "traveltime analysis"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.className);
+    const std::unique_ptr<QMainWindow> window = c.create();
+    EXPECT_STREQ(window->metaObject()->className(), c.className);
+    EXPECT_EQ(window->objectName().toStdString(), c.formName);
+    EXPECT_EQ(window->windowTitle().toStdString(), c.caption);
+    platform::testsupport::ExpectFitsSmallestScreen(*window);
+  }
+}
+
+}  // namespace
+}  // namespace modelling
