@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <new>
-#include <stdexcept>
-#include <span>
 #include <string>
 
 #include "platform/Progress.h"
@@ -18,28 +15,6 @@
 #include "shell/profile/TraceFile.h"
 
 namespace processing {
-
-bool SingleMatrix::Resize(int32_t rows, int32_t columns) {
-  values_.clear();
-  values_.shrink_to_fit();
-  rows_ = 0;
-  columns_ = 0;
-  size_t count = 0;
-  if (rows < 0 || columns < 0 ||
-      __builtin_mul_overflow(static_cast<size_t>(rows), static_cast<size_t>(columns), &count)) {
-    return false;
-  }
-  try {
-    values_.assign(count, 0.0F);
-  } catch (const std::bad_alloc&) {
-    return false;
-  } catch (const std::length_error&) {
-    return false;
-  }
-  rows_ = rows;
-  columns_ = columns;
-  return true;
-}
 
 float FKDistanceFactor(bool walsh) {
   const auto& unit = shell::FileHeader.DistanceDimension;
@@ -84,6 +59,12 @@ bool OpenSectionInput(platform::RecordFile& file) {
   if (file.Open(name, platform::OpenMode::ReadOnly, shell::TraceRecordLength())) return true;
   platform::ShowError("error during assigning inputfile " + name);
   return false;
+}
+
+bool SetUpSectionReader(platform::RecordFile& file, int32_t rows, int32_t columns, bool showProgress) {
+  if (!OpenSectionInput(file)) return false;
+  if (showProgress) platform::CurrentProgress().SetText("array will be created - please wait ");
+  return Section.SectionMatrix.Resize(rows, columns);
 }
 
 void ReadSectionWindowTraces(platform::RecordFile& file, int32_t readLimit, int32_t nt, bool showProgress,
@@ -174,17 +155,11 @@ void TransformFileToFK(int32_t firstTrace, int32_t lastTrace, int32_t firstSampl
     return;
   }
   platform::RecordFile file;
-  if (!OpenSectionInput(file)) {
+  if (!SetUpSectionReader(file, ns + 1, 2 * (nt + 1), true)) {
     error = true;
     return;
   }
-  auto& progress = platform::CurrentProgress();
-  progress.SetText("array will be created - please wait ");
   auto& matrix = Section.SectionMatrix;
-  if (!matrix.Resize(ns + 1, 2 * (nt + 1))) {
-    error = true;
-    return;
-  }
   ReadSectionWindowTraces(file, readLimit, nt, true, [&](int32_t trace, const shell::SampleArray& buffer) {
     const int32_t column = 2 * (trace - Section.FKFirstTrace + 1) - 1;
     if (mode == 10) {

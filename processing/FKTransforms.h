@@ -12,34 +12,14 @@
 //
 // The transforms report through platform::CurrentProgress() every 50 rows or columns and then
 // test their stop flag (callers pass platform::CancelProcessing, which Cancel sets).
-#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <span>
-#include <vector>
 
 #include "platform/RecordFile.h"
+#include "processing/SingleArrays.h"
 #include "shell/profile/TraceFile.h"
 
 namespace processing {
-
-// A dense matrix of Singles, row after row.
-class SingleMatrix {
- public:
-  // Resizes to rows x columns, every element 0. False (and an empty matrix) when the memory
-  // cannot be had.
-  bool Resize(int32_t rows, int32_t columns);
-  int32_t Rows() const { return rows_; }
-  int32_t Columns() const { return columns_; }
-  float* operator[](int32_t row) { return values_.data() + static_cast<size_t>(row) * columns_; }
-  const float* operator[](int32_t row) const { return values_.data() + static_cast<size_t>(row) * columns_; }
-  float* Data() { return values_.data(); }
-
- private:
-  std::vector<float> values_;
-  int32_t rows_ = 0;
-  int32_t columns_ = 0;
-};
 
 // The section (or its f-k or Walsh spectrum) in memory and the window it came from; the last
 // values are the first plus the extended count minus 1.
@@ -65,6 +45,11 @@ bool SetSectionWindow(int32_t& firstTrace, int32_t lastTrace, int32_t& firstSamp
 // Opens the active profile's trace file (DataFileNames[1]) for a reader of this folder; when
 // it cannot be opened, "error during assigning inputfile " + name is shown and false returned.
 bool OpenSectionInput(platform::RecordFile& file);
+
+// Set-up of the f-k and Walsh readers: opens the input as OpenSectionInput does, shows the
+// progress line "array will be created - please wait " when showProgress and allocates
+// Section.SectionMatrix as rows x columns zeros. False when either fails.
+bool SetUpSectionReader(platform::RecordFile& file, int32_t rows, int32_t columns, bool showProgress);
 
 // Reads the traces of the section window from `file` (positioned by this routine): every trace
 // FKFirstTrace..FKLastTrace goes to `store` with its number, a trace beyond `readLimit` or

@@ -1,6 +1,5 @@
 #include "processing/Fk3D.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,31 +11,31 @@
 #include "platform/RecordFile.h"
 #include "processing/FKAxisTransforms.h"
 #include "processing/FKTransforms.h"
+#include "processing/ThreeDFile.h"
 #include "shell/profile/FileHeaderGlobals.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/TraceFile.h"
-#include "threed/ThreeDData.h"
 
 namespace processing {
 namespace {
 
 // Vectors along the third dimension, grouped by a (D2 per group).
 FKVectorSet FK3DAlongThird(int32_t d2, int32_t d3) {
-  auto& volume = threed::VolumeMatrix;
+  auto& volume = VolumeMatrix;
   return {.first = &volume(1, 1, 1), .vectorStride = volume.Stride2(), .pointStride = 2,
           .outerStride = volume.Stride1(), .innerCount = d2, .points = d3};
 }
 
 // Vectors along the second dimension, grouped by a (D3 per group).
 FKVectorSet FK3DAlongSecond(int32_t d2, int32_t d3) {
-  auto& volume = threed::VolumeMatrix;
+  auto& volume = VolumeMatrix;
   return {.first = &volume(1, 1, 1), .vectorStride = 2, .pointStride = volume.Stride2(),
           .outerStride = volume.Stride1(), .innerCount = d3, .points = d2};
 }
 
 // Vectors along the first dimension, grouped by b (D3 per group).
 FKVectorSet FK3DAlongFirst(int32_t d1, int32_t d3) {
-  auto& volume = threed::VolumeMatrix;
+  auto& volume = VolumeMatrix;
   return {.first = &volume(1, 1, 1), .vectorStride = 2, .pointStride = volume.Stride1(),
           .outerStride = volume.Stride2(), .innerCount = d3, .points = d1};
 }
@@ -135,7 +134,7 @@ void TransformFileTo3DFK(int32_t firstSample, int32_t lastSample, int32_t firstT
     return;
   }
   progress.SetText("array will be created - please wait ");
-  auto& volume = threed::VolumeMatrix;
+  auto& volume = VolumeMatrix;
   if (!volume.Resize(ns + 1, nt + 1, 2 * nl + 1)) {
     error = true;
     return;
@@ -144,7 +143,7 @@ void TransformFileTo3DFK(int32_t firstSample, int32_t lastSample, int32_t firstT
   auto& buffer = shell::Traces.TraceBuffer;
   const int32_t samples = header.NumberOfSamples;
   const int32_t lastRow = std::min(samples, Section.FKLastSample);
-  threed::ThreeDLinePosition position;
+  ThreeDLinePosition position;
   for (int32_t n = 1; n <= header.NumberOfTraces; ++n) {
     if (n % 50 == 0) {
       progress.SetText("read trace no: " + std::to_string(n) + " of " + std::to_string(header.NumberOfTraces) +

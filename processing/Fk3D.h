@@ -1,5 +1,5 @@
 #pragma once
-// The 3D frequency-wavenumber transform of a window of a 3D-file, held in threed::VolumeMatrix.
+// The 3D frequency-wavenumber transform of a window of a 3D-file, held in VolumeMatrix.
 //
 // Layout: (D1 + 1) x (D2 + 1) x (2 D3 + 1) Singles; element [a][b][2c - 1] is the real part and
 // [a][b][2c] the imaginary part of point (a, b, c), a = 1..D1, b = 1..D2, c = 1..D3; index 0 of
@@ -9,7 +9,13 @@
 // order of the discrete Fourier transform.
 #include <cstdint>
 
+#include "processing/SingleArrays.h"
+
 namespace processing {
+
+// The 3D block (or its spectrum) of the 3D transforms; the 3D-file interpolation and the 3D
+// random medium fill it themselves and use only the transforms.
+inline T3DSingleArray VolumeMatrix;
 
 // The window of the last TransformFileTo3DFK (the samples in Section.FKFirstSample and
 // Section.FKLastSample); each last value is the first plus the extended count minus 1.

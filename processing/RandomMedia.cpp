@@ -14,7 +14,6 @@
 #include "shell/state/GlobalState.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/numeric/RandomNumbers.h"
-#include "threed/ThreeDData.h"
 
 namespace processing {
 namespace {
@@ -79,9 +78,9 @@ float MediumSpectralWeight(int32_t spatialType, float u, bool whitePasses) {
 }
 
 // The 2D field lies in Section.SectionMatrix in f-k layout (rows z = 1..nz, complex columns
-// x = 1..nx), the 3D field in threed::VolumeMatrix as [y][z][2x - 1].
+// x = 1..nx), the 3D field in VolumeMatrix as [y][z][2x - 1].
 void ReleaseMediumField2D() { Section.SectionMatrix.Resize(1, 1); }
-void ReleaseMediumField3D() { threed::VolumeMatrix.Resize(1, 1, 1); }
+void ReleaseMediumField3D() { VolumeMatrix.Resize(1, 1, 1); }
 
 void ShapeMediumSpectrum2D(int32_t nx, int32_t nz, int32_t spatialType, float corrX, float corrZ, float dkx, float dkz) {
   auto& field = Section.SectionMatrix;
@@ -110,7 +109,7 @@ void ShapeMediumSpectrum2D(int32_t nx, int32_t nz, int32_t spatialType, float co
 
 void ShapeMediumSpectrum3D(int32_t nx, int32_t nz, int32_t ny, int32_t spatialType, float corrX, float corrZ,
                            float corrY, float dkx, float dkz, float dky) {
-  auto& field = threed::VolumeMatrix;
+  auto& field = VolumeMatrix;
   const float factor = spatialType == 0 ? 1.0f : 2.0f;
   const float ax = 1.0f / (factor * corrX);
   const float az = 1.0f / (factor * corrZ);
@@ -284,7 +283,7 @@ void GenerateRandomMedium3D(float dx, float dz, float dy, int32_t nx, int32_t nz
   const float dky = 1.0f / (static_cast<float>(ny) * dx);
   const float dkx = 1.0f / (static_cast<float>(nx) * dx);
 
-  auto& field = threed::VolumeMatrix;
+  auto& field = VolumeMatrix;
   if (!field.Resize(ny + 1, nz + 1, 2 * nx + 1)) {
     Error = true;
     return;

@@ -8,7 +8,7 @@
 //
 // Correlated fields are made by weighting random start values in the wavenumber domain
 // (wavenumbers in cycles per distance unit) with the f-k transforms: the 2D field is built in
-// Section.SectionMatrix in f-k layout, the 3D field in threed::VolumeMatrix, and both are
+// Section.SectionMatrix in f-k layout, the 3D field in VolumeMatrix, and both are
 // released (shrunk to one element) afterwards. The values come from the program's uniform
 // generator; without a random start it is seeded with 0, so equal settings give equal files.
 #include <cstdint>

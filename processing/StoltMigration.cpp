@@ -9,8 +9,8 @@
 #include "platform/Progress.h"
 #include "processing/FKAxisTransforms.h"
 #include "processing/FKTransforms.h"
+#include "processing/Fk3D.h"
 #include "shell/profile/ProcessingStepRecord.h"
-#include "threed/ThreeDData.h"
 
 namespace processing {
 namespace {
@@ -93,7 +93,7 @@ void FKMigrate3D(int32_t ns, int32_t nt, int32_t nl, float sampleIncrement, floa
   platform::CancelProcessing = false;
   StoltConstants c;
   if (!StoltSetUp(ns, sampleIncrement, frequencyIncrement, velocityTimeFactor, c)) return;
-  auto& volume = threed::VolumeMatrix;
+  auto& volume = VolumeMatrix;
   int position = 0;
   // Plane m holds ky index m - 1 and its negative; the Nyquist plane nl/2 + 1 stays as it is.
   for (int32_t m = 1; m <= nl / 2; ++m) {

@@ -21,7 +21,7 @@ namespace processing {
 void StoltMigrateFK(int32_t nt, int32_t ns, float sampleIncrement, float wavenumberIncrement,
                     float frequencyIncrement, float velocityTimeFactor);
 
-// Migrates threed::VolumeMatrix (3D f-k layout) in place, cross-line wavenumber plane by plane;
+// Migrates VolumeMatrix (3D f-k layout) in place, cross-line wavenumber plane by plane;
 // clears platform::CancelProcessing first, reports every 10 planes and stops with the planes
 // migrated so far when it is set.
 void FKMigrate3D(int32_t ns, int32_t nt, int32_t nl, float sampleIncrement, float wavenumberIncrementX,

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Progress.h"
-#include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "processing/FKTransforms.h"
 #include "shell/profile/FileHeaderGlobals.h"
@@ -65,17 +63,11 @@ void TransformFileToWalsh(int32_t firstTrace, int32_t lastTrace, int32_t firstSa
     return;
   }
   platform::RecordFile file;
-  if (!OpenSectionInput(file)) {
+  if (!SetUpSectionReader(file, nt, ns, showProgress)) {
     error = true;
     return;
   }
-  auto& progress = platform::CurrentProgress();
-  if (showProgress) progress.SetText("array will be created - please wait ");
   auto& matrix = Section.SectionMatrix;
-  if (!matrix.Resize(nt, ns)) {
-    error = true;
-    return;
-  }
   ReadSectionWindowTraces(file, readLimit, nt, showProgress, [&](int32_t trace, const shell::SampleArray& buffer) {
     const int32_t lastRow = std::min<int32_t>(header.NumberOfSamples, Section.FKLastSample);
     for (int32_t i = Section.FKFirstSample; i <= lastRow; ++i) {

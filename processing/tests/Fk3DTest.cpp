@@ -9,7 +9,6 @@
 #include "platform/ScriptedPrompter.h"
 #include "processing/FKTransforms.h"
 #include "processing/tests/FkTestProfile.h"
-#include "threed/ThreeDData.h"
 
 namespace processing {
 namespace {
@@ -25,7 +24,7 @@ class Fk3DTest : public ::testing::Test {
   }
   void TearDown() override {
     shell::FileHeader = shell::FileHeaderGlobals{};
-    threed::VolumeMatrix.Resize(0, 0, 0);
+    VolumeMatrix.Resize(0, 0, 0);
   }
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter promptGuard_{prompter_};
@@ -99,7 +98,7 @@ TEST_F(Fk3DTest, SmallVolumeRoundTripsWithoutMeanAndNyquistPlanes) {
   FKTransform3DInverse(dummy, ns, nt, nl, stop);
   EXPECT_EQ(dummy, 0);
   EXPECT_FALSE(stop);
-  const auto& v = threed::VolumeMatrix;
+  const auto& v = VolumeMatrix;
   for (int32_t a = 1; a <= 16; ++a) {
     for (int32_t b = 1; b <= 8; ++b) {
       for (int32_t c = 1; c <= 4; ++c) {
@@ -135,7 +134,7 @@ TEST_F(Fk3DTest, RefusedWindows) {
 }
 
 TEST_F(Fk3DTest, CancelSkipsTheRemainingPasses) {
-  auto& v = threed::VolumeMatrix;
+  auto& v = VolumeMatrix;
   ASSERT_TRUE(v.Resize(65, 3, 5));
   progress_.CancelAtPosition(50);
   float maxAmplitude = 1;

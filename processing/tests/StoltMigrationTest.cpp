@@ -9,9 +9,9 @@
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
 #include "processing/FKTransforms.h"
+#include "processing/Fk3D.h"
 #include "processing/tests/FkTestProfile.h"
 #include "shell/profile/ProcessingStepRecord.h"
-#include "threed/ThreeDData.h"
 
 namespace processing {
 namespace {
@@ -35,7 +35,7 @@ class StoltMigrationTest : public ::testing::Test {
     shell::FileHeader = shell::FileHeaderGlobals{};
     shell::StepGlobals.CurrentStep = shell::ProcessingStep{};
     Section = SectionState{};
-    threed::VolumeMatrix.Resize(0, 0, 0);
+    VolumeMatrix.Resize(0, 0, 0);
   }
 
   // Reads the profile in migration mode, migrates it and transforms it back.
@@ -190,7 +190,7 @@ TEST_F(StoltMigrationTest, VolumeConstantAcrossLinesMigratesAsItsSection) {
   auto& m = Section.SectionMatrix;
   ASSERT_TRUE(m.Resize(ns + 1, 2 * (nt + 1)));
   for (int32_t c = 1; c <= nt; ++c) StoltTestFillColumn(c, ns, 7.0F * static_cast<float>(c));
-  auto& v = threed::VolumeMatrix;
+  auto& v = VolumeMatrix;
   ASSERT_TRUE(v.Resize(ns + 1, nt + 1, 2 * nl + 1));
   for (int32_t r = 1; r <= ns; ++r) {
     for (int32_t c = 1; c <= nt; ++c) {
@@ -211,7 +211,7 @@ TEST_F(StoltMigrationTest, VolumeConstantAcrossLinesMigratesAsItsSection) {
 
 TEST_F(StoltMigrationTest, CancelStopsTheVolumeMigrationAfterTenPlanes) {
   constexpr int32_t ns = 8, nt = 4, nl = 64;
-  auto& v = threed::VolumeMatrix;
+  auto& v = VolumeMatrix;
   ASSERT_TRUE(v.Resize(ns + 1, nt + 1, 2 * nl + 1));
   for (int32_t r = 1; r <= ns; ++r) {
     for (int32_t c = 1; c <= nt; ++c) {

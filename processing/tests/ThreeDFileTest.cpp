@@ -1,14 +1,14 @@
-#include "threed/ThreeDData.h"
+#include "processing/ThreeDFile.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-namespace threed {
+namespace processing {
 namespace {
 
-TEST(ThreeDDataTest, LinesBeginWhereTheEnsembleNumberChanges) {
+TEST(ThreeDFileTest, LinesBeginWhereTheEnsembleNumberChanges) {
   // Two lines numbered 5, a line of one trace, then a line that reuses an earlier number.
   const std::vector<int32_t> ensembles{5, 5, 5, 9, 5, 5};
   const std::vector<std::pair<int32_t, int32_t>> expected{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {1, 3}, {2, 3}};
@@ -19,15 +19,5 @@ TEST(ThreeDDataTest, LinesBeginWhereTheEnsembleNumberChanges) {
   }
 }
 
-TEST(ThreeDDataTest, BlockIsIndexedWithTheLastIndexFastest) {
-  T3DSingleArray block;
-  ASSERT_TRUE(block.Resize(2, 3, 4));
-  block(1, 2, 3) = 7;
-  EXPECT_EQ(block.Data()[1 * block.Stride1() + 2 * block.Stride2() + 3], 7);
-  EXPECT_EQ(block(0, 0, 0), 0);
-  EXPECT_FALSE(block.Resize(1 << 30, 1 << 30, 1 << 30));
-  EXPECT_EQ(block.Size1(), 0);
-}
-
 }  // namespace
-}  // namespace threed
+}  // namespace processing

@@ -1,14 +1,29 @@
 #pragma once
-// 3D blocks in memory and the layout of a 3D-file.
-//
-// A 3D-file is an ordinary profile file pair whose traces are the lines of a block one after
-// the other; all traces of one line carry the same trace-header EnsembleNumber, and a line
-// ends where that number changes between consecutive traces.
+// Dense arrays of Singles held in memory: the section matrix of the 2D transforms and the block
+// of the 3D transforms.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace threed {
+namespace processing {
+
+// A dense matrix of Singles, row after row.
+class SingleMatrix {
+ public:
+  // Resizes to rows x columns, every element 0. False (and an empty matrix) when the memory
+  // cannot be had.
+  bool Resize(int32_t rows, int32_t columns);
+  int32_t Rows() const { return rows_; }
+  int32_t Columns() const { return columns_; }
+  float* operator[](int32_t row) { return values_.data() + static_cast<size_t>(row) * columns_; }
+  const float* operator[](int32_t row) const { return values_.data() + static_cast<size_t>(row) * columns_; }
+  float* Data() { return values_.data(); }
+
+ private:
+  std::vector<float> values_;
+  int32_t rows_ = 0;
+  int32_t columns_ = 0;
+};
 
 // A dense block of Singles indexed [a][b][c], a = 0..Size1()-1 and so on; c runs fastest.
 class T3DSingleArray {
@@ -36,24 +51,4 @@ class T3DSingleArray {
   int32_t n3_ = 0;
 };
 
-// The 3D block (or its spectrum) that the 3D transforms, the 3D-file interpolation and the 3D
-// random medium work on.
-inline T3DSingleArray VolumeMatrix;
-
-// Follows the traces of a 3D-file in file order and tells the line (from 1) and the trace
-// within its line (from 1) of each.
-class ThreeDLinePosition {
- public:
-  // The next trace, with its header's EnsembleNumber.
-  void NextTrace(int32_t ensembleNumber);
-  int32_t TraceInLine() const { return traceInLine_; }
-  int32_t Line() const { return line_; }
-
- private:
-  bool started_ = false;
-  int32_t previousEnsemble_ = 0;
-  int32_t traceInLine_ = 0;
-  int32_t line_ = 0;
-};
-
-}  // namespace threed
+}  // namespace processing

@@ -1,0 +1,49 @@
+#include "processing/SingleArrays.h"
+
+#include <initializer_list>
+#include <new>
+#include <stdexcept>
+
+namespace processing {
+namespace {
+
+// Releases `values` and refills it with zeros for an array of the given extents. False (and
+// `values` left empty) when an extent is negative, their product overflows or the memory
+// cannot be had.
+bool AssignZeros(std::vector<float>& values, std::initializer_list<int32_t> extents) {
+  values.clear();
+  values.shrink_to_fit();
+  size_t count = 1;
+  for (const int32_t extent : extents) {
+    if (extent < 0 || __builtin_mul_overflow(count, static_cast<size_t>(extent), &count)) return false;
+  }
+  try {
+    values.assign(count, 0.0F);
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SingleMatrix::Resize(int32_t rows, int32_t columns) {
+  rows_ = columns_ = 0;
+  if (!AssignZeros(values_, {rows, columns})) return false;
+  rows_ = rows;
+  columns_ = columns;
+  return true;
+}
+
+bool T3DSingleArray::Resize(int32_t n1, int32_t n2, int32_t n3) {
+  n1_ = n2_ = n3_ = 0;
+  if (!AssignZeros(values_, {n1, n2, n3})) return false;
+  n1_ = n1;
+  n2_ = n2;
+  n3_ = n3;
+  return true;
+}
+
+}  // namespace processing
