@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plot/AxisLabelScale.h"
 #include "plot/AxisPrintFlags.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
@@ -47,44 +48,7 @@ std::string ThousandsTitle(const std::string& title) {
       distanceUnit == "METER") {
     return std::string(german ? "ENTFERNUNG" : "DISTANCE") + " [KM]";
   }
-  return title + "*10E+3";
-}
-
-// The factor the labels are computed with and the title that goes with it.
-float AxisFactor(float minValue, float maxValue, float increment, float height, const std::string& title,
-                 std::string& shownTitle) {
-  const float range = maxValue - minValue;
-  const bool exponent = IsChecked(PlotOptionControls.AxisWithExponent);
-  const bool manual = IsChecked(PlotOptionControls.ManualAxisIncrements);
-  const bool scaled = PlotGlobals.ManualScaling;
-  shownTitle = title;
-  if (exponent && (maxValue >= 10000 || minValue <= -10000) && (!manual || increment >= 1000) &&
-      (scaled || range >= 2000)) {
-    shownTitle = ThousandsTitle(title);
-    return 0.001F;
-  }
-  if (exponent && (maxValue >= 10000 || minValue <= -10000) && (!manual || increment >= 100) &&
-      (scaled || range >= 200)) {
-    shownTitle = title + "*10E+2";
-    return 0.01F;
-  }
-  if (exponent && (maxValue >= 1000 || minValue <= -1000) && (!manual || increment >= 10) &&
-      (scaled || range >= 20) && height < 400) {
-    shownTitle = title + "*10";
-    return 0.1F;
-  }
-  const bool fineManual = manual && increment > 0;
-  if ((maxValue < 0.01F && minValue > -0.01F) || range < 0.01F || (fineManual && increment < 0.01F)) {
-    shownTitle = title + "*10E-4";
-    return 10000;
-  }
-  if ((maxValue < 0.05F && minValue > -0.05F) || range < 0.051F || (fineManual && increment < 0.1F)) {
-    shownTitle = title + "*10E-3";
-    return 1000;
-  }
-  if ((maxValue < 0.3F && minValue > -0.3F) || range < 0.3F || (fineManual && increment < 0.1F)) return 100;
-  if ((maxValue < 3 && minValue > -3) || range < 3 || (fineManual && increment < 1)) return 10;
-  return 1;
+  return TitleWithPower(title, 3);
 }
 
 }  // namespace
@@ -122,6 +86,22 @@ void DrawAxisTitle(platform::Canvas& canvas, const std::string& title, int x0, i
   canvas.font = previous;
 }
 
+void StartAxis(platform::Canvas& canvas, platform::Color penColor, int x0, int y0, int width, int height,
+               bool horizontal, bool gridOnly) {
+  canvas.font = shell::Globals.TextFont;
+  canvas.brush.color = platform::clWhite;
+  canvas.brush.style = platform::BrushStyle::Clear;
+  canvas.pen.color = penColor;
+  canvas.pen.width = 1;
+  if (gridOnly) return;
+  canvas.MoveTo(x0, y0);
+  if (horizontal) {
+    canvas.LineTo(x0 + width, y0);
+  } else {
+    canvas.LineTo(x0, y0 + height);
+  }
+}
+
 void DrawAxisGridLine(platform::Canvas& canvas, int x1, int y1, int x2, int y2) {
   const platform::BrushStyle brushStyle = canvas.brush.style;
   canvas.pen.style = platform::PenStyle::Dot;
@@ -150,25 +130,15 @@ void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxVa
   const bool isHorizontal = horizontal != 0;
   const platform::Font& numberFont = shell::Globals.NumberFont;
 
-  canvas.font = shell::Globals.TextFont;
-  canvas.brush.color = platform::clWhite;
-  canvas.brush.style = platform::BrushStyle::Clear;
-  canvas.pen.color = numberFont.color;
-  canvas.pen.width = 1;
+  StartAxis(canvas, numberFont.color, x0, y0, width, height, isHorizontal, gridOnly);
   if (std::fabs(increment) > 1e10F) increment = 0;
-
-  if (!gridOnly) {
-    canvas.MoveTo(x0, y0);
-    if (isHorizontal) {
-      canvas.LineTo(x0 + width, y0);
-    } else {
-      canvas.LineTo(x0, y0 + height);
-    }
-  }
   const int length = isHorizontal ? width : height;
 
-  std::string shownTitle;
-  const float factor = AxisFactor(minValue, maxValue, increment, static_cast<float>(height), title, shownTitle);
+  const AxisLabelScale scale =
+      ChooseAxisLabelScale(LinearAxisScaleRules, minValue, maxValue, increment, static_cast<float>(height));
+  const float factor = scale.factor;
+  const std::string shownTitle =
+      scale.titlePower == 3 ? ThousandsTitle(title) : TitleWithPower(title, scale.titlePower);
   minValue *= factor;
   maxValue *= factor;
   valuePerPixel *= factor;

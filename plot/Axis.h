@@ -34,6 +34,11 @@ void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxVa
 // Label of a tick whose scaled value is n: a whole number, or tenths and hundredths of it for
 // the factors 10 and 100, at least three characters wide.
 std::string AxisTickLabel(int64_t n, float factor);
+// Canvas of an axis: the text font, a clear white brush and a pen of width 1 in `penColor`;
+// then, unless gridOnly, the axis line from (x0, y0), `width` pixels to the right when
+// horizontal, else `height` pixels down.
+void StartAxis(platform::Canvas& canvas, platform::Color penColor, int x0, int y0, int width, int height,
+               bool horizontal, bool gridOnly);
 // The axis title in the canvas font: centred beside a horizontal axis (above it for side < 0),
 // rotated by side * 90 degrees and centred along a vertical one, right of it for side < 0.
 void DrawAxisTitle(platform::Canvas& canvas, const std::string& title, int x0, int y0, int width, int height,

@@ -8,6 +8,7 @@
 
 #include "platform/Prompter.h"
 #include "plot/Axis.h"
+#include "plot/AxisLabelScale.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
 #include "plot/Units.h"
@@ -99,37 +100,6 @@ class SampleDepths {
   std::vector<double> deepest_;
 };
 
-// The factor the depth labels are computed with and the title that goes with it.
-float DepthAxisFactor(float zMin, float zMax, float increment, int height, const std::string& title,
-                      std::string& shownTitle) {
-  const float range = zMax - zMin;
-  const bool exponent = IsChecked(PlotOptionControls.AxisWithExponent);
-  const bool manual = IsChecked(PlotOptionControls.ManualAxisIncrements);
-  const bool scaled = PlotGlobals.ManualScaling;
-  shownTitle = title;
-  if (exponent && (zMax >= 100000 || zMin <= -100000) && (!manual || increment >= 1000) &&
-      (scaled || range >= 2000)) {
-    shownTitle = title + "*10E+3";
-    return 0.001F;
-  }
-  if (exponent && (zMax >= 10000 || zMin <= -10000) && (!manual || increment >= 100) && (scaled || range >= 200)) {
-    shownTitle = title + "*10E+2";
-    return 0.01F;
-  }
-  if (exponent && (zMax >= 1000 || zMin <= -1000) && (!manual || increment >= 10) && (scaled || range >= 20) &&
-      height < 400) {
-    shownTitle = title + "*10";
-    return 0.1F;
-  }
-  if ((zMax < 0.01F && zMin > -0.01F) || range < 0.01F || (manual && increment < 0.01F)) {
-    shownTitle = title + "*10E-4";
-    return 10000;
-  }
-  if ((zMax < 0.3F && zMin > -0.3F) || range < 0.3F || (manual && increment < 0.1F)) return 100;
-  if ((zMax < 3 && zMin > -3) || range < 3 || (manual && increment < 1)) return 10;
-  return 1;
-}
-
 }  // namespace
 
 void DrawDepthAxis(int x0, int y0, int width, int height, float minTime, float maxTime, float timePerPixel,
@@ -145,23 +115,13 @@ void DrawDepthAxis(int x0, int y0, int width, int height, float minTime, float m
   float zMax = static_cast<float>(depths.DepthAt(depths.SampleOf(maxTime), maxTime));
 
   const bool isHorizontal = horizontal != 0;
-  canvas.font = shell::Globals.TextFont;
-  canvas.brush.color = platform::clWhite;
-  canvas.brush.style = platform::BrushStyle::Clear;
-  canvas.pen.color = platform::clBlack;
-  canvas.pen.width = 1;
+  StartAxis(canvas, platform::clBlack, x0, y0, width, height, isHorizontal, gridOnly);
   if (std::fabs(increment) > 1e10F) increment = 0;
-  if (!gridOnly) {
-    canvas.MoveTo(x0, y0);
-    if (isHorizontal) {
-      canvas.LineTo(x0 + width, y0);
-    } else {
-      canvas.LineTo(x0, y0 + height);
-    }
-  }
 
-  std::string shownTitle;
-  const float factor = DepthAxisFactor(zMin, zMax, increment, height, title, shownTitle);
+  const AxisLabelScale scale =
+      ChooseAxisLabelScale(DepthAxisScaleRules, zMin, zMax, increment, static_cast<float>(height));
+  const float factor = scale.factor;
+  const std::string shownTitle = TitleWithPower(title, scale.titlePower);
   zMin *= factor;
   zMax *= factor;
   increment *= factor;

@@ -1,5 +1,6 @@
 #include "plot/PlotHeaderServices.h"
 
+#include "io/ImportSettings.h"
 #include "plot/AxisTitles.h"
 #include "plot/ColorMapping.h"
 #include "plot/PlotOptionState.h"
@@ -21,6 +22,8 @@ bool ScanTraceHeaderDistances(const std::string& dataFile, float& min, float& ma
 }
 
 }  // namespace
+
+std::string PlotHeaderServices::InputFormatName() const { return io::ImportSettings.InputFormatName.Str(); }
 
 bool PlotHeaderServices::XAxisNameManual() const { return PlotGlobals.XAxisNameManual; }
 bool PlotHeaderServices::YAxisNameManual() const { return PlotGlobals.YAxisNameManual; }

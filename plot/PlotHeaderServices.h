@@ -1,7 +1,8 @@
 #pragma once
-// The plot engine's side of a header read: unit and axis titles, the scale for the import
-// format, the plot mode taken over from a header and the plot range of the display slot the
-// header was read for. Installed once at start-up (InstallPlotHeaderServices).
+// The plot engine's side of a header read: the import format of the import settings, unit and
+// axis titles, the scale for the import format, the plot mode taken over from a header and the
+// plot range of the display slot the header was read for. Installed once at start-up
+// (InstallPlotHeaderServices).
 #include "shell/profile/FileHeaderServices.h"
 #include "shell/profile/WholeFileScanSupport.h"
 
@@ -9,6 +10,8 @@ namespace plot {
 
 class PlotHeaderServices : public shell::FileHeaderServices {
  public:
+  // The import settings' format ("inputformat" of the settings file).
+  std::string InputFormatName() const override;
   bool XAxisNameManual() const override;
   bool YAxisNameManual() const override;
   void TakeOverPlotMode(bool wiggleMode, bool showWiggle) override;

@@ -1,10 +1,12 @@
-// The plot engine's answers to a header read: the plot mode taken over and the display
-// slot's range from the new header.
+// The plot engine's answers to a header read: the import format, the plot mode taken over and
+// the display slot's range from the new header.
 #include "plot/PlotHeaderServices.h"
 
 #include <array>
 
+#include "io/ImportSettings.h"
 #include "plot/tests/PlotStateFixture.h"
+#include "shell/profile/FileHeaderDefaults.h"
 #include "shell/state/GlobalState.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/WholeFileScanSupport.h"
@@ -26,9 +28,36 @@ class PlotHeaderServicesTest : public testsupport::PlotStateTest {
   }
   void TearDown() override {
     shell::SetScanServices(nullptr);
+    io::ImportSettings = savedImportSettings_;
     PlotStateTest::TearDown();
   }
+
+ private:
+  io::ImportSettingsState savedImportSettings_ = io::ImportSettings;
 };
+
+TEST_F(PlotHeaderServicesTest, HeaderDefaultsFollowTheFormatOfTheImportSettings) {
+  struct Case {
+    const char* format;
+    const char* timeTitle;
+    float plotScale;
+    int32_t formatMarkerMode;
+  };
+  const Case cases[] = {
+      {"RADAN", "TIME [ns]", 1, 1},
+      {"PULSEEKKO", "TIME [ns]", 0.0625f, 1},
+      {"SEGY", "TIME [ms]", 0.0625f, 0},
+      {"NICOLET", "TIME [\xB5s]", 1, 0},
+      {"", "TIME [ms]", 1, 0},
+  };
+  for (const Case& c : cases) {
+    io::ImportSettings.InputFormatName = c.format;
+    shell::SetFileHeaderDefaults();
+    EXPECT_EQ(shell::FileHeader.YAxisText, c.timeTitle) << c.format;
+    EXPECT_FLOAT_EQ(shell::FileHeader.PlotScale, c.plotScale) << c.format;
+    EXPECT_EQ(shell::FileHeader.FormatMarkerMode, c.formatMarkerMode) << c.format;
+  }
+}
 
 TEST_F(PlotHeaderServicesTest, SlotRangeFollowsTheNewHeader) {
   shell::CurrentFileHeaderServices().RefreshDisplaySlot(3, "line.00T", false);

@@ -1,17 +1,16 @@
 #include "shell/profile/FileHeaderServices.h"
 
+#include "platform/ServiceLocator.h"
+
 namespace shell {
 namespace {
 
-FileHeaderServices baseFileHeaderServices;
-FileHeaderServices* installedFileHeaderServices = nullptr;
+constinit platform::ServiceLocator<FileHeaderServices> fileHeaderServices;
 
 }  // namespace
 
-FileHeaderServices& CurrentFileHeaderServices() {
-  return installedFileHeaderServices != nullptr ? *installedFileHeaderServices : baseFileHeaderServices;
-}
+FileHeaderServices& CurrentFileHeaderServices() { return fileHeaderServices.Current(); }
 
-void SetFileHeaderServices(FileHeaderServices* services) { installedFileHeaderServices = services; }
+void SetFileHeaderServices(FileHeaderServices* services) { fileHeaderServices.Install(services); }
 
 }  // namespace shell

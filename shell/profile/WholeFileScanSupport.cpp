@@ -1,6 +1,7 @@
 #include "shell/profile/WholeFileScanSupport.h"
 
 #include "platform/FileSystem.h"
+#include "platform/ServiceLocator.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderGlobals.h"
 #include "shell/profile/FileHeaderPack.h"
@@ -9,15 +10,12 @@
 namespace shell {
 
 namespace {
-ScanServices baseScanServices;
-ScanServices* installedScanServices = nullptr;
+constinit platform::ServiceLocator<ScanServices> scanServices;
 }  // namespace
 
-ScanServices& CurrentScanServices() {
-  return installedScanServices != nullptr ? *installedScanServices : baseScanServices;
-}
+ScanServices& CurrentScanServices() { return scanServices.Current(); }
 
-void SetScanServices(ScanServices* services) { installedScanServices = services; }
+void SetScanServices(ScanServices* services) { scanServices.Install(services); }
 
 bool ReadDataFileHeader(const std::string& dataFile, int32_t slot) {
   FileHeader.HeaderFileName = HeaderFileNameFor(dataFile);

@@ -117,6 +117,40 @@ std::string BaseNameOf(const std::string& path) {
   return name;
 }
 
+// The file pairs named by the file-name mode.
+enum class NamedOutput { RawData, Processed };
+
+// The name (without folder and extension) of an output pair by FileHeader.FileNameSpec. Processed
+// files know neither the original name nor the long automatic name, name only the coordinate
+// in "manual/automatic1" and start their automatic name with "T".
+std::string OutputBaseName(NamedOutput output, float factor, bool withLine) {
+  const bool rawData = output == NamedOutput::RawData;
+  const std::string_view mode = FileHeader.FileNameSpec.View();
+  std::string name;
+  if (mode == "manual input") {
+    name = FileNaming.ManualFileName;
+    ComposeManualAutomaticFileName(name, withLine, false, factor);
+  } else if (mode == "manual/automatic1") {
+    name = FileNaming.ManualFileName;
+    ComposeManualAutomaticFileName(name, withLine && rawData, true, factor);
+  } else if (mode == "manual/automatic2") {
+    name = FileNaming.ManualFileName;
+    ComposeManualAutomaticFileName(name, true, true, factor);
+  } else if (rawData && mode == "original name") {
+    name = OriginalNameBase();
+    ComposeManualAutomaticFileName(name, withLine, false, factor);
+    name = FileNaming.ManualFileName + name;
+  } else if (rawData && mode == "automatic long name") {
+    ComposeAutomaticLongFileName(name);
+  } else {
+    ComposeAutomaticFileName(name);
+    if (!rawData) name[0] = 'T';
+  }
+  PadOrCut(name, kShortestOutputName, kLongestOutputName);
+  ReplacePathSeparators(name);
+  return name;
+}
+
 }  // namespace
 
 void ComposeAutomaticFileName(std::string& name) { ComposeAutomaticName(name, 10000.0, false); }
@@ -154,50 +188,13 @@ void ComposeManualAutomaticFileName(std::string& name, bool withLine, bool withC
 }
 
 void BuildRawDataFileNames(float factor, bool withLine) {
-  const std::string_view mode = FileHeader.FileNameSpec.View();
-  std::string name;
-  if (mode == "manual input") {
-    name = FileNaming.ManualFileName;
-    ComposeManualAutomaticFileName(name, withLine, false, factor);
-  } else if (mode == "manual/automatic1") {
-    name = FileNaming.ManualFileName;
-    ComposeManualAutomaticFileName(name, withLine, true, factor);
-  } else if (mode == "manual/automatic2") {
-    name = FileNaming.ManualFileName;
-    ComposeManualAutomaticFileName(name, true, true, factor);
-  } else if (mode == "original name") {
-    name = OriginalNameBase();
-    ComposeManualAutomaticFileName(name, withLine, false, factor);
-    name = FileNaming.ManualFileName + name;
-  } else if (mode == "automatic long name") {
-    ComposeAutomaticLongFileName(name);
-  } else {
-    ComposeAutomaticFileName(name);
-  }
-  PadOrCut(name, kShortestOutputName, kLongestOutputName);
-  ReplacePathSeparators(name);
+  const std::string name = OutputBaseName(NamedOutput::RawData, factor, withLine);
   FileHeader.HeaderFileName2 = platform::JoinPath(FileNaming.ImportOutputDir, name + ".PAR");
   FileNaming.DataFileName2 = platform::JoinPath(FileNaming.ImportOutputDir, name + ".DAT");
 }
 
 void BuildProcessedFileNames(float factor, bool withLine) {
-  const std::string_view mode = FileHeader.FileNameSpec.View();
-  std::string name;
-  if (mode == "manual input") {
-    name = FileNaming.ManualFileName;
-    ComposeManualAutomaticFileName(name, withLine, false, factor);
-  } else if (mode == "manual/automatic1") {
-    name = FileNaming.ManualFileName;
-    ComposeManualAutomaticFileName(name, false, true, factor);
-  } else if (mode == "manual/automatic2") {
-    name = FileNaming.ManualFileName;
-    ComposeManualAutomaticFileName(name, true, true, factor);
-  } else {
-    ComposeAutomaticFileName(name);
-    name[0] = 'T';
-  }
-  PadOrCut(name, kShortestOutputName, kLongestOutputName);
-  ReplacePathSeparators(name);
+  const std::string name = OutputBaseName(NamedOutput::Processed, factor, withLine);
   const std::string folder = ProjectSubfolder(Globals.ProjectDir, "PROCDATA");
   FileNaming.ProcessedHeaderFileName = platform::JoinPath(folder, name + ".00R");
   FileNaming.ProcessedDataFileName = platform::JoinPath(folder, name + ".00T");

@@ -171,6 +171,28 @@ TEST_F(FileNamingTest, ProcessedNamesGoToTheExistingProcessedDataFolder) {
   EXPECT_EQ(FileNaming.ProcessedDataFileName, project / "procdata/AB____03.00T");
 }
 
+TEST_F(FileNamingTest, ProcessedNamesOfTheOtherModes) {
+  struct Case {
+    const char* mode;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"original name", "TP001203"},  // processed files have no imported name
+      {"automatic long name", "TP001203"},
+      {"manual/automatic2", "AB00001203"},
+  };
+  Globals.ProjectDir = "/project";
+  UseConstant("Y", 12.5, 3);
+  FileNaming.ImportInputFileName = "/in/line.dzt";
+  FileNaming.ManualFileName = "ab";
+  for (const Case& c : cases) {
+    FileHeader.FileNameSpec = c.mode;
+    BuildProcessedFileNames(1, false);
+    EXPECT_EQ(FileNaming.ProcessedHeaderFileName, std::string("/project/PROCDATA/") + c.expected + ".00R") << c.mode;
+    EXPECT_EQ(FileNaming.ProcessedDataFileName, std::string("/project/PROCDATA/") + c.expected + ".00T") << c.mode;
+  }
+}
+
 TEST_F(FileNamingTest, CoordinateFromAnAutomaticName) {
   std::string name = "/p/PROCDATA/xp123512.00T";
   double coordinate = -1;
