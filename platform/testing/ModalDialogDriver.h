@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-namespace shell::testsupport {
+namespace platform::testsupport {
 
 // Runs `handle` on the next modal dialog as soon as it is shown.
 inline void HandleNextModalDialog(std::function<void(QWidget*)> handle) {
@@ -48,4 +48,4 @@ inline void AnswerNextTextQuestion(std::optional<QString> answer, TextQuestion& 
   });
 }
 
-}  // namespace shell::testsupport
+}  // namespace platform::testsupport

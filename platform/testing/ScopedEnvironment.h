@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace shell::testsupport {
+namespace platform::testsupport {
 
 class ScopedEnvironment {
  public:
@@ -27,4 +27,4 @@ class ScopedEnvironment {
   std::optional<std::string> previous_;
 };
 
-}  // namespace shell::testsupport
+}  // namespace platform::testsupport

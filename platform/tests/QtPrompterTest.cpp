@@ -13,6 +13,7 @@
 
 #include "platform/qt/Win1252.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/testing/ModalDialogDriver.h"
 
 namespace platform {
 namespace {
@@ -51,18 +52,7 @@ TEST(QtNameFiltersTest, WindowsFilterTextsBecomeQtNameFilters) {
   for (const Case& c : cases) EXPECT_EQ(QtNameFilters(c.filter), c.expected) << c.filter;
 }
 
-// Runs `handle` on the modal dialog as soon as it is shown, while the prompter waits in it.
-void HandleNextModalDialog(std::function<void(QWidget*)> handle) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [timer, handle] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    handle(dialog);
-  });
-  timer->start(5);
-}
+using platform::testsupport::HandleNextModalDialog;
 
 TEST(QtPrompterTest, MessageBoxesHaveTheIconAndButtonsOfTheirKind) {
   struct Case { MessageKind kind; QMessageBox::Icon icon; QMessageBox::StandardButton button; };

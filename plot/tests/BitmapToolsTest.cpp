@@ -13,6 +13,7 @@
 
 #include "platform/qt/QtCanvas.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/testing/NullCanvas.h"
 #include "plot/forms/BitmapToolsQt.h"
 #include "shell/state/GlobalState.h"
 #include "shell/text/NumberFormat.h"
@@ -185,7 +186,7 @@ TEST(BitmapToolsTest, StretchBitmapToDCPrintsOnAPdfPrinter) {
 }
 
 // Records the lines drawn and answers a fixed text height.
-class LineRecorder : public platform::Canvas {
+class LineRecorder : public platform::testsupport::NullCanvas {
  public:
   struct Line {
     platform::Point from, to;
@@ -193,26 +194,10 @@ class LineRecorder : public platform::Canvas {
     int width;
     friend bool operator==(const Line&, const Line&) = default;
   };
-  explicit LineRecorder(int textHeight) : textHeight_(textHeight) {}
+  explicit LineRecorder(int textHeight) : NullCanvas(100, 100), textHeight_(textHeight) {}
   std::vector<Line> lines;
 
-  int Width() const override { return 100; }
-  int Height() const override { return 100; }
-  bool IsPrinter() const override { return false; }
-  void Polyline(std::span<const platform::Point>) override {}
-  void Polygon(std::span<const platform::Point>) override {}
-  void Rectangle(int, int, int, int) override {}
-  void FillRect(const Rect&) override {}
-  void Ellipse(int, int, int, int) override {}
-  void TextOut(int, int, const std::string&) override {}
-  int TextWidth(const std::string&) override { return 0; }
   int TextHeight(const std::string&) override { return textHeight_; }
-  Color Pixel(int, int) const override { return platform::clInvalid; }
-  void SetPixel(int, int, Color) override {}
-  void SetClipRect(const Rect&) override {}
-  void ResetClip() override {}
-  void StretchSurface(const Rect&, const PaletteSurface&, CopyMode) override {}
-  void StretchCopy(const Rect&, const Canvas&, const Rect&, CopyMode) override {}
 
  protected:
   void DrawLine(platform::Point from, platform::Point to) override { lines.push_back({from, to, pen.color, pen.width}); }

@@ -9,6 +9,7 @@
 
 #include "platform/PaletteSurface.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/testing/NullCanvas.h"
 #include "plot/ColorPalettes.h"
 #include "plot/DisplayProcessing.h"
 #include "shell/state/LayerShowSettings.h"
@@ -24,7 +25,7 @@ using platform::Color;
 using platform::Point;
 
 // A canvas that records the shapes drawn on it with the pen and brush colours of the moment.
-class RecordingCanvas : public platform::Canvas {
+class RecordingCanvas : public platform::testsupport::NullCanvas {
  public:
   struct Shape {
     std::string kind;  // "polyline", "polygon", "rectangle", "line"
@@ -33,7 +34,7 @@ class RecordingCanvas : public platform::Canvas {
     Color brush;
   };
 
-  explicit RecordingCanvas(bool printer = false) : printer_(printer) {}
+  explicit RecordingCanvas(bool printer = false) : NullCanvas(1000, 1000, printer) {}
 
   std::vector<Shape> shapes;
 
@@ -45,26 +46,12 @@ class RecordingCanvas : public platform::Canvas {
     return found;
   }
 
-  int Width() const override { return 1000; }
-  int Height() const override { return 1000; }
-  bool IsPrinter() const override { return printer_; }
   void Polyline(std::span<const Point> points) override { Record("polyline", points); }
   void Polygon(std::span<const Point> points) override { Record("polygon", points); }
   void Rectangle(int x1, int y1, int x2, int y2) override {
     const Point corners[] = {{x1, y1}, {x2, y2}};
     Record("rectangle", corners);
   }
-  void FillRect(const platform::Rect&) override {}
-  void Ellipse(int, int, int, int) override {}
-  void TextOut(int, int, const std::string&) override {}
-  int TextWidth(const std::string&) override { return 0; }
-  int TextHeight(const std::string&) override { return 0; }
-  Color Pixel(int, int) const override { return platform::clInvalid; }
-  void SetPixel(int, int, Color) override {}
-  void SetClipRect(const platform::Rect&) override {}
-  void ResetClip() override {}
-  void StretchSurface(const platform::Rect&, const platform::PaletteSurface&, platform::CopyMode) override {}
-  void StretchCopy(const platform::Rect&, const Canvas&, const platform::Rect&, platform::CopyMode) override {}
 
  protected:
   void DrawLine(Point from, Point to) override {
@@ -76,7 +63,6 @@ class RecordingCanvas : public platform::Canvas {
   void Record(const std::string& kind, std::span<const Point> points) {
     shapes.push_back({kind, {points.begin(), points.end()}, pen.color, brush.color});
   }
-  bool printer_;
 };
 
 class TraceDrawingTest : public testsupport::DisplayStateTest {

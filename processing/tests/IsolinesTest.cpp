@@ -12,6 +12,7 @@
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/testing/NullCanvas.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderGlobals.h"
 #include "shell/profile/TraceFile.h"
@@ -20,7 +21,7 @@ namespace processing {
 namespace {
 
 // Records the lines and texts drawn on it.
-class RecordingIsolineCanvas : public platform::Canvas {
+class RecordingIsolineCanvas : public platform::testsupport::NullCanvas {
  public:
   struct Line {
     platform::Point from, to;
@@ -28,23 +29,9 @@ class RecordingIsolineCanvas : public platform::Canvas {
   std::vector<Line> lines;
   std::vector<std::string> texts;
 
-  int Width() const override { return 1000; }
-  int Height() const override { return 1000; }
-  bool IsPrinter() const override { return false; }
-  void Polyline(std::span<const platform::Point>) override {}
-  void Polygon(std::span<const platform::Point>) override {}
-  void Rectangle(int, int, int, int) override {}
-  void FillRect(const platform::Rect&) override {}
-  void Ellipse(int, int, int, int) override {}
   void TextOut(int, int, const std::string& text) override { texts.push_back(text); }
   int TextWidth(const std::string& text) override { return 6 * static_cast<int>(text.size()); }
   int TextHeight(const std::string&) override { return 10; }
-  platform::Color Pixel(int, int) const override { return platform::clInvalid; }
-  void SetPixel(int, int, platform::Color) override {}
-  void SetClipRect(const platform::Rect&) override {}
-  void ResetClip() override {}
-  void StretchSurface(const platform::Rect&, const platform::PaletteSurface&, platform::CopyMode) override {}
-  void StretchCopy(const platform::Rect&, const platform::Canvas&, const platform::Rect&, platform::CopyMode) override {}
 
  protected:
   void DrawLine(platform::Point from, platform::Point to) override { lines.push_back({from, to}); }

@@ -20,8 +20,8 @@ namespace shell {
 namespace {
 
 using platform::testsupport::TempFolder;
-using testsupport::AnswerNextTextQuestion;
-using testsupport::TextQuestion;
+using platform::testsupport::AnswerNextTextQuestion;
+using platform::testsupport::TextQuestion;
 
 const char* const kSubfolders[] = {"ROHDATA", "PROCDATA", "ASCII", "LINEDATA", "MODEL", "ORIGINAL"};
 
@@ -241,14 +241,14 @@ TEST(ProjectDirectoryEntryTest, ModalDialogReportsWhetherAProjectWasChosen) {
   platform::CreateFolder(temp / "p");
   Globals.ProjectRoot = temp.Path();
 
-  testsupport::HandleNextModalDialog([](QWidget* widget) { widget->close(); });
+  platform::testsupport::HandleNextModalDialog([](QWidget* widget) { widget->close(); });
   EXPECT_FALSE(ShowProjectDirectoryDialog(nullptr));
   EXPECT_EQ(Projectdirectory, nullptr);
 
   platform::ScriptedPrompter prompter;
   platform::ScopedPrompter scoped(prompter);
   prompter.QueueYesNo(true);
-  testsupport::HandleNextModalDialog([](QWidget* widget) {
+  platform::testsupport::HandleNextModalDialog([](QWidget* widget) {
     auto* dialog = qobject_cast<TProjectdirectory*>(widget);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Projectdirectory, dialog);

@@ -16,8 +16,8 @@
 namespace shell {
 namespace {
 
-using testsupport::AnswerNextTextQuestion;
-using testsupport::TextQuestion;
+using platform::testsupport::AnswerNextTextQuestion;
+using platform::testsupport::TextQuestion;
 
 class QueryDialogTest : public ::testing::Test {
  protected:
@@ -150,7 +150,7 @@ TEST_F(QueryDialogTest, CallersShowOneGroupModallyAndReadTheAnswer) {
   TInputQueryForm* dialog = CreateInputQueryForm(nullptr);
   EXPECT_EQ(CreateInputQueryForm(nullptr), dialog);
   dialog->Max3DDataPointsGroupBox->show();
-  testsupport::HandleNextModalDialog([](QWidget* widget) {
+  platform::testsupport::HandleNextModalDialog([](QWidget* widget) {
     auto* shown = qobject_cast<TInputQueryForm*>(widget);
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->Max3DSubdivide->isEnabled());

@@ -45,7 +45,7 @@ namespace shell {
 namespace {
 
 using platform::testsupport::TempFolder;
-using testsupport::ScopedEnvironment;
+using platform::testsupport::ScopedEnvironment;
 
 // Holds a slot's lock as a running instance would (its own open file and flock).
 class RunningInstanceLock {

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "platform/testing/NullCanvas.h"
 #include "shell/profile/FileHeaderGlobals.h"
 #include "shell/state/GlobalState.h"
 #include "shell/forms/WindowUtilitiesQt.h"
@@ -19,7 +20,7 @@ namespace shell {
 namespace {
 
 // A canvas that only measures: text extents by font name, as set per test.
-class MeasuringCanvas : public platform::Canvas {
+class MeasuringCanvas : public platform::testsupport::NullCanvas {
  public:
   struct Extent {
     int width;
@@ -27,26 +28,9 @@ class MeasuringCanvas : public platform::Canvas {
   };
   std::map<std::string, Extent> extents;
 
-  int Width() const override { return 100; }
-  int Height() const override { return 100; }
-  bool IsPrinter() const override { return false; }
-  void Polyline(std::span<const platform::Point>) override {}
-  void Polygon(std::span<const platform::Point>) override {}
-  void Rectangle(int, int, int, int) override {}
-  void FillRect(const platform::Rect&) override {}
-  void Ellipse(int, int, int, int) override {}
-  void TextOut(int, int, const std::string&) override {}
+  MeasuringCanvas() : NullCanvas(100, 100) {}
   int TextWidth(const std::string&) override { return extents.at(font.name).width; }
   int TextHeight(const std::string&) override { return extents.at(font.name).height; }
-  platform::Color Pixel(int, int) const override { return platform::clInvalid; }
-  void SetPixel(int, int, platform::Color) override {}
-  void SetClipRect(const platform::Rect&) override {}
-  void ResetClip() override {}
-  void StretchSurface(const platform::Rect&, const platform::PaletteSurface&, platform::CopyMode) override {}
-  void StretchCopy(const platform::Rect&, const platform::Canvas&, const platform::Rect&, platform::CopyMode) override {}
-
- protected:
-  void DrawLine(platform::Point, platform::Point) override {}
 };
 
 class PlotMarginsTest : public ::testing::Test {
