@@ -174,7 +174,9 @@ class SectionPass {
   void SizeSurfaces() {
     const PlotOptionGlobals& g = PlotGlobals;
     const int32_t traces = s_.DrawLastTrace - s_.DrawFirstTrace + 1;
-    const int32_t samples = s_.LastSample - s_.FirstSample + 1;
+    // The shown time range ends where LastSample begins, so it holds LastSample - FirstSample
+    // samples; a range collapsed to FirstSample shows that one.
+    const int32_t samples = std::max(s_.LastSample - s_.FirstSample, 1);
     steps_ = ComputeSectionSteps(traces, samples, RegionWidth(), RegionHeight(), rotated_, g.PixelsPerTrace,
                                  IsChecked(PlotOptionControls.ShowAllDataPoints));
     int32_t columns = headerDistances_ && point_ ? CountHeaderDistanceColumns() : CountPointColumns();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "shell/numeric/Fft.h"
 #include "shell/profile/FileHeaderGlobals.h"
@@ -13,11 +14,6 @@ namespace processing {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-// Trunc of a product that may lie far outside the integer range.
-int32_t TruncFrequencyIndex(float value) {
-  return static_cast<int32_t>(std::clamp(static_cast<double>(value), -1e9, 1e9));
-}
 
 void ScalePair(FilterArray& spectrum, int32_t k, float weight) {
   spectrum[2 * k - 1] *= weight;
@@ -53,47 +49,61 @@ void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t
     f1 = f2;
     f4 = f3;
   }
-  const float m = static_cast<float>(static_cast<float>(n * 0.000001) * interval);
+  // The corners in frequency bins (frequency / df), in order and at most the Nyquist bin.
+  const float binsPerFrequency = static_cast<float>(static_cast<float>(n * 0.000001) * interval);
   const int32_t h = n / 2;
-  const int32_t i1 = std::clamp(TruncFrequencyIndex(f1 * m), 1, h);
-  const int32_t i2 = std::clamp(TruncFrequencyIndex(f2 * m), i1, h);
-  int32_t i3 = std::min(TruncFrequencyIndex(f3 * m), h);
-  if (i3 <= i2) i3 = i2;
-  int32_t i4 = TruncFrequencyIndex(f4 * m);
-  i4 = i4 <= i3 ? i3 : std::min(i4, h);
+  const auto bin = [binsPerFrequency](float f) { return static_cast<double>(f) * binsPerFrequency; };
+  const double c1 = std::clamp(bin(f1), 0.0, static_cast<double>(h));
+  const double c2 = std::clamp(bin(f2), c1, static_cast<double>(h));
+  const double c3 = std::clamp(bin(f3), c2, static_cast<double>(h));
+  const double c4 = std::clamp(bin(f4), c3, static_cast<double>(h));
 
   const double quarter = filterType == CosSquaredTaperFilter ? kPi / 2 : kPi;
-  const double a = i2 - i1 > 0 ? quarter / (i2 - i1) : 0.0;
-  const double b = i4 - i3 > 0 ? quarter / (i4 - i3) : 0.0;
+  const double a = c2 > c1 ? quarter / (c2 - c1) : 0.0;
+  const double b = c4 > c3 ? quarter / (c4 - c3) : 0.0;
 
+  // Pair k holds frequency bin k - 1; pair 1 (zero and Nyquist frequency) is already cleared.
+  // weightOf(x) gives the weight of bin x, or nothing to leave it as it is.
+  const auto scaleBins = [&destination, h](const auto& weightOf) {
+    for (int32_t k = 2; k <= h; ++k) {
+      if (const std::optional<double> weight = weightOf(static_cast<double>(k - 1))) {
+        ScalePair(destination, k, static_cast<float>(*weight));
+      }
+    }
+  };
   if (notch) {
-    for (int32_t k = i1; k < i2; ++k) ScalePair(destination, k, static_cast<float>(0.5 + 0.5 * std::cos(a * (k - i1))));
-    for (int32_t k = i2; k <= i3; ++k) ScalePair(destination, k, 0);
-    for (int32_t k = i3 + 1; k <= i4; ++k) ScalePair(destination, k, static_cast<float>(0.5 + 0.5 * std::cos(b * (i4 - k))));
+    scaleBins([&](double x) -> std::optional<double> {
+      if (x >= c1 && x < c2) return 0.5 + 0.5 * std::cos(a * (x - c1));
+      if (x >= c2 && x <= c3) return 0.0;
+      if (x > c3 && x <= c4) return 0.5 + 0.5 * std::cos(b * (c4 - x));
+      return std::nullopt;
+    });
   } else if (filterType == CosTaperFilter || filterType == CosSquaredTaperFilter) {
     const auto taper = [filterType](double x) {
-      return static_cast<float>(filterType == CosTaperFilter ? 0.5 - 0.5 * std::cos(x) : 1 - std::cos(x) * std::cos(x));
+      return filterType == CosTaperFilter ? 0.5 - 0.5 * std::cos(x) : 1 - std::cos(x) * std::cos(x);
     };
-    for (int32_t k = 1; k <= i1; ++k) ScalePair(destination, k, 0);
-    for (int32_t k = i1; k < i2; ++k) ScalePair(destination, k, taper(a * (k - i1)));
-    for (int32_t k = i3; k < i4; ++k) ScalePair(destination, k, taper(b * (i4 - k)));
-    for (int32_t k = i4; k <= h; ++k) ScalePair(destination, k, 0);
+    scaleBins([&](double x) -> std::optional<double> {
+      if (x <= c1 || x >= c4) return 0.0;
+      if (x < c2) return taper(a * (x - c1));
+      if (x >= c3) return taper(b * (c4 - x));
+      return std::nullopt;
+    });
   } else if (filterType == ButterworthFilter) {
-    for (int32_t k = 1; k <= h; ++k) {
-      const double denominator = static_cast<double>(k) * (i1 - i4);
-      const double d = denominator != 0 ? (static_cast<double>(k) * k - static_cast<double>(i1) * i4) / denominator : 0.0;
-      ScalePair(destination, k, static_cast<float>(1 / std::sqrt(1 + shell::SignedPower(d, 2.0 * order))));
-    }
+    scaleBins([&](double x) -> std::optional<double> {
+      const double denominator = x * (c1 - c4);
+      const double d = denominator != 0 ? (x * x - c1 * c4) / denominator : 0.0;
+      return 1 / std::sqrt(1 + shell::SignedPower(d, 2.0 * order));
+    });
   } else if (filterType == HighLowButterFilter) {
-    const auto weight = [i1, i4, order](int32_t k) {
-      const double low = 1 / std::sqrt(1 + shell::SignedPower(static_cast<double>(k) / i1, 2.0 * order));
-      return low / std::sqrt(1 + shell::SignedPower(static_cast<double>(i4) / k, 2.0 * order));
+    const auto lowTimesHigh = [c1, c4, order](double x) {
+      const double low = 1 / std::sqrt(1 + shell::SignedPower(c1 > 0 ? x / c1 : 0.0, 2.0 * order));
+      return low / std::sqrt(1 + shell::SignedPower(c4 / x, 2.0 * order));
     };
     double largest = 0;
-    for (int32_t k = 1; k <= h; ++k) largest = std::max(largest, weight(k));
-    for (int32_t k = 1; k <= h; ++k) {
-      ScalePair(destination, k, static_cast<float>(largest > 0 ? weight(k) / largest : weight(k)));
-    }
+    for (int32_t k = 2; k <= h; ++k) largest = std::max(largest, lowTimesHigh(k - 1));
+    scaleBins([&](double x) -> std::optional<double> {
+      return largest > 0 ? lowTimesHigh(x) / largest : lowTimesHigh(x);
+    });
   }
   shell::RealFFT(destination, n, -1);
   ScaleSamples(destination, n, 2.0F / static_cast<float>(n));

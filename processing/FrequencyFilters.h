@@ -28,7 +28,9 @@ bool ForwardSpectrumWithoutPairOne(FilterArray& source, FilterArray& destination
 
 // Filters source[1..n] into destination[1..n] with the corners f1 <= f2 <= f3 <= f4 (profile
 // frequency unit) as a band-pass, or with notch set as a band-stop between f2 and f3. interval
-// is the sample interval times 1000. Source elements above 65500 are set to 0.
+// is the sample interval times 1000. Every frequency of the spectrum is weighted at its own
+// value, so the tapers start and end exactly at the corners, wherever these fall between the
+// frequencies of the transform. Source elements above 65500 are set to 0.
 void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t n, float interval, float f1,
                           float f2, float f3, float f4, bool notch, int32_t filterType, int32_t order);
 

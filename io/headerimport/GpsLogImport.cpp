@@ -56,6 +56,8 @@ class GpsLogImport {
   // with the position lines.
   void FinishLog();
   const TraceUpdateTables& Tables() const { return tables_; }
+  // True once a trace of the data file received a position.
+  bool FoundPositions() const { return tracesPositioned_ > 0; }
 
  private:
   bool HasCompanionFile() const { return kind_ == GpsLogKind::Ids || kind_ == GpsLogKind::Utsi; }
@@ -88,6 +90,7 @@ class GpsLogImport {
   std::string lastRecordLine_;  // last non-empty line of a grouped record
   int32_t largestScanNumber_ = 0;
   int32_t positionLines_ = 0, nonPositionLines_ = 0, markersFound_ = 0;
+  int32_t tracesPositioned_ = 0;
   double latitude_ = 0, longitude_ = 0, altitude_ = 0;
   bool hasAltitude_ = false;
   double ggaTime_ = 0;
@@ -190,6 +193,7 @@ int32_t GpsLogImport::TieOfPositionLine() {
 }
 
 void GpsLogImport::Store(int32_t trace) {
+  ++tracesPositioned_;
   tables_.Distance[trace] = 0;
   tables_.ShotX[trace] = latitude_;
   tables_.RecX[trace] = latitude_;
@@ -315,6 +319,10 @@ void UpdateTraceHeadersFromGpsFile(bool& failed, const std::string& dataFile, co
   GpsLogImport import(dataFile, sourceFile, kind, noDegreeConversion, considerBlankLines, latitudeInY, traceDelay);
   if (!import.ReadLog()) return;
   import.FinishLog();
+  if (!import.FoundPositions()) {
+    platform::ShowError("no gps points found within GPS ASCII-file " + sourceFile);
+    return;
+  }
   RewriteTraceHeaders(failed, dataFile, import.Tables(), tieTraces, ScratchNameUse::StoreInOutputFileName);
   if (tieTraces && !failed) InterpolateTiedTraces(failed, dataFile);
 }

@@ -25,8 +25,10 @@ enum class GpsLogKind : int32_t {
 // every trace number. With considerBlankLines (IDS log without companion file) every line that
 // is not a position sentence uses up one "GPS" marker trace. With tieTraces the traces that got
 // a position are tied and the others interpolated between them. writeHeaders is true from every
-// caller: the log import always rewrites the data file. failed is true after an error message
-// or a failed write.
+// caller: the log import always rewrites the data file. A log that gives no trace a position
+// (a receiver without a fix writes only empty positions) is refused with the error "no gps
+// points found within GPS ASCII-file " + sourceFile and the data file stays as it was. failed
+// is true after an error message or a failed write.
 void UpdateTraceHeadersFromGpsFile(bool& failed, const std::string& dataFile, const std::string& sourceFile,
                                    bool writeHeaders, bool tieTraces, bool noDegreeConversion, bool considerBlankLines,
                                    GpsLogKind kind, int32_t latitudeInY, int32_t traceDelay);

@@ -124,8 +124,8 @@ struct BenchSlot {
     g.XMaxValues[1] = xMax;
     g.XRangeValues[1] = xRange;
     g.YMinValues[1] = 0;
-    g.YMaxValues[1] = kSamples - 1;
-    g.YRangeValues[1] = kSamples - 1;
+    g.YMaxValues[1] = kSamples;
+    g.YRangeValues[1] = kSamples;
   }
   void Plot(bool newPlot) {
     plot::SectionWindowControls c{image, bitmap, horz, vert, paintBox, rawPaintBox, palette, nullptr, nullptr};

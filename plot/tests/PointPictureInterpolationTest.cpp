@@ -86,7 +86,7 @@ TEST_F(AutoInterpolationPlotTest, SmallPointPicturesAreEnlargedToTheRegion) {
   const std::string file = WriteProfile(4, 3, [](int32_t t, int32_t s) {
     return testsupport::AmplitudeOfIndex(t == 2 ? 80 : 40 + 0 * s);
   });
-  SetRange(1, -0.5F, 3.5F, 0, 2);
+  SetRange(1, -0.5F, 3.5F, 0, 3);
   Plot(Request(file));
   EXPECT_EQ(state_.StretchX, 20);
   EXPECT_EQ(state_.StretchY, 20);
@@ -102,7 +102,7 @@ TEST_F(AutoInterpolationPlotTest, PicturesTallerThanTenThousandRowsInterpolateTo
   image_.SetSize(20, 10050);
   // Two traces of three samples: colours 30, 60, 90 down the trace.
   const std::string file = WriteProfile(2, 3, [](int32_t, int32_t s) { return testsupport::AmplitudeOfIndex(30 * s); });
-  SetRange(1, -0.5F, 1.5F, 0, 2);
+  SetRange(1, -0.5F, 1.5F, 0, 3);
   Plot(Request(file));
   EXPECT_EQ(state_.StretchY, 3350);
   ASSERT_EQ(paintBox_.Height(), 10050);
@@ -121,7 +121,7 @@ TEST_F(AutoInterpolationPlotTest, NoInterpolationAtTheMinimumColourGivesASharpEd
   PlotOptionControls.UseBackgroundColorFor0Value.Checked = true;
   // Trace 2 lies beyond the file: its cells keep entry 10.
   const std::string file = WriteProfile(1, 3, [](int32_t, int32_t) { return testsupport::AmplitudeOfIndex(80); });
-  SetRange(1, -0.5F, 1.5F, 0, 2);
+  SetRange(1, -0.5F, 1.5F, 0, 3);
   image_.SetSize(80, 60);
   Plot(Request(file));
   EXPECT_EQ(state_.StretchX, 40);

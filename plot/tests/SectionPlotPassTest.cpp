@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/RecordFile.h"
 #include "plot/ColorPalettes.h"
@@ -22,7 +24,7 @@ class SectionPlotPassTest : public testsupport::SectionWindowTest {
   // 20 traces of 30 samples in an 80 x 60 plot area: 4 pixels per trace, 2 per sample.
   std::string PlotStandardProfile() {
     const std::string file = WriteCellProfile(20, 30);
-    SetRange(1, -0.5F, 19.5F, 0, 29);
+    SetRange(1, -0.5F, 19.5F, 0, 30);
     Plot(Request(file));
     return file;
   }
@@ -71,10 +73,72 @@ TEST_F(SectionPlotPassTest, PointModeCellsLandOnTheirPixelsInEveryOrientation) {
   EXPECT_TRUE(prompter_.Messages().empty());
 }
 
+// The whole of a 256-sample profile on 666 rows (2.6 per sample), bright at samples 3 and 250:
+// in both modes and both directions each bright sample sits where the time axis puts its time.
+TEST_F(SectionPlotPassTest, SampleRowsMeetTheTimeAxisAtBothEnds) {
+  constexpr int32_t samples = 256;
+  constexpr int height = 666;
+  constexpr double rowsPerSample = static_cast<double>(height) / samples;
+  constexpr int traceColumn = 24;  // trace 2 of three on 48 columns
+  struct Case {
+    const char* name;
+    bool point;
+    bool flipY;
+  };
+  for (const Case& c : {Case{"point", true, false}, Case{"point, flipped", true, true}, Case{"wiggle", false, false},
+                        Case{"wiggle, flipped", false, true}}) {
+    SCOPED_TRACE(c.name);
+    PlotGlobals.FlipYAxis = c.flipY;
+    PlotGlobals.ShowWiggle = !c.point;
+    PlotGlobals.BackgroundColor = platform::clWhite;
+    shell::FileHeader.PlotMode = c.point ? "Pointmode" : "Wigglemode";
+    shell::FileHeader.WiggleFill = 100;  // no fill
+    shell::FileHeader.WiggleScale = 1;   // a sample of 6 swings 6 pixels to the right
+    shell::FileHeader.WiggleClip = 100;
+    image_.SetSize(48, height);
+    const std::string file = WriteProfile(3, samples, [&](int32_t, int32_t s) {
+      const bool bright = s == 3 || s == 250;
+      if (c.point) return testsupport::AmplitudeOfIndex(bright ? 100 : 20);
+      return bright ? 6.0F : 0.0F;
+    });
+    SetRange(1, -0.5F, 2.5F, 0, samples);
+    Plot(Request(file));
+    // The axis puts time t (sample t + 1) t * rowsPerSample below the top, or above the bottom.
+    const auto axisRow = [&](double t) { return c.flipY ? height - t * rowsPerSample : t * rowsPerSample; };
+    // The rows within 8 of `row` where `hit` finds the bright sample.
+    const auto rowsNear = [&](double row, const std::function<bool(int)>& hit) {
+      std::vector<int> rows;
+      const auto centre = static_cast<int>(row);
+      for (int y = std::max(0, centre - 8); y <= std::min(height - 1, centre + 8); ++y) {
+        if (hit(y)) rows.push_back(y);
+      }
+      return rows;
+    };
+    for (const int32_t s : {3, 250}) {
+      SCOPED_TRACE(s);
+      if (c.point) {
+        // The cell covers the time from its sample to the next one.
+        const double top = std::min(axisRow(s - 1), axisRow(s));
+        const std::vector<int> rows = rowsNear(top, [&](int y) { return Red(image_, traceColumn, y) == 110; });
+        ASSERT_FALSE(rows.empty());
+        EXPECT_NEAR(rows.front(), top, 1.0);
+        EXPECT_NEAR(rows.back() + 1, top + rowsPerSample, 1.0);
+      } else {
+        // The tip of the swing, by the centres of its pixel rows.
+        const double tip = axisRow(s - 1);
+        const std::vector<int> rows =
+            rowsNear(tip, [&](int y) { return ColorAt(image_, traceColumn + 6, y) == platform::clBlack; });
+        ASSERT_FALSE(rows.empty());
+        for (const int y : rows) EXPECT_NEAR(y + 0.5, tip, 1.0);
+      }
+    }
+  }
+}
+
 TEST_F(SectionPlotPassTest, PointPictureHasOneColumnPerDecimatedTraceAndOneRowPerKeptSample) {
   // 200 traces on 80 pixels: every 3rd trace (201 traces div 81 columns + 1); 30 samples fit.
   const std::string file = WriteCellProfile(200, 30);
-  SetRange(1, -0.5F, 199.5F, 0, 29);
+  SetRange(1, -0.5F, 199.5F, 0, 30);
   Plot(Request(file));
   EXPECT_EQ(rawPaintBox_.Width(), 67);  // traces 0 (before the file, empty), 3, 6, .., 198
   EXPECT_EQ(rawPaintBox_.Height(), 30);
@@ -91,7 +155,7 @@ TEST_F(SectionPlotPassTest, CellsWithoutDataShowTheNoDataEntryWithBackgroundForZ
   // Traces 21 and 22 lie beyond the file; their columns stay empty.
   image_.SetSize(88, 60);
   const std::string file = WriteCellProfile(20, 30);
-  SetRange(1, -0.5F, 21.5F, 0, 29);
+  SetRange(1, -0.5F, 21.5F, 0, 30);
   Plot(Request(file));
   EXPECT_EQ(Red(image_, 85, 10), 255);  // entry 0: white
   PlotOptionControls.Exists = true;
@@ -108,7 +172,7 @@ TEST_F(SectionPlotPassTest, WiggleModeDrawsEachTraceAtItsRoundedColumnOnTheBackg
   PlotGlobals.ShowWiggle = true;
   PlotGlobals.BackgroundColor = platform::RgbColor(250, 250, 200);
   const std::string file = WriteProfile(5, 30, [](int32_t, int32_t) { return 0.0F; });
-  SetRange(1, -0.5F, 4.5F, 0, 29);  // 16 pixels per trace
+  SetRange(1, -0.5F, 4.5F, 0, 30);  // 16 pixels per trace
   Plot(Request(file));
   for (int t = 1; t <= 5; ++t) {
     EXPECT_EQ(ColorAt(image_, 16 * t - 8, 30), platform::clBlack) << t;
@@ -124,7 +188,7 @@ TEST_F(SectionPlotPassTest, WigglesDrawnInPointModeStayBlackUnderTheColours) {
   shell::FileHeader.WiggleScale = 0;  // straight wiggle lines
   const std::string file =
       WriteProfile(5, 30, [](int32_t t, int32_t) { return t == 3 ? 0.0F : testsupport::AmplitudeOfIndex(90); });
-  SetRange(1, -0.5F, 4.5F, 0, 29);
+  SetRange(1, -0.5F, 4.5F, 0, 30);
   Plot(Request(file));
   EXPECT_EQ(ColorAt(image_, 16 * 2 - 8, 30), platform::clBlack);
   EXPECT_EQ(Red(image_, 16 * 2 - 4, 30), 100);  // a cell of trace 2 (index 90)
@@ -138,7 +202,7 @@ TEST_F(SectionPlotPassTest, HeaderDistancesDrawRectanglesAndSkipATraceOnTheSameC
   const std::string file = WriteProfile(
       4, 30, [](int32_t t, int32_t) { return testsupport::AmplitudeOfIndex(20 * t); },
       [&](int32_t t, shell::TTraceHeader& h) { h.Distance = distances[t]; });
-  SetRange(1, -5, 35, 0, 29);  // half a distance unit per pixel
+  SetRange(1, -5, 35, 0, 30);  // half a distance unit per pixel
   Plot(Request(file));
   EXPECT_EQ(state_.FirstTrace, 1);
   EXPECT_EQ(state_.LastTrace, 4);
@@ -160,7 +224,7 @@ TEST_F(SectionPlotPassTest, ElevationReferenceBecomesTheHighestReceiverElevation
   const std::string file = WriteProfile(
       3, 30, [](int32_t t, int32_t s) { return testsupport::AmplitudeOfIndex(CellIndex(t, s)); },
       [&](int32_t t, shell::TTraceHeader& h) { h.RecZ = elevations[t]; });
-  SetRange(1, -0.5F, 2.5F, 0, 29);
+  SetRange(1, -0.5F, 2.5F, 0, 30);
   Plot(Request(file));
   EXPECT_EQ(PlotOptionControls.ElevationReferenceEdit.Text, "12.5");
 }
@@ -172,8 +236,8 @@ TEST_F(SectionPlotPassTest, AxesSitInTheMarginsAndTheSectionBetweenThem) {
   PlotGlobals.TotalBackgroundColor = platform::RgbColor(230, 240, 250);
   image_.SetSize(130, 100);
   const std::string file = WriteCellProfile(20, 30);
-  SetRange(1, -0.5F, 19.5F, 0, 29);
-  SetRange(2, -0.5F, 19.5F, 0, 29);
+  SetRange(1, -0.5F, 19.5F, 0, 30);
+  SetRange(2, -0.5F, 19.5F, 0, 30);
   const auto marksInMargins = [&] {
     int marks = 0;
     for (int y = 0; y < 100; ++y) {
@@ -204,8 +268,8 @@ TEST_F(SectionPlotPassTest, ColourBarOfSlotOneOnButtonFaceAndOfSlotSevenOnWhite)
   platform::QtPicture bar(40, 300);
   colorBar_ = &bar;
   const std::string file = WriteCellProfile(20, 30);
-  SetRange(1, -0.5F, 19.5F, 0, 29);
-  SetRange(7, -0.5F, 19.5F, 0, 29);
+  SetRange(1, -0.5F, 19.5F, 0, 30);
+  SetRange(7, -0.5F, 19.5F, 0, 30);
   SectionPlotRequest request = Request(file);
   request.ShowColorBar = true;
   Plot(request);
@@ -224,7 +288,7 @@ class SectionScrollTest : public SectionPlotPassTest {
   // 40 traces, 20 of them in view (4 pixels per trace).
   std::string PlotFirstView() {
     const std::string file = WriteCellProfile(40, 30);
-    SetRange(1, -0.5F, 19.5F, 0, 29, 40);
+    SetRange(1, -0.5F, 19.5F, 0, 30, 40);
     Plot(Request(file));
     return file;
   }
@@ -349,7 +413,7 @@ TEST_F(SectionPlotPassTest, PolarisationColoursShowTheAngleOfTheComponentTriple)
     f.Close();
   }
   image_.SetSize(96, 60);
-  SetRange(1, -0.5F, 5.5F, 0, 29);  // 16 pixels per trace
+  SetRange(1, -0.5F, 5.5F, 0, 30);  // 16 pixels per trace
   Plot(Request(file));
   const auto cell = [&](int t, int s) { return Red(image_, 16 * (t - 1) + 8, 2 * (s - 1)); };
   // Angle 0 (index 64) for the component outside the plane; 45 or 225 degrees in the plane.

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <random>
 
 #include "processing/FrequencyFiltersButterworth.h"
 #include "processing/Spectra.h"
@@ -37,14 +39,14 @@ class FrequencyFiltersTest : public ::testing::Test {
   std::unique_ptr<FilterArray> output_ = std::make_unique<FilterArray>();
 };
 
-// dt = 1 ns (interval 1000), n = 256: df = 1000/256 MHz, frequency index i = f * 0.256.
+// dt = 1 ns (interval 1000), n = 256: df = 1000/256 MHz, a frequency f makes f * 0.256 cycles.
 TEST_F(FrequencyFiltersTest, BandPassKeepsThePassBandAndRemovesTheStopBands) {
   struct Case {
     int32_t type;
     double cycles;
     double expectedGain;
   };
-  // Corners 100, 150, 300, 350 MHz: indices 25, 38, 76, 89.
+  // Corners 100, 150, 300, 350 MHz at 25.6, 38.4, 76.8 and 89.6 cycles.
   const Case cases[] = {{CosTaperFilter, 50, 1}, {CosTaperFilter, 10, 0}, {CosTaperFilter, 110, 0},
                         {CosSquaredTaperFilter, 50, 1}, {CosSquaredTaperFilter, 120, 0},
                         {ButterworthFilter, 57, 1}, {HighLowButterFilter, 57, 1}};
@@ -57,21 +59,88 @@ TEST_F(FrequencyFiltersTest, BandPassKeepsThePassBandAndRemovesTheStopBands) {
 }
 
 TEST_F(FrequencyFiltersTest, TaperWeightsOfBothTaperTypesAgree) {
-  // A sine on the taper: pair 31 (30 cycles) between the corner indices 25 and 38.
+  // A sine on the taper: 30 cycles, between the corners at 25.6 and 38.4 cycles.
   auto input = FrequencyTestSinusoid(256, 30, 1);
   FrequencyFilterTrace(*input, *output_, 256, 1000, 100, 150, 300, 350, false, CosTaperFilter, 1);
   auto other = std::make_unique<FilterArray>();
   FrequencyFilterTrace(*input, *other, 256, 1000, 100, 150, 300, 350, false, CosSquaredTaperFilter, 1);
-  const double weight = 0.5 - 0.5 * std::cos(std::numbers::pi / 13 * (31 - 25));
+  const double weight = 0.5 - 0.5 * std::cos(std::numbers::pi * (30 - 25.6) / 12.8);
   EXPECT_NEAR(RootMeanSquare(*output_, 1, 256), weight / std::sqrt(2.0), 1e-4);
   for (int32_t j = 1; j <= 256; ++j) ASSERT_NEAR((*output_)[j], (*other)[j], 1e-5) << j;
 }
 
+// The gain of a filter at each frequency is what it does to white noise there: the amplitude
+// spectrum of the output over that of the input.
+TEST_F(FrequencyFiltersTest, WhiteNoiseShowsTheWeightsOfTheGivenCornersAtEveryFrequency) {
+  // 1,024 samples at 0.2 ns: df = 4.8828125 MHz, and no corner falls on a frequency of the
+  // transform (f1..f4 at 40.96, 51.2, 204.8 and 225.28 df).
+  constexpr int32_t n = 1024;
+  constexpr float dt = 0.2F;
+  constexpr double df = 1000 / (0.2 * n);
+  constexpr double f1 = 200, f2 = 250, f3 = 1000, f4 = 1100;
+  const auto cosineTaper = [](double f) {
+    if (f <= f1 || f >= f4) return 0.0;
+    if (f < f2) return 0.5 - 0.5 * std::cos(std::numbers::pi * (f - f1) / (f2 - f1));
+    if (f > f3) return 0.5 - 0.5 * std::cos(std::numbers::pi * (f4 - f) / (f4 - f3));
+    return 1.0;
+  };
+  // Order 4 between the inner corners; high/low is a low-pass at f2 times a high-pass at f3,
+  // scaled to 1 at its peak sqrt(f2 f3).
+  const auto butterworth = [](double f) {
+    const double d = (f * f - f2 * f3) / (f * (f2 - f3));
+    return 1 / std::sqrt(1 + std::pow(d, 8));
+  };
+  const auto lowTimesHigh = [](double f) {
+    return 1 / std::sqrt((1 + std::pow(f / f2, 8)) * (1 + std::pow(f3 / f, 8)));
+  };
+  struct Case {
+    const char* name;
+    int32_t type;
+    bool notch;
+    std::function<double(double)> gain;
+  };
+  const Case cases[] = {
+      {"cos-taper", CosTaperFilter, false, cosineTaper},
+      {"cos**2-taper", CosSquaredTaperFilter, false, cosineTaper},
+      {"notch", CosTaperFilter, true, [&](double f) { return 1 - cosineTaper(f); }},
+      {"butterworth", ButterworthFilter, false, butterworth},
+      {"high/low butter.", HighLowButterFilter, false,
+       [&](double f) { return lowTimesHigh(f) / lowTimesHigh(std::sqrt(f2 * f3)); }},
+  };
+  std::mt19937 random(7);
+  std::normal_distribution<float> normal;
+  auto noise = std::make_unique<FilterArray>();
+  for (int32_t j = 1; j <= n; ++j) (*noise)[j] = normal(random);
+  const auto amplitudes = [](const FilterArray& trace) {
+    auto copy = std::make_unique<FilterArray>(trace);
+    auto spectrum = std::make_unique<FilterArray>();
+    float increment = 0;
+    CalcAmplitudeSpectrum(*copy, *spectrum, n, dt, increment);
+    return spectrum;
+  };
+  const auto input = amplitudes(*noise);
+  for (const Case& c : cases) {
+    FrequencyFilterTrace(*noise, *output_, n, dt * 1000, f1, f2, f3, f4, c.notch, c.type, 4);
+    const auto output = amplitudes(*output_);
+    double worst = 0;
+    double worstFrequency = 0;
+    for (int32_t k = 2; k <= n / 2; ++k) {
+      const double f = (k - 1) * df;  // the frequency of pair k
+      const double error = std::abs((*output)[k] / (*input)[k] - c.gain(f));
+      if (error > worst) {
+        worst = error;
+        worstFrequency = f;
+      }
+    }
+    EXPECT_LT(worst, 2e-3) << c.name << ", worst at " << worstFrequency << " MHz";
+  }
+}
+
 TEST_F(FrequencyFiltersTest, ButterworthTypeGivesHalfPowerAtItsCorners) {
-  // Corners 150 and 300 MHz at indices 38 and 76; the weight of pair k is 1/sqrt(1 + D^2n).
-  for (const double cycles : {37.0, 75.0}) {
+  // Corners 156.25 and 312.5 MHz at 40 and 80 cycles; the weight is 1/sqrt(1 + D^2n).
+  for (const double cycles : {40.0, 80.0}) {
     auto input = FrequencyTestSinusoid(256, cycles, 1);
-    FrequencyFilterTrace(*input, *output_, 256, 1000, 0, 150, 300, 0, false, ButterworthFilter, 3);
+    FrequencyFilterTrace(*input, *output_, 256, 1000, 0, 156.25F, 312.5F, 0, false, ButterworthFilter, 3);
     EXPECT_NEAR(RootMeanSquare(*output_, 1, 256), 0.5, 1e-4) << cycles;
   }
 }

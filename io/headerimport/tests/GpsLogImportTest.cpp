@@ -225,6 +225,40 @@ TEST_F(GpsLogImportTest, GpsCommentMarkerOnlyWithCompanionFile) {
   EXPECT_EQ(Contents(PathOf("COMMENT.FIL")).substr(0, 3), "gps");
 }
 
+// A receiver that never got a fix writes its sentences with empty positions and altitudes.
+TEST_F(GpsLogImportTest, LogWithoutAnyFixIsRefusedAndLeavesTheDataFileAlone) {
+  const std::string noFix =
+      Lines({Nmea("GPGGA,000012.00,,,,,0,00,99.99,,,,,,"), Nmea("GPRMC,000012.00,V,,,,,,,150621,,,N"),
+             Nmea("GPGSA,A,1,,,,,,,,,,,,,99.99,99.99,99.99"), Nmea("GPGGA,000013.00,,,,,0,00,99.99,,,,,,")});
+  struct Case {
+    const char* name;
+    GpsLogKind kind;
+    bool tieTraces;
+    std::string log;
+    std::map<int32_t, uint16_t> markers;
+  };
+  const Case cases[] = {
+      {"IDS with gpt", GpsLogKind::Ids, true, noFix, {}},
+      {"Marker", GpsLogKind::Marker, true, noFix, {{3, 1}, {7, 1}}},
+      {"PulseEkko", GpsLogKind::PulseEkko, true, "Trace #3 at position 1.0\r\n" + noFix, {}},
+      {"IDS with gpt, not tied", GpsLogKind::Ids, false, noFix, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompter_.Clear();
+    const std::string data = WriteGpsLine(c.markers);
+    const std::string before = Contents(data);
+    const std::string source = WriteText("LOG.GPS", c.log);
+    WriteText("LOG.gpt", Lines({"3", "5", "7", "9"}));
+    bool failed = false;
+    UpdateTraceHeadersFromGpsFile(failed, data, source, true, c.tieTraces, false, false, c.kind, 0, 0);
+    EXPECT_TRUE(failed);
+    ASSERT_EQ(Messages(), std::vector<std::string>{"no gps points found within GPS ASCII-file " + source});
+    EXPECT_EQ(prompter_.Messages().front().kind, platform::MessageKind::Error);
+    EXPECT_EQ(Contents(data), before);
+  }
+}
+
 TEST_F(GpsLogImportTest, LogThatCannotBeOpenedLeavesTheDataFileAlone) {
   const std::string data = WriteGpsLine();
   const std::string before = Contents(data);
