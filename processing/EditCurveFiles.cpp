@@ -175,15 +175,17 @@ void LoadEditCurveFile(const std::string& fileName) {
   auto& table = shell::EditValues;
   const auto& header = shell::FileHeader;
   table.Count = 0;
+  shell::EditPointAppender appender(table);
   size_t lineStart = 0;
-  while (lineStart < content.size() && table.Count < shell::EditPointCapacity) {
+  while (lineStart < content.size()) {
     size_t lineEnd = content.find('\n', lineStart);
     if (lineEnd == std::string::npos) lineEnd = content.size();
     std::string_view line(content.data() + lineStart, lineEnd - lineStart);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lineStart = lineEnd + 1;
 
-    const int32_t k = ++table.Count;
+    const int32_t k = appender.Append();
+    if (k == 0) continue;
     size_t position = 0;
     // A field that is no number ends the reading of its line; the fields keep their values.
     if (kind == EditCurveKind::Position) {
@@ -197,7 +199,7 @@ void LoadEditCurveFile(const std::string& fileName) {
       ParseEditCurveReal(NextEditCurveField(line, position), table.Values[k]);
     }
   }
-  if (table.Count == shell::EditPointCapacity) platform::ShowWarning("max. number 32000 of edit values reached");
+  appender.ReportOverflow();
   if (stepName == kYGainStep) NoteYGainCurveFile(fileName);
 }
 

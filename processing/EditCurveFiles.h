@@ -33,10 +33,10 @@ void SaveEditCurveFile(std::string_view stepName, const std::string& extension,
 // read Values2 and Values per line and derive TraceNumbers from the position (sample number
 // from StartTime/TimeIncrement for the y gain, trace number from ProfileStart/TraceIncrement
 // otherwise, 0-based, 0 when the increment is not positive); trace kinds read TraceNumbers and
-// Values and skip a comment. A field that is missing or no number keeps the old value. At most
-// 32000 lines are read ("max. number 32000 of edit values reached" when the table is full).
-// A file that cannot be read shows "error during reading file " + name and leaves the table
-// empty. Other steps leave the table unchanged.
+// Values and skip a comment. A field that is missing or no number keeps the old value. Lines
+// beyond the table's capacity are dropped and reported by EditPointAppender. A file that cannot
+// be read shows "error during reading file " + name and leaves the table empty. Other steps
+// leave the table unchanged.
 void LoadEditCurveFile(const std::string& fileName);
 
 // Appends trace groups (all entries removed first with `reset`): from the trace at distance

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <thread>
 #include <vector>
 
+#include "platform/ParallelParts.h"
 #include "platform/Progress.h"
 #include "shell/numeric/Fft.h"
 
@@ -84,25 +84,17 @@ float ForEachFKVectorSerial(const FKVectorSet& set, int64_t firstVector, int64_t
 float ForEachFKVector(const FKVectorSet& set, int64_t firstVector, int64_t lastVector, const FKVectorWork& work) {
   const int64_t count = lastVector - firstVector;
   if (count <= 0) return 0;
+  // Whole blocks per part; the largest result is combined afterwards (max is exact).
   const int64_t blocks = (count + FKVectorBlock - 1) / FKVectorBlock;
-  const int64_t hardware = std::max<int64_t>(1, std::thread::hardware_concurrency());
-  const int64_t threads = std::min({hardware, blocks, int64_t{16}});
-  if (threads <= 1 || count * set.points < FKParallelThreshold) {
-    return ForEachFKVectorSerial(set, firstVector, lastVector, work);
-  }
-  // Whole blocks per thread; the largest modulus is combined afterwards (max is exact).
-  const int64_t blocksPerThread = (blocks + threads - 1) / threads;
-  std::vector<float> largest(threads, 0);
-  std::vector<std::thread> workers;
-  for (int64_t t = 1; t < threads; ++t) {
-    const int64_t from = firstVector + t * blocksPerThread * FKVectorBlock;
-    const int64_t to = std::min(lastVector, from + blocksPerThread * FKVectorBlock);
-    if (from >= to) break;
-    workers.emplace_back([&, t, from, to] { largest[t] = ForEachFKVectorSerial(set, from, to, work); });
-  }
-  largest[0] = ForEachFKVectorSerial(set, firstVector,
-                                    std::min(lastVector, firstVector + blocksPerThread * FKVectorBlock), work);
-  for (auto& worker : workers) worker.join();
+  const int parts = count * set.points < FKParallelThreshold
+                        ? 1
+                        : static_cast<int>(std::min<int64_t>(blocks, platform::ParallelWidth()));
+  std::vector<float> largest(static_cast<size_t>(parts), 0);
+  platform::RunParallelParts(parts, [&](int part) {
+    const int64_t from = firstVector + blocks * part / parts * FKVectorBlock;
+    const int64_t to = std::min(lastVector, firstVector + blocks * (part + 1) / parts * FKVectorBlock);
+    largest[static_cast<size_t>(part)] = ForEachFKVectorSerial(set, from, to, work);
+  });
   return *std::max_element(largest.begin(), largest.end());
 }
 

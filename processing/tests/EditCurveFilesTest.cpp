@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -146,14 +147,24 @@ TEST_F(EditCurveFilesTest, MarkerFileWithComments) {
   EXPECT_EQ(TraceNumbers(), (std::vector<int>{12, 30, 41}));
 }
 
-TEST_F(EditCurveFilesTest, FullTableWarns) {
-  std::string content;
-  for (int i = 1; i <= 32005; ++i) content += std::to_string(i) + " 1\r\n";
-  WriteFile("remove.001", content);
-  Load("remove", folder_ / "remove.001");
-  EXPECT_EQ(shell::EditValues.Count, 32000);
-  EXPECT_EQ(shell::EditValues.TraceNumbers[32000], 32000);
-  EXPECT_EQ(prompter_.LastMessageText(), "max. number 32000 of edit values reached");
+// The lines that do not fit are dropped and counted by the edit-point table's appender; a file
+// that just fills the table loses nothing and is not reported.
+TEST_F(EditCurveFilesTest, LinesBeyondAFullTableAreDroppedAndReported) {
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {32000, {}},
+      {32005, {"too many edit points - only the first 32000 are kept (5 dropped)"}},
+  };
+  for (const auto& [lines, messages] : cases) {
+    SCOPED_TRACE(lines);
+    prompter_.Clear();
+    std::string content;
+    for (int i = 1; i <= lines; ++i) content += std::to_string(i) + " 1\r\n";
+    WriteFile("remove.001", content);
+    Load("remove", folder_ / "remove.001");
+    EXPECT_EQ(shell::EditValues.Count, 32000);
+    EXPECT_EQ(shell::EditValues.TraceNumbers[32000], 32000);
+    EXPECT_EQ(prompter_.MessageTexts(), messages);
+  }
 }
 
 TEST_F(EditCurveFilesTest, SaveFailureLeavesNoFile) {

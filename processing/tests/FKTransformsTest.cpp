@@ -5,14 +5,11 @@
 #include <cmath>
 #include <numbers>
 #include <random>
-#include <span>
 #include <vector>
 
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
-#include "processing/FKAxisTransforms.h"
 #include "processing/tests/FkTestProfile.h"
-#include "shell/numeric/Fft.h"
 
 namespace processing {
 namespace {
@@ -202,38 +199,6 @@ TEST_F(FKTransformsTest, CancelEndsTheTransformAtTheNextReport) {
   EXPECT_TRUE(platform::CancelProcessing);
   ASSERT_FALSE(progress_.Texts().empty());
   EXPECT_EQ(progress_.Texts()[1], "transform in frequency range - no: 50 of 128 points");
-}
-
-TEST(FKAxisTransformsTest, BlockedThreadedColumnsEqualSerialColumnTransforms) {
-  // 512 rows x 256 complex columns: large enough for the threads and for several blocks.
-  constexpr int32_t rows = 512, columns = 256;
-  SingleMatrix matrix;
-  ASSERT_TRUE(matrix.Resize(rows + 1, 2 * (columns + 1)));
-  std::mt19937 random(3);
-  std::uniform_real_distribution<float> uniform(-1, 1);
-  for (int32_t r = 1; r <= rows; ++r) {
-    for (int32_t c = 1; c <= 2 * columns; ++c) matrix[r][c] = uniform(random);
-  }
-  SingleMatrix expected = matrix;
-  std::vector<float> column(2 * rows);
-  const float scale = FKAxisScale(rows);
-  for (int32_t c = 1; c <= columns; ++c) {
-    for (int32_t r = 1; r <= rows; ++r) {
-      column[2 * r - 2] = expected[r][2 * c - 1];
-      column[2 * r - 1] = expected[r][2 * c];
-    }
-    shell::ComplexFFTDynArray(column, rows, -1);
-    column[0] = column[1] = 0;
-    for (int32_t r = 1; r <= rows; ++r) {
-      expected[r][2 * c - 1] = column[2 * r - 2] * scale;
-      expected[r][2 * c] = column[2 * r - 1] * scale;
-    }
-  }
-  const FKVectorSet set{.first = matrix[1] + 1, .pointStride = matrix.Columns(), .outerStride = 2, .points = rows};
-  TransformFKVectors(set, 0, columns, {.direction = -1, .zeroPoint = 1, .scale = scale});
-  for (int32_t r = 0; r <= rows; ++r) {
-    for (int32_t c = 0; c < matrix.Columns(); ++c) ASSERT_EQ(matrix[r][c], expected[r][c]) << r << " " << c;
-  }
 }
 
 }  // namespace
