@@ -5,8 +5,7 @@
 #include "plot/PlotOptionState.h"
 #include "plot/SectionOverlays.h"
 #include "plot/Units.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/profile/HeaderBackup.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/scans/TraceLookups.h"
 
 namespace plot {

@@ -12,46 +12,15 @@
 //
 // The transforms report through platform::CurrentProgress() every 50 rows or columns and then
 // test their stop flag (callers pass platform::CancelProcessing, which Cancel sets).
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <vector>
 
 #include "platform/RecordFile.h"
-#include "shell/profile/TraceFile.h"
+#include "processing/ProcessingState.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
-
-// A dense matrix of Singles, row after row.
-class SingleMatrix {
- public:
-  // Resizes to rows x columns, every element 0. False (and an empty matrix) when the memory
-  // cannot be had.
-  bool Resize(int32_t rows, int32_t columns);
-  int32_t Rows() const { return rows_; }
-  int32_t Columns() const { return columns_; }
-  float* operator[](int32_t row) { return values_.data() + static_cast<size_t>(row) * columns_; }
-  const float* operator[](int32_t row) const { return values_.data() + static_cast<size_t>(row) * columns_; }
-  float* Data() { return values_.data(); }
-
- private:
-  std::vector<float> values_;
-  int32_t rows_ = 0;
-  int32_t columns_ = 0;
-};
-
-// The section (or its f-k or Walsh spectrum) in memory and the window it came from; the last
-// values are the first plus the extended count minus 1.
-struct SectionState {
-  SingleMatrix SectionMatrix;
-  int32_t FKFirstTrace = 0;
-  int32_t FKLastTrace = 0;
-  int32_t FKFirstSample = 0;
-  int32_t FKLastSample = 0;
-};
-
-inline SectionState Section;
 
 // Largest extended sample or trace count of the f-k reader.
 inline constexpr int32_t MaxFKPoints = 325000;

@@ -5,8 +5,9 @@
 #include <array>
 #include <fstream>
 
+#include "plot/PlotState.h"
 #include "plot/tests/PlotStateFixture.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/testing/ScanTestProfile.h"
@@ -78,13 +79,10 @@ class HeaderDistanceScanTest : public shell::scantest::ScanTest {
  protected:
   void SetUp() override {
     ScanTest::SetUp();
-    PlotGlobals = {};
     InstallPlotHeaderServices();
   }
   void TearDown() override {
     shell::SetFileHeaderServices(nullptr);
-    PlotGlobals = savedPlotGlobals_;
-    shell::Globals.ProjectDir = savedProjectDir_;
     ScanTest::TearDown();
   }
   // Four traces at start 0 and increment 1 in the header, the given distances in the traces.
@@ -100,10 +98,6 @@ class HeaderDistanceScanTest : public shell::scantest::ScanTest {
     shell::FileHeader.DataFileNames[1] = data;
     return data;
   }
-
- private:
-  PlotOptionGlobals savedPlotGlobals_ = PlotGlobals;
-  std::string savedProjectDir_ = shell::Globals.ProjectDir;
 };
 
 TEST_F(HeaderDistanceScanTest, ScansTakeCommentTextsFromTheCommentFile) {

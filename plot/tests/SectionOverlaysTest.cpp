@@ -11,16 +11,13 @@
 #include <vector>
 
 #include "platform/qt/QtPicture.h"
-#include "plot/PlotChecks.h"
-#include "plot/PlotOptionControls.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
 #include "plot/tests/DisplayStateFixture.h"
-#include "processing/TraceProcessingDialogState.h"
-#include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
-#include "shell/profile/TraceFile.h"
+#include "processing/ProcessingState.h"
+#include "shell/scans/ScanState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {
@@ -43,9 +40,6 @@ class SectionOverlaysTest : public testsupport::DisplayStateTest {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     shell::Globals.ProjectDir = folder_;
-    shell::GlobalSettings = {};
-    shell::EditValues.Count = 0;
-    PlotBlocks = {};
     PlotGlobals.PlotMarginLeft = kLeft;
     PlotGlobals.PlotMarginTop = kTop;
     PlotGlobals.PlotMarginRight = kRight;
@@ -61,10 +55,6 @@ class SectionOverlaysTest : public testsupport::DisplayStateTest {
     PlotOptionControls.Exists = true;
   }
   void TearDown() override {
-    shell::Globals = savedGlobals_;
-    shell::GlobalSettings = savedSettings_;
-    shell::EditValues.Count = 0;
-    PlotBlocks = {};
     std::filesystem::remove_all(folder_);
     DisplayStateTest::TearDown();
   }
@@ -100,10 +90,6 @@ class SectionOverlaysTest : public testsupport::DisplayStateTest {
 
   std::string folder_;
   platform::QtPicture picture_{kWidth, kHeight};
-
- private:
-  shell::GlobalState savedGlobals_ = shell::Globals;
-  shell::GlobalSettingsState savedSettings_ = shell::GlobalSettings;
 };
 
 TEST_F(SectionOverlaysTest, CommentTextIsTheMarkersLineOfTheCommentFile) {

@@ -16,7 +16,8 @@
 #include "platform/Progress.h"
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
-#include "shell/state/GlobalState.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/state/ShellState.h"
 
 namespace processing {
 namespace {
@@ -24,10 +25,10 @@ namespace {
 constexpr double MediaPi = std::numbers::pi;
 
 // A parameter folder of its own, a scripted prompter, and the field files read back.
-class RandomMediaTest : public ::testing::Test {
+class RandomMediaTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    savedParameterDir_ = shell::Globals.ParameterDir;
+    SharedStateTest::SetUp();
     std::string pattern = (std::filesystem::temp_directory_path() / "sv-media-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
@@ -36,8 +37,8 @@ class RandomMediaTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::SetPrompter(nullptr);
-    shell::Globals.ParameterDir = savedParameterDir_;
     std::filesystem::remove_all(folder_);
+    SharedStateTest::TearDown();
   }
 
   std::string FieldPath(int number) const { return folder_ + "/DUMMY" + std::to_string(number) + ".STA"; }
@@ -54,7 +55,6 @@ class RandomMediaTest : public ::testing::Test {
 
  private:
   std::string folder_;
-  std::string savedParameterDir_;
 };
 
 // A 2D field as written: record x holds cells (x, 1..nz); cell(x, z) from 0.

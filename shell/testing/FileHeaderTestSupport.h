@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "shell/profile/FileHeaderDefaults.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderServices.h"
 
 namespace shell::headertest {
@@ -78,22 +79,23 @@ class RecordingHeaderServices : public FileHeaderServices {
 };
 
 // Per test: a temporary folder, the scripted prompter and the recording services installed,
-// the header globals at their defaults; everything is restored afterwards.
-class HeaderTestBase : public ::testing::Test {
+// the shared state reset and the header globals at their defaults; everything is reset
+// afterwards.
+class HeaderTestBase : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
+    SharedStateTest::SetUp();
     std::string pattern = (std::filesystem::temp_directory_path() / "sv_header_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     SetFileHeaderServices(&services_);
-    FileHeader = FileHeaderGlobals{};
     SetFileHeaderDefaults();
     services_.calls.clear();
   }
   void TearDown() override {
     SetFileHeaderServices(nullptr);
-    FileHeader = FileHeaderGlobals{};
     std::filesystem::remove_all(folder_);
+    SharedStateTest::TearDown();
   }
 
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }

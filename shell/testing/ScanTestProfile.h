@@ -1,6 +1,7 @@
 #pragma once
-// Fixture of the whole-file scan tests: a fresh folder, the scripted prompter, header and trace
-// globals at their defaults, and a writer of small synthetic profiles (header and trace file).
+// Fixture of the whole-file scan tests: a fresh folder, the scripted prompter, the shared state
+// reset with the header globals at their defaults, and a writer of small synthetic profiles
+// (header and trace file).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,10 +15,10 @@
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "platform/ScriptedPrompter.h"
-#include "shell/scans/EditPointTable.h"
+#include "platform/testing/SharedStateTest.h"
 #include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 
@@ -35,24 +36,19 @@ struct ProfileShape {
   double profileStart = 0;
 };
 
-class ScanTest : public ::testing::Test {
+class ScanTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
+    SharedStateTest::SetUp();
     std::string pattern = (std::filesystem::temp_directory_path() / "sv_scans_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
-    ResetGlobals();
+    SetFileHeaderDefaults();
   }
   void TearDown() override {
     SetScanServices(nullptr);
-    ResetGlobals();
     std::filesystem::remove_all(folder_);
-  }
-  static void ResetGlobals() {
-    FileHeader = FileHeaderGlobals{};
-    SetFileHeaderDefaults();
-    Traces = TraceGlobals{};
-    EditValues = EditPointTable{};
+    SharedStateTest::TearDown();
   }
 
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }

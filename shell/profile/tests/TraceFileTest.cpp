@@ -18,7 +18,8 @@
 #include "platform/IoResult.h"
 #include "platform/ReadAheadFile.h"
 #include "platform/ScriptedPrompter.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/profile/ProfileState.h"
 
 namespace shell {
 namespace {
@@ -26,18 +27,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder, fresh header and trace globals and a scripted prompter per test.
-class TraceFileTest : public ::testing::Test {
+class TraceFileTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
+    SharedStateTest::SetUp();
     std::string pattern = (fs::temp_directory_path() / "sv_trace_file_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
-    FileHeader = FileHeaderGlobals{};
-    Traces = TraceGlobals{};
   }
   void TearDown() override {
     fs::remove_all(folder_);
-    FileHeader = FileHeaderGlobals{};
+    SharedStateTest::TearDown();
   }
 
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }

@@ -12,7 +12,8 @@
 #include "platform/BinaryFile.h"
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
-#include "shell/state/FileFilterState.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 namespace {
@@ -20,16 +21,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh temporary folder per test; the file filters are restored afterwards.
-class FileRoutinesTest : public ::testing::Test {
+class FileRoutinesTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
+    SharedStateTest::SetUp();
     std::string pattern = (fs::temp_directory_path() / "sv_file_routines_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
   }
   void TearDown() override {
     fs::remove_all(folder_);
-    FileFilters = FileFilterState{};
+    SharedStateTest::TearDown();
   }
 
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "platform/ScriptedPrompter.h"
-#include "shell/state/GlobalState.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 
 namespace shell {
@@ -17,21 +18,20 @@ namespace {
 namespace fs = std::filesystem;
 
 // A project folder with an ASCII subfolder per test; the offset tables are reset afterwards.
-class OffsetFileTest : public ::testing::Test {
+class OffsetFileTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
+    SharedStateTest::SetUp();
     std::string pattern = (fs::temp_directory_path() / "sv_offset_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     project_ = pattern;
     fs::create_directory(project_ + "/ASCII");
-    savedProjectDir_ = Globals.ProjectDir;
     Globals.ProjectDir = project_;
   }
   void TearDown() override {
-    Globals.ProjectDir = savedProjectDir_;
-    CorrectOffsets = CorrectOffsetTables{};
     SetDecimalSeparator('.');
     fs::remove_all(project_);
+    SharedStateTest::TearDown();
   }
 
   std::string OffsetFileContent() const {
@@ -45,7 +45,6 @@ class OffsetFileTest : public ::testing::Test {
   }
 
   std::string project_;
-  std::string savedProjectDir_;
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter scopedPrompter_{prompter_};
 };

@@ -9,27 +9,26 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "shell/project/FileNaming.h"
-#include "shell/state/GlobalState.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/project/ProjectState.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ProjectTreeTest : public ::testing::Test {
+class ProjectTreeTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
+    SharedStateTest::SetUp();
     std::string pattern = (fs::temp_directory_path() / "sv_project_tree_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     project_ = pattern;
-    FileNaming = FileNamingState{};
   }
   void TearDown() override {
     fs::remove_all(project_);
-    Globals.CrossholeMode = false;
-    Globals.CrossholeProjectTree = false;
-    FileNaming = FileNamingState{};
+    SharedStateTest::TearDown();
   }
 
   std::vector<std::string> Folders() const { return platform::FindEntries(project_, "*", platform::EntryKind::Folders); }
