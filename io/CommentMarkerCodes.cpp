@@ -7,7 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "shell/project/CommentFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace io {
 namespace {

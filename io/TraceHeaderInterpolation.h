@@ -4,17 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "io/IoState.h"
+
 namespace io {
-
-// Options of the trace header dialog that routines outside the dialog read.
-struct TraceHeaderDialogState {
-  // Check box "ignore time collect": a trace whose positions are all zero counts as empty in the
-  // zero-data interpolation even when it has a TimeCollect.
-  bool IgnoreTimeCollect = false;
-};
-
-// The one instance, read and set by the dialog and its callers.
-inline TraceHeaderDialogState TraceHeaderDialog;
 
 // Fills Distance, ShotX/Y/Z, RecX/Y/Z, CMPX/Y and TimeCollect of the traces of `fileName` (the
 // header globals describe it) linearly by trace index between the two anchor traces around each

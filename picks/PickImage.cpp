@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 
 namespace picks {
 namespace {

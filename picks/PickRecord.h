@@ -62,13 +62,4 @@ struct TotalLineGraphRecord {
   std::vector<LineGraphValueRecord> LineGraphValues;
 };
 
-struct PickSetGlobals {
-  // The pick set being edited in the 2D data analysis window and its count.
-  TotalLineGraphRecord ActLineGraph;
-  int32_t ActLineGraphPointCount = 0;
-};
-
-// The one instance shared by the whole program.
-inline PickSetGlobals PickSets;
-
 }  // namespace picks

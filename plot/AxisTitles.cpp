@@ -5,7 +5,7 @@
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderServices.h"
 #include "shell/project/FileNameRoutines.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "plot/ColorMapping.h"
-#include "plot/ColorPalettes.h"
+#include "plot/PlotState.h"
 #include "plot/GeneralNumberFormat.h"
-#include "plot/PlotHostState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 
 namespace plot {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "plot/PlotHostState.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderServices.h"
 
 namespace plot {

@@ -8,8 +8,8 @@
 #include "plot/Units.h"
 #include "processing/Gains.h"
 #include "processing/TraceFilters.h"
-#include "processing/TraceProcessingDialogState.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "processing/ProcessingState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/profile/ShortString.h"
 

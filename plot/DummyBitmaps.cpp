@@ -10,14 +10,12 @@
 #include "platform/PaletteSurface.h"
 #include "platform/Prompter.h"
 #include "plot/ColorMapping.h"
-#include "plot/ColorPalettes.h"
-#include "plot/PlotHostState.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "processing/TraceProcessingDialogState.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalState.h"
-#include "shell/state/LayerShowSettings.h"
+#include "processing/ProcessingState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plot/DisplayProcessing.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotState.h"
 #include "plot/Units.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace plot {
 

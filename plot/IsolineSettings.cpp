@@ -4,9 +4,9 @@
 #include <string>
 
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalState.h"
+#include "plot/PlotState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 
 namespace plot {

@@ -9,7 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "plot/ColorPalettes.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {

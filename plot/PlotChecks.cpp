@@ -2,7 +2,7 @@
 
 #include "platform/Prompter.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderPack.h"
 
 namespace plot {

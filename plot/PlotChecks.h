@@ -5,19 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "plot/PlotOptionState.h"
+#include "plot/PlotState.h"
 
 namespace plot {
-
-// The x range (in the profile's distance unit) that each display slot 1..12 draws; the
-// off-screen plot and the printing take their first and last trace from it.
-struct PlotBlockState {
-  SlotValues BlockXMin{};
-  SlotValues BlockXMax{};
-};
-
-// The one instance shared by the whole program.
-inline PlotBlockState PlotBlocks;
 
 // Quick check right before drawing, without file access: "no profile loaded" when the file
 // name or the header name is empty, else "traceincrement <= 0" or "timeincrement <= 0" for a

@@ -1,13 +1,12 @@
 #include "plot/PlotHeaderServices.h"
 
-#include "io/ImportSettings.h"
+#include "io/IoState.h"
 #include "plot/AxisTitles.h"
 #include "plot/ColorMapping.h"
 #include "plot/PlotOptionState.h"
 #include "plot/SectionOverlays.h"
 #include "plot/Units.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/profile/HeaderBackup.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/scans/TraceLookups.h"
 
 namespace plot {

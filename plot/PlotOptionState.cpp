@@ -1,7 +1,7 @@
 #include "plot/PlotOptionState.h"
 
-#include "plot/ColorPalettes.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "plot/PlotState.h"
+#include "shell/profile/ProfileState.h"
 
 namespace plot {
 namespace {

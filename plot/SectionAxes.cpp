@@ -8,7 +8,7 @@
 #include "plot/PlotOptionState.h"
 #include "plot/SectionPlotSteps.h"
 #include "plot/Units.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 
 namespace plot {

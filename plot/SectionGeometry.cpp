@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "plot/PlotOptionState.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace plot {
 namespace {

@@ -8,7 +8,7 @@
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotOptionState.h"
 #include "plot/SectionImagePlotSteps.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace plot {
 namespace {

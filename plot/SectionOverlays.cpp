@@ -6,17 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "plot/PlotChecks.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
 #include "plot/TraceDrawing.h"
-#include "processing/TraceProcessingDialogState.h"
+#include "processing/ProcessingState.h"
 #include "shell/project/CommentFile.h"
-#include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
-#include "shell/profile/TraceFile.h"
+#include "shell/scans/ScanState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {

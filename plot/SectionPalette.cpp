@@ -5,9 +5,9 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/BmpFile.h"
-#include "plot/ColorPalettes.h"
+#include "plot/PlotState.h"
 #include "plot/SectionWindow.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 

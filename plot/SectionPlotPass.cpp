@@ -11,7 +11,7 @@
 #include <span>
 
 #include "processing/ThreeComponentPolarisation.h"
-#include "maps/LineEndCoordinates.h"
+#include "maps/MapState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/ReadAheadFile.h"
@@ -22,7 +22,7 @@
 #include "plot/ExtractDisplaySamples.h"
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotChecks.h"
-#include "plot/PlotHostState.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
 #include "plot/PointColumnBatch.h"
@@ -34,8 +34,8 @@
 #include "plot/TraceDrawing.h"
 #include "processing/EnergyDecayCurve.h"
 #include "processing/Gains.h"
-#include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/scans/ScanState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/profile/TraceFile.h"

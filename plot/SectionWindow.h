@@ -9,13 +9,12 @@
 // header's Distance with TraceHeaderDistances); a distance maps to bitmap column
 // (distance - ShownXMin) / XUnitsPerPixel[slot], a time to bitmap row
 // (time - ShownYMin) / YUnitsPerPixel[slot] (row and column exchanged when rotated).
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/PaletteSurface.h"
 #include "platform/Picture.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotState.h"
 #include "shell/profile/ShortString.h"
 
 namespace plot {
@@ -77,19 +76,6 @@ struct SectionPlotRequest {
 
 // Most marker traces listed by one plot.
 inline constexpr int32_t MarkerTraceLimit = 10000;
-
-// Per-slot values the section plots write for the overlays and other windows.
-struct SectionPlotGlobals {
-  // Units of the profile shown in each slot (index 0 unused).
-  std::array<shell::ShortString, DisplaySlotCount + 1> WindowTimeDimension{};
-  std::array<shell::ShortString, DisplaySlotCount + 1> WindowDistanceDimension{};
-  // Every trace of slot 1 read from trace 1 on carries receiver x and y (and z).
-  bool AllTracesHaveReceiverXY = false;
-  bool AllTracesHaveReceiverXYZ = false;
-};
-
-// The one instance shared by the whole program.
-inline SectionPlotGlobals SectionPlot;
 
 // Draws (or redraws after a scroll step) one display slot. A refused plot ends silently or
 // after a message. The hourglass cursor of a new plot is the host window's business.

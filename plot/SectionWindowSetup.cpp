@@ -5,15 +5,15 @@
 #include <cstdlib>
 
 #include "platform/Prompter.h"
-#include "plot/PlotHostState.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
 #include "plot/SectionGeometry.h"
 #include "plot/SectionPlotSteps.h"
 #include "plot/SectionWindow.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderPack.h"
-#include "shell/state/GlobalSettings.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {

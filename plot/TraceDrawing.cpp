@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "plot/ColorMapping.h"
-#include "plot/ColorPalettes.h"
-#include "plot/DisplayProcessing.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionState.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/LayerShowSettings.h"
-#include "shell/profile/TraceFile.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "processing/RegressionFits.h"
 #include "shell/numeric/Fft.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/NumericRoutines.h"
 
 namespace processing {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "shell/numeric/Fft.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/NumericRoutines.h"
 
 namespace processing {

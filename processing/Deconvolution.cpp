@@ -7,7 +7,7 @@
 
 #include "processing/Correlation.h"
 #include "processing/Levinson.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/RandomNumbers.h"
 
 namespace processing {

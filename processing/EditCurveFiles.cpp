@@ -12,7 +12,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"
 #include "shell/state/GlobalState.h"
 #include "shell/profile/ProcessingStepRecord.h"

@@ -8,8 +8,8 @@
 
 #include "platform/RecordFile.h"
 #include "processing/TraceFilters.h"
-#include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/scans/ScanState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace processing {

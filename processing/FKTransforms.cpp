@@ -10,7 +10,7 @@
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "processing/FKAxisTransforms.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/TraceFile.h"
 

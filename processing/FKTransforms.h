@@ -14,24 +14,13 @@
 // test their stop flag (callers pass platform::CancelProcessing, which Cancel sets).
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "platform/RecordFile.h"
-#include "processing/SingleArrays.h"
-#include "shell/profile/TraceFile.h"
+#include "processing/ProcessingState.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
-
-// The section (or its f-k or Walsh spectrum) in memory and the window it came from; the last
-// values are the first plus the extended count minus 1.
-struct SectionState {
-  SingleMatrix SectionMatrix;
-  int32_t FKFirstTrace = 0;
-  int32_t FKLastTrace = 0;
-  int32_t FKFirstSample = 0;
-  int32_t FKLastSample = 0;
-};
-
-inline SectionState Section;
 
 // Largest extended sample or trace count of the f-k reader.
 inline constexpr int32_t MaxFKPoints = 325000;

@@ -12,7 +12,7 @@
 #include "processing/FKAxisTransforms.h"
 #include "processing/FKTransforms.h"
 #include "processing/ThreeDFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/TraceFile.h"
 

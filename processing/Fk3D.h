@@ -9,24 +9,9 @@
 // order of the discrete Fourier transform.
 #include <cstdint>
 
-#include "processing/SingleArrays.h"
+#include "processing/ProcessingState.h"
 
 namespace processing {
-
-// The 3D block (or its spectrum) of the 3D transforms; the 3D-file interpolation and the 3D
-// random medium fill it themselves and use only the transforms.
-inline T3DSingleArray VolumeMatrix;
-
-// The window of the last TransformFileTo3DFK (the samples in Section.FKFirstSample and
-// Section.FKLastSample); each last value is the first plus the extended count minus 1.
-struct Volume3DWindow {
-  int32_t FK3DFirstTrace = 0;
-  int32_t FK3DLastTrace = 0;
-  int32_t FK3DFirstLine = 0;
-  int32_t FK3DLastLine = 0;
-};
-
-inline Volume3DWindow Volume3D;
 
 // Forward 3D transform of VolumeMatrix: along the third dimension (Nyquist ky set to 0), then
 // the second (Nyquist kx set to 0), then the first (zero frequency set to 0), each axis scaled

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/scans/EditPointTable.h"
+#include "shell/scans/ScanState.h"
 
 namespace processing {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "shell/numeric/Fft.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/NumericRoutines.h"
 
 namespace processing {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
 

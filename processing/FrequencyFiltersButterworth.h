@@ -1,20 +1,12 @@
 #pragma once
 // Zero-phase time-domain Butterworth band-pass (ten poles: five 4th-order sections run forwards
 // and backwards) and its coefficient design by the bilinear transform with prewarping.
-#include <array>
 #include <cstdint>
 
+#include "processing/ProcessingState.h"
 #include "processing/TraceFilters.h"
 
 namespace processing {
-
-// Coefficients of the five sections, [1..5] (index 0 unused).
-struct ButterworthCoefficients {
-  std::array<double, 6> A0{}, A1{}, A2{}, A3{}, A4{};
-};
-
-// The last design; the step runner designs once per run and reuses it for every trace.
-inline ButterworthCoefficients ButterworthSections;
 
 // Designs sections 1..sectionCount (at most 5) for the corners fLow and fHigh; interval in the
 // reciprocal unit of the frequencies (f * interval in cycles per sample). Corners are clamped

@@ -7,8 +7,8 @@
 #include "platform/Prompter.h"
 #include "shell/numeric/NumericRoutines.h"
 
-#include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/scans/ScanState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceRecord.h"
 
 namespace processing {

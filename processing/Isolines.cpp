@@ -6,7 +6,7 @@
 
 #include "platform/RecordFile.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/TraceFile.h"
 

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/profile/HeaderBackup.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"

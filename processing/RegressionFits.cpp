@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "processing/FrequencyFilters.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/NumericRoutines.h"
 
 namespace processing {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "processing/Polarisation.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace processing {

@@ -5,12 +5,13 @@
 #include <cmath>
 #include <new>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Prompter.h"
 #include "shell/state/MemoryCheck.h"
 #include "shell/numeric/Fft.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
 

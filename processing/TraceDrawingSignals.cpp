@@ -7,7 +7,7 @@
 
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 

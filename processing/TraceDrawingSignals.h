@@ -1,36 +1,15 @@
 #pragma once
 // Small services around single traces: the preview curve of a processing window, the header of
 // a new output trace, one trace of a listed data file, and the largest amplitude of a file.
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/Canvas.h"
+#include "processing/ProcessingState.h"
 #include "processing/TraceFilters.h"
 #include "shell/profile/TraceRecord.h"
 
 namespace processing {
-
-// Read-out values of the six preview images of the processing windows (indices 1..6): a mouse
-// position turns into a value as origin value + (pixel - origin pixel) * units per pixel, for x
-// and y alike. The windows set Zoom (time axis) and FirstSample; the drawing sets the rest.
-struct TracePreviewScaleSet {
-  std::array<float, 7> XUnitsPerPixel{};
-  std::array<float, 7> YUnitsPerPixel{};
-  std::array<float, 7> XOriginValue{};
-  std::array<float, 7> YOriginValue{};
-  std::array<float, 7> XOriginPixel{};
-  std::array<float, 7> YOriginPixel{};
-  std::array<float, 7> Zoom{0, 1, 1, 1, 1, 1, 1};
-  std::array<int32_t, 7> FirstSample{0, 1, 1, 1, 1, 1, 1};
-  // Most points of one trace curve (the plot engine's polyline limit).
-  int32_t MaxPolylinePoints = 15000;
-  // Set by the 3D-scan edition, whose main form shows no previews.
-  bool PreviewsDisabled = false;
-};
-
-// The one instance shared by the processing windows.
-inline TracePreviewScaleSet TracePreviewScales;
 
 // Draws samples 1..count as one black curve on an aqua image: time down (horizontal 0) or to
 // the right, amplitude about the middle, or from the edge when oneSided (spectra). With

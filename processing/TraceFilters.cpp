@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "processing/RunningMedian.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
 

@@ -3,7 +3,7 @@
 // and destination are different arrays; no routine allocates, reads a file or shows a message.
 #include <cstdint>
 
-#include "shell/profile/TraceFile.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
 

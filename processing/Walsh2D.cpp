@@ -8,7 +8,7 @@
 
 #include "platform/RecordFile.h"
 #include "processing/FKTransforms.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/numeric/WalshTransform.h"

@@ -3,7 +3,7 @@
 #include "platform/ExternalProgram.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 

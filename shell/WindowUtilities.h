@@ -5,13 +5,9 @@
 #include <cstdint>
 
 #include "platform/Canvas.h"
+#include "shell/ShellWindowState.h"
 
 namespace shell {
-
-// Width in pixels that the analysis windows (2D, 3D, modelling, CMP, fixed array) keep free
-// beside their images: 8 digit widths of the number font + 40. Written by
-// UpdatePlotMarginsFromFonts.
-inline int32_t LayoutBoxWidth = 0;
 
 // Plot margins in pixels from the axis fonts, measured on `canvas` (its font is changed):
 // left := Round(1.25 x height of "X" in TextFont) + n digit widths of NumberFont, n being 10

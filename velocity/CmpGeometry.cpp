@@ -3,7 +3,7 @@
 #include <new>
 
 #include "platform/Prompter.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace velocity {
 

@@ -5,7 +5,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/text/TextRoutines.h"
 
 namespace velocity {

@@ -1,6 +1,6 @@
 // Defaults of the data analysis settings that the settings file keeps when their keys are
 // missing, so that a start without a settings file runs with them.
-#include "analysis/AnalysisSettings.h"
+#include "analysis/AnalysisState.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/text/TextRoutines.h"
 #include "io/headerimport/ImportNumberReader.h"
 #include "io/headerimport/ImportTextFile.h"

@@ -6,7 +6,7 @@
 
 #include "platform/Prompter.h"
 #include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "io/headerimport/ImportNumberReader.h"
 #include "io/headerimport/TraceHeaderUpdate.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/Prompter.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "io/headerimport/ImportNumberReader.h"
-#include "velocity/CmpGeometry.h"
+#include "velocity/VelocityState.h"
 
 namespace headerimport {
 

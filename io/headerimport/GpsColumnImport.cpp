@@ -7,8 +7,8 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/LineFields.h"
 #include "shell/text/TextRoutines.h"
 #include "shell/profile/WholeFileScanSupport.h"

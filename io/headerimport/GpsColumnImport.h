@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "io/IoState.h"
+
 namespace headerimport {
 
 // The column layout of the file.
@@ -19,13 +21,6 @@ enum class GpsColumnKind : int32_t {
   IdsGec = 7,    // fourteen header lines (the sixth names the UTM zone); trace, two fields, x, y, z, time
   Db = 8         // two header lines; blank-separated with decimal commas: km, trace, x cm, y cm, z, time
 };
-
-// The reference offsets that the IDS GEOX layout adds to x, y and z, read from the project's
-// ASCII/UserMarkers.Dat; every coordinate import starts by resetting them to 0.
-struct GpsReferenceOffsetState {
-  double X = 0, Y = 0, Z = 0;
-};
-inline GpsReferenceOffsetState GpsReferenceOffsets;
 
 // Reads the column file `sourceFile` of the given layout and writes its positions (and times,
 // once the file gave one) into the trace headers of `dataFile`. latitudeInY = 1 exchanges x and

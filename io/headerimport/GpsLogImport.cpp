@@ -6,7 +6,7 @@
 
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/text/LineFields.h"
 #include "shell/text/TextRoutines.h"
 #include "shell/profile/TraceFile.h"

@@ -7,7 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/scans/ScratchRewrite.h"
 #include "shell/profile/TraceFile.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/state/GlobalSettings.h"
+#include "shell/state/ShellState.h"
 
 namespace headerimport {
 

@@ -6,7 +6,7 @@
 
 #include "platform/Prompter.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/text/TextRoutines.h"
 #include "io/headerimport/ImportTextFile.h"

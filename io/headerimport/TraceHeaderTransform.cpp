@@ -2,8 +2,8 @@
 
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/scans/ScratchRewrite.h"
 #include "shell/profile/TraceFile.h"
 

@@ -5,10 +5,9 @@
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderPack.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/scans/ScratchRewrite.h"
 #include "shell/profile/TraceFile.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Prompter.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/GeometryRoutines.h"
 #include "shell/scans/RefinedCopies.h"
 #include "shell/text/TextRoutines.h"

@@ -9,10 +9,10 @@
 
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 
 namespace io {
 namespace {
@@ -21,17 +21,11 @@ const char* const kLimitMessage =
     "max.number of marker codes of 65435 within comment.fil reached - please create a new project directory or "
     "active global settings option add.filename for comment.fil";
 
-class CommentMarkerCodesTest : public ::testing::Test {
+class CommentMarkerCodesTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
+    SharedStateTest::SetUp();
     shell::Globals.ProjectDir = folder_.Path();
-    shell::GlobalSettings = {};
-    shell::FileHeader = {};
-  }
-  void TearDown() override {
-    shell::Globals.ProjectDir = savedProjectDir_;
-    shell::GlobalSettings = savedSettings_;
-    shell::FileHeader = savedHeader_;
   }
 
   uint16_t Code(std::string text, const std::string& defaultText = "", const std::string& dataFile = "") {
@@ -43,11 +37,6 @@ class CommentMarkerCodesTest : public ::testing::Test {
   platform::testsupport::TempFolder folder_;
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter scopedPrompter_{prompter_};
-
- private:
-  std::string savedProjectDir_ = shell::Globals.ProjectDir;
-  shell::GlobalSettingsState savedSettings_ = shell::GlobalSettings;
-  shell::FileHeaderGlobals savedHeader_ = shell::FileHeader;
 };
 
 TEST_F(CommentMarkerCodesTest, PlainMarkerTextsGiveCodeOneWithoutTouchingTheFile) {

@@ -8,7 +8,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/testing/FileSizeLimit.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
 
 namespace io {
@@ -29,14 +29,7 @@ class TraceHeaderInterpolationTest : public shell::scantest::ScanTest {
  protected:
   void SetUp() override {
     ScanTest::SetUp();
-    savedProjectDir_ = shell::Globals.ProjectDir;
     shell::Globals.ProjectDir = folder_.Path();
-    TraceHeaderDialog = TraceHeaderDialogState{};
-  }
-  void TearDown() override {
-    shell::Globals.ProjectDir = savedProjectDir_;
-    TraceHeaderDialog = TraceHeaderDialogState{};
-    ScanTest::TearDown();
   }
 
   // LINE.DAT with one trace per point; CMPX/CMPY are the midpoints; samples t and -t.
@@ -100,7 +93,6 @@ class TraceHeaderInterpolationTest : public shell::scantest::ScanTest {
   std::vector<std::string> StrayFiles() const { return FilesOtherThan({"LINE.DAT", "LINE.PAR"}); }
 
   std::string data_;
-  std::string savedProjectDir_;
 };
 
 void ExpectValues(const std::vector<double>& actual, const std::vector<double>& expected) {

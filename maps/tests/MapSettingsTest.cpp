@@ -1,6 +1,6 @@
 // Defaults of the map settings that the settings file keeps when their keys are missing, so
 // that a start without a settings file runs with them.
-#include "maps/MapSettings.h"
+#include "maps/MapState.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@
 #include "plot/SectionWindow.h"
 #include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace {

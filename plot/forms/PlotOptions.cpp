@@ -1,6 +1,6 @@
 #include "plot/forms/PlotOptions.h"
 
-#include "plot/PlotOptionControls.h"
+#include "plot/PlotState.h"
 
 namespace plot {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "plot/PlotState.h"
 #include "plot/tests/PlotStateFixture.h"
 
 namespace plot {

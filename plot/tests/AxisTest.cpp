@@ -9,10 +9,10 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/Axis.h"
-#include "plot/AxisPrintFlags.h"
+#include "plot/PlotState.h"
 #include "plot/TraceHeaderAxis.h"
 #include "plot/tests/PlotStateFixture.h"
-#include "shell/state/GlobalSettings.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/profile/TraceFile.h"
 
@@ -80,19 +80,7 @@ class AxisTest : public testsupport::PlotStateTest {
  protected:
   void SetUp() override {
     PlotStateTest::SetUp();
-    savedFlags_ = AxisPrintFlags;
-    savedTextFont_ = shell::Globals.TextFont;
-    savedNumberFont_ = shell::Globals.NumberFont;
-    AxisPrintFlags = {};
-    shell::Globals.TextFont = platform::Font{};
-    shell::Globals.NumberFont = platform::Font{};
     PlotOptionControls.Exists = true;
-  }
-  void TearDown() override {
-    AxisPrintFlags = savedFlags_;
-    shell::Globals.TextFont = savedTextFont_;
-    shell::Globals.NumberFont = savedNumberFont_;
-    PlotStateTest::TearDown();
   }
 
   // A horizontal axis below a plot: 400 pixels from (50, 100), margins of 40.
@@ -110,11 +98,6 @@ class AxisTest : public testsupport::PlotStateTest {
   }
 
   AxisRecordingCanvas canvas;
-
- private:
-  AxisPrintFlagState savedFlags_;
-  platform::Font savedTextFont_;
-  platform::Font savedNumberFont_;
 };
 
 struct FactorCase {
@@ -382,7 +365,6 @@ class TraceHeaderAxisTest : public AxisTest {
  protected:
   void SetUp() override {
     AxisTest::SetUp();
-    savedSettings_ = shell::GlobalSettings;
     shell::GlobalSettings.PickPlaces = 6;
     shell::GlobalSettings.PickDecimalPlaces = 1;
     shell::FileHeader.DataFormat = 2;
@@ -403,10 +385,6 @@ class TraceHeaderAxisTest : public AxisTest {
       ASSERT_FALSE(failed);
     }
   }
-  void TearDown() override {
-    shell::GlobalSettings = savedSettings_;
-    AxisTest::TearDown();
-  }
   // Labels over a plot of 200 x 150 pixels at (40, y0) showing distances 0 .. 10.
   void DrawLabels(int y0, bool atTheTop, bool atTheBottom, bool atMinDistance, bool withTimeOfDay) {
     DrawTraceHeaderAxis(name_, 40, y0, 200, 150, 0, 0.05F, 2, canvas, atTheTop, atTheBottom, atMinDistance,
@@ -416,7 +394,6 @@ class TraceHeaderAxisTest : public AxisTest {
  private:
   platform::testsupport::TempFolder folder_;
   std::string name_ = folder_ / "LINE1.00T";
-  shell::GlobalSettingsState savedSettings_;
 };
 
 TEST_F(TraceHeaderAxisTest, TracesNearestTheLabelsGetTheirCoordinatesOnce) {

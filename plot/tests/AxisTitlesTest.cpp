@@ -3,7 +3,9 @@
 #include <string>
 
 #include "plot/AxisTitles.h"
+#include "plot/PlotState.h"
 #include "plot/tests/PlotStateFixture.h"
+#include "shell/profile/ProfileState.h"
 
 namespace plot {
 namespace {

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "platform/qt/QtCanvas.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/NullCanvas.h"
 #include "plot/forms/BitmapToolsQt.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 
 namespace plot {
@@ -206,12 +207,7 @@ class LineRecorder : public platform::testsupport::NullCanvas {
   int textHeight_;
 };
 
-class CrossMarkTest : public ::testing::Test {
- protected:
-  void SetUp() override { saved_ = shell::Globals.SymbolFont; }
-  void TearDown() override { shell::Globals.SymbolFont = saved_; }
-  platform::Font saved_;
-};
+using CrossMarkTest = platform::testsupport::SharedStateTest;
 
 TEST_F(CrossMarkTest, ArmAndPenFollowTheSymbolFont) {
   struct Case {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "plot/ColorMapping.h"
+#include "plot/PlotState.h"
 #include "plot/tests/PlotStateFixture.h"
+#include "shell/profile/ProfileState.h"
 
 namespace plot {
 namespace {

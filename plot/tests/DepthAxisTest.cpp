@@ -10,7 +10,10 @@
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/DepthAxis.h"
+#include "plot/PlotState.h"
 #include "plot/tests/PlotStateFixture.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {
@@ -56,11 +59,6 @@ class DepthAxisTest : public testsupport::PlotStateTest {
 
   void SetUp() override {
     PlotStateTest::SetUp();
-    savedProjectDir_ = shell::Globals.ProjectDir;
-    savedTextFont_ = shell::Globals.TextFont;
-    savedNumberFont_ = shell::Globals.NumberFont;
-    shell::Globals.TextFont = platform::Font{};
-    shell::Globals.NumberFont = platform::Font{};
     shell::Globals.ProjectDir = project.Path();
     std::filesystem::create_directory(project / "ROHDATA");
     modelFile = project.Write("ROHDATA/TWO.VEL", DepthAxisTwoLayerModel);
@@ -71,13 +69,6 @@ class DepthAxisTest : public testsupport::PlotStateTest {
     shell::FileHeader.DistanceDimension = "METER";
     PlotGlobals.TickNumber = 2;
   }
-  void TearDown() override {
-    shell::Globals.ProjectDir = savedProjectDir_;
-    shell::Globals.TextFont = savedTextFont_;
-    shell::Globals.NumberFont = savedNumberFont_;
-    PlotStateTest::TearDown();
-  }
-
   // Draws the axis with labels and returns the increment it used.
   float Draw(platform::Canvas& target, float startIncrement = 0) {
     float increment = startIncrement;
@@ -116,11 +107,6 @@ class DepthAxisTest : public testsupport::PlotStateTest {
   platform::ScriptedPrompter prompter;
   platform::ScopedPrompter scoped{prompter};
   DepthLabelCanvas canvas;
-
- private:
-  std::string savedProjectDir_;
-  platform::Font savedTextFont_;
-  platform::Font savedNumberFont_;
 };
 
 using DepthLabelRows = std::vector<std::pair<std::string, int>>;

@@ -9,14 +9,15 @@
 
 #include "platform/RecordFile.h"
 #include "platform/testing/TempFolder.h"
-#include "plot/PlotOptionControls.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "processing/EnergyDecayCurve.h"
 #include "processing/Gains.h"
+#include "processing/ProcessingState.h"
 #include "processing/TraceFilters.h"
-#include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/scans/ScanState.h"
+#include "shell/profile/ProfileState.h"
 
 namespace plot {
 namespace {

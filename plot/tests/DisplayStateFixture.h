@@ -1,15 +1,14 @@
 #pragma once
-// Fixture of the display tests: the plot state of PlotStateTest plus the display trace, the
-// current trace buffer and header, the layer-show colours and the trace-processing dialog's
-// state, all cleared before and after each test (the layer-show colours restored afterwards).
-// The large arrays are cleared in place.
-#include <algorithm>
+// Fixture of the display tests: the shared state of PlotStateTest with a cleared current trace
+// header (gain 1), a scripted prompter, and helpers that set the current trace and read the
+// display trace.
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/ScriptedPrompter.h"
-#include "plot/DisplayProcessing.h"
+#include "plot/PlotState.h"
 #include "plot/tests/PlotStateFixture.h"
-#include "processing/TraceProcessingDialogState.h"
-#include "shell/state/LayerShowSettings.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace plot::testsupport {
@@ -18,26 +17,7 @@ class DisplayStateTest : public PlotStateTest {
  protected:
   void SetUp() override {
     PlotStateTest::SetUp();
-    savedLayerColors_ = shell::LayerShow.LayerShowColors;
-    ClearDisplayState();
-  }
-  void TearDown() override {
-    ClearDisplayState();
-    shell::LayerShow.LayerShowColors = savedLayerColors_;
-    PlotStateTest::TearDown();
-  }
-
-  static void ClearDisplayState() {
-    DisplayProcessingState& d = DisplayProcessing;
-    std::fill(d.DisplayTrace.begin(), d.DisplayTrace.end(), 0.0F);
-    for (shell::SampleArray& curve : d.EnergyDecayCurves) std::fill(curve.begin(), curve.end(), 0.0F);
-    d.TraceNormalizationMax = 0;
-    d.TraceGainTable.clear();
-    d.ProfileMeanAmplitudes = {};
-    std::fill(shell::Traces.TraceBuffer.begin(), shell::Traces.TraceBuffer.end(), 0.0F);
     shell::ClearTraceRecord();
-    shell::LayerShow.LayerShowColors = {};
-    processing::TraceProcessingDialog = {};
   }
 
   // Samples 1..n of the current trace.
@@ -50,9 +30,6 @@ class DisplayStateTest : public PlotStateTest {
 
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter scopedPrompter_{prompter_};
-
- private:
-  decltype(shell::LayerShow.LayerShowColors) savedLayerColors_{};
 };
 
 }  // namespace plot::testsupport

@@ -11,12 +11,10 @@
 #include "platform/PaletteSurface.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/TempFolder.h"
-#include "plot/ColorPalettes.h"
-#include "plot/PlotOptionControls.h"
+#include "plot/PlotState.h"
 #include "plot/tests/PlotStateFixture.h"
-#include "processing/TraceProcessingDialogState.h"
-#include "shell/state/GlobalState.h"
-#include "shell/state/LayerShowSettings.h"
+#include "processing/ProcessingState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {
@@ -26,29 +24,14 @@ class DummyBitmapsTest : public testsupport::PlotStateTest {
   void SetUp() override {
     PlotStateTest::SetUp();
     shell::Globals.ParameterDir = folder_.Path();
-    savedFonts_[0] = shell::Globals.TextFont;
-    savedFonts_[1] = shell::Globals.NumberFont;
-    savedFonts_[2] = shell::Globals.SymbolFont;
     shell::Globals.TextFont.color = platform::RgbColor(1, 2, 3);
     shell::Globals.NumberFont.color = platform::RgbColor(4, 5, 6);
     shell::Globals.SymbolFont.color = platform::RgbColor(7, 8, 9);
-    savedLayerColors_ = shell::LayerShow.LayerShowColors;
-    shell::LayerShow.LayerShowColors = {};
     shell::LayerShow.LayerShowColors[1] = platform::clGreen;
     shell::LayerShow.LayerShowColors[100] = platform::clNavy;
-    processing::TraceProcessingDialog = {};
     // A recognisable point-mode scale: entry i holds (i, 255 - i, 7).
     for (int i = 0; i < ColorTableSize; ++i) Palettes.ColorTable.SetEntry(i, platform::RgbColor(i, 255 - i, 7));
   }
-  void TearDown() override {
-    shell::Globals.TextFont = savedFonts_[0];
-    shell::Globals.NumberFont = savedFonts_[1];
-    shell::Globals.SymbolFont = savedFonts_[2];
-    shell::LayerShow.LayerShowColors = savedLayerColors_;
-    processing::TraceProcessingDialog = {};
-    PlotStateTest::TearDown();
-  }
-
   QImage LoadDummy() const {
     QImage image;
     EXPECT_TRUE(image.load(QString::fromStdString(DummyBitmapFileName()), "BMP"));
@@ -58,8 +41,6 @@ class DummyBitmapsTest : public testsupport::PlotStateTest {
   platform::testsupport::TempFolder folder_;
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter scopedPrompter_{prompter_};
-  platform::Font savedFonts_[3];
-  decltype(shell::LayerShow.LayerShowColors) savedLayerColors_{};
 };
 
 TEST_F(DummyBitmapsTest, FileIsAnEightBitBitmapWithTheDummyColourTable) {

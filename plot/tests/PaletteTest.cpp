@@ -8,6 +8,7 @@
 #include "plot/ColorPalettes.h"
 #include "plot/PaletteFile.h"
 #include "plot/tests/PlotStateFixture.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/testing/TempFolder.h"
 #include "plot/tests/PlotStateFixture.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace plot {
 namespace {
@@ -18,15 +18,6 @@ using platform::ShownMessage;
 
 class PlotChecksTest : public testsupport::PlotStateTest {
  protected:
-  void SetUp() override {
-    PlotStateTest::SetUp();
-    PlotBlocks = {};
-  }
-  void TearDown() override {
-    PlotBlocks = {};
-    PlotStateTest::TearDown();
-  }
-
   // Writes a header of 20 traces 0.5 apart and 100 samples of 0.2 under `name`.
   void WriteHeader(const std::string& name, float traceIncrement, const std::string& timeUnit) {
     shell::FileHeader.NumberOfSamples = 100;

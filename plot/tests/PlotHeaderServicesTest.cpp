@@ -4,10 +4,11 @@
 
 #include <array>
 
-#include "io/ImportSettings.h"
+#include "io/IoState.h"
+#include "plot/PlotState.h"
 #include "plot/tests/PlotStateFixture.h"
 #include "shell/profile/FileHeaderDefaults.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/testing/ScanTestProfile.h"
@@ -106,13 +107,10 @@ class HeaderDistanceScanTest : public shell::scantest::ScanTest {
  protected:
   void SetUp() override {
     ScanTest::SetUp();
-    PlotGlobals = {};
     InstallPlotHeaderServices();
   }
   void TearDown() override {
     shell::SetFileHeaderServices(nullptr);
-    PlotGlobals = savedPlotGlobals_;
-    shell::Globals.ProjectDir = savedProjectDir_;
     ScanTest::TearDown();
   }
   // Four traces at start 0 and increment 1 in the header, the given distances in the traces.
@@ -128,10 +126,6 @@ class HeaderDistanceScanTest : public shell::scantest::ScanTest {
     shell::FileHeader.DataFileNames[1] = data;
     return data;
   }
-
- private:
-  PlotOptionGlobals savedPlotGlobals_ = PlotGlobals;
-  std::string savedProjectDir_ = shell::Globals.ProjectDir;
 };
 
 TEST_F(HeaderDistanceScanTest, ScansTakeCommentTextsFromTheCommentFile) {

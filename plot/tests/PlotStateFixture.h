@@ -1,15 +1,11 @@
 #pragma once
-// Fixture for tests of the plot engine's shared state: every test starts from freshly
-// constructed plot, palette, control, host and header globals and leaves them as it found them.
-#include <gtest/gtest.h>
+// Fixture for tests of the plot engine's shared state: every test starts from the start-up values
+// of all shared state and leaves them behind, with file header services whose import format the
+// test chooses.
+#include <string>
 
-#include "plot/ColorPalettes.h"
-#include "plot/PlotHostState.h"
-#include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "platform/testing/SharedStateTest.h"
 #include "shell/profile/FileHeaderServices.h"
-#include "shell/state/GlobalState.h"
 
 namespace plot::testsupport {
 
@@ -20,24 +16,15 @@ class FormatServices : public shell::FileHeaderServices {
   std::string InputFormatName() const override { return format; }
 };
 
-class PlotStateTest : public ::testing::Test {
+class PlotStateTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    Palettes = {};
-    PlotGlobals = {};
-    PlotOptionControls = {};
-    PlotHost = {};
-    shell::FileHeader = {};
+    SharedStateTest::SetUp();
     shell::SetFileHeaderServices(&services_);
   }
   void TearDown() override {
     shell::SetFileHeaderServices(nullptr);
-    Palettes = savedPalettes_;
-    PlotGlobals = savedPlotGlobals_;
-    PlotOptionControls = savedControls_;
-    PlotHost = savedHost_;
-    shell::FileHeader = savedHeader_;
-    shell::Globals.ParameterDir = savedParameterDir_;
+    SharedStateTest::TearDown();
   }
 
   // The import format that SetPointScaleForFormat and SetTimeDimensionForFormat see.
@@ -45,12 +32,6 @@ class PlotStateTest : public ::testing::Test {
 
  private:
   FormatServices services_;
-  PaletteGlobals savedPalettes_ = Palettes;
-  PlotOptionGlobals savedPlotGlobals_ = PlotGlobals;
-  PlotOptionControlState savedControls_ = PlotOptionControls;
-  PlotHostState savedHost_ = PlotHost;
-  shell::FileHeaderGlobals savedHeader_ = shell::FileHeader;
-  std::string savedParameterDir_ = shell::Globals.ParameterDir;
 };
 
 }  // namespace plot::testsupport

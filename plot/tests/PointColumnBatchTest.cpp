@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plot/tests/PlotStateFixture.h"
+#include "shell/profile/ProfileState.h"
 
 namespace plot {
 namespace {

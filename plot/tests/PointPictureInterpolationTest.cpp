@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "plot/PlotOptionControls.h"
+#include "plot/PlotState.h"
 #include "plot/tests/SectionWindowFixture.h"
 
 namespace plot {

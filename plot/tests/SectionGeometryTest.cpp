@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "platform/BmpFile.h"
-#include "plot/ColorPalettes.h"
+#include "plot/PlotState.h"
 #include "plot/SectionWindow.h"
 #include "plot/tests/SectionWindowFixture.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {

@@ -14,23 +14,20 @@
 #include <vector>
 
 #include "picks/PickRecord.h"
+#include "picks/PickState.h"
 #include "platform/BinaryFile.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/TempFolder.h"
-#include "plot/ColorPalettes.h"
-#include "plot/PlotChecks.h"
-#include "plot/PlotHostState.h"
-#include "plot/PlotOptionControls.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
 #include "plot/TraceHeaderAxis.h"
 #include "plot/tests/DisplayStateFixture.h"
-#include "shell/scans/EditPointTable.h"
+#include "shell/scans/ScanState.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace plot {
@@ -121,23 +118,9 @@ class SectionImagePlotTest : public testsupport::DisplayStateTest {
     DisplayStateTest::SetUp();
     shell::Globals.ParameterDir = folder_.Path();
     shell::Globals.ProjectDir = folder_.Path();
-    shell::GlobalSettings = {};
-    shell::GlobalSettingsControls = {};
-    shell::EditValues.Count = 0;
-    PlotBlocks = {};
-    picks::PickSets = {};
     PlotGlobals.ShowAxis = false;
     // A recognisable point-mode scale: entry i holds (i, 255 - i, 7).
     for (int i = 0; i < ColorTableSize; ++i) Palettes.ColorTable.SetEntry(i, platform::RgbColor(i, 255 - i, 7));
-  }
-  void TearDown() override {
-    shell::Globals = savedGlobals_;
-    shell::GlobalSettings = savedSettings_;
-    shell::GlobalSettingsControls = savedControls_;
-    shell::EditValues.Count = 0;
-    PlotBlocks = {};
-    picks::PickSets = {};
-    DisplayStateTest::TearDown();
   }
 
   // Writes LINE1.DAT (float samples) and LINE1.PAR: `traces` traces 1 apart from distance 0,
@@ -205,11 +188,6 @@ class SectionImagePlotTest : public testsupport::DisplayStateTest {
   platform::testsupport::TempFolder folder_;
   std::string fileName_;
   ImagePlotPicture picture_;
-
- private:
-  shell::GlobalState savedGlobals_ = shell::Globals;
-  shell::GlobalSettingsState savedSettings_ = shell::GlobalSettings;
-  shell::GlobalSettingsControlState savedControls_ = shell::GlobalSettingsControls;
 };
 
 TEST_F(SectionImagePlotTest, PointBitmapSizeIsCountedIn64Bits) {

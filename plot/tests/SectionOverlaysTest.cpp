@@ -10,16 +10,13 @@
 
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/TempFolder.h"
-#include "plot/PlotChecks.h"
-#include "plot/PlotOptionControls.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
 #include "plot/tests/DisplayStateFixture.h"
-#include "processing/TraceProcessingDialogState.h"
-#include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
-#include "shell/profile/TraceFile.h"
+#include "processing/ProcessingState.h"
+#include "shell/scans/ScanState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {
@@ -39,9 +36,6 @@ class SectionOverlaysTest : public testsupport::DisplayStateTest {
   void SetUp() override {
     DisplayStateTest::SetUp();
     shell::Globals.ProjectDir = folder_.Path();
-    shell::GlobalSettings = {};
-    shell::EditValues.Count = 0;
-    PlotBlocks = {};
     PlotGlobals.PlotMarginLeft = kLeft;
     PlotGlobals.PlotMarginTop = kTop;
     PlotGlobals.PlotMarginRight = kRight;
@@ -57,10 +51,6 @@ class SectionOverlaysTest : public testsupport::DisplayStateTest {
     PlotOptionControls.Exists = true;
   }
   void TearDown() override {
-    shell::Globals = savedGlobals_;
-    shell::GlobalSettings = savedSettings_;
-    shell::EditValues.Count = 0;
-    PlotBlocks = {};
     DisplayStateTest::TearDown();
   }
 
@@ -92,10 +82,6 @@ class SectionOverlaysTest : public testsupport::DisplayStateTest {
 
   platform::testsupport::TempFolder folder_;
   platform::QtPicture picture_{kWidth, kHeight};
-
- private:
-  shell::GlobalState savedGlobals_ = shell::Globals;
-  shell::GlobalSettingsState savedSettings_ = shell::GlobalSettings;
 };
 
 TEST_F(SectionOverlaysTest, CommentTextIsTheMarkersLineOfTheCommentFile) {

@@ -9,8 +9,7 @@
 
 #include "platform/RecordFile.h"
 #include "plot/ColorPalettes.h"
-#include "plot/PlotHostState.h"
-#include "plot/PlotOptionControls.h"
+#include "plot/PlotState.h"
 #include "plot/SectionWindow.h"
 #include "plot/tests/SectionWindowFixture.h"
 

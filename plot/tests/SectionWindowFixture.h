@@ -14,7 +14,7 @@
 #include "plot/SectionWindow.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace plot::testsupport {
@@ -28,7 +28,6 @@ class SectionWindowTest : public DisplayStateTest {
  protected:
   void SetUp() override {
     DisplayStateTest::SetUp();
-    savedSection_ = SectionPlot;
     shell::FileHeaderGlobals& h = shell::FileHeader;
     h.PlotMode = "Pointmode";
     h.TimeDimension = "ns";
@@ -46,11 +45,6 @@ class SectionWindowTest : public DisplayStateTest {
     }
     palette_.LogPalette[0] = {255, 255, 255, 1};
   }
-  void TearDown() override {
-    SectionPlot = savedSection_;
-    DisplayStateTest::TearDown();
-  }
-
   // Writes `traces` x `samples` float samples (value(t, s)) as `name` with its header, trace
   // t at distance t - 1 and sample s at time s - 1; `header` may change trace t's header.
   std::string WriteProfile(int32_t traces, int32_t samples, const std::function<float(int32_t, int32_t)>& value,
@@ -135,9 +129,6 @@ class SectionWindowTest : public DisplayStateTest {
   platform::Picture* colorBar_ = nullptr;
   platform::Picture* overview_ = nullptr;
   SectionWindowState state_;
-
- private:
-  SectionPlotGlobals savedSection_;
 };
 
 }  // namespace plot::testsupport

@@ -10,13 +10,11 @@
 #include "platform/PaletteSurface.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/testing/NullCanvas.h"
-#include "plot/ColorPalettes.h"
-#include "plot/DisplayProcessing.h"
-#include "shell/state/LayerShowSettings.h"
-#include "plot/PlotOptionControls.h"
+#include "plot/PlotState.h"
+#include "shell/state/ShellState.h"
 #include "plot/PlotOptionState.h"
 #include "plot/tests/DisplayStateFixture.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace plot {
 namespace {

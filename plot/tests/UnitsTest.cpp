@@ -3,8 +3,10 @@
 #include <string>
 
 #include "plot/GeneralNumberFormat.h"
+#include "plot/PlotState.h"
 #include "plot/Units.h"
 #include "plot/tests/PlotStateFixture.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 
 namespace plot {

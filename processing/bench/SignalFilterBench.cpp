@@ -9,7 +9,7 @@
 
 #include "processing/Deconvolution.h"
 #include "processing/FrequencyFilters.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/RandomNumbers.h"
 
 namespace {

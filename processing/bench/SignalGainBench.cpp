@@ -9,7 +9,7 @@
 
 #include "processing/Attributes.h"
 #include "processing/Gains.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace {
 

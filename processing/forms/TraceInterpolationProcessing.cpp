@@ -1,6 +1,6 @@
 #include "processing/forms/TraceInterpolationProcessing.h"
 
-#include "processing/TraceProcessingDialogState.h"
+#include "processing/ProcessingState.h"
 
 namespace processing {
 

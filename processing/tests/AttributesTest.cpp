@@ -7,22 +7,22 @@
 #include <memory>
 #include <numbers>
 
+#include "platform/testing/SharedStateTest.h"
 #include "shell/numeric/Fft.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-class AttributesTest : public ::testing::Test {
+class AttributesTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
+    SharedStateTest::SetUp();
     shell::FileHeader.TimeIncrement = 1;
     shell::FileHeader.NumberOfSamples = 1024;
   }
-  void TearDown() override { shell::FileHeader = shell::FileHeaderGlobals{}; }
 
   std::unique_ptr<FilterArray> source_ = std::make_unique<FilterArray>();
   std::unique_ptr<FilterArray> destination_ = std::make_unique<FilterArray>();

@@ -7,25 +7,25 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/testing/SharedStateTest.h"
 #include "processing/Correlation.h"
 #include "processing/Levinson.h"
 #include "processing/SpectralWhitening.h"
 #include "processing/Spectra.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
 namespace {
 
 constexpr double kDeconTwoPi = 2 * std::numbers::pi;
 
-class DeconvolutionTest : public ::testing::Test {
+class DeconvolutionTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
+    SharedStateTest::SetUp();
     shell::FileHeader.TimeIncrement = 1;
     shell::FileHeader.NumberOfSamples = 128;
   }
-  void TearDown() override { shell::FileHeader = shell::FileHeaderGlobals{}; }
   std::unique_ptr<FilterArray> input_ = std::make_unique<FilterArray>();
   std::unique_ptr<FilterArray> output_ = std::make_unique<FilterArray>();
 };

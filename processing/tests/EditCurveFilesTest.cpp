@@ -10,31 +10,26 @@
 #include <vector>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalState.h"
+#include "shell/scans/ScanState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
 namespace {
 
-class EditCurveFilesTest : public ::testing::Test {
+class EditCurveFilesTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
-    shell::StepGlobals.CurrentStep = shell::ProcessingStep{};
-    shell::EditValues = shell::EditPointTable{};
-    savedProjectDir_ = shell::Globals.ProjectDir;
+    SharedStateTest::SetUp();
     shell::Globals.ProjectDir = folder_.Path();
     platform::SetPrompter(&prompter_);
   }
   void TearDown() override {
     platform::SetPrompter(nullptr);
-    shell::Globals.ProjectDir = savedProjectDir_;
-    shell::FileHeader = shell::FileHeaderGlobals{};
-    shell::StepGlobals.CurrentStep = shell::ProcessingStep{};
-    shell::EditValues.Count = 0;
+    SharedStateTest::TearDown();
   }
 
   static void SetEntries(const std::vector<std::tuple<int, float, float>>& entries) {
@@ -64,7 +59,6 @@ class EditCurveFilesTest : public ::testing::Test {
 
   platform::testsupport::TempFolder folder_;
   platform::ScriptedPrompter prompter_;
-  std::string savedProjectDir_;
 };
 
 TEST_F(EditCurveFilesTest, FilesHaveTheirLayoutAndReadBack) {

@@ -8,26 +8,22 @@
 #include <string>
 
 #include "platform/RecordFile.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
 #include "processing/Gains.h"
-#include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/scans/ScanState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace processing {
 namespace {
 
-class EnergyDecayCurveTest : public ::testing::Test {
+class EnergyDecayCurveTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
+    SharedStateTest::SetUp();
     shell::FileHeader.DataFormat = 3;
     shell::FileHeader.TimeIncrement = 1;
-    shell::EditValues.Count = 0;
-  }
-  void TearDown() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
-    shell::EditValues.Count = 0;
   }
 
   // Writes `traces` traces of `samples` samples, sample i of trace t being value(t, i).

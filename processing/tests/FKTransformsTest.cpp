@@ -9,25 +9,21 @@
 
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "processing/tests/FkTestProfile.h"
 
 namespace processing {
 namespace {
 
-class FKTransformsTest : public ::testing::Test {
+class FKTransformsTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
+    SharedStateTest::SetUp();
     shell::FileHeader.TimeIncrement = 0.5F;
     shell::FileHeader.TraceIncrement = 0.25F;
     shell::FileHeader.DistanceDimension = "METER";
     platform::CancelProcessing = false;
   }
-  void TearDown() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
-    Section = SectionState{};
-  }
-
   struct Result {
     float maxAmplitude = 0, df = 0, dk = 0, dt = 0;
     int32_t nt = 0, ns = 0;

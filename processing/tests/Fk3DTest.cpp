@@ -7,24 +7,24 @@
 
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "processing/FKTransforms.h"
 #include "processing/tests/FkTestProfile.h"
 
 namespace processing {
 namespace {
 
-class Fk3DTest : public ::testing::Test {
+class Fk3DTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
+    SharedStateTest::SetUp();
     shell::FileHeader.TimeIncrement = 0.5F;
     shell::FileHeader.TraceIncrement = 0.1F;
     shell::FileHeader.LineIncrement = 0.25F;
     shell::FileHeader.DistanceDimension = "METER";
   }
   void TearDown() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
-    VolumeMatrix.Resize(0, 0, 0);
+    SharedStateTest::TearDown();
   }
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter promptGuard_{prompter_};

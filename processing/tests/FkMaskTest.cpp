@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/scans/EditPointTable.h"
+#include "shell/scans/ScanState.h"
 
 namespace processing {
 namespace {

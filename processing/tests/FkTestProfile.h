@@ -10,7 +10,7 @@
 
 #include "platform/RecordFile.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace processing::fktest {

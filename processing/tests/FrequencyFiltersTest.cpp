@@ -9,10 +9,11 @@
 #include <numbers>
 #include <random>
 
+#include "platform/testing/SharedStateTest.h"
 #include "processing/FrequencyFiltersButterworth.h"
 #include "processing/Spectra.h"
 #include "processing/TraceFilters.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
 namespace {
@@ -32,10 +33,8 @@ double RootMeanSquare(const FilterArray& trace, int32_t first, int32_t last) {
   return std::sqrt(sum / (last - first + 1));
 }
 
-class FrequencyFiltersTest : public ::testing::Test {
+class FrequencyFiltersTest : public platform::testsupport::SharedStateTest {
  protected:
-  void SetUp() override { shell::FileHeader = shell::FileHeaderGlobals{}; }
-  void TearDown() override { shell::FileHeader = shell::FileHeaderGlobals{}; }
   std::unique_ptr<FilterArray> output_ = std::make_unique<FilterArray>();
 };
 

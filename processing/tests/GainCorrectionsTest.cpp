@@ -4,20 +4,20 @@
 #include <memory>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "processing/Gains.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
 namespace {
 
-class GainCorrectionsTest : public ::testing::Test {
+class GainCorrectionsTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
+    SharedStateTest::SetUp();
     shell::FileHeader.TimeIncrement = 1;
     shell::FileHeader.NumberOfSamples = 100;
   }
-  void TearDown() override { shell::FileHeader = shell::FileHeaderGlobals{}; }
 
   void Ramp(int count) {
     for (int i = 1; i <= count; ++i) src[i] = static_cast<float>(i);

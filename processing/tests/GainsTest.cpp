@@ -7,23 +7,19 @@
 #include <memory>
 #include <string>
 
-#include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/scans/ScanState.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
 namespace {
 
-class GainsTest : public ::testing::Test {
+class GainsTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
+    SharedStateTest::SetUp();
     shell::FileHeader.TimeIncrement = 1;
     shell::FileHeader.DataFormat = 3;
-    shell::EditValues.Count = 0;
-  }
-  void TearDown() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
-    shell::EditValues.Count = 0;
   }
 
   FilterArray& Source() { return *source_; }

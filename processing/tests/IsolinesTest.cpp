@@ -11,10 +11,11 @@
 #include "platform/RecordFile.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/NullCanvas.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace processing {
@@ -68,7 +69,9 @@ IsolinePlotGeometry TenPixelGeometry() {
   return g;
 }
 
-TEST(IsolinesTest, ContoursOfAPlaneRunThroughTheInterpolatedCrossings) {
+using IsolinesTest = platform::testsupport::SharedStateTest;
+
+TEST_F(IsolinesTest, ContoursOfAPlaneRunThroughTheInterpolatedCrossings) {
   // value = 1 + trace + 2 * sample: the level 6 runs through (trace, sample) with t + 2s = 5.
   const SingleMatrix section = MakeIsolineSection(10, 10, [](int t, int s) { return 1 + t + 2 * s; });
   RecordingIsolineCanvas canvas;
@@ -91,7 +94,7 @@ TEST(IsolinesTest, ContoursOfAPlaneRunThroughTheInterpolatedCrossings) {
   EXPECT_EQ(maxX, 150);
 }
 
-TEST(IsolinesTest, MapsPointsWithFlipsAndRotation) {
+TEST_F(IsolinesTest, MapsPointsWithFlipsAndRotation) {
   // value = 1 + trace: the level 3.5 is the vertical line at trace 2.5 over samples 0..4.
   const SingleMatrix section = MakeIsolineSection(5, 5, [](int t, int) { return 1 + t; });
   struct Case {
@@ -115,7 +118,7 @@ TEST(IsolinesTest, MapsPointsWithFlipsAndRotation) {
   }
 }
 
-TEST(IsolinesTest, LeavesOutZeroCornersTheCellMinimumAndPointsOutsideTheClip) {
+TEST_F(IsolinesTest, LeavesOutZeroCornersTheCellMinimumAndPointsOutsideTheClip) {
   RecordingIsolineCanvas canvas;
   const auto x = IsolineCoordinates(2, 0, 1);
   const auto y = IsolineCoordinates(2, 0, 1);
@@ -144,16 +147,6 @@ TEST(IsolinesTest, LeavesOutZeroCornersTheCellMinimumAndPointsOutsideTheClip) {
   }
 }
 
-// Keeps the header globals and the section matrix of the other tests.
-struct IsolineHeaderGuard {
-  shell::FileHeaderGlobals saved = shell::FileHeader;
-  SingleMatrix savedSection = Section.SectionMatrix;
-  ~IsolineHeaderGuard() {
-    shell::FileHeader = saved;
-    Section.SectionMatrix = savedSection;
-  }
-};
-
 void SetIsolineHeader(int traces, int samples) {
   shell::FileHeader.NumberOfTraces = traces;
   shell::FileHeader.NumberOfSamples = static_cast<uint16_t>(samples);
@@ -163,8 +156,7 @@ void SetIsolineHeader(int traces, int samples) {
   shell::FileHeader.TimeIncrement = 1;
 }
 
-TEST(IsolinesTest, PlotIsolinesLabelsEveryLevelOfTheLabelStep) {
-  IsolineHeaderGuard guard;
+TEST_F(IsolinesTest, PlotIsolinesLabelsEveryLevelOfTheLabelStep) {
   SetIsolineHeader(11, 11);
   // value = 1 + 4.5 * trace: levels 0..90 cross the traces one after another.
   const auto makeSection = [] { return MakeIsolineSection(11, 11, [](int t, int) { return 1 + 4.5 * t; }); };
@@ -207,8 +199,7 @@ TEST(IsolinesTest, PlotIsolinesLabelsEveryLevelOfTheLabelStep) {
   }
 }
 
-TEST(IsolinesTest, DrawsOnAnImageThroughTheQtCanvas) {
-  IsolineHeaderGuard guard;
+TEST_F(IsolinesTest, DrawsOnAnImageThroughTheQtCanvas) {
   SetIsolineHeader(5, 5);
   QImage image(300, 200, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -227,13 +218,11 @@ TEST(IsolinesTest, DrawsOnAnImageThroughTheQtCanvas) {
   EXPECT_EQ(image.pixel(125, 95), qRgb(255, 255, 255));
 }
 
-TEST(IsolinesTest, PlotIsolinesReadsTheSectionOfADataFile) {
-  IsolineHeaderGuard guard;
+TEST_F(IsolinesTest, PlotIsolinesReadsTheSectionOfADataFile) {
   platform::ScriptedPrompter prompter;
   platform::SetPrompter(&prompter);
   platform::testsupport::TempFolder folder;
   // Six traces of four samples, value 1 + trace index, from distance 2 in steps of 0.5.
-  shell::FileHeader = shell::FileHeaderGlobals{};
   shell::FileHeader.DataFormat = 3;
   shell::FileHeader.NumberOfTraces = 6;
   shell::FileHeader.NumberOfSamples = 4;

@@ -6,8 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/testing/SharedStateTest.h"
 #include "processing/RegressionFits.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/numeric/LinearAlgebra.h"
 #include "shell/profile/ProcessingStepRecord.h"
 
@@ -124,7 +125,9 @@ TEST(LevinsonTest, ShapingAWaveletIntoItselfFindsTheUnitFilter) {
   for (int32_t i = 1; i <= 3; ++i) EXPECT_NEAR(c[i], b[i], 1e-12);
 }
 
-TEST(RegressionFitsTest, LinearRegression) {
+using RegressionFitsTest = platform::testsupport::SharedStateTest;
+
+TEST_F(RegressionFitsTest, LinearRegression) {
   const std::vector<float> x{0, 1, 2, 3, 4, 5}, t{0, 10, 20, 30, 40, 50};  // t = (x - 0) / 0.1
   float intercept = -1, inverseSlope = -1, r2 = -1;
   CalcLinearRegression(x, t, 0, 1, 5, intercept, inverseSlope, r2);
@@ -140,7 +143,7 @@ TEST(RegressionFitsTest, LinearRegression) {
   EXPECT_NEAR(intercept, 10, 1e-4);  // t at x0 = 1
 }
 
-TEST(RegressionFitsTest, VelocityGradientGridFitFindsAGridVelocity) {
+TEST_F(RegressionFitsTest, VelocityGradientGridFitFindsAGridVelocity) {
   const float v = 0.1F * (0.5F + 0.01F * 37);
   std::vector<float> x(11), t(11);
   for (int32_t i = 1; i <= 10; ++i) {
@@ -153,8 +156,7 @@ TEST(RegressionFitsTest, VelocityGradientGridFitFindsAGridVelocity) {
   EXPECT_EQ(h, 0);
 }
 
-TEST(RegressionFitsTest, ParameterTimeWindow) {
-  shell::FileHeader = shell::FileHeaderGlobals{};
+TEST_F(RegressionFitsTest, ParameterTimeWindow) {
   shell::FileHeader.TimeIncrement = 0.5F;
   shell::FileHeader.StartTime = 2;
   shell::FileHeader.NumberOfSamples = 100;
@@ -171,11 +173,9 @@ TEST(RegressionFitsTest, ParameterTimeWindow) {
     EXPECT_EQ(first, c.first) << c.from;
     EXPECT_EQ(last, c.last) << c.to;
   }
-  shell::FileHeader = shell::FileHeaderGlobals{};
-  shell::StepGlobals.CurrentStep = shell::ProcessingStep{};
 }
 
-TEST(RegressionFitsTest, PolynomialInterpolationIsExactForACubic) {
+TEST_F(RegressionFitsTest, PolynomialInterpolationIsExactForACubic) {
   const auto cubic = [](float x) { return 2 * x * x * x - x + 3; };
   const std::vector<float> xa{0, -1, 0.5F, 2, 3};
   std::vector<float> ya(5);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "processing/tests/SignalProfileFixture.h"
-#include "shell/profile/HeaderBackup.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/WholeFileScanSupport.h"
 
 namespace processing {
@@ -14,14 +14,6 @@ namespace {
 
 class PhaseAlignmentTest : public testing::SignalProfileTest {
  protected:
-  void SetUp() override {
-    SignalProfileTest::SetUp();
-    shell::InputHeader = shell::InputHeaderGlobals{};
-  }
-  void TearDown() override {
-    shell::InputHeader = shell::InputHeaderGlobals{};
-    SignalProfileTest::TearDown();
-  }
   // A trace of `samples` samples with a triangular lobe of `sign` peaking at sample `peak`.
   static void LobeTrace(int samples, int peak, float sign) {
     shell::FileHeader.NumberOfSamples = static_cast<uint16_t>(samples);

@@ -15,8 +15,9 @@
 #include "platform/Progress.h"
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 
 namespace processing {
 namespace {
@@ -24,16 +25,16 @@ namespace {
 constexpr double MediaPi = std::numbers::pi;
 
 // A parameter folder of its own, a scripted prompter, and the field files read back.
-class RandomMediaTest : public ::testing::Test {
+class RandomMediaTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    savedParameterDir_ = shell::Globals.ParameterDir;
+    SharedStateTest::SetUp();
     shell::Globals.ParameterDir = folder_.Path();
     platform::SetPrompter(&prompter_);
   }
   void TearDown() override {
     platform::SetPrompter(nullptr);
-    shell::Globals.ParameterDir = savedParameterDir_;
+    SharedStateTest::TearDown();
   }
 
   std::string FieldPath(int number) const { return folder_ / ("DUMMY" + std::to_string(number) + ".STA"); }
@@ -50,7 +51,6 @@ class RandomMediaTest : public ::testing::Test {
 
  private:
   platform::testsupport::TempFolder folder_;
-  std::string savedParameterDir_;
 };
 
 // A 2D field as written: record x holds cells (x, 1..nz); cell(x, z) from 0.

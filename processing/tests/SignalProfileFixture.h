@@ -7,27 +7,23 @@
 #include <string>
 
 #include "platform/RecordFile.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
 #include "processing/TraceFilters.h"
-#include "shell/scans/EditPointTable.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/scans/ScanState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/ProcessingStepRecord.h"
 #include "shell/profile/TraceFile.h"
 
 namespace processing::testing {
 
-class SignalProfileTest : public ::testing::Test {
+class SignalProfileTest : public platform::testsupport::SharedStateTest {
  protected:
-  void SetUp() override { ResetGlobals(); }
-  void TearDown() override { ResetGlobals(); }
-
-  static void ResetGlobals() {
-    shell::FileHeader = shell::FileHeaderGlobals{};
+  void SetUp() override {
+    SharedStateTest::SetUp();
     shell::FileHeader.DataFormat = 3;
     shell::FileHeader.TimeIncrement = 1;
     shell::FileHeader.TraceIncrement = 1;
-    shell::EditValues.Count = 0;
-    shell::StepGlobals.CurrentStep = shell::ProcessingStep{};
   }
 
   // Writes `traces` traces of `samples` samples as `fileName` in the test folder: sample i of

@@ -8,6 +8,7 @@
 
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "processing/FKTransforms.h"
 #include "processing/Fk3D.h"
 #include "processing/tests/FkTestProfile.h"
@@ -22,20 +23,17 @@ float StoltTestRicker(float f, float tau) {
   return (1 - 2 * a * a) * std::exp(-a * a);
 }
 
-class StoltMigrationTest : public ::testing::Test {
+class StoltMigrationTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
+    SharedStateTest::SetUp();
     shell::FileHeader.TimeIncrement = 1;       // ns
     shell::FileHeader.TraceIncrement = 0.05F;  // m
     shell::FileHeader.DistanceDimension = "METER";
     shell::StepGlobals.CurrentStep.FloatParams[2] = 0.1F;  // m/ns
   }
   void TearDown() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
-    shell::StepGlobals.CurrentStep = shell::ProcessingStep{};
-    Section = SectionState{};
-    VolumeMatrix.Resize(0, 0, 0);
+    SharedStateTest::TearDown();
   }
 
   // Reads the profile in migration mode, migrates it and transforms it back.

@@ -27,14 +27,6 @@ class CurveRecordingCanvas : public platform::QtCanvas {
 
 class TraceDrawingSignalsTest : public testing::SignalProfileTest {
  protected:
-  void SetUp() override {
-    SignalProfileTest::SetUp();
-    TracePreviewScales = TracePreviewScaleSet{};
-  }
-  void TearDown() override {
-    TracePreviewScales = TracePreviewScaleSet{};
-    SignalProfileTest::TearDown();
-  }
   std::unique_ptr<FilterArray> trace_ = std::make_unique<FilterArray>();
   FilterArray& trace = *trace_;
 };

@@ -6,16 +6,14 @@
 #include <memory>
 #include <numbers>
 
-#include "shell/profile/FileHeaderGlobals.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/profile/ProfileState.h"
 
 namespace processing {
 namespace {
 
-class TraceFiltersTest : public ::testing::Test {
+class TraceFiltersTest : public platform::testsupport::SharedStateTest {
  protected:
-  void SetUp() override { shell::FileHeader = shell::FileHeaderGlobals{}; }
-  void TearDown() override { shell::FileHeader = shell::FileHeaderGlobals{}; }
-
   std::unique_ptr<FilterArray> source_ = std::make_unique<FilterArray>();
   std::unique_ptr<FilterArray> destination_ = std::make_unique<FilterArray>();
 };

@@ -5,22 +5,19 @@
 #include <random>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "processing/FKTransforms.h"
 #include "processing/tests/FkTestProfile.h"
 
 namespace processing {
 namespace {
 
-class Walsh2DTest : public ::testing::Test {
+class Walsh2DTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
+    SharedStateTest::SetUp();
     shell::FileHeader.TimeIncrement = 2;
     shell::FileHeader.TraceIncrement = 0.5F;
-  }
-  void TearDown() override {
-    shell::FileHeader = shell::FileHeaderGlobals{};
-    Section = SectionState{};
   }
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter promptGuard_{prompter_};

@@ -12,8 +12,7 @@
 #include <utility>
 
 #include "platform/FileSystem.h"
-#include "shell/state/DisplayCapabilities.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/state/AboutBoxReadouts.h"
 #include "shell/forms/SonvexWin.h"
 

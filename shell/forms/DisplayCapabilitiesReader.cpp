@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "shell/state/DisplayCapabilities.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 

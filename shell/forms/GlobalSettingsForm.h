@@ -12,8 +12,6 @@
 // Every control carries its name as its object name, so that other windows can find it.
 #include <QWidget>
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "platform/Canvas.h"
 
@@ -214,11 +212,6 @@ class TGlobalSettingsForm : public QWidget {
 
 // The one instance, created at start-up.
 extern TGlobalSettingsForm* GlobalSettingsForm;
-
-// The core tools' assignment of the 500 cores to the traces nearest to their x/y coordinates in
-// a data file. The core tools install it; while it is empty, the dialog's
-// CoreUseXYTraceHeaderCoordinates has nothing to call.
-inline std::function<void(const std::string& dataFileName)> AssignCoresToTracesByCoordinates;
 
 // Shows the axis-text language (AxisLanguage: 0 English, 1 German) in the menu items
 // `english1` and `german1` of a main analysis window: kind 1 the 2D data analysis window,

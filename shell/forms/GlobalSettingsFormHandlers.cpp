@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <algorithm>
@@ -17,13 +18,12 @@
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
-#include "plot/PlotHostState.h"
-#include "shell/state/DisplayCapabilities.h"
-#include "shell/state/FileFilterState.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "plot/PlotState.h"
+#include "shell/forms/ShellFormsState.h"
+#include "shell/state/ShellState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/state/GlobalSettings.h"
 #include "shell/state/GlobalState.h"
-#include "shell/state/LayerShowSettings.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/forms/GlobalSettingsForm.h"
 #include "shell/forms/GlobalSettingsFormSupport.h"

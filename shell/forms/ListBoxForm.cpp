@@ -11,7 +11,7 @@
 #include "platform/Prompter.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/Win1252.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 

@@ -15,7 +15,7 @@
 
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace shell {
 

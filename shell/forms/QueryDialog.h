@@ -9,8 +9,9 @@
 // Also InputQueryText, the one-line text question used for names and filters everywhere.
 #include <QDialog>
 #include <cstdint>
-#include <functional>
 #include <string>
+
+#include "shell/forms/ShellFormsState.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -32,25 +33,6 @@ bool InputQueryText(const std::string& caption, const std::string& prompt, std::
 
 // Largest number of traces or samples in one direction of a 3D data set held for display.
 inline constexpr int32_t Max3DPointsPerDirection = 8192;
-
-// What the dialog's callers in other subsystems hand to it and read back. The callers clear
-// the flags before they show the dialog.
-struct InputQuerySharedState {
-  // Size of the 3D data set being read: traces in line direction and lines across it (the
-  // samples are FileHeader.NumberOfSamples).
-  int32_t TracesPerLine = 0;
-  int32_t NumberOfLines = 0;
-  bool Rescale3DChosen = false;    // the 3D question was answered "rescale"
-  bool Subdivide3DChosen = false;  // the 3D question was answered "subdivide"
-  bool ExportLayerShowStart = false;  // the layer-show export question was answered "start"
-  // Repairs of the pick set being edited (ActLineGraph with its point count), installed by the
-  // pick tools: trace numbers from the distances, and distances from the trace numbers. The
-  // buttons of the pick check run them when they are installed.
-  std::function<void()> RecalcPickTraceNumbers;
-  std::function<void()> RecalcPickDistances;
-};
-
-inline InputQuerySharedState InputQueryShared;
 
 class TInputQueryForm : public QDialog {
   Q_OBJECT

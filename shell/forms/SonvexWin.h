@@ -139,7 +139,4 @@ class TSonvexWin : public QMainWindow {
 // The one instance, created first at start-up.
 extern TSonvexWin* SonvexWin;
 
-// The application's logical palette; empty until CreateAppPalette first builds it.
-inline std::optional<platform::TPalette> AppPalette;
-
 }  // namespace shell

@@ -5,10 +5,11 @@
 #include <functional>
 
 #include "analysis/forms/DataAnalysis.h"
+#include "modelling/ModellingState.h"
 #include "modelling/forms/ModellingForm.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "platform/Prompter.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/forms/GlobalSettingsForm.h"
 #include "shell/forms/ModalWindow.h"
 #include "shell/forms/SonvexWin.h"

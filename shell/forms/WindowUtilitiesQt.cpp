@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "platform/FileSystem.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/WindowUtilities.h"
 
 namespace shell {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderRecord.h"
 #include "shell/profile/FileHeaderServices.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/profile/ProcessingHistory.h"
 
 namespace shell {

@@ -8,7 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/FileHeaderRecord.h"
 #include "shell/profile/TraceFile.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderServices.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/text/TextRoutines.h"

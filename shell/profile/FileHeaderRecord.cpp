@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/ProcessingHistory.h"
 
 namespace shell {

@@ -1,6 +1,6 @@
 #include "shell/profile/HeaderBackup.h"
 
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace shell {
 

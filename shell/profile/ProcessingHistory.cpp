@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/profile/ProfileState.h"
+
 namespace shell {
 
 int32_t CountProcessingFlowSteps(const ProcessingFlow& flow) {

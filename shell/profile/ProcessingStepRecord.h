@@ -1,8 +1,8 @@
 #pragma once
 // One processing step as stored in processing-flow files and in the processing history of a
-// file header, and the flow of 40 steps. Also the step being set up or run (`CurrentStep`),
-// which holds wider numbers than the record: storing keeps the low 16 bits, loading
-// sign-extends.
+// file header, and the flow of 40 steps. Also the form of a step being set up or run
+// (ProcessingStep, the current one being StepGlobals.CurrentStep), which holds wider numbers
+// than the record: storing keeps the low 16 bits, loading sign-extends.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,17 +44,5 @@ struct ProcessingStep {
   std::array<float, 5> FloatParams{};  // 1..4, index 0 unused
   std::array<bool, 5> ParamUsed{};     // 1..4, index 0 unused
 };
-
-struct ProcessingStepGlobals {
-  ProcessingStep CurrentStep;
-  // Filled by a step routine from CurrentStep and appended to the processing history of the
-  // output header just before that header is written.
-  ProcessingStepRecord CurrentHistoryEntry;
-  // Number of used entries of the flow last appended to.
-  int32_t HistoryStepCount = 0;
-};
-
-// The one instance shared by the whole program.
-inline ProcessingStepGlobals StepGlobals;
 
 }  // namespace shell

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/Prompter.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderServices.h"
 
 namespace shell {

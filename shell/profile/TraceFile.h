@@ -10,13 +10,12 @@
 // globals, starts a platform::AtomicFileWriter on the output with TraceRecordLength(), calls
 // WriteTrace per trace on its File() until Failed is set, commits (or abandons on Failed) and
 // writes the output header.
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
 #include "platform/RecordFile.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceRecord.h"
 
 namespace platform {
@@ -24,27 +23,6 @@ class ReadAheadFile;
 }  // namespace platform
 
 namespace shell {
-
-// Sample arrays passed between routines: indices 1..65500 used, index 0 unused.
-inline constexpr std::size_t SampleArraySize = 65537;
-using SampleArray = std::array<float, SampleArraySize>;
-
-struct TraceGlobals {
-  // Header of the last trace read or of the trace being written, with room for 65500 16-bit
-  // samples; after reading a format-2 or format-0 trace its Samples hold the stored samples.
-  TTraceRecord TraceHeader{};
-  // Samples of the last trace read, 1-based.
-  SampleArray TraceBuffer{};
-  // The last record read or written in formats 3, 0 and 1.
-  TTraceRecord3 Format3Record{};
-  TTraceRecord0 Format0Record{};
-  TTraceRecord1 Format1Record{};
-  // The usual failure flag passed to WriteTrace.
-  bool WriteError = false;
-};
-
-// The one instance shared by the whole program (like the header globals, not reentrant).
-inline TraceGlobals Traces;
 
 // Record length of the current FileHeader.DataFormat and FileHeader.NumberOfSamples.
 int32_t TraceRecordLength();

@@ -15,9 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/profile/FileHeaderGlobals.h"
-
 namespace shell {
+
+inline constexpr int MaxNumberOfSamples = 65500;  // samples per trace
 
 static_assert(std::endian::native == std::endian::little,
               "trace records are read and written byte for byte and assume a little-endian machine");

@@ -3,7 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/ServiceLocator.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/TraceFile.h"
 

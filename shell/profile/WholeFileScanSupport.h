@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/RecordFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace shell {

@@ -4,8 +4,7 @@
 
 #include "platform/FileSystem.h"
 #include "shell/project/FileNameRoutines.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "platform/FileSystem.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/text/TextRoutines.h"

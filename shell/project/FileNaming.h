@@ -9,28 +9,11 @@
 // for another letter). Building any automatic part also sets ShotPosition to the start of the
 // ProfileDirection axis, unless the data type is shot data (DataType 1, 2, 5, 6).
 #include <array>
-#include <cstdint>
 #include <string>
 
+#include "shell/project/ProjectState.h"
+
 namespace shell {
-
-// Naming state shared by the import, the processing windows and the project tree.
-struct FileNamingState {
-  std::string RawDataDir;               // raw-data folder of the last project set up, ends in '/'
-  float FileNameFactor = 1;             // factor of the coordinate part of automatic names
-  std::string ManualFileName;           // name typed by the user for the manual modes
-  std::string ImportInputFileName;      // instrument file being converted
-  int32_t ReverseDotSearch = 0;         // 1: the original name ends at its last '.', else its first
-  std::string ImportOutputDir;          // folder the import writes into
-  std::string DataFileName2;            // output trace file of an import (header: HeaderFileName2)
-  std::string ProcessedHeaderFileName;  // output pair proposed for a processing step (label 00)
-  std::string ProcessedDataFileName;
-  std::string PrimaryBaseName;          // base name of the primary profile (FindUsedProcessingLabels)
-  std::string FkSourceFileName;         // data file the f-k work file "DUMMYFK" was made from
-};
-
-// The one instance shared by the whole program.
-inline FileNamingState FileNaming;
 
 // The automatic name: upper-cased constant letter, "P" or "N" for the sign of the name
 // coordinate times FileNameFactor, four digits of that value brought into 1..9999 by powers of

@@ -7,7 +7,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "shell/state/FileFilterState.h"
+#include "shell/state/ShellState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/project/FileNameRoutines.h"
 #include "shell/text/TextRoutines.h"

@@ -10,7 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
 #include "platform/Prompter.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/LineFields.h"
 #include "shell/text/NumberFormat.h"
 

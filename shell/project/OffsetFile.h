@@ -2,22 +2,12 @@
 // The channel offset file of multichannel radar data, <project>/ASCII/CorrectOffset.txt: one
 // line per channel with the channel number, the offset along the profile and the offset
 // across it, each offset right-aligned in 12 characters with 6 decimals.
-#include <array>
 #include <cstdint>
 #include <string>
 
+#include "shell/project/ProjectState.h"
+
 namespace shell {
-
-inline constexpr int MaxOffsetChannels = 128;
-
-// Offsets of channels 1..128 (index 0 unused); the import reads CorrectOffset.txt into them.
-struct CorrectOffsetTables {
-  std::array<float, MaxOffsetChannels + 1> CorrectOffsetValues1{};
-  std::array<float, MaxOffsetChannels + 1> CorrectOffsetValues2{};
-};
-
-// The one instance shared by the whole program.
-inline CorrectOffsetTables CorrectOffsets;
 
 // Full name of the offset file of the current project (an existing ASCII folder is found in
 // any case).

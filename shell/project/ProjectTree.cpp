@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/FileSystem.h"
-#include "shell/project/FileNaming.h"
-#include "shell/state/GlobalState.h"
+#include "shell/project/ProjectState.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 namespace {

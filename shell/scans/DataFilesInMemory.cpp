@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/RecordFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 

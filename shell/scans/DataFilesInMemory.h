@@ -9,6 +9,7 @@
 
 #include "platform/Progress.h"
 #include "shell/profile/TraceRecord.h"
+#include "shell/scans/ScanState.h"
 
 namespace shell {
 
@@ -46,9 +47,7 @@ void CopyTraceFromRamRecord(const RamTraceRecord& record16, const RamTraceRecord
 // the profile are cleared first.
 void ReadDataFileIntoMatrix(const std::string& dataFile, std::vector<std::vector<float>>& matrix);
 
-// The matrix filled by ReadDataFileIntoGlobalMatrix: (NumberOfTraces + 1) x (NumberOfSamples
-// + 1) singles, sample j of trace k at DataMatrix[k - 1][j - 1].
-inline std::vector<std::vector<float>> DataMatrix;
+// DataMatrix := the whole profile of `dataFile` (ScanState.h).
 void ReadDataFileIntoGlobalMatrix(const std::string& dataFile);
 
 }  // namespace shell

@@ -4,8 +4,8 @@
 
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalSettings.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/TextRoutines.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"

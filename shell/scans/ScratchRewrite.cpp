@@ -5,7 +5,7 @@
 #include "platform/IoResult.h"
 #include "platform/Prompter.h"
 #include "platform/UniqueFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 

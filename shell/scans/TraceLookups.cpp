@@ -5,9 +5,8 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalState.h"
-#include "shell/profile/HeaderBackup.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 

@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "platform/RecordFile.h"
+#include "shell/scans/ScanState.h"
 
 namespace shell {
 
 inline constexpr int32_t TraceTableLimit = 3000000;
-
-// FieldRecordNumber of every trace, filled by ReadFieldRecordNumbers.
-inline std::vector<int32_t> FieldRecordNumberTable;
 
 // From record 1 of the open trace file `file`, reads `count` traces (n samples each) and stores
 // each Distance in distances[i] (and its Marker in markers[i]); the file is left at record 1.

@@ -5,18 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "analysis/AnalysisSettings.h"
-#include "modelling/ModellingSettings.h"
+#include "analysis/AnalysisState.h"
+#include "modelling/ModellingState.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/IniFile.h"
 #include "platform/Prompter.h"
 #include "plot/PlotOptionState.h"
-#include "shell/state/GlobalSettings.h"
+#include "shell/state/ShellState.h"
 #include "shell/state/GlobalState.h"
 #include "shell/settingsfile/GlobalIniFileKeys.h"
 #include "shell/settingsfile/GlobalIniFileSections.h"
-#include "threed/ThreeDSettings.h"
-#include "velocity/VelocitySettings.h"
+#include "threed/ThreeDState.h"
+#include "velocity/VelocityState.h"
 
 namespace shell {
 namespace {

@@ -2,13 +2,12 @@
 #include <array>
 #include <string>
 
-#include "analysis/AnalysisSettings.h"
+#include "analysis/AnalysisState.h"
 #include "plot/ColorPalettes.h"
-#include "plot/PlotOptionControls.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/settingsfile/GlobalIniFileKeys.h"
 #include "shell/settingsfile/GlobalIniFileSections.h"
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "analysis/AnalysisSettings.h"
+#include "analysis/AnalysisState.h"
 #include "platform/Prompter.h"
-#include "plot/PlotHostState.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
-#include "shell/state/FileFilterState.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/state/ShellState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/state/GlobalSettings.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/settingsfile/GlobalIniFileKeys.h"

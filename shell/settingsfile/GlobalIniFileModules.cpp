@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "io/AdConversionSettings.h"
-#include "io/ExportSettings.h"
-#include "io/ImportSettings.h"
-#include "modelling/ModellingSettings.h"
-#include "shell/project/FileNaming.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/LayerShowSettings.h"
+#include "io/IoState.h"
+#include "modelling/ModellingState.h"
+#include "shell/project/ProjectState.h"
+#include "shell/state/ShellState.h"
 #include "shell/settingsfile/GlobalIniFileKeys.h"
 #include "shell/settingsfile/GlobalIniFileSections.h"
 

@@ -2,16 +2,16 @@
 // pixels; a stored size of 0 leaves the window's size unchanged when it is shown.
 #include <string>
 
-#include "analysis/AnalysisSettings.h"
-#include "maps/MapSettings.h"
-#include "modelling/ModellingSettings.h"
-#include "picks/PickSettings.h"
-#include "plot/PlotOptionState.h"
-#include "shell/state/GlobalState.h"
+#include "analysis/AnalysisState.h"
+#include "maps/MapState.h"
+#include "modelling/ModellingState.h"
+#include "picks/PickState.h"
+#include "plot/PlotState.h"
+#include "shell/state/ShellState.h"
 #include "shell/settingsfile/GlobalIniFileKeys.h"
 #include "shell/settingsfile/GlobalIniFileSections.h"
-#include "threed/ThreeDSettings.h"
-#include "velocity/VelocitySettings.h"
+#include "threed/ThreeDState.h"
+#include "velocity/VelocityState.h"
 
 namespace shell {
 namespace {

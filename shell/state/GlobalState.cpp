@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "shell/state/FileFilterState.h"
+#include "shell/state/ShellState.h"
 #include "shell/state/LayerShowSettings.h"
 
 namespace shell {

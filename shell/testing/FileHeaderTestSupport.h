@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/profile/FileHeaderDefaults.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderServices.h"
 
 namespace shell::headertest {
@@ -77,18 +78,19 @@ class RecordingHeaderServices : public FileHeaderServices {
 };
 
 // Per test: a temporary folder, the scripted prompter and the recording services installed,
-// the header globals at their defaults; everything is restored afterwards.
-class HeaderTestBase : public ::testing::Test {
+// the shared state reset and the header globals at their defaults; everything is reset
+// afterwards.
+class HeaderTestBase : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
+    SharedStateTest::SetUp();
     SetFileHeaderServices(&services_);
-    FileHeader = FileHeaderGlobals{};
     SetFileHeaderDefaults();
     services_.calls.clear();
   }
   void TearDown() override {
     SetFileHeaderServices(nullptr);
-    FileHeader = FileHeaderGlobals{};
+    SharedStateTest::TearDown();
   }
 
   std::string PathOf(const std::string& name) const { return folder_ / name; }

@@ -1,6 +1,7 @@
 #pragma once
-// Fixture of the whole-file scan tests: a fresh folder, the scripted prompter, header and trace
-// globals at their defaults, and a writer of small synthetic profiles (header and trace file).
+// Fixture of the whole-file scan tests: a fresh folder, the scripted prompter, the shared state
+// reset with the header globals at their defaults, and a writer of small synthetic profiles
+// (header and trace file).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,11 +13,11 @@
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/scans/EditPointTable.h"
 #include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 
@@ -34,20 +35,15 @@ struct ProfileShape {
   double profileStart = 0;
 };
 
-class ScanTest : public ::testing::Test {
+class ScanTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    ResetGlobals();
+    SharedStateTest::SetUp();
+    SetFileHeaderDefaults();
   }
   void TearDown() override {
     SetScanServices(nullptr);
-    ResetGlobals();
-  }
-  static void ResetGlobals() {
-    FileHeader = FileHeaderGlobals{};
-    SetFileHeaderDefaults();
-    Traces = TraceGlobals{};
-    EditValues = EditPointTable{};
+    SharedStateTest::TearDown();
   }
 
   std::string PathOf(const std::string& name) const { return folder_ / name; }

@@ -7,7 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "shell/state/DisplayCapabilities.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/state/AboutBoxReadouts.h"
 #include "shell/forms/SonvexWin.h"
@@ -58,8 +59,9 @@ TEST(AboutBoxReadoutsTest, MemoryStatusComesFromTheSystemTables) {
   EXPECT_GT(now.AvailableVirtual, 0);
 }
 
-TEST(AboutBoxTest, ShowsTheVersionLineAndTheReadouts) {
-  const DisplayCapabilityState savedDisplay = Display;
+using AboutBoxTest = platform::testsupport::SharedStateTest;
+
+TEST_F(AboutBoxTest, ShowsTheVersionLineAndTheReadouts) {
   Display.DisplayBitsPerPixel = 16;
   TSonvexWin mainWindow;
   SonvexWin = &mainWindow;
@@ -67,7 +69,6 @@ TEST(AboutBoxTest, ShowsTheVersionLineAndTheReadouts) {
 
   TAboutBox box;
   SonvexWin = nullptr;
-  Display = savedDisplay;
 
   EXPECT_EQ(box.windowTitle(), QStringLiteral("About Sonvex-Win"));
   EXPECT_EQ(box.Label1->text(), QStringLiteral("Sonvex-Win version 10.0 "));
@@ -85,7 +86,7 @@ TEST(AboutBoxTest, ShowsTheVersionLineAndTheReadouts) {
   EXPECT_TRUE(shortCuts.contains(QStringLiteral("F12 - previous line")));
 }
 
-TEST(AboutBoxTest, WithoutAMainWindowTheVersionLineIsABlank) {
+TEST_F(AboutBoxTest, WithoutAMainWindowTheVersionLineIsABlank) {
   ASSERT_EQ(SonvexWin, nullptr);
   TAboutBox box;
   EXPECT_EQ(box.Label1->text(), QStringLiteral(" "));

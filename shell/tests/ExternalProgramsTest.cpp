@@ -7,8 +7,9 @@
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/Timing.h"
 
 namespace shell {
@@ -16,22 +17,21 @@ namespace {
 
 using platform::testsupport::TempFolder;
 
-class ExternalProgramsTest : public ::testing::Test {
+class ExternalProgramsTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    savedProgramDir_ = Globals.ProgramDir;
+    SharedStateTest::SetUp();
     Globals.ProgramDir = folder_.Path();
     platform::CancelProcessing = false;
   }
   void TearDown() override {
-    Globals.ProgramDir = savedProgramDir_;
     platform::CancelProcessing = false;
+    SharedStateTest::TearDown();
   }
 
   TempFolder folder_;
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter installed_{prompter_};
-  std::string savedProgramDir_;
 };
 
 TEST_F(ExternalProgramsTest, AFailedRunSetsTheCancelFlagAndASuccessfulOneLeavesIt) {

@@ -25,14 +25,13 @@
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/RadioGroup.h"
-#include "plot/PlotHostState.h"
+#include "platform/testing/SharedStateTest.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
-#include "shell/state/DisplayCapabilities.h"
-#include "shell/state/FileFilterState.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/forms/ShellFormsState.h"
+#include "shell/state/ShellState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
-#include "shell/state/LayerShowSettings.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/forms/GlobalSettingsForm.h"
 
@@ -56,31 +55,20 @@ Color BackgroundOf(const QWidget* widget) {
   return RgbColor(color.red(), color.green(), color.blue());
 }
 
-// Every setting, mirror and neighbour the dialog touches, back at its start-up value.
-void ResetSettingsState() {
-  GlobalSettings = {};
-  GlobalSettingsControls = {};
-  LayerShow = {};
-  FileHeader.DistanceDimension = "";
-  FileHeader.DataFileNames[1].clear();
-  FileHeader.CheckDiskSpace = false;
-  FileFilters.DoubleCheckFileFilter = 0;
-  plot::PlotHost.WhiteBackgroundForFreeDatarange = false;
-  plot::PlotGlobals.AxisLanguage = 0;
-  Globals.Quick2DMode = false;
-  Globals.MaxBitmapPixels = 0;
-  Display.DisplayBitsPerPixel = 32;
-  SetDecimalSeparator('.');
-  AssignCoresToTracesByCoordinates = nullptr;
-}
-
-class GlobalSettingsFormTest : public ::testing::Test {
+// Every setting, mirror and neighbour the dialog touches starts at its start-up value, on a
+// display of 32 bits per pixel with '.' as the decimal separator.
+class GlobalSettingsFormTest : public platform::testsupport::SharedStateTest {
  protected:
-  void SetUp() override { ResetSettingsState(); }
+  void SetUp() override {
+    SharedStateTest::SetUp();
+    Display.DisplayBitsPerPixel = 32;
+    SetDecimalSeparator('.');
+  }
   void TearDown() override {
     GlobalSettingsForm = nullptr;
     form_.reset();
-    ResetSettingsState();
+    SetDecimalSeparator('.');
+    SharedStateTest::TearDown();
   }
 
   // Creates the dialog as the start-up does, after the settings were read.

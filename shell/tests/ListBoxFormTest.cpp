@@ -7,8 +7,9 @@
 #include <string>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 namespace {
@@ -18,14 +19,13 @@ using platform::testsupport::TempFolder;
 const char* const kTooLongText =
     "data (completely stored) could not be shown completely - use any editor to edit the ASCII-data";
 
-class ShowTextFileTest : public ::testing::Test {
+class ShowTextFileTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    savedFont_ = Globals.ReportFont;
+    SharedStateTest::SetUp();
     listBox_.hide();
     closeButton_.hide();
   }
-  void TearDown() override { Globals.ReportFont = savedFont_; }
 
   // A file of `count` lines "line 1" ... "line <count>", each ended by a line break.
   std::string NumberedFile(int count) {
@@ -39,7 +39,6 @@ class ShowTextFileTest : public ::testing::Test {
   platform::ScopedPrompter scoped_{prompter_};
   QListWidget listBox_;
   QPushButton closeButton_;
-  platform::Font savedFont_;
 };
 
 TEST_F(ShowTextFileTest, ShowsATitleAndTheLinesInTheReportFont) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "analysis/forms/DataAnalysis.h"
+#include "modelling/ModellingState.h"
 #include "modelling/forms/ModellingForm.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "platform/FileSystem.h"
@@ -26,11 +27,12 @@
 #include "platform/qt/PaletteSurfaceWidget.h"
 #include "platform/qt/ProgramPrinter.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "plot/ColorPalettes.h"
+#include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
 #include "shell/state/CommandLine.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/forms/GlobalSettingsForm.h"
 #include "shell/forms/ProgramStartup.h"
 #include "shell/forms/SonvexWin.h"
@@ -76,16 +78,16 @@ class ModalCloser {
   std::string shownClass_ = "(none)";
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public platform::testsupport::SharedStateTest {
  protected:
-  MainWindowTest() {
-    Globals = GlobalState{};
+  void SetUp() override {
+    SharedStateTest::SetUp();
     SetCommandLineArguments({});
   }
-  ~MainWindowTest() override {
+  void TearDown() override {
     application_.reset();
     SetCommandLineArguments({});
-    Globals = GlobalState{};
+    SharedStateTest::TearDown();
   }
 
   // The start-up windows as the program creates them, under the given application title.

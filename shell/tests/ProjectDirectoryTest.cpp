@@ -10,9 +10,9 @@
 
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/forms/ProjectDirectoryList.h"
 #include "platform/testing/ModalDialogDriver.h"
 
@@ -27,11 +27,10 @@ const char* const kSubfolders[] = {"ROHDATA", "PROCDATA", "ASCII", "LINEDATA", "
 
 // A dialog over a temporary tree: <temp>/program (the program folder) and <temp>/projects with
 // the folders "line1" (no subfolders) and "complete" (every subfolder, ASCII in lower case).
-class ProjectDirectoryTest : public ::testing::Test {
+class ProjectDirectoryTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    savedGlobals_ = Globals;
-    savedSettings_ = GlobalSettings;
+    SharedStateTest::SetUp();
     programDir_ = temp_ / "program";
     projects_ = temp_ / "projects";
     platform::CreateFolder(programDir_);
@@ -42,12 +41,6 @@ class ProjectDirectoryTest : public ::testing::Test {
     Globals.ProgramDir = programDir_;
     Globals.ProjectRoot = projects_;
     Globals.ProjectDir = programDir_;
-    GlobalSettings.ImportDir.clear();
-    GlobalSettings.UseOriginalAsImportDirectory = false;
-  }
-  void TearDown() override {
-    Globals = savedGlobals_;
-    GlobalSettings = savedSettings_;
   }
 
   // The list showing `folder` with the entry of its subfolder `name` selected, as after a click.
@@ -63,8 +56,6 @@ class ProjectDirectoryTest : public ::testing::Test {
   std::string projects_;
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter scoped_{prompter_};
-  GlobalState savedGlobals_;
-  GlobalSettingsState savedSettings_;
   TProjectdirectory dialog_;
 };
 
@@ -235,8 +226,9 @@ TEST(ProgramFolderWarningTest, FoldersUnderTheProgramFilesFolderAreWarnedAbout) 
   for (const Case& c : cases) EXPECT_EQ(ProgramFolderWarningPath(c.folder), c.warning) << c.folder;
 }
 
-TEST(ProjectDirectoryEntryTest, ModalDialogReportsWhetherAProjectWasChosen) {
-  const GlobalState saved = Globals;
+using ProjectDirectoryEntryTest = platform::testsupport::SharedStateTest;
+
+TEST_F(ProjectDirectoryEntryTest, ModalDialogReportsWhetherAProjectWasChosen) {
   TempFolder temp;
   platform::CreateFolder(temp / "p");
   Globals.ProjectRoot = temp.Path();
@@ -260,7 +252,6 @@ TEST(ProjectDirectoryEntryTest, ModalDialogReportsWhetherAProjectWasChosen) {
   EXPECT_EQ(Globals.ProjectDir, temp / "p");
   EXPECT_TRUE(platform::FolderExists(temp / "p/PROCDATA"));
   EXPECT_EQ(Projectdirectory, nullptr);
-  Globals = saved;
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include <QSpinBox>
 
 #include "platform/qt/RadioGroup.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/profile/ProfileState.h"
 #include "platform/testing/ModalDialogDriver.h"
 
 namespace shell {
@@ -19,18 +20,8 @@ namespace {
 using platform::testsupport::AnswerNextTextQuestion;
 using platform::testsupport::TextQuestion;
 
-class QueryDialogTest : public ::testing::Test {
+class QueryDialogTest : public platform::testsupport::SharedStateTest {
  protected:
-  void SetUp() override {
-    savedSamples_ = FileHeader.NumberOfSamples;
-    InputQueryShared = InputQuerySharedState();
-  }
-  void TearDown() override {
-    FileHeader.NumberOfSamples = savedSamples_;
-    InputQueryShared = InputQuerySharedState();
-  }
-
-  uint16_t savedSamples_ = 0;
   TInputQueryForm form_;
 };
 

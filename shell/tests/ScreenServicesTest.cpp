@@ -4,15 +4,17 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include "shell/state/DisplayCapabilities.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/state/ShellState.h"
 #include "shell/forms/CustomCursor.h"
 #include "shell/forms/DisplayCapabilitiesReader.h"
 
 namespace shell {
 namespace {
 
-TEST(ScreenServices, DisplayCapabilitiesAreThoseOfThePrimaryScreen) {
-  Display = DisplayCapabilityState{};
+using ScreenServices = platform::testsupport::SharedStateTest;
+
+TEST_F(ScreenServices, DisplayCapabilitiesAreThoseOfThePrimaryScreen) {
   ReadDisplayCapabilities();
   const QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
@@ -24,7 +26,7 @@ TEST(ScreenServices, DisplayCapabilitiesAreThoseOfThePrimaryScreen) {
   EXPECT_EQ(Display.DisplayColors, screen->depth() > 8 ? -1 : 1 << screen->depth());
 }
 
-TEST(ScreenServices, CursorOneIsTheBlackArrowAndOtherNumbersGiveTheStandardArrow) {
+TEST_F(ScreenServices, CursorOneIsTheBlackArrowAndOtherNumbersGiveTheStandardArrow) {
   LoadCustomCursor();
   const QCursor arrow = ScreenCursor(1);
   ASSERT_EQ(arrow.shape(), Qt::BitmapCursor);

@@ -12,8 +12,9 @@
 #include <string>
 
 #include "platform/testing/NullCanvas.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalState.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/forms/WindowUtilitiesQt.h"
 
 namespace shell {
@@ -33,24 +34,16 @@ class MeasuringCanvas : public platform::testsupport::NullCanvas {
   int TextHeight(const std::string&) override { return extents.at(font.name).height; }
 };
 
-class PlotMarginsTest : public ::testing::Test {
+class PlotMarginsTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    savedGlobals_ = Globals;
-    savedStartTime_ = FileHeader.StartTime;
+    SharedStateTest::SetUp();
     Globals.TextFont.name = "text";
     Globals.NumberFont.name = "numbers";
     // Text "X" 13 high; digits 7 wide and 11 high.
     canvas_.extents = {{"text", {9, 13}}, {"numbers", {7, 11}}};
   }
-  void TearDown() override {
-    Globals = savedGlobals_;
-    FileHeader.StartTime = savedStartTime_;
-  }
-
   MeasuringCanvas canvas_;
-  GlobalState savedGlobals_;
-  double savedStartTime_ = 0;
 };
 
 TEST_F(PlotMarginsTest, MarginsFollowTheFontsAndTheMagnitudeOfTheStartTime) {
@@ -83,8 +76,9 @@ TEST_F(PlotMarginsTest, HalvesOfTheTextHeightRoundToEven) {
   EXPECT_EQ(top, 20 + 12);
 }
 
-TEST(LimitBitmapSizeTest, ShrinksOversizedBitmapsKeepingTheAspectRatio) {
-  const int32_t savedLimit = Globals.MaxBitmapPixels;
+using LimitBitmapSizeTest = platform::testsupport::SharedStateTest;
+
+TEST_F(LimitBitmapSizeTest, ShrinksOversizedBitmapsKeepingTheAspectRatio) {
   struct Case {
     int32_t limit, width, height;
     bool reduced;
@@ -106,7 +100,6 @@ TEST(LimitBitmapSizeTest, ShrinksOversizedBitmapsKeepingTheAspectRatio) {
     EXPECT_EQ(height, c.newHeight) << c.width << "x" << c.height;
     EXPECT_LE(int64_t{width} * height, c.limit);
   }
-  Globals.MaxBitmapPixels = savedLimit;
 }
 
 TEST(ClipRectToRangeTest, EdgesMoveIntoTheRangeAndOnlyHorizontalPositionCountsAsOutside) {

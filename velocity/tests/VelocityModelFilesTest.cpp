@@ -3,8 +3,9 @@
 #include <string>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "velocity/VelocityModelFiles.h"
 
 namespace velocity {
@@ -31,16 +32,11 @@ struct ReadModel {
   }
 };
 
-class VelocityModelFilesTest : public ::testing::Test {
+class VelocityModelFilesTest : public platform::testsupport::SharedStateTest {
  protected:
-  void TearDown() override { shell::FileHeader = savedHeader_; }
-
   platform::testsupport::TempFolder folder;
   platform::ScriptedPrompter prompter;
   platform::ScopedPrompter scoped{prompter};
-
- private:
-  shell::FileHeaderGlobals savedHeader_ = shell::FileHeader;
 };
 
 // Two layers and a half-space in the written layout, then a line after the empty line that

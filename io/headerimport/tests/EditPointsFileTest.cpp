@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/scans/EditPointTable.h"
+#include "shell/scans/ScanState.h"
 #include "io/headerimport/tests/GeometryImportTestProfile.h"
 
 namespace headerimport::geometrytest {

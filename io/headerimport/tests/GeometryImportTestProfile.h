@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "io/headerimport/TraceHeaderUpdate.h"
 #include "shell/testing/ScanTestProfile.h"
 
@@ -23,14 +22,7 @@ class GeometryImportTest : public shell::scantest::ScanTest {
  protected:
   void SetUp() override {
     ScanTest::SetUp();
-    savedGlobals_ = shell::Globals;
-    savedSettings_ = shell::GlobalSettings;
     shell::Globals.ProjectDir = folder_.Path();
-  }
-  void TearDown() override {
-    shell::Globals = savedGlobals_;
-    shell::GlobalSettings = savedSettings_;
-    ScanTest::TearDown();
   }
 
   // LINE.DAT with `traces` traces of 2 samples from position `start` in steps of `increment`;
@@ -76,9 +68,6 @@ class GeometryImportTest : public shell::scantest::ScanTest {
   }
 
   std::vector<std::string> Messages() const { return prompter_.MessageTexts(); }
-
-  shell::GlobalState savedGlobals_;
-  shell::GlobalSettingsState savedSettings_;
 };
 
 }  // namespace headerimport::geometrytest

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "io/headerimport/GpsColumnImport.h"
 #include "io/headerimport/tests/GpsImportTestProfile.h"
 
@@ -17,11 +17,6 @@ using shell::TTraceHeader;
 
 class GpsColumnImportTest : public gpstest::GpsImportTest {
  protected:
-  void TearDown() override {
-    GpsReferenceOffsets = GpsReferenceOffsetState{};
-    GpsImportTest::TearDown();
-  }
-
   // Imports `content` (written as COORDS.TXT) into the ten-trace profile and returns the headers.
   std::vector<TTraceHeader> Import(GpsColumnKind kind, const std::string& content, bool tieTraces = true,
                                    int32_t traceDelay = 0, std::map<int32_t, uint16_t> markers = {},

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/state/GlobalSettings.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "io/headerimport/tests/GeometryImportTestProfile.h"
 
@@ -37,8 +36,8 @@ struct Fix {
   const char* altitude;
   double seconds, latitudeDegrees, longitudeDegrees, altitudeValue;
 };
-inline const Fix FixA{"123519", "4807.038", "01131.000", "545.4", 45319, 48.1173, 11.516666666666667, 545.4};
-inline const Fix FixB{"123529", "4807.638", "01132.200", "547.4", 45329, 48.1273, 11.536666666666667, 547.4};
+inline constexpr Fix FixA{"123519", "4807.038", "01131.000", "545.4", 45319, 48.1173, 11.516666666666667, 545.4};
+inline constexpr Fix FixB{"123529", "4807.638", "01132.200", "547.4", 45329, 48.1273, 11.536666666666667, 547.4};
 
 inline std::string Gga(const Fix& f, const char* north = "N", const char* east = "E") {
   return Nmea(std::string("GPGGA,") + f.time + "," + f.latitude + "," + north + "," + f.longitude + "," + east +
@@ -85,12 +84,7 @@ class GpsImportTest : public geometrytest::GeometryImportTest {
  protected:
   void SetUp() override {
     GeometryImportTest::SetUp();
-    savedControls_ = shell::GlobalSettingsControls;
     shell::SetScanServices(&comments_);
-  }
-  void TearDown() override {
-    shell::GlobalSettingsControls = savedControls_;
-    GeometryImportTest::TearDown();
   }
 
   // LINE.DAT of ten traces: trace t holds Distance 100 t, every coordinate -t, TimeCollect 50 t,
@@ -137,7 +131,6 @@ class GpsImportTest : public geometrytest::GeometryImportTest {
   }
 
   CommentTexts comments_;
-  shell::GlobalSettingsControlState savedControls_;
 };
 
 }  // namespace headerimport::gpstest

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "io/TraceHeaderInterpolation.h"
-#include "shell/state/GlobalSettings.h"
+#include "io/IoState.h"
+#include "shell/state/ShellState.h"
 #include "io/headerimport/tests/GpsImportTestProfile.h"
 
 namespace headerimport {
@@ -20,13 +20,7 @@ class GpsTimeImportTest : public geometrytest::GeometryImportTest {
  protected:
   void SetUp() override {
     GeometryImportTest::SetUp();
-    savedDialog_ = io::TraceHeaderDialog;
-    io::TraceHeaderDialog.IgnoreTimeCollect = false;
     shell::GlobalSettings.CommentMarkerUpdateGPSFile = 1;  // must not touch the markers
-  }
-  void TearDown() override {
-    io::TraceHeaderDialog = savedDialog_;
-    GeometryImportTest::TearDown();
   }
 
   // LINE.DAT with one trace per time: TimeCollect the time, Distance 100 t, TraceNumber 500 + t,
@@ -57,8 +51,6 @@ class GpsTimeImportTest : public geometrytest::GeometryImportTest {
     EXPECT_FALSE(io::TraceHeaderDialog.IgnoreTimeCollect);
     return !failed;
   }
-
-  io::TraceHeaderDialogState savedDialog_;
 };
 
 std::vector<int32_t> TraceNumbers(const std::vector<TTraceHeader>& headers) {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "shell/state/GlobalSettings.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/state/ShellState.h"
 #include "io/headerimport/NmeaSentences.h"
 #include "io/headerimport/tests/GpsImportTestProfile.h"
 
@@ -11,10 +12,7 @@ namespace {
 
 using gpstest::Nmea;
 
-class NmeaSentencesTest : public ::testing::Test {
- protected:
-  void TearDown() override { shell::GlobalSettingsControls.NMEARadioGroup.ItemIndex = 0; }
-};
+using NmeaSentencesTest = platform::testsupport::SharedStateTest;
 
 TEST_F(NmeaSentencesTest, ClassifiesByTheFirstSixCharactersAndIgnoresOthersAfterAGga) {
   struct Case {

@@ -9,8 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "shell/project/CommentFile.h"
-#include "shell/state/GlobalSettings.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
 
 namespace headerimport {
@@ -23,15 +22,7 @@ class TraceHeaderUpdateTest : public shell::scantest::ScanTest {
  protected:
   void SetUp() override {
     ScanTest::SetUp();
-    savedGlobals_ = shell::Globals;
-    savedSettings_ = shell::GlobalSettings;
     shell::Globals.ProjectDir = folder_.Path();
-    shell::Globals.OutputFileName.clear();
-  }
-  void TearDown() override {
-    shell::Globals = savedGlobals_;
-    shell::GlobalSettings = savedSettings_;
-    ScanTest::TearDown();
   }
 
   // LINE.DAT with `traces` traces of 3 samples; trace t has every position field t-based, marker
@@ -70,9 +61,6 @@ class TraceHeaderUpdateTest : public shell::scantest::ScanTest {
 
   // Names in the project folder besides the profile, its header and the comment file.
   std::vector<std::string> StrayFiles() const { return FilesOtherThan({"LINE.DAT", "LINE.PAR", "COMMENT.FIL"}); }
-
-  shell::GlobalState savedGlobals_;
-  shell::GlobalSettingsState savedSettings_;
 };
 
 TEST_F(TraceHeaderUpdateTest, TablesStartUnsetAndOpeningReadsTheTargetHeader) {

@@ -18,7 +18,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace {

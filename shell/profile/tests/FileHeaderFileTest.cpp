@@ -7,7 +7,7 @@
 #include <sys/resource.h>
 
 #include "shell/profile/FileHeaderPack.h"
-#include "shell/profile/TraceFile.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/testing/FileHeaderTestSupport.h"
 
 namespace shell {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "shell/profile/FileHeaderPack.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/testing/FileHeaderTestSupport.h"
 
 namespace shell {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/SharedStateTest.h"
+#include "shell/profile/ProfileState.h"
+
 namespace shell {
 namespace {
 
@@ -33,10 +36,7 @@ ProcessingStepRecord SampleStepNamed(const std::string& name) {
   return step;
 }
 
-class ProcessingHistoryTest : public ::testing::Test {
- protected:
-  void TearDown() override { StepGlobals = ProcessingStepGlobals{}; }
-};
+using ProcessingHistoryTest = platform::testsupport::SharedStateTest;
 
 TEST_F(ProcessingHistoryTest, CountStopsAtTheFirstFreeEntry) {
   EXPECT_EQ(CountProcessingFlowSteps(FlowWithNames({})), 0);

@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/ScriptedPrompter.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/profile/ProfileState.h"
 
 namespace shell {
 namespace {
 
 // Fresh header globals with a line along X and constant Y, and a scripted prompter.
-class ProfileCoordinatesTest : public ::testing::Test {
+class ProfileCoordinatesTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    FileHeader = FileHeaderGlobals{};
+    SharedStateTest::SetUp();
     FileHeader.ProfileDirection = "X";
     FileHeader.ProfileConstant = "Y";
   }
-  void TearDown() override { FileHeader = FileHeaderGlobals{}; }
 
   void SetLine(int32_t traces, float increment) {
     FileHeader.NumberOfTraces = traces;

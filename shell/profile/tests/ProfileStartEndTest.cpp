@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "shell/profile/FileHeaderGlobals.h"
+#include "platform/testing/SharedStateTest.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/ProfileCoordinates.h"
 
 namespace shell {
 namespace {
 
+using ProfileStartEndTest = platform::testsupport::SharedStateTest;
+
 // The new extent goes to the axis of the profile direction's first letter in any case, to z for
 // any other letter, and the distance range follows the direction axis.
-TEST(ProfileStartEndTest, NewExtentGoesToTheDirectionAxis) {
+TEST_F(ProfileStartEndTest, NewExtentGoesToTheDirectionAxis) {
   struct Case {
     const char* direction;
     double FileHeaderGlobals::*start;
@@ -43,12 +46,10 @@ TEST(ProfileStartEndTest, NewExtentGoesToTheDirectionAxis) {
     EXPECT_EQ(h.ProfileStart, c.rangeFollows ? 3.5 : -1);
     EXPECT_EQ(h.ProfileEnd, h.ProfileStart + 2);
   }
-  FileHeader = FileHeaderGlobals{};
 }
 
 // A line straight along its direction axis ends where its traces end.
-TEST(ProfileStartEndTest, StraightLineEndFollowsTheTraces) {
-  FileHeader = FileHeaderGlobals{};
+TEST_F(ProfileStartEndTest, StraightLineEndFollowsTheTraces) {
   FileHeaderGlobals& h = FileHeader;
   h.ProfileDirection = "X";
   h.ProfileConstant = "Y";
@@ -59,7 +60,6 @@ TEST(ProfileStartEndTest, StraightLineEndFollowsTheTraces) {
   EXPECT_EQ(h.ProfileStart, 10);
   EXPECT_EQ(h.ProfileEnd, 20);
   EXPECT_EQ(h.XEnd, 20);
-  FileHeader = FileHeaderGlobals{};
 }
 
 }  // namespace

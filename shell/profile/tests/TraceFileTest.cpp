@@ -17,8 +17,9 @@
 #include "platform/IoResult.h"
 #include "platform/ReadAheadFile.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 
 namespace shell {
 namespace {
@@ -26,14 +27,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder, fresh header and trace globals and a scripted prompter per test.
-class TraceFileTest : public ::testing::Test {
+class TraceFileTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    FileHeader = FileHeaderGlobals{};
-    Traces = TraceGlobals{};
+    SharedStateTest::SetUp();
   }
   void TearDown() override {
-    FileHeader = FileHeaderGlobals{};
+    SharedStateTest::TearDown();
   }
 
   std::string PathOf(const std::string& name) const { return folder_ / name; }

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/profile/FileHeaderGlobals.h"
-#include "shell/state/GlobalState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 namespace {
@@ -20,18 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Fresh header and naming globals: a line along X, constant Y.
-class FileNamingTest : public ::testing::Test {
+class FileNamingTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    FileHeader = FileHeaderGlobals{};
-    FileNaming = FileNamingState{};
+    SharedStateTest::SetUp();
     FileHeader.ProfileDirection = "X";
     FileHeader.ProfileConstant = "Y";
-  }
-  void TearDown() override {
-    FileHeader = FileHeaderGlobals{};
-    FileNaming = FileNamingState{};
-    Globals.ProjectDir.clear();
   }
 
   void UseConstant(const char* letter, double start, int32_t line) {

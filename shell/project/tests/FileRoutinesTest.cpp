@@ -10,8 +10,9 @@
 #include "platform/BinaryFile.h"
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/state/FileFilterState.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 namespace {
@@ -19,10 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh temporary folder per test; the file filters are restored afterwards.
-class FileRoutinesTest : public ::testing::Test {
+class FileRoutinesTest : public platform::testsupport::SharedStateTest {
  protected:
   void TearDown() override {
-    FileFilters = FileFilterState{};
+    SharedStateTest::TearDown();
   }
 
   std::string PathOf(const std::string& name) const { return folder_ / name; }

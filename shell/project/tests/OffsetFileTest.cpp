@@ -6,8 +6,9 @@
 #include <string>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/state/GlobalState.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 
 namespace shell {
@@ -16,24 +17,22 @@ namespace {
 namespace fs = std::filesystem;
 
 // A project folder with an ASCII subfolder per test; the offset tables are reset afterwards.
-class OffsetFileTest : public ::testing::Test {
+class OffsetFileTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
+    SharedStateTest::SetUp();
     fs::create_directory(project_ / "ASCII");
-    savedProjectDir_ = Globals.ProjectDir;
     Globals.ProjectDir = project_.Path();
   }
   void TearDown() override {
-    Globals.ProjectDir = savedProjectDir_;
-    CorrectOffsets = CorrectOffsetTables{};
     SetDecimalSeparator('.');
+    SharedStateTest::TearDown();
   }
 
   std::string OffsetFileContent() const { return project_.Read("ASCII/CorrectOffset.txt"); }
   std::string WriteSource(const std::string& content) const { return project_.Write("source.ord", content); }
 
   platform::testsupport::TempFolder project_;
-  std::string savedProjectDir_;
   platform::ScriptedPrompter prompter_;
   platform::ScopedPrompter scopedPrompter_{prompter_};
 };

@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/project/FileNaming.h"
-#include "shell/state/GlobalState.h"
+#include "shell/project/ProjectState.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ProjectTreeTest : public ::testing::Test {
+class ProjectTreeTest : public platform::testsupport::SharedStateTest {
  protected:
   void SetUp() override {
-    FileNaming = FileNamingState{};
+    SharedStateTest::SetUp();
   }
   void TearDown() override {
-    Globals.CrossholeMode = false;
-    Globals.CrossholeProjectTree = false;
-    FileNaming = FileNamingState{};
+    SharedStateTest::TearDown();
   }
 
   std::vector<std::string> Folders() const {

@@ -13,7 +13,7 @@
 
 #include "platform/RecordFile.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/FileHeaderGlobals.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/scans/WholeFileScans.h"

@@ -8,7 +8,7 @@
 
 #include "platform/RecordingProgress.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
-#include "shell/profile/HeaderBackup.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/testing/ScanTestProfile.h"
 
 namespace shell {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/state/GlobalSettings.h"
+#include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
 
 namespace shell {
@@ -20,10 +20,6 @@ class EditPointTableTest : public scantest::ScanTest {
     ScanTest::SetUp();
     SetScanServices(&services_);
     GlobalSettings.ConstructionChangeMarker = "change";
-  }
-  void TearDown() override {
-    GlobalSettings = GlobalSettingsState{};
-    ScanTest::TearDown();
   }
   std::vector<float> Values() const {
     return {EditValues.Values.begin() + 1, EditValues.Values.begin() + 1 + EditValues.Count};

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "shell/state/GlobalState.h"
-#include "shell/profile/HeaderBackup.h"
+#include "shell/state/ShellState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/testing/ScanTestProfile.h"
 
 namespace shell {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "shell/scans/ScanState.h"
 #include "shell/testing/ScanTestProfile.h"
 
 namespace shell {

@@ -5,8 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "analysis/AnalysisState.h"
+#include "io/IoState.h"
+#include "maps/MapState.h"
+#include "modelling/ModellingState.h"
+#include "picks/PickState.h"
+#include "shell/project/ProjectState.h"
 #include "shell/settingsfile/GlobalIniFile.h"
 #include "shell/settingsfile/tests/GlobalIniFileTestFixture.h"
+#include "threed/ThreeDState.h"
+#include "velocity/VelocityState.h"
 
 namespace shell {
 namespace {

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "io/IoState.h"
+#include "modelling/ModellingState.h"
 #include "platform/IniFile.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "shell/settingsfile/GlobalIniFile.h"

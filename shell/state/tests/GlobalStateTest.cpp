@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/state/FileFilterState.h"
+#include "shell/state/ShellState.h"
 
 namespace shell {
 namespace {

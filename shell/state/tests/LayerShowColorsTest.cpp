@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "platform/testing/SharedStateTest.h"
 #include "shell/state/LayerShowSettings.h"
 
 namespace shell {
 namespace {
 
-TEST(LayerShowColorsTest, TenDefaultColoursRepeatOverAHundredLayers) {
+using LayerShowColorsTest = platform::testsupport::SharedStateTest;
+
+TEST_F(LayerShowColorsTest, TenDefaultColoursRepeatOverAHundredLayers) {
   LayerShow.LayerThickFlags[37] = 1;
   LayerShow.LayerCodes[100] = 9;
   LayerShow.LayerValues[1] = 2.5f;
@@ -18,7 +21,6 @@ TEST(LayerShowColorsTest, TenDefaultColoursRepeatOverAHundredLayers) {
   EXPECT_EQ(LayerShow.LayerThickFlags[37], 0);
   EXPECT_EQ(LayerShow.LayerCodes[100], 0);
   EXPECT_EQ(LayerShow.LayerValues[1], 0);
-  LayerShow = LayerShowTables{};
 }
 
 }  // namespace

@@ -1,17 +1,25 @@
 #pragma once
-// The header globals: the file header of the profile being worked on, unpacked into plain
-// values. ReadFileHeader fills them from a header file, WriteFileHeader packs them into a fresh
-// record; dialogs and processing steps change them in between. They are the only description
-// of the active profile that the rest of the program uses, so profile access is not reentrant:
-// routines that work on a second file save and restore them around that work.
+// The shared state of the profile being worked on: the header globals, the trace last read or
+// written, the processing step being set up or run, and the backup of the input profile's
+// header values. Profile access is not reentrant: routines that work on a second file save and
+// restore these around that work. ResetProfileState gives them their start-up values back.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "platform/SharedStateRegistry.h"
 #include "shell/profile/ProcessingStepRecord.h"
 #include "shell/profile/ShortString.h"
+#include "shell/profile/TraceRecord.h"
 
 namespace shell {
+
+// --- Header globals ---------------------------------------------------------------------------
+// The file header of the profile being worked on, unpacked into plain values. ReadFileHeader
+// fills them from a header file, WriteFileHeader packs them into a fresh record; dialogs and
+// processing steps change them in between. They are the only description of the active profile
+// that the rest of the program uses.
 
 // Lower and upper value of one colour class (16-bit each, as stored).
 struct ColorClassBound {
@@ -23,7 +31,6 @@ inline constexpr int NumberOfColorClasses = 16;
 inline constexpr int NumberOfCommentPieces = 12;  // two comment lines of six 20-character pieces
 inline constexpr int NumberOfGainPoints = 8;
 inline constexpr int NumberOfDataSlots = 12;      // display slots of the analysis windows
-inline constexpr int MaxNumberOfSamples = 65500;  // samples per trace
 
 struct FileHeaderGlobals {
   // --- Texts of the record (at most 20 characters each) ------------------------------------
@@ -115,7 +122,74 @@ struct FileHeaderGlobals {
   bool CheckDiskSpace = false;
 };
 
-// The one instance shared by the whole program.
+// The header of the profile being worked on.
 inline FileHeaderGlobals FileHeader;
+
+// --- Trace globals ----------------------------------------------------------------------------
+
+// Sample arrays passed between routines: indices 1..65500 used, index 0 unused.
+inline constexpr std::size_t SampleArraySize = 65537;
+using SampleArray = std::array<float, SampleArraySize>;
+
+struct TraceGlobals {
+  // Header of the last trace read or of the trace being written, with room for 65500 16-bit
+  // samples; after reading a format-2 or format-0 trace its Samples hold the stored samples.
+  TTraceRecord TraceHeader{};
+  // Samples of the last trace read, 1-based.
+  SampleArray TraceBuffer{};
+  // The last record read or written in formats 3, 0 and 1.
+  TTraceRecord3 Format3Record{};
+  TTraceRecord0 Format0Record{};
+  TTraceRecord1 Format1Record{};
+  // The usual failure flag passed to WriteTrace.
+  bool WriteError = false;
+};
+
+// The trace last read or written, in every record format.
+inline TraceGlobals Traces;
+
+// --- Processing step --------------------------------------------------------------------------
+
+struct ProcessingStepGlobals {
+  ProcessingStep CurrentStep;
+  // Filled by a step routine from CurrentStep and appended to the processing history of the
+  // output header just before that header is written.
+  ProcessingStepRecord CurrentHistoryEntry;
+  // Number of used entries of the flow last appended to.
+  int32_t HistoryStepCount = 0;
+};
+
+// The step being set up or run and the history entry made of it.
+inline ProcessingStepGlobals StepGlobals;
+
+// --- Input header backup ----------------------------------------------------------------------
+// The header values that describe the input profile. Routines that rewrite the header globals
+// for an output file (processing steps, exports, prints) save them first and restore them
+// afterwards, on every path; the processing steps read the backup as the values of their input
+// profile.
+
+struct InputHeaderGlobals {
+  float InputTraceIncrement = 0;
+  float InputTimeIncrement = 0;
+  int32_t InputNumberOfSamples = 0;
+  int32_t InputNumberOfTraces = 0;
+  double InputStartTime = 0;
+  uint32_t InputDataFormat = 0;
+  ShortString InputProfileDirection;
+  ShortString InputProfileConstant;
+};
+
+// The backup set of the input profile, written only by SaveFileHeaderGlobals.
+inline InputHeaderGlobals InputHeader;
+
+// Every instance above back to its start-up value.
+inline void ResetProfileState() {
+  FileHeader = {};
+  Traces = {};
+  StepGlobals = {};
+  InputHeader = {};
+}
+
+inline const bool ProfileStateResetRegistered = platform::RegisterSharedStateReset(&ResetProfileState);
 
 }  // namespace shell

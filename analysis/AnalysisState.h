@@ -1,13 +1,18 @@
 #pragma once
-// What the 2D data analysis window and its side windows keep between runs through the
-// settings file: window sizes, the last opened files, the view switches, the working-folder
-// choice and the scroll step. The split of the display is part of the plot options
-// (plot::PlotGlobals).
+// The shared state of the 2D data analysis window. ResetAnalysisState gives it its start-up
+// value back.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "platform/SharedStateRegistry.h"
+
 namespace analysis {
+
+// What the 2D data analysis window and its side windows keep between runs through the
+// settings file: window sizes, the last opened files, the view switches, the working-folder
+// choice and the scroll step. The split of the display is part of the plot options
+// (plot::PlotGlobals).
 
 struct AnalysisSettingsState {
   // Stored size of the 2D data analysis window in pixels; 0 leaves the size unchanged when the
@@ -30,7 +35,14 @@ struct AnalysisSettingsState {
   int32_t WiggleWindowHeight = 0;
 };
 
-// The one instance shared by the whole program.
+// The window sizes, last files and view switches of the 2D data analysis window.
 inline AnalysisSettingsState AnalysisSettings;
+
+// Every instance above back to its start-up value.
+inline void ResetAnalysisState() {
+  AnalysisSettings = {};
+}
+
+inline const bool AnalysisStateResetRegistered = platform::RegisterSharedStateReset(&ResetAnalysisState);
 
 }  // namespace analysis

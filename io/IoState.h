@@ -1,0 +1,115 @@
+#pragma once
+// The shared state of the imports and exports: the settings they keep between runs through the
+// settings file, the trace header dialog's option that other routines read, and the reference
+// offsets of the GPS column imports. ResetIoState gives them their start-up values back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/SharedStateRegistry.h"
+#include "shell/profile/ShortString.h"
+
+namespace io {
+
+// --- Settings ---------------------------------------------------------------------------------
+// The import options kept between runs through the settings file (section "import"), with
+// their start-up values. The import dialog shows and edits them.
+
+struct ImportSettingsState {
+  shell::ShortString InputFormatName;  // last chosen import format
+  // Range of trace-marker values taken as markers (16-bit values).
+  uint16_t MinMarkerValue = 57471;
+  uint16_t MaxMarkerValue = 61184;
+  int32_t LatLongStoreCode = 1;                // order of latitude and longitude in coordinate output
+  int32_t GPSLatitudeCoordinateStoreCode = 1;  // how GPS latitudes are stored
+  bool ReadStartTime = false;
+  bool ApplyProcessingFlow = false;  // a processing flow is applied after the conversion
+  bool SwapBytes = false;
+  int32_t FreeFileHeaderSize = 1024;   // bytes of the file header of the free formats
+  int32_t FreeTraceHeaderSize = 256;   // bytes of each trace header of the free formats
+  bool ReadCoordinates = false;
+  bool PsNsTimeIncrement = false;      // time increments given in ps/ns
+  bool ReadFileHeaderValues = false;   // values are taken from the instrument's file header
+  // The import dialog's check box "SEGYProceqTimeStamp" (stored as "proceq format").
+  bool SEGYProceqTimeStamp = false;
+};
+
+// The import options of the import dialog.
+inline ImportSettingsState ImportSettings;
+
+// The export choices kept between runs through the settings file (section "export").
+
+// ExportOutputFormat keeps at most this many characters.
+inline constexpr std::size_t ExportOutputFormatCapacity = 40;
+
+struct ExportSettingsState {
+  std::string ExportOutputFormat;  // last chosen output format
+  int32_t ExportBitmapWidth = 0;   // pixels of exported bitmaps
+  int32_t ExportBitmapHeight = 0;
+};
+
+// The last export format and bitmap size.
+inline ExportSettingsState ExportSettings;
+
+// The settings of the analogue-to-digital conversion of data acquisition (section
+// "AD-conversion"): kept and written back unchanged.
+
+struct AdConversionSettingsState {
+  shell::ShortString Apparature;
+  shell::ShortString ADCard;
+  shell::ShortString ADInput;   // input range in volts
+  shell::ShortString ScanRate;
+  float HighTrigger = 2.0F;
+  float LowTrigger = 0.5F;
+  int32_t DeviceNumber = 1;
+  int32_t TriggerDelay = 2;     // 1..10
+  int32_t ApplDelay = 10;       // 1..10
+  int32_t WarningDelay = 50000; // at least 1000
+};
+
+// The acquisition's analogue-to-digital conversion settings.
+inline AdConversionSettingsState AdConversionSettings;
+
+// --- Trace header dialog ----------------------------------------------------------------------
+
+// Options of the trace header dialog that routines outside the dialog read.
+struct TraceHeaderDialogState {
+  // Check box "ignore time collect": a trace whose positions are all zero counts as empty in the
+  // zero-data interpolation even when it has a TimeCollect.
+  bool IgnoreTimeCollect = false;
+};
+
+// The trace header dialog's options, read and set by the dialog and its callers.
+inline TraceHeaderDialogState TraceHeaderDialog;
+
+}  // namespace io
+
+namespace headerimport {
+
+// --- GPS column imports -----------------------------------------------------------------------
+
+// The reference offsets that the IDS GEOX layout adds to x, y and z, read from the project's
+// ASCII/UserMarkers.Dat; every coordinate import starts by resetting them to 0.
+struct GpsReferenceOffsetState {
+  double X = 0, Y = 0, Z = 0;
+};
+
+// The IDS GEOX reference offsets of the current coordinate import.
+inline GpsReferenceOffsetState GpsReferenceOffsets;
+
+}  // namespace headerimport
+
+namespace io {
+
+// Every instance above back to its start-up value.
+inline void ResetIoState() {
+  ImportSettings = {};
+  ExportSettings = {};
+  AdConversionSettings = {};
+  TraceHeaderDialog = {};
+  headerimport::GpsReferenceOffsets = {};
+}
+
+inline const bool IoStateResetRegistered = platform::RegisterSharedStateReset(&ResetIoState);
+
+}  // namespace io

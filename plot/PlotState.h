@@ -1,0 +1,428 @@
+#pragma once
+// The plot engine's shared state: the plot options and the controls of their dialog, the colour
+// palettes, what the host windows tell the engine, the display trace and its buffers, what the
+// section plots leave for the overlays, the plot blocks of the off-screen plots and the printer
+// flags of the axes. ResetPlotState gives them their start-up values back.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/SharedStateRegistry.h"
+#include "shell/profile/PackedRecord.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/profile/ShortString.h"
+
+namespace plot {
+
+// --- Plot options -----------------------------------------------------------------------------
+// The plot options: how a profile is drawn (plot mode, scales, wiggle attributes, display gains,
+// axis switches, margins and colours), the per-display copies of some of them, and the axis
+// ranges of the 12 display slots. Read by every drawing routine and the windows; overwritten by
+// the settings file, by a loaded profile's header and by the plot options dialog.
+//
+// Options that the profile's file header carries as well (PlotMode, WiggleScale, WiggleFill,
+// WiggleScaleNorm, WiggleClip, PlotScale, AmplitudeZeroLevel, the x and y axis titles and the
+// unit texts) are the header globals themselves (shell::FileHeader) and are not repeated here.
+
+// Display slots 1..12; slots 1..4 belong to the 2D data analysis window (1 the primary profile,
+// 2 the secondary profile, 3 and 4 the further split windows).
+inline constexpr int32_t DisplaySlotCount = 12;
+// One Single per display slot, index 0 unused.
+using SlotValues = std::array<float, DisplaySlotCount + 1>;
+
+// The options kept for one kind of display and switched in by the plot options dialog.
+struct ViewSettings {
+  bool ManualScaling = false;
+  bool DepthAxis = false;
+  bool ShowAxis = false;
+  float AxisIncrementX = 0;
+  float AxisIncrementY = 0;
+  float AxisIncrementZ = 0;
+  int32_t PaletteIndex = 0;
+};
+
+struct PlotOptionGlobals {
+  // --- Set by InitPlotOptionDefaults --------------------------------------------------------
+  bool ShowSecondLine = false;     // the secondary profile of the analysis window is shown
+  bool AutoInterpolation = false;  // interpolate the data for point-mode display
+  bool ShowAxis = true;
+  bool DepthAxis = false;          // depth axis beside the time axis
+  bool PixelsPerTrace = false;     // pixel-oriented x scaling
+  bool ManualScaling = false;      // axis ranges as entered in XMinValues..YMaxValues
+  bool TraceNormalize = false;     // every trace normalised to its own maximum
+  bool ShowWiggle = false;         // wiggles also in point mode
+  // Palette editing mode of the plot options; exactly one is on.
+  bool RemoveColorMode = false;
+  bool ChangeColorMode = true;
+  bool InterpolateColorsMode = false;
+  // Axis titles entered by hand instead of built.
+  bool XAxisNameManual = false;
+  bool YAxisNameManual = false;
+  bool ZAxisNameManual = false;
+  bool DepthAxisNameManual = false;
+  bool TraceHeaderDistances = false;  // distances from the trace headers, not start + increment
+  bool Rotate90Degree = false;        // distance axis vertical, time axis horizontal
+  bool FlipYAxis = false;             // the y axis starts at the bottom
+  bool UseReductionVelocity = false;  // traces shifted in time by distance / reduction velocity
+  // Display gains.
+  bool AGCGain = false;
+  bool EnergyDecay = false;
+  bool Dewow = false;
+  bool TraceGain = false;             // the gain values stored in the trace headers
+  bool StripeRemovalPreview = false;  // the stripe compensation is previewed on the display
+  float EnergyDecayFactor = 1;        // applied after the display gain
+  float AGCWindow = 0;                // time units
+  float DewowWindow = 0;              // time units
+  int32_t DefaultMarginTop = 40;      // pixels, restored into PlotMarginTop
+  int32_t DefaultMarginLeft = 50;     // pixels, restored into PlotMarginLeft
+  float XScale = 1;                   // window scale factors
+  float YScale = 1;
+  float XPixelScale = 1;              // scale factors in pixel mode
+  float YPixelScale = 1;
+  int32_t TickNumber = 5;             // ticks between axis labels
+  float PlotScaleNormalized = 1;      // amplitude scale with trace normalisation
+  int32_t NthTrace = 1;               // only every n-th trace is drawn in wiggle mode
+  platform::Color BackgroundColor = platform::clWhite;       // behind wiggles
+  platform::Color TotalBackgroundColor = platform::clWhite;  // behind the windows' pictures
+
+  // --- Set by the settings file, the header, the dialog and the section plot ------------------
+  float PointMinValue = 0;  // amplitudes of the first and last point-mode colour
+  float PointMaxValue = 0;
+  platform::Color WiggleColor = platform::clBlack;
+  platform::Color SecWiggleColor = platform::clBlack;
+  platform::Color WiggleFillColor = platform::clBlack;
+  int32_t FirstTrace = 1;
+  bool PixelsPerSample = false;
+  bool ShowMarker = false;
+  int32_t PlotMarginLeft = 0;  // pixels
+  int32_t PlotMarginRight = 0;
+  int32_t PlotMarginTop = 0;
+  int32_t PlotMarginBottom = 0;
+  bool ShowGrid = false;
+  int32_t AxisGap = 5;              // pixels between plot and axis; 0 with "no axis space"
+  bool PlotOptionsChanged = false;  // set by every option handler, cleared by the section plot
+  // Radio group "load from fileheader": the header's plot settings are taken for each new
+  // primary profile, or for every profile read.
+  bool HeaderOptionsPrimary = true;
+  bool HeaderOptionsAlways = false;
+
+  // Display split of the 2D data analysis window and the number of its data slots in use.
+  bool VerticalSplit = false;
+  bool HorizontalSplit = false;
+  bool OverlaySplit = false;
+  int32_t DataSlotCount = 1;
+
+  // --- Axis titles and units ----------------------------------------------------------------
+  int32_t AxisLanguage = 0;       // 0 English, 1 German
+  float DepthAxisVelocity = 0.1F; // velocity of the depth axis and the reduction velocity
+  std::string ZAxisText;
+  std::string DepthAxisText;
+  std::string DepthAxisModelFile;     // 1D velocity model of the non-linear depth axis
+  shell::ShortString FrequencyDimension;  // derived from the time unit ("MHZ", ...)
+
+  // --- Per display slot (1..12) -------------------------------------------------------------
+  SlotValues XMinValues{};
+  SlotValues XMaxValues{};
+  SlotValues YMinValues{};
+  SlotValues YMaxValues{};
+  SlotValues XRangeValues{};    // XMaxValues - XMinValues, set when a header is unpacked
+  SlotValues YRangeValues{};
+  SlotValues XUnitsPerPixel{};  // distance and time units per picture pixel of the last plot
+  SlotValues YUnitsPerPixel{};
+  // Picture pixels per point-bitmap column and row of the last image plot at fixed scales.
+  float XStretchFactor = 1;
+  float YStretchFactor = 1;
+  // What the host windows show of each slot: the distance at the left edge of the picture and
+  // the times at its top and bottom edge; the overlays place their marks with them.
+  std::array<double, DisplaySlotCount + 1> ShownXMinValues{};
+  std::array<double, DisplaySlotCount + 1> ShownYMinValues{};
+  std::array<double, DisplaySlotCount + 1> ShownYMaxValues{};
+  // Printer pixels of the construction-change line below a printed comment marker.
+  int32_t PrintMarkerLineLength = 0;
+  // Label increments of the distance and time axes of each slot (in: manual increment, out:
+  // the increment drawn) and the increment of the depth axis.
+  SlotValues AxisIncrementX{};
+  SlotValues AxisIncrementY{};
+  float AxisIncrementZ = 0;
+
+  // --- View sets ------------------------------------------------------------------------------
+  ViewSettings AnalysisViewSettings;  // 2D data analysis window and fixed-array window
+  ViewSettings View3DSettings;        // 3D data interpretation and 3D scan windows
+  int32_t CmpPaletteIndex = 0;        // CMP velocity analysis
+  int32_t OverlayPaletteIndex = 0;    // palette of overlaid profiles
+};
+
+// How profiles are drawn, and the axis ranges of the display slots.
+inline PlotOptionGlobals PlotGlobals;
+
+// --- Plot options dialog ----------------------------------------------------------------------
+// The settings of the plot options dialog that live only as the state of its controls: check
+// boxes, edits and the grid colour button that the plot engine reads at the moment it draws.
+// They are named as the controls; the dialog edits them, the drawing routines read them, and
+// only while the dialog exists (Exists).
+
+struct CheckBoxControl {
+  bool Checked = false;
+  bool Enabled = true;
+};
+
+struct EditControl {
+  std::string Text;
+};
+
+struct ColorButtonControl {
+  platform::Color FontColor = platform::clBlack;
+};
+
+// Start states are those the dialog shows after its creation with the start-up option values.
+struct PlotOptionControlState {
+  // The dialog has been created; until then no control is read.
+  bool Exists = false;
+
+  // Colour mapping and colour table.
+  CheckBoxControl UseBackgroundColorFor0Value;                  // "background for 0 values"
+  CheckBoxControl AutoScale;                                    // "autom.scale"
+  CheckBoxControl AutoScaleSymmetry{false, false};              // "auto 0-symmetry"
+  CheckBoxControl ProfileNormalize{false, false};               // enabled with trace normalisation
+  CheckBoxControl IgnoreMinColorForAutointerpolation{false, false};  // "no interp.f.min.color"
+  CheckBoxControl ManualColorBarSign;                           // "manual colorbar sign"
+  EditControl ManualColorBarSignEdit;                           // colour-bar title, 20 characters
+
+  // Orientation and what is drawn.
+  CheckBoxControl FlipXAxis;
+  CheckBoxControl Rotate90Degree;
+  CheckBoxControl ShowAllDataPoints;
+  CheckBoxControl ShowSinglePoints;
+  CheckBoxControl ShowCommentMarker;
+  CheckBoxControl ShowHeadermarker;
+  CheckBoxControl ShowIsolines;
+  CheckBoxControl ShowIsolineValues;         // "show labels"
+  EditControl IsolinesIncrementEdit;         // level step; no isolines when empty or <= 0
+  EditControl IsolinesStartEdit;             // first level; empty: PointMinValue
+  EditControl IsolinesEndEdit;               // last level; empty: PointMaxValue
+  EditControl IsolineValuesIncrementEdit;    // label step; empty: the level step
+  CheckBoxControl UseSecColorForIkomp2;
+  CheckBoxControl UseLayerShowColors;
+
+  // Elevations and the depth axis.
+  CheckBoxControl UseTraceHeaderElevations;
+  CheckBoxControl UseTraceHeaderEvalationLevel;
+  CheckBoxControl ElevationAxis{false, false};
+  EditControl ElevationReferenceEdit{"0"};  // elevation reference of the static shift
+  CheckBoxControl DepthAxisShowVelocity{true, false};  // "show velocity"
+  CheckBoxControl NonLinearDepthAxis{false, false};
+  CheckBoxControl Depthaxis;
+
+  // Axes.
+  CheckBoxControl AxisWithExponent;
+  CheckBoxControl ManualAxisIncrements;  // "man."
+  ColorButtonControl GridColorPanel;     // its font colour is the grid colour
+  // The current axis titles as entered.
+  EditControl XAxisEdit;
+  EditControl YAxisEdit;
+  EditControl ZAxisEdit;
+  EditControl DepthAxisEdit;
+};
+
+// The check boxes, edits and grid colour of the plot options dialog, standing for the controls
+// of the one dialog.
+inline PlotOptionControlState PlotOptionControls;
+
+// --- Colour palettes --------------------------------------------------------------------------
+// The table of named colour palettes and the display colour table. Point-mode plots colour a
+// sample through one palette of 129 colours; the current palette is copied into ColorTable,
+// from which the windows build their logical palettes and the colour bar and the image writers
+// take their colours.
+
+inline constexpr int32_t MaxColorPalettes = 50;
+// Colours of one palette, indices 0..128.
+inline constexpr int32_t PaletteColorCount = 129;
+// Entries of the colour table, 0..256.
+inline constexpr int32_t ColorTableSize = 257;
+// The palette made current at start-up and by CreateStandardPalettes (Gray1).
+inline constexpr int32_t DefaultColorPaletteIndex = 3;
+
+// One palette as a packed record without gaps. Channel values are normally 0..255; only their
+// low byte reaches the colour table.
+struct TColorPalette {
+  shell::ShortString Name;
+  shell::PackedInt32 Number;  // the built-ins carry 1..6
+  shell::PackedInt16 Red[PaletteColorCount];
+  shell::PackedInt16 Green[PaletteColorCount];
+  shell::PackedInt16 Blue[PaletteColorCount];
+};
+static_assert(sizeof(TColorPalette) == 799 && alignof(TColorPalette) == 1);
+static_assert(offsetof(TColorPalette, Number) == 21);
+static_assert(offsetof(TColorPalette, Red) == 25);
+static_assert(offsetof(TColorPalette, Green) == 283);
+static_assert(offsetof(TColorPalette, Blue) == 541);
+
+// Three planes of 257 bytes in the order blue, green, red. Entries 0..128 hold the current
+// palette; entries 129..256 belong to the writer of off-screen image files.
+struct TColorTable {
+  std::array<uint8_t, ColorTableSize> Blue{};
+  std::array<uint8_t, ColorTableSize> Green{};
+  std::array<uint8_t, ColorTableSize> Red{};
+
+  platform::Color Entry(int32_t i) const { return platform::RgbColor(Red[i], Green[i], Blue[i]); }
+  void SetEntry(int32_t i, platform::Color color) {
+    Red[i] = static_cast<uint8_t>(platform::RedOf(color));
+    Green[i] = static_cast<uint8_t>(platform::GreenOf(color));
+    Blue[i] = static_cast<uint8_t>(platform::BlueOf(color));
+  }
+};
+static_assert(sizeof(TColorTable) == 3 * ColorTableSize);
+
+struct PaletteGlobals {
+  // Slots 1..ColorPaletteCount are valid; slot 0 is unused.
+  std::array<TColorPalette, MaxColorPalettes + 1> ColorPalettes{};
+  int32_t ColorPaletteCount = 0;
+  // Slot of the current palette.
+  int32_t ColorPaletteIndex = DefaultColorPaletteIndex;
+  TColorTable ColorTable{};
+};
+
+// The named palettes, the current one and the display colour table.
+inline PaletteGlobals Palettes;
+
+// --- Host windows -----------------------------------------------------------------------------
+// What the plot engine reads of the windows that host it and of the global settings: the name
+// of the program's main form, the three-component switches of the 2D data analysis window and
+// the global settings' choice of a white background outside the data range. The owners set
+// these values; the plot engine only reads them.
+
+struct PlotHostState {
+  // Name of the program's main form: "DataShow", "ModellingForm", "Snv3DAnalysis",
+  // "Snv3DScanForm", or that of the main window of the main program.
+  std::string MainFormName;
+
+  // Three-component tools of the 2D data analysis window: display on, colour assignment,
+  // planes. With all three on, the section plot and the colour mapping show polarisation.
+  bool ThreeCompMode = false;
+  bool ThreeCompColorAssignment = false;
+  bool ThreeCompPlanes = false;
+
+  // Global settings check box "WhiteBackgroundForFreeDatarange": colour index 0 is kept for
+  // the background.
+  bool WhiteBackgroundForFreeDatarange = false;
+
+  // Controls of the 2D data analysis window that the section plot reads: the item of the
+  // component sort box (1: sorted by component), the check boxes "use 3D picks" and the colour
+  // transfer of the third component, the Down state of the layer-show and pick speed buttons,
+  // the Checked state of the two-column data menu item, and the three-component analysis
+  // window length (time units).
+  int32_t ThreeCompSortBoxIndex = 0;
+  bool PickUse3DPicks = false;
+  bool ThreeCompColorTransfer = false;
+  bool SpeedLayerShowDown = false;
+  bool SpeedPickDown = false;
+  bool Add2ColumnDataChecked = false;
+  float ThreeCompAnalysisWindow = 0;
+
+  // The data export window's check box "ShowPicksBox" and the pick files chosen in its pick-file
+  // dialog: the image plot of an export draws the picks of the files made on the plotted file.
+  bool ShowPicksBox = false;
+  std::vector<std::string> ChosenPickFiles;
+  // Set by the 3D scan window while the image plot should mark the traces listed in the
+  // edit-point table (trace numbers counted from the first trace of the plot).
+  bool ShowTraceJumpMarkers = false;
+
+  bool ThreeCompColors() const { return ThreeCompMode && ThreeCompColorAssignment; }
+  bool ThreeCompPolarisation() const { return ThreeCompColors() && ThreeCompPlanes; }
+};
+
+// The main form's name and the host windows' switches that the engine reads.
+inline PlotHostState PlotHost;
+
+// --- Display trace ----------------------------------------------------------------------------
+
+// Display slots that have an energy-decay curve of their own; higher slots use slot 1's.
+inline constexpr int32_t EnergyDecaySlotCount = 4;
+
+struct DisplayProcessingState {
+  // The trace after display processing, samples from index 1 (index 0 unused).
+  shell::SampleArray DisplayTrace{};
+  // Divisor of the last normalisation; 0 when TraceNormalize is off.
+  float TraceNormalizationMax = 0;
+  // Energy-decay gain per sample of display slots 1..4, set by the section plot before it
+  // draws the slot (index 0 unused).
+  std::array<shell::SampleArray, EnergyDecaySlotCount + 1> EnergyDecayCurves{};
+  // Stored gain of every trace of the primary profile, trace t at index t - 1; empty until the
+  // gains are read for the trace-gain option.
+  std::vector<float> TraceGainTable;
+  // Profile normalisation of display slots 1..4 (index 0 unused): the mean absolute amplitude
+  // x 10 of the slot's profile, set by the window that plots the slot before the plot.
+  std::array<float, EnergyDecaySlotCount + 1> ProfileMeanAmplitudes{};
+};
+
+// The display trace, the energy-decay curves, the trace gains and the profile normalisations.
+inline DisplayProcessingState DisplayProcessing;
+
+// Row 1: polarisation angle per sample, row 2: linearity, row 3: the samples of the shown
+// range that the colour mapping reads in place of the display trace (index 0 of each unused).
+struct ThreeComponentBufferState {
+  std::array<shell::SampleArray, 4> Rows{};
+};
+
+// Polarisation angle, linearity and the shifted samples of the three-component display.
+inline ThreeComponentBufferState ThreeComponentBuffer;
+
+// --- Section plots ----------------------------------------------------------------------------
+
+// Per-slot values the section plots write for the overlays and other windows.
+struct SectionPlotGlobals {
+  // Units of the profile shown in each slot (index 0 unused).
+  std::array<shell::ShortString, DisplaySlotCount + 1> WindowTimeDimension{};
+  std::array<shell::ShortString, DisplaySlotCount + 1> WindowDistanceDimension{};
+  // Every trace of slot 1 read from trace 1 on carries receiver x and y (and z).
+  bool AllTracesHaveReceiverXY = false;
+  bool AllTracesHaveReceiverXYZ = false;
+};
+
+// The units and receiver flags of the profiles in the display slots.
+inline SectionPlotGlobals SectionPlot;
+
+// The x range (in the profile's distance unit) that each display slot 1..12 draws; the
+// off-screen plot and the printing take their first and last trace from it.
+struct PlotBlockState {
+  SlotValues BlockXMin{};
+  SlotValues BlockXMax{};
+};
+
+// The x range drawn by each display slot.
+inline PlotBlockState PlotBlocks;
+
+// --- Printed axes -----------------------------------------------------------------------------
+// Printer flags that change how axes are drawn on a printed page. PrinterWithoutOffsets is set
+// by the print dialog for printers that print to the paper's edge; MultiPagePrint is set by the
+// profile print while one profile is spread over several such pages (and cleared when a print
+// starts). With both set, horizontal printer axes get one extra tick before the first, so that
+// the ticks carry on across the join of two pages.
+
+struct AxisPrintFlagState {
+  bool PrinterWithoutOffsets = false;
+  bool MultiPagePrint = false;
+};
+
+// The printer flags of the print dialog and the profile print.
+inline AxisPrintFlagState AxisPrintFlags;
+
+// Every instance above back to its start-up value.
+inline void ResetPlotState() {
+  PlotGlobals = {};
+  PlotOptionControls = {};
+  Palettes = {};
+  PlotHost = {};
+  DisplayProcessing = {};
+  ThreeComponentBuffer = {};
+  SectionPlot = {};
+  PlotBlocks = {};
+  AxisPrintFlags = {};
+}
+
+inline const bool PlotStateResetRegistered = platform::RegisterSharedStateReset(&ResetPlotState);
+
+}  // namespace plot

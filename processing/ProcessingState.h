@@ -1,0 +1,147 @@
+#pragma once
+// The shared state of the processing steps and windows: the section or spectrum in memory with
+// its window, the 3D block and the window of the last 3D transform, the f-k filter masks, the last Butterworth
+// design, the read-outs of the preview images and what other subsystems read of the 2D
+// trace-processing dialog. ResetProcessingState gives them their start-up values back.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/SharedStateRegistry.h"
+#include "processing/SingleArrays.h"
+#include "shell/profile/ProcessingStepRecord.h"
+
+namespace processing {
+
+// --- Section in memory ------------------------------------------------------------------------
+
+// The section (or its f-k or Walsh spectrum) in memory and the window it came from; the last
+// values are the first plus the extended count minus 1.
+struct SectionState {
+  SingleMatrix SectionMatrix;
+  int32_t FKFirstTrace = 0;
+  int32_t FKLastTrace = 0;
+  int32_t FKFirstSample = 0;
+  int32_t FKLastSample = 0;
+};
+
+// The section or its spectrum of the f-k and Walsh filters and migrations, with its window.
+inline SectionState Section;
+
+// The window of the last TransformFileTo3DFK (the samples in Section.FKFirstSample and
+// Section.FKLastSample); each last value is the first plus the extended count minus 1.
+struct Volume3DWindow {
+  int32_t FK3DFirstTrace = 0;
+  int32_t FK3DLastTrace = 0;
+  int32_t FK3DFirstLine = 0;
+  int32_t FK3DLastLine = 0;
+};
+
+// The trace and line window of the last 3D f-k transform.
+inline Volume3DWindow Volume3D;
+
+// The 3D block (or its spectrum) of the 3D transforms; the 3D-file interpolation and the 3D
+// random medium fill it themselves and use only the transforms.
+inline T3DSingleArray VolumeMatrix;
+
+// --- Filter masks -----------------------------------------------------------------------------
+
+// A grid of bytes indexed [x][y], x = 0..Width()-1, y = 0..Height()-1.
+class ByteGrid {
+ public:
+  // Resizes to width x height, every cell 0.
+  void Resize(int32_t width, int32_t height);
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  uint8_t& operator()(int32_t x, int32_t y) { return cells_[static_cast<size_t>(x) * height_ + y]; }
+  uint8_t operator()(int32_t x, int32_t y) const { return cells_[static_cast<size_t>(x) * height_ + y]; }
+  bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+ private:
+  std::vector<uint8_t> cells_;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+};
+
+// The mask grids of the filter steps, each (NX + 2) x (NY + 2) cells; x counts wavenumber
+// columns (traces), y frequency rows (samples). The border lies outside every polygon. The
+// caller allocates both, applies FKMask (value / PassValue) and shrinks them afterwards.
+struct FKMaskState {
+  ByteGrid FKMask;
+  ByteGrid FKTaperMask;  // largest taper value per cell while the taper runs
+};
+
+// The pass and taper masks of the f-k and 2D-Walsh filters.
+inline FKMaskState FKMasks;
+
+// --- Butterworth band-pass --------------------------------------------------------------------
+
+// Coefficients of the five sections, [1..5] (index 0 unused).
+struct ButterworthCoefficients {
+  std::array<double, 6> A0{}, A1{}, A2{}, A3{}, A4{};
+};
+
+// The last design; the step runner designs once per run and reuses it for every trace.
+inline ButterworthCoefficients ButterworthSections;
+
+// --- Preview images ---------------------------------------------------------------------------
+
+// Read-out values of the six preview images of the processing windows (indices 1..6): a mouse
+// position turns into a value as origin value + (pixel - origin pixel) * units per pixel, for x
+// and y alike. The windows set Zoom (time axis) and FirstSample; the drawing sets the rest.
+struct TracePreviewScaleSet {
+  std::array<float, 7> XUnitsPerPixel{};
+  std::array<float, 7> YUnitsPerPixel{};
+  std::array<float, 7> XOriginValue{};
+  std::array<float, 7> YOriginValue{};
+  std::array<float, 7> XOriginPixel{};
+  std::array<float, 7> YOriginPixel{};
+  std::array<float, 7> Zoom{0, 1, 1, 1, 1, 1, 1};
+  std::array<int32_t, 7> FirstSample{0, 1, 1, 1, 1, 1, 1};
+  // Most points of one trace curve (the plot engine's polyline limit).
+  int32_t MaxPolylinePoints = 15000;
+  // Set by the 3D-scan edition, whose main form shows no previews.
+  bool PreviewsDisabled = false;
+};
+
+// The read-out scales of the processing windows' six preview images.
+inline TracePreviewScaleSet TracePreviewScales;
+
+// --- 2D trace-processing dialog ---------------------------------------------------------------
+// What other subsystems read of the 2D trace-processing dialog, as plain state that the dialog
+// sets: whether it has been created, its "move" and "remove stripes" choices, the parameters of the
+// stripe compensation being previewed, and the failure flag that several routines set to
+// report a failed step.
+
+struct TraceProcessingDialogState {
+  // The dialog has been created; until then none of its controls is read.
+  bool Exists = false;
+  // Radio button `RemoveStripes`: the display previews the stripe compensation.
+  bool RemoveStripes = false;
+  // Radio button `MoveTraces`: the time curve drawn over the section adds StartTime to each
+  // point.
+  bool MoveTraces = false;
+  // The "compensate stripes" parameters as entered in the dialog (CompensateStripes).
+  shell::ProcessingStep StripeCompensationStep;
+  // Set by routines that report a failed step through it.
+  bool ProcessingFailedFlag = false;
+};
+
+// The 2D trace-processing dialog's choices and failure flag, standing for the one dialog.
+inline TraceProcessingDialogState TraceProcessingDialog;
+
+// Every instance above back to its start-up value.
+inline void ResetProcessingState() {
+  Section = {};
+  Volume3D = {};
+  VolumeMatrix = {};
+  FKMasks = {};
+  ButterworthSections = {};
+  TracePreviewScales = {};
+  TraceProcessingDialog = {};
+}
+
+inline const bool ProcessingStateResetRegistered = platform::RegisterSharedStateReset(&ResetProcessingState);
+
+}  // namespace processing

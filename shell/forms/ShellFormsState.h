@@ -1,0 +1,52 @@
+#pragma once
+// The shared state of the shell's windows: what the query dialog's callers hand to it and read
+// back, the application's logical palette and the core assignment that the global settings
+// dialog calls. ResetShellFormsState gives them their start-up values back.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/PaletteSurface.h"
+#include "platform/SharedStateRegistry.h"
+
+namespace shell {
+
+// What the query dialog's callers in other subsystems hand to it and read back. The callers clear
+// the flags before they show the dialog.
+struct InputQuerySharedState {
+  // Size of the 3D data set being read: traces in line direction and lines across it (the
+  // samples are FileHeader.NumberOfSamples).
+  int32_t TracesPerLine = 0;
+  int32_t NumberOfLines = 0;
+  bool Rescale3DChosen = false;    // the 3D question was answered "rescale"
+  bool Subdivide3DChosen = false;  // the 3D question was answered "subdivide"
+  bool ExportLayerShowStart = false;  // the layer-show export question was answered "start"
+  // Repairs of the pick set being edited (ActLineGraph with its point count), installed by the
+  // pick tools: trace numbers from the distances, and distances from the trace numbers. The
+  // buttons of the pick check run them when they are installed.
+  std::function<void()> RecalcPickTraceNumbers;
+  std::function<void()> RecalcPickDistances;
+};
+
+// The 3D sizes, answers and pick repairs passed to and from the query dialog.
+inline InputQuerySharedState InputQueryShared;
+
+// The application's logical palette; empty until CreateAppPalette first builds it.
+inline std::optional<platform::TPalette> AppPalette;
+
+// The core tools' assignment of the 500 cores to the traces nearest to their x/y coordinates in
+// a data file. The core tools install it; while it is empty, the global settings dialog's
+// CoreUseXYTraceHeaderCoordinates has nothing to call.
+inline std::function<void(const std::string& dataFileName)> AssignCoresToTracesByCoordinates;
+
+// Every instance above back to its start-up value.
+inline void ResetShellFormsState() {
+  InputQueryShared = {};
+  AppPalette.reset();
+  AssignCoresToTracesByCoordinates = nullptr;
+}
+
+inline const bool ShellFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetShellFormsState);
+
+}  // namespace shell

@@ -1,0 +1,51 @@
+#pragma once
+// The shared state of the CMP velocity analysis: the acquisition geometry of the line and what
+// the analysis keeps between runs through the settings file. ResetVelocityState gives them
+// their start-up values back.
+#include <cstdint>
+#include <vector>
+
+#include "platform/SharedStateRegistry.h"
+
+namespace velocity {
+
+// The per-trace acquisition geometry of the line in CMP processing: shot, receiver and
+// midpoint coordinates, offsets, distances, field records and the four sorting numbers, each
+// array indexed by trace 1..N of the current data file (index 0 unused).
+
+struct CMPGeometryArrayState {
+  bool CMPGeometryAllocated = false;
+  int32_t TraceCount = 0;  // N at allocation
+  std::vector<double> GeometryShotX, GeometryShotY;
+  std::vector<double> GeometryReceiverX, GeometryReceiverY;
+  std::vector<double> GeometryCmpX, GeometryCmpY;
+  std::vector<double> GeometryOffset;    // horizontal shot-receiver distance
+  std::vector<double> GeometryDistance;  // ProfileStart + (i - 1) * TraceIncrement
+  std::vector<int32_t> GeometryFieldRecord;
+  std::vector<int32_t> ShotNumbers, ReceiverNumbers, CmpNumbers, OffsetNumbers;  // 0: not numbered
+};
+
+// Shot, receiver and midpoint geometry of every trace of the current data file.
+inline CMPGeometryArrayState CMPGeometryArrays;
+
+// What the CMP velocity analysis keeps between runs through the settings file.
+
+struct VelocitySettingsState {
+  // Stored size of the CMP velocity analysis window; 0 leaves the size unchanged.
+  int32_t SnvNmoWindowWidth = 0;
+  int32_t SnvNmoWindowHeight = 0;
+  int32_t ReflectionType = 0;  // reflection type of the analysis
+};
+
+// The window size and reflection type of the CMP velocity analysis.
+inline VelocitySettingsState VelocitySettings;
+
+// Every instance above back to its start-up value.
+inline void ResetVelocityState() {
+  CMPGeometryArrays = {};
+  VelocitySettings = {};
+}
+
+inline const bool VelocityStateResetRegistered = platform::RegisterSharedStateReset(&ResetVelocityState);
+
+}  // namespace velocity
