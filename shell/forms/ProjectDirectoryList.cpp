@@ -20,7 +20,8 @@ std::vector<std::string> DirListFolderSteps(const std::string& folder) {
   while (start < folder.size()) {
     const size_t end = std::min(folder.find('/', start), folder.size());
     if (end > start) {
-      path += "/" + folder.substr(start, end - start);
+      path += '/';
+      path.append(folder, start, end - start);
       steps.push_back(path);
     }
     start = end + 1;

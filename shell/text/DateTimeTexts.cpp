@@ -24,7 +24,9 @@ int64_t DaysSince18991230(int64_t year, int64_t month, int64_t day) {
 
 // `value` with a leading "0" when it is below 10.
 std::string TwoDigitDatePart(int32_t value) {
-  return (value < 10 ? "0" : "") + std::to_string(value);
+  std::string text = value < 10 ? "0" : "";
+  text += std::to_string(value);
+  return text;
 }
 
 }  // namespace
