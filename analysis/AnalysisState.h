@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/SharedStateRegistry.h"
+#include "plot/SectionWindow.h"
 
 namespace analysis {
 
@@ -38,9 +40,85 @@ struct AnalysisSettingsState {
 // The window sizes, last files and view switches of the 2D data analysis window.
 inline AnalysisSettingsState AnalysisSettings;
 
+// Display windows 1..4 of the 2D data analysis window (index 0 unused).
+inline constexpr int32_t AnalysisWindowCount = 4;
+template <class T>
+using PerWindow = std::array<T, AnalysisWindowCount + 1>;
+
+// Where two loaded profiles cross: the receiver position of one of their traces.
+struct CrossingPoint {
+  double XCoordCross = 0;
+  double YCoordCross = 0;
+  int32_t WindowNumberCross = 0;  // window 1..4 of the profile
+  int32_t TraceNumberCross = 0;   // 1-based trace of that profile
+};
+
+// The model of the 2D data analysis window that its loading, plotting, layout and scrolling
+// share. The data-file slots are FileHeader.DataFileNames[1..4]; the split flags, the number of
+// windows in use and the zoom factors are the plot options (plot::PlotGlobals).
+struct AnalysisWindowState {
+  // What the section plot leaves per window: the shown ranges (distance at the left and right
+  // edge, time at the top and bottom), the plotted trace and sample ranges and the scroll
+  // offsets and steps. The units per pixel are plot::PlotGlobals.XUnitsPerPixel/YUnitsPerPixel
+  // of the window's slot.
+  PerWindow<plot::SectionWindowState> Win{};
+  // The profile plotted in each window.
+  PerWindow<double> WinProfileStart{};
+  PerWindow<float> WinTraceIncrement{};
+  PerWindow<float> WinTimeIncrement{};
+  PerWindow<float> WinMeanAmplitude{};
+  // The window's bitmap was re-created by the layout; its next plot sets the section up anew.
+  PerWindow<bool> WindowBitmapRenewed{};
+
+  // Names built from the primary file: the name after the last separator and its part before
+  // the first '.'.
+  std::string ActFileNameOnly;
+  std::string ActFileBaseName;
+  // Name filters of "procdata filter" for the primary and the second line.
+  std::string ProcNameFilter;
+  std::string ProcNameFilter2;
+  std::string SecondOpenKind;  // "secondraw", "secondproc" or "secondprocf"
+  std::string CoreFileName;
+  std::vector<CrossingPoint> CrossingPoints{CrossingPoint{}};  // entries 1..CrossingPointsCount
+  int32_t CrossingPointsCount = 0;
+  bool PlotScaleChanged = false;
+  // The zoom kept by "keep": zoom factors, the position of window 1's distance scroll bar and
+  // its distance offset.
+  float KeptXScale = 0;
+  float KeptYScale = 0;
+  int32_t KeptScrollPosition = 0;
+  double KeptScrollX = 0;
+
+  // Scrolling.
+  bool ScrollInProgress = false;
+  bool AutoScrollRunning = false;      // towards larger distances or the next file
+  bool AutoScrollLeftRunning = false;  // towards smaller distances or the previous file
+  bool AutoScrollActive = false;       // the autoscroll loop is running
+  bool AutoScrollStopRequested = false;  // a load, reset or close asked the running loop to end
+  bool PickDisplayReady = false;       // picks are drawn only once set
+
+  // Layout (pixels).
+  int32_t FrameMarginLeft = 1;
+  int32_t FrameMarginRight = 10;
+  int32_t FrameMarginTop = 20;
+  int32_t FrameMarginBottom = 20;
+  int32_t PanelsHeight = 0;
+  int32_t WindowAreaHeight = 0;
+  int32_t WindowAreaWidth = 0;
+  int32_t ColorBarWidth = 100;
+  int32_t ColorBarMaxHeight = 500;
+};
+
+// The 2D data analysis window's model.
+inline AnalysisWindowState AnalysisWindow;
+
+// The windows share the area one above the other or side by side.
+inline bool WindowsSplit() { return plot::PlotGlobals.VerticalSplit || plot::PlotGlobals.HorizontalSplit; }
+
 // Every instance above back to its start-up value.
 inline void ResetAnalysisState() {
   AnalysisSettings = {};
+  AnalysisWindow = {};
 }
 
 inline const bool AnalysisStateResetRegistered = platform::RegisterSharedStateReset(&ResetAnalysisState);

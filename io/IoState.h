@@ -101,6 +101,17 @@ inline GpsReferenceOffsetState GpsReferenceOffsets;
 
 namespace io {
 
+// Who receives the result of a conversion in the import dialog: caller 0 is the 2D data analysis
+// window, which loads ImportResultFileName into window ImportTarget (1 primary, 2 second line).
+struct ImportResultState {
+  int32_t ImportCaller = 0;
+  int32_t ImportTarget = 1;
+  std::string ImportResultFileName;
+};
+
+// The caller and result of the last import.
+inline ImportResultState ImportResult;
+
 // Every instance above back to its start-up value.
 inline void ResetIoState() {
   ImportSettings = {};
@@ -108,6 +119,7 @@ inline void ResetIoState() {
   AdConversionSettings = {};
   TraceHeaderDialog = {};
   headerimport::GpsReferenceOffsets = {};
+  ImportResult = {};
 }
 
 inline const bool IoStateResetRegistered = platform::RegisterSharedStateReset(&ResetIoState);

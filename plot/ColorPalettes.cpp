@@ -97,4 +97,13 @@ void SetColorTableFromPalette(const TColorPalette& palette) {
   }
 }
 
+void FillPaletteFromColorTable(platform::TPalette& palette) {
+  const TColorTable& table = Palettes.ColorTable;
+  for (int i = 10; i <= 245; ++i) {
+    palette.LogPalette[static_cast<size_t>(i)] = {table.Red[static_cast<size_t>(i - 10)],
+                                                  table.Green[static_cast<size_t>(i - 10)],
+                                                  table.Blue[static_cast<size_t>(i - 10)], 1};
+  }
+}
+
 }  // namespace plot

@@ -1,6 +1,7 @@
 #pragma once
 // The built-in colour palettes and the copy of a palette into the display colour table
 // (Palettes in PlotState.h).
+#include "platform/PaletteSurface.h"
 #include "plot/PlotState.h"
 
 namespace plot {
@@ -16,5 +17,9 @@ bool CreateStandardPalettes(bool write);
 // repeats entry 1, or is the total background colour when the plot options ask for the
 // background colour at sample value 0. Entries 129..256 are left alone.
 void SetColorTableFromPalette(const TColorPalette& palette);
+
+// The windows' logical palettes carry ColorTable entry i - 10 in entry i (10..245), flagged 1;
+// the other entries are left to the caller.
+void FillPaletteFromColorTable(platform::TPalette& palette);
 
 }  // namespace plot

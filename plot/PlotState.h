@@ -113,7 +113,7 @@ struct PlotOptionGlobals {
   bool VerticalSplit = false;
   bool HorizontalSplit = false;
   bool OverlaySplit = false;
-  int32_t DataSlotCount = 1;
+  int32_t DataSlotCount = 2;
 
   // --- Axis titles and units ----------------------------------------------------------------
   int32_t AxisLanguage = 0;       // 0 English, 1 German
@@ -206,6 +206,11 @@ struct PlotOptionControlState {
   EditControl IsolineValuesIncrementEdit;    // label step; empty: the level step
   CheckBoxControl UseSecColorForIkomp2;
   CheckBoxControl UseLayerShowColors;
+  // Profiles in windows 2 to 4 of the 2D data analysis window: "individual scale" scales
+  // their amplitude by the window's percent edit; "zoom sec.files" (items "yes", "no", "x",
+  // "y") tells which zoom factors of window 1 they follow.
+  CheckBoxControl IndividualScale;
+  int32_t SecondaryZoomBoxIndex = 0;
 
   // Elevations and the depth axis.
   CheckBoxControl UseTraceHeaderElevations;

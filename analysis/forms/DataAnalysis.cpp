@@ -1,11 +1,390 @@
+// The 2D data analysis window: its controls, its initial state, its palette, the recent-file
+// items and the load of a profile named on the command line.
 #include "analysis/forms/DataAnalysis.h"
+
+#include <QCheckBox>
+#include <QShowEvent>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "analysis/AnalysisState.h"
+#include "io/IoState.h"
+#include "io/forms/DataImport.h"
+#include "picks/PickState.h"
+#include "platform/qt/RadioGroup.h"
+#include "platform/qt/Win1252.h"
+#include "plot/ColorPalettes.h"
+#include "plot/PlotState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/CommandLine.h"
+#include "shell/state/ShellState.h"
 
 namespace analysis {
 
 TDataAnalysis* DataAnalysis = nullptr;
 
+namespace {
+
+QToolButton* ToolButton(QWidget* parent, const char* caption, const char* hint, bool checkable = false) {
+  auto* button = new QToolButton(parent);
+  button->setText(QString::fromLatin1(caption));
+  button->setToolTip(QString::fromLatin1(hint));
+  button->setCheckable(checkable);
+  return button;
+}
+
+QAction* MenuItem(QMenu* menu, const char* caption, bool checkable = false) {
+  QAction* item = menu->addAction(QString::fromLatin1(caption));
+  item->setCheckable(checkable);
+  return item;
+}
+
+// A tool panel that pushes the display windows down while it is shown.
+QFrame* ToolPanel(QWidget* parent, const char* name) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->hide();
+  return panel;
+}
+
+}  // namespace
+
 TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Sonvexw - 2D-dataanalysis"));
+  setCentralWidget(new QWidget(this));
+  BuildMenus();
+  BuildToolBar();
+  BuildToolPanels();
+  BuildDisplayWindows();
+  resize(1000, 680);
+  AppPalette = platform::TPalette::Create();
+}
+
+TDataAnalysis::~TDataAnalysis() = default;
+
+void TDataAnalysis::BuildMenus() {
+  file1 = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* open = file1->addMenu(QStringLiteral("Open"));
+  rohdata1 = MenuItem(open, "&rawdata");
+  procdata1 = MenuItem(open, "&procdata");
+  procdatafilter1 = MenuItem(open, "&procdata filter");
+  QMenu* second = file1->addMenu(QStringLiteral("Open &Second Line"));
+  rohdata2 = MenuItem(second, "&rawdata");
+  procdata2 = MenuItem(second, "&procdata");
+  procdatafilter2 = MenuItem(second, "&procdata filter");
+  QMenu* lines = file1->addMenu(QStringLiteral("Open 1.-4. Line"));
+  rohdata14 = MenuItem(lines, "&rawdata");
+  procdata14 = MenuItem(lines, "&procdata");
+  procdatafilter14 = MenuItem(lines, "procdata &filter");
+  import1 = MenuItem(file1, "&Import");
+  print1 = MenuItem(file1, "&Print");
+  exit1 = MenuItem(file1, "&Exit");
+  N2 = file1->addSeparator();
+  for (QAction* item : {rohdata1, procdata1, procdatafilter1, rohdata2, procdata2, procdatafilter2, rohdata14,
+                        procdata14, procdatafilter14, print1}) {
+    connect(item, &QAction::triggered, this, [this, item] { LoadDataClick(item); });
+  }
+  connect(import1, &QAction::triggered, this, &TDataAnalysis::import1Click);
+  connect(exit1, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* plotMenu = menuBar()->addMenu(QStringLiteral("&Plot"));
+  Plot2 = MenuItem(plotMenu, "&Plot");
+  Reset1 = MenuItem(plotMenu, "&Reset");
+  AutoscrollRight1 = MenuItem(plotMenu, "&Autoscroll-Right");
+  AutoscrollLeft1 = MenuItem(plotMenu, "Autoscroll-&Left");
+  AutoscrollStop1 = MenuItem(plotMenu, "Autoscroll-Stop");
+  Plot1 = new QAction(QStringLiteral("&Plot"), this);
+  N1DFilter1 = new QAction(QStringLiteral("filter"), this);
+  StaticCorrectionmuting1 = new QAction(QStringLiteral("trace processing"), this);
+  connect(Plot2, &QAction::triggered, this, [this] { SpeedButton6Click(Plot2); });
+  connect(Reset1, &QAction::triggered, this, [this] { Reset1Click(Reset1); });
+  connect(AutoscrollRight1, &QAction::triggered, this, [this] { SpeedButton1Click(AutoscrollRight1); });
+  connect(AutoscrollLeft1, &QAction::triggered, this, [this] { SpeedButton1Click(AutoscrollLeft1); });
+  connect(AutoscrollStop1, &QAction::triggered, this, [this] { SpeedButton3Click(AutoscrollStop1); });
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  ShowColorBars = MenuItem(view, "colorbars", true);
+  ShowAmplitudes = MenuItem(view, "amplitudes", true);
+  ImageInfo1 = MenuItem(view, "&FileInfo", true);
+  ImageInfo1->setChecked(true);
+  add2columdata1 = MenuItem(view, "2-column data", true);
+  crossingpoints1 = MenuItem(view, "crossing points", true);
+  SecondToPrimary = MenuItem(view, "2. line -> 1. line");
+  for (QAction* item : {ShowAmplitudes, add2columdata1, SecondToPrimary}) item->setVisible(false);
+  connect(ShowColorBars, &QAction::triggered, this, [this] { FormResize(ShowColorBars); });
+  connect(ImageInfo1, &QAction::triggered, this, [this] { FormResize(ImageInfo1); });
+}
+
+void TDataAnalysis::BuildToolBar() {
+  Panel1 = new QFrame(centralWidget());
+  auto* row = new QHBoxLayout(Panel1);
+  row->setContentsMargins(2, 2, 2, 2);
+  row->setSpacing(2);
+  SpeedButton24 = ToolButton(Panel1, "raw", "load the raw data file");
+  SpeedButton8 = ToolButton(Panel1, "proc", "load the processed data file");
+  SpeedButton25 = ToolButton(Panel1, "2.", "load the second line");
+  SpeedButton6 = ToolButton(Panel1, "plot", "replot actual line with actual zoom parameters");
+  SpeedButton10 = ToolButton(Panel1, "reset", "reset zoom and replot all lines", true);
+  SpeedButton12 = ToolButton(Panel1, "+", "increase zoom", true);
+  SpeedButton11 = ToolButton(Panel1, "-", "decrease zoom", true);
+  SpeedButton20 = ToolButton(Panel1, "keep", "keep the zoom values", true);
+  SpeedButton2 = ToolButton(Panel1, "<<", "autoscroll line to left", true);
+  SpeedButton3 = ToolButton(Panel1, "stop", "stop autoscroll", true);
+  SpeedButton1 = ToolButton(Panel1, ">>", "autoscroll line to right", true);
+  SpeedButton27 = ToolButton(Panel1, "<", "scroll one cut backwards");
+  SpeedButton26 = ToolButton(Panel1, ">", "scroll one cut forwards");
+  AutoScrollNextFile = ToolButton(Panel1, "file", "if active the autoscroll options are used to pass through all files of a project", true);
+  AutoScrollDelay = new QSpinBox(Panel1);
+  AutoScrollDelay->setRange(0, 500);
+  AutoScrollDelay->setToolTip(QStringLiteral("delay in ms"));
+  SpeedButton4 = ToolButton(Panel1, "2.->1.", "second line to actual line");
+  SpeedButton18 = ToolButton(Panel1, "next", "load the next file of the folder");
+  SpeedPick = ToolButton(Panel1, "pick", "picking", true);
+  SpeedLayerShow = ToolButton(Panel1, "layer", "layer show", true);
+  Speed3Comp = ToolButton(Panel1, "3C", "3-component analysis", true);
+  SpeedButton3->setChecked(true);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10, SpeedButton12, SpeedButton11,
+           SpeedButton20, SpeedButton2, SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile,
+           AutoScrollDelay, SpeedButton18, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp}) {
+    row->addWidget(control);
+  }
+  row->addStretch();
+  // The quick loads, the exchange of the lines and the pick, layer-show and 3-component tools
+  // come with their tools; until then their buttons keep their state hidden.
+  for (QToolButton* button : {SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton4, SpeedPick, SpeedLayerShow,
+                              Speed3Comp}) {
+    button->hide();
+  }
+  connect(SpeedButton18, &QToolButton::clicked, this, [this] { AutoScrollFileStep(true); });
+  connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(SpeedButton6); });
+  connect(SpeedButton10, &QToolButton::clicked, this, [this] { Reset1Click(SpeedButton10); });
+  connect(SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(SpeedButton12); });
+  connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton12Click(SpeedButton11); });
+  for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton26, SpeedButton27}) {
+    connect(button, &QToolButton::clicked, this, [this, button] { SpeedButton1Click(button); });
+  }
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
+  for (QToolButton* button : {SpeedPick, SpeedLayerShow, Speed3Comp}) {
+    connect(button, &QToolButton::toggled, this, [this] { UpdatePlotHost(); });
+  }
+}
+
+void TDataAnalysis::BuildToolPanels() {
+  QWidget* client = centralWidget();
+  HyperbelPanel = ToolPanel(client, "HyperbelPanel");
+  PickPanel = ToolPanel(client, "PickPanel");
+  PickUse3DPicks = new QCheckBox(QStringLiteral("use 3D picks"), PickPanel);
+  CMPProcessingPanel = ToolPanel(client, "CMPProcessingPanel");
+  LayerShowPanel = ToolPanel(client, "LayerShowPanel");
+  CommentMarkerPanel = ToolPanel(client, "CommentMarkerPanel");
+  GPSSynchronizationPanel = ToolPanel(client, "GPSSynchronizationPanel");
+  ThreeCompPanel = ToolPanel(client, "ThreeCompPanel");
+  auto* threeComp = new QHBoxLayout(ThreeCompPanel);
+  ThreeCompSortBox = new platform::RadioGroup(QStringLiteral("sorting"), ThreeCompPanel);
+  ThreeCompSortBox->SetItems({QStringLiteral("ensembles"), QStringLiteral("components")});
+  ThreeCompSortBox->SetColumns(2);
+  ThreeCompSortBox->SetItemIndex(0);
+  ThreeCompColorTransfer = new QCheckBox(QStringLiteral("color transfer"), ThreeCompPanel);
+  threeComp->addWidget(ThreeCompSortBox);
+  threeComp->addWidget(ThreeCompColorTransfer);
+  Add2ColumData = new platform::ImageControl(client);
+  Add2ColumData->hide();
+  for (QCheckBox* box : {PickUse3DPicks, ThreeCompColorTransfer}) {
+    connect(box, &QCheckBox::toggled, this, [this] { UpdatePlotHost(); });
+  }
+  connect(ThreeCompSortBox, &platform::RadioGroup::Clicked, this, [this] { UpdatePlotHost(); });
+  connect(add2columdata1, &QAction::toggled, this, [this] { UpdatePlotHost(); });
+}
+
+void TDataAnalysis::BuildDisplayWindows() {
+  QWidget* client = centralWidget();
+  for (int n = 1; n <= AnalysisWindowCount; ++n) {
+    Images[n] = new platform::ImageControl(client);
+    Images[n]->setObjectName(QStringLiteral("Image%1").arg(n));
+    WorkImages[n] = std::make_unique<platform::QtPicture>();
+    InfoLabels[n] = new QLabel(client);
+    HorScrollBars[n] = new QScrollBar(Qt::Horizontal, client);
+    VerScrollBars[n] = new QScrollBar(Qt::Vertical, client);
+    ColorBarsImages[n] = new platform::ImageControl(client);
+    ColorBarsImages[n]->hide();
+    for (QScrollBar* bar : {HorScrollBars[n], VerScrollBars[n]}) {
+      bar->setPageStep(1);
+      bar->setSingleStep(1);
+      bar->setMaximum(0);
+    }
+    if (n >= 2) {
+      ManScalings[n] = new QSpinBox(client);
+      ManScalings[n]->setRange(1, 10000);
+      ManScalings[n]->setValue(100);
+      ManScalings[n]->setSuffix(QStringLiteral(" %"));
+      ManScalings[n]->hide();
+    }
+  }
+  WorkingInfoPanel = new QFrame(client);
+  auto* info = new QHBoxLayout(WorkingInfoPanel);
+  info->setContentsMargins(0, 0, 0, 0);
+  WorkingInfo = new QLabel(QStringLiteral("working info"), WorkingInfoPanel);
+  ActScrollPosition = new QLabel(WorkingInfoPanel);
+  info->addWidget(WorkingInfo);
+  info->addWidget(ActScrollPosition, 1);
+  ImageShowSize = new platform::ImageControl(client);
+
+  // The bars report a change once the user lets go of them; dragging moves no window.
+  const auto connectBar = [this](QScrollBar* bar, auto handler) {
+    bar->setTracking(false);
+    connect(bar, &QScrollBar::actionTriggered, this, [this, bar, handler](int action) {
+      if (syncingBars_ || action != QAbstractSlider::SliderMove) return;
+      (this->*handler)(bar, ScrollCode::Track);
+    });
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar, handler] {
+      if (syncingBars_) return;
+      (this->*handler)(bar, ScrollCode::EndScroll);
+    });
+  };
+  connectBar(HorScrollBars[1], &TDataAnalysis::HorScrollBar1Scroll);
+  connectBar(HorScrollBars[2], &TDataAnalysis::HorScrollBar2Scroll);
+  connectBar(VerScrollBars[1], &TDataAnalysis::VerScrollBar1Scroll);
+  connectBar(VerScrollBars[2], &TDataAnalysis::VerScrollBar2Scroll);
+}
+
+void TDataAnalysis::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TDataAnalysis::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize(this);
+}
+
+void TDataAnalysis::closeEvent(QCloseEvent* event) {
+  StopAutoScrollBeforeLoad();
+  QMainWindow::closeEvent(event);
+}
+
+void TDataAnalysis::FormShow() {
+  const AnalysisSettingsState& stored = AnalysisSettings;
+  SetInitialValues();
+  if (stored.DataAnalysisWindowWidth > 0 && stored.DataAnalysisWindowHeight > 0) {
+    resize(stored.DataAnalysisWindowWidth, stored.DataAnalysisWindowHeight);
+  }
+  if (!shell::Globals.Quick2DMode) RebuildRecentFileItems();
+  CreateAppPalette(AppPalette, 0);
+  // A profile named on the command line becomes the primary profile.
+  shell::GlobalState& g = shell::Globals;
+  if (g.StartupImportFormat == 0 && (g.StartupDataFileKind == 1 || g.StartupDataFileKind == 2)) {
+    g.StartupDataFileKind = 0;
+    LoadStartupProfile(shell::CommandLineArgument(1));
+  }
+}
+
+void TDataAnalysis::SetInitialValues() {
+  AnalysisWindowState& w = AnalysisWindow;
+  w.CrossingPointsCount = 0;
+  for (int n = 1; n <= AnalysisWindowCount; ++n) {
+    Images[n]->hide();
+    InfoLabels[n]->hide();
+  }
+  ThreeCompPanel->hide();
+  ShowColorBars->setChecked(AnalysisSettings.ShowColorBars);
+  ShowAmplitudes->setChecked(AnalysisSettings.ShowAmplitudes);
+  GetVisiblePanelsHeight(w.PanelsHeight);
+  w.WindowAreaHeight = std::max(0, height() - w.PanelsHeight - w.FrameMarginTop - w.FrameMarginBottom);
+  w.WindowAreaWidth = width() - w.FrameMarginLeft - w.FrameMarginRight;
+  for (QToolButton* button : {SpeedPick, Speed3Comp}) button->setChecked(false);
+  w.AutoScrollRunning = false;
+  w.AutoScrollLeftRunning = false;
+  GenerateBoxSizes(true, Reset1);
+  for (std::string& name : shell::FileHeader.DataFileNames) name.clear();
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.NumberOfTraces = 0;
+  h.NumberOfSamples = 0;
+  h.TraceIncrement = 0;
+  h.TimeIncrement = 0;
+  PickPanel->setEnabled(SpeedPick->isChecked());
+  UpdatePlotHost();
+}
+
+void TDataAnalysis::GetVisiblePanelsHeight(int32_t& height) {
+  const QWidget* client = centralWidget();
+  height = this->height() - client->height() + Panel1->height();
+  for (const QWidget* panel : {static_cast<QWidget*>(HyperbelPanel), static_cast<QWidget*>(PickPanel),
+                               static_cast<QWidget*>(CMPProcessingPanel), static_cast<QWidget*>(LayerShowPanel),
+                               static_cast<QWidget*>(CommentMarkerPanel),
+                               static_cast<QWidget*>(GPSSynchronizationPanel), static_cast<QWidget*>(ThreeCompPanel)}) {
+    if (!panel->isHidden()) height += panel->height();
+  }
+  if (!Add2ColumData->isHidden() && add2columdata1->isChecked()) height += Add2ColumData->height();
+}
+
+void TDataAnalysis::CreateAppPalette(std::optional<platform::TPalette>& App_Palette, int32_t) {
+  platform::TPalette palette;
+  for (int i = 0; i < platform::kPaletteSize; ++i) palette.LogPalette[static_cast<size_t>(i)] = {255, 255, 255, 1};
+  plot::FillPaletteFromColorTable(palette);
+  OldPalette = App_Palette;
+  App_Palette = palette;
+  dpb1_.SetPalette(App_Palette->LogPalette);
+}
+
+void TDataAnalysis::UpdatePlotHost() {
+  plot::PlotHostState& host = plot::PlotHost;
+  host.SpeedPickDown = SpeedPick->isChecked();
+  host.SpeedLayerShowDown = SpeedLayerShow->isChecked();
+  host.ThreeCompMode = Speed3Comp->isChecked();
+  host.ThreeCompSortBoxIndex = ThreeCompSortBox->ItemIndex();
+  host.PickUse3DPicks = PickUse3DPicks->isChecked();
+  host.ThreeCompColorTransfer = ThreeCompColorTransfer->isChecked();
+  host.Add2ColumnDataChecked = add2columdata1->isChecked();
+}
+
+void TDataAnalysis::OldFileAct(const std::string& Datei) {
+  if (shell::Globals.Quick2DMode) return;
+  std::array<std::string, 5>& files = AnalysisSettings.OldFiles;
+  // The path moves to the front; the entries before its old place move one down.
+  int32_t place = 4;
+  for (int32_t i = 1; i <= 3; ++i) {
+    if (files[static_cast<size_t>(i)] == Datei) {
+      place = i;
+      break;
+    }
+  }
+  for (int32_t i = place; i > 1; --i) files[static_cast<size_t>(i)] = files[static_cast<size_t>(i - 1)];
+  files[1] = Datei;
+  RebuildRecentFileItems();
+}
+
+void TDataAnalysis::RebuildRecentFileItems() {
+  for (QAction*& item : OldFileItems) {
+    delete item;
+    item = nullptr;
+  }
+  for (int32_t n = 1; n <= 4; ++n) {
+    const std::string& path = AnalysisSettings.OldFiles[static_cast<size_t>(n)];
+    if (path.empty()) continue;
+    QAction* item = file1->addAction(platform::FromWin1252("&" + std::to_string(n) + " " + path));
+    connect(item, &QAction::triggered, this, [this, item] { LoadDataClick(item); });
+    OldFileItems[static_cast<size_t>(n)] = item;
+  }
+}
+
+void TDataAnalysis::import1Click() {
+  const shell::GlobalState& g = shell::Globals;
+  if (g.Quick2DMode || g.CrossholeMode) return;  // the quick load of those editions comes with them
+  SpeedButton24->setText(QStringLiteral("import"));
+  io::ImportResult.ImportCaller = 0;
+  if (io::DataImport == nullptr) return;
+  io::DataImport->setWindowModality(Qt::ApplicationModal);
+  io::DataImport->show();
 }
 
 }  // namespace analysis

@@ -1,14 +1,218 @@
 #pragma once
-// 2D data analysis window. One instance exists from start-up on; it stays hidden until it is shown.
+// 2D data analysis window: up to four profiles, each in a display window of its own (window 1
+// the primary profile, window 2 the second line, windows 3 and 4 the further split windows).
+// One instance exists from start-up on; it stays hidden until it is shown.
+//
+// The model the handlers share is AnalysisWindow (analysis/AnalysisState.h) with the data-file
+// slots FileHeader.DataFileNames[1..4] and the split and zoom state of plot::PlotGlobals.
+// Handlers take the control that triggered them as Sender, as the menu items and buttons that
+// share a handler are told apart by it.
 #include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/PaletteSurface.h"
+#include "platform/qt/ImageControl.h"
+#include "platform/qt/QtPicture.h"
+#include "plot/SectionWindow.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QSpinBox;
+class QToolButton;
+
+namespace platform {
+class RadioGroup;
+}
 
 namespace analysis {
+
+// Scroll notifications of a scroll bar: line and page steps, a jump, the thumb being dragged
+// (Track), and the end of a scroll action.
+enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, Position, Track, Top, Bottom, EndScroll };
 
 class TDataAnalysis : public QMainWindow {
   Q_OBJECT
 
  public:
   explicit TDataAnalysis(QWidget* parent = nullptr);
+  ~TDataAnalysis() override;
+
+  // --- Menus ---------------------------------------------------------------------------------
+  QMenu* file1;
+  QAction* rohdata1;
+  QAction* procdata1;
+  QAction* procdatafilter1;
+  QAction* rohdata2;
+  QAction* procdata2;
+  QAction* procdatafilter2;
+  QAction* rohdata14;
+  QAction* procdata14;
+  QAction* procdatafilter14;
+  QAction* import1;
+  QAction* print1;
+  QAction* exit1;
+  QAction* N2;  // separator before the recent files
+  std::array<QAction*, 5> OldFileItems{};  // recent files 1..4, null when not listed
+  QAction* Plot2;   // "&Plot": replot with the current zoom
+  QAction* Plot1;   // the replot of all windows that the handlers pass on
+  QAction* Reset1;  // "&Reset"
+  QAction* AutoscrollRight1;
+  QAction* AutoscrollLeft1;
+  QAction* AutoscrollStop1;
+  QAction* ShowColorBars;
+  QAction* ShowAmplitudes;
+  QAction* ImageInfo1;  // "&FileInfo": the info labels above the windows
+  QAction* add2columdata1;
+  QAction* crossingpoints1;
+  QAction* SecondToPrimary;
+  // The Senders with which the filter and the trace-processing windows hand their result back.
+  QAction* N1DFilter1;
+  QAction* StaticCorrectionmuting1;
+
+  // --- Top tool bar and tool panels ------------------------------------------------------------
+  QFrame* Panel1;
+  QToolButton* SpeedButton6;   // replot
+  QToolButton* SpeedButton10;  // reset
+  QToolButton* SpeedButton12;  // increase zoom
+  QToolButton* SpeedButton11;  // decrease zoom
+  QToolButton* SpeedButton20;  // keep the zoom
+  QToolButton* SpeedButton1;   // autoscroll to the right
+  QToolButton* SpeedButton2;   // autoscroll to the left
+  QToolButton* SpeedButton3;   // stop autoscroll
+  QToolButton* SpeedButton26;  // one step forwards
+  QToolButton* SpeedButton27;  // one step backwards
+  QToolButton* AutoScrollNextFile;
+  QSpinBox* AutoScrollDelay;
+  QToolButton* SpeedButton24;  // quick load of the primary profile: caption is the last kind
+  QToolButton* SpeedButton8;
+  QToolButton* SpeedButton25;  // quick load of the second line
+  QToolButton* SpeedButton4;   // second line to primary
+  QToolButton* SpeedButton18;  // next file of the folder
+  QToolButton* SpeedPick;
+  QToolButton* SpeedLayerShow;
+  QToolButton* Speed3Comp;
+  QFrame* ThreeCompPanel;
+  platform::RadioGroup* ThreeCompSortBox;  // "ensembles", "components"
+  QCheckBox* ThreeCompColorTransfer;
+  QFrame* PickPanel;
+  QCheckBox* PickUse3DPicks;
+  QFrame* HyperbelPanel;
+  QFrame* CMPProcessingPanel;
+  QFrame* LayerShowPanel;
+  QFrame* CommentMarkerPanel;
+  QFrame* GPSSynchronizationPanel;
+  platform::ImageControl* Add2ColumData;  // two-column data strip
+
+  // --- Display windows 1..4 (index 0 unused) ---------------------------------------------------
+  std::array<platform::ImageControl*, 5> Images{};
+  std::array<std::unique_ptr<platform::QtPicture>, 5> WorkImages{};  // without temporary marks
+  std::array<QLabel*, 5> InfoLabels{};
+  std::array<QScrollBar*, 5> HorScrollBars{};
+  std::array<QScrollBar*, 5> VerScrollBars{};
+  std::array<platform::ImageControl*, 5> ColorBarsImages{};
+  std::array<QSpinBox*, 5> ManScalings{};  // windows 2..4: percent of the plot scale
+  QFrame* WorkingInfoPanel;
+  QLabel* WorkingInfo;
+  QLabel* ActScrollPosition;
+  platform::ImageControl* ImageShowSize;  // which part of the profile is in view
+
+  // --- Handlers ------------------------------------------------------------------------------
+  void FormShow();
+  void SetInitialValues();
+  void GetVisiblePanelsHeight(int32_t& height);
+  void CreateAppPalette(std::optional<platform::TPalette>& App_Palette, int32_t icode);
+  void LoadDataClick(QObject* Sender);
+  void OldFileAct(const std::string& Datei);
+  void import1Click();
+  void GenerateBoxSizes(bool ResetImageBitmap, QObject* Sender);
+  void FormResize(QObject* Sender);
+  void Reset1Click(QObject* Sender);
+  void SpeedButton6Click(QObject* Sender);
+  void SpeedButton12Click(QObject* Sender);
+  void HorScrollBar1Scroll(QObject* Sender, ScrollCode code);
+  void HorScrollBar2Scroll(QObject* Sender, ScrollCode code);
+  void VerScrollBar1Scroll(QObject* Sender, ScrollCode code);
+  void VerScrollBar2Scroll(QObject* Sender, ScrollCode code);
+  void SpeedButton1Click(QObject* Sender);
+  void SpeedButton3Click(QObject* Sender);
+  // The kept zoom: "keep" stores the zoom, and the kept zoom is applied again.
+  void savezoomvalues1Click(QObject* Sender);
+  void getzoomvalues1Click(QObject* Sender);
+
+  // Draws display window `window` (1..4) with the profile of `dataFile` and its overlays.
+  // headerOptions asks for the header's plot settings when the plot options say "each primary
+  // file"; newFile marks a newly loaded primary profile; scrollStep redraws only what a scroll
+  // moved; replot redraws the whole window at its current scroll offsets.
+  void PlotDataAndOverlaysIntoImage(int32_t window, const std::string& dataFile, bool headerOptions, bool newFile,
+                                    bool scrollStep = false, bool replot = false);
+
+  // The Down state of the tool buttons the plot engine reads, mirrored into plot::PlotHost.
+  void UpdatePlotHost();
+
+  // Scroll-bar state that the section plot of window n reads and writes.
+  plot::ScrollBarState& HorzBar(int32_t n) { return horzBars_[static_cast<std::size_t>(n)]; }
+  plot::ScrollBarState& VertBar(int32_t n) { return vertBars_[static_cast<std::size_t>(n)]; }
+
+  std::optional<platform::TPalette> AppPalette;
+  std::optional<platform::TPalette> OldPalette;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildToolPanels();
+  void BuildDisplayWindows();
+  void RebuildRecentFileItems();
+
+  // Loading (one file into window 1 or 2, 1.-4. line, reload, print, import, replot, recent).
+  bool IsSenderOneOf(QObject* Sender, std::initializer_list<QObject*> controls) const;
+  void LoadOneFile(QObject* Sender);
+  void LoadOneToFourLines(QObject* Sender);
+  void ReloadAllWindows();
+  void ReplotAllWindows();
+  void LoadImportResult();
+  void LoadRecentFile(QObject* Sender);
+  void LoadStartupProfile(const std::string& path);
+  bool AskProcNameFilter(std::string& filter, std::string& dialogFilter);
+  void PlotWindow(int32_t window, bool headerOptions, bool newFile);
+  void SwitchOffThreeCompAndGps();
+  void ClearActualPicks();
+  void StopAutoScrollBeforeLoad();
+
+  // Plotting.
+  plot::SectionWindowControls ControlsOf(int32_t window);
+  void ShowWindowInfoLabel(int32_t window);
+  void SwitchToOverlayPalette();
+  void SwitchToWindowPalette(int32_t windowPaletteIndex);
+  void DrawSplitColorBar(int32_t window);
+
+  // Scrolling.
+  bool Synchronised() const;
+  void ReplotWindowAfterScroll(int32_t window);
+  void SetScrollBarPosition(QScrollBar* bar, plot::ScrollBarState& state, int32_t position);
+  void SyncScrollBarWidgets();
+  void ShowScrollPosition();
+  void ScrollProfileStep(bool forwards);
+  bool AutoScrollFileStep(bool forwards);
+
+  std::array<plot::ScrollBarState, 5> horzBars_{};
+  std::array<plot::ScrollBarState, 5> vertBars_{};
+  std::array<platform::QtPicture, 5> windowBitmaps_;  // WindowBitmaps[1..4]
+  platform::PaletteSurface dpb1_;      // point picture with the window palette
+  platform::PaletteSurface dpbHelp1_;  // raw point cells of auto interpolation
+  bool syncingBars_ = false;
 };
 
 // The one instance, created at start-up.

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,16 +19,6 @@
 namespace shell {
 
 TInputQueryForm* InputQueryForm = nullptr;
-
-bool InputQueryText(const std::string& caption, const std::string& prompt, std::string& value) {
-  QInputDialog dialog(QApplication::activeWindow());
-  dialog.setWindowTitle(platform::FromWin1252(caption));
-  dialog.setLabelText(platform::FromWin1252(prompt));
-  dialog.setTextValue(platform::FromWin1252(value));
-  if (dialog.exec() != QDialog::Accepted) return false;
-  value = platform::ToWin1252(dialog.textValue());
-  return true;
-}
 
 namespace {
 

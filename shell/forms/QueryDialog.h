@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/qt/TextQuery.h"
 #include "shell/forms/ShellFormsState.h"
 
 class QCheckBox;
@@ -26,10 +27,8 @@ class RadioGroup;
 
 namespace shell {
 
-// Shows a one-line text question with `caption`, `prompt` and the current `value` (8-bit
-// texts). OK stores the entered text into `value` and gives true; Cancel gives false and leaves
-// `value` unchanged.
-bool InputQueryText(const std::string& caption, const std::string& prompt, std::string& value);
+// The one-line text question lives with the Qt platform layer, so that every window can ask it.
+using platform::InputQueryText;
 
 // Largest number of traces or samples in one direction of a 3D data set held for display.
 inline constexpr int32_t Max3DPointsPerDirection = 8192;

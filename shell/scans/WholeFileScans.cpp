@@ -22,16 +22,26 @@ void CalcMeanAmplitudeAndAutoScale(const std::string& dataFile, float& meanAmpli
   float maximum = 0;
   bool first = true;
   const bool opened = ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t) {
-    for (int32_t i = 1; i <= n; ++i) {
-      const float x = Traces.TraceBuffer[i];
-      if (first) {
-        minimum = maximum = x;
-        first = false;
-      }
-      sum += std::fabs(x);
-      minimum = std::min(minimum, x);
-      maximum = std::max(maximum, x);
+    if (n < 1) return;
+    const float* samples = Traces.TraceBuffer.data();
+    if (first) {
+      minimum = maximum = samples[1];
+      first = false;
     }
+    // Local copies, so that the loop keeps them in registers (the references might alias the
+    // samples); the sum keeps its order.
+    double traceSum = sum;
+    float traceMin = minimum;
+    float traceMax = maximum;
+    for (int32_t i = 1; i <= n; ++i) {
+      const float x = samples[i];
+      traceSum += std::fabs(x);
+      traceMin = std::min(traceMin, x);
+      traceMax = std::max(traceMax, x);
+    }
+    sum = traceSum;
+    minimum = traceMin;
+    maximum = traceMax;
   });
   if (!opened) return;
   if (FileHeader.NumberOfTraces > 0 && n > 0) {
@@ -76,17 +86,25 @@ void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, in
   double sum = 0;
   if (first >= 1 && last >= first) {
     ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t) {
+      const float* samples = Traces.TraceBuffer.data();
       double mean = 0;
-      for (int32_t i = first; i <= last; ++i) mean += Traces.TraceBuffer[i];
+      for (int32_t i = first; i <= last; ++i) mean += samples[i];
       mean /= (last - first + 1);
+      // Local copies, kept in registers; the sums keep their order.
+      int64_t traceCrossings = 0;
+      float traceMax = maxAmplitude;
+      double traceSum = sum;
       float previous = 0;
       for (int32_t i = first; i <= last; ++i) {
-        const float x = static_cast<float>(Traces.TraceBuffer[i] - mean);
-        if (i > 1 && (x >= 0) != (previous >= 0)) ++crossings;
-        maxAmplitude = std::max(maxAmplitude, std::fabs(x));
-        sum += std::fabs(x);
+        const float x = static_cast<float>(samples[i] - mean);
+        traceCrossings += i > 1 && (x >= 0) != (previous >= 0) ? 1 : 0;
+        traceMax = std::max(traceMax, std::fabs(x));
+        traceSum += std::fabs(x);
         previous = x;
       }
+      crossings += traceCrossings;
+      maxAmplitude = traceMax;
+      sum = traceSum;
     });
   }
   if (crossings > 0) {
@@ -146,16 +164,18 @@ void DetectTraceJumps(const std::string& dataFile, double factor, bool& failed) 
   // and the list.
   std::vector<float> current(SampleArraySize, 0.0f);
   std::vector<float> previous(SampleArraySize, 0.0f);
-  auto filtered = [](const std::vector<float>& trace, int32_t i) {
-    return i + 5 <= MaxNumberOfSamples ? trace[i + 5] : trace[i];
-  };
+  // Samples up to MaxNumberOfSamples - 5 compare their fifth successor, the rest themselves.
+  const int32_t shifted = std::min(n, MaxNumberOfSamples - 5);
   std::vector<double> differences(1, 0.0);
   differences.reserve(static_cast<size_t>(FileHeader.NumberOfTraces) + 1);
   for (int32_t t = 1; t <= FileHeader.NumberOfTraces; ++t) {
     if (!ReadTrace(file, std::span<float>(current), n)) break;
     double difference = 0;
     if (t > 1) {
-      for (int32_t i = 1; i <= n; ++i) difference += std::fabs(filtered(current, i) - filtered(previous, i));
+      const float* c = current.data();
+      const float* p = previous.data();
+      for (int32_t i = 1; i <= shifted; ++i) difference += std::fabs(c[i + 5] - p[i + 5]);
+      for (int32_t i = shifted + 1; i <= n; ++i) difference += std::fabs(c[i] - p[i]);
       difference /= n;
     }
     differences.push_back(difference);

@@ -31,6 +31,7 @@
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
 #include "shell/forms/GlobalSettingsForm.h"
@@ -264,7 +265,9 @@ TEST_F(MainWindowTest, FirstActivationDispatchesTheCommandLineFileByItsExtension
     SonvexWin->FormActivate();
     EXPECT_EQ(closer.ShownClass(), "analysis::TDataAnalysis");
     EXPECT_EQ(Globals.StartupImportFormat, c.importFormat);
-    EXPECT_EQ(Globals.StartupDataFileKind, c.dataFileKind);
+    // The 2D window has taken a profile as its primary profile and cleared the kind.
+    EXPECT_EQ(Globals.StartupDataFileKind, 0);
+    EXPECT_EQ(FileHeader.DataFileNames[1], c.dataFileKind != 0 ? c.file : "");
     EXPECT_EQ(plot::PlotGlobals.Dewow, c.displayFilters);
     EXPECT_EQ(plot::PlotGlobals.EnergyDecay, c.displayFilters);
     EXPECT_EQ(plot::PlotGlobals.DewowWindow, c.displayFilters ? 2.0F : 0.0F);
@@ -272,6 +275,7 @@ TEST_F(MainWindowTest, FirstActivationDispatchesTheCommandLineFileByItsExtension
   }
 
   // A dewow window already set stays.
+  prompter_.Clear();  // the profiles above do not exist
   SetCommandLineArguments({"Sonvexw", "/data/line1.rd3"});
   Globals.FirstActivation = true;
   plot::PlotGlobals.DewowWindow = 5;

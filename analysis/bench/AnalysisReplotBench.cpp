@@ -1,0 +1,181 @@
+// The 2D data analysis window at 1600 x 1000 with the same 10,000-trace by 1,024-sample float
+// profile in four windows one above the other: the replot of all four windows beside
+// ReadTrace over the traces they show (4 x 10,000), and a scroll step of window 1 with the
+// automatic scale on, counted in bytes read beside the bytes of the traces it shows. Both
+// figures of each pair come from the same run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QToolButton>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "analysis/AnalysisState.h"
+#include "analysis/forms/DataAnalysis.h"
+#include "platform/RecordFile.h"
+#include "plot/ColorPalettes.h"
+#include "plot/PlotHeaderServices.h"
+#include "plot/PlotOptionState.h"
+#include "plot/PlotState.h"
+#include "shell/profile/FileHeaderDefaults.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/state/ShellState.h"
+
+namespace {
+
+constexpr int32_t kTraces = 10000;
+constexpr int32_t kSamples = 1024;
+
+using Clock = std::chrono::steady_clock;
+double Milliseconds(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Bytes the process has read through read calls so far (the page cache included).
+int64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  int64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return 0;
+}
+
+// The profile in a temporary project, written once.
+const std::string& BenchProfile() {
+  static std::string path;
+  if (!path.empty()) return path;
+  const auto project = std::filesystem::temp_directory_path() / "sv_analysis_replot_bench";
+  std::filesystem::create_directories(project / "PROCDATA");
+  shell::Globals.ProjectDir = project.string();
+  path = (project / "PROCDATA" / "LINE1.00T").string();
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  shell::SetFileHeaderDefaults();
+  h.NumberOfTraces = kTraces;
+  h.HeaderTraceCount = kTraces;
+  h.NumberOfSamples = kSamples;
+  h.DataFormat = 3;
+  h.TraceIncrement = 1;
+  h.TimeIncrement = 1;
+  h.TimeRange = kSamples;
+  h.ProfileDirection = "X";
+  h.ProfileConstant = "Y";
+  h.XStart = 0;
+  h.XEnd = kTraces - 1;
+  h.PlotMode = "Pointmode";
+  h.PlotScale = 1;
+  h.TimeDimension = "ns";
+  h.DistanceDimension = "METER";
+  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
+  shell::WriteFileHeader(false);
+  platform::RecordFile file;
+  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
+  shell::SampleArray trace{};
+  for (int32_t t = 1; t <= kTraces; ++t) {
+    for (int32_t s = 1; s <= kSamples; ++s) {
+      trace[static_cast<size_t>(s)] = static_cast<float>(2000.0 * std::sin(0.01 * t + 0.05 * s) * std::exp(-0.002 * s));
+    }
+    shell::ClearTraceRecord();
+    bool failed = false;
+    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, kSamples, "", 0, failed);
+  }
+  file.Close();
+  return path;
+}
+
+double ReadMilliseconds(int32_t traces) {
+  const auto start = Clock::now();
+  platform::RecordFile file;
+  file.Open(BenchProfile(), platform::OpenMode::ReadOnly, shell::TraceRecordLength());
+  for (int32_t t = 1; t <= traces; ++t) shell::ReadTrace(file, shell::Traces.TraceBuffer, kSamples);
+  benchmark::DoNotOptimize(shell::Traces.TraceBuffer.data());
+  file.Close();
+  return Milliseconds(start);
+}
+
+// The window with the profile loaded into all four windows, one above the other.
+analysis::TDataAnalysis& LoadedWindow() {
+  static analysis::TDataAnalysis* window = nullptr;
+  if (window != nullptr) return *window;
+  plot::InstallPlotHeaderServices();
+  plot::InitPlotOptionDefaults();
+  plot::CreateStandardPalettes(false);
+  plot::PlotOptionControls.Exists = true;
+  BenchProfile();
+  window = new analysis::TDataAnalysis();
+  analysis::DataAnalysis = window;
+  window->resize(1600, 1000);
+  window->show();
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  g.VerticalSplit = true;
+  g.ShowSecondLine = true;
+  g.DataSlotCount = 4;
+  for (size_t n = 1; n <= 4; ++n) shell::FileHeader.DataFileNames[n] = BenchProfile();
+  window->Reset1Click(window->Reset1);
+  return *window;
+}
+
+void BM_ReplotFourWindowsVersusReadTrace(benchmark::State& state) {
+  analysis::TDataAnalysis& window = LoadedWindow();
+  double plotMs = 0;
+  double readMs = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    window.LoadDataClick(window.Plot1);
+    plotMs += Milliseconds(start);
+    readMs += ReadMilliseconds(4 * kTraces);
+    ++runs;
+  }
+  state.counters["replot_ms"] = plotMs / static_cast<double>(runs);
+  state.counters["read_ms"] = readMs / static_cast<double>(runs);
+  state.counters["replot_per_read"] = plotMs / readMs;
+}
+BENCHMARK(BM_ReplotFourWindowsVersusReadTrace)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Window 1 zoomed 4 times in distance with the automatic scale on; each step moves its bar by
+// one position (there and back).
+void BM_ScrollStepWithAutoScaleReads(benchmark::State& state) {
+  analysis::TDataAnalysis& window = LoadedWindow();
+  plot::PlotOptionControls.AutoScale.Checked = true;
+  for (int i = 0; i < 15; ++i) window.SpeedButton12Click(window.SpeedButton12);
+  QScrollBar* bar = window.HorScrollBars[1];
+  int64_t bytes = 0;
+  int64_t shownBytes = 0;
+  int64_t runs = 0;
+  bool forwards = true;
+  for (auto _ : state) {
+    const int64_t before = BytesRead();
+    bar->setValue(bar->value() + (forwards ? 1 : -1));
+    bytes += BytesRead() - before;
+    const plot::SectionWindowState& s = analysis::AnalysisWindow.Win[1];
+    shownBytes += int64_t{s.LastTrace - s.FirstTrace + 1} * shell::TraceRecordLength();
+    forwards = !forwards;
+    ++runs;
+  }
+  plot::PlotOptionControls.AutoScale.Checked = false;
+  state.counters["read_MB_per_step"] = static_cast<double>(bytes) / 1e6 / static_cast<double>(runs);
+  state.counters["shown_MB"] = static_cast<double>(shownBytes) / 1e6 / static_cast<double>(runs);
+  state.counters["read_per_shown"] = static_cast<double>(bytes) / static_cast<double>(shownBytes);
+}
+BENCHMARK(BM_ScrollStepWithAutoScaleReads)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

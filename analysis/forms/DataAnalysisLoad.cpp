@@ -1,0 +1,337 @@
+// LoadDataClick: loads profiles into the data-file slots of the 2D data analysis window and
+// replots its display windows. The Sender tells what to do: one file into window 1 or 2, one
+// to four lines, a reload or replot of all windows, the print preparation, an import result or
+// a recent file.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+#include <algorithm>
+
+#include "analysis/AnalysisState.h"
+#include "analysis/CrossingPoints.h"
+#include "analysis/forms/DataAnalysis.h"
+#include "io/IoState.h"
+#include "picks/PickState.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompter.h"
+#include "platform/qt/TextQuery.h"
+#include "platform/qt/Win1252.h"
+#include "plot/PlotChecks.h"
+#include "plot/PlotState.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderPack.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/project/FileNameRoutines.h"
+#include "shell/project/ProjectTree.h"
+#include "shell/scans/DataFilesInMemoryCopies.h"
+#include "shell/scans/TraceLookups.h"
+#include "shell/state/ShellState.h"
+
+namespace analysis {
+namespace {
+
+constexpr const char* kRawFilter = "rohdata(*.dat)|*.dat";
+constexpr const char* kProcFilter = "procdata(*.??t)|*.??t";
+
+std::string RawFolder() { return shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA") + "/"; }
+std::string ProcFolder() { return shell::ProjectSubfolder(shell::Globals.ProjectDir, "PROCDATA") + "/"; }
+
+// ActFileNameOnly and ActFileBaseName from the primary path.
+void SetActFileNames(const std::string& path) {
+  AnalysisWindowState& w = AnalysisWindow;
+  w.ActFileNameOnly = platform::FileNameOfPath(platform::ToForwardSlashes(path));
+  w.ActFileBaseName = w.ActFileNameOnly.substr(0, w.ActFileNameOnly.find('.'));
+}
+
+bool IsPointMode() { return shell::FileHeader.PlotMode == "Pointmode"; }
+
+void ReadPrimaryDistances() {
+  int32_t recordLength = 0;
+  shell::ReadPrimaryFileDistances(recordLength);
+}
+
+}  // namespace
+
+bool TDataAnalysis::IsSenderOneOf(QObject* Sender, std::initializer_list<QObject*> controls) const {
+  return std::find(controls.begin(), controls.end(), Sender) != controls.end();
+}
+
+void TDataAnalysis::LoadDataClick(QObject* Sender) {
+  plot::PlotOptionControls.Rotate90Degree.Enabled = true;
+  if (Sender != Plot1 && Sender != Reset1) StopAutoScrollBeforeLoad();
+  if (SpeedButton20->isChecked() && Sender != Plot1 && Sender != Reset1) SpeedButton20->setChecked(false);
+  InfoLabels[3]->clear();
+  InfoLabels[4]->clear();
+
+  if (IsSenderOneOf(Sender, {rohdata1, procdata1, procdatafilter1, rohdata2, procdata2, procdatafilter2})) {
+    LoadOneFile(Sender);
+  } else if (IsSenderOneOf(Sender, {rohdata14, procdata14, procdatafilter14})) {
+    LoadOneToFourLines(Sender);
+  } else if (Sender == Reset1) {
+    ReloadAllWindows();
+  } else if (Sender == print1) {
+    plot::PlotOptionGlobals& g = plot::PlotGlobals;
+    g.ShowSecondLine = g.VerticalSplit = g.HorizontalSplit = false;
+    bool failed = false;
+    plot::CheckPlotRange(failed, shell::FileHeader.DataFileNames[1], 1);
+    GenerateBoxSizes(true, Sender);
+    if (!failed) PlotWindow(1, false, false);
+  } else if (Sender == import1) {
+    LoadImportResult();
+  } else if (Sender == Plot1) {
+    ReplotAllWindows();
+  } else {
+    LoadRecentFile(Sender);
+  }
+
+  // Epilogue.
+  AnalysisWindowState& w = AnalysisWindow;
+  w.PlotScaleChanged = false;
+  if (crossingpoints1->isChecked() && w.CrossingPointsCount == 0) {
+    CalcCrossingPoints();
+    for (int32_t n = 1; n <= std::min(plot::PlotGlobals.DataSlotCount, AnalysisWindowCount); ++n) {
+      platform::QtPicture& picture = Images[static_cast<size_t>(n)]->Picture();
+      PlotCrossingPoints(picture.GetCanvas(), n, picture.Height());
+      WorkImages[static_cast<size_t>(n)]->GetCanvas().StretchCopy({0, 0, picture.Width(), picture.Height()},
+                                                                   picture.GetCanvas(),
+                                                                   {0, 0, picture.Width(), picture.Height()},
+                                                                   platform::CopyMode::Copy);
+      picture.Repaint();
+    }
+  }
+}
+
+bool TDataAnalysis::AskProcNameFilter(std::string& filter, std::string& dialogFilter) {
+  dialogFilter = kProcFilter;
+  if (!platform::InputQueryText("name filter", "enter individual name filter", filter) || filter.empty()) return false;
+  dialogFilter = "procdata - filter |" + filter;
+  return true;
+}
+
+void TDataAnalysis::LoadOneFile(QObject* Sender) {
+  AnalysisWindowState& w = AnalysisWindow;
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  w.CrossingPointsCount = 0;
+  SwitchOffThreeCompAndGps();
+  g.DataSlotCount = 2;
+  if (Sender == rohdata1) SpeedButton24->setText(QStringLiteral("raw"));
+  if (Sender == procdata1) SpeedButton8->setText(QStringLiteral("proc"));
+  if (Sender == procdatafilter1) SpeedButton8->setText(QStringLiteral("procf"));
+  if (Sender == rohdata2) w.SecondOpenKind = "secondraw";
+  if (Sender == procdata2) w.SecondOpenKind = "secondproc";
+  if (Sender == procdatafilter2) w.SecondOpenKind = "secondprocf";
+  if (IsSenderOneOf(Sender, {rohdata2, procdata2, procdatafilter2})) {
+    SpeedButton25->setText(QString::fromStdString(w.SecondOpenKind == "secondraw"    ? "raw"
+                                                  : w.SecondOpenKind == "secondproc" ? "proc"
+                                                                                     : "procf"));
+  }
+
+  platform::FileDialogRequest request;
+  request.title = "single file choice";
+  if (Sender == rohdata1 || Sender == rohdata2) {
+    request.folder = RawFolder();
+    request.filter = kRawFilter;
+  } else if (Sender == procdatafilter1) {
+    request.folder = ProcFolder();
+    AskProcNameFilter(w.ProcNameFilter, request.filter);
+  } else if (Sender == procdatafilter2) {
+    request.folder = ProcFolder();
+    if (w.ProcNameFilter2.empty()) w.ProcNameFilter2 = w.ProcNameFilter;
+    AskProcNameFilter(w.ProcNameFilter2, request.filter);
+  } else {
+    request.folder = ProcFolder();
+    request.filter = kProcFilter;
+  }
+
+  const bool primary = IsSenderOneOf(Sender, {rohdata1, procdata1, procdatafilter1});
+  const int32_t slot = primary ? 1 : 2;
+  if (primary) {
+    if (!PickUse3DPicks->isChecked()) ClearActualPicks();
+    h.NumberOfTraces = 0;
+    h.NumberOfSamples = 0;
+  }
+  std::string& name = h.DataFileNames[static_cast<size_t>(slot)];
+  name.clear();
+  const std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(request);
+  if (chosen.empty()) return;
+  name = chosen.front();
+  SetActFileNames(name);
+
+  bool failed = false;
+  plot::CheckPlotRange(failed, name, slot);
+  if (!failed && g.HeaderOptionsAlways && g.OverlaySplit && slot == 1) {
+    h.HeaderFileName = shell::HeaderFileNameFor(name);
+    h.HeaderFileName4 = h.HeaderFileName;
+    shell::ReadFileHeader(1, shell::HeaderModeAll, 0);
+  }
+  if (failed) return;
+
+  if (!primary) {
+    g.ShowSecondLine = true;
+    if (!WindowsSplit()) {
+      // A second line in point mode gets a window of its own; wiggles are overlaid.
+      (IsPointMode() ? g.VerticalSplit : g.OverlaySplit) = true;
+      Reset1Click(Sender);
+    } else {
+      PlotWindow(2, false, false);
+    }
+    return;
+  }
+  if (!WindowsSplit()) g.ShowSecondLine = false;
+  g.XScale = 1;
+  g.YScale = 1;
+  GenerateBoxSizes(true, Sender);
+  shell::WarnIfFileOver2GB(name);
+  PlotWindow(1, true, true);
+  OldFileAct(name);
+  ReadPrimaryDistances();
+  if (g.ShowSecondLine) PlotWindow(2, false, false);
+}
+
+void TDataAnalysis::LoadOneToFourLines(QObject* Sender) {
+  AnalysisWindowState& w = AnalysisWindow;
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  const shell::GlobalState& shellGlobals = shell::Globals;
+  w.CrossingPointsCount = 0;
+  InfoLabels[3]->show();
+  InfoLabels[4]->show();
+  SwitchOffThreeCompAndGps();
+  plot::PlotOptionControls.Rotate90Degree.Enabled = false;
+  g.Rotate90Degree = false;
+
+  platform::FileDialogRequest request;
+  request.title = "single file choice";
+  request.multiSelect = true;
+  if (Sender == rohdata14) {
+    const bool importFolder = shellGlobals.CrossholeMode && !shellGlobals.CrossholeProjectTree;
+    request.folder = importFolder ? shell::GlobalSettings.ImportDir : RawFolder();
+    request.filter = kRawFilter;
+    SpeedButton24->setText(QStringLiteral("raw"));
+  } else if (Sender == procdatafilter14) {
+    request.folder = ProcFolder();
+    AskProcNameFilter(w.ProcNameFilter, request.filter);
+    SpeedButton8->setText(QStringLiteral("procf"));
+    w.SecondOpenKind = "secondprocf";
+    w.ProcNameFilter2 = w.ProcNameFilter;
+  } else {
+    request.folder = ProcFolder();
+    request.filter = kProcFilter;
+    SpeedButton8->setText(QStringLiteral("proc"));
+    w.SecondOpenKind = "secondproc";
+  }
+
+  std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(request);
+  if (!chosen.empty()) {
+    std::sort(chosen.begin(), chosen.end());
+    const int32_t count = std::min<int32_t>(static_cast<int32_t>(chosen.size()), AnalysisWindowCount);
+    g.DataSlotCount = std::max(count, 2);
+    g.ShowSecondLine = count > 1;
+    if (!WindowsSplit() && count > 1) g.VerticalSplit = true;
+    GenerateBoxSizes(true, Sender);
+    for (int32_t i = 1; i <= count; ++i) {
+      h.DataFileNames[static_cast<size_t>(i)] = chosen[static_cast<size_t>(i - 1)];
+      bool failed = false;
+      plot::CheckPlotRange(failed, h.DataFileNames[static_cast<size_t>(i)], i);
+      if (failed) continue;
+      if (i == 1) {
+        PlotWindow(1, false, true);
+        ReadPrimaryDistances();
+      } else {
+        PlotWindow(i, false, false);
+      }
+    }
+  }
+  if (!PickUse3DPicks->isChecked()) ClearActualPicks();
+}
+
+void TDataAnalysis::ReloadAllWindows() {
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  PlotWindow(1, false, false);
+  if (!g.ShowSecondLine) return;
+  PlotWindow(2, false, false);
+  if (g.DataSlotCount > 2) PlotWindow(3, false, false);
+  if (g.DataSlotCount > 3) PlotWindow(4, false, false);
+}
+
+void TDataAnalysis::ReplotAllWindows() {
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const std::array<std::string, shell::NumberOfDataSlots + 1>& names = shell::FileHeader.DataFileNames;
+  const int32_t last = !g.ShowSecondLine ? 1 : std::clamp(g.DataSlotCount, 2, AnalysisWindowCount);
+  for (int32_t n = 1; n <= last; ++n) {
+    PlotDataAndOverlaysIntoImage(n, names[static_cast<size_t>(n)], false, false, false, true);
+  }
+}
+
+void TDataAnalysis::LoadImportResult() {
+  const io::ImportResultState& import = io::ImportResult;
+  SwitchOffThreeCompAndGps();
+  plot::PlotGlobals.DataSlotCount = 2;
+  if (import.ImportTarget == 1) {
+    ClearActualPicks();
+    PlotDataAndOverlaysIntoImage(1, import.ImportResultFileName, false, true);
+  } else {
+    PlotDataAndOverlaysIntoImage(2, import.ImportResultFileName, false, false);
+  }
+}
+
+void TDataAnalysis::LoadRecentFile(QObject* Sender) {
+  auto* item = qobject_cast<QAction*>(Sender);
+  if (item == nullptr) return;
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  SwitchOffThreeCompAndGps();
+  g.DataSlotCount = 2;
+  const std::string caption = platform::ToWin1252(item->text());
+  const std::string path = caption.size() > 3 ? caption.substr(3) : std::string();
+  // A recent file that has gone away creates no project folders where it was.
+  if (!platform::ResolvePathIgnoringCase(path)) {
+    platform::ShowWarning("file " + path + " does not exist");
+    return;
+  }
+  // The project is the folder that holds the file's ROHDATA or PROCDATA folder.
+  std::string projectDir;
+  shell::ExtractParentFolderName(path, projectDir);
+  shell::Globals.ProjectDir = projectDir;
+  shell::CreateProjectSubdirectories(projectDir);
+  h.DataFileNames[1] = path;
+  SetActFileNames(path);
+
+  bool failed = false;
+  plot::CheckPlotRange(failed, path, 1);
+  if (!failed && g.HeaderOptionsAlways && g.OverlaySplit) shell::ReadListedFileHeaderWithDisplay(1);
+  ClearActualPicks();
+  if (failed) return;
+  g.XScale = 1;
+  g.YScale = 1;
+  GenerateBoxSizes(true, Sender);
+  ReadPrimaryDistances();
+  PlotWindow(1, true, true);
+  if (g.ShowSecondLine) PlotWindow(2, false, false);
+}
+
+void TDataAnalysis::LoadStartupProfile(const std::string& path) {
+  shell::FileHeader.DataFileNames[1] = path;
+  SetActFileNames(path);
+  shell::ReadListedFileHeader(1);
+  Reset1Click(Reset1);
+  ReadPrimaryDistances();
+}
+
+void TDataAnalysis::PlotWindow(int32_t window, bool headerOptions, bool newFile) {
+  PlotDataAndOverlaysIntoImage(window, shell::FileHeader.DataFileNames[static_cast<size_t>(window)], headerOptions,
+                               newFile);
+}
+
+void TDataAnalysis::SwitchOffThreeCompAndGps() {
+  if (Speed3Comp->isChecked()) Speed3Comp->setChecked(false);
+}
+
+void TDataAnalysis::ClearActualPicks() {
+  picks::PickSets.ActLineGraphPointCount = 0;
+  picks::PickSets.ActLineGraph.LineGraphValues.clear();
+}
+
+}  // namespace analysis
