@@ -1,0 +1,64 @@
+// The layout of the 2D data analysis window on its controls: what a resize re-lays out and
+// replots, the strips that fonts and menu switches change, and a form too small for its panels.
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "analysis/tests/DataAnalysisFixture.h"
+
+namespace analysis {
+namespace {
+
+class DataAnalysisLayoutTest : public testsupport::DataAnalysisTest {
+ protected:
+  void Mark() { window_.Images[1]->Picture().GetCanvas().SetPixel(1, 1, platform::RgbColor(1, 2, 3)); }
+  bool Marked() const { return Picture(1).pixel(1, 1) == qRgb(1, 2, 3); }
+};
+
+TEST_F(DataAnalysisLayoutTest, AResizeThatChangesNothingReplotsNothingButTheColourBarSwitchDoes) {
+  Open(window_.procdata1, {Profile("LINE1.00T", 20, 30, Ramp)});
+  const int width = window_.Images[1]->width();
+  Mark();
+  window_.FormResize(&window_);
+  EXPECT_TRUE(Marked());
+
+  window_.ShowColorBars->setChecked(true);
+  window_.FormResize(window_.ShowColorBars);
+  EXPECT_FALSE(Marked());
+  EXPECT_FALSE(window_.ColorBarsImages[1]->isHidden());
+  EXPECT_EQ(window_.Images[1]->width(), width - AnalysisWindow.ColorBarWidth);
+  EXPECT_GT(window_.ColorBarsImages[1]->x(), window_.Images[1]->x() + window_.Images[1]->width());
+
+  Mark();
+  window_.resize(800, 600);
+  QApplication::processEvents();
+  EXPECT_FALSE(Marked());
+  EXPECT_EQ(AnalysisWindow.WindowAreaWidth, 800 - 1 - 10);
+}
+
+TEST_F(DataAnalysisLayoutTest, WithoutFileInfoTheWindowsMoveUpAndTheLabelsHaveNoHeight) {
+  Open(window_.procdata1, {Profile("LINE1.00T", 20, 30, Ramp)});
+  const int top = window_.Images[1]->y();
+  ASSERT_GT(AnalysisWindow.FrameMarginTop, 0);
+  window_.ImageInfo1->setChecked(false);
+  window_.FormResize(window_.ImageInfo1);
+  window_.GenerateBoxSizes(true, window_.ImageInfo1);
+  EXPECT_EQ(AnalysisWindow.FrameMarginTop, 0);
+  EXPECT_EQ(window_.InfoLabels[1]->height(), 0);
+  EXPECT_EQ(window_.Images[1]->y(), window_.Panel1->y() + window_.Panel1->height());
+  EXPECT_LT(window_.Images[1]->y(), top);
+}
+
+TEST_F(DataAnalysisLayoutTest, AFormSmallerThanItsPanelsGivesAWindowAreaOfHeightZero) {
+  window_.setMinimumSize(0, 0);
+  window_.resize(400, 40);
+  QApplication::processEvents();
+  ASSERT_LE(window_.height(), 60);
+  EXPECT_EQ(AnalysisWindow.WindowAreaHeight, 0);
+  for (int n = 1; n <= 4; ++n) EXPECT_GE(window_.Images[static_cast<size_t>(n)]->height(), 0);
+}
+
+}  // namespace
+}  // namespace analysis
