@@ -106,10 +106,12 @@ void TDataAnalysis::GenerateBoxSizes(bool ResetImageBitmap, QObject* Sender) {
     }
     platform::Picture& picture = Images[i]->Picture();
     picture.SetSize(iw, ih);
-    platform::Canvas& canvas = picture.GetCanvas();
-    canvas.brush.style = platform::BrushStyle::Solid;
-    canvas.brush.color = g.TotalBackgroundColor;
-    canvas.FillRect({0, 0, iw, ih});
+    if (iw > 0 && ih > 0) {
+      platform::Canvas& canvas = picture.GetCanvas();
+      canvas.brush.style = platform::BrushStyle::Solid;
+      canvas.brush.color = g.TotalBackgroundColor;
+      canvas.FillRect({0, 0, iw, ih});
+    }
     WorkImages[i]->SetSize(iw, ih);
 
     HorScrollBars[i]->setGeometry(Images[i]->x(), Images[i]->y() + ih, iw, in.ScrollBarHeight);

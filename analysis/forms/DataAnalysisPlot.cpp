@@ -56,6 +56,7 @@ void CopyPicture(platform::Picture& from, platform::Picture& to, platform::CopyM
   const int w = from.Width();
   const int h = from.Height();
   if (mode == platform::CopyMode::Copy) to.SetSize(w, h);
+  if (w < 1 || h < 1) return;
   to.GetCanvas().StretchCopy({0, 0, w, h}, from.GetCanvas(), {0, 0, w, h}, mode);
 }
 

@@ -11,6 +11,22 @@
 #include "shell/profile/WholeFileScanSupport.h"
 
 namespace shell {
+namespace {
+
+// Sums of a trace in four lanes, added up at the end of the trace: the additions no longer wait
+// for each other, so a scan keeps pace with the reading. The lanes change the order of the
+// additions, so a sum may differ from the strictly sequential one in its last bits.
+constexpr int32_t kSumLanes = 8;
+
+double AddLanes(const double (&lanes)[kSumLanes]) {
+  return ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) + ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7]));
+}
+
+// Smallest and largest value of lanes that each kept their own.
+float MinOfLanes(const float (&lanes)[kSumLanes]) { return *std::min_element(lanes, lanes + kSumLanes); }
+float MaxOfLanes(const float (&lanes)[kSumLanes]) { return *std::max_element(lanes, lanes + kSumLanes); }
+
+}  // namespace
 
 void CalcMeanAmplitudeAndAutoScale(const std::string& dataFile, float& meanAmplitude, bool times10,
                                    const AutoScaleOptions& options) {
@@ -29,19 +45,29 @@ void CalcMeanAmplitudeAndAutoScale(const std::string& dataFile, float& meanAmpli
       first = false;
     }
     // Local copies, so that the loop keeps them in registers (the references might alias the
-    // samples); the sum keeps its order.
-    double traceSum = sum;
-    float traceMin = minimum;
-    float traceMax = maximum;
-    for (int32_t i = 1; i <= n; ++i) {
-      const float x = samples[i];
-      traceSum += std::fabs(x);
-      traceMin = std::min(traceMin, x);
-      traceMax = std::max(traceMax, x);
+    // samples).
+    double lanes[kSumLanes] = {};
+    float mins[kSumLanes];
+    float maxs[kSumLanes];
+    std::fill(mins, mins + kSumLanes, minimum);
+    std::fill(maxs, maxs + kSumLanes, maximum);
+    int32_t i = 1;
+    for (; i + kSumLanes - 1 <= n; i += kSumLanes) {
+      for (int32_t k = 0; k < kSumLanes; ++k) {
+        const float x = samples[i + k];
+        lanes[k] += std::fabs(x);
+        mins[k] = std::min(mins[k], x);
+        maxs[k] = std::max(maxs[k], x);
+      }
     }
-    sum = traceSum;
-    minimum = traceMin;
-    maximum = traceMax;
+    for (; i <= n; ++i) {
+      lanes[0] += std::fabs(samples[i]);
+      mins[0] = std::min(mins[0], samples[i]);
+      maxs[0] = std::max(maxs[0], samples[i]);
+    }
+    sum += AddLanes(lanes);
+    minimum = MinOfLanes(mins);
+    maximum = MaxOfLanes(maxs);
   });
   if (!opened) return;
   if (FileHeader.NumberOfTraces > 0 && n > 0) {
@@ -87,24 +113,36 @@ void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, in
   if (first >= 1 && last >= first) {
     ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t) {
       const float* samples = Traces.TraceBuffer.data();
-      double mean = 0;
-      for (int32_t i = first; i <= last; ++i) mean += samples[i];
-      mean /= (last - first + 1);
-      // Local copies, kept in registers; the sums keep their order.
-      int64_t traceCrossings = 0;
-      float traceMax = maxAmplitude;
-      double traceSum = sum;
-      float previous = 0;
-      for (int32_t i = first; i <= last; ++i) {
-        const float x = static_cast<float>(samples[i] - mean);
-        traceCrossings += i > 1 && (x >= 0) != (previous >= 0) ? 1 : 0;
-        traceMax = std::max(traceMax, std::fabs(x));
-        traceSum += std::fabs(x);
-        previous = x;
+      double meanLanes[kSumLanes] = {};
+      int32_t i = first;
+      for (; i + kSumLanes - 1 <= last; i += kSumLanes) {
+        for (int32_t k = 0; k < kSumLanes; ++k) meanLanes[k] += samples[i + k];
       }
+      for (; i <= last; ++i) meanLanes[0] += samples[i];
+      const double mean = AddLanes(meanLanes) / (last - first + 1);
+      // Local copies, kept in registers.
+      int64_t traceCrossings = 0;
+      float maxs[kSumLanes];
+      std::fill(maxs, maxs + kSumLanes, maxAmplitude);
+      double lanes[kSumLanes] = {};
+      // Sample first - 1 counts as 0 (no crossing before the window's first sample counts
+      // when the window starts at sample 1).
+      bool previousPositive = true;
+      const auto take = [&](int32_t index, int32_t lane) {
+        const float x = static_cast<float>(samples[index] - mean);
+        const bool positive = x >= 0;
+        traceCrossings += index > 1 && positive != previousPositive ? 1 : 0;
+        maxs[lane] = std::max(maxs[lane], std::fabs(x));
+        lanes[lane] += std::fabs(x);
+        previousPositive = positive;
+      };
+      for (i = first; i + kSumLanes - 1 <= last; i += kSumLanes) {
+        for (int32_t k = 0; k < kSumLanes; ++k) take(i + k, k);
+      }
+      for (; i <= last; ++i) take(i, 0);
       crossings += traceCrossings;
-      maxAmplitude = traceMax;
-      sum = traceSum;
+      maxAmplitude = MaxOfLanes(maxs);
+      sum += AddLanes(lanes);
     });
   }
   if (crossings > 0) {
@@ -174,9 +212,14 @@ void DetectTraceJumps(const std::string& dataFile, double factor, bool& failed) 
     if (t > 1) {
       const float* c = current.data();
       const float* p = previous.data();
-      for (int32_t i = 1; i <= shifted; ++i) difference += std::fabs(c[i + 5] - p[i + 5]);
-      for (int32_t i = shifted + 1; i <= n; ++i) difference += std::fabs(c[i] - p[i]);
-      difference /= n;
+      double lanes[kSumLanes] = {};
+      int32_t i = 1;
+      for (; i + kSumLanes - 1 <= shifted; i += kSumLanes) {
+        for (int32_t k = 0; k < kSumLanes; ++k) lanes[k] += std::fabs(c[i + k + 5] - p[i + k + 5]);
+      }
+      for (; i <= shifted; ++i) lanes[0] += std::fabs(c[i + 5] - p[i + 5]);
+      for (; i <= n; ++i) lanes[0] += std::fabs(c[i] - p[i]);
+      difference = AddLanes(lanes) / n;
     }
     differences.push_back(difference);
     std::swap(current, previous);

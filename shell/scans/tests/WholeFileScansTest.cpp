@@ -46,6 +46,48 @@ TEST_F(WholeFileScansTest, AutoScaleOffLeavesThePlotScale) {
   EXPECT_FLOAT_EQ(FileHeader.PlotScale, 7.0f);
 }
 
+// Sample counts around the scans' blocks of eight, extremes and crossings anywhere in a trace:
+// the figures are those of a plain pass over the samples.
+TEST_F(WholeFileScansTest, FiguresOfEveryTraceLengthMatchAPlainPass) {
+  for (const uint16_t samples : {uint16_t{1}, uint16_t{7}, uint16_t{8}, uint16_t{13}, uint16_t{64}}) {
+    SCOPED_TRACE(samples);
+    const auto value = [](int32_t t, int32_t i) { return std::sin(1.7f * i + t) * 100 + (i == 3 * t ? 900.0f : 0.0f); };
+    const std::string data = WriteProfile("LANES.DAT", {.traces = 3, .samples = samples},
+                                          [&](int32_t t, TTraceRecord&, SampleArray& s) {
+                                            for (int32_t i = 1; i <= samples; ++i) s[i] = value(t, i);
+                                          });
+    double sum = 0;
+    float minimum = value(1, 1);
+    float maximum = minimum;
+    int64_t crossings = 0;
+    float maxDeviation = 0;
+    for (int32_t t = 1; t <= 3; ++t) {
+      double mean = 0;
+      for (int32_t i = 1; i <= samples; ++i) mean += value(t, i);
+      mean /= samples;
+      float previous = 0;
+      for (int32_t i = 1; i <= samples; ++i) {
+        sum += std::fabs(value(t, i));
+        minimum = std::min(minimum, value(t, i));
+        maximum = std::max(maximum, value(t, i));
+        const auto x = static_cast<float>(value(t, i) - mean);
+        if (i > 1 && (x >= 0) != (previous >= 0)) ++crossings;
+        maxDeviation = std::max(maxDeviation, std::fabs(x));
+        previous = x;
+      }
+    }
+    float mean = 0;
+    CalcMeanAmplitudeAndAutoScale(data, mean, false, {.AutoScale = true});
+    EXPECT_FLOAT_EQ(mean, static_cast<float>(sum / 3 / samples));
+    EXPECT_FLOAT_EQ(FileHeader.AmplitudeZeroLevel, (minimum + maximum) / 2);
+    float frequency = 0, maxAmplitude = 0, meanAmplitude = 0;
+    int32_t periodSamples = 0;
+    EstimateFrequencyFromZeroCrossings(data, frequency, maxAmplitude, meanAmplitude, periodSamples);
+    EXPECT_FLOAT_EQ(maxAmplitude, maxDeviation);
+    if (crossings > 0) EXPECT_FLOAT_EQ(frequency, static_cast<float>(1000 / (3.0 * samples * 2 / crossings)));
+  }
+}
+
 TEST_F(WholeFileScansTest, FrequencyFromZeroCrossings) {
   // A square wave of period 8 samples (1 ns each) around 5: 7 crossings in 32 samples per trace.
   const std::string data = WriteProfile("WAVE.DAT", {.traces = 3, .samples = 32},
