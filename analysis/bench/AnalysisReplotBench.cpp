@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,12 +18,11 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/RecordFile.h"
+#include "plot/bench/SectionBenchProfile.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotHeaderServices.h"
 #include "plot/PlotOptionState.h"
 #include "plot/PlotState.h"
-#include "shell/profile/FileHeaderDefaults.h"
-#include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
@@ -58,37 +56,7 @@ const std::string& BenchProfile() {
   std::filesystem::create_directories(project / "PROCDATA");
   shell::Globals.ProjectDir = project.string();
   path = (project / "PROCDATA" / "LINE1.00T").string();
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  shell::SetFileHeaderDefaults();
-  h.NumberOfTraces = kTraces;
-  h.HeaderTraceCount = kTraces;
-  h.NumberOfSamples = kSamples;
-  h.DataFormat = 3;
-  h.TraceIncrement = 1;
-  h.TimeIncrement = 1;
-  h.TimeRange = kSamples;
-  h.ProfileDirection = "X";
-  h.ProfileConstant = "Y";
-  h.XStart = 0;
-  h.XEnd = kTraces - 1;
-  h.PlotMode = "Pointmode";
-  h.PlotScale = 1;
-  h.TimeDimension = "ns";
-  h.DistanceDimension = "METER";
-  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-  shell::WriteFileHeader(false);
-  platform::RecordFile file;
-  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-  shell::SampleArray trace{};
-  for (int32_t t = 1; t <= kTraces; ++t) {
-    for (int32_t s = 1; s <= kSamples; ++s) {
-      trace[static_cast<size_t>(s)] = static_cast<float>(2000.0 * std::sin(0.01 * t + 0.05 * s) * std::exp(-0.002 * s));
-    }
-    shell::ClearTraceRecord();
-    bool failed = false;
-    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, kSamples, "", 0, failed);
-  }
-  file.Close();
+  plot::benchsupport::WriteSectionBenchProfile(path, kTraces, kSamples);
   return path;
 }
 
@@ -147,6 +115,7 @@ BENCHMARK(BM_ReplotFourWindowsVersusReadTrace)->Unit(benchmark::kMillisecond)->U
 void BM_ScrollStepWithAutoScaleReads(benchmark::State& state) {
   analysis::TDataAnalysis& window = LoadedWindow();
   plot::PlotOptionControls.AutoScale.Checked = true;
+  window.Reset1Click(window.Reset1);
   for (int i = 0; i < 15; ++i) window.SpeedButton12Click(window.SpeedButton12);
   QScrollBar* bar = window.HorScrollBars[1];
   int64_t bytes = 0;

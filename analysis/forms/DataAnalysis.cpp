@@ -24,6 +24,7 @@
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/scans/ScanState.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
 
@@ -302,6 +303,7 @@ void TDataAnalysis::SetInitialValues() {
   w.WindowAreaHeight = std::max(0, height() - w.PanelsHeight - w.FrameMarginTop - w.FrameMarginBottom);
   w.WindowAreaWidth = width() - w.FrameMarginLeft - w.FrameMarginRight;
   for (QToolButton* button : {SpeedPick, Speed3Comp}) button->setChecked(false);
+  shell::EditValues = {};
   w.AutoScrollRunning = false;
   w.AutoScrollLeftRunning = false;
   GenerateBoxSizes(true, Reset1);

@@ -201,6 +201,8 @@ class TDataAnalysis : public QMainWindow {
   // Scrolling.
   bool Synchronised() const;
   void ReplotWindowAfterScroll(int32_t window);
+  // Windows first..last after a scroll, or all windows in full with "complete plot by scrolling".
+  void ReplotScrolledWindows(int32_t first, int32_t last);
   void SetScrollBarPosition(QScrollBar* bar, plot::ScrollBarState& state, int32_t position);
   void SyncScrollBarWidgets();
   void ShowScrollPosition();

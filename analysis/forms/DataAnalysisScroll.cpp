@@ -66,6 +66,14 @@ void TDataAnalysis::ReplotWindowAfterScroll(int32_t window) {
   PlotDataAndOverlaysIntoImage(window, shell::FileHeader.DataFileNames[static_cast<size_t>(window)], false, false, true);
 }
 
+void TDataAnalysis::ReplotScrolledWindows(int32_t first, int32_t last) {
+  if (shell::GlobalSettings.CompletePlotScroll == 1) {
+    LoadDataClick(Plot1);
+    return;
+  }
+  for (int32_t k = first; k <= last; ++k) ReplotWindowAfterScroll(k);
+}
+
 void TDataAnalysis::ShowScrollPosition() {
   const plot::SectionWindowState& s = AnalysisWindow.Win[1];
   const double centre = plot::PlotGlobals.XMinValues[1] + OffsetOf(horzBars_[1], s.XScrollStep) +
@@ -188,11 +196,7 @@ void TDataAnalysis::HorScrollBar1Scroll(QObject*, ScrollCode code) {
       SetScrollBarPosition(HorScrollBars[i], horzBars_[i], horzBars_[1].Position);
       w.Win[i].XScrollOffset = OffsetOf(horzBars_[i], w.Win[i].XScrollStep);
     }
-    if (shell::GlobalSettings.CompletePlotScroll == 1) {
-      LoadDataClick(Plot1);
-    } else {
-      for (int32_t k = 1; k <= last; ++k) ReplotWindowAfterScroll(k);
-    }
+    ReplotScrolledWindows(1, last);
   }
   w.PickDisplayReady = true;
 }
@@ -212,13 +216,7 @@ void TDataAnalysis::HorScrollBar2Scroll(QObject*, ScrollCode code) {
   const double offset = OffsetOf(horzBars_[2], w.Win[2].XScrollStep);
   const bool changed = offset != w.Win[2].XScrollOffset;
   w.Win[2].XScrollOffset = offset;
-  if (changed) {
-    if (shell::GlobalSettings.CompletePlotScroll == 1) {
-      LoadDataClick(Plot1);
-    } else {
-      ReplotWindowAfterScroll(2);
-    }
-  }
+  if (changed) ReplotScrolledWindows(2, 2);
   w.PickDisplayReady = true;
 }
 
@@ -298,11 +296,7 @@ void TDataAnalysis::ScrollProfileStep(bool forwards) {
     if (k >= 3) SetScrollBarPosition(bars[i], states[i], states[1].Position);
     w.Win[i].XScrollOffset = OffsetOf(states[i], w.Win[i].XScrollStep);
   }
-  if (shell::GlobalSettings.CompletePlotScroll == 1) {
-    LoadDataClick(Plot1);
-  } else {
-    for (int32_t k = 1; k <= last; ++k) ReplotWindowAfterScroll(k);
-  }
+  ReplotScrolledWindows(1, last);
 }
 
 void TDataAnalysis::SpeedButton1Click(QObject* Sender) {

@@ -15,6 +15,7 @@
 
 #include "platform/PaletteSurface.h"
 #include "platform/RecordFile.h"
+#include "plot/bench/SectionBenchProfile.h"
 #include "platform/qt/QtPicture.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotOptionState.h"
@@ -52,37 +53,7 @@ const std::string& BenchProfile() {
   const auto folder = std::filesystem::temp_directory_path() / "sv_section_plot_bench";
   std::filesystem::create_directories(folder);
   path = (folder / "LINE1.00T").string();
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  shell::SetFileHeaderDefaults();
-  h.NumberOfTraces = kTraces;
-  h.HeaderTraceCount = kTraces;
-  h.NumberOfSamples = kSamples;
-  h.DataFormat = 3;
-  h.TraceIncrement = 1;
-  h.TimeIncrement = 1;
-  h.TimeRange = kSamples;
-  h.ProfileDirection = "X";
-  h.ProfileConstant = "Y";
-  h.XStart = 0;
-  h.XEnd = kTraces - 1;
-  h.PlotMode = "Pointmode";
-  h.PlotScale = 1;
-  h.TimeDimension = "ns";
-  h.DistanceDimension = "METER";
-  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-  shell::WriteFileHeader(false);
-  platform::RecordFile file;
-  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-  shell::SampleArray trace{};
-  for (int32_t t = 1; t <= kTraces; ++t) {
-    for (int32_t s = 1; s <= kSamples; ++s) {
-      trace[static_cast<size_t>(s)] = static_cast<float>(2000.0 * std::sin(0.01 * t + 0.05 * s) * std::exp(-0.002 * s));
-    }
-    shell::ClearTraceRecord();
-    bool failed = false;
-    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, kSamples, "", 0, failed);
-  }
-  file.Close();
+  plot::benchsupport::WriteSectionBenchProfile(path, kTraces, kSamples);
   return path;
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+// The profile of the section benchmarks: traces x samples float samples of a damped wave, in
+// point mode, one metre and one nanosecond apart, written as `path` with its header. The header
+// globals describe it afterwards.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/RecordFile.h"
+#include "shell/profile/FileHeaderDefaults.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
+
+namespace plot::benchsupport {
+
+inline void WriteSectionBenchProfile(const std::string& path, int32_t traces, int32_t samples) {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  shell::SetFileHeaderDefaults();
+  h.NumberOfTraces = traces;
+  h.HeaderTraceCount = traces;
+  h.NumberOfSamples = static_cast<uint16_t>(samples);
+  h.DataFormat = 3;
+  h.TraceIncrement = 1;
+  h.TimeIncrement = 1;
+  h.TimeRange = static_cast<float>(samples);
+  h.ProfileDirection = "X";
+  h.ProfileConstant = "Y";
+  h.XStart = 0;
+  h.XEnd = traces - 1;
+  h.PlotMode = "Pointmode";
+  h.PlotScale = 1;
+  h.TimeDimension = "ns";
+  h.DistanceDimension = "METER";
+  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
+  shell::WriteFileHeader(false);
+  platform::RecordFile file;
+  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
+  shell::SampleArray trace{};
+  for (int32_t t = 1; t <= traces; ++t) {
+    for (int32_t s = 1; s <= samples; ++s) {
+      trace[static_cast<size_t>(s)] = static_cast<float>(2000.0 * std::sin(0.01 * t + 0.05 * s) * std::exp(-0.002 * s));
+    }
+    shell::ClearTraceRecord();
+    bool failed = false;
+    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, samples, "", 0, failed);
+  }
+  file.Close();
+}
+
+}  // namespace plot::benchsupport
