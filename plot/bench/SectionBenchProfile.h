@@ -1,7 +1,7 @@
 #pragma once
-// The profile of the section benchmarks: traces x samples float samples of a damped wave, in
-// point mode, one metre and one nanosecond apart, written as `path` with its header. The header
-// globals describe it afterwards.
+// The profile of the section benchmarks (10,000 traces of 1,024 float samples of a damped wave,
+// in point mode, one metre and one nanosecond apart) and their clock.
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -14,6 +14,16 @@
 
 namespace plot::benchsupport {
 
+inline constexpr int32_t kTraces = 10000;
+inline constexpr int32_t kSamples = 1024;
+
+using Clock = std::chrono::steady_clock;
+inline double Milliseconds(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Writes traces x samples of the profile as `path` with its header; the header globals describe
+// it afterwards.
 inline void WriteSectionBenchProfile(const std::string& path, int32_t traces, int32_t samples) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   shell::SetFileHeaderDefaults();

@@ -27,13 +27,10 @@
 
 namespace {
 
-constexpr int32_t kTraces = 10000;
-constexpr int32_t kSamples = 1024;
-
-using Clock = std::chrono::steady_clock;
-double Milliseconds(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using plot::benchsupport::Clock;
+using plot::benchsupport::kSamples;
+using plot::benchsupport::kTraces;
+using plot::benchsupport::Milliseconds;
 
 void EnsureApplication() {
   // Kept to the end of the process: Qt tears itself down at exit.
