@@ -3,6 +3,7 @@
 #include "analysis/forms/DataAnalysis.h"
 
 #include <QCheckBox>
+#include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 #include <QCloseEvent>
@@ -277,7 +278,9 @@ void TDataAnalysis::FormShow() {
   const AnalysisSettingsState& stored = AnalysisSettings;
   SetInitialValues();
   if (stored.DataAnalysisWindowWidth > 0 && stored.DataAnalysisWindowHeight > 0) {
-    resize(stored.DataAnalysisWindowWidth, stored.DataAnalysisWindowHeight);
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(stored.DataAnalysisWindowWidth, available.width()),
+           std::min(stored.DataAnalysisWindowHeight, available.height()));
   }
   if (!shell::Globals.Quick2DMode) RebuildRecentFileItems();
   CreateAppPalette(AppPalette, 0);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "analysis/tests/DataAnalysisFixture.h"
@@ -58,6 +59,15 @@ TEST_F(DataAnalysisLayoutTest, AFormSmallerThanItsPanelsGivesAWindowAreaOfHeight
   ASSERT_LE(window_.height(), 60);
   EXPECT_EQ(AnalysisWindow.WindowAreaHeight, 0);
   for (int n = 1; n <= 4; ++n) EXPECT_GE(window_.Images[static_cast<size_t>(n)]->height(), 0);
+}
+
+TEST_F(DataAnalysisLayoutTest, TheStoredSizeIsTakenWhenShownWithinTheScreen) {
+  AnalysisSettings.DataAnalysisWindowWidth = 50000;
+  AnalysisSettings.DataAnalysisWindowHeight = 300;
+  window_.hide();
+  window_.show();
+  EXPECT_EQ(window_.width(), window_.screen()->availableGeometry().width());
+  EXPECT_EQ(window_.height(), 300);
 }
 
 }  // namespace
