@@ -174,5 +174,24 @@ TEST_F(DataAnalysisScrollTest, AutoscrollEndsOnStopAndBeforeALoadThatArrivesMean
   EXPECT_LE(DistanceBar(1)->value(), start + 1);
 }
 
+TEST_F(DataAnalysisScrollTest, InFileModeAutoscrollWalksThroughTheFolderAndStopsAtItsLastFile) {
+  const std::string a = Profile("A.00T", 10, 16, Ramp);
+  const std::string b = Profile("B.00T", 12, 16, Ramp);
+  const std::string c = Profile("C.00T", 14, 16, Ramp);
+  Open(window_.procdata1, {a});
+  window_.AutoScrollNextFile->setChecked(true);
+  window_.SpeedButton1Click(window_.SpeedButton26);  // one file on
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], b);
+  EXPECT_EQ(shell::FileHeader.NumberOfTraces, 12);
+  window_.SpeedButton1Click(window_.SpeedButton1);
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], c);
+  EXPECT_FALSE(AnalysisWindow.AutoScrollRunning);
+  EXPECT_TRUE(window_.SpeedButton3->isChecked());
+  window_.SpeedButton1Click(window_.SpeedButton2);
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], a);
+  EXPECT_FALSE(AnalysisWindow.AutoScrollLeftRunning);
+  EXPECT_FALSE(window_.Images[1]->isHidden());
+}
+
 }  // namespace
 }  // namespace analysis
