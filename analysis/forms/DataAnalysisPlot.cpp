@@ -199,8 +199,11 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
   if (window != 2) Images[n]->show();
   g.BackgroundColor = savedBackground;
 
-  // 6. After every window.
+  // 6. After every window. The overlays place their marks by the shown ranges.
   w.WinProfileStart[n] = h.ProfileStart;
+  g.ShownXMinValues[n] = w.Win[n].ShownXMin;
+  g.ShownYMinValues[n] = w.Win[n].ShownYMin;
+  g.ShownYMaxValues[n] = w.Win[n].ShownYMax;
   if (g.DataSlotCount < 3) {
     Images[3]->hide();
     InfoLabels[3]->hide();

@@ -3,11 +3,13 @@
 // onto window 1, the secondary windows follow the zoom and scale options, and slot 1 is the
 // current profile again after window 2.
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "platform/qt/RadioGroup.h"
 #include "plot/PlotOptionControls.h"
 
 namespace analysis {
@@ -134,6 +136,17 @@ TEST_F(DataAnalysisPlotTest, SlotOneIsCurrentAfterWindowTwoAndTheInfoLabelsNameT
   EXPECT_EQ(shell::FileHeader.NumberOfTraces, 20);
   EXPECT_EQ(shell::FileHeader.HeaderFileName, shell::HeaderFileNameFor(first));
   EXPECT_EQ(AnalysisWindow.WinProfileStart[2], 0.0);
+  for (size_t n : {1U, 2U}) {
+    EXPECT_EQ(plot::PlotGlobals.ShownXMinValues[n], AnalysisWindow.Win[n].ShownXMin);
+    EXPECT_EQ(plot::PlotGlobals.ShownYMaxValues[n], AnalysisWindow.Win[n].ShownYMax);
+  }
+  EXPECT_EQ(plot::PlotGlobals.ShownYMaxValues[2], 24.0);  // the second line's own time range
+  // The window's tool switches reach the plot engine.
+  window_.PickUse3DPicks->setChecked(true);
+  window_.ThreeCompSortBox->SetItemIndex(1);
+  window_.UpdatePlotHost();
+  EXPECT_TRUE(plot::PlotHost.PickUse3DPicks);
+  EXPECT_EQ(plot::PlotHost.ThreeCompSortBoxIndex, 1);
   EXPECT_EQ(window_.InfoLabels[1]->text().toStdString(), "1. " + first + " / traces: 20 / samples: 40");
   EXPECT_EQ(window_.InfoLabels[2]->text().toStdString(), "2. " + second + " / traces: 7 / samples: 24");
 }
