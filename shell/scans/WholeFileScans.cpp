@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/RecordFile.h"
@@ -13,9 +14,10 @@
 namespace shell {
 namespace {
 
-// Sums of a trace in four lanes, added up at the end of the trace: the additions no longer wait
-// for each other, so a scan keeps pace with the reading. The lanes change the order of the
-// additions, so a sum may differ from the strictly sequential one in its last bits.
+// Sums of a trace in eight lanes (sample i + k of each block of eight in lane k), added up at the
+// end of the trace: the additions no longer wait for each other, so a scan keeps pace with the
+// reading. The lanes change the order of the additions, so a sum may differ from the strictly
+// sequential one in its last bits.
 constexpr int32_t kSumLanes = 8;
 
 double AddLanes(const double (&lanes)[kSumLanes]) {
@@ -25,6 +27,55 @@ double AddLanes(const double (&lanes)[kSumLanes]) {
 // Smallest and largest value of lanes that each kept their own.
 float MinOfLanes(const float (&lanes)[kSumLanes]) { return *std::min_element(lanes, lanes + kSumLanes); }
 float MaxOfLanes(const float (&lanes)[kSumLanes]) { return *std::max_element(lanes, lanes + kSumLanes); }
+
+// Four floats or two doubles side by side: the lanes of a block worked on together.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int32_t __attribute__((vector_size(16)));
+using Float2 = float __attribute__((vector_size(8)));
+using Double2 = double __attribute__((vector_size(16)));
+
+Float4 LoadFloat4(const float* p) {
+  Float4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// |x| of each lane (the sign bit cleared, as fabs does).
+Float4 Abs4(Float4 x) {
+  Int4 bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  bits &= 0x7FFFFFFF;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+Double2 LowToDouble(Float4 x) { return __builtin_convertvector(__builtin_shufflevector(x, x, 0, 1), Double2); }
+Double2 HighToDouble(Float4 x) { return __builtin_convertvector(__builtin_shufflevector(x, x, 2, 3), Double2); }
+
+// Samples first..last - 1 in blocks of eight (last - first a multiple of 8) into the eight sum,
+// minimum and maximum lanes; each lane gets exactly the operations of the plain lane loop.
+void AddBlocksToLanes(const float* samples, int32_t first, int32_t last, double (&lanes)[kSumLanes],
+                      float (&mins)[kSumLanes], float (&maxs)[kSumLanes]) {
+  Double2 sums[4];
+  std::memcpy(sums, lanes, sizeof sums);
+  Float4 lo[2];
+  Float4 hi[2];
+  std::memcpy(lo, mins, sizeof lo);
+  std::memcpy(hi, maxs, sizeof hi);
+  for (int32_t i = first; i < last; i += kSumLanes) {
+    for (int32_t half = 0; half < 2; ++half) {
+      const Float4 x = LoadFloat4(samples + i + 4 * half);
+      const Float4 a = Abs4(x);
+      sums[2 * half] += LowToDouble(a);
+      sums[2 * half + 1] += HighToDouble(a);
+      lo[half] = x < lo[half] ? x : lo[half];
+      hi[half] = hi[half] < x ? x : hi[half];
+    }
+  }
+  std::memcpy(lanes, sums, sizeof sums);
+  std::memcpy(mins, lo, sizeof lo);
+  std::memcpy(maxs, hi, sizeof hi);
+}
 
 }  // namespace
 
@@ -51,16 +102,9 @@ void CalcMeanAmplitudeAndAutoScale(const std::string& dataFile, float& meanAmpli
     float maxs[kSumLanes];
     std::fill(mins, mins + kSumLanes, minimum);
     std::fill(maxs, maxs + kSumLanes, maximum);
-    int32_t i = 1;
-    for (; i + kSumLanes - 1 <= n; i += kSumLanes) {
-      for (int32_t k = 0; k < kSumLanes; ++k) {
-        const float x = samples[i + k];
-        lanes[k] += std::fabs(x);
-        mins[k] = std::min(mins[k], x);
-        maxs[k] = std::max(maxs[k], x);
-      }
-    }
-    for (; i <= n; ++i) {
+    const int32_t blocksEnd = 1 + n / kSumLanes * kSumLanes;
+    AddBlocksToLanes(samples, 1, blocksEnd, lanes, mins, maxs);
+    for (int32_t i = blocksEnd; i <= n; ++i) {
       lanes[0] += std::fabs(samples[i]);
       mins[0] = std::min(mins[0], samples[i]);
       maxs[0] = std::max(maxs[0], samples[i]);
