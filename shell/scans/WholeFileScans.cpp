@@ -77,6 +77,53 @@ void AddBlocksToLanes(const float* samples, int32_t first, int32_t last, double 
   std::memcpy(maxs, hi, sizeof hi);
 }
 
+// Samples first..last - 1 in blocks of eight into the eight sum lanes.
+void AddBlocksToSumLanes(const float* samples, int32_t first, int32_t last, double (&lanes)[kSumLanes]) {
+  Double2 sums[4];
+  std::memcpy(sums, lanes, sizeof sums);
+  for (int32_t i = first; i < last; i += kSumLanes) {
+    for (int32_t half = 0; half < 2; ++half) {
+      const Float4 x = LoadFloat4(samples + i + 4 * half);
+      sums[2 * half] += LowToDouble(x);
+      sums[2 * half + 1] += HighToDouble(x);
+    }
+  }
+  std::memcpy(lanes, sums, sizeof sums);
+}
+
+// Deviations x = (float)(sample - mean) of samples first..last - 1 in blocks of eight: their
+// sign changes against the sample before (previousPositive: the sign before `first`, updated),
+// and |x| into the eight sum and maximum lanes, exactly as the plain lane loop does.
+void AddDeviationBlocks(const float* samples, int32_t first, int32_t last, double mean, bool& previousPositive,
+                        int64_t& crossings, double (&lanes)[kSumLanes], float (&maxs)[kSumLanes]) {
+  Double2 sums[4];
+  std::memcpy(sums, lanes, sizeof sums);
+  Float4 hi[2];
+  std::memcpy(hi, maxs, sizeof hi);
+  const Double2 means = {mean, mean};
+  Int4 previous = {0, 0, 0, previousPositive ? -1 : 0};
+  Int4 changes = {0, 0, 0, 0};
+  for (int32_t i = first; i < last; i += kSumLanes) {
+    for (int32_t half = 0; half < 2; ++half) {
+      const Float4 raw = LoadFloat4(samples + i + 4 * half);
+      const Float2 low = __builtin_convertvector(LowToDouble(raw) - means, Float2);
+      const Float2 high = __builtin_convertvector(HighToDouble(raw) - means, Float2);
+      const Float4 x = __builtin_shufflevector(low, high, 0, 1, 2, 3);
+      const Int4 positive = x >= 0;
+      changes += positive != __builtin_shufflevector(previous, positive, 3, 4, 5, 6);
+      previous = positive;
+      const Float4 a = Abs4(x);
+      hi[half] = hi[half] < a ? a : hi[half];
+      sums[2 * half] += LowToDouble(a);
+      sums[2 * half + 1] += HighToDouble(a);
+    }
+  }
+  if (last > first) previousPositive = previous[3] != 0;
+  crossings -= int64_t{changes[0]} + changes[1] + changes[2] + changes[3];
+  std::memcpy(lanes, sums, sizeof sums);
+  std::memcpy(maxs, hi, sizeof hi);
+}
+
 }  // namespace
 
 void CalcMeanAmplitudeAndAutoScale(const std::string& dataFile, float& meanAmplitude, bool times10,
@@ -157,12 +204,10 @@ void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, in
   if (first >= 1 && last >= first) {
     ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t) {
       const float* samples = Traces.TraceBuffer.data();
+      const int32_t blocksEnd = first + (last - first + 1) / kSumLanes * kSumLanes;
       double meanLanes[kSumLanes] = {};
-      int32_t i = first;
-      for (; i + kSumLanes - 1 <= last; i += kSumLanes) {
-        for (int32_t k = 0; k < kSumLanes; ++k) meanLanes[k] += samples[i + k];
-      }
-      for (; i <= last; ++i) meanLanes[0] += samples[i];
+      AddBlocksToSumLanes(samples, first, blocksEnd, meanLanes);
+      for (int32_t i = blocksEnd; i <= last; ++i) meanLanes[0] += samples[i];
       const double mean = AddLanes(meanLanes) / (last - first + 1);
       // Local copies, kept in registers.
       int64_t traceCrossings = 0;
@@ -180,10 +225,10 @@ void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, in
         lanes[lane] += std::fabs(x);
         previousPositive = positive;
       };
-      for (i = first; i + kSumLanes - 1 <= last; i += kSumLanes) {
-        for (int32_t k = 0; k < kSumLanes; ++k) take(i + k, k);
-      }
-      for (; i <= last; ++i) take(i, 0);
+      // Sample 1 has no sample before it: it changes no sign.
+      if (first == 1) previousPositive = static_cast<float>(samples[1] - mean) >= 0;
+      AddDeviationBlocks(samples, first, blocksEnd, mean, previousPositive, traceCrossings, lanes, maxs);
+      for (int32_t i = blocksEnd; i <= last; ++i) take(i, 0);
       crossings += traceCrossings;
       maxAmplitude = MaxOfLanes(maxs);
       sum += AddLanes(lanes);

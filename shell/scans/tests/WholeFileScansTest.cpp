@@ -85,6 +85,26 @@ TEST_F(WholeFileScansTest, FiguresOfEveryTraceLengthMatchAPlainPass) {
     EstimateFrequencyFromZeroCrossings(data, frequency, maxAmplitude, meanAmplitude, periodSamples);
     EXPECT_FLOAT_EQ(maxAmplitude, maxDeviation);
     if (crossings > 0) EXPECT_FLOAT_EQ(frequency, static_cast<float>(1000 / (3.0 * samples * 2 / crossings)));
+
+    // A window from sample 3 on: its first sample is compared with a 0 before it.
+    if (samples < 3) continue;
+    int64_t windowCrossings = 0;
+    for (int32_t t = 1; t <= 3; ++t) {
+      double mean = 0;
+      for (int32_t i = 3; i <= samples; ++i) mean += value(t, i);
+      mean /= samples - 2;
+      float previous = 0;
+      for (int32_t i = 3; i <= samples; ++i) {
+        const auto x = static_cast<float>(value(t, i) - mean);
+        if ((x >= 0) != (previous >= 0)) ++windowCrossings;
+        previous = x;
+      }
+    }
+    frequency = 0;
+    EstimateFrequencyFromZeroCrossingsInWindow(data, 3, samples, frequency, maxAmplitude, meanAmplitude, periodSamples);
+    if (windowCrossings > 0) {
+      EXPECT_FLOAT_EQ(frequency, static_cast<float>(1000 / (3.0 * samples * 2 / windowCrossings)));
+    }
   }
 }
 
