@@ -180,6 +180,7 @@ class TDataAnalysis : public QMainWindow {
   bool IsSenderOneOf(QObject* Sender, std::initializer_list<QObject*> controls) const;
   void LoadOneFile(QObject* Sender);
   void LoadOneToFourLines(QObject* Sender);
+  void LoadChosenLines();
   void ReloadAllWindows();
   void ReplotAllWindows();
   void LoadImportResult();

@@ -12,6 +12,7 @@
 #include "analysis/CrossingPoints.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "io/IoState.h"
+#include "maps/forms/IntChoiceForm.h"
 #include "picks/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
@@ -80,6 +81,8 @@ void TDataAnalysis::LoadDataClick(QObject* Sender) {
     plot::CheckPlotRange(failed, shell::FileHeader.DataFileNames[1], 1);
     GenerateBoxSizes(true, Sender);
     if (!failed) PlotWindow(1, false, false);
+  } else if (Sender != nullptr && Sender == maps::IntChoiceForm) {
+    LoadChosenLines();
   } else if (Sender == import1) {
     LoadImportResult();
   } else if (Sender == Plot1) {
@@ -248,6 +251,32 @@ void TDataAnalysis::LoadOneToFourLines(QObject* Sender) {
     }
   }
   if (!PickUse3DPicks->isChecked()) ClearActualPicks();
+}
+
+void TDataAnalysis::LoadChosenLines() {
+  AnalysisWindowState& w = AnalysisWindow;
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const std::string& primary = shell::FileHeader.DataFileNames[1];
+  w.CrossingPointsCount = 0;
+  SwitchOffThreeCompAndGps();
+  SpeedButton8->setText(QStringLiteral("int."));
+  if (!PickUse3DPicks->isChecked()) ClearActualPicks();
+  bool failed = false;
+  plot::CheckPlotRange(failed, primary, 1);
+  if (failed) return;
+  g.XScale = 1;
+  g.YScale = 1;
+  if (!WindowsSplit() && g.ShowSecondLine) (IsPointMode() ? g.VerticalSplit : g.OverlaySplit) = true;
+  GenerateBoxSizes(true, maps::IntChoiceForm);
+  PlotWindow(1, true, true);
+  OldFileAct(primary);
+  ReadPrimaryDistances();
+  if (!g.ShowSecondLine) return;
+  PlotWindow(2, false, false);
+  for (int32_t n = 3; n <= std::min(g.DataSlotCount, AnalysisWindowCount); ++n) {
+    InfoLabels[static_cast<size_t>(n)]->show();
+    PlotWindow(n, false, false);
+  }
 }
 
 void TDataAnalysis::ReloadAllWindows() {

@@ -3,10 +3,13 @@
 // which split the window chooses.
 #include <QAction>
 #include <QLabel>
+#include <QScrollBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "io/IoState.h"
+#include "maps/forms/IntChoiceForm.h"
 #include "platform/testing/ModalDialogDriver.h"
 
 namespace analysis {
@@ -161,6 +164,35 @@ TEST_F(DataAnalysisLoadTest, AnImportResultGoesToItsTargetWindow) {
   EXPECT_EQ(AnalysisWindow.Win[2].ShownXMax, 7.5);  // the 8 traces of the import
   EXPECT_EQ(AnalysisWindow.Win[1].ShownXMax, 9.5);
   EXPECT_EQ(shell::FileHeader.NumberOfTraces, 10);  // slot 1 current again
+}
+
+TEST_F(DataAnalysisLoadTest, LinesChosenOnTheLineMapAreShownSplitAndAPrintShowsThePrimaryAlone) {
+  maps::TIntChoiceForm lineChoice;
+  maps::IntChoiceForm = &lineChoice;
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.DataFileNames[1] = Profile("A.00T", 10, 16, Flat);
+  h.DataFileNames[2] = Profile("B.00T", 12, 16, Flat);
+  h.DataFileNames[3] = Profile("C.00T", 14, 16, Flat);
+  g.DataSlotCount = 3;
+  g.ShowSecondLine = true;
+  g.XScale = 3;
+  window_.LoadDataClick(&lineChoice);
+  EXPECT_TRUE(g.VerticalSplit);  // point mode
+  EXPECT_EQ(g.XScale, 1.0F);
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(window_.Images[static_cast<size_t>(n)]->isHidden()) << n;
+  EXPECT_TRUE(window_.Images[4]->isHidden());
+  EXPECT_EQ(AnalysisWindow.Win[3].ShownXMax, 13.5);
+  EXPECT_EQ(AnalysisSettings.OldFiles[1], h.DataFileNames[1]);
+  EXPECT_EQ(window_.SpeedButton8->text(), QStringLiteral("int."));
+  EXPECT_EQ(g.DataSlotCount, 3);
+
+  window_.LoadDataClick(window_.print1);
+  EXPECT_FALSE(g.ShowSecondLine);
+  EXPECT_FALSE(g.VerticalSplit);
+  EXPECT_FALSE(window_.Images[1]->isHidden());
+  EXPECT_EQ(window_.Images[1]->height(), window_.HorScrollBars[1]->y() - window_.Images[1]->y());
+  maps::IntChoiceForm = nullptr;
 }
 
 }  // namespace
