@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,6 +21,7 @@
 
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/qt/ScrolledForm.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotState.h"
@@ -148,12 +148,9 @@ void TGlobalSettingsForm::ConnectHandlers() {
 void TGlobalSettingsForm::FormCreate() {
   const GlobalSettingsState& s = GlobalSettings;
 
-  // The client area ends 2 pixels right of and below the pick group.
-  adjustSize();
-  layout()->setGeometry(rect());
-  const QRect pick = PickGroupBox->geometry();
-  resize(pick.x() + pick.width() + 2, pick.y() + pick.height() + 2);
-  layout()->setGeometry(rect());
+  // The page ends 2 pixels right of and below the pick group; the window shows all of it where
+  // the screen allows.
+  platform::FitScrolledForm(*this);
 
   SynchronizeScroll->setChecked(s.SynchronizeScrolling == 1);
   CheckDiskSpace->setChecked(s.CheckDiskSpaceSetting == 1);

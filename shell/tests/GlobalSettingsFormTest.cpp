@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -25,7 +26,9 @@
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/qt/ScrolledForm.h"
 #include "platform/testing/SharedStateTest.h"
+#include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
 #include "shell/forms/ShellFormsState.h"
@@ -383,11 +386,23 @@ TEST_F(GlobalSettingsFormTest, QuickTwoDEditionHidesWhatItLacks) {
   EXPECT_FALSE(form.CommentMarkerTransparent->isHidden());
 }
 
-TEST_F(GlobalSettingsFormTest, WindowEndsTwoPixelsBesideThePickGroup) {
+TEST_F(GlobalSettingsFormTest, PageEndsTwoPixelsBesideThePickGroupAndTheWindowShowsAllOfItWhereThereIsRoom) {
   TGlobalSettingsForm& form = CreateForm();
+  platform::FitScrolledForm(form, QSize(4000, 4000));
+  form.show();
   const QRect pick = form.PickGroupBox->geometry();
   EXPECT_EQ(form.width(), pick.x() + pick.width() + 2);
   EXPECT_EQ(form.height(), pick.y() + pick.height() + 2);
+
+  // On the smallest screen the page scrolls; its bottom right corner can be reached.
+  const QSize room(platform::testsupport::SmallestScreenWidth, platform::testsupport::SmallestScreenHeight);
+  platform::FitScrolledForm(form, room);
+  EXPECT_LE(form.width(), room.width());
+  EXPECT_LE(form.height(), room.height());
+  auto* area = form.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  area->ensureVisible(pick.right() + 2, pick.bottom() + 2, 0, 0);
+  EXPECT_TRUE(area->viewport()->rect().contains(form.PickGroupBox->mapTo(area->viewport(), QPoint(pick.width() - 1, pick.height() - 1))));
 }
 
 TEST_F(GlobalSettingsFormTest, ActivationShowsTheSettingsAndStoresThemAgain) {

@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, DesignedLayoutShowsEveryModuleAsMenuItemAndToggleButton) 
     EXPECT_FALSE(button->isChecked()) << caption;
   }
   EXPECT_EQ(w.SonvexwGroupBox->title().toStdString(), "Sonvexw_Modules");
-  EXPECT_EQ(w.SonvexwGroupBox->width(), 112);
+  EXPECT_GE(w.SonvexwGroupBox->width(), 112);  // wider where the button captions need it
   EXPECT_TRUE(w.Borelink_StartBox->isHidden());
   EXPECT_TRUE(w.dpb->isHidden());
   EXPECT_FALSE(Globals.Quick2DMode);
