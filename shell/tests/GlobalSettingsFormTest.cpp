@@ -402,7 +402,8 @@ TEST_F(GlobalSettingsFormTest, PageEndsTwoPixelsBesideThePickGroupAndTheWindowSh
   auto* area = form.findChild<QScrollArea*>();
   ASSERT_NE(area, nullptr);
   area->ensureVisible(pick.right() + 2, pick.bottom() + 2, 0, 0);
-  EXPECT_TRUE(area->viewport()->rect().contains(form.PickGroupBox->mapTo(area->viewport(), QPoint(pick.width() - 1, pick.height() - 1))));
+  const QPoint corner = form.PickGroupBox->mapTo(area->viewport(), QPoint(pick.width() - 1, pick.height() - 1));
+  EXPECT_TRUE(area->viewport()->rect().contains(corner));
 }
 
 TEST_F(GlobalSettingsFormTest, ActivationShowsTheSettingsAndStoresThemAgain) {
