@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -170,6 +172,15 @@ TEST_F(MainWindowTest, DesignedLayoutShowsEveryModuleAsMenuItemAndToggleButton) 
   const QWidget* client = w.centralWidget();
   EXPECT_EQ(w.Memo1->geometry().right() + 1 + 5, client->width());
   EXPECT_EQ(w.Memo1->geometry().bottom() + 1 + 5, client->height());
+  // It shows its whole text in the font in use, without scrolling.
+  QTextCursor end(w.Memo1->document());
+  end.movePosition(QTextCursor::End);
+  const QWidget* memoView = w.Memo1->viewport();
+  EXPECT_LE(w.Memo1->cursorRect(end).bottom(), memoView->height());
+  const int textMargin = static_cast<int>(w.Memo1->document()->documentMargin());
+  for (const QString& line : w.Memo1->toPlainText().split(QLatin1Char('\n'))) {
+    EXPECT_LE(w.Memo1->fontMetrics().horizontalAdvance(line) + 2 * textMargin, memoView->width()) << line.toStdString();
+  }
   EXPECT_EQ(Globals.MainWindowClientHeight, w.Image1->height());
   EXPECT_EQ(Globals.MainWindowFrameHeight, w.height() - w.Image1->height());
   w.hide();
