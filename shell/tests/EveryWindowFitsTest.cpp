@@ -2,23 +2,18 @@
 // shows each caption whole in the font the application uses.
 #include <QGroupBox>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 #include "modelling/forms/ModellingForm.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
-#include "platform/ScriptedPrompter.h"
-#include "platform/qt/Application.h"
-#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/WindowFit.h"
 #include "shell/forms/AboutBox.h"
 #include "shell/forms/ListBoxForm.h"
-#include "shell/forms/ProgramStartup.h"
 #include "shell/forms/ProjectDirectory.h"
 #include "shell/forms/QueryDialog.h"
 #include "shell/forms/SonvexWin.h"
-#include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
+#include "shell/tests/StartedProgramTest.h"
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/Snv3DAnalysis.h"
 #include "threed/forms/Snv3DScanForm.h"
@@ -29,26 +24,11 @@ namespace {
 
 using platform::testsupport::ExpectFitsWithWholeCaptions;
 
-class EveryWindowFitsTest : public platform::testsupport::SharedStateTest {
+class EveryWindowFitsTest : public StartedProgramTest {
  protected:
-  void SetUp() override {
-    SharedStateTest::SetUp();
-    SetCommandLineArguments({});
-  }
-  void TearDown() override {
-    application_.reset();
-    SetCommandLineArguments({});
-    SharedStateTest::TearDown();
-  }
-
-  // The start-up windows as the program creates them under `title`; showing the main window
-  // activates it, which must not open the start-up dialogs here.
+  // Showing the main window activates it, which must not open the start-up dialogs here.
   void Start(const std::string& title) {
-    application_ = std::make_unique<platform::Application>();
-    application_->SetTitle(title);
-    AddStartupForms(*application_);
-    application_->CreateForms();
-    ASSERT_NE(SonvexWin, nullptr);
+    StartedProgramTest::Start(title);
     Globals.FirstActivation = false;
   }
 
@@ -58,10 +38,6 @@ class EveryWindowFitsTest : public platform::testsupport::SharedStateTest {
     ExpectFitsWithWholeCaptions(*window);
     window->hide();
   }
-
-  platform::ScriptedPrompter prompter_;
-  platform::ScopedPrompter installed_{prompter_};
-  std::unique_ptr<platform::Application> application_;
 };
 
 TEST_F(EveryWindowFitsTest, StartupWindows) {

@@ -41,6 +41,7 @@
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/Snv3DAnalysis.h"
 #include "threed/forms/Snv3DScanForm.h"
+#include "shell/tests/StartedProgramTest.h"
 #include "velocity/forms/SnvNmoForm.h"
 
 namespace shell {
@@ -80,31 +81,7 @@ class ModalCloser {
   std::string shownClass_ = "(none)";
 };
 
-class MainWindowTest : public platform::testsupport::SharedStateTest {
- protected:
-  void SetUp() override {
-    SharedStateTest::SetUp();
-    SetCommandLineArguments({});
-  }
-  void TearDown() override {
-    application_.reset();
-    SetCommandLineArguments({});
-    SharedStateTest::TearDown();
-  }
-
-  // The start-up windows as the program creates them, under the given application title.
-  void Start(const std::string& title = "Sonvexw") {
-    application_ = std::make_unique<platform::Application>();
-    application_->SetTitle(title);
-    AddStartupForms(*application_);
-    application_->CreateForms();
-    ASSERT_NE(SonvexWin, nullptr);
-  }
-
-  platform::ScriptedPrompter prompter_;
-  platform::ScopedPrompter installed_{prompter_};
-  std::unique_ptr<platform::Application> application_;
-};
+using MainWindowTest = StartedProgramTest;
 
 TEST_F(MainWindowTest, DesignedLayoutShowsEveryModuleAsMenuItemAndToggleButton) {
   Start();
