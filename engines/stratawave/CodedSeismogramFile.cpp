@@ -19,19 +19,6 @@ int ComponentCodeOfUnit(const ReflectivityState& state, int unit) {
   }
 }
 
-// Numbers of one format, `perLine` to a line; one empty line when there are none.
-template <typename Field>
-std::string Lines(int count, int perLine, Field field) {
-  std::string text;
-  int k = 0;
-  do {
-    FormattedLine line;
-    for (int column = 0; column < perLine && k < count; ++column, ++k) field(line, k);
-    text += line.Text();
-  } while (k < count);
-  return text;
-}
-
 float TraceMaximum(const float* trace, int npts) {
   float largest = trace[1], smallest = trace[1];
   for (int j = 2; j <= npts; ++j) {
@@ -72,7 +59,7 @@ void WriteDeckEcho(std::ostream& file, const ReflectivityState& state, int unit)
   file << FormattedLine().X(20).F(m.VP[h], 10, 4).F(m.VS[h], 10, 4).F(m.RHO[h], 10, 4).X(5).A("REFL. ZONE").Text();
   const DistanceList& d = state.distances;
   file << FormattedLine().I(d.NDIST, 5).A(" ZAHL DER SEISMOGRAMME = ZAHL DER DISTANZEN").Text();
-  file << Lines(std::clamp(d.NDIST, 0, kMaxDistances), 7,
+  file << RepeatedLines(std::clamp(d.NDIST, 0, kMaxDistances), 7,
                 [&](FormattedLine& line, int k) { line.F(d.XDIST[k + 1], 10, 3); });
   file << FormattedLine()
               .F(state.VRED, 10, 4).F(state.TMIN, 10, 4).F(state.signal.DT, 10, 6).F(0.0, 10, 6).F(0.0, 10, 6)
@@ -101,13 +88,13 @@ void WriteTraceRecord(std::ostream& file, std::ostream& listing, const Reflectiv
                    .F(x * 0.009f, 8, 3).A(" DEGREE").Slash()
                    .Text();
     listing << FormattedLine().I(npts, 10).E(maximum, 15, 4).Text();
-    listing << Lines(npts, 20, [&](FormattedLine& line, int k) {
+    listing << RepeatedLines(npts, 20, [&](FormattedLine& line, int k) {
       line.I(maximum == 0.0f ? 0 : TruncateToInt(trace[k + 1] * 999.1f * (1.0f / maximum)), 4);
     });
   }
   file << FormattedLine().F(x, 15, 5).F(start, 15, 5).I(component, 5).Slash().I(npts, 10).X(5).E(maximum, 15, 4).Text();
   listing << FormattedLine().F(x, 10, 4).F(start, 10, 4).I(component, 5).I(npts, 10).X(5).E(maximum, 15, 4).Text();
-  file << Lines(npts, 16, [&](FormattedLine& line, int k) { line.I(SampleCode(trace[k + 1], maximum), 5); });
+  file << RepeatedLines(npts, 16, [&](FormattedLine& line, int k) { line.I(SampleCode(trace[k + 1], maximum), 5); });
   file << FormattedLine().F(x, 15, 5).Text();
 }
 

@@ -22,15 +22,7 @@ void ReadList(CardReader& deck, int count, std::array<float, kMaxDistances + 1>&
 }
 
 std::string ListValues(const std::array<float, kMaxDistances + 1>& values, int count) {
-  std::string text;
-  int k = 1;
-  do {
-    FormattedLine line;
-    line.X(1);
-    for (int column = 0; column < kValuesPerCard && k <= count; ++column, ++k) line.F(values[k], 10, 3);
-    text += line.Text();
-  } while (k <= count);
-  return text;
+  return RepeatedLines(count, kValuesPerCard, [&](FormattedLine& line, int k) { line.F(values[k + 1], 10, 3); }, 1);
 }
 
 }  // namespace

@@ -92,4 +92,16 @@ FormattedLine& FormattedLine::Slash() {
   return *this;
 }
 
+std::string RepeatedLines(int count, int perLine, const std::function<void(FormattedLine&, int)>& item, int lead) {
+  std::string text;
+  int k = 0;
+  do {
+    FormattedLine line;
+    line.X(lead);
+    for (int column = 0; column < perLine && k < count; ++column, ++k) item(line, k);
+    text += line.Text();
+  } while (k < count);
+  return text;
+}
+
 }  // namespace stratawave

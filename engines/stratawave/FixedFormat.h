@@ -3,6 +3,7 @@
 // reals (Ew.d, mantissa 0.dddd), right-justified; a value that does not fit its field is
 // written as a field of asterisks.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,9 @@ class FormattedLine {
   std::string text_;
   int pendingBlanks_ = 0;
 };
+
+// The lines of one formatted write of `count` items, `perLine` to a line, each line opened by
+// `lead` blanks; `item(line, k)` writes item k (0-based). An empty list makes one empty line.
+std::string RepeatedLines(int count, int perLine, const std::function<void(FormattedLine&, int)>& item, int lead = 0);
 
 }  // namespace stratawave

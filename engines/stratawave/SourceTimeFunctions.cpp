@@ -19,21 +19,12 @@ void Put(SignalArray& srcsig, int32_t n, float value, float dt, float tau) {
   srcsig[n] = Complex(value * Damping(static_cast<float>(n - 1) * dt, tau), 0.0f);
 }
 
-// Entries 1..count as real/imaginary pairs, `perLine` numbers of width `width` to a line.
+// Entries 1..count as real/imaginary pairs, `perLine` numbers to a line.
 std::string ListPairs(const SignalArray& srcsig, int32_t count, int perLine) {
-  std::string text;
-  std::vector<float> numbers;
-  for (int32_t n = 1; n <= count; ++n) {
-    numbers.push_back(srcsig[n].real());
-    numbers.push_back(srcsig[n].imag());
-  }
-  size_t k = 0;
-  do {
-    FormattedLine line;
-    for (int column = 0; column < perLine && k < numbers.size(); ++column, ++k) line.F(numbers[k], 10, 4);
-    text += line.Text();
-  } while (k < numbers.size());
-  return text;
+  return RepeatedLines(2 * count, perLine, [&](FormattedLine& line, int k) {
+    const Complex value = srcsig[k / 2 + 1];
+    line.F(k % 2 == 0 ? value.real() : value.imag(), 10, 4);
+  });
 }
 
 }  // namespace
@@ -90,12 +81,8 @@ void SetFarFieldSignal(float tsignal, float dt, int32_t npts, SignalArray& srcsi
     displacement.push_back((std::sin(b * t) - 0.33333334f * std::sin(3.0f * b * t)) * 0.75000185f);
   }
   listing << FormattedLine().Slash().A("NORMIERTE FERNFELDVERSCHIEBUNG DES SIGNALS: ").Slash().Text();
-  size_t k = 0;
-  do {
-    FormattedLine line;
-    for (int column = 0; column < 10 && k < displacement.size(); ++column, ++k) line.F(displacement[k], 10, 4);
-    listing << line.Text();
-  } while (k < displacement.size());
+  listing << RepeatedLines(static_cast<int>(displacement.size()), 10,
+                           [&](FormattedLine& line, int k) { line.F(displacement[k], 10, 4); });
 }
 
 void ReadDigitizedSourceSignal(CardReader& deck, float dt, int32_t npts, SignalArray& srcsig, float tau,
