@@ -1,7 +1,7 @@
 #include "engines/stratawave/ReflectivityMain.h"
 
-#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "engines/stratawave/CodedSeismogramFile.h"
 #include "engines/stratawave/DeckHeader.h"
@@ -13,6 +13,7 @@
 #include "engines/stratawave/LayerModel.h"
 #include "engines/stratawave/SlownessGrid.h"
 #include "engines/stratawave/SourceDescription.h"
+#include "platform/AtomicFileWriter.h"
 
 namespace stratawave {
 
@@ -35,10 +36,10 @@ void ReadDeck(const std::string& path, ReflectivityState& state, std::ostream& l
   BuildSourceSpectrum(deck, state.ISS, state.signal, state.band, listing);
 }
 
-std::ofstream CreateOutput(const std::string& path) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) throw InputError(path + ": cannot create the file");
-  return file;
+// Puts the whole content of an output file in place of the old one, which stays as it was when
+// the run ends before.
+void ReplaceFile(const std::string& path, const std::string& content) {
+  if (platform::WriteFileAtomically(path, content) != 0) throw InputError(path + ": cannot write the file");
 }
 
 void ListFrequencyLimit(int32_t nfreq, std::ostream& listing) {
@@ -59,15 +60,13 @@ int Run(const std::string& folder, std::ostream& listing) {
     ListFrequencyLimit(state->band.NFREQ, listing);
     return kDeckRefused;
   }
-  std::ofstream psv = CreateOutput(files.psv);
-  std::ofstream sh = CreateOutput(files.sh);
+  std::ostringstream psv, sh;
+  std::ostringstream diagnostic[3];
   WriteDeckEcho(psv, *state, 2);
   WriteDeckEcho(sh, *state, 3);
-  if (state->ISS[6] == 1) {
-    for (int unit = 21; unit <= 23; ++unit) {
-      std::ofstream diagnostic = CreateOutput(folder + "/" + kDiagnosticFiles[unit - 21]);
-      WriteDeckEcho(diagnostic, *state, unit);
-    }
+  const bool diagnostics = state->ISS[6] == 1;
+  if (diagnostics) {
+    for (int unit = 21; unit <= 23; ++unit) WriteDeckEcho(diagnostic[unit - 21], *state, unit);
   }
   PrepareBand(state->ISS, state->signal, state->layers, state->band);
   const LayerModel& m = state->layers;
@@ -78,9 +77,11 @@ int Run(const std::string& folder, std::ostream& listing) {
                    .A(" ISO(SOURCE LAYER) OR IRE(RECEIVER LAYER)")
                    .Text();
   }
-  psv.close();
-  sh.close();
-  if (!psv || !sh) throw InputError(files.psv + ": cannot write the seismogram files");
+  ReplaceFile(files.psv, psv.str());
+  ReplaceFile(files.sh, sh.str());
+  if (diagnostics) {
+    for (int unit = 21; unit <= 23; ++unit) ReplaceFile(folder + "/" + kDiagnosticFiles[unit - 21], diagnostic[unit - 21].str());
+  }
   return kRunCompleted;
 }
 

@@ -12,8 +12,8 @@ constexpr int kInputError = 1;     // missing or malformed file list, deck or ca
 constexpr int kDeckRefused = 2;    // values the program cannot run with, or too many frequencies
 
 // Runs the program on "REFLECT.DAT" in `folder`, writing the listing to `listing` and input
-// errors (one line naming file, line and columns) to `errors`. No output file is touched
-// unless the whole deck was read and accepted.
+// errors (one line naming file, line and columns) to `errors`. The output files are replaced
+// only at the end of a complete run; until then the old ones stay as they were.
 int ReflectivityMain(const std::string& folder, std::ostream& listing, std::ostream& errors);
 
 }  // namespace stratawave

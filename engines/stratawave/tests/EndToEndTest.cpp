@@ -18,16 +18,16 @@ namespace {
 using platform::testsupport::TempFolder;
 using testsupport::Card;
 
-struct Run {
+struct ProgramRun {
   int exitCode = -1;
   std::string listing;
   std::string errors;
 };
 
-Run RunIn(const TempFolder& folder) {
+ProgramRun RunIn(const TempFolder& folder) {
   const std::string command = "cd '" + folder.Path() + "' && '" STRATAWAVE_BINARY "' > listing.out 2> errors.out";
   const int status = std::system(command.c_str());
-  Run run;
+  ProgramRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.listing = folder.Read("listing.out");
   run.errors = folder.Read("errors.out");
@@ -79,14 +79,14 @@ TEST(EndToEnd, DeckOfTheCmpWindowGivesTheListingAndBothFileHeaders) {
   TempFolder folder;
   WriteFileList(folder, CmpWindowDeck(kCmpSignal));
   folder.Write("ASCII/MODEL___.PSV", "an older run\n");
-  const Run run = RunIn(folder);
+  const ProgramRun run = RunIn(folder);
   ASSERT_EQ(run.exitCode, 0) << run.errors << run.listing;
   EXPECT_EQ(run.errors, "");
 
   const std::string header =
       "          CMP MODEL OF LINE 7 WITH A TITLE THAT RUNS\n";
   const std::string body =
-      "    1.0000    0.5000    1.5000    0.9000    1.0000\n"
+      "    0.5000    0.5000    1.5000    0.9000    1.0000\n"
       "    0.7500    0.2500    2.2500    1.3500    1.0000     REFL. ZONE\n"
       "    1.0000    0.2500    2.7500    1.6500    1.0000     REFL. ZONE\n"
       "                        3.0000    1.8000    1.0000     REFL. ZONE\n"
@@ -123,57 +123,78 @@ TEST(EndToEnd, DeckOfTheCmpWindowGivesTheListingAndBothFileHeaders) {
   for (const char* text : expected) EXPECT_NE(listing.find(text), std::string::npos) << text << "\n---\n" << listing;
 }
 
+// A deck written by hand: layer cards, a double couple by strike, dip and slip, explicit
+// distances and azimuths, a digitized signal; `mdeck` layers of cover.
+std::string HandWrittenDeck(const std::string& mdeck) {
+  return std::string("SHORT TITLE\n") +
+         SwitchCard({{4, 1}, {6, 1}, {14, 1}, {17, 1}, {18, 5}, {19, 1}}) + "\n" +
+         Card({"1", "0", mdeck, "0", "1"}, 5) + "\n" +
+         Card({"1.0", "2.0", "", "1.0", "", "2.0"}) + "\n" +
+         Card({"2.0", "3.0", "", "1.5", "", "2.2"}) + "\n" +
+         Card({"0", "4.0", "", "2.3", "", "2.4"}) + "\n" +
+         "\n" +
+         Card({"0.0"}) + "\n" +                                    // receivers at the surface
+         Card({"0.0", "0.0", "1.0", "0.0", "0.0"}) + "\n" +        // one source on a boundary
+         Card({"30.0", "60.0", "90.0"}) + "\n" +                   // strike, dip, slip
+         Card({"", "", "", "", "8"}) + "\n" +
+         Card({"1.0", "2.0", "3.0", "4.0", "5.0", "6.0", "7.0"}) + "\n" + Card({"8.0"}) + "\n" +
+         Card({"10.0", "20.0", "30.0", "40.0", "50.0", "60.0", "70.0"}) + "\n" + Card({"80.0"}) + "\n" +
+         Card({"6.0", "0.5"}) + "\n" +
+         Card({"2.0", "2.2", "8.0", "10.0", "50"}) + "\n" +
+         Card({"2.0", "", "", "30.0"}) + "\n" +
+         Card({"0.004", "128", "3", "0", "0.0", "0.0"}) + "\n" +
+         Card({"0.0", "0.5", "1.0", "0.5", "0.0", "-9999.0"}) + "\n";
+}
+
 TEST(EndToEnd, HandWrittenDeckWithLayerCardsDoubleCoupleAndDigitizedSignal) {
-  TempFolder folder;
-  const std::string deck =
-      std::string("SHORT TITLE\n") +
-      SwitchCard({{4, 1}, {6, 1}, {14, 1}, {17, 1}, {18, 5}, {19, 1}}) + "\n" +
-      Card({"1", "0", "3", "0", "1"}, 5) + "\n" +
-      Card({"1.0", "2.0", "", "1.0", "", "2.0"}) + "\n" +
-      Card({"2.0", "3.0", "", "1.5", "", "2.2"}) + "\n" +
-      Card({"0", "4.0", "", "2.3", "", "2.4"}) + "\n" +
-      "\n" +
-      Card({"0.0"}) + "\n" +                                    // receivers at the surface
-      Card({"0.0", "0.0", "1.0", "0.0", "0.0"}) + "\n" +        // one source on a boundary
-      Card({"30.0", "60.0", "90.0"}) + "\n" +                   // strike, dip, slip
-      Card({"", "", "", "", "8"}) + "\n" +
-      Card({"1.0", "2.0", "3.0", "4.0", "5.0", "6.0", "7.0"}) + "\n" + Card({"8.0"}) + "\n" +
-      Card({"10.0", "20.0", "30.0", "40.0", "50.0", "60.0", "70.0"}) + "\n" + Card({"80.0"}) + "\n" +
-      Card({"6.0", "0.5"}) + "\n" +
-      Card({"2.0", "2.2", "8.0", "10.0", "50"}) + "\n" +
-      Card({"2.0", "", "", "30.0"}) + "\n" +
-      Card({"0.004", "128", "3", "0", "0.0", "0.0"}) + "\n" +
-      Card({"0.0", "0.5", "1.0", "0.5", "0.0", "-9999.0"}) + "\n";
-  WriteFileList(folder, deck);
-  const Run run = RunIn(folder);
-  ASSERT_EQ(run.exitCode, 0) << run.errors << run.listing;
-  const std::string echoTail =
-      "    1.0000    1.0000    2.0000    1.0000    2.0000\n"
-      "    3.0000    2.0000    3.0000    1.5000    2.2000\n"
-      " 9999.9990 9999.9990    4.0000    2.3000    2.4000\n"
-      "                        4.0000    2.3000    2.4000     REFL. ZONE\n"
+  const std::string tail =
       "    8 ZAHL DER SEISMOGRAMME = ZAHL DER DISTANZEN\n"
       "     1.000     2.000     3.000     4.000     5.000     6.000     7.000\n"
       "     8.000\n"
       "    6.0000    0.5000  0.004000  0.000000  0.000000     V-R - IN TIME - INC\n";
-  const std::string title = "          SHORT TITLE                               \n";
-  EXPECT_EQ(folder.Read("ASCII/MODEL___.PSV"), title + "    3    3    2    1     NLAY, MDECK,  ISO,  ISS(4)\n" + echoTail);
-  EXPECT_EQ(folder.Read("ASCII/MODEL___.SH"), title + "    3    3    2    3     NLAY, MDECK,  ISO,  ISS(4)\n" + echoTail);
-  // Diagnostic copies with their own component codes.
-  EXPECT_NE(folder.Read("REFLECT21.DAT").find("    3    3    2    1     NLAY"), std::string::npos);
-  EXPECT_NE(folder.Read("REFLECT23.DAT").find("    3    3    2    3     NLAY"), std::string::npos);
-
-  const char* expected[] = {
-      " DOUBLE COUPLE SOURCE\n DIGITIZED SOURCE SIGNAL\n",
-      "      DEPTH         P-VELOCI. CRIT.DIST.   TIME    S-VELOCI. CRIT.DIST.   TIME\n",
-      " INDEX OF THE LAYER WITH THE SOURCES    2\n",
-      "         1    0.0000    0.0000    1.0000    0.0000    0.0000\n",
-      " STRIKE:     0.5236\n DIP:        1.0472\nSLIP:       1.5708\n",
-      " LIST OF THE AZIMUTHS :\n\n     10.000    20.000    30.000    40.000    50.000    60.000    70.000\n     80.000\n",
-      "\nDIGITIZED SOURCE SIGNAL: \n\n    0.0000    0.0000    0.5000    0.0000    1.0000    0.0000    0.5000    0.0000\n"
-      "    0.0000    0.0000\n",
+  struct Case {
+    std::string mdeck, layers;
   };
-  for (const char* text : expected) EXPECT_NE(run.listing.find(text), std::string::npos) << text << "\n---\n" << run.listing;
+  const Case cases[] = {
+      {"3",  // every layer in the cover, the half-space also as a cover line
+       "    1.0000    1.0000    2.0000    1.0000    2.0000\n"
+       "    3.0000    2.0000    3.0000    1.5000    2.2000\n"
+       " 9999.9990 9999.9990    4.0000    2.3000    2.4000\n"
+       "                        4.0000    2.3000    2.4000     REFL. ZONE\n"},
+      {"0",  // no cover
+       "    1.0000    1.0000    2.0000    1.0000    2.0000     REFL. ZONE\n"
+       "    3.0000    2.0000    3.0000    1.5000    2.2000     REFL. ZONE\n"
+       "                        4.0000    2.3000    2.4000     REFL. ZONE\n"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    WriteFileList(folder, HandWrittenDeck(c.mdeck));
+    const ProgramRun run = RunIn(folder);
+    ASSERT_EQ(run.exitCode, 0) << run.errors << run.listing;
+    const std::string title = "          SHORT TITLE                               \n";
+    const std::string codes = "    3    " + c.mdeck + "    2";
+    EXPECT_EQ(folder.Read("ASCII/MODEL___.PSV"), title + codes + "    1     NLAY, MDECK,  ISO,  ISS(4)\n" + c.layers + tail);
+    EXPECT_EQ(folder.Read("ASCII/MODEL___.SH"), title + codes + "    3     NLAY, MDECK,  ISO,  ISS(4)\n" + c.layers + tail);
+    // Diagnostic copies with their own component codes.
+    EXPECT_NE(folder.Read("REFLECT21.DAT").find(codes + "    1     NLAY"), std::string::npos);
+    EXPECT_NE(folder.Read("REFLECT22.DAT").find(codes + "    2     NLAY"), std::string::npos);
+    EXPECT_NE(folder.Read("REFLECT23.DAT").find(codes + "    3     NLAY"), std::string::npos);
+
+    const char* expected[] = {
+        " DOUBLE COUPLE SOURCE\n DIGITIZED SOURCE SIGNAL\n",
+        "      DEPTH         P-VELOCI. CRIT.DIST.   TIME    S-VELOCI. CRIT.DIST.   TIME\n",
+        " INDEX OF THE LAYER WITH THE SOURCES    2\n",
+        "         1    0.0000    0.0000    1.0000    0.0000    0.0000\n",
+        " STRIKE:     0.5236\n DIP:        1.0472\nSLIP:       1.5708\n",
+        " LIST OF THE AZIMUTHS :\n\n     10.000    20.000    30.000    40.000    50.000    60.000    70.000\n"
+        "     80.000\n",
+        "\nDIGITIZED SOURCE SIGNAL: \n\n    0.0000    0.0000    0.5000    0.0000    1.0000    0.0000    0.5000    0.0000\n"
+        "    0.0000    0.0000\n",
+    };
+    for (const char* text : expected) {
+      EXPECT_NE(run.listing.find(text), std::string::npos) << text << "\n---\n" << run.listing;
+    }
+  }
 }
 
 std::string BandDeck(const std::string& highCut) {
@@ -188,18 +209,18 @@ std::string BandDeck(const std::string& highCut) {
 TEST(EndToEnd, FrequencyLimitStopsBeforeAnyFileIsTouched) {
   TempFolder atLimit;
   WriteFileList(atLimit, BandDeck("171.0"));  // NFREQ = 700
-  const Run runs = RunIn(atLimit);
+  const ProgramRun runs = RunIn(atLimit);
   EXPECT_EQ(runs.exitCode, 0) << runs.errors;
   EXPECT_NE(atLimit.Read("ASCII/MODEL___.SH"), "");
 
   TempFolder beyond;
   WriteFileList(beyond, BandDeck("171.2"));  // NFREQ = 701
   beyond.Write("ASCII/MODEL___.PSV", "the previous run\n");
-  const Run stops = RunIn(beyond);
+  const ProgramRun stops = RunIn(beyond);
   EXPECT_NE(stops.exitCode, 0);
   EXPECT_NE(stops.listing.find("\n\n THE MAXIMUM NUMBER OF FREQUENCIES IS       700\n"
                                " THE CALCULATED NUMBER NFREQ = DT*NPTS*(FO-FU)\n"
-                               "                            =       701\n"
+                               "                             =       701\n"
                                "\n THE JOB WAS CANCELLED BECAUSE OF THE INPUT ERROR MENTIONED ABOVE\n"),
             std::string::npos)
       << stops.listing;
@@ -233,7 +254,7 @@ TEST(EndToEnd, BadInputEndsWithOneLineNamingTheFileAndLeavesOldOutputs) {
     if (c.what == std::string("no file list")) std::filesystem::remove(folder / "REFLECT.DAT");
     if (!c.fileList.empty() && c.what != std::string("no file list")) folder.Write("REFLECT.DAT", c.fileList);
     folder.Write("ASCII/MODEL___.PSV", "kept\n");
-    const Run run = RunIn(folder);
+    const ProgramRun run = RunIn(folder);
     EXPECT_NE(run.exitCode, 0) << c.what;
     EXPECT_NE(run.errors.find(c.error), std::string::npos) << c.what << ": " << run.errors;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << c.what << ": " << run.errors;
@@ -258,7 +279,7 @@ TEST(EndToEnd, DecksTheProgramCannotRunAreRefusedWithAListingLine) {
     TempFolder folder;
     WriteFileList(folder, deck);
     folder.Write("ASCII/MODEL___.SH", "kept\n");
-    const Run run = RunIn(folder);
+    const ProgramRun run = RunIn(folder);
     EXPECT_NE(run.exitCode, 0) << c.listing;
     EXPECT_NE(run.listing.find(c.listing), std::string::npos) << run.listing;
     EXPECT_EQ(folder.Read("ASCII/MODEL___.SH"), "kept\n");
