@@ -14,13 +14,26 @@ namespace {
 
 using testsupport::DeckFile;
 
-LayerModel TwoLayers(int nsrc) {
-  LayerModel m;
-  m.NLAY = 2;
-  m.NSRC = nsrc;
-  m.DEPTH[1] = 5.0f;
-  m.DEPTH[2] = kHalfSpaceDepth;
-  return m;
+struct ReadSources {
+  LayerModel model;
+  SourceDescription sources;
+  std::string listing;
+};
+
+// Cards 6-8 read over two layers with the boundary at 5 km.
+ReadSources Read(std::initializer_list<std::pair<int, int>> switches, int nsrc, const std::string& cards) {
+  Switches ISS{};
+  for (const auto& [index, value] : switches) ISS[index] = value;
+  ReadSources read;
+  read.model.NLAY = 2;
+  read.model.NSRC = nsrc;
+  read.model.DEPTH[1] = 5.0f;
+  read.model.DEPTH[2] = kHalfSpaceDepth;
+  DeckFile deck(cards);
+  std::ostringstream listing;
+  ReadSourceDescription(deck.Reader(), ISS, read.model, read.sources, listing);
+  read.listing = listing.str();
+  return read;
 }
 
 TEST(SourceDescription, MomentTensorFromFaultAndFromForces) {
@@ -39,21 +52,15 @@ TEST(SourceDescription, MomentTensorFromFaultAndFromForces) {
 }
 
 TEST(SourceDescription, DoubleCoupleCardsPlaceTheSourceAndListTheTensor) {
-  Switches ISS{};
-  ISS[17] = 1;
-  ISS[19] = 1;
-  LayerModel m = TwoLayers(1);
-  SourceDescription s;
-  std::ostringstream listing;
-  DeckFile deck(
-      "       0.0\n"
-      "       1.0       2.0       5.0       0.0       0.0\n"
-      "       0.0      90.0       0.0\n");
-  ReadSourceDescription(deck.Reader(), ISS, m, s, listing);
+  const ReadSources read = Read({{17, 1}, {19, 1}}, 1,
+                                "       0.0\n"
+                                "       1.0       2.0       5.0       0.0       0.0\n"
+                                "       0.0      90.0       0.0\n");
+  const LayerModel& m = read.model;
   EXPECT_EQ(m.ISO, 2);  // a source on a boundary lies in the layer below
   EXPECT_EQ(m.IRE, 0);
   EXPECT_FLOAT_EQ(m.ZSRC, 5.0f);
-  const std::string text = listing.str();
+  const std::string& text = read.listing;
   EXPECT_NE(text.find("\n\n INDEX OF THE LAYER WITH THE SOURCES    2\n\n COORDINATES OF THE SOURCES (I,XS,YS,ZS,TS,ES): \n\n"
                       "         1    1.0000    2.0000    5.0000    0.0000    0.0000\n"),
             std::string::npos)
@@ -65,23 +72,16 @@ TEST(SourceDescription, DoubleCoupleCardsPlaceTheSourceAndListTheTensor) {
 }
 
 TEST(SourceDescription, FlatteningTransformsTheReceiverDepthOnce) {
-  Switches ISS{};
-  ISS[17] = 5;
-  ISS[12] = 1;
-  LayerModel m = TwoLayers(2);
-  SourceDescription s;
-  std::ostringstream listing;
-  DeckFile deck(
-      "      10.0\n"
-      "                           1.0\n"
-      "                           2.0\n"
-      "       1.0       0.0       0.0\n");
-  ReadSourceDescription(deck.Reader(), ISS, m, s, listing);
-  EXPECT_FLOAT_EQ(m.ZREC, FlattenDepth(10.0f));
-  EXPECT_FLOAT_EQ(s.ZS[2], FlattenDepth(2.0f));
-  EXPECT_EQ(m.IRE, 2);
-  EXPECT_FLOAT_EQ(s.F1, 1.0f);
-  EXPECT_NE(listing.str().find(" F1:     1.0000\n F2:     0.0000\n F3:     0.0000\n"), std::string::npos);
+  const ReadSources read = Read({{17, 5}, {12, 1}}, 2,
+                                "      10.0\n"
+                                "                           1.0\n"
+                                "                           2.0\n"
+                                "       1.0       0.0       0.0\n");
+  EXPECT_FLOAT_EQ(read.model.ZREC, FlattenDepth(10.0f));
+  EXPECT_FLOAT_EQ(read.sources.ZS[2], FlattenDepth(2.0f));
+  EXPECT_EQ(read.model.IRE, 2);
+  EXPECT_FLOAT_EQ(read.sources.F1, 1.0f);
+  EXPECT_NE(read.listing.find(" F1:     1.0000\n F2:     0.0000\n F3:     0.0000\n"), std::string::npos);
 }
 
 TEST(SourceTimeFunctions, DeltaImpulseIsATriangleListedAsPairs) {
