@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engines/stratawave/InterfaceCoefficients.h"
+#include "engines/stratawave/LayerPhaseTerms.h"
 #include "engines/stratawave/LayerStackKernels.h"
 
 namespace stratawave {
@@ -94,6 +95,47 @@ TEST(InterfaceCoefficients, VerticalSlownessDecaysBeyondTheCriticalSlowness) {
   const Complex damped = VerticalSlowness(Complex(2.0f, 0.02f), 0.6f);
   EXPECT_GE(damped.real(), 0.0f);
   EXPECT_LT(damped.imag(), 0.0f);
+}
+
+TEST(LayerPhaseTerms, PhaseFactorIsTheOneWayPropagatorAndDispersionReproducesAFixedVelocity) {
+  BandArray omega{};
+  omega[1] = 2.0f * PI * 10.0f;
+  omega[2] = 2.0f * PI * 40.0f;
+  const float d = 0.3f, p = 0.2f, sigma = -0.5f;
+  const Complex alpha(2.0f, 0.02f), beta(1.0f, 0.0f);
+  LayerPhaseTerms fixed;
+  CalcLayerPhaseTerms(d, sigma, VerticalSlowness(alpha, p), VerticalSlowness(beta, p), false, omega.data(), 2, fixed);
+  for (int k = 1; k <= 2; ++k) {
+    const std::complex<double> q(VerticalSlowness(alpha, p).real(), VerticalSlowness(alpha, p).imag());
+    const std::complex<double> expected = std::exp(std::complex<double>(0, -1) * std::complex<double>(omega[k], sigma) * q * double(d));
+    const Complex factor = PhaseFactor(fixed.P, k);
+    EXPECT_NEAR(factor.real(), expected.real(), 1e-5) << k;
+    EXPECT_NEAR(factor.imag(), expected.imag(), 1e-5) << k;
+  }
+
+  // VP 2 and QP 50 with DISP1 = 0, DISP2 = 0.5 give alpha = 2 + 0.02i at every frequency; QS = 0
+  // keeps the real S velocity.
+  BandArray disp1{}, disp2{};
+  disp2.fill(0.5f);
+  BandContext band;
+  band.NFREQ = 2;
+  band.OMEGA = omega.data();
+  band.SIGMA = sigma;
+  band.WREF = 1.0f;
+  band.DISP1 = disp1.data();
+  band.DISP2 = disp2.data();
+  LayerPhaseTerms dispersive;
+  CalcDispersiveLayerPhaseTerms(d, p * p, 2.0f, 1.0f, 50.0f, 0.0f, band, dispersive);
+  for (int k = 1; k <= 2; ++k) {
+    for (const auto& [a, b] : {std::pair{PhaseFactor(fixed.P, k), PhaseFactor(dispersive.P, k)},
+                               std::pair{PhaseFactor(fixed.S, k), PhaseFactor(dispersive.S, k)}}) {
+      EXPECT_NEAR(a.real(), b.real(), 1e-5f) << k;  // phases of about 20 rad in single precision
+      EXPECT_NEAR(a.imag(), b.imag(), 1e-5f) << k;
+    }
+  }
+  LayerPhaseTerms liquid;
+  CalcDispersiveLayerPhaseTerms(d, p * p, 1.5f, 0.0f, 0.0f, 0.0f, band, liquid);
+  EXPECT_TRUE(liquid.liquid);
 }
 
 // ---- An independent solve of the boundary conditions of a welded solid-solid interface ----
