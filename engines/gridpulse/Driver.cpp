@@ -50,15 +50,35 @@ void RefuseOversizedTraces(const FDRunState& s) {
   }
 }
 
-void CloseOutputFiles(FDRunState& s) {
-  const bool ownFormat = s.OutputType == 2 || s.OutputType == 3;
-  for (int k = 1; k <= 6; ++k) {
-    s.TraceFiles[k].Close(ownFormat);
-    s.ParameterFiles[k].Close(true);
+}  // namespace
+
+bool ReadAndPrepareRun(FDRunState& s) {
+  PrintLine(s, {PaddedPath(s.FDRPath)});
+  ReadRunParameters(s);
+  if (s.OutputType == 2 || s.OutputType == 3) {
+    BuildParameterPaths(s);
+    PrepareHeaderTexts(s);
   }
+  DeriveTimeValues(s);
+  if (s.OutputType == 1 && s.NT > MaxAsciiLineSteps) {
+    PrintLine(s, {"MAX.TIME STEPS IS 4096 - ABORT PROGRAM"});
+    return false;
+  }
+  RefuseUnavailableModelling(s);
+  DeriveStepValues(s);
+  RefuseOversizedTraces(s);
+  OpenOutputFiles(s);
+  if (s.DX > 0.0f) {
+    DeriveReceiverIndexes(s);
+    PrintLine(s, {"IF:", std::to_string(s.OutputType), std::to_string(s.RecXStartIndex), std::to_string(s.RecXEndIndex),
+                  std::to_string(s.RecZStartIndex), std::to_string(s.RecZEndIndex)});
+    SwapDirectionTexts(s);
+  }
+  DeriveSourceZIndex(s);
+  return true;
 }
 
-void RunElectromagneticModelling(FDRunState& s) {
+void SetUpElectromagneticRun(FDRunState& s) {
   PrintLine(s, {"electromagnetic wave propogation"});
   PrintLine(s, {"reading raster files"});
   SetUpEMRun(s);
@@ -77,46 +97,34 @@ void RunElectromagneticModelling(FDRunState& s) {
   s.InvDY24 = s.InvDY * OneTwentyFourth;
   s.InvDZ24 = s.InvDZ * OneTwentyFourth;
   CalcUpdateCoefficients(s);
-
   CreateTraceBuffers(s);
+}
+
+void RunElectromagneticTimeLoop(FDRunState& s) {
   PrintLine(s, {std::to_string(s.SchemeOrder), std::to_string(s.SchemeDims), "D"});
   if (s.TEOnly == 1) {
     StepEMField2DOrder4A(s);
   } else {
     StepEMField2DOrder4B(s);
   }
-  if (s.OutputType != 0 && s.OutputType != 2) WriteLineOutput(s);
-  CloseOutputFiles(s);
 }
 
-}  // namespace
+void FinishElectromagneticRun(FDRunState& s) {
+  if (s.OutputType != 0 && s.OutputType != 2) WriteLineOutput(s);
+  const bool ownFormat = s.OutputType == 2 || s.OutputType == 3;
+  for (int k = 1; k <= 6; ++k) {
+    s.TraceFiles[k].Close(ownFormat);
+    s.ParameterFiles[k].Close(true);
+  }
+}
 
 int FDModellingMain(FDRunState& s) {
   PrintBanner(s);
   ReadFileList(s);
-  PrintLine(s, {PaddedPath(s.FDRPath)});
-  ReadRunParameters(s);
-  if (s.OutputType == 2 || s.OutputType == 3) {
-    BuildParameterPaths(s);
-    PrepareHeaderTexts(s);
-  }
-  DeriveTimeValues(s);
-  if (s.OutputType == 1 && s.NT > MaxAsciiLineSteps) {
-    PrintLine(s, {"MAX.TIME STEPS IS 4096 - ABORT PROGRAM"});
-    return 1;
-  }
-  RefuseUnavailableModelling(s);
-  DeriveStepValues(s);
-  RefuseOversizedTraces(s);
-  OpenOutputFiles(s);
-  if (s.DX > 0.0f) {
-    DeriveReceiverIndexes(s);
-    PrintLine(s, {"IF:", std::to_string(s.OutputType), std::to_string(s.RecXStartIndex), std::to_string(s.RecXEndIndex),
-                  std::to_string(s.RecZStartIndex), std::to_string(s.RecZEndIndex)});
-    SwapDirectionTexts(s);
-  }
-  DeriveSourceZIndex(s);
-  RunElectromagneticModelling(s);
+  if (!ReadAndPrepareRun(s)) return 1;
+  SetUpElectromagneticRun(s);
+  RunElectromagneticTimeLoop(s);
+  FinishElectromagneticRun(s);
   PrintLine(s, {"END OF PROGRAM"});
   return 0;
 }

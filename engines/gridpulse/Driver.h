@@ -6,6 +6,16 @@
 
 namespace gridpulse {
 
+// The steps after FDEM.DAT: the run parameters and derived values, the output files and the
+// receiver line. False when the time-step limit of coded ASCII line output stops the run.
+bool ReadAndPrepareRun(FDRunState& state);
+// Materials, margins, coefficient fields, update coefficients and trace buffers.
+void SetUpElectromagneticRun(FDRunState& state);
+// The scheme line and the time loop (the A routine when TEOnly is 1).
+void RunElectromagneticTimeLoop(FDRunState& state);
+// The line output of output types other than 0 and 2, and the closing of all output files.
+void FinishElectromagneticRun(FDRunState& state);
+
 // The exit status: 0 after "END OF PROGRAM"; 1 after the time-step limit of coded ASCII line
 // output, which writes no output file.
 int FDModellingMain(FDRunState& state);
