@@ -55,16 +55,14 @@ ReceiverGeometry ReceiverGeometryOf(const FDRunState& s, int32_t k) {
   const float dx = s.DXCopy;
   const float j = static_cast<float>(k - s.LineFirstIndex);
   if (!LineRunsAlongZ(s)) {
-    g.Slope = (1.0f / static_cast<float>(s.RecXEndIndex - s.RecXStartIndex + 1)) *
-              static_cast<float>(s.RecZEndIndex - s.RecZStartIndex);
+    g.Slope = ReceiverLineSlope(s.RecXStartIndex, s.RecXEndIndex, s.RecZEndIndex - s.RecZStartIndex);
     const auto row = static_cast<int16_t>(
         s.RecZStartIndex + NearestInt(static_cast<float>(k - s.RecXStartIndex) * g.Slope) - s.AbsorbWidth);
     g.RecX = static_cast<float>(k - s.AbsorbWidth) * dx + s.XMin;
     g.RecY = static_cast<float>(row) * dx + s.ZMin;
     g.LinePosition = s.RecXStart + std::sqrt(((j * g.Slope) * dx) * ((j * g.Slope) * dx) + (j * dx) * (j * dx));
   } else {
-    g.Slope = (1.0f / static_cast<float>(s.RecZEndIndex - s.RecZStartIndex + 1)) *
-              static_cast<float>(s.RecXEndIndex - s.RecXStartIndex);
+    g.Slope = ReceiverLineSlope(s.RecZStartIndex, s.RecZEndIndex, s.RecXEndIndex - s.RecXStartIndex);
     const auto column = static_cast<int16_t>(
         s.RecXStartIndex + NearestInt(static_cast<float>(k - s.RecZStartIndex) * g.Slope) - s.AbsorbWidth);
     g.RecX = static_cast<float>(column) * dx + s.XMin;

@@ -29,6 +29,10 @@ bool LineRunsAlongZ(const FDRunState& s) {
   return std::abs(s.RecZEndIndex - s.RecZStartIndex) > std::abs(s.RecXEndIndex - s.RecXStartIndex);
 }
 
+float ReceiverLineSlope(int32_t first, int32_t last, int32_t crossDelta) {
+  return (1.0f / static_cast<float>(last - first + 1)) * static_cast<float>(crossDelta);
+}
+
 int32_t GroundIndexOfColumn(const FDRunState& s, int32_t i) {
   const int32_t column = i - s.AbsorbWidth;
   if (column < 0 || column >= static_cast<int32_t>(s.SurfaceIndex.size())) return 0;
@@ -42,8 +46,7 @@ void SampleReceiverLine(FDRunState& s) {
     Shorten(s.RecXStartIndex, s.RecXEndIndex, s.NX);
     s.LineFirstIndex = s.RecXStartIndex;
     s.LineLastIndex = s.RecXEndIndex;
-    slope = (1.0f / static_cast<float>(s.LineLastIndex - s.LineFirstIndex + 1)) *
-            static_cast<float>(s.RecZEndIndex - s.RecZStartIndex);
+    slope = ReceiverLineSlope(s.LineFirstIndex, s.LineLastIndex, s.RecZEndIndex - s.RecZStartIndex);
     for (int32_t j = 0; j <= s.LineLastIndex - s.LineFirstIndex; ++j) {
       const int32_t ix = s.LineFirstIndex + j;
       const int32_t iz = std::max(s.RecZStartIndex + NearestInt(static_cast<float>(j) * slope), GroundIndexOfColumn(s, ix));
@@ -53,8 +56,7 @@ void SampleReceiverLine(FDRunState& s) {
     Shorten(s.RecZStartIndex, s.RecZEndIndex, s.NZ);
     s.LineFirstIndex = s.RecZStartIndex;
     s.LineLastIndex = s.RecZEndIndex;
-    slope = (1.0f / static_cast<float>(s.LineLastIndex - s.LineFirstIndex + 1)) *
-            static_cast<float>(s.RecXEndIndex - s.RecXStartIndex);
+    slope = ReceiverLineSlope(s.LineFirstIndex, s.LineLastIndex, s.RecXEndIndex - s.RecXStartIndex);
     for (int32_t j = 0; j <= s.LineLastIndex - s.LineFirstIndex; ++j) {
       const int32_t iz = s.LineFirstIndex + j;
       const int32_t ix = s.RecXStartIndex + NearestInt(static_cast<float>(j) * slope);

@@ -13,6 +13,10 @@ bool LineRunsAlongZ(const FDRunState& state);
 // The ground node of grid column i; columns in the margins have no surface and give 0.
 int32_t GroundIndexOfColumn(const FDRunState& state, int32_t i);
 
+// Slope of a line with receivers first..last along its main axis whose ends differ by
+// `crossDelta` nodes across it: the divisor is the number of receivers.
+float ReceiverLineSlope(int32_t first, int32_t last, int32_t crossDelta);
+
 // Shortens the line ends to the grid and writes column TimeStep of the receiver traces;
 // sets LineFirstIndex, LineLastIndex and LineSlope.
 void SampleReceiverLine(FDRunState& state);

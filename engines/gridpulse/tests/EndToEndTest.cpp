@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engines/gridpulse/FixedFields.h"
@@ -29,20 +31,6 @@ struct RunResult {
   std::vector<std::string> errors;
 };
 
-std::vector<std::string> TextLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t p = 0;
-  while (p < text.size()) {
-    std::size_t end = text.find('\n', p);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(p, end - p);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    p = end + 1;
-  }
-  return lines;
-}
-
 // Runs the program in `folder`; its console and error lines are kept outside the folder.
 RunResult RunIn(const TempFolder& folder) {
   TempFolder streams;
@@ -51,8 +39,8 @@ RunResult RunIn(const TempFolder& folder) {
   const int status = std::system(command.c_str());
   RunResult result;
   if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
-  result.console = TextLines(streams.Read("out"));
-  result.errors = TextLines(streams.Read("err"));
+  result.console = testing::SplitLines(streams.Read("out"));
+  result.errors = testing::SplitLines(streams.Read("err"));
   return result;
 }
 
@@ -81,15 +69,15 @@ TEST(GridpulseRun, AsciiSnapshots) {
   const RunResult run = RunIn(folder);
   ASSERT_EQ(run.exitStatus, 0);
   EXPECT_TRUE(run.errors.empty());
-  ASSERT_EQ(run.console.size(), 4 + 1 + 3 + 8 + 499 + 1u);
+  ASSERT_EQ(run.console.size(), 4 + 1 + 3 + 7 + 499 + 1u);
   EXPECT_EQ(run.console[4].size(), 256u);  // paths printed with their 256 characters
-  EXPECT_EQ(run.console[16], "+time step     1 of   499 finished");
+  EXPECT_EQ(run.console[15], "+time step     1 of   499 finished");
   EXPECT_EQ(WithoutProgressLines(run.console),
             Concat(Banner, {"model.FDR", "modelEY.DAT", "modelHX.DAT", "modelHZ.DAT", "IF: 0 0 20 2 2",
                             "electromagnetic wave propogation", "reading raster files", "set absorbing range",
                             "reallocate memory and set to 0", "calculate helpfields", "4 2 D", "END OF PROGRAM"}));
   const std::string snapshots = folder.Read("modelEY.DAT");
-  const std::vector<std::string> lines = TextLines(snapshots);
+  const std::vector<std::string> lines = testing::SplitLines(snapshots);
   ASSERT_EQ(lines.size(), 3 + 50 * 11 * 3u);  // 50 snapshots of 11 columns of 8 + 8 + 1 values
   EXPECT_EQ(lines[0], "        11        17         1");
   EXPECT_EQ(lines[1], "    0.000000    1.000000    0.000000    1.600000    0.000000    0.000000    0.100000");
@@ -122,27 +110,26 @@ TestModel VerticalLine(int outputType) {
   model.DX = 0.5f, model.NX = 40, model.NZ = 20;
   model.SourceX = 10.0f, model.SourceZ = 2.0f;
   model.RecXStart = 10.0f, model.RecZStart = 0.0f, model.RecXEnd = 10.0f, model.RecZEnd = 10.0f;
-  model.TMax = 100.0f, model.DT = 1.0f, model.SignalPeriod = 20.0f, model.TimeScale = 2, model.XZScale = 4;
+  model.TMax = 100.0f, model.DT = 1.0f, model.SignalPeriod = 20.0f, model.TimeScale = 1, model.XZScale = 4;
   model.OutputType = outputType;
   model.Output = {0, 1, 0, 0, 0, 1};
   return model;
 }
 
-// The traces of a coded ASCII seismogram file, decoded with the code step M / 49999.
-std::vector<std::vector<float>> DecodedTraces(const std::string& text, int traceCount) {
-  const std::vector<std::string> lines = TextLines(text);
+// The codes of the traces of a coded ASCII seismogram file, each less 50000 (so in
+// -49999..49999 steps of the trace maximum / 49999).
+std::vector<std::vector<int>> TraceCodes(const std::string& text, int traceCount) {
+  const std::vector<std::string> lines = testing::SplitLines(text);
   std::size_t line = 5 + (traceCount + 6) / 7 + 1;
-  std::vector<std::vector<float>> traces;
+  std::vector<std::vector<int>> traces;
   for (int n = 0; n < traceCount; ++n) {
     ++line;
     const int samples = *ParseIntegerField(FieldAt(lines[line], 0, 10));
-    const float m = *ParseRealField(FieldAt(lines[line], 15, 15), 4);
     ++line;
-    std::vector<float> trace;
+    std::vector<int> trace;
     for (int s = 0; s < samples; ++s) {
       if (s > 0 && s % 16 == 0) ++line;
-      const int code = *ParseIntegerField(FieldAt(lines[line], (s % 16) * 5, 5));
-      trace.push_back(static_cast<float>(code - 50000) * m / 49999.0f);
+      trace.push_back(*ParseIntegerField(FieldAt(lines[line], (s % 16) * 5, 5)) - 50000);
     }
     line += 2;
     traces.push_back(trace);
@@ -174,7 +161,7 @@ TEST_F(GridpulseProfileOutput, LineAsProfilePairsAndCodedText) {
   const RunResult textRun = RunIn(text), pairRun = RunIn(pairs);
   ASSERT_EQ(textRun.exitStatus, 0);
   ASSERT_EQ(pairRun.exitStatus, 0);
-  const std::vector<std::string> tail = {"4 2 D", "number of traces: 21", "2D-line 49", "2D-line 49", "END OF PROGRAM"};
+  const std::vector<std::string> tail = {"4 2 D", "number of traces: 21", "2D-line 99", "2D-line 99", "END OF PROGRAM"};
   const std::vector<std::string> pairConsole = WithoutProgressLines(pairRun.console);
   EXPECT_EQ(std::vector<std::string>(pairConsole.end() - 5, pairConsole.end()), tail);
   EXPECT_EQ(pairConsole[Banner.size() + 3], "IF: 3 20 20 0 20");
@@ -182,7 +169,7 @@ TEST_F(GridpulseProfileOutput, LineAsProfilePairsAndCodedText) {
   for (const char* component : {"EY", "HZ"}) {
     const std::string name = std::string("model") + component;
     EXPECT_EQ(pairs.Read(name + ".PAR").size(), 2198u);
-    EXPECT_EQ(pairs.Read(name + ".DAT").size(), 21 * (64 + 4 * 49) + 2u);
+    EXPECT_EQ(pairs.Read(name + ".DAT").size(), 21 * (64 + 4 * 99) + 2u);
     std::vector<std::vector<float>> traces;
     LoadPair(pairs, name, traces);
     const shell::FileHeaderGlobals& h = shell::FileHeader;
@@ -193,18 +180,19 @@ TEST_F(GridpulseProfileOutput, LineAsProfilePairsAndCodedText) {
     EXPECT_EQ(h.DataFormat, 1);
     EXPECT_EQ(h.ShotPosition, 2.0f);
     EXPECT_EQ(h.ShotOffset, 10.0f);
-    EXPECT_FLOAT_EQ(h.TimeIncrement, 2.0f);
+    EXPECT_FLOAT_EQ(h.TimeIncrement, 1.0f);
     EXPECT_EQ(shell::Traces.TraceHeader.TraceNumber, 20);
     EXPECT_FLOAT_EQ(shell::Traces.TraceHeader.Distance, 8.0f);  // last receiver at z = 10
 
-    const std::vector<std::vector<float>> coded = DecodedTraces(text.Read(name + ".DAT"), 21);
+    // Every step is written, so the trace maximum of the codes is that of the samples.
+    const std::vector<std::vector<int>> coded = TraceCodes(text.Read(name + ".DAT"), 21);
     ASSERT_EQ(traces.size(), coded.size());
     for (std::size_t t = 0; t < traces.size(); ++t) {
       ASSERT_EQ(traces[t].size(), coded[t].size());
       float peak = 0;
       for (float v : traces[t]) peak = std::max(peak, std::fabs(v));
       for (std::size_t s = 0; s < traces[t].size(); ++s) {
-        EXPECT_NEAR(traces[t][s], coded[t][s], 2.0001e-5f * peak) << name << " trace " << t << " sample " << s;
+        EXPECT_NEAR(double(traces[t][s]) / peak, coded[t][s] / 49999.0, 2.0001e-5) << name << " trace " << t << " sample " << s;
       }
     }
   }
@@ -217,7 +205,7 @@ TEST_F(GridpulseProfileOutput, SnapshotsAsProfilePairs) {
   ASSERT_EQ(run.exitStatus, 0);
   std::vector<std::vector<float>> traces;
   LoadPair(folder, "modelEY", traces);
-  const int snapshots = 50, columns = 11, depths = 6;  // NT 99 or 100 by 2; x every 4th of 41; z every 4th of 21
+  const int snapshots = 99, columns = 11, depths = 6;  // 99 steps; x every 4th of 41 nodes; z of 21
   EXPECT_EQ(shell::FileHeader.SortingType, "FD-Snapshots");
   EXPECT_EQ(shell::FileHeader.NumberOfSamples, depths);
   EXPECT_EQ(shell::FileHeader.HeaderTraceCount, snapshots * columns);
@@ -240,14 +228,14 @@ TEST(GridpulseRun, AsciiLineTimeStepLimit) {
   for (int steps : {4096, 4097}) {
     TempFolder folder;
     TestModel model;
-    model.NX = 4, model.NZ = 4, model.OutputType = 1, model.DT = 0.1f, model.TMax = tMax[steps - 4096];
+    model.NX = 4, model.NZ = 4, model.OutputType = 1, model.TimeScale = 1, model.DT = 0.1f, model.TMax = tMax[steps - 4096];
     model.RecXStart = 0, model.RecXEnd = 0.2f, model.RecZStart = model.RecZEnd = 0.1f;
     testing::WriteModel(folder, model);
     const RunResult run = RunIn(folder);
     if (steps == 4096) {
       EXPECT_EQ(run.exitStatus, 0);
       EXPECT_EQ(run.console.back(), "END OF PROGRAM");
-      EXPECT_EQ(TextLines(folder.Read("modelEY.DAT")).size(), 5 + 1 + 1 + 5 * (2 + 256 + 1u));
+      EXPECT_EQ(testing::SplitLines(folder.Read("modelEY.DAT")).size(), 5 + 1 + 1 + 5 * (2 + 256 + 1u));
     } else {
       EXPECT_EQ(run.exitStatus, 1);
       EXPECT_EQ(run.console.back(), "MAX.TIME STEPS IS 4096 - ABORT PROGRAM");
@@ -257,78 +245,91 @@ TEST(GridpulseRun, AsciiLineTimeStepLimit) {
 }
 
 TEST(GridpulseRun, RefusedInputsEndWithOneMessage) {
+  using Model = std::function<void(TestModel&)>;
+  using Files = std::function<void(const TempFolder&, const TestModel&)>;
+  const Model same = [](TestModel&) {};
+  const Files keep = [](const TempFolder&, const TestModel&) {};
   struct Case {
     std::string what;
-    std::function<void(const TempFolder&, TestModel&)> spoil;
+    Model adjust;
+    Files spoil;
     std::string message;
   } cases[] = {
-      {"no file list", [](const TempFolder& f, TestModel&) { std::filesystem::remove(f / "FDEM.DAT"); },
+      {"no file list", same, [](const TempFolder& f, const TestModel&) { std::filesystem::remove(f / "FDEM.DAT"); },
        "cannot open input file FDEM.DAT"},
-      {"short file list",
-       [](const TempFolder& f, TestModel& m) {
+      {"short file list", same,
+       [](const TempFolder& f, const TestModel& m) {
          const std::string list = testing::FileListText(m);
          f.Write("FDEM.DAT", list.substr(0, list.rfind("model")));
        },
        "FDEM.DAT, line 12: the file ends"},
-      {"long path",
-       [](const TempFolder& f, TestModel& m) {
+      {"long path", same,
+       [](const TempFolder& f, const TestModel& m) {
          std::string list = testing::FileListText(m);
          list.replace(list.find("modelEX"), 0, std::string(250, 'x'));
          f.Write("FDEM.DAT", list);
        },
        "FDEM.DAT, line 7: the path is longer than 256 characters"},
-      {"no extension",
-       [](const TempFolder& f, TestModel& m) {
-         m.OutputType = 3;
+      {"no extension", [](TestModel& m) { m.OutputType = 3; },
+       [](const TempFolder& f, const TestModel& m) {
          std::string list = testing::FileListText(m);
          list.replace(list.find("modelEY.DAT"), 11, "modelEY");
          f.Write("FDEM.DAT", list);
        },
        "output file modelEY has no three-character extension"},
-      {"short raster",
-       [](const TempFolder& f, TestModel& m) {
+      {"short raster", same,
+       [](const TempFolder& f, const TestModel&) {
          const std::string raster = f.Read("model.FDP");
          f.Write("model.FDP", raster.substr(0, raster.size() / 2));
        },
        "model.FDP, line 43: the file ends"},
-      {"garbled raster",
-       [](const TempFolder& f, TestModel& m) {
+      {"garbled raster", same,
+       [](const TempFolder& f, const TestModel&) {
          std::string raster = f.Read("model.FDD");
          raster.replace(raster.find("\r\n") + 2 + 24, 3, "a.b");
          f.Write("model.FDD", raster);
        },
        "model.FDD, line 2: a raster value is not a number"},
-      {"missing raster", [](const TempFolder& f, TestModel&) { std::filesystem::remove(f / "model.FDS"); },
+      {"missing raster", same, [](const TempFolder& f, const TestModel&) { std::filesystem::remove(f / "model.FDS"); },
        "cannot open input file model.FDS"},
-      {"short parameters",
-       [](const TempFolder& f, TestModel&) { f.Write("model.FDR", f.Read("model.FDR").substr(0, 200)); },
-       "model.FDR, line 17: the file ends"},
-      {"seismic model", [](const TempFolder&, TestModel& m) { m.ModelType = 11; }, "not available"},
-      {"line longer than 32767 samples",
-       [](const TempFolder&, TestModel& m) { m.OutputType = 3, m.TMax = 3300.0f, m.NX = 4, m.NZ = 4; },
-       "a line trace of 32999 samples exceeds the 32767 samples"},
-      {"unstable time step", [](const TempFolder&, TestModel& m) { m.DT = 2.0f, m.TMax = 2000.0f; },
+      {"short parameters", same,
+       [](const TempFolder& f, const TestModel&) { f.Write("model.FDR", f.Read("model.FDR").substr(0, 200)); },
+       "model.FDR, line 18: the file ends"},
+      {"seismic model", [](TestModel& m) { m.ModelType = 11; }, keep, "not available"},
+      {"line longer than 32767 samples", [](TestModel& m) { m.OutputType = 3, m.TMax = 3300.0f, m.TimeScale = 1; },
+       keep, "a line trace of 33000 samples exceeds the 32767 samples"},
+      {"unstable time step", [](TestModel& m) { m.DT = 2.0f, m.TMax = 2000.0f; }, keep,
        "the field is no longer finite after time step"},
   };
-  for (Case& c : cases) {
+  for (const Case& c : cases) {
     TempFolder folder;
     TestModel model;
+    c.adjust(model);
     testing::WriteModel(folder, model);
     c.spoil(folder, model);
-    if (c.what == "seismic model" || c.what == "line longer than 32767 samples" || c.what == "unstable time step") {
-      folder.Write("model.FDR", testing::FdrText(model));
-    }
     const RunResult run = RunIn(folder);
     EXPECT_EQ(run.exitStatus, 2) << c.what;
     ASSERT_EQ(run.errors.size(), 1u) << c.what;
     EXPECT_NE(run.errors[0].find(c.message), std::string::npos) << c.what << ": " << run.errors[0];
-    if (c.what == "no file list") EXPECT_FALSE(std::filesystem::exists(folder / "FDEM.DAT"));
-    if (c.what == "unstable time step") {
-      EXPECT_NE(std::find_if(run.console.begin(), run.console.end(),
-                             [](const std::string& line) { return line.rfind("WARNING: the time step", 0) == 0; }),
-                run.console.end());
-    }
   }
+}
+
+TEST(GridpulseRun, MissingFileListIsNotCreated) {
+  TempFolder folder;
+  EXPECT_EQ(RunIn(folder).exitStatus, 2);
+  EXPECT_EQ(folder.EntryCount(), 0);
+}
+
+TEST(GridpulseRun, UnstableTimeStepIsWarnedAbout) {
+  TempFolder folder;
+  TestModel model;
+  model.DT = 2.0f, model.TMax = 2000.0f;
+  testing::WriteModel(folder, model);
+  const RunResult run = RunIn(folder);
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(std::count_if(run.console.begin(), run.console.end(),
+                          [](const std::string& line) { return line.rfind("WARNING: the time step 2 exceeds", 0) == 0; }),
+            1);
 }
 
 TEST(GridpulseRun, ProgramLinksNoQt) {

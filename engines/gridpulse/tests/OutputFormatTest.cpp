@@ -6,19 +6,12 @@
 #include "engines/gridpulse/OutputSetup.h"
 #include "engines/gridpulse/OwnFormatOutput.h"
 #include "engines/gridpulse/Snapshots.h"
+#include "engines/gridpulse/tests/TestModel.h"
 
 namespace gridpulse {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t p = 0; p < text.size();) {
-    const std::size_t end = text.find("\r\n", p);
-    lines.push_back(text.substr(p, end - p));
-    p = end + 2;
-  }
-  return lines;
-}
+using testing::SplitLines;
 
 float SingleAt(const std::string& bytes, std::size_t offset) {
   float v;
@@ -27,7 +20,7 @@ float SingleAt(const std::string& bytes, std::size_t offset) {
 }
 
 TEST(SnapshotOutput, RecordsTakeEightValuesALine) {
-  const std::vector<std::string> lines = Lines(SnapshotRecord(std::vector<float>(17, -1.5f)));
+  const std::vector<std::string> lines = SplitLines(SnapshotRecord(std::vector<float>(17, -1.5f)));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].size(), 80u);
   EXPECT_EQ(lines[1].size(), 80u);
@@ -38,7 +31,7 @@ TEST(SnapshotOutput, AsciiHeaderOfAnElectromagneticRun) {
   FDRunState s;
   s.XMin = 0, s.XMax = 1, s.ZMax = 1.6f, s.DX = 0.05f, s.XZScale = 2, s.TimeScale = 10, s.NXOut = 11, s.NZOut = 17;
   s.TMax = 50.0f * 1e-9f, s.DT = 0.1f * 1e-9f, s.NT = 499, s.TimeUnitFactor = 1e9f;
-  EXPECT_EQ(Lines(AsciiSnapshotHeader(s)),
+  EXPECT_EQ(SplitLines(AsciiSnapshotHeader(s)),
             (std::vector<std::string>{"        11        17         1",
                                       "    0.000000    1.000000    0.000000    1.600000    0.000000    0.000000    0.100000",
                                       "        50    0.000000   49.999996    1.000000"}));
@@ -57,11 +50,11 @@ struct CodedCase {
 
 TEST(LineOutput, CodedTraces) {
   CodedCase scaled({2.0f, -2.0f, 0.8f}, 1);
-  EXPECT_EQ(Lines(CodedTrace(scaled.s, scaled.b, 0, 1500.0f)),
+  EXPECT_EQ(SplitLines(CodedTrace(scaled.s, scaled.b, 0, 1500.0f)),
             (std::vector<std::string>{"       1.500000       0.000000    1", "         3          0.2000E+01",
                                       "99999    169999", "        1.50000"}));
   CodedCase silent(std::vector<float>(17, 0.0f), 1);
-  const std::vector<std::string> lines = Lines(CodedTrace(silent.s, silent.b, 0, 0.0f));
+  const std::vector<std::string> lines = SplitLines(CodedTrace(silent.s, silent.b, 0, 0.0f));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[1], "        17          0.1000E+01");
   std::string sixteen;
@@ -70,13 +63,13 @@ TEST(LineOutput, CodedTraces) {
   EXPECT_EQ(lines[3], "50000");
   // Every third step is written; the maximum still covers all ten.
   CodedCase thinned({0, 0, 1, 0, 0, 1, 0, 0, 1, 4}, 3);
-  EXPECT_EQ(Lines(CodedTrace(thinned.s, thinned.b, 0, 0.0f))[2], "624996249962499");
+  EXPECT_EQ(SplitLines(CodedTrace(thinned.s, thinned.b, 0, 0.0f))[2], "624996249962499");
 }
 
 TEST(LineOutput, AsciiDeckHeader) {
   FDRunState s;
   s.LineTraceCount = 8, s.TimeScale = 2, s.DT = 0.1e-9f, s.FirstOutputTime = 3.0f;
-  const std::vector<std::string> lines = Lines(AsciiDeckHeader(s));
+  const std::vector<std::string> lines = SplitLines(AsciiDeckHeader(s));
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0], std::string(10, ' ') + std::string(42, '\0'));
   EXPECT_EQ(lines[1], "    2    1    1    1     NLAY, MDECK,  ISO,  ISS(4)");

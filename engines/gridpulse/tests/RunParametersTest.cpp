@@ -104,13 +104,7 @@ TEST(RunParameters, RefusedFilesNameFileAndLine) {
   };
   for (const Case& c : cases) {
     TempFolder folder;
-    std::string text = testing::FdrText(TestModel{});
-    std::vector<std::string> lines;
-    for (std::size_t p = 0; p < text.size();) {
-      const std::size_t end = text.find("\r\n", p);
-      lines.push_back(text.substr(p, end - p));
-      p = end + 2;
-    }
+    std::vector<std::string> lines = testing::SplitLines(testing::FdrText(TestModel{}));
     if (c.line > 0) lines[c.line - 1] = c.replacement;
     if (c.cut > 0) lines.resize(c.cut);
     std::string spoiled;

@@ -12,6 +12,20 @@ const char* const ComponentNames[] = {"EX", "EY", "EZ", "HX", "HY", "HZ"};
 
 }  // namespace
 
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t p = 0;
+  while (p < text.size()) {
+    std::size_t end = text.find('\n', p);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(p, end - p);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    p = end + 1;
+  }
+  return lines;
+}
+
 std::string OutputName(const TestModel& m, int component) { return m.Name + ComponentNames[component - 1] + ".DAT"; }
 
 std::string FdrText(const TestModel& m) {

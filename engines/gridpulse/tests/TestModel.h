@@ -30,6 +30,9 @@ struct TestModel {
   std::string Name = "model";
 };
 
+// The lines of `text` without their ends (CR LF or LF).
+std::vector<std::string> SplitLines(const std::string& text);
+
 // The output names of FDEM.DAT lines 7 to 12: <name>EX.DAT .. <name>HZ.DAT.
 std::string OutputName(const TestModel& model, int component);
 
