@@ -27,6 +27,7 @@
 #include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
 #include "shell/state/ShellState.h"
+#include "shell/state/GlobalSettings.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/forms/GlobalSettingsFormSupport.h"
@@ -202,7 +203,7 @@ void TGlobalSettingsForm::FormActivate() {
   BarSizeEdit->setText(QString::number(s.CoreBarSize));
   SCSIWaitEdit->setText(QString::number(s.SCSIWait));
   SCSIIDEdit->setText(QString::number(s.SCSIID));
-  s.ScrollSize = std::clamp(s.ScrollSize, 1, 1000);
+  s.ScrollSize = LimitedScrollSize(s.ScrollSize);
   ScrollSizeCombo->setEditText(QStringLiteral("1/") + QString::number(s.ScrollSize));
   DecimalSeparatorEdit->setText(platform::FromWin1252(std::string(1, DecimalSeparator())));
   CMPVelModelDividorEdit->setValue(static_cast<int>(std::nearbyint(s.CMPDisplayScale * 100.0)));

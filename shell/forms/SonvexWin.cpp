@@ -287,7 +287,7 @@ void TSonvexWin::FormCreate() {
 
   // Start-up defaults of the global state: the shell's own, then those of the plot engine, the
   // header globals, the screen and the cursor, and the launchers of this window.
-  InitGlobalDefaults(ExecutablePath());
+  InitGlobalDefaults(platform::ExecutablePath());
   MainWinSetHelpFile(g.HelpFile);
   ShowModuleLaunchers();
   plot::InstallPlotHeaderServices();
@@ -385,10 +385,10 @@ void TSonvexWin::Borelink_2DQuick_ChoiceClick() {
   if (Borelink_2DQuick_Choice->ItemIndex() != 0) {
     g.Quick2DMode = true;
     if (platform::Application* application = platform::Application::Current()) application->SetTitle(Quick2DTitle);
-    MainWinSetHelpFile(g.ProgramDir + "/Sonvex2DQuick.CHM");
+    MainWinSetHelpFile(g.ExecutableDir + "/Sonvex2DQuick.CHM");
   } else {
     g.CrossholeMode = true;
-    MainWinSetHelpFile(g.ProgramDir + "/SonvexW.CHM");
+    MainWinSetHelpFile(g.ExecutableDir + "/SonvexW.CHM");
   }
   move(analysis::DataAnalysis->pos());
   g.ProjectDir = g.ProgramDir;
