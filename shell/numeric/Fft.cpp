@@ -16,6 +16,18 @@ namespace {
 
 constexpr int kMaxFftLog2 = 24;
 
+// On x86-64 the transform loops are built twice, for the baseline and for 256-bit vectors, and
+// the version the processor supports is chosen when the program loads. Both do the same
+// arithmetic on every element (no fused multiply-add), so results do not depend on the choice.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define SV_FFT_VECTOR_VERSIONS __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef SV_FFT_VECTOR_VERSIONS
+#define SV_FFT_VECTOR_VERSIONS
+#endif
+
 // Twiddles of one radix-4 pass over sub-transforms of length n: exp(+2*pi*i*p*t/n) for
 // p < n/4 and t = 1, 2, 3.
 struct FftPassTwiddles {
@@ -266,7 +278,7 @@ inline __attribute__((always_inline)) void FftLastEightColumns(
 // radix-4 pass into separate real and imaginary arrays, radix-4 passes between two such pairs,
 // and a closing four- or eight-point pass back into the interleaved points.
 template <bool Exchanged>
-void FftTransform(float* data, int log2) {
+inline __attribute__((always_inline)) void FftTransform(float* data, int log2) {
   const std::size_t m = std::size_t{1} << log2;
   const FftPlan& plan = FftPlanFor(log2);
   float* scratch = FftScratch(4 * m);
@@ -304,7 +316,7 @@ void FftTransform(float* data, int log2) {
 }
 
 // The complex transform of m = 2^log2 interleaved points from data[0].
-void TransformInterleaved(float* data, int log2, int32_t isign) {
+SV_FFT_VECTOR_VERSIONS void TransformInterleaved(float* data, int log2, int32_t isign) {
   if (log2 == 0) return;
   if (log2 == 1) {
     const float r = data[0] - data[2];
@@ -327,31 +339,36 @@ int32_t CheckedSign(int32_t isign) {
   return isign;
 }
 
-// Separates the transform of the 2m real samples' pairs into the half spectrum (forward) or
-// combines a half spectrum into the pairs' transform (inverse); data from index 0.
-void RealFFTSplitPass(float* data, int log2HalfCount, bool forward) {
-  const std::size_t m = std::size_t{1} << log2HalfCount;
-  const std::size_t n = 2 * m;
-  const FftPlan& plan = FftPlanFor(log2HalfCount);
-  const float* wr = plan.realRe.data();  // exp(+i*pi*k/m)
-  const float* wi = plan.realIm.data();
+// The frequencies k = 1 .. m/2 - 1 of the split pass, each with its mirror m - k: low[2k] and
+// high[-2k] are the real parts (high points to frequency m), wr/wi hold exp(+i*pi*k/m).
+inline __attribute__((always_inline)) void RealFFTSplitPairs(std::size_t m, float* __restrict low,
+                                                            float* __restrict high, const float* __restrict wr,
+                                                            const float* __restrict wi, bool forward) {
   const float c2 = forward ? -0.5F : 0.5F;
   const float sign = forward ? 1.0F : -1.0F;
-  // Frequency k pairs with m - k; the middle frequency m/2 pairs with itself and stays.
   for (std::size_t k = 1; 2 * k < m; ++k) {
-    const std::size_t i1 = 2 * k;
-    const std::size_t i3 = n - 2 * k;
-    const float h1r = 0.5F * (data[i1] + data[i3]);
-    const float h1i = 0.5F * (data[i1 + 1] - data[i3 + 1]);
-    const float h2r = -c2 * (data[i1 + 1] + data[i3 + 1]);
-    const float h2i = c2 * (data[i1] - data[i3]);
+    float* __restrict a = low + 2 * k;
+    float* __restrict b = high - 2 * k;
+    const float h1r = 0.5F * (a[0] + b[0]);
+    const float h1i = 0.5F * (a[1] - b[1]);
+    const float h2r = -c2 * (a[1] + b[1]);
+    const float h2i = c2 * (a[0] - b[0]);
     const float cr = wr[k];
     const float ci = sign * wi[k];
-    data[i1] = h1r + cr * h2r - ci * h2i;
-    data[i1 + 1] = h1i + cr * h2i + ci * h2r;
-    data[i3] = h1r - cr * h2r + ci * h2i;
-    data[i3 + 1] = -h1i + cr * h2i + ci * h2r;
+    a[0] = h1r + cr * h2r - ci * h2i;
+    a[1] = h1i + cr * h2i + ci * h2r;
+    b[0] = h1r - cr * h2r + ci * h2i;
+    b[1] = -h1i + cr * h2i + ci * h2r;
   }
+}
+
+// Separates the transform of the 2m real samples' pairs into the half spectrum (forward) or
+// combines a half spectrum into the pairs' transform (inverse); data from index 0. Frequency k
+// pairs with m - k; the middle frequency m/2 pairs with itself and stays.
+SV_FFT_VECTOR_VERSIONS void RealFFTSplitPass(float* data, int log2HalfCount, bool forward) {
+  const std::size_t m = std::size_t{1} << log2HalfCount;
+  const FftPlan& plan = FftPlanFor(log2HalfCount);
+  RealFFTSplitPairs(m, data, data + 2 * m, plan.realRe.data(), plan.realIm.data(), forward);
 }
 
 }  // namespace
