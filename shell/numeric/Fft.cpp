@@ -134,6 +134,13 @@ constexpr std::size_t kFftRealAt = Exchanged ? 1 : 0;
 template <bool Exchanged>
 constexpr std::size_t kFftImagAt = Exchanged ? 0 : 1;
 
+// Stores one point into the interleaved pair at y[2q].
+template <bool Exchanged>
+inline __attribute__((always_inline)) void FftStorePoint(float* y, std::size_t q, float re, float im) {
+  y[2 * q + kFftRealAt<Exchanged>] = re;
+  y[2 * q + kFftImagAt<Exchanged>] = im;
+}
+
 // The first radix-4 pass (sub-transform length m, stride 1), along p: inputs are the
 // interleaved points p + k*m/4, outputs go to the separate arrays at 4p + k.
 template <bool Exchanged>
@@ -214,20 +221,13 @@ inline __attribute__((always_inline)) void FftLastFourColumns(std::size_t s, con
                                                               const float* __restrict xi, float* __restrict y0,
                                                               float* __restrict y1, float* __restrict y2,
                                                               float* __restrict y3) {
-  constexpr std::size_t re = kFftRealAt<Exchanged>;
-  constexpr std::size_t im = kFftImagAt<Exchanged>;
   for (std::size_t q = 0; q < s; ++q) {
     const FftQuad y = FftFourPoint({{xr[q], xr[q + s], xr[q + 2 * s], xr[q + 3 * s]},
                                     {xi[q], xi[q + s], xi[q + 2 * s], xi[q + 3 * s]}});
-    const std::size_t out = 2 * q;
-    y0[out + re] = y.re[0];
-    y0[out + im] = y.im[0];
-    y1[out + re] = y.re[1];
-    y1[out + im] = y.im[1];
-    y2[out + re] = y.re[2];
-    y2[out + im] = y.im[2];
-    y3[out + re] = y.re[3];
-    y3[out + im] = y.im[3];
+    FftStorePoint<Exchanged>(y0, q, y.re[0], y.im[0]);
+    FftStorePoint<Exchanged>(y1, q, y.re[1], y.im[1]);
+    FftStorePoint<Exchanged>(y2, q, y.re[2], y.im[2]);
+    FftStorePoint<Exchanged>(y3, q, y.re[3], y.im[3]);
   }
 }
 
@@ -240,8 +240,6 @@ inline __attribute__((always_inline)) void FftLastEightColumns(
     std::size_t s, const float* __restrict xr, const float* __restrict xi, float* __restrict y0, float* __restrict y1,
     float* __restrict y2, float* __restrict y3, float* __restrict y4, float* __restrict y5, float* __restrict y6,
     float* __restrict y7) {
-  constexpr std::size_t re = kFftRealAt<Exchanged>;
-  constexpr std::size_t im = kFftImagAt<Exchanged>;
   constexpr float kHalfRoot = 0.70710678118654752440F;
   for (std::size_t q = 0; q < s; ++q) {
     const float x0r = xr[q], x1r = xr[q + s], x2r = xr[q + 2 * s], x3r = xr[q + 3 * s];
@@ -254,23 +252,14 @@ inline __attribute__((always_inline)) void FftLastEightColumns(
                                        {x0i + x4i, x1i + x5i, x2i + x6i, x3i + x7i}});
     const FftQuad odd = FftFourPoint({{x0r - x4r, kHalfRoot * (d1r - d1i), x6i - x2i, -kHalfRoot * (d3r + d3i)},
                                       {x0i - x4i, kHalfRoot * (d1r + d1i), x2r - x6r, kHalfRoot * (d3r - d3i)}});
-    const std::size_t out = 2 * q;
-    y0[out + re] = even.re[0];
-    y0[out + im] = even.im[0];
-    y1[out + re] = odd.re[0];
-    y1[out + im] = odd.im[0];
-    y2[out + re] = even.re[1];
-    y2[out + im] = even.im[1];
-    y3[out + re] = odd.re[1];
-    y3[out + im] = odd.im[1];
-    y4[out + re] = even.re[2];
-    y4[out + im] = even.im[2];
-    y5[out + re] = odd.re[2];
-    y5[out + im] = odd.im[2];
-    y6[out + re] = even.re[3];
-    y6[out + im] = even.im[3];
-    y7[out + re] = odd.re[3];
-    y7[out + im] = odd.im[3];
+    FftStorePoint<Exchanged>(y0, q, even.re[0], even.im[0]);
+    FftStorePoint<Exchanged>(y1, q, odd.re[0], odd.im[0]);
+    FftStorePoint<Exchanged>(y2, q, even.re[1], even.im[1]);
+    FftStorePoint<Exchanged>(y3, q, odd.re[1], odd.im[1]);
+    FftStorePoint<Exchanged>(y4, q, even.re[2], even.im[2]);
+    FftStorePoint<Exchanged>(y5, q, odd.re[2], odd.im[2]);
+    FftStorePoint<Exchanged>(y6, q, even.re[3], even.im[3]);
+    FftStorePoint<Exchanged>(y7, q, odd.re[3], odd.im[3]);
   }
 }
 
