@@ -7,7 +7,7 @@
 
 namespace shell {
 
-// Starts `program` (a path; callers pass Globals.ProgramDir + "/" + the executable's name)
+// Starts `program` (a path; callers pass Globals.ExecutableDir + "/" + the executable's name)
 // with `arguments`, each passed to it as it stands: no shell, no splitting, no quoting. The
 // program runs in the program folder, where it finds its option and data files, with the
 // caller's environment. Waits without time limit for its end; the user-interface thread

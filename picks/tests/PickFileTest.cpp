@@ -19,18 +19,33 @@ using platform::ShownMessage;
 
 class PickFileTest : public ::testing::Test {
  protected:
-  // A pick file of the header and `entries` raw entry bytes.
+  // A pick file of the header and `entries` raw entry bytes. The 145 header bytes are laid out
+  // by hand: the data file name as a length byte and its characters at 83, NoOfPoints at 105,
+  // PickColor at 117, little-endian, everything else zero.
   std::string WritePickFile(const std::string& name, int32_t points, const std::string& entries) {
-    LineGraphHeaderRecord header;
-    header.CorrDataFileName = "LINE1.DAT";
-    header.NoOfPoints = points;
-    header.PickColor = 255;
-    std::string content(reinterpret_cast<const char*>(&header), sizeof header);
-    return folder_.Write(name, content + entries);
+    std::string header(145, '\0');
+    const std::string dataFile = "LINE1.DAT";
+    header[83] = static_cast<char>(dataFile.size());
+    header.replace(84, dataFile.size(), dataFile);
+    PutAt(header, 105, points);
+    PutAt(header, 117, int32_t{255});
+    return folder_.Write(name, header + entries);
   }
   template <class T>
   static void Put(std::string& bytes, T value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  template <class T>
+  static void PutAt(std::string& bytes, size_t at, T value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+  }
+  // An entry of the current 84-byte layout: eight doubles (source x, y, z, receiver x, y, z,
+  // distance, time), then amplitude and velocity as singles and three integers.
+  static std::string CurrentEntry(double receiverZ, double distance, double time, int32_t trace) {
+    std::string bytes;
+    for (double v : {0.0, 0.0, 0.0, 0.0, 0.0, receiverZ, distance, time}) Put(bytes, v);
+    PutTail(bytes, trace);
+    return bytes;
   }
   // The five 4-byte fields behind the coordinates: amplitude, velocity, trace, code, profile.
   static void PutTail(std::string& bytes, int32_t trace) {
@@ -50,19 +65,18 @@ class PickFileTest : public ::testing::Test {
 };
 
 TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
-  LineGraphValueRecord pick;
-  pick.Distance = 2.25;
-  pick.Time = 12.125;
-  pick.ReceiverZ = 4;
-  pick.TraceNumber = 7;
-  std::string current(reinterpret_cast<const char*>(&pick), sizeof pick);
+  const std::string current = CurrentEntry(4, 2.25, 12.125, 7);
   std::string file = WritePickFile("CURRENT.PCK", 2, current + current);
   LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
   EXPECT_FALSE(failed_);
   ASSERT_EQ(count_, 2);
   EXPECT_EQ(picks_.LineGraphValues[1].Time, 12.125);
   EXPECT_EQ(picks_.LineGraphValues[1].ReceiverZ, 4);
+  EXPECT_EQ(picks_.LineGraphValues[1].Distance, 2.25);
+  EXPECT_EQ(picks_.LineGraphValues[1].TraceNumber, 7);
+  EXPECT_EQ(picks_.LineGraphValues[1].Code, 3);
   EXPECT_EQ(picks_.LineGraphHeader.CorrDataFileName, "LINE1.DAT");
+  EXPECT_EQ(picks_.LineGraphHeader.NoOfPoints, 2);
   // A NoOfPoints that fits no entry size reads 52-byte entries, as many as the size holds.
   file = WritePickFile("ODD.PCK", 1, current + current);
   LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
@@ -99,8 +113,7 @@ TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
 }
 
 TEST_F(PickFileTest, HeaderOnlyLeavesTheEntries) {
-  LineGraphValueRecord pick;
-  std::string file = WritePickFile("A.PCK", 1, std::string(reinterpret_cast<const char*>(&pick), sizeof pick));
+  std::string file = WritePickFile("A.PCK", 1, CurrentEntry(0, 0, 0, 1));
   count_ = 5;
   LoadPickFile(count_, picks_, failed_, file, true, false, true, 1, false);
   EXPECT_FALSE(failed_);

@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/TempFolder.h"
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The user's data and configuration folders of this run lie in a folder of its own, so that
+  // no test reads or writes the real ones.
+  const platform::testsupport::TempFolder userFolders;
+  setenv("XDG_DATA_HOME", (userFolders / "data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (userFolders / "config").c_str(), 1);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   // A question that a test did not script an answer for is a failure of that test.

@@ -61,9 +61,11 @@ TEST_F(PlotChecksTest, ProfileLoadedNeedsNamesAndPositiveIntervals) {
     shell::FileHeader.HeaderFileName = c.header;
     shell::FileHeader.TraceIncrement = c.traceIncrement;
     shell::FileHeader.TimeIncrement = c.timeIncrement;
-    bool failed = !c.message.empty();
+    // The flag starts at the opposite of the outcome, so the check must set it either way.
+    const bool shouldFail = !c.message.empty();
+    bool failed = !shouldFail;
     CheckProfileLoaded(failed, c.file);
-    EXPECT_EQ(failed, !c.message.empty()) << c.message;
+    EXPECT_EQ(failed, shouldFail) << c.message;
     if (c.message.empty()) {
       EXPECT_TRUE(prompter_.Messages().empty());
     } else {

@@ -12,8 +12,15 @@ namespace {
 TEST(SingleArraysTest, BlockIsIndexedWithTheLastIndexFastest) {
   T3DSingleArray block;
   ASSERT_TRUE(block.Resize(2, 3, 4));
+  // 2 x 3 x 4: element (a, b, c) lies at 12a + 4b + c, worked out by hand.
   block(1, 2, 3) = 7;
-  EXPECT_EQ(block.Data()[1 * block.Stride1() + 2 * block.Stride2() + 3], 7);
+  block(0, 1, 0) = 5;
+  block(1, 0, 2) = 3;
+  EXPECT_EQ(block.Data()[23], 7);
+  EXPECT_EQ(block.Data()[4], 5);
+  EXPECT_EQ(block.Data()[14], 3);
+  EXPECT_EQ(block.Stride1(), 12);
+  EXPECT_EQ(block.Stride2(), 4);
   EXPECT_EQ(block(0, 0, 0), 0);
 }
 

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,11 +21,13 @@
 
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/qt/ScrolledForm.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
 #include "shell/state/ShellState.h"
+#include "shell/state/GlobalSettings.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/forms/GlobalSettingsFormSupport.h"
@@ -148,12 +149,9 @@ void TGlobalSettingsForm::ConnectHandlers() {
 void TGlobalSettingsForm::FormCreate() {
   const GlobalSettingsState& s = GlobalSettings;
 
-  // The client area ends 2 pixels right of and below the pick group.
-  adjustSize();
-  layout()->setGeometry(rect());
-  const QRect pick = PickGroupBox->geometry();
-  resize(pick.x() + pick.width() + 2, pick.y() + pick.height() + 2);
-  layout()->setGeometry(rect());
+  // The page ends 2 pixels right of and below the pick group; the window shows all of it where
+  // the screen allows.
+  platform::FitScrolledForm(*this);
 
   SynchronizeScroll->setChecked(s.SynchronizeScrolling == 1);
   CheckDiskSpace->setChecked(s.CheckDiskSpaceSetting == 1);
@@ -205,7 +203,7 @@ void TGlobalSettingsForm::FormActivate() {
   BarSizeEdit->setText(QString::number(s.CoreBarSize));
   SCSIWaitEdit->setText(QString::number(s.SCSIWait));
   SCSIIDEdit->setText(QString::number(s.SCSIID));
-  s.ScrollSize = std::clamp(s.ScrollSize, 1, 1000);
+  s.ScrollSize = LimitedScrollSize(s.ScrollSize);
   ScrollSizeCombo->setEditText(QStringLiteral("1/") + QString::number(s.ScrollSize));
   DecimalSeparatorEdit->setText(platform::FromWin1252(std::string(1, DecimalSeparator())));
   CMPVelModelDividorEdit->setValue(static_cast<int>(std::nearbyint(s.CMPDisplayScale * 100.0)));

@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "platform/qt/RadioGroup.h"
+#include "platform/qt/ScrolledForm.h"
 #include "shell/forms/GlobalSettingsForm.h"
 
 namespace shell {
@@ -355,8 +356,9 @@ void TGlobalSettingsForm::CreateControls() {
   }
   ColorDialog1 = SettingsNamed(new QColorDialog(this), "ColorDialog1");
 
-  // Three columns; the pick group fills the right column, so the window ends at its edges.
-  auto* grid = new QGridLayout(this);
+  // Three columns on a page that scrolls where the screen is too small for it; the pick group
+  // fills the right column, so the page ends at its edges.
+  auto* grid = new QGridLayout(platform::AddScrolledPage(*this));
   grid->setContentsMargins(2, 2, 2, 2);
   grid->setSpacing(4);
   grid->addWidget(CoreGroupBox, 0, 0);

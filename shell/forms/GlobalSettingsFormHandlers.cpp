@@ -185,7 +185,7 @@ void TGlobalSettingsForm::ScrollSizeComboChange() {
   int32_t& size = GlobalSettings.ScrollSize;
   StoreSettingsIntegerText(text.size() > 2 ? text.substr(2) : std::string(), size);
   // A typed "1/0" must not become a scroll step of nothing.
-  size = std::clamp(size, 1, 1000);
+  size = LimitedScrollSize(size);
 }
 
 void TGlobalSettingsForm::HypEdit5Change() {
@@ -225,7 +225,7 @@ void TGlobalSettingsForm::WhiteBackgroundForFreeDatarangeClick() {
 }
 
 void TGlobalSettingsForm::BitmapSizeEditChange() {
-  GlobalSettings.MaxBitmapBytes = std::max(1024 * BitmapSizeEdit->value(), 4000000);
+  GlobalSettings.MaxBitmapBytes = LimitedMaxBitmapBytes(1024 * BitmapSizeEdit->value());
   Globals.MaxBitmapPixels = MaxBitmapPixelsFor(GlobalSettings.MaxBitmapBytes, Display.DisplayBitsPerPixel);
 }
 

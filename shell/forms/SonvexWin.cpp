@@ -13,8 +13,10 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/FileSystem.h"
@@ -104,6 +106,15 @@ QPixmap StartPicture() {
   return picture;
 }
 
+// The designed 170 x 44 pixels of the version memo, larger where its font needs room for the
+// whole text without scrolling.
+QSize MemoSizeForText(const QPlainTextEdit& memo) {
+  const QSize text = memo.fontMetrics().size(0, memo.toPlainText());
+  const int margins = 2 * (memo.frameWidth() + static_cast<int>(std::ceil(memo.document()->documentMargin())));
+  const int cursor = memo.cursorWidth();
+  return QSize(text.width() + margins + cursor, text.height() + margins).expandedTo(QSize(170, 44));
+}
+
 // The quick-2D start works in the program folder: its two data folders are made when missing.
 void EnsureQuick2DDataFolders() {
   for (const char* name : {"/PROCDATA", "/ROHDATA"}) {
@@ -172,8 +183,10 @@ void TSonvexWin::BuildClient() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
+  // The designed 112-pixel column, wider where the font needs it for the button captions.
   SonvexwGroupBox = new QGroupBox(QStringLiteral("Sonvexw_Modules"), client);
-  SonvexwGroupBox->setFixedWidth(112);
+  SonvexwGroupBox->setMinimumWidth(112);
+  SonvexwGroupBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   auto* buttons = new QVBoxLayout(SonvexwGroupBox);
   auto speedButton = [this, buttons](const char* caption, void (TSonvexWin::*handler)()) {
     auto* button = new QToolButton(SonvexwGroupBox);
@@ -219,7 +232,7 @@ void TSonvexWin::BuildClient() {
   Memo1->setPlainText(QStringLiteral("Sonvex-Win version 10.0\nGPR and seismic data"));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->resize(170, 44);
+  Memo1->resize(MemoSizeForText(*Memo1));
   Memo1->raise();
 
   FontDialog1 = new QFontDialog(this);
@@ -274,7 +287,7 @@ void TSonvexWin::FormCreate() {
 
   // Start-up defaults of the global state: the shell's own, then those of the plot engine, the
   // header globals, the screen and the cursor, and the launchers of this window.
-  InitGlobalDefaults(ExecutablePath());
+  InitGlobalDefaults(platform::ExecutablePath());
   MainWinSetHelpFile(g.HelpFile);
   ShowModuleLaunchers();
   plot::InstallPlotHeaderServices();
@@ -372,10 +385,10 @@ void TSonvexWin::Borelink_2DQuick_ChoiceClick() {
   if (Borelink_2DQuick_Choice->ItemIndex() != 0) {
     g.Quick2DMode = true;
     if (platform::Application* application = platform::Application::Current()) application->SetTitle(Quick2DTitle);
-    MainWinSetHelpFile(g.ProgramDir + "/Sonvex2DQuick.CHM");
+    MainWinSetHelpFile(g.ExecutableDir + "/Sonvex2DQuick.CHM");
   } else {
     g.CrossholeMode = true;
-    MainWinSetHelpFile(g.ProgramDir + "/SonvexW.CHM");
+    MainWinSetHelpFile(g.ExecutableDir + "/SonvexW.CHM");
   }
   move(analysis::DataAnalysis->pos());
   g.ProjectDir = g.ProgramDir;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/UserFolders.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/QtPrompter.h"
 #include "shell/state/CommandLine.h"
@@ -34,6 +35,9 @@ bool EnvironmentSet(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A start as root or from a plain console has no runtime folder, which the window system
+  // would complain about on the console.
+  platform::EnsureRuntimeFolder();
   // The message box of a refused start needs the Qt application; no window exists before the
   // instance slot is claimed.
   QApplication qtApplication(argc, argv);

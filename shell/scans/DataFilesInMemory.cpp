@@ -8,6 +8,7 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "shell/state/MemoryCheck.h"
 
 namespace shell {
 
@@ -51,6 +52,8 @@ void LoadRecords(const std::string& dataFile, bool& loaded, RamTraceRecords& rec
   recordLength = RamRecordLength(floatRecords, n);
   const int32_t traces = FileHeader.NumberOfTraces;
   if (traces > MaxRamTraces || traces < 0) return;
+  const uint64_t bytes = static_cast<uint64_t>(traces) * (static_cast<uint64_t>(recordLength) + sizeof(RamTraceRecord));
+  if (!HeaderSizedBlockAccepted(bytes, dataFile)) return;
   loaded = true;
   records.assign(static_cast<size_t>(traces) + 1, RamTraceRecord{});
   for (int32_t i = 1; i <= traces; ++i) records[i].assign(static_cast<size_t>(recordLength), 0);
@@ -121,13 +124,17 @@ void ReadDataFileIntoMatrix(const std::string& dataFile, std::vector<std::vector
   });
 }
 
-void ReadDataFileIntoGlobalMatrix(const std::string& dataFile) {
+bool ReadDataFileIntoGlobalMatrix(const std::string& dataFile) {
   const int32_t n = FileHeader.NumberOfSamples;
-  DataMatrix.assign(static_cast<size_t>(std::max(FileHeader.NumberOfTraces, 0)) + 1,
-                    std::vector<float>(static_cast<size_t>(n) + 1, 0.0f));
+  const auto rows = static_cast<uint64_t>(std::max(FileHeader.NumberOfTraces, 0)) + 1;
+  const uint64_t rowBytes = (static_cast<uint64_t>(n) + 1) * sizeof(float) + sizeof(std::vector<float>);
+  DataMatrix = {};
+  if (!HeaderSizedBlockAccepted(rows * rowBytes, dataFile)) return false;
+  DataMatrix.assign(rows, std::vector<float>(static_cast<size_t>(n) + 1, 0.0f));
   ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t k) {
     std::copy(Traces.TraceBuffer.begin() + 1, Traces.TraceBuffer.begin() + n + 1, DataMatrix[k - 1].begin());
   });
+  return true;
 }
 
 }  // namespace shell

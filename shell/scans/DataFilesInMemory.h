@@ -28,7 +28,8 @@ using RamTraceRecords = std::vector<RamTraceRecord>;
 
 // Loads every trace of `dataFile` into records (float records for DataFormat 1 and 3, 16-bit
 // records with the samples rounded otherwise). loaded stays false, and nothing is allocated,
-// for an empty name or more than MaxRamTraces traces. recordLength := bytes per record. With
+// for an empty name, more than MaxRamTraces traces or records that cannot fit in memory
+// (HeaderSizedBlockAccepted). recordLength := bytes per record. With
 // showProgress every 500th trace is shown as "reading data into RAM - trace no: i of N traces".
 void LoadDataFileIntoRam(const std::string& dataFile, bool& loaded, RamTraceRecords& records16,
                          RamTraceRecords& recordsFloat, int32_t& recordLength, platform::Progress& progress,
@@ -47,7 +48,8 @@ void CopyTraceFromRamRecord(const RamTraceRecord& record16, const RamTraceRecord
 // the profile are cleared first.
 void ReadDataFileIntoMatrix(const std::string& dataFile, std::vector<std::vector<float>>& matrix);
 
-// DataMatrix := the whole profile of `dataFile` (ScanState.h).
-void ReadDataFileIntoGlobalMatrix(const std::string& dataFile);
+// DataMatrix := the whole profile of `dataFile` (ScanState.h). False, with DataMatrix empty,
+// when the header asks for more memory than the machine has (HeaderSizedBlockAccepted).
+bool ReadDataFileIntoGlobalMatrix(const std::string& dataFile);
 
 }  // namespace shell

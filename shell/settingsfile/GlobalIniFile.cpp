@@ -1,4 +1,5 @@
 #include "shell/settingsfile/GlobalIniFile.h"
+#include "shell/settingsfile/MapKeyFile.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -87,6 +88,7 @@ void ReadGlobalIniFile(const std::string& path) {
   platform::IniFile file(path);
   SettingsKeyPass pass(file, SettingsKeyPass::Direction::Read);
   PassOverAllSettingsSections(pass);
+  ReadMapKeyFile(GlobalSettings.GPSMapAPIKey);
 }
 
 void ApplyGlobalIniFileSettings(int32_t displayBitsPerPixel) {
@@ -103,6 +105,9 @@ bool WriteGlobalIniFile(const std::string& path) {
   if (!SettingsFileCanBeReplaced(path)) {
     platform::ShowInformation(kSettingsNotUpdatedMessage);
     return false;
+  }
+  if (!WriteMapKeyFile(GlobalSettings.GPSMapAPIKey)) {
+    platform::ShowError("error during saving GPS map key file " + MapKeyFilePath());
   }
   platform::IniFile file(path);
   SettingsKeyPass pass(file, SettingsKeyPass::Direction::Write);

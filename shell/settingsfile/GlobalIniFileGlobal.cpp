@@ -1,5 +1,5 @@
 // The section "global settings" of the settings file: display, scrolling, picks, acquisition,
-// CMP curves, markers, cores, bitmap limits, units and the web map key. Out-of-range values
+// CMP curves, markers, cores, bitmap limits and units; the web map key only as older files hold it. Out-of-range values
 // are brought into range after every read, also when the key is missing.
 #include <algorithm>
 #include <string>
@@ -18,8 +18,6 @@
 namespace shell {
 namespace {
 
-// Smallest bitmap limit in bytes.
-constexpr int32_t kSmallestMaxBitmapBytes = 4000000;
 // The acquisition device ID in force after every start.
 constexpr int32_t kFixedSCSIID = 8;
 
@@ -43,7 +41,7 @@ void DisplayAndScrollKeys(SettingsKeyPass& pass) {
   pass.Colour("total background color", p.TotalBackgroundColor, 1);
   pass.Integer("scroll size", s.ScrollSize, 10);
   if (pass.Reading()) {
-    s.ScrollSize = std::clamp(s.ScrollSize, 1, 10);
+    s.ScrollSize = LimitedScrollSize(s.ScrollSize);
     analysis::AnalysisSettings.ScrollStep = s.ScrollSize;
   }
   pass.Integer("synchronize scrolling", s.SynchronizeScrolling, 0);
@@ -123,7 +121,7 @@ void MarkerCoreBitmapAndMapKeys(SettingsKeyPass& pass) {
   RadioGroupSettingKey(pass, "marker type", s.MarkerType, GlobalSettingsControls.MarkerType);
   pass.Integer("core bar size", s.CoreBarSize, 10);
   pass.Integer("bitmap size", s.MaxBitmapBytes, 1000);
-  if (reading) s.MaxBitmapBytes = std::max(s.MaxBitmapBytes, kSmallestMaxBitmapBytes);
+  if (reading) s.MaxBitmapBytes = LimitedMaxBitmapBytes(s.MaxBitmapBytes);
   pass.Integer("pick corr.xy-coord bin", s.PickCorrXYCoordBin, 1000);
   pass.Integer("comment marker textbox", s.CommentMarkerTransparent, 0);
   pass.Integer("comment marker GPS-file", s.CommentMarkerUpdateGPSFile, 0);
@@ -132,7 +130,8 @@ void MarkerCoreBitmapAndMapKeys(SettingsKeyPass& pass) {
   RadioGroupSettingKey(pass, "pick symbol", s.PickSymbol, GlobalSettingsControls.PickSymbols);
   pass.Integer("show border", s.ShowCoreBorder, 0);
   pass.Integer("show label", s.ShowCoreLabel, 0);
-  pass.Text("GPS Map API key", s.GPSMapAPIKey);
+  // The key of older files; it is kept in the key file (MapKeyFile.h) now.
+  pass.RetiredText("GPS Map API key", s.GPSMapAPIKey);
   pass.Integer("GPS Map own key", s.GPSMapOwnKey, 0);
   pass.Integer("filefilter check", FileFilters.DoubleCheckFileFilter, 0);
   BooleanSettingKey(pass, "white background free data range", plot::PlotHost.WhiteBackgroundForFreeDatarange);

@@ -100,6 +100,12 @@ bool SettingsKeyPass::Text(const char* key, std::string& target) {
   return true;
 }
 
+bool SettingsKeyPass::RetiredText(const char* key, std::string& target) {
+  if (Reading()) return Text(key, target);
+  file_.DeleteKey(section_, key);
+  return true;
+}
+
 bool SettingsKeyPass::Text(const char* key, ShortString& target) {
   std::string text = target.Str();
   const bool found = Text(key, text);

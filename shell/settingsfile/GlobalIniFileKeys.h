@@ -54,6 +54,9 @@ class SettingsKeyPass {
   bool Text(const char* key, ShortString& target);
   void TextAlways(const char* key, std::string& target, std::size_t capacity = std::string::npos);
   void TextAlways(const char* key, ShortString& target);
+  // A text key that older files may hold and that is no longer written: reading takes it as
+  // Text does, writing removes it from the file.
+  bool RetiredText(const char* key, std::string& target);
   bool Colour(const char* key, platform::Color& target, int32_t notANumber);
   bool StrictColour(const char* key, platform::Color& target);
 

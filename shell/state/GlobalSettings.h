@@ -9,6 +9,22 @@
 
 namespace shell {
 
+// One rule for the values that the settings dialog sets and the settings file reads back, so
+// that a choice made in the dialog survives the next start.
+//
+// The scroll step is the fraction 1/ScrollSize of the picture; the dialog's list offers "1/1"
+// to "1/1000".
+inline constexpr int32_t kSmallestScrollSize = 1;
+inline constexpr int32_t kLargestScrollSize = 1000;
+inline constexpr int32_t LimitedScrollSize(int32_t size) {
+  return size < kSmallestScrollSize ? kSmallestScrollSize : size > kLargestScrollSize ? kLargestScrollSize : size;
+}
+// The largest bitmap in bytes is never set below 4,000,000.
+inline constexpr int32_t kSmallestMaxBitmapBytes = 4000000;
+inline constexpr int32_t LimitedMaxBitmapBytes(int32_t bytes) {
+  return bytes < kSmallestMaxBitmapBytes ? kSmallestMaxBitmapBytes : bytes;
+}
+
 // The items of the radio group ModDefDistDim.
 inline constexpr std::array<const char*, 2> ModDefDistDimItems{"METER", "FOOT"};
 

@@ -1,19 +1,13 @@
 #include "shell/state/GlobalState.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
+#include "platform/FileSystem.h"
+#include "platform/UserFolders.h"
 #include "shell/state/ShellState.h"
 #include "shell/state/LayerShowSettings.h"
 
 namespace shell {
-
-std::string ExecutablePath() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : path.string();
-}
 
 std::string ProgramDirOf(const std::string& executablePath) {
   const size_t lastSeparator = executablePath.rfind('/');
@@ -23,10 +17,18 @@ std::string ProgramDirOf(const std::string& executablePath) {
   return folder;
 }
 
+std::string WritableProgramDir(const std::string& executableDir) {
+  if (platform::FolderWritable(executableDir)) return executableDir;
+  const std::string userFolder = platform::UserDataFolder("sonvex");
+  if (userFolder.empty() || !platform::CreateFolder(userFolder)) return executableDir;
+  return userFolder;
+}
+
 void InitGlobalDefaults(const std::string& executablePath) {
   GlobalState& g = Globals;
-  g.ProgramDir = ProgramDirOf(executablePath);
-  g.HelpFile = g.ProgramDir + (g.Quick2DMode ? "/Sonvex2DQuick.CHM" : "/SonvexW.CHM");
+  g.ExecutableDir = ProgramDirOf(executablePath);
+  g.ProgramDir = WritableProgramDir(g.ExecutableDir);
+  g.HelpFile = g.ExecutableDir + (g.Quick2DMode ? "/Sonvex2DQuick.CHM" : "/SonvexW.CHM");
   g.ParameterDir = g.ProgramDir;
   g.ProjectRoot = g.ProgramDir;
   g.ProjectDir = g.ProjectRoot;

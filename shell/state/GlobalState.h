@@ -11,14 +11,19 @@
 
 namespace shell {
 
-// Full path of the running executable ("" when the system does not tell).
-std::string ExecutablePath();
 // The folder part of an executable path: everything before the last '/', one trailing '/'
 // removed ("/opt/sonvex/Sonvexw" gives "/opt/sonvex").
 std::string ProgramDirOf(const std::string& executablePath);
 
+// The program folder for the executable's folder `executableDir`: that folder itself when the
+// user may write there, else the user's data folder ($XDG_DATA_HOME/sonvex, else
+// ~/.local/share/sonvex), created when missing. An installed program thus keeps its settings,
+// palettes and new projects per user.
+std::string WritableProgramDir(const std::string& executableDir);
+
 // Start-up defaults, run once by the main window's creation before the settings file is read:
-// folders from the executable's folder, help file (by Quick2DMode), first-activation flag,
+// the executable's folder, the program folder (WritableProgramDir) and the folders that start
+// there, help file beside the executable (by Quick2DMode), first-activation flag,
 // import maximum, the four fonts, language flag, the processing name filter, the layer-show
 // colours and the zeroed distance work buffer.
 void InitGlobalDefaults(const std::string& executablePath);

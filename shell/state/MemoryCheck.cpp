@@ -15,4 +15,14 @@ bool MemoryUseAccepted(int64_t kilobytes, uint64_t physicalBytes) {
                             " kybte exceeds 80 % of physical memory - do you want to proceed nevertheless?");
 }
 
+bool HeaderSizedBlockAccepted(uint64_t bytes, const std::string& fileName, uint64_t physicalBytes) {
+  const uint64_t kilobytes = (bytes + 1023) / 1024;
+  if (physicalBytes != 0 && bytes > physicalBytes) {
+    platform::ShowError("not enough memory to load " + fileName + ": needed memory of " + std::to_string(kilobytes) +
+                        " kbyte exceeds the physical memory");
+    return false;
+  }
+  return MemoryUseAccepted(static_cast<int64_t>(kilobytes), physicalBytes);
+}
+
 }  // namespace shell

@@ -2,6 +2,7 @@
 // The question that memory-hungry steps ask before they take more than 80 % of the physical
 // memory.
 #include <cstdint>
+#include <string>
 
 #include "platform/SystemMemory.h"
 
@@ -11,5 +12,12 @@ namespace shell {
 // `physicalBytes`, the size is unknown (0), or the user answered Yes to "needed memory of <n>
 // kybte exceeds 80 % of physical memory - do you want to proceed nevertheless?".
 bool MemoryUseAccepted(int64_t kilobytes, uint64_t physicalBytes = platform::PhysicalMemoryBytes());
+
+// True when a block of `bytes` whose size comes from a file's header may be allocated for
+// `fileName`. A block larger than the physical memory can never be held: it is refused with
+// "not enough memory to load <file>: needed memory of <n> kbyte exceeds the physical memory"
+// instead of failing inside the allocator. Otherwise MemoryUseAccepted decides.
+bool HeaderSizedBlockAccepted(uint64_t bytes, const std::string& fileName,
+                              uint64_t physicalBytes = platform::PhysicalMemoryBytes());
 
 }  // namespace shell

@@ -23,7 +23,10 @@ inline constexpr int32_t DistanceWorkBufferSize = 3000000;
 
 struct GlobalState {
   // Folders, written with '/' and without a trailing separator.
-  std::string ProgramDir;    // folder of the executable: settings file Sonvexw.Ini, help file
+  std::string ExecutableDir;  // folder of the executable: help files and the console programs
+  // The program folder: settings file Sonvexw.Ini, working files of the console programs, the
+  // first project root. The executable's folder when writable, else the user's data folder.
+  std::string ProgramDir;
   std::string ParameterDir;  // palette file PALETTE.FIL and option files
   std::string ProjectRoot;   // root folder of the projects (setting "project root")
   std::string ProjectDir;    // current project: ROHDATA, PROCDATA, ASCII, LINEDATA, MODEL

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -25,7 +26,10 @@
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/qt/ScrolledForm.h"
 #include "platform/testing/SharedStateTest.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
 #include "shell/forms/ShellFormsState.h"
@@ -34,6 +38,7 @@
 #include "shell/state/GlobalSettings.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/forms/GlobalSettingsForm.h"
+#include "shell/settingsfile/GlobalIniFile.h"
 
 namespace shell {
 namespace {
@@ -383,11 +388,24 @@ TEST_F(GlobalSettingsFormTest, QuickTwoDEditionHidesWhatItLacks) {
   EXPECT_FALSE(form.CommentMarkerTransparent->isHidden());
 }
 
-TEST_F(GlobalSettingsFormTest, WindowEndsTwoPixelsBesideThePickGroup) {
+TEST_F(GlobalSettingsFormTest, PageEndsTwoPixelsBesideThePickGroupAndTheWindowShowsAllOfItWhereThereIsRoom) {
   TGlobalSettingsForm& form = CreateForm();
+  platform::FitScrolledForm(form, QSize(4000, 4000));
+  form.show();
   const QRect pick = form.PickGroupBox->geometry();
   EXPECT_EQ(form.width(), pick.x() + pick.width() + 2);
   EXPECT_EQ(form.height(), pick.y() + pick.height() + 2);
+
+  // On the smallest screen the page scrolls; its bottom right corner can be reached.
+  const QSize room(platform::testsupport::SmallestScreenWidth, platform::testsupport::SmallestScreenHeight);
+  platform::FitScrolledForm(form, room);
+  EXPECT_LE(form.width(), room.width());
+  EXPECT_LE(form.height(), room.height());
+  auto* area = form.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  area->ensureVisible(pick.right() + 2, pick.bottom() + 2, 0, 0);
+  const QPoint corner = form.PickGroupBox->mapTo(area->viewport(), QPoint(pick.width() - 1, pick.height() - 1));
+  EXPECT_TRUE(area->viewport()->rect().contains(corner));
 }
 
 TEST_F(GlobalSettingsFormTest, ActivationShowsTheSettingsAndStoresThemAgain) {
@@ -451,6 +469,36 @@ TEST_F(GlobalSettingsFormTest, ActivationShowsTheSettingsAndStoresThemAgain) {
   EXPECT_EQ(form.ModDefDistDim->ItemIndex(), 1);
   EXPECT_EQ(form.ScrollSizeCombo->currentText(), "1/1");
   EXPECT_EQ(s.ScrollSize, 1);
+}
+
+// The dialog and the settings file keep one range: whatever the dialog lets the user choose
+// comes back unchanged at the next start.
+TEST_F(GlobalSettingsFormTest, DialogChoicesSurviveTheSettingsFile) {
+  TGlobalSettingsForm& form = CreateForm();
+  platform::testsupport::TempFolder folder;
+  const std::string path = folder / "Sonvexw.Ini";
+  for (int i = 0; i < form.ScrollSizeCombo->count(); ++i) {
+    const QString choice = form.ScrollSizeCombo->itemText(i);
+    form.ScrollSizeCombo->setCurrentIndex(i);
+    form.ScrollSizeComboChange();
+    form.BitmapSizeEdit->setValue(form.BitmapSizeEdit->minimum());
+    form.BitmapSizeEditChange();
+    const int32_t chosenScroll = GlobalSettings.ScrollSize;
+    const int32_t chosenBitmap = GlobalSettings.MaxBitmapBytes;
+    ASSERT_TRUE(WriteGlobalIniFile(path));
+    GlobalSettings.ScrollSize = 10;
+    GlobalSettings.MaxBitmapBytes = 16709980;
+    ReadGlobalIniFile(path);
+    EXPECT_EQ(GlobalSettings.ScrollSize, chosenScroll) << choice.toStdString();
+    EXPECT_EQ(GlobalSettings.MaxBitmapBytes, chosenBitmap);
+    EXPECT_EQ(QStringLiteral("1/") + QString::number(GlobalSettings.ScrollSize), choice);
+  }
+  // The smallest bitmap the spin offers (4,000 kB) lies above the common floor of 4,000,000 bytes.
+  EXPECT_EQ(GlobalSettings.MaxBitmapBytes, 4000 * 1024);
+  form.BitmapSizeEdit->setMinimum(1);
+  form.BitmapSizeEdit->setValue(1);
+  form.BitmapSizeEditChange();
+  EXPECT_EQ(GlobalSettings.MaxBitmapBytes, 4000000);
 }
 
 TEST_F(GlobalSettingsFormTest, NumericEditsConvertRoundAndLimit) {

@@ -36,7 +36,8 @@ constexpr auto instanceTimeout = std::chrono::seconds(30);
 // a process behind, whatever assertion failed.
 class SonvexwInstance {
  public:
-  SonvexwInstance(const std::string& lockFolder, const std::string& errorFile) {
+  // withoutRuntimeFolder: started as from a plain console, without XDG_RUNTIME_DIR.
+  SonvexwInstance(const std::string& lockFolder, const std::string& errorFile, bool withoutRuntimeFolder = false) {
     std::map<std::string, std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string text = *entry;
@@ -47,6 +48,7 @@ class SonvexwInstance {
     environment["SV_INSTANCE_LOCK_DIR"] = lockFolder;
     environment["SV_PROMPTER"] = "stderr";
     environment["SV_REPORT_TITLE"] = "1";
+    if (withoutRuntimeFolder) environment.erase("XDG_RUNTIME_DIR");
     std::vector<std::string> texts;
     for (const auto& [name, value] : environment) texts.push_back(name + "=" + value);
     std::vector<char*> envp;
@@ -144,9 +146,9 @@ std::vector<std::string> FileLines(const std::string& path) {
 class InstanceLimit : public ::testing::Test {
  protected:
   // Starts one more Sonvexw sharing the lock folder of this test.
-  SonvexwInstance& Start() {
+  SonvexwInstance& Start(bool withoutRuntimeFolder = false) {
     const std::string errorFile = temp_ / ("stderr" + std::to_string(instances_.size() + 1));
-    instances_.push_back(std::make_unique<SonvexwInstance>(locks_, errorFile));
+    instances_.push_back(std::make_unique<SonvexwInstance>(locks_, errorFile, withoutRuntimeFolder));
     errorFiles_.push_back(errorFile);
     EXPECT_TRUE(instances_.back()->Started());
     return *instances_.back();
@@ -193,6 +195,16 @@ TEST_F(InstanceLimit, EndedAndKilledInstancesFreeTheirSlotsForTheNextStart) {
   ASSERT_TRUE(instances_[0]->EndWith(SIGKILL));
   EXPECT_EQ(StartAndReadTitle(), "Sonvexw");
   EXPECT_EQ(StartAndReadTitle(), "Sonvexw___ 10.0");
+}
+
+// Started from a plain console (as root here, without a runtime folder), the program says
+// nothing on the console.
+TEST_F(InstanceLimit, AStartWithoutRuntimeFolderPrintsNothing) {
+  SonvexwInstance& instance = Start(true);
+  EXPECT_EQ(instance.ReadLine(), "Sonvexw started as Sonvexw");
+  ASSERT_TRUE(instance.EndWith(SIGTERM));
+  EXPECT_EQ(instance.ReadLine(), "");
+  EXPECT_EQ(FileLines(ErrorFile(0)), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -40,6 +42,7 @@
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/Snv3DAnalysis.h"
 #include "threed/forms/Snv3DScanForm.h"
+#include "shell/tests/StartedProgramTest.h"
 #include "velocity/forms/SnvNmoForm.h"
 
 namespace shell {
@@ -79,31 +82,7 @@ class ModalCloser {
   std::string shownClass_ = "(none)";
 };
 
-class MainWindowTest : public platform::testsupport::SharedStateTest {
- protected:
-  void SetUp() override {
-    SharedStateTest::SetUp();
-    SetCommandLineArguments({});
-  }
-  void TearDown() override {
-    application_.reset();
-    SetCommandLineArguments({});
-    SharedStateTest::TearDown();
-  }
-
-  // The start-up windows as the program creates them, under the given application title.
-  void Start(const std::string& title = "Sonvexw") {
-    application_ = std::make_unique<platform::Application>();
-    application_->SetTitle(title);
-    AddStartupForms(*application_);
-    application_->CreateForms();
-    ASSERT_NE(SonvexWin, nullptr);
-  }
-
-  platform::ScriptedPrompter prompter_;
-  platform::ScopedPrompter installed_{prompter_};
-  std::unique_ptr<platform::Application> application_;
-};
+using MainWindowTest = StartedProgramTest;
 
 TEST_F(MainWindowTest, DesignedLayoutShowsEveryModuleAsMenuItemAndToggleButton) {
   Start();
@@ -156,7 +135,7 @@ TEST_F(MainWindowTest, DesignedLayoutShowsEveryModuleAsMenuItemAndToggleButton) 
     EXPECT_FALSE(button->isChecked()) << caption;
   }
   EXPECT_EQ(w.SonvexwGroupBox->title().toStdString(), "Sonvexw_Modules");
-  EXPECT_EQ(w.SonvexwGroupBox->width(), 112);
+  EXPECT_GE(w.SonvexwGroupBox->width(), 112);  // wider where the button captions need it
   EXPECT_TRUE(w.Borelink_StartBox->isHidden());
   EXPECT_TRUE(w.dpb->isHidden());
   EXPECT_FALSE(Globals.Quick2DMode);
@@ -171,6 +150,15 @@ TEST_F(MainWindowTest, DesignedLayoutShowsEveryModuleAsMenuItemAndToggleButton) 
   const QWidget* client = w.centralWidget();
   EXPECT_EQ(w.Memo1->geometry().right() + 1 + 5, client->width());
   EXPECT_EQ(w.Memo1->geometry().bottom() + 1 + 5, client->height());
+  // It shows its whole text in the font in use, without scrolling.
+  QTextCursor end(w.Memo1->document());
+  end.movePosition(QTextCursor::End);
+  const QWidget* memoView = w.Memo1->viewport();
+  EXPECT_LE(w.Memo1->cursorRect(end).bottom(), memoView->height());
+  const int textMargin = static_cast<int>(w.Memo1->document()->documentMargin());
+  for (const QString& line : w.Memo1->toPlainText().split(QLatin1Char('\n'))) {
+    EXPECT_LE(w.Memo1->fontMetrics().horizontalAdvance(line) + 2 * textMargin, memoView->width()) << line.toStdString();
+  }
   EXPECT_EQ(Globals.MainWindowClientHeight, w.Image1->height());
   EXPECT_EQ(Globals.MainWindowFrameHeight, w.height() - w.Image1->height());
   w.hide();

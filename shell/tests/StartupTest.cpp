@@ -30,6 +30,7 @@
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/YGainManual.h"
+#include "platform/FileSystem.h"
 #include "shell/state/GlobalState.h"
 #include "shell/InstanceSlots.h"
 #include "shell/forms/GlobalSettingsForm.h"
@@ -129,8 +130,8 @@ TEST(ProgramStartup, CreatesTheTwentyTwoWindowsInTableOrderWithTheMainWindowFirs
     }
     EXPECT_EQ(application.MainForm(), SonvexWin);
     // The main window's creation ran the start-up defaults and gave the application its help file.
-    EXPECT_EQ(Globals.ProgramDir, ProgramDirOf(ExecutablePath()));
-    EXPECT_EQ(application.HelpFile(), Globals.ProgramDir + "/SonvexW.CHM");
+    EXPECT_EQ(Globals.ProgramDir, ProgramDirOf(platform::ExecutablePath()));
+    EXPECT_EQ(application.HelpFile(), Globals.ExecutableDir + "/SonvexW.CHM");
   }
   for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].variable(), nullptr) << "form " << i + 1;
 }

@@ -56,6 +56,16 @@ TEST_F(GpsTimeTracksTest, NmeaTrackTakesGgaOrRmcUntilTheFirstGga) {
                {{36000.5, 8.5, 47.25, 400}});
 }
 
+// The well-known GGA example carries the checksum 47; the same checksum on a sentence whose time
+// differs is wrong, and that fix is left out of the track.
+TEST_F(GpsTimeTracksTest, ASentenceWithAWrongChecksumIsLeftOut) {
+  const std::string text = Lines({"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
+                                  "$GPGGA,123529,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
+                                  "$GPGGA,123539,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"});
+  ExpectPoints(Load(text, GpsTimesFormat::Nmea),
+               {{45319, 48.1173, 11.516666666666667, 545.4}, {45339, 48.1173, 11.516666666666667, 545.4}});
+}
+
 TEST_F(GpsTimeTracksTest, ProceqTrackReadsTheGgaLinesWithTheirLeadingSeconds) {
   const std::string text = "\xEF\xBB\xBF" "Time,Message\r\n"
                            "36000,$GNGGA,100000.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M\r\n"

@@ -46,8 +46,11 @@ TEST(NumericRoutinesTest, LogarithmsAndPowers) {
   EXPECT_EQ(SafeLog10(std::numeric_limits<float>::quiet_NaN()), 0.0F);
   EXPECT_FLOAT_EQ(SafeLn(std::numbers::e_v<float>), 1.0F);
   EXPECT_EQ(SafeLn(-1.0F), 0.0F);
-  // The rounded constant 2.302585093 is used, not ln 10 in full.
-  EXPECT_EQ(PowerOfTen(3.0F), static_cast<float>(std::exp(3.0 * 2.302585093)));
+  // Powers of ten worked out by hand, to single precision.
+  EXPECT_FLOAT_EQ(PowerOfTen(3.0F), 1000.0F);
+  EXPECT_FLOAT_EQ(PowerOfTen(0.0F), 1.0F);
+  EXPECT_FLOAT_EQ(PowerOfTen(-2.0F), 0.01F);
+  EXPECT_FLOAT_EQ(PowerOfTen(0.5F), 3.1622777F);
   EXPECT_FLOAT_EQ(DbToAmplitude(20.0F), 10.0F);
   EXPECT_FLOAT_EQ(DbToAmplitude(-40.0F), 0.01F);
 }

@@ -3,8 +3,13 @@
 // buffered reads and writes (stdio, 1 MiB buffer) of the same records in the same run. The row
 // shows MB/s of both and their ratio (ours / plain), and as a second reference the MB/s of
 // platform::RecordFile reading and writing the same records without conversion (the record I/O
-// that ReadTrace and WriteTrace build on). Each figure is the best of five rounds. The files lie
-// in the temporary folder and are removed afterwards.
+// that ReadTrace and WriteTrace build on). The source is read once before timing so that every
+// read pass finds it in the page cache, and all read rounds run before the writes, whose copies
+// would push it out. Within a round the kinds of pass take turns, in an order that rotates
+// from round to round; every figure is the median over the rounds, and a ratio the median of
+// the ratios of the same round. The plain passes move the same records through the same
+// record buffer that ReadTrace and WriteTrace use. The files lie in the temporary folder and
+// are removed afterwards.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,7 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +33,7 @@ namespace {
 using TraceIoClock = std::chrono::steady_clock;
 
 constexpr int32_t kTraceIoSamples = 1000;
-constexpr int kTraceIoRounds = 5;
+constexpr int kTraceIoRounds = 9;
 constexpr std::size_t kStdioBufferBytes = 1 << 20;
 
 // A folder of its own in the temporary folder, removed with everything in it.
@@ -50,6 +57,28 @@ double SecondsSince(TraceIoClock::time_point start) {
   return std::chrono::duration<double>(TraceIoClock::now() - start).count();
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+// The median of ours[i] / reference[i], each pair measured in the same round.
+double MedianRatio(const std::vector<double>& ours, const std::vector<double>& reference) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < std::min(ours.size(), reference.size()); ++i) ratios.push_back(ours[i] / reference[i]);
+  return Median(std::move(ratios));
+}
+
+// kTraceIoRounds rounds of all passes, each round starting one pass later than the one before,
+// so that no kind of pass always runs first or right after the same other kind.
+void RunRotatedRounds(const std::vector<std::function<void()>>& passes) {
+  for (int round = 0; round < kTraceIoRounds; ++round) {
+    for (std::size_t i = 0; i < passes.size(); ++i) passes[(static_cast<std::size_t>(round) + i) % passes.size()]();
+  }
+}
+
 struct StdioFileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -62,7 +91,7 @@ StdioFile OpenStdio(const std::string& path, const char* mode, std::vector<char>
 }
 
 // Plain buffered write of `traces` copies of `record` (changing one header byte per trace).
-bool PlainWrite(const std::string& path, std::vector<unsigned char>& record, int64_t traces,
+bool PlainWrite(const std::string& path, std::span<unsigned char> record, int64_t traces,
                 std::vector<char>& buffer) {
   StdioFile file = OpenStdio(path, "wb", buffer);
   if (!file) return false;
@@ -74,7 +103,7 @@ bool PlainWrite(const std::string& path, std::vector<unsigned char>& record, int
 }
 
 // Plain buffered read of every record; returns a checksum so that nothing is optimised away.
-float PlainRead(const std::string& path, std::vector<unsigned char>& record, int64_t traces,
+float PlainRead(const std::string& path, std::span<unsigned char> record, int64_t traces,
                 std::vector<char>& buffer) {
   StdioFile file = OpenStdio(path, "rb", buffer);
   float sum = 0;
@@ -98,7 +127,7 @@ float ReadWithReadTrace(const std::string& path, int64_t traces) {
 }
 
 // The same records through platform::RecordFile, one call per record, without conversion.
-float RecordFileRead(const std::string& path, std::vector<unsigned char>& record, int64_t traces) {
+float RecordFileRead(const std::string& path, std::span<unsigned char> record, int64_t traces) {
   platform::RecordFile file;
   float sum = 0;
   if (!file.Open(path, platform::OpenMode::ReadOnly, static_cast<int64_t>(record.size()))) return sum;
@@ -109,7 +138,7 @@ float RecordFileRead(const std::string& path, std::vector<unsigned char>& record
   return sum;
 }
 
-bool RecordFileWrite(const std::string& path, std::vector<unsigned char>& record, int64_t traces) {
+bool RecordFileWrite(const std::string& path, std::span<unsigned char> record, int64_t traces) {
   platform::RecordFile file;
   if (!file.Open(path, platform::OpenMode::Create, static_cast<int64_t>(record.size()))) return false;
   for (int64_t t = 0; t < traces; ++t) {
@@ -147,7 +176,9 @@ void TraceFileThroughput(benchmark::State& state) {
   const std::string copy = scratch.PathOf("COPY.00T");
 
   std::vector<char> stdioBuffer(kStdioBufferBytes);
-  std::vector<unsigned char> record(static_cast<std::size_t>(recordLength));
+  // The record buffer ReadTrace reads format-3 records into, for every pass.
+  const std::span<unsigned char> record(reinterpret_cast<unsigned char*>(&shell::Traces.Format3Record),
+                                        static_cast<std::size_t>(recordLength));
   shell::ClearTraceRecord();
   for (int32_t i = 1; i <= kTraceIoSamples; ++i) shell::Traces.TraceBuffer[i] = 0.001f * static_cast<float>(i) - 0.3f;
   // The source: the same format-3 record in every trace, written plainly.
@@ -160,39 +191,41 @@ void TraceFileThroughput(benchmark::State& state) {
     return;
   }
 
-  // Best MB/s of each kind of pass.
-  double plainRead = 0, recordRead = 0, ourRead = 0, plainWrite = 0, recordWrite = 0, ourWrite = 0;
-  const auto timed = [megabytes](double& best, auto&& pass) {
+  // MB/s of every round, per kind of pass.
+  const auto timed = [megabytes](std::vector<double>& rates, auto&& pass) {
     const auto start = TraceIoClock::now();
     const auto result = pass();
-    best = std::max(best, megabytes / SecondsSince(start));
+    rates.push_back(megabytes / SecondsSince(start));
     return result;
   };
+  std::vector<double> plainRead, recordRead, ourRead, plainWrite, recordWrite, ourWrite;
   for (auto _ : state) {
-    for (int round = 0; round < kTraceIoRounds; ++round) {
-      benchmark::DoNotOptimize(timed(plainRead, [&] { return PlainRead(source, record, traces, stdioBuffer); }));
-      benchmark::DoNotOptimize(timed(recordRead, [&] { return RecordFileRead(source, record, traces); }));
-      benchmark::DoNotOptimize(timed(ourRead, [&] { return ReadWithReadTrace(source, traces); }));
-      bool written = timed(plainWrite, [&] { return PlainWrite(copy, record, traces, stdioBuffer); });
+    benchmark::DoNotOptimize(PlainRead(source, record, traces, stdioBuffer));  // into the page cache
+    const auto read = [&](std::vector<double>& rates, auto&& pass) { benchmark::DoNotOptimize(timed(rates, pass)); };
+    RunRotatedRounds({[&] { read(plainRead, [&] { return PlainRead(source, record, traces, stdioBuffer); }); },
+                      [&] { read(recordRead, [&] { return RecordFileRead(source, record, traces); }); },
+                      [&] { read(ourRead, [&] { return ReadWithReadTrace(source, traces); }); }});
+    bool written = true;
+    const auto write = [&](std::vector<double>& rates, auto&& pass) {
+      written = timed(rates, pass) && written;
       std::filesystem::remove(copy);
-      written = timed(recordWrite, [&] { return RecordFileWrite(copy, record, traces); }) && written;
-      std::filesystem::remove(copy);
-      written = timed(ourWrite, [&] { return WriteWithWriteTrace(copy, traces); }) && written;
-      std::filesystem::remove(copy);
-      if (!written) {
-        state.SkipWithError("a copy could not be written");
-        return;
-      }
+    };
+    RunRotatedRounds({[&] { write(plainWrite, [&] { return PlainWrite(copy, record, traces, stdioBuffer); }); },
+                      [&] { write(recordWrite, [&] { return RecordFileWrite(copy, record, traces); }); },
+                      [&] { write(ourWrite, [&] { return WriteWithWriteTrace(copy, traces); }); }});
+    if (!written) {
+      state.SkipWithError("a copy could not be written");
+      return;
     }
   }
-  state.counters["ReadTrace_MBps"] = ourRead;
-  state.counters["plain_read_MBps"] = plainRead;
-  state.counters["read_ratio"] = ourRead / plainRead;
-  state.counters["RecordFile_read_MBps"] = recordRead;
-  state.counters["WriteTrace_MBps"] = ourWrite;
-  state.counters["plain_write_MBps"] = plainWrite;
-  state.counters["write_ratio"] = ourWrite / plainWrite;
-  state.counters["RecordFile_write_MBps"] = recordWrite;
+  state.counters["ReadTrace_MBps"] = Median(ourRead);
+  state.counters["plain_read_MBps"] = Median(plainRead);
+  state.counters["read_ratio"] = MedianRatio(ourRead, plainRead);
+  state.counters["RecordFile_read_MBps"] = Median(recordRead);
+  state.counters["WriteTrace_MBps"] = Median(ourWrite);
+  state.counters["plain_write_MBps"] = Median(plainWrite);
+  state.counters["write_ratio"] = MedianRatio(ourWrite, plainWrite);
+  state.counters["RecordFile_write_MBps"] = Median(recordWrite);
 }
 
 BENCHMARK(TraceFileThroughput)->Iterations(1)->Unit(benchmark::kSecond);

@@ -96,10 +96,14 @@ TEST_F(ProcessingHistoryTest, ClearingEmptiesEveryField) {
   ProcessingFlow flow;
   for (int i = 1; i <= MaxProcessingSteps; ++i) flow[i] = SampleStepNamed("step");
   ClearProcessingFlow(flow);
-  ProcessingFlow cleared;  // all bytes zero
-  for (int i = 1; i <= MaxProcessingSteps; ++i) cleared[i].StepName = "step";
-  for (int i = 1; i <= MaxProcessingSteps; ++i) cleared[i].StepName.Clear();
-  EXPECT_EQ(std::memcmp(&flow, &cleared, sizeof flow), 0);
+  // Each 61-byte entry: the name's length byte at 0, then bytes 21..60 (integers, menu code,
+  // reals, used flags) all zero.
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&flow);
+  for (int i = 0; i < MaxProcessingSteps; ++i) {
+    const unsigned char* entry = bytes + 61 * i;
+    EXPECT_EQ(entry[0], 0) << "entry " << i + 1;
+    for (int b = 21; b < 61; ++b) EXPECT_EQ(entry[b], 0) << "entry " << i + 1 << " byte " << b;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/RecordingProgress.h"
+#include "platform/SystemMemory.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/testing/ScanTestProfile.h"
@@ -90,11 +91,33 @@ TEST_F(DataFilesInMemoryTest, FloatLoadShowsProgressAndRefusesHugeFiles) {
 
 TEST_F(DataFilesInMemoryTest, Matrices) {
   const std::string data = WriteLine("LINE.DAT", 2, 3);
-  ReadDataFileIntoGlobalMatrix(data);
+  EXPECT_TRUE(ReadDataFileIntoGlobalMatrix(data));
   EXPECT_EQ(DataMatrix, (Section{{11, 12, 13, 0}, {21, 22, 23, 0}, {0, 0, 0, 0}}));
   Section matrix(2, std::vector<float>(3, 5.0f));  // room for trace 1 and samples 1..2 only
   ReadDataFileIntoMatrix(data, matrix);
   EXPECT_EQ(matrix, (Section{{5, 5, 5}, {5, 11, 12}}));
+}
+
+// A header whose counts ask for more memory than any machine here has is refused with a
+// message, before anything is allocated.
+TEST_F(DataFilesInMemoryTest, AnAbsurdHeaderIsRefusedBeforeTheAllocation) {
+  const std::string data = WriteLine("LINE.DAT", 2, 3);
+  FileHeader.NumberOfTraces = 2000000000;
+  FileHeader.NumberOfSamples = 65500;
+  EXPECT_FALSE(ReadDataFileIntoGlobalMatrix(data));
+  EXPECT_TRUE(DataMatrix.empty());
+  FileHeader.NumberOfTraces = MaxRamTraces;  // about 69 GB of records
+  ASSERT_LT(platform::PhysicalMemoryBytes(), 60ULL << 30) << "a machine this large needs a larger header here";
+  RamTraceRecords records;
+  bool loaded = true;
+  int32_t recordLength = 0;
+  LoadDataFileIntoRamFloat(data, loaded, records, recordLength, progress_, false);
+  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(records.empty());
+  ASSERT_EQ(prompter_.Messages().size(), 2U);
+  for (const auto& message : prompter_.Messages()) {
+    EXPECT_TRUE(message.text.starts_with("not enough memory to load " + data + ": needed memory of ")) << message.text;
+  }
 }
 
 TEST_F(DataFilesInMemoryTest, CopiesScaleUnlessTheDenominatorIsZero) {

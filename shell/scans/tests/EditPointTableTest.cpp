@@ -73,6 +73,14 @@ TEST_F(CommentMarkerTest, MissingFileOrEmptyNameLeavesTheTable) {
 
 TEST_F(EditPointTableTest, OverflowKeepsWhatFitsAndIsReported) {
   services_.comments = [](int32_t) { return std::string("x"); };
+  // Exactly 32000 points fill the table without a warning.
+  const std::string full = WriteProfile("FULL.DAT", {.traces = 32000, .samples = 1, .format = 2},
+                                        [](int32_t t, TTraceRecord& h, SampleArray&) { h.Marker = 101; });
+  CollectCommentMarkers(full, false);
+  EXPECT_EQ(EditValues.Count, 32000);
+  EXPECT_EQ(EditValues.Values[32000], 31999);
+  EXPECT_TRUE(prompter_.Messages().empty());
+
   const std::string data = WriteProfile("MANY.DAT", {.traces = EditPointCapacity + 5, .samples = 1, .format = 2},
                                         [](int32_t t, TTraceRecord& h, SampleArray&) { h.Marker = 101; });
   CollectCommentMarkers(data, false);

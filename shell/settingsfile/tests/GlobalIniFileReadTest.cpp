@@ -34,7 +34,10 @@ TEST_F(GlobalIniFileTest, KeysAreConvertedLimitedAndDefaulted) {
   const std::vector<ReadCase> cases = {
       {"scroll size 0 gives 1", "[global settings]\nscroll size=0\n", {},
        [&] { EXPECT_EQ(s.ScrollSize, 1); EXPECT_EQ(analysis::AnalysisSettings.ScrollStep, 1); }},
-      {"scroll size 25 gives 10", "[global settings]\nscroll size=25\n", {}, [&] { EXPECT_EQ(s.ScrollSize, 10); }},
+      // The dialog offers 1/1 to 1/1000; a stored 1/50 comes back as the user chose it.
+      {"scroll size 50 stays 50", "[global settings]\nscroll size=50\n", {}, [&] { EXPECT_EQ(s.ScrollSize, 50); }},
+      {"scroll size 5000 gives 1000", "[global settings]\nscroll size=5000\n", {},
+       [&] { EXPECT_EQ(s.ScrollSize, 1000); }},
       {"scroll size missing keeps the value in force", "", [&] { s.ScrollSize = 3; },
        [&] { EXPECT_EQ(s.ScrollSize, 3); }},
       {"pick limits", "[global settings]\npick places=1\npick decimal places=-3\nPickcorrect traces=-1\n", {},

@@ -7,6 +7,7 @@
 
 #include "platform/ScriptedPrompter.h"
 #include "platform/SharedStateRegistry.h"
+#include "platform/testing/ScopedEnvironment.h"
 #include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/ColorPalettes.h"
@@ -75,6 +76,8 @@ class GlobalIniFileTest : public platform::testsupport::SharedStateTest {
   std::string WriteSettings(const std::string& text) { return folder.Write("Sonvexw.Ini", WithCrLf(text)); }
 
   platform::testsupport::TempFolder folder;
+  // The user's key file of the web map key goes into the test's folder.
+  platform::testsupport::ScopedEnvironment configFolder{"XDG_CONFIG_HOME", (folder / "config").c_str()};
   platform::ScriptedPrompter prompter;
   platform::ScopedPrompter installed{prompter};
 };

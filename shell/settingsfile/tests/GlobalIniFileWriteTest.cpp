@@ -7,6 +7,7 @@
 
 #include "io/IoState.h"
 #include "modelling/ModellingState.h"
+#include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "shell/settingsfile/GlobalIniFile.h"
@@ -244,17 +245,23 @@ TEST_F(GlobalIniFileTest, RoundTripKeepsEveryValueInTheOrderOfTheFile) {
   EXPECT_TRUE(plot::PlotGlobals.HorizontalSplit);
   EXPECT_FALSE(modelling::ModellingSettings.CheckDoRaster);
 
-  // Written into a new file, the text is the same key for key, section for section.
+  // Written into a new file, the text is the same key for key, section for section, but for
+  // the web map key, which moves into the user's key file.
   testsupport::ShowSettingsInDialogs();
   ASSERT_TRUE(WriteGlobalIniFile(folder / "first.ini"));
-  EXPECT_EQ(folder.Read("first.ini"), full);
+  const std::string keyLine = "GPS Map API key=test-key-123\r\n";
+  std::string withoutKey = full;
+  ASSERT_NE(withoutKey.find(keyLine), std::string::npos);
+  withoutKey.erase(withoutKey.find(keyLine), keyLine.size());
+  EXPECT_EQ(folder.Read("first.ini"), withoutKey);
 
   // Read again from scratch and written again: still the same.
   testsupport::ResetSettingsState(folder.Path());
   ReadGlobalIniFile(folder / "first.ini");
   testsupport::ShowSettingsInDialogs();
   ASSERT_TRUE(WriteGlobalIniFile(folder / "second.ini"));
-  EXPECT_EQ(folder.Read("second.ini"), full);
+  EXPECT_EQ(folder.Read("second.ini"), withoutKey);
+  EXPECT_EQ(GlobalSettings.GPSMapAPIKey, "test-key-123");
   EXPECT_TRUE(prompter.Messages().empty());
   EXPECT_TRUE(prompter.Questions().empty());
 }
@@ -271,7 +278,7 @@ TEST_F(GlobalIniFileTest, EmptyFileGetsEveryKeyInTheOrderOfTheSections) {
   for (const std::string& section : kSettingsSectionOrder) {
     if (section != "layer-show") keys += written.ReadSectionKeys(section).size();
   }
-  EXPECT_EQ(keys, 151u);
+  EXPECT_EQ(keys, 150u);
   EXPECT_EQ(written.ReadSectionKeys("layer-show").size(), 100u);
   // Keys the reader finds without a value keep their start-up values on the way out.
   EXPECT_EQ(written.ReadString("global settings", "scroll size", ""), "10");
@@ -287,7 +294,7 @@ TEST_F(GlobalIniFileTest, WritingAppliesItsRulesInMemoryAsWell) {
   Globals.ReportFont.size = 120;
   Globals.NumberFont.style = platform::fsBold | platform::fsItalic;
   GlobalSettings.PlotDelay = 0;
-  GlobalSettings.ScrollSize = 50;  // a choice of this run; limited only when read
+  GlobalSettings.ScrollSize = 50;  // the dialog's "1/50"
   plot::PlotGlobals.TraceHeaderDistances = true;  // in point mode
   GlobalSettings.GPSMapAPIKey = "secret";
   const std::string path = folder / "Sonvexw.Ini";
@@ -303,10 +310,57 @@ TEST_F(GlobalIniFileTest, WritingAppliesItsRulesInMemoryAsWell) {
   EXPECT_EQ(written.ReadString("plot options", "traceheader distancies", ""), "0");
   EXPECT_TRUE(plot::PlotGlobals.TraceHeaderDistances);
 
-  // The file holds the map key: only its owner may read it.
+  // Older versions kept the map key in the file: only its owner may read it.
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// The web map key never reaches the settings file, which users copy and send around: it lives
+// in the user's key file, readable by the user only, and a key of an older settings file moves
+// there at the next write.
+TEST_F(GlobalIniFileTest, TheMapKeyLivesInAPrivateFileOfItsOwn) {
+  const std::string path = WriteSettings("[global settings]\nGPS Map API key=old-key-7\nplot delay=3\n");
+  ReadGlobalIniFile(path);
+  EXPECT_EQ(GlobalSettings.GPSMapAPIKey, "old-key-7");
+  ASSERT_TRUE(WriteGlobalIniFile(path));
+  EXPECT_EQ(folder.Read("Sonvexw.Ini").find("old-key-7"), std::string::npos);
+  EXPECT_EQ(folder.Read("Sonvexw.Ini").find("API key"), std::string::npos);
+  const std::string keyFile = folder / "config/sonvex/gps-map-key";
+  EXPECT_EQ(folder.Read("config/sonvex/gps-map-key"), "old-key-7\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(keyFile.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat((folder / "config/sonvex").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  // A key set in the dialog: after the close the settings file holds no trace of it, and the
+  // next start finds it.
+  GlobalSettings.GPSMapAPIKey = "new-key-9";
+  ::chmod(keyFile.c_str(), 0644);
+  ASSERT_TRUE(WriteGlobalIniFile(path));
+  EXPECT_EQ(folder.Read("Sonvexw.Ini").find("new-key-9"), std::string::npos);
+  ASSERT_EQ(::stat(keyFile.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  testsupport::ResetSettingsState(folder.Path());
+  ReadGlobalIniFile(path);
+  EXPECT_EQ(GlobalSettings.GPSMapAPIKey, "new-key-9");
+  EXPECT_EQ(GlobalSettings.PlotDelay, 3);
+
+  // A cleared key removes the file.
+  GlobalSettings.GPSMapAPIKey.clear();
+  ASSERT_TRUE(WriteGlobalIniFile(path));
+  EXPECT_FALSE(platform::FileExists(keyFile));
+  EXPECT_TRUE(prompter.Messages().empty());
+}
+
+TEST_F(GlobalIniFileTest, AKeyFileThatCannotBeWrittenIsReported) {
+  folder.Write("config", "a file where the folder should be");
+  GlobalSettings.GPSMapAPIKey = "k";
+  EXPECT_TRUE(WriteGlobalIniFile(folder / "Sonvexw.Ini"));
+  EXPECT_EQ(prompter.MessageTexts(),
+            std::vector<std::string>{"error during saving GPS map key file " + folder / "config/sonvex/gps-map-key"});
+  EXPECT_EQ(folder.Read("Sonvexw.Ini").find("API key"), std::string::npos);
 }
 
 TEST_F(GlobalIniFileTest, ExistingFileKeepsForeignKeysAndBecomesPrivate) {

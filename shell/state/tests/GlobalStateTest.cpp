@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/FileSystem.h"
+#include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/TempFolder.h"
+
 #include "shell/state/ShellState.h"
 
 namespace shell {
@@ -33,13 +37,17 @@ TEST(GlobalState, InitGlobalDefaultsSetsFoldersFontsHelpFileAndAZeroedDistanceBu
   FileFilters.ProcessingFileFilter = "*.01T";
   Globals.DistanceWorkBuffer.assign(5, 2.5f);
 
-  InitGlobalDefaults("/opt/sonvex/bin/Sonvexw");
+  platform::testsupport::TempFolder folder;
+  const std::string bin = folder / "bin";
+  ASSERT_TRUE(platform::CreateFolder(bin));
+  InitGlobalDefaults(bin + "/Sonvexw");
 
-  EXPECT_EQ(Globals.ProgramDir, "/opt/sonvex/bin");
-  EXPECT_EQ(Globals.ParameterDir, "/opt/sonvex/bin");
-  EXPECT_EQ(Globals.ProjectRoot, "/opt/sonvex/bin");
-  EXPECT_EQ(Globals.ProjectDir, "/opt/sonvex/bin");
-  EXPECT_EQ(Globals.HelpFile, "/opt/sonvex/bin/SonvexW.CHM");
+  EXPECT_EQ(Globals.ExecutableDir, bin);
+  EXPECT_EQ(Globals.ProgramDir, bin);
+  EXPECT_EQ(Globals.ParameterDir, bin);
+  EXPECT_EQ(Globals.ProjectRoot, bin);
+  EXPECT_EQ(Globals.ProjectDir, bin);
+  EXPECT_EQ(Globals.HelpFile, bin + "/SonvexW.CHM");
   EXPECT_TRUE(Globals.FirstActivation);
   EXPECT_TRUE(Globals.EnglishTexts);
   EXPECT_EQ(Globals.ImportMaxTracesPerFile, 3000000);
@@ -59,7 +67,32 @@ TEST(GlobalState, InitGlobalDefaultsSetsFoldersFontsHelpFileAndAZeroedDistanceBu
   for (float value : Globals.DistanceWorkBuffer) ASSERT_EQ(value, 0.0f);
 }
 
+// An installed program, whose folder the user cannot write, keeps its settings, palettes and
+// new projects in the user's data folder, made when missing; its help files stay beside it.
+TEST(GlobalState, AnUnwritableExecutableFolderMovesTheProgramFolderToTheUsersDataFolder) {
+  platform::testsupport::TempFolder folder;
+  const std::string installed = folder / "usr/lib/sonvex";  // not there: no file can be made in it
+  {
+    platform::testsupport::ScopedEnvironment data("XDG_DATA_HOME", (folder / "data").c_str());
+    InitGlobalDefaults(installed + "/Sonvexw");
+    EXPECT_EQ(Globals.ExecutableDir, installed);
+    EXPECT_EQ(Globals.ProgramDir, folder / "data/sonvex");
+    EXPECT_TRUE(platform::FolderExists(folder / "data/sonvex"));
+    EXPECT_EQ(Globals.ParameterDir, Globals.ProgramDir);
+    EXPECT_EQ(Globals.ProjectRoot, Globals.ProgramDir);
+    EXPECT_EQ(Globals.HelpFile, installed + "/SonvexW.CHM");
+  }
+  platform::testsupport::ScopedEnvironment data("XDG_DATA_HOME", nullptr);
+  platform::testsupport::ScopedEnvironment home("HOME", (folder / "home").c_str());
+  EXPECT_EQ(WritableProgramDir(installed), folder / "home/.local/share/sonvex");
+  // With no user folder at all the executable's folder is all there is.
+  platform::testsupport::ScopedEnvironment noHome("HOME", nullptr);
+  EXPECT_EQ(WritableProgramDir(installed), installed);
+}
+
 TEST(GlobalState, QuickTwoDModeChoosesItsOwnHelpFileAndStaysSet) {
+  platform::testsupport::TempFolder folder;
+  platform::testsupport::ScopedEnvironment data("XDG_DATA_HOME", folder.Path().c_str());
   Globals.Quick2DMode = true;
   InitGlobalDefaults("/usr/lib/sonvex/Sonvex2DQuick");
   EXPECT_EQ(Globals.HelpFile, "/usr/lib/sonvex/Sonvex2DQuick.CHM");
@@ -68,7 +101,7 @@ TEST(GlobalState, QuickTwoDModeChoosesItsOwnHelpFileAndStaysSet) {
 }
 
 TEST(GlobalState, ProgramDirOfTheRunningExecutableHasNoTrailingSeparator) {
-  const std::string executable = ExecutablePath();
+  const std::string executable = platform::ExecutablePath();
   ASSERT_FALSE(executable.empty());
   InitGlobalDefaults(executable);
   ASSERT_FALSE(Globals.ProgramDir.empty());

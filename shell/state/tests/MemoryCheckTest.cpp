@@ -25,5 +25,21 @@ TEST(MemoryCheckTest, BeyondEightyPercentNeedsTheUsersYes) {
   EXPECT_GT(platform::PhysicalMemoryBytes(), 0U);
 }
 
+TEST(MemoryCheckTest, ABlockBeyondThePhysicalMemoryIsRefusedWithAMessage) {
+  platform::ScriptedPrompter prompter;
+  platform::ScopedPrompter installed(prompter);
+  EXPECT_FALSE(HeaderSizedBlockAccepted(1024 * 1024 + 1, "LINE.DAT", 1024 * 1024));
+  EXPECT_TRUE(prompter.Questions().empty()) << "no Yes can make it fit";
+  ASSERT_EQ(prompter.Messages().size(), 1U);
+  EXPECT_EQ(prompter.Messages()[0].text,
+            "not enough memory to load LINE.DAT: needed memory of 1025 kbyte exceeds the physical memory");
+  // Within the memory the 80 % question decides.
+  prompter.QueueYesNo(false);
+  EXPECT_FALSE(HeaderSizedBlockAccepted(1000 * 1024, "LINE.DAT", 1024 * 1024));
+  EXPECT_EQ(prompter.Questions().size(), 1U);
+  EXPECT_TRUE(HeaderSizedBlockAccepted(100 * 1024, "LINE.DAT", 1024 * 1024));
+  EXPECT_EQ(prompter.Messages().size(), 1U);
+}
+
 }  // namespace
 }  // namespace shell

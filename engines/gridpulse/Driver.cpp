@@ -1,0 +1,132 @@
+#include "engines/gridpulse/Driver.h"
+
+#include <string>
+
+#include "engines/gridpulse/Console.h"
+#include "engines/gridpulse/EMSetup.h"
+#include "engines/gridpulse/EMStep2DOrder4.h"
+#include "engines/gridpulse/FileList.h"
+#include "engines/gridpulse/HelpFields2D.h"
+#include "engines/gridpulse/LineOutput.h"
+#include "engines/gridpulse/OutputSetup.h"
+#include "engines/gridpulse/RunError.h"
+#include "engines/gridpulse/RunParameters.h"
+#include "engines/gridpulse/StabilityCheck.h"
+#include "engines/gridpulse/UpdateCoefficients.h"
+
+namespace gridpulse {
+namespace {
+
+// Largest sample count of a trace: the parameter file holds it in 16 bits.
+constexpr int32_t MaxTraceSamples = 32767;
+
+void PrintBanner(FDRunState& s) {
+  PrintLine(s, {std::string(57, '*')});
+  PrintLine(s, {"                  FD-program "});
+  PrintLine(s, {"for solving the electromagnetic and seismic wave equation"});
+  PrintLine(s, {""});
+}
+
+// Families and schemes this version does not compute are refused before any output is opened.
+void RefuseUnavailableModelling(const FDRunState& s) {
+  if (s.ModelType == 10 || s.ModelType == 11 || s.ModelType == 12) {
+    throw RunError("seismic modelling (model type " + std::to_string(s.ModelType) +
+                   ") is not available in this version");
+  }
+  if (s.SchemeOrder != 4 || s.SchemeDims != 2) {
+    throw RunError("only the fourth-order two-dimensional scheme is available in this version (FD scheme " +
+                   std::to_string(s.FDScheme) + ")");
+  }
+}
+
+void RefuseOversizedTraces(const FDRunState& s) {
+  if (s.OutputType == 3 && s.NT / s.TimeScale > MaxTraceSamples) {
+    throw RunError("a line trace of " + std::to_string(s.NT / s.TimeScale) + " samples exceeds the " +
+                   std::to_string(MaxTraceSamples) + " samples of the profile format");
+  }
+  if (s.OutputType == 2 && s.NZOut > MaxTraceSamples) {
+    throw RunError("a snapshot column of " + std::to_string(s.NZOut) + " samples exceeds the " +
+                   std::to_string(MaxTraceSamples) + " samples of the profile format");
+  }
+}
+
+}  // namespace
+
+bool ReadAndPrepareRun(FDRunState& s) {
+  PrintLine(s, {PaddedPath(s.FDRPath)});
+  ReadRunParameters(s);
+  if (s.OutputType == 2 || s.OutputType == 3) {
+    BuildParameterPaths(s);
+    PrepareHeaderTexts(s);
+  }
+  DeriveTimeValues(s);
+  if (s.OutputType == 1 && s.NT > MaxAsciiLineSteps) {
+    PrintLine(s, {"MAX.TIME STEPS IS 4096 - ABORT PROGRAM"});
+    return false;
+  }
+  RefuseUnavailableModelling(s);
+  DeriveStepValues(s);
+  RefuseOversizedTraces(s);
+  OpenOutputFiles(s);
+  if (s.DX > 0.0f) {
+    DeriveReceiverIndexes(s);
+    PrintLine(s, {"IF:", std::to_string(s.OutputType), std::to_string(s.RecXStartIndex), std::to_string(s.RecXEndIndex),
+                  std::to_string(s.RecZStartIndex), std::to_string(s.RecZEndIndex)});
+    SwapDirectionTexts(s);
+  }
+  DeriveSourceZIndex(s);
+  return true;
+}
+
+void SetUpElectromagneticRun(FDRunState& s) {
+  PrintLine(s, {"electromagnetic wave propogation"});
+  PrintLine(s, {"reading raster files"});
+  SetUpEMRun(s);
+  WarnAboutUnstableTimeStep(s);
+
+  PrintLine(s, {"calculate helpfields"});
+  CalcHelpFields2D(s);
+  s.Eps.Release();
+  s.Mu.Release();
+  s.Sigma.Release();
+  s.InvDX = 1.0f / s.DX;
+  s.InvDY = 1.0f / s.DY;
+  s.InvDZ = 1.0f / s.DZ;
+  constexpr float OneTwentyFourth = 1.0f / 24.0f;
+  s.InvDX24 = s.InvDX * OneTwentyFourth;
+  s.InvDY24 = s.InvDY * OneTwentyFourth;
+  s.InvDZ24 = s.InvDZ * OneTwentyFourth;
+  CalcUpdateCoefficients(s);
+  CreateTraceBuffers(s);
+}
+
+void RunElectromagneticTimeLoop(FDRunState& s) {
+  PrintLine(s, {std::to_string(s.SchemeOrder), std::to_string(s.SchemeDims), "D"});
+  if (s.TEOnly == 1) {
+    StepEMField2DOrder4A(s);
+  } else {
+    StepEMField2DOrder4B(s);
+  }
+}
+
+void FinishElectromagneticRun(FDRunState& s) {
+  if (s.OutputType != 0 && s.OutputType != 2) WriteLineOutput(s);
+  const bool ownFormat = s.OutputType == 2 || s.OutputType == 3;
+  for (int k = 1; k <= 6; ++k) {
+    s.TraceFiles[k].Close(ownFormat);
+    s.ParameterFiles[k].Close(true);
+  }
+}
+
+int FDModellingMain(FDRunState& s) {
+  PrintBanner(s);
+  ReadFileList(s);
+  if (!ReadAndPrepareRun(s)) return 1;
+  SetUpElectromagneticRun(s);
+  RunElectromagneticTimeLoop(s);
+  FinishElectromagneticRun(s);
+  PrintLine(s, {"END OF PROGRAM"});
+  return 0;
+}
+
+}  // namespace gridpulse

@@ -1,0 +1,134 @@
+#include "engines/gridpulse/EMSetup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engines/gridpulse/AbsorbingRanges.h"
+#include "engines/gridpulse/Console.h"
+#include "engines/gridpulse/TextInput.h"
+
+namespace gridpulse {
+namespace {
+
+constexpr float AirPermittivity = 1e-5f;
+constexpr int ValuesPerLine = 10;
+constexpr int FieldWidth = 12;
+
+// One raster file read column by column: every column starts on a new line and takes ten
+// values a line.
+class RasterReader {
+ public:
+  RasterReader(const std::string& path, int decimals) : in_(path), decimals_(decimals) {}
+
+  // Reads the NZ + 1 values of model column (i, j) into `target`; `positive` asks every value
+  // to be above 0.
+  void ReadColumn(FDRunState& s, NodeArray& target, int32_t i, int32_t j, bool positive = false) {
+    for (int32_t k = 0; k <= s.NZ; ++k) {
+      if (k % ValuesPerLine == 0) in_.NextLine();
+      const float v = in_.RealAt(static_cast<std::size_t>(k % ValuesPerLine) * FieldWidth, FieldWidth, decimals_,
+                                 "a raster value");
+      if (positive && !(v > 0.0f)) in_.Fail("the value must be above 0");
+      target(i + s.AbsorbWidth, j + s.AbsorbWidthY, k + s.AbsorbWidth) = v;
+    }
+  }
+
+ private:
+  TextInput in_;
+  int decimals_;
+};
+
+}  // namespace
+
+void AllocateEMMaterials(FDRunState& s) {
+  PrintAbsorbingWidth(s);
+  s.SurfaceIndex.assign(static_cast<std::size_t>(s.NX) + 1, 0);
+  const int32_t nx = s.NX + 2 * s.AbsorbWidth, ny = s.NY + 2 * s.AbsorbWidthY, nz = s.NZ + 2 * s.AbsorbWidth;
+  s.Eps.Allocate(nx, ny, nz);
+  s.Sigma.Allocate(nx, ny, nz);
+  s.Mu.Allocate(nx, ny, nz);
+  if (s.SourceType == 2) {
+    s.ReflectorPhase.Allocate(nx, ny, nz);
+    s.ReflectorStrength.Allocate(nx, ny, nz);
+  }
+}
+
+void ReadEMRasters(FDRunState& s) {
+  RasterReader permittivity(s.RasterPathP, 4), permeability(s.RasterPathS, 4), conductivity(s.RasterPathD, 8);
+  std::optional<RasterReader> strength, phase;
+  if (s.SourceType == 2) {
+    strength.emplace(s.RasterPathQ, 5);
+    phase.emplace(s.RasterPathI, 5);
+  }
+  const int32_t n = s.AbsorbWidth, ny = s.AbsorbWidthY;
+  for (int32_t j = 0; j <= s.NY; ++j) {
+    for (int32_t i = 0; i <= s.NX; ++i) {
+      permittivity.ReadColumn(s, s.Eps, i, j);
+      s.SurfaceIndex[i] = 0;
+      for (int32_t k = 0; k <= s.NZ; ++k) {
+        float& eps = s.Eps(i + n, j + ny, k + n);
+        if (eps <= AirPermittivity) {
+          s.SurfaceIndex[i] = k + 1;
+          eps = 1.0f;
+        }
+      }
+      permeability.ReadColumn(s, s.Mu, i, j, true);
+      conductivity.ReadColumn(s, s.Sigma, i, j);
+      if (s.SourceType != 2) continue;
+      strength->ReadColumn(s, s.ReflectorStrength, i, j);
+      phase->ReadColumn(s, s.ReflectorPhase, i, j);
+      for (int32_t k = 0; k <= s.NZ; ++k) {
+        const float a = s.ReflectorStrength(i + n, j + ny, k + n);
+        const float b = s.ReflectorPhase(i + n, j + ny, k + n);
+        float converted = a - (std::cos(b) * a) * a;
+        const float eps = s.Eps(i + n, j + ny, k + n);
+        if (eps > 0.0f) converted = (1.0f / std::sqrt(eps)) * converted;
+        s.ReflectorStrength(i + n, j + ny, k + n) = converted;
+      }
+    }
+  }
+}
+
+void EnlargeEMGrid(FDRunState& s) {
+  s.NX += 2 * s.AbsorbWidth;
+  s.NY += 2 * s.AbsorbWidthY;
+  s.NZ += 2 * s.AbsorbWidth;
+}
+
+void AllocateEMFields(FDRunState& s) {
+  PrintLine(s, {"reallocate memory and set to 0"});
+  const int32_t n = s.AbsorbWidth;
+  s.SourceZIndex = std::min(std::max(s.SourceZIndex, n), s.NZ - n);
+  const auto on = [](int32_t flag) { return flag == 1; };
+  s.TEOnly = s.SchemeDims == 2 && on(s.SourceComponent[2]) && !on(s.SourceComponent[1]) &&
+                     !on(s.SourceComponent[3]) && !on(s.SourceComponent[5]) && !on(s.OutputComponent[1]) &&
+                     !on(s.OutputComponent[3]) && !on(s.OutputComponent[5])
+                 ? 1
+                 : 0;
+  for (NodeArray* help : {&s.CaEx, &s.CaEy, &s.CaEz, &s.CbEx, &s.CbEy, &s.CbEz, &s.DbHx, &s.DbHy, &s.DbHz}) {
+    help->Allocate(s.NX, s.NY, s.NZ);
+  }
+  for (int c = 1; c <= 6; ++c) {
+    const bool transverse = c == 2 || c == 4 || c == 6;
+    if (s.TEOnly == 1 && !transverse) continue;
+    NodeArray* levels = Component(s, c);
+    levels[0].Allocate(s.NX, s.NY, s.NZ);
+    levels[1].Allocate(s.NX, s.NY, s.NZ);
+  }
+}
+
+void ScaleEMMaterials(FDRunState& s) {
+  for (float& mu : s.Mu.Values()) mu = mu * VacuumPermeability;
+  for (float& eps : s.Eps.Values()) eps = eps * VacuumPermittivity;
+}
+
+void SetUpEMRun(FDRunState& s) {
+  AllocateEMMaterials(s);
+  ReadEMRasters(s);
+  FillAbsorbingRanges(s);
+  EnlargeEMGrid(s);
+  AllocateEMFields(s);
+  ScaleEMMaterials(s);
+}
+
+}  // namespace gridpulse

@@ -1,0 +1,20 @@
+#pragma once
+// Time loop of two-dimensional electromagnetic runs, fourth order in space and second order in
+// time, on the staggered grid in the plane j = NY. Each step updates H from E (level 0 to level
+// 1), then E from the new H, and calls AddSourceSignal, WriteSnapshots, the progress line and,
+// for line output, SampleReceiverLine. Near the last rows and columns the stencils fall back
+// to second order; the never-written first row and column of H act as zero fields.
+//
+// StepEMField2DOrder4B steps all six components; StepEMField2DOrder4A only Ey, Hx and Hz, with
+// the same formulas, so both give bit-identical Ey, Hx and Hz.
+#include "engines/gridpulse/FDRunState.h"
+
+namespace gridpulse {
+
+void StepEMField2DOrder4A(FDRunState& state);
+void StepEMField2DOrder4B(FDRunState& state);
+
+// The progress line of time step TimeStep.
+void PrintTimeStepProgress(FDRunState& state);
+
+}  // namespace gridpulse

@@ -1,0 +1,32 @@
+#include "engines/gridpulse/StabilityCheck.h"
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "engines/gridpulse/Console.h"
+
+namespace gridpulse {
+
+double StableTimeStepLimit(const FDRunState& s) {
+  double smallestProduct = std::numeric_limits<double>::infinity();
+  const std::vector<float>& eps = s.Eps.Values();
+  const std::vector<float>& mu = s.Mu.Values();
+  for (std::size_t n = 0; n < eps.size(); ++n) {
+    smallestProduct = std::min(smallestProduct, static_cast<double>(eps[n]) * static_cast<double>(mu[n]));
+  }
+  const double fastest = 1.0 / std::sqrt(smallestProduct);
+  const double stencil = s.SchemeOrder == 4 ? 9.0 / 8.0 + 1.0 / 24.0 : 1.0;
+  return static_cast<double>(s.DX) / (fastest * std::sqrt(static_cast<double>(s.SchemeDims)) * stencil);
+}
+
+void WarnAboutUnstableTimeStep(FDRunState& s) {
+  const double limit = StableTimeStepLimit(s);
+  if (static_cast<double>(s.DT) <= limit) return;
+  std::ostringstream text;
+  text << "WARNING: the time step " << s.DT * s.TimeUnitFactor << " exceeds the stability limit "
+       << limit * s.TimeUnitFactor << " of the scheme - the field will grow without bound";
+  PrintLine(s, {text.str()});
+}
+
+}  // namespace gridpulse

@@ -1,0 +1,54 @@
+#pragma once
+// Small electromagnetic models written as the modelling window writes them: FDEM.DAT, the
+// .FDR run parameters and the .FDP, .FDS, .FDD rasters.
+#include <array>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engines/gridpulse/FDRunState.h"
+#include "platform/testing/TempFolder.h"
+
+namespace gridpulse::testing {
+
+struct TestModel {
+  float XMin = 0, ZMin = 0, DX = 0.05f;
+  int NX = 20, NZ = 32;
+  float SourceX = 0.5f, SourceZ = 0.2f;
+  float RecXStart = 0.0f, RecZStart = 0.1f, RecXEnd = 1.0f, RecZEnd = 0.1f;
+  float TMax = 50, DT = 0.1f, SignalPeriod = 10;  // ns
+  int XZScale = 2, TimeScale = 10;
+  int SourceType = 0, SignalType = 2, BoundaryType = 0, ModelType = 0, FDScheme = 1, OutputType = 0;
+  std::array<int, 6> Source{0, 1, 0, 0, 0, 0};  // EX EY EZ HX HY HZ
+  std::array<int, 6> Output{0, 1, 0, 1, 0, 1};
+  float MinFrequency = 0, MaxFrequency = 0;  // MHz
+  std::vector<float> Digitized;              // signal type 3
+  std::function<float(int i, int k)> Permittivity = [](int, int) { return 4.0f; };
+  std::function<float(int i, int k)> Permeability = [](int, int) { return 1.0f; };
+  std::function<float(int i, int k)> Conductivity = [](int, int) { return 0.0f; };
+  std::string Name = "model";
+};
+
+// The lines of `text` without their ends (CR LF or LF).
+std::vector<std::string> SplitLines(const std::string& text);
+
+// The output names of FDEM.DAT lines 7 to 12: <name>EX.DAT .. <name>HZ.DAT.
+std::string OutputName(const TestModel& model, int component);
+
+std::string FdrText(const TestModel& model);
+std::string RasterText(const TestModel& model, const std::function<float(int, int)>& value, int decimals);
+std::string FileListText(const TestModel& model, const std::string& folder = "");
+
+// Writes FDEM.DAT (relative names), the .FDR and the three rasters into `folder`.
+void WriteModel(const platform::testsupport::TempFolder& folder, const TestModel& model);
+
+// A run state reading the model in `folder` (absolute paths) with its console in `console`,
+// with its run parameters and output files prepared.
+void PrepareParameters(FDRunState& state, const platform::testsupport::TempFolder& folder, const TestModel& model,
+                       std::ostringstream& console);
+// The same, prepared up to the start of the time loop.
+void PrepareRun(FDRunState& state, const platform::testsupport::TempFolder& folder, const TestModel& model,
+                std::ostringstream& console);
+
+}  // namespace gridpulse::testing

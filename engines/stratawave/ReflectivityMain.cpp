@@ -1,0 +1,103 @@
+#include "engines/stratawave/ReflectivityMain.h"
+
+#include <memory>
+#include <sstream>
+
+#include "engines/stratawave/CodedSeismogramFile.h"
+#include "engines/stratawave/DeckHeader.h"
+#include "engines/stratawave/DistanceCards.h"
+#include "engines/stratawave/FileList.h"
+#include "engines/stratawave/FixedFormat.h"
+#include "engines/stratawave/FrequencyBand.h"
+#include "engines/stratawave/InputError.h"
+#include "engines/stratawave/LayerModel.h"
+#include "engines/stratawave/SlownessGrid.h"
+#include "engines/stratawave/SourceDescription.h"
+#include "platform/AtomicFileWriter.h"
+
+namespace stratawave {
+
+namespace {
+
+// Files behind the diagnostic units 21, 22 and 23 (ISS(6) = 1), in the working folder.
+const char* const kDiagnosticFiles[] = {"REFLECT21.DAT", "REFLECT22.DAT", "REFLECT23.DAT"};
+
+// Reads the whole deck (steps up to the closing of the deck) into `state`.
+void ReadDeck(const std::string& path, ReflectivityState& state, std::ostream& listing) {
+  CardReader deck(path);
+  ReadTitleAndSwitches(deck, state, listing);
+  ReadLayerParameters(deck, state.ISS, state.layers, listing);
+  ReadSourceDescription(deck, state.ISS, state.layers, state.sources, listing);
+  ReadDistances(deck, state.distances, listing);
+  ReadTimeWindow(deck, state, listing);
+  ReadSlownessGrid(deck, state.ISS, state.slowness, listing);
+  ReadFrequencyWindow(deck, state.ISS, state.band, listing);
+  ReadSignalCard(deck, state.ISS, state.signal, listing);
+  BuildSourceSpectrum(deck, state.ISS, state.signal, state.band, listing);
+}
+
+// Puts the whole content of an output file in place of the old one, which stays as it was when
+// the run ends before.
+void ReplaceFile(const std::string& path, const std::string& content) {
+  if (platform::WriteFileAtomically(path, content) != 0) throw InputError(path + ": cannot write the file");
+}
+
+void ListFrequencyLimit(int32_t nfreq, std::ostream& listing) {
+  listing << FormattedLine()
+                 .Slash().Slash()
+                 .X(1).A("THE MAXIMUM NUMBER OF FREQUENCIES IS").I(kMaxFrequencies, 10).Slash()
+                 .X(1).A("THE CALCULATED NUMBER NFREQ = DT*NPTS*(FO-FU)").Slash()
+                 .X(29).A("=").I(nfreq, 10)
+                 .Text();
+  listing << FormattedLine().Slash().X(1).A("THE JOB WAS CANCELLED BECAUSE OF THE INPUT ERROR MENTIONED ABOVE").Text();
+}
+
+int Run(const std::string& folder, std::ostream& listing) {
+  const FileList files = ReadFileList(folder);
+  auto state = std::make_unique<ReflectivityState>();
+  ReadDeck(files.deck, *state, listing);
+  if (state->band.NFREQ > kMaxFrequencies) {
+    ListFrequencyLimit(state->band.NFREQ, listing);
+    return kDeckRefused;
+  }
+  std::ostringstream psv, sh;
+  std::ostringstream diagnostic[3];
+  WriteDeckEcho(psv, *state, 2);
+  WriteDeckEcho(sh, *state, 3);
+  const bool diagnostics = state->ISS[6] == 1;
+  if (diagnostics) {
+    for (int unit = 21; unit <= 23; ++unit) WriteDeckEcho(diagnostic[unit - 21], *state, unit);
+  }
+  PrepareBand(state->ISS, state->signal, state->layers, state->band);
+  const LayerModel& m = state->layers;
+  if (state->ISS[21] == 1 && (m.MDECK > m.IRE || m.MDECK > m.ISO)) {
+    state->ISS[21] = 0;
+    listing << FormattedLine()
+                   .A(" SWITCH ISS(21) HAS BEEN CHANGED TO 0 BECAUSE MDECK IS GREATER THEN").Slash()
+                   .A(" ISO(SOURCE LAYER) OR IRE(RECEIVER LAYER)")
+                   .Text();
+  }
+  ReplaceFile(files.psv, psv.str());
+  ReplaceFile(files.sh, sh.str());
+  if (diagnostics) {
+    for (int unit = 21; unit <= 23; ++unit) ReplaceFile(folder + "/" + kDiagnosticFiles[unit - 21], diagnostic[unit - 21].str());
+  }
+  return kRunCompleted;
+}
+
+}  // namespace
+
+int ReflectivityMain(const std::string& folder, std::ostream& listing, std::ostream& errors) {
+  try {
+    return Run(folder, listing);
+  } catch (const DeckRefused& refused) {
+    listing << refused.what() << '\n';
+    errors << "stratawave:" << refused.what() << '\n';
+    return kDeckRefused;
+  } catch (const InputError& error) {
+    errors << "stratawave: " << error.what() << '\n';
+    return kInputError;
+  }
+}
+
+}  // namespace stratawave
