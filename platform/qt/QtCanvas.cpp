@@ -134,8 +134,9 @@ QImage SurfaceToImage(const PaletteSurface& surface) {
 }
 
 QtCanvas::QtCanvas(QImage& image, int pixelsPerInch)
-    : ownPainter_(std::make_unique<QPainter>(&image)), painter_(ownPainter_.get()), device_(&image),
-      pixelsPerInch_(pixelsPerInch) {
+    : emptyImageStandIn_(image.isNull() ? QImage(1, 1, QImage::Format_RGB32) : QImage()),
+      ownPainter_(std::make_unique<QPainter>(image.isNull() ? &emptyImageStandIn_ : &image)),
+      painter_(ownPainter_.get()), device_(&image), pixelsPerInch_(pixelsPerInch) {
   SetUpPainter();
 }
 

@@ -15,7 +15,8 @@ namespace platform {
 class QtCanvas : public Canvas {
  public:
   // Draws on an image of 32 bits per pixel (the painter cannot draw on indexed images), which
-  // must outlive the canvas. Fonts are sized as on a screen of `pixelsPerInch`.
+  // must outlive the canvas. Fonts are sized as on a screen of `pixelsPerInch`. On an empty
+  // image (no pixels) every drawing is dropped.
   explicit QtCanvas(QImage& image, int pixelsPerInch = 96);
   // Draws on any paint device (a widget in its paint event, a printer); fonts are sized for
   // the device's resolution.
@@ -70,6 +71,9 @@ class QtCanvas : public Canvas {
   QImage* TargetImage();
   void DrawImage(const Rect& destination, const QImage& image, CopyMode mode);
 
+  // What a canvas on an empty image paints on: nothing can be seen of an image without pixels,
+  // and a painter cannot begin on one.
+  QImage emptyImageStandIn_;
   std::unique_ptr<QPainter> ownPainter_;
   QPainter* painter_ = nullptr;
   QPaintDevice* device_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "platform/PaletteSurface.h"
@@ -351,6 +352,30 @@ TEST_F(QtCanvasTest, StretchCopyMirrorsWhenTheSourceEdgesAreExchanged) {
   copy.StretchCopy({0, 0, 8, 4}, copy, {0, 4, 8, 0}, CopyMode::Copy);
   EXPECT_EQ(copy.Pixel(7, 3), clAqua);
   EXPECT_EQ(copy.Pixel(0, 0), clYellow);
+}
+
+// A window not yet laid out plots into a picture without pixels: the drawing is dropped, and
+// nothing is said about it on the console.
+TEST(QtCanvasDeviceTest, AnEmptyImageTakesEveryDrawingSilently) {
+  static std::vector<std::string> complaints;
+  complaints.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { complaints.push_back(text.toStdString()); });
+  QImage empty;
+  {
+    platform::QtCanvas canvas(empty);
+    EXPECT_EQ(canvas.Width(), 0);
+    EXPECT_EQ(canvas.Height(), 0);
+    canvas.Rectangle(0, 0, 5, 5);
+    canvas.TextOut(1, 1, "text");
+    canvas.SetPixel(0, 0, platform::clRed);
+    platform::Point line[] = {{0, 0}, {4, 4}};
+    canvas.Polyline(line);
+    EXPECT_EQ(canvas.Pixel(0, 0), platform::clInvalid);
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(empty.isNull());
+  EXPECT_EQ(complaints, std::vector<std::string>{});
 }
 
 TEST(QtCanvasDeviceTest, PagedDevicesArePrintersAndHaveNoReadablePixels) {

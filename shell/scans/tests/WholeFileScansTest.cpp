@@ -84,7 +84,9 @@ TEST_F(WholeFileScansTest, FiguresOfEveryTraceLengthMatchAPlainPass) {
     int32_t periodSamples = 0;
     EstimateFrequencyFromZeroCrossings(data, frequency, maxAmplitude, meanAmplitude, periodSamples);
     EXPECT_FLOAT_EQ(maxAmplitude, maxDeviation);
-    if (crossings > 0) EXPECT_FLOAT_EQ(frequency, static_cast<float>(1000 / (3.0 * samples * 2 / crossings)));
+    if (crossings > 0) {
+      EXPECT_FLOAT_EQ(frequency, static_cast<float>(1000 / (3.0 * samples * 2 / crossings)));
+    }
 
     // A window from sample 3 on: its first sample is compared with a 0 before it.
     if (samples < 3) continue;
