@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "platform/RecordFile.h"
 #include "shell/scans/EditPointTable.h"
 #include "shell/profile/ProfileState.h"
@@ -31,7 +35,6 @@ float MaxOfLanes(const float (&lanes)[kSumLanes]) { return *std::max_element(lan
 // Four floats or two doubles side by side: the lanes of a block worked on together.
 using Float4 = float __attribute__((vector_size(16)));
 using Int4 = int32_t __attribute__((vector_size(16)));
-using Float2 = float __attribute__((vector_size(8)));
 using Double2 = double __attribute__((vector_size(16)));
 
 Float4 LoadFloat4(const float* p) {
@@ -49,8 +52,29 @@ Float4 Abs4(Float4 x) {
   return x;
 }
 
+// Widening and narrowing between the float and double lanes. The compiler turns the generic
+// conversions into one scalar conversion per lane, so x86 uses the packed instructions, which
+// round exactly as the scalar ones do.
+#if defined(__x86_64__)
+Double2 LowToDouble(Float4 x) { return _mm_cvtps_pd(x); }
+Double2 HighToDouble(Float4 x) { return _mm_cvtps_pd(_mm_movehl_ps(x, x)); }
+Float4 ToFloat4(Double2 low, Double2 high) { return _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high)); }
+// Lane k holds current[k - 1], lane 0 holds previous[3].
+Int4 ShiftedByOneLane(Int4 previous, Int4 current) {
+  return reinterpret_cast<Int4>(_mm_or_si128(_mm_srli_si128(reinterpret_cast<__m128i>(previous), 12),
+                                             _mm_slli_si128(reinterpret_cast<__m128i>(current), 4)));
+}
+#else
+using Float2 = float __attribute__((vector_size(8)));
+
 Double2 LowToDouble(Float4 x) { return __builtin_convertvector(__builtin_shufflevector(x, x, 0, 1), Double2); }
 Double2 HighToDouble(Float4 x) { return __builtin_convertvector(__builtin_shufflevector(x, x, 2, 3), Double2); }
+Float4 ToFloat4(Double2 low, Double2 high) {
+  return __builtin_shufflevector(__builtin_convertvector(low, Float2), __builtin_convertvector(high, Float2), 0, 1, 2,
+                                 3);
+}
+Int4 ShiftedByOneLane(Int4 previous, Int4 current) { return __builtin_shufflevector(previous, current, 3, 4, 5, 6); }
+#endif
 
 // Samples first..last - 1 in blocks of eight (last - first a multiple of 8) into the eight sum,
 // minimum and maximum lanes; each lane gets exactly the operations of the plain lane loop.
@@ -106,11 +130,9 @@ void AddDeviationBlocks(const float* samples, int32_t first, int32_t last, doubl
   for (int32_t i = first; i < last; i += kSumLanes) {
     for (int32_t half = 0; half < 2; ++half) {
       const Float4 raw = LoadFloat4(samples + i + 4 * half);
-      const Float2 low = __builtin_convertvector(LowToDouble(raw) - means, Float2);
-      const Float2 high = __builtin_convertvector(HighToDouble(raw) - means, Float2);
-      const Float4 x = __builtin_shufflevector(low, high, 0, 1, 2, 3);
+      const Float4 x = ToFloat4(LowToDouble(raw) - means, HighToDouble(raw) - means);
       const Int4 positive = x >= 0;
-      changes += positive != __builtin_shufflevector(previous, positive, 3, 4, 5, 6);
+      changes += positive ^ ShiftedByOneLane(previous, positive);
       previous = positive;
       const Float4 a = Abs4(x);
       hi[half] = hi[half] < a ? a : hi[half];
@@ -122,6 +144,83 @@ void AddDeviationBlocks(const float* samples, int32_t first, int32_t last, doubl
   crossings -= int64_t{changes[0]} + changes[1] + changes[2] + changes[3];
   std::memcpy(lanes, sums, sizeof sums);
   std::memcpy(maxs, hi, sizeof hi);
+}
+
+#if defined(__x86_64__)
+// AddBlocksToSumLanes and AddDeviationBlocks on eight lanes at once for processors with AVX2:
+// the same operations on every lane, so the same figures, at a faster pace.
+__attribute__((target("avx2"))) void AddBlocksToSumLanesAvx2(const float* samples, int32_t first, int32_t last,
+                                                             double (&lanes)[kSumLanes]) {
+  __m256d sumsLow = _mm256_loadu_pd(lanes);
+  __m256d sumsHigh = _mm256_loadu_pd(lanes + 4);
+  for (int32_t i = first; i < last; i += kSumLanes) {
+    sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm_loadu_ps(samples + i)));
+    sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm_loadu_ps(samples + i + 4)));
+  }
+  _mm256_storeu_pd(lanes, sumsLow);
+  _mm256_storeu_pd(lanes + 4, sumsHigh);
+}
+
+__attribute__((target("avx2"))) void AddDeviationBlocksAvx2(const float* samples, int32_t first, int32_t last,
+                                                            double mean, bool& previousPositive, int64_t& crossings,
+                                                            double (&lanes)[kSumLanes], float (&maxs)[kSumLanes]) {
+  __m256d sumsLow = _mm256_loadu_pd(lanes);
+  __m256d sumsHigh = _mm256_loadu_pd(lanes + 4);
+  __m256 hi = _mm256_loadu_ps(maxs);
+  const __m256d means = _mm256_set1_pd(mean);
+  const __m256 zero = _mm256_setzero_ps();
+  const __m256 noSign = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+  // Lane k of a rotated sign mask holds the sign of lane k - 1, lane 0 that of lane 7.
+  const __m256i rotateByOne = _mm256_setr_epi32(7, 0, 1, 2, 3, 4, 5, 6);
+  __m256i rotatedPrevious = _mm256_setr_epi32(previousPositive ? -1 : 0, 0, 0, 0, 0, 0, 0, 0);
+  __m256i changes = _mm256_setzero_si256();
+  for (int32_t i = first; i < last; i += kSumLanes) {
+    const __m256 raw = _mm256_loadu_ps(samples + i);
+    const __m128 low = _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(raw)), means));
+    const __m128 high = _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(raw, 1)), means));
+    const __m256 x = _mm256_set_m128(high, low);
+    const __m256i positive = _mm256_castps_si256(_mm256_cmp_ps(x, zero, _CMP_GE_OQ));
+    const __m256i rotated = _mm256_permutevar8x32_epi32(positive, rotateByOne);
+    changes = _mm256_add_epi32(changes, _mm256_xor_si256(positive, _mm256_blend_epi32(rotated, rotatedPrevious, 1)));
+    rotatedPrevious = rotated;
+    const __m256 a = _mm256_and_ps(x, noSign);
+    hi = _mm256_max_ps(a, hi);
+    sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm256_castps256_ps128(a)));
+    sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm256_extractf128_ps(a, 1)));
+  }
+  if (last > first) previousPositive = _mm256_extract_epi32(rotatedPrevious, 0) != 0;
+  alignas(32) int32_t laneChanges[kSumLanes];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(laneChanges), changes);
+  for (const int32_t c : laneChanges) crossings -= c;
+  _mm256_storeu_pd(lanes, sumsLow);
+  _mm256_storeu_pd(lanes + 4, sumsHigh);
+  _mm256_storeu_ps(maxs, hi);
+}
+#endif
+
+bool HasAvx2() {
+#if defined(__x86_64__)
+  static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+  return hasAvx2;
+#else
+  return false;
+#endif
+}
+
+void AddBlocksToSumLanesFastest(const float* samples, int32_t first, int32_t last, double (&lanes)[kSumLanes]) {
+#if defined(__x86_64__)
+  if (HasAvx2()) return AddBlocksToSumLanesAvx2(samples, first, last, lanes);
+#endif
+  AddBlocksToSumLanes(samples, first, last, lanes);
+}
+
+void AddDeviationBlocksFastest(const float* samples, int32_t first, int32_t last, double mean,
+                               bool& previousPositive, int64_t& crossings, double (&lanes)[kSumLanes],
+                               float (&maxs)[kSumLanes]) {
+#if defined(__x86_64__)
+  if (HasAvx2()) return AddDeviationBlocksAvx2(samples, first, last, mean, previousPositive, crossings, lanes, maxs);
+#endif
+  AddDeviationBlocks(samples, first, last, mean, previousPositive, crossings, lanes, maxs);
 }
 
 }  // namespace
@@ -206,7 +305,7 @@ void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, in
       const float* samples = Traces.TraceBuffer.data();
       const int32_t blocksEnd = first + (last - first + 1) / kSumLanes * kSumLanes;
       double meanLanes[kSumLanes] = {};
-      AddBlocksToSumLanes(samples, first, blocksEnd, meanLanes);
+      AddBlocksToSumLanesFastest(samples, first, blocksEnd, meanLanes);
       for (int32_t i = blocksEnd; i <= last; ++i) meanLanes[0] += samples[i];
       const double mean = AddLanes(meanLanes) / (last - first + 1);
       // Local copies, kept in registers.
@@ -227,7 +326,7 @@ void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, in
       };
       // Sample 1 has no sample before it: it changes no sign.
       if (first == 1) previousPositive = static_cast<float>(samples[1] - mean) >= 0;
-      AddDeviationBlocks(samples, first, blocksEnd, mean, previousPositive, traceCrossings, lanes, maxs);
+      AddDeviationBlocksFastest(samples, first, blocksEnd, mean, previousPositive, traceCrossings, lanes, maxs);
       for (int32_t i = blocksEnd; i <= last; ++i) take(i, 0);
       crossings += traceCrossings;
       maxAmplitude = MaxOfLanes(maxs);
