@@ -271,6 +271,9 @@ void TDataAnalysis::resizeEvent(QResizeEvent* event) {
 
 void TDataAnalysis::closeEvent(QCloseEvent* event) {
   StopAutoScrollBeforeLoad();
+  // The size the window is given again when it is next shown (the settings file keeps it).
+  AnalysisSettings.DataAnalysisWindowWidth = width();
+  AnalysisSettings.DataAnalysisWindowHeight = height();
   QMainWindow::closeEvent(event);
 }
 

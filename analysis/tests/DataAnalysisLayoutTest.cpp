@@ -70,5 +70,15 @@ TEST_F(DataAnalysisLayoutTest, TheStoredSizeIsTakenWhenShownWithinTheScreen) {
   EXPECT_EQ(window_.height(), 300);
 }
 
+TEST_F(DataAnalysisLayoutTest, TheSizeAtCloseIsStoredAndGivenBackOnTheNextShow) {
+  window_.resize(760, 540);
+  window_.close();
+  EXPECT_EQ(AnalysisSettings.DataAnalysisWindowWidth, 760);
+  EXPECT_EQ(AnalysisSettings.DataAnalysisWindowHeight, 540);
+  window_.resize(400, 300);
+  window_.show();
+  EXPECT_EQ(window_.size(), QSize(760, 540));
+}
+
 }  // namespace
 }  // namespace analysis
