@@ -190,6 +190,10 @@ class TDataAnalysis : public QMainWindow {
   void PlotWindow(int32_t window, bool headerOptions, bool newFile);
   void SwitchOffThreeCompAndGps();
   void ClearActualPicks();
+  // With the pick tool on: makes slot 1 the current profile and, for single-shot data whose
+  // receivers all lie at 0, offers to place them by the file-header coordinates (the question
+  // ends in `questionEnd`).
+  void AskReceiverGeometryUpdate(const std::string& questionEnd);
   void StopAutoScrollBeforeLoad();
 
   // Plotting.

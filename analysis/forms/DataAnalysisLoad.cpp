@@ -12,6 +12,7 @@
 #include "analysis/CrossingPoints.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "io/IoState.h"
+#include "io/headerimport/FileHeaderCoordinates.h"
 #include "maps/forms/IntChoiceForm.h"
 #include "picks/PickState.h"
 #include "platform/FileSystem.h"
@@ -27,6 +28,7 @@
 #include "shell/project/ProjectTree.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/scans/TraceLookups.h"
+#include "shell/scans/WholeFileScans.h"
 #include "shell/state/ShellState.h"
 
 namespace analysis {
@@ -190,6 +192,7 @@ void TDataAnalysis::LoadOneFile(QObject* Sender) {
   g.YScale = 1;
   GenerateBoxSizes(true, Sender);
   shell::WarnIfFileOver2GB(name);
+  AskReceiverGeometryUpdate("?");
   PlotWindow(1, true, true);
   OldFileAct(name);
   ReadPrimaryDistances();
@@ -269,6 +272,7 @@ void TDataAnalysis::LoadChosenLines() {
   if (!WindowsSplit() && g.ShowSecondLine) (IsPointMode() ? g.VerticalSplit : g.OverlaySplit) = true;
   GenerateBoxSizes(true, maps::IntChoiceForm);
   PlotWindow(1, true, true);
+  AskReceiverGeometryUpdate("??");
   OldFileAct(primary);
   ReadPrimaryDistances();
   if (!g.ShowSecondLine) return;
@@ -341,6 +345,7 @@ void TDataAnalysis::LoadRecentFile(QObject* Sender) {
   GenerateBoxSizes(true, Sender);
   ReadPrimaryDistances();
   PlotWindow(1, true, true);
+  AskReceiverGeometryUpdate("??");
   if (g.ShowSecondLine) PlotWindow(2, false, false);
 }
 
@@ -359,6 +364,22 @@ void TDataAnalysis::PlotWindow(int32_t window, bool headerOptions, bool newFile)
 
 void TDataAnalysis::SwitchOffThreeCompAndGps() {
   if (Speed3Comp->isChecked()) Speed3Comp->setChecked(false);
+}
+
+void TDataAnalysis::AskReceiverGeometryUpdate(const std::string& questionEnd) {
+  if (!SpeedPick->isChecked()) return;
+  shell::ReadListedFileHeader(1);
+  const std::string& primary = shell::FileHeader.DataFileNames[1];
+  const int32_t type = shell::FileHeader.DataType;
+  if (type != 1 && type != 2 && type != 5 && type != 6) return;
+  if (!shell::ReceiverCoordinatesAllZero(primary)) return;
+  if (!platform::AskYesNo("traceheader receiver geometries are all 0 - automatic acutalizing based on the fileheader "
+                          "coordinates" +
+                          questionEnd)) {
+    return;
+  }
+  bool failed = false;
+  headerimport::UpdateTraceHeaders(primary, "fileheader", failed);
 }
 
 void TDataAnalysis::ClearActualPicks() {

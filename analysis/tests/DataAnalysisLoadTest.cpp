@@ -11,6 +11,8 @@
 #include "io/IoState.h"
 #include "maps/forms/IntChoiceForm.h"
 #include "platform/testing/ModalDialogDriver.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/WholeFileScanSupport.h"
 
 namespace analysis {
 namespace {
@@ -125,6 +127,51 @@ TEST_F(DataAnalysisLoadTest, ARecentFileMakesItsProjectCurrentAndAMissingOneCrea
   EXPECT_EQ(prompter_.LastMessageText(), "file " + gone + " does not exist");
   EXPECT_FALSE(platform::FolderExists(folder_ / "old"));
   EXPECT_EQ(shell::Globals.ProjectDir, folder_ / "proj");
+}
+
+// A profile of four traces along x from (0, 2) to (3, 2) whose receivers all lie at 0, loaded
+// as the primary profile: only with the pick tool on and single-shot data is the user asked,
+// and only a Yes places the receivers.
+TEST_F(DataAnalysisLoadTest, ZeroReceiversOfSingleShotDataMayTakeTheFileHeaderPositions) {
+  const std::string question =
+      "traceheader receiver geometries are all 0 - automatic acutalizing based on the fileheader coordinates?";
+  const struct Case {
+    const char* name;
+    bool pickTool;
+    int32_t dataType;
+    bool asked, yes;
+  } cases[] = {
+      {"pick tool off", false, 1, false, false},
+      {"constant offset", true, 0, false, false},
+      {"answered no", true, 2, true, false},
+      {"answered yes", true, 1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = Profile("SHOT.00T", 4, 16, Flat);
+    shell::FileHeaderGlobals& h = shell::FileHeader;
+    h.DataFileNames[1] = file;
+    shell::ReadListedFileHeader(1);
+    h.DataType = c.dataType;
+    h.ProfileDirection = "X";
+    h.ProfileConstant = "Y";
+    h.XStart = 0;
+    h.XEnd = 3;
+    h.YStart = h.YEnd = 2;
+    h.TraceIncrement = 1;
+    h.OutputHeaderFileName = h.HeaderFileName;
+    ASSERT_TRUE(shell::WriteFileHeader(false));
+    window_.SpeedPick->setChecked(c.pickTool);
+    prompter_.Clear();
+    if (c.asked) prompter_.QueueYesNo(c.yes);
+
+    Open(window_.procdata1, {file});
+    EXPECT_EQ(prompter_.Questions(), c.asked ? std::vector<std::string>{question} : std::vector<std::string>{});
+    std::vector<double> receivers;
+    shell::ForEachTrace(file, h.NumberOfTraces, [&](int32_t) { receivers.push_back(shell::Traces.TraceHeader.RecX); });
+    const std::vector<double> expected = c.yes ? std::vector<double>{0, 1, 2, 3} : std::vector<double>(4, 0.0);
+    EXPECT_EQ(receivers, expected);
+  }
 }
 
 TEST_F(DataAnalysisLoadTest, RecentFilesMoveToTheFrontWithoutRepeats) {

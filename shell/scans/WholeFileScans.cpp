@@ -375,6 +375,15 @@ void CountEnsembles(const std::string& dataFile, int32_t& runs, int32_t& maxRun)
   });
 }
 
+bool ReceiverCoordinatesAllZero(const std::string& dataFile) {
+  if (!ReadDataFileHeader(dataFile)) return false;
+  bool allZero = true;
+  const bool opened = ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t) {
+    allZero = allZero && Traces.TraceHeader.RecX == 0 && Traces.TraceHeader.RecY == 0;
+  });
+  return opened && allZero;
+}
+
 void DetectTraceJumps(const std::string& dataFile, double factor, bool& failed) {
   failed = true;
   const int32_t n = FileHeader.NumberOfSamples;

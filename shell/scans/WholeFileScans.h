@@ -41,6 +41,10 @@ void EstimateFrequencyFromZeroCrossingsInWindow(const std::string& dataFile, int
 // maxRun := traces in the longest run.
 void CountEnsembles(const std::string& dataFile, int32_t& runs, int32_t& maxRun);
 
+// True when every trace of `dataFile` has receiver x and y 0 (a profile whose trace headers were
+// never given positions); false when a trace has a position or the file cannot be read.
+bool ReceiverCoordinatesAllZero(const std::string& dataFile);
+
 // Lists in EditValues.TraceNumbers the traces (from 2 on) whose mean absolute difference to
 // the previous trace, after shifting the samples by 5, exceeds factor times the median
 // difference. Uses the current header globals. failed is set when the profile has no samples,

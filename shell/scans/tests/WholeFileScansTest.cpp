@@ -158,6 +158,19 @@ TEST_F(WholeFileScansTest, EnsembleRuns) {
   EXPECT_EQ(maxRun, 3);
 }
 
+TEST_F(WholeFileScansTest, ReceiversAllAtZeroUntilOneTraceHasAPosition) {
+  for (const int32_t placed : {0, 1, 3}) {  // the trace with receiver y 0.5 (0: none)
+    SCOPED_TRACE(placed);
+    const std::string data = WriteProfile("REC.DAT", {.traces = 3, .samples = 4},
+                                          [&](int32_t t, TTraceRecord& h, SampleArray&) {
+                                            h.ShotX = 5;
+                                            h.RecY = t == placed ? 0.5 : 0.0;
+                                          });
+    EXPECT_EQ(ReceiverCoordinatesAllZero(data), placed == 0);
+  }
+  EXPECT_FALSE(ReceiverCoordinatesAllZero(PathOf("MISSING.DAT")));
+}
+
 TEST_F(WholeFileScansTest, TraceJumpsAboveFactorTimesMedian) {
   // Traces step by 1 from one to the next, except a jump of 10 into trace 6 and back out.
   const std::string data = WriteProfile("JUMP.DAT", {.traces = 9, .samples = 20},
