@@ -11,11 +11,14 @@
 #include "engines/gridpulse/OutputSetup.h"
 #include "engines/gridpulse/RunError.h"
 #include "engines/gridpulse/RunParameters.h"
+#include "engines/gridpulse/ScalarWaveRun.h"
 #include "engines/gridpulse/StabilityCheck.h"
 #include "engines/gridpulse/UpdateCoefficients.h"
 
 namespace gridpulse {
 namespace {
+
+bool IsScalarWaveRun(const FDRunState& s) { return s.ModelType == 11 || s.ModelType == 12; }
 
 // Largest sample count of a trace: the parameter file holds it in 16 bits.
 constexpr int32_t MaxTraceSamples = 32767;
@@ -29,10 +32,11 @@ void PrintBanner(FDRunState& s) {
 
 // Families and schemes this version does not compute are refused before any output is opened.
 void RefuseUnavailableModelling(const FDRunState& s) {
-  if (s.ModelType == 10 || s.ModelType == 11 || s.ModelType == 12) {
+  if (s.ModelType == 10) {
     throw RunError("seismic modelling (model type " + std::to_string(s.ModelType) +
                    ") is not available in this version");
   }
+  if (IsScalarWaveRun(s)) return;
   if (s.SchemeOrder != 4 || s.SchemeDims != 2) {
     throw RunError("only the fourth-order two-dimensional scheme is available in this version (FD scheme " +
                    std::to_string(s.FDScheme) + ")");
@@ -109,8 +113,7 @@ void RunElectromagneticTimeLoop(FDRunState& s) {
   }
 }
 
-void FinishElectromagneticRun(FDRunState& s) {
-  if (s.OutputType != 0 && s.OutputType != 2) WriteLineOutput(s);
+void CloseOutputFiles(FDRunState& s) {
   const bool ownFormat = s.OutputType == 2 || s.OutputType == 3;
   for (int k = 1; k <= 6; ++k) {
     s.TraceFiles[k].Close(ownFormat);
@@ -118,13 +121,25 @@ void FinishElectromagneticRun(FDRunState& s) {
   }
 }
 
+void FinishElectromagneticRun(FDRunState& s) {
+  if (s.OutputType != 0 && s.OutputType != 2) WriteLineOutput(s);
+  CloseOutputFiles(s);
+}
+
 int FDModellingMain(FDRunState& s) {
   PrintBanner(s);
   ReadFileList(s);
   if (!ReadAndPrepareRun(s)) return 1;
-  SetUpElectromagneticRun(s);
-  RunElectromagneticTimeLoop(s);
-  FinishElectromagneticRun(s);
+  if (IsScalarWaveRun(s)) {
+    PrintLine(s, {s.ModelType == 12 ? "SH wave propogation" : "acoustic wave propogation"});
+    PrintLine(s, {"reading raster files"});
+    RunAcousticSHModelling(s);
+    CloseOutputFiles(s);
+  } else {
+    SetUpElectromagneticRun(s);
+    RunElectromagneticTimeLoop(s);
+    FinishElectromagneticRun(s);
+  }
   PrintLine(s, {"END OF PROGRAM"});
   return 0;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/gridpulse/HaloGrid.h"
 #include "engines/gridpulse/NodeArray.h"
 #include "engines/gridpulse/OutputFile.h"
 
@@ -64,6 +65,21 @@ struct OwnFormatTraceHeader {
   float LineSlope = 0;
 };
 
+// The arrays and scalars of an acoustic or SH run: one scalar field u with u_tt = A div(B grad u)
+// on the nodes 0..NX by 0..NZ, its three time levels and coefficients with a one-node halo.
+struct ScalarWaveState {
+  HaloGrid WaveNew, WaveNow, WaveOld;  // the level being computed, the current one, the one before
+  HaloGrid FluxCoef;                   // B: acoustic 1/rho, SH rho v^2
+  HaloGrid StepCoef;                   // A times StepFactor: acoustic rho v^2 C, SH C / rho
+  HaloGrid ReflectorSource;            // per-node weight of an exploding reflector
+  std::vector<float> EdgeVelocityTop, EdgeVelocityBottom;  // [0..NX] scaled velocity of rows 0 and NZ
+  std::vector<float> EdgeVelocityLeft, EdgeVelocityRight;  // [0..NZ] scaled velocity of columns 0 and NX
+  float StepFactor = 0;  // DT^2 / (2 DX^2)
+  int32_t SourceColumn = 0, SourceRow = 0;
+  int32_t FirstColumn = 0, LastColumn = 0, FirstRow = 0, LastRow = 0;  // range of the interior update
+  bool DensityVaries = false;
+};
+
 struct FDRunState : FDRunParameters {
   std::ostream* Console = &std::cout;
 
@@ -87,6 +103,9 @@ struct FDRunState : FDRunParameters {
   TwoLevelField Ex, Ey, Ez, Hx, Hy, Hz;
   int32_t TEOnly = 0;
   int32_t TimeStep = 0;
+
+  // Acoustic and SH runs.
+  ScalarWaveState Scalar;
 
   // Receiver line.
   std::array<TraceBuffer, 7> ReceiverTraceBuffer;  // [1..6]

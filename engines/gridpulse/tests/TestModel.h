@@ -19,7 +19,7 @@ struct TestModel {
   float RecXStart = 0.0f, RecZStart = 0.1f, RecXEnd = 1.0f, RecZEnd = 0.1f;
   float TMax = 50, DT = 0.1f, SignalPeriod = 10;  // ns
   int XZScale = 2, TimeScale = 10;
-  int SourceType = 0, SignalType = 2, BoundaryType = 0, ModelType = 0, FDScheme = 1, OutputType = 0;
+  int SourceType = 0, SignalType = 2, BoundaryType = 0, FreeSurface = 0, ModelType = 0, FDScheme = 1, OutputType = 0;
   std::array<int, 6> Source{0, 1, 0, 0, 0, 0};  // EX EY EZ HX HY HZ
   std::array<int, 6> Output{0, 1, 0, 1, 0, 1};
   float MinFrequency = 0, MaxFrequency = 0;  // MHz
