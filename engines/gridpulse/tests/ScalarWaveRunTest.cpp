@@ -141,6 +141,8 @@ TEST(GridpulseScalarRun, BadInputEndsWithOneMessage) {
        "model.FDD, line 1: a raster value is not a number"},
       {"missing SH raster", [](TestModel& m) { m.ModelType = 12; },
        [](const TempFolder& f) { std::filesystem::remove(f / "model.FDS"); }, "cannot open input file model.FDS"},
+      {"unstable time step", [](TestModel& m) { m.DT = 1.0f, m.TMax = 200.0f; }, [](const TempFolder&) {},
+       "the field is no longer finite after time step"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -152,6 +154,10 @@ TEST(GridpulseScalarRun, BadInputEndsWithOneMessage) {
     EXPECT_EQ(run.exitStatus, 2) << c.what;
     ASSERT_EQ(run.errors.size(), 1u) << c.what;
     EXPECT_NE(run.errors[0].find(c.message), std::string::npos) << c.what << ": " << run.errors[0];
+    const bool warned = std::any_of(run.console.begin(), run.console.end(), [](const std::string& line) {
+      return line.rfind("WARNING: the time step 1 exceeds the stability limit", 0) == 0;
+    });
+    EXPECT_EQ(warned, c.what == "unstable time step") << c.what;
   }
 }
 
