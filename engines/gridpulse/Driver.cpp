@@ -4,6 +4,7 @@
 
 #include "engines/gridpulse/Console.h"
 #include "engines/gridpulse/EMSetup.h"
+#include "engines/gridpulse/ElasticRun.h"
 #include "engines/gridpulse/EMStep2DOrder4.h"
 #include "engines/gridpulse/FileList.h"
 #include "engines/gridpulse/HelpFields2D.h"
@@ -32,11 +33,10 @@ void PrintBanner(FDRunState& s) {
 
 // Families and schemes this version does not compute are refused before any output is opened.
 void RefuseUnavailableModelling(const FDRunState& s) {
-  if (s.ModelType == 10) {
-    throw RunError("seismic modelling (model type " + std::to_string(s.ModelType) +
-                   ") is not available in this version");
+  if (s.ModelType == 10 && s.SourceType == 2) {
+    throw RunError("the exploding reflector is not available for elastic modelling");
   }
-  if (IsScalarWaveRun(s)) return;
+  if (IsScalarWaveRun(s) || s.ModelType == 10) return;
   if (s.SchemeOrder != 4 || s.SchemeDims != 2) {
     throw RunError("only the fourth-order two-dimensional scheme is available in this version (FD scheme " +
                    std::to_string(s.FDScheme) + ")");
@@ -130,7 +130,12 @@ int FDModellingMain(FDRunState& s) {
   PrintBanner(s);
   ReadFileList(s);
   if (!ReadAndPrepareRun(s)) return 1;
-  if (IsScalarWaveRun(s)) {
+  if (s.ModelType == 10) {
+    PrintLine(s, {"elastic wave propogation"});
+    PrintLine(s, {"reading raster files"});
+    RunElasticModelling(s);
+    CloseOutputFiles(s);
+  } else if (IsScalarWaveRun(s)) {
     PrintLine(s, {s.ModelType == 12 ? "SH wave propogation" : "acoustic wave propogation"});
     PrintLine(s, {"reading raster files"});
     RunAcousticSHModelling(s);

@@ -74,10 +74,22 @@ struct ScalarWaveState {
   HaloGrid ReflectorSource;            // per-node weight of an exploding reflector
   std::vector<float> EdgeVelocityTop, EdgeVelocityBottom;  // [0..NX] scaled velocity of rows 0 and NZ
   std::vector<float> EdgeVelocityLeft, EdgeVelocityRight;  // [0..NZ] scaled velocity of columns 0 and NX
+  // Also those of elastic runs:
   float StepFactor = 0;  // DT^2 / (2 DX^2)
   int32_t SourceColumn = 0, SourceRow = 0;
   int32_t FirstColumn = 0, LastColumn = 0, FirstRow = 0, LastRow = 0;  // range of the interior update
   bool DensityVaries = false;
+};
+
+// The arrays of an elastic (P-SV) run: the horizontal displacement u and the vertical
+// displacement w (downward) at three time levels, and the material with a one-node halo.
+struct ElasticState {
+  HaloGrid DispXNew, DispXNow, DispXOld, DispZNew, DispZNow, DispZOld;
+  HaloGrid LameLambda, ShearModulus;
+  HaloGrid ElasticStepCoef;  // StepFactor / rho
+  // Scaled P- and S-wave velocities: [0..NX] of rows 0 and NZ, [0..NZ] of columns 0 and NX.
+  std::vector<float> EdgePTop, EdgePBottom, EdgeSTop, EdgeSBottom;
+  std::vector<float> EdgePLeft, EdgePRight, EdgeSLeft, EdgeSRight;
 };
 
 struct FDRunState : FDRunParameters {
@@ -104,8 +116,10 @@ struct FDRunState : FDRunParameters {
   int32_t TEOnly = 0;
   int32_t TimeStep = 0;
 
-  // Acoustic and SH runs.
+  // Acoustic and SH runs; the scalars of elastic runs.
   ScalarWaveState Scalar;
+  // Elastic runs.
+  ElasticState Elastic;
 
   // Receiver line.
   std::array<TraceBuffer, 7> ReceiverTraceBuffer;  // [1..6]

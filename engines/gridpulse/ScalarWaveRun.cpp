@@ -48,7 +48,7 @@ void StepScalarField(FDRunState& s) {
 void RunAcousticSHModelling(FDRunState& s) {
   SetUpScalarWaveRun(s);
   const double fastest = FastestScalarVelocity(s);
-  if (fastest > 0.0) WarnAboutUnstableTimeStep(s, ScalarWaveTimeStepLimit(s, fastest));
+  if (fastest > 0.0) WarnAboutUnstableTimeStep(s, ScalarWaveTimeStepLimit(s, fastest, s.SchemeOrder));
   // The run has one component, written to the first output file.
   s.OutputComponent = {0, 1, 0, 0, 0, 0, 0};
   CreateTraceBuffers(s);
@@ -56,8 +56,8 @@ void RunAcousticSHModelling(FDRunState& s) {
   for (s.TimeStep = 1; s.TimeStep <= s.NT; ++s.TimeStep) {
     PrintTimeStepProgress(s);
     StepScalarField(s);
-    if (s.OutputType == 0 || s.OutputType == 2) WriteScalarSnapshots(s);
-    if (line) SampleScalarReceiverLine(s);
+    if (s.OutputType == 0 || s.OutputType == 2) WriteFieldSnapshots(s, {{1, &s.Scalar.WaveOld}});
+    if (line) SampleFieldLine(s, {{1, &s.Scalar.WaveNew}});
   }
   if (line) WriteLineOutput(s);
 }

@@ -10,22 +10,6 @@
 namespace gridpulse {
 namespace {
 
-// Raster velocities at or below this (m/s) mark air above the ground of a column.
-constexpr float AirVelocity = 1.0f;
-constexpr float MetresPerSecondToPerMillisecond = 0.001f;
-
-// The halo of `grid` takes the values of the nearest edge node.
-void CopyEdgesIntoHalo(HaloGrid& grid, int32_t nx, int32_t nz) {
-  for (int32_t z = 0; z <= nz; ++z) {
-    grid(-1, z) = grid(0, z);
-    grid(nx + 1, z) = grid(nx, z);
-  }
-  for (int32_t x = -1; x <= nx + 1; ++x) {
-    grid(x, -1) = grid(x, 0);
-    grid(x, nz + 1) = grid(x, nz);
-  }
-}
-
 void FillCoefficients(FDRunState& s, int32_t x, int32_t z, float density, float v) {
   ScalarWaveState& w = s.Scalar;
   const float c = w.StepFactor;
@@ -39,6 +23,13 @@ void FillCoefficients(FDRunState& s, int32_t x, int32_t z, float density, float 
 }
 
 }  // namespace
+
+void SetSurfaceIndex(FDRunState& s, int32_t x, const HaloGrid& rawVelocity) {
+  s.SurfaceIndex[x] = 0;
+  for (int32_t z = 0; z <= s.NZ; ++z) {
+    if (rawVelocity(x, z) <= AirVelocity) s.SurfaceIndex[x] = z + 1;
+  }
+}
 
 void PlaceScalarSource(FDRunState& s) {
   ScalarWaveState& w = s.Scalar;
@@ -73,9 +64,7 @@ void ReadScalarMaterials(FDRunState& s) {
     densities.ReadColumn(s.NZ, [&](int32_t z, float rho) { density(x, z) = rho; }, true);
     if (reflectors) reflectors->ReadColumn(s.NZ, [&](int32_t z, float q) { w.ReflectorSource(x, z) = q; });
     if (x == 0) firstDensity = density(0, 0);
-    for (int32_t z = 0; z <= s.NZ; ++z) {
-      if (velocity(x, z) <= AirVelocity) s.SurfaceIndex[x] = z + 1;
-    }
+    SetSurfaceIndex(s, x, velocity);
     for (int32_t z = 0; z <= s.NZ; ++z) {
       if (x > 0 && std::fabs(density(x, z) - firstDensity) > 1e-8f) w.DensityVaries = true;
     }
@@ -98,8 +87,8 @@ void ReadScalarMaterials(FDRunState& s) {
     w.EdgeVelocityLeft[z] = velocity(0, z);
     w.EdgeVelocityRight[z] = velocity(s.NX, z);
   }
-  CopyEdgesIntoHalo(w.FluxCoef, s.NX, s.NZ);
-  CopyEdgesIntoHalo(w.StepCoef, s.NX, s.NZ);
+  w.FluxCoef.CopyEdgesIntoHalo();
+  w.StepCoef.CopyEdgesIntoHalo();
   std::fill(w.WaveOld.Values().begin(), w.WaveOld.Values().end(), 0.0f);
 }
 

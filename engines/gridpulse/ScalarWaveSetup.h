@@ -7,7 +7,15 @@
 
 namespace gridpulse {
 
-// SourceColumn and SourceRow: the source node, kept on the grid.
+// Raster velocities at or below this (m/s) mark air above the ground of a column.
+inline constexpr float AirVelocity = 1.0f;
+inline constexpr float MetresPerSecondToPerMillisecond = 0.001f;
+
+// SurfaceIndex[x]: one more than the deepest node of column x whose raster velocity (m/s) marks
+// air, 0 when there is none.
+void SetSurfaceIndex(FDRunState& state, int32_t x, const HaloGrid& rawVelocity);
+
+// SourceColumn and SourceRow: the source node, kept on the grid (acoustic, SH and elastic).
 void PlaceScalarSource(FDRunState& state);
 
 // Reads the rasters (a density of 0 or below ends the run) and fills the coefficients, the
@@ -15,7 +23,7 @@ void PlaceScalarSource(FDRunState& state);
 // of the nearest edge node.
 void ReadScalarMaterials(FDRunState& state);
 
-// FirstColumn..LastColumn and FirstRow..LastRow: the inner nodes, row 0 too with a free
+// FirstColumn..LastColumn and FirstRow..LastRow (acoustic, SH and elastic): the inner nodes, row 0 too with a free
 // surface, every node with "free surface/borders" (boundary type 4).
 void SetScalarUpdateRange(FDRunState& state);
 

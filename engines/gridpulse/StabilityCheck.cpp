@@ -21,8 +21,8 @@ double StableTimeStepLimit(const FDRunState& s) {
   return static_cast<double>(s.DX) / (fastest * std::sqrt(static_cast<double>(s.SchemeDims)) * stencil);
 }
 
-double ScalarWaveTimeStepLimit(const FDRunState& s, double fastestVelocity) {
-  const double stencil = s.SchemeOrder == 4 ? std::sqrt(4.0 / 3.0) : 1.0;
+double ScalarWaveTimeStepLimit(const FDRunState& s, double fastestVelocity, int order) {
+  const double stencil = order == 4 ? std::sqrt(4.0 / 3.0) : 1.0;
   return static_cast<double>(s.DX) / (fastestVelocity * std::sqrt(2.0) * stencil);
 }
 

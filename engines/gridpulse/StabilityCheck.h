@@ -12,9 +12,9 @@ namespace gridpulse {
 // absolute materials.
 double StableTimeStepLimit(const FDRunState& state);
 
-// DX / (v sqrt(2) sqrt(4/3)) for the fourth-order scalar wave scheme, DX / (v sqrt(2)) for the
+// DX / (v sqrt(2) sqrt(4/3)) for the fourth-order seismic scheme, DX / (v sqrt(2)) for the
 // second-order one, with v the largest velocity of the model (m/ms).
-double ScalarWaveTimeStepLimit(const FDRunState& state, double fastestVelocity);
+double ScalarWaveTimeStepLimit(const FDRunState& state, double fastestVelocity, int order);
 
 // Prints a warning when DT exceeds `limit` (the run goes on, and ends when the field is no
 // longer finite).
