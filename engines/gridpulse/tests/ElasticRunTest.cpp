@@ -95,14 +95,8 @@ TEST_F(GridpulseElasticLine, ProfilePairsMatchTheCodedText) {
   }
 }
 
-struct PreparedElastic {
-  TempFolder folder;
-  std::ostringstream console;
-  FDRunState s;
-  explicit PreparedElastic(const TestModel& m) {
-    testing::PrepareParameters(s, folder, m, console);
-    SetUpElasticRun(s);
-  }
+struct PreparedElastic : testing::PreparedRun {
+  explicit PreparedElastic(const TestModel& m) : testing::PreparedRun(m, SetUpElasticRun) {}
 };
 
 TEST(ElasticSources, PAndSPatternsAroundTheSource) {

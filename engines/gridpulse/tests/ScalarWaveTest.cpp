@@ -29,14 +29,8 @@ TestModel SmallModel() {
   return m;
 }
 
-struct PreparedRun {
-  TempFolder folder;
-  std::ostringstream console;
-  FDRunState s;
-  explicit PreparedRun(const TestModel& m) {
-    testing::PrepareParameters(s, folder, m, console);
-    SetUpScalarWaveRun(s);
-  }
+struct PreparedRun : testing::PreparedRun {
+  explicit PreparedRun(const TestModel& m) : testing::PreparedRun(m, SetUpScalarWaveRun) {}
 };
 
 void FillRandomly(HaloGrid& grid, unsigned seed) {

@@ -97,4 +97,9 @@ void PrepareRun(FDRunState& s, const platform::testsupport::TempFolder& folder, 
   SetUpElectromagneticRun(s);
 }
 
+PreparedRun::PreparedRun(const TestModel& model, void (*setUp)(FDRunState&)) {
+  PrepareParameters(s, folder, model, console);
+  setUp(s);
+}
+
 }  // namespace gridpulse::testing

@@ -51,4 +51,12 @@ void PrepareParameters(FDRunState& state, const platform::testsupport::TempFolde
 void PrepareRun(FDRunState& state, const platform::testsupport::TempFolder& folder, const TestModel& model,
                 std::ostringstream& console);
 
+// A run of `model` in its own folder, prepared by the parameters and then by `setUp`.
+struct PreparedRun {
+  platform::testsupport::TempFolder folder;
+  std::ostringstream console;
+  FDRunState s;
+  PreparedRun(const TestModel& model, void (*setUp)(FDRunState&));
+};
+
 }  // namespace gridpulse::testing
