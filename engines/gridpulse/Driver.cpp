@@ -4,6 +4,7 @@
 
 #include "engines/gridpulse/Console.h"
 #include "engines/gridpulse/EMSetup.h"
+#include "engines/gridpulse/ElasticRun.h"
 #include "engines/gridpulse/EMStep2DOrder4.h"
 #include "engines/gridpulse/FileList.h"
 #include "engines/gridpulse/HelpFields2D.h"
@@ -11,11 +12,14 @@
 #include "engines/gridpulse/OutputSetup.h"
 #include "engines/gridpulse/RunError.h"
 #include "engines/gridpulse/RunParameters.h"
+#include "engines/gridpulse/ScalarWaveRun.h"
 #include "engines/gridpulse/StabilityCheck.h"
 #include "engines/gridpulse/UpdateCoefficients.h"
 
 namespace gridpulse {
 namespace {
+
+bool IsScalarWaveRun(const FDRunState& s) { return s.ModelType == 11 || s.ModelType == 12; }
 
 // Largest sample count of a trace: the parameter file holds it in 16 bits.
 constexpr int32_t MaxTraceSamples = 32767;
@@ -29,10 +33,10 @@ void PrintBanner(FDRunState& s) {
 
 // Families and schemes this version does not compute are refused before any output is opened.
 void RefuseUnavailableModelling(const FDRunState& s) {
-  if (s.ModelType == 10 || s.ModelType == 11 || s.ModelType == 12) {
-    throw RunError("seismic modelling (model type " + std::to_string(s.ModelType) +
-                   ") is not available in this version");
+  if (s.ModelType == 10 && s.SourceType == 2) {
+    throw RunError("the exploding reflector is not available for elastic modelling");
   }
+  if (IsScalarWaveRun(s) || s.ModelType == 10) return;
   if (s.SchemeOrder != 4 || s.SchemeDims != 2) {
     throw RunError("only the fourth-order two-dimensional scheme is available in this version (FD scheme " +
                    std::to_string(s.FDScheme) + ")");
@@ -109,8 +113,7 @@ void RunElectromagneticTimeLoop(FDRunState& s) {
   }
 }
 
-void FinishElectromagneticRun(FDRunState& s) {
-  if (s.OutputType != 0 && s.OutputType != 2) WriteLineOutput(s);
+void CloseOutputFiles(FDRunState& s) {
   const bool ownFormat = s.OutputType == 2 || s.OutputType == 3;
   for (int k = 1; k <= 6; ++k) {
     s.TraceFiles[k].Close(ownFormat);
@@ -118,13 +121,30 @@ void FinishElectromagneticRun(FDRunState& s) {
   }
 }
 
+void FinishElectromagneticRun(FDRunState& s) {
+  if (s.OutputType != 0 && s.OutputType != 2) WriteLineOutput(s);
+  CloseOutputFiles(s);
+}
+
 int FDModellingMain(FDRunState& s) {
   PrintBanner(s);
   ReadFileList(s);
   if (!ReadAndPrepareRun(s)) return 1;
-  SetUpElectromagneticRun(s);
-  RunElectromagneticTimeLoop(s);
-  FinishElectromagneticRun(s);
+  if (s.ModelType == 10) {
+    PrintLine(s, {"elastic wave propogation"});
+    PrintLine(s, {"reading raster files"});
+    RunElasticModelling(s);
+    CloseOutputFiles(s);
+  } else if (IsScalarWaveRun(s)) {
+    PrintLine(s, {s.ModelType == 12 ? "SH wave propogation" : "acoustic wave propogation"});
+    PrintLine(s, {"reading raster files"});
+    RunAcousticSHModelling(s);
+    CloseOutputFiles(s);
+  } else {
+    SetUpElectromagneticRun(s);
+    RunElectromagneticTimeLoop(s);
+    FinishElectromagneticRun(s);
+  }
   PrintLine(s, {"END OF PROGRAM"});
   return 0;
 }

@@ -6,37 +6,20 @@
 
 #include "engines/gridpulse/AbsorbingRanges.h"
 #include "engines/gridpulse/Console.h"
-#include "engines/gridpulse/TextInput.h"
+#include "engines/gridpulse/RasterReader.h"
 
 namespace gridpulse {
 namespace {
 
 constexpr float AirPermittivity = 1e-5f;
-constexpr int ValuesPerLine = 10;
-constexpr int FieldWidth = 12;
 
-// One raster file read column by column: every column starts on a new line and takes ten
-// values a line.
-class RasterReader {
- public:
-  RasterReader(const std::string& path, int decimals) : in_(path), decimals_(decimals) {}
-
-  // Reads the NZ + 1 values of model column (i, j) into `target`; `positive` asks every value
-  // to be above 0.
-  void ReadColumn(FDRunState& s, NodeArray& target, int32_t i, int32_t j, bool positive = false) {
-    for (int32_t k = 0; k <= s.NZ; ++k) {
-      if (k % ValuesPerLine == 0) in_.NextLine();
-      const float v = in_.RealAt(static_cast<std::size_t>(k % ValuesPerLine) * FieldWidth, FieldWidth, decimals_,
-                                 "a raster value");
-      if (positive && !(v > 0.0f)) in_.Fail("the value must be above 0");
-      target(i + s.AbsorbWidth, j + s.AbsorbWidthY, k + s.AbsorbWidth) = v;
-    }
-  }
-
- private:
-  TextInput in_;
-  int decimals_;
-};
+// Reads the next column of `raster` into model column (i, j) of `target`.
+void ReadModelColumn(RasterReader& raster, FDRunState& s, NodeArray& target, int32_t i, int32_t j,
+                     bool positive = false) {
+  raster.ReadColumn(
+      s.NZ, [&](int32_t k, float v) { target(i + s.AbsorbWidth, j + s.AbsorbWidthY, k + s.AbsorbWidth) = v; },
+      positive);
+}
 
 }  // namespace
 
@@ -63,7 +46,7 @@ void ReadEMRasters(FDRunState& s) {
   const int32_t n = s.AbsorbWidth, ny = s.AbsorbWidthY;
   for (int32_t j = 0; j <= s.NY; ++j) {
     for (int32_t i = 0; i <= s.NX; ++i) {
-      permittivity.ReadColumn(s, s.Eps, i, j);
+      ReadModelColumn(permittivity, s, s.Eps, i, j);
       s.SurfaceIndex[i] = 0;
       for (int32_t k = 0; k <= s.NZ; ++k) {
         float& eps = s.Eps(i + n, j + ny, k + n);
@@ -72,11 +55,11 @@ void ReadEMRasters(FDRunState& s) {
           eps = 1.0f;
         }
       }
-      permeability.ReadColumn(s, s.Mu, i, j, true);
-      conductivity.ReadColumn(s, s.Sigma, i, j);
+      ReadModelColumn(permeability, s, s.Mu, i, j, true);
+      ReadModelColumn(conductivity, s, s.Sigma, i, j);
       if (s.SourceType != 2) continue;
-      strength->ReadColumn(s, s.ReflectorStrength, i, j);
-      phase->ReadColumn(s, s.ReflectorPhase, i, j);
+      ReadModelColumn(*strength, s, s.ReflectorStrength, i, j);
+      ReadModelColumn(*phase, s, s.ReflectorPhase, i, j);
       for (int32_t k = 0; k <= s.NZ; ++k) {
         const float a = s.ReflectorStrength(i + n, j + ny, k + n);
         const float b = s.ReflectorPhase(i + n, j + ny, k + n);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/gridpulse/HaloGrid.h"
 #include "engines/gridpulse/NodeArray.h"
 #include "engines/gridpulse/OutputFile.h"
 
@@ -64,6 +65,33 @@ struct OwnFormatTraceHeader {
   float LineSlope = 0;
 };
 
+// The arrays and scalars of an acoustic or SH run: one scalar field u with u_tt = A div(B grad u)
+// on the nodes 0..NX by 0..NZ, its three time levels and coefficients with a one-node halo.
+struct ScalarWaveState {
+  HaloGrid WaveNew, WaveNow, WaveOld;  // the level being computed, the current one, the one before
+  HaloGrid FluxCoef;                   // B: acoustic 1/rho, SH rho v^2
+  HaloGrid StepCoef;                   // A times StepFactor: acoustic rho v^2 C, SH C / rho
+  HaloGrid ReflectorSource;            // per-node weight of an exploding reflector
+  std::vector<float> EdgeVelocityTop, EdgeVelocityBottom;  // [0..NX] scaled velocity of rows 0 and NZ
+  std::vector<float> EdgeVelocityLeft, EdgeVelocityRight;  // [0..NZ] scaled velocity of columns 0 and NX
+  // Also those of elastic runs:
+  float StepFactor = 0;  // DT^2 / (2 DX^2)
+  int32_t SourceColumn = 0, SourceRow = 0;
+  int32_t FirstColumn = 0, LastColumn = 0, FirstRow = 0, LastRow = 0;  // range of the interior update
+  bool DensityVaries = false;
+};
+
+// The arrays of an elastic (P-SV) run: the horizontal displacement u and the vertical
+// displacement w (downward) at three time levels, and the material with a one-node halo.
+struct ElasticState {
+  HaloGrid DispXNew, DispXNow, DispXOld, DispZNew, DispZNow, DispZOld;
+  HaloGrid LameLambda, ShearModulus;
+  HaloGrid ElasticStepCoef;  // StepFactor / rho
+  // Scaled P- and S-wave velocities: [0..NX] of rows 0 and NZ, [0..NZ] of columns 0 and NX.
+  std::vector<float> EdgePTop, EdgePBottom, EdgeSTop, EdgeSBottom;
+  std::vector<float> EdgePLeft, EdgePRight, EdgeSLeft, EdgeSRight;
+};
+
 struct FDRunState : FDRunParameters {
   std::ostream* Console = &std::cout;
 
@@ -87,6 +115,11 @@ struct FDRunState : FDRunParameters {
   TwoLevelField Ex, Ey, Ez, Hx, Hy, Hz;
   int32_t TEOnly = 0;
   int32_t TimeStep = 0;
+
+  // Acoustic and SH runs; the scalars of elastic runs.
+  ScalarWaveState Scalar;
+  // Elastic runs.
+  ElasticState Elastic;
 
   // Receiver line.
   std::array<TraceBuffer, 7> ReceiverTraceBuffer;  // [1..6]

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "engines/gridpulse/RunParameters.h"
 
@@ -39,8 +40,7 @@ int32_t GroundIndexOfColumn(const FDRunState& s, int32_t i) {
   return s.AbsorbWidth + s.SurfaceIndex[column];
 }
 
-void SampleReceiverLine(FDRunState& s) {
-  const int32_t iy = std::clamp(s.AbsorbWidthY + NearestInt((s.SourceY - s.YMin) * s.InvDX), 0, s.NY);
+void WalkReceiverLine(FDRunState& s, const std::function<void(int32_t row, int32_t ix, int32_t iz)>& sample) {
   float slope = 0.0f;
   if (!LineRunsAlongZ(s)) {
     Shorten(s.RecXStartIndex, s.RecXEndIndex, s.NX);
@@ -50,7 +50,7 @@ void SampleReceiverLine(FDRunState& s) {
     for (int32_t j = 0; j <= s.LineLastIndex - s.LineFirstIndex; ++j) {
       const int32_t ix = s.LineFirstIndex + j;
       const int32_t iz = std::max(s.RecZStartIndex + NearestInt(static_cast<float>(j) * slope), GroundIndexOfColumn(s, ix));
-      if (iz >= 0 && iz <= s.NZ) Sample(s, ix, ix, iy, iz);
+      if (iz >= 0 && iz <= s.NZ) sample(ix, ix, iz);
     }
   } else {
     Shorten(s.RecZStartIndex, s.RecZEndIndex, s.NZ);
@@ -61,10 +61,15 @@ void SampleReceiverLine(FDRunState& s) {
       const int32_t iz = s.LineFirstIndex + j;
       const int32_t ix = s.RecXStartIndex + NearestInt(static_cast<float>(j) * slope);
       const int32_t sampled = std::max(iz, GroundIndexOfColumn(s, ix));
-      if (ix >= 0 && ix <= s.NX && sampled <= s.NZ) Sample(s, iz, ix, iy, sampled);
+      if (ix >= 0 && ix <= s.NX && sampled <= s.NZ) sample(iz, ix, sampled);
     }
   }
   s.LineSlope = slope;
+}
+
+void SampleReceiverLine(FDRunState& s) {
+  const int32_t iy = std::clamp(s.AbsorbWidthY + NearestInt((s.SourceY - s.YMin) * s.InvDX), 0, s.NY);
+  WalkReceiverLine(s, [&](int32_t row, int32_t ix, int32_t iz) { Sample(s, row, ix, iy, iz); });
 }
 
 }  // namespace gridpulse

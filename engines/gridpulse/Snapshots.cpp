@@ -5,8 +5,8 @@
 
 #include "engines/gridpulse/FixedFields.h"
 #include "engines/gridpulse/OwnFormatOutput.h"
-#include "engines/gridpulse/RunError.h"
 #include "engines/gridpulse/RunParameters.h"
+#include "engines/gridpulse/StabilityCheck.h"
 
 namespace gridpulse {
 namespace {
@@ -67,10 +67,7 @@ void WriteSnapshots(FDRunState& s) {
     NodeArray* field = Component(s, c);
     if (field[1].Exists()) finite = CopyLevel(field) && finite;
   }
-  if (!finite) {
-    throw RunError("the field is no longer finite after time step " + std::to_string(s.TimeStep) +
-                   " - the run is stopped (time step too large for the grid spacing?)");
-  }
+  if (!finite) StopNonFiniteRun(s);
 
   if ((s.OutputType != 0 && s.OutputType != 2) || (s.TimeStep - 1) % s.TimeScale != 0) return;
   // Columns and the plane are chosen by their model index, so the first column lies at XMin.

@@ -13,6 +13,8 @@ float Kuepper(float a, float b, float phase, float weight, float u) {
   return (std::sin(a + phase) - weight * std::sin(b + phase)) * u;
 }
 
+}  // namespace
+
 float Klauder(const FDRunState& s, int32_t n, float u) {
   float tau = static_cast<float>(n - s.SignalHalfSteps) * s.DT;
   if (tau == 0.0f) tau = s.DT;
@@ -30,6 +32,8 @@ float Ricker(const FDRunState& s, int32_t n, float u) {
   const float polynomial = 1.0f - (((((Pi * 2.0f) * Pi) * inverse) * inverse) * tau) * tau;
   return (polynomial * u) * std::exp(exponent);
 }
+
+namespace {
 
 void AddAt(FDRunState& s, int32_t i, int32_t j, int32_t k, float value) {
   for (int c = 1; c <= 6; ++c) {

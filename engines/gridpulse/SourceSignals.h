@@ -7,6 +7,10 @@
 
 namespace gridpulse {
 
+// The Klauder sweep and the Ricker pulse of step n with the factor u.
+float Klauder(const FDRunState& state, int32_t n, float u);
+float Ricker(const FDRunState& state, int32_t n, float u);
+
 // Scale factor of the signal: 8192 for a point source, 2048 otherwise.
 float SourceScale(const FDRunState& state);
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engines/gridpulse/Console.h"
+#include "engines/gridpulse/RunError.h"
 
 namespace gridpulse {
 
@@ -20,13 +21,24 @@ double StableTimeStepLimit(const FDRunState& s) {
   return static_cast<double>(s.DX) / (fastest * std::sqrt(static_cast<double>(s.SchemeDims)) * stencil);
 }
 
-void WarnAboutUnstableTimeStep(FDRunState& s) {
-  const double limit = StableTimeStepLimit(s);
+double ScalarWaveTimeStepLimit(const FDRunState& s, double fastestVelocity, int order) {
+  const double stencil = order == 4 ? std::sqrt(4.0 / 3.0) : 1.0;
+  return static_cast<double>(s.DX) / (fastestVelocity * std::sqrt(2.0) * stencil);
+}
+
+void WarnAboutUnstableTimeStep(FDRunState& s, double limit) {
   if (static_cast<double>(s.DT) <= limit) return;
   std::ostringstream text;
   text << "WARNING: the time step " << s.DT * s.TimeUnitFactor << " exceeds the stability limit "
        << limit * s.TimeUnitFactor << " of the scheme - the field will grow without bound";
   PrintLine(s, {text.str()});
+}
+
+void WarnAboutUnstableTimeStep(FDRunState& s) { WarnAboutUnstableTimeStep(s, StableTimeStepLimit(s)); }
+
+void StopNonFiniteRun(const FDRunState& s) {
+  throw RunError("the field is no longer finite after time step " + std::to_string(s.TimeStep) +
+                 " - the run is stopped (time step too large for the grid spacing?)");
 }
 
 }  // namespace gridpulse

@@ -12,6 +12,7 @@
 
 #include "engines/gridpulse/FixedFields.h"
 #include "engines/gridpulse/RunParameters.h"
+#include "engines/gridpulse/tests/ProgramRun.h"
 #include "engines/gridpulse/tests/TestModel.h"
 #include "platform/testing/SharedStateTest.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -25,34 +26,10 @@ namespace {
 using platform::testsupport::TempFolder;
 using testing::TestModel;
 
-struct RunResult {
-  int exitStatus = -1;  // -1 when the program did not end normally
-  std::vector<std::string> console;
-  std::vector<std::string> errors;
-};
-
-// Runs the program in `folder`; its console and error lines are kept outside the folder.
-RunResult RunIn(const TempFolder& folder) {
-  TempFolder streams;
-  const std::string command = "cd '" + folder.Path() + "' && '" GRIDPULSE_BINARY "' >'" + (streams / "out") +
-                              "' 2>'" + (streams / "err") + "'";
-  const int status = std::system(command.c_str());
-  RunResult result;
-  if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
-  result.console = testing::SplitLines(streams.Read("out"));
-  result.errors = testing::SplitLines(streams.Read("err"));
-  return result;
-}
-
-std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
-
-std::vector<std::string> WithoutProgressLines(const std::vector<std::string>& lines) {
-  std::vector<std::string> kept;
-  for (const std::string& line : lines) {
-    if (line.rfind("+time step ", 0) != 0) kept.push_back(Trimmed(line));
-  }
-  return kept;
-}
+using testing::RunIn;
+using testing::RunResult;
+using testing::TraceCodes;
+using testing::WithoutProgressLines;
 
 const std::vector<std::string> Banner = {std::string(57, '*'), "                  FD-program",
                                          "for solving the electromagnetic and seismic wave equation", ""};
@@ -116,43 +93,7 @@ TestModel VerticalLine(int outputType) {
   return model;
 }
 
-// The codes of the traces of a coded ASCII seismogram file, each less 50000 (so in
-// -49999..49999 steps of the trace maximum / 49999).
-std::vector<std::vector<int>> TraceCodes(const std::string& text, int traceCount) {
-  const std::vector<std::string> lines = testing::SplitLines(text);
-  std::size_t line = 5 + (traceCount + 6) / 7 + 1;
-  std::vector<std::vector<int>> traces;
-  for (int n = 0; n < traceCount; ++n) {
-    ++line;
-    const int samples = *ParseIntegerField(FieldAt(lines[line], 0, 10));
-    ++line;
-    std::vector<int> trace;
-    for (int s = 0; s < samples; ++s) {
-      if (s > 0 && s % 16 == 0) ++line;
-      trace.push_back(*ParseIntegerField(FieldAt(lines[line], (s % 16) * 5, 5)) - 50000);
-    }
-    line += 2;
-    traces.push_back(trace);
-  }
-  return traces;
-}
-
-class GridpulseProfileOutput : public platform::testsupport::SharedStateTest {
- protected:
-  // Reads the pair `name` (.DAT and .PAR) into the header globals and `traces`.
-  void LoadPair(const TempFolder& folder, const std::string& name, std::vector<std::vector<float>>& traces) {
-    shell::FileHeader.HeaderFileName = folder / (name + ".PAR");
-    shell::ReadFileHeader(1, shell::HeaderModeAll, 0);
-    ASSERT_FALSE(shell::FileHeader.HeaderReadError);
-    platform::RecordFile file;
-    ASSERT_TRUE(shell::OpenTraceFile(file, folder / (name + ".DAT")));
-    for (int t = 0; t < shell::FileHeader.HeaderTraceCount; ++t) {
-      ASSERT_TRUE(shell::ReadTrace(file, shell::Traces.TraceBuffer, shell::FileHeader.NumberOfSamples));
-      traces.emplace_back(shell::Traces.TraceBuffer.begin() + 1,
-                          shell::Traces.TraceBuffer.begin() + 1 + shell::FileHeader.NumberOfSamples);
-    }
-  }
-};
+class GridpulseProfileOutput : public testing::ProfilePairTest {};
 
 TEST_F(GridpulseProfileOutput, LineAsProfilePairsAndCodedText) {
   TempFolder text, pairs;
@@ -295,7 +236,8 @@ TEST(GridpulseRun, RefusedInputsEndWithOneMessage) {
       {"short parameters", same,
        [](const TempFolder& f, const TestModel&) { f.Write("model.FDR", f.Read("model.FDR").substr(0, 200)); },
        "model.FDR, line 18: the file ends"},
-      {"seismic model", [](TestModel& m) { m.ModelType = 11; }, keep, "not available"},
+      {"elastic exploding reflector", [](TestModel& m) { m.ModelType = 10, m.SourceType = 2; }, keep,
+       "the exploding reflector is not available for elastic modelling"},
       {"line longer than 32767 samples", [](TestModel& m) { m.OutputType = 3, m.TMax = 3300.0f, m.TimeScale = 1; },
        keep, "a line trace of 33000 samples exceeds the 32767 samples"},
       {"unstable time step", [](TestModel& m) { m.DT = 2.0f, m.TMax = 2000.0f; }, keep,

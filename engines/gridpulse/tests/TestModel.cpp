@@ -37,7 +37,7 @@ std::string FdrText(const TestModel& m) {
   f12(m.DX), i10(m.NX), i10(m.NZ), i10(0);
   f10(m.SourceX), f10(m.SourceZ), f10(0), f10(m.RecXStart), f10(m.RecZStart), f10(0), f10(m.RecXEnd), f10(m.RecZEnd), f10(0);
   f12(0), f12(m.TMax), f12(m.DT), f12(m.SignalPeriod);
-  i10(m.XZScale), i10(m.TimeScale), i10(m.SourceType), i10(m.SignalType), i10(m.BoundaryType), i10(0), i10(m.ModelType),
+  i10(m.XZScale), i10(m.TimeScale), i10(m.SourceType), i10(m.SignalType), i10(m.BoundaryType), i10(m.FreeSurface), i10(m.ModelType),
       i10(m.FDScheme), i10(0), i10(m.OutputType);
   for (int v : m.Source) i10(v);
   for (int v : m.Output) i10(v);
@@ -95,6 +95,11 @@ void PrepareRun(FDRunState& s, const platform::testsupport::TempFolder& folder, 
                 std::ostringstream& console) {
   PrepareParameters(s, folder, m, console);
   SetUpElectromagneticRun(s);
+}
+
+PreparedRun::PreparedRun(const TestModel& model, void (*setUp)(FDRunState&)) {
+  PrepareParameters(s, folder, model, console);
+  setUp(s);
 }
 
 }  // namespace gridpulse::testing

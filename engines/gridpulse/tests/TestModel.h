@@ -19,7 +19,7 @@ struct TestModel {
   float RecXStart = 0.0f, RecZStart = 0.1f, RecXEnd = 1.0f, RecZEnd = 0.1f;
   float TMax = 50, DT = 0.1f, SignalPeriod = 10;  // ns
   int XZScale = 2, TimeScale = 10;
-  int SourceType = 0, SignalType = 2, BoundaryType = 0, ModelType = 0, FDScheme = 1, OutputType = 0;
+  int SourceType = 0, SignalType = 2, BoundaryType = 0, FreeSurface = 0, ModelType = 0, FDScheme = 1, OutputType = 0;
   std::array<int, 6> Source{0, 1, 0, 0, 0, 0};  // EX EY EZ HX HY HZ
   std::array<int, 6> Output{0, 1, 0, 1, 0, 1};
   float MinFrequency = 0, MaxFrequency = 0;  // MHz
@@ -50,5 +50,13 @@ void PrepareParameters(FDRunState& state, const platform::testsupport::TempFolde
 // The same, prepared up to the start of the time loop.
 void PrepareRun(FDRunState& state, const platform::testsupport::TempFolder& folder, const TestModel& model,
                 std::ostringstream& console);
+
+// A run of `model` in its own folder, prepared by the parameters and then by `setUp`.
+struct PreparedRun {
+  platform::testsupport::TempFolder folder;
+  std::ostringstream console;
+  FDRunState s;
+  PreparedRun(const TestModel& model, void (*setUp)(FDRunState&));
+};
 
 }  // namespace gridpulse::testing

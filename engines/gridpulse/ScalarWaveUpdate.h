@@ -1,0 +1,19 @@
+#pragma once
+// One time step of the scalar field of an acoustic or SH run: the mirror halo of free-surface
+// edges, the interior update (second order, or fourth order inside a one-node frame of
+// second-order nodes), the one-way absorbing edges and the rotation of the three levels. All
+// reads come from the current and the previous level and all writes go to the new one.
+#include "engines/gridpulse/FDRunState.h"
+
+namespace gridpulse {
+
+// Fills the halo of WaveNow: row -1 with a free surface or boundary type 4, with type 4 also
+// row NZ+1 and columns -1 and NX+1.
+void MirrorScalarHalo(FDRunState& state);
+void UpdateScalarInterior(FDRunState& state);
+// The one-way absorbing condition on the four edges (the top one not with a free surface).
+void AbsorbScalarEdges(FDRunState& state);
+// WaveOld = WaveNow, WaveNow = WaveNew at every node.
+void RotateScalarLevels(FDRunState& state);
+
+}  // namespace gridpulse

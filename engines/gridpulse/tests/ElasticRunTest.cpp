@@ -1,0 +1,194 @@
+// Elastic runs: output files by their flags, the source patterns and the symmetry and
+// free-surface behaviour of the field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engines/gridpulse/ElasticRun.h"
+#include "engines/gridpulse/ElasticSetup.h"
+#include "engines/gridpulse/ElasticSources.h"
+#include "engines/gridpulse/ElasticUpdate.h"
+#include "engines/gridpulse/tests/ProgramRun.h"
+#include "engines/gridpulse/tests/TestModel.h"
+#include "shell/profile/ProfileState.h"
+
+namespace gridpulse {
+namespace {
+
+using platform::testsupport::TempFolder;
+using testing::TestModel;
+
+// A 40 x 20 m model on a 1 m grid (vp 2000, vs 1000 m/s, density 2), a P-wave Ricker source at
+// (20, 10) and a receiver line along z = 2.
+TestModel ElasticModel(int outputType, std::array<int, 6> flags) {
+  TestModel m;
+  m.ModelType = 10, m.OutputType = outputType;
+  m.DX = 1.0f, m.NX = 40, m.NZ = 20;
+  m.SourceX = 20.0f, m.SourceZ = 10.0f;
+  m.RecXStart = 0.0f, m.RecZStart = 2.0f, m.RecXEnd = 40.0f, m.RecZEnd = 2.0f;
+  m.TMax = 10.0f, m.DT = 0.2f, m.SignalPeriod = 5.0f, m.TimeScale = 1, m.XZScale = 2;
+  m.BoundaryType = 1, m.FDScheme = 1;
+  m.Source = {0, 0, 0, 0, 0, 0};
+  m.Output = flags;
+  m.Permittivity = [](int, int) { return 2000.0f; };
+  m.Permeability = [](int, int) { return 1000.0f; };
+  m.Conductivity = [](int, int) { return 2.0f; };
+  return m;
+}
+
+TEST(GridpulseElasticRun, ComponentsAreWrittenByTheirFlags) {
+  struct Flags {
+    std::array<int, 6> flags;
+    std::vector<std::string> files;
+  } cases[] = {{{1, 1, 1, 0, 0, 0}, {"modelEX", "modelEY"}}, {{0, 1, 0, 0, 0, 0}, {"modelEY"}}, {{1, 0, 0, 0, 0, 0}, {"modelEX"}}};
+  for (int outputType = 0; outputType <= 3; ++outputType) {
+    for (const Flags& c : cases) {
+      SCOPED_TRACE("output type " + std::to_string(outputType) + ", files " + std::to_string(c.files.size()));
+      TempFolder folder;
+      testing::WriteModel(folder, ElasticModel(outputType, c.flags));
+      const testing::RunResult run = testing::RunIn(folder);
+      ASSERT_EQ(run.exitStatus, 0);
+      EXPECT_TRUE(run.errors.empty());
+      const std::vector<std::string> console = testing::WithoutProgressLines(run.console);
+      EXPECT_NE(std::find(console.begin(), console.end(), "elastic wave propogation"), console.end());
+      EXPECT_EQ(console.back(), "END OF PROGRAM");
+      std::vector<std::string> expected;
+      for (const std::string& name : c.files) {
+        expected.push_back(name + ".DAT");
+        if (outputType >= 2) expected.push_back(name + ".PAR");
+      }
+      std::vector<std::string> written;
+      for (const std::string& name : folder.Entries()) {
+        if (name.find(".FD") == std::string::npos && name != "FDEM.DAT") written.push_back(name);
+      }
+      EXPECT_EQ(written, expected);
+    }
+  }
+}
+
+class GridpulseElasticLine : public testing::ProfilePairTest {};
+
+TEST_F(GridpulseElasticLine, ProfilePairsMatchTheCodedText) {
+  TempFolder text, pairs;
+  testing::WriteModel(text, ElasticModel(1, {1, 1, 0, 0, 0, 0}));
+  testing::WriteModel(pairs, ElasticModel(3, {1, 1, 0, 0, 0, 0}));
+  ASSERT_EQ(testing::RunIn(text).exitStatus, 0);
+  ASSERT_EQ(testing::RunIn(pairs).exitStatus, 0);
+  for (const char* name : {"modelEX", "modelEY"}) {
+    std::vector<std::vector<float>> traces;
+    LoadPair(pairs, name, traces);
+    EXPECT_EQ(shell::FileHeader.TimeDimension, "ms");
+    const std::vector<std::vector<int>> coded = testing::TraceCodes(text.Read(std::string(name) + ".DAT"), 41);
+    ASSERT_EQ(traces.size(), coded.size());
+    float loudest = 0;
+    for (std::size_t t = 0; t < traces.size(); ++t) {
+      float peak = 0;
+      for (float v : traces[t]) peak = std::max(peak, std::fabs(v));
+      loudest = std::max(loudest, peak);
+      if (peak == 0) continue;
+      for (std::size_t s = 0; s < traces[t].size(); ++s) {
+        ASSERT_NEAR(double(traces[t][s]) / peak, coded[t][s] / 49999.0, 2.0001e-5) << name << " " << t << " " << s;
+      }
+    }
+    EXPECT_GT(loudest, 0.0f) << name;
+  }
+}
+
+struct PreparedElastic : testing::PreparedRun {
+  explicit PreparedElastic(const TestModel& m) : testing::PreparedRun(m, SetUpElasticRun) {}
+};
+
+TEST(ElasticSources, PAndSPatternsAroundTheSource) {
+  for (int sSource : {0, 1}) {
+    TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
+    m.Source = {0, sSource, 0, 0, 0, 0};
+    PreparedElastic run(m);
+    FDRunState& s = run.s;
+    s.TimeStep = s.SignalSteps / 2;
+    const float sb = ElasticSourceAmplitude(s, s.TimeStep) * s.Elastic.ElasticStepCoef(20, 10);
+    InjectElasticSource(s);
+    const HaloGrid &u = s.Elastic.DispXNew, &w = s.Elastic.DispZNew;
+    EXPECT_EQ(u(20, 10), 0.0f);
+    EXPECT_EQ(w(20, 10), 0.0f);
+    if (sSource == 0) {
+      EXPECT_FLOAT_EQ(u(19, 10), 0.5f * sb);
+      EXPECT_FLOAT_EQ(u(21, 10), -0.5f * sb);
+      EXPECT_FLOAT_EQ(w(20, 9), 0.5f * sb);
+      EXPECT_FLOAT_EQ(w(20, 11), -0.5f * sb);
+      EXPECT_FLOAT_EQ(u(19, 9), 0.207f * sb);
+    } else {
+      EXPECT_FLOAT_EQ(u(20, 9), -0.5f * sb);
+      EXPECT_FLOAT_EQ(u(20, 11), 0.5f * sb);
+      EXPECT_FLOAT_EQ(w(19, 10), 0.5f * sb);
+      EXPECT_FLOAT_EQ(w(21, 10), -0.5f * sb);
+    }
+  }
+}
+
+TEST(ElasticSources, TopographyAndPlaneWaveRows) {
+  TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
+  m.SourceZ = 3.0f;
+  m.Permittivity = [](int i, int k) { return i == 20 && k < 12 ? 0.0f : 2000.0f; };
+  m.Permeability = [](int i, int k) { return i == 20 && k < 12 ? 0.0f : 1000.0f; };
+  {
+    PreparedElastic run(m);
+    run.s.TimeStep = run.s.SignalSteps / 2;
+    InjectElasticSource(run.s);
+    const HaloGrid& w = run.s.Elastic.DispZNew;
+    const HaloGrid& u = run.s.Elastic.DispXNew;
+    EXPECT_EQ(w(20, 11), 0.0f);  // not above the ground of the source column
+    EXPECT_NE(w(20, 13), 0.0f);
+    EXPECT_NE(u(21, 3), 0.0f);
+    EXPECT_NE(u(19, 2), 0.0f);   // the neighbour without topography: rows 2, 3 and 4
+    EXPECT_NE(u(19, 4), 0.0f);
+  }
+  m.SourceType = 1, m.SourceZ = 0.0f;
+  m.Permittivity = [](int, int) { return 2000.0f; };
+  m.Permeability = [](int, int) { return 1000.0f; };
+  PreparedElastic run(m);
+  run.s.TimeStep = run.s.SignalSteps / 2;
+  InjectElasticSource(run.s);
+  const HaloGrid& w = run.s.Elastic.DispZNew;
+  for (int x = 0; x <= 40; ++x) {
+    ASSERT_EQ(w(x, 1), 0.0f) << x;
+    ASSERT_EQ(w(x, 2), 0.0f) << x;
+    ASSERT_NE(w(x, 3), 0.0f) << x;
+    ASSERT_EQ(run.s.Elastic.DispXNew(x, 3), 0.0f) << x;
+  }
+}
+
+TEST(ElasticUpdate, MirrorRatioOfAirIsZero) {
+  TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
+  m.FreeSurface = 1, m.BoundaryType = 3;
+  m.Permittivity = [](int, int k) { return k < 3 ? 0.0f : 2000.0f; };
+  m.Permeability = [](int, int k) { return k < 3 ? 0.0f : 1000.0f; };
+  m.TMax = 4.0f;
+  PreparedElastic run(m);
+  EXPECT_EQ(MirrorRatio(run.s.Elastic, 5, 0), 0.0f);
+  EXPECT_FLOAT_EQ(MirrorRatio(run.s.Elastic, 5, 5), (4.0f - 2.0f) / 4.0f);
+  RunElasticModelling(run.s);  // air at the top and second-order edges: the field stays finite
+  for (float v : run.s.Elastic.DispZNow.Values()) ASSERT_TRUE(std::isfinite(v));
+}
+
+TEST(ElasticPhysics, PSourceSymmetry) {
+  TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
+  m.BoundaryType = 0, m.TMax = 4.0f;
+  PreparedElastic run(m);
+  RunElasticModelling(run.s);
+  const HaloGrid &u = run.s.Elastic.DispXNow, &w = run.s.Elastic.DispZNow;
+  float peak = 0;
+  for (float v : w.Values()) peak = std::max(peak, std::fabs(v));
+  for (float v : u.Values()) peak = std::max(peak, std::fabs(v));
+  ASSERT_GT(peak, 0.0f);
+  for (int dz = 0; dz <= 9; ++dz)
+    for (int dx = 0; dx <= 19; ++dx) {
+      ASSERT_NEAR(w(20 + dx, 10 + dz), -w(20 + dx, 10 - dz), 1e-5f * peak);
+      ASSERT_NEAR(u(20 + dx, 10 + dz), u(20 + dx, 10 - dz), 1e-5f * peak);
+      ASSERT_NEAR(u(20 + dx, 10 + dz), -u(20 - dx, 10 + dz), 1e-5f * peak);
+      ASSERT_NEAR(w(20 + dx, 10 + dz), w(20 - dx, 10 + dz), 1e-5f * peak);
+    }
+}
+
+}  // namespace
+}  // namespace gridpulse

@@ -1,0 +1,160 @@
+// Acoustic and SH runs against the analytic field of a point source, and their edges.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engines/gridpulse/ScalarWaveRun.h"
+#include "engines/gridpulse/tests/TestModel.h"
+
+namespace gridpulse {
+namespace {
+
+using platform::testsupport::TempFolder;
+using testing::TestModel;
+
+constexpr float Velocity = 2000.0f;  // m/s, 2 m/ms
+constexpr float Density = 2.0f;
+
+// A square homogeneous model of n x n metres on a 1 m grid, a Ricker source of period 10 ms
+// (20 nodes a wavelength) at (sx, sz) and a horizontal or vertical receiver line; DT 0.2 ms.
+TestModel Homogeneous(int modelType, int n, float sx, float sz, float tmax) {
+  TestModel m;
+  m.ModelType = modelType, m.OutputType = 1;
+  m.DX = 1.0f, m.NX = n, m.NZ = n;
+  m.SourceX = sx, m.SourceZ = sz;
+  m.TMax = tmax, m.DT = 0.2f, m.SignalPeriod = 10.0f, m.SignalType = 2, m.TimeScale = 1;
+  m.BoundaryType = 1, m.FDScheme = 1;
+  m.Permittivity = m.Permeability = [](int, int) { return Velocity; };
+  m.Conductivity = [](int, int) { return Density; };
+  return m;
+}
+
+struct Traces {
+  std::vector<std::vector<float>> rows;  // [receiver index][step 0..NT]
+};
+
+// Runs the model in-process and returns the receiver traces by node index along the line.
+Traces RunModel(const TestModel& m) {
+  TempFolder folder;
+  std::ostringstream console;
+  FDRunState s;
+  testing::PrepareParameters(s, folder, m, console);
+  RunAcousticSHModelling(s);
+  Traces t;
+  const TraceBuffer& b = s.ReceiverTraceBuffer[1];
+  for (int32_t r = 0; r < b.Rows(); ++r) {
+    std::vector<float> row;
+    for (int32_t n = 0; n <= s.NT; ++n) row.push_back(b(r, n));
+    t.rows.push_back(row);
+  }
+  return t;
+}
+
+// The Ricker pulse of the run at step n (its shape only).
+double Ricker(int n) {
+  const double p = 10.0, dt = 0.2, steps = static_cast<int>(1.5 * p / dt);
+  const double tau = (n - static_cast<int>(steps) / 2) * dt;
+  const double a = M_PI * M_PI * tau * tau / (p * p);
+  return (1.0 - 2.0 * a) * std::exp(-a);
+}
+
+// The two-dimensional Green's function of distance r (m) for v (m/ms), averaged over the
+// step k (from (k - 1) dt to k dt): 1 / (2 pi v^2) * 1/sqrt(t^2 - T^2) after T = r / v.
+double GreenStep(double r, double v, int k, double dt) {
+  const double arrival = r / v;
+  const double t1 = std::max((k - 1) * dt, arrival), t0 = k * dt;
+  if (t0 <= arrival) return 0.0;
+  return (std::acosh(t0 / arrival) - std::acosh(t1 / arrival)) / dt;
+}
+
+double NormalisedCorrelation(const std::vector<double>& a, const std::vector<double>& b) {
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t n = 0; n < a.size(); ++n) ab += a[n] * b[n], aa += a[n] * a[n], bb += b[n] * b[n];
+  return ab / std::sqrt(aa * bb);
+}
+
+TEST(ScalarWavePhysics, PointSourceFollowsTheGreensFunction) {
+  for (int fdScheme : {0, 1}) {
+    SCOPED_TRACE(fdScheme);
+    TestModel m = Homogeneous(11, 180, 90.0f, 90.0f, 50.0f);
+    m.FDScheme = fdScheme;
+    m.RecXStart = 90.0f, m.RecXEnd = 160.0f, m.RecZStart = m.RecZEnd = 90.0f;
+    const Traces t = RunModel(m);
+    const int steps = 250, signalSteps = 75;
+    for (int offset : {50, 60}) {
+      std::vector<double> computed, expected;
+      for (int n = 1; n <= steps; ++n) {
+        computed.push_back(t.rows[90 + offset][n]);
+        double sum = 0;
+        for (int k = 1; k <= std::min(n, signalSteps); ++k) sum += Ricker(k) * GreenStep(offset, 2.0, n - k + 1, 0.2);
+        expected.push_back(sum);
+      }
+      EXPECT_GE(NormalisedCorrelation(computed, expected), 0.98) << offset;
+    }
+    // The lag between receivers 40 and 60 m out is their distance over v (10 ms, 50 steps)
+    // within one node's travel time (2.5 steps).
+    int bestLag = 0;
+    double best = -1e30;
+    for (int lag = 30; lag <= 70; ++lag) {
+      double sum = 0;
+      for (int n = 1; n + lag <= steps; ++n) sum += double(t.rows[130][n]) * t.rows[150][n + lag];
+      if (sum > best) best = sum, bestLag = lag;
+    }
+    EXPECT_NEAR(bestLag, 50, 2.5);
+  }
+}
+
+// The energy at receiver (40, 70), 10 m above the bottom edge, that differs from the field of
+// a model large enough to have no edge echo within the window.
+double EdgeEcho(int modelType, int boundaryType) {
+  TestModel small = Homogeneous(modelType, 80, 40.0f, 40.0f, 40.0f);
+  small.BoundaryType = boundaryType;
+  small.RecXStart = small.RecXEnd = 40.0f, small.RecZStart = 40.0f, small.RecZEnd = 75.0f;
+  TestModel large = Homogeneous(modelType, 200, 100.0f, 100.0f, 40.0f);
+  large.BoundaryType = 0;
+  large.RecXStart = large.RecXEnd = 100.0f, large.RecZStart = 100.0f, large.RecZEnd = 135.0f;
+  const Traces a = RunModel(small), b = RunModel(large);
+  double echo = 0;
+  for (std::size_t n = 0; n < a.rows[70].size(); ++n) {
+    const double d = double(a.rows[70][n]) - b.rows[130][n];
+    echo += d * d;
+  }
+  return echo;
+}
+
+TEST(ScalarWavePhysics, AbsorbingEdgesReturnLittle) {
+  for (int modelType : {11, 12}) {
+    const double reflecting = EdgeEcho(modelType, 0), absorbing = EdgeEcho(modelType, 1);
+    EXPECT_GT(reflecting, 0.0) << modelType;
+    EXPECT_LT(std::sqrt(absorbing), 0.1 * std::sqrt(reflecting)) << modelType;
+  }
+}
+
+// The step and the magnitude of the largest sample of `trace` among steps first..last.
+std::pair<int, float> Peak(const std::vector<float>& trace, int first, int last) {
+  std::pair<int, float> peak{first, 0.0f};
+  for (int n = first; n <= last; ++n) {
+    if (std::fabs(trace[n]) > peak.second) peak = {n, std::fabs(trace[n])};
+  }
+  return peak;
+}
+
+TEST(ScalarWavePhysics, PlaneWaveRisesWithTheShearVelocityAndDoublesAtTheFreeSurface) {
+  // SH, 1000 m/s (1 m/ms), a Ricker plane wave of 20 ms at 80 m depth, receivers down x = 150.
+  TestModel m = Homogeneous(12, 300, 150.0f, 80.0f, 110.0f);
+  m.NZ = 100, m.FreeSurface = 1, m.SourceType = 1;
+  m.SignalPeriod = 20.0f, m.DT = 0.4f;
+  m.Permeability = [](int, int) { return 1000.0f; };
+  m.RecXStart = m.RecXEnd = 150.0f, m.RecZStart = 0.0f, m.RecZEnd = 60.0f;
+  const Traces t = RunModel(m);
+  // The rising wave alone: before its echo from the surface comes back down.
+  const auto deep = Peak(t.rows[60], 1, 200), shallow = Peak(t.rows[20], 1, 230);
+  const double velocity = 40.0 / ((shallow.first - deep.first) * 0.4);  // m/ms
+  EXPECT_NEAR(velocity, 1.0, 0.05);
+  const auto surface = Peak(t.rows[0], 1, 275);
+  EXPECT_NEAR(surface.second / shallow.second, 2.0, 0.1);
+}
+
+}  // namespace
+}  // namespace gridpulse

@@ -1,0 +1,172 @@
+// Acoustic and SH runs of the real program: console, output files and line output.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engines/gridpulse/tests/ProgramRun.h"
+#include "engines/gridpulse/tests/TestModel.h"
+#include "shell/profile/ProfileState.h"
+
+namespace gridpulse {
+namespace {
+
+using platform::testsupport::TempFolder;
+using testing::TestModel;
+
+// A 40 x 20 m model on a 1 m grid (v 2000 m/s acoustic, 1000 m/s SH, density 2), a Ricker
+// source at (20, 5) and a receiver line along z = 2.
+TestModel ScalarModel(int modelType, int outputType) {
+  TestModel m;
+  m.ModelType = modelType, m.OutputType = outputType;
+  m.DX = 1.0f, m.NX = 40, m.NZ = 20;
+  m.SourceX = 20.0f, m.SourceZ = 5.0f;
+  m.RecXStart = 0.0f, m.RecZStart = 2.0f, m.RecXEnd = 40.0f, m.RecZEnd = 2.0f;
+  m.TMax = 20.0f, m.DT = 0.2f, m.SignalPeriod = 5.0f, m.TimeScale = 1, m.XZScale = 2;
+  m.BoundaryType = 1, m.FDScheme = 1;
+  m.Output = {0, 1, 0, 1, 0, 1};
+  m.Permittivity = [](int, int) { return 2000.0f; };
+  m.Permeability = [](int, int) { return 1000.0f; };
+  m.Conductivity = [](int, int) { return 2.0f; };
+  return m;
+}
+
+std::vector<std::string> OutputFiles(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const std::string& name : folder.Entries()) {
+    if (name.rfind("model", 0) == 0 && name.find(".FD") == std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+TEST(GridpulseScalarRun, EveryOutputTypeWritesComponentOneOnly) {
+  for (int modelType : {11, 12}) {
+    const std::string family = modelType == 11 ? "acoustic wave propogation" : "SH wave propogation";
+    for (int outputType = 0; outputType <= 3; ++outputType) {
+      SCOPED_TRACE("model type " + std::to_string(modelType) + ", output type " + std::to_string(outputType));
+      TempFolder folder;
+      testing::WriteModel(folder, ScalarModel(modelType, outputType));
+      const testing::RunResult run = testing::RunIn(folder);
+      ASSERT_EQ(run.exitStatus, 0);
+      EXPECT_TRUE(run.errors.empty());
+      const std::vector<std::string> console = testing::WithoutProgressLines(run.console);
+      EXPECT_NE(std::find(console.begin(), console.end(), family), console.end());
+      EXPECT_NE(std::find(console.begin(), console.end(), "reading raster files"), console.end());
+      EXPECT_EQ(console.back(), "END OF PROGRAM");
+      EXPECT_EQ(std::count_if(run.console.begin(), run.console.end(),
+                              [](const std::string& l) { return l.rfind("+time step ", 0) == 0; }),
+                100);
+      const bool pair = outputType >= 2;
+      const std::vector<std::string> written =
+          pair ? std::vector<std::string>{"modelEX.DAT", "modelEX.PAR"} : std::vector<std::string>{"modelEX.DAT"};
+      EXPECT_EQ(OutputFiles(folder), written);
+      if (outputType == 1 || outputType == 3) {
+        EXPECT_NE(std::find(console.begin(), console.end(), "number of traces: 41"), console.end());
+      }
+    }
+  }
+}
+
+class GridpulseScalarLine : public testing::ProfilePairTest {};
+
+TEST_F(GridpulseScalarLine, ProfilePairsMatchTheCodedText) {
+  for (int modelType : {11, 12}) {
+    SCOPED_TRACE(modelType);
+    TempFolder text, pairs;
+    testing::WriteModel(text, ScalarModel(modelType, 1));
+    testing::WriteModel(pairs, ScalarModel(modelType, 3));
+    ASSERT_EQ(testing::RunIn(text).exitStatus, 0);
+    ASSERT_EQ(testing::RunIn(pairs).exitStatus, 0);
+    std::vector<std::vector<float>> traces;
+    LoadPair(pairs, "modelEX", traces);
+    EXPECT_EQ(shell::FileHeader.TimeDimension, "ms");
+    EXPECT_EQ(shell::FileHeader.SortingType, "FD-2D-line");
+    EXPECT_FLOAT_EQ(shell::FileHeader.TimeIncrement, 0.2f);
+    const std::vector<std::vector<int>> coded = testing::TraceCodes(text.Read("modelEX.DAT"), 41);
+    ASSERT_EQ(traces.size(), coded.size());
+    float loudest = 0;
+    for (std::size_t t = 0; t < traces.size(); ++t) {
+      ASSERT_EQ(traces[t].size(), coded[t].size());
+      float peak = 0;
+      for (float v : traces[t]) peak = std::max(peak, std::fabs(v));
+      loudest = std::max(loudest, peak);
+      if (peak == 0) continue;
+      for (std::size_t s = 0; s < traces[t].size(); ++s) {
+        ASSERT_NEAR(double(traces[t][s]) / peak, coded[t][s] / 49999.0, 2.0001e-5) << "trace " << t << " sample " << s;
+      }
+    }
+    EXPECT_GT(loudest, 0.0f);
+  }
+}
+
+TEST_F(GridpulseScalarLine, SnapshotPairsStartWithAZeroField) {
+  TempFolder folder;
+  TestModel model = ScalarModel(11, 2);
+  model.TimeScale = 2;
+  testing::WriteModel(folder, model);
+  ASSERT_EQ(testing::RunIn(folder).exitStatus, 0);
+  std::vector<std::vector<float>> traces;
+  LoadPair(folder, "modelEX", traces);
+  const int snapshots = 50, columns = 21, depths = 11;  // steps 1, 3, .. 99; every 2nd node
+  EXPECT_EQ(shell::FileHeader.SortingType, "FD-Snapshots");
+  EXPECT_EQ(shell::FileHeader.NumberOfSamples, depths);
+  ASSERT_EQ(traces.size(), std::size_t(snapshots * columns));
+  for (int c = 0; c < columns; ++c) {
+    for (float v : traces[c]) EXPECT_EQ(v, 0.0f);
+  }
+  float last = 0;
+  for (int c = 0; c < columns; ++c)
+    for (float v : traces[(snapshots - 1) * columns + c]) last = std::max(last, std::fabs(v));
+  EXPECT_GT(last, 0.0f);
+}
+
+TEST(GridpulseScalarRun, BadInputEndsWithOneMessage) {
+  struct Case {
+    std::string what;
+    std::function<void(TestModel&)> adjust;
+    std::function<void(const TempFolder&)> spoil;
+    std::string message;
+  } cases[] = {
+      {"zero density", [](TestModel& m) { m.Conductivity = [](int i, int k) { return i == 3 && k == 4 ? 0.0f : 2.0f; }; },
+       [](const TempFolder&) {}, "model.FDD, line 10: the value must be above 0"},
+      {"short velocity raster", [](TestModel&) {},
+       [](const TempFolder& f) { f.Write("model.FDP", f.Read("model.FDP").substr(0, 700)); }, "model.FDP, line"},
+      {"garbled density", [](TestModel&) {},
+       [](const TempFolder& f) {
+         std::string raster = f.Read("model.FDD");
+         raster.replace(26, 3, "x.y");
+         f.Write("model.FDD", raster);
+       },
+       "model.FDD, line 1: a raster value is not a number"},
+      {"missing SH raster", [](TestModel& m) { m.ModelType = 12; },
+       [](const TempFolder& f) { std::filesystem::remove(f / "model.FDS"); }, "cannot open input file model.FDS"},
+      {"unstable time step", [](TestModel& m) { m.DT = 1.0f, m.TMax = 200.0f; }, [](const TempFolder&) {},
+       "the field is no longer finite after time step"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    TestModel model = ScalarModel(11, 0);
+    c.adjust(model);
+    testing::WriteModel(folder, model);
+    c.spoil(folder);
+    const testing::RunResult run = testing::RunIn(folder);
+    EXPECT_EQ(run.exitStatus, 2) << c.what;
+    ASSERT_EQ(run.errors.size(), 1u) << c.what;
+    EXPECT_NE(run.errors[0].find(c.message), std::string::npos) << c.what << ": " << run.errors[0];
+    const bool warned = std::any_of(run.console.begin(), run.console.end(), [](const std::string& line) {
+      return line.rfind("WARNING: the time step 1 exceeds the stability limit", 0) == 0;
+    });
+    EXPECT_EQ(warned, c.what == "unstable time step") << c.what;
+  }
+}
+
+TEST(GridpulseScalarRun, AcousticRunNeedsNoShearRaster) {
+  TempFolder folder;
+  testing::WriteModel(folder, ScalarModel(11, 0));
+  std::filesystem::remove(folder / "model.FDS");
+  EXPECT_EQ(testing::RunIn(folder).exitStatus, 0);
+}
+
+}  // namespace
+}  // namespace gridpulse
