@@ -17,6 +17,7 @@ namespace {
 
 using platform::testsupport::TempFolder;
 using testsupport::Card;
+using testsupport::SwitchCard;
 
 struct ProgramRun {
   int exitCode = -1;
@@ -43,17 +44,6 @@ void WriteFileList(const TempFolder& folder, const std::string& deck) {
   std::filesystem::create_directory(folder / "ASCII");
   folder.Write("MODEL/MODEL___.RMR", deck);
   folder.Write("REFLECT.DAT", "MODEL\\MODEL___.RMR\r\nASCII\\MODEL___.PSV\r\nASCII/MODEL___.SH\r\n");
-}
-
-std::string SwitchCard(std::initializer_list<std::pair<int, int>> values) {
-  int ISS[26] = {};
-  for (const auto& [index, value] : values) ISS[index] = value;
-  std::string card;
-  for (int i = 1; i <= 25; ++i) {
-    card += FormatInteger(ISS[i], 2);
-    if (i % 5 == 0 && i < 25) card += "  ";
-  }
-  return card;
 }
 
 // The deck as the CMP velocity analysis writes it: velocity-depth points, generated distances.

@@ -1,0 +1,197 @@
+// Whole runs that compute seismograms, checked on the decoded trace records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+#include <sys/wait.h>
+
+#include "engines/stratawave/FixedFormat.h"
+#include "engines/stratawave/FourierTransform.h"
+#include "engines/stratawave/ReflectivityMain.h"
+#include "engines/stratawave/tests/DeckTestSupport.h"
+#include "platform/testing/TempFolder.h"
+
+namespace stratawave {
+namespace {
+
+using platform::testsupport::TempFolder;
+using testsupport::Card;
+using testsupport::SwitchCard;
+
+struct DecodedTrace {
+  float distance = 0, start = 0, maximum = 0;
+  int component = 0;
+  std::vector<float> samples;
+};
+
+// Decodes every trace record after the header of a coded seismogram file.
+std::vector<DecodedTrace> Decode(const std::string& file) {
+  std::istringstream in(file);
+  std::string line;
+  while (std::getline(in, line) && line.find("V-R - IN TIME - INC") == std::string::npos) {
+  }
+  std::vector<DecodedTrace> traces;
+  while (std::getline(in, line) && line.size() >= 35) {
+    DecodedTrace t;
+    t.distance = std::stof(line.substr(0, 15));
+    t.start = std::stof(line.substr(15, 15));
+    t.component = std::stoi(line.substr(30, 5));
+    std::getline(in, line);
+    const int npts = std::stoi(line.substr(0, 10));
+    t.maximum = std::stof(line.substr(15, 15));
+    while (static_cast<int>(t.samples.size()) < npts && std::getline(in, line)) {
+      EXPECT_LE(line.size(), 80u);
+      for (size_t c = 0; c + 5 <= line.size(); c += 5) {
+        const float code = static_cast<float>(std::stoi(line.substr(c, 5)));
+        t.samples.push_back((code / 10000.0f - 5.001f) * t.maximum / 4.99f);
+      }
+    }
+    EXPECT_EQ(static_cast<int>(t.samples.size()), npts);
+    std::getline(in, line);
+    EXPECT_FLOAT_EQ(std::stof(line.substr(0, 15)), t.distance);
+    traces.push_back(std::move(t));
+  }
+  return traces;
+}
+
+// An explosive source 0.5 km deep in a homogeneous, attenuating half-space; receivers on the
+// free surface at 5 to 20 km; Ricker signal of 0.1 s; time reduced with 5 km/s; slownesses
+// under cos**2 tapers that leave the direct wave whole. The switches given add to ISS(10) = 2,
+// ISS(18) = 6 (Ricker) and ISS(20) = 1 (depths given).
+std::string HalfSpaceDeck(std::initializer_list<std::pair<int, int>> switches) {
+  std::vector<std::pair<int, int>> all{{10, 2}, {18, 6}, {20, 1}};
+  all.insert(all.end(), switches);
+  return std::string("HALF-SPACE\n") + SwitchCard(all) + "\n" +
+         Card({"1", "0", "0", "0", "0"}, 5) + "\n" +
+         Card({"0.5", "0.0"}) + "\n" +
+         Card({"0.0", "5.0", "200.0", "2.9", "100.0", "2.7"}) + "\n" +
+         "\n" +
+         Card({"5.0", "20.0", "5.0", "0.0"}) + "\n" +
+         Card({"5.0", "-0.5"}) + "\n" +
+         Card({"3.0", "4.5", "6.0", "25.0", "400"}) + "\n" +
+         Card({"0.5", "1.0", "25.0", "30.0"}) + "\n" +
+         Card({"0.004", "512", "0", "0", "0.1", "2.0"}) + "\n";
+}
+
+struct DeckRun {
+  int exitCode = -1;
+  std::string listing, errors, psv, sh;
+};
+
+DeckRun RunDeck(const std::string& deck, int threads) {
+  TempFolder folder;
+  folder.Write("DECK.RMR", deck);
+  folder.Write("REFLECT.DAT", "DECK.RMR\nOUT.PSV\nOUT.SH\n");
+  std::ostringstream listing, errors;
+  DeckRun run;
+  run.exitCode = ReflectivityMain(folder.Path(), listing, errors, threads);
+  run.listing = listing.str();
+  run.errors = errors.str();
+  if (std::filesystem::exists(folder / "OUT.PSV")) run.psv = folder.Read("OUT.PSV");
+  if (std::filesystem::exists(folder / "OUT.SH")) run.sh = folder.Read("OUT.SH");
+  return run;
+}
+
+// Envelope of a real trace from its analytic signal.
+std::vector<float> Envelope(const std::vector<float>& trace) {
+  const int n = static_cast<int>(trace.size());
+  int32_t m = 0;
+  FindPowerOfTwo(n, m);
+  std::vector<Complex> x(trace.begin(), trace.end());
+  FastFourierTransform(m, x.data(), -1.0f);
+  for (int k = n / 2 + 1; k < n; ++k) x[k] = 0.0f;
+  for (int k = 1; k < n / 2; ++k) x[k] *= 2.0f;
+  FastFourierTransform(m, x.data(), 1.0f);
+  std::vector<float> envelope(n);
+  for (int j = 0; j < n; ++j) envelope[j] = std::abs(x[j]) / static_cast<float>(n);
+  return envelope;
+}
+
+// Lag (samples) of b behind a at the largest cross-correlation.
+int CorrelationLag(const std::vector<float>& a, const std::vector<float>& b) {
+  const int n = static_cast<int>(a.size());
+  int best = 0;
+  double bestValue = -1e300;
+  for (int lag = -n / 2; lag <= n / 2; ++lag) {
+    double sum = 0.0;
+    for (int j = 0; j < n; ++j) {
+      if (j + lag >= 0 && j + lag < n) sum += double(a[j]) * b[j + lag];
+    }
+    if (sum > bestValue) bestValue = sum, best = lag;
+  }
+  return best;
+}
+
+float DirectTime(float x) { return std::sqrt(x * x + 0.25f) / 5.0f; }
+
+TEST(SeismogramRun, DirectWaveOfAnExplosionInAHalfSpaceArrivesOnTime) {
+  const DeckRun run = RunDeck(HalfSpaceDeck({{15, 1}}), 4);
+  ASSERT_EQ(run.exitCode, kRunCompleted) << run.errors;
+  EXPECT_NE(run.listing.find("CHECK NUMBER OF LAYERS"), std::string::npos);
+  const std::vector<DecodedTrace> traces = Decode(run.psv);
+  ASSERT_EQ(traces.size(), 8u);
+  std::vector<const DecodedTrace*> vertical;
+  for (size_t i = 0; i < traces.size(); ++i) {
+    const DecodedTrace& t = traces[i];
+    EXPECT_EQ(t.component, i % 2 == 0 ? 1 : 2);  // vertical then horizontal per distance
+    EXPECT_FLOAT_EQ(t.distance, 5.0f * static_cast<float>(i / 2 + 1));
+    EXPECT_NEAR(t.start, -0.5f + t.distance / 5.0f, 1e-4f);
+    EXPECT_GT(t.maximum, 0.0f);
+    if (t.component == 1) vertical.push_back(&t);
+  }
+  const float dt = 0.004f, duration = 0.1f;
+  for (size_t i = 0; i < vertical.size(); ++i) {
+    const DecodedTrace& t = *vertical[i];
+    const std::vector<float> envelope = Envelope(t.samples);
+    const size_t peak = std::max_element(envelope.begin(), envelope.end()) - envelope.begin();
+    EXPECT_NEAR(t.start + dt * static_cast<float>(peak), DirectTime(t.distance), duration / 4.0f) << t.distance;
+    if (i == 0) continue;
+    const DecodedTrace& previous = *vertical[i - 1];
+    const float lag = dt * static_cast<float>(CorrelationLag(previous.samples, t.samples)) + t.start - previous.start;
+    EXPECT_NEAR(lag, DirectTime(t.distance) - DirectTime(previous.distance), dt) << t.distance;
+  }
+}
+
+TEST(SeismogramRun, ComponentSwitchChoosesTheRecords) {
+  struct Case {
+    int iss4;
+    std::vector<int> components;
+  };
+  const Case cases[] = {{0, {1, 2}}, {1, {1}}, {2, {2}}};
+  for (const Case& c : cases) {
+    const DeckRun run = RunDeck(HalfSpaceDeck({{15, 1}, {4, c.iss4}}), 2);
+    const std::vector<DecodedTrace> traces = Decode(run.psv);
+    ASSERT_EQ(traces.size(), 4 * c.components.size()) << c.iss4;
+    for (size_t i = 0; i < traces.size(); ++i) EXPECT_EQ(traces[i].component, c.components[i % c.components.size()]);
+  }
+  // SH only: no P-SV records.
+  EXPECT_TRUE(Decode(RunDeck(HalfSpaceDeck({{15, 1}, {4, 3}}), 2).psv).empty());
+}
+
+TEST(SeismogramRun, ThreadCountDoesNotChangeTheFiles) {
+  for (const int multiples : {0, 1}) {
+    const std::string deck = HalfSpaceDeck({{21, multiples}});
+    const DeckRun one = RunDeck(deck, 1), many = RunDeck(deck, 8);
+    ASSERT_FALSE(Decode(one.psv).empty());
+    EXPECT_EQ(one.psv, many.psv) << multiples;
+    EXPECT_EQ(one.sh, many.sh) << multiples;
+    EXPECT_EQ(one.listing, many.listing) << multiples;
+  }
+}
+
+TEST(SeismogramRun, ZeroDistanceIsRefusedBeforeAnyOutput) {
+  std::string deck = HalfSpaceDeck({});
+  const std::string distances = Card({"5.0", "20.0", "5.0", "0.0"});
+  deck.replace(deck.find(distances), distances.size(), Card({"0.0", "15.0", "5.0", "0.0"}));
+  const DeckRun run = RunDeck(deck, 1);
+  EXPECT_EQ(run.exitCode, kDeckRefused);
+  EXPECT_NE(run.listing.find("LIES STRAIGHT ABOVE A SOURCE"), std::string::npos) << run.listing;
+  EXPECT_EQ(run.psv, "");
+  EXPECT_EQ(run.sh, "");
+}
+
+}  // namespace
+}  // namespace stratawave
