@@ -28,26 +28,6 @@ Complex FarFieldFactor(const ReflectivityState& state, int kind, float p, float 
 
 Complex At(const BandArray& re, const BandArray& im, int j) { return {re[j], im[j]}; }
 
-// Receiver offsets from the sources, for one distance.
-struct SourceOffsets {
-  std::vector<float> amplitude, shift, depth;
-};
-
-SourceOffsets OffsetsOf(const ReflectivityState& state, float p, int d) {
-  const SourceDescription& s = state.sources;
-  const float x = state.distances.XDIST[d];
-  const float a = state.distances.AZIM[d] * PI / 180.0f;
-  SourceOffsets o;
-  for (int i = 1; i <= state.layers.NSRC; ++i) {
-    const float dx = x * std::cos(a) - s.XS[i], dy = x * std::sin(a) - s.YS[i];
-    const float r = std::sqrt(dx * dx + dy * dy);
-    o.amplitude.push_back(s.ES[i] / std::sqrt(r));
-    o.shift.push_back(p * r + s.TS[i]);
-    o.depth.push_back(s.ZS[i] - state.layers.DEPTH[state.layers.ISO - 1]);
-  }
-  return o;
-}
-
 struct Radiation {
   float c0 = 0, c1 = 0, c2 = 0;
 };
@@ -119,6 +99,21 @@ void AddMechanismIntegrand(const ReflectivityState& state, int k, int d, float w
 }
 
 }  // namespace
+
+SourceOffsets OffsetsOf(const ReflectivityState& state, float p, int d) {
+  const SourceDescription& s = state.sources;
+  const float x = state.distances.XDIST[d];
+  const float a = state.distances.AZIM[d] * PI / 180.0f;
+  SourceOffsets o;
+  for (int i = 1; i <= state.layers.NSRC; ++i) {
+    const float dx = x * std::cos(a) - s.XS[i], dy = x * std::sin(a) - s.YS[i];
+    const float r = std::sqrt(dx * dx + dy * dy);
+    o.amplitude.push_back(s.ES[i] / std::sqrt(r));
+    o.shift.push_back(p * r + s.TS[i]);
+    o.depth.push_back(s.ZS[i] - state.layers.DEPTH[state.layers.ISO - 1]);
+  }
+  return o;
+}
 
 DistanceSpectra::DistanceSpectra(int32_t ndist, int32_t count)
     : nfreq(count), HSPEC(static_cast<size_t>(ndist) * count), VSPEC(static_cast<size_t>(ndist) * count) {}

@@ -17,6 +17,13 @@ struct DistanceSpectra {
   Complex& V(int d, int j) { return VSPEC[static_cast<size_t>(d - 1) * nfreq + j - 1]; }
 };
 
+// The sources seen from the receiver of distance d at slowness p: amplitude ES / sqrt(r), time
+// shift p r + TS and depth below the top of the source layer, per source card.
+struct SourceOffsets {
+  std::vector<float> amplitude, shift, depth;
+};
+SourceOffsets OffsetsOf(const ReflectivityState& state, float p, int d);
+
 // Refuses distances at which the far-field factors divide by zero: a zero distance, or for the
 // double couple and the single force a receiver straight above one of the sources.
 void CheckFarFieldDistances(const ReflectivityState& state);

@@ -16,6 +16,7 @@
 #include "engines/stratawave/LayerModel.h"
 #include "engines/stratawave/ParallelLoop.h"
 #include "engines/stratawave/SeismogramSynthesis.h"
+#include "engines/stratawave/ShSeismograms.h"
 #include "engines/stratawave/SlownessGrid.h"
 #include "engines/stratawave/SourceDescription.h"
 #include "platform/AtomicFileWriter.h"
@@ -106,6 +107,10 @@ int Run(const std::string& folder, std::ostream& listing, int threads) {
                    .A(" SWITCH ISS(21) HAS BEEN CHANGED TO 0 BECAUSE MDECK IS GREATER THEN").Slash()
                    .A(" ISO(SOURCE LAYER) OR IRE(RECEIVER LAYER)")
                    .Text();
+  }
+  if (state->ISS[5] != 1) {
+    const std::vector<Complex> SHSPEC = ComputeShSpectra(*state, threads);
+    for (int d = 1; d <= state->distances.NDIST; ++d) SynthesizeShDistance(*state, d, SHSPEC, sh, listing);
   }
   const bool shOnly = state->ISS[5] != 1 && state->ISS[4] == 3;
   if (!shOnly) ComputePsvSeismograms(*state, threads, psv, listing);

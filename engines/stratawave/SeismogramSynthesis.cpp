@@ -39,6 +39,26 @@ float AmplitudeFactor(const ReflectivityState& state, float x) {
                   0.00015698587f * (0.5f * static_cast<float>(m.NRHO + 1) - e0) * m.ZSRC);
 }
 
+// The common back end: transform, damping removal, amplitude factor and the records of the
+// components asked for (the real part gives the vertical and SH trace, the imaginary part the
+// horizontal one; 0 = none).
+void TransformAndWrite(const ReflectivityState& state, int d, float t0, std::vector<Complex>& ctrace, int first,
+                       int second, std::ostream& file, std::ostream& listing) {
+  const int npts = state.signal.NPTS;
+  ctrace[npts / 2 + 1] = Complex();
+  int32_t m = 0;
+  FindPowerOfTwo(npts, m);
+  FastFourierTransform(m, ctrace.data() + 1, 1.0f);
+  RemoveDamping(state, t0, ctrace);
+  const float F = AmplitudeFactor(state, state.distances.XDIST[d]);
+  std::vector<float> trace(static_cast<size_t>(npts) + 1);
+  for (const int component : {first, second}) {
+    if (component == 0) continue;
+    for (int j = 1; j <= npts; ++j) trace[j] = F * (component == kHorizontal ? ctrace[j].imag() : ctrace[j].real());
+    WriteTraceRecord(file, listing, state, d, component, trace.data());
+  }
+}
+
 }  // namespace
 
 void SynthesizePsvDistance(const ReflectivityState& state, int d, DistanceSpectra& spectra, std::ostream& file,
@@ -72,20 +92,28 @@ void SynthesizePsvDistance(const ReflectivityState& state, int d, DistanceSpectr
         Multiply(std::conj(vertical) + Multiply(i1, std::conj(horizontal)), std::conj(b.SRCSPEC[i]));
     ctrace[i] = Multiply(vertical + Multiply(i1, horizontal), b.SRCSPEC[i]);
   }
-  ctrace[nyq + 1] = Complex();
-  int32_t m = 0;
-  FindPowerOfTwo(npts, m);
-  FastFourierTransform(m, ctrace.data() + 1, 1.0f);
-  RemoveDamping(state, t0, ctrace);
+  // ISS(4): 0 both components, vertical first; 1 the vertical only; 2 or more the horizontal only.
+  const int first = state.ISS[4] <= 1 ? kVertical : kHorizontal;
+  TransformAndWrite(state, d, t0, ctrace, first, state.ISS[4] <= 0 ? kHorizontal : 0, file, listing);
+}
 
-  const float F = AmplitudeFactor(state, x);
-  std::vector<float> trace(static_cast<size_t>(npts) + 1);
-  const auto write = [&](int component) {
-    for (int j = 1; j <= npts; ++j) trace[j] = F * (component == kVertical ? ctrace[j].real() : ctrace[j].imag());
-    WriteTraceRecord(file, listing, state, d, component, trace.data());
-  };
-  if (state.ISS[4] <= 1) write(kVertical);
-  if (state.ISS[4] != 1) write(kHorizontal);
+void SynthesizeShDistance(const ReflectivityState& state, int d, const std::vector<Complex>& SHSPEC,
+                          std::ostream& file, std::ostream& listing) {
+  const SignalParameters& s = state.signal;
+  const FrequencyBand& b = state.band;
+  const int npts = s.NPTS, nyq = npts / 2;
+  const float t0 = StartTime(state, state.distances.XDIST[d]);
+  const Complex source(b.VS0[state.layers.ISO], state.layers.VSI[state.layers.ISO]);
+  const Complex H = Divide(Complex(1.0f, 0.0f), Multiply(Complex(2.0f, 0.0f), Multiply(source, source)));
+  std::vector<Complex> ctrace(static_cast<size_t>(npts) + 1);
+  for (int i = b.NFU + 1; i < b.NFO && i <= nyq; ++i) {
+    const int j = i - b.NFU + 1;
+    const float phase = t0 * b.OMEGA[j] + PI4;
+    const Complex e(std::cos(phase), std::sin(phase));
+    ctrace[i] = Multiply(Multiply(Multiply(e, SHSPEC[static_cast<size_t>(d - 1) * b.NFREQ + j - 1]), H), b.SRCSPEC[i]);
+    ctrace[npts + 2 - i] = std::conj(ctrace[i]);
+  }
+  TransformAndWrite(state, d, t0, ctrace, kSH, 0, file, listing);
 }
 
 }  // namespace stratawave

@@ -3,6 +3,7 @@
 // of both P-SV components into one complex series, the transform, removal of the complex-
 // frequency damping and the spherical-earth amplitude factor; then the trace records.
 #include <ostream>
+#include <vector>
 
 #include "engines/stratawave/DistanceSpectra.h"
 
@@ -13,5 +14,9 @@ namespace stratawave {
 // scale and the slowness step.
 void SynthesizePsvDistance(const ReflectivityState& state, int d, DistanceSpectra& spectra, std::ostream& file,
                            std::ostream& listing);
+
+// Synthesises the SH trace of distance d from the SH spectra and writes its record.
+void SynthesizeShDistance(const ReflectivityState& state, int d, const std::vector<Complex>& SHSPEC,
+                          std::ostream& file, std::ostream& listing);
 
 }  // namespace stratawave

@@ -68,6 +68,15 @@ TEST(SeismogramPhysics, StrikeSlipRadiatesPSvInFourLobes) {
     EXPECT_LT(Largest(at0), 1e-4f * peak) << component;
     EXPECT_LT(Largest(at90), 1e-4f * peak) << component;
   }
+  // SH: two lobes turned by 45 degrees against those of P-SV.
+  const std::vector<DecodedTrace> sh = Decode(run.sh);
+  ASSERT_EQ(sh.size(), 4u);
+  for (const DecodedTrace& t : sh) EXPECT_EQ(t.component, 3);
+  const float peak = Largest(sh[0]);
+  ASSERT_GT(peak, 0.0f);
+  const float codingStep = 2.0f * peak / (4.99f * 10000.0f);
+  for (size_t j = 0; j < sh[0].samples.size(); ++j) ASSERT_NEAR(sh[0].samples[j], -sh[2].samples[j], codingStep) << j;
+  EXPECT_LT(Largest(sh[1]), 1e-4f * peak);
 }
 
 // An explosion 0.5 km deep in a layer over a layer over a half-space; `split` cuts the middle

@@ -88,6 +88,13 @@ TEST(SeismogramRun, DirectWaveOfAnExplosionInAHalfSpaceArrivesOnTime) {
     EXPECT_GT(t.maximum, 0.0f);
     if (t.component == 1) vertical.push_back(&t);
   }
+  // An explosion radiates no SH: zero traces, still readable records.
+  const std::vector<DecodedTrace> sh = Decode(run.sh);
+  ASSERT_EQ(sh.size(), 4u);
+  for (const DecodedTrace& t : sh) {
+    EXPECT_EQ(t.component, 3);
+    EXPECT_EQ(t.maximum, 0.0f);
+  }
   const float dt = 0.004f, duration = 0.1f;
   for (size_t i = 0; i < vertical.size(); ++i) {
     const DecodedTrace& t = *vertical[i];
