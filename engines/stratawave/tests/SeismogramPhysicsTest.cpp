@@ -79,6 +79,13 @@ TEST(SeismogramPhysics, StrikeSlipRadiatesPSvInFourLobes) {
   EXPECT_LT(Largest(sh[1]), 1e-4f * peak);
 }
 
+TEST(SeismogramPhysics, DoubleCoupleFilesDoNotDependOnTheThreadCount) {
+  const auto one = RunDeck(DoubleCoupleDeck(), 1), many = RunDeck(DoubleCoupleDeck(), 8);
+  ASSERT_EQ(Decode(one.sh).size(), 4u);
+  EXPECT_EQ(one.psv, many.psv);
+  EXPECT_EQ(one.sh, many.sh);
+}
+
 // An explosion 0.5 km deep in a layer over a layer over a half-space; `split` cuts the middle
 // layer into two identical halves.
 std::string LayeredDeck(bool split) {

@@ -125,8 +125,10 @@ TEST(SeismogramRun, ComponentSwitchChoosesTheRecords) {
 }
 
 TEST(SeismogramRun, ThreadCountDoesNotChangeTheFiles) {
-  for (const int multiples : {0, 1}) {
-    const std::string deck = HalfSpaceDeck({{21, multiples}});
+  // Explosive, point and line source, each without and with the multiples between source and
+  // receivers.
+  for (const auto& [source, multiples] : std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {2, 0}, {4, 1}}) {
+    const std::string deck = HalfSpaceDeck({{17, source}, {21, multiples}});
     const DeckRun one = RunDeck(deck, 1), many = RunDeck(deck, 8);
     ASSERT_FALSE(Decode(one.psv).empty());
     EXPECT_EQ(one.psv, many.psv) << multiples;
