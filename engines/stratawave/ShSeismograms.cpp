@@ -12,13 +12,21 @@ namespace {
 // The layer quantities of one band frequency and slowness.
 class ShSlowness {
  public:
-  ShSlowness(const ReflectivityState& state, Complex w, float p) : s_(state), m_(state.layers), w_(w), p_(p) {}
+  ShSlowness(const ReflectivityState& state, Complex w, float p)
+      : m_(state.layers), w_(w), p_(p), q_(m_.NLAY + 1), E_(m_.NLAY + 1), oneWay_(m_.NLAY + 1) {
+    for (int l = 1; l <= m_.NLAY; ++l) {
+      const Complex b = 1.0f / Square(Complex(m_.VS[l], m_.VSI[l]));
+      const Complex eta = VerticalEta(b);
+      q_[l] = m_.RHO[l] / b * eta;
+      E_[l] = std::exp(Complex(0.0f, -2.0f) * w_ * eta * m_.THICK[l]);
+      oneWay_[l] = std::exp(Complex(0.0f, -1.0f) * w_ * eta * m_.THICK[l]);
+    }
+  }
 
-  Complex Eta(int l) const { return VerticalEta(1.0f / Square(Complex(m_.VS[l], m_.VSI[l]))); }
-  Complex Q(int l) const { return m_.RHO[l] / (1.0f / Square(Complex(m_.VS[l], m_.VSI[l]))) * Eta(l); }
+  Complex Q(int l) const { return q_[l]; }
   // Two-way and one-way phase factors across layer l.
-  Complex E(int l) const { return std::exp(Complex(0.0f, -2.0f) * w_ * Eta(l) * m_.THICK[l]); }
-  Complex OneWay(int l) const { return std::exp(Complex(0.0f, -1.0f) * w_ * Eta(l) * m_.THICK[l]); }
+  Complex E(int l) const { return E_[l]; }
+  Complex OneWay(int l) const { return oneWay_[l]; }
   // Interface between a (start side) and b (end side), for a wave arriving in b.
   Complex r(int a, int b) const { return (Q(b) - Q(a)) / (Q(a) + Q(b)); }
   Complex t(int a, int b) const { return 2.0f * Q(b) / (Q(a) + Q(b)); }
@@ -75,10 +83,10 @@ class ShSlowness {
 
  private:
   static Complex Square(Complex z) { return z * z; }
-  const ReflectivityState& s_;
   const LayerModel& m_;
   Complex w_;
   float p_;
+  std::vector<Complex> q_, E_, oneWay_;  // per layer, 1-based
 };
 
 struct ShResponse {

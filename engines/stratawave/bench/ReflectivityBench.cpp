@@ -1,5 +1,5 @@
 // A mid-size P-SV and SH run (50 layers, 500 slownesses, 488 band frequencies, 20 distances, one
-// couple) on one thread and on all cores: both run times, the speed-up and the time per
+// double couple) on one thread and on all cores: both run times, the speed-up and the time per
 // slowness, layer and frequency; the two runs must write identical files.
 #include <benchmark/benchmark.h>
 
