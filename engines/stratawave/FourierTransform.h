@@ -10,10 +10,8 @@ namespace stratawave {
 // n is no such power.
 void FindPowerOfTwo(int32_t n, int32_t& m);
 
-// Transforms the 2^m complex samples x[1..2^m] in place with exp(sign i 2 pi n k / N), unscaled.
-// Not built yet: it leaves the samples unchanged, so that a spectrum built from a time signal
-// is not yet a spectrum. Only the Ricker and 1/omega signals, which are given as spectra, are
-// complete.
+// Transforms the 2^m complex samples x[0..2^m - 1] (entries 1..2^m of a 1-based series) in
+// place: x[k] becomes the sum over n of x[n] exp(sign i 2 pi n k / N), unscaled.
 void FastFourierTransform(int32_t m, Complex* x, float sign);
 
 }  // namespace stratawave

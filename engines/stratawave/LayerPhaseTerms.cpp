@@ -25,11 +25,15 @@ Complex PolarRoot(Complex z) {
 }
 
 Complex DispersiveSlowness(float v, float q, float disp1, float disp2, float p2) {
-  const Complex velocity = q == 0.0f ? Complex(v, 0.0f) : Complex(v * (1.0f + disp1 / q), v * disp2 / q);
+  const Complex velocity = DispersiveVelocity(v, q, disp1, disp2);
   return PolarRoot(1.0f / (velocity * velocity) - p2);
 }
 
 }  // namespace
+
+Complex DispersiveVelocity(float v, float q, float disp1, float disp2) {
+  return q == 0.0f ? Complex(v, 0.0f) : Complex(v * (1.0f + disp1 / q), v * disp2 / q);
+}
 
 void CalcLayerPhaseTerms(float d, float sigma, Complex qP, Complex qS, bool liquid, const float* omega,
                          int32_t nfreq, LayerPhaseTerms& terms) {

@@ -27,6 +27,10 @@ struct BandContext {
   const float* DISP2 = nullptr;
 };
 
+// The velocity of reference velocity v and quality factor q at a band frequency with dispersion
+// factors disp1, disp2; q = 0 keeps the real velocity v.
+Complex DispersiveVelocity(float v, float q, float disp1, float disp2);
+
 // Frequency-independent case: vertical slownesses qP and qS of the layer (qS unused for a
 // liquid).
 void CalcLayerPhaseTerms(float d, float sigma, Complex qP, Complex qS, bool liquid, const float* omega,

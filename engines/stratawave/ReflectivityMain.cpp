@@ -1,16 +1,22 @@
 #include "engines/stratawave/ReflectivityMain.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <sstream>
 
 #include "engines/stratawave/CodedSeismogramFile.h"
 #include "engines/stratawave/DeckHeader.h"
 #include "engines/stratawave/DistanceCards.h"
+#include "engines/stratawave/DistanceSpectra.h"
 #include "engines/stratawave/FileList.h"
 #include "engines/stratawave/FixedFormat.h"
 #include "engines/stratawave/FrequencyBand.h"
 #include "engines/stratawave/InputError.h"
 #include "engines/stratawave/LayerModel.h"
+#include "engines/stratawave/ParallelLoop.h"
+#include "engines/stratawave/SeismogramSynthesis.h"
+#include "engines/stratawave/ShSeismograms.h"
 #include "engines/stratawave/SlownessGrid.h"
 #include "engines/stratawave/SourceDescription.h"
 #include "platform/AtomicFileWriter.h"
@@ -52,7 +58,31 @@ void ListFrequencyLimit(int32_t nfreq, std::ostream& listing) {
   listing << FormattedLine().Slash().X(1).A("THE JOB WAS CANCELLED BECAUSE OF THE INPUT ERROR MENTIONED ABOVE").Text();
 }
 
-int Run(const std::string& folder, std::ostream& listing) {
+// Slownesses whose responses are held at once: enough to keep every core busy, few enough to
+// bound the memory.
+constexpr int kSlownessBatch = 96;
+
+// The P-SV slowness loop and the synthesis: the responses of a batch of slownesses are computed
+// in parallel, then every distance adds them in slowness order, so that the sums do not depend
+// on the number of threads.
+void ComputePsvSeismograms(ReflectivityState& state, int threads, std::ostream& psv, std::ostream& listing) {
+  const ModelContext model = MakeModelContext(state);
+  const int ndist = state.distances.NDIST, np = state.slowness.NP;
+  DistanceSpectra spectra(ndist, state.band.NFREQ);
+  std::vector<std::unique_ptr<PsvResponse>> responses(kSlownessBatch);
+  for (auto& response : responses) response = std::make_unique<PsvResponse>();
+  for (int first = 1; first <= np; first += kSlownessBatch) {
+    const int last = std::min(np, first + kSlownessBatch - 1);
+    ParallelFor(first, last, threads,
+                [&](int k) { AssemblePsvResponse(state, model, k, *responses[k - first]); });
+    ParallelFor(1, ndist, threads, [&](int d) {
+      for (int k = first; k <= last; ++k) AddSlownessIntegrand(state, k, d, *responses[k - first], spectra);
+    });
+  }
+  for (int d = 1; d <= ndist; ++d) SynthesizePsvDistance(state, d, spectra, psv, listing);
+}
+
+int Run(const std::string& folder, std::ostream& listing, int threads) {
   const FileList files = ReadFileList(folder);
   auto state = std::make_unique<ReflectivityState>();
   ReadDeck(files.deck, *state, listing);
@@ -60,6 +90,7 @@ int Run(const std::string& folder, std::ostream& listing) {
     ListFrequencyLimit(state->band.NFREQ, listing);
     return kDeckRefused;
   }
+  CheckFarFieldDistances(*state);
   std::ostringstream psv, sh;
   std::ostringstream diagnostic[3];
   WriteDeckEcho(psv, *state, 2);
@@ -77,6 +108,12 @@ int Run(const std::string& folder, std::ostream& listing) {
                    .A(" ISO(SOURCE LAYER) OR IRE(RECEIVER LAYER)")
                    .Text();
   }
+  if (state->ISS[5] != 1) {
+    const std::vector<Complex> SHSPEC = ComputeShSpectra(*state, threads);
+    for (int d = 1; d <= state->distances.NDIST; ++d) SynthesizeShDistance(*state, d, SHSPEC, sh, listing);
+  }
+  const bool shOnly = state->ISS[5] != 1 && state->ISS[4] == 3;
+  if (!shOnly) ComputePsvSeismograms(*state, threads, psv, listing);
   ReplaceFile(files.psv, psv.str());
   ReplaceFile(files.sh, sh.str());
   if (diagnostics) {
@@ -87,9 +124,9 @@ int Run(const std::string& folder, std::ostream& listing) {
 
 }  // namespace
 
-int ReflectivityMain(const std::string& folder, std::ostream& listing, std::ostream& errors) {
+int ReflectivityMain(const std::string& folder, std::ostream& listing, std::ostream& errors, int threads) {
   try {
-    return Run(folder, listing);
+    return Run(folder, listing, threads);
   } catch (const DeckRefused& refused) {
     listing << refused.what() << '\n';
     errors << "stratawave:" << refused.what() << '\n';

@@ -2,6 +2,7 @@
 // works on "REFLECT.DAT" in its working directory; the listing goes to the console.
 #include <iostream>
 
+#include "engines/stratawave/ParallelLoop.h"
 #include "engines/stratawave/ReflectivityMain.h"
 
-int main() { return stratawave::ReflectivityMain(".", std::cout, std::cerr); }
+int main() { return stratawave::ReflectivityMain(".", std::cout, std::cerr, stratawave::AllCores()); }

@@ -5,8 +5,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engines/stratawave/CardReader.h"
+#include "engines/stratawave/FixedFormat.h"
 #include "platform/testing/TempFolder.h"
 
 namespace stratawave::testsupport {
@@ -33,6 +36,18 @@ inline std::string Card(std::initializer_list<std::string> fields, size_t width 
 inline std::string At(std::string text, size_t column, const std::string& field) {
   text.resize(column - 1, ' ');
   return text + field;
+}
+
+// The switch card with ISS(index) = value for the pairs given, 0 elsewhere.
+inline std::string SwitchCard(const std::vector<std::pair<int, int>>& values) {
+  int ISS[26] = {};
+  for (const auto& [index, value] : values) ISS[index] = value;
+  std::string card;
+  for (int i = 1; i <= 25; ++i) {
+    card += FormatInteger(ISS[i], 2);
+    if (i % 5 == 0 && i < 25) card += "  ";
+  }
+  return card;
 }
 
 }  // namespace stratawave::testsupport

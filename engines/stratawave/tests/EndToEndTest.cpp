@@ -17,6 +17,7 @@ namespace {
 
 using platform::testsupport::TempFolder;
 using testsupport::Card;
+using testsupport::SwitchCard;
 
 struct ProgramRun {
   int exitCode = -1;
@@ -43,17 +44,6 @@ void WriteFileList(const TempFolder& folder, const std::string& deck) {
   std::filesystem::create_directory(folder / "ASCII");
   folder.Write("MODEL/MODEL___.RMR", deck);
   folder.Write("REFLECT.DAT", "MODEL\\MODEL___.RMR\r\nASCII\\MODEL___.PSV\r\nASCII/MODEL___.SH\r\n");
-}
-
-std::string SwitchCard(std::initializer_list<std::pair<int, int>> values) {
-  int ISS[26] = {};
-  for (const auto& [index, value] : values) ISS[index] = value;
-  std::string card;
-  for (int i = 1; i <= 25; ++i) {
-    card += FormatInteger(ISS[i], 2);
-    if (i % 5 == 0 && i < 25) card += "  ";
-  }
-  return card;
 }
 
 // The deck as the CMP velocity analysis writes it: velocity-depth points, generated distances.
@@ -94,8 +84,9 @@ TEST(EndToEnd, DeckOfTheCmpWindowGivesTheListingAndBothFileHeaders) {
       "     0.250     0.500     0.750     1.000     1.250     1.500     1.750\n"
       "     2.000\n"
       " 9999.0000    0.0000  0.001000  0.000000  0.000000     V-R - IN TIME - INC\n";
-  EXPECT_EQ(folder.Read("ASCII/MODEL___.PSV"), header + "    4    1    1    0     NLAY, MDECK,  ISO,  ISS(4)\n" + body);
-  EXPECT_EQ(folder.Read("ASCII/MODEL___.SH"), header + "    4    1    1    3     NLAY, MDECK,  ISO,  ISS(4)\n" + body);
+  // The traces follow the headers.
+  EXPECT_EQ(folder.Read("ASCII/MODEL___.PSV").rfind(header + "    4    1    1    0     NLAY, MDECK,  ISO,  ISS(4)\n" + body, 0), 0u);
+  EXPECT_EQ(folder.Read("ASCII/MODEL___.SH").rfind(header + "    4    1    1    3     NLAY, MDECK,  ISO,  ISS(4)\n" + body, 0), 0u);
   EXPECT_FALSE(std::filesystem::exists(folder / "REFLECT21.DAT"));
 
   const std::string& listing = run.listing;
@@ -173,8 +164,8 @@ TEST(EndToEnd, HandWrittenDeckWithLayerCardsDoubleCoupleAndDigitizedSignal) {
     ASSERT_EQ(run.exitCode, 0) << run.errors << run.listing;
     const std::string title = "          SHORT TITLE                               \n";
     const std::string codes = "    3    " + c.mdeck + "    2";
-    EXPECT_EQ(folder.Read("ASCII/MODEL___.PSV"), title + codes + "    1     NLAY, MDECK,  ISO,  ISS(4)\n" + c.layers + tail);
-    EXPECT_EQ(folder.Read("ASCII/MODEL___.SH"), title + codes + "    3     NLAY, MDECK,  ISO,  ISS(4)\n" + c.layers + tail);
+    EXPECT_EQ(folder.Read("ASCII/MODEL___.PSV").rfind(title + codes + "    1     NLAY, MDECK,  ISO,  ISS(4)\n" + c.layers + tail, 0), 0u);
+    EXPECT_EQ(folder.Read("ASCII/MODEL___.SH").rfind(title + codes + "    3     NLAY, MDECK,  ISO,  ISS(4)\n" + c.layers + tail, 0), 0u);
     // Diagnostic copies with their own component codes.
     EXPECT_NE(folder.Read("REFLECT21.DAT").find(codes + "    1     NLAY"), std::string::npos);
     EXPECT_NE(folder.Read("REFLECT22.DAT").find(codes + "    2     NLAY"), std::string::npos);

@@ -150,6 +150,24 @@ TEST(FrequencyBand, OneOverOmegaSpectrumIsCutTaperedAndScaledByTheSource) {
   }
 }
 
+// A spike at the first sample has the flat spectrum 1/NPTS, cut and tapered at the band edges.
+TEST(FrequencyBand, SpikeSpectrumIsFlatBetweenTheTapers) {
+  Switches ISS{};
+  ISS[18] = 4;
+  ISS[11] = 1;
+  const Band b = BuildBand(ISS, Card({"5.0", "10.0", "20.0", "25.0"}), Card({"0.01", "64", "0", "0", "0.1"}));
+  ASSERT_EQ(b.band.NFU2, 7);
+  ASSERT_EQ(b.band.NFO2, 13);
+  for (int i = 1; i <= 32; ++i) {
+    double taper = 1.0;
+    if (i <= 4 || i >= 17) taper = 0.0;
+    if (i > 4 && i < 7) taper = 0.5 - 0.5 * std::cos(M_PI / 3.0 * (i - 4));
+    if (i > 13 && i < 17) taper = 0.5 + 0.5 * std::cos(M_PI / 4.0 * (i - 13));
+    EXPECT_NEAR(b.band.SRCSPEC[i].real(), taper / 64.0, 1e-7) << i;
+    EXPECT_NEAR(b.band.SRCSPEC[i].imag(), 0.0, 1e-7) << i;
+  }
+}
+
 TEST(FrequencyBand, RickerVelocitySpectrumOfADoubleCouple) {
   Switches ISS{};
   ISS[18] = 6;
