@@ -112,6 +112,19 @@ TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
   EXPECT_TRUE(prompter_.Messages().empty());
 }
 
+TEST_F(PickFileTest, MoreEntriesThanASetHoldsAreReportedAndDropped) {
+  // 2^20 + 1 entries of 44 bytes; the last one must not replace entry 2^20.
+  std::string entries(44 * (static_cast<size_t>(MaxPicksPerSet) + 1), '\0');
+  PutAt(entries, 44 * static_cast<size_t>(MaxPicksPerSet - 1) + 32, int32_t{1});
+  PutAt(entries, 44 * static_cast<size_t>(MaxPicksPerSet) + 32, int32_t{2});
+  std::string file = WritePickFile("MANY.PCK", MaxPicksPerSet + 1, entries);
+  LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
+  EXPECT_EQ(count_, MaxPicksPerSet);
+  EXPECT_EQ(picks_.LineGraphValues[MaxPicksPerSet - 1].TraceNumber, 1);
+  EXPECT_EQ(prompter_.Messages(),
+            (std::vector<ShownMessage>{{MessageKind::Error, "too many picks in file " + file}}));
+}
+
 TEST_F(PickFileTest, HeaderOnlyLeavesTheEntries) {
   std::string file = WritePickFile("A.PCK", 1, CurrentEntry(0, 0, 0, 1));
   count_ = 5;
