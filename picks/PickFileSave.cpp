@@ -58,7 +58,7 @@ void WritePickFile(int32_t count, TotalLineGraphRecord& picks, bool& failed, std
       shell::Globals.ProjectDir + (inProjectFolder ? "/" : "/LINEDATA/") + fileName + ".PCK";
   if (!shortFormat) PickSets.LastPickFileName = fullName;
 
-  const int32_t entries = std::clamp(count, 0, static_cast<int32_t>(picks.LineGraphValues.size()));
+  const int32_t entries = ValidPickCount(count, picks);
   picks.LineGraphHeader.NoOfPoints = entries;
   const EntryLayout layout =
       shortFormat ? EntryLayout::Short : (PickSets.PickSaveOldFormat ? EntryLayout::Old : EntryLayout::Current);

@@ -14,4 +14,32 @@ void ExtractPicksForComponent(TotalLineGraphRecord& source, TotalLineGraphRecord
 // All 84 bytes of entry i (1-based) to zero; nothing when the entry does not exist.
 void ClearPickValue(TotalLineGraphRecord& picks, int32_t i);
 
+// Shell sort by TraceNumber (whole entries exchanged, not stable); with force 0 nothing while
+// PickSets.DifferencePick is set.
+void SortPicksByTraceNumber(int32_t force, int32_t& count, TotalLineGraphRecord& picks);
+// The same sort by Distance; mode is not read.
+void SortPicksByDistance(int32_t mode, int32_t& count, TotalLineGraphRecord& picks);
+// Groups the picks by ascending Code, each group sorted as SortPicksByTraceNumber(force).
+void SortPicksByCodeAndTrace(int32_t force, int32_t& count, TotalLineGraphRecord& picks);
+
+// Deletes repeated picks of one trace (times within `tolerance` with useTolerance). With the
+// global PickUseCode only picks of actCode are compared, each against every earlier kept one;
+// without it neighbours are compared, so the set is sorted by trace number first. useCode is
+// not read.
+void RemoveDoublePicks(int32_t& count, TotalLineGraphRecord& picks, bool useTolerance, float tolerance, bool useCode,
+                       int32_t actCode);
+// Keeps only neighbouring pairs of picks of one trace, each pair with the earlier time first.
+void RemoveNonDoublePicks(int32_t& count, TotalLineGraphRecord& picks);
+// Deletes picks whose time exceeds 100 times the median time of the first 65500; with force 0
+// nothing while PickSets.DifferencePick is set.
+void RemoveOutlierPickTimes(int32_t force, int32_t& count, TotalLineGraphRecord& picks);
+// With the global PickUseCode, every pick of oldCode gets newCode; useCode is not read.
+void ReplacePickCode(int32_t& count, TotalLineGraphRecord& picks, bool useCode, int32_t oldCode, int32_t newCode);
+
+// Mirrors the picks along the profile shown (header globals ProfileStart, ProfileEnd,
+// NumberOfTraces): Distance := ProfileStart + ProfileEnd - Distance, trace n := traces - n + 1.
+void XFlipPicks(int32_t& count, TotalLineGraphRecord& picks);
+// Swaps the source and receiver coordinates of every pick.
+void ExchangeSourceAndReceiver(int32_t& count, TotalLineGraphRecord& picks);
+
 }  // namespace picks

@@ -21,6 +21,11 @@ struct PickSetGlobals {
   // Scratch sets: of the save dialog and the exports, and of the code sort and the 3D picks.
   TotalLineGraphRecord TempLineGraph;
   TotalLineGraphRecord WorkLineGraph;
+  // The pick code and velocity of the window that picks, and its "difference pick" mode, in
+  // which picks come in pairs of one trace in picking order.
+  int32_t ActPickCode = 0;
+  float ActPickVelocity = 0;
+  bool DifferencePick = false;
   // Full name of the pick file written last by SavePickFile.
   std::string LastPickFileName;
   // The save-picks dialog's "old format (up to ver. 7.5)" box, while that dialog exists.

@@ -13,10 +13,6 @@ namespace {
 
 bool UsesTraceHeaderDistances() { return !PickSets.TraceHeaderDistanceTable.empty(); }
 
-int32_t ValidCount(int32_t count, const TotalLineGraphRecord& picks) {
-  return std::clamp(count, 0, static_cast<int32_t>(picks.LineGraphValues.size()));
-}
-
 // The trace number that `distance` has on an equidistant profile; none when it is no int32.
 std::optional<int32_t> EquidistantTraceNumber(double distance) {
   const double trace =
@@ -30,7 +26,7 @@ std::optional<int32_t> EquidistantTraceNumber(double distance) {
 bool PickTraceNumbersMatch(int32_t& count, TotalLineGraphRecord& picks) {
   if (UsesTraceHeaderDistances()) return true;
   const bool equidistant = shell::FileHeader.TraceIncrement > 0;
-  for (int32_t i = 0; i < ValidCount(count, picks); ++i) {
+  for (int32_t i = 0; i < ValidPickCount(count, picks); ++i) {
     const LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i)];
     const std::optional<int32_t> expected = equidistant ? EquidistantTraceNumber(pick.Distance) : 0;
     if (!expected || *expected != pick.TraceNumber) return false;
@@ -41,7 +37,7 @@ bool PickTraceNumbersMatch(int32_t& count, TotalLineGraphRecord& picks) {
 void RecalcPickTraceNumbers(int32_t& count, TotalLineGraphRecord& picks) {
   const bool headerDistances = UsesTraceHeaderDistances();
   if (!headerDistances && shell::FileHeader.TraceIncrement <= 0) return;
-  for (int32_t i = 0; i < ValidCount(count, picks); ++i) {
+  for (int32_t i = 0; i < ValidPickCount(count, picks); ++i) {
     LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i)];
     if (headerDistances) {
       int32_t trace = 1;
@@ -60,7 +56,7 @@ void RecalcPickDistances(int32_t& count, TotalLineGraphRecord& picks) {
     RecalcPickTraceNumbers(count, picks);
     return;
   }
-  for (int32_t i = 0; i < ValidCount(count, picks); ++i) {
+  for (int32_t i = 0; i < ValidPickCount(count, picks); ++i) {
     LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i)];
     pick.Distance = shell::FileHeader.ProfileStart +
                     (static_cast<double>(pick.TraceNumber) - 1) * shell::FileHeader.TraceIncrement;
