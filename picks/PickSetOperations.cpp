@@ -184,4 +184,56 @@ void ExchangeSourceAndReceiver(int32_t& count, TotalLineGraphRecord& picks) {
   }
 }
 
+void GetPickRanges(int32_t& count, TotalLineGraphRecord& picks, float& minDistance, float& maxDistance, float& minTime,
+                   float& maxTime, float& minAmplitude, float& maxAmplitude, float& firstSourceX) {
+  const int32_t n = ValidPickCount(count, picks);
+  if (n < 1) return;
+  const LineGraphValueRecord& first = picks.LineGraphValues[0];
+  minDistance = maxDistance = static_cast<float>(first.Distance);
+  minTime = maxTime = static_cast<float>(first.Time);
+  minAmplitude = maxAmplitude = first.Amplitude;
+  firstSourceX = static_cast<float>(first.SourceX);
+  for (int32_t i = 1; i < n; ++i) {
+    const LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i)];
+    const float distance = static_cast<float>(pick.Distance);
+    const float time = static_cast<float>(pick.Time);
+    const float amplitude = pick.Amplitude;
+    minDistance = std::min(minDistance, distance);
+    maxDistance = std::max(maxDistance, distance);
+    minTime = std::min(minTime, time);
+    maxTime = std::max(maxTime, time);
+    minAmplitude = std::min(minAmplitude, amplitude);
+    maxAmplitude = std::max(maxAmplitude, amplitude);
+  }
+}
+
+void GetMaxPickCode(int32_t& maxCode) {
+  const int32_t n = ValidPickCount(PickSets.ActLineGraphPointCount, PickSets.ActLineGraph);
+  maxCode = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t code = PickSets.ActLineGraph.LineGraphValues[static_cast<size_t>(i)].Code;
+    maxCode = i == 0 ? code : std::max(maxCode, code);
+  }
+}
+
+bool IsTraceNumberPicked(int32_t& trace, int32_t& count, TotalLineGraphRecord& picks) {
+  const auto end = picks.LineGraphValues.begin() + ValidPickCount(count, picks);
+  return std::any_of(picks.LineGraphValues.begin(), end,
+                     [trace](const LineGraphValueRecord& pick) { return pick.TraceNumber == trace; });
+}
+
+bool FindLastPickOfTrace(int32_t& count, TotalLineGraphRecord& picks, double /*time*/, int32_t trace, float& pickTime,
+                         int32_t& index, bool useCode) {
+  for (int32_t i = ValidPickCount(count, picks); i >= 1; --i) {
+    const LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i - 1)];
+    if (pick.TraceNumber == trace && (!useCode || pick.Code == PickSets.ActPickCode)) {
+      index = i;
+      pickTime = static_cast<float>(pick.Time);
+      return true;
+    }
+  }
+  index = 1;
+  return false;
+}
+
 }  // namespace picks

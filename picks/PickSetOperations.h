@@ -42,4 +42,17 @@ void XFlipPicks(int32_t& count, TotalLineGraphRecord& picks);
 // Swaps the source and receiver coordinates of every pick.
 void ExchangeSourceAndReceiver(int32_t& count, TotalLineGraphRecord& picks);
 
+// Smallest and largest distance, time and amplitude of picks 1..count (as singles) and the
+// SourceX of pick 1; with count < 1 the outputs are left as they are.
+void GetPickRanges(int32_t& count, TotalLineGraphRecord& picks, float& minDistance, float& maxDistance, float& minTime,
+                   float& maxTime, float& minAmplitude, float& maxAmplitude, float& firstSourceX);
+// The largest Code of PickSets.ActLineGraph; 0 for an empty set.
+void GetMaxPickCode(int32_t& maxCode);
+// True when some pick of 1..count is on `trace`.
+bool IsTraceNumberPicked(int32_t& trace, int32_t& count, TotalLineGraphRecord& picks);
+// The last pick of `trace` (with useCode also of code PickSets.ActPickCode): index and its time
+// as a single, and true; index := 1 and false when there is none. time is not read.
+bool FindLastPickOfTrace(int32_t& count, TotalLineGraphRecord& picks, double time, int32_t trace, float& pickTime,
+                         int32_t& index, bool useCode);
+
 }  // namespace picks

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "picks/PickFile.h"
-#include "platform/ScriptedPrompter.h"
-#include "platform/testing/TempFolder.h"
+#include "picks/tests/PickFileFixture.h"
 
 namespace picks {
 namespace {
@@ -15,12 +14,7 @@ namespace {
 using platform::MessageKind;
 using platform::ShownMessage;
 
-template <class T>
-void PutAt(std::string& bytes, size_t at, T value) {
-  std::memcpy(bytes.data() + at, &value, sizeof value);
-}
-
-class OldPickFilesTest : public ::testing::Test {
+class OldPickFilesTest : public testsupport::PickFileFixture {
  protected:
   // One 64137-byte block: NoOfPoints, 16-bit layer, code and colour, velocity, and the entries
   // (distance, time, velocity, trace as Word, code as SmallInt) at 137 + 16k.
@@ -45,13 +39,6 @@ class OldPickFilesTest : public ::testing::Test {
   void Load(std::string file, bool resetCount = true) {
     LoadPickFile(count_, picks_, failed_, file, resetCount, false, false, 0, false);
   }
-
-  platform::testsupport::TempFolder folder_;
-  platform::ScriptedPrompter prompter_;
-  platform::ScopedPrompter scopedPrompter_{prompter_};
-  TotalLineGraphRecord picks_;
-  int32_t count_ = 0;
-  bool failed_ = false;
 };
 
 TEST_F(OldPickFilesTest, BlocksTakeNoOfPointsEntriesWithAmplitudesFromTheCompanion) {

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScriptedPrompter.h"
-#include "platform/testing/TempFolder.h"
+#include "picks/tests/PickFileFixture.h"
 
 namespace picks {
 namespace {
@@ -17,7 +16,7 @@ namespace {
 using platform::MessageKind;
 using platform::ShownMessage;
 
-class PickFileTest : public ::testing::Test {
+class PickFileTest : public testsupport::PickFileFixture {
  protected:
   // A pick file of the header and `entries` raw entry bytes. The 145 header bytes are laid out
   // by hand: the data file name as a length byte and its characters at 83, NoOfPoints at 105,
@@ -35,10 +34,6 @@ class PickFileTest : public ::testing::Test {
   static void Put(std::string& bytes, T value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
   }
-  template <class T>
-  static void PutAt(std::string& bytes, size_t at, T value) {
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-  }
   // An entry of the current 84-byte layout: eight doubles (source x, y, z, receiver x, y, z,
   // distance, time), then amplitude and velocity as singles and three integers.
   static std::string CurrentEntry(double receiverZ, double distance, double time, int32_t trace) {
@@ -55,13 +50,6 @@ class PickFileTest : public ::testing::Test {
     Put(bytes, int32_t{3});
     Put(bytes, int32_t{0});
   }
-
-  platform::testsupport::TempFolder folder_;
-  platform::ScriptedPrompter prompter_;
-  platform::ScopedPrompter scopedPrompter_{prompter_};
-  TotalLineGraphRecord picks_;
-  int32_t count_ = 0;
-  bool failed_ = false;
 };
 
 TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {

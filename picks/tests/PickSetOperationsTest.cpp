@@ -141,5 +141,48 @@ TEST_F(PickSetOperationsTest, RecodesFlipsAndExchanges) {
   EXPECT_EQ(picks_.LineGraphValues[1].SourceX, 0);
 }
 
+TEST_F(PickSetOperationsTest, RangesAndLookups) {
+  float ranges[7] = {-1, -1, -1, -1, -1, -1, -1};
+  auto getRanges = [&] {
+    GetPickRanges(count_, picks_, ranges[0], ranges[1], ranges[2], ranges[3], ranges[4], ranges[5], ranges[6]);
+  };
+  Set({});
+  getRanges();
+  EXPECT_EQ(ranges[0], -1);  // empty set: outputs untouched
+  Set({{4, 7, 1}, {2, 3, 5}, {4, 9, 3}, {6, 8, 5}});
+  picks_.LineGraphValues[0].SourceX = 42;
+  picks_.LineGraphValues[2].Amplitude = -2;
+  getRanges();
+  EXPECT_EQ(std::vector<float>(ranges, ranges + 7), (std::vector<float>{1, 3, 3, 9, -2, 0, 42}));
+
+  int32_t trace = 6;
+  EXPECT_TRUE(IsTraceNumberPicked(trace, count_, picks_));
+  trace = 5;
+  EXPECT_FALSE(IsTraceNumberPicked(trace, count_, picks_));
+
+  float time = -1;
+  int32_t index = 0;
+  EXPECT_TRUE(FindLastPickOfTrace(count_, picks_, 0, 4, time, index, false));
+  EXPECT_EQ(index, 3);
+  EXPECT_EQ(time, 9);
+  PickSets.ActPickCode = 1;
+  EXPECT_TRUE(FindLastPickOfTrace(count_, picks_, 0, 4, time, index, true));
+  EXPECT_EQ(index, 1);
+  EXPECT_FALSE(FindLastPickOfTrace(count_, picks_, 0, 2, time, index, true));
+  EXPECT_EQ(index, 1);
+  EXPECT_EQ(time, 7);
+
+  int32_t maxCode = 99;
+  GetMaxPickCode(maxCode);
+  EXPECT_EQ(maxCode, 0);
+  PickSets.ActLineGraph = picks_;
+  PickSets.ActLineGraphPointCount = 1;  // the larger codes lie beyond the count
+  GetMaxPickCode(maxCode);
+  EXPECT_EQ(maxCode, 1);
+  PickSets.ActLineGraphPointCount = 4;
+  GetMaxPickCode(maxCode);
+  EXPECT_EQ(maxCode, 5);
+}
+
 }  // namespace
 }  // namespace picks
