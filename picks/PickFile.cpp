@@ -2,16 +2,17 @@
 
 #include <cstring>
 
+#include "picks/OldPickFiles.h"
+#include "picks/PickState.h"
+#include "picks/PickTraceCheck.h"
 #include "platform/BinaryFile.h"
 #include "platform/Prompter.h"
+#include "shell/project/FileNameRoutines.h"
 
 namespace picks {
 namespace {
 
 constexpr int64_t kHeaderSize = sizeof(LineGraphHeaderRecord);
-// File sizes that mark the old block and travel-time layouts.
-constexpr int64_t kBlockLayoutSize = 64137;
-constexpr int64_t kTravelTimeRecordSize = 28;
 
 // Entry size of a record file from the bytes behind its header and its NoOfPoints.
 int64_t EntrySize(int64_t entryBytes, int64_t points) {
@@ -66,18 +67,30 @@ LineGraphValueRecord WidenEntry(const uint8_t* bytes, int64_t size) {
 }  // namespace
 
 void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string& fileName, bool resetCount,
-                  bool /*showName*/, bool headerOnly, int32_t format, bool /*checkTraces*/) {
+                  bool showName, bool headerOnly, int32_t format, bool checkTraces) {
   failed = false;
   if (fileName.empty()) {
     failed = true;
     return;
   }
+  std::string name = shell::ExtractFileNameUpper(fileName);
+  shell::RemoveFileExtension(name);
+  if (!name.empty() && showName && PickSets.ShowPickFileName) PickSets.ShowPickFileName(name);
   platform::BinaryFile file;
   const bool opened = format < 2 || format > 8 ? file.Open(fileName, platform::OpenMode::ReadOnly) : false;
   const int64_t size = opened ? file.Size() : -1;
+  if (opened && size % OldPickBlockSize == 0) {
+    file.Close();
+    LoadOldBlockPickFile(count, picks, failed, fileName, resetCount);
+    return;
+  }
+  if (opened && size % OldTravelTimeRecordSize == 0) {
+    file.Close();
+    LoadOldTravelTimeFile(count, picks, failed, fileName, resetCount);
+    return;
+  }
   LineGraphHeaderRecord header;
-  if (!opened || size < kHeaderSize || size % kBlockLayoutSize == 0 || size % kTravelTimeRecordSize == 0 ||
-      !file.Read(&header, sizeof header)) {
+  if (!opened || size < kHeaderSize || !file.Read(&header, sizeof header)) {
     platform::ShowError("error during opening pick file " + fileName);
     failed = true;
     return;
@@ -88,12 +101,19 @@ void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std
   const int64_t entrySize = EntrySize(size - kHeaderSize, header.NoOfPoints);
   uint8_t bytes[sizeof(LineGraphValueRecord)];
   while (file.Read(bytes, static_cast<size_t>(entrySize))) {
-    if (count < MaxPicksPerSet) ++count;
+    if (count >= MaxPicksPerSet) {
+      platform::ShowError("too many picks in file " + fileName);
+      break;
+    }
+    ++count;
     const auto entries = static_cast<size_t>(count);
     if (picks.LineGraphValues.size() < entries) picks.LineGraphValues.resize(entries);
     picks.LineGraphValues[entries - 1] = WidenEntry(bytes, entrySize);
   }
   file.Close();
+  if (checkTraces && !PickTraceNumbersMatch(count, picks) && PickSets.AskPickTraceRepair) {
+    PickSets.AskPickTraceRepair(count, picks);
+  }
 }
 
 }  // namespace picks

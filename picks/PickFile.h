@@ -1,5 +1,5 @@
 #pragma once
-// Reading pick files (.PCK) into a pick set.
+// Reading pick files (.PCK, also .TRV) into a pick set and writing a set as a pick file.
 #include <cstdint>
 #include <string>
 
@@ -7,18 +7,32 @@
 
 namespace picks {
 
-// Reads the pick file `fileName`: its 145-byte header into picks.LineGraphHeader and, unless
-// headerOnly, its entries appended after the first `count` entries (count := 0 first with
-// resetCount). The entry layout follows from the file size and the header's NoOfPoints: 44, 52,
-// 80 or 84 bytes per entry (52 when none fits); shorter layouts are widened, fields they lack
-// are 0. At most MaxPicksPerSet entries are kept; further entries overwrite the last one.
-// `failed` is set, with the message "error during opening pick file " + fileName, when the file
-// cannot be opened or holds no whole header; an empty name fails without a message.
-//
-// Only the record layouts with a 145-byte header are read so far: the old block and
-// travel-time layouts and the text formats (format 2..8) fail like an unreadable file, and
-// showName and checkTraces have no effect yet.
+// Reads the pick file `fileName` into `picks`: the record layouts (145-byte header, then 44-,
+// 52-, 80- or 84-byte entries as the file size and the header's NoOfPoints say, 52 when none
+// fits), the old block layout (size a multiple of 64137, with its .AMP companion) and the old
+// travel-time layout (size a multiple of 28). The entries are appended after the first `count`
+// (count := 0 first with resetCount); headerOnly reads only the header of a record file. At
+// most MaxPicksPerSet entries are taken; more give "too many picks in file " + fileName.
+// `failed` is set, with "error during opening pick file " + fileName, when the file cannot be
+// opened or holds no whole header; an empty name fails without a message. showName shows the
+// file's upper-case name without extension through PickSets.ShowPickFileName; checkTraces
+// (record layouts) asks PickSets.AskPickTraceRepair when the trace numbers do not fit the
+// active profile. The text formats (format 2..8) are not read yet and fail like an unreadable
+// file.
 void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string& fileName, bool resetCount,
                   bool showName, bool headerOnly, int32_t format, bool checkTraces);
+
+
+// Writes entries 1..count of `picks` as the pick file <ProjectDir>/LINEDATA/<fileName without
+// extension>.PCK (the project folder itself in crosshole mode without project tree), with
+// 84-byte entries, or 80-byte entries while PickSets.PickSaveOldFormat is set; NoOfPoints :=
+// count. LastPickFileName := the full name. `failed` stays set, with "file name not specified"
+// for an empty name and "error during opening pick file " / "error during writing pick file "
+// + the full name when the file cannot be created or written; an existing file is then kept.
+void SavePickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string fileName);
+
+// As SavePickFile with 52-byte entries (coordinates, distance and time as singles), always in
+// LINEDATA and without changing LastPickFileName.
+void SavePickFileShortFormat(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string fileName);
 
 }  // namespace picks

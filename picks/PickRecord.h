@@ -2,6 +2,7 @@
 // Pick sets: the picks of one data file as a header and a growable array of entries, the layout
 // of the pick file (.PCK). The number of valid entries travels beside the set as a separate count,
 // which, not the header's NoOfPoints, says how many entries are valid.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -61,5 +62,10 @@ struct TotalLineGraphRecord {
   LineGraphHeaderRecord LineGraphHeader;
   std::vector<LineGraphValueRecord> LineGraphValues;
 };
+
+// The entries of `picks` that `count` makes valid: count limited to 0..the array's size.
+inline int32_t ValidPickCount(int32_t count, const TotalLineGraphRecord& picks) {
+  return std::clamp(count, 0, static_cast<int32_t>(picks.LineGraphValues.size()));
+}
 
 }  // namespace picks

@@ -2,6 +2,9 @@
 // The shared state of the pick tools: the pick set being edited and what they keep between
 // runs through the settings file. ResetPickState gives them their start-up values back.
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "picks/PickRecord.h"
 #include "platform/SharedStateRegistry.h"
@@ -12,6 +15,29 @@ struct PickSetGlobals {
   // The pick set being edited in the 2D data analysis window and its count.
   TotalLineGraphRecord ActLineGraph;
   int32_t ActLineGraphPointCount = 0;
+  // The secondary picks of the 2D data analysis window and their count.
+  TotalLineGraphRecord SecLineGraph;
+  int32_t SecLineGraphPointCount = 0;
+  // Scratch sets: of the save dialog and the exports, and of the code sort and the 3D picks.
+  TotalLineGraphRecord TempLineGraph;
+  TotalLineGraphRecord WorkLineGraph;
+  // The pick code and velocity of the window that picks, and its "difference pick" mode, in
+  // which picks come in pairs of one trace in picking order.
+  int32_t ActPickCode = 0;
+  float ActPickVelocity = 0;
+  bool DifferencePick = false;
+  // Full name of the pick file written last by SavePickFile.
+  std::string LastPickFileName;
+  // The save-picks dialog's "old format (up to ver. 7.5)" box, while that dialog exists.
+  bool PickSaveOldFormat = false;
+  // Shows a loaded pick file's name in the save-picks dialog while that dialog exists.
+  std::function<void(const std::string& name)> ShowPickFileName;
+  // The trace header distances of the active profile (entry i for trace i, entry 0 unused)
+  // while the display takes distances from the trace headers; empty otherwise.
+  std::vector<float> TraceHeaderDistanceTable;
+  // Asks how to repair a loaded set whose trace numbers do not fit the active profile, and
+  // runs the chosen repair on it; installed by the windows.
+  std::function<void(int32_t& count, TotalLineGraphRecord& picks)> AskPickTraceRepair;
 };
 
 // The pick set being edited in the 2D data analysis window, with its count.

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScriptedPrompter.h"
-#include "platform/testing/TempFolder.h"
+#include "picks/tests/PickFileFixture.h"
 
 namespace picks {
 namespace {
@@ -17,7 +16,7 @@ namespace {
 using platform::MessageKind;
 using platform::ShownMessage;
 
-class PickFileTest : public ::testing::Test {
+class PickFileTest : public testsupport::PickFileFixture {
  protected:
   // A pick file of the header and `entries` raw entry bytes. The 145 header bytes are laid out
   // by hand: the data file name as a length byte and its characters at 83, NoOfPoints at 105,
@@ -35,10 +34,6 @@ class PickFileTest : public ::testing::Test {
   static void Put(std::string& bytes, T value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
   }
-  template <class T>
-  static void PutAt(std::string& bytes, size_t at, T value) {
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-  }
   // An entry of the current 84-byte layout: eight doubles (source x, y, z, receiver x, y, z,
   // distance, time), then amplitude and velocity as singles and three integers.
   static std::string CurrentEntry(double receiverZ, double distance, double time, int32_t trace) {
@@ -55,13 +50,6 @@ class PickFileTest : public ::testing::Test {
     Put(bytes, int32_t{3});
     Put(bytes, int32_t{0});
   }
-
-  platform::testsupport::TempFolder folder_;
-  platform::ScriptedPrompter prompter_;
-  platform::ScopedPrompter scopedPrompter_{prompter_};
-  TotalLineGraphRecord picks_;
-  int32_t count_ = 0;
-  bool failed_ = false;
 };
 
 TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
@@ -110,6 +98,19 @@ TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
   EXPECT_EQ(picks_.LineGraphValues[0].Time, 8.5);
   EXPECT_EQ(picks_.LineGraphValues[0].TraceNumber, 11);
   EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(PickFileTest, MoreEntriesThanASetHoldsAreReportedAndDropped) {
+  // 2^20 + 1 entries of 44 bytes; the last one must not replace entry 2^20.
+  std::string entries(44 * (static_cast<size_t>(MaxPicksPerSet) + 1), '\0');
+  PutAt(entries, 44 * static_cast<size_t>(MaxPicksPerSet - 1) + 32, int32_t{1});
+  PutAt(entries, 44 * static_cast<size_t>(MaxPicksPerSet) + 32, int32_t{2});
+  std::string file = WritePickFile("MANY.PCK", MaxPicksPerSet + 1, entries);
+  LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
+  EXPECT_EQ(count_, MaxPicksPerSet);
+  EXPECT_EQ(picks_.LineGraphValues[MaxPicksPerSet - 1].TraceNumber, 1);
+  EXPECT_EQ(prompter_.Messages(),
+            (std::vector<ShownMessage>{{MessageKind::Error, "too many picks in file " + file}}));
 }
 
 TEST_F(PickFileTest, HeaderOnlyLeavesTheEntries) {

@@ -21,6 +21,7 @@
 #include "processing/forms/YGainManual.h"
 #include "shell/InstanceSlots.h"
 #include "shell/forms/GlobalSettingsForm.h"
+#include "shell/forms/PickTraceQuery.h"
 #include "shell/forms/ProcessingStatus.h"
 #include "shell/forms/SonvexWin.h"
 #include "threed/forms/FixedArray3D_Form.h"
@@ -64,6 +65,7 @@ bool StartProgram(platform::Application& application) {
   AddStartupForms(application);
   application.CreateForms();
   platform::SetProgress(ProcessingStatus);  // long loops report in the progress window
+  InstallPickTraceQuery();
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;

@@ -1,0 +1,93 @@
+// Writing a pick set as a pick file in the 84-, 80- or 52-byte entry layout.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "picks/PickFile.h"
+#include "picks/PickState.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/Prompter.h"
+#include "shell/project/FileNameRoutines.h"
+#include "shell/state/ShellState.h"
+
+namespace picks {
+namespace {
+
+enum class EntryLayout { Current, Old, Short };
+
+template <class T>
+void Append(std::vector<uint8_t>& bytes, T value) {
+  const auto* raw = reinterpret_cast<const uint8_t*>(&value);
+  bytes.insert(bytes.end(), raw, raw + sizeof value);
+}
+
+// Entry `pick` in `layout` behind `bytes`.
+void AppendEntry(std::vector<uint8_t>& bytes, const LineGraphValueRecord& pick, EntryLayout layout) {
+  if (layout == EntryLayout::Current) {
+    const auto* raw = reinterpret_cast<const uint8_t*>(&pick);
+    bytes.insert(bytes.end(), raw, raw + sizeof pick);
+    return;
+  }
+  const double coordinates[] = {pick.SourceX,   pick.SourceY,   pick.SourceZ, pick.ReceiverX,
+                                pick.ReceiverY, pick.ReceiverZ, pick.Distance};
+  for (double value : coordinates) {
+    if (layout == EntryLayout::Old) {
+      Append(bytes, value);
+    } else {
+      Append(bytes, static_cast<float>(value));
+    }
+  }
+  Append(bytes, static_cast<float>(pick.Time));
+  Append(bytes, static_cast<float>(pick.Amplitude));
+  Append(bytes, static_cast<float>(pick.Velocity));
+  Append(bytes, static_cast<int32_t>(pick.TraceNumber));
+  Append(bytes, static_cast<int32_t>(pick.Code));
+  Append(bytes, static_cast<int32_t>(pick.ProfileNumber));
+}
+
+void WritePickFile(int32_t count, TotalLineGraphRecord& picks, bool& failed, std::string fileName, bool shortFormat) {
+  failed = true;
+  shell::RemoveFileExtension(fileName);
+  if (fileName.empty()) {
+    platform::ShowError("file name not specified");
+    return;
+  }
+  const bool inProjectFolder =
+      !shortFormat && shell::Globals.CrossholeMode && !shell::Globals.CrossholeProjectTree;
+  const std::string fullName =
+      shell::Globals.ProjectDir + (inProjectFolder ? "/" : "/LINEDATA/") + fileName + ".PCK";
+  if (!shortFormat) PickSets.LastPickFileName = fullName;
+
+  const int32_t entries = ValidPickCount(count, picks);
+  picks.LineGraphHeader.NoOfPoints = entries;
+  const EntryLayout layout =
+      shortFormat ? EntryLayout::Short : (PickSets.PickSaveOldFormat ? EntryLayout::Old : EntryLayout::Current);
+  std::vector<uint8_t> bytes;
+  bytes.reserve(sizeof(LineGraphHeaderRecord) + sizeof(LineGraphValueRecord) * static_cast<size_t>(entries));
+  const auto* header = reinterpret_cast<const uint8_t*>(&picks.LineGraphHeader);
+  bytes.insert(bytes.end(), header, header + sizeof(LineGraphHeaderRecord));
+  for (int32_t i = 0; i < entries; ++i) AppendEntry(bytes, picks.LineGraphValues[static_cast<size_t>(i)], layout);
+
+  platform::AtomicFileWriter out;
+  if (!out.Begin(fullName)) {
+    platform::ShowError("error during opening pick file " + fullName);
+    return;
+  }
+  if (!out.File().Bytes().Write(bytes.data(), bytes.size()) || !out.Commit()) {
+    platform::ShowError("error during writing pick file " + fullName);
+    return;
+  }
+  failed = false;
+}
+
+}  // namespace
+
+void SavePickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string fileName) {
+  WritePickFile(count, picks, failed, std::move(fileName), false);
+}
+
+void SavePickFileShortFormat(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string fileName) {
+  WritePickFile(count, picks, failed, std::move(fileName), true);
+}
+
+}  // namespace picks
