@@ -5,6 +5,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
+#include "platform/TextTrim.h"
 
 namespace platform {
 
@@ -52,13 +53,6 @@ std::string OneIniLine(std::string text) {
   return text;
 }
 
-std::string TrimIniBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 void ParseIniText(const std::string& text, IniFile::Content& content) {
   std::size_t start = 0;
   while (start < text.size()) {
@@ -67,10 +61,10 @@ void ParseIniText(const std::string& text, IniFile::Content& content) {
     std::string raw = text.substr(start, end - start);
     start = end + 1;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    const std::string line = TrimIniBlanks(raw);
+    const std::string line = TrimmedOf(raw);
     if (!line.empty() && line.front() == '[') {
       const std::size_t close = line.find(']');
-      content.sections.push_back({TrimIniBlanks(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)), {}});
+      content.sections.push_back({TrimmedOf(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)), {}});
       continue;
     }
     IniFile::Content::Line entry;
@@ -78,8 +72,8 @@ void ParseIniText(const std::string& text, IniFile::Content& content) {
     const std::size_t equals = line.find('=');
     if (!line.empty() && line.front() != ';' && equals != std::string::npos && equals > 0) {
       entry.isKey = true;
-      entry.key = TrimIniBlanks(line.substr(0, equals));
-      entry.value = TrimIniBlanks(line.substr(equals + 1));
+      entry.key = TrimmedOf(line.substr(0, equals));
+      entry.value = TrimmedOf(line.substr(equals + 1));
     }
     if (content.sections.empty()) {
       content.prelude.push_back(raw);
@@ -145,7 +139,7 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  const std::string keyName = TrimIniBlanks(OneIniLine(key));
+  const std::string keyName = TrimmedOf(OneIniLine(key));
   if (keyName.empty()) return;
   Content::Section* target = content_->FindSection(section);
   if (target == nullptr) {
@@ -155,10 +149,10 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
     } else if (!content_->prelude.empty()) {
       content_->prelude.emplace_back();
     }
-    content_->sections.push_back({TrimIniBlanks(OneIniLine(section)), {}});
+    content_->sections.push_back({TrimmedOf(OneIniLine(section)), {}});
     target = &content_->sections.back();
   }
-  const std::string trimmedValue = TrimIniBlanks(OneIniLine(value));
+  const std::string trimmedValue = TrimmedOf(OneIniLine(value));
   if (Content::Line* line = Content::FindKey(*target, keyName)) {
     line->value = trimmedValue;
     return;

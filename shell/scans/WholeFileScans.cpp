@@ -52,6 +52,15 @@ Float4 Abs4(Float4 x) {
   return x;
 }
 
+Double2 Abs2(Double2 x) {
+  using Long2 = int64_t __attribute__((vector_size(16)));
+  Long2 bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  bits &= 0x7FFFFFFFFFFFFFFF;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
 // Widening and narrowing between the float and double lanes. The compiler turns the generic
 // conversions into one scalar conversion per lane, so x86 uses the packed instructions, which
 // round exactly as the scalar ones do.
@@ -101,23 +110,34 @@ void AddBlocksToLanes(const float* samples, int32_t first, int32_t last, double 
   std::memcpy(maxs, hi, sizeof hi);
 }
 
-// Samples first..last - 1 in blocks of eight into the eight sum lanes.
+// Samples first..last - 1 in blocks of eight into the eight sum lanes. The blocks go
+// alternately into two sets of lanes, added lane by lane at the end, so that two chains of
+// additions run side by side.
 void AddBlocksToSumLanes(const float* samples, int32_t first, int32_t last, double (&lanes)[kSumLanes]) {
   Double2 sums[4];
   std::memcpy(sums, lanes, sizeof sums);
-  for (int32_t i = first; i < last; i += kSumLanes) {
+  Double2 oddBlockSums[4] = {};
+  const auto addBlock = [samples](int32_t i, Double2(&into)[4]) {
     for (int32_t half = 0; half < 2; ++half) {
       const Float4 x = LoadFloat4(samples + i + 4 * half);
-      sums[2 * half] += LowToDouble(x);
-      sums[2 * half + 1] += HighToDouble(x);
+      into[2 * half] += LowToDouble(x);
+      into[2 * half + 1] += HighToDouble(x);
     }
+  };
+  int32_t i = first;
+  for (; i + kSumLanes < last; i += 2 * kSumLanes) {
+    addBlock(i, sums);
+    addBlock(i + kSumLanes, oddBlockSums);
   }
+  if (i < last) addBlock(i, sums);
+  for (int32_t k = 0; k < 4; ++k) sums[k] += oddBlockSums[k];
   std::memcpy(lanes, sums, sizeof sums);
 }
 
-// Deviations x = (float)(sample - mean) of samples first..last - 1 in blocks of eight: their
-// sign changes against the sample before (previousPositive: the sign before `first`, updated),
-// and |x| into the eight sum and maximum lanes, exactly as the plain lane loop does.
+// Deviations of samples first..last - 1 from the mean, in blocks of eight: the sign changes of
+// x = (float)(sample - mean) against the sample before (previousPositive: the sign before
+// `first`, updated) and |x| into the eight maximum lanes; the unrounded |sample - mean| into
+// the eight sum lanes (the sum then differs from one of the rounded x only in its last bits).
 void AddDeviationBlocks(const float* samples, int32_t first, int32_t last, double mean, bool& previousPositive,
                         int64_t& crossings, double (&lanes)[kSumLanes], float (&maxs)[kSumLanes]) {
   Double2 sums[4];
@@ -130,14 +150,16 @@ void AddDeviationBlocks(const float* samples, int32_t first, int32_t last, doubl
   for (int32_t i = first; i < last; i += kSumLanes) {
     for (int32_t half = 0; half < 2; ++half) {
       const Float4 raw = LoadFloat4(samples + i + 4 * half);
-      const Float4 x = ToFloat4(LowToDouble(raw) - means, HighToDouble(raw) - means);
+      const Double2 low = LowToDouble(raw) - means;
+      const Double2 high = HighToDouble(raw) - means;
+      const Float4 x = ToFloat4(low, high);
       const Int4 positive = x >= 0;
       changes += positive ^ ShiftedByOneLane(previous, positive);
       previous = positive;
       const Float4 a = Abs4(x);
       hi[half] = hi[half] < a ? a : hi[half];
-      sums[2 * half] += LowToDouble(a);
-      sums[2 * half + 1] += HighToDouble(a);
+      sums[2 * half] += Abs2(low);
+      sums[2 * half + 1] += Abs2(high);
     }
   }
   if (last > first) previousPositive = previous[3] != 0;
@@ -153,48 +175,61 @@ __attribute__((target("avx2"))) void AddBlocksToSumLanesAvx2(const float* sample
                                                              double (&lanes)[kSumLanes]) {
   __m256d sumsLow = _mm256_loadu_pd(lanes);
   __m256d sumsHigh = _mm256_loadu_pd(lanes + 4);
-  for (int32_t i = first; i < last; i += kSumLanes) {
+  __m256d oddSumsLow = _mm256_setzero_pd();
+  __m256d oddSumsHigh = _mm256_setzero_pd();
+  int32_t i = first;
+  for (; i + kSumLanes < last; i += 2 * kSumLanes) {
+    sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm_loadu_ps(samples + i)));
+    sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm_loadu_ps(samples + i + 4)));
+    oddSumsLow = _mm256_add_pd(oddSumsLow, _mm256_cvtps_pd(_mm_loadu_ps(samples + i + 8)));
+    oddSumsHigh = _mm256_add_pd(oddSumsHigh, _mm256_cvtps_pd(_mm_loadu_ps(samples + i + 12)));
+  }
+  if (i < last) {
     sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm_loadu_ps(samples + i)));
     sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm_loadu_ps(samples + i + 4)));
   }
-  _mm256_storeu_pd(lanes, sumsLow);
-  _mm256_storeu_pd(lanes + 4, sumsHigh);
+  _mm256_storeu_pd(lanes, _mm256_add_pd(sumsLow, oddSumsLow));
+  _mm256_storeu_pd(lanes + 4, _mm256_add_pd(sumsHigh, oddSumsHigh));
 }
 
+// The deviations stay in double lanes here, which needs no shuffles between the float and
+// double halves: x >= 0 of the rounded float x = (float)d is d >= -2^-150 (smaller negative
+// deviations round to -0), and rounding keeps the order, so the largest |x| is the largest |d|
+// rounded at the end.
 __attribute__((target("avx2"))) void AddDeviationBlocksAvx2(const float* samples, int32_t first, int32_t last,
                                                             double mean, bool& previousPositive, int64_t& crossings,
                                                             double (&lanes)[kSumLanes], float (&maxs)[kSumLanes]) {
   __m256d sumsLow = _mm256_loadu_pd(lanes);
   __m256d sumsHigh = _mm256_loadu_pd(lanes + 4);
-  __m256 hi = _mm256_loadu_ps(maxs);
+  __m256d hiLow = _mm256_cvtps_pd(_mm_loadu_ps(maxs));
+  __m256d hiHigh = _mm256_cvtps_pd(_mm_loadu_ps(maxs + 4));
   const __m256d means = _mm256_set1_pd(mean);
-  const __m256 zero = _mm256_setzero_ps();
-  const __m256 noSign = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
-  // Lane k of a rotated sign mask holds the sign of lane k - 1, lane 0 that of lane 7.
-  const __m256i rotateByOne = _mm256_setr_epi32(7, 0, 1, 2, 3, 4, 5, 6);
-  __m256i rotatedPrevious = _mm256_setr_epi32(previousPositive ? -1 : 0, 0, 0, 0, 0, 0, 0, 0);
-  __m256i changes = _mm256_setzero_si256();
+  const __m256d roundsToZero = _mm256_set1_pd(-0x1p-150);
+  const __m256d noSign = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+  // Bit k of a block's sign mask is set when sample k of the block is positive.
+  uint32_t previous = previousPositive ? 1 : 0;
+  int64_t changes = 0;
   for (int32_t i = first; i < last; i += kSumLanes) {
-    const __m256 raw = _mm256_loadu_ps(samples + i);
-    const __m128 low = _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(raw)), means));
-    const __m128 high = _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(raw, 1)), means));
-    const __m256 x = _mm256_set_m128(high, low);
-    const __m256i positive = _mm256_castps_si256(_mm256_cmp_ps(x, zero, _CMP_GE_OQ));
-    const __m256i rotated = _mm256_permutevar8x32_epi32(positive, rotateByOne);
-    changes = _mm256_add_epi32(changes, _mm256_xor_si256(positive, _mm256_blend_epi32(rotated, rotatedPrevious, 1)));
-    rotatedPrevious = rotated;
-    const __m256 a = _mm256_and_ps(x, noSign);
-    hi = _mm256_max_ps(a, hi);
-    sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm256_castps256_ps128(a)));
-    sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm256_extractf128_ps(a, 1)));
+    const __m256d low = _mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(samples + i)), means);
+    const __m256d high = _mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(samples + i + 4)), means);
+    const uint32_t positive =
+        static_cast<uint32_t>(_mm256_movemask_pd(_mm256_cmp_pd(low, roundsToZero, _CMP_GE_OQ))) |
+        static_cast<uint32_t>(_mm256_movemask_pd(_mm256_cmp_pd(high, roundsToZero, _CMP_GE_OQ))) << 4;
+    changes += __builtin_popcount((positive ^ (positive << 1 | previous)) & 0xFF);
+    previous = positive >> 7;
+    const __m256d absLow = _mm256_and_pd(low, noSign);
+    const __m256d absHigh = _mm256_and_pd(high, noSign);
+    hiLow = _mm256_max_pd(absLow, hiLow);
+    hiHigh = _mm256_max_pd(absHigh, hiHigh);
+    sumsLow = _mm256_add_pd(sumsLow, absLow);
+    sumsHigh = _mm256_add_pd(sumsHigh, absHigh);
   }
-  if (last > first) previousPositive = _mm256_extract_epi32(rotatedPrevious, 0) != 0;
-  alignas(32) int32_t laneChanges[kSumLanes];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(laneChanges), changes);
-  for (const int32_t c : laneChanges) crossings -= c;
+  if (last > first) previousPositive = previous != 0;
+  crossings += changes;
   _mm256_storeu_pd(lanes, sumsLow);
   _mm256_storeu_pd(lanes + 4, sumsHigh);
-  _mm256_storeu_ps(maxs, hi);
+  _mm_storeu_ps(maxs, _mm256_cvtpd_ps(hiLow));
+  _mm_storeu_ps(maxs + 4, _mm256_cvtpd_ps(hiHigh));
 }
 #endif
 
@@ -317,11 +352,12 @@ void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, in
       // when the window starts at sample 1).
       bool previousPositive = true;
       const auto take = [&](int32_t index, int32_t lane) {
-        const float x = static_cast<float>(samples[index] - mean);
+        const double deviation = samples[index] - mean;
+        const float x = static_cast<float>(deviation);
         const bool positive = x >= 0;
         traceCrossings += index > 1 && positive != previousPositive ? 1 : 0;
         maxs[lane] = std::max(maxs[lane], std::fabs(x));
-        lanes[lane] += std::fabs(x);
+        lanes[lane] += std::fabs(deviation);
         previousPositive = positive;
       };
       // Sample 1 has no sample before it: it changes no sign.

@@ -27,8 +27,8 @@ void CalcMeanAmplitudeAndAutoScale(const std::string& dataFile, float& meanAmpli
 // Dominant frequency from the zero crossings of the traces after removing each trace's mean:
 // period = NumberOfTraces * TimeRange * 2 / crossings, frequency = 1000 / period (left as it
 // was without a crossing), periodSamples = round(period / TimeIncrement) (0 without a
-// crossing). maxAmplitude is the largest |sample|, meanAmplitude the mean |sample| per trace
-// and NumberOfSamples.
+// crossing). maxAmplitude is the largest |sample - mean| (the deviation as a float),
+// meanAmplitude the sum of |sample - mean| divided by NumberOfTraces and NumberOfSamples.
 void EstimateFrequencyFromZeroCrossings(const std::string& dataFile, float& frequency, float& maxAmplitude,
                                         float& meanAmplitude, int32_t& periodSamples);
 // The same over samples first..last of each trace (clipped to the trace; last below first

@@ -8,18 +8,14 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
+#include "platform/TextTrim.h"
 #include "platform/UserFolders.h"
 
 namespace shell {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
-
 std::string FirstLineTrimmed(const std::string& content) {
-  const std::string line = content.substr(0, content.find('\n'));
-  const size_t first = line.find_first_not_of(kBlanks);
-  if (first == std::string::npos) return std::string();
-  return line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
+  return platform::TrimmedOf(std::string_view(content).substr(0, content.find('\n')), " \t\r");
 }
 
 }  // namespace
