@@ -49,7 +49,7 @@ TEST_F(WholeFileScansTest, AutoScaleOffLeavesThePlotScale) {
 // Sample counts around the scans' blocks of eight, extremes and crossings anywhere in a trace:
 // the figures are those of a plain pass over the samples.
 TEST_F(WholeFileScansTest, FiguresOfEveryTraceLengthMatchAPlainPass) {
-  for (const uint16_t samples : {uint16_t{1}, uint16_t{7}, uint16_t{8}, uint16_t{13}, uint16_t{64}}) {
+  for (const uint16_t samples : {uint16_t{1}, uint16_t{7}, uint16_t{8}, uint16_t{13}, uint16_t{24}, uint16_t{64}}) {
     SCOPED_TRACE(samples);
     const auto value = [](int32_t t, int32_t i) { return std::sin(1.7f * i + t) * 100 + (i == 3 * t ? 900.0f : 0.0f); };
     const std::string data = WriteProfile("LANES.DAT", {.traces = 3, .samples = samples},
