@@ -134,6 +134,30 @@ void AddBlocksToSumLanes(const float* samples, int32_t first, int32_t last, doub
   std::memcpy(lanes, sums, sizeof sums);
 }
 
+// |current[i] - previous[i]| (float differences) of i = first..last - 1 in blocks of eight into
+// the eight sum lanes, the blocks alternately into two sets of lanes added at the end.
+void AddAbsDifferenceBlocks(const float* current, const float* previous, int32_t first, int32_t last,
+                            double (&lanes)[kSumLanes]) {
+  Double2 sums[4];
+  std::memcpy(sums, lanes, sizeof sums);
+  Double2 oddBlockSums[4] = {};
+  const auto addBlock = [current, previous](int32_t i, Double2(&into)[4]) {
+    for (int32_t half = 0; half < 2; ++half) {
+      const Float4 a = Abs4(LoadFloat4(current + i + 4 * half) - LoadFloat4(previous + i + 4 * half));
+      into[2 * half] += LowToDouble(a);
+      into[2 * half + 1] += HighToDouble(a);
+    }
+  };
+  int32_t i = first;
+  for (; i + kSumLanes < last; i += 2 * kSumLanes) {
+    addBlock(i, sums);
+    addBlock(i + kSumLanes, oddBlockSums);
+  }
+  if (i < last) addBlock(i, sums);
+  for (int32_t k = 0; k < 4; ++k) sums[k] += oddBlockSums[k];
+  std::memcpy(lanes, sums, sizeof sums);
+}
+
 // Deviations of samples first..last - 1 from the mean, in blocks of eight: the sign changes of
 // x = (float)(sample - mean) against the sample before (previousPositive: the sign before
 // `first`, updated) and |x| into the eight maximum lanes; the unrounded |sample - mean| into
@@ -169,7 +193,7 @@ void AddDeviationBlocks(const float* samples, int32_t first, int32_t last, doubl
 }
 
 #if defined(__x86_64__)
-// AddBlocksToSumLanes and AddDeviationBlocks on eight lanes at once for processors with AVX2:
+// The block routines above on eight lanes at once for processors with AVX2:
 // the same operations on every lane, so the same figures, at a faster pace.
 __attribute__((target("avx2"))) void AddBlocksToSumLanesAvx2(const float* samples, int32_t first, int32_t last,
                                                              double (&lanes)[kSumLanes]) {
@@ -187,6 +211,36 @@ __attribute__((target("avx2"))) void AddBlocksToSumLanesAvx2(const float* sample
   if (i < last) {
     sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm_loadu_ps(samples + i)));
     sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm_loadu_ps(samples + i + 4)));
+  }
+  _mm256_storeu_pd(lanes, _mm256_add_pd(sumsLow, oddSumsLow));
+  _mm256_storeu_pd(lanes + 4, _mm256_add_pd(sumsHigh, oddSumsHigh));
+}
+
+__attribute__((target("avx2"))) __m256 AbsDifference8(const float* current, const float* previous) {
+  const __m256 noSign = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+  return _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(current), _mm256_loadu_ps(previous)), noSign);
+}
+
+__attribute__((target("avx2"))) void AddAbsDifferenceBlocksAvx2(const float* current, const float* previous,
+                                                                int32_t first, int32_t last,
+                                                                double (&lanes)[kSumLanes]) {
+  __m256d sumsLow = _mm256_loadu_pd(lanes);
+  __m256d sumsHigh = _mm256_loadu_pd(lanes + 4);
+  __m256d oddSumsLow = _mm256_setzero_pd();
+  __m256d oddSumsHigh = _mm256_setzero_pd();
+  int32_t i = first;
+  for (; i + kSumLanes < last; i += 2 * kSumLanes) {
+    const __m256 even = AbsDifference8(current + i, previous + i);
+    const __m256 odd = AbsDifference8(current + i + kSumLanes, previous + i + kSumLanes);
+    sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm256_castps256_ps128(even)));
+    sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm256_extractf128_ps(even, 1)));
+    oddSumsLow = _mm256_add_pd(oddSumsLow, _mm256_cvtps_pd(_mm256_castps256_ps128(odd)));
+    oddSumsHigh = _mm256_add_pd(oddSumsHigh, _mm256_cvtps_pd(_mm256_extractf128_ps(odd, 1)));
+  }
+  if (i < last) {
+    const __m256 even = AbsDifference8(current + i, previous + i);
+    sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm256_castps256_ps128(even)));
+    sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm256_extractf128_ps(even, 1)));
   }
   _mm256_storeu_pd(lanes, _mm256_add_pd(sumsLow, oddSumsLow));
   _mm256_storeu_pd(lanes + 4, _mm256_add_pd(sumsHigh, oddSumsHigh));
@@ -247,6 +301,14 @@ void AddBlocksToSumLanesFastest(const float* samples, int32_t first, int32_t las
   if (HasAvx2()) return AddBlocksToSumLanesAvx2(samples, first, last, lanes);
 #endif
   AddBlocksToSumLanes(samples, first, last, lanes);
+}
+
+void AddAbsDifferenceBlocksFastest(const float* current, const float* previous, int32_t first, int32_t last,
+                                   double (&lanes)[kSumLanes]) {
+#if defined(__x86_64__)
+  if (HasAvx2()) return AddAbsDifferenceBlocksAvx2(current, previous, first, last, lanes);
+#endif
+  AddAbsDifferenceBlocks(current, previous, first, last, lanes);
 }
 
 void AddDeviationBlocksFastest(const float* samples, int32_t first, int32_t last, double mean,
@@ -446,10 +508,10 @@ void DetectTraceJumps(const std::string& dataFile, double factor, bool& failed) 
       const float* c = current.data();
       const float* p = previous.data();
       double lanes[kSumLanes] = {};
-      int32_t i = 1;
-      for (; i + kSumLanes - 1 <= shifted; i += kSumLanes) {
-        for (int32_t k = 0; k < kSumLanes; ++k) lanes[k] += std::fabs(c[i + k + 5] - p[i + k + 5]);
-      }
+      // Filtered sample i is sample i + 5: blocks over samples 6..shifted + 5.
+      const int32_t blocksEnd = 1 + shifted / kSumLanes * kSumLanes;
+      AddAbsDifferenceBlocksFastest(c, p, 6, blocksEnd + 5, lanes);
+      int32_t i = blocksEnd;
       for (; i <= shifted; ++i) lanes[0] += std::fabs(c[i + 5] - p[i + 5]);
       for (; i <= n; ++i) lanes[0] += std::fabs(c[i] - p[i]);
       difference = AddLanes(lanes) / n;
