@@ -191,6 +191,26 @@ TEST_F(WholeFileScansTest, TraceJumpsAboveFactorTimesMedian) {
   EXPECT_TRUE(failed);
 }
 
+// Every compared sample counts, wherever it lies in the blocks of eight or the tail: a jump in
+// one sample of trace 6 is found at each position (samples 1..5 are never compared, the
+// comparison being shifted by 5).
+TEST_F(WholeFileScansTest, TraceJumpInAnySingleSampleIsFound) {
+  for (int32_t jump = 6; jump <= 30; ++jump) {
+    SCOPED_TRACE(jump);
+    const std::string data = WriteProfile("JUMP1.DAT", {.traces = 9, .samples = 30},
+                                          [jump](int32_t t, TTraceRecord&, SampleArray& s) {
+                                            for (int i = 1; i <= 30; ++i) s[i] = 0.01f * t * i;
+                                            if (t == 6) s[jump] += 1000;
+                                          });
+    bool failed = true;
+    DetectTraceJumps(data, 3.0, failed);
+    EXPECT_FALSE(failed);
+    ASSERT_EQ(EditValues.Count, 2);
+    EXPECT_EQ(EditValues.TraceNumbers[1], 6);
+    EXPECT_EQ(EditValues.TraceNumbers[2], 7);
+  }
+}
+
 TEST_F(WholeFileScansTest, NoisyTraces) {
   SampleArray alternating{};
   SampleArray zeros{};
