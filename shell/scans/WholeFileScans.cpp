@@ -110,20 +110,14 @@ void AddBlocksToLanes(const float* samples, int32_t first, int32_t last, double 
   std::memcpy(maxs, hi, sizeof hi);
 }
 
-// Samples first..last - 1 in blocks of eight into the eight sum lanes. The blocks go
-// alternately into two sets of lanes, added lane by lane at the end, so that two chains of
-// additions run side by side.
-void AddBlocksToSumLanes(const float* samples, int32_t first, int32_t last, double (&lanes)[kSumLanes]) {
+// Blocks of eight from first to last - 1 added by addBlock(i, sums) alternately into the sum lanes
+// and a second set of lanes, added lane by lane at the end, so that two chains of additions run
+// side by side.
+template <typename AddBlock>
+void AddBlocksInTwoChains(int32_t first, int32_t last, double (&lanes)[kSumLanes], AddBlock addBlock) {
   Double2 sums[4];
   std::memcpy(sums, lanes, sizeof sums);
   Double2 oddBlockSums[4] = {};
-  const auto addBlock = [samples](int32_t i, Double2(&into)[4]) {
-    for (int32_t half = 0; half < 2; ++half) {
-      const Float4 x = LoadFloat4(samples + i + 4 * half);
-      into[2 * half] += LowToDouble(x);
-      into[2 * half + 1] += HighToDouble(x);
-    }
-  };
   int32_t i = first;
   for (; i + kSumLanes < last; i += 2 * kSumLanes) {
     addBlock(i, sums);
@@ -134,28 +128,28 @@ void AddBlocksToSumLanes(const float* samples, int32_t first, int32_t last, doub
   std::memcpy(lanes, sums, sizeof sums);
 }
 
+// Samples first..last - 1 in blocks of eight into the eight sum lanes.
+void AddBlocksToSumLanes(const float* samples, int32_t first, int32_t last, double (&lanes)[kSumLanes]) {
+  AddBlocksInTwoChains(first, last, lanes, [samples](int32_t i, Double2(&into)[4]) {
+    for (int32_t half = 0; half < 2; ++half) {
+      const Float4 x = LoadFloat4(samples + i + 4 * half);
+      into[2 * half] += LowToDouble(x);
+      into[2 * half + 1] += HighToDouble(x);
+    }
+  });
+}
+
 // |current[i] - previous[i]| (float differences) of i = first..last - 1 in blocks of eight into
-// the eight sum lanes, the blocks alternately into two sets of lanes added at the end.
+// the eight sum lanes.
 void AddAbsDifferenceBlocks(const float* current, const float* previous, int32_t first, int32_t last,
                             double (&lanes)[kSumLanes]) {
-  Double2 sums[4];
-  std::memcpy(sums, lanes, sizeof sums);
-  Double2 oddBlockSums[4] = {};
-  const auto addBlock = [current, previous](int32_t i, Double2(&into)[4]) {
+  AddBlocksInTwoChains(first, last, lanes, [current, previous](int32_t i, Double2(&into)[4]) {
     for (int32_t half = 0; half < 2; ++half) {
       const Float4 a = Abs4(LoadFloat4(current + i + 4 * half) - LoadFloat4(previous + i + 4 * half));
       into[2 * half] += LowToDouble(a);
       into[2 * half + 1] += HighToDouble(a);
     }
-  };
-  int32_t i = first;
-  for (; i + kSumLanes < last; i += 2 * kSumLanes) {
-    addBlock(i, sums);
-    addBlock(i + kSumLanes, oddBlockSums);
-  }
-  if (i < last) addBlock(i, sums);
-  for (int32_t k = 0; k < 4; ++k) sums[k] += oddBlockSums[k];
-  std::memcpy(lanes, sums, sizeof sums);
+  });
 }
 
 // Deviations of samples first..last - 1 from the mean, in blocks of eight: the sign changes of
