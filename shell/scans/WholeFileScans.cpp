@@ -189,55 +189,34 @@ void AddDeviationBlocks(const float* samples, int32_t first, int32_t last, doubl
 #if defined(__x86_64__)
 // The block routines above on eight lanes at once for processors with AVX2:
 // the same operations on every lane, so the same figures, at a faster pace.
-__attribute__((target("avx2"))) void AddBlocksToSumLanesAvx2(const float* samples, int32_t first, int32_t last,
-                                                             double (&lanes)[kSumLanes]) {
-  __m256d sumsLow = _mm256_loadu_pd(lanes);
-  __m256d sumsHigh = _mm256_loadu_pd(lanes + 4);
-  __m256d oddSumsLow = _mm256_setzero_pd();
-  __m256d oddSumsHigh = _mm256_setzero_pd();
-  int32_t i = first;
-  for (; i + kSumLanes < last; i += 2 * kSumLanes) {
-    sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm_loadu_ps(samples + i)));
-    sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm_loadu_ps(samples + i + 4)));
-    oddSumsLow = _mm256_add_pd(oddSumsLow, _mm256_cvtps_pd(_mm_loadu_ps(samples + i + 8)));
-    oddSumsHigh = _mm256_add_pd(oddSumsHigh, _mm256_cvtps_pd(_mm_loadu_ps(samples + i + 12)));
-  }
-  if (i < last) {
-    sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm_loadu_ps(samples + i)));
-    sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm_loadu_ps(samples + i + 4)));
-  }
-  _mm256_storeu_pd(lanes, _mm256_add_pd(sumsLow, oddSumsLow));
-  _mm256_storeu_pd(lanes + 4, _mm256_add_pd(sumsHigh, oddSumsHigh));
+// Eight values of a block: the samples themselves, or |current - previous|.
+__attribute__((target("avx2"))) __m256 Samples8(const float* samples, const float*, int32_t i) {
+  return _mm256_loadu_ps(samples + i);
 }
 
-__attribute__((target("avx2"))) __m256 AbsDifference8(const float* current, const float* previous) {
+__attribute__((target("avx2"))) __m256 AbsDifference8(const float* current, const float* previous, int32_t i) {
   const __m256 noSign = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
-  return _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(current), _mm256_loadu_ps(previous)), noSign);
+  return _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(current + i), _mm256_loadu_ps(previous + i)), noSign);
 }
 
-__attribute__((target("avx2"))) void AddAbsDifferenceBlocksAvx2(const float* current, const float* previous,
-                                                                int32_t first, int32_t last,
-                                                                double (&lanes)[kSumLanes]) {
-  __m256d sumsLow = _mm256_loadu_pd(lanes);
-  __m256d sumsHigh = _mm256_loadu_pd(lanes + 4);
-  __m256d oddSumsLow = _mm256_setzero_pd();
-  __m256d oddSumsHigh = _mm256_setzero_pd();
+// AddBlocksInTwoChains for the block values that Values8 gives.
+template <__m256 (*Values8)(const float*, const float*, int32_t)>
+__attribute__((target("avx2"))) void AddBlocksInTwoChainsAvx2(const float* a, const float* b, int32_t first,
+                                                              int32_t last, double (&lanes)[kSumLanes]) {
+  __m256d sums[2] = {_mm256_loadu_pd(lanes), _mm256_loadu_pd(lanes + 4)};
+  __m256d oddBlockSums[2] = {_mm256_setzero_pd(), _mm256_setzero_pd()};
+  const auto addBlock = [](__m256 values, __m256d(&into)[2]) __attribute__((target("avx2"))) {
+    into[0] = _mm256_add_pd(into[0], _mm256_cvtps_pd(_mm256_castps256_ps128(values)));
+    into[1] = _mm256_add_pd(into[1], _mm256_cvtps_pd(_mm256_extractf128_ps(values, 1)));
+  };
   int32_t i = first;
   for (; i + kSumLanes < last; i += 2 * kSumLanes) {
-    const __m256 even = AbsDifference8(current + i, previous + i);
-    const __m256 odd = AbsDifference8(current + i + kSumLanes, previous + i + kSumLanes);
-    sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm256_castps256_ps128(even)));
-    sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm256_extractf128_ps(even, 1)));
-    oddSumsLow = _mm256_add_pd(oddSumsLow, _mm256_cvtps_pd(_mm256_castps256_ps128(odd)));
-    oddSumsHigh = _mm256_add_pd(oddSumsHigh, _mm256_cvtps_pd(_mm256_extractf128_ps(odd, 1)));
+    addBlock(Values8(a, b, i), sums);
+    addBlock(Values8(a, b, i + kSumLanes), oddBlockSums);
   }
-  if (i < last) {
-    const __m256 even = AbsDifference8(current + i, previous + i);
-    sumsLow = _mm256_add_pd(sumsLow, _mm256_cvtps_pd(_mm256_castps256_ps128(even)));
-    sumsHigh = _mm256_add_pd(sumsHigh, _mm256_cvtps_pd(_mm256_extractf128_ps(even, 1)));
-  }
-  _mm256_storeu_pd(lanes, _mm256_add_pd(sumsLow, oddSumsLow));
-  _mm256_storeu_pd(lanes + 4, _mm256_add_pd(sumsHigh, oddSumsHigh));
+  if (i < last) addBlock(Values8(a, b, i), sums);
+  _mm256_storeu_pd(lanes, _mm256_add_pd(sums[0], oddBlockSums[0]));
+  _mm256_storeu_pd(lanes + 4, _mm256_add_pd(sums[1], oddBlockSums[1]));
 }
 
 // The deviations stay in double lanes here, which needs no shuffles between the float and
@@ -292,7 +271,7 @@ bool HasAvx2() {
 
 void AddBlocksToSumLanesFastest(const float* samples, int32_t first, int32_t last, double (&lanes)[kSumLanes]) {
 #if defined(__x86_64__)
-  if (HasAvx2()) return AddBlocksToSumLanesAvx2(samples, first, last, lanes);
+  if (HasAvx2()) return AddBlocksInTwoChainsAvx2<Samples8>(samples, nullptr, first, last, lanes);
 #endif
   AddBlocksToSumLanes(samples, first, last, lanes);
 }
@@ -300,7 +279,7 @@ void AddBlocksToSumLanesFastest(const float* samples, int32_t first, int32_t las
 void AddAbsDifferenceBlocksFastest(const float* current, const float* previous, int32_t first, int32_t last,
                                    double (&lanes)[kSumLanes]) {
 #if defined(__x86_64__)
-  if (HasAvx2()) return AddAbsDifferenceBlocksAvx2(current, previous, first, last, lanes);
+  if (HasAvx2()) return AddBlocksInTwoChainsAvx2<AbsDifference8>(current, previous, first, last, lanes);
 #endif
   AddAbsDifferenceBlocks(current, previous, first, last, lanes);
 }
