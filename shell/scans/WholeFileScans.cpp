@@ -258,12 +258,51 @@ __attribute__((target("avx2"))) void AddDeviationBlocksAvx2(const float* samples
   _mm_storeu_ps(maxs, _mm256_cvtpd_ps(hiLow));
   _mm_storeu_ps(maxs + 4, _mm256_cvtpd_ps(hiHigh));
 }
+
+// AddDeviationBlocksAvx2 with the eight lanes in one register and the signs compared into a mask
+// register: the same operations on every lane, half the instructions.
+__attribute__((target("avx512f"))) void AddDeviationBlocksAvx512(const float* samples, int32_t first, int32_t last,
+                                                                 double mean, bool& previousPositive,
+                                                                 int64_t& crossings, double (&lanes)[kSumLanes],
+                                                                 float (&maxs)[kSumLanes]) {
+  // The zero-masked forms with every lane selected: the plain ones start from an undefined
+  // register, which this compiler's headers report as uninitialised.
+  constexpr __mmask8 kAllLanes = 0xFF;
+  __m512d sums = _mm512_loadu_pd(lanes);
+  __m512d hi = _mm512_maskz_cvtps_pd(kAllLanes, _mm256_loadu_ps(maxs));
+  const __m512d means = _mm512_set1_pd(mean);
+  const __m512d roundsToZero = _mm512_set1_pd(-0x1p-150);
+  uint32_t previous = previousPositive ? 1 : 0;
+  int64_t changes = 0;
+  for (int32_t i = first; i < last; i += kSumLanes) {
+    const __m512d deviation = _mm512_sub_pd(_mm512_maskz_cvtps_pd(kAllLanes, _mm256_loadu_ps(samples + i)), means);
+    const uint32_t positive = _mm512_cmp_pd_mask(deviation, roundsToZero, _CMP_GE_OQ);
+    changes += __builtin_popcount((positive ^ (positive << 1 | previous)) & 0xFF);
+    previous = positive >> 7;
+    const __m512d absolute = _mm512_abs_pd(deviation);
+    hi = _mm512_maskz_max_pd(kAllLanes, absolute, hi);
+    sums = _mm512_add_pd(sums, absolute);
+  }
+  if (last > first) previousPositive = previous != 0;
+  crossings += changes;
+  _mm512_storeu_pd(lanes, sums);
+  _mm256_storeu_ps(maxs, _mm512_maskz_cvtpd_ps(kAllLanes, hi));
+}
 #endif
 
 bool HasAvx2() {
 #if defined(__x86_64__)
   static const bool hasAvx2 = __builtin_cpu_supports("avx2");
   return hasAvx2;
+#else
+  return false;
+#endif
+}
+
+bool HasAvx512() {
+#if defined(__x86_64__)
+  static const bool hasAvx512 = __builtin_cpu_supports("avx512f");
+  return hasAvx512;
 #else
   return false;
 #endif
@@ -288,6 +327,9 @@ void AddDeviationBlocksFastest(const float* samples, int32_t first, int32_t last
                                bool& previousPositive, int64_t& crossings, double (&lanes)[kSumLanes],
                                float (&maxs)[kSumLanes]) {
 #if defined(__x86_64__)
+  if (HasAvx512()) {
+    return AddDeviationBlocksAvx512(samples, first, last, mean, previousPositive, crossings, lanes, maxs);
+  }
   if (HasAvx2()) return AddDeviationBlocksAvx2(samples, first, last, mean, previousPositive, crossings, lanes, maxs);
 #endif
   AddDeviationBlocks(samples, first, last, mean, previousPositive, crossings, lanes, maxs);
