@@ -2,6 +2,7 @@
 // The shared state of the imports and exports: the settings they keep between runs through the
 // settings file, the trace header dialog's option that other routines read, and the reference
 // offsets of the GPS column imports. ResetIoState gives them their start-up values back.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -112,6 +113,45 @@ struct ImportResultState {
 // The caller and result of the last import.
 inline ImportResultState ImportResult;
 
+// --- Conversion run ---------------------------------------------------------------------------
+// What the conversion sets before it calls the geometry, report and header-completion routines
+// of one output profile, and the import dialog's options those routines read. The format name
+// is ImportSettings.InputFormatName, the typed name FileNaming.ManualFileName, the output
+// folder FileNaming.RawDataDir and the import folder GlobalSettings.ImportDir.
+
+// Input files one conversion run takes at most.
+inline constexpr int32_t MaxImportFiles = 5000;
+
+struct ImportConversionState {
+  std::string ConversionSequence;  // "no", "parallel lines", "inline lines", "geometry file", ...
+  // Chosen input files without folder, 1..ImportFileCount (index 0 unused); the first 80
+  // characters of a name count.
+  int32_t ImportFileCount = 0;
+  std::array<std::string, MaxImportFiles + 1> ImportFileList{};
+  std::string InputFilePath;      // full path of the input file being converted
+  std::string ConvertedDataFile;  // trace file of the output profile being written
+  std::string GeometryFileName;   // geometry file of the sequence "geometry file"
+  int32_t NextLineNumber = 0;     // line number of the next output of an "inline lines" run
+  // Trace increment typed for the lines of a 3D file; taken when the input gives none.
+  float ImportTraceIncrement = 0;
+  // The input format's header reader left the trace increment at 0.
+  bool TraceIncrementMissing = false;
+  // Format code of a foreign file opened without the import dialog (command line, quick load);
+  // 0 when the dialog is used.
+  int32_t DirectImportFormatCode = 0;
+  bool ProfileFlipped = false;  // the post-import steps reversed the output profile
+  bool PostImportDone = false;  // the post-import steps applied the import processing flow
+
+  // Check boxes of the import dialog.
+  bool MoveReceivers = false;     // "inline lines": the receivers move by the line distance
+  bool MoveShots = false;         // "inline lines": the shot moves by the line distance
+  bool Meandering = false;        // every second line of a combined run runs backwards
+  bool FixEndCoordinate = false;  // "fix endcoord.": the start follows from the end, not the reverse
+};
+
+// The conversion run in progress.
+inline ImportConversionState ImportConversion;
+
 // Every instance above back to its start-up value.
 inline void ResetIoState() {
   ImportSettings = {};
@@ -120,6 +160,7 @@ inline void ResetIoState() {
   TraceHeaderDialog = {};
   headerimport::GpsReferenceOffsets = {};
   ImportResult = {};
+  ImportConversion = {};
 }
 
 inline const bool IoStateResetRegistered = platform::RegisterSharedStateReset(&ResetIoState);

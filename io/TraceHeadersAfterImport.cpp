@@ -1,0 +1,7 @@
+#include "io/TraceHeadersAfterImport.h"
+
+namespace io {
+
+void UpdateTraceHeadersAfterImport() {}
+
+}  // namespace io
