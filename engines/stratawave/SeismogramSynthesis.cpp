@@ -1,11 +1,13 @@
 #include "engines/stratawave/SeismogramSynthesis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engines/stratawave/Arithmetic.h"
 #include "engines/stratawave/CodedSeismogramFile.h"
 #include "engines/stratawave/FourierTransform.h"
+#include "engines/stratawave/LayerModel.h"
 
 namespace stratawave {
 
@@ -103,10 +105,13 @@ void SynthesizeShDistance(const ReflectivityState& state, int d, const std::vect
   const FrequencyBand& b = state.band;
   const int npts = s.NPTS, nyq = npts / 2;
   const float t0 = StartTime(state, state.distances.XDIST[d]);
-  const Complex source(b.VS0[state.layers.ISO], state.layers.VSI[state.layers.ISO]);
+  const LayerModel& m = state.layers;
+  const Complex source(b.VS0[m.ISO], m.VSI[m.ISO]);
   const Complex H = Divide(Complex(1.0f, 0.0f), Multiply(Complex(2.0f, 0.0f), Multiply(source, source)));
   std::vector<Complex> ctrace(static_cast<size_t>(npts) + 1);
-  for (int i = b.NFU + 1; i < b.NFO && i <= nyq; ++i) {
+  // A source in a liquid radiates no SH waves (and H is infinite): its trace stays zero.
+  const int last = IsLiquidLayer(m, m.ISO) ? b.NFU : std::min(b.NFO - 1, nyq);
+  for (int i = b.NFU + 1; i <= last; ++i) {
     const int j = i - b.NFU + 1;
     const float phase = t0 * b.OMEGA[j] + PI4;
     const Complex e(std::cos(phase), std::sin(phase));
