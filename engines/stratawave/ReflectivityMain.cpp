@@ -65,7 +65,8 @@ constexpr int kSlownessBatch = 96;
 // The P-SV slowness loop and the synthesis: the responses of a batch of slownesses are computed
 // in parallel, then every distance adds them in slowness order, so that the sums do not depend
 // on the number of threads.
-void ComputePsvSeismograms(ReflectivityState& state, int threads, std::ostream& psv, std::ostream& listing) {
+void ComputePsvSeismograms(ReflectivityState& state, int threads, std::ostream& psv, std::ostream& listing,
+                           const DiagnosticUnits& diagnostics) {
   const ModelContext model = MakeModelContext(state);
   const int ndist = state.distances.NDIST, np = state.slowness.NP;
   DistanceSpectra spectra(ndist, state.band.NFREQ);
@@ -79,7 +80,7 @@ void ComputePsvSeismograms(ReflectivityState& state, int threads, std::ostream& 
       for (int k = first; k <= last; ++k) AddSlownessIntegrand(state, k, d, *responses[k - first], spectra);
     });
   }
-  for (int d = 1; d <= ndist; ++d) SynthesizePsvDistance(state, d, spectra, psv, listing);
+  for (int d = 1; d <= ndist; ++d) SynthesizePsvDistance(state, d, spectra, psv, listing, diagnostics);
 }
 
 int Run(const std::string& folder, std::ostream& listing, int threads) {
@@ -96,8 +97,10 @@ int Run(const std::string& folder, std::ostream& listing, int threads) {
   WriteDeckEcho(psv, *state, 2);
   WriteDeckEcho(sh, *state, 3);
   const bool diagnostics = state->ISS[6] == 1;
+  DiagnosticUnits units;
   if (diagnostics) {
     for (int unit = 21; unit <= 23; ++unit) WriteDeckEcho(diagnostic[unit - 21], *state, unit);
+    units = {&diagnostic[0], &diagnostic[1], &diagnostic[2]};
   }
   PrepareBand(state->ISS, state->signal, state->layers, state->band);
   const LayerModel& m = state->layers;
@@ -110,10 +113,10 @@ int Run(const std::string& folder, std::ostream& listing, int threads) {
   }
   if (state->ISS[5] != 1) {
     const std::vector<Complex> SHSPEC = ComputeShSpectra(*state, threads);
-    for (int d = 1; d <= state->distances.NDIST; ++d) SynthesizeShDistance(*state, d, SHSPEC, sh, listing);
+    for (int d = 1; d <= state->distances.NDIST; ++d) SynthesizeShDistance(*state, d, SHSPEC, sh, listing, units);
   }
   const bool shOnly = state->ISS[5] != 1 && state->ISS[4] == 3;
-  if (!shOnly) ComputePsvSeismograms(*state, threads, psv, listing);
+  if (!shOnly) ComputePsvSeismograms(*state, threads, psv, listing, units);
   ReplaceFile(files.psv, psv.str());
   ReplaceFile(files.sh, sh.str());
   if (diagnostics) {

@@ -249,6 +249,95 @@ TEST(SeismogramRun, ThreadCountDoesNotChangeTheFiles) {
   }
 }
 
+struct SpectrumDump {
+  float distance = 0, largest = 0;
+  std::vector<Complex> values;
+};
+
+// The dumps after the header of a diagnostic unit, with the window lines checked.
+std::vector<SpectrumDump> ReadDumps(const std::string& file) {
+  std::istringstream in(file);
+  std::string line;
+  while (std::getline(in, line) && line.find("V-R - IN TIME - INC") == std::string::npos) {
+  }
+  const std::vector<std::string> window{"",
+                                        " FREQUENZBAND:",
+                                        "    0.5000    1.0000   25.0000   30.0000",
+                                        " FREQUENZINTERVALL:",
+                                        "  0.488281",
+                                        " STRAHLPARAMETERFENSTER:",
+                                        "    3.0000    4.5000    6.0000   25.0000",
+                                        " ANZAHL DER STRAHLPARAMETER:",
+                                        "       400",
+                                        ""};
+  std::vector<SpectrumDump> dumps;
+  while (std::getline(in, line)) {
+    for (size_t n = 0; n < window.size(); ++n) {
+      EXPECT_EQ(line, window[n]);
+      std::getline(in, line);
+    }
+    SpectrumDump dump;
+    dump.distance = std::stof(line.substr(0, 10));
+    EXPECT_EQ(std::stoi(line.substr(10, 10)), 512);
+    dump.largest = std::stof(line.substr(20, 15));
+    std::vector<float> parts;
+    while (parts.size() < 512 && std::getline(in, line)) {
+      for (size_t c = 0; c + 8 <= line.size(); c += 8) parts.push_back(std::stof(line.substr(c, 8)));
+    }
+    for (size_t n = 0; n + 1 < parts.size(); n += 2) dump.values.emplace_back(parts[n], parts[n + 1]);
+    dumps.push_back(std::move(dump));
+  }
+  return dumps;
+}
+
+// With ISS(6) = 1 the vertical, horizontal and SH spectra of every distance go to the units 21,
+// 22 and 23, normalised to their largest part: scaled back, their transforms give the traces.
+TEST(SeismogramRun, DiagnosticUnitsHoldTheSpectraOfTheTraces) {
+  const DeckRun run = RunDeck(HalfSpaceDeck({{6, 1}, {15, 1}, {17, 2}}), 2);
+  ASSERT_EQ(run.exitCode, kRunCompleted) << run.errors;
+  const std::vector<DecodedTrace> psv = Decode(run.psv), sh = Decode(run.sh);
+  ASSERT_EQ(psv.size(), 8u);
+  ASSERT_EQ(sh.size(), 4u);
+  const float dt = 0.004f, tau = 2.0f;
+  for (int unit = 0; unit < 3; ++unit) {
+    const std::vector<SpectrumDump> dumps = ReadDumps(run.dumps[unit]);
+    ASSERT_EQ(dumps.size(), 4u) << unit;
+    for (size_t d = 0; d < dumps.size(); ++d) {
+      const SpectrumDump& dump = dumps[d];
+      const DecodedTrace& trace = unit == 2 ? sh[d] : psv[2 * d + unit];
+      EXPECT_EQ(dump.distance, trace.distance);
+      ASSERT_EQ(dump.values.size(), 256u);
+      float largest = 0.0f;
+      for (size_t i = 0; i < dump.values.size(); ++i) {
+        largest = std::max({largest, std::fabs(dump.values[i].real()), std::fabs(dump.values[i].imag())});
+        // Only the interior of the band, entries 3 to 61 of 0.5 to 30 Hz, is filled.
+        if (i < 2 || i > 60) {
+          EXPECT_EQ(dump.values[i], Complex()) << unit << " " << i;
+        }
+      }
+      EXPECT_EQ(largest, 1.0f);
+      // Sample j of the trace, undamped, is twice the real part of the spectrum's sum.
+      for (size_t j = 0; j < trace.samples.size(); j += 7) {
+        std::complex<double> sum;
+        for (size_t i = 0; i < dump.values.size(); ++i) {
+          sum += std::complex<double>(dump.values[i]) * std::polar(1.0, 2.0 * M_PI * double(i * j) / 512.0);
+        }
+        const double time = trace.start + j * dt;  // NA = 0: the record starts at t0
+        const double expected = 2.0 * dump.largest * sum.real() * std::exp(time / tau);
+        EXPECT_NEAR(trace.samples[j], expected, 2e-3 * trace.maximum) << unit << " " << d << " " << j;
+      }
+    }
+  }
+  // The SH spectrum of an explosion is zero: written as zeros with a largest part of 0.
+  const DeckRun explosion = RunDeck(HalfSpaceDeck({{6, 1}, {15, 1}}), 2);
+  const std::vector<SpectrumDump> zero = ReadDumps(explosion.dumps[2]);
+  ASSERT_EQ(zero.size(), 4u);
+  for (const SpectrumDump& dump : zero) {
+    EXPECT_EQ(dump.largest, 0.0f);
+    EXPECT_EQ(dump.values, std::vector<Complex>(256));
+  }
+}
+
 TEST(SeismogramRun, ZeroDistanceIsRefusedBeforeAnyOutput) {
   std::string deck = HalfSpaceDeck({});
   const std::string distances = Card({"5.0", "20.0", "5.0", "0.0"});
