@@ -58,26 +58,37 @@ void ListFrequencyLimit(int32_t nfreq, std::ostream& listing) {
   listing << FormattedLine().Slash().X(1).A("THE JOB WAS CANCELLED BECAUSE OF THE INPUT ERROR MENTIONED ABOVE").Text();
 }
 
-// Slownesses whose responses are held at once: enough to keep every core busy, few enough to
-// bound the memory.
-constexpr int kSlownessBatch = 96;
+// Slownesses whose responses (about 56 KB each) are held at once: enough to keep every core
+// busy, few enough to bound the memory.
+constexpr int kSlownessBatch = 256;
 
 // The P-SV slowness loop and the synthesis: the responses of a batch of slownesses are computed
 // in parallel, then every distance adds them in slowness order, so that the sums do not depend
-// on the number of threads.
+// on the number of threads. The sums run in parallel over distances and shares of the band.
 void ComputePsvSeismograms(ReflectivityState& state, int threads, std::ostream& psv, std::ostream& listing,
                            const DiagnosticUnits& diagnostics) {
   const ModelContext model = MakeModelContext(state);
-  const int ndist = state.distances.NDIST, np = state.slowness.NP;
-  DistanceSpectra spectra(ndist, state.band.NFREQ);
-  std::vector<std::unique_ptr<PsvResponse>> responses(kSlownessBatch);
+  const int ndist = state.distances.NDIST, np = state.slowness.NP, nfreq = state.band.NFREQ;
+  DistanceSpectra spectra(ndist, nfreq);
+  // Batches of equal size, so that the last one does not leave threads idle.
+  const int batches = (np + kSlownessBatch - 1) / kSlownessBatch;
+  const int batch = (np + batches - 1) / batches;
+  std::vector<std::unique_ptr<PsvResponse>> responses(batch);
   for (auto& response : responses) response = std::make_unique<PsvResponse>();
-  for (int first = 1; first <= np; first += kSlownessBatch) {
-    const int last = std::min(np, first + kSlownessBatch - 1);
+  // Enough summing tasks for every thread also when there are few distances.
+  const int shares = std::clamp((4 * threads + ndist - 1) / ndist, 1, nfreq);
+  std::vector<SourceOffsets> offsets(ndist + 1);
+  for (int d = 1; d <= ndist; ++d) offsets[d] = OffsetsOf(state, d);
+  for (int first = 1; first <= np; first += batch) {
+    const int last = std::min(np, first + batch - 1);
     ParallelFor(first, last, threads,
                 [&](int k) { AssemblePsvResponse(state, model, k, *responses[k - first]); });
-    ParallelFor(1, ndist, threads, [&](int d) {
-      for (int k = first; k <= last; ++k) AddSlownessIntegrand(state, k, d, *responses[k - first], spectra);
+    ParallelFor(0, ndist * shares - 1, threads, [&](int task) {
+      const int d = task / shares + 1, share = task % shares;
+      const BandRange band{1 + share * nfreq / shares, (share + 1) * nfreq / shares};
+      for (int k = first; k <= last; ++k) {
+        AddSlownessIntegrand(state, k, d, offsets[d], band, *responses[k - first], spectra);
+      }
     });
   }
   for (int d = 1; d <= ndist; ++d) SynthesizePsvDistance(state, d, spectra, psv, listing, diagnostics);

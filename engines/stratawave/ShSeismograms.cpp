@@ -200,6 +200,7 @@ void AddFrequency(const ReflectivityState& state, int k, std::vector<Complex>& S
   for (int d = 1; d <= state.distances.NDIST; ++d) {
     const float x = state.distances.XDIST[d], a = state.distances.AZIM[d] * PI / 180.0f;
     const bool point = state.ISS[17] == 2;
+    const SourceOffsets o = OffsetsOf(state, d);
     const float c3 = point ? 2.0f : 0.5f * (src.M11 - src.M22) * std::sin(2.0f * a) - src.M12 * std::cos(2.0f * a);
     const float c4 = point ? 0.0f : src.M13 * std::sin(a) - src.M23 * std::cos(a);
     Complex sum;
@@ -214,8 +215,7 @@ void AddFrequency(const ReflectivityState& state, int k, std::vector<Complex>& S
       if (point) {
         add(1.0f / std::sqrt(omega * x), m.ZSRC - m.DEPTH[m.ISO - 1], p * x);
       } else {
-        const SourceOffsets o = OffsetsOf(state, p, d);
-        for (size_t n = 0; n < o.amplitude.size(); ++n) add(o.amplitude[n], o.depth[n], o.shift[n]);
+        for (size_t n = 0; n < o.amplitude.size(); ++n) add(o.amplitude[n], o.depth[n], o.Shift(n, p));
       }
       const Complex ratio = c3 * p * std::conj(eta) / std::norm(eta);
       const Complex Xup = c4 - ratio, Xdown = -c4 - ratio;
