@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 #include "engines/stratawave/CodedSeismogramFile.h"
 #include "engines/stratawave/DeckHeader.h"
@@ -58,6 +58,31 @@ void ListFrequencyLimit(int32_t nfreq, std::ostream& listing) {
   listing << FormattedLine().Slash().X(1).A("THE JOB WAS CANCELLED BECAUSE OF THE INPUT ERROR MENTIONED ABOVE").Text();
 }
 
+// Runs synthesize(d, file, listing, diagnostics) for every distance on `threads` threads, each
+// distance into buffers of its own, then appends the buffers in distance order, so that the
+// output does not depend on the number of threads.
+template <typename Synthesize>
+void SynthesizeEveryDistance(int ndist, int threads, std::ostream& file, std::ostream& listing,
+                             const DiagnosticUnits& diagnostics, const Synthesize& synthesize) {
+  struct Buffers {
+    std::ostringstream file, listing, vertical, horizontal, sh;
+  };
+  std::vector<Buffers> buffers(ndist + 1);
+  ParallelFor(1, ndist, threads, [&](int d) {
+    Buffers& b = buffers[d];
+    const DiagnosticUnits units{diagnostics.vertical ? &b.vertical : nullptr,
+                                diagnostics.horizontal ? &b.horizontal : nullptr, diagnostics.sh ? &b.sh : nullptr};
+    synthesize(d, b.file, b.listing, units);
+  });
+  for (int d = 1; d <= ndist; ++d) {
+    file << buffers[d].file.str();
+    listing << buffers[d].listing.str();
+    if (diagnostics.vertical) *diagnostics.vertical << buffers[d].vertical.str();
+    if (diagnostics.horizontal) *diagnostics.horizontal << buffers[d].horizontal.str();
+    if (diagnostics.sh) *diagnostics.sh << buffers[d].sh.str();
+  }
+}
+
 // Slownesses whose responses (about 56 KB each) are held at once: enough to keep every core
 // busy, few enough to bound the memory.
 constexpr int kSlownessBatch = 256;
@@ -91,7 +116,10 @@ void ComputePsvSeismograms(ReflectivityState& state, int threads, std::ostream& 
       }
     });
   }
-  for (int d = 1; d <= ndist; ++d) SynthesizePsvDistance(state, d, spectra, psv, listing, diagnostics);
+  SynthesizeEveryDistance(ndist, threads, psv, listing, diagnostics,
+                          [&](int d, std::ostream& file, std::ostream& copy, const DiagnosticUnits& units) {
+                            SynthesizePsvDistance(state, d, spectra, file, copy, units);
+                          });
 }
 
 int Run(const std::string& folder, std::ostream& listing, int threads) {
@@ -124,7 +152,10 @@ int Run(const std::string& folder, std::ostream& listing, int threads) {
   }
   if (state->ISS[5] != 1) {
     const std::vector<Complex> SHSPEC = ComputeShSpectra(*state, threads);
-    for (int d = 1; d <= state->distances.NDIST; ++d) SynthesizeShDistance(*state, d, SHSPEC, sh, listing, units);
+    SynthesizeEveryDistance(state->distances.NDIST, threads, sh, listing, units,
+                            [&](int d, std::ostream& file, std::ostream& copy, const DiagnosticUnits& dumps) {
+                              SynthesizeShDistance(*state, d, SHSPEC, file, copy, dumps);
+                            });
   }
   const bool shOnly = state->ISS[5] != 1 && state->ISS[4] == 3;
   if (!shOnly) ComputePsvSeismograms(*state, threads, psv, listing, units);

@@ -238,14 +238,18 @@ TEST(SeismogramRun, ZeroQKeepsTheReferenceVelocityUnderDispersion) {
 
 TEST(SeismogramRun, ThreadCountDoesNotChangeTheFiles) {
   // Explosive, point and line source, each without and with the multiples between source and
-  // receivers.
+  // receivers; with the spectrum dumps.
   for (const auto& [source, multiples] : std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {2, 0}, {4, 1}}) {
-    const std::string deck = HalfSpaceDeck({{17, source}, {21, multiples}});
+    const std::string deck = HalfSpaceDeck({{6, 1}, {17, source}, {21, multiples}});
     const DeckRun one = RunDeck(deck, 1), many = RunDeck(deck, 8);
     ASSERT_FALSE(Decode(one.psv).empty());
     EXPECT_EQ(one.psv, many.psv) << multiples;
     EXPECT_EQ(one.sh, many.sh) << multiples;
     EXPECT_EQ(one.listing, many.listing) << multiples;
+    for (int unit = 0; unit < 3; ++unit) {
+      EXPECT_NE(one.dumps[unit].find("FREQUENZBAND"), std::string::npos);
+      EXPECT_EQ(one.dumps[unit], many.dumps[unit]) << unit;
+    }
   }
 }
 
