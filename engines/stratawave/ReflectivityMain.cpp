@@ -101,7 +101,7 @@ void ComputePsvSeismograms(ReflectivityState& state, int threads, std::ostream& 
   std::vector<std::unique_ptr<PsvResponse>> responses(batch);
   for (auto& response : responses) response = std::make_unique<PsvResponse>();
   // Enough summing tasks for every thread also when there are few distances.
-  const int shares = std::clamp((4 * threads + ndist - 1) / ndist, 1, nfreq);
+  const int shares = std::max(1, std::min(nfreq, (4 * threads + ndist - 1) / std::max(ndist, 1)));
   std::vector<SourceOffsets> offsets(ndist + 1);
   for (int d = 1; d <= ndist; ++d) offsets[d] = OffsetsOf(state, d);
   for (int first = 1; first <= np; first += batch) {
