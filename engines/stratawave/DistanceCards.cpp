@@ -34,8 +34,15 @@ void ReadDistances(CardReader& deck, DistanceList& d, std::ostream& listing) {
   const float step = deck.Real(21, 10, 4);
   const float azimuth = deck.Real(31, 10, 4);
   d.NDIST = deck.Int(41, 10);
-  if (d.NDIST == 0) {
-    d.NDIST = std::min(TruncateToInt(1.0f + (last - first) * (1.0f / step)), kMaxDistances);
+  const bool generated = d.NDIST == 0;
+  if (generated) d.NDIST = std::min(TruncateToInt(1.0f + (last - first) * (1.0f / step)), kMaxDistances);
+  // A generated count is refused as well when it comes out below 0 (the last distance lies
+  // before the first by more than a step).
+  if (d.NDIST < 0 || d.NDIST > kMaxDistances) {
+    throw DeckRefused(" THE JOB WAS CANCELLED: NDIST =" + FormatInteger(d.NDIST, 10) +
+                      " DOES NOT LIE BETWEEN 0 AND THE MAXIMUM NUMBER OF DISTANCIES " + std::to_string(kMaxDistances));
+  }
+  if (generated) {
     float distance = first;
     for (int k = 1; k <= d.NDIST; ++k) {
       d.XDIST[k] = distance;
@@ -43,10 +50,6 @@ void ReadDistances(CardReader& deck, DistanceList& d, std::ostream& listing) {
       distance += step;
     }
   } else {
-    if (d.NDIST < 0 || d.NDIST > kMaxDistances) {
-      throw DeckRefused(" THE JOB WAS CANCELLED: NDIST =" + FormatInteger(d.NDIST, 10) +
-                        " DOES NOT LIE BETWEEN 0 AND THE MAXIMUM NUMBER OF DISTANCIES " + std::to_string(kMaxDistances));
-    }
     ReadList(deck, d.NDIST, d.XDIST);
     ReadList(deck, d.NDIST, d.AZIM);
   }

@@ -43,26 +43,25 @@ Radiation RadiationOf(const ReflectivityState& state, int d) {
   return {s.F3, s.F2 * sa + s.F1 * ca, 0.0f};
 }
 
-void AddMechanismIntegrand(const ReflectivityState& state, int k, int d, float weight, const PsvResponse& response,
-                           DistanceSpectra& spectra) {
+void AddMechanismIntegrand(const ReflectivityState& state, int k, int d, const SourceOffsets& o, BandRange band,
+                           float weight, const PsvResponse& response, DistanceSpectra& spectra) {
   const LayerModel& m = state.layers;
   const FrequencyBand& b = state.band;
   const float p = state.slowness.P[k];
   const float W = state.slowness.PWEIGHT[k] / std::sqrt(p);
-  const SourceOffsets o = OffsetsOf(state, p, d);
   const Radiation c = RadiationOf(state, d);
   const bool doubleCouple = state.ISS[17] == 1;
   const bool up = response.UPFLAG == 1 && state.ISS[7] != 1;
   const Complex i(0.0f, 1.0f);
   const int iso = m.ISO;
-  for (int j = 1; j <= b.NFREQ; ++j) {
+  for (int j = band.first; j <= band.last; ++j) {
     const Complex w(b.OMEGA[j], state.signal.SIGMA);
     const Complex vP = DispersiveVelocity(m.VP[iso], m.QP[iso], b.DISP1[j], b.DISP2[j]);
     const Complex vS = DispersiveVelocity(m.VS[iso], m.QS[iso], b.DISP1[j], b.DISP2[j]);
     const Complex etaP = VerticalSlowness(vP, p), etaS = VerticalSlowness(vS, p);
     Complex SPd, SSd, SPu, SSu;
     for (size_t n = 0; n < o.amplitude.size(); ++n) {
-      const float h = o.depth[n], t = o.shift[n], a = o.amplitude[n];
+      const float h = o.depth[n], t = o.Shift(n, p), a = o.amplitude[n];
       SPd += a * std::exp(i * w * (etaP * h - t));
       SSd += a * std::exp(i * w * (etaS * h - t));
       SPu += a * std::exp(-i * w * (etaP * h + t));
@@ -100,7 +99,7 @@ void AddMechanismIntegrand(const ReflectivityState& state, int k, int d, float w
 
 }  // namespace
 
-SourceOffsets OffsetsOf(const ReflectivityState& state, float p, int d) {
+SourceOffsets OffsetsOf(const ReflectivityState& state, int d) {
   const SourceDescription& s = state.sources;
   const float x = state.distances.XDIST[d];
   const float a = state.distances.AZIM[d] * PI / 180.0f;
@@ -108,8 +107,9 @@ SourceOffsets OffsetsOf(const ReflectivityState& state, float p, int d) {
   for (int i = 1; i <= state.layers.NSRC; ++i) {
     const float dx = x * std::cos(a) - s.XS[i], dy = x * std::sin(a) - s.YS[i];
     const float r = std::sqrt(dx * dx + dy * dy);
+    o.offset.push_back(r);
     o.amplitude.push_back(s.ES[i] / std::sqrt(r));
-    o.shift.push_back(p * r + s.TS[i]);
+    o.onset.push_back(s.TS[i]);
     o.depth.push_back(s.ZS[i] - state.layers.DEPTH[state.layers.ISO - 1]);
   }
   return o;
@@ -136,17 +136,17 @@ void CheckFarFieldDistances(const ReflectivityState& state) {
   }
 }
 
-void AddSlownessIntegrand(const ReflectivityState& state, int k, int d, const PsvResponse& response,
-                          DistanceSpectra& spectra) {
+void AddSlownessIntegrand(const ReflectivityState& state, int k, int d, const SourceOffsets& offsets, BandRange band,
+                          const PsvResponse& response, DistanceSpectra& spectra) {
   const float weight = k == 1 || k == state.slowness.NP ? 0.5f : 1.0f;
   if (HasMechanism(state.ISS)) {
-    AddMechanismIntegrand(state, k, d, weight, response, spectra);
+    AddMechanismIntegrand(state, k, d, offsets, band, weight, response, spectra);
     return;
   }
   const float p = state.slowness.P[k], x = state.distances.XDIST[d];
   const FreqVector& r = response.PSVRESP;
   const Complex i(0.0f, 1.0f);
-  for (int j = 1; j <= state.band.NFREQ; ++j) {
+  for (int j = band.first; j <= band.last; ++j) {
     if (state.ISS[4] != 1) spectra.H(d, j) += weight * (-At(r.r1, r.i1, j) * FarFieldFactor(state, 1, p, x, j));
     if (state.ISS[4] != 2) spectra.V(d, j) += weight * (i * At(r.r2, r.i2, j) * FarFieldFactor(state, 0, p, x, j));
   }

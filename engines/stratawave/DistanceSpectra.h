@@ -17,19 +17,27 @@ struct DistanceSpectra {
   Complex& V(int d, int j) { return VSPEC[static_cast<size_t>(d - 1) * nfreq + j - 1]; }
 };
 
-// The sources seen from the receiver of distance d at slowness p: amplitude ES / sqrt(r), time
-// shift p r + TS and depth below the top of the source layer, per source card.
+// The sources seen from the receiver of distance d: per source card the horizontal offset r,
+// the amplitude ES / sqrt(r), the onset TS and the depth below the top of the source layer.
 struct SourceOffsets {
-  std::vector<float> amplitude, shift, depth;
+  std::vector<float> offset, amplitude, onset, depth;
+  // Time shift p r + TS of source n at slowness p.
+  float Shift(size_t n, float p) const { return p * offset[n] + onset[n]; }
 };
-SourceOffsets OffsetsOf(const ReflectivityState& state, float p, int d);
+SourceOffsets OffsetsOf(const ReflectivityState& state, int d);
+
+// Band entries first..last, a share of the band that one thread sums.
+struct BandRange {
+  int first = 1, last = 0;
+};
 
 // Refuses distances at which the far-field factors divide by zero: a zero distance, or for the
 // double couple and the single force a receiver straight above one of the sources.
 void CheckFarFieldDistances(const ReflectivityState& state);
 
-// Adds the integrand of slowness P(k) at distance d (trapezoidal weights at both grid ends).
-void AddSlownessIntegrand(const ReflectivityState& state, int k, int d, const PsvResponse& response,
-                          DistanceSpectra& spectra);
+// Adds the integrand of slowness P(k) at distance d over the band entries of `band`
+// (trapezoidal weights at both grid ends); `offsets` are those of distance d.
+void AddSlownessIntegrand(const ReflectivityState& state, int k, int d, const SourceOffsets& offsets, BandRange band,
+                          const PsvResponse& response, DistanceSpectra& spectra);
 
 }  // namespace stratawave

@@ -38,6 +38,11 @@ void ListLayerModel(const Switches& ISS, const LayerModel& model, std::ostream& 
 // on a boundary lies in the layer below.
 int32_t LayerOfDepth(const LayerModel& model, float depth);
 
+// A liquid layer: its S velocity is 0 in both parts, so it carries no shear motion.
+inline bool IsLiquidLayer(const LayerModel& model, int32_t layer) {
+  return model.VS[layer] == 0.0f && model.VSI[layer] == 0.0f;
+}
+
 // Refuses a layer index beyond the arrays before it is written.
 void CheckLayerCount(int32_t layers);
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 #include "engines/stratawave/CodedSeismogramFile.h"
 #include "engines/stratawave/DeckHeader.h"
@@ -58,28 +58,68 @@ void ListFrequencyLimit(int32_t nfreq, std::ostream& listing) {
   listing << FormattedLine().Slash().X(1).A("THE JOB WAS CANCELLED BECAUSE OF THE INPUT ERROR MENTIONED ABOVE").Text();
 }
 
-// Slownesses whose responses are held at once: enough to keep every core busy, few enough to
-// bound the memory.
-constexpr int kSlownessBatch = 96;
+// Runs synthesize(d, file, listing, diagnostics) for every distance on `threads` threads, each
+// distance into buffers of its own, then appends the buffers in distance order, so that the
+// output does not depend on the number of threads.
+template <typename Synthesize>
+void SynthesizeEveryDistance(int ndist, int threads, std::ostream& file, std::ostream& listing,
+                             const DiagnosticUnits& diagnostics, const Synthesize& synthesize) {
+  struct Buffers {
+    std::ostringstream file, listing, vertical, horizontal, sh;
+  };
+  std::vector<Buffers> buffers(ndist + 1);
+  ParallelFor(1, ndist, threads, [&](int d) {
+    Buffers& b = buffers[d];
+    const DiagnosticUnits units{diagnostics.vertical ? &b.vertical : nullptr,
+                                diagnostics.horizontal ? &b.horizontal : nullptr, diagnostics.sh ? &b.sh : nullptr};
+    synthesize(d, b.file, b.listing, units);
+  });
+  for (int d = 1; d <= ndist; ++d) {
+    file << buffers[d].file.str();
+    listing << buffers[d].listing.str();
+    if (diagnostics.vertical) *diagnostics.vertical << buffers[d].vertical.str();
+    if (diagnostics.horizontal) *diagnostics.horizontal << buffers[d].horizontal.str();
+    if (diagnostics.sh) *diagnostics.sh << buffers[d].sh.str();
+  }
+}
+
+// Slownesses whose responses (about 56 KB each) are held at once: enough to keep every core
+// busy, few enough to bound the memory.
+constexpr int kSlownessBatch = 256;
 
 // The P-SV slowness loop and the synthesis: the responses of a batch of slownesses are computed
 // in parallel, then every distance adds them in slowness order, so that the sums do not depend
-// on the number of threads.
-void ComputePsvSeismograms(ReflectivityState& state, int threads, std::ostream& psv, std::ostream& listing) {
+// on the number of threads. The sums run in parallel over distances and shares of the band.
+void ComputePsvSeismograms(ReflectivityState& state, int threads, std::ostream& psv, std::ostream& listing,
+                           const DiagnosticUnits& diagnostics) {
   const ModelContext model = MakeModelContext(state);
-  const int ndist = state.distances.NDIST, np = state.slowness.NP;
-  DistanceSpectra spectra(ndist, state.band.NFREQ);
-  std::vector<std::unique_ptr<PsvResponse>> responses(kSlownessBatch);
+  const int ndist = state.distances.NDIST, np = state.slowness.NP, nfreq = state.band.NFREQ;
+  DistanceSpectra spectra(ndist, nfreq);
+  // Batches of equal size, so that the last one does not leave threads idle.
+  const int batches = (np + kSlownessBatch - 1) / kSlownessBatch;
+  const int batch = (np + batches - 1) / batches;
+  std::vector<std::unique_ptr<PsvResponse>> responses(batch);
   for (auto& response : responses) response = std::make_unique<PsvResponse>();
-  for (int first = 1; first <= np; first += kSlownessBatch) {
-    const int last = std::min(np, first + kSlownessBatch - 1);
+  // Enough summing tasks for every thread also when there are few distances.
+  const int shares = std::max(1, std::min(nfreq, (4 * threads + ndist - 1) / std::max(ndist, 1)));
+  std::vector<SourceOffsets> offsets(ndist + 1);
+  for (int d = 1; d <= ndist; ++d) offsets[d] = OffsetsOf(state, d);
+  for (int first = 1; first <= np; first += batch) {
+    const int last = std::min(np, first + batch - 1);
     ParallelFor(first, last, threads,
                 [&](int k) { AssemblePsvResponse(state, model, k, *responses[k - first]); });
-    ParallelFor(1, ndist, threads, [&](int d) {
-      for (int k = first; k <= last; ++k) AddSlownessIntegrand(state, k, d, *responses[k - first], spectra);
+    ParallelFor(0, ndist * shares - 1, threads, [&](int task) {
+      const int d = task / shares + 1, share = task % shares;
+      const BandRange band{1 + share * nfreq / shares, (share + 1) * nfreq / shares};
+      for (int k = first; k <= last; ++k) {
+        AddSlownessIntegrand(state, k, d, offsets[d], band, *responses[k - first], spectra);
+      }
     });
   }
-  for (int d = 1; d <= ndist; ++d) SynthesizePsvDistance(state, d, spectra, psv, listing);
+  SynthesizeEveryDistance(ndist, threads, psv, listing, diagnostics,
+                          [&](int d, std::ostream& file, std::ostream& copy, const DiagnosticUnits& units) {
+                            SynthesizePsvDistance(state, d, spectra, file, copy, units);
+                          });
 }
 
 int Run(const std::string& folder, std::ostream& listing, int threads) {
@@ -96,8 +136,10 @@ int Run(const std::string& folder, std::ostream& listing, int threads) {
   WriteDeckEcho(psv, *state, 2);
   WriteDeckEcho(sh, *state, 3);
   const bool diagnostics = state->ISS[6] == 1;
+  DiagnosticUnits units;
   if (diagnostics) {
     for (int unit = 21; unit <= 23; ++unit) WriteDeckEcho(diagnostic[unit - 21], *state, unit);
+    units = {&diagnostic[0], &diagnostic[1], &diagnostic[2]};
   }
   PrepareBand(state->ISS, state->signal, state->layers, state->band);
   const LayerModel& m = state->layers;
@@ -110,10 +152,13 @@ int Run(const std::string& folder, std::ostream& listing, int threads) {
   }
   if (state->ISS[5] != 1) {
     const std::vector<Complex> SHSPEC = ComputeShSpectra(*state, threads);
-    for (int d = 1; d <= state->distances.NDIST; ++d) SynthesizeShDistance(*state, d, SHSPEC, sh, listing);
+    SynthesizeEveryDistance(state->distances.NDIST, threads, sh, listing, units,
+                            [&](int d, std::ostream& file, std::ostream& copy, const DiagnosticUnits& dumps) {
+                              SynthesizeShDistance(*state, d, SHSPEC, file, copy, dumps);
+                            });
   }
   const bool shOnly = state->ISS[5] != 1 && state->ISS[4] == 3;
-  if (!shOnly) ComputePsvSeismograms(*state, threads, psv, listing);
+  if (!shOnly) ComputePsvSeismograms(*state, threads, psv, listing, units);
   ReplaceFile(files.psv, psv.str());
   ReplaceFile(files.sh, sh.str());
   if (diagnostics) {

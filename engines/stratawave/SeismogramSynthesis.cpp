@@ -1,11 +1,13 @@
 #include "engines/stratawave/SeismogramSynthesis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engines/stratawave/Arithmetic.h"
 #include "engines/stratawave/CodedSeismogramFile.h"
 #include "engines/stratawave/FourierTransform.h"
+#include "engines/stratawave/LayerModel.h"
 
 namespace stratawave {
 
@@ -62,7 +64,7 @@ void TransformAndWrite(const ReflectivityState& state, int d, float t0, std::vec
 }  // namespace
 
 void SynthesizePsvDistance(const ReflectivityState& state, int d, DistanceSpectra& spectra, std::ostream& file,
-                           std::ostream& listing) {
+                           std::ostream& listing, const DiagnosticUnits& diagnostics) {
   const SignalParameters& s = state.signal;
   const FrequencyBand& b = state.band;
   const int npts = s.NPTS, nyq = npts / 2;
@@ -82,6 +84,15 @@ void SynthesizePsvDistance(const ReflectivityState& state, int d, DistanceSpectr
     ctrace[i] = Multiply(e, spectra.V(d, j));
     ctrace[npts + 1 - i] = Multiply(e, spectra.H(d, j));
   }
+  if (diagnostics.vertical) {
+    std::vector<Complex> vertical(nyq), horizontal(nyq);
+    for (int i = 1; i <= nyq; ++i) {
+      vertical[i - 1] = Multiply(ctrace[i], b.SRCSPEC[i]);
+      horizontal[i - 1] = Multiply(ctrace[npts + 1 - i], b.SRCSPEC[i]);
+    }
+    WriteSpectrumDump(*diagnostics.vertical, state, x, vertical);
+    WriteSpectrumDump(*diagnostics.horizontal, state, x, horizontal);
+  }
   // Both real components in one complex series: the vertical in the real, the horizontal in the
   // imaginary part after the transform.
   const Complex i1(0.0f, 1.0f);
@@ -98,21 +109,26 @@ void SynthesizePsvDistance(const ReflectivityState& state, int d, DistanceSpectr
 }
 
 void SynthesizeShDistance(const ReflectivityState& state, int d, const std::vector<Complex>& SHSPEC,
-                          std::ostream& file, std::ostream& listing) {
+                          std::ostream& file, std::ostream& listing, const DiagnosticUnits& diagnostics) {
   const SignalParameters& s = state.signal;
   const FrequencyBand& b = state.band;
   const int npts = s.NPTS, nyq = npts / 2;
-  const float t0 = StartTime(state, state.distances.XDIST[d]);
-  const Complex source(b.VS0[state.layers.ISO], state.layers.VSI[state.layers.ISO]);
+  const float x = state.distances.XDIST[d];
+  const float t0 = StartTime(state, x);
+  const LayerModel& m = state.layers;
+  const Complex source(b.VS0[m.ISO], m.VSI[m.ISO]);
   const Complex H = Divide(Complex(1.0f, 0.0f), Multiply(Complex(2.0f, 0.0f), Multiply(source, source)));
   std::vector<Complex> ctrace(static_cast<size_t>(npts) + 1);
-  for (int i = b.NFU + 1; i < b.NFO && i <= nyq; ++i) {
+  // A source in a liquid radiates no SH waves (and H is infinite): its trace stays zero.
+  const int last = IsLiquidLayer(m, m.ISO) ? b.NFU : std::min(b.NFO - 1, nyq);
+  for (int i = b.NFU + 1; i <= last; ++i) {
     const int j = i - b.NFU + 1;
     const float phase = t0 * b.OMEGA[j] + PI4;
     const Complex e(std::cos(phase), std::sin(phase));
     ctrace[i] = Multiply(Multiply(Multiply(e, SHSPEC[static_cast<size_t>(d - 1) * b.NFREQ + j - 1]), H), b.SRCSPEC[i]);
     ctrace[npts + 2 - i] = std::conj(ctrace[i]);
   }
+  if (diagnostics.sh) WriteSpectrumDump(*diagnostics.sh, state, x, {ctrace.begin() + 1, ctrace.begin() + nyq + 1});
   TransformAndWrite(state, d, t0, ctrace, kSH, 0, file, listing);
 }
 

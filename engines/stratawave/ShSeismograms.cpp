@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/stratawave/DistanceSpectra.h"
+#include "engines/stratawave/LayerModel.h"
 #include "engines/stratawave/ParallelLoop.h"
 
 namespace stratawave {
@@ -15,6 +16,9 @@ class ShSlowness {
   ShSlowness(const ReflectivityState& state, Complex w, float p)
       : m_(state.layers), w_(w), p_(p), q_(m_.NLAY + 1), E_(m_.NLAY + 1), oneWay_(m_.NLAY + 1) {
     for (int l = 1; l <= m_.NLAY; ++l) {
+      // A liquid carries no SH wave: zero shear impedance makes its boundaries stress-free for
+      // the solid beside it, and no phase crosses it.
+      if (IsLiquidLayer(m_, l)) continue;
       const Complex b = 1.0f / Square(Complex(m_.VS[l], m_.VSI[l]));
       const Complex eta = VerticalEta(b);
       q_[l] = m_.RHO[l] / b * eta;
@@ -99,7 +103,9 @@ ShResponse ResponseAt(const ReflectivityState& state, const ShSlowness& s) {
   const int ISO = m.ISO, IRE = m.IRE, MDECK = m.MDECK, NLAY = m.NLAY;
   const bool multiples = state.ISS[21] == 1;
   Complex RU(1.0f, 0.0f), RD(1.0f, 0.0f);
-  if (IRE != 0) {
+  if (IRE != 0 && IsLiquidLayer(m, IRE)) {
+    RU = RD = Complex();  // receivers in a liquid record no SH motion
+  } else if (IRE != 0) {
     const Complex b = Complex(state.band.VS0[IRE], m.VSI[IRE]);
     const Complex eta = s.VerticalEta(1.0f / (b * b));
     const float h = m.ZREC - m.DEPTH[IRE];
@@ -194,6 +200,7 @@ void AddFrequency(const ReflectivityState& state, int k, std::vector<Complex>& S
   for (int d = 1; d <= state.distances.NDIST; ++d) {
     const float x = state.distances.XDIST[d], a = state.distances.AZIM[d] * PI / 180.0f;
     const bool point = state.ISS[17] == 2;
+    const SourceOffsets o = OffsetsOf(state, d);
     const float c3 = point ? 2.0f : 0.5f * (src.M11 - src.M22) * std::sin(2.0f * a) - src.M12 * std::cos(2.0f * a);
     const float c4 = point ? 0.0f : src.M13 * std::sin(a) - src.M23 * std::cos(a);
     Complex sum;
@@ -208,8 +215,7 @@ void AddFrequency(const ReflectivityState& state, int k, std::vector<Complex>& S
       if (point) {
         add(1.0f / std::sqrt(omega * x), m.ZSRC - m.DEPTH[m.ISO - 1], p * x);
       } else {
-        const SourceOffsets o = OffsetsOf(state, p, d);
-        for (size_t n = 0; n < o.amplitude.size(); ++n) add(o.amplitude[n], o.depth[n], o.shift[n]);
+        for (size_t n = 0; n < o.amplitude.size(); ++n) add(o.amplitude[n], o.depth[n], o.Shift(n, p));
       }
       const Complex ratio = c3 * p * std::conj(eta) / std::norm(eta);
       const Complex Xup = c4 - ratio, Xdown = -c4 - ratio;
@@ -227,6 +233,8 @@ void AddFrequency(const ReflectivityState& state, int k, std::vector<Complex>& S
 
 std::vector<Complex> ComputeShSpectra(const ReflectivityState& state, int threads) {
   std::vector<Complex> SHSPEC(static_cast<size_t>(state.distances.NDIST) * state.band.NFREQ);
+  // A source in a liquid radiates no SH waves.
+  if (IsLiquidLayer(state.layers, state.layers.ISO)) return SHSPEC;
   ParallelFor(1, state.band.NFREQ, threads, [&](int k) { AddFrequency(state, k, SHSPEC); });
   return SHSPEC;
 }

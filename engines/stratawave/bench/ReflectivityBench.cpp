@@ -1,10 +1,12 @@
 // A mid-size P-SV and SH run (50 layers, 500 slownesses, 488 band frequencies, 20 distances, one
 // double couple) on one thread and on all cores: both run times, the speed-up and the time per
-// slowness, layer and frequency; the two runs must write identical files.
+// slowness, layer and frequency, beside the machine's load; the two runs must write identical
+// files.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -90,6 +92,10 @@ void MidSizeModelOnOneThreadAndAllCores(benchmark::State& state) {
     state.counters["ns_per_slowness_layer_frequency"] =
         1e9 * one.seconds / (double(kSlownesses) * kLayers * kFrequencies);
     state.counters["identical_files"] = one.psv == all.psv && one.sh == all.sh ? 1 : 0;
+    // Other work on the machine takes cores from the parallel run: the speed-up means little
+    // when the load is near the number of cores.
+    double load = 0;
+    if (getloadavg(&load, 1) == 1) state.counters["load_average"] = load;
     state.SetIterationTime(one.seconds + all.seconds);
   }
 }

@@ -46,6 +46,17 @@ TEST(Distances, GeneratedListIsLimitedTo100) {
             "      0.000     0.000     0.000     0.000     0.000\n");
 }
 
+// The last distance before the first: one step short gives no distance, more is refused.
+TEST(Distances, GeneratedCountBelowZeroIsRefused) {
+  DistanceList d;
+  std::ostringstream listing;
+  DeckFile none("      20.0      16.0       5.0\n");
+  ReadDistances(none.Reader(), d, listing);
+  EXPECT_EQ(d.NDIST, 0);
+  DeckFile backwards("      20.0       5.0       5.0\n");
+  EXPECT_THROW(ReadDistances(backwards.Reader(), d, listing), DeckRefused);
+}
+
 TEST(Distances, ExplicitListsContinueOnTheNextCard) {
   DeckFile deck(
       "                                                 9\n"

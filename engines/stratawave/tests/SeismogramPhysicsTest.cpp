@@ -117,5 +117,70 @@ TEST(SeismogramPhysics, SplittingALayerBelowTheSourceChangesNoTrace) {
   }
 }
 
+// The strike-slip source of DoubleCoupleDeck 0.5 km deep under the layer cards given (a VS of
+// -1 makes a layer liquid), seen at 10 km in azimuths 0 (largest SH) and 45 (largest P-SV).
+std::string DoubleCoupleUnder(const std::string& layers, const std::string& receiverDepth) {
+  return std::string("WATER\n") + SwitchCard({{10, 2}, {17, 1}, {18, 6}}) + "\n" +
+         Card({"1", "0", "0", "0", "1"}, 5) + "\n" + layers + "\n\n" + Card({receiverDepth}) + "\n" +
+         Card({"0.0", "0.0", "0.5", "0.0", "1.0"}) + "\n" + Card({"0.0", "90.0", "0.0"}) + "\n" +
+         Card({"", "", "", "", "2"}) + "\n" + Card({"10.0", "10.0"}) + "\n" + Card({"0.0", "45.0"}) + "\n" +
+         TailCards();
+}
+
+// An explosion at depth `source` with receivers at depth `receivers`, at 5 and 10 km.
+std::string ExplosionUnder(const std::string& layers, const std::string& source, const std::string& receivers) {
+  return std::string("WATER\n") + SwitchCard({{10, 2}, {18, 6}, {20, 1}}) + "\n" +
+         Card({"1", "0", "0", "0", "0"}, 5) + "\n" + Card({source, receivers}) + "\n" + layers + "\n\n" +
+         Card({"5.0", "10.0", "5.0", "0.0"}) + "\n" + TailCards();
+}
+
+std::vector<float> Samples(const std::vector<DecodedTrace>& traces) {
+  std::vector<float> all;
+  for (const DecodedTrace& t : traces) all.insert(all.end(), t.samples.begin(), t.samples.end());
+  return all;
+}
+
+// A liquid carries no shear motion: SH waves do not enter a water layer, whose top is a
+// stress-free surface for them, and a source or receivers in the water give no SH.
+TEST(SeismogramPhysics, WaterLayerCarriesNoShMotion) {
+  const std::string solid = Card({"1.0", "4.0", "200.0", "2.3", "100.0", "2.4"}) + "\n";
+  const std::string water = Card({"0.5", "1.5", "200.0", "-1.0", "", "1.0"}) + "\n";
+  const std::string hard = Card({"0.0", "6.0", "200.0", "3.5", "100.0", "2.8"});
+  const std::string soft = Card({"0.0", "5.0", "200.0", "2.9", "100.0", "2.6"});
+
+  // Water between the source layer and the half-space: the SH traces do not see what lies
+  // below the water, the P-SV traces do.
+  const auto hardRun = RunDeck(DoubleCoupleUnder(solid + water + hard, "0.0"), 4);
+  const auto softRun = RunDeck(DoubleCoupleUnder(solid + water + soft, "0.0"), 4);
+  ASSERT_EQ(hardRun.exitCode, kRunCompleted) << hardRun.errors;
+  const std::vector<DecodedTrace> sh = Decode(hardRun.sh);
+  ASSERT_EQ(sh.size(), 2u);
+  ASSERT_TRUE(std::isfinite(sh[0].maximum));
+  EXPECT_GT(sh[0].maximum, 0.0f);
+  EXPECT_EQ(Samples(sh), Samples(Decode(softRun.sh)));
+  EXPECT_NE(Samples(Decode(hardRun.psv)), Samples(Decode(softRun.psv)));
+
+  // Zero SH traces, still readable, beside whole P-SV traces.
+  struct Case {
+    const char* what;
+    std::string deck;
+  };
+  const Case cases[] = {
+      {"receivers in the water above the source", DoubleCoupleUnder(water + solid + hard, "0.3")},
+      {"explosion and receivers in the water", ExplosionUnder(water + solid + hard, "0.1", "0.3")},
+  };
+  for (const Case& c : cases) {
+    const auto run = RunDeck(c.deck, 4);
+    ASSERT_EQ(run.exitCode, kRunCompleted) << c.what << run.errors;
+    const std::vector<DecodedTrace> zero = Decode(run.sh);
+    ASSERT_EQ(zero.size(), 2u) << c.what;
+    for (const DecodedTrace& t : zero) EXPECT_EQ(t.maximum, 0.0f) << c.what;
+    const std::vector<DecodedTrace> psv = Decode(run.psv);
+    ASSERT_EQ(psv.size(), 4u) << c.what;
+    for (const DecodedTrace& t : psv) EXPECT_TRUE(std::isfinite(t.maximum)) << c.what;
+    EXPECT_GT(psv[0].maximum + psv[2].maximum, 0.0f) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace stratawave

@@ -52,6 +52,7 @@ inline std::vector<DecodedTrace> Decode(const std::string& file) {
 struct DeckRun {
   int exitCode = -1;
   std::string listing, errors, psv, sh;
+  std::string dumps[3];  // the diagnostic units 21, 22 and 23, when written
 };
 
 inline DeckRun RunDeck(const std::string& deck, int threads) {
@@ -65,6 +66,10 @@ inline DeckRun RunDeck(const std::string& deck, int threads) {
   run.errors = errors.str();
   if (std::filesystem::exists(folder / "OUT.PSV")) run.psv = folder.Read("OUT.PSV");
   if (std::filesystem::exists(folder / "OUT.SH")) run.sh = folder.Read("OUT.SH");
+  for (int unit = 21; unit <= 23; ++unit) {
+    const std::string name = "REFLECT" + std::to_string(unit) + ".DAT";
+    if (std::filesystem::exists(folder / name)) run.dumps[unit - 21] = folder.Read(name);
+  }
   return run;
 }
 
