@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engines/gridpulse/Driver.h"
+#include "engines/gridpulse/tests/EMReceiverTraces.h"
 #include "engines/gridpulse/tests/TestModel.h"
 
 namespace gridpulse {
@@ -30,33 +31,6 @@ TestModel Homogeneous(int fdScheme, int nx, int ny, int nz) {
   return m;
 }
 
-// The Ey traces of the receivers at model cells `cells` of the line.
-std::vector<std::vector<double>> ReceiverTraces(const TestModel& model, const std::vector<int>& cells) {
-  TempFolder folder;
-  std::ostringstream console;
-  FDRunState s;
-  testing::PrepareRun(s, folder, model, console);
-  RunElectromagneticTimeLoop(s);
-  std::vector<std::vector<double>> traces;
-  for (int cell : cells) {
-    std::vector<double> trace;
-    for (int t = 1; t <= s.NT; ++t) trace.push_back(s.ReceiverTraceBuffer[2](s.AbsorbWidth + cell, t));
-    traces.push_back(trace);
-  }
-  return traces;
-}
-
-int CorrelationLag(const std::vector<double>& a, const std::vector<double>& b) {
-  int bestLag = 0;
-  double best = -1e300;
-  for (int lag = 0; lag < static_cast<int>(a.size()); ++lag) {
-    double sum = 0;
-    for (std::size_t t = 0; t + lag < a.size(); ++t) sum += a[t] * b[t + lag];
-    if (sum > best) best = sum, bestLag = lag;
-  }
-  return bestLag;
-}
-
 // Step and size of the largest magnitude.
 std::pair<int, double> Peak(const std::vector<double>& trace) {
   int at = 0;
@@ -72,8 +46,8 @@ TEST(SchemePhysics, ThreeDimensionalTravelTimeAndBothOrdersAgree) {
     SCOPED_TRACE(fdScheme);
     TestModel model = Homogeneous(fdScheme, 44, 8, 8);
     model.TMax = 22.0f;
-    const auto traces = ReceiverTraces(model, {15, 35});
-    EXPECT_NEAR(CorrelationLag(traces[0], traces[1]) * 0.1, 20 * 0.05 * 2.0 / LightSpeed, OneCell);
+    const auto traces = testing::EyReceiverTraces(model, {15, 35});
+    EXPECT_NEAR(testing::CorrelationLag(traces[0], traces[1]) * 0.1, 20 * 0.05 * 2.0 / LightSpeed, OneCell);
     far.push_back(traces[1]);
   }
   const auto [at2, size2] = Peak(far[0]);
@@ -87,7 +61,7 @@ TEST(SchemePhysics, TwoDimensionalOrdersAgree) {
   for (int fdScheme : {0, 1}) {
     TestModel model = Homogeneous(fdScheme, 80, 0, 40);
     model.TMax = 30.0f;
-    far.push_back(ReceiverTraces(model, {45})[0]);
+    far.push_back(testing::EyReceiverTraces(model, {45})[0]);
   }
   const auto [at2, size2] = Peak(far[0]);
   const auto [at4, size4] = Peak(far[1]);
