@@ -21,21 +21,19 @@ TestModel Small3D() {
 }
 
 TEST(EM3DSetUp, LinearMarginsRiseToTheDisplacementCurrent) {
-  {
-    TestModel model = Small3D();
-    model.BoundaryType = 1;
-    model.Permittivity = [](int, int k) { return k < 2 ? 1.0f : 9.0f; };
-    testing::PreparedRun run(model, SetUpEMRun);
-    const FDRunState& s = run.s;
-    const int n = s.AbsorbWidth;
-    ASSERT_EQ(n, 25);
-    // The outermost node of each side reaches G = 1 times omega eps (eps absolute by now).
-    for (auto [i, j, k] : {std::array{0, n + 2, n + 3}, {s.NX, n + 2, n + 3}, {n + 2, 0, n + 3}, {n + 2, s.NY, n}, {n, n, s.NZ}}) {
-      const float expected = s.Eps(i, j, k) * s.AngularFrequency;
-      EXPECT_NEAR(s.Sigma(i, j, k), expected, 1e-5f * expected) << i << " " << j << " " << k;
-    }
-    EXPECT_EQ(s.Sigma(n + 1, n + 1, n + 1), 0.0f);
+  TestModel model = Small3D();
+  model.BoundaryType = 1;
+  model.Permittivity = [](int, int k) { return k < 2 ? 1.0f : 9.0f; };
+  testing::PreparedRun run(model, SetUpEMRun);
+  const FDRunState& s = run.s;
+  const int n = s.AbsorbWidth;
+  ASSERT_EQ(n, 25);
+  // The outermost node of each side reaches G = 1 times omega eps (eps absolute by now).
+  for (auto [i, j, k] : {std::array{0, n + 2, n + 3}, {s.NX, n + 2, n + 3}, {n + 2, 0, n + 3}, {n + 2, s.NY, n}, {n, n, s.NZ}}) {
+    const float expected = s.Eps(i, j, k) * s.AngularFrequency;
+    EXPECT_NEAR(s.Sigma(i, j, k), expected, 1e-5f * expected) << i << " " << j << " " << k;
   }
+  EXPECT_EQ(s.Sigma(n + 1, n + 1, n + 1), 0.0f);
 }
 
 TEST(EM3DSetUp, SnapshotThroughASourcePlaneOffTheScale) {
