@@ -1,5 +1,6 @@
 #include "engines/gridpulse/AbsorbingRanges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,7 +16,7 @@ class MarginFiller {
  public:
   explicit MarginFiller(FDRunState& s)
       : s_(s), n_(s.AbsorbWidth), ny_(s.AbsorbWidthY),
-        g_(static_cast<float>(LinearProfile(s.BoundaryType) ? s.AbsorbWidth / 50 : s.AbsorbWidth / 20)),
+        g_(static_cast<float>(LinearProfile(s.BoundaryType) ? std::max(s.AbsorbWidth / 50, 1) : s.AbsorbWidth / 20)),
         inverseWidth_(1.0f / static_cast<float>(s.AbsorbWidth)) {}
 
   // Margin node (i, j, k) from source node (si, sj, sk) at distance d, in model indexes.

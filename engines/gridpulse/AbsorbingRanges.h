@@ -1,7 +1,9 @@
 #pragma once
 // Absorbing margins of an electromagnetic run: AbsorbWidth nodes on every side in x and z
 // (AbsorbWidthY in y) carry the edge's permittivity and permeability outward while the
-// conductivity rises towards G times the displacement current of the source frequency.
+// conductivity rises towards G times the displacement current of the source frequency: G is
+// AbsorbWidth div 50, but at least 1, for the linear profile and AbsorbWidth div 20 for the
+// exponential one.
 #include "engines/gridpulse/FDRunState.h"
 
 namespace gridpulse {

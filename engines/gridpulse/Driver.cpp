@@ -5,9 +5,10 @@
 #include "engines/gridpulse/Console.h"
 #include "engines/gridpulse/EMSetup.h"
 #include "engines/gridpulse/ElasticRun.h"
-#include "engines/gridpulse/EMStep2DOrder4.h"
+#include "engines/gridpulse/FastEMStepping.h"
 #include "engines/gridpulse/FileList.h"
 #include "engines/gridpulse/HelpFields2D.h"
+#include "engines/gridpulse/HelpFields3D.h"
 #include "engines/gridpulse/LineOutput.h"
 #include "engines/gridpulse/OutputSetup.h"
 #include "engines/gridpulse/RunError.h"
@@ -31,15 +32,15 @@ void PrintBanner(FDRunState& s) {
   PrintLine(s, {""});
 }
 
-// Families and schemes this version does not compute are refused before any output is opened.
+// Inputs this version cannot compute are refused before any output is opened.
 void RefuseUnavailableModelling(const FDRunState& s) {
   if (s.ModelType == 10 && s.SourceType == 2) {
     throw RunError("the exploding reflector is not available for elastic modelling");
   }
-  if (IsScalarWaveRun(s) || s.ModelType == 10) return;
-  if (s.SchemeOrder != 4 || s.SchemeDims != 2) {
-    throw RunError("only the fourth-order two-dimensional scheme is available in this version (FD scheme " +
-                   std::to_string(s.FDScheme) + ")");
+  // The electromagnetic stencils of the last row and column reach one node back.
+  if (s.ModelType != 10 && !IsScalarWaveRun(s) && (s.NX < 1 || s.NZ < 1 || s.NY < 0)) {
+    throw RunError("the model needs at least one cell in x and in z (NX " + std::to_string(s.NX) + ", NZ " +
+                   std::to_string(s.NZ) + ")");
   }
 }
 
@@ -89,7 +90,11 @@ void SetUpElectromagneticRun(FDRunState& s) {
   WarnAboutUnstableTimeStep(s);
 
   PrintLine(s, {"calculate helpfields"});
-  CalcHelpFields2D(s);
+  if (s.SchemeDims == 3) {
+    CalcHelpFields3D(s);
+  } else {
+    CalcHelpFields2D(s);
+  }
   s.Eps.Release();
   s.Mu.Release();
   s.Sigma.Release();
@@ -106,11 +111,7 @@ void SetUpElectromagneticRun(FDRunState& s) {
 
 void RunElectromagneticTimeLoop(FDRunState& s) {
   PrintLine(s, {std::to_string(s.SchemeOrder), std::to_string(s.SchemeDims), "D"});
-  if (s.TEOnly == 1) {
-    StepEMField2DOrder4A(s);
-  } else {
-    StepEMField2DOrder4B(s);
-  }
+  StepEMFieldFast(s);
 }
 
 void CloseOutputFiles(FDRunState& s) {

@@ -11,7 +11,7 @@ namespace gridpulse {
 bool ReadAndPrepareRun(FDRunState& state);
 // Materials, margins, coefficient fields, update coefficients and trace buffers.
 void SetUpElectromagneticRun(FDRunState& state);
-// The scheme line and the time loop (the A routine when TEOnly is 1).
+// The scheme line and the time loop of the scheme (FastEMStepping.h).
 void RunElectromagneticTimeLoop(FDRunState& state);
 // The line output of output types other than 0 and 2, and the closing of all output files.
 void FinishElectromagneticRun(FDRunState& state);

@@ -7,6 +7,8 @@
 #include "engines/gridpulse/AbsorbingRanges.h"
 #include "engines/gridpulse/Console.h"
 #include "engines/gridpulse/RasterReader.h"
+#include "engines/gridpulse/RunError.h"
+#include "platform/SystemMemory.h"
 
 namespace gridpulse {
 namespace {
@@ -23,8 +25,24 @@ void ReadModelColumn(RasterReader& raster, FDRunState& s, NodeArray& target, int
 
 }  // namespace
 
+uint64_t EMMemoryNeed(const FDRunState& s) {
+  const auto count = [](int32_t n, int32_t margin) { return static_cast<uint64_t>(n) + 2 * static_cast<uint64_t>(margin) + 1; };
+  const uint64_t nodes = count(s.NX, s.AbsorbWidth) * count(s.NY, s.AbsorbWidthY) * count(s.NZ, s.AbsorbWidth);
+  const uint64_t valuesPerNode = 24 + (s.SourceType == 2 ? 2 : 0);
+  return nodes * valuesPerNode * sizeof(float);
+}
+
+void CheckEMMemory(const FDRunState& s, uint64_t physicalMemory) {
+  const uint64_t need = EMMemoryNeed(s);
+  if (physicalMemory == 0 || need <= physicalMemory) return;
+  constexpr uint64_t MB = 1024 * 1024;
+  throw RunError("the model needs " + std::to_string((need + MB - 1) / MB) + " MB of memory for its arrays, the machine has " +
+                 std::to_string(physicalMemory / MB) + " MB");
+}
+
 void AllocateEMMaterials(FDRunState& s) {
   PrintAbsorbingWidth(s);
+  CheckEMMemory(s, platform::PhysicalMemoryBytes());
   s.SurfaceIndex.assign(static_cast<std::size_t>(s.NX) + 1, 0);
   const int32_t nx = s.NX + 2 * s.AbsorbWidth, ny = s.NY + 2 * s.AbsorbWidthY, nz = s.NZ + 2 * s.AbsorbWidth;
   s.Eps.Allocate(nx, ny, nz);

@@ -115,6 +115,9 @@ struct FDRunState : FDRunParameters {
   TwoLevelField Ex, Ey, Ez, Hx, Hy, Hz;
   int32_t TEOnly = 0;
   int32_t TimeStep = 0;
+  // Set by the fast time loop, which updates level 0 in place: the source is added to level 0,
+  // and the snapshots make no level copy.
+  bool InPlaceFields = false;
 
   // Acoustic and SH runs; the scalars of elastic runs.
   ScalarWaveState Scalar;

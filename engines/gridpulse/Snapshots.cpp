@@ -62,16 +62,19 @@ void WriteSnapshots(FDRunState& s) {
 
   const int32_t j0 = std::clamp(s.AbsorbWidthY + NearestInt((s.SourceY - s.YMin) * s.InvDX), 0, s.NY);
 
-  bool finite = true;
-  for (int c = 1; c <= 6; ++c) {
-    NodeArray* field = Component(s, c);
-    if (field[1].Exists()) finite = CopyLevel(field) && finite;
+  // An update in place leaves nothing to copy; it checks the values it writes itself.
+  if (!s.InPlaceFields) {
+    bool finite = true;
+    for (int c = 1; c <= 6; ++c) {
+      NodeArray* field = Component(s, c);
+      if (field[1].Exists()) finite = CopyLevel(field) && finite;
+    }
+    if (!finite) StopNonFiniteRun(s);
   }
-  if (!finite) StopNonFiniteRun(s);
 
   if ((s.OutputType != 0 && s.OutputType != 2) || (s.TimeStep - 1) % s.TimeScale != 0) return;
-  // Columns and the plane are chosen by their model index, so the first column lies at XMin.
-  if ((j0 - s.AbsorbWidthY) % s.XZScale != 0) return;
+  // Columns are chosen by their model index, so the first column lies at XMin. XZScale thins x
+  // and z only: the source plane is written whatever its index.
   for (int32_t i = s.AbsorbWidth; i <= s.NX - s.AbsorbWidth; i += s.XZScale) {
     if (s.OutputType == 2) {
       ++s.SnapshotTraceCount;

@@ -37,7 +37,7 @@ namespace {
 
 void AddAt(FDRunState& s, int32_t i, int32_t j, int32_t k, float value) {
   for (int c = 1; c <= 6; ++c) {
-    if (s.SourceComponent[c] == 1) Component(s, c)[1](i, j, k) += value;
+    if (s.SourceComponent[c] == 1) Component(s, c)[s.InPlaceFields ? 0 : 1](i, j, k) += value;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engines/gridpulse/EMStep2DOrder4.h"
+#include "engines/gridpulse/tests/EMReceiverTraces.h"
 #include "engines/gridpulse/tests/TestModel.h"
 
 namespace gridpulse {
@@ -26,36 +27,14 @@ TestModel Homogeneous(int nx, int nz, float periodNs, int boundaryType) {
   return model;
 }
 
-// Runs `model` and returns the Ey traces of the receivers at model cells `cells` of its line.
-std::vector<std::vector<float>> ReceiverTraces(const TestModel& model, const std::vector<int>& cells) {
-  TempFolder folder;
-  std::ostringstream console;
-  FDRunState s;
-  testing::PrepareRun(s, folder, model, console);
-  StepEMField2DOrder4A(s);
-  std::vector<std::vector<float>> traces;
-  for (int cell : cells) {
-    std::vector<float> trace;
-    for (int t = 1; t <= s.NT; ++t) trace.push_back(s.ReceiverTraceBuffer[2](s.AbsorbWidth + cell, t));
-    traces.push_back(trace);
-  }
-  return traces;
-}
-
 TEST(Physics, TravelTimeBetweenReceiversOnALineThroughTheSource) {
   // 20 cells a wavelength: 1 m at 150 MHz in relative permittivity 4.
   TestModel model = Homogeneous(120, 60, 6.6667f, 2);
   model.SourceX = 1.0f, model.SourceZ = 1.5f;
   model.RecXStart = 0.0f, model.RecXEnd = 6.0f, model.RecZStart = model.RecZEnd = 1.5f;
   model.TMax = 40.0f;
-  const auto traces = ReceiverTraces(model, {40, 90});
-  int bestLag = 0;
-  double best = -1e300;
-  for (int lag = 0; lag < static_cast<int>(traces[0].size()); ++lag) {
-    double sum = 0;
-    for (std::size_t t = 0; t + lag < traces[0].size(); ++t) sum += double(traces[0][t]) * traces[1][t + lag];
-    if (sum > best) best = sum, bestLag = lag;
-  }
+  const auto traces = testing::EyReceiverTraces(model, {40, 90});
+  const int bestLag = testing::CorrelationLag(traces[0], traces[1]);
   const double expected = 50 * 0.05 * 2.0 / LightSpeed;  // ns
   const double oneCell = 0.05 * 2.0 / LightSpeed;
   EXPECT_NEAR(bestLag * 0.1, expected, oneCell);
@@ -110,9 +89,9 @@ TEST(Physics, LosslessEnergyStaysAfterTheSourceStops) {
   EXPECT_TRUE(finalFields[0] == finalFields[1]);  // bit-identical Ey, Hx, Hz
 }
 
-double LargestMagnitude(const std::vector<float>& v) {
+double LargestMagnitude(const std::vector<double>& v) {
   double m = 0;
-  for (float x : v) m = std::max(m, double(std::fabs(x)));
+  for (double x : v) m = std::max(m, std::fabs(x));
   return m;
 }
 
@@ -123,12 +102,12 @@ TEST(Physics, AbsorbingMarginsSwallowTheEdgeEcho) {
     model.SourceX = (30 + shift) * 0.05f, model.SourceZ = (30 + shift) * 0.05f;
     model.RecXStart = 0.0f, model.RecXEnd = nx * 0.05f, model.RecZStart = model.RecZEnd = model.SourceZ;
     model.TMax = 45.0f;
-    return ReceiverTraces(model, {50 + shift})[0];
+    return testing::EyReceiverTraces(model, {50 + shift})[0];
   };
-  const std::vector<float> reference = run(280, 260, 100, 0);  // its echoes come after the window
+  const std::vector<double> reference = run(280, 260, 100, 0);  // its echoes come after the window
   const double direct = LargestMagnitude(reference);
   for (int boundaryType : {4, 0}) {
-    std::vector<float> echo = run(80, 60, 0, boundaryType);
+    std::vector<double> echo = run(80, 60, 0, boundaryType);
     ASSERT_EQ(echo.size(), reference.size());
     for (std::size_t t = 0; t < echo.size(); ++t) echo[t] -= reference[t];
     if (boundaryType == 4) {

@@ -33,9 +33,9 @@ std::string FdrText(const TestModel& m) {
   const auto f10 = [&](float v) { lines.push_back(FormatFixed(v, 10, 4)); };
   const auto f12 = [&](float v) { lines.push_back(FormatFixed(v, 12, 6)); };
   const auto i10 = [&](int v) { lines.push_back(FormatInteger(v, 10)); };
-  f10(m.XMin), f10(m.XMin + m.NX * m.DX), f10(m.ZMin), f10(m.ZMin + m.NZ * m.DX), f10(0), f10(0);
-  f12(m.DX), i10(m.NX), i10(m.NZ), i10(0);
-  f10(m.SourceX), f10(m.SourceZ), f10(0), f10(m.RecXStart), f10(m.RecZStart), f10(0), f10(m.RecXEnd), f10(m.RecZEnd), f10(0);
+  f10(m.XMin), f10(m.XMin + m.NX * m.DX), f10(m.ZMin), f10(m.ZMin + m.NZ * m.DX), f10(m.YMin), f10(m.YMin + m.NY * m.DX);
+  f12(m.DX), i10(m.NX), i10(m.NZ), i10(m.NY);
+  f10(m.SourceX), f10(m.SourceZ), f10(m.SourceY), f10(m.RecXStart), f10(m.RecZStart), f10(0), f10(m.RecXEnd), f10(m.RecZEnd), f10(0);
   f12(0), f12(m.TMax), f12(m.DT), f12(m.SignalPeriod);
   i10(m.XZScale), i10(m.TimeScale), i10(m.SourceType), i10(m.SignalType), i10(m.BoundaryType), i10(m.FreeSurface), i10(m.ModelType),
       i10(m.FDScheme), i10(0), i10(m.OutputType);
@@ -53,10 +53,12 @@ std::string FdrText(const TestModel& m) {
 
 std::string RasterText(const TestModel& m, const std::function<float(int, int)>& value, int decimals) {
   std::string text;
-  for (int i = 0; i <= m.NX; ++i) {
-    for (int k = 0; k <= m.NZ; ++k) {
-      text += FormatFixed(value(i, k), 12, decimals);
-      if (k % 10 == 9 || k == m.NZ) text += "\r\n";
+  for (int j = 0; j <= m.NY; ++j) {
+    for (int i = 0; i <= m.NX; ++i) {
+      for (int k = 0; k <= m.NZ; ++k) {
+        text += FormatFixed(value(i, k), 12, decimals);
+        if (k % 10 == 9 || k == m.NZ) text += "\r\n";
+      }
     }
   }
   return text;

@@ -13,9 +13,9 @@
 namespace gridpulse::testing {
 
 struct TestModel {
-  float XMin = 0, ZMin = 0, DX = 0.05f;
-  int NX = 20, NZ = 32;
-  float SourceX = 0.5f, SourceZ = 0.2f;
+  float XMin = 0, ZMin = 0, YMin = 0, DX = 0.05f;
+  int NX = 20, NZ = 32, NY = 0;  // NY > 0 for three-dimensional models (FDScheme 10 to 13)
+  float SourceX = 0.5f, SourceZ = 0.2f, SourceY = 0;
   float RecXStart = 0.0f, RecZStart = 0.1f, RecXEnd = 1.0f, RecZEnd = 0.1f;
   float TMax = 50, DT = 0.1f, SignalPeriod = 10;  // ns
   int XZScale = 2, TimeScale = 10;
@@ -24,6 +24,7 @@ struct TestModel {
   std::array<int, 6> Output{0, 1, 0, 1, 0, 1};
   float MinFrequency = 0, MaxFrequency = 0;  // MHz
   std::vector<float> Digitized;              // signal type 3
+  // Rasters: the same x-z section in every y slice.
   std::function<float(int i, int k)> Permittivity = [](int, int) { return 4.0f; };
   std::function<float(int i, int k)> Permeability = [](int, int) { return 1.0f; };
   std::function<float(int i, int k)> Conductivity = [](int, int) { return 0.0f; };

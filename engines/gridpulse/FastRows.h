@@ -1,0 +1,54 @@
+#pragma once
+// Rows of the in-place electromagnetic update (FastEMStepping.h): i innermost over contiguous
+// values, written so that the compiler vectorises them without changing the order of any
+// operation. Each returns 1 when a value written is no longer finite.
+#include <cstddef>
+#include <cstdint>
+
+#include "engines/gridpulse/EMUpdateFormulas.h"
+
+namespace gridpulse::fast {
+
+// Backward difference of the field at i along the axis of stride s (second or fourth order).
+template <int Order>
+inline float Backward(const float* __restrict f, int32_t i, std::ptrdiff_t s) {
+  if constexpr (Order == 4) return D4(f[i - 2 * s], f[i - s], f[i], f[i + s]);
+  return f[i] - f[i - s];
+}
+
+template <int Order>
+inline float Forward(const float* __restrict f, int32_t i, std::ptrdiff_t s) {
+  if constexpr (Order == 4) return D4(f[i - s], f[i], f[i + s], f[i + 2 * s]);
+  return f[i + s] - f[i];
+}
+
+// Sweeps over fewer nodes than this run on one thread: the start of a parallel loop would cost
+// more than it saves.
+inline constexpr std::ptrdiff_t ParallelSweepNodes = std::ptrdiff_t{1} << 15;
+
+// 1 when v is infinite or not a number.
+inline int NotFinite(float v) { return (v - v) != 0.0f ? 1 : 0; }
+
+// One row of a curl update over i0..i1: magnetic H = (dA sA - dB sB) Db + H with backward
+// differences, electric E = (dA sA - dB sB) Cb + Ca E with forward ones.
+template <int Order, bool Electric>
+inline int CurlRow(float* __restrict f, const float* __restrict a, std::ptrdiff_t strideA, float spacingA,
+                   const float* __restrict b, std::ptrdiff_t strideB, float spacingB, const float* __restrict coefficient,
+                   const float* __restrict decay, int32_t i0, int32_t i1) {
+  int nonFinite = 0;
+  for (int32_t i = i0; i <= i1; ++i) {
+    float v;
+    if constexpr (Electric) {
+      v = ElectricUpdate(Forward<Order>(a, i, strideA), spacingA, Forward<Order>(b, i, strideB), spacingB, coefficient[i],
+                         decay[i], f[i]);
+    } else {
+      v = MagneticUpdate(Backward<Order>(a, i, strideA), spacingA, Backward<Order>(b, i, strideB), spacingB,
+                         coefficient[i], f[i]);
+    }
+    f[i] = v;
+    nonFinite |= NotFinite(v);
+  }
+  return nonFinite;
+}
+
+}  // namespace gridpulse::fast

@@ -1,0 +1,121 @@
+// The electromagnetic time loop alone (no set-up, no output): a 3D model of 150^3 cells (100^3
+// with 25-node margins) and a 2D model of 1000^2 cells (900^2 with 50-node margins), fourth
+// order (A and B routines in 2D) with second order beside it, on one thread and on all cores.
+// Counters: Mcells/s (cells x steps / time) and Mcells/s per core. The 3D runs also report,
+// measured in the same process with the same thread count, the bandwidth of the in-place update
+// a[i] = a[i] s + b[i] over 1 GiB and the 3D rate as a share of the bandwidth limit (that
+// bandwidth over 108 bytes a cell and step: six fields read in both half-steps and written once,
+// nine coefficients read once).
+#include <benchmark/benchmark.h>
+#include <omp.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <streambuf>
+#include <vector>
+
+#include "engines/gridpulse/FastEMStepping.h"
+
+namespace gridpulse {
+namespace {
+
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+};
+
+// A lossless homogeneous grid of nx x ny x nz cells (ny = 0 in 2D) stepped at half the stability
+// limit, its field started from a smooth bump so that no value is zero or subnormal.
+struct SteppingRun {
+  NullBuffer sink;
+  std::ostream console{&sink};
+  FDRunState s;
+
+  SteppingRun(int nx, int ny, int nz, int order, bool allComponents) {
+    s.Console = &console;
+    s.NX = nx, s.NY = ny, s.NZ = nz;
+    s.SchemeOrder = order, s.SchemeDims = ny > 0 ? 3 : 2, s.TEOnly = allComponents ? 0 : 1;
+    s.TimeScale = s.XZScale = 1;
+    const float dx = 0.05f, eps = 4.0f * VacuumPermittivity, mu = VacuumPermeability;
+    const float speed = 1.0f / std::sqrt(eps * mu);
+    s.DT = 0.5f * dx / (speed * std::sqrt(float(s.SchemeDims)) * (order == 4 ? 7.0f / 6.0f : 1.0f));
+    s.InvDX = s.InvDY = s.InvDZ = 1.0f / dx;
+    s.InvDX24 = s.InvDY24 = s.InvDZ24 = s.InvDX / 24.0f;
+    for (NodeArray* ca : {&s.CaEx, &s.CaEy, &s.CaEz}) ca->Allocate(nx, ny, nz), std::fill(ca->Values().begin(), ca->Values().end(), 1.0f);
+    for (NodeArray* cb : {&s.CbEx, &s.CbEy, &s.CbEz}) {
+      cb->Allocate(nx, ny, nz), std::fill(cb->Values().begin(), cb->Values().end(), s.DT / eps);
+    }
+    for (NodeArray* db : {&s.DbHx, &s.DbHy, &s.DbHz}) {
+      db->Allocate(nx, ny, nz), std::fill(db->Values().begin(), db->Values().end(), s.DT / mu);
+    }
+    for (int c = 1; c <= 6; ++c) {
+      if (!allComponents && c != 2 && c != 4 && c != 6) continue;
+      NodeArray& f = Component(s, c)[0];
+      f.Allocate(nx, ny, nz);
+      for (std::size_t n = 0; n < f.Values().size(); ++n) f.Values()[n] = 1.0f + 0.5f * std::sin(0.001f * float(n % 4099));
+    }
+  }
+
+  double Cells() const { return double(s.NX) * double(std::max(s.NY, 1)) * double(s.NZ); }
+};
+
+// Bytes per second of a[i] = a[i] s + b[i] over two arrays of 512 MiB (read a and b, write a),
+// the best of three passes; once per thread count.
+double UpdateBandwidth(int threads) {
+  static std::map<int, double> measured;
+  if (measured.count(threads) != 0) return measured[threads];
+  const std::ptrdiff_t n = (std::ptrdiff_t{1} << 30) / 2 / sizeof(float);
+  std::vector<float> a(n), b(n);
+#pragma omp parallel for schedule(static) num_threads(threads)
+  for (std::ptrdiff_t i = 0; i < n; ++i) a[i] = 1.0f, b[i] = 0.5f;
+  double best = 1e30;
+  for (int pass = 0; pass < 3; ++pass) {
+    const auto start = std::chrono::steady_clock::now();
+    float* __restrict pa = a.data();
+    const float* __restrict pb = b.data();
+#pragma omp parallel for schedule(static) num_threads(threads)
+    for (std::ptrdiff_t i = 0; i < n; ++i) pa[i] = pa[i] * 0.999f + pb[i];
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  benchmark::DoNotOptimize(a.data());
+  return measured[threads] = 3.0 * sizeof(float) * double(n) / best;
+}
+
+// args: dimensions (2 or 3), order, all components (1) or the A routine (0), threads (0 = all).
+void Stepping(benchmark::State& state) {
+  const int dims = int(state.range(0)), order = int(state.range(1));
+  const bool all = state.range(2) == 1;
+  const int threads = state.range(3) == 0 ? omp_get_num_procs() : int(state.range(3));
+  omp_set_num_threads(threads);
+  SteppingRun run = dims == 3 ? SteppingRun(150, 150, 150, order, true) : SteppingRun(1000, 0, 1000, order, all);
+  const int steps = dims == 3 ? 10 : 20;
+  run.s.NT = steps;
+  run.s.InPlaceFields = true;
+  for (auto _ : state) StepEMFieldFast(run.s);
+  const double rate = run.Cells() * steps;
+  state.counters["Mcells/s"] = benchmark::Counter(rate / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["Mcells/s/core"] =
+      benchmark::Counter(rate / 1e6 / threads, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["threads"] = threads;
+  if (dims == 3) {
+    const double bandwidth = UpdateBandwidth(threads);
+    state.counters["GB/s"] = bandwidth / 1e9;
+    // The rate the bandwidth allows, and the share of it reached.
+    state.counters["limit_Mcells/s"] = bandwidth / 108.0 / 1e6;
+    state.counters["share_of_limit"] =
+        benchmark::Counter(rate / (bandwidth / 108.0), benchmark::Counter::kIsIterationInvariantRate);
+  }
+}
+
+BENCHMARK(Stepping)
+    ->ArgNames({"dims", "order", "all", "threads"})
+    ->ArgsProduct({{3}, {4, 2}, {1}, {1, 0}})
+    ->ArgsProduct({{2}, {4, 2}, {0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace gridpulse

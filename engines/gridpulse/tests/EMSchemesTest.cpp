@@ -1,0 +1,160 @@
+// The six electromagnetic stepping routines against each other: the fast in-place threaded
+// loop against the plain two-level routines, the A routines against the B routines, and the
+// scheme numbers that select the same routine.
+#include <gtest/gtest.h>
+#include <omp.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "engines/gridpulse/Driver.h"
+#include "engines/gridpulse/EMStep2DOrder2.h"
+#include "engines/gridpulse/EMStep2DOrder4.h"
+#include "engines/gridpulse/EMStep3D.h"
+#include "engines/gridpulse/FastEMStepping.h"
+#include "engines/gridpulse/tests/TestModel.h"
+
+namespace gridpulse {
+namespace {
+
+using platform::testsupport::TempFolder;
+using testing::TestModel;
+
+// The plain routine of the driver's table.
+void PlainRoutine(FDRunState& s) {
+  if (s.SchemeDims == 3) {
+    s.SchemeOrder == 4 ? StepEMField3DOrder4(s) : StepEMField3DOrder2(s);
+  } else if (s.SchemeOrder == 4) {
+    s.TEOnly == 1 ? StepEMField2DOrder4A(s) : StepEMField2DOrder4B(s);
+  } else {
+    s.TEOnly == 1 ? StepEMField2DOrder2A(s) : StepEMField2DOrder2B(s);
+  }
+}
+
+struct RunOutput {
+  std::vector<std::string> files;           // the twelve output and parameter files, "" when absent
+  std::vector<std::vector<float>> fields;   // level 0 of components 1..6 (empty when absent)
+  int teOnly = 0;
+};
+
+// Runs `model` with `routine` in place of the driver's time loop and collects what it wrote.
+RunOutput RunWith(const TestModel& model, const std::function<void(FDRunState&)>& routine) {
+  TempFolder folder;
+  std::ostringstream console;
+  FDRunState s;
+  testing::PrepareParameters(s, folder, model, console);
+  // Exploding reflectors: strength on a diagonal band, varying phase.
+  folder.Write(model.Name + ".FDQ", testing::RasterText(model, [](int i, int k) { return (i + k) % 7 == 0 ? 0.3f : 0.0f; }, 5));
+  folder.Write(model.Name + ".FDI", testing::RasterText(model, [](int i, int k) { return 0.1f * float((i * 3 + k) % 11); }, 5));
+  SetUpElectromagneticRun(s);
+  routine(s);
+  FinishElectromagneticRun(s);
+  RunOutput out;
+  out.teOnly = s.TEOnly;
+  for (int c = 1; c <= 6; ++c) {
+    for (const std::string& path : {s.OutputPath[c], s.ParameterPath[c]}) {
+      out.files.push_back(!path.empty() && std::filesystem::exists(path) ? folder.Read(std::filesystem::path(path).filename())
+                                                                         : "");
+    }
+    out.fields.push_back(Component(s, c)[0].Exists() ? Component(s, c)[0].Values() : std::vector<float>{});
+  }
+  return out;
+}
+
+// A model of random materials, 2D or 3D, with its scheme, source and output choices.
+TestModel RandomModel(int fdScheme, bool transverseOnly, int sourceType, int outputType, int boundaryType) {
+  TestModel m;
+  const bool threeD = fdScheme >= 10;
+  m.NX = threeD ? 5 : 30, m.NZ = threeD ? 4 : 24, m.NY = threeD ? 3 : 0;
+  m.FDScheme = fdScheme, m.SourceType = sourceType, m.OutputType = outputType, m.BoundaryType = boundaryType;
+  m.SourceX = 0.1f, m.SourceZ = 0.1f, m.SourceY = threeD ? 0.1f : 0.0f;
+  m.RecXStart = 0.0f, m.RecXEnd = m.NX * m.DX, m.RecZStart = m.RecZEnd = 0.15f;
+  m.TMax = 2.0f, m.TimeScale = 7, m.XZScale = threeD ? 1 : 2, m.SignalType = sourceType == 2 ? 0 : 2;
+  m.Source = transverseOnly ? std::array{0, 1, 0, 0, 0, 0} : std::array{1, 1, 0, 0, 1, 0};
+  m.Output = transverseOnly ? std::array{0, 1, 0, 1, 0, 1} : std::array{1, 0, 1, 0, 1, 1};
+  m.Permittivity = [](int i, int k) { return 1.0f + float((i * 37 + k * 11) % 9); };
+  m.Conductivity = [](int i, int k) { return 0.001f * float((i * 5 + k * 3) % 4); };
+  m.Permeability = [](int i, int k) { return 1.0f + 0.25f * float((i + 2 * k) % 3); };
+  return m;
+}
+
+TEST(FastStepping, BitIdenticalToThePlainRoutinesWithAnyThreadCount) {
+  const struct {
+    const char* routine;
+    int fdScheme;
+    bool transverseOnly;
+  } routines[] = {{"2D order 2 A", 0, true},  {"2D order 2 B", 0, false}, {"2D order 4 A", 1, true},
+                  {"2D order 4 B", 1, false}, {"3D order 2", 10, false},  {"3D order 4", 11, false}};
+  const int threadsBefore = omp_get_max_threads();
+  for (int r = 0; r < 6; ++r) {
+    for (int outputType = 0; outputType <= 3; ++outputType) {
+      const int sourceType = (r + outputType) % 3;
+      // Margins of 50 and 100 nodes in 2D (the wide ones large enough to run threaded), 25 in 3D.
+      const int boundaryType = routines[r].fdScheme >= 10 ? 1 + outputType % 2 : 1 + (r + outputType) % 4;
+      SCOPED_TRACE(std::string(routines[r].routine) + ", output type " + std::to_string(outputType) +
+                   ", source type " + std::to_string(sourceType));
+      const TestModel model = RandomModel(routines[r].fdScheme, routines[r].transverseOnly, sourceType, outputType,
+                                          boundaryType);
+      const RunOutput plain = RunWith(model, PlainRoutine);
+      ASSERT_EQ(plain.teOnly, routines[r].transverseOnly ? 1 : 0);
+      omp_set_num_threads(1 + 3 * (outputType % 2));
+      const RunOutput fast = RunWith(model, StepEMFieldFast);
+      omp_set_num_threads(threadsBefore);
+      ASSERT_EQ(fast.fields.size(), plain.fields.size());
+      for (std::size_t c = 0; c < plain.fields.size(); ++c) EXPECT_TRUE(fast.fields[c] == plain.fields[c]) << "component " << c + 1;
+      for (std::size_t f = 0; f < plain.files.size(); ++f) EXPECT_TRUE(fast.files[f] == plain.files[f]) << "file " << f;
+      // The run did something: some field value moved.
+      bool moved = false;
+      for (const auto& field : plain.fields)
+        for (float v : field) moved = moved || v != 0.0f;
+      EXPECT_TRUE(moved);
+    }
+  }
+}
+
+TEST(FastStepping, NonFiniteFieldStopsAtTheSameStep) {
+  for (int fdScheme : {0, 1, 10, 11}) {
+    TestModel model = RandomModel(fdScheme, false, 0, 1, 0);
+    model.DT = 2.0f, model.TMax = 400.0f;
+    std::string messages[2];
+    for (int fast = 0; fast < 2; ++fast) {
+      try {
+        RunWith(model, fast ? std::function<void(FDRunState&)>(StepEMFieldFast) : PlainRoutine);
+      } catch (const std::exception& e) {
+        messages[fast] = e.what();
+      }
+    }
+    EXPECT_NE(messages[0].find("no longer finite after time step"), std::string::npos) << fdScheme;
+    EXPECT_EQ(messages[1], messages[0]) << fdScheme;
+  }
+}
+
+TEST(EMSchemes, TransverseRoutinesMatchTheFullOnes) {
+  for (int fdScheme : {0, 1}) {
+    TestModel model = RandomModel(fdScheme, true, 0, 1, 0);
+    model.TMax = 6.0f;
+    const RunOutput a = RunWith(model, PlainRoutine);
+    model.Output[4] = 1;  // Hy output: all six components, the B routine
+    const RunOutput b = RunWith(model, PlainRoutine);
+    ASSERT_EQ(a.teOnly, 1);
+    ASSERT_EQ(b.teOnly, 0);
+    for (int c : {1, 3, 5}) EXPECT_TRUE(a.fields[c] == b.fields[c]) << fdScheme << " component " << c + 1;
+    EXPECT_TRUE(a.files[2] == b.files[2]) << fdScheme;  // the EY line
+  }
+}
+
+TEST(EMSchemes, SchemeNumbersOfTheSameRoutineGiveTheSameOutput) {
+  for (auto [scheme, same] : {std::pair{10, 12}, {11, 13}, {0, 2}, {1, 3}}) {
+    const auto driverRun = [](FDRunState& s) { RunElectromagneticTimeLoop(s); };
+    const TestModel model = RandomModel(scheme, false, 0, 0, 0);
+    TestModel other = model;
+    other.FDScheme = same;
+    const RunOutput a = RunWith(model, driverRun), b = RunWith(other, driverRun);
+    EXPECT_TRUE(a.files == b.files) << scheme << " " << same;
+    EXPECT_FALSE(a.files[0].empty());
+  }
+}
+
+}  // namespace
+}  // namespace gridpulse
