@@ -112,6 +112,44 @@ struct AnalysisWindowState {
 // The 2D data analysis window's model.
 inline AnalysisWindowState AnalysisWindow;
 
+// What the cursor read-out of the display windows found last.
+struct CursorReadOutState {
+  int32_t ReadOutTraceNo = 0;       // trace under the cursor, 1-based; 0 before the first
+  int32_t ReadOutSampleNo = 0;      // sample under the cursor, 1-based; 0 above the first
+  int32_t ReadOutHeaderWindow = 0;  // window whose file header the read-out made current last
+  int32_t LayerShowMarginTop = 0;   // top margin of the layer-show image in window 2 (pixels)
+};
+
+inline CursorReadOutState CursorReadOut;
+
+// The state the mouse handlers of the display windows share.
+struct MouseState {
+  bool MouseDragActive = false;            // a drag started by a mouse down is in progress
+  bool ManualZoomActive = false;           // the manual zoom waits for its rectangle in window 1
+  bool ContinuousPickActive = false;       // continuous picking runs while the button is held
+  bool FilterTracePickActive = false;      // the filter window's preview trace follows the mouse
+  bool ProcessingRectangleActive = false;  // the drag selects a rectangle for a processing window
+  bool TraceMoveActive = false;            // a trace is being moved in time
+  double DragStartDistance = 0;            // data position where the drag or line started
+  double DragStartTime = 0;
+  int32_t DragStartPixelX = 0;             // pixel where the drag started
+  int32_t DragStartPixelY = 0;
+  int32_t DragLastPixelX = 0;              // pixel of the last mouse position handled
+  int32_t DragLastPixelY = 0;
+  int32_t DragWindow = 0;                  // window (1 or 2) of the current drag
+  int32_t MouseMoveCount = 0;              // mouse-move events; costly work runs every PlotDelay-th
+};
+
+inline MouseState Mouse;
+
+// What the 2D window does at its next activation.
+struct AnalysisActivationState {
+  bool ResetOnNextActivation = false;  // set by the modelling window: reset zoom, reload, replot
+  int32_t AppliedScrollSize = 10;      // the scroll-step setting the scroll bars were built with
+};
+
+inline AnalysisActivationState AnalysisActivation;
+
 // The windows share the area one above the other or side by side.
 inline bool WindowsSplit() { return plot::PlotGlobals.VerticalSplit || plot::PlotGlobals.HorizontalSplit; }
 
@@ -119,6 +157,9 @@ inline bool WindowsSplit() { return plot::PlotGlobals.VerticalSplit || plot::Plo
 inline void ResetAnalysisState() {
   AnalysisSettings = {};
   AnalysisWindow = {};
+  CursorReadOut = {};
+  Mouse = {};
+  AnalysisActivation = {};
 }
 
 inline const bool AnalysisStateResetRegistered = platform::RegisterSharedStateReset(&ResetAnalysisState);

@@ -9,7 +9,9 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -49,6 +51,16 @@ QAction* MenuItem(QMenu* menu, const char* caption, bool checkable = false) {
   return item;
 }
 
+// A read-out list of three lines, its design texts in them.
+QListWidget* ReadOutList(QWidget* parent, std::initializer_list<const char*> lines) {
+  auto* list = new QListWidget(parent);
+  for (const char* line : lines) list->addItem(QString::fromLatin1(line));
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setFixedSize(130, list->sizeHintForRow(0) * 3 + 2 * list->frameWidth());
+  return list;
+}
+
 // A tool panel that pushes the display windows down while it is shown.
 QFrame* ToolPanel(QWidget* parent, const char* name) {
   auto* panel = new QFrame(parent);
@@ -69,6 +81,7 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   BuildDisplayWindows();
   resize(1000, 680);
   AppPalette = platform::TPalette::Create();
+  FormCreate();
 }
 
 TDataAnalysis::~TDataAnalysis() = default;
@@ -112,6 +125,9 @@ void TDataAnalysis::BuildMenus() {
   connect(AutoscrollRight1, &QAction::triggered, this, [this] { SpeedButton1Click(AutoscrollRight1); });
   connect(AutoscrollLeft1, &QAction::triggered, this, [this] { SpeedButton1Click(AutoscrollLeft1); });
   connect(AutoscrollStop1, &QAction::triggered, this, [this] { SpeedButton3Click(AutoscrollStop1); });
+  ManualZoom1 = MenuItem(plotMenu, "&ManualZoom");
+  ManualZoom1->setToolTip(QStringLiteral("choose window range"));
+  connect(ManualZoom1, &QAction::triggered, this, [this] { ManualZoom1Click(ManualZoom1); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   ShowColorBars = MenuItem(view, "colorbars", true);
@@ -121,7 +137,9 @@ void TDataAnalysis::BuildMenus() {
   add2columdata1 = MenuItem(view, "2-column data", true);
   crossingpoints1 = MenuItem(view, "crossing points", true);
   SecondToPrimary = MenuItem(view, "2. line -> 1. line");
-  for (QAction* item : {ShowAmplitudes, add2columdata1, SecondToPrimary}) item->setVisible(false);
+  traceinformations = MenuItem(view, "act sample informations", true);
+  TraceHeaderDistancies1 = MenuItem(view, "traceheader distances", true);
+  for (QAction* item : {add2columdata1, SecondToPrimary}) item->setVisible(false);
   connect(ShowColorBars, &QAction::triggered, this, [this] { FormResize(ShowColorBars); });
   connect(ImageInfo1, &QAction::triggered, this, [this] { FormResize(ImageInfo1); });
 }
@@ -139,6 +157,9 @@ void TDataAnalysis::BuildToolBar() {
   SpeedButton12 = ToolButton(Panel1, "+", "increase zoom", true);
   SpeedButton11 = ToolButton(Panel1, "-", "decrease zoom", true);
   SpeedButton20 = ToolButton(Panel1, "keep", "keep the zoom values", true);
+  SpeedButton9 = ToolButton(Panel1, "zoom", "choose window range", true);
+  PredefinedPalettes = new QComboBox(Panel1);
+  PredefinedPalettes->setToolTip(QStringLiteral("color palette"));
   SpeedButton2 = ToolButton(Panel1, "<<", "autoscroll line to left", true);
   SpeedButton3 = ToolButton(Panel1, "stop", "stop autoscroll", true);
   SpeedButton1 = ToolButton(Panel1, ">>", "autoscroll line to right", true);
@@ -156,10 +177,15 @@ void TDataAnalysis::BuildToolBar() {
   SpeedButton3->setChecked(true);
   for (QWidget* control : std::initializer_list<QWidget*>{
            SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10, SpeedButton12, SpeedButton11,
-           SpeedButton20, SpeedButton2, SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile,
-           AutoScrollDelay, SpeedButton18, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp}) {
+           SpeedButton9, SpeedButton20, SpeedButton2, SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile,
+           AutoScrollDelay, SpeedButton18, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp, PredefinedPalettes}) {
     row->addWidget(control);
   }
+  ShowCoordinates = ReadOutList(Panel1, {"x:", "y:", "z:"});
+  ShowDepthAmplitude = ReadOutList(Panel1, {"A:", "d:", "code"});
+  ShowTraceHeaderXYZCoordinates = ReadOutList(Panel1, {"xc:", "yc:", "zc:"});
+  ShowTraceHeaderXYZCoordinates->hide();
+  for (QWidget* list : {ShowCoordinates, ShowDepthAmplitude, ShowTraceHeaderXYZCoordinates}) row->addWidget(list);
   row->addStretch();
   // The quick loads, the exchange of the lines and the pick, layer-show and 3-component tools
   // come with their tools; until then their buttons keep their state hidden.
@@ -176,6 +202,8 @@ void TDataAnalysis::BuildToolBar() {
     connect(button, &QToolButton::clicked, this, [this, button] { SpeedButton1Click(button); });
   }
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
+  connect(SpeedButton9, &QToolButton::clicked, this, [this] { ManualZoom1Click(SpeedButton9); });
+  connect(PredefinedPalettes, &QComboBox::activated, this, [this] { PredefinedPalettesChange(); });
   for (QToolButton* button : {SpeedPick, SpeedLayerShow, Speed3Comp}) {
     connect(button, &QToolButton::toggled, this, [this] { UpdatePlotHost(); });
   }
@@ -186,6 +214,8 @@ void TDataAnalysis::BuildToolPanels() {
   HyperbelPanel = ToolPanel(client, "HyperbelPanel");
   PickPanel = ToolPanel(client, "PickPanel");
   PickUse3DPicks = new QCheckBox(QStringLiteral("use 3D picks"), PickPanel);
+  PickColorPanel = ToolButton(PickPanel, "color", "color of the picks");
+  PickColorPanel->setObjectName(QStringLiteral("PickColorPanel"));
   CMPProcessingPanel = ToolPanel(client, "CMPProcessingPanel");
   LayerShowPanel = ToolPanel(client, "LayerShowPanel");
   CommentMarkerPanel = ToolPanel(client, "CommentMarkerPanel");
@@ -213,6 +243,8 @@ void TDataAnalysis::BuildDisplayWindows() {
   for (int n = 1; n <= AnalysisWindowCount; ++n) {
     Images[n] = new platform::ImageControl(client);
     Images[n]->setObjectName(QStringLiteral("Image%1").arg(n));
+    Images[n]->setMouseTracking(true);
+    Images[n]->installEventFilter(this);
     WorkImages[n] = std::make_unique<platform::QtPicture>();
     InfoLabels[n] = new QLabel(client);
     HorScrollBars[n] = new QScrollBar(Qt::Horizontal, client);
@@ -240,6 +272,9 @@ void TDataAnalysis::BuildDisplayWindows() {
   info->addWidget(WorkingInfo);
   info->addWidget(ActScrollPosition, 1);
   ImageShowSize = new platform::ImageControl(client);
+  TraceInformationsListBox = new QListWidget(client);
+  TraceInformationsListBox->resize(180, 120);
+  TraceInformationsListBox->hide();
 
   // The bars report a change once the user lets go of them; dragging moves no window.
   const auto connectBar = [this](QScrollBar* bar, auto handler) {

@@ -21,6 +21,8 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QListWidget;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -33,6 +35,9 @@ class RadioGroup;
 }
 
 namespace analysis {
+
+struct CursorValues;
+struct CursorContext;
 
 // Scroll notifications of a scroll bar: line and page steps, a jump, the thumb being dragged
 // (Track), and the end of a scroll action.
@@ -73,6 +78,9 @@ class TDataAnalysis : public QMainWindow {
   QAction* add2columdata1;
   QAction* crossingpoints1;
   QAction* SecondToPrimary;
+  QAction* ManualZoom1;             // "&ManualZoom": zoom to a rectangle drawn in window 1
+  QAction* traceinformations;       // "act sample informations" beside the cursor
+  QAction* TraceHeaderDistancies1;  // the trace-header distance in the read-out
   // The Senders with which the filter and the trace-processing windows hand their result back.
   QAction* N1DFilter1;
   QAction* StaticCorrectionmuting1;
@@ -84,6 +92,9 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* SpeedButton12;  // increase zoom
   QToolButton* SpeedButton11;  // decrease zoom
   QToolButton* SpeedButton20;  // keep the zoom
+  QToolButton* SpeedButton9;   // manual zoom: down while it waits for its rectangle
+  QComboBox* PredefinedPalettes;
+  QToolButton* PickColorPanel;  // its text colour is the pick colour
   QToolButton* SpeedButton1;   // autoscroll to the right
   QToolButton* SpeedButton2;   // autoscroll to the left
   QToolButton* SpeedButton3;   // stop autoscroll
@@ -123,6 +134,12 @@ class TDataAnalysis : public QMainWindow {
   QLabel* WorkingInfo;
   QLabel* ActScrollPosition;
   platform::ImageControl* ImageShowSize;  // which part of the profile is in view
+  // Cursor read-out: axis values ("x:", "y:", extra), amplitude, depth and pick code, the
+  // receiver coordinates of the trace, and the list that floats beside the cursor.
+  QListWidget* ShowCoordinates;
+  QListWidget* ShowDepthAmplitude;
+  QListWidget* ShowTraceHeaderXYZCoordinates;
+  QListWidget* TraceInformationsListBox;
 
   // --- Handlers ------------------------------------------------------------------------------
   void FormShow();
@@ -147,6 +164,31 @@ class TDataAnalysis : public QMainWindow {
   void savezoomvalues1Click(QObject* Sender);
   void getzoomvalues1Click(QObject* Sender);
 
+  // Zoom: the manual zoom by a rectangle in window 1, and zoom factors multiplied by
+  // rhelpx, rhelpy (when GenerateNewActValues) applied to every window with window 1 starting
+  // at the axis values (ActX, ActY), or at the scroll offsets (ActX, ActY) otherwise.
+  void ManualZoom1Click(QObject* Sender);
+  void ManualZoomRectangleStart(int32_t window, int32_t x, int32_t y);
+  void ManualZoomRectangleEnd();
+  void GenerateNewPlotScaleAndPlotData(float rhelpx, float rhelpy, float ActX, float ActY, bool GenerateNewActValues,
+                                       int32_t WindowNumber);
+
+  // Life cycle: creation, every activation, the palette list.
+  void FormCreate();
+  void FormActivate(QObject* Sender);
+  void ActualizePredefinedPalettes();
+  void ActualizePredefinedPalettesAndPlotScale(QObject* Sender);
+  void PredefinedPalettesChange();
+
+  // The mouse in display windows 1..4 (Sender: the window's image).
+  void Image1MouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
+  void Image1MouseMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y);
+  void Image1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::MouseButtons Held, int32_t X, int32_t Y);
+  // Tools the mouse handlers hand over to.
+  void PickClick(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
+  void ContinuousPickEnd();
+  void ClickTail();
+
   // Draws display window `window` (1..4) with the profile of `dataFile` and its overlays.
   // headerOptions asks for the header's plot settings when the plot options say "each primary
   // file"; newFile marks a newly loaded primary profile; scrollStep redraws only what a scroll
@@ -168,6 +210,8 @@ class TDataAnalysis : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
@@ -202,6 +246,17 @@ class TDataAnalysis : public QMainWindow {
   void SwitchToOverlayPalette();
   void SwitchToWindowPalette(int32_t windowPaletteIndex);
   void DrawSplitColorBar(int32_t window);
+
+  // Zoom.
+  void SetUpZoomedWindow(int32_t window);
+  void SetUpSecondaryZoomedWindow(int32_t window);
+  void FollowWindow1(int32_t window);
+
+  // Life cycle and mouse.
+  void FillPaletteList();
+  int32_t WindowOfSender(QObject* Sender) const;
+  CursorContext ReadOutContext() const;
+  void ShowReadOut(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v, float secondAmplitude, bool overlay);
 
   // Scrolling.
   bool Synchronised() const;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/ScrollGeometry.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
@@ -22,10 +23,6 @@
 
 namespace analysis {
 namespace {
-
-int32_t ScrollPositions(float zoom) {
-  return static_cast<int32_t>(std::nearbyint(static_cast<double>(zoom) * shell::GlobalSettings.ScrollSize));
-}
 
 double OffsetOf(const plot::ScrollBarState& bar, double step) { return (bar.Position - bar.Min) * step; }
 

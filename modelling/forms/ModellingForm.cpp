@@ -1,5 +1,9 @@
 #include "modelling/forms/ModellingForm.h"
 
+#include <QEvent>
+
+#include "analysis/AnalysisState.h"
+
 namespace modelling {
 
 TModellingForm* ModellingForm = nullptr;
@@ -7,6 +11,13 @@ TModellingForm* ModellingForm = nullptr;
 TModellingForm::TModellingForm(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   setObjectName(QStringLiteral("ModellingForm"));  // the global settings find the open window by it
   setWindowTitle(QStringLiteral("model generation/modelling"));
+}
+
+void TModellingForm::FormActivate() { analysis::AnalysisActivation.ResetOnNextActivation = true; }
+
+void TModellingForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
 }  // namespace modelling

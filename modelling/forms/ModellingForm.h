@@ -10,6 +10,13 @@ class TModellingForm : public QMainWindow {
 
  public:
   explicit TModellingForm(QWidget* parent = nullptr);
+
+  // Every activation: the 2D data analysis window resets its zoom and replots at its next
+  // activation, as the two windows share the plot settings.
+  void FormActivate();
+
+ protected:
+  void changeEvent(QEvent* event) override;
 };
 
 // The one instance; nullptr until the first launch.

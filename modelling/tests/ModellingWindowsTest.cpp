@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "analysis/AnalysisState.h"
 #include "modelling/forms/ModellingForm.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
+#include "platform/testing/SharedStateTest.h"
 #include "platform/testing/WindowFit.h"
 
 namespace modelling {
@@ -34,6 +36,15 @@ TEST(ModellingWindows, EachWindowHasItsClassNameAndCaptionAndFitsASmallScreen) {
     EXPECT_EQ(window->windowTitle().toStdString(), c.caption);
     platform::testsupport::ExpectFitsSmallestScreen(*window);
   }
+}
+
+using ModellingFormTest = platform::testsupport::SharedStateTest;
+
+TEST_F(ModellingFormTest, ActivationAsksThe2DWindowToResetAtItsNextActivation) {
+  TModellingForm form;
+  ASSERT_FALSE(analysis::AnalysisActivation.ResetOnNextActivation);
+  form.FormActivate();
+  EXPECT_TRUE(analysis::AnalysisActivation.ResetOnNextActivation);
 }
 
 }  // namespace

@@ -733,18 +733,13 @@ TEST_F(GlobalSettingsFormTest, LayerShowControlsEditTheChosenLayer) {
 
 class DataAnalysisWindowFixture {
  public:
-  DataAnalysisWindowFixture() {
-    analysis::DataAnalysis = &window_;
-    pickColorPanel_ = new QToolButton(&window_);
-    pickColorPanel_->setObjectName(QStringLiteral("PickColorPanel"));
-  }
+  DataAnalysisWindowFixture() { analysis::DataAnalysis = &window_; }
   ~DataAnalysisWindowFixture() { analysis::DataAnalysis = nullptr; }
   analysis::TDataAnalysis& Window() { return window_; }
-  QToolButton* PickColorPanel() const { return pickColorPanel_; }
+  QToolButton* PickColorPanel() const { return window_.PickColorPanel; }
 
  private:
   analysis::TDataAnalysis window_;
-  QToolButton* pickColorPanel_;
 };
 
 TEST_F(GlobalSettingsFormTest, PickColourGoesToTheSettingAndThe2DWindowsButton) {
