@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "picks/PickEntries.h"
 #include "platform/BinaryFile.h"
 #include "platform/Prompter.h"
 
@@ -35,12 +36,6 @@ void CopyBlockHead(const uint8_t* block, LineGraphHeaderRecord& header) {
   header.LineGraphCode = ValueAt<int16_t>(block, 111);
   header.PickColor = ValueAt<int16_t>(block, 113);
   header.LayerVelocity = ValueAt<float>(block, 117);
-}
-
-void AppendPick(int32_t& count, TotalLineGraphRecord& picks, const LineGraphValueRecord& pick) {
-  ++count;
-  if (picks.LineGraphValues.size() < static_cast<size_t>(count)) picks.LineGraphValues.resize(static_cast<size_t>(count));
-  picks.LineGraphValues[static_cast<size_t>(count - 1)] = pick;
 }
 
 }  // namespace
