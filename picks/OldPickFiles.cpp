@@ -6,6 +6,7 @@
 
 #include "picks/PickEntries.h"
 #include "platform/BinaryFile.h"
+#include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 
 namespace picks {
@@ -38,11 +39,19 @@ void CopyBlockHead(const uint8_t* block, LineGraphHeaderRecord& header) {
   header.LayerVelocity = ValueAt<float>(block, 117);
 }
 
+// The companion amplitude file: the pick file's name less its last three characters followed by
+// "AMP", or the file of that name in another case.
+std::string AmplitudeFileName(const std::string& fileName) {
+  const std::string name = fileName.substr(0, fileName.size() >= 3 ? fileName.size() - 3 : 0) + "AMP";
+  if (platform::FileExists(name)) return name;
+  return platform::ResolvePathIgnoringCase(name).value_or(name);
+}
+
 }  // namespace
 
 void LoadOldBlockPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, const std::string& fileName,
                           bool resetCount) {
-  const std::string amplitudeName = fileName.substr(0, fileName.size() >= 3 ? fileName.size() - 3 : 0) + "AMP";
+  const std::string amplitudeName = AmplitudeFileName(fileName);
   platform::BinaryFile pickFile;
   platform::BinaryFile amplitudeFile;
   if (!OpenOrReport(pickFile, fileName) || !OpenOrReport(amplitudeFile, amplitudeName)) {
