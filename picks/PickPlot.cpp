@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "picks/PickInterpolation.h"
 #include "picks/PickState.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
@@ -63,6 +64,22 @@ void DrawPickDifferences(platform::Canvas& canvas, int x, int y, const PickWindo
   canvas.font = shell::Globals.SymbolFont;
 }
 
+// The pixel of a pick shown at `time`. In CMP display order it lies at its displayed trace with
+// the time unflipped; a pick whose trace the order does not show is not shown (at (0, 0)).
+PickPixel PixelOfPick(const PickWindowView& view, const LineGraphValueRecord& pick, double time, bool& shown) {
+  shown = true;
+  if (PickSets.CMPTraceOrder.empty()) return PickPixelOf(view, pick.Distance, time);
+  int32_t trace = pick.TraceNumber;
+  int32_t displayTrace = 0;
+  double distance = 0;
+  FindCMPDisplayPosition(trace, displayTrace, distance);
+  shown = displayTrace != 0;
+  if (!shown) return {0, 0};
+  PickWindowView unflipped = view;
+  unflipped.FlipYAxis = false;
+  return PickPixelOf(unflipped, static_cast<float>(distance), time);
+}
+
 void CopyWorkOntoImage(platform::Picture& imageWork, platform::Picture& image) {
   const int w = std::min(image.Width(), imageWork.Width());
   const int h = std::min(image.Height(), imageWork.Height());
@@ -115,9 +132,10 @@ void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const Pic
       pick.ReceiverY = reference->ReceiverY;
       pick.ReceiverZ = reference->ReceiverZ;
     }
-    const PickPixel p = PickPixelOf(view, pick.Distance, DisplayTimeOf(view, pick));
-    const bool inBands = !crossHairOnly || differencePick || InBand(style.CrossHairBands[0], p.x, p.y) ||
-                         InBand(style.CrossHairBands[1], p.x, p.y);
+    bool shown = true;
+    const PickPixel p = PixelOfPick(view, pick, DisplayTimeOf(view, pick), shown);
+    const bool inBands = shown && (!crossHairOnly || differencePick || InBand(style.CrossHairBands[0], p.x, p.y) ||
+                                   InBand(style.CrossHairBands[1], p.x, p.y));
     const bool visible = inBands && p.x >= view.MarginLeft && p.x <= width - view.MarginRight &&
                          p.y >= view.MarginTop && p.y <= height;
     if (visible) {

@@ -40,7 +40,10 @@ struct PickPlotStyle {
 // colour; secondary draws in the secondary-pick colour; crossHairOnly draws only picks inside
 // the cross-hair bands (all of them in difference picking). In difference picking, unless the
 // style keeps distances, every even entry takes the distance and coordinates of the entry
-// before it (the set changes). Nothing is drawn while a scale is not positive or last < first.
+// before it (the set changes). While the window shows its traces in CMP order
+// (PickSets.CMPTraceOrder) a pick lies at its displayed trace, with the time never flipped, and
+// picks of traces not shown are left out. Nothing is drawn while a scale is not positive or
+// last < first.
 void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const PickWindowView& view,
                const PickPlotStyle& style, bool lineMode, bool extendToEdges, int32_t count,
                TotalLineGraphRecord& picks, int32_t first, int32_t last, bool redrawAll, bool erase, bool secondary,

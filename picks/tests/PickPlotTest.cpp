@@ -11,6 +11,7 @@
 #include "picks/PickState.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/SharedStateTest.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
 
@@ -308,6 +309,19 @@ TEST_F(PickPlotTest, ReducedTimesShiftPicksByTheirDistanceFromTheShot) {
   EXPECT_EQ(At(30, 30), kPickColor);
   EXPECT_EQ(At(70, 30), kPickColor);
   EXPECT_EQ(At(70, 10), kSection);
+}
+
+TEST_F(PickPlotTest, InCmpOrderAPickLiesAtItsDisplayedTraceWithTheTimeUnflipped) {
+  shell::FileHeader.ProfileStart = 0;
+  shell::FileHeader.TraceIncrement = 10;
+  PickSets.CMPTraceOrder = {0, 3, 1, 2};  // displayed trace j shows file trace order[j]
+  view_.FlipYAxis = true;
+  Set({{55, 20}, {55, 30}});
+  picks_.LineGraphValues[0].TraceNumber = 1;  // displayed second: distance 10
+  picks_.LineGraphValues[1].TraceNumber = 7;  // not shown
+  DrawAll();
+  EXPECT_EQ(At(10, 20), kPickColor);
+  for (const QPoint& p : Marked()) EXPECT_LE(std::abs(p.x() - 10) + std::abs(p.y() - 20), 2 * Half() + 2);
 }
 
 }  // namespace
