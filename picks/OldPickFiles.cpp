@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "picks/PickEntries.h"
 #include "platform/BinaryFile.h"
+#include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 
 namespace picks {
@@ -37,17 +39,19 @@ void CopyBlockHead(const uint8_t* block, LineGraphHeaderRecord& header) {
   header.LayerVelocity = ValueAt<float>(block, 117);
 }
 
-void AppendPick(int32_t& count, TotalLineGraphRecord& picks, const LineGraphValueRecord& pick) {
-  ++count;
-  if (picks.LineGraphValues.size() < static_cast<size_t>(count)) picks.LineGraphValues.resize(static_cast<size_t>(count));
-  picks.LineGraphValues[static_cast<size_t>(count - 1)] = pick;
+// The companion amplitude file: the pick file's name less its last three characters followed by
+// "AMP", or the file of that name in another case.
+std::string AmplitudeFileName(const std::string& fileName) {
+  const std::string name = fileName.substr(0, fileName.size() >= 3 ? fileName.size() - 3 : 0) + "AMP";
+  if (platform::FileExists(name)) return name;
+  return platform::ResolvePathIgnoringCase(name).value_or(name);
 }
 
 }  // namespace
 
 void LoadOldBlockPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, const std::string& fileName,
                           bool resetCount) {
-  const std::string amplitudeName = fileName.substr(0, fileName.size() >= 3 ? fileName.size() - 3 : 0) + "AMP";
+  const std::string amplitudeName = AmplitudeFileName(fileName);
   platform::BinaryFile pickFile;
   platform::BinaryFile amplitudeFile;
   if (!OpenOrReport(pickFile, fileName) || !OpenOrReport(amplitudeFile, amplitudeName)) {

@@ -26,6 +26,20 @@ struct PickSetGlobals {
   int32_t ActPickCode = 0;
   float ActPickVelocity = 0;
   bool DifferencePick = false;
+  // Index of the pick last reached by a continuous remove or change stroke; set when a stroke
+  // begins.
+  int32_t LastEditedPickIndex = 0;
+  // While the 2D window shows its traces in CMP order, the file trace of each displayed trace
+  // (entry j for displayed trace j, entry 0 unused); empty while it shows them in file order.
+  std::vector<int32_t> CMPTraceOrder;
+  // The profiles shown in the two views of the fixed-array window (windows 10 and 11): the
+  // ProfileNumber of the picks made there.
+  int32_t FixedArrayProfileNumber = 0;
+  int32_t FixedArraySecondProfileNumber = 0;
+  // The plot options' static correction by trace header elevations ("correct header
+  // elevations"): while it is ticked, true with the reference level and the velocity in
+  // distance units per time unit. Installed by the plot engine; none corrects nothing.
+  std::function<bool(double& referenceLevel, double& velocity)> HeaderElevationStatics;
   // Full name of the pick file written last by SavePickFile.
   std::string LastPickFileName;
   // The save-picks dialog's "old format (up to ver. 7.5)" box, while that dialog exists.

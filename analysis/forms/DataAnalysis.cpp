@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -207,6 +208,9 @@ void TDataAnalysis::BuildToolBar() {
   for (QToolButton* button : {SpeedPick, SpeedLayerShow, Speed3Comp}) {
     connect(button, &QToolButton::toggled, this, [this] { UpdatePlotHost(); });
   }
+  connect(SpeedPick, &QToolButton::toggled, this, [this](bool down) {
+    if (down) SetInitialPickValues(SpeedPick);
+  });
 }
 
 void TDataAnalysis::BuildToolPanels() {
@@ -216,6 +220,14 @@ void TDataAnalysis::BuildToolPanels() {
   PickUse3DPicks = new QCheckBox(QStringLiteral("use 3D picks"), PickPanel);
   PickColorPanel = ToolButton(PickPanel, "color", "color of the picks");
   PickColorPanel->setObjectName(QStringLiteral("PickColorPanel"));
+  PickAutoLoad = new QCheckBox(QStringLiteral("autom.load"), PickPanel);
+  PickAutoLoadPostPosition = new QLineEdit(PickPanel);
+  auto* pickRow = new QHBoxLayout(PickPanel);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{PickUse3DPicks, PickColorPanel, PickAutoLoad, PickAutoLoadPostPosition}) {
+    pickRow->addWidget(control);
+  }
+  pickRow->addStretch();
   CMPProcessingPanel = ToolPanel(client, "CMPProcessingPanel");
   LayerShowPanel = ToolPanel(client, "LayerShowPanel");
   CommentMarkerPanel = ToolPanel(client, "CommentMarkerPanel");

@@ -65,6 +65,19 @@ TEST_F(OldPickFilesTest, BlocksTakeNoOfPointsEntriesWithAmplitudesFromTheCompani
   EXPECT_TRUE(prompter_.Messages().empty());
 }
 
+TEST_F(OldPickFilesTest, TheAmplitudeCompanionIsFoundInAnyCase) {
+  const std::pair<std::string, std::string> names[] = {{"LINE1.PCK", "LINE1.amp"}, {"line2.pck", "Line2.AMP"}};
+  for (const auto& [pickName, amplitudeName] : names) {
+    const std::string file = folder_.Write(pickName, Block(1, {{1, 1}}));
+    folder_.Write(amplitudeName, Block(0, {{5, 0}}));
+    Load(file);
+    EXPECT_FALSE(failed_) << pickName;
+    ASSERT_EQ(count_, 1);
+    EXPECT_EQ(picks_.LineGraphValues[0].Amplitude, 10.0F) << pickName;
+  }
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
 TEST_F(OldPickFilesTest, BlockFileWithoutAmplitudeFileFails) {
   const std::string file = folder_.Write("LONE.PCK", Block(1, {{1, 1}}));
   count_ = 4;

@@ -1,0 +1,46 @@
+#pragma once
+// Moving picks onto a feature of their traces (the extremum or the zero crossing of their
+// phase, the earliest or strongest phase of the neighbouring traces, the lag of a
+// cross-correlation with a second profile), correcting them for elevation statics, refreshing
+// their values from the traces, smoothing them, mapping picks of other profiles onto the traces
+// of this one, and creating picks at the traces that carry a marker.
+#include <cstdint>
+#include <string>
+
+#include "picks/PickEntries.h"
+#include "picks/PickRecord.h"
+
+namespace picks {
+
+// What CorrectPicks does to each pick (the window's correction box offers 0-7).
+enum PickCorrectionMode : int32_t {
+  CorrectToMaximum = 0,           // "correct to max.": the largest amplitude of its phase
+  CorrectToZero = 1,              // "correct to zero": the zero crossing of its phase
+  CorrectToEarliestPhase = 2,     // "corr.max/min.time": earliest extremum on the nearby traces
+  CorrectToStrongestPhase = 3,    // "corr.max/dist.range": strongest extremum on the nearby traces
+  CorrectForHeaderElevations = 4, // "correct for header elevations"
+  SetPickVelocities = 5,          // "set pick velocities": ActPickVelocity
+  RefreshAmplitudes = 6,          // "refresh amplitudes": the sample at the pick time
+  CorrectByCrossCorrelation = 7,  // "use crosscorrelation file"
+  CreatePicksAtMarkers = 10,      // one new pick on every trace with a header marker
+  RefreshCoordinates = -1,        // coordinates and distance from the pick's trace
+  FindTraceByCoordinates = -2,    // trace from matching positions; picks without one deleted
+  SmoothTimes = -3,               // times far off the median of their neighbours replaced
+  PhaseControl = -4,              // onto a strong phase of its polarity one window earlier
+};
+
+// Applies `mode` to picks first..last (limited to the set) of the profile `dataFileName`, whose
+// header is read first unless headerLoaded. With useCode modes 0-7 pass over picks of another
+// code than actCode. sampleRange limits the phase searches; value1 and value2 are the largest
+// time difference and the averaging distance of SmoothTimes, value3 the window length (a time)
+// of PhaseControl. Mode 7 asks for the second profile, which must have the same samples,
+// traces and sample interval. A profile that cannot be opened changes nothing; a trace that
+// cannot be read stops the correction with "error during reading trace " + trace + " of " +
+// file name, keeping what was done so far. `draw` then draws picks first..last, or redraws
+// the whole set with redrawAll.
+void CorrectPicks(const std::string& dataFileName, int32_t window, int32_t first, int32_t last, int32_t& count,
+                  TotalLineGraphRecord& picks, bool redrawAll, bool useCode, int32_t actCode, int32_t mode,
+                  int32_t sampleRange, bool headerLoaded, float value1, float value2, float value3,
+                  const PickDrawer& draw = {});
+
+}  // namespace picks
