@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plot/SectionWindow.h"
 #include "shell/state/ShellState.h"
 
 namespace analysis {
@@ -12,5 +13,8 @@ namespace analysis {
 inline int32_t ScrollPositions(float zoom) {
   return static_cast<int32_t>(std::nearbyint(static_cast<double>(zoom) * shell::GlobalSettings.ScrollSize));
 }
+
+// Offset that the position of `bar` stands for, at `step` units per position.
+inline double OffsetOf(const plot::ScrollBarState& bar, double step) { return (bar.Position - bar.Min) * step; }
 
 }  // namespace analysis

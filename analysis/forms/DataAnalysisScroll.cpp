@@ -24,8 +24,6 @@
 namespace analysis {
 namespace {
 
-double OffsetOf(const plot::ScrollBarState& bar, double step) { return (bar.Position - bar.Min) * step; }
-
 // The scroll handlers and the autoscroll mark that a scroll runs while they work.
 class ScrollInProgressMark {
  public:

@@ -19,9 +19,6 @@
 namespace analysis {
 namespace {
 
-// Offset that position p of a bar stands for.
-double OffsetOf(const plot::ScrollBarState& bar, double step) { return (bar.Position - bar.Min) * step; }
-
 int32_t ClampedPosition(const plot::ScrollBarState& bar, double position) {
   return static_cast<int32_t>(std::clamp(position, static_cast<double>(bar.Min), static_cast<double>(std::max(bar.Min, bar.Max))));
 }
