@@ -26,6 +26,9 @@ struct PickSetGlobals {
   int32_t ActPickCode = 0;
   float ActPickVelocity = 0;
   bool DifferencePick = false;
+  // Index of the pick last reached by a continuous remove or change stroke; set when a stroke
+  // begins.
+  int32_t LastEditedPickIndex = 0;
   // While the 2D window shows its traces in CMP order, the file trace of each displayed trace
   // (entry j for displayed trace j, entry 0 unused); empty while it shows them in file order.
   std::vector<int32_t> CMPTraceOrder;

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -179,6 +180,9 @@ void TDataAnalysis::BuildToolBar() {
   for (QToolButton* button : {SpeedPick, SpeedLayerShow, Speed3Comp}) {
     connect(button, &QToolButton::toggled, this, [this] { UpdatePlotHost(); });
   }
+  connect(SpeedPick, &QToolButton::toggled, this, [this](bool down) {
+    if (down) SetInitialPickValues(SpeedPick);
+  });
 }
 
 void TDataAnalysis::BuildToolPanels() {
@@ -186,6 +190,13 @@ void TDataAnalysis::BuildToolPanels() {
   HyperbelPanel = ToolPanel(client, "HyperbelPanel");
   PickPanel = ToolPanel(client, "PickPanel");
   PickUse3DPicks = new QCheckBox(QStringLiteral("use 3D picks"), PickPanel);
+  PickAutoLoad = new QCheckBox(QStringLiteral("autom.load"), PickPanel);
+  PickAutoLoadPostPosition = new QLineEdit(PickPanel);
+  auto* pickRow = new QHBoxLayout(PickPanel);
+  for (QWidget* control : std::initializer_list<QWidget*>{PickUse3DPicks, PickAutoLoad, PickAutoLoadPostPosition}) {
+    pickRow->addWidget(control);
+  }
+  pickRow->addStretch();
   CMPProcessingPanel = ToolPanel(client, "CMPProcessingPanel");
   LayerShowPanel = ToolPanel(client, "LayerShowPanel");
   CommentMarkerPanel = ToolPanel(client, "CommentMarkerPanel");

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "picks/PickPlot.h"
 #include "platform/PaletteSurface.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/QtPicture.h"
@@ -23,6 +24,7 @@ class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QScrollBar;
 class QSpinBox;
@@ -104,6 +106,8 @@ class TDataAnalysis : public QMainWindow {
   QCheckBox* ThreeCompColorTransfer;
   QFrame* PickPanel;
   QCheckBox* PickUse3DPicks;
+  QCheckBox* PickAutoLoad;               // "autom.load": a primary load reads the profile's pick file
+  QLineEdit* PickAutoLoadPostPosition;   // text after the profile name in that pick file's name
   QFrame* HyperbelPanel;
   QFrame* CMPProcessingPanel;
   QFrame* LayerShowPanel;
@@ -154,6 +158,17 @@ class TDataAnalysis : public QMainWindow {
   void PlotDataAndOverlaysIntoImage(int32_t window, const std::string& dataFile, bool headerOptions, bool newFile,
                                     bool scrollStep = false, bool replot = false);
 
+  // Picks. SetInitialPickValues gives the pick tool its start values when it is switched on.
+  void SetInitialPickValues(QObject* Sender);
+  // Where window n (1..4) shows its section, as its last plot left it, and how the window
+  // draws picks.
+  picks::PickWindowView PickViewOf(int32_t window) const;
+  picks::PickPlotStyle PickStyle() const;
+  // Draws picks first..last of `set` over the section of window n (its work copy holds the
+  // section without picks).
+  void PlotPicksInWindow(int32_t window, int32_t count, picks::TotalLineGraphRecord& set, int32_t first,
+                         int32_t last, bool redrawAll, bool erase, bool secondary);
+
   // The Down state of the tool buttons the plot engine reads, mirrored into plot::PlotHost.
   void UpdatePlotHost();
 
@@ -190,6 +205,11 @@ class TDataAnalysis : public QMainWindow {
   void PlotWindow(int32_t window, bool headerOptions, bool newFile);
   void SwitchOffThreeCompAndGps();
   void ClearActualPicks();
+  // With "autom.load": the actual picks from the pick file of the primary profile in LINEDATA,
+  // cleared when there is none.
+  void AutoLoadPicks();
+  // The actual picks over window n after its plot, when the pick tool shows them there.
+  void DrawActualPicksAfterPlot(int32_t window);
   // With the pick tool on: makes slot 1 the current profile and, for single-shot data whose
   // receivers all lie at 0, offers to place them by the file-header coordinates (the question
   // ends in `questionEnd`).

@@ -193,6 +193,7 @@ void TDataAnalysis::LoadOneFile(QObject* Sender) {
   GenerateBoxSizes(true, Sender);
   shell::WarnIfFileOver2GB(name);
   AskReceiverGeometryUpdate("?");
+  if (PickAutoLoad->isChecked()) AutoLoadPicks();
   PlotWindow(1, true, true);
   OldFileAct(name);
   ReadPrimaryDistances();
@@ -246,6 +247,7 @@ void TDataAnalysis::LoadOneToFourLines(QObject* Sender) {
       plot::CheckPlotRange(failed, h.DataFileNames[static_cast<size_t>(i)], i);
       if (failed) continue;
       if (i == 1) {
+        if (PickAutoLoad->isChecked()) AutoLoadPicks();
         PlotWindow(1, false, true);
         ReadPrimaryDistances();
       } else {
@@ -380,11 +382,6 @@ void TDataAnalysis::AskReceiverGeometryUpdate(const std::string& questionEnd) {
   }
   bool failed = false;
   headerimport::UpdateTraceHeaders(primary, "fileheader", failed);
-}
-
-void TDataAnalysis::ClearActualPicks() {
-  picks::PickSets.ActLineGraphPointCount = 0;
-  picks::PickSets.ActLineGraph.LineGraphValues.clear();
 }
 
 }  // namespace analysis

@@ -193,17 +193,19 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
     SwitchToWindowPalette(windowPalette);
   }
   g.WiggleColor = savedWiggleColor;
+  // The overlays place their marks by the shown ranges.
+  g.ShownXMinValues[n] = w.Win[n].ShownXMin;
+  g.ShownYMinValues[n] = w.Win[n].ShownYMin;
+  g.ShownYMaxValues[n] = w.Win[n].ShownYMax;
   if (crossingpoints1->isChecked()) PlotCrossingPoints(image.GetCanvas(), window, image.Height());
   CopyPicture(image, *WorkImages[n], platform::CopyMode::Copy);
+  DrawActualPicksAfterPlot(window);
   if (ImageInfo1->isChecked()) ShowWindowInfoLabel(window);
   if (window != 2) Images[n]->show();
   g.BackgroundColor = savedBackground;
 
-  // 6. After every window. The overlays place their marks by the shown ranges.
+  // 6. After every window.
   w.WinProfileStart[n] = h.ProfileStart;
-  g.ShownXMinValues[n] = w.Win[n].ShownXMin;
-  g.ShownYMinValues[n] = w.Win[n].ShownYMin;
-  g.ShownYMaxValues[n] = w.Win[n].ShownYMax;
   if (g.DataSlotCount < 3) {
     Images[3]->hide();
     InfoLabels[3]->hide();

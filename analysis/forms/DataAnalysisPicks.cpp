@@ -1,0 +1,100 @@
+// The actual picks in the 2D data analysis window: the start values of the pick tool, the
+// automatic load of a profile's pick file, and drawing pick sets over the display windows with
+// the geometry that each window's last plot left.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <optional>
+
+#include "analysis/AnalysisState.h"
+#include "analysis/forms/DataAnalysis.h"
+#include "picks/PickFile.h"
+#include "picks/PickState.h"
+#include "platform/FileSystem.h"
+#include "platform/qt/Win1252.h"
+#include "plot/PlotState.h"
+#include "plot/Units.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/project/FileNameRoutines.h"
+#include "shell/project/FileRoutines.h"
+#include "shell/project/ProjectTree.h"
+#include "shell/state/ShellState.h"
+
+namespace analysis {
+
+void TDataAnalysis::SetInitialPickValues(QObject*) {
+  picks::PickSets.ActPickVelocity = plot::PlotGlobals.DepthAxisVelocity;
+  picks::PickSets.ActPickCode = 0;
+  AnalysisWindow.PickDisplayReady = true;
+}
+
+picks::PickWindowView TDataAnalysis::PickViewOf(int32_t window) const {
+  const auto n = static_cast<size_t>(window);
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  picks::PickWindowView view;
+  view.DistanceStart = g.ShownXMinValues[n];
+  view.DistancePerPixel = g.XUnitsPerPixel[n];
+  view.TimeStart = g.ShownYMinValues[n];
+  view.TimeEnd = g.ShownYMaxValues[n];
+  view.TimePerPixel = g.YUnitsPerPixel[n];
+  view.MarginLeft = g.PlotMarginLeft;
+  view.MarginTop = g.PlotMarginTop;
+  view.MarginRight = g.PlotMarginRight;
+  view.Rotate90Degree = g.Rotate90Degree;
+  view.FlipYAxis = g.FlipYAxis;
+  float velocityFactor = 1;
+  float timeFactor = 1;
+  plot::GetVelocityUnitAndFactors(velocityFactor, timeFactor, shell::FileHeader.VelocityDimension, true);
+  view.Velocity = static_cast<double>(g.DepthAxisVelocity) * velocityFactor;
+  view.UseReductionVelocity = g.UseReductionVelocity;
+  view.ShotPosition = shell::FileHeader.ShotPosition;
+  return view;
+}
+
+picks::PickPlotStyle TDataAnalysis::PickStyle() const {
+  picks::PickPlotStyle style;
+  style.PickColor = shell::GlobalSettings.PicksColor;
+  style.BackgroundColor = plot::PlotGlobals.BackgroundColor;
+  style.UseLayerShowColors = shell::GlobalSettings.PickUseLayerShowColors;
+  return style;
+}
+
+void TDataAnalysis::PlotPicksInWindow(int32_t window, int32_t count, picks::TotalLineGraphRecord& set, int32_t first,
+                                      int32_t last, bool redrawAll, bool erase, bool secondary) {
+  if (window < 1 || window > AnalysisWindowCount) return;
+  const auto n = static_cast<size_t>(window);
+  picks::PlotPicks(Images[n]->Picture(), *WorkImages[n], PickViewOf(window), PickStyle(), false, false, count, set,
+                   first, last, redrawAll, erase, secondary, false);
+}
+
+void TDataAnalysis::DrawActualPicksAfterPlot(int32_t window) {
+  picks::PickSetGlobals& p = picks::PickSets;
+  if (!SpeedPick->isChecked() || p.ActLineGraphPointCount < 1 || !AnalysisWindow.PickDisplayReady) return;
+  if (window == 1 ? PickUse3DPicks->isChecked() : !shell::GlobalSettings.PlotPicksOnSecondLine) return;
+  PlotPicksInWindow(window, p.ActLineGraphPointCount, p.ActLineGraph, 1, p.ActLineGraphPointCount, false, false,
+                    false);
+}
+
+void TDataAnalysis::ClearActualPicks() {
+  picks::PickSets.ActLineGraphPointCount = 0;
+  picks::PickSets.ActLineGraph.LineGraphValues.clear();
+}
+
+void TDataAnalysis::AutoLoadPicks() {
+  std::string name = shell::ExtractFileNameUpper(shell::FileHeader.DataFileNames[1]);
+  shell::RemoveFileExtension(name);
+  name += platform::ToWin1252(PickAutoLoadPostPosition->text());
+  const std::string wanted =
+      shell::ProjectSubfolder(shell::Globals.ProjectDir, "LINEDATA") + "/" + name + ".PCK";
+  const std::optional<std::string> found = platform::ResolvePathIgnoringCase(wanted);
+  if (!found || !shell::FileCanBeOpened(*found)) {
+    ClearActualPicks();
+    return;
+  }
+  std::string fileName = *found;
+  bool failed = false;
+  picks::PickSetGlobals& p = picks::PickSets;
+  picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, fileName, true, true, false, 1, true);
+}
+
+}  // namespace analysis

@@ -1,0 +1,124 @@
+// The actual picks in the 2D data analysis window: a primary load with "autom.load" reads the
+// profile's pick file from LINEDATA and draws it where the pick position rule puts it (also
+// rotated and flipped); erasing gives the section back.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "analysis/tests/DataAnalysisFixture.h"
+#include "picks/PickFile.h"
+#include "picks/PickState.h"
+
+namespace analysis {
+namespace {
+
+constexpr QRgb kPickRgb = qRgb(255, 0, 0);
+
+class DataAnalysisPicksTest : public testsupport::DataAnalysisTest {
+ protected:
+  void SetUp() override {
+    DataAnalysisTest::SetUp();
+    shell::GlobalSettings.PicksColor = platform::RgbColor(255, 0, 0);
+    platform::CreateFolder(folder_ / "proj/LINEDATA");
+    window_.SpeedPick->setChecked(true);
+    window_.PickAutoLoad->setChecked(true);
+  }
+
+  // LINEDATA/<name>.PCK with one pick at distance d, time t.
+  static void WritePickFile(const std::string& name, double distance, double time) {
+    picks::TotalLineGraphRecord set;
+    set.LineGraphValues.resize(1);
+    set.LineGraphValues[0].Distance = distance;
+    set.LineGraphValues[0].Time = time;
+    set.LineGraphValues[0].TraceNumber = static_cast<int32_t>(std::nearbyint(distance)) + 1;
+    int32_t count = 1;
+    bool failed = true;
+    picks::SavePickFile(count, set, failed, name);
+    ASSERT_FALSE(failed);
+  }
+
+  // Where a pick of distance d, time t lies in window n: the plot area's origin plus the
+  // distance and time from the shown start over the units per pixel, the axes exchanged when
+  // rotated and the time counted back from the shown end when flipped.
+  static QPoint PickPixel(int32_t n, double d, double t) {
+    const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+    const auto i = static_cast<size_t>(n);
+    const int along = static_cast<int>(std::nearbyint((d - g.ShownXMinValues[i]) / g.XUnitsPerPixel[i]));
+    const double fromTop = g.FlipYAxis && !g.Rotate90Degree ? g.ShownYMaxValues[i] - t : t - g.ShownYMinValues[i];
+    const int across = static_cast<int>(std::nearbyint(fromTop / g.YUnitsPerPixel[i]));
+    if (g.Rotate90Degree) return {g.PlotMarginLeft + across, g.PlotMarginTop + along};
+    return {g.PlotMarginLeft + along, g.PlotMarginTop + across};
+  }
+
+  // Pixels of the pick colour farther than `radius` from p.
+  int PickPixelsAwayFrom(const QImage& image, QPoint p, int radius) const {
+    int away = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const bool far = std::abs(x - p.x()) > radius || std::abs(y - p.y()) > radius;
+        away += far && (image.pixel(x, y) & 0xFFFFFF) == (kPickRgb & 0xFFFFFF) ? 1 : 0;
+      }
+    }
+    return away;
+  }
+};
+
+TEST_F(DataAnalysisPicksTest, LoadingAProfileDrawsItsPickFileAtThePickPositionAlsoRotatedAndFlipped) {
+  struct Case {
+    const char* name;
+    bool rotated, flipped;
+  };
+  const std::string file = Profile("LINE1.00T", 20, 40, Flat);
+  WritePickFile("LINE1", 9.5, 19);
+  for (const Case c : {Case{"plain", false, false}, Case{"rotated", true, false}, Case{"flipped", false, true}}) {
+    SCOPED_TRACE(c.name);
+    plot::PlotGlobals.Rotate90Degree = c.rotated;
+    plot::PlotGlobals.FlipYAxis = c.flipped;
+    Open(window_.procdata1, {file});
+    ASSERT_EQ(picks::PickSets.ActLineGraphPointCount, 1);
+    const QPoint p = PickPixel(1, 9.5, 19);
+    EXPECT_EQ(Picture(1).pixel(p) & 0xFFFFFF, kPickRgb & 0xFFFFFF) << p.x() << ", " << p.y();
+    EXPECT_EQ(PickPixelsAwayFrom(Picture(1), p, 8), 0);
+    // The work copy keeps the section without the picks.
+    EXPECT_NE(window_.WorkImages[1]->Image().pixel(p) & 0xFFFFFF, kPickRgb & 0xFFFFFF);
+  }
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+}
+
+TEST_F(DataAnalysisPicksTest, ErasingThePicksRestoresTheBackgroundPixels) {
+  // Wiggles of zero amplitude leave the background white between the traces.
+  const std::string file = Profile("LINE1.00T", 20, 40, [](int32_t, int32_t) { return 0.0F; }, "Wigglemode");
+  WritePickFile("LINE1", 9.5, 19);
+  Open(window_.procdata1, {file});
+  const QImage& work = window_.WorkImages[1]->Image();
+  ASSERT_NE(Picture(1), work);
+  picks::PickSetGlobals& p = picks::PickSets;
+  window_.PlotPicksInWindow(1, p.ActLineGraphPointCount, p.ActLineGraph, 1, p.ActLineGraphPointCount, false, true,
+                            false);
+  EXPECT_EQ(Picture(1), work);
+}
+
+TEST_F(DataAnalysisPicksTest, TheAutomaticLoadTakesTheNameEndingAndLoadsNothingWithoutAFileOrUnticked) {
+  const std::string file = Profile("LINE1.00T", 20, 40, Flat);
+  WritePickFile("LINE1_B", 5, 10);
+  window_.PickAutoLoadPostPosition->setText(QStringLiteral("_B"));
+  Open(window_.procdata1, {file});
+  ASSERT_EQ(picks::PickSets.ActLineGraphPointCount, 1);
+  EXPECT_EQ(picks::PickSets.ActLineGraph.LineGraphValues[0].Distance, 5);
+
+  window_.PickAutoLoadPostPosition->clear();  // LINE1.PCK does not exist: no picks, no message
+  Open(window_.procdata1, {file});
+  EXPECT_EQ(picks::PickSets.ActLineGraphPointCount, 0);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+
+  // Without "autom.load" the profile's pick file stays where it is.
+  window_.PickAutoLoad->setChecked(false);
+  window_.PickAutoLoadPostPosition->setText(QStringLiteral("_B"));
+  Open(window_.procdata1, {file});
+  EXPECT_EQ(picks::PickSets.ActLineGraphPointCount, 0);
+}
+
+}  // namespace
+}  // namespace analysis

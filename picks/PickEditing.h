@@ -1,0 +1,60 @@
+#pragma once
+// Editing a pick set at the mouse position: setting, removing and changing picks with single
+// clicks or continuous strokes, drawn at once in the window that shows the set.
+#include <cstdint>
+#include <string>
+
+#include "picks/PickPlot.h"
+#include "picks/PickRecord.h"
+#include "platform/Picture.h"
+
+namespace picks {
+
+// Who edits: the 2D data analysis or the fixed-array window (drawing, strokes, interpolation
+// and automatic correction), or the 3D interpretation window (single picks; only a change is
+// drawn).
+enum class PickEditCaller : int32_t { SectionWindow = 0, ThreeDWindow = 1 };
+
+// The window in which picks are edited and the state of its pick controls.
+struct PickEditWindow {
+  int32_t Window = 1;                    // 1..4 the 2D window's views, 10 and 11 the fixed-array views
+  platform::Picture* Image = nullptr;    // the view's picture; nothing is drawn without one
+  platform::Picture* ImageWork = nullptr;  // the same without picks
+  PickWindowView View;
+  PickPlotStyle Style;
+  bool RemoveDoublePicksAuto = false;  // a trace that has a pick gets no second one
+  bool ChangePickPosition = false;     // a changed pick also moves to the trace under the mouse
+  bool PickAutoCorrect = false;        // new picks are corrected at once with CorrectionType
+  int32_t CorrectionType = 0;          // CorrectPicks mode of the window's correction box
+  bool PickUse3DPicks = false;         // only picks of this window's profile number are found
+};
+
+// Mode 0: the candidate nearest on the screen; mode 1: the nearest trace, then on it the
+// nearest time whose index is nearer to anchorIndex (any with anchorIndex 1).
+enum PickSearchMode : int32_t { NearestOnScreen = 0, NearestTraceThenTime = 1 };
+
+// index := the pick of 1..count that the mouse at (distance, time) means, 0 when none (also
+// when the window has no distance scale). Candidates: with useCode the picks of ActPickCode,
+// with the 3D picks of the 2D window those of its profile number, in the fixed-array views
+// those of the view's profile; in CMP display order a pick lies at its displayed trace. There
+// is no largest distance.
+void FindNearestPick(double distance, double time, const PickEditWindow& target, int32_t& count,
+                     TotalLineGraphRecord& picks, int32_t& index, int32_t anchorIndex, int32_t mode, bool useCode);
+
+// Sets, removes or changes a pick at the mouse position (distance, time, the amplitude there
+// and trace, whose header is shell::Traces.TraceHeader). A new pick takes its place from the
+// trace header (distance by the profile layout or, with trace header distances, the header),
+// ActPickVelocity, ActPickCode and the profile number of the window; in reduced-time display
+// its time is moved to its own distance. Continuous strokes (strokeGoing off at the first
+// point): a set stroke only adds towards higher traces and fills skipped traces; a remove
+// stroke deletes every pick from the last one reached to the one under the mouse; a change
+// stroke replaces those by a line of picks to the mouse. With codes in use only picks of the
+// actual code are removed or changed. cmpMode: `trace` is the displayed trace of the CMP order.
+// fullRedraw redraws the whole set after a change. New picks of a set are corrected at once when
+// the window asks for it (not with correction type 7). Impossible requests change nothing.
+void EditPickAtPosition(PickEditCaller caller, const std::string& dataFileName, double& distance, double& time,
+                        float& amplitude, int32_t& trace, PickEditWindow& target, int32_t& count,
+                        TotalLineGraphRecord& picks, bool setMode, bool removeMode, bool changeMode, bool strokeGoing,
+                        bool fullRedraw, bool continuous, bool cmpMode);
+
+}  // namespace picks

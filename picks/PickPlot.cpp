@@ -1,0 +1,164 @@
+#include "picks/PickPlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "picks/PickState.h"
+#include "shell/scans/ScanState.h"
+#include "shell/state/ShellState.h"
+
+namespace picks {
+namespace {
+
+enum PickSymbolItem { kCrossSymbols = 0, kDashSymbols = 1, kLineSymbols = 2 };
+
+platform::Color LayerShowColorOf(int32_t code) {
+  return shell::LayerShow.LayerShowColors[static_cast<size_t>(LayerShowColorIndexOfCode(code))];
+}
+
+// The colour of one pick: erased and secondary picks keep the set's colour unless secondary
+// picks take their layer colour; with pick codes, picks of other codes than the actual one are
+// drawn as inactive or in their layer colour.
+platform::Color ColorOfPick(const LineGraphValueRecord& pick, const PickPlotStyle& style, platform::Color setColor,
+                            bool erase, bool secondary) {
+  if (secondary || erase) {
+    return secondary && style.SecPicksUseLayerShowColors ? LayerShowColorOf(pick.Code) : setColor;
+  }
+  if (!shell::GlobalSettings.PickUseCode || pick.Code == PickSets.ActPickCode) return style.PickColor;
+  return style.UseLayerShowColors ? LayerShowColorOf(pick.Code) : shell::GlobalSettings.NotActivePicksColor;
+}
+
+bool InBand(const platform::Rect& band, int64_t x, int64_t y) {
+  return x >= band.left && x < band.right && y >= band.top && y < band.bottom;
+}
+
+std::string FixedNumber(double value) {
+  const shell::GlobalSettingsState& s = shell::GlobalSettings;
+  char text[96];
+  std::snprintf(text, sizeof text, "%*.*f", std::clamp(s.PickPlaces, 0, 40), std::clamp(s.PickDecimalPlaces, 0, 20),
+                value);
+  return text;
+}
+
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+// The time, depth and (when the pair keeps its distances) distance differences of a pick pair,
+// centred above the second pick.
+void DrawPickDifferences(platform::Canvas& canvas, int x, int y, const PickWindowView& view,
+                         const LineGraphValueRecord& reference, const LineGraphValueRecord& pick, bool withDistance) {
+  const float dt = static_cast<float>(std::fabs(DisplayTimeOf(view, pick) - DisplayTimeOf(view, reference)));
+  const double dz = dt * 0.5 * view.Velocity;
+  const double dx = std::fabs(pick.Distance - reference.Distance);
+  canvas.font = shell::Globals.NumberFont;
+  const int lineHeight = canvas.TextHeight("H");
+  const auto centred = [&](double value, double lines) {
+    const std::string text = FixedNumber(value);
+    canvas.TextOut(x - canvas.TextWidth(text) / 2, y - RoundHalfEven(lines * lineHeight), text);
+  };
+  centred(dt, 2.5);
+  centred(dz, 1.5);
+  if (withDistance) centred(dx, 3.5);
+  canvas.font = shell::Globals.SymbolFont;
+}
+
+void CopyWorkOntoImage(platform::Picture& imageWork, platform::Picture& image) {
+  const int w = std::min(image.Width(), imageWork.Width());
+  const int h = std::min(image.Height(), imageWork.Height());
+  if (w < 1 || h < 1) return;
+  image.GetCanvas().StretchCopy({0, 0, w, h}, imageWork.GetCanvas(), {0, 0, w, h}, platform::CopyMode::Copy);
+}
+
+}  // namespace
+
+void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const PickWindowView& view,
+               const PickPlotStyle& style, bool lineMode, bool extendToEdges, int32_t count,
+               TotalLineGraphRecord& picks, int32_t first, int32_t last, bool redrawAll, bool erase, bool secondary,
+               bool crossHairOnly) {
+  if (!(view.DistancePerPixel > 0) || !(view.TimePerPixel > 0) || last < first) return;
+  if (redrawAll) {
+    CopyWorkOntoImage(imageWork, image);
+    if (count == 0) image.Repaint();
+  }
+  first = std::max(first, 1);
+  last = std::min(last, ValidPickCount(count, picks));
+  if (last < 1) return;
+
+  const shell::GlobalSettingsState& settings = shell::GlobalSettings;
+  const bool differencePick = PickSets.DifferencePick;
+  const int32_t symbols = shell::GlobalSettingsControls.PickSymbols.ItemIndex;
+  const int32_t step = std::max(settings.PickDisplayStep, 1);
+  const bool joined = lineMode || (symbols == kLineSymbols && first != last);
+  const platform::Color setColor = secondary ? settings.SecPicksColor : erase ? style.BackgroundColor : style.PickColor;
+  platform::Canvas& canvas = image.GetCanvas();
+  const PickMarkSize size = SetUpPickMarkPen(canvas, setColor);
+  canvas.brush.color = style.BackgroundColor;
+  canvas.brush.style = style.PickCodeTransparent ? platform::BrushStyle::Clear : platform::BrushStyle::Solid;
+  const int width = image.Width();
+  const int height = image.Height();
+
+  PickPixel previous{view.MarginLeft - 1, view.MarginTop - 1};
+  int32_t previousCode = 0;
+  for (int32_t i = first; i <= last; ++i) {
+    if (i % step != 0) continue;
+    LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i - 1)];
+    canvas.pen.color = ColorOfPick(pick, style, setColor, erase, secondary);
+    const bool secondOfPair = differencePick && i >= 2 && i % 2 == 0;
+    const LineGraphValueRecord* reference = secondOfPair ? &picks.LineGraphValues[static_cast<size_t>(i - 2)] : nullptr;
+    if (secondOfPair && !style.UsePickDiffDistance) {
+      pick.Distance = reference->Distance;
+      pick.SourceX = reference->SourceX;
+      pick.SourceY = reference->SourceY;
+      pick.SourceZ = reference->SourceZ;
+      pick.ReceiverX = reference->ReceiverX;
+      pick.ReceiverY = reference->ReceiverY;
+      pick.ReceiverZ = reference->ReceiverZ;
+    }
+    const PickPixel p = PickPixelOf(view, pick.Distance, DisplayTimeOf(view, pick));
+    const bool inBands = !crossHairOnly || differencePick || InBand(style.CrossHairBands[0], p.x, p.y) ||
+                         InBand(style.CrossHairBands[1], p.x, p.y);
+    const bool visible = inBands && p.x >= view.MarginLeft && p.x <= width - view.MarginRight &&
+                         p.y >= view.MarginTop && p.y <= height;
+    if (visible) {
+      const int x = static_cast<int>(p.x);
+      const int y = static_cast<int>(p.y);
+      if (symbols == kCrossSymbols) {
+        DrawPickCross(canvas, x, y, size);
+      } else if (!joined) {
+        DrawPickDash(canvas, x, y, size, view.Rotate90Degree);
+      }
+      if (style.ShowPickCode) {
+        canvas.TextOut(x + size.Half + 2, y - RoundHalfEven(0.5 * canvas.TextHeight("H")), std::to_string(pick.Code));
+      }
+      if (secondOfPair && style.ShowPickDifferences) {
+        DrawPickDifferences(canvas, x, y, view, *reference, pick, style.UsePickDiffDistance);
+      }
+      if (joined) {
+        if (i >= 2 && previous.x >= view.MarginLeft && previous.y >= view.MarginTop) {
+          if (settings.PickUseCode && pick.Code != previousCode) {
+            canvas.MoveTo(x, y);
+          } else {
+            canvas.MoveTo(static_cast<int>(previous.x), static_cast<int>(previous.y));
+            canvas.LineTo(x, y);
+          }
+        }
+        if (extendToEdges && i == shell::EditValues.Count) {
+          canvas.MoveTo(x, y);
+          canvas.LineTo(view.Rotate90Degree ? x : width, view.Rotate90Degree ? height : y);
+        }
+        if (extendToEdges && i == 1) {
+          canvas.MoveTo(view.Rotate90Degree ? x : view.MarginLeft, view.Rotate90Degree ? view.MarginTop : y);
+          canvas.LineTo(x, y);
+        }
+      }
+    }
+    previousCode = pick.Code;
+    previous = p;
+  }
+  canvas.pen.color = platform::clBlack;
+  canvas.brush.style = platform::BrushStyle::Clear;
+  image.Repaint();
+}
+
+}  // namespace picks

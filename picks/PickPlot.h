@@ -1,0 +1,49 @@
+#pragma once
+// Drawing a pick set over the section of an interactive window: crosses, dashes or a line in
+// the pick colour, the colour of other codes or the layer-show colour of each code, with code
+// labels and the differences of pick pairs; erasing picks and redrawing a whole set.
+#include <array>
+#include <cstdint>
+
+#include "picks/PickMarks.h"
+#include "picks/PickRecord.h"
+#include "platform/Canvas.h"
+#include "platform/Picture.h"
+
+namespace picks {
+
+// What the drawing takes from the window besides its geometry. The global settings (pick
+// symbols, every n-th pick, pick codes and the colours of secondary and inactive picks, the
+// layer-show colours, fonts and number widths) and the pick code of PickSets are read where
+// they live.
+struct PickPlotStyle {
+  platform::Color PickColor = platform::clRed;          // colour of the window's actual picks
+  platform::Color BackgroundColor = platform::clWhite;  // erasing draws the marks in it
+  bool UseLayerShowColors = false;          // "use layershow-col.": other codes in their layer colour
+  bool SecPicksUseLayerShowColors = false;  // secondary picks in the layer colours of their codes
+  bool PickCodeTransparent = false;         // code labels without a background box
+  bool ShowPickCode = false;                // each pick labelled with its code
+  bool ShowPickDifferences = false;         // difference picking: label each pair's differences
+  bool UsePickDiffDistance = false;         // "keep distance": the second pick keeps its position
+  // The bands of the cross-hair cursor (horizontal and vertical); a point inside right and
+  // bottom edges excluded lies in a band.
+  std::array<platform::Rect, 2> CrossHairBands{};
+};
+
+// Draws entries first..last of `picks` (limited to 1..count) into `image` as the global
+// settings' pick symbols say ("* sym" crosses, "- sym" dashes, "line" joined by lines when more
+// than one entry is drawn), only every PickDisplayStep-th entry index, only inside the plot area.
+// lineMode joins the picks whatever the symbols say; extendToEdges lengthens such a line from
+// the left plot edge to the first pick and from the pick whose index is the count of the
+// edit-point table to the picture's right edge (bottom edge when rotated). redrawAll first
+// copies `imageWork` (the section without picks) onto the image; erase draws in the background
+// colour; secondary draws in the secondary-pick colour; crossHairOnly draws only picks inside
+// the cross-hair bands (all of them in difference picking). In difference picking, unless the
+// style keeps distances, every even entry takes the distance and coordinates of the entry
+// before it (the set changes). Nothing is drawn while a scale is not positive or last < first.
+void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const PickWindowView& view,
+               const PickPlotStyle& style, bool lineMode, bool extendToEdges, int32_t count,
+               TotalLineGraphRecord& picks, int32_t first, int32_t last, bool redrawAll, bool erase, bool secondary,
+               bool crossHairOnly);
+
+}  // namespace picks
