@@ -23,14 +23,16 @@
 #include "picks/PickFile.h"
 #include "picks/PickSetOperations.h"
 #include "picks/PickState.h"
-#include "platform/testing/BenchFigures.h"
+#include "platform/testing/BenchSupport.h"
 #include "shell/state/ShellState.h"
 
 namespace {
 
 using platform::testsupport::Median;
 using platform::testsupport::MedianRatio;
+using platform::testsupport::OpenStdio;
 using platform::testsupport::SecondsSince;
+using platform::testsupport::StdioFile;
 using Clock = platform::testsupport::BenchClock;
 
 constexpr int kRounds = 7;
@@ -70,17 +72,6 @@ picks::TotalLineGraphRecord MakeSet(int32_t n, bool outliers) {
     pick.Code = 1 + i % 2;
   }
   return set;
-}
-
-struct StdioFileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using StdioFile = std::unique_ptr<std::FILE, StdioFileCloser>;
-
-StdioFile OpenStdio(const std::string& path, const char* mode, std::vector<char>& buffer) {
-  StdioFile file(std::fopen(path.c_str(), mode));
-  if (file) std::setvbuf(file.get(), buffer.data(), _IOFBF, buffer.size());
-  return file;
 }
 
 // The header and the entries of `set` written plainly, one call per entry; with `sync` also

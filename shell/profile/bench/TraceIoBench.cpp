@@ -25,7 +25,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
-#include "platform/testing/BenchFigures.h"
+#include "platform/testing/BenchSupport.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
@@ -33,7 +33,9 @@ namespace {
 
 using platform::testsupport::Median;
 using platform::testsupport::MedianRatio;
+using platform::testsupport::OpenStdio;
 using platform::testsupport::SecondsSince;
+using platform::testsupport::StdioFile;
 using TraceIoClock = platform::testsupport::BenchClock;
 
 constexpr int32_t kTraceIoSamples = 1000;
@@ -63,17 +65,6 @@ void RunRotatedRounds(const std::vector<std::function<void()>>& passes) {
   for (int round = 0; round < kTraceIoRounds; ++round) {
     for (std::size_t i = 0; i < passes.size(); ++i) passes[(static_cast<std::size_t>(round) + i) % passes.size()]();
   }
-}
-
-struct StdioFileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using StdioFile = std::unique_ptr<std::FILE, StdioFileCloser>;
-
-StdioFile OpenStdio(const std::string& path, const char* mode, std::vector<char>& buffer) {
-  StdioFile file(std::fopen(path.c_str(), mode));
-  if (file) std::setvbuf(file.get(), buffer.data(), _IOFBF, buffer.size());
-  return file;
 }
 
 // Plain buffered write of `traces` copies of `record` (changing one header byte per trace).

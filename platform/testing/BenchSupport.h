@@ -1,10 +1,13 @@
 #pragma once
-// Figures of the benchmarks that time passes themselves over several rounds: seconds since a
-// start, the median of the rounds, and the median of the ratios of two kinds of pass measured
-// in the same rounds.
+// What the benchmarks that time passes themselves share: seconds since a start, the median of
+// the rounds, the median of the ratios of two kinds of pass measured in the same rounds, and
+// plain buffered stdio files, the reference of the throughput benchmarks.
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace platform::testsupport {
@@ -27,6 +30,18 @@ inline double MedianRatio(const std::vector<double>& ours, const std::vector<dou
   std::vector<double> ratios;
   for (std::size_t i = 0; i < std::min(ours.size(), reference.size()); ++i) ratios.push_back(ours[i] / reference[i]);
   return Median(std::move(ratios));
+}
+
+struct StdioFileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using StdioFile = std::unique_ptr<std::FILE, StdioFileCloser>;
+
+// `path` opened by fopen with `mode`, buffered in `buffer`; empty when it cannot be opened.
+inline StdioFile OpenStdio(const std::string& path, const char* mode, std::vector<char>& buffer) {
+  StdioFile file(std::fopen(path.c_str(), mode));
+  if (file) std::setvbuf(file.get(), buffer.data(), _IOFBF, buffer.size());
+  return file;
 }
 
 }  // namespace platform::testsupport
