@@ -347,12 +347,7 @@ void CorrectPicks(const std::string& dataFileName, int32_t window, int32_t first
       }
     }
   }
-  if (!draw) return;
-  if (redrawAll) {
-    draw(count, picks, 1, count, true);
-  } else {
-    draw(count, picks, first, last, false);
-  }
+  DrawPicks(draw, count, picks, first, last, redrawAll);
 }
 
 }  // namespace picks

@@ -9,6 +9,16 @@
 
 namespace picks {
 
+void DrawPicks(const PickDrawer& draw, int32_t& count, TotalLineGraphRecord& picks, int32_t first, int32_t last,
+               bool redrawAll) {
+  if (!draw) return;
+  if (redrawAll) {
+    draw(count, picks, 1, count, true);
+  } else {
+    draw(count, picks, first, last, false);
+  }
+}
+
 bool AppendPick(int32_t& count, TotalLineGraphRecord& picks, const LineGraphValueRecord& pick) {
   count = ValidPickCount(count, picks);
   if (count >= MaxPicksPerSet) return false;

@@ -15,6 +15,10 @@ namespace picks {
 using PickDrawer =
     std::function<void(int32_t& count, TotalLineGraphRecord& picks, int32_t first, int32_t last, bool redrawAll)>;
 
+// Through `draw` (when set): picks first..last, or the whole set afresh with redrawAll.
+void DrawPicks(const PickDrawer& draw, int32_t& count, TotalLineGraphRecord& picks, int32_t first, int32_t last,
+               bool redrawAll);
+
 // Appends `pick` as entry count + 1 (the array follows the count); false, and nothing added,
 // when the set already holds MaxPicksPerSet entries.
 bool AppendPick(int32_t& count, TotalLineGraphRecord& picks, const LineGraphValueRecord& pick);

@@ -1,6 +1,8 @@
 #include "picks/PickFile.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "picks/OldPickFiles.h"
 #include "picks/PickState.h"
@@ -99,16 +101,27 @@ void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std
   if (headerOnly) return;
   if (resetCount || count < 0) count = 0;
   const int64_t entrySize = EntrySize(size - kHeaderSize, header.NoOfPoints);
-  uint8_t bytes[sizeof(LineGraphValueRecord)];
-  while (file.Read(bytes, static_cast<size_t>(entrySize))) {
-    if (count >= MaxPicksPerSet) {
-      platform::ShowError("too many picks in file " + fileName);
-      break;
+  // Whole entries only: a part entry at the end ends the reading.
+  const int64_t entries = (size - kHeaderSize) / entrySize;
+  const int64_t room = std::max<int64_t>(MaxPicksPerSet - count, 0);
+  picks.LineGraphValues.reserve(static_cast<size_t>(count + std::min(entries, room)));
+  constexpr int64_t kEntriesPerRead = 4096;
+  std::vector<uint8_t> bytes(static_cast<size_t>(entrySize * kEntriesPerRead));
+  for (int64_t left = entries; left > 0;) {
+    const int64_t chunk = std::min(left, kEntriesPerRead);
+    if (!file.Read(bytes.data(), static_cast<size_t>(chunk * entrySize))) break;
+    left -= chunk;
+    for (int64_t k = 0; k < chunk; ++k) {
+      if (count >= MaxPicksPerSet) {
+        platform::ShowError("too many picks in file " + fileName);
+        left = 0;
+        break;
+      }
+      ++count;
+      const auto entry = static_cast<size_t>(count);
+      if (picks.LineGraphValues.size() < entry) picks.LineGraphValues.resize(entry);
+      picks.LineGraphValues[entry - 1] = WidenEntry(bytes.data() + k * entrySize, entrySize);
     }
-    ++count;
-    const auto entries = static_cast<size_t>(count);
-    if (picks.LineGraphValues.size() < entries) picks.LineGraphValues.resize(entries);
-    picks.LineGraphValues[entries - 1] = WidenEntry(bytes, entrySize);
   }
   file.Close();
   if (checkTraces && !PickTraceNumbersMatch(count, picks) && PickSets.AskPickTraceRepair) {

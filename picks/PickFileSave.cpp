@@ -6,6 +6,7 @@
 #include "picks/PickFile.h"
 #include "picks/PickState.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/BinaryFile.h"
 #include "platform/Prompter.h"
 #include "shell/project/FileNameRoutines.h"
 #include "shell/state/ShellState.h"
@@ -62,18 +63,29 @@ void WritePickFile(int32_t count, TotalLineGraphRecord& picks, bool& failed, std
   picks.LineGraphHeader.NoOfPoints = entries;
   const EntryLayout layout =
       shortFormat ? EntryLayout::Short : (PickSets.PickSaveOldFormat ? EntryLayout::Old : EntryLayout::Current);
-  std::vector<uint8_t> bytes;
-  bytes.reserve(sizeof(LineGraphHeaderRecord) + sizeof(LineGraphValueRecord) * static_cast<size_t>(entries));
-  const auto* header = reinterpret_cast<const uint8_t*>(&picks.LineGraphHeader);
-  bytes.insert(bytes.end(), header, header + sizeof(LineGraphHeaderRecord));
-  for (int32_t i = 0; i < entries; ++i) AppendEntry(bytes, picks.LineGraphValues[static_cast<size_t>(i)], layout);
-
   platform::AtomicFileWriter out;
   if (!out.Begin(fullName)) {
     platform::ShowError("error during opening pick file " + fullName);
     return;
   }
-  if (!out.File().Bytes().Write(bytes.data(), bytes.size()) || !out.Commit()) {
+  platform::BinaryFile& file = out.File().Bytes();
+  bool written = file.Write(&picks.LineGraphHeader, sizeof(LineGraphHeaderRecord));
+  if (layout == EntryLayout::Current) {
+    // The entries in memory are the entries of the file.
+    written = written && file.Write(picks.LineGraphValues.data(), sizeof(LineGraphValueRecord) * static_cast<size_t>(entries));
+  } else {
+    constexpr size_t kChunkBytes = 1 << 20;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(kChunkBytes + sizeof(LineGraphValueRecord));
+    for (int32_t i = 0; i < entries && written; ++i) {
+      AppendEntry(bytes, picks.LineGraphValues[static_cast<size_t>(i)], layout);
+      if (bytes.size() >= kChunkBytes || i == entries - 1) {
+        written = file.Write(bytes.data(), bytes.size());
+        bytes.clear();
+      }
+    }
+  }
+  if (!written || !out.Commit()) {
     platform::ShowError("error during writing pick file " + fullName);
     return;
   }

@@ -117,7 +117,7 @@ void InterpolatePicks(const std::string& dataFileName, int32_t window, int32_t f
     pick.TraceNumber = fileTrace;
     pick.ProfileNumber = ProfileNumberOfWindow(window);
     AppendPick(count, picks, pick);
-    if (draw) draw(count, picks, count, count, false);
+    DrawPicks(draw, count, picks, count, count, false);
   }
   if (keepToPickLast) AppendPick(count, picks, toPick);
   file.Close();
@@ -148,12 +148,7 @@ void CorrectPicksForSecondaryPicks(int32_t first, int32_t last, int32_t& count, 
       pick.Time = pick.Time + static_cast<double>(static_cast<float>(SecondaryTimeAt(secondary, pick.Distance)));
     }
   }
-  if (!draw) return;
-  if (redrawAll) {
-    draw(count, picks, 1, count, true);
-  } else {
-    draw(count, picks, first, last, false);
-  }
+  DrawPicks(draw, count, picks, first, last, redrawAll);
 }
 
 }  // namespace picks

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,23 +13,31 @@
 namespace picks {
 namespace {
 
-// Shell sort of entries 1..count with gaps halving from count, as many passes as the whole part
-// of log2(count); equal keys are never exchanged by a comparison.
+// Sorts entries 1..count by key, stably (entries of equal keys keep their order, so none is
+// exchanged with its equal): the (key, entry number) pairs are sorted, then the entries are
+// moved once along the cycles of the permutation, in place.
 template <class Key>
-void ShellSortPicks(int32_t count, TotalLineGraphRecord& picks, Key key) {
+void SortPicksByKey(int32_t count, TotalLineGraphRecord& picks, Key key) {
   count = ValidPickCount(count, picks);
   if (count < 1) return;
   auto& values = picks.LineGraphValues;
-  const int passes = static_cast<int>(std::log(count) * 1.442695022 + 0.00001);
-  int32_t gap = count;
-  for (int pass = 0; pass < passes; ++pass) {
-    gap /= 2;
-    for (int32_t k = 0; k < count - gap; ++k) {
-      for (int32_t c = k; c >= 0; c -= gap) {
-        const int32_t d = c + gap;
-        if (key(values[static_cast<size_t>(d)]) >= key(values[static_cast<size_t>(c)])) break;
-        std::swap(values[static_cast<size_t>(c)], values[static_cast<size_t>(d)]);
+  std::vector<std::pair<decltype(key(values[0])), int32_t>> order(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) order[static_cast<size_t>(i)] = {key(values[static_cast<size_t>(i)]), i};
+  std::sort(order.begin(), order.end());
+  // Place i receives entry order[i]; a place is marked done by pointing at itself.
+  for (int32_t i = 0; i < count; ++i) {
+    if (order[static_cast<size_t>(i)].second == i) continue;
+    const LineGraphValueRecord first = values[static_cast<size_t>(i)];
+    int32_t place = i;
+    for (;;) {
+      const int32_t from = order[static_cast<size_t>(place)].second;
+      order[static_cast<size_t>(place)].second = place;
+      if (from == i) {
+        values[static_cast<size_t>(place)] = first;
+        break;
       }
+      values[static_cast<size_t>(place)] = values[static_cast<size_t>(from)];
+      place = from;
     }
   }
 }
@@ -69,11 +76,15 @@ void ClearPickValue(TotalLineGraphRecord& picks, int32_t i) {
 
 void SortPicksByTraceNumber(int32_t force, int32_t& count, TotalLineGraphRecord& picks) {
   if (force == 0 && PickSets.DifferencePick) return;
-  ShellSortPicks(count, picks, [](const LineGraphValueRecord& v) { return static_cast<int32_t>(v.TraceNumber); });
+  SortPicksByKey(count, picks, [](const LineGraphValueRecord& v) { return static_cast<int32_t>(v.TraceNumber); });
 }
 
 void SortPicksByDistance(int32_t /*mode*/, int32_t& count, TotalLineGraphRecord& picks) {
-  ShellSortPicks(count, picks, [](const LineGraphValueRecord& v) { return static_cast<double>(v.Distance); });
+  // A distance that is no number sorts last.
+  SortPicksByKey(count, picks, [](const LineGraphValueRecord& v) {
+    const double distance = v.Distance;
+    return std::isnan(distance) ? HUGE_VAL : distance;
+  });
 }
 
 void SortPicksByCodeAndTrace(int32_t force, int32_t& count, TotalLineGraphRecord& picks) {
@@ -107,15 +118,32 @@ void RemoveDoublePicks(int32_t& count, TotalLineGraphRecord& picks, bool useTole
     return a.TraceNumber == b.TraceNumber && (!useTolerance || std::fabs(a.Time - b.Time) <= tolerance);
   };
   if (shell::GlobalSettings.PickUseCode) {
-    // A pick of actCode goes when an earlier kept pick of actCode on its trace matches it.
-    std::unordered_map<int32_t, std::vector<LineGraphValueRecord>> keptByTrace;
-    KeepPicks(count, picks, [&](const LineGraphValueRecord& pick) {
-      if (pick.Code != actCode) return true;
-      auto& kept = keptByTrace[pick.TraceNumber];
-      if (std::any_of(kept.begin(), kept.end(), [&](const auto& other) { return matches(other, pick); })) return false;
-      kept.push_back(pick);
-      return true;
-    });
+    // A pick of actCode goes when an earlier kept pick of actCode on its trace matches it: the
+    // picks of actCode by trace, each trace's in set order.
+    const int32_t n = ValidPickCount(count, picks);
+    const auto& values = picks.LineGraphValues;
+    std::vector<std::pair<int32_t, int32_t>> byTrace;  // trace, index
+    for (int32_t i = 0; i < n; ++i) {
+      if (values[static_cast<size_t>(i)].Code == actCode) byTrace.emplace_back(values[static_cast<size_t>(i)].TraceNumber, i);
+    }
+    std::sort(byTrace.begin(), byTrace.end());
+    std::vector<bool> removed(static_cast<size_t>(n), false);
+    std::vector<const LineGraphValueRecord*> kept;
+    for (size_t g = 0; g < byTrace.size();) {
+      kept.clear();
+      size_t h = g;
+      for (; h < byTrace.size() && byTrace[h].first == byTrace[g].first; ++h) {
+        const LineGraphValueRecord& pick = values[static_cast<size_t>(byTrace[h].second)];
+        if (std::any_of(kept.begin(), kept.end(), [&](const auto* other) { return matches(*other, pick); })) {
+          removed[static_cast<size_t>(byTrace[h].second)] = true;
+        } else {
+          kept.push_back(&pick);
+        }
+      }
+      g = h;
+    }
+    size_t index = 0;
+    KeepPicks(count, picks, [&](const LineGraphValueRecord&) { return !removed[index++]; });
     return;
   }
   bool first = true;

@@ -14,10 +14,9 @@ void ExtractPicksForComponent(TotalLineGraphRecord& source, TotalLineGraphRecord
 // All 84 bytes of entry i (1-based) to zero; nothing when the entry does not exist.
 void ClearPickValue(TotalLineGraphRecord& picks, int32_t i);
 
-// Shell sort by TraceNumber (whole entries exchanged, not stable); with force 0 nothing while
-// PickSets.DifferencePick is set.
+// Sorts by TraceNumber, stably; with force 0 nothing while PickSets.DifferencePick is set.
 void SortPicksByTraceNumber(int32_t force, int32_t& count, TotalLineGraphRecord& picks);
-// The same sort by Distance; mode is not read.
+// The same sort by Distance (a distance that is no number last); mode is not read.
 void SortPicksByDistance(int32_t mode, int32_t& count, TotalLineGraphRecord& picks);
 // Groups the picks by ascending Code, each group sorted as SortPicksByTraceNumber(force).
 void SortPicksByCodeAndTrace(int32_t force, int32_t& count, TotalLineGraphRecord& picks);

@@ -1,6 +1,9 @@
 #include "plot/PlotHeaderServices.h"
 
+#include <optional>
+
 #include "io/IoState.h"
+#include "picks/PickState.h"
 #include "plot/AxisTitles.h"
 #include "plot/ColorMapping.h"
 #include "plot/PlotOptionState.h"
@@ -8,6 +11,7 @@
 #include "plot/Units.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/TraceLookups.h"
+#include "shell/text/NumberFormat.h"
 
 namespace plot {
 namespace {
@@ -67,6 +71,19 @@ void InstallPlotHeaderServices() {
   static PlotScanServices scanServices;
   shell::SetFileHeaderServices(&headerServices);
   shell::SetScanServices(&scanServices);
+  // The static correction of picks by the trace header elevations, while "correct header
+  // elevations" is ticked and the reference level is a number.
+  picks::PickSets.HeaderElevationStatics = [](double& referenceLevel, double& velocity) {
+    const std::optional<double> reference = shell::TextToFloat(PlotOptionControls.ElevationReferenceEdit.Text);
+    if (!PlotOptionControls.UseTraceHeaderElevations.Checked || !reference) return false;
+    float factor = 1;
+    float frequencyFactor = 1;
+    shell::ShortString unit;
+    GetVelocityUnitAndFactors(factor, frequencyFactor, unit, true);
+    referenceLevel = *reference;
+    velocity = static_cast<double>(PlotGlobals.DepthAxisVelocity) * factor;
+    return true;
+  };
 }
 
 }  // namespace plot

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "picks/PickState.h"
@@ -57,6 +58,14 @@ TEST_F(PickSetOperationsTest, SortsByTraceDistanceAndCode) {
   for (int32_t i = 0; i < 64; ++i) EXPECT_EQ(Get()[static_cast<size_t>(i)].trace, i);
   SortPicksByDistance(0, count_, picks_);
   EXPECT_EQ(Get().front().trace, 0);
+
+  // Picks of one trace keep their order; a distance that is no number goes last.
+  Set({{3, 1}, {1, 2}, {3, 3}, {1, 4}, {2, 5}});
+  SortPicksByTraceNumber(0, count_, picks_);
+  EXPECT_EQ(Get(), (std::vector<Pick>{{1, 2}, {1, 4}, {2, 5}, {3, 1}, {3, 3}}));
+  picks_.LineGraphValues[0].Distance = std::nan("");
+  SortPicksByDistance(0, count_, picks_);
+  EXPECT_EQ(Get(), (std::vector<Pick>{{1, 4}, {2, 5}, {3, 1}, {3, 3}, {1, 2}}));
 
   PickSets.DifferencePick = true;
   Set({{5, 2}, {3, 1}});

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "io/IoState.h"
+#include "picks/PickState.h"
 #include "plot/PlotState.h"
 #include "plot/tests/PlotStateFixture.h"
 #include "shell/profile/FileHeaderDefaults.h"
@@ -160,6 +161,24 @@ TEST_F(HeaderDistanceScanTest, ZeroHeaderDistancesSwitchTheOptionOffAndUseThePro
   // The profile's own start and end, widened by half the step (3 - 0) / 4.
   EXPECT_FLOAT_EQ(PlotGlobals.XMinValues[1], -0.375f);
   EXPECT_FLOAT_EQ(PlotGlobals.XMaxValues[1], 3.375f);
+}
+
+TEST_F(PlotHeaderServicesTest, PickStaticsFollowTheElevationOptions) {
+  const auto& statics = picks::PickSets.HeaderElevationStatics;
+  ASSERT_TRUE(statics);
+  double reference = 0;
+  double velocity = 0;
+  PlotOptionControls.ElevationReferenceEdit.Text = "12.5";
+  EXPECT_FALSE(statics(reference, velocity));  // "correct header elevations" not ticked
+  PlotOptionControls.UseTraceHeaderElevations.Checked = true;
+  PlotGlobals.DepthAxisVelocity = 0.1F;
+  shell::FileHeader.TimeDimension = "ns";
+  shell::FileHeader.DistanceDimension = "METER";
+  EXPECT_TRUE(statics(reference, velocity));
+  EXPECT_EQ(reference, 12.5);
+  EXPECT_NEAR(velocity, 0.1, 1e-7);
+  PlotOptionControls.ElevationReferenceEdit.Text = "level";
+  EXPECT_FALSE(statics(reference, velocity));
 }
 
 }  // namespace

@@ -25,12 +25,18 @@
 
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
+#include "platform/testing/BenchSupport.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
 namespace {
 
-using TraceIoClock = std::chrono::steady_clock;
+using platform::testsupport::Median;
+using platform::testsupport::MedianRatio;
+using platform::testsupport::OpenStdio;
+using platform::testsupport::SecondsSince;
+using platform::testsupport::StdioFile;
+using TraceIoClock = platform::testsupport::BenchClock;
 
 constexpr int32_t kTraceIoSamples = 1000;
 constexpr int kTraceIoRounds = 9;
@@ -53,41 +59,12 @@ class TraceIoScratch {
   std::string folder_;
 };
 
-double SecondsSince(TraceIoClock::time_point start) {
-  return std::chrono::duration<double>(TraceIoClock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
-// The median of ours[i] / reference[i], each pair measured in the same round.
-double MedianRatio(const std::vector<double>& ours, const std::vector<double>& reference) {
-  std::vector<double> ratios;
-  for (std::size_t i = 0; i < std::min(ours.size(), reference.size()); ++i) ratios.push_back(ours[i] / reference[i]);
-  return Median(std::move(ratios));
-}
-
 // kTraceIoRounds rounds of all passes, each round starting one pass later than the one before,
 // so that no kind of pass always runs first or right after the same other kind.
 void RunRotatedRounds(const std::vector<std::function<void()>>& passes) {
   for (int round = 0; round < kTraceIoRounds; ++round) {
     for (std::size_t i = 0; i < passes.size(); ++i) passes[(static_cast<std::size_t>(round) + i) % passes.size()]();
   }
-}
-
-struct StdioFileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using StdioFile = std::unique_ptr<std::FILE, StdioFileCloser>;
-
-StdioFile OpenStdio(const std::string& path, const char* mode, std::vector<char>& buffer) {
-  StdioFile file(std::fopen(path.c_str(), mode));
-  if (file) std::setvbuf(file.get(), buffer.data(), _IOFBF, buffer.size());
-  return file;
 }
 
 // Plain buffered write of `traces` copies of `record` (changing one header byte per trace).

@@ -1,0 +1,169 @@
+#include "picks/PhaseFollower.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <thread>
+
+#include "picks/PhaseSearch.h"
+#include "picks/PickEntries.h"
+#include "picks/PickSetOperations.h"
+#include "platform/Progress.h"
+#include "platform/RecordFile.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/profile/WholeFileScanSupport.h"
+#include "shell/state/ShellState.h"
+#include "shell/text/TextRoutines.h"
+
+namespace picks {
+namespace {
+
+using shell::FileHeader;
+using shell::Traces;
+
+// Trace `trace` of the open profile into Traces; false outside the profile or on a short file.
+bool ReadTraceAt(platform::RecordFile& file, int32_t trace) {
+  if (trace < 1 || trace > FileHeader.NumberOfTraces) return false;
+  shell::SeekRecord64(file, trace - 1);
+  return shell::ReadTrace(file, Traces.TraceBuffer, FileHeader.NumberOfSamples);
+}
+
+// The trace in Traces carries a comment marker that begins with the construction-change text.
+bool IsConstructionChange(const std::string& dataFileName) {
+  const int32_t marker = Traces.TraceHeader.Marker;
+  return marker > 100 &&
+         shell::StartsWithText(shell::CurrentScanServices().CommentMarkerText(marker, dataFileName),
+                               shell::GlobalSettings.ConstructionChangeMarker);
+}
+
+// The start of a set run: the trace after the nearest ensemble boundary to the left of `trace`
+// or the nearest construction change there, else trace 1.
+int32_t AutoStartTrace(platform::RecordFile& file, const std::string& dataFileName, int32_t trace,
+                       const PhaseFollowerControls& controls) {
+  const int32_t ensemble = trace >= 1 && ReadTraceAt(file, trace) ? Traces.TraceHeader.EnsembleNumber : 0;
+  platform::CancelProcessing = false;
+  for (int32_t u = trace - 1; u >= 1 && !platform::CancelProcessing && controls.PhaseFollowerActive; --u) {
+    if (!ReadTraceAt(file, u)) return trace;
+    if (Traces.TraceHeader.Marker <= 100) {
+      if (Traces.TraceHeader.EnsembleNumber != ensemble) return u + 1;
+    } else if (IsConstructionChange(dataFileName)) {
+      return u;
+    }
+  }
+  return platform::CancelProcessing || !controls.PhaseFollowerActive ? trace : 1;
+}
+
+double TraceDistance(int32_t trace) {
+  return shell::CurrentScanServices().TraceHeaderDistances()
+             ? Traces.TraceHeader.Distance
+             : FileHeader.ProfileStart + (trace - 1.0) * FileHeader.TraceIncrement;
+}
+
+}  // namespace
+
+bool IsPickInsideWindowImage(double distance, double time, const PickEditWindow& target) {
+  if (target.Image == nullptr) return true;
+  const PickWindowView& view = target.View;
+  if (view.UseReductionVelocity && view.Velocity != 0) time -= std::fabs(distance - view.ShotPosition) / view.Velocity;
+  const PickPixel p = PickPixelOf(view, distance, time);
+  return p.x >= view.MarginLeft && p.y >= view.MarginTop && p.x <= target.Image->Width() - view.MarginRight &&
+         p.y <= target.Image->Height();
+}
+
+void FollowPhase(const std::string& dataFileName, double& distance, double& time, int32_t& trace, int32_t& sample,
+                 PickEditWindow& target, int32_t& count, TotalLineGraphRecord& picks, int32_t& nthTrace,
+                 int32_t& sampleRange, bool setMode, bool removeMode, bool changeMode, int32_t pace,
+                 const PhaseFollowerControls& controls, bool& stopped, bool& finished, bool allowAutoStart) {
+  if (dataFileName.empty()) return;
+  stopped = false;
+  finished = true;
+  nthTrace = std::max(nthTrace, 1);
+  if (!shell::ReadDataFileHeader(dataFileName)) return;
+  platform::RecordFile file;
+  if (!shell::OpenTraceFileQuietly(file, dataFileName)) return;
+  const int32_t samples = FileHeader.NumberOfSamples;
+
+  if (allowAutoStart && controls.AutoStart && setMode) trace = AutoStartTrace(file, dataFileName, trace, controls);
+  count = ValidPickCount(count, picks);
+  const int32_t lastPickTrace =
+      count > 0 ? static_cast<int32_t>(picks.LineGraphValues[static_cast<size_t>(count - 1)].TraceNumber) : 0;
+  if (trace >= nthTrace) trace -= trace % nthTrace;
+
+  // Sets, changes or removes the pick of `pickTrace` at the point found there.
+  float amplitude = 0;
+  const auto pickAction = [&](int32_t pickTrace) {
+    float pickTime = 0;
+    int32_t index = 1;
+    const bool picked =
+        FindLastPickOfTrace(count, picks, time, pickTrace, pickTime, index, shell::GlobalSettings.PickUseCode);
+    const bool change = changeMode && picked;
+    const bool remove = !change && removeMode && picked;
+    if (!change && !remove && removeMode) return;
+    double pickDistance = distance;
+    double at = time;
+    float pickAmplitude = amplitude;
+    int32_t editTrace = pickTrace;
+    EditPickAtPosition(PickEditCaller::SectionWindow, dataFileName, pickDistance, at, pickAmplitude, editTrace, target,
+                       count, picks, !change && !remove, remove, change, false, false, false, controls.CMPMode);
+  };
+
+  if (ReadTraceAt(file, trace)) {
+    distance = TraceDistance(trace);
+    sample = std::clamp<int32_t>(sample, 1, std::max<int32_t>(samples, 1));
+    int32_t polarity = PolarityOf(Traces.TraceBuffer[static_cast<size_t>(sample)]);
+    FindPhaseExtremum(true, amplitude, time, polarity, sample, sampleRange, Traces.TraceBuffer);
+    pickAction(trace);
+    SortPicksByTraceNumber(0, count, picks);
+
+    platform::CancelProcessing = false;
+    std::optional<int32_t> previousEnsemble;
+    int32_t searchSample = sample;  // followed on every trace, returned at the picks
+    const int32_t start = trace;
+    for (int32_t t = start + 1; t <= FileHeader.NumberOfTraces && !platform::CancelProcessing &&
+                                controls.PhaseFollowerActive;
+         ++t) {
+      if (!ReadTraceAt(file, t)) break;
+      const shell::TTraceRecord& header = Traces.TraceHeader;
+      bool stop = false;
+      if (t > start + 1) {
+        if (controls.AutoStop && header.Marker > 100) {
+          stop = IsConstructionChange(dataFileName);
+        } else {
+          stop = (controls.AutoStop && previousEnsemble && header.EnsembleNumber != *previousEnsemble) ||
+                 (controls.LastPickStop && t == lastPickTrace);
+        }
+      }
+      if (stop) {
+        platform::CancelProcessing = true;
+        finished = false;
+        break;
+      }
+      previousEnsemble = header.EnsembleNumber;
+      const double traceDistance = TraceDistance(t);
+      double traceTime = time;
+      float traceAmplitude = 0;
+      FindPhaseExtremum(false, traceAmplitude, traceTime, polarity, searchSample, sampleRange, Traces.TraceBuffer);
+      if (!IsPickInsideWindowImage(traceDistance, traceTime, target)) break;
+      if (t % nthTrace != 0) continue;
+      distance = traceDistance;
+      time = traceTime;
+      sample = searchSample;
+      amplitude = traceAmplitude;
+      pickAction(t);
+      trace = t;
+      if (t % (std::max(pace, 1) * nthTrace) == 0) {
+        const auto pause = std::chrono::milliseconds(std::max(controls.PhaseFollowerDelay, 0));
+        std::this_thread::sleep_for(pause);
+        if (controls.LetEventsThrough) controls.LetEventsThrough();
+        std::this_thread::sleep_for(pause);
+      }
+    }
+  }
+  stopped = platform::CancelProcessing;
+  file.Close();
+  file.ClearIoResult();
+}
+
+}  // namespace picks
