@@ -10,6 +10,7 @@
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/import/tests/TestTraceReader.h"
+#include "platform/testing/FileSizeLimit.h"
 
 namespace io {
 namespace {
@@ -88,6 +89,19 @@ TEST_F(ConvertImportFilesTest, ARunThatStopsLeavesAnExistingProfileAsItWas) {
 
   EXPECT_TRUE(Convert(FreeFormat16Bit));
 
+  EXPECT_EQ(FileContent(existing), "an earlier profile");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rawDataDir_), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(ConvertImportFilesTest, AFullDiskAbortsAndLeavesAnExistingProfileAsItWas) {
+  InputFile("profile1.bin", Free16BitFile(40, 5));
+  ChooseFiles({"profile1.bin"});
+  const std::string existing = InputFile("../project/ROHDATA/PROFILE1.DAT", "an earlier profile");
+  {
+    const platform::testsupport::FileSizeLimit limit(4000);  // the output needs 40 * 178 bytes
+    EXPECT_TRUE(Convert(FreeFormat16Bit));
+  }
+  EXPECT_EQ(prompter_.LastMessageText(), "disk full");
   EXPECT_EQ(FileContent(existing), "an earlier profile");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rawDataDir_), std::filesystem::directory_iterator()), 1);
 }
