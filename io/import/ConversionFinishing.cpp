@@ -19,21 +19,14 @@
 
 namespace io {
 
-namespace {
-
-// Width of the report's lines (without CR LF).
-constexpr int32_t kReportLineWidth = 160;
-
-}  // namespace
-
 void ConversionRun::StartImportReport() {
   const std::string path = platform::JoinPath(shell::Globals.ProjectDir, "IMPORT.REP");
   if (!report_.Open(path, platform::OpenMode::Create)) {
     report_.IoResult();  // the run goes on without its report
     return;
   }
-  WriteReportLine(report_, "Report for digital converion on file " + path, kReportLineWidth);
-  WriteReportLine(report_, "  ", kReportLineWidth);
+  WriteReportLine(report_, "Report for digital converion on file " + path, ImportReportLineWidth);
+  WriteReportLine(report_, "  ", ImportReportLineWidth);
 }
 
 bool ConversionRun::EndInputFile(int32_t n) {
@@ -44,7 +37,9 @@ bool ConversionRun::EndInputFile(int32_t n) {
 
   const bool complete = OutputPerFile() || n == ImportConversion.ImportFileCount;
   if (loadResult_ && complete) {
-    if (output_.IsActive() && !FinishOutput(n, true)) return false;
+    if (ChannelOutputs() ? !FinishChannelOutputs(n, true) : (output_.IsActive() && !FinishOutput(n, true))) {
+      return false;
+    }
     shell::ClearTraceRecord();
     frame_.TraceCounter = 0;
     frame_.WrittenTraceCount = 0;
@@ -52,7 +47,7 @@ bool ConversionRun::EndInputFile(int32_t n) {
     ImportRun.LineTraceIncrement = savedLineTraceIncrement_;
   } else if (CombinedOutput() && h.DataType == 3) {
     std::string line;
-    WriteConversionReport(report_, n, kReportLineWidth, line);
+    WriteConversionReport(report_, n, ImportReportLineWidth, line);
   }
   return true;
 }
@@ -61,7 +56,7 @@ bool ConversionRun::SamplesDifferFromPreviousFile(int32_t n) {
   const int32_t samples = shell::FileHeader.NumberOfSamples;
   if (n > 1 && samples != previousSampleCount_) {
     platform::ShowError("number of samples must be equal for all original files");
-    output_.Abandon();
+    AbandonOutputs();
     aborted_ = true;
     return true;
   }
@@ -88,7 +83,7 @@ bool ConversionRun::FinishOutput(int32_t n, bool handOver) {
     return false;
   }
   std::string line;
-  WriteConversionReport(report_, n, kReportLineWidth, line);
+  WriteConversionReport(report_, n, ImportReportLineWidth, line);
 
   const bool loadNow = c.ConversionSequence == "no" || n == c.ImportFileCount;
   if (handOver && loadNow && ImportResult.ImportCaller == 0 && ImportHandOver.LoadInto2DWindow &&
@@ -101,7 +96,7 @@ bool ConversionRun::FinishOutput(int32_t n, bool handOver) {
 void ConversionRun::EndRun() {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   geometryList_.close();
-  output_.Abandon();  // an output not finished leaves the file it would have replaced alone
+  AbandonOutputs();  // an output not finished leaves the file it would have replaced alone
   CloseRun();
   if (loadResult_ && !finishedOutput_.empty()) {
     const int32_t slot = ImportResult.ImportTarget;

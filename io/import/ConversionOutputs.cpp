@@ -68,15 +68,13 @@ bool ConversionRun::OpenOutputForFile(int32_t n) {
       return false;
     }
     RereadRunningGeometry();
-    frame_.RecordLength = shell::TraceRecordLength();
-    return !loadResult_ || CreateOutput(false, n);
+  } else if (n >= 2) {
+    ShowProgressLines(n);  // the output of the earlier files goes on
+    return true;
   }
-  if (n == 1) {
-    frame_.RecordLength = shell::TraceRecordLength();
-    return !loadResult_ || CreateOutput(false, n);
-  }
-  ShowProgressLines(n);  // the output of the earlier files goes on
-  return true;
+  frame_.RecordLength = shell::TraceRecordLength();
+  if (!loadResult_) return true;
+  return ChannelOutputs() ? CreateChannelOutputs(n) : CreateOutput(false, n);
 }
 
 bool ConversionRun::CreateOutput(bool numbered, int32_t n) {
@@ -110,7 +108,7 @@ bool ConversionRun::SplitOutput(int32_t n) {
   splitFile_ = true;
   splitTraces_ += frame_.FileTraceCounter;
   h.NumberOfTraces = frame_.TraceCounter / frame_.ChannelCount;
-  if (loadResult_ && !FinishOutput(n, true)) return false;
+  if (loadResult_ && !(ChannelOutputs() ? FinishChannelOutputs(n, false) : FinishOutput(n, true))) return false;
   shell::ClearTraceRecord();
 
   // The next part continues the line where the finished one ends.
@@ -130,7 +128,8 @@ bool ConversionRun::SplitOutput(int32_t n) {
   frame_.TraceCounter = 0;
   frame_.FileTraceCounter = 0;
   frame_.WrittenTraceCount = 0;
-  return !loadResult_ || CreateOutput(true, n);
+  if (!loadResult_) return true;
+  return ChannelOutputs() ? CreateChannelOutputs(n) : CreateOutput(true, n);
 }
 
 void ConversionRun::SwapMeanderingLine() {

@@ -26,8 +26,6 @@ namespace {
 
 // Largest sample count of a converted trace.
 constexpr int32_t kMaxConvertedSamples = 65500;
-// Most channels one input file may interleave.
-constexpr int32_t kMaxChannels = 32;
 
 // Formats whose profiles consist of several files with one base name.
 bool IsMultiFileFormat(int32_t code) {
@@ -191,7 +189,7 @@ bool ConversionRun::ConvertFile(int32_t n) {
   }
   if (h.NumberOfSamples > kMaxConvertedSamples) h.NumberOfSamples = kMaxConvertedSamples;
   h.TimeRange = static_cast<float>(h.NumberOfSamples) * h.TimeIncrement;
-  if (frame_.ChannelCount < 1 || frame_.ChannelCount > kMaxChannels) frame_.ChannelCount = 1;
+  if (frame_.ChannelCount < 1 || frame_.ChannelCount > MaxImportChannels) frame_.ChannelCount = 1;
   if (CombinedOutput() && SamplesDifferFromPreviousFile(n)) {
     reader_->CloseInput();
     return false;
@@ -214,6 +212,7 @@ bool ConversionRun::ConvertTraces(int32_t n) {
 
   while (!reader_->AtEnd() && !platform::CancelProcessing) {
     frame_.SkipTrace = false;
+    frame_.ChannelIndex = -1;
     ++frame_.TraceCounter;
     ++frame_.FileTraceCounter;
     if (splitFile_) run.SplitTraceOffset = splitTraces_ / frame_.ChannelCount;
@@ -233,9 +232,13 @@ bool ConversionRun::ConvertTraces(int32_t n) {
       reader_->CloseInput();
       --frame_.TraceCounter;
       // The traces written so far stay a complete profile.
-      if (loadResult_ && output_.IsActive()) {
+      if (loadResult_) {
         shell::FileHeader.NumberOfTraces = frame_.TraceCounter / frame_.ChannelCount;
-        FinishOutput(n, false);
+        if (ChannelOutputs()) {
+          FinishChannelOutputs(n, false);
+        } else if (output_.IsActive()) {
+          FinishOutput(n, false);
+        }
       }
       platform::ShowError("max. number " + std::to_string(maxTraces_) + " of traces reached");
       aborted_ = true;
@@ -264,7 +267,7 @@ bool ConversionRun::WriteCurrentTrace(int32_t n) {
   const int64_t need = static_cast<int64_t>(frame_.RecordLength) * frame_.ChannelCount;
   if (h.CheckDiskSpace && platform::FreeSpace(platform::FolderOfPath(name)) <= need) {
     platform::ShowError("not enough space on disk");
-    output_.Abandon();
+    AbandonOutputs();
     aborted_ = true;
     return false;
   }
@@ -275,12 +278,12 @@ bool ConversionRun::WriteCurrentTrace(int32_t n) {
   }
   if (ImportConversion.ConversionSequence == "combine lines/shots") t.TraceHeader.EnsembleNumber = n;
   t.WriteError = false;
-  shell::WriteTrace(output_.File(), std::span<const float>(t.TraceBuffer), t.TraceHeader, h.NumberOfSamples, name,
+  shell::WriteTrace(OutputOfTrace(), std::span<const float>(t.TraceBuffer), t.TraceHeader, h.NumberOfSamples, name,
                     frame_.RecordLength, t.WriteError);
   ++frame_.WrittenTraceCount;
   if (t.WriteError) {
     platform::ShowError("disk full");
-    output_.Abandon();
+    AbandonOutputs();
     aborted_ = true;
     return false;
   }

@@ -3,6 +3,7 @@
 // files, and the run's line bookkeeping. The run is split by job over ConversionRun.cpp (entry,
 // file loop and trace loop), ConversionOutputs.cpp (sequences, output files, splits) and
 // ConversionFinishing.cpp (finishing, hand-over, end of the run).
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -17,6 +18,12 @@ namespace io {
 
 // Formats whose long inputs are split into several outputs at ImportRun.MaxTracesPerFile.
 bool IsSplitCapableFormat(int32_t code);
+// Formats that write one output per channel when an input interleaves several.
+bool IsChannelCapableFormat(int32_t code);
+// Characters of a line of IMPORT.REP (without CR LF).
+inline constexpr int32_t ImportReportLineWidth = 160;
+// Most channels one input file may interleave.
+inline constexpr int32_t MaxImportChannels = 32;
 
 class ConversionRun {
  public:
@@ -43,6 +50,13 @@ class ConversionRun {
   void RereadRunningGeometry();
   void RestoreRunningGeometry() const;
 
+  // --- ConversionChannels.cpp ---
+  bool ChannelOutputs() const;              // one output per channel
+  bool CreateChannelOutputs(int32_t n);     // names, asks once and creates them
+  bool FinishChannelOutputs(int32_t n, bool handOver);
+  platform::RecordFile& OutputOfTrace();    // the output the current trace goes to
+  void AbandonOutputs();
+
   // --- ConversionFinishing.cpp ---
   void StartImportReport();                 // IMPORT.REP rewritten with its title lines
   void CloseRun();                          // closes the report
@@ -62,6 +76,8 @@ class ConversionRun {
   ImportFrame frame_;
   std::unique_ptr<ImportFormatReader> reader_;
   platform::AtomicFileWriter output_;
+  std::array<platform::AtomicFileWriter, MaxImportChannels> channelOutputs_;
+  std::array<std::string, MaxImportChannels> channelNames_;
   platform::BinaryFile report_;
   std::ifstream geometryList_;  // the list of "geometry filelist"
   std::string listLine_;        // its current line

@@ -20,6 +20,9 @@ struct ImportFrame {
   int32_t FileTraceCounter = 0;    // input traces read from the current input file
   int32_t WrittenTraceCount = 0;   // traces written to the current output
   bool SkipTrace = false;          // the trace just read is not to be written
+  // Channel (0-based) of the trace just read, for a format that names it; -1: the channels
+  // follow each other trace by trace.
+  int32_t ChannelIndex = -1;
   int32_t RecordLength = 0;        // bytes of one output trace record
 };
 

@@ -141,5 +141,34 @@ TEST_F(ConversionSequencesTest, AnExistingOutputIsReplacedOnlyWhenTheUserAgrees)
   EXPECT_EQ(prompter_.Questions(), std::vector<std::string>(2, " outputfile already exists - overwrite"));
 }
 
+TEST_F(ConversionSequencesTest, EachChannelGetsItsOwnOutputAndOneQuestionCoversThemAll) {
+  ImportRun.CheckExistingFiles = true;
+  shell::FileHeader.LineNumber = 3;
+  InputFile("channels.rd3", "");
+  ChooseFiles({"channels.rd3"});
+  const std::string existing = InputFile("../project/ROHDATA/CHANNELS_05.DAT", "an earlier profile");
+  constexpr int32_t kRamac = 8;
+
+  prompter_.QueueYesNo(false);
+  EXPECT_TRUE(Convert(kRamac, importtest::TestTraceReaders(8, 4)));
+  EXPECT_EQ(FileContent(existing), "an earlier profile");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rawDataDir_), std::filesystem::directory_iterator()), 1);
+
+  prompter_.QueueYesNo(true);
+  EXPECT_FALSE(Convert(kRamac, importtest::TestTraceReaders(8, 4)));
+  EXPECT_EQ(prompter_.Questions(), std::vector<std::string>(2, " outputfile(s) already exist(s) - overwrite"));
+  for (int32_t k = 0; k < 4; ++k) {
+    const std::string name = "CHANNELS_0" + std::to_string(3 + k) + ".DAT";
+    SCOPED_TRACE(name);
+    const importtest::WrittenProfile profile = ReadProfile(Output(name));
+    EXPECT_EQ(profile.header.LineNumber, 3 + k);
+    EXPECT_EQ(profile.header.ChannelNumber, static_cast<float>(k + 1));
+    ASSERT_EQ(profile.traces.size(), 2U);
+    // Input traces alternate between the channels: channel k holds traces k + 1 and k + 5.
+    EXPECT_EQ(profile.traces[0][0], 1000.0F * static_cast<float>(k + 1) + 1);
+    EXPECT_EQ(profile.traces[1][0], 1000.0F * static_cast<float>(k + 5) + 1);
+  }
+}
+
 }  // namespace
 }  // namespace io

@@ -1,7 +1,7 @@
 #pragma once
 // A reader for the driver's tests that stands for a format with a header: every input file
-// gives `traces` traces of NumberOfSamples samples (sample i of input trace t is 1000 * t + i)
-// and a trace increment of 0.5. It lets the tests reach the rules the driver keeps for other
+// gives `traces` traces of NumberOfSamples samples (sample i of input trace t is 1000 * t + i),
+// interleaving `channels` channels, and a trace increment of 0.5. It lets the tests reach the rules the driver keeps for other
 // formats than the free layout (splits, channel numbers).
 #include <memory>
 
@@ -13,9 +13,10 @@ namespace io::importtest {
 
 class TestTraceReader final : public ImportFormatReader {
  public:
-  explicit TestTraceReader(int32_t traces) : traces_(traces) {}
-  bool OpenInput(const std::string& /*path*/, ImportFrame& /*frame*/) override {
+  TestTraceReader(int32_t traces, int32_t channels) : traces_(traces), channels_(channels) {}
+  bool OpenInput(const std::string& /*path*/, ImportFrame& frame) override {
     read_ = 0;
+    frame.ChannelCount = channels_;
     shell::FileHeader.TraceIncrement = 0.5F;
     return true;
   }
@@ -31,12 +32,13 @@ class TestTraceReader final : public ImportFormatReader {
 
  private:
   int32_t traces_;
+  int32_t channels_;
   int32_t read_ = 0;
 };
 
-// Readers of `traces` traces for every format code.
-inline ImportReaderFactory TestTraceReaders(int32_t traces) {
-  return [traces](int32_t) { return std::make_unique<TestTraceReader>(traces); };
+// Readers of `traces` traces in `channels` channels for every format code.
+inline ImportReaderFactory TestTraceReaders(int32_t traces, int32_t channels = 1) {
+  return [traces, channels](int32_t) { return std::make_unique<TestTraceReader>(traces, channels); };
 }
 
 }  // namespace io::importtest
