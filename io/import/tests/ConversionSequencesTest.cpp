@@ -79,6 +79,37 @@ TEST_F(ConversionSequencesTest, SequenceNoAppendsEveryFileToTheFirstOutput) {
   EXPECT_EQ(loaded_, std::vector<std::string>{Output("PROFILE1.DAT") + " in 1"});
 }
 
+TEST_F(ConversionSequencesTest, CombinedFilesNumberTheirEnsemblesAndMustShareTheirSampleCount) {
+  ImportConversion.ConversionSequence = "combine lines/shots";
+  for (const char* name : {"combined1.bin", "combined2.bin"}) InputFile(name, Free16BitFile(2, 5));
+  ChooseFiles({"combined1.bin", "combined2.bin"});
+  ASSERT_FALSE(Convert(FreeFormat16Bit));
+  EXPECT_EQ(ReadProfile(Output("COMBINED1.DAT")).traces.size(), 4U);
+  platform::RecordFile file;
+  ASSERT_TRUE(shell::OpenTraceFile(file, Output("COMBINED1.DAT")));
+  std::vector<int32_t> ensembles;
+  while (shell::ReadTrace(file, shell::Traces.TraceBuffer, 5)) ensembles.push_back(shell::Traces.TraceHeader.EnsembleNumber);
+  EXPECT_EQ(ensembles, (std::vector<int32_t>{1, 1, 2, 2}));
+
+  // A second file with fewer samples per trace stops the run before the output is replaced.
+  struct ShorterSecondFile : importtest::TestTraceReader {
+    ShorterSecondFile() : TestTraceReader(2, 1) {}
+    bool OpenInput(const std::string& path, ImportFrame& frame) override {
+      TestTraceReader::OpenInput(path, frame);
+      shell::FileHeader.NumberOfSamples = static_cast<uint16_t>(opens_++ == 0 ? 5 : 4);
+      return true;
+    }
+    int32_t opens_ = 0;
+  };
+  const std::string before = FileContent(Output("COMBINED1.DAT"));
+  const ImportReaderFactory readers = [](int32_t) -> std::unique_ptr<ImportFormatReader> {
+    return std::make_unique<ShorterSecondFile>();
+  };
+  EXPECT_TRUE(Convert(20, readers));
+  EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"number of samples must be equal for all original files"});
+  EXPECT_EQ(FileContent(Output("COMBINED1.DAT")), before);
+}
+
 struct SplitCase {
   int32_t traces;
   std::vector<std::string> outputs;  // with their line numbers 3, 13, 23

@@ -11,7 +11,7 @@
 
 namespace io::importtest {
 
-class TestTraceReader final : public ImportFormatReader {
+class TestTraceReader : public ImportFormatReader {
  public:
   TestTraceReader(int32_t traces, int32_t channels) : traces_(traces), channels_(channels) {}
   bool OpenInput(const std::string& /*path*/, ImportFrame& frame) override {
