@@ -11,6 +11,7 @@
 #include "io/import/FreeLayoutImport.h"
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
+#include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -35,7 +36,8 @@ bool ConversionRun::EndInputFile(int32_t n) {
   const bool countsWritten = code == 16 || code == 36 || ImportConversion.ConversionSequence == "multi components";
   h.NumberOfTraces = countsWritten ? frame_.WrittenTraceCount : frame_.TraceCounter / frame_.ChannelCount;
 
-  const bool complete = OutputPerFile() || n == ImportConversion.ImportFileCount;
+  // A cancelled run finishes the output it has written so far.
+  const bool complete = OutputPerFile() || n == ImportConversion.ImportFileCount || platform::CancelProcessing;
   if (loadResult_ && complete) {
     if (ChannelOutputs() ? !FinishChannelOutputs(n, true) : (output_.IsActive() && !FinishOutput(n, true))) {
       return false;

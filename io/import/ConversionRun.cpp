@@ -149,7 +149,12 @@ void ConversionRun::ConvertFiles() {
   for (int32_t n = 1; n <= ImportConversion.ImportFileCount; ++n) {
     if (!ConvertFile(n)) break;
     platform::CurrentProgress().SetPosition(n);
-    if (platform::CancelProcessing) break;
+    if (platform::CancelProcessing) {
+      // The file being read when the user cancelled was finished; the rest of the list is not
+      // converted, so the run did not complete.
+      aborted_ = aborted_ || n < ImportConversion.ImportFileCount;
+      break;
+    }
     if (n == 1) shell::CheckProfileCoordinateRange();
   }
 }

@@ -11,6 +11,7 @@
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/import/tests/TestTraceReader.h"
+#include "platform/Progress.h"
 
 namespace io {
 namespace {
@@ -108,6 +109,42 @@ TEST_F(ConversionSequencesTest, CombinedFilesNumberTheirEnsemblesAndMustShareThe
   EXPECT_TRUE(Convert(20, readers));
   EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"number of samples must be equal for all original files"});
   EXPECT_EQ(FileContent(Output("COMBINED1.DAT")), before);
+}
+
+// Sets the cancel flag when the progress shows a given text, as the progress window's Cancel.
+class CancelWhenShown : public platform::Progress {
+ public:
+  explicit CancelWhenShown(std::string text) : text_(std::move(text)) {}
+  void Start(const std::string&, int) override {}
+  void SetText(const std::string& text) override { shown_ = text; }
+  void SetPosition(int) override {}
+  void Finish() override {}
+  void ProcessPendingEvents() override {
+    if (shown_.find(text_) != std::string::npos) platform::CancelProcessing = true;
+  }
+
+ private:
+  std::string text_;
+  std::string shown_;
+};
+
+TEST_F(ConversionSequencesTest, CancelFinishesTheFileBeingReadAndConvertsNoFurtherFile) {
+  ImportConversion.ConversionSequence = "parallel lines";
+  for (int32_t n = 1; n <= 5; ++n) InputFile("cancel" + std::to_string(n) + "00.bin", Free16BitFile(20, 5));
+  ChooseFiles({"cancel100.bin", "cancel200.bin", "cancel300.bin", "cancel400.bin", "cancel500.bin"});
+  CancelWhenShown cancel("file 3 of 5 files");
+  platform::SetProgress(&cancel);
+
+  EXPECT_TRUE(Convert(FreeFormat16Bit));
+  platform::SetProgress(nullptr);
+  platform::CancelProcessing = false;
+
+  EXPECT_EQ(ReadProfile(Output("CANCEL200.DAT")).traces.size(), 20U);
+  const importtest::WrittenProfile third = ReadProfile(Output("CANCEL300.DAT"));
+  EXPECT_EQ(third.header.NumberOfTraces, 10);  // the user cancelled at its 10th trace
+  EXPECT_EQ(third.traces.size(), 10U);
+  EXPECT_FALSE(std::filesystem::exists(Output("CANCEL400.DAT")));
+  EXPECT_FALSE(std::filesystem::exists(Output("CANCEL500.DAT")));
 }
 
 struct SplitCase {

@@ -118,6 +118,30 @@ TEST_F(ConvertImportFilesTest, ADryRunWritesNothingButTheReportTitle) {
   EXPECT_EQ(shell::FileHeader.NumberOfTraces, 3);
 }
 
+TEST_F(ConvertImportFilesTest, AbsurdHeaderCountsAreBroughtIntoRange) {
+  // A header claiming 65535 samples per trace and 33 channels.
+  struct AbsurdHeader : importtest::TestTraceReader {
+    AbsurdHeader() : TestTraceReader(2, 33) {}
+    bool OpenInput(const std::string& path, ImportFrame& frame) override {
+      TestTraceReader::OpenInput(path, frame);
+      shell::FileHeader.NumberOfSamples = 65535;
+      return true;
+    }
+  };
+  InputFile("absurd01.dat", "");
+  ChooseFiles({"absurd01.dat"});
+  const ImportReaderFactory readers = [](int32_t) -> std::unique_ptr<ImportFormatReader> {
+    return std::make_unique<AbsurdHeader>();
+  };
+
+  ASSERT_FALSE(Convert(8, readers));
+
+  const importtest::WrittenProfile profile = ReadProfile(Output("ABSURD01.DAT"));  // one channel
+  EXPECT_EQ(profile.header.NumberOfSamples, 65500);
+  ASSERT_EQ(profile.traces.size(), 2U);
+  EXPECT_EQ(profile.traces[1][65499], 2000.0F + 65500);
+}
+
 TEST_F(ConvertImportFilesTest, TheChannelNumberComesFromTheTwoCharactersBeforeTheExtension) {
   struct Case {
     const char* name;
