@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/SharedStateRegistry.h"
@@ -152,6 +153,42 @@ struct ImportConversionState {
 // The conversion run in progress.
 inline ImportConversionState ImportConversion;
 
+// --- Conversion driver ------------------------------------------------------------------------
+
+// The options of a conversion run beside those of ImportConversion and ImportSettings, and what
+// the run leaves for the other modules. The input folder is GlobalSettings.ImportDir, the output
+// folder FileNaming.RawDataDir; the window that receives the result is named by ImportResult.
+struct ImportRunState {
+  // --- Set by the caller ---
+  int32_t MaxTracesPerFile = 3000000;  // traces per output before a split
+  float LineTraceIncrement = 0;        // antenna offset per channel ("multichannel")
+  int32_t TracesPer2DLine = 1;         // traces per 2D line ("3D-file equidistant")
+  bool CheckExistingFiles = true;      // ask before an existing output is replaced
+  bool IbmFloats = false;              // "IBM": swapped 32-bit floats are IBM floats
+  bool CheckDataForNanValues = false;  // not-a-number samples are written as 0
+  // --- Left by the run ---
+  std::string ImportBaseName;          // the list entry that names the output
+  int32_t SavedLineNumber = 0;         // LineNumber at the start; every input file starts from it
+  int32_t SplitTraceOffset = 0;        // input traces before the current part of a split file
+  bool DeriveTraceIncrement = true;    // no reader has supplied the trace increment
+  int32_t ImportFileCounter = 0;       // grows by one for every input file
+  int32_t CurrentImportFileIndex = 0;  // N of the current input file
+};
+
+// The options and bookkeeping of the current or last conversion run.
+inline ImportRunState ImportRun;
+
+// How a finished conversion reaches the windows, installed by the windows that receive it (the
+// core conversion cannot call them). Empty: nothing is handed over.
+struct ImportHandOverHooks {
+  // Checks the output's plot range and loads it into slot `slot` (1 or 2) of the 2D data
+  // analysis window, which is then shown; false when the check refused the output.
+  std::function<bool(const std::string& output, int32_t slot)> LoadInto2DWindow;
+};
+
+// The receivers of conversion results.
+inline ImportHandOverHooks ImportHandOver;
+
 // Every instance above back to its start-up value.
 inline void ResetIoState() {
   ImportSettings = {};
@@ -161,6 +198,8 @@ inline void ResetIoState() {
   headerimport::GpsReferenceOffsets = {};
   ImportResult = {};
   ImportConversion = {};
+  ImportRun = {};
+  ImportHandOver = {};
 }
 
 inline const bool IoStateResetRegistered = platform::RegisterSharedStateReset(&ResetIoState);

@@ -85,7 +85,7 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   FormCreate();
 }
 
-TDataAnalysis::~TDataAnalysis() = default;
+TDataAnalysis::~TDataAnalysis() { io::ImportHandOver.LoadInto2DWindow = nullptr; }
 
 void TDataAnalysis::BuildMenus() {
   file1 = menuBar()->addMenu(QStringLiteral("&File"));
@@ -437,6 +437,9 @@ void TDataAnalysis::import1Click() {
   if (g.Quick2DMode || g.CrossholeMode) return;  // the quick load of those editions comes with them
   SpeedButton24->setText(QStringLiteral("import"));
   io::ImportResult.ImportCaller = 0;
+  io::ImportHandOver.LoadInto2DWindow = [this](const std::string& output, int32_t slot) {
+    return LoadConvertedProfile(output, slot);
+  };
   if (io::DataImport == nullptr) return;
   io::DataImport->setWindowModality(Qt::ApplicationModal);
   io::DataImport->show();

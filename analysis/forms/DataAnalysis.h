@@ -243,6 +243,9 @@ class TDataAnalysis : public QMainWindow {
   void ReloadAllWindows();
   void ReplotAllWindows();
   void LoadImportResult();
+  // Loads a finished conversion's output into slot `slot` (1 or 2) and shows the window; false
+  // when its plot range is refused.
+  bool LoadConvertedProfile(const std::string& output, int32_t slot);
   void LoadRecentFile(QObject* Sender);
   void LoadStartupProfile(const std::string& path);
   bool AskProcNameFilter(std::string& filter, std::string& dialogFilter);

@@ -315,6 +315,22 @@ void TDataAnalysis::LoadImportResult() {
   }
 }
 
+bool TDataAnalysis::LoadConvertedProfile(const std::string& output, int32_t slot) {
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  bool failed = false;
+  plot::CheckPlotRange(failed, output, slot);
+  if (failed) return false;
+  if (slot == 2) {
+    g.ShowSecondLine = true;
+    if (!g.HorizontalSplit && !g.VerticalSplit) g.VerticalSplit = true;
+  }
+  io::ImportResult.ImportResultFileName = output;
+  io::ImportResult.ImportTarget = slot;
+  LoadDataClick(import1);
+  show();
+  return true;
+}
+
 void TDataAnalysis::LoadRecentFile(QObject* Sender) {
   auto* item = qobject_cast<QAction*>(Sender);
   if (item == nullptr) return;

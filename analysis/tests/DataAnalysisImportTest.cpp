@@ -1,0 +1,70 @@
+// A conversion started from the 2D data analysis window ends with its result shown there.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "analysis/tests/DataAnalysisFixture.h"
+#include "io/IoState.h"
+#include "io/import/ConvertImportFiles.h"
+#include "io/import/FreeLayoutImport.h"
+#include "shell/project/ProjectState.h"
+
+namespace analysis {
+namespace {
+
+class DataAnalysisImportTest : public testsupport::DataAnalysisTest {
+ protected:
+  // A free-layout file of 16-bit samples in folder in/: a 16-byte file header, then `traces`
+  // traces of an 8-byte trace header and `samples` samples.
+  std::string FreeFile(const std::string& name, int32_t traces, int32_t samples) {
+    const std::string folder = folder_ / "in";
+    platform::CreateFolder(folder);
+    std::ofstream out(folder + "/" + name, std::ios::binary);
+    out << std::string(16, 'F');
+    for (int32_t t = 1; t <= traces; ++t) {
+      out << std::string(8, 'T');
+      for (int32_t i = 1; i <= samples; ++i) {
+        const int16_t value = static_cast<int16_t>(100 * t + i);
+        out.write(reinterpret_cast<const char*>(&value), sizeof value);
+      }
+    }
+    return folder;
+  }
+};
+
+TEST_F(DataAnalysisImportTest, AFreeConversionEndsInTheFirstSlotWithTheWindowShown) {
+  shell::GlobalSettings.ImportDir = FreeFile("freeline.bin", 4, 8);
+  shell::FileNaming.RawDataDir = shell::Globals.ProjectDir + "/ROHDATA/";
+  io::ImportConversion.ImportFileList[1] = "freeline.bin";
+  io::ImportConversion.ImportFileCount = 1;
+  io::ImportConversion.ConversionSequence = "no";
+  io::ImportSettings.FreeFileHeaderSize = 16;
+  io::ImportSettings.FreeTraceHeaderSize = 8;
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.DataFormat = 2;
+  h.FileNameSpec = "original name";
+  h.NumberOfSamples = 8;
+  h.TimeIncrement = 1;
+  h.TimeDimension = "ns";
+  h.DistanceDimension = "METER";
+  h.PlotScale = 1;
+  h.XStart = 0;
+  h.XEnd = 3;
+  window_.hide();
+
+  window_.import1Click();  // the window asks for the import and receives its result
+  bool aborted = true;
+  io::ConvertImportFiles(true, 3000000, aborted, io::FreeFormat16Bit);
+
+  EXPECT_FALSE(aborted);
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], shell::Globals.ProjectDir + "/ROHDATA/FREELINE.DAT");
+  EXPECT_TRUE(window_.isVisible());
+  EXPECT_EQ(AnalysisWindow.Win[1].ShownXMax, 3.5);  // the 4 converted traces
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+}  // namespace
+}  // namespace analysis

@@ -1,0 +1,146 @@
+// One output per channel for the formats whose inputs interleave several channels: the names
+// (numbered, line numbers counting up by channel), one overwrite question for all of them, the
+// output each trace goes to, and the finishing of every channel's profile.
+#include <string>
+
+#include "io/ConversionReport.h"
+#include "io/ImportHeaderCompletion.h"
+#include "io/IoState.h"
+#include "io/PostImportSteps.h"
+#include "io/import/ConversionRun.h"
+#include "platform/FileSystem.h"
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/ProfileCoordinates.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/project/FileNaming.h"
+#include "shell/project/ProjectState.h"
+
+namespace io {
+
+namespace {
+
+// Line numbers count up by channel while they are below this.
+constexpr int32_t kLastChannelLineNumber = 99;
+
+bool Multichannel() { return ImportConversion.ConversionSequence == "multichannel"; }
+
+// The header globals back at `saved`, keeping the data files the windows show.
+void RestoreHeader(const shell::FileHeaderGlobals& saved) {
+  const auto shown = shell::FileHeader.DataFileNames;
+  shell::FileHeader = saved;
+  shell::FileHeader.DataFileNames = shown;
+}
+
+// The header geometry of channel k: its line number one above the previous channel's and, for
+// "multichannel", the line shifted across by the antenna offset per channel.
+void SetChannelGeometry(int32_t k) {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  for (int32_t channel = 1; channel <= k; ++channel) {
+    if (h.LineNumber < kLastChannelLineNumber) ++h.LineNumber;
+    if (Multichannel()) shell::ShiftProfileConstant(ImportRun.LineTraceIncrement);
+  }
+  h.ChannelNumber = static_cast<float>(k + 1);
+}
+
+}  // namespace
+
+bool IsChannelCapableFormat(int32_t code) {
+  return code == 1 || code == 8 || code == 16 || code == 36 || code == 38 || code == 45 || code == 51 || code == 53;
+}
+
+bool ConversionRun::ChannelOutputs() const {
+  return IsChannelCapableFormat(frame_.FormatCode) && frame_.ChannelCount > 1;
+}
+
+bool ConversionRun::CreateChannelOutputs(int32_t n) {
+  ImportConversionState& c = ImportConversion;
+  const shell::FileHeaderGlobals saved = shell::FileHeader;
+  std::string progress = "data-import\nfile " + std::to_string(n) + " of " + std::to_string(c.ImportFileCount) +
+                         " files\ninput file: " + c.InputFilePath;
+  bool anyExists = false;
+  for (int32_t k = 0; k < frame_.ChannelCount; ++k) {
+    RestoreHeader(saved);
+    SetChannelGeometry(k);
+    std::string base = ImportRun.ImportBaseName;
+    if (Multichannel() && shell::FileHeader.FileNameSpec.View() == "original name" && base.size() > 74) base.resize(74);
+    shell::FileNaming.ImportInputFileName = base;
+    shell::BuildRawDataFileNames(shell::FileNaming.FileNameFactor, true);
+    channelNames_[static_cast<size_t>(k)] = shell::FileNaming.DataFileName2;
+    const bool exists = platform::ResolvePathIgnoringCase(shell::FileNaming.DataFileName2).has_value();
+    anyExists = anyExists || exists;
+    progress += "\noutput file: " + shell::FileNaming.DataFileName2 + (exists ? " file exists" : "");
+  }
+  RestoreHeader(saved);
+  progressHead_ = progress;
+  platform::CurrentProgress().SetText(progress);
+
+  if (ImportRun.CheckExistingFiles && anyExists && !platform::AskYesNo(" outputfile(s) already exist(s) - overwrite")) {
+    aborted_ = true;
+    return false;
+  }
+  for (int32_t k = 0; k < frame_.ChannelCount; ++k) {
+    platform::AtomicFileWriter& output = channelOutputs_[static_cast<size_t>(k)];
+    const std::string& name = channelNames_[static_cast<size_t>(k)];
+    if (!output.Begin(name, frame_.RecordLength)) {
+      platform::ShowError("error " + std::to_string(output.IoResult()) + " during opening outputdata file " + name);
+      AbandonOutputs();
+      aborted_ = true;
+      return false;
+    }
+  }
+  c.ConvertedDataFile = channelNames_[0];
+  return true;
+}
+
+platform::RecordFile& ConversionRun::OutputOfTrace() {
+  if (!ChannelOutputs()) return output_.File();
+  int32_t k = frame_.ChannelIndex;
+  if (k < 0 || k >= frame_.ChannelCount) k = (frame_.TraceCounter - 1) % frame_.ChannelCount;
+  return channelOutputs_[static_cast<size_t>(k)].File();
+}
+
+bool ConversionRun::FinishChannelOutputs(int32_t n, bool handOver) {
+  ImportConversionState& c = ImportConversion;
+  for (int32_t k = 0; k < frame_.ChannelCount; ++k) {
+    platform::AtomicFileWriter& output = channelOutputs_[static_cast<size_t>(k)];
+    if (!output.Commit()) {
+      platform::ShowError("error during writing data");
+      AbandonOutputs();
+      aborted_ = true;
+      return false;
+    }
+  }
+  const bool loadNow = handOver && frame_.ChannelCount == 2 && ImportResult.ImportCaller == 0 &&
+                       (c.ConversionSequence == "no" || n == c.ImportFileCount) && ImportHandOver.LoadInto2DWindow;
+  const shell::FileHeaderGlobals saved = shell::FileHeader;
+  for (int32_t k = 0; k < frame_.ChannelCount; ++k) {
+    RestoreHeader(saved);
+    SetChannelGeometry(k);
+    c.ConvertedDataFile = channelNames_[static_cast<size_t>(k)];
+    shell::FileHeader.HeaderFileName2 = shell::HeaderFileNameFor(c.ConvertedDataFile);
+    double lineStart = 0;
+    double lineEnd = 0;
+    RunPostImportSteps(c.ProfileFlipped, lineStart, lineEnd);
+    if (!CompleteImportHeader(loadResult_, c.ProfileFlipped, k)) {
+      RestoreHeader(saved);
+      aborted_ = true;
+      return false;
+    }
+    std::string line;
+    WriteConversionReport(report_, n, ImportReportLineWidth, line);
+    if (loadNow && !ImportHandOver.LoadInto2DWindow(c.ConvertedDataFile, k + 1)) aborted_ = true;
+  }
+  RestoreHeader(saved);
+  c.ConvertedDataFile = channelNames_[0];
+  finishedOutput_ = channelNames_[0];
+  return true;
+}
+
+void ConversionRun::AbandonOutputs() {
+  output_.Abandon();
+  for (platform::AtomicFileWriter& output : channelOutputs_) output.Abandon();
+}
+
+}  // namespace io

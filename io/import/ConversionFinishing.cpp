@@ -1,0 +1,123 @@
+// The end of each input file and of the run: finishing an output (its data file put in place,
+// the post-import steps, its final header, its report block), the hand-over to the window that
+// asked for the import, and the bookkeeping every run restores.
+#include <string>
+
+#include "io/ConversionReport.h"
+#include "io/ImportHeaderCompletion.h"
+#include "io/IoState.h"
+#include "io/PostImportSteps.h"
+#include "io/import/ConversionRun.h"
+#include "io/import/FreeLayoutImport.h"
+#include "platform/FileSystem.h"
+#include "platform/IoResult.h"
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/scans/TraceLookups.h"
+#include "shell/state/ShellState.h"
+
+namespace io {
+
+void ConversionRun::StartImportReport() {
+  const std::string path = platform::JoinPath(shell::Globals.ProjectDir, "IMPORT.REP");
+  if (!report_.Open(path, platform::OpenMode::Create)) {
+    report_.IoResult();  // the run goes on without its report
+    return;
+  }
+  WriteReportLine(report_, "Report for digital converion on file " + path, ImportReportLineWidth);
+  WriteReportLine(report_, "  ", ImportReportLineWidth);
+}
+
+bool ConversionRun::EndInputFile(int32_t n) {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  const int32_t code = frame_.FormatCode;
+  const bool countsWritten = code == 16 || code == 36 || ImportConversion.ConversionSequence == "multi components";
+  h.NumberOfTraces = countsWritten ? frame_.WrittenTraceCount : frame_.TraceCounter / frame_.ChannelCount;
+
+  // A cancelled run finishes the output it has written so far.
+  const bool complete = OutputPerFile() || n == ImportConversion.ImportFileCount || platform::CancelProcessing;
+  if (loadResult_ && complete) {
+    if (ChannelOutputs() ? !FinishChannelOutputs(n, true) : (output_.IsActive() && !FinishOutput(n, true))) {
+      return false;
+    }
+    shell::ClearTraceRecord();
+    frame_.TraceCounter = 0;
+    frame_.WrittenTraceCount = 0;
+    h.LineIncrement = savedLineIncrement_;
+    ImportRun.LineTraceIncrement = savedLineTraceIncrement_;
+  } else if (CombinedOutput() && h.DataType == 3) {
+    std::string line;
+    WriteConversionReport(report_, n, ImportReportLineWidth, line);
+  }
+  return true;
+}
+
+bool ConversionRun::SamplesDifferFromPreviousFile(int32_t n) {
+  const int32_t samples = shell::FileHeader.NumberOfSamples;
+  if (n > 1 && samples != previousSampleCount_) {
+    platform::ShowError("number of samples must be equal for all original files");
+    AbandonOutputs();
+    aborted_ = true;
+    return true;
+  }
+  previousSampleCount_ = samples;
+  return false;
+}
+
+bool ConversionRun::FinishOutput(int32_t n, bool handOver) {
+  ImportConversionState& c = ImportConversion;
+  const std::string output = c.ConvertedDataFile;
+  if (!output_.Commit()) {
+    platform::ShowError(output_.IoResult() == platform::IoDiskFull ? "disk full" : "error during writing data");
+    aborted_ = true;
+    return false;
+  }
+  finishedOutput_ = output;
+
+  double lineStart = 0;
+  double lineEnd = 0;
+  RunPostImportSteps(c.ProfileFlipped, lineStart, lineEnd);
+  // A profile without its header cannot be used: the run stops here.
+  if (!CompleteImportHeader(loadResult_, c.ProfileFlipped, 0)) {
+    aborted_ = true;
+    return false;
+  }
+  std::string line;
+  WriteConversionReport(report_, n, ImportReportLineWidth, line);
+
+  const bool loadNow = c.ConversionSequence == "no" || n == c.ImportFileCount;
+  if (handOver && loadNow && ImportResult.ImportCaller == 0 && ImportHandOver.LoadInto2DWindow &&
+      !ImportHandOver.LoadInto2DWindow(output, ImportResult.ImportTarget)) {
+    aborted_ = true;  // the result cannot be shown; it stays written
+  }
+  return true;
+}
+
+void ConversionRun::EndRun() {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  geometryList_.close();
+  AbandonOutputs();  // an output not finished leaves the file it would have replaced alone
+  CloseRun();
+  if (loadResult_ && !finishedOutput_.empty()) {
+    const int32_t slot = ImportResult.ImportTarget;
+    if (slot >= 1 && slot <= shell::NumberOfDataSlots) h.DataFileNames[static_cast<size_t>(slot)] = finishedOutput_;
+    if (slot == 1) {
+      int32_t recordLength = 0;
+      shell::ReadPrimaryFileDistances(recordLength);
+    }
+  }
+  h.LineNumber = ImportRun.SavedLineNumber;
+  if (frame_.FormatCode != 33) h.LineIncrement = savedLineIncrement_;
+  ImportRun.LineTraceIncrement = savedLineTraceIncrement_;
+}
+
+void ConversionRun::CloseRun() {
+  if (report_.IsOpen()) {
+    report_.Close();
+    report_.IoResult();
+  }
+}
+
+}  // namespace io

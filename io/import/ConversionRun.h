@@ -1,0 +1,99 @@
+#pragma once
+// One run of ConvertImportFiles: the frame values, the open input, output, report and list
+// files, and the run's line bookkeeping. The run is split by job over ConversionRun.cpp (entry,
+// file loop and trace loop), ConversionOutputs.cpp (sequences, output files, splits) and
+// ConversionFinishing.cpp (finishing, hand-over, end of the run).
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "io/import/ConvertImportFiles.h"
+#include "io/import/ImportFormatReader.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/BinaryFile.h"
+
+namespace io {
+
+// Formats whose long inputs are split into several outputs at ImportRun.MaxTracesPerFile.
+bool IsSplitCapableFormat(int32_t code);
+// Formats that write one output per channel when an input interleaves several.
+bool IsChannelCapableFormat(int32_t code);
+// Characters of a line of IMPORT.REP (without CR LF).
+inline constexpr int32_t ImportReportLineWidth = 160;
+// Most channels one input file may interleave.
+inline constexpr int32_t MaxImportChannels = 32;
+
+class ConversionRun {
+ public:
+  ConversionRun(bool loadResult, int32_t maxTraces, int32_t formatCode, const ImportReaderFactory& readers);
+  // Runs the conversion; false when it did not complete.
+  bool Run();
+
+ private:
+  // --- ConversionRun.cpp ---
+  bool Prepare();                   // entry steps up to the report; false: nothing was done
+  void ConvertFiles();              // the file loop
+  bool ConvertFile(int32_t n);      // one input file; false ends the file loop
+  bool ConvertTraces(int32_t n);    // its trace loop; false ends the run
+  bool WriteCurrentTrace(int32_t n);
+  void SetChannelNumberFromName(const std::string& name) const;
+  void ShowTraceProgress() const;
+
+  // --- ConversionOutputs.cpp ---
+  bool OpenOutputForFile(int32_t n);  // output phase of input file n
+  bool CreateOutput(bool numbered, int32_t n);  // names, asks and creates the single output
+  bool SplitOutput(int32_t n);        // finishes the current part and opens the next
+  void SwapMeanderingLine();
+  void ShowProgressLines(int32_t n);
+  void RereadRunningGeometry();
+  void RestoreRunningGeometry() const;
+
+  // --- ConversionChannels.cpp ---
+  bool ChannelOutputs() const;              // one output per channel
+  bool CreateChannelOutputs(int32_t n);     // names, asks once and creates them
+  bool FinishChannelOutputs(int32_t n, bool handOver);
+  platform::RecordFile& OutputOfTrace();    // the output the current trace goes to
+  void AbandonOutputs();
+
+  // --- ConversionFinishing.cpp ---
+  void StartImportReport();                 // IMPORT.REP rewritten with its title lines
+  void CloseRun();                          // closes the report
+  bool EndInputFile(int32_t n);             // after the trace loop of file n
+  bool FinishOutput(int32_t n, bool handOver);
+  void EndRun();                            // line bookkeeping, data-file slot, closing steps
+  bool SamplesDifferFromPreviousFile(int32_t n);
+
+  bool OutputPerFile() const;
+  bool CombinedOutput() const;
+
+  // The run's arguments.
+  const bool loadResult_;
+  const int32_t maxTraces_;
+  const ImportReaderFactory& readers_;
+
+  ImportFrame frame_;
+  std::unique_ptr<ImportFormatReader> reader_;
+  platform::AtomicFileWriter output_;
+  std::array<platform::AtomicFileWriter, MaxImportChannels> channelOutputs_;
+  std::array<std::string, MaxImportChannels> channelNames_;
+  platform::BinaryFile report_;
+  std::ifstream geometryList_;  // the list of "geometry filelist"
+  std::string listLine_;        // its current line
+
+  bool aborted_ = false;
+  bool splitFile_ = false;              // the current input file was split
+  int32_t splitTraces_ = 0;             // its input traces in the finished parts
+  int32_t previousSampleCount_ = -1;    // NumberOfSamples of the previous input file
+  std::string finishedOutput_;          // the last output finished in this run
+  std::string progressHead_;            // the progress lines above the trace count
+  // The running line geometry: start and end of the profile direction and of the constant axis.
+  double directionStart_ = 0, directionEnd_ = 0;
+  double constantStart_ = 0, constantEnd_ = 0;
+  // Saved at the start, restored after every output and at the end.
+  float savedLineIncrement_ = 0;
+  float savedLineTraceIncrement_ = 0;
+};
+
+}  // namespace io

@@ -1,0 +1,12 @@
+// The reader of each input format the conversion knows.
+#include "io/import/ConvertImportFiles.h"
+#include "io/import/FreeLayoutImport.h"
+
+namespace io {
+
+std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
+  if (IsFreeLayoutFormat(formatCode)) return MakeFreeLayoutReader(formatCode);
+  return nullptr;
+}
+
+}  // namespace io

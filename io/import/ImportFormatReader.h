@@ -1,0 +1,48 @@
+#pragma once
+// The part of a conversion run that knows one input format: its header phase, its trace read
+// and its end test. The driver (ConvertImportFiles) owns everything else and shares its frame
+// values with the reader.
+#include <cstdint>
+#include <string>
+
+namespace platform {
+class ReadAheadFile;
+}  // namespace platform
+
+namespace io {
+
+// Frame values of a conversion run that the readers set or read.
+struct ImportFrame {
+  int32_t FormatCode = 0;
+  int32_t ChannelCount = 1;        // channels interleaved in the input; 1..32 after the header phase
+  int32_t InputSampleCount = 0;    // samples per trace stored in the input
+  int32_t TraceCounter = 0;        // input traces read for the current output
+  int32_t FileTraceCounter = 0;    // input traces read from the current input file
+  int32_t WrittenTraceCount = 0;   // traces written to the current output
+  bool SkipTrace = false;          // the trace just read is not to be written
+  // Channel (0-based) of the trace just read, for a format that names it; -1: the channels
+  // follow each other trace by trace.
+  int32_t ChannelIndex = -1;
+  int32_t RecordLength = 0;        // bytes of one output trace record
+};
+
+class ImportFormatReader {
+ public:
+  virtual ~ImportFormatReader() = default;
+  // Header phase: opens the input file `path` and reads its file header into the header
+  // globals and the frame. False when the input cannot be opened.
+  virtual bool OpenInput(const std::string& path, ImportFrame& frame) = 0;
+  // Reads the next trace: samples 1..NumberOfSamples into shell::Traces.TraceBuffer, header
+  // fields into shell::Traces.TraceHeader. False when the trace could not be read whole; the
+  // trace is then not written and the input file ends.
+  virtual bool ReadTrace(ImportFrame& frame) = 0;
+  // True when the input holds nothing more after the last trace read.
+  virtual bool AtEnd() const = 0;
+  virtual void CloseInput() = 0;
+};
+
+// Passes over `count` bytes of header in `input` when 1 <= count <= 200000 (larger header sizes
+// are not usable, smaller ones skip nothing). Returns the bytes passed over.
+int64_t SkipInputBytes(platform::ReadAheadFile& input, int64_t count);
+
+}  // namespace io
