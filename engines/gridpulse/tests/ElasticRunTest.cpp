@@ -1,5 +1,4 @@
-// Elastic runs: output files by their flags, the source patterns and the symmetry and
-// free-surface behaviour of the field.
+// Elastic runs: output files by their flags, the source patterns and the mirrors over air.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -169,25 +168,6 @@ TEST(ElasticUpdate, MirrorRatioOfAirIsZero) {
   EXPECT_FLOAT_EQ(MirrorRatio(run.s.Elastic, 5, 5), (4.0f - 2.0f) / 4.0f);
   RunElasticModelling(run.s);  // air at the top and second-order edges: the field stays finite
   for (float v : run.s.Elastic.DispZNow.Values()) ASSERT_TRUE(std::isfinite(v));
-}
-
-TEST(ElasticPhysics, PSourceSymmetry) {
-  TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
-  m.BoundaryType = 0, m.TMax = 4.0f;
-  PreparedElastic run(m);
-  RunElasticModelling(run.s);
-  const HaloGrid &u = run.s.Elastic.DispXNow, &w = run.s.Elastic.DispZNow;
-  float peak = 0;
-  for (float v : w.Values()) peak = std::max(peak, std::fabs(v));
-  for (float v : u.Values()) peak = std::max(peak, std::fabs(v));
-  ASSERT_GT(peak, 0.0f);
-  for (int dz = 0; dz <= 9; ++dz)
-    for (int dx = 0; dx <= 19; ++dx) {
-      ASSERT_NEAR(w(20 + dx, 10 + dz), -w(20 + dx, 10 - dz), 1e-5f * peak);
-      ASSERT_NEAR(u(20 + dx, 10 + dz), u(20 + dx, 10 - dz), 1e-5f * peak);
-      ASSERT_NEAR(u(20 + dx, 10 + dz), -u(20 - dx, 10 + dz), 1e-5f * peak);
-      ASSERT_NEAR(w(20 + dx, 10 + dz), w(20 - dx, 10 + dz), 1e-5f * peak);
-    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engines/gridpulse/Driver.h"
 #include "engines/gridpulse/FixedFields.h"
 
@@ -100,6 +102,27 @@ void PrepareRun(FDRunState& s, const platform::testsupport::TempFolder& folder, 
 PreparedRun::PreparedRun(const TestModel& model, void (*setUp)(FDRunState&)) {
   PrepareParameters(s, folder, model, console);
   setUp(s);
+}
+
+std::vector<std::vector<float>> RecordedLine(const TestModel& model, void (*run)(FDRunState&), int component) {
+  PreparedRun prepared(model, run);
+  const FDRunState& s = prepared.s;
+  const TraceBuffer& buffer = s.ReceiverTraceBuffer[component];
+  std::vector<std::vector<float>> traces;
+  for (int32_t r = 0; r < buffer.Rows(); ++r) {
+    std::vector<float> trace;
+    for (int32_t n = 0; n <= s.NT; ++n) trace.push_back(buffer(r, n));
+    traces.push_back(trace);
+  }
+  return traces;
+}
+
+std::pair<int, float> Peak(const std::vector<float>& trace, int first, int last) {
+  std::pair<int, float> peak{first, 0.0f};
+  for (int n = first; n <= last; ++n) {
+    if (std::fabs(trace[n]) > peak.second) peak = {n, std::fabs(trace[n])};
+  }
+  return peak;
 }
 
 }  // namespace gridpulse::testing

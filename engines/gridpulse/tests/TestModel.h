@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/gridpulse/FDRunState.h"
@@ -58,5 +59,12 @@ struct PreparedRun {
   FDRunState s;
   PreparedRun(const TestModel& model, void (*setUp)(FDRunState&));
 };
+
+// The receiver traces of output component `component` after `run` (a whole seismic run) on
+// `model` in its own folder: [receiver index along the line][time step 0..NT].
+std::vector<std::vector<float>> RecordedLine(const TestModel& model, void (*run)(FDRunState&), int component = 1);
+
+// The step and the magnitude of the largest sample of `trace` among the steps first..last.
+std::pair<int, float> Peak(const std::vector<float>& trace, int first, int last);
 
 }  // namespace gridpulse::testing
