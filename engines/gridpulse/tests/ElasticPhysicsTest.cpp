@@ -92,18 +92,13 @@ TEST(ElasticPhysics, PlaneWaveRisesWithThePVelocityAndDoublesAtTheFreeSurface) {
 }
 
 // The energy of w at receiver (40, 70), 10 m above the bottom edge and 30 m below the source,
-// that differs from w 30 m below the source of a model large enough to have no edge echo within the window.
+// that differs from w 30 m below the source of a model large enough to have no edge echo
+// within the window (`unbounded`, by depth).
 double BottomEdgeEcho(int boundaryType, const Traces& unbounded) {
   TestModel small = Homogeneous(80, 80, 2000.0f, 1000.0f, 40.0f, 40.0f, 10.0f, 0.2f, 40.0f);
   small.BoundaryType = boundaryType;
   small.RecXStart = small.RecXEnd = 40.0f, small.RecZStart = 40.0f, small.RecZEnd = 75.0f;
-  const Traces t = VerticalDisplacement(small);
-  double echo = 0;
-  for (std::size_t n = 0; n < t[70].size(); ++n) {
-    const double d = double(t[70][n]) - unbounded[100][n];
-    echo += d * d;
-  }
-  return echo;
+  return testing::DifferenceEnergy(VerticalDisplacement(small)[70], unbounded[100]);
 }
 
 TEST(ElasticPhysics, AbsorbingBottomEdgeReturnsLittleAtNormalIncidence) {

@@ -96,13 +96,7 @@ double EdgeEcho(int modelType, int boundaryType) {
   TestModel large = Homogeneous(modelType, 200, 100.0f, 100.0f, 40.0f);
   large.BoundaryType = 0;
   large.RecXStart = large.RecXEnd = 100.0f, large.RecZStart = 100.0f, large.RecZEnd = 135.0f;
-  const Traces a = RunModel(small), b = RunModel(large);
-  double echo = 0;
-  for (std::size_t n = 0; n < a[70].size(); ++n) {
-    const double d = double(a[70][n]) - b[130][n];
-    echo += d * d;
-  }
-  return echo;
+  return testing::DifferenceEnergy(RunModel(small)[70], RunModel(large)[130]);
 }
 
 TEST(ScalarWavePhysics, AbsorbingEdgesReturnLittle) {

@@ -125,4 +125,13 @@ std::pair<int, float> Peak(const std::vector<float>& trace, int first, int last)
   return peak;
 }
 
+double DifferenceEnergy(const std::vector<float>& a, const std::vector<float>& b) {
+  double energy = 0;
+  for (std::size_t n = 0; n < a.size(); ++n) {
+    const double d = double(a[n]) - b[n];
+    energy += d * d;
+  }
+  return energy;
+}
+
 }  // namespace gridpulse::testing

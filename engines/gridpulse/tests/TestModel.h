@@ -67,4 +67,7 @@ std::vector<std::vector<float>> RecordedLine(const TestModel& model, void (*run)
 // The step and the magnitude of the largest sample of `trace` among the steps first..last.
 std::pair<int, float> Peak(const std::vector<float>& trace, int first, int last);
 
+// The sum of the squared differences of two traces over the steps of `a`.
+double DifferenceEnergy(const std::vector<float>& a, const std::vector<float>& b);
+
 }  // namespace gridpulse::testing
