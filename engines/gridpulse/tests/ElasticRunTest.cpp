@@ -18,21 +18,11 @@ namespace {
 using platform::testsupport::TempFolder;
 using testing::TestModel;
 
-// A 40 x 20 m model on a 1 m grid (vp 2000, vs 1000 m/s, density 2), a P-wave Ricker source at
-// (20, 10) and a receiver line along z = 2.
+// The seismic test model with the source at (20, 10), 10 ms long.
 TestModel ElasticModel(int outputType, std::array<int, 6> flags) {
-  TestModel m;
-  m.ModelType = 10, m.OutputType = outputType;
-  m.DX = 1.0f, m.NX = 40, m.NZ = 20;
-  m.SourceX = 20.0f, m.SourceZ = 10.0f;
-  m.RecXStart = 0.0f, m.RecZStart = 2.0f, m.RecXEnd = 40.0f, m.RecZEnd = 2.0f;
-  m.TMax = 10.0f, m.DT = 0.2f, m.SignalPeriod = 5.0f, m.TimeScale = 1, m.XZScale = 2;
-  m.BoundaryType = 1, m.FDScheme = 1;
-  m.Source = {0, 0, 0, 0, 0, 0};
+  TestModel m = testing::SeismicModel(10, outputType);
+  m.SourceZ = 10.0f, m.TMax = 10.0f;
   m.Output = flags;
-  m.Permittivity = [](int, int) { return 2000.0f; };
-  m.Permeability = [](int, int) { return 1000.0f; };
-  m.Conductivity = [](int, int) { return 2.0f; };
   return m;
 }
 
@@ -64,6 +54,20 @@ TEST(GridpulseElasticRun, ComponentsAreWrittenByTheirFlags) {
       EXPECT_EQ(written, expected);
     }
   }
+}
+
+TEST(GridpulseElasticRun, UnstableTimeStepIsWarnedAboutAndStopped) {
+  TempFolder folder;
+  TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
+  m.DT = 1.0f, m.TMax = 200.0f;  // vp 2 m/ms on a 1 m grid: the limit is 1 / (2 sqrt 2) ms
+  testing::WriteModel(folder, m);
+  const testing::RunResult run = testing::RunIn(folder);
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_TRUE(std::any_of(run.console.begin(), run.console.end(), [](const std::string& line) {
+    return line.rfind("WARNING: the time step 1 exceeds the stability limit 0.353553", 0) == 0;
+  }));
+  ASSERT_EQ(run.errors.size(), 1u);
+  EXPECT_NE(run.errors[0].find("the field is no longer finite after time step"), std::string::npos) << run.errors[0];
 }
 
 class GridpulseElasticLine : public testing::ProfilePairTest {};

@@ -16,20 +16,10 @@ namespace {
 using platform::testsupport::TempFolder;
 using testing::TestModel;
 
-// A 40 x 20 m model on a 1 m grid (v 2000 m/s acoustic, 1000 m/s SH, density 2), a Ricker
-// source at (20, 5) and a receiver line along z = 2.
+// The seismic test model: v 2000 m/s acoustic, 1000 m/s SH, the source at (20, 5).
 TestModel ScalarModel(int modelType, int outputType) {
-  TestModel m;
-  m.ModelType = modelType, m.OutputType = outputType;
-  m.DX = 1.0f, m.NX = 40, m.NZ = 20;
-  m.SourceX = 20.0f, m.SourceZ = 5.0f;
-  m.RecXStart = 0.0f, m.RecZStart = 2.0f, m.RecXEnd = 40.0f, m.RecZEnd = 2.0f;
-  m.TMax = 20.0f, m.DT = 0.2f, m.SignalPeriod = 5.0f, m.TimeScale = 1, m.XZScale = 2;
-  m.BoundaryType = 1, m.FDScheme = 1;
+  TestModel m = testing::SeismicModel(modelType, outputType);
   m.Output = {0, 1, 0, 1, 0, 1};
-  m.Permittivity = [](int, int) { return 2000.0f; };
-  m.Permeability = [](int, int) { return 1000.0f; };
-  m.Conductivity = [](int, int) { return 2.0f; };
   return m;
 }
 

@@ -71,6 +71,21 @@ std::string FileListText(const TestModel& m, const std::string& folder) {
   return text;
 }
 
+TestModel SeismicModel(int modelType, int outputType) {
+  TestModel m;
+  m.ModelType = modelType, m.OutputType = outputType;
+  m.DX = 1.0f, m.NX = 40, m.NZ = 20;
+  m.SourceX = 20.0f, m.SourceZ = 5.0f;
+  m.RecXStart = 0.0f, m.RecZStart = 2.0f, m.RecXEnd = 40.0f, m.RecZEnd = 2.0f;
+  m.TMax = 20.0f, m.DT = 0.2f, m.SignalPeriod = 5.0f, m.TimeScale = 1, m.XZScale = 2;
+  m.BoundaryType = 1, m.FDScheme = 1;
+  m.Source = {0, 0, 0, 0, 0, 0};
+  m.Permittivity = [](int, int) { return 2000.0f; };
+  m.Permeability = [](int, int) { return 1000.0f; };
+  m.Conductivity = [](int, int) { return 2.0f; };
+  return m;
+}
+
 void WriteModel(const platform::testsupport::TempFolder& folder, const TestModel& m) {
   folder.Write("FDEM.DAT", FileListText(m));
   folder.Write(m.Name + ".FDR", FdrText(m));

@@ -41,6 +41,11 @@ std::string FdrText(const TestModel& model);
 std::string RasterText(const TestModel& model, const std::function<float(int, int)>& value, int decimals);
 std::string FileListText(const TestModel& model, const std::string& folder = "");
 
+// A seismic model of 40 x 20 m on a 1 m grid (P-wave velocity 2000 m/s, S-wave velocity
+// 1000 m/s, density 2), a P-wave Ricker source of 5 ms at (20, 5), a receiver line along
+// z = 2 and first-order absorbing edges; DT 0.2 ms, TMax 20 ms.
+TestModel SeismicModel(int modelType, int outputType);
+
 // Writes FDEM.DAT (relative names), the .FDR and the three rasters into `folder`.
 void WriteModel(const platform::testsupport::TempFolder& folder, const TestModel& model);
 
