@@ -36,14 +36,15 @@ TestModel Homogeneous(int nx, int nz, float vp, float vs, float sx, float sz, fl
 // The vertical displacement (component 1) along the receiver line.
 Traces VerticalDisplacement(const TestModel& m) { return testing::RecordedLine(m, RunElasticModelling, 1); }
 
-// A P-wave source in the centre of a homogeneous model, run long enough for several echoes
-// from every edge: w antisymmetric and u symmetric in z about the source row, u antisymmetric
-// and w symmetric in x about the source column. Reflecting edges stay at rest; the four
+// A P-wave source in the centre of a homogeneous model, run until the waves have met every
+// edge (and before the mirrored corners start to grow, as they do at vp/vs 2 after about
+// 15 ms): w antisymmetric and u symmetric in z about the source row, u antisymmetric and w
+// symmetric in x about the source column. Reflecting edges stay at rest; the four
 // stress-free mirrors of boundary type 4 let the edges move and never fill the halo corners.
 TEST(ElasticPhysics, PSourceSymmetry) {
   for (int boundaryType : {0, 4}) {
     SCOPED_TRACE(boundaryType);
-    TestModel m = Homogeneous(40, 20, 2000.0f, 1000.0f, 20.0f, 10.0f, 5.0f, 0.2f, 30.0f);
+    TestModel m = Homogeneous(40, 20, 2000.0f, 1000.0f, 20.0f, 10.0f, 5.0f, 0.2f, 15.0f);
     m.BoundaryType = boundaryType, m.OutputType = 0;
     const testing::PreparedRun run(m, RunElasticModelling);
     const ElasticState& e = run.s.Elastic;
