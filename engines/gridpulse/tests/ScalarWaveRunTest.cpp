@@ -141,6 +141,7 @@ TEST_F(GridpulseScalarLine, RunWithoutTimeSteps) {
       for (const std::string& line : console) {
         if (line.rfind("number of traces: ", 0) == 0) traceCount = std::stoi(line.substr(18));
       }
+      EXPECT_EQ(traceCount > 0, outputType == 1 || outputType == 3);
       for (const std::string& name : names) {
         std::vector<std::vector<float>> traces;
         switch (outputType) {

@@ -1,6 +1,6 @@
 #pragma once
-// Small electromagnetic models written as the modelling window writes them: FDEM.DAT, the
-// .FDR run parameters and the .FDP, .FDS, .FDD rasters.
+// Small models written as the modelling window writes them: FDEM.DAT, the .FDR run
+// parameters and the .FDP, .FDS, .FDD rasters; runs of them in their own folders.
 #include <array>
 #include <functional>
 #include <sstream>
