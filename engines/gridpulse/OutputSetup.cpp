@@ -58,7 +58,9 @@ std::string AsciiSnapshotHeader(const FDRunState& s) {
   for (float v : {s.XMin, s.XMax, s.ZMin, s.ZMax, s.YMin, s.YMax, static_cast<float>(s.XZScale) * s.DX}) {
     text += FormatFixed(v, 12, 6);
   }
-  text += "\r\n" + FormatInteger((s.NT - 1) / s.TimeScale + 1, 10) +
+  // The number of snapshots, at the steps 1, 1 + TimeScale, ... up to NT: none without steps.
+  const int32_t snapshots = s.NT < 1 ? 0 : (s.NT - 1) / s.TimeScale + 1;
+  text += "\r\n" + FormatInteger(snapshots, 10) +
           FormatFixed(s.FirstOutputTime * toOutputUnit, 12, 6) +
           FormatFixed((s.TMax * s.TimeFactor) * toOutputUnit, 12, 6) +
           FormatFixed(((s.DT * s.TimeFactor) * static_cast<float>(s.TimeScale)) * toOutputUnit, 12, 6) + "\r\n";

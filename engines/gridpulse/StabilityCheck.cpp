@@ -1,5 +1,6 @@
 #include "engines/gridpulse/StabilityCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -21,11 +22,6 @@ double StableTimeStepLimit(const FDRunState& s) {
   return static_cast<double>(s.DX) / (fastest * std::sqrt(static_cast<double>(s.SchemeDims)) * stencil);
 }
 
-double ScalarWaveTimeStepLimit(const FDRunState& s, double fastestVelocity, int order) {
-  const double stencil = order == 4 ? std::sqrt(4.0 / 3.0) : 1.0;
-  return static_cast<double>(s.DX) / (fastestVelocity * std::sqrt(2.0) * stencil);
-}
-
 void WarnAboutUnstableTimeStep(FDRunState& s, double limit) {
   if (static_cast<double>(s.DT) <= limit) return;
   std::ostringstream text;
@@ -35,6 +31,22 @@ void WarnAboutUnstableTimeStep(FDRunState& s, double limit) {
 }
 
 void WarnAboutUnstableTimeStep(FDRunState& s) { WarnAboutUnstableTimeStep(s, StableTimeStepLimit(s)); }
+
+void WarnAboutUnstableSeismicTimeStep(FDRunState& s, int order,
+                                      const std::function<double(int32_t x, int32_t z)>& squaredVelocity) {
+  double fastest = 0.0;
+  for (int32_t z = 0; z <= s.NZ; ++z)
+    for (int32_t x = 0; x <= s.NX; ++x) fastest = std::max(fastest, std::sqrt(std::max(squaredVelocity(x, z), 0.0)));
+  if (fastest == 0.0) return;
+  const double stencil = order == 4 ? std::sqrt(4.0 / 3.0) : 1.0;
+  WarnAboutUnstableTimeStep(s, static_cast<double>(s.DX) / (fastest * std::sqrt(2.0) * stencil));
+}
+
+bool AllFinite(const std::vector<float>& values) {
+  float check = 0.0f;  // stays 0 unless a value is infinite or not a number
+  for (float v : values) check += v * 0.0f;
+  return check == 0.0f;
+}
 
 void StopNonFiniteRun(const FDRunState& s) {
   throw RunError("the field is no longer finite after time step " + std::to_string(s.TimeStep) +

@@ -1,7 +1,9 @@
 #pragma once
 // The largest stable time step of the schemes for the fastest wave of the model, and the stop
 // of a run whose field is no longer finite.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engines/gridpulse/FDRunState.h"
 
@@ -12,15 +14,19 @@ namespace gridpulse {
 // absolute materials.
 double StableTimeStepLimit(const FDRunState& state);
 
-// DX / (v sqrt(2) sqrt(4/3)) for the fourth-order seismic scheme, DX / (v sqrt(2)) for the
-// second-order one, with v the largest velocity of the model (m/ms).
-double ScalarWaveTimeStepLimit(const FDRunState& state, double fastestVelocity, int order);
-
 // Prints a warning when DT exceeds `limit` (the run goes on, and ends when the field is no
 // longer finite).
 void WarnAboutUnstableTimeStep(FDRunState& state, double limit);
 // The same with the electromagnetic limit; needs Eps and Mu in absolute units.
 void WarnAboutUnstableTimeStep(FDRunState& state);
+// The same for a seismic run: the limit DX / (v sqrt(2) sqrt(4/3)) of the fourth-order scheme,
+// DX / (v sqrt(2)) of the second-order one, with v the largest sqrt(squaredVelocity(x, z))
+// over the nodes 0..NX by 0..NZ (m/ms); no warning when v is 0.
+void WarnAboutUnstableSeismicTimeStep(FDRunState& state, int order,
+                                      const std::function<double(int32_t x, int32_t z)>& squaredVelocity);
+
+// False when a value is infinite or not a number.
+bool AllFinite(const std::vector<float>& values);
 
 // Ends the run: the field is no longer finite after TimeStep.
 [[noreturn]] void StopNonFiniteRun(const FDRunState& state);

@@ -1,5 +1,4 @@
-// Elastic runs: output files by their flags, the source patterns and the symmetry and
-// free-surface behaviour of the field.
+// Elastic runs: output files by their flags, the source patterns and the mirrors over air.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,21 +18,11 @@ namespace {
 using platform::testsupport::TempFolder;
 using testing::TestModel;
 
-// A 40 x 20 m model on a 1 m grid (vp 2000, vs 1000 m/s, density 2), a P-wave Ricker source at
-// (20, 10) and a receiver line along z = 2.
+// The seismic test model with the source at (20, 10), 10 ms long.
 TestModel ElasticModel(int outputType, std::array<int, 6> flags) {
-  TestModel m;
-  m.ModelType = 10, m.OutputType = outputType;
-  m.DX = 1.0f, m.NX = 40, m.NZ = 20;
-  m.SourceX = 20.0f, m.SourceZ = 10.0f;
-  m.RecXStart = 0.0f, m.RecZStart = 2.0f, m.RecXEnd = 40.0f, m.RecZEnd = 2.0f;
-  m.TMax = 10.0f, m.DT = 0.2f, m.SignalPeriod = 5.0f, m.TimeScale = 1, m.XZScale = 2;
-  m.BoundaryType = 1, m.FDScheme = 1;
-  m.Source = {0, 0, 0, 0, 0, 0};
+  TestModel m = testing::SeismicModel(10, outputType);
+  m.SourceZ = 10.0f, m.TMax = 10.0f;
   m.Output = flags;
-  m.Permittivity = [](int, int) { return 2000.0f; };
-  m.Permeability = [](int, int) { return 1000.0f; };
-  m.Conductivity = [](int, int) { return 2.0f; };
   return m;
 }
 
@@ -65,6 +54,20 @@ TEST(GridpulseElasticRun, ComponentsAreWrittenByTheirFlags) {
       EXPECT_EQ(written, expected);
     }
   }
+}
+
+TEST(GridpulseElasticRun, UnstableTimeStepIsWarnedAboutAndStopped) {
+  TempFolder folder;
+  TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
+  m.DT = 1.0f, m.TMax = 200.0f;  // vp 2 m/ms on a 1 m grid: the limit is 1 / (2 sqrt 2) ms
+  testing::WriteModel(folder, m);
+  const testing::RunResult run = testing::RunIn(folder);
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_TRUE(std::any_of(run.console.begin(), run.console.end(), [](const std::string& line) {
+    return line.rfind("WARNING: the time step 1 exceeds the stability limit 0.353553", 0) == 0;
+  }));
+  ASSERT_EQ(run.errors.size(), 1u);
+  EXPECT_NE(run.errors[0].find("the field is no longer finite after time step"), std::string::npos) << run.errors[0];
 }
 
 class GridpulseElasticLine : public testing::ProfilePairTest {};
@@ -169,25 +172,6 @@ TEST(ElasticUpdate, MirrorRatioOfAirIsZero) {
   EXPECT_FLOAT_EQ(MirrorRatio(run.s.Elastic, 5, 5), (4.0f - 2.0f) / 4.0f);
   RunElasticModelling(run.s);  // air at the top and second-order edges: the field stays finite
   for (float v : run.s.Elastic.DispZNow.Values()) ASSERT_TRUE(std::isfinite(v));
-}
-
-TEST(ElasticPhysics, PSourceSymmetry) {
-  TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
-  m.BoundaryType = 0, m.TMax = 4.0f;
-  PreparedElastic run(m);
-  RunElasticModelling(run.s);
-  const HaloGrid &u = run.s.Elastic.DispXNow, &w = run.s.Elastic.DispZNow;
-  float peak = 0;
-  for (float v : w.Values()) peak = std::max(peak, std::fabs(v));
-  for (float v : u.Values()) peak = std::max(peak, std::fabs(v));
-  ASSERT_GT(peak, 0.0f);
-  for (int dz = 0; dz <= 9; ++dz)
-    for (int dx = 0; dx <= 19; ++dx) {
-      ASSERT_NEAR(w(20 + dx, 10 + dz), -w(20 + dx, 10 - dz), 1e-5f * peak);
-      ASSERT_NEAR(u(20 + dx, 10 + dz), u(20 + dx, 10 - dz), 1e-5f * peak);
-      ASSERT_NEAR(u(20 + dx, 10 + dz), -u(20 - dx, 10 + dz), 1e-5f * peak);
-      ASSERT_NEAR(w(20 + dx, 10 + dz), w(20 - dx, 10 + dz), 1e-5f * peak);
-    }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 namespace gridpulse {
 namespace {
 
-using platform::testsupport::TempFolder;
 using testing::TestModel;
 
 constexpr float Velocity = 2000.0f;  // m/s, 2 m/ms
@@ -30,26 +29,9 @@ TestModel Homogeneous(int modelType, int n, float sx, float sz, float tmax) {
   return m;
 }
 
-struct Traces {
-  std::vector<std::vector<float>> rows;  // [receiver index][step 0..NT]
-};
+using Traces = std::vector<std::vector<float>>;  // [receiver index][step 0..NT]
 
-// Runs the model in-process and returns the receiver traces by node index along the line.
-Traces RunModel(const TestModel& m) {
-  TempFolder folder;
-  std::ostringstream console;
-  FDRunState s;
-  testing::PrepareParameters(s, folder, m, console);
-  RunAcousticSHModelling(s);
-  Traces t;
-  const TraceBuffer& b = s.ReceiverTraceBuffer[1];
-  for (int32_t r = 0; r < b.Rows(); ++r) {
-    std::vector<float> row;
-    for (int32_t n = 0; n <= s.NT; ++n) row.push_back(b(r, n));
-    t.rows.push_back(row);
-  }
-  return t;
-}
+Traces RunModel(const TestModel& m) { return testing::RecordedLine(m, RunAcousticSHModelling); }
 
 // The Ricker pulse of the run at step n (its shape only).
 double Ricker(int n) {
@@ -85,7 +67,7 @@ TEST(ScalarWavePhysics, PointSourceFollowsTheGreensFunction) {
     for (int offset : {50, 60}) {
       std::vector<double> computed, expected;
       for (int n = 1; n <= steps; ++n) {
-        computed.push_back(t.rows[90 + offset][n]);
+        computed.push_back(t[90 + offset][n]);
         double sum = 0;
         for (int k = 1; k <= std::min(n, signalSteps); ++k) sum += Ricker(k) * GreenStep(offset, 2.0, n - k + 1, 0.2);
         expected.push_back(sum);
@@ -98,7 +80,7 @@ TEST(ScalarWavePhysics, PointSourceFollowsTheGreensFunction) {
     double best = -1e30;
     for (int lag = 30; lag <= 70; ++lag) {
       double sum = 0;
-      for (int n = 1; n + lag <= steps; ++n) sum += double(t.rows[130][n]) * t.rows[150][n + lag];
+      for (int n = 1; n + lag <= steps; ++n) sum += double(t[130][n]) * t[150][n + lag];
       if (sum > best) best = sum, bestLag = lag;
     }
     EXPECT_NEAR(bestLag, 50, 2.5);
@@ -114,13 +96,7 @@ double EdgeEcho(int modelType, int boundaryType) {
   TestModel large = Homogeneous(modelType, 200, 100.0f, 100.0f, 40.0f);
   large.BoundaryType = 0;
   large.RecXStart = large.RecXEnd = 100.0f, large.RecZStart = 100.0f, large.RecZEnd = 135.0f;
-  const Traces a = RunModel(small), b = RunModel(large);
-  double echo = 0;
-  for (std::size_t n = 0; n < a.rows[70].size(); ++n) {
-    const double d = double(a.rows[70][n]) - b.rows[130][n];
-    echo += d * d;
-  }
-  return echo;
+  return testing::DifferenceEnergy(RunModel(small)[70], RunModel(large)[130]);
 }
 
 TEST(ScalarWavePhysics, AbsorbingEdgesReturnLittle) {
@@ -129,15 +105,6 @@ TEST(ScalarWavePhysics, AbsorbingEdgesReturnLittle) {
     EXPECT_GT(reflecting, 0.0) << modelType;
     EXPECT_LT(std::sqrt(absorbing), 0.1 * std::sqrt(reflecting)) << modelType;
   }
-}
-
-// The step and the magnitude of the largest sample of `trace` among steps first..last.
-std::pair<int, float> Peak(const std::vector<float>& trace, int first, int last) {
-  std::pair<int, float> peak{first, 0.0f};
-  for (int n = first; n <= last; ++n) {
-    if (std::fabs(trace[n]) > peak.second) peak = {n, std::fabs(trace[n])};
-  }
-  return peak;
 }
 
 TEST(ScalarWavePhysics, PlaneWaveRisesWithTheShearVelocityAndDoublesAtTheFreeSurface) {
@@ -149,10 +116,10 @@ TEST(ScalarWavePhysics, PlaneWaveRisesWithTheShearVelocityAndDoublesAtTheFreeSur
   m.RecXStart = m.RecXEnd = 150.0f, m.RecZStart = 0.0f, m.RecZEnd = 60.0f;
   const Traces t = RunModel(m);
   // The rising wave alone: before its echo from the surface comes back down.
-  const auto deep = Peak(t.rows[60], 1, 200), shallow = Peak(t.rows[20], 1, 230);
+  const auto deep = testing::Peak(t[60], 1, 200), shallow = testing::Peak(t[20], 1, 230);
   const double velocity = 40.0 / ((shallow.first - deep.first) * 0.4);  // m/ms
   EXPECT_NEAR(velocity, 1.0, 0.05);
-  const auto surface = Peak(t.rows[0], 1, 275);
+  const auto surface = testing::Peak(t[0], 1, 275);
   EXPECT_NEAR(surface.second / shallow.second, 2.0, 0.1);
 }
 

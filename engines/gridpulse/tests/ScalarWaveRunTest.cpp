@@ -1,4 +1,5 @@
-// Acoustic and SH runs of the real program: console, output files and line output.
+// Acoustic and SH runs of the real program: console, output files and line output; a run
+// without time steps of each seismic family.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,20 +16,10 @@ namespace {
 using platform::testsupport::TempFolder;
 using testing::TestModel;
 
-// A 40 x 20 m model on a 1 m grid (v 2000 m/s acoustic, 1000 m/s SH, density 2), a Ricker
-// source at (20, 5) and a receiver line along z = 2.
+// The seismic test model: v 2000 m/s acoustic, 1000 m/s SH, the source at (20, 5).
 TestModel ScalarModel(int modelType, int outputType) {
-  TestModel m;
-  m.ModelType = modelType, m.OutputType = outputType;
-  m.DX = 1.0f, m.NX = 40, m.NZ = 20;
-  m.SourceX = 20.0f, m.SourceZ = 5.0f;
-  m.RecXStart = 0.0f, m.RecZStart = 2.0f, m.RecXEnd = 40.0f, m.RecZEnd = 2.0f;
-  m.TMax = 20.0f, m.DT = 0.2f, m.SignalPeriod = 5.0f, m.TimeScale = 1, m.XZScale = 2;
-  m.BoundaryType = 1, m.FDScheme = 1;
+  TestModel m = testing::SeismicModel(modelType, outputType);
   m.Output = {0, 1, 0, 1, 0, 1};
-  m.Permittivity = [](int, int) { return 2000.0f; };
-  m.Permeability = [](int, int) { return 1000.0f; };
-  m.Conductivity = [](int, int) { return 2.0f; };
   return m;
 }
 
@@ -119,6 +110,64 @@ TEST_F(GridpulseScalarLine, SnapshotPairsStartWithAZeroField) {
   for (int c = 0; c < columns; ++c)
     for (float v : traces[(snapshots - 1) * columns + c]) last = std::max(last, std::fabs(v));
   EXPECT_GT(last, 0.0f);
+}
+
+// A maximum time below the time step: no step is taken, and every output file of the run is
+// still written with its header and closed, holding no snapshot and no sample.
+TEST_F(GridpulseScalarLine, RunWithoutTimeSteps) {
+  for (int modelType : {10, 11, 12}) {
+    for (int outputType = 0; outputType <= 3; ++outputType) {
+      SCOPED_TRACE("model type " + std::to_string(modelType) + ", output type " + std::to_string(outputType));
+      TempFolder folder;
+      TestModel model = ScalarModel(modelType, outputType);
+      model.TMax = 0.1f, model.TimeScale = 2;
+      model.Output = {1, 1, 0, 0, 0, 0};
+      testing::WriteModel(folder, model);
+      const testing::RunResult run = testing::RunIn(folder);
+      ASSERT_EQ(run.exitStatus, 0);
+      EXPECT_TRUE(run.errors.empty());
+      const std::vector<std::string> console = testing::WithoutProgressLines(run.console);
+      EXPECT_EQ(console.size(), run.console.size());  // no progress line
+      EXPECT_EQ(console.back(), "END OF PROGRAM");
+      const std::vector<std::string> names = modelType == 10 ? std::vector<std::string>{"modelEX", "modelEY"}
+                                                             : std::vector<std::string>{"modelEX"};
+      std::vector<std::string> expected;
+      for (const std::string& name : names) {
+        expected.push_back(name + ".DAT");
+        if (outputType >= 2) expected.push_back(name + ".PAR");
+      }
+      EXPECT_EQ(OutputFiles(folder), expected);
+      int traceCount = 0;
+      for (const std::string& line : console) {
+        if (line.rfind("number of traces: ", 0) == 0) traceCount = std::stoi(line.substr(18));
+      }
+      EXPECT_EQ(traceCount > 0, outputType == 1 || outputType == 3);
+      for (const std::string& name : names) {
+        std::vector<std::vector<float>> traces;
+        switch (outputType) {
+          case 0: {
+            const std::vector<std::string> header = testing::SplitLines(folder.Read(name + ".DAT"));
+            ASSERT_EQ(header.size(), 3u) << name;
+            EXPECT_EQ(header[2].substr(0, 10), "         0") << name;  // the number of snapshots
+            break;
+          }
+          case 1:
+            for (const std::vector<int>& codes : testing::TraceCodes(folder.Read(name + ".DAT"), traceCount)) {
+              EXPECT_TRUE(codes.empty()) << name;
+            }
+            break;
+          case 2:
+            LoadPair(folder, name, traces);
+            EXPECT_TRUE(traces.empty()) << name;
+            break;
+          default:
+            LoadPair(folder, name, traces);
+            EXPECT_EQ(int(traces.size()), traceCount) << name;
+            for (const std::vector<float>& trace : traces) EXPECT_TRUE(trace.empty()) << name;
+        }
+      }
+    }
+  }
 }
 
 TEST(GridpulseScalarRun, BadInputEndsWithOneMessage) {

@@ -1,10 +1,14 @@
 // The set-up, field update, source and receiver line of acoustic and SH runs on small grids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
+#include "engines/gridpulse/ElasticSetup.h"
 #include "engines/gridpulse/ReceiverSampling.h"
+#include "engines/gridpulse/ScalarWaveRun.h"
 #include "engines/gridpulse/ScalarWaveSetup.h"
 #include "engines/gridpulse/ScalarWaveSources.h"
 #include "engines/gridpulse/ScalarWaveUpdate.h"
@@ -81,13 +85,15 @@ TEST(ScalarWaveSetup, UpdateRanges) {
     int freeSurface, boundaryType, firstColumn, lastColumn, firstRow, lastRow;
   } cases[] = {{0, 1, 1, 5, 1, 13}, {1, 1, 1, 5, 0, 13}, {0, 4, 0, 6, 0, 14}, {1, 0, 1, 5, 0, 13}};
   for (const Case& c : cases) {
-    TestModel m = SmallModel();
-    m.FreeSurface = c.freeSurface, m.BoundaryType = c.boundaryType;
-    PreparedRun run(m);
-    const ScalarWaveState& w = run.s.Scalar;
-    EXPECT_EQ(std::vector<int>({w.FirstColumn, w.LastColumn, w.FirstRow, w.LastRow}),
-              std::vector<int>({c.firstColumn, c.lastColumn, c.firstRow, c.lastRow}))
-        << c.freeSurface << " " << c.boundaryType;
+    for (int modelType : {11, 10}) {
+      TestModel m = SmallModel();
+      m.ModelType = modelType, m.FreeSurface = c.freeSurface, m.BoundaryType = c.boundaryType;
+      const testing::PreparedRun run(m, modelType == 10 ? SetUpElasticRun : SetUpScalarWaveRun);
+      const ScalarWaveState& w = run.s.Scalar;
+      EXPECT_EQ(std::vector<int>({w.FirstColumn, w.LastColumn, w.FirstRow, w.LastRow}),
+                std::vector<int>({c.firstColumn, c.lastColumn, c.firstRow, c.lastRow}))
+          << modelType << " " << c.freeSurface << " " << c.boundaryType;
+    }
   }
 }
 
@@ -131,6 +137,44 @@ TEST(ScalarWaveUpdate, UniformFieldStaysUniformInsideWithMirrors) {
     for (int z = 0; z <= 14; ++z)
       for (int x = 0; x <= 6; ++x) ASSERT_NEAR(w.WaveNew(x, z), 2.0f, 1e-5f) << fdScheme << " " << x << " " << z;
   }
+}
+
+// A source in the centre of a square homogeneous model, run long enough for many echoes from
+// every edge: the field stays symmetric in x and z about the source. Reflecting edges stay at
+// rest; the mirrors of boundary type 4 let every edge node move and never fill the halo corners.
+TEST(ScalarWaveUpdate, CentredSourceStaysSymmetricBetweenItsEdges) {
+  for (int modelType : {11, 12})
+    for (int fdScheme : {0, 1})
+      for (int boundaryType : {0, 4}) {
+        SCOPED_TRACE(std::to_string(modelType) + " " + std::to_string(fdScheme) + " " + std::to_string(boundaryType));
+        TestModel m = SmallModel();
+        m.ModelType = modelType, m.FDScheme = fdScheme, m.BoundaryType = boundaryType;
+        m.NX = m.NZ = 12, m.SourceX = m.SourceZ = 6.0f, m.SignalPeriod = 2.0f, m.TMax = 20.0f;
+        const testing::PreparedRun run(m, RunAcousticSHModelling);
+        const HaloGrid& p = run.s.Scalar.WaveNow;
+        float peak = 0;
+        for (float v : p.Values()) peak = std::max(peak, std::fabs(v));
+        ASSERT_GT(peak, 0.0f);
+        for (int z = 0; z <= 12; ++z)
+          for (int x = 0; x <= 12; ++x) {
+            ASSERT_NEAR(p(x, z), p(12 - x, z), 1e-5f * peak) << x << " " << z;
+            ASSERT_NEAR(p(x, z), p(x, 12 - z), 1e-5f * peak) << x << " " << z;
+            ASSERT_NEAR(p(x, z), p(z, x), 1e-5f * peak) << x << " " << z;
+          }
+        float quietestEdge = peak, loudestEdge = 0;
+        for (int k = 0; k <= 12; ++k) {
+          for (float v : {p(k, 0), p(k, 12), p(0, k), p(12, k)}) {
+            quietestEdge = std::min(quietestEdge, std::fabs(v));
+            loudestEdge = std::max(loudestEdge, std::fabs(v));
+          }
+        }
+        if (boundaryType == 0) {
+          EXPECT_EQ(loudestEdge, 0.0f);
+        } else {
+          EXPECT_GT(quietestEdge, 0.0f);
+          for (auto [x, z] : {std::pair{-1, -1}, {13, -1}, {-1, 13}, {13, 13}}) EXPECT_EQ(p(x, z), 0.0f) << x << " " << z;
+        }
+      }
 }
 
 TEST(ScalarWaveUpdate, ZeroEdgeVelocityTakesTheNeighbourStep) {

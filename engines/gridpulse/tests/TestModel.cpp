@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engines/gridpulse/Driver.h"
 #include "engines/gridpulse/FixedFields.h"
 
@@ -71,6 +73,21 @@ std::string FileListText(const TestModel& m, const std::string& folder) {
   return text;
 }
 
+TestModel SeismicModel(int modelType, int outputType) {
+  TestModel m;
+  m.ModelType = modelType, m.OutputType = outputType;
+  m.DX = 1.0f, m.NX = 40, m.NZ = 20;
+  m.SourceX = 20.0f, m.SourceZ = 5.0f;
+  m.RecXStart = 0.0f, m.RecZStart = 2.0f, m.RecXEnd = 40.0f, m.RecZEnd = 2.0f;
+  m.TMax = 20.0f, m.DT = 0.2f, m.SignalPeriod = 5.0f, m.TimeScale = 1, m.XZScale = 2;
+  m.BoundaryType = 1, m.FDScheme = 1;
+  m.Source = {0, 0, 0, 0, 0, 0};
+  m.Permittivity = [](int, int) { return 2000.0f; };
+  m.Permeability = [](int, int) { return 1000.0f; };
+  m.Conductivity = [](int, int) { return 2.0f; };
+  return m;
+}
+
 void WriteModel(const platform::testsupport::TempFolder& folder, const TestModel& m) {
   folder.Write("FDEM.DAT", FileListText(m));
   folder.Write(m.Name + ".FDR", FdrText(m));
@@ -102,6 +119,36 @@ void PrepareRun(FDRunState& s, const platform::testsupport::TempFolder& folder, 
 PreparedRun::PreparedRun(const TestModel& model, void (*setUp)(FDRunState&)) {
   PrepareParameters(s, folder, model, console);
   setUp(s);
+}
+
+std::vector<std::vector<float>> RecordedLine(const TestModel& model, void (*run)(FDRunState&), int component) {
+  PreparedRun prepared(model, run);
+  const FDRunState& s = prepared.s;
+  const TraceBuffer& buffer = s.ReceiverTraceBuffer[component];
+  std::vector<std::vector<float>> traces;
+  for (int32_t r = 0; r < buffer.Rows(); ++r) {
+    std::vector<float> trace;
+    for (int32_t n = 0; n <= s.NT; ++n) trace.push_back(buffer(r, n));
+    traces.push_back(trace);
+  }
+  return traces;
+}
+
+std::pair<int, float> Peak(const std::vector<float>& trace, int first, int last) {
+  std::pair<int, float> peak{first, 0.0f};
+  for (int n = first; n <= last; ++n) {
+    if (std::fabs(trace[n]) > peak.second) peak = {n, std::fabs(trace[n])};
+  }
+  return peak;
+}
+
+double DifferenceEnergy(const std::vector<float>& a, const std::vector<float>& b) {
+  double energy = 0;
+  for (std::size_t n = 0; n < a.size(); ++n) {
+    const double d = double(a[n]) - b[n];
+    energy += d * d;
+  }
+  return energy;
 }
 
 }  // namespace gridpulse::testing

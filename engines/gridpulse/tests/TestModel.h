@@ -1,10 +1,11 @@
 #pragma once
-// Small electromagnetic models written as the modelling window writes them: FDEM.DAT, the
-// .FDR run parameters and the .FDP, .FDS, .FDD rasters.
+// Small models written as the modelling window writes them: FDEM.DAT, the .FDR run
+// parameters and the .FDP, .FDS, .FDD rasters; runs of them in their own folders.
 #include <array>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/gridpulse/FDRunState.h"
@@ -41,6 +42,11 @@ std::string FdrText(const TestModel& model);
 std::string RasterText(const TestModel& model, const std::function<float(int, int)>& value, int decimals);
 std::string FileListText(const TestModel& model, const std::string& folder = "");
 
+// A seismic model of 40 x 20 m on a 1 m grid (P-wave velocity 2000 m/s, S-wave velocity
+// 1000 m/s, density 2), a P-wave Ricker source of 5 ms at (20, 5), a receiver line along
+// z = 2 and first-order absorbing edges; DT 0.2 ms, TMax 20 ms.
+TestModel SeismicModel(int modelType, int outputType);
+
 // Writes FDEM.DAT (relative names), the .FDR and the three rasters into `folder`.
 void WriteModel(const platform::testsupport::TempFolder& folder, const TestModel& model);
 
@@ -59,5 +65,15 @@ struct PreparedRun {
   FDRunState s;
   PreparedRun(const TestModel& model, void (*setUp)(FDRunState&));
 };
+
+// The receiver traces of output component `component` after `run` (a whole seismic run) on
+// `model` in its own folder: [receiver index along the line][time step 0..NT].
+std::vector<std::vector<float>> RecordedLine(const TestModel& model, void (*run)(FDRunState&), int component = 1);
+
+// The step and the magnitude of the largest sample of `trace` among the steps first..last.
+std::pair<int, float> Peak(const std::vector<float>& trace, int first, int last);
+
+// The sum of the squared differences of two traces over the steps of `a`.
+double DifferenceEnergy(const std::vector<float>& a, const std::vector<float>& b);
 
 }  // namespace gridpulse::testing

@@ -1,0 +1,119 @@
+// Elastic runs against the physics: the symmetry of a P-wave source, plane waves at a free
+// surface and echoes from absorbing edges.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engines/gridpulse/ElasticRun.h"
+#include "engines/gridpulse/tests/TestModel.h"
+
+namespace gridpulse {
+namespace {
+
+using testing::TestModel;
+using Traces = std::vector<std::vector<float>>;  // [receiver index][step 0..NT]
+
+// A homogeneous elastic model of nx x nz metres on a 1 m grid (vp and vs in m/s, density 2),
+// a P-wave Ricker source at (sx, sz) with a period of `period` ms, both components recorded.
+TestModel Homogeneous(int nx, int nz, float vp, float vs, float sx, float sz, float period, float dt, float tmax) {
+  TestModel m;
+  m.ModelType = 10, m.OutputType = 1;
+  m.DX = 1.0f, m.NX = nx, m.NZ = nz;
+  m.SourceX = sx, m.SourceZ = sz;
+  m.TMax = tmax, m.DT = dt, m.SignalPeriod = period, m.SignalType = 2, m.TimeScale = 1;
+  m.BoundaryType = 1, m.FDScheme = 1;
+  m.Source = {0, 0, 0, 0, 0, 0};
+  m.Output = {1, 1, 0, 0, 0, 0};
+  m.Permittivity = [vp](int, int) { return vp; };
+  m.Permeability = [vs](int, int) { return vs; };
+  m.Conductivity = [](int, int) { return 2.0f; };
+  return m;
+}
+
+// The vertical displacement (component 1) along the receiver line.
+Traces VerticalDisplacement(const TestModel& m) { return testing::RecordedLine(m, RunElasticModelling, 1); }
+
+// A P-wave source in the centre of a homogeneous model, run until the waves have met every
+// edge (and before the mirrored corners start to grow, as they do at vp/vs 2 after about
+// 15 ms): w antisymmetric and u symmetric in z about the source row, u antisymmetric and w
+// symmetric in x about the source column. Reflecting edges stay at rest; the four
+// stress-free mirrors of boundary type 4 let the edges move and never fill the halo corners.
+TEST(ElasticPhysics, PSourceSymmetry) {
+  for (int boundaryType : {0, 4}) {
+    SCOPED_TRACE(boundaryType);
+    TestModel m = Homogeneous(40, 20, 2000.0f, 1000.0f, 20.0f, 10.0f, 5.0f, 0.2f, 15.0f);
+    m.BoundaryType = boundaryType, m.OutputType = 0;
+    const testing::PreparedRun run(m, RunElasticModelling);
+    const ElasticState& e = run.s.Elastic;
+    const HaloGrid &u = e.DispXNow, &w = e.DispZNow;
+    float peak = 0;
+    for (float v : w.Values()) peak = std::max(peak, std::fabs(v));
+    for (float v : u.Values()) peak = std::max(peak, std::fabs(v));
+    ASSERT_GT(peak, 0.0f);
+    for (int dz = 0; dz <= 10; ++dz)
+      for (int dx = 0; dx <= 20; ++dx) {
+        ASSERT_NEAR(w(20 + dx, 10 + dz), -w(20 + dx, 10 - dz), 1e-5f * peak) << dx << " " << dz;
+        ASSERT_NEAR(u(20 + dx, 10 + dz), u(20 + dx, 10 - dz), 1e-5f * peak) << dx << " " << dz;
+        ASSERT_NEAR(u(20 + dx, 10 + dz), -u(20 - dx, 10 + dz), 1e-5f * peak) << dx << " " << dz;
+        ASSERT_NEAR(w(20 + dx, 10 + dz), w(20 - dx, 10 + dz), 1e-5f * peak) << dx << " " << dz;
+      }
+    float edges = 0;
+    for (const HaloGrid* level : {&e.DispXNow, &e.DispZNow, &e.DispXOld, &e.DispZOld, &e.DispXNew, &e.DispZNew}) {
+      for (int x = 0; x <= 40; ++x) edges = std::max({edges, std::fabs((*level)(x, 0)), std::fabs((*level)(x, 20))});
+      for (int z = 0; z <= 20; ++z) edges = std::max({edges, std::fabs((*level)(0, z)), std::fabs((*level)(40, z))});
+    }
+    if (boundaryType == 0) {
+      EXPECT_EQ(edges, 0.0f);
+    } else {
+      EXPECT_GT(edges, 1e-3f * peak);
+      for (auto [x, z] : {std::pair{-1, -1}, {41, -1}, {-1, 21}, {41, 21}}) {
+        EXPECT_EQ(u(x, z), 0.0f) << x << " " << z;
+        EXPECT_EQ(w(x, z), 0.0f) << x << " " << z;
+      }
+    }
+  }
+}
+
+TEST(ElasticPhysics, PlaneWaveRisesWithThePVelocityAndDoublesAtTheFreeSurface) {
+  // vp 1000 m/s (1 m/ms), vs 500 m/s, a Ricker plane wave of 20 ms at 80 m depth, receivers
+  // down x = 150.
+  TestModel m = Homogeneous(300, 100, 1000.0f, 500.0f, 150.0f, 80.0f, 20.0f, 0.4f, 110.0f);
+  m.FreeSurface = 1, m.SourceType = 1;
+  m.RecXStart = m.RecXEnd = 150.0f, m.RecZStart = 0.0f, m.RecZEnd = 60.0f;
+  const Traces t = VerticalDisplacement(m);
+  // The rising wave alone: before its echo from the surface comes back down.
+  const auto deep = testing::Peak(t[60], 1, 200), shallow = testing::Peak(t[20], 1, 230);
+  const double velocity = 40.0 / ((shallow.first - deep.first) * 0.4);  // m/ms
+  const auto surface = testing::Peak(t[0], 1, 275);
+  EXPECT_NEAR(velocity, 1.0, 0.05);
+  EXPECT_NEAR(surface.second / shallow.second, 2.0, 0.1);
+}
+
+// The energy of w at receiver (40, 70), 10 m above the bottom edge and 30 m below the source,
+// that differs from w 30 m below the source of a model large enough to have no edge echo
+// within the window (`unbounded`, by depth).
+double BottomEdgeEcho(int boundaryType, const Traces& unbounded) {
+  TestModel small = Homogeneous(80, 80, 2000.0f, 1000.0f, 40.0f, 40.0f, 10.0f, 0.2f, 40.0f);
+  small.BoundaryType = boundaryType;
+  small.RecXStart = small.RecXEnd = 40.0f, small.RecZStart = 40.0f, small.RecZEnd = 75.0f;
+  return testing::DifferenceEnergy(VerticalDisplacement(small)[70], unbounded[100]);
+}
+
+TEST(ElasticPhysics, AbsorbingBottomEdgeReturnsLittleAtNormalIncidence) {
+  TestModel large = Homogeneous(140, 140, 2000.0f, 1000.0f, 70.0f, 70.0f, 10.0f, 0.2f, 40.0f);
+  large.BoundaryType = 0;
+  large.RecXStart = large.RecXEnd = 70.0f, large.RecZStart = 70.0f, large.RecZEnd = 105.0f;
+  const Traces unbounded = VerticalDisplacement(large);
+  const double reflecting = BottomEdgeEcho(0, unbounded);
+  ASSERT_GT(reflecting, 0.0);
+  for (int boundaryType : {1, 2, 3}) {
+    const double absorbing = BottomEdgeEcho(boundaryType, unbounded);
+    EXPECT_LT(std::sqrt(absorbing), 0.25 * std::sqrt(reflecting)) << boundaryType;
+  }
+}
+
+}  // namespace
+}  // namespace gridpulse
