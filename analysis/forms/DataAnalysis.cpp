@@ -2,6 +2,7 @@
 // items and the load of a profile named on the command line.
 #include "analysis/forms/DataAnalysis.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -13,11 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "analysis/AnalysisState.h"
 #include "io/IoState.h"
@@ -188,9 +191,9 @@ void TDataAnalysis::BuildToolBar() {
   ShowTraceHeaderXYZCoordinates->hide();
   for (QWidget* list : {ShowCoordinates, ShowDepthAmplitude, ShowTraceHeaderXYZCoordinates}) row->addWidget(list);
   row->addStretch();
-  // The quick loads, the exchange of the lines and the pick, layer-show and 3-component tools
-  // come with their tools; until then their buttons keep their state hidden.
-  for (QToolButton* button : {SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton4, SpeedPick, SpeedLayerShow,
+  // The quick loads, the exchange of the lines and the layer-show and 3-component tools come
+  // with their tools; until then their buttons keep their state hidden.
+  for (QToolButton* button : {SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton4, SpeedLayerShow,
                               Speed3Comp}) {
     button->hide();
   }
@@ -208,9 +211,7 @@ void TDataAnalysis::BuildToolBar() {
   for (QToolButton* button : {SpeedPick, SpeedLayerShow, Speed3Comp}) {
     connect(button, &QToolButton::toggled, this, [this] { UpdatePlotHost(); });
   }
-  connect(SpeedPick, &QToolButton::toggled, this, [this](bool down) {
-    if (down) SetInitialPickValues(SpeedPick);
-  });
+  connect(SpeedPick, &QToolButton::toggled, this, [this](bool down) { SpeedPickClick(down); });
 }
 
 void TDataAnalysis::BuildToolPanels() {
@@ -222,12 +223,49 @@ void TDataAnalysis::BuildToolPanels() {
   PickColorPanel->setObjectName(QStringLiteral("PickColorPanel"));
   PickAutoLoad = new QCheckBox(QStringLiteral("autom.load"), PickPanel);
   PickAutoLoadPostPosition = new QLineEdit(PickPanel);
-  auto* pickRow = new QHBoxLayout(PickPanel);
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{PickUse3DPicks, PickColorPanel, PickAutoLoad, PickAutoLoadPostPosition}) {
-    pickRow->addWidget(control);
+  const auto radio = [this](const char* caption, QButtonGroup* group) {
+    auto* button = new QRadioButton(QString::fromUtf8(caption), PickPanel);
+    group->addButton(button);
+    return button;
+  };
+  auto* pickModes = new QButtonGroup(PickPanel);
+  ManualPick = radio("&manual pick", pickModes);
+  ContinuousPick = radio("&continuous pick", pickModes);
+  DifferencePick = radio("difference pick", pickModes);
+  PhaseFollower = radio("phase &follower", pickModes);
+  auto* editModes = new QButtonGroup(PickPanel);
+  SetButton = radio("set", editModes);
+  RemoveButton = radio("remove", editModes);
+  ChangeButton = radio("change", editModes);
+  ManualPick->setChecked(true);
+  SetButton->setChecked(true);
+  IncreasePickCode = new QCheckBox(QStringLiteral("code auto-increase"), PickPanel);
+  PickCodeEdit = new QSpinBox(PickPanel);
+  PickCodeEdit->setRange(0, 99999);
+  PickCodeEdit->setToolTip(QStringLiteral("pick code"));
+  RemoveDoublePicksAuto = new QCheckBox(QStringLiteral("no double"), PickPanel);
+  RemoveDoublePicksAuto->setToolTip(QStringLiteral("if activated double picks will be automatically ignored"));
+  CheckUndoPicks = new QCheckBox(QStringLiteral("undo"), PickPanel);
+  CheckUndoPicks->setToolTip(QStringLiteral("keep the picks before each click"));
+  PickInterpolate = ToolButton(PickPanel, "interpol.", "interpolate between the last two picks");
+  UndoPicksButton = ToolButton(PickPanel, "undo", "the picks before the last click");
+  // The modes in the first row, the options in the second.
+  auto* pickRows = new QVBoxLayout(PickPanel);
+  pickRows->setContentsMargins(2, 2, 2, 2);
+  pickRows->setSpacing(2);
+  for (const std::initializer_list<QWidget*> controls :
+       {std::initializer_list<QWidget*>{ManualPick, ContinuousPick, DifferencePick, PhaseFollower, SetButton,
+                                        RemoveButton, ChangeButton},
+        std::initializer_list<QWidget*>{IncreasePickCode, PickCodeEdit, RemoveDoublePicksAuto, CheckUndoPicks,
+                                        PickInterpolate, UndoPicksButton, PickUse3DPicks, PickColorPanel,
+                                        PickAutoLoad, PickAutoLoadPostPosition}}) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* control : controls) row->addWidget(control);
+    row->addStretch();
+    pickRows->addLayout(row);
   }
-  pickRow->addStretch();
+  connect(PickInterpolate, &QToolButton::clicked, this, [this] { PickInterpolateClick(PickInterpolate); });
+  connect(UndoPicksButton, &QToolButton::clicked, this, [this] { UndoPicksButtonClick(); });
   CMPProcessingPanel = ToolPanel(client, "CMPProcessingPanel");
   LayerShowPanel = ToolPanel(client, "LayerShowPanel");
   CommentMarkerPanel = ToolPanel(client, "CommentMarkerPanel");
@@ -321,6 +359,7 @@ void TDataAnalysis::closeEvent(QCloseEvent* event) {
   // The size the window is given again when it is next shown (the settings file keeps it).
   AnalysisSettings.DataAnalysisWindowWidth = width();
   AnalysisSettings.DataAnalysisWindowHeight = height();
+  ClearUndoPicks();
   QMainWindow::closeEvent(event);
 }
 

@@ -13,7 +13,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "picks/PickEditing.h"
 #include "picks/PickPlot.h"
 #include "platform/PaletteSurface.h"
 #include "platform/qt/ImageControl.h"
@@ -28,6 +30,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QRadioButton;
 class QScrollBar;
 class QSpinBox;
 class QToolButton;
@@ -119,6 +122,20 @@ class TDataAnalysis : public QMainWindow {
   QCheckBox* PickUse3DPicks;
   QCheckBox* PickAutoLoad;               // "autom.load": a primary load reads the profile's pick file
   QLineEdit* PickAutoLoadPostPosition;   // text after the profile name in that pick file's name
+  // What a click with the pick tool does: the pick mode, the edit mode, and their options.
+  QRadioButton* ManualPick;
+  QRadioButton* ContinuousPick;
+  QRadioButton* DifferencePick;
+  QRadioButton* PhaseFollower;
+  QRadioButton* SetButton;
+  QRadioButton* RemoveButton;
+  QRadioButton* ChangeButton;
+  QCheckBox* IncreasePickCode;       // "code auto-increase": each new manual pick gets the next code
+  QSpinBox* PickCodeEdit;            // the code of new picks
+  QCheckBox* RemoveDoublePicksAuto;  // a trace that has a pick gets no second one
+  QCheckBox* CheckUndoPicks;         // each click first keeps the picks for "undo"
+  QToolButton* PickInterpolate;      // fills the traces between the last two picks
+  QToolButton* UndoPicksButton;      // the picks as they were before the last click
   QFrame* HyperbelPanel;
   QFrame* CMPProcessingPanel;
   QFrame* LayerShowPanel;
@@ -188,8 +205,12 @@ class TDataAnalysis : public QMainWindow {
   void Image1MouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
   void Image1MouseMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y);
   void Image1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::MouseButtons Held, int32_t X, int32_t Y);
-  // Tools the mouse handlers hand over to.
-  void PickClick(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
+  // Tools the mouse handlers hand over to. PickClick is false when the click ends there (the
+  // click tail is not run); PickRightClick is false when the pick tool leaves the right click
+  // to the other tools.
+  bool PickClick(QObject* Sender, int32_t X, int32_t Y);
+  bool PickRightClick(QObject* Sender);
+  void ContinuousPickMove(QObject* Sender, int32_t X, int32_t Y);
   void ContinuousPickEnd();
   void ClickTail();
 
@@ -200,7 +221,10 @@ class TDataAnalysis : public QMainWindow {
   void PlotDataAndOverlaysIntoImage(int32_t window, const std::string& dataFile, bool headerOptions, bool newFile,
                                     bool scrollStep = false, bool replot = false);
 
-  // Picks. SetInitialPickValues gives the pick tool its start values when it is switched on.
+  // Picks. The pick tool's switch shows its panel (the section windows make room for it) and
+  // clears the actual picks when switched off; SetInitialPickValues gives the tool its start
+  // values when it is switched on.
+  void SpeedPickClick(bool down);
   void SetInitialPickValues(QObject* Sender);
   // Where window n (1..4) shows its section, as its last plot left it, and how the window
   // draws picks.
@@ -210,6 +234,20 @@ class TDataAnalysis : public QMainWindow {
   // section without picks).
   void PlotPicksInWindow(int32_t window, int32_t count, picks::TotalLineGraphRecord& set, int32_t first,
                          int32_t last, bool redrawAll, bool erase, bool secondary);
+  // The pick panel's values into the pick globals, before every pick action.
+  void PickConvertTextToInput();
+  // Fills the traces between the last two actual picks; the undo copy and its restore.
+  void PickInterpolateClick(QObject* Sender);
+  void CopyPicksToUndo();
+  void UndoPicksButtonClick();
+  void ClearUndoPicks();
+  // The actual picks of window 1 drawn afresh over its section.
+  void RedrawActualPicks();
+  // The pick editing of the picture of window imageWindow with the layout of window `window`.
+  picks::PickEditWindow PickEditTarget(int32_t imageWindow, int32_t window);
+
+  std::vector<picks::LineGraphValueRecord> UndoPicks;  // the actual picks before the last click
+  int32_t UndoPickCount = 0;
 
   // The Down state of the tool buttons the plot engine reads, mirrored into plot::PlotHost.
   void UpdatePlotHost();

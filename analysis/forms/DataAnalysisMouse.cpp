@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 
 namespace analysis {
@@ -76,10 +78,12 @@ CursorContext TDataAnalysis::ReadOutContext() const {
 
 void TDataAnalysis::Image1MouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y) {
   const bool picking = SpeedPick->isChecked();
+  if (picking && CheckUndoPicks->isChecked()) CopyPicksToUndo();
+  if (Button == Qt::RightButton && picking && PickRightClick(Sender)) return;
   if (Mouse.ManualZoomActive) {
     ManualZoomRectangleStart(Sender == Images[2] ? 2 : 1, X, Y);
-  } else if (picking) {
-    PickClick(Sender, Button, X, Y);
+  } else if (picking && !PickClick(Sender, X, Y)) {
+    return;
   }
   ClickTail();
 }
@@ -102,6 +106,10 @@ void TDataAnalysis::Image1MouseMove(QObject* Sender, Qt::MouseButtons, int32_t X
   if ((g.Rotate90Degree || !g.UseReductionVelocity) && !InRange(time, s.ShownYMin, s.ShownYMax)) return;
 
   ShowReadOut(Sender, X, Y, v, secondAmplitude, overlay);
+  const bool onTheBeat = m.MouseMoveCount % std::max(shell::GlobalSettings.PlotDelay, 1) == 0;
+  if (onTheBeat && SpeedPick->isChecked() && ContinuousPick->isChecked() && m.ContinuousPickActive) {
+    ContinuousPickMove(Sender, X, Y);
+  }
   m.DragLastPixelX = X;
   m.DragLastPixelY = Y;
   ShowCoordinates->repaint();

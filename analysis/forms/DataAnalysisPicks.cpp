@@ -2,13 +2,16 @@
 // automatic load of a profile's pick file, and drawing pick sets over the display windows with
 // the geometry that each window's last plot left.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QToolButton>
 #include <optional>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "picks/PickFile.h"
+#include "picks/PickInterpolation.h"
 #include "picks/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/Win1252.h"
@@ -21,6 +24,19 @@
 #include "shell/state/ShellState.h"
 
 namespace analysis {
+
+void TDataAnalysis::SpeedPickClick(bool down) {
+  PickPanel->setVisible(down);
+  PickPanel->setEnabled(down);
+  AnalysisWindow.WindowAreaHeight = 0;
+  FormResize(SpeedPick);
+  if (down) {
+    WorkingInfo->clear();
+    SetInitialPickValues(SpeedPick);
+  } else {
+    ClearActualPicks();
+  }
+}
 
 void TDataAnalysis::SetInitialPickValues(QObject*) {
   picks::PickSets.ActPickVelocity = plot::PlotGlobals.DepthAxisVelocity;
@@ -73,6 +89,44 @@ void TDataAnalysis::DrawActualPicksAfterPlot(int32_t window) {
   if (window == 1 ? PickUse3DPicks->isChecked() : !shell::GlobalSettings.PlotPicksOnSecondLine) return;
   PlotPicksInWindow(window, p.ActLineGraphPointCount, p.ActLineGraph, 1, p.ActLineGraphPointCount, false, false,
                     false);
+}
+
+void TDataAnalysis::PickConvertTextToInput() { picks::PickSets.ActPickCode = PickCodeEdit->value(); }
+
+void TDataAnalysis::RedrawActualPicks() {
+  picks::PickSetGlobals& p = picks::PickSets;
+  PlotPicksInWindow(1, p.ActLineGraphPointCount, p.ActLineGraph, 0, p.ActLineGraphPointCount, true, false, false);
+}
+
+void TDataAnalysis::PickInterpolateClick(QObject*) {
+  picks::PickSetGlobals& p = picks::PickSets;
+  if (p.ActLineGraphPointCount < 2) return;
+  PickConvertTextToInput();
+  const picks::PickDrawer draw = [this](int32_t& count, picks::TotalLineGraphRecord& set, int32_t first, int32_t last,
+                                        bool redrawAll) {
+    PlotPicksInWindow(1, count, set, first, last, redrawAll, false, false);
+  };
+  picks::InterpolatePicks(shell::FileHeader.DataFileNames[1], 1, p.ActLineGraphPointCount - 1,
+                          p.ActLineGraphPointCount, p.ActLineGraphPointCount, p.ActLineGraph, true, 1, draw);
+}
+
+void TDataAnalysis::CopyPicksToUndo() {
+  const picks::PickSetGlobals& p = picks::PickSets;
+  UndoPickCount = p.ActLineGraphPointCount;
+  const auto& values = p.ActLineGraph.LineGraphValues;
+  UndoPicks.assign(values.begin(), values.begin() + std::min<std::ptrdiff_t>(UndoPickCount, std::ssize(values)));
+}
+
+void TDataAnalysis::UndoPicksButtonClick() {
+  picks::PickSetGlobals& p = picks::PickSets;
+  p.ActLineGraph.LineGraphValues = UndoPicks;
+  p.ActLineGraphPointCount = static_cast<int32_t>(UndoPicks.size());
+  RedrawActualPicks();
+}
+
+void TDataAnalysis::ClearUndoPicks() {
+  UndoPicks.clear();
+  UndoPickCount = 0;
 }
 
 void TDataAnalysis::ClearActualPicks() {

@@ -41,10 +41,11 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
   }
 
   // A processed profile proj/PROCDATA/<name> of traces x samples, sample value(t, s), in the
-  // given plot mode; the header globals are back at their defaults afterwards.
+  // given plot mode, its first trace at profileStart; the header globals are back at their
+  // defaults afterwards.
   template <class Value>
   std::string Profile(const std::string& name, int32_t traces, int32_t samples, Value value,
-                      const char* plotMode = "Pointmode") {
+                      const char* plotMode = "Pointmode", double profileStart = 0) {
     shell::FileHeaderGlobals& h = shell::FileHeader;
     shell::SetFileHeaderDefaults();
     h.PlotMode = plotMode;
@@ -52,7 +53,9 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
     h.DistanceDimension = "METER";
     h.PlotScale = 1;
     const std::string path = WriteProfile("proj/PROCDATA/" + name,
-                                          {.traces = traces, .samples = static_cast<uint16_t>(samples)},
+                                          {.traces = traces,
+                                           .samples = static_cast<uint16_t>(samples),
+                                           .profileStart = profileStart},
                                           [&](int32_t t, shell::TTraceRecord& header, shell::SampleArray& s) {
                                             header.TraceNumber = t;
                                             header.Distance = static_cast<float>(t - 1);
@@ -77,6 +80,20 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
     const float tPerPixel = plot::PlotGlobals.YUnitsPerPixel[static_cast<size_t>(window)];
     return {static_cast<int>(((t - 1) - state.ShownXMin) / xPerPixel + 0.5),
             static_cast<int>(((s - 1) - state.ShownYMin) / tPerPixel + 0.5)};
+  }
+
+  // The colour the pick tests draw picks in, and how many pixels of it lie farther than `radius`
+  // from p.
+  static constexpr QRgb kPickRgb = qRgb(255, 0, 0);
+  static int PickPixelsAwayFrom(const QImage& image, QPoint p, int radius) {
+    int away = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const bool far = std::abs(x - p.x()) > radius || std::abs(y - p.y()) > radius;
+        away += far && (image.pixel(x, y) & 0xFFFFFF) == (kPickRgb & 0xFFFFFF) ? 1 : 0;
+      }
+    }
+    return away;
   }
 
   // Sample values of the test profiles: one value everywhere; amplitudes that change along the

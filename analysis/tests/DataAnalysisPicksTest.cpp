@@ -14,8 +14,6 @@
 namespace analysis {
 namespace {
 
-constexpr QRgb kPickRgb = qRgb(255, 0, 0);
-
 class DataAnalysisPicksTest : public testsupport::DataAnalysisTest {
  protected:
   void SetUp() override {
@@ -50,18 +48,6 @@ class DataAnalysisPicksTest : public testsupport::DataAnalysisTest {
     const int across = static_cast<int>(std::nearbyint(fromTop / g.YUnitsPerPixel[i]));
     if (g.Rotate90Degree) return {g.PlotMarginLeft + across, g.PlotMarginTop + along};
     return {g.PlotMarginLeft + along, g.PlotMarginTop + across};
-  }
-
-  // Pixels of the pick colour farther than `radius` from p.
-  int PickPixelsAwayFrom(const QImage& image, QPoint p, int radius) const {
-    int away = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) {
-        const bool far = std::abs(x - p.x()) > radius || std::abs(y - p.y()) > radius;
-        away += far && (image.pixel(x, y) & 0xFFFFFF) == (kPickRgb & 0xFFFFFF) ? 1 : 0;
-      }
-    }
-    return away;
   }
 };
 
