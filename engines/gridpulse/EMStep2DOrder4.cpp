@@ -1,5 +1,7 @@
 #include "engines/gridpulse/EMStep2DOrder4.h"
 
+#include <algorithm>
+
 #include "engines/gridpulse/EMTimeLoop.h"
 #include "engines/gridpulse/EMUpdateFormulas.h"
 
@@ -8,10 +10,10 @@ namespace {
 
 using Block = Order4Plane::Block;
 
-// Visits (i, k) of `range` that lie outside `interior`, row by row.
+// Visits (i, k) of `range` that lie outside `interior`, row by row, in the rows kFrom..kTo.
 template <typename Visit>
-void ForEachOutside(const Block& range, const Block& interior, Visit visit) {
-  for (int32_t k = range.kFirst; k <= range.kLast; ++k) {
+void ForEachOutside(const Block& range, const Block& interior, int32_t kFrom, int32_t kTo, Visit visit) {
+  for (int32_t k = std::max(range.kFirst, kFrom); k <= std::min(range.kLast, kTo); ++k) {
     const bool rowCrossesInterior = k >= interior.kFirst && k <= interior.kLast && interior.iFirst <= interior.iLast;
     for (int32_t i = range.iFirst; i <= range.iLast; ++i) {
       if (rowCrossesInterior && i == interior.iFirst) i = interior.iLast + 1;
@@ -39,11 +41,11 @@ void Order4Plane::UpdateMagnetic(bool allComponents) {
   UpdateMagneticEdges(allComponents);
 }
 
-void Order4Plane::UpdateMagneticEdges(bool allComponents) {
+void Order4Plane::UpdateMagneticEdges(bool allComponents, int32_t kFrom, int32_t kTo) {
   const Block interior = MagneticInterior();
-  ForEachOutside({0, nx_, 1, nz_}, interior, [this](int32_t i, int32_t k) { UpdateHx(i, k); });
-  ForEachOutside({1, nx_, 0, nz_}, interior, [this](int32_t i, int32_t k) { UpdateHz(i, k); });
-  if (allComponents) ForEachOutside({1, nx_, 1, nz_}, interior, [this](int32_t i, int32_t k) { UpdateHy(i, k); });
+  ForEachOutside({0, nx_, 1, nz_}, interior, kFrom, kTo, [this](int32_t i, int32_t k) { UpdateHx(i, k); });
+  ForEachOutside({1, nx_, 0, nz_}, interior, kFrom, kTo, [this](int32_t i, int32_t k) { UpdateHz(i, k); });
+  if (allComponents) ForEachOutside({1, nx_, 1, nz_}, interior, kFrom, kTo, [this](int32_t i, int32_t k) { UpdateHy(i, k); });
 }
 
 void Order4Plane::UpdateElectric(bool allComponents) {
@@ -60,12 +62,12 @@ void Order4Plane::UpdateElectric(bool allComponents) {
   UpdateElectricEdges(allComponents);
 }
 
-void Order4Plane::UpdateElectricEdges(bool allComponents) {
+void Order4Plane::UpdateElectricEdges(bool allComponents, int32_t kFrom, int32_t kTo) {
   const Block interior = ElectricInterior();
-  ForEachOutside({0, nx_, 0, nz_}, interior, [this](int32_t i, int32_t k) { UpdateEy(i, k); });
+  ForEachOutside({0, nx_, 0, nz_}, interior, kFrom, kTo, [this](int32_t i, int32_t k) { UpdateEy(i, k); });
   if (allComponents) {
-    ForEachOutside({1, nx_, 0, nz_}, interior, [this](int32_t i, int32_t k) { UpdateEx(i, k); });
-    ForEachOutside({0, nx_, 1, nz_}, interior, [this](int32_t i, int32_t k) { UpdateEz(i, k); });
+    ForEachOutside({1, nx_, 0, nz_}, interior, kFrom, kTo, [this](int32_t i, int32_t k) { UpdateEx(i, k); });
+    ForEachOutside({0, nx_, 1, nz_}, interior, kFrom, kTo, [this](int32_t i, int32_t k) { UpdateEz(i, k); });
   }
 }
 

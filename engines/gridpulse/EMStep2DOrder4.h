@@ -7,6 +7,7 @@
 //
 // StepEMField2DOrder4B steps all six components; StepEMField2DOrder4A only Ey, Hx and Hz, with
 // the same formulas, so both give bit-identical Ey, Hx and Hz.
+#include <climits>
 #include <cstdint>
 
 #include "engines/gridpulse/EMTimeLoop.h"
@@ -34,9 +35,11 @@ class Order4Plane {
   // A whole phase: the interior block, then the rows and columns outside it.
   void UpdateMagnetic(bool allComponents);
   void UpdateElectric(bool allComponents);
-  // The rows and columns outside the interior block only.
-  void UpdateMagneticEdges(bool allComponents);
-  void UpdateElectricEdges(bool allComponents);
+  // The rows and columns outside the interior block only, in the rows kFrom..kTo (all rows by
+  // default). Within a phase every value reads only the other field, so bands of rows may be
+  // updated by different threads, each through its own Order4Plane.
+  void UpdateMagneticEdges(bool allComponents, int32_t kFrom = 0, int32_t kTo = INT32_MAX);
+  void UpdateElectricEdges(bool allComponents, int32_t kFrom = 0, int32_t kTo = INT32_MAX);
   // True when a value written since the last call is no longer finite.
   bool TakeNonFinite() {
     const bool was = nonFinite_;

@@ -87,29 +87,33 @@ void Step2DOrder2(FDRunState& s, bool all) {
   const bool threaded = p.sk * (p.nz + 1) >= ParallelSweepNodes;
   RunEMTimeLoop(s, [&] {
     int nonFinite = 0;
-#pragma omp parallel for schedule(static) reduction(| : nonFinite) if (threaded)
-    for (int32_t k = 0; k <= p.nz; ++k) {
-      const std::ptrdiff_t r = p.sk * k;
-      if (k >= 1) nonFinite |= HxRow<2>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz, 0, p.nx);
-      nonFinite |= HzRow<2>(p.hz + r, p.ey + r, p.dbhz + r, idx, 1, p.nx);
-      if (all && k >= 1) {
-        nonFinite |= CurlRow<2, false>(p.hy + r, p.ez + r, 1, idx, p.ex + r, p.sk, idz, p.dbhy + r, nullptr, 1, p.nx);
+    // One team per step: the electric sweep starts when the magnetic one is complete.
+#pragma omp parallel reduction(| : nonFinite) if (threaded)
+    {
+#pragma omp for schedule(static)
+      for (int32_t k = 0; k <= p.nz; ++k) {
+        const std::ptrdiff_t r = p.sk * k;
+        if (k >= 1) nonFinite |= HxRow<2>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz, 0, p.nx);
+        nonFinite |= HzRow<2>(p.hz + r, p.ey + r, p.dbhz + r, idx, 1, p.nx);
+        if (all && k >= 1) {
+          nonFinite |= CurlRow<2, false>(p.hy + r, p.ez + r, 1, idx, p.ex + r, p.sk, idz, p.dbhy + r, nullptr, 1, p.nx);
+        }
       }
-    }
-#pragma omp parallel for schedule(static) reduction(| : nonFinite) if (threaded)
-    for (int32_t k = 0; k <= p.nz; ++k) {
-      const std::ptrdiff_t r = p.sk * k;
-      // The last row takes the backward z difference, the forward one of the row above it.
-      const std::ptrdiff_t rz = k == p.nz ? r - p.sk : r;
-      float* ey = p.ey + r;
-      nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r, 1, idx, p.cbey + r, p.caey + r, 0, p.nx - 1);
-      // The last column takes the backward x difference likewise.
-      nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r - 1, 1, idx, p.cbey + r, p.caey + r, p.nx, p.nx);
-      if (!all) continue;
-      nonFinite |= ExRow<2>(p.ex + r, p.hy + rz, p.sk, p.cbex + r, p.caex + r, idz, 1, p.nx);
-      if (k >= 1) {
-        nonFinite |= EzRow<2>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx, 0, p.nx - 1);
-        nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, p.cbez + r, p.caez + r, idx, p.nx, p.nx);
+#pragma omp for schedule(static)
+      for (int32_t k = 0; k <= p.nz; ++k) {
+        const std::ptrdiff_t r = p.sk * k;
+        // The last row takes the backward z difference, the forward one of the row above it.
+        const std::ptrdiff_t rz = k == p.nz ? r - p.sk : r;
+        float* ey = p.ey + r;
+        nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r, 1, idx, p.cbey + r, p.caey + r, 0, p.nx - 1);
+        // The last column takes the backward x difference likewise.
+        nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r - 1, 1, idx, p.cbey + r, p.caey + r, p.nx, p.nx);
+        if (!all) continue;
+        nonFinite |= ExRow<2>(p.ex + r, p.hy + rz, p.sk, p.cbex + r, p.caex + r, idz, 1, p.nx);
+        if (k >= 1) {
+          nonFinite |= EzRow<2>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx, 0, p.nx - 1);
+          nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, p.cbez + r, p.caez + r, idx, p.nx, p.nx);
+        }
       }
     }
     StopIfNotFinite(s, nonFinite);
@@ -118,35 +122,45 @@ void Step2DOrder2(FDRunState& s, bool all) {
 
 void Step2DOrder4(FDRunState& s, bool all) {
   const Plane p(s);
-  Order4Plane edges(s, true);
-  const Order4Plane::Block magnetic = edges.MagneticInterior(), electric = edges.ElectricInterior();
+  const Order4Plane blocks(s, true);
+  const Order4Plane::Block magnetic = blocks.MagneticInterior(), electric = blocks.ElectricInterior();
   const float idx24 = s.InvDX24, idz24 = s.InvDZ24;
   const bool threaded = p.sk * (p.nz + 1) >= ParallelSweepNodes;
   RunEMTimeLoop(s, [&] {
     int nonFinite = 0;
-#pragma omp parallel for schedule(static) reduction(| : nonFinite) if (threaded)
-    for (int32_t k = magnetic.kFirst; k <= magnetic.kLast; ++k) {
-      const std::ptrdiff_t r = p.sk * k;
-      const int32_t i0 = magnetic.iFirst, i1 = magnetic.iLast;
-      nonFinite |= HxRow<4>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz24, i0, i1);
-      nonFinite |= HzRow<4>(p.hz + r, p.ey + r, p.dbhz + r, idx24, i0, i1);
-      if (all) {
-        nonFinite |= CurlRow<4, false>(p.hy + r, p.ez + r, 1, idx24, p.ex + r, p.sk, idz24, p.dbhy + r, nullptr, i0, i1);
+    // One team per step. The interior block and the edges of a phase write different values and
+    // read only the other field, so the edges follow the interior without a barrier; the edges
+    // are split by rows, each thread with its own Order4Plane.
+#pragma omp parallel reduction(| : nonFinite) if (threaded)
+    {
+      Order4Plane edges(s, true);
+#pragma omp for schedule(static) nowait
+      for (int32_t k = magnetic.kFirst; k <= magnetic.kLast; ++k) {
+        const std::ptrdiff_t r = p.sk * k;
+        const int32_t i0 = magnetic.iFirst, i1 = magnetic.iLast;
+        nonFinite |= HxRow<4>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz24, i0, i1);
+        nonFinite |= HzRow<4>(p.hz + r, p.ey + r, p.dbhz + r, idx24, i0, i1);
+        if (all) {
+          nonFinite |= CurlRow<4, false>(p.hy + r, p.ez + r, 1, idx24, p.ex + r, p.sk, idz24, p.dbhy + r, nullptr, i0, i1);
+        }
       }
-    }
-    edges.UpdateMagneticEdges(all);
-#pragma omp parallel for schedule(static) reduction(| : nonFinite) if (threaded)
-    for (int32_t k = electric.kFirst; k <= electric.kLast; ++k) {
-      const std::ptrdiff_t r = p.sk * k;
-      const int32_t i0 = electric.iFirst, i1 = electric.iLast;
-      nonFinite |= CurlRow<4, true>(p.ey + r, p.hx + r, p.sk, idz24, p.hz + r, 1, idx24, p.cbey + r, p.caey + r, i0, i1);
-      if (all) {
-        nonFinite |= ExRow<4>(p.ex + r, p.hy + r, p.sk, p.cbex + r, p.caex + r, idz24, i0, i1);
-        nonFinite |= EzRow<4>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx24, i0, i1);
+#pragma omp for schedule(static)
+      for (int32_t k = 0; k <= p.nz; ++k) edges.UpdateMagneticEdges(all, k, k);
+#pragma omp for schedule(static) nowait
+      for (int32_t k = electric.kFirst; k <= electric.kLast; ++k) {
+        const std::ptrdiff_t r = p.sk * k;
+        const int32_t i0 = electric.iFirst, i1 = electric.iLast;
+        nonFinite |= CurlRow<4, true>(p.ey + r, p.hx + r, p.sk, idz24, p.hz + r, 1, idx24, p.cbey + r, p.caey + r, i0, i1);
+        if (all) {
+          nonFinite |= ExRow<4>(p.ex + r, p.hy + r, p.sk, p.cbex + r, p.caex + r, idz24, i0, i1);
+          nonFinite |= EzRow<4>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx24, i0, i1);
+        }
       }
+#pragma omp for schedule(static)
+      for (int32_t k = 0; k <= p.nz; ++k) edges.UpdateElectricEdges(all, k, k);
+      nonFinite |= edges.TakeNonFinite() ? 1 : 0;
     }
-    edges.UpdateElectricEdges(all);
-    StopIfNotFinite(s, nonFinite | (edges.TakeNonFinite() ? 1 : 0));
+    StopIfNotFinite(s, nonFinite);
   });
 }
 

@@ -63,20 +63,26 @@ class Grid3DInPlace {
     }
   }
 
+  // One team per step: the electric sweep starts when the magnetic one is complete.
   void Update() {
-    bool nonFinite = Sweep(magnetic_);
-    nonFinite = Sweep(electric_) || nonFinite;
-    if (nonFinite) StopNonFiniteRun(s_);
+    int nonFinite = 0;
+    const bool threaded = static_cast<std::ptrdiff_t>(s_.Ex[0].Values().size()) >= ParallelSweepNodes;
+#pragma omp parallel reduction(| : nonFinite) if (threaded)
+    {
+      nonFinite |= Sweep(magnetic_);
+      nonFinite |= Sweep(electric_);
+    }
+    if (nonFinite != 0) StopNonFiniteRun(s_);
   }
 
  private:
   static float* Data(TwoLevelField& f) { return f[0].Values().data(); }
 
-  bool Sweep(const ComponentUpdate (&updates)[3]) {
+  // The rows of one half-step, shared out among the threads of the team that calls it.
+  int Sweep(const ComponentUpdate (&updates)[3]) const {
     int nonFinite = 0;
     const int32_t nz = s_.NZ, ny = s_.NY;
-    const bool threaded = static_cast<std::ptrdiff_t>(s_.Ex[0].Values().size()) >= ParallelSweepNodes;
-#pragma omp parallel for schedule(static) reduction(| : nonFinite) if (threaded)
+#pragma omp for schedule(static)
     for (int32_t k = 0; k <= nz; ++k) {
       for (int32_t j = 0; j <= ny; ++j) {
         const std::ptrdiff_t row = sj_ * j + sk_ * k;
@@ -86,7 +92,7 @@ class Grid3DInPlace {
         }
       }
     }
-    return nonFinite != 0;
+    return nonFinite;
   }
 
   template <int O>

@@ -94,19 +94,24 @@ void Stepping(benchmark::State& state) {
   const int steps = dims == 3 ? 10 : 20;
   run.s.NT = steps;
   run.s.InPlaceFields = true;
-  for (auto _ : state) StepEMFieldFast(run.s);
-  const double rate = run.Cells() * steps;
-  state.counters["Mcells/s"] = benchmark::Counter(rate / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["Mcells/s/core"] =
-      benchmark::Counter(rate / 1e6 / threads, benchmark::Counter::kIsIterationInvariantRate);
+  // Timed here: rate counters of the benchmark library would print their unit after figures
+  // that already are rates.
+  double seconds = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    StepEMFieldFast(run.s);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double rate = run.Cells() * steps * double(state.iterations()) / seconds;
+  state.counters["Mcells/s"] = rate / 1e6;
+  state.counters["Mcells/s/core"] = rate / 1e6 / threads;
   state.counters["threads"] = threads;
   if (dims == 3) {
     const double bandwidth = UpdateBandwidth(threads);
     state.counters["GB/s"] = bandwidth / 1e9;
     // The rate the bandwidth allows, and the share of it reached.
     state.counters["limit_Mcells/s"] = bandwidth / 108.0 / 1e6;
-    state.counters["share_of_limit"] =
-        benchmark::Counter(rate / (bandwidth / 108.0), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["share_of_limit"] = rate / (bandwidth / 108.0);
   }
 }
 
