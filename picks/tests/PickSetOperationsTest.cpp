@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -78,6 +79,21 @@ TEST_F(PickSetOperationsTest, SortsByTraceDistanceAndCode) {
   Set({{4, 0, 2}, {9, 0, 1}, {1, 0, 2}, {3, 0, 1}, {2, 0, -1}});
   SortPicksByCodeAndTrace(0, count_, picks_);
   EXPECT_EQ(Get(), (std::vector<Pick>{{2, 0, -1}, {3, 0, 1}, {9, 0, 1}, {1, 0, 2}, {4, 0, 2}}));
+}
+
+TEST_F(PickSetOperationsTest, SortOfALargeSetIsStableAlongLongCycles) {
+  // Random traces with many repeats: the permutation has long cycles, and each pick's time
+  // records where it stood, so the order among equal traces shows.
+  std::vector<Pick> before;
+  uint32_t random = 7;
+  for (int32_t i = 0; i < 5000; ++i) {
+    random = random * 1664525U + 1013904223U;
+    before.push_back({static_cast<int32_t>(random >> 20) % 700, static_cast<double>(i)});
+  }
+  Set(before);
+  SortPicksByTraceNumber(0, count_, picks_);
+  std::stable_sort(before.begin(), before.end(), [](const Pick& a, const Pick& b) { return a.trace < b.trace; });
+  EXPECT_EQ(Get(), before);
 }
 
 TEST_F(PickSetOperationsTest, RemovesRepeatedAndUnpairedPicks) {
