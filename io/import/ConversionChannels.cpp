@@ -50,6 +50,10 @@ bool IsChannelCapableFormat(int32_t code) {
   return code == 1 || code == 8 || code == 16 || code == 36 || code == 38 || code == 45 || code == 51 || code == 53;
 }
 
+bool HoldsTwoChannelsPerRecord(int32_t code) { return code == 16 || code == 36; }
+
+bool NamesChannelPerRecord(int32_t code) { return code == 38; }
+
 bool ConversionRun::ChannelOutputs() const {
   return IsChannelCapableFormat(frame_.FormatCode) && frame_.ChannelCount > 1;
 }
@@ -118,6 +122,10 @@ bool ConversionRun::FinishChannelOutputs(int32_t n, bool handOver) {
   for (int32_t k = 0; k < frame_.ChannelCount; ++k) {
     RestoreHeader(saved);
     SetChannelGeometry(k);
+    // Records that name their channel need not share out evenly.
+    if (NamesChannelPerRecord(frame_.FormatCode)) {
+      shell::FileHeader.NumberOfTraces = channelTraceCounts_[static_cast<size_t>(k)];
+    }
     c.ConvertedDataFile = channelNames_[static_cast<size_t>(k)];
     shell::FileHeader.HeaderFileName2 = shell::HeaderFileNameFor(c.ConvertedDataFile);
     double lineStart = 0;
@@ -133,6 +141,14 @@ bool ConversionRun::FinishChannelOutputs(int32_t n, bool handOver) {
     if (loadNow && !ImportHandOver.LoadInto2DWindow(c.ConvertedDataFile, k + 1)) aborted_ = true;
   }
   RestoreHeader(saved);
+  if (recordsWithoutChannel_ > 0) {
+    WriteReportLine(report_,
+                    "  records not written (channel number 0 or above the channel count): " +
+                        std::to_string(recordsWithoutChannel_),
+                    ImportReportLineWidth);
+  }
+  recordsWithoutChannel_ = 0;
+  channelTraceCounts_.fill(0);
   c.ConvertedDataFile = channelNames_[0];
   finishedOutput_ = channelNames_[0];
   return true;

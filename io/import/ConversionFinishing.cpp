@@ -33,7 +33,7 @@ void ConversionRun::StartImportReport() {
 bool ConversionRun::EndInputFile(int32_t n) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   const int32_t code = frame_.FormatCode;
-  const bool countsWritten = code == 16 || code == 36 || ImportConversion.ConversionSequence == "multi components";
+  const bool countsWritten = HoldsTwoChannelsPerRecord(code) || ImportConversion.ConversionSequence == "multi components";
   h.NumberOfTraces = countsWritten ? frame_.WrittenTraceCount : frame_.TraceCounter / frame_.ChannelCount;
 
   // A cancelled run finishes the output it has written so far.

@@ -56,6 +56,13 @@ void DropRepeatedBaseNames() {
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
+// Not-a-number samples 1..count of `samples` become 0.
+void ClearNanSamples(shell::SampleArray& samples, int32_t count) {
+  for (int32_t i = 1; i <= count; ++i) {
+    if (std::isnan(samples[static_cast<size_t>(i)])) samples[static_cast<size_t>(i)] = 0;
+  }
+}
+
 }  // namespace
 
 ConversionRun::ConversionRun(bool loadResult, int32_t maxTraces, int32_t formatCode, const ImportReaderFactory& readers)
@@ -268,31 +275,48 @@ bool ConversionRun::ConvertTraces(int32_t n) {
 bool ConversionRun::WriteCurrentTrace(int32_t n) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   shell::TraceGlobals& t = shell::Traces;
-  const std::string& name = ImportConversion.ConvertedDataFile;
   const int64_t need = static_cast<int64_t>(frame_.RecordLength) * frame_.ChannelCount;
-  if (h.CheckDiskSpace && platform::FreeSpace(platform::FolderOfPath(name)) <= need) {
+  if (h.CheckDiskSpace && platform::FreeSpace(platform::FolderOfPath(ImportConversion.ConvertedDataFile)) <= need) {
     platform::ShowError("not enough space on disk");
     AbandonOutputs();
     aborted_ = true;
     return false;
   }
+  const bool twoChannelRecords = HoldsTwoChannelsPerRecord(frame_.FormatCode);
   if (ImportRun.CheckDataForNanValues) {
-    for (int32_t i = 1; i <= h.NumberOfSamples; ++i) {
-      if (std::isnan(t.TraceBuffer[static_cast<size_t>(i)])) t.TraceBuffer[static_cast<size_t>(i)] = 0;
-    }
+    ClearNanSamples(t.TraceBuffer, h.NumberOfSamples);
+    if (twoChannelRecords) ClearNanSamples(frame_.TraceBuffer2, h.NumberOfSamples);
   }
   if (ImportConversion.ConversionSequence == "combine lines/shots") t.TraceHeader.EnsembleNumber = n;
-  t.WriteError = false;
-  shell::WriteTrace(OutputOfTrace(), std::span<const float>(t.TraceBuffer), t.TraceHeader, h.NumberOfSamples, name,
-                    frame_.RecordLength, t.WriteError);
-  ++frame_.WrittenTraceCount;
-  if (t.WriteError) {
-    platform::ShowError("disk full");
-    AbandonOutputs();
-    aborted_ = true;
-    return false;
+
+  if (twoChannelRecords) {
+    ++frame_.WrittenTraceCount;
+    if (!ChannelOutputs()) return WriteSamples(output_.File(), t.TraceBuffer);
+    return WriteSamples(ChannelOutput(0), t.TraceBuffer) && WriteSamples(ChannelOutput(1), frame_.TraceBuffer2);
   }
-  return true;
+  if (NamesChannelPerRecord(frame_.FormatCode) && ChannelOutputs()) {
+    const int32_t k = frame_.ChannelIndex;
+    if (k < 0 || k >= frame_.ChannelCount) {
+      ++recordsWithoutChannel_;  // no channel file takes it; the report counts it
+      return true;
+    }
+    ++channelTraceCounts_[static_cast<size_t>(k)];
+    return WriteSamples(ChannelOutput(k), t.TraceBuffer);
+  }
+  ++frame_.WrittenTraceCount;
+  return WriteSamples(OutputOfTrace(), t.TraceBuffer);
+}
+
+bool ConversionRun::WriteSamples(platform::RecordFile& output, const shell::SampleArray& samples) {
+  shell::TraceGlobals& t = shell::Traces;
+  t.WriteError = false;
+  shell::WriteTrace(output, std::span<const float>(samples), t.TraceHeader, shell::FileHeader.NumberOfSamples,
+                    ImportConversion.ConvertedDataFile, frame_.RecordLength, t.WriteError);
+  if (!t.WriteError) return true;
+  platform::ShowError("disk full");
+  AbandonOutputs();
+  aborted_ = true;
+  return false;
 }
 
 void ConversionRun::SetChannelNumberFromName(const std::string& name) const {
@@ -318,8 +342,9 @@ void ConversionRun::ShowTraceProgress() const {
 void ConvertImportFiles(bool loadResult, int32_t maxTraces, bool& aborted, int32_t formatCode,
                         const ImportReaderFactory& readers) {
   aborted = false;
-  ConversionRun run(loadResult, maxTraces, formatCode, readers);
-  aborted = !run.Run();
+  // The run holds whole traces in its frame: too large for the stack.
+  const auto run = std::make_unique<ConversionRun>(loadResult, maxTraces, formatCode, readers);
+  aborted = !run->Run();
 }
 
 void ConvertImportFiles(bool loadResult, int32_t maxTraces, bool& aborted, int32_t formatCode) {

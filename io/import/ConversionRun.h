@@ -20,6 +20,11 @@ namespace io {
 bool IsSplitCapableFormat(int32_t code);
 // Formats that write one output per channel when an input interleaves several.
 bool IsChannelCapableFormat(int32_t code);
+// Formats whose records hold the samples of two channels side by side (the second in
+// ImportFrame::TraceBuffer2); they count the records written, not the traces read.
+bool HoldsTwoChannelsPerRecord(int32_t code);
+// Formats whose records name their channel (ImportFrame::ChannelIndex).
+bool NamesChannelPerRecord(int32_t code);
 // Characters of a line of IMPORT.REP (without CR LF).
 inline constexpr int32_t ImportReportLineWidth = 160;
 // Most channels one input file may interleave.
@@ -38,6 +43,7 @@ class ConversionRun {
   bool ConvertFile(int32_t n);      // one input file; false ends the file loop
   bool ConvertTraces(int32_t n);    // its trace loop; false ends the run
   bool WriteCurrentTrace(int32_t n);
+  bool WriteSamples(platform::RecordFile& output, const shell::SampleArray& samples);
   void SetChannelNumberFromName(const std::string& name) const;
   void ShowTraceProgress() const;
 
@@ -55,6 +61,7 @@ class ConversionRun {
   bool CreateChannelOutputs(int32_t n);     // names, asks once and creates them
   bool FinishChannelOutputs(int32_t n, bool handOver);
   platform::RecordFile& OutputOfTrace();    // the output the current trace goes to
+  platform::RecordFile& ChannelOutput(int32_t k) { return channelOutputs_[static_cast<size_t>(k)].File(); }
   void AbandonOutputs();
 
   // --- ConversionFinishing.cpp ---
@@ -78,6 +85,10 @@ class ConversionRun {
   platform::AtomicFileWriter output_;
   std::array<platform::AtomicFileWriter, MaxImportChannels> channelOutputs_;
   std::array<std::string, MaxImportChannels> channelNames_;
+  // Traces written to each channel output since it was opened (code 38, whose records name
+  // their channel), and the records of the current outputs that named no channel.
+  std::array<int32_t, MaxImportChannels> channelTraceCounts_{};
+  int32_t recordsWithoutChannel_ = 0;
   platform::BinaryFile report_;
   std::ifstream geometryList_;  // the list of "geometry filelist"
   std::string listLine_;        // its current line

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/profile/ProfileState.h"
+
 namespace platform {
 class ReadAheadFile;
 }  // namespace platform
@@ -21,9 +23,13 @@ struct ImportFrame {
   int32_t WrittenTraceCount = 0;   // traces written to the current output
   bool SkipTrace = false;          // the trace just read is not to be written
   // Channel (0-based) of the trace just read, for a format that names it; -1: the channels
-  // follow each other trace by trace.
+  // follow each other trace by trace. Code 38 names the channel of every record (its channel
+  // byte less 1): a record outside 0..ChannelCount-1 there goes to no output.
   int32_t ChannelIndex = -1;
   int32_t RecordLength = 0;        // bytes of one output trace record
+  // Samples 1..NumberOfSamples of the second channel of a two-channel record (codes 16 and 36,
+  // whose records hold both channels side by side; TraceBuffer holds the first).
+  shell::SampleArray TraceBuffer2{};
 };
 
 class ImportFormatReader {
