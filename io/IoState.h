@@ -166,6 +166,8 @@ struct ImportRunState {
   bool CheckExistingFiles = true;      // ask before an existing output is replaced
   bool IbmFloats = false;              // "IBM": swapped 32-bit floats are IBM floats
   bool CheckDataForNanValues = false;  // not-a-number samples are written as 0
+  // "check tracelength": combined NICOLET and SEG2 files are read up to the longest trace of all.
+  bool CheckTraceLength = false;
   // --- Left by the run ---
   std::string ImportBaseName;          // the list entry that names the output
   int32_t SavedLineNumber = 0;         // LineNumber at the start; every input file starts from it

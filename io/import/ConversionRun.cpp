@@ -24,9 +24,6 @@ namespace io {
 
 namespace {
 
-// Largest sample count of a converted trace.
-constexpr int32_t kMaxConvertedSamples = 65500;
-
 // Formats whose profiles consist of several files with one base name.
 bool IsMultiFileFormat(int32_t code) {
   return code == 5 || code == 6 || code == 8 || code == 10 || code == 14 || code == 22 || code == 48;
@@ -131,12 +128,14 @@ bool ConversionRun::Prepare() {
     platform::ShowError("import format " + std::to_string(code) + " cannot be converted");
     return false;
   }
+  if (code == 7 || code == 12) FindEarliestStartTime();
 
   StartImportReport();
 
   platform::CurrentProgress().Start("data-import", c.ImportFileCount);
   platform::CancelProcessing = false;
   run.TracesPer2DLine = std::max(run.TracesPer2DLine, 1);
+  if (CombinedOutput() && run.CheckTraceLength && (code == 13 || code == 21)) FindLongestTrace();
   savedLineIncrement_ = h.LineIncrement;
   savedLineTraceIncrement_ = run.LineTraceIncrement;
 
@@ -199,7 +198,7 @@ bool ConversionRun::ConvertFile(int32_t n) {
     aborted_ = true;
     return false;
   }
-  if (h.NumberOfSamples > kMaxConvertedSamples) h.NumberOfSamples = kMaxConvertedSamples;
+  if (h.NumberOfSamples > MaxConvertedSamples) h.NumberOfSamples = MaxConvertedSamples;
   h.TimeRange = static_cast<float>(h.NumberOfSamples) * h.TimeIncrement;
   if (frame_.ChannelCount < 1 || frame_.ChannelCount > MaxImportChannels) frame_.ChannelCount = 1;
   if (CombinedOutput() && SamplesDifferFromPreviousFile(n)) {

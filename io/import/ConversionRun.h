@@ -27,6 +27,8 @@ bool HoldsTwoChannelsPerRecord(int32_t code);
 bool NamesChannelPerRecord(int32_t code);
 // Characters of a line of IMPORT.REP (without CR LF).
 inline constexpr int32_t ImportReportLineWidth = 160;
+// Most samples of a converted trace.
+inline constexpr int32_t MaxConvertedSamples = 65500;
 // Most channels one input file may interleave.
 inline constexpr int32_t MaxImportChannels = 32;
 
@@ -46,6 +48,10 @@ class ConversionRun {
   bool WriteSamples(platform::RecordFile& output, const shell::SampleArray& samples);
   void SetChannelNumberFromName(const std::string& name) const;
   void ShowTraceProgress() const;
+
+  // --- ConversionPrePasses.cpp ---
+  void FindEarliestStartTime();   // codes 7 and 12
+  void FindLongestTrace();        // "check tracelength"
 
   // --- ConversionOutputs.cpp ---
   bool OpenOutputForFile(int32_t n);  // output phase of input file n
