@@ -287,6 +287,7 @@ bool ConversionRun::WriteCurrentTrace(int32_t n) {
     if (twoChannelRecords) ClearNanSamples(frame_.TraceBuffer2, h.NumberOfSamples);
   }
   if (ImportConversion.ConversionSequence == "combine lines/shots") t.TraceHeader.EnsembleNumber = n;
+  if (ImportConversion.ConversionSequence == "multi components") return CollectComponent();
 
   if (twoChannelRecords) {
     ++frame_.WrittenTraceCount;

@@ -11,6 +11,7 @@
 
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/ImportFormatReader.h"
+#include "io/import/MultiComponentImport.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/BinaryFile.h"
 
@@ -70,6 +71,11 @@ class ConversionRun {
   platform::RecordFile& ChannelOutput(int32_t k) { return channelOutputs_[static_cast<size_t>(k)].File(); }
   void AbandonOutputs();
 
+  // --- ConversionComponents.cpp ---
+  bool ReadStationComponents(int32_t n);    // the components of input file n
+  bool CollectComponent();                  // keeps the trace when it is a component
+  bool WriteRotatedComponents();
+
   // --- ConversionFinishing.cpp ---
   void StartImportReport();                 // IMPORT.REP rewritten with its title lines
   void CloseRun();                          // closes the report
@@ -98,6 +104,10 @@ class ConversionRun {
   platform::BinaryFile report_;
   std::ifstream geometryList_;  // the list of "geometry filelist"
   std::string listLine_;        // its current line
+
+  // "multi components": the station of the current input file and its x, y and z traces.
+  StationComponents station_;
+  std::array<shell::SampleArray, 3> componentPlanes_{};
 
   bool aborted_ = false;
   bool splitFile_ = false;              // the current input file was split
