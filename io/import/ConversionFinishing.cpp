@@ -100,6 +100,7 @@ void ConversionRun::EndRun() {
   geometryList_.close();
   AbandonOutputs();  // an output not finished leaves the file it would have replaced alone
   CloseRun();
+  if (ImportConversion.CorrectForOffset && ImportHandOver.ShowArrayGeometry) ImportHandOver.ShowArrayGeometry();
   if (loadResult_ && !finishedOutput_.empty()) {
     const int32_t slot = ImportResult.ImportTarget;
     if (slot >= 1 && slot <= shell::NumberOfDataSlots) h.DataFileNames[static_cast<size_t>(slot)] = finishedOutput_;

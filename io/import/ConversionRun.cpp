@@ -201,6 +201,8 @@ bool ConversionRun::ConvertFile(int32_t n) {
   if (h.NumberOfSamples > MaxConvertedSamples) h.NumberOfSamples = MaxConvertedSamples;
   h.TimeRange = static_cast<float>(h.NumberOfSamples) * h.TimeIncrement;
   if (frame_.ChannelCount < 1 || frame_.ChannelCount > MaxImportChannels) frame_.ChannelCount = 1;
+  chosenChannel_ = -1;
+  if (frame_.FormatCode == 1 && frame_.ChannelCount > 1 && shell::Globals.Quick2DMode) ChooseQuickChannel();
   if (CombinedOutput() && SamplesDifferFromPreviousFile(n)) {
     reader_->CloseInput();
     return false;
@@ -331,6 +333,15 @@ void ConversionRun::SetChannelNumberFromName(const std::string& name) const {
   int32_t channel = (IsDigit(units) ? units - '0' : 0) + (IsDigit(tens) ? 10 * (tens - '0') : 0);
   if (frame_.FormatCode == 8) ++channel;
   shell::FileHeader.ChannelNumber = static_cast<float>(channel);
+}
+
+void ConversionRun::ChooseQuickChannel() {
+  ImportRunState& run = ImportRun;
+  run.MultiChannelChoice = frame_.ChannelCount;
+  const int32_t chosen = ImportHandOver.ChooseChannel ? ImportHandOver.ChooseChannel(frame_.ChannelCount) : 0;
+  chosenChannel_ = std::clamp(chosen, 0, frame_.ChannelCount - 1);
+  run.MultiChannelChoice = chosenChannel_;
+  run.ImportBaseName += "_ch" + std::to_string(chosenChannel_ + 1);
 }
 
 void ConversionRun::ShowTraceProgress() const {

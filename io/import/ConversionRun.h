@@ -49,6 +49,7 @@ class ConversionRun {
   bool WriteSamples(platform::RecordFile& output, const shell::SampleArray& samples);
   void SetChannelNumberFromName(const std::string& name) const;
   void ShowTraceProgress() const;
+  void ChooseQuickChannel();
 
   // --- ConversionPrePasses.cpp ---
   void FindEarliestStartTime();   // codes 7 and 12
@@ -101,6 +102,9 @@ class ConversionRun {
   // their channel), and the records of the current outputs that named no channel.
   std::array<int32_t, MaxImportChannels> channelTraceCounts_{};
   int32_t recordsWithoutChannel_ = 0;
+  // Quick-2D edition: the one channel of a multichannel file that is finished and shown; -1 when
+  // every channel is.
+  int32_t chosenChannel_ = -1;
   platform::BinaryFile report_;
   std::ifstream geometryList_;  // the list of "geometry filelist"
   std::string listLine_;        // its current line
