@@ -197,6 +197,8 @@ struct ImportHandOverHooks {
   std::function<int32_t(int32_t channelCount)> ChooseChannel;
   // Shows the array geometry view (after a run with "correct for offset").
   std::function<void()> ShowArrayGeometry;
+  // Lists the import report in the import window at the end of a run.
+  std::function<void()> ShowReport;
 };
 
 // The receivers of conversion results.

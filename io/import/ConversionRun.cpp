@@ -144,7 +144,7 @@ bool ConversionRun::Prepare() {
     if (!geometryList_) {
       aborted_ = true;
       platform::ShowError("error during opening geometry file" + c.GeometryFileName);
-      CloseRun();
+      RunClosingSteps();
       return false;
     }
   }

@@ -80,6 +80,7 @@ class ConversionRun {
   // --- ConversionFinishing.cpp ---
   void StartImportReport();                 // IMPORT.REP rewritten with its title lines
   void CloseRun();                          // closes the report
+  void RunClosingSteps();                   // closes the report and shows what the run left
   bool EndInputFile(int32_t n);             // after the trace loop of file n
   bool FinishOutput(int32_t n, bool handOver);
   void EndRun();                            // line bookkeeping, data-file slot, closing steps
