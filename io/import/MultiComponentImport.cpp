@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <numbers>
 
@@ -30,12 +29,13 @@ bool ChooseComponents(const MultiComponentFields& fields, StationComponents& sta
   for (int32_t i = 1; i <= fields.Count; ++i) {
     if (fields.Angles[static_cast<size_t>(i)] <= -90 + kAngleTolerance) station.Z = i;
   }
-  int64_t nearest = 0;
+  double nearest = 0;
   for (int32_t i = 1; i <= fields.Count; ++i) {
     if (i == station.Z) continue;
-    // How far the rotated component lies from the line, in whole degrees (halves to even).
-    const auto rotated = static_cast<int64_t>(std::nearbyint(fields.Angles[static_cast<size_t>(i)] + station.Rotation));
-    const int64_t offLine = std::llabs(rotated % 180);
+    // How far the rotated component lies from the line, in whole degrees (halves to even); kept
+    // in floating point, as the angles of a file can be of any size.
+    const double rotated = std::nearbyint(fields.Angles[static_cast<size_t>(i)] + station.Rotation);
+    const double offLine = std::fabs(std::fmod(rotated, 180.0));
     if (station.X == 0 || offLine < nearest) {
       station.X = i;
       nearest = offLine;
