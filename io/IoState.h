@@ -148,6 +148,9 @@ struct ImportConversionState {
   bool MoveShots = false;         // "inline lines": the shot moves by the line distance
   bool Meandering = false;        // every second line of a combined run runs backwards
   bool FixEndCoordinate = false;  // "fix endcoord.": the start follows from the end, not the reverse
+  // "correct for offset": the channels of an antenna array are placed by their offsets after the
+  // import, and the array geometry is shown when the run ends.
+  bool CorrectForOffset = false;
 };
 
 // The conversion run in progress.
@@ -166,6 +169,8 @@ struct ImportRunState {
   bool CheckExistingFiles = true;      // ask before an existing output is replaced
   bool IbmFloats = false;              // "IBM": swapped 32-bit floats are IBM floats
   bool CheckDataForNanValues = false;  // not-a-number samples are written as 0
+  // "check tracelength": combined NICOLET and SEG2 files are read up to the longest trace of all.
+  bool CheckTraceLength = false;
   // --- Left by the run ---
   std::string ImportBaseName;          // the list entry that names the output
   int32_t SavedLineNumber = 0;         // LineNumber at the start; every input file starts from it
@@ -173,6 +178,9 @@ struct ImportRunState {
   bool DeriveTraceIncrement = true;    // no reader has supplied the trace increment
   int32_t ImportFileCounter = 0;       // grows by one for every input file
   int32_t CurrentImportFileIndex = 0;  // N of the current input file
+  // Quick-2D edition: the channel count offered for a multichannel RADAN file, then the channel
+  // chosen (from 0).
+  int32_t MultiChannelChoice = 0;
 };
 
 // The options and bookkeeping of the current or last conversion run.
@@ -184,6 +192,13 @@ struct ImportHandOverHooks {
   // Checks the output's plot range and loads it into slot `slot` (1 or 2) of the 2D data
   // analysis window, which is then shown; false when the check refused the output.
   std::function<bool(const std::string& output, int32_t slot)> LoadInto2DWindow;
+  // Quick-2D edition: asks which of `channelCount` channels of a multichannel file is shown and
+  // returns its index (from 0). Without it the first channel is shown.
+  std::function<int32_t(int32_t channelCount)> ChooseChannel;
+  // Shows the array geometry view (after a run with "correct for offset").
+  std::function<void()> ShowArrayGeometry;
+  // Lists the import report in the import window at the end of a run.
+  std::function<void()> ShowReport;
 };
 
 // The receivers of conversion results.

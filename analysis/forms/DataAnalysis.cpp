@@ -25,6 +25,7 @@
 #include "analysis/AnalysisState.h"
 #include "io/IoState.h"
 #include "io/forms/DataImport.h"
+#include "io/forms/ViewArrayGeometry.h"
 #include "picks/PickState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
@@ -88,7 +89,10 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   FormCreate();
 }
 
-TDataAnalysis::~TDataAnalysis() { io::ImportHandOver.LoadInto2DWindow = nullptr; }
+TDataAnalysis::~TDataAnalysis() {
+  io::ImportHandOver.LoadInto2DWindow = nullptr;
+  io::ImportHandOver.ShowArrayGeometry = nullptr;
+}
 
 void TDataAnalysis::BuildMenus() {
   file1 = menuBar()->addMenu(QStringLiteral("&File"));
@@ -478,6 +482,14 @@ void TDataAnalysis::import1Click() {
   io::ImportResult.ImportCaller = 0;
   io::ImportHandOver.LoadInto2DWindow = [this](const std::string& output, int32_t slot) {
     return LoadConvertedProfile(output, slot);
+  };
+  // The array geometry of an offset-corrected import, in a window of its own owned by this one.
+  io::ImportHandOver.ShowArrayGeometry = [this] {
+    if (io::ViewArrayGeometry == nullptr) {
+      io::ViewArrayGeometry = new io::TViewArrayGeometry(this);
+      io::ViewArrayGeometry->setWindowFlag(Qt::Window);
+    }
+    io::ViewArrayGeometry->show();
   };
   if (io::DataImport == nullptr) return;
   io::DataImport->setWindowModality(Qt::ApplicationModal);

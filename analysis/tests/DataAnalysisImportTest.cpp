@@ -8,6 +8,7 @@
 
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "io/IoState.h"
+#include "io/forms/ViewArrayGeometry.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/FreeLayoutImport.h"
 #include "shell/project/ProjectState.h"
@@ -17,6 +18,26 @@ namespace {
 
 class DataAnalysisImportTest : public testsupport::DataAnalysisTest {
  protected:
+  // A FREE conversion of four traces of eight samples into ROHDATA/FREELINE.DAT.
+  void ChooseFreeLine() {
+    shell::GlobalSettings.ImportDir = FreeFile("freeline.bin", 4, 8);
+    shell::FileNaming.RawDataDir = shell::Globals.ProjectDir + "/ROHDATA/";
+    io::ImportConversion.ImportFileList[1] = "freeline.bin";
+    io::ImportConversion.ImportFileCount = 1;
+    io::ImportConversion.ConversionSequence = "no";
+    io::ImportSettings.FreeFileHeaderSize = 16;
+    io::ImportSettings.FreeTraceHeaderSize = 8;
+    shell::FileHeaderGlobals& h = shell::FileHeader;
+    h.DataFormat = 2;
+    h.FileNameSpec = "original name";
+    h.NumberOfSamples = 8;
+    h.TimeIncrement = 1;
+    h.TimeDimension = "ns";
+    h.DistanceDimension = "METER";
+    h.PlotScale = 1;
+    h.XStart = 0;
+    h.XEnd = 3;
+  }
   // A free-layout file of 16-bit samples in folder in/: a 16-byte file header, then `traces`
   // traces of an 8-byte trace header and `samples` samples.
   std::string FreeFile(const std::string& name, int32_t traces, int32_t samples) {
@@ -36,23 +57,7 @@ class DataAnalysisImportTest : public testsupport::DataAnalysisTest {
 };
 
 TEST_F(DataAnalysisImportTest, AFreeConversionEndsInTheFirstSlotWithTheWindowShown) {
-  shell::GlobalSettings.ImportDir = FreeFile("freeline.bin", 4, 8);
-  shell::FileNaming.RawDataDir = shell::Globals.ProjectDir + "/ROHDATA/";
-  io::ImportConversion.ImportFileList[1] = "freeline.bin";
-  io::ImportConversion.ImportFileCount = 1;
-  io::ImportConversion.ConversionSequence = "no";
-  io::ImportSettings.FreeFileHeaderSize = 16;
-  io::ImportSettings.FreeTraceHeaderSize = 8;
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.DataFormat = 2;
-  h.FileNameSpec = "original name";
-  h.NumberOfSamples = 8;
-  h.TimeIncrement = 1;
-  h.TimeDimension = "ns";
-  h.DistanceDimension = "METER";
-  h.PlotScale = 1;
-  h.XStart = 0;
-  h.XEnd = 3;
+  ChooseFreeLine();
   window_.hide();
 
   window_.import1Click();  // the window asks for the import and receives its result
@@ -64,6 +69,24 @@ TEST_F(DataAnalysisImportTest, AFreeConversionEndsInTheFirstSlotWithTheWindowSho
   EXPECT_TRUE(window_.isVisible());
   EXPECT_EQ(AnalysisWindow.Win[1].ShownXMax, 3.5);  // the 4 converted traces
   EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(DataAnalysisImportTest, AnOffsetCorrectedConversionShowsTheArrayGeometryInAWindowOfItsOwn) {
+  ChooseFreeLine();
+  io::ImportConversion.CorrectForOffset = true;
+  io::TViewArrayGeometry* const atStartUp = io::ViewArrayGeometry;
+  io::ViewArrayGeometry = nullptr;  // not created yet: the 2D window creates it
+
+  window_.import1Click();
+  bool aborted = true;
+  io::ConvertImportFiles(true, 3000000, aborted, io::FreeFormat16Bit);
+
+  ASSERT_NE(io::ViewArrayGeometry, nullptr);
+  EXPECT_TRUE(io::ViewArrayGeometry->isVisible());
+  EXPECT_TRUE(io::ViewArrayGeometry->isWindow());
+  EXPECT_EQ(io::ViewArrayGeometry->parent(), &window_);
+  delete io::ViewArrayGeometry;
+  io::ViewArrayGeometry = atStartUp;
 }
 
 }  // namespace

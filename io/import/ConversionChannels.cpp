@@ -50,6 +50,10 @@ bool IsChannelCapableFormat(int32_t code) {
   return code == 1 || code == 8 || code == 16 || code == 36 || code == 38 || code == 45 || code == 51 || code == 53;
 }
 
+bool HoldsTwoChannelsPerRecord(int32_t code) { return code == 16 || code == 36; }
+
+bool NamesChannelPerRecord(int32_t code) { return code == 38; }
+
 bool ConversionRun::ChannelOutputs() const {
   return IsChannelCapableFormat(frame_.FormatCode) && frame_.ChannelCount > 1;
 }
@@ -112,12 +116,20 @@ bool ConversionRun::FinishChannelOutputs(int32_t n, bool handOver) {
       return false;
     }
   }
-  const bool loadNow = handOver && frame_.ChannelCount == 2 && ImportResult.ImportCaller == 0 &&
-                       (c.ConversionSequence == "no" || n == c.ImportFileCount) && ImportHandOver.LoadInto2DWindow;
+  const bool quickChoice = chosenChannel_ >= 0;
+  const bool handOverNow = handOver && ImportResult.ImportCaller == 0 &&
+                           (c.ConversionSequence == "no" || n == c.ImportFileCount) && ImportHandOver.LoadInto2DWindow;
+  // Two channels are shown side by side; in the quick-2D edition the chosen one alone.
+  const bool loadEach = handOverNow && (quickChoice || frame_.ChannelCount == 2);
   const shell::FileHeaderGlobals saved = shell::FileHeader;
   for (int32_t k = 0; k < frame_.ChannelCount; ++k) {
+    if (quickChoice && k != chosenChannel_) continue;  // written, but neither finished nor shown
     RestoreHeader(saved);
     SetChannelGeometry(k);
+    // Records that name their channel need not share out evenly.
+    if (NamesChannelPerRecord(frame_.FormatCode)) {
+      shell::FileHeader.NumberOfTraces = channelTraceCounts_[static_cast<size_t>(k)];
+    }
     c.ConvertedDataFile = channelNames_[static_cast<size_t>(k)];
     shell::FileHeader.HeaderFileName2 = shell::HeaderFileNameFor(c.ConvertedDataFile);
     double lineStart = 0;
@@ -130,11 +142,20 @@ bool ConversionRun::FinishChannelOutputs(int32_t n, bool handOver) {
     }
     std::string line;
     WriteConversionReport(report_, n, ImportReportLineWidth, line);
-    if (loadNow && !ImportHandOver.LoadInto2DWindow(c.ConvertedDataFile, k + 1)) aborted_ = true;
+    const int32_t slot = quickChoice ? ImportResult.ImportTarget : k + 1;
+    if (loadEach && !ImportHandOver.LoadInto2DWindow(c.ConvertedDataFile, slot)) aborted_ = true;
   }
   RestoreHeader(saved);
-  c.ConvertedDataFile = channelNames_[0];
-  finishedOutput_ = channelNames_[0];
+  if (recordsWithoutChannel_ > 0) {
+    WriteReportLine(report_,
+                    "  records not written (channel number 0 or above the channel count): " +
+                        std::to_string(recordsWithoutChannel_),
+                    ImportReportLineWidth);
+  }
+  recordsWithoutChannel_ = 0;
+  channelTraceCounts_.fill(0);
+  c.ConvertedDataFile = channelNames_[static_cast<size_t>(quickChoice ? chosenChannel_ : 0)];
+  finishedOutput_ = c.ConvertedDataFile;
   return true;
 }
 

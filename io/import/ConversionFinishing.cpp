@@ -9,6 +9,7 @@
 #include "io/PostImportSteps.h"
 #include "io/import/ConversionRun.h"
 #include "io/import/FreeLayoutImport.h"
+#include "io/import/ImportReportView.h"
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
 #include "platform/Progress.h"
@@ -21,7 +22,7 @@
 namespace io {
 
 void ConversionRun::StartImportReport() {
-  const std::string path = platform::JoinPath(shell::Globals.ProjectDir, "IMPORT.REP");
+  const std::string path = ImportReportPath();
   if (!report_.Open(path, platform::OpenMode::Create)) {
     report_.IoResult();  // the run goes on without its report
     return;
@@ -33,7 +34,7 @@ void ConversionRun::StartImportReport() {
 bool ConversionRun::EndInputFile(int32_t n) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   const int32_t code = frame_.FormatCode;
-  const bool countsWritten = code == 16 || code == 36 || ImportConversion.ConversionSequence == "multi components";
+  const bool countsWritten = HoldsTwoChannelsPerRecord(code) || ImportConversion.ConversionSequence == "multi components";
   h.NumberOfTraces = countsWritten ? frame_.WrittenTraceCount : frame_.TraceCounter / frame_.ChannelCount;
 
   // A cancelled run finishes the output it has written so far.
@@ -99,7 +100,7 @@ void ConversionRun::EndRun() {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   geometryList_.close();
   AbandonOutputs();  // an output not finished leaves the file it would have replaced alone
-  CloseRun();
+  RunClosingSteps();
   if (loadResult_ && !finishedOutput_.empty()) {
     const int32_t slot = ImportResult.ImportTarget;
     if (slot >= 1 && slot <= shell::NumberOfDataSlots) h.DataFileNames[static_cast<size_t>(slot)] = finishedOutput_;
@@ -111,6 +112,18 @@ void ConversionRun::EndRun() {
   h.LineNumber = ImportRun.SavedLineNumber;
   if (frame_.FormatCode != 33) h.LineIncrement = savedLineIncrement_;
   ImportRun.LineTraceIncrement = savedLineTraceIncrement_;
+}
+
+void ConversionRun::RunClosingSteps() {
+  CloseRun();
+  if (ImportConversion.CorrectForOffset && ImportHandOver.ShowArrayGeometry) ImportHandOver.ShowArrayGeometry();
+  // A file named on the command line in one of these formats is shown without its report.
+  const int32_t direct = ImportConversion.DirectImportFormatCode;
+  const bool directWithoutReport = direct == 1 || direct == 5 || direct == 8 || direct == 19;
+  const shell::GlobalState& g = shell::Globals;
+  if (!directWithoutReport && !g.Quick2DMode && !g.CrossholeMode && ImportHandOver.ShowReport) {
+    ImportHandOver.ShowReport();
+  }
 }
 
 void ConversionRun::CloseRun() {

@@ -58,6 +58,11 @@ bool ConversionRun::CombinedOutput() const {
 bool ConversionRun::OpenOutputForFile(int32_t n) {
   ImportConversionState& c = ImportConversion;
   const bool geometrySequence = c.ConversionSequence == "geometry file" || c.ConversionSequence == "geometry filelist";
+  if (c.ConversionSequence == "multi components" && !ReadStationComponents(n)) {
+    c.ConvertedDataFile.clear();
+    aborted_ = true;
+    return false;
+  }
   if ((OutputPerFile() && n >= 2) || geometrySequence) {
     if (c.ConversionSequence == "geometry filelist" && !std::getline(geometryList_, listLine_)) listLine_.clear();
     bool failed = false;

@@ -24,9 +24,6 @@ namespace io {
 
 namespace {
 
-// Largest sample count of a converted trace.
-constexpr int32_t kMaxConvertedSamples = 65500;
-
 // Formats whose profiles consist of several files with one base name.
 bool IsMultiFileFormat(int32_t code) {
   return code == 5 || code == 6 || code == 8 || code == 10 || code == 14 || code == 22 || code == 48;
@@ -55,6 +52,13 @@ void DropRepeatedBaseNames() {
 }
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Not-a-number samples 1..count of `samples` become 0.
+void ClearNanSamples(shell::SampleArray& samples, int32_t count) {
+  for (int32_t i = 1; i <= count; ++i) {
+    if (std::isnan(samples[static_cast<size_t>(i)])) samples[static_cast<size_t>(i)] = 0;
+  }
+}
 
 }  // namespace
 
@@ -124,12 +128,14 @@ bool ConversionRun::Prepare() {
     platform::ShowError("import format " + std::to_string(code) + " cannot be converted");
     return false;
   }
+  if (code == 7 || code == 12) FindEarliestStartTime();
 
   StartImportReport();
 
   platform::CurrentProgress().Start("data-import", c.ImportFileCount);
   platform::CancelProcessing = false;
   run.TracesPer2DLine = std::max(run.TracesPer2DLine, 1);
+  if (CombinedOutput() && run.CheckTraceLength && (code == 13 || code == 21)) FindLongestTrace();
   savedLineIncrement_ = h.LineIncrement;
   savedLineTraceIncrement_ = run.LineTraceIncrement;
 
@@ -138,7 +144,7 @@ bool ConversionRun::Prepare() {
     if (!geometryList_) {
       aborted_ = true;
       platform::ShowError("error during opening geometry file" + c.GeometryFileName);
-      CloseRun();
+      RunClosingSteps();
       return false;
     }
   }
@@ -192,9 +198,11 @@ bool ConversionRun::ConvertFile(int32_t n) {
     aborted_ = true;
     return false;
   }
-  if (h.NumberOfSamples > kMaxConvertedSamples) h.NumberOfSamples = kMaxConvertedSamples;
+  if (h.NumberOfSamples > MaxConvertedSamples) h.NumberOfSamples = MaxConvertedSamples;
   h.TimeRange = static_cast<float>(h.NumberOfSamples) * h.TimeIncrement;
   if (frame_.ChannelCount < 1 || frame_.ChannelCount > MaxImportChannels) frame_.ChannelCount = 1;
+  chosenChannel_ = -1;
+  if (frame_.FormatCode == 1 && frame_.ChannelCount > 1 && shell::Globals.Quick2DMode) ChooseQuickChannel();
   if (CombinedOutput() && SamplesDifferFromPreviousFile(n)) {
     reader_->CloseInput();
     return false;
@@ -268,31 +276,49 @@ bool ConversionRun::ConvertTraces(int32_t n) {
 bool ConversionRun::WriteCurrentTrace(int32_t n) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   shell::TraceGlobals& t = shell::Traces;
-  const std::string& name = ImportConversion.ConvertedDataFile;
   const int64_t need = static_cast<int64_t>(frame_.RecordLength) * frame_.ChannelCount;
-  if (h.CheckDiskSpace && platform::FreeSpace(platform::FolderOfPath(name)) <= need) {
+  if (h.CheckDiskSpace && platform::FreeSpace(platform::FolderOfPath(ImportConversion.ConvertedDataFile)) <= need) {
     platform::ShowError("not enough space on disk");
     AbandonOutputs();
     aborted_ = true;
     return false;
   }
+  const bool twoChannelRecords = HoldsTwoChannelsPerRecord(frame_.FormatCode);
   if (ImportRun.CheckDataForNanValues) {
-    for (int32_t i = 1; i <= h.NumberOfSamples; ++i) {
-      if (std::isnan(t.TraceBuffer[static_cast<size_t>(i)])) t.TraceBuffer[static_cast<size_t>(i)] = 0;
-    }
+    ClearNanSamples(t.TraceBuffer, h.NumberOfSamples);
+    if (twoChannelRecords) ClearNanSamples(frame_.TraceBuffer2, h.NumberOfSamples);
   }
   if (ImportConversion.ConversionSequence == "combine lines/shots") t.TraceHeader.EnsembleNumber = n;
-  t.WriteError = false;
-  shell::WriteTrace(OutputOfTrace(), std::span<const float>(t.TraceBuffer), t.TraceHeader, h.NumberOfSamples, name,
-                    frame_.RecordLength, t.WriteError);
-  ++frame_.WrittenTraceCount;
-  if (t.WriteError) {
-    platform::ShowError("disk full");
-    AbandonOutputs();
-    aborted_ = true;
-    return false;
+  if (ImportConversion.ConversionSequence == "multi components") return CollectComponent();
+
+  if (twoChannelRecords) {
+    ++frame_.WrittenTraceCount;
+    if (!ChannelOutputs()) return WriteSamples(output_.File(), t.TraceBuffer);
+    return WriteSamples(ChannelOutput(0), t.TraceBuffer) && WriteSamples(ChannelOutput(1), frame_.TraceBuffer2);
   }
-  return true;
+  if (NamesChannelPerRecord(frame_.FormatCode) && ChannelOutputs()) {
+    const int32_t k = frame_.ChannelIndex;
+    if (k < 0 || k >= frame_.ChannelCount) {
+      ++recordsWithoutChannel_;  // no channel file takes it; the report counts it
+      return true;
+    }
+    ++channelTraceCounts_[static_cast<size_t>(k)];
+    return WriteSamples(ChannelOutput(k), t.TraceBuffer);
+  }
+  ++frame_.WrittenTraceCount;
+  return WriteSamples(OutputOfTrace(), t.TraceBuffer);
+}
+
+bool ConversionRun::WriteSamples(platform::RecordFile& output, const shell::SampleArray& samples) {
+  shell::TraceGlobals& t = shell::Traces;
+  t.WriteError = false;
+  shell::WriteTrace(output, std::span<const float>(samples), t.TraceHeader, shell::FileHeader.NumberOfSamples,
+                    ImportConversion.ConvertedDataFile, frame_.RecordLength, t.WriteError);
+  if (!t.WriteError) return true;
+  platform::ShowError("disk full");
+  AbandonOutputs();
+  aborted_ = true;
+  return false;
 }
 
 void ConversionRun::SetChannelNumberFromName(const std::string& name) const {
@@ -309,6 +335,15 @@ void ConversionRun::SetChannelNumberFromName(const std::string& name) const {
   shell::FileHeader.ChannelNumber = static_cast<float>(channel);
 }
 
+void ConversionRun::ChooseQuickChannel() {
+  ImportRunState& run = ImportRun;
+  run.MultiChannelChoice = frame_.ChannelCount;
+  const int32_t chosen = ImportHandOver.ChooseChannel ? ImportHandOver.ChooseChannel(frame_.ChannelCount) : 0;
+  chosenChannel_ = std::clamp(chosen, 0, frame_.ChannelCount - 1);
+  run.MultiChannelChoice = chosenChannel_;
+  run.ImportBaseName += "_ch" + std::to_string(chosenChannel_ + 1);
+}
+
 void ConversionRun::ShowTraceProgress() const {
   platform::Progress& progress = platform::CurrentProgress();
   progress.SetText(progressHead_ + "\nimport trace no: " + std::to_string(frame_.TraceCounter));
@@ -318,8 +353,9 @@ void ConversionRun::ShowTraceProgress() const {
 void ConvertImportFiles(bool loadResult, int32_t maxTraces, bool& aborted, int32_t formatCode,
                         const ImportReaderFactory& readers) {
   aborted = false;
-  ConversionRun run(loadResult, maxTraces, formatCode, readers);
-  aborted = !run.Run();
+  // The run holds whole traces in its frame: too large for the stack.
+  const auto run = std::make_unique<ConversionRun>(loadResult, maxTraces, formatCode, readers);
+  aborted = !run->Run();
 }
 
 void ConvertImportFiles(bool loadResult, int32_t maxTraces, bool& aborted, int32_t formatCode) {

@@ -11,6 +11,7 @@
 
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/ImportFormatReader.h"
+#include "io/import/MultiComponentImport.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/BinaryFile.h"
 
@@ -20,8 +21,15 @@ namespace io {
 bool IsSplitCapableFormat(int32_t code);
 // Formats that write one output per channel when an input interleaves several.
 bool IsChannelCapableFormat(int32_t code);
+// Formats whose records hold the samples of two channels side by side (the second in
+// ImportFrame::TraceBuffer2); they count the records written, not the traces read.
+bool HoldsTwoChannelsPerRecord(int32_t code);
+// Formats whose records name their channel (ImportFrame::ChannelIndex).
+bool NamesChannelPerRecord(int32_t code);
 // Characters of a line of IMPORT.REP (without CR LF).
 inline constexpr int32_t ImportReportLineWidth = 160;
+// Most samples of a converted trace.
+inline constexpr int32_t MaxConvertedSamples = 65500;
 // Most channels one input file may interleave.
 inline constexpr int32_t MaxImportChannels = 32;
 
@@ -38,8 +46,14 @@ class ConversionRun {
   bool ConvertFile(int32_t n);      // one input file; false ends the file loop
   bool ConvertTraces(int32_t n);    // its trace loop; false ends the run
   bool WriteCurrentTrace(int32_t n);
+  bool WriteSamples(platform::RecordFile& output, const shell::SampleArray& samples);
   void SetChannelNumberFromName(const std::string& name) const;
   void ShowTraceProgress() const;
+  void ChooseQuickChannel();
+
+  // --- ConversionPrePasses.cpp ---
+  void FindEarliestStartTime();   // codes 7 and 12
+  void FindLongestTrace();        // "check tracelength"
 
   // --- ConversionOutputs.cpp ---
   bool OpenOutputForFile(int32_t n);  // output phase of input file n
@@ -55,11 +69,18 @@ class ConversionRun {
   bool CreateChannelOutputs(int32_t n);     // names, asks once and creates them
   bool FinishChannelOutputs(int32_t n, bool handOver);
   platform::RecordFile& OutputOfTrace();    // the output the current trace goes to
+  platform::RecordFile& ChannelOutput(int32_t k) { return channelOutputs_[static_cast<size_t>(k)].File(); }
   void AbandonOutputs();
+
+  // --- ConversionComponents.cpp ---
+  bool ReadStationComponents(int32_t n);    // the components of input file n
+  bool CollectComponent();                  // keeps the trace when it is a component
+  bool WriteRotatedComponents();
 
   // --- ConversionFinishing.cpp ---
   void StartImportReport();                 // IMPORT.REP rewritten with its title lines
   void CloseRun();                          // closes the report
+  void RunClosingSteps();                   // closes the report and shows what the run left
   bool EndInputFile(int32_t n);             // after the trace loop of file n
   bool FinishOutput(int32_t n, bool handOver);
   void EndRun();                            // line bookkeeping, data-file slot, closing steps
@@ -78,9 +99,20 @@ class ConversionRun {
   platform::AtomicFileWriter output_;
   std::array<platform::AtomicFileWriter, MaxImportChannels> channelOutputs_;
   std::array<std::string, MaxImportChannels> channelNames_;
+  // Traces written to each channel output since it was opened (code 38, whose records name
+  // their channel), and the records of the current outputs that named no channel.
+  std::array<int32_t, MaxImportChannels> channelTraceCounts_{};
+  int32_t recordsWithoutChannel_ = 0;
+  // Quick-2D edition: the one channel of a multichannel file that is finished and shown; -1 when
+  // every channel is.
+  int32_t chosenChannel_ = -1;
   platform::BinaryFile report_;
   std::ifstream geometryList_;  // the list of "geometry filelist"
   std::string listLine_;        // its current line
+
+  // "multi components": the station of the current input file and its x, y and z traces.
+  StationComponents station_;
+  std::array<shell::SampleArray, 3> componentPlanes_{};
 
   bool aborted_ = false;
   bool splitFile_ = false;              // the current input file was split

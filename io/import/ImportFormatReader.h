@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/profile/ProfileState.h"
+
 namespace platform {
 class ReadAheadFile;
 }  // namespace platform
@@ -21,9 +23,19 @@ struct ImportFrame {
   int32_t WrittenTraceCount = 0;   // traces written to the current output
   bool SkipTrace = false;          // the trace just read is not to be written
   // Channel (0-based) of the trace just read, for a format that names it; -1: the channels
-  // follow each other trace by trace.
+  // follow each other trace by trace. Code 38 names the channel of every record (its channel
+  // byte less 1): a record outside 0..ChannelCount-1 there goes to no output.
   int32_t ChannelIndex = -1;
   int32_t RecordLength = 0;        // bytes of one output trace record
+  // Largest InputSampleCount of the listed files (at most 65500), when the combined NICOLET and
+  // SEG2 files are to be padded to the longest trace ("check tracelength"); 0 otherwise.
+  int32_t MaxSampleCount = 0;
+  // Smallest StartTime of the first headers of the listed files (codes 7 and 12, which align
+  // their traces to it); 1e20 when no file could be read.
+  double EarliestStartTime = 1e20;
+  // Samples 1..NumberOfSamples of the second channel of a two-channel record (codes 16 and 36,
+  // whose records hold both channels side by side; TraceBuffer holds the first).
+  shell::SampleArray TraceBuffer2{};
 };
 
 class ImportFormatReader {
@@ -39,6 +51,14 @@ class ImportFormatReader {
   // True when the input holds nothing more after the last trace read.
   virtual bool AtEnd() const = 0;
   virtual void CloseInput() = 0;
+  // Pre-pass over the list: reads the file header of `path` as OpenInput does and closes the
+  // input again. A reader that copies headers elsewhere while converting copies nothing here.
+  // False when the input cannot be opened.
+  virtual bool ReadHeaderOnly(const std::string& path, ImportFrame& frame) {
+    const bool opened = OpenInput(path, frame);
+    CloseInput();
+    return opened;
+  }
 };
 
 // Passes over `count` bytes of header in `input` when 1 <= count <= 200000 (larger header sizes

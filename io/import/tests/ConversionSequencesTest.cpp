@@ -238,5 +238,41 @@ TEST_F(ConversionSequencesTest, EachChannelGetsItsOwnOutputAndOneQuestionCoversT
   }
 }
 
+TEST_F(ConversionSequencesTest, TheQuick2DEditionFinishesAndShowsTheChosenChannelOnly) {
+  shell::Globals.Quick2DMode = true;
+  shell::FileHeader.LineNumber = 3;
+  InputFile("radarline", "");
+  ChooseFiles({"radarline"});
+  RecordHandOver();
+  std::vector<int32_t> offered;
+  ImportHandOver.ChooseChannel = [&offered](int32_t channels) {
+    offered.push_back(channels);
+    return 1;
+  };
+  constexpr int32_t kRadan = 1;
+
+  ASSERT_FALSE(Convert(kRadan, importtest::TestTraceReaders(6, 3)));
+
+  EXPECT_EQ(offered, std::vector<int32_t>{3});
+  EXPECT_EQ(ImportRun.MultiChannelChoice, 1);
+  const std::string chosen = Output("RADARLINE_CH2_04.DAT");
+  EXPECT_EQ(loaded_, std::vector<std::string>{chosen + " in 1"});
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], chosen);
+  const importtest::WrittenProfile profile = ReadProfile(chosen);
+  EXPECT_EQ(profile.header.ChannelNumber, 2.0F);
+  ASSERT_EQ(profile.traces.size(), 2U);
+  EXPECT_EQ(profile.traces[1][0], 5001.0F);  // the second channel's second trace is input trace 5
+  // The other channels are written too.
+  EXPECT_TRUE(std::filesystem::exists(Output("RADARLINE_CH2_03.DAT")));
+  EXPECT_TRUE(std::filesystem::exists(Output("RADARLINE_CH2_05.DAT")));
+
+  // Outside the edition nobody is asked and every channel is finished.
+  shell::Globals.Quick2DMode = false;
+  shell::FileHeader.LineNumber = 3;
+  ASSERT_FALSE(Convert(kRadan, importtest::TestTraceReaders(6, 3)));
+  EXPECT_EQ(offered.size(), 1U);
+  EXPECT_EQ(ReadProfile(Output("RADARLINE_05.DAT")).header.NumberOfTraces, 2);
+}
+
 }  // namespace
 }  // namespace io
