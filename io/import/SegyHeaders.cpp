@@ -87,7 +87,8 @@ SegyTraceFields ParseSegyTraceHeader(const uint8_t* bytes, bool mostSignificantF
   f.ElevationScaler = SegyField<int16_t>(bytes, 69, msf);
   f.CoordinateScaler = SegyField<int16_t>(bytes, 71, msf);
   const auto coordinate = [&](size_t position) -> double {
-    return unsignedCoordinates ? SegyField<uint32_t>(bytes, position, msf) : SegyField<int32_t>(bytes, position, msf);
+    if (unsignedCoordinates) return SegyField<uint32_t>(bytes, position, msf);
+    return SegyField<int32_t>(bytes, position, msf);
   };
   f.SourceX = coordinate(73);
   f.SourceY = coordinate(77);

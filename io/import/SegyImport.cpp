@@ -12,6 +12,7 @@
 #include "io/CommentMarkerCodes.h"
 #include "io/HeaderValueScan.h"
 #include "io/IoState.h"
+#include "io/import/ProceqCompanionFile.h"
 #include "io/import/SegyHeaders.h"
 #include "io/import/SegySamples.h"
 #include "platform/Prompter.h"
@@ -130,6 +131,7 @@ bool SegyReader::ReadFileHeader(ImportFrame& frame) {
   }
   if (swapHeader_ != swapHeaderOption) swapBytes_ = swapHeader_;
   SkipExtendedTextHeaders(ParseSegyBinaryHeader(binary, swapHeader_));
+  if (!prism_ && ImportSettings.SEGYProceqTimeStamp) ReadProceqCsvFile(path_, traceIntervalFound_);
   return true;
 }
 

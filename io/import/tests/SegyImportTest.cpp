@@ -10,40 +10,21 @@
 #include <vector>
 
 #include "io/import/SegyImport.h"
-#include "io/import/tests/ImportRunFixture.h"
+#include "io/import/tests/SeismicImportFixture.h"
 #include "io/import/tests/SegyTestFiles.h"
 
 namespace io {
 namespace {
 
-using importtest::ImportRunFixture;
 using importtest::SegyFileHeader;
 using importtest::SegyTrace;
 
-class SegyImportTest : public ImportRunFixture {
+class SegyImportTest : public importtest::SeismicImportFixture {
  protected:
   void SetUp() override {
-    ImportRunFixture::SetUp();
+    SeismicImportFixture::SetUp();
+    ImportSettings.InputFormatName = "SEGY";
     ImportSettings.ReadFileHeaderValues = true;
-    shell::FileHeader.TimeDimension = "ns";
-    shell::FileHeader.InputScaling = 1;
-  }
-
-  void CopyFixture(const std::string& fixture, const std::string& name) const {
-    std::filesystem::copy_file(std::string(SV_TEST_DATA_DIR) + "/" + fixture + ".sgy", inputDir_ + "/" + name);
-  }
-
-  static std::vector<float> ExpectedSamples(const std::string& fixture) {
-    const std::string bytes = FileContent(std::string(SV_TEST_DATA_DIR) + "/" + fixture + ".expected");
-    std::vector<float> values(bytes.size() / sizeof(float));
-    std::memcpy(values.data(), bytes.data(), values.size() * sizeof(float));
-    return values;
-  }
-
-  static std::vector<float> AllSamples(const importtest::WrittenProfile& profile) {
-    std::vector<float> all;
-    for (const std::vector<float>& trace : profile.traces) all.insert(all.end(), trace.begin(), trace.end());
-    return all;
   }
 };
 
@@ -58,7 +39,7 @@ class SegyFixtureTest : public SegyImportTest, public ::testing::WithParamInterf
 TEST_P(SegyFixtureTest, ReadsTheSamplesSegyioReadsBack) {
   const SegyFixtureCase& c = GetParam();
   const int32_t formatCode = c.file[5] - '0';
-  CopyFixture(c.file, "fixture1.sgy");
+  CopyFixture(std::string(c.file) + ".sgy", "fixture1.sgy");
   SeismicImport.SwapHeaderBytes = c.swapOptions;
   ImportSettings.SwapBytes = c.swapOptions;
   SeismicImport.ControlFormat = !c.swapOptions;
@@ -74,7 +55,7 @@ TEST_P(SegyFixtureTest, ReadsTheSamplesSegyioReadsBack) {
   EXPECT_EQ(profile.header.NumberOfTraces, 3);
   EXPECT_EQ(profile.header.NumberOfSamples, 6);
   EXPECT_FLOAT_EQ(profile.header.TimeIncrement, 100000);  // 100 microseconds in ns
-  const std::vector<float> expected = ExpectedSamples(c.file);
+  const std::vector<float> expected = ExpectedSamples(std::string(c.file) + ".expected");
   const std::vector<float> read = AllSamples(profile);
   ASSERT_EQ(read.size(), expected.size());
   for (size_t i = 0; i < read.size(); ++i) {
@@ -100,16 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SegyImportTest, TheByteOrderIsFoundForEachFileAndNotCarriedToTheNext) {
-  CopyFixture("segy_1_big", "bigfirst.sgy");
-  CopyFixture("segy_1_little", "litsecnd.sgy");
+  CopyFixture("segy_1_big.sgy", "bigfirst.sgy");
+  CopyFixture("segy_1_little.sgy", "litsecnd.sgy");
   SeismicImport.ControlFormat = true;
   ChooseFiles({"bigfirst.sgy", "litsecnd.sgy"});
 
   ASSERT_FALSE(Convert(SegyFormatCode));
 
   const std::vector<float> read = AllSamples(ReadProfile(Output("BIGFIRST.DAT")));
-  std::vector<float> expected = ExpectedSamples("segy_1_big");
-  const std::vector<float> second = ExpectedSamples("segy_1_little");
+  std::vector<float> expected = ExpectedSamples("segy_1_big.expected");
+  const std::vector<float> second = ExpectedSamples("segy_1_little.expected");
   expected.insert(expected.end(), second.begin(), second.end());
   ASSERT_EQ(read.size(), expected.size());
   for (size_t i = 0; i < read.size(); ++i) EXPECT_FLOAT_EQ(read[i], expected[i]) << "sample " << i;

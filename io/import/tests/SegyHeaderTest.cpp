@@ -1,0 +1,181 @@
+// SEG-Y header handling: scalers and their options, elevations with the datum fallback, time
+// units, markers, receiver paths, the textual header's trace interval and the Proceq companion.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "io/import/SegyImport.h"
+#include "io/import/tests/SegyTestFiles.h"
+#include "io/import/tests/SeismicImportFixture.h"
+#include "shell/profile/TraceRecord.h"
+
+namespace io {
+namespace {
+
+using importtest::SegyFileHeader;
+using importtest::SegyTrace;
+
+class SegyHeaderTest : public importtest::SeismicImportFixture {
+ protected:
+  void SetUp() override {
+    SeismicImportFixture::SetUp();
+    ImportSettings.InputFormatName = "SEGY";
+    ImportSettings.ReadFileHeaderValues = true;
+    SeismicImport.SwapHeaderBytes = ImportSettings.SwapBytes = true;
+  }
+
+  // Converts a file of one trace with the trace-header values given; its trace header.
+  shell::TTraceHeader ConvertOneTrace(std::initializer_list<importtest::SegyValue> values) {
+    InputFile("onetrace.sgy", SegyFileHeader(2, 3) + SegyTrace(values, {1, 2}));
+    ChooseFiles({"onetrace.sgy"});
+    EXPECT_FALSE(Convert(SegyFormatCode));
+    const auto result = ReadOnlyOutput();
+    EXPECT_EQ(result.headers.size(), 1U);
+    return result.headers.empty() ? shell::TTraceHeader{} : result.headers[0];
+  }
+
+  // Converts the segyio fixture of 16-bit samples (its header values are listed in
+  // data/make_segy_fixtures.py).
+  ProfileWithHeaders ConvertSegyioFixture(const std::string& name = "fixture1.sgy") {
+    CopyFixture("segy_3_big.sgy", name);
+    ChooseFiles({name});
+    EXPECT_FALSE(Convert(SegyFormatCode));
+    return ReadOnlyOutput();
+  }
+};
+
+TEST_F(SegyHeaderTest, CoordinateScalersAndTheirOptions) {
+  struct Case {
+    int16_t scaler;
+    bool inDegree;
+    bool ignoreScaler;  // with the entered factor 2
+    double factor;
+  };
+  for (const Case& c : {Case{-100, false, false, 0.01}, Case{0, false, false, 1}, Case{10, false, false, 10},
+                        Case{10, true, false, 10.0 / 3600}, Case{-100, false, true, 2}}) {
+    SeismicImport.CoordinatesInArcSeconds = c.inDegree;
+    SeismicImport.IgnoreCoordinateScaler = c.ignoreScaler;
+    SeismicImport.CoordinateFactor = 2;
+    const shell::TTraceHeader t = ConvertOneTrace({{71, 2, c.scaler}, {73, 4, 360}, {77, 4, -720}, {81, 4, 3600},
+                                                   {85, 4, 36}, {37, 4, 36}});
+    EXPECT_DOUBLE_EQ(t.ShotX, 360 * c.factor) << c.scaler;
+    EXPECT_DOUBLE_EQ(t.ShotY, -720 * c.factor) << c.scaler;
+    EXPECT_DOUBLE_EQ(t.RecX, 3600 * c.factor) << c.scaler;
+    EXPECT_DOUBLE_EQ(t.RecY, 36 * c.factor) << c.scaler;
+    EXPECT_DOUBLE_EQ(t.Distance, 36 * c.factor) << c.scaler;
+    EXPECT_DOUBLE_EQ(t.CMPX, (360 + 3600) * c.factor / 2) << c.scaler;
+  }
+}
+
+TEST_F(SegyHeaderTest, ElevationsFallBackOnTheDatumAndTheReceiverOnTheSource) {
+  struct Case {
+    int64_t receiver, source, receiverDatum, sourceDatum, scaler;
+    double recZ, shotZ;
+  };
+  for (const Case& c : {Case{12, 30, 5, 7, 10, 120, 300}, Case{0, 0, 5, 7, -10, 0.5, 0.7},
+                        Case{0, 30, 5, 7, 1, 30, 30}}) {
+    const shell::TTraceHeader t = ConvertOneTrace(
+        {{41, 4, c.receiver}, {45, 4, c.source}, {53, 4, c.receiverDatum}, {57, 4, c.sourceDatum}, {69, 2, c.scaler}});
+    EXPECT_DOUBLE_EQ(t.RecZ, c.recZ) << c.receiver << " " << c.source;
+    EXPECT_DOUBLE_EQ(t.ShotZ, c.shotZ) << c.receiver << " " << c.source;
+  }
+}
+
+TEST_F(SegyHeaderTest, SampleIntervalsInTheProfilesTimeUnit) {
+  struct Case {
+    const char* unit;
+    bool psNs;
+    float increment;  // of 100 microseconds
+  };
+  for (const Case& c : {Case{"ns", false, 100000}, Case{"ns", true, 0.1F}, Case{"\xB5s", false, 100},
+                        Case{"\xB5s", true, 0.1F}, Case{"ms", false, 0.1F}, Case{"ms", true, 0.0001F}}) {
+    shell::FileHeader.TimeDimension = c.unit;
+    ImportSettings.PsNsTimeIncrement = c.psNs;
+    const auto result = ConvertSegyioFixture();
+    EXPECT_FLOAT_EQ(result.profile.header.TimeIncrement, c.increment) << c.unit << " " << c.psNs;
+  }
+}
+
+TEST_F(SegyHeaderTest, TraceHeaderValuesOfTheSegyioFixture) {
+  ImportSettings.ReadStartTime = true;
+  const auto result = ConvertSegyioFixture();
+
+  ASSERT_EQ(result.headers.size(), 3U);
+  int32_t stamp = 0;
+  shell::EncodeHundredthsTime(stamp, 33, 10, 20, 30, 0);
+  for (int32_t t = 0; t < 3; ++t) {
+    const shell::TTraceHeader& h = result.headers[static_cast<size_t>(t)];
+    EXPECT_EQ(h.TraceNumber, t + 1);
+    EXPECT_EQ(h.FieldRecordNumber, 7);
+    EXPECT_EQ(h.TraceInRecord, t + 1);
+    EXPECT_EQ(h.EnsembleNumber, t == 0 ? 0 : 4);  // bytes 193-196
+    EXPECT_EQ(h.TimeStamp, stamp);
+    EXPECT_DOUBLE_EQ(h.TimeCollect, 10 * 3600 + 20 * 60 + 30);
+    EXPECT_FLOAT_EQ(h.TimeDelay, 5e6F);  // 5 ms in ns
+    EXPECT_DOUBLE_EQ(h.ShotX, 1);
+    EXPECT_DOUBLE_EQ(h.ShotY, 2);
+    EXPECT_DOUBLE_EQ(h.RecX, 3 * t);
+    EXPECT_DOUBLE_EQ(h.RecY, 4 * t);
+    EXPECT_DOUBLE_EQ(h.RecZ, 120);
+    EXPECT_EQ(h.Marker, 0);  // markers are read only with "read marker"
+  }
+  EXPECT_DOUBLE_EQ(result.profile.header.StartTime, 5e6);
+}
+
+TEST_F(SegyHeaderTest, ARepeatedMarkerValueMarksOnlyItsFirstTrace) {
+  SeismicImport.ReadMarkerEvent = true;
+  const auto result = ConvertSegyioFixture();
+
+  ASSERT_EQ(result.headers.size(), 3U);
+  EXPECT_EQ(result.headers[0].Marker, 0);
+  EXPECT_EQ(result.headers[1].Marker, 101);  // "4", the first text of the comment file
+  EXPECT_EQ(result.headers[2].Marker, 0);
+}
+
+TEST_F(SegyHeaderTest, ReceiverPathGivesDistancesAndTheTraceIncrement) {
+  ImportSettings.ReadCoordinates = true;
+  const auto result = ConvertSegyioFixture();
+
+  ASSERT_EQ(result.headers.size(), 3U);
+  EXPECT_DOUBLE_EQ(result.headers[0].Distance, 0);
+  EXPECT_DOUBLE_EQ(result.headers[1].Distance, 5);
+  EXPECT_DOUBLE_EQ(result.headers[2].Distance, 10);
+  EXPECT_FLOAT_EQ(result.profile.header.TraceIncrement, 5);
+}
+
+TEST_F(SegyHeaderTest, TheTextualHeadersTraceIntervalIsTheTraceIncrement) {
+  SeismicImport.ReadTraceIncrement = true;
+  const auto result = ConvertSegyioFixture();
+  EXPECT_FLOAT_EQ(result.profile.header.TraceIncrement, 0.25F);
+}
+
+TEST_F(SegyHeaderTest, ProceqCompanionGivesScanRateAntennaSpacingAndTimeStamps) {
+  SeismicImport.ReadTraceIncrement = true;
+  ImportSettings.SEGYProceqTimeStamp = true;
+  shell::FileHeader.DistanceDimension = "CM";
+  SeismicImport.DistanceUnitPerMeter = 100;
+  std::ofstream(inputDir_ + "/scan.csv", std::ios::binary)
+      << "Scan Direction right to left\r\n[Scans/cm] 4\r\nAntenna spacing [cm] 5 7.5 < 9\r\n";
+  struct Case {
+    const char* name;
+    float spacing;  // cm
+  };
+  for (const Case& c : {Case{"scan_HF.sgy", 7.5F}, Case{"scan_LF.sgy", 5}, Case{"scan.sgy", 5}}) {
+    std::filesystem::remove_all(rawDataDir_);
+    std::filesystem::create_directories(rawDataDir_);
+    const auto result = ConvertSegyioFixture(c.name);
+
+    EXPECT_EQ(SeismicImport.CompanionCsvFileName, inputDir_ + "/scan.csv") << c.name;
+    EXPECT_FLOAT_EQ(result.profile.header.SRDistance, c.spacing) << c.name;
+    EXPECT_FLOAT_EQ(result.profile.header.TraceIncrement, 0.25F) << c.name;  // 4 scans per cm
+    ASSERT_EQ(result.headers.size(), 3U);
+    // Bytes 157-164: year 0, day 33, hour 10, minute 20.
+    EXPECT_DOUBLE_EQ(result.headers[0].TimeCollect, static_cast<double>((int64_t{33} << 32) + (10 << 16) + 20));
+  }
+}
+
+}  // namespace
+}  // namespace io
