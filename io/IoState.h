@@ -206,6 +206,7 @@ struct SeismicImportState {
   // Distance units of the profile per metre (the plot engine's GetDistanceUnitPerMeter for the
   // header's DistanceDimension), for increments stored in metres or centimetres.
   float DistanceUnitPerMeter = 1;
+  int32_t AxisLanguage = 0;          // of the axis titles a reader sets: 0 English, 1 German
   // --- Kept by the readers ---
   int32_t Seg2TerminatorSize = 1;    // string terminator size of the last SEG-2 file
   std::string CompanionCsvFileName;  // Proceq companion file of the last SEG-Y input, "" none

@@ -4,9 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "io/CommentMarkerCodes.h"
@@ -15,8 +13,8 @@
 #include "io/import/ProceqCompanionFile.h"
 #include "io/import/SegyHeaders.h"
 #include "io/import/SegySamples.h"
+#include "io/import/SeekableInput.h"
 #include "platform/Prompter.h"
-#include "platform/ReadAheadFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceRecord.h"
 
@@ -42,12 +40,10 @@ class SegyReader final : public ImportFormatReader {
 
   bool OpenInput(const std::string& path, ImportFrame& frame) override;
   bool ReadTrace(ImportFrame& frame) override;
-  bool AtEnd() const override { return position_ >= size_; }
+  bool AtEnd() const override { return input_.AtEnd(); }
   void CloseInput() override { input_.Close(); }
 
  private:
-  bool OpenAt(int64_t position);
-  size_t ReadBytes(uint8_t* buffer, size_t count);
   bool ReadFileHeader(ImportFrame& frame);
   void ReadTextualHeader(std::array<uint8_t, SegyFileHeaderBytes>& header);
   bool TakeBinaryHeader(const uint8_t* binary, ImportFrame& frame);
@@ -69,9 +65,7 @@ class SegyReader final : public ImportFormatReader {
 
   const bool prism_;
   std::string path_;
-  platform::ReadAheadFile input_;
-  int64_t size_ = 0;
-  int64_t position_ = 0;
+  SeekableInput input_;
   bool swapHeader_ = false;  // header numbers most significant byte first, found per file
   bool swapBytes_ = false;   // samples likewise
   int32_t sampleFormat_ = 1;
@@ -86,22 +80,9 @@ class SegyReader final : public ImportFormatReader {
   int32_t lastMarkerValue_ = 0;
 };
 
-bool SegyReader::OpenAt(int64_t position) {
-  position_ = std::min(position, size_);
-  return input_.Open(path_, position_, size_ - position_);
-}
-
-size_t SegyReader::ReadBytes(uint8_t* buffer, size_t count) {
-  const size_t read = input_.Read(buffer, count);
-  position_ += static_cast<int64_t>(read);
-  return read;
-}
-
 bool SegyReader::OpenInput(const std::string& path, ImportFrame& frame) {
-  std::error_code error;
-  size_ = static_cast<int64_t>(std::filesystem::file_size(path, error));
   path_ = path;
-  if (error || !OpenAt(0)) return false;
+  if (!input_.Open(path)) return false;
   // The byte order of every file starts from the options; a file whose header shows the other
   // order does not change it for the next file.
   swapHeader_ = SeismicImport.SwapHeaderBytes;
@@ -118,7 +99,7 @@ bool SegyReader::OpenInput(const std::string& path, ImportFrame& frame) {
 
 bool SegyReader::ReadFileHeader(ImportFrame& frame) {
   std::array<uint8_t, SegyFileHeaderBytes> header{};
-  if (ReadBytes(header.data(), header.size()) < header.size()) return false;
+  if (input_.Read(header.data(), header.size()) < header.size()) return false;
   ReadTextualHeader(header);
   const uint8_t* binary = header.data() + SegyTextualHeaderBytes;
   const bool swapHeaderOption = swapHeader_;
@@ -173,12 +154,12 @@ void SegyReader::SkipExtendedTextHeaders(const SegyBinaryHeader& binary) {
   // The count is defined from revision 1 on; earlier files may hold anything there.
   if (binary.Revision < 0x0100 || binary.ExtendedTextHeaders == 0) return;
   if (binary.ExtendedTextHeaders > 0) {
-    position_ += static_cast<int64_t>(input_.Skip(SegyTextualHeaderBytes * static_cast<size_t>(binary.ExtendedTextHeaders)));
+    input_.Skip(SegyTextualHeaderBytes * static_cast<size_t>(binary.ExtendedTextHeaders));
     return;
   }
   // A count of -1: records up to the one that holds the end stanza.
   std::array<uint8_t, SegyTextualHeaderBytes> record{};
-  while (ReadBytes(record.data(), record.size()) == record.size()) {
+  while (input_.Read(record.data(), record.size()) == record.size()) {
     EbcdicToAscii(record.data(), record.size());
     std::string text(reinterpret_cast<const char*>(record.data()), record.size());
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -191,7 +172,7 @@ bool SegyReader::ReadFirstTraceHeader(ImportFrame& frame) {
   // sample count and sampling; the traces start at the beginning of the file.
   sampleFormat_ = 3;
   std::array<uint8_t, SegyTraceHeaderBytes> header{};
-  ReadBytes(header.data(), header.size());
+  input_.Read(header.data(), header.size());
   const SegyTraceFields fields = ParseSegyTraceHeader(header.data(), swapHeader_, SeismicImport.UnsignedCoordinates);
   const bool laterCombinedFile =
       ImportConversion.ConversionSequence == "combine lines/shots" && ImportRun.CurrentImportFileIndex > 1;
@@ -203,7 +184,7 @@ bool SegyReader::ReadFirstTraceHeader(ImportFrame& frame) {
     TakeTraceHeaderValues(fields, true, frame);
     savedStartTime_ = shell::FileHeader.StartTime;
   }
-  return OpenAt(0);
+  return input_.Seek(0);
 }
 
 void SegyReader::TakeTraceHeaderValues(const SegyTraceFields& fields, bool firstTrace, ImportFrame& frame) {
@@ -235,13 +216,13 @@ void SegyReader::TakeStartTime(const SegyTraceFields& fields) {
 
 bool SegyReader::ReportIncompleteTrace() {
   platform::ShowWarning("incomplete last trace in " + path_ + " - it is not converted");
-  position_ = size_;
+  input_.SkipToEnd();
   return false;
 }
 
 bool SegyReader::ReadTrace(ImportFrame& frame) {
   std::array<uint8_t, SegyTraceHeaderBytes> header{};
-  if (ReadBytes(header.data(), header.size()) < header.size()) return ReportIncompleteTrace();
+  if (input_.Read(header.data(), header.size()) < header.size()) return ReportIncompleteTrace();
   const SegyTraceFields fields =
       ParseSegyTraceHeader(header.data(), swapHeader_, !prism_ && SeismicImport.UnsignedCoordinates);
   TakeTraceHeaderValues(fields, frame.TraceCounter == 1, frame);
@@ -249,7 +230,7 @@ bool SegyReader::ReadTrace(ImportFrame& frame) {
   FillTraceHeader(fields, frame);
   EndOfTrace(frame);
   // Bytes too few for another trace header end the input.
-  if (size_ - position_ > 0 && size_ - position_ < static_cast<int64_t>(SegyTraceHeaderBytes)) {
+  if (input_.Left() > 0 && input_.Left() < static_cast<int64_t>(SegyTraceHeaderBytes)) {
     ReportIncompleteTrace();
   }
   return true;
@@ -259,7 +240,7 @@ bool SegyReader::ReadSamples(ImportFrame& frame) {
   if (!prism_ && !ImportSettings.ReadFileHeaderValues) sampleFormat_ = SeismicImport.ChosenSampleFormat;
   const int32_t stored = std::clamp(frame.InputSampleCount, 0, kMaxStoredSamples);
   const size_t bytes = static_cast<size_t>(stored) * static_cast<size_t>(SegySampleBytes(sampleFormat_));
-  if (ReadBytes(samples_.data(), bytes) < bytes) return false;
+  if (input_.Read(samples_.data(), bytes) < bytes) return false;
 
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   const int32_t keep = std::min(stored, shell::MaxNumberOfSamples);
