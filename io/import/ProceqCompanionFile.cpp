@@ -11,6 +11,7 @@
 #include "io/IoState.h"
 #include "platform/FileSystem.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/text/TextRoutines.h"
 
 namespace io {
 
@@ -49,11 +50,6 @@ std::optional<double> NumberAfterKey(const std::string& line, const std::string&
 
 std::string LowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -200,7 +196,7 @@ void ReadProceqCsvFile(const std::string& inputPath, bool& traceIntervalFound) {
   const std::string base = hasExtension ? inputPath.substr(0, dot) : inputPath;
 
   std::string name = base;
-  const std::string ending = base.size() >= 3 ? UpperCase(base.substr(base.size() - 3)) : "";
+  const std::string ending = base.size() >= 3 ? shell::UpperCaseText(base.substr(base.size() - 3)) : "";
   const bool highFrequency = ending == "_HF";
   if (highFrequency || ending == "_LF") name.resize(name.size() - 3);
   name += ".CSV";

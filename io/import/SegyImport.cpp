@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceRecord.h"
+#include "shell/text/TextRoutines.h"
 
 namespace io {
 
@@ -121,8 +121,8 @@ void SegyReader::ReadTextualHeader(std::array<uint8_t, SegyFileHeaderBytes>& hea
   if (!SeismicImport.ReadTraceIncrement) return;
   static const std::string kKey = "TRACE INTERVAL";
   for (size_t start = 0; start < SegyTextualHeaderBytes; start += SegyTextLineBytes) {
-    std::string line(reinterpret_cast<const char*>(header.data() + start), SegyTextLineBytes);
-    for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string line =
+        shell::UpperCaseText(std::string(reinterpret_cast<const char*>(header.data() + start), SegyTextLineBytes));
     const size_t key = line.find(kKey);
     double value = 0;
     if (key == std::string::npos || !ConvertPlainNumber(TrimmedBlanks(line.substr(key + kKey.size())), value)) continue;
@@ -161,8 +161,7 @@ void SegyReader::SkipExtendedTextHeaders(const SegyBinaryHeader& binary) {
   std::array<uint8_t, SegyTextualHeaderBytes> record{};
   while (input_.Read(record.data(), record.size()) == record.size()) {
     EbcdicToAscii(record.data(), record.size());
-    std::string text(reinterpret_cast<const char*>(record.data()), record.size());
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string text = shell::UpperCaseText(std::string(reinterpret_cast<const char*>(record.data()), record.size()));
     if (text.find("((SEG: ENDTEXT))") != std::string::npos) return;
   }
 }

@@ -1,8 +1,10 @@
 // SEG-Y header handling: scalers and their options, elevations with the datum fallback, time
-// units, markers, receiver paths, the textual header's trace interval and the Proceq companion.
+// units, markers, receiver paths, the textual header's trace interval, the Proceq companion,
+// files without a file header, the sample-count options, unsigned values and the PRISM layout.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -175,6 +177,106 @@ TEST_F(SegyHeaderTest, ProceqCompanionGivesScanRateAntennaSpacingAndTimeStamps) 
     // Bytes 157-164: year 0, day 33, hour 10, minute 20.
     EXPECT_DOUBLE_EQ(result.headers[0].TimeCollect, static_cast<double>((int64_t{33} << 32) + (10 << 16) + 20));
   }
+}
+
+TEST_F(SegyHeaderTest, WithoutAFileHeaderTheFirstTraceGivesTheSamplingAndTheChosenFormatTheSamples) {
+  ImportSettings.ReadFileHeaderValues = false;
+  struct Case {
+    int32_t chosenFormat;
+    std::string samples;  // three samples of each trace as stored
+    std::vector<float> expected;
+  };
+  const std::string words("\x00\x01\xFF\xFE\x7F\xFF", 6);  // 1, -2, 32767
+  const std::string bytes("\x05\xFB\x7F\x00\x00\x00", 6);  // 5, -5, 127 and three bytes of padding
+  for (const Case& c : {Case{3, words, {1, -2, 32767}}, Case{8, bytes, {5, -5, 127}}}) {
+    std::string trace = SegyTrace({{117, 2, 250}}, {0, 0, 0}).substr(0, 240);
+    trace += c.chosenFormat == 8 ? c.samples.substr(0, 3) : c.samples;
+    SeismicImport.ChosenSampleFormat = c.chosenFormat;
+    InputFile("noheadr1.sgy", trace + trace);
+    ChooseFiles({"noheadr1.sgy"});
+
+    ASSERT_FALSE(Convert(SegyFormatCode)) << c.chosenFormat;
+
+    const auto result = ReadOnlyOutput();
+    EXPECT_FLOAT_EQ(result.profile.header.TimeIncrement, 250000) << c.chosenFormat;  // 250 microseconds in ns
+    ASSERT_EQ(result.profile.traces.size(), 2U) << c.chosenFormat;
+    EXPECT_EQ(result.profile.traces[1], c.expected) << c.chosenFormat;
+  }
+}
+
+TEST_F(SegyHeaderTest, SampleCountOptions) {
+  struct Case {
+    bool sweepLength, traceHeader, manual;
+    std::vector<float> secondTrace;
+  };
+  // The binary header says 3 samples; the traces hold 4 (sample interval 1 ms, sweep 4 ms).
+  const std::string file = SegyFileHeader(3, 3, {{3217, 2, 1000}, {3237, 2, 4}}) + SegyTrace({}, {1, 2, 3, 4}) +
+                           SegyTrace({}, {5, 6, 7, 8});
+  for (const Case& c : {Case{true, false, false, {5, 6, 7, 8}}, Case{false, true, false, {5, 6, 7}},
+                        Case{false, false, true, {5, 6, 7, 8}}}) {
+    SeismicImport.UseSweepLength = c.sweepLength;
+    SeismicImport.ReadTraceHeader = c.traceHeader;
+    SeismicImport.ManualSampleNumber = c.manual;
+    shell::FileHeader.NumberOfSamples = 4;  // as entered
+    shell::FileHeader.TimeDimension = "ms";
+    InputFile("counts01.sgy", file);
+    ChooseFiles({"counts01.sgy"});
+
+    ASSERT_FALSE(Convert(SegyFormatCode));
+
+    const auto result = ReadOnlyOutput();
+    ASSERT_EQ(result.profile.traces.size(), 2U) << c.sweepLength << c.traceHeader << c.manual;
+    EXPECT_EQ(result.profile.traces[1], c.secondTrace) << c.sweepLength << c.traceHeader << c.manual;
+  }
+}
+
+TEST_F(SegyHeaderTest, UnsignedSamplesAndCoordinatesAndIgnoredGroups) {
+  SeismicImport.UnsignedSamples = true;
+  SeismicImport.UnsignedCoordinates = true;
+  SeismicImport.IgnoreGroupCoordinates = true;
+  InputFile("unsigned.sgy", SegyFileHeader(3, 3) + SegyTrace({{73, 4, 0xFFFFFFFF}, {77, 4, 8}, {81, 4, 5}},
+                                                             {0, -32768, -1}));
+  ChooseFiles({"unsigned.sgy"});
+
+  ASSERT_FALSE(Convert(SegyFormatCode));
+
+  const auto result = ReadOnlyOutput();
+  ASSERT_EQ(result.headers.size(), 1U);
+  EXPECT_EQ(result.profile.traces[0], (std::vector<float>{-32768, 0, 32767}));  // words less 32768
+  EXPECT_DOUBLE_EQ(result.headers[0].ShotX, 4294967295.0);
+  EXPECT_DOUBLE_EQ(result.headers[0].RecX, 4294967295.0);  // the source instead of the group
+  EXPECT_DOUBLE_EQ(result.headers[0].RecY, 8);
+}
+
+// Little-endian bytes of `value` placed at 1-based `position` of `bytes`.
+template <typename T>
+void PutLittleEndianAt(std::string& bytes, size_t position, T value) {
+  std::memcpy(bytes.data() + position - 1, &value, sizeof value);
+}
+
+TEST_F(SegyHeaderTest, PrismTraceHeaders) {
+  SeismicImport.ReadTraceHeader = true;
+  SeismicImport.ReadMarkerEvent = true;
+  std::string trace = SegyTrace({{73, 4, 1000}, {81, 4, 7}, {89, 2, 2}, {237, 2, 1}, {239, 2, 40000}}, {1, 2});
+  PutLittleEndianAt(trace, 41, 12.5F);
+  PutLittleEndianAt(trace, 183, 4830.5);  // 48 degrees 30.5 minutes
+  PutLittleEndianAt(trace, 191, 1115.25);
+  InputFile("prismfil.sgy", SegyFileHeader(2, 3) + trace);
+  ChooseFiles({"prismfil.sgy"});
+
+  ASSERT_FALSE(Convert(SegyPrismFormatCode));
+
+  const auto result = ReadOnlyOutput();
+  ASSERT_EQ(result.headers.size(), 1U);
+  const shell::TTraceHeader& h = result.headers[0];
+  EXPECT_DOUBLE_EQ(h.ShotZ, 12.5);
+  EXPECT_DOUBLE_EQ(h.RecZ, 12.5);
+  EXPECT_DOUBLE_EQ(h.ShotX, 48 + 30.5 / 60);
+  EXPECT_DOUBLE_EQ(h.ShotY, 11 + 15.25 / 60);
+  // "read marker": the group X becomes the distance and the receiver sits at the source.
+  EXPECT_DOUBLE_EQ(h.Distance, 7);
+  EXPECT_DOUBLE_EQ(h.RecX, h.ShotX);
+  EXPECT_EQ(h.Marker, 40000);
 }
 
 }  // namespace
