@@ -125,7 +125,9 @@ bool Seg2Reader::OpenInput(const std::string& path, ImportFrame& frame) {
     }
   }
   resampling_ = std::max(SeismicImport.TimeResampling, 1);
-  if (first.HasSampleInterval) h.TimeIncrement = static_cast<float>(first.SampleInterval * resampling_);
+  // The profile keeps every k-th sample: its time increment is k sample intervals.
+  const double interval = first.HasSampleInterval ? first.SampleInterval : h.TimeIncrement;
+  h.TimeIncrement = static_cast<float>(interval * resampling_);
   h.NumberOfSamples = static_cast<uint16_t>(std::clamp(first.SampleCount / resampling_, 0, shell::MaxNumberOfSamples));
   return input_.Seek(firstTrace);
 }
@@ -204,8 +206,10 @@ bool Seg2Reader::ReadData(const Seg2TraceDescriptor& d) {
 void Seg2Reader::FindNextTrace(const Seg2TraceDescriptor& d, int64_t dataBytesRead) {
   // Up to the next descriptor's identifier: by the data block size, or with "ignore blocksize"
   // by the identifier alone.
-  const int64_t limit = SeismicImport.ReadTraceHeader ? 0 : int64_t{d.DataBlockSize} + 2;
-  if (limit > 0 && dataBytesRead >= limit) return;
+  // A block size smaller than the samples read leaves the identifier alone to find.
+  int64_t limit = SeismicImport.ReadTraceHeader ? 0 : int64_t{d.DataBlockSize} + 2;
+  if (limit > 0 && dataBytesRead == limit) return;
+  if (dataBytesRead > limit) limit = 0;
   ScanForSeg2Identifier(input_, swapBytes_, dataBytesRead, limit);
 }
 

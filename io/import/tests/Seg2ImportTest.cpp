@@ -149,6 +149,28 @@ TEST_F(Seg2ImportTest, UndeclaredTracesAreReadWhileTheirSampleCountStaysTheSame)
   }
 }
 
+TEST_F(Seg2ImportTest, TheNextTraceIsFoundByItsIdentifierWhenTheBlockSizeDoesNotLeadThere) {
+  struct Case {
+    char dataBlockSize;    // of the first trace, which holds 4 bytes of samples
+    bool ignoreBlockSize;  // "ignore blocksize"
+  };
+  for (const Case& c : {Case{4, false}, Case{1, false}, Case{0, true}, Case{40, true}}) {
+    std::string file = Seg2File(2, {{{}, {1, 2}}, {{}, {3, 4}}});
+    file[file.size() - 2 * 36 + 4] = c.dataBlockSize;
+    SeismicImport.ReadTraceHeader = c.ignoreBlockSize;
+    std::filesystem::remove_all(rawDataDir_);
+    std::filesystem::create_directories(rawDataDir_);
+    InputFile("blocks.sg2", file);
+    ChooseFiles({"blocks.sg2"});
+
+    ASSERT_FALSE(Convert(Seg2FormatCode));
+
+    const auto result = ReadOnlyOutput();
+    ASSERT_EQ(result.profile.traces.size(), 2U) << int{c.dataBlockSize};
+    EXPECT_EQ(result.profile.traces[1], (std::vector<float>{3, 4})) << int{c.dataBlockSize};
+  }
+}
+
 TEST_F(Seg2ImportTest, AmplitudesAreCorrectedByDescalingAndStack) {
   ImportSettings.ReadFileHeaderValues = true;  // "correct ampl."
   InputFile("descale.sg2", Seg2File(2, {{{"DESCALING_FACTOR 3", "STACK 2"}, {2, -4}}, {{"STACK 0"}, {2, -4}}}));
