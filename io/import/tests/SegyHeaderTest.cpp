@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "io/import/ProceqCompanionFile.h"
 #include "io/import/SegyImport.h"
 #include "io/import/tests/SegyTestFiles.h"
 #include "io/import/tests/SeismicImportFixture.h"
@@ -176,6 +177,33 @@ TEST_F(SegyHeaderTest, ProceqCompanionGivesScanRateAntennaSpacingAndTimeStamps) 
     ASSERT_EQ(result.headers.size(), 3U);
     // Bytes 157-164: year 0, day 33, hour 10, minute 20.
     EXPECT_DOUBLE_EQ(result.headers[0].TimeCollect, static_cast<double>((int64_t{33} << 32) + (10 << 16) + 20));
+  }
+}
+
+TEST_F(SegyHeaderTest, ProceqGridCompanionGivesTheGeometryOfThisFilesLine) {
+  ImportSettings.ReadCoordinates = true;
+  std::ofstream(inputDir_ + "/grid_2026-12-17_1200.csv", std::ios::binary)
+      << "[Scans/cm] 4\nGridSize-X[m] 2\nGridSize-Y[m] 3\nGridSpacing-X[m] 1\nGridSpacing-Y[m] 1\n"
+      << "Line 2 3.0 1.0 3.0\nLine 4 2.0 2.0 1.0\nLine 3 2.0 1.0 0.0\n";
+  struct Case {
+    const char* line;  // the 3 digits of the file name
+    const char* direction;
+    double xStart, xEnd, yStart, yEnd;
+  };
+  // Lines up to 3 (= 2 / 1 + 1) run along y, later ones along x; a start at the far edge runs back.
+  for (const Case& c : {Case{"003", "Y", 1, 1, 0, 2}, Case{"002", "Y", 1, 1, 3, 0}, Case{"004", "X", 2, 0, 1, 1}}) {
+    shell::FileHeader.ProfileDirection = "Z";
+    bool found = false;
+    ReadProceqCsvFile(inputDir_ + "/grid_L" + c.line + "_2026-12-17_1200.sgy", found);
+
+    EXPECT_EQ(SeismicImport.CompanionCsvFileName, inputDir_ + "/grid_2026-12-17_1200.csv") << c.line;
+    EXPECT_TRUE(found) << c.line;
+    const shell::FileHeaderGlobals& h = shell::FileHeader;
+    EXPECT_EQ(h.ProfileDirection, c.direction) << c.line;
+    EXPECT_DOUBLE_EQ(h.XStart, c.xStart) << c.line;
+    EXPECT_DOUBLE_EQ(h.XEnd, c.xEnd) << c.line;
+    EXPECT_DOUBLE_EQ(h.YStart, c.yStart) << c.line;
+    EXPECT_DOUBLE_EQ(h.YEnd, c.yEnd) << c.line;
   }
 }
 
