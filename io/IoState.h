@@ -186,6 +186,43 @@ struct ImportRunState {
 // The options and bookkeeping of the current or last conversion run.
 inline ImportRunState ImportRun;
 
+// The options of the seismic imports (SEG-Y, SEG-Y with the PRISM trace header, SEG-2) that the
+// import dialog sets, and what those readers keep between files. Options shared with other
+// formats are in ImportSettings (swap bytes, read starttime, read coordinates, ps/ns time
+// increment, read fileheader, Proceq format) and ImportRun (IBM).
+struct SeismicImportState {
+  // --- Set by the caller ---
+  bool SwapHeaderBytes = false;      // "swap header": SEG-Y header numbers most significant byte first
+  bool ControlFormat = false;        // "control format": plausibility test of the file header
+  bool ReadTraceIncrement = false;   // "read traceincr."
+  bool ReadTraceHeader = false;      // SEG-Y "read traceheader"; SEG-2 "ignore blocksize"
+  bool ReadMarkerEvent = false;      // SEG-Y "read marker"; SEG-2 "ignore stringlengths"
+  bool UseSweepLength = false;       // "use sweeplength": sample count from the sweep length
+  bool ManualSampleNumber = false;   // "man. samplenr.": sample count as entered
+  bool UnsignedSamples = false;      // "unsigned": 16-bit samples are unsigned words
+  bool UnsignedCoordinates = false;  // "unsigned" coordinates of the SEG-Y trace header
+  bool CoordinatesInArcSeconds = false;   // "coord. in degree": coordinates / 3600
+  bool IgnoreCoordinateScaler = false;    // "ignore scaler": the two factors below replace the scalers
+  float CoordinateFactor = 1;             // "coord.scaler" entered
+  float ElevationFactor = 1;              // "elevat.scaler" entered
+  bool IgnoreGroupCoordinates = false;    // "ignore group": receivers at the source position
+  // Sample format chosen in "format" when the file header is not read: 1 IBM, 2 32-bit
+  // integer, 3 16-bit integer, 4 fixed, 5 IEEE, 8 byte.
+  int32_t ChosenSampleFormat = 1;
+  int32_t TimeResampling = 1;        // SEG-2 "time resampling:" (every k-th sample)
+  bool CheckTraceLength = false;     // SEG-2 "check tracelength"
+  // Distance units of the profile per metre (the plot engine's GetDistanceUnitPerMeter for the
+  // header's DistanceDimension), for increments stored in metres or centimetres.
+  float DistanceUnitPerMeter = 1;
+  int32_t AxisLanguage = 0;          // of the axis titles a reader sets: 0 English, 1 German
+  // --- Kept by the readers ---
+  int32_t Seg2TerminatorSize = 1;    // string terminator size of the last SEG-2 file
+  std::string CompanionCsvFileName;  // Proceq companion file of the last SEG-Y input, "" none
+};
+
+// The seismic import options and what their readers keep.
+inline SeismicImportState SeismicImport;
+
 // How a finished conversion reaches the windows, installed by the windows that receive it (the
 // core conversion cannot call them). Empty: nothing is handed over.
 struct ImportHandOverHooks {
@@ -214,6 +251,7 @@ inline void ResetIoState() {
   ImportResult = {};
   ImportConversion = {};
   ImportRun = {};
+  SeismicImport = {};
   ImportHandOver = {};
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "io/IoState.h"
+#include "io/import/OrderedBytes.h"
 #include "platform/ReadAheadFile.h"
 #include "shell/numeric/ByteOrder.h"
 #include "shell/numeric/IbmFloat.h"
@@ -17,17 +18,6 @@
 namespace io {
 
 namespace {
-
-// The integer of sizeof(T) bytes, least significant first or, with `swap`, most significant first.
-template <typename T>
-T LoadSample(const uint8_t* bytes, bool swap) {
-  std::array<uint8_t, sizeof(T)> ordered;
-  std::memcpy(ordered.data(), bytes, sizeof(T));
-  if (swap) std::reverse(ordered.begin(), ordered.end());
-  T value;
-  std::memcpy(&value, ordered.data(), sizeof(T));
-  return value;
-}
 
 std::array<uint8_t, 4> FourBytes(const uint8_t* bytes) { return {bytes[0], bytes[1], bytes[2], bytes[3]}; }
 
@@ -97,14 +87,14 @@ void ConvertFreeLayoutSamples(int32_t code, FreeLayoutSampleOrder order, const u
       for (int32_t i = 0; i < count; ++i) samples[i] = static_cast<float>((static_cast<int32_t>(bytes[i]) - 128) * 16);
       break;
     case FreeFormat16Bit:
-      for (int32_t i = 0; i < count; ++i) samples[i] = LoadSample<int16_t>(bytes + 2 * i, swap);
+      for (int32_t i = 0; i < count; ++i) samples[i] = LoadOrdered<int16_t>(bytes + 2 * i, swap);
       break;
     case FreeFormat32Bit:
-      for (int32_t i = 0; i < count; ++i) samples[i] = static_cast<float>(LoadSample<int32_t>(bytes + 4 * i, swap));
+      for (int32_t i = 0; i < count; ++i) samples[i] = static_cast<float>(LoadOrdered<int32_t>(bytes + 4 * i, swap));
       break;
     case FreeFormat32BitFloat:
       if (!swap) {
-        for (int32_t i = 0; i < count; ++i) samples[i] = std::bit_cast<float>(LoadSample<uint32_t>(bytes + 4 * i, false));
+        for (int32_t i = 0; i < count; ++i) samples[i] = std::bit_cast<float>(LoadOrdered<uint32_t>(bytes + 4 * i, false));
       } else if (order.ibmFloats) {
         for (int32_t i = 0; i < count; ++i) samples[i] = static_cast<float>(shell::IbmToReal(FourBytes(bytes + 4 * i)));
       } else {
@@ -113,7 +103,7 @@ void ConvertFreeLayoutSamples(int32_t code, FreeLayoutSampleOrder order, const u
       break;
     case FreeFormat64BitFloat:
       for (int32_t i = 0; i < count; ++i) {
-        samples[i] = static_cast<float>(std::bit_cast<double>(LoadSample<uint64_t>(bytes + 8 * i, swap)));
+        samples[i] = static_cast<float>(std::bit_cast<double>(LoadOrdered<uint64_t>(bytes + 8 * i, swap)));
       }
       break;
     default:

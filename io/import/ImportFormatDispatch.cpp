@@ -1,11 +1,15 @@
 // The reader of each input format the conversion knows.
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/FreeLayoutImport.h"
+#include "io/import/Seg2Import.h"
+#include "io/import/SegyImport.h"
 
 namespace io {
 
 std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
   if (IsFreeLayoutFormat(formatCode)) return MakeFreeLayoutReader(formatCode);
+  if (formatCode == SegyFormatCode || formatCode == SegyPrismFormatCode) return MakeSegyReader(formatCode);
+  if (formatCode == Seg2FormatCode) return MakeSeg2Reader();
   return nullptr;
 }
 

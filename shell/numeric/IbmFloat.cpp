@@ -9,13 +9,19 @@ namespace {
 constexpr double kIbmFractionScale = 16777216.0;  // 2^24
 constexpr std::array<uint8_t, 4> kIbmZero{0x40, 0, 0, 0};
 
+// 16^(e - 64) / 2^24 for every 7-bit exponent e: the factor of an IBM float's 24-bit fraction.
+// Powers of two, so that the product with the fraction is exact.
+const std::array<double, 128> kIbmExponentScales = [] {
+  std::array<double, 128> scales{};
+  for (int e = 0; e < 128; ++e) scales[static_cast<size_t>(e)] = std::ldexp(1.0, 4 * (e - 64) - 24);
+  return scales;
+}();
+
 }  // namespace
 
 double IbmToReal(const std::array<uint8_t, 4>& word) {
   const uint32_t fraction = uint32_t{word[1]} << 16 | uint32_t{word[2]} << 8 | word[3];
-  const int exponent = (word[0] & 0x7F) - 64;
-  // fraction / 2^24 * 16^exponent, scaled by a power of two, hence exact.
-  const double magnitude = std::ldexp(static_cast<double>(fraction), 4 * exponent - 24);
+  const double magnitude = static_cast<double>(fraction) * kIbmExponentScales[word[0] & 0x7F];
   return (word[0] & 0x80) != 0 ? -magnitude : magnitude;
 }
 

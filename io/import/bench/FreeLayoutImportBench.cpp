@@ -3,11 +3,7 @@
 // many bytes as the output holds, made durable as the conversion makes its output. The counters
 // give both rates in MB of input per second and their ratio (conversion / plain).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -16,14 +12,11 @@
 #include <vector>
 
 #include "io/IoState.h"
-#include "io/import/ConvertImportFiles.h"
 #include "io/import/FreeLayoutImport.h"
-#include "platform/ReadAheadFile.h"
+#include "io/import/bench/ConversionBench.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
-#include "shell/project/ProjectState.h"
-#include "shell/state/ShellState.h"
 
 namespace {
 
@@ -33,10 +26,6 @@ constexpr int32_t kTraceHeader = 256;
 constexpr int64_t kTraceBytes = kTraceHeader + 2 * kSamples;
 constexpr int64_t kTraces = (int64_t{1} << 30) / kTraceBytes;
 constexpr int64_t kInputBytes = kFileHeader + kTraces * kTraceBytes;
-
-double Seconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void WriteInput(const std::string& path) {
   std::ofstream out(path, std::ios::binary);
@@ -51,44 +40,6 @@ void WriteInput(const std::string& path) {
   }
 }
 
-// Reads `input` and writes `outputBytes` bytes to `output` (fsync'ed), in 1 MB blocks.
-void PlainReadAndWrite(const std::string& input, const std::string& output, int64_t outputBytes) {
-  platform::ReadAheadFile in;
-  in.Open(input, 0, kInputBytes);
-  std::vector<char> block(std::size_t{1} << 20);
-  while (in.Read(block.data(), block.size()) == block.size()) {
-  }
-  const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  for (int64_t left = outputBytes; left > 0; left -= static_cast<int64_t>(block.size())) {
-    const auto count = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(block.size())));
-    if (::write(fd, block.data(), count) != static_cast<ssize_t>(count)) break;
-  }
-  ::fsync(fd);
-  ::close(fd);
-}
-
-void SetUpConversion(const std::string& inputFolder, const std::string& projectFolder) {
-  shell::Globals.ProjectDir = projectFolder;
-  shell::FileNaming.RawDataDir = projectFolder + "/ROHDATA/";
-  shell::GlobalSettings.ImportDir = inputFolder;
-  io::ImportConversion.ImportFileList[1] = "bigline1.bin";
-  io::ImportConversion.ImportFileCount = 1;
-  io::ImportConversion.ConversionSequence = "no";
-  io::ImportSettings.FreeFileHeaderSize = kFileHeader;
-  io::ImportSettings.FreeTraceHeaderSize = kTraceHeader;
-  io::ImportRun.CheckExistingFiles = false;
-  io::ImportResult.ImportCaller = -1;  // no window
-  io::ImportResult.ImportTarget = 0;   // no data-file slot
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.DataFormat = 2;
-  h.FileNameSpec = "original name";
-  h.ProfileDirection = "X";
-  h.ProfileConstant = "Y";
-  h.XEnd = 100;
-  h.TimeIncrement = 0.1F;
-  h.DistanceDimension = "METER";
-}
-
 void BM_ConvertFreeLayout16Bit1GB(benchmark::State& state) {
   platform::testsupport::TempFolder folder;
   const std::string inputFolder = folder / "input";
@@ -96,34 +47,14 @@ void BM_ConvertFreeLayout16Bit1GB(benchmark::State& state) {
   std::filesystem::create_directories(inputFolder);
   std::filesystem::create_directories(projectFolder + "/ROHDATA");
   WriteInput(inputFolder + "/bigline1.bin");
-  SetUpConversion(inputFolder, projectFolder);
+  io::bench::SetUpOneFileConversion(inputFolder, "bigline1.bin", projectFolder, 2);
+  io::ImportSettings.FreeFileHeaderSize = kFileHeader;
+  io::ImportSettings.FreeTraceHeaderSize = kTraceHeader;
+  shell::FileHeader.TimeIncrement = 0.1F;
   shell::FileHeader.NumberOfSamples = kSamples;
   const int64_t outputBytes = kTraces * shell::TraceRecordLength();
-
-  double convertSeconds = 0;
-  double plainSeconds = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    PlainReadAndWrite(inputFolder + "/bigline1.bin", folder / "plain.out", outputBytes);
-    plainSeconds += Seconds(start);
-    std::filesystem::remove(folder / "plain.out");
-
-    start = std::chrono::steady_clock::now();
-    bool aborted = false;
-    io::ConvertImportFiles(true, 3000000, aborted, io::FreeFormat16Bit);
-    const double seconds = Seconds(start);
-    convertSeconds += seconds;
-    state.SetIterationTime(seconds);
-    if (aborted || std::filesystem::file_size(projectFolder + "/ROHDATA/BIGLINE1.DAT") != static_cast<uintmax_t>(outputBytes)) {
-      state.SkipWithError("the conversion did not complete");
-      break;
-    }
-    std::filesystem::remove(projectFolder + "/ROHDATA/BIGLINE1.DAT");
-  }
-  const double megabytes = static_cast<double>(state.iterations()) * static_cast<double>(kInputBytes) / 1e6;
-  state.counters["convert_MB/s"] = megabytes / convertSeconds;
-  state.counters["plain_MB/s"] = megabytes / plainSeconds;
-  state.counters["ratio"] = plainSeconds / convertSeconds;
+  io::bench::MeasureConversion(state, io::FreeFormat16Bit, inputFolder + "/bigline1.bin", kInputBytes,
+                               projectFolder + "/ROHDATA/BIGLINE1.DAT", outputBytes, folder / "plain.out");
 }
 
 BENCHMARK(BM_ConvertFreeLayout16Bit1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
