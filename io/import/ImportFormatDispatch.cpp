@@ -1,11 +1,13 @@
 // The reader of each input format the conversion knows.
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/FreeLayoutImport.h"
+#include "io/import/PulseEkkoImport.h"
 
 namespace io {
 
 std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
   if (IsFreeLayoutFormat(formatCode)) return MakeFreeLayoutReader(formatCode);
+  if (formatCode == PulseEkkoFormat) return MakePulseEkkoReader();
   return nullptr;
 }
 
