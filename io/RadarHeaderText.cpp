@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "io/HeaderValueScan.h"
 #include "platform/FileSystem.h"
 #include "shell/profile/ProfileState.h"
 
@@ -93,11 +94,8 @@ std::string RadarLineValue(std::string_view line) {
 }
 
 std::optional<double> ParsePointNumber(std::string_view text) {
-  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   double value = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (text.empty() || result.ec != std::errc{} || result.ptr != end) return std::nullopt;
+  if (!ConvertPlainNumber(std::string(text), value)) return std::nullopt;
   return value;
 }
 

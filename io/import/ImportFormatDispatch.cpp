@@ -1,6 +1,7 @@
 // The reader of each input format the conversion knows.
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/FreeLayoutImport.h"
+#include "io/import/MalaImport.h"
 #include "io/import/PulseEkkoImport.h"
 
 namespace io {
@@ -8,6 +9,7 @@ namespace io {
 std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
   if (IsFreeLayoutFormat(formatCode)) return MakeFreeLayoutReader(formatCode);
   if (formatCode == PulseEkkoFormat) return MakePulseEkkoReader();
+  if (IsMalaFamilyFormat(formatCode)) return MakeMalaReader(formatCode);
   return nullptr;
 }
 

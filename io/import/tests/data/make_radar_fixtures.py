@@ -69,3 +69,106 @@ def pulseekko(name, sixteen_bit, blank_lines):
 
 pulseekko("LINE1", sixteen_bit=False, blank_lines=True)
 pulseekko("LINE2", sixteen_bit=True, blank_lines=False)
+
+
+# --- MALA: .RAD text header, samples without trace headers, marker files -----------------------
+
+def rad_colon(samples, frequency, traces, extra=()):
+    lines = ["SAMPLES:%d" % samples, "FREQUENCY:%g" % frequency, "FREQUENCY STEPS: 1",
+             "SIGNAL POSITION: 0", "RAW SIGNAL POSITION: 0", "DISTANCE FLAG: 1", "TIME FLAG: 0",
+             "PROGRAM FLAG: 0", "EXTERNAL FLAG: 0", "TIME INTERVAL: 0", "DISTANCE INTERVAL: 0.020000",
+             "OPERATOR:", "CUSTOMER:", "SITE:", "ANTENNAS:500MHz shielded", "ANTENNA ORIENTATION:",
+             "ANTENNA SEPARATION: 0.180000", "COMMENT:bridge deck  north lane",
+             "TIMEWINDOW:%g" % (samples * 1000.0 / frequency), "STACKS: 1", "STACK EXPONENT: 1",
+             "STACKING TIME: 0", "LAST TRACE: %d" % traces, "STOP POSITION: 12.5",
+             "SYSTEM CALIBRATION: 0", "START POSITION: 2.5"]
+    return ("\r\n".join(lines + list(extra)) + "\r\n").encode("ascii")
+
+
+def clip_mala(values, dc):
+    return np.clip(np.asarray(values, dtype=np.int64) - dc, -32000, 32000)
+
+
+def mala_rd3():
+    samples = 8
+    edge = [-32768, 32001, 32000, -32000, 0, 1, -1, 12345]
+    traces = [edge] + [[100 * t + 7 * i for i in range(samples)] for t in range(2, 5)]
+    write("PROF1.RAD", rad_colon(samples, 2000.0, 4))
+    write("PROF1.RD3", np.asarray(traces, dtype="<i2").tobytes())
+    # a title, a repeated trace, a zero entry: traces 2 and 4 carry a marker
+    write("PROF1.MRK", b"trace\r\n2\r\n2\r\n0\r\n4\r\n")
+    write_expected("PROF1", clip_mala(traces, 0).ravel())
+
+
+def mala_rd7():
+    samples = 5
+    traces = [[-2000000000, -70000, 0, 70000, 2000000000], [1, 2, 3, 4, 5]]
+    write("PROF7.RAD", rad_colon(samples, 1000.0, 2))
+    write("PROF7.RD7", np.asarray(traces, dtype="<i4").tobytes())
+    write_expected("PROF7", np.asarray(traces, dtype=np.float64).ravel())  # InputScaling 1
+
+
+def mala_two_channels():
+    samples = 6
+    scans = 3
+    extra = ["NUMBER_OF_CH:2", "CH_X_OFFSETS:0.100000 -0.100000", "CH_Y_OFFSETS:0.250000 0.500000"]
+    write("MULTI.RAD", rad_colon(samples, 1000.0, scans, extra))
+    channel = {1: [], 2: []}
+    data = b""
+    for s in range(1, scans + 1):
+        for c in (1, 2):
+            trace = [1000 * c + 10 * s + i for i in range(samples)]
+            channel[c].append(trace)
+            data += np.asarray(trace, dtype="<i2").tobytes()
+    write("MULTI.RD3", data)
+    # input trace 3 is the first channel of the second scan
+    write("MULTI.MRK", b"trace\r\n3\r\n")
+    for c in (1, 2):
+        write_expected("MULTI_ch%d" % c, clip_mala(channel[c], 0).ravel())
+
+
+def mala_comma():
+    samples = 4
+    lines = ["500.000000 ,Sampling frequency"] + ["0 ,unused"] * 4 + ["%d ,Number of samples" % samples]
+    lines += ["0 ,unused"] * 2 + ["3.5 ,start time   :"] + ["0 ,unused"] * 19 + ["100 ,dc offset"]
+    write("COMMA.RAD", ("\r\n".join(lines) + "\r\n").encode("ascii"))
+    traces = [[100, 32200, -31950, 0], [-32768, 32767, 5, 99]]
+    write("COMMA.RD3", np.asarray(traces, dtype="<i2").tobytes())
+    write_expected("COMMA", clip_mala(traces, 100).ravel())
+
+
+def mala_rd6():
+    samples = 4
+    write("AREA.RAD", rad_colon(samples, 1000.0, 6))
+    write("AREA.RHD", b"GRID\r\nLINES: 2\r\nX0: 0\r\nY0: 0\r\nDX: 0.05\r\nDY: 0.5\r\nNX: 4\r\nNY: 3\r\n")
+    data = struct.pack("<i", 77)
+    traces = []
+    for t in range(1, 7):
+        trace = [10 * t + i for i in range(samples)]
+        traces.append(trace)
+        data += struct.pack("<i", 1000 + t) + np.asarray(trace, dtype="<i2").tobytes()
+    write("AREA_1.RD6", data)
+    write_expected("AREA_1", np.asarray(traces).ravel())
+
+
+def impulse_radar():
+    samples = 5
+    lines = ["HEADER VERSION: 10", "DATA VERSION: 32", "DATE: 2026-12-17", "START TIME: 10:00:00",
+             "STOP TIME: 10:05:00", "ANTENNA: 450 MHz", "ANTENNA SEPARATION: 0.2000",
+             "SAMPLES: %d" % samples, "SIGNAL POSITION: 0.0", "CLIPPED SAMPLES: 0", "RUNS: 1",
+             "MAX STACKS: 1", "AUTOSTACKS: 1", "FREQUENCY: 5000.0", "TIMEWINDOW: 1.0",
+             "LAST TRACE: 3", "TRIG SOURCE: wheel", "TIME INTERVAL: 0", "USER DISTANCE INTERVAL: 0.025",
+             "DISTANCE INTERVAL: 0.025", "STOP POSITION: 0.05"]
+    write("SCAN.iprh", ("\r\n".join(lines) + "\r\n").encode("ascii"))
+    traces = [[-1000000, -5, 0, 5, 1000000], [10, 20, 30, 40, 50], [7, 7, 7, 7, 7]]
+    write("SCAN.iprb", np.asarray(traces, dtype="<i4").tobytes())
+    write("SCAN.MRK", b"marks\r\n3\r\n")
+    write_expected("SCAN", np.asarray(traces, dtype=np.float32).ravel() * np.float32(0.0001))
+
+
+mala_rd3()
+mala_rd7()
+mala_two_channels()
+mala_comma()
+mala_rd6()
+impulse_radar()
