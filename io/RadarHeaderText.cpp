@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -103,6 +104,11 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text) { return ParseWho
 
 double PointNumberOrZero(std::string_view text) { return ParsePointNumber(text).value_or(0.0); }
 int32_t WholeNumberOrZero(std::string_view text) { return ParseWholeNumber(text).value_or(0); }
+
+int32_t RoundedTraceNumber(double value) {
+  if (!(std::fabs(value) < 2e9)) return 0;
+  return static_cast<int32_t>(std::nearbyint(value));
+}
 
 float RadarAntennaFrequency(std::string_view value, std::string_view wholeLine) {
   std::optional<double> frequency = ParsePointNumber(value);

@@ -39,6 +39,9 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text);
 double PointNumberOrZero(std::string_view text);
 int32_t WholeNumberOrZero(std::string_view text);
 
+// The nearest whole number of a trace number read from a text (0 beyond 32 bits).
+int32_t RoundedTraceNumber(double value);
+
 // The antenna frequency in MHz of a line's value: the value, else with commas made points,
 // else its digits, commas and points only (or, when none are left, the second blank-separated
 // word of the whole line); a result below 5 is in GHz and is multiplied by 1000. 0 when

@@ -1,6 +1,5 @@
 #include "io/import/MalaMarkerLists.h"
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -19,11 +18,6 @@ constexpr size_t kMaxMarkerEntries = 65500;
 constexpr int32_t kNoComment = 10;
 // The comment texts of a .MKN file start at this character of lines 1..9.
 constexpr size_t kCommentTextStart = 9;
-
-int32_t NearestTrace(double value) {
-  if (!(std::fabs(value) < 2e9)) return 0;
-  return static_cast<int32_t>(std::nearbyint(value));
-}
 
 std::ifstream OpenMarkerFile(const std::string& path) { return std::ifstream(CompanionFilePath(path), std::ios::binary); }
 
@@ -71,7 +65,7 @@ bool MalaMarkerLists::ReadNumberList(const std::string& path, bool skipTitle) {
     std::istringstream fields(line);
     double trace = 0;
     FirstNumberOfLine(fields, trace);
-    marked_.push_back(NearestTrace(trace));
+    marked_.push_back(RoundedTraceNumber(trace));
   }
   return true;
 }
@@ -86,7 +80,7 @@ bool MalaMarkerLists::ReadJsonList(const std::string& path) {
   double trace = 0;
   while (marked_.size() < kMaxMarkerEntries && position <= static_cast<int>(line.size()) &&
          ReadNumberAfterKeyFrom(line, "\"trace\":", position, trace) && trace != 0) {
-    marked_.push_back(NearestTrace(trace));
+    marked_.push_back(RoundedTraceNumber(trace));
   }
   return true;
 }
@@ -114,8 +108,8 @@ void MalaMarkerLists::ReadCommentList(const std::string& path) {
     // With two columns the second is the comment number; with three the third.
     double comment = kNoComment;
     if (FirstNumberOfLine(fields, first)) comment = FirstNumberOfLine(fields, second) ? second : first;
-    const int32_t number = NearestTrace(comment);
-    comments_.push_back({NearestTrace(trace), number >= 1 && number <= 9 ? number : kNoComment});
+    const int32_t number = RoundedTraceNumber(comment);
+    comments_.push_back({RoundedTraceNumber(trace), number >= 1 && number <= 9 ? number : kNoComment});
   }
 }
 

@@ -172,3 +172,139 @@ mala_two_channels()
 mala_comma()
 mala_rd6()
 impulse_radar()
+
+
+# --- RADAN: .DZT headers per channel, then scans of interleaved channel traces -----------------
+
+def dzt_header(samples, bits, channels, data_offset=1024, scans_per_metre=50.0, time_range=40.0,
+               position=-2.5, gain=None, text=b"", history=b"", text_offset=None, history_offset=None):
+    header = bytearray(max(data_offset, 128))
+    struct.pack_into("<HHHHH", header, 0, 0x00FF, data_offset, samples, bits, 32768 if bits == 16 else 128)
+    struct.pack_into("<fffff", header, 10, 64.0, scans_per_metre, 2.0, position, time_range)
+    struct.pack_into("<H", header, 30, 1)
+    # 2026-12-17 10:15:42: seconds/2 in bits 0-4, minutes 5-10, hours 11-15; day, month, years since 1980
+    struct.pack_into("<HH", header, 32, (10 << 11) | (15 << 5) | 21, ((2026 - 1980) << 9) | (12 << 5) | 17)
+    areas = [0, 0, 0, 0, 0, 0]
+    position_in_header = 128
+    if gain is not None:
+        block = struct.pack("<H", len(gain)) + struct.pack("<%df" % len(gain), *gain)
+        header[position_in_header:position_in_header + len(block)] = block
+        areas[0:2] = [position_in_header, len(block)]
+        position_in_header += len(block) + 8
+    if text:
+        offset = text_offset if text_offset is not None else position_in_header
+        header[offset:offset + len(text)] = text
+        areas[2:4] = [offset, len(text)]
+        position_in_header = offset + len(text) + 8
+    if history:
+        offset = history_offset if history_offset is not None else position_in_header
+        header[offset:offset + len(history)] = history
+        areas[4:6] = [offset, len(history)]
+    struct.pack_into("<6H", header, 40, *areas)
+    struct.pack_into("<H", header, 52, channels)
+    return bytes(header)
+
+
+def dzt_expected(traces, bits, scaling=1.0):
+    out = []
+    for trace in traces:
+        t = np.asarray(trace, dtype=np.float64)
+        if bits == 16:
+            values = t - 32768
+        elif bits == 8:
+            values = (t - 128) * 16 * scaling
+        else:
+            values = (np.asarray(trace, dtype=np.float32) * np.float32(scaling)).astype(np.float64)
+        values[0:2] = values[2] if bits == 32 else 0
+        out.append(values)
+    return np.concatenate(out)
+
+
+def draw_mark(trace, bits, sign):
+    step, top = (128, 255) if bits == 8 else (32768, 65535)
+    for i in range(1, len(trace) // 10 + 1):
+        s = sign if (i // 10) % 2 == 0 else -sign
+        trace[i - 1] = min(max(trace[i - 1] + s * step, 0), top)
+
+
+def radan16():
+    samples = 40
+    text = b"LINE!1" + bytes(range(65, 91)) * 9  # cut to 230 characters
+    text = text[:230]
+    gain = [float(g) for g in range(-2, 22, 2)]  # 12 values
+    header = dzt_header(samples, 16, 1, gain=gain, text=text)
+    traces = [[32768 + 100 * t + i for i in range(samples)] for t in range(1, 6)]
+    traces[1][1] = 57600  # positive mark on trace 2
+    stored = [list(trace) for trace in traces]
+    expected = [list(trace) for trace in traces]
+    draw_mark(expected[1], 16, 1)
+    draw_mark(expected[2], 16, 1)  # drawn again on the trace after the mark
+    write("RADAN16.DZT", header + np.asarray(stored, dtype="<u2").tobytes())
+    write_expected("RADAN16", dzt_expected(expected, 16))
+    # GPS file: start 50 30.5' N, 8 15.0' E at 10:15:00.00, ticks 1000 and 61000, end time 0
+    start = struct.pack("<iidddd", 0, 1000, 5030.5, 815.0, 123.5, 101500.00)
+    end = struct.pack("<iidddd", 0, 61000, 5031.0, 816.0, 124.5, 0.0)
+    entries = struct.pack("<ii", 0, 1000) + struct.pack("<ii", 4, 5000)
+    write("RADAN16.TMF", start + entries + end)
+
+
+def radan8():
+    samples = 20
+    header = dzt_header(samples, 8, 1, data_offset=512)
+    traces = [[128 + 3 * t + i for i in range(samples)] for t in range(1, 4)]
+    traces[0][1] = 225  # positive mark
+    write("RADAN8.DZT", header + np.asarray(traces, dtype="u1").tobytes())
+    expected = [list(trace) for trace in traces]
+    draw_mark(expected[0], 8, 1)
+    draw_mark(expected[1], 8, 1)
+    write_expected("RADAN8", dzt_expected(expected, 8))
+
+
+def radan32():
+    samples = 8
+    header = dzt_header(samples, 32, 1, data_offset=512)  # read from byte 131072
+    traces = [[-3000000 + 1000 * t + 7 * i for i in range(samples)] for t in range(1, 4)]
+    traces[0][1] = 0
+    traces[1][1] = np.int32(np.uint32(0xE4000000).view(np.int32))  # wheel mark
+    traces[2][1] = 5                                                 # system mark
+    data = header + bytes(131072 - len(header)) + np.asarray(traces, dtype="<i4").tobytes()
+    write("RADAN32.DZT", data)
+    write_expected("RADAN32", dzt_expected(traces, 32, 0.01))
+    dzx = ["<?xml version=\"1.0\"?>", "<DZX>", "<WayPt>", "  <scan>0</scan>",
+           "  <localCoords>1.5,2.0</localCoords>", "  <scan>2</scan>", "  <localCoords>11.5,4.0</localCoords>",
+           "</WayPt>", "<scan>1</scan>", "<mark>User</mark>", "</DZX>"]
+    write("RADAN32.DZX", ("\r\n".join(dzx) + "\r\n").encode("ascii"))
+
+
+def radan_two_channels():
+    samples = 20
+    data = dzt_header(samples, 16, 2) + dzt_header(samples, 16, 2)
+    expected = {1: [], 2: []}
+    for s in range(1, 4):
+        for c in (1, 2):
+            trace = [32768 + 1000 * c + 10 * s + i for i in range(samples)]
+            if s == 2 and c == 1:
+                trace[1] = 57600
+            data += np.asarray(trace, dtype="<u2").tobytes()
+            expected[c].append(list(trace))
+    # the mark of scan 2 is drawn into channel 1 of scan 2 and again into the next trace
+    draw_mark(expected[1][1], 16, 1)
+    draw_mark(expected[2][1], 16, 1)
+    write("RADAN2CH.DZT", data)
+    for c in (1, 2):
+        write_expected("RADAN2CH_ch%d" % c, dzt_expected(expected[c], 16))
+
+
+def radan_history():
+    history = b"xx;" + struct.pack("<h", -3) + struct.pack("<3f", 1.0, 2.0, 3.0)
+    write("HISTGAIN.DZT", dzt_header(16, 16, 1, history=history))
+    # a history area straight after the text area is passed over by the header's walk
+    text = b"abc"
+    write("HISTSKIP.DZT", dzt_header(16, 16, 1, text=text, text_offset=200, history=history, history_offset=203))
+
+
+radan16()
+radan8()
+radan32()
+radan_two_channels()
+radan_history()
