@@ -132,7 +132,7 @@ RadanTmfFile ReadRadanTmfFile(const std::string& base, bool entryTimes) {
     tmf.LastScan = scan, tmf.LastTick = tick;
   }
   if (tmf.EndTime == 0 && tmf.StartTime > 0 && (tmf.EntryCount < 2 || !entryTimes) && tmf.EndTick > tmf.StartTick) {
-    tmf.EndTime = tmf.StartTime + (tmf.EndTick - tmf.StartTick) * 0.001;
+    tmf.EndTime = tmf.StartTime + (static_cast<double>(tmf.EndTick) - tmf.StartTick) * 0.001;
   }
   return tmf;
 }

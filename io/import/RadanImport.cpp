@@ -169,7 +169,7 @@ class RadanReader final : public ImportFormatReader {
     }
     if (entryTimes) {
       const auto entry = tmf_.TickOfScan.find(scan);
-      if (entry != tmf_.TickOfScan.end()) trace.TimeCollect = tmf_.StartTime + (entry->second - tmf_.StartTick) * 0.001;
+      if (entry != tmf_.TickOfScan.end()) trace.TimeCollect = tmf_.StartTime + (static_cast<double>(entry->second) - tmf_.StartTick) * 0.001;
     }
   }
 
