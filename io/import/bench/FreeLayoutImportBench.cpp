@@ -3,8 +3,6 @@
 // many bytes as the output holds, made durable as the conversion makes its output. The counters
 // give both rates in MB of input per second and their ratio (conversion / plain).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +16,7 @@
 #include "io/IoState.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/FreeLayoutImport.h"
-#include "platform/ReadAheadFile.h"
+#include "io/import/bench/ImportBenchSupport.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -27,16 +25,15 @@
 
 namespace {
 
+using io::importbench::PlainReadAndWrite;
+using io::importbench::Seconds;
+
 constexpr int32_t kSamples = 512;
 constexpr int32_t kFileHeader = 1024;
 constexpr int32_t kTraceHeader = 256;
 constexpr int64_t kTraceBytes = kTraceHeader + 2 * kSamples;
 constexpr int64_t kTraces = (int64_t{1} << 30) / kTraceBytes;
 constexpr int64_t kInputBytes = kFileHeader + kTraces * kTraceBytes;
-
-double Seconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void WriteInput(const std::string& path) {
   std::ofstream out(path, std::ios::binary);
@@ -49,22 +46,6 @@ void WriteInput(const std::string& path) {
     }
     out.write(trace.data(), static_cast<std::streamsize>(trace.size()));
   }
-}
-
-// Reads `input` and writes `outputBytes` bytes to `output` (fsync'ed), in 1 MB blocks.
-void PlainReadAndWrite(const std::string& input, const std::string& output, int64_t outputBytes) {
-  platform::ReadAheadFile in;
-  in.Open(input, 0, kInputBytes);
-  std::vector<char> block(std::size_t{1} << 20);
-  while (in.Read(block.data(), block.size()) == block.size()) {
-  }
-  const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  for (int64_t left = outputBytes; left > 0; left -= static_cast<int64_t>(block.size())) {
-    const auto count = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(block.size())));
-    if (::write(fd, block.data(), count) != static_cast<ssize_t>(count)) break;
-  }
-  ::fsync(fd);
-  ::close(fd);
 }
 
 void SetUpConversion(const std::string& inputFolder, const std::string& projectFolder) {
@@ -104,7 +85,7 @@ void BM_ConvertFreeLayout16Bit1GB(benchmark::State& state) {
   double plainSeconds = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    PlainReadAndWrite(inputFolder + "/bigline1.bin", folder / "plain.out", outputBytes);
+    PlainReadAndWrite(inputFolder + "/bigline1.bin", kInputBytes, folder / "plain.out", outputBytes);
     plainSeconds += Seconds(start);
     std::filesystem::remove(folder / "plain.out");
 
