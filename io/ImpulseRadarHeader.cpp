@@ -8,13 +8,7 @@ namespace io {
 void ReadImpulseRadarHeader(const std::vector<std::string>& lines, int32_t& samples, int32_t& sampleBits,
                             bool readCoordinates, bool readTraceIncrement, int32_t layout) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.StartTime = 0;
-  h.ShotPosition = 0;
-  h.SRDistance = 0;
-  h.NominalFrequency = 0;
-  h.MarkDistance = 0;
-  h.TraceIncrement = 0;
-  h.ShotOffset = 0;
+  ClearRadarHeaderValues(true);
   samples = 0;
   sampleBits = 0;
   double stopPosition = 0;

@@ -14,7 +14,7 @@ namespace io {
 namespace {
 
 constexpr int32_t kMaxMalaChannels = 32;
-constexpr size_t kCommentLine = 18;
+constexpr size_t kMalaCommentLine = 18;
 
 // The value of a comma-layout line: its non-blank characters before the first ','.
 std::string CommaLayoutValue(std::string_view line) {
@@ -44,13 +44,7 @@ std::vector<float> OffsetsAfterColon(std::string_view line, int32_t count) {
 void ReadMalaRadHeader(const std::vector<std::string>& lines, int32_t& samples, int32_t& dcOffset,
                        bool readCoordinates, bool readTraceIncrement, int32_t& channelCount) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.StartTime = 0;
-  h.ShotPosition = 0;
-  h.SRDistance = 0;
-  h.NominalFrequency = 0;
-  h.MarkDistance = 0;
-  h.TraceIncrement = 0;
-  h.ShotOffset = 0;
+  ClearRadarHeaderValues(true);
   samples = 0;
   dcOffset = 0;
   channelCount = 1;
@@ -80,7 +74,7 @@ void ReadMalaRadHeader(const std::vector<std::string>& lines, int32_t& samples, 
         case 11: h.TraceIncrement = static_cast<float>(PointNumberOrZero(value)); break;
         case 15: h.NominalFrequency = RadarAntennaFrequency(value, line); break;
         case 17: h.SRDistance = static_cast<float>(PointNumberOrZero(value)); break;
-        case kCommentLine:
+        case kMalaCommentLine:
           if (line.find(':') != std::string::npos) SetHeaderCommentPieces(line.substr(line.find(':') + 1));
           break;
         case 23: h.NumberOfTraces = WholeNumberOrZero(value); break;

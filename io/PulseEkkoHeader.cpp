@@ -13,13 +13,13 @@ namespace {
 
 constexpr size_t kKeyFieldLength = 20;
 
-std::string_view KeyField(const std::string& line) { return std::string_view(line).substr(0, kKeyFieldLength); }
-std::string_view RestOfLine(const std::string& line) {
+std::string_view PulseEkkoKeyField(const std::string& line) { return std::string_view(line).substr(0, kKeyFieldLength); }
+std::string_view PulseEkkoValueText(const std::string& line) {
   return line.size() > kKeyFieldLength ? std::string_view(line).substr(kKeyFieldLength) : std::string_view();
 }
 
 // The first blank-separated token of a value text.
-std::string_view FirstToken(std::string_view text) {
+std::string_view FirstValueToken(std::string_view text) {
   const size_t start = text.find_first_not_of(" \t");
   if (start == std::string_view::npos) return {};
   const size_t end = text.find_first_of(" \t", start);
@@ -36,14 +36,14 @@ class PulseEkkoLines {
   // The value text of the next parameter line; nullopt at the end of the file.
   std::optional<std::string_view> NextValue() {
     if (next_ >= lines_.size()) return std::nullopt;
-    const std::string_view value = RestOfLine(lines_[next_]);
+    const std::string_view value = PulseEkkoValueText(lines_[next_]);
     next_ += blankLines_ ? 2 : 1;
     return value;
   }
-  double NextReal() { return PointNumberOrZero(FirstToken(NextValue().value_or(""))); }
+  double NextReal() { return PointNumberOrZero(FirstValueToken(NextValue().value_or(""))); }
   // Passes over lines up to and including one whose key field begins with `key`.
   void SkipPast(std::string_view key) {
-    while (next_ < lines_.size() && !KeyField(lines_[next_]).starts_with(key)) ++next_;
+    while (next_ < lines_.size() && !PulseEkkoKeyField(lines_[next_]).starts_with(key)) ++next_;
   }
 
  private:
@@ -57,11 +57,7 @@ class PulseEkkoLines {
 void ReadPulseEkkoHeader(const std::vector<std::string>& lines, int32_t& samples, bool readStartTime,
                          bool readCoordinates, bool readTraceIncrement) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.StartTime = 0;
-  h.ShotPosition = 0;
-  h.SRDistance = 0;
-  h.NominalFrequency = 0;
-  h.MarkDistance = 0;
+  ClearRadarHeaderValues(false);
   for (size_t i = 1; i <= shell::NumberOfCommentPieces; ++i) h.CommentLines[i].Clear();
 
   // Comment lines up to the trace count line.
@@ -69,10 +65,10 @@ void ReadPulseEkkoHeader(const std::vector<std::string>& lines, int32_t& samples
   size_t numberLine = 0;  // 1-based; 0: none
   std::string_view countText;
   for (size_t i = 0; i < lines.size() && numberLine == 0; ++i) {
-    const bool isNumber = KeyField(lines[i]).starts_with("NUMBER");
+    const bool isNumber = PulseEkkoKeyField(lines[i]).starts_with("NUMBER");
     if (isNumber && i >= 2) {
       numberLine = i + 1;
-      countText = RestOfLine(lines[i]);
+      countText = PulseEkkoValueText(lines[i]);
       break;
     }
     AddHeaderCommentLine(lines[i], piece);
@@ -86,7 +82,7 @@ void ReadPulseEkkoHeader(const std::vector<std::string>& lines, int32_t& samples
   const size_t countIndex = numberLine >= 3 ? numberLine - 1 : numberLine;  // 0-based line of the count
   const size_t next = countIndex + (blankLines ? 2 : 1);
 
-  const std::optional<int32_t> traces = ParseWholeNumber(FirstToken(countText));
+  const std::optional<int32_t> traces = ParseWholeNumber(FirstValueToken(countText));
   if (numberLine == 0 || !traces) {
     h.StartTime = 0;
     h.TraceIncrement = 0;
@@ -98,7 +94,7 @@ void ReadPulseEkkoHeader(const std::vector<std::string>& lines, int32_t& samples
   h.NumberOfTraces = *traces;
 
   PulseEkkoLines parameters(lines, next, blankLines);
-  samples = WholeNumberOrZero(FirstToken(parameters.NextValue().value_or("")));
+  samples = WholeNumberOrZero(FirstValueToken(parameters.NextValue().value_or("")));
   h.NumberOfSamples = LimitedRadarSampleCount(samples);
   const double timeZeroPoint = parameters.NextReal();
   h.TimeRange = static_cast<float>(parameters.NextReal());

@@ -20,7 +20,7 @@ constexpr size_t kCommentPieceLength = 20;
 bool IsHeaderDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 template <typename T>
-std::optional<T> ParseWhole(std::string_view text) {
+std::optional<T> ParseWholeHeaderNumber(std::string_view text) {
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   T value{};
   const char* end = text.data() + text.size();
@@ -100,7 +100,7 @@ std::optional<double> ParsePointNumber(std::string_view text) {
   return value;
 }
 
-std::optional<int32_t> ParseWholeNumber(std::string_view text) { return ParseWhole<int32_t>(text); }
+std::optional<int32_t> ParseWholeNumber(std::string_view text) { return ParseWholeHeaderNumber<int32_t>(text); }
 
 double PointNumberOrZero(std::string_view text) { return ParsePointNumber(text).value_or(0.0); }
 int32_t WholeNumberOrZero(std::string_view text) { return ParseWholeNumber(text).value_or(0); }
@@ -135,6 +135,19 @@ float TimeIncrementOfFrequency(double megahertz) {
 
 uint16_t LimitedRadarSampleCount(int32_t samples) {
   return static_cast<uint16_t>(std::clamp(samples, 0, MaxRadarHeaderSamples));
+}
+
+void ClearRadarHeaderValues(bool incrementAndShotOffset) {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.StartTime = 0;
+  h.ShotPosition = 0;
+  h.SRDistance = 0;
+  h.NominalFrequency = 0;
+  h.MarkDistance = 0;
+  if (incrementAndShotOffset) {
+    h.TraceIncrement = 0;
+    h.ShotOffset = 0;
+  }
 }
 
 void AddHeaderCommentLine(const std::string& text, int32_t& index) {

@@ -54,6 +54,10 @@ float TimeIncrementOfFrequency(double megahertz);
 // The sample count a header gives, limited to 0..65500 for NumberOfSamples.
 uint16_t LimitedRadarSampleCount(int32_t samples);
 
+// Clears StartTime, ShotPosition, SRDistance, NominalFrequency and MarkDistance before a header
+// is read; with `incrementAndShotOffset` also TraceIncrement and ShotOffset.
+void ClearRadarHeaderValues(bool incrementAndShotOffset);
+
 // Adds the first 20 characters of a non-empty text as comment piece `index` (1..12) of the
 // header, with one blank appended when it is shorter; the index then grows by one.
 void AddHeaderCommentLine(const std::string& text, int32_t& index);

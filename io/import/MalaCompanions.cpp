@@ -15,17 +15,17 @@ namespace io {
 namespace {
 
 // The path without the extension of its file name.
-std::string WithoutExtension(const std::string& path) { return PathWithExtension(path, ""); }
+std::string MalaBasePath(const std::string& path) { return PathWithExtension(path, ""); }
 
 // The lines of a header file; nullopt after the message naming it.
-std::optional<std::vector<std::string>> HeaderLines(const std::string& path, const std::string& kind) {
+std::optional<std::vector<std::string>> MalaHeaderLines(const std::string& path, const std::string& kind) {
   std::optional<std::vector<std::string>> lines = ReadRadarHeaderLines(path);
   if (!lines) platform::ShowError("error during assigning import " + kind + "-file " + path);
   return lines;
 }
 
 bool ReadRadFile(const std::string& path, ImportFrame& frame, MalaSampleLayout& layout, int32_t& channelCount) {
-  const std::optional<std::vector<std::string>> lines = HeaderLines(path, "rad");
+  const std::optional<std::vector<std::string>> lines = MalaHeaderLines(path, "rad");
   if (!lines) return false;
   ReadMalaRadHeader(*lines, frame.InputSampleCount, layout.DcOffset, ImportSettings.ReadCoordinates,
                     RadarImportOptions.ReadTraceIncrement, channelCount);
@@ -33,7 +33,7 @@ bool ReadRadFile(const std::string& path, ImportFrame& frame, MalaSampleLayout& 
 }
 
 // A header without samples per trace gives traces that never end the file.
-bool HasSamples(const ImportFrame& frame, const std::string& headerPath) {
+bool HeaderGivesSamples(const ImportFrame& frame, const std::string& headerPath) {
   if (frame.InputSampleCount > 0) return true;
   platform::ShowError("no samples per trace in header file " + headerPath);
   return false;
@@ -48,14 +48,14 @@ void NoteHeaderTraceIncrement() {
 }  // namespace
 
 bool OpenMalaCompanions(const std::string& path, ImportFrame& frame, MalaSampleLayout& layout, MalaMarkerLists& markers) {
-  const std::string base = WithoutExtension(path);
+  const std::string base = MalaBasePath(path);
   const bool rd7 = ImportSettings.InputFormatName == "MALA RD7";
   layout.DataPath = CompanionFilePath(base + (rd7 ? ".RD7" : ".RD3"));
   layout.SampleBytes = rd7 ? 4 : 2;
   layout.DcCorrected = !rd7;
   markers.Read(base, true);
   const std::string radPath = base + ".RAD";
-  if (!ReadRadFile(radPath, frame, layout, frame.ChannelCount) || !HasSamples(frame, radPath)) return false;
+  if (!ReadRadFile(radPath, frame, layout, frame.ChannelCount) || !HeaderGivesSamples(frame, radPath)) return false;
   NoteHeaderTraceIncrement();
   return true;
 }
@@ -70,7 +70,7 @@ bool OpenMalaRd6Companions(const std::string& path, ImportFrame& frame, MalaSamp
     platform::ShowError("flip sorting of MALA RD6 data is not available - please switch it off");
     return false;
   }
-  const std::string base = WithoutExtension(path);
+  const std::string base = MalaBasePath(path);
   const std::string gridBase = base.substr(0, base.size() >= 2 ? base.size() - 2 : 0);
   shell::FileHeaderGlobals& h = shell::FileHeader;
   const bool alongY = !base.empty() && base.back() == '1';
@@ -83,8 +83,8 @@ bool OpenMalaRd6Companions(const std::string& path, ImportFrame& frame, MalaSamp
 
   const std::string radPath = gridBase + ".RAD";
   int32_t channels = 1;  // grid lines are single-channel profiles
-  if (!ReadRadFile(radPath, frame, layout, channels) || !HasSamples(frame, radPath)) return false;
-  const std::optional<std::vector<std::string>> gridLines = HeaderLines(gridBase + ".RHD", "rhd grid");
+  if (!ReadRadFile(radPath, frame, layout, channels) || !HeaderGivesSamples(frame, radPath)) return false;
+  const std::optional<std::vector<std::string>> gridLines = MalaHeaderLines(gridBase + ".RHD", "rhd grid");
   if (!gridLines) return false;
   const MalaRd6Grid grid = ReadMalaRd6GridHeader(*gridLines);
   h.TraceIncrement = static_cast<float>(grid.TraceIncrement);
@@ -96,17 +96,17 @@ bool OpenMalaRd6Companions(const std::string& path, ImportFrame& frame, MalaSamp
 
 bool OpenImpulseRadarCompanions(const std::string& path, ImportFrame& frame, MalaSampleLayout& layout,
                                 MalaMarkerLists& markers) {
-  const std::string base = WithoutExtension(path);
+  const std::string base = MalaBasePath(path);
   const bool oldLayout = UpperExtension(path) == "IPR";
   const std::string headerPath = base + (oldLayout ? ".iph" : ".iprh");
   layout.DataPath = CompanionFilePath(base + (oldLayout ? ".ipr" : ".iprb"));
   markers.ReadMrkOnly(base);
-  const std::optional<std::vector<std::string>> lines = HeaderLines(headerPath, "iprh");
+  const std::optional<std::vector<std::string>> lines = MalaHeaderLines(headerPath, "iprh");
   if (!lines) return false;
   int32_t sampleBits = 0;
   ReadImpulseRadarHeader(*lines, frame.InputSampleCount, sampleBits, ImportSettings.ReadCoordinates,
                          RadarImportOptions.ReadTraceIncrement, oldLayout ? ImpulseRadarLayoutIph : ImpulseRadarLayoutIprh);
-  if (!HasSamples(frame, headerPath)) return false;
+  if (!HeaderGivesSamples(frame, headerPath)) return false;
   shell::FileHeaderGlobals& h = shell::FileHeader;
   layout.DcOffset = 0;
   layout.DcCorrected = false;

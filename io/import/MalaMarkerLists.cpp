@@ -23,7 +23,7 @@ std::ifstream OpenMarkerFile(const std::string& path) { return std::ifstream(Com
 
 // The first number of a line as the run-time's read of a real: blanks skipped, then the
 // characters up to the next blank.
-bool FirstNumberOfLine(std::istringstream& line, double& value) {
+bool FirstNumberOfMarkerLine(std::istringstream& line, double& value) {
   std::string token;
   if (!(line >> token)) return false;
   const std::optional<double> number = ParsePointNumber(token);
@@ -64,7 +64,7 @@ bool MalaMarkerLists::ReadNumberList(const std::string& path, bool skipTitle) {
   while (marked_.size() < kMaxMarkerEntries && std::getline(in, line)) {
     std::istringstream fields(line);
     double trace = 0;
-    FirstNumberOfLine(fields, trace);
+    FirstNumberOfMarkerLine(fields, trace);
     marked_.push_back(RoundedTraceNumber(trace));
   }
   return true;
@@ -104,10 +104,10 @@ void MalaMarkerLists::ReadCommentList(const std::string& path) {
     double trace = 0;
     double first = 0;
     double second = 0;
-    FirstNumberOfLine(fields, trace);
+    FirstNumberOfMarkerLine(fields, trace);
     // With two columns the second is the comment number; with three the third.
     double comment = kNoComment;
-    if (FirstNumberOfLine(fields, first)) comment = FirstNumberOfLine(fields, second) ? second : first;
+    if (FirstNumberOfMarkerLine(fields, first)) comment = FirstNumberOfMarkerLine(fields, second) ? second : first;
     const int32_t number = RoundedTraceNumber(comment);
     comments_.push_back({RoundedTraceNumber(trace), number >= 1 && number <= 9 ? number : kNoComment});
   }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "io/RadarHeaderText.h"
+#include "io/import/RadanHeader.h"
 #include "shell/numeric/GeometryRoutines.h"
 #include "shell/profile/ProfileState.h"
 
@@ -20,9 +21,7 @@ constexpr size_t kMaxDzxMarkers = 65500;
 
 template <typename T>
 T TmfField(const std::string& bytes, size_t offset) {
-  T value{};
-  if (offset + sizeof value <= bytes.size()) std::memcpy(&value, bytes.data() + offset, sizeof value);
-  return value;
+  return RadanField<T>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), offset);
 }
 
 struct TmfBlock {
@@ -55,7 +54,7 @@ std::string WithoutBlanksAndTabs(const std::string& line) {
   return kept;
 }
 
-bool Contains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
+bool DzxLineContains(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
 
 bool NumberAfterTag(const std::string& line, const std::string& tag, double& value) {
   double unused2 = 0, unused3 = 0, unused4 = 0;
@@ -70,7 +69,7 @@ void ReadDzxWaypoints(std::istream& in) {
   double scan = 0;
   while (std::getline(in, raw)) {
     const std::string line = WithoutBlanksAndTabs(CleanDzxLine(raw));
-    if (Contains(line, "</WayPt>")) return;
+    if (DzxLineContains(line, "</WayPt>")) return;
     double number = 0;
     if (NumberAfterTag(line, "<scan>", number)) scan = number, scanSeen = true;
     double x = 0, y = 0, v3 = 0, v4 = 0;
@@ -145,7 +144,7 @@ std::vector<RadanDzxMarker> ReadRadanDzxFile(const std::string& base, bool readC
   std::string raw;
   while (std::getline(in, raw) && markers.size() < kMaxDzxMarkers) {
     const std::string line = CleanDzxLine(raw);
-    if (Contains(line, "<WayPt>")) {
+    if (DzxLineContains(line, "<WayPt>")) {
       if (readCoordinates) ReadDzxWaypoints(in);
       continue;
     }
@@ -153,7 +152,7 @@ std::vector<RadanDzxMarker> ReadRadanDzxFile(const std::string& base, bool readC
     if (NumberAfterTag(line, "<scan>", number)) {
       if (!std::getline(in, raw)) break;
       const std::string next = CleanDzxLine(raw);
-      if (Contains(next, "<mark>")) markers.push_back({RoundedTraceNumber(number + 1), Contains(next, "User") ? 101 : 1});
+      if (DzxLineContains(next, "<mark>")) markers.push_back({RoundedTraceNumber(number + 1), DzxLineContains(next, "User") ? 101 : 1});
     } else if (NumberAfterTag(line, "<scanSampChanProp>", number)) {
       markers.push_back({RoundedTraceNumber(number + 1), 101});
     }

@@ -20,10 +20,8 @@ constexpr size_t kRadanCommentLines = 10;
 constexpr int32_t kMaxHistoryGainValues = 20;
 
 template <typename T>
-T FieldAt(const uint8_t* bytes, size_t offset) {
-  T value{};
-  std::memcpy(&value, bytes + offset, sizeof value);
-  return value;
+T RadanHeaderField(const uint8_t* bytes, size_t offset) {
+  return RadanField<T>(bytes, RadanFixedHeaderBytes, offset);
 }
 
 // Distance units per metre of the profile's distance unit.
@@ -43,12 +41,12 @@ class RadanHeaderWalk {
   RadanHeaderWalk(const std::vector<uint8_t>& bytes, int32_t dataOffset) : bytes_(bytes), dataOffset_(dataOffset) {}
 
   void Run(const uint8_t* fixed) {
-    const int32_t gainOffset = FieldAt<uint16_t>(fixed, 40);
-    const int32_t gainSize = FieldAt<uint16_t>(fixed, 42);
-    const int32_t textOffset = FieldAt<uint16_t>(fixed, 44);
-    const int32_t textSize = FieldAt<uint16_t>(fixed, 46);
-    const int32_t historyOffset = FieldAt<uint16_t>(fixed, 48);
-    const int32_t historySize = FieldAt<uint16_t>(fixed, 50);
+    const int32_t gainOffset = RadanHeaderField<uint16_t>(fixed, 40);
+    const int32_t gainSize = RadanHeaderField<uint16_t>(fixed, 42);
+    const int32_t textOffset = RadanHeaderField<uint16_t>(fixed, 44);
+    const int32_t textSize = RadanHeaderField<uint16_t>(fixed, 46);
+    const int32_t historyOffset = RadanHeaderField<uint16_t>(fixed, 48);
+    const int32_t historySize = RadanHeaderField<uint16_t>(fixed, 50);
     while (position_ < dataOffset_ && !ended_) {
       if (position_ == gainOffset) ReadRangeGain(gainOffset + gainSize);
       if (position_ == historyOffset) ReadHistoryGain(historyOffset + historySize);
@@ -78,7 +76,7 @@ class RadanHeaderWalk {
     shell::FileHeaderGlobals& h = shell::FileHeader;
     ++h.GainCount;
     if (h.GainCount <= shell::NumberOfGainPoints) {
-      h.GainCurve[static_cast<size_t>(shell::NumberOfGainPoints + h.GainCount)] = FieldAt<float>(bytes, 0);
+      h.GainCurve[static_cast<size_t>(shell::NumberOfGainPoints + h.GainCount)] = RadanField<float>(bytes, 4, 0);
     }
   }
 
@@ -94,7 +92,7 @@ class RadanHeaderWalk {
       if (NextByte() != ';') continue;
       const uint8_t* countBytes = Take(2);
       if (!countBytes) return;
-      const int32_t count = std::abs(static_cast<int32_t>(FieldAt<int16_t>(countBytes, 0)));
+      const int32_t count = std::abs(static_cast<int32_t>(RadanField<int16_t>(countBytes, 2, 0)));
       for (int32_t read = 0; Below(end) && read < count && count < kMaxHistoryGainValues; ++read) {
         if (const uint8_t* value = Take(4)) AddGain(value);
       }
@@ -124,7 +122,7 @@ class RadanHeaderWalk {
   bool ended_ = false;
 };
 
-void SetGainTimes() {
+void SetRadanGainTimes() {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   if (h.GainCount <= 1) return;
   const double step = h.TimeRange / static_cast<double>(h.GainCount - 1);
@@ -154,9 +152,9 @@ bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& pat
 
   uint8_t fixed[RadanFixedHeaderBytes] = {};
   in.read(reinterpret_cast<char*>(fixed), RadanFixedHeaderBytes);
-  header.DataOffset = FieldAt<uint16_t>(fixed, 2);
-  header.Samples = FieldAt<uint16_t>(fixed, 4);
-  header.Bits = FieldAt<uint16_t>(fixed, 6);
+  header.DataOffset = RadanHeaderField<uint16_t>(fixed, 2);
+  header.Samples = RadanHeaderField<uint16_t>(fixed, 4);
+  header.Bits = RadanHeaderField<uint16_t>(fixed, 6);
   if (header.Samples == 0 || header.Samples > kMaxRadanSamples) {
     platform::ShowError("number of samples " + std::to_string(header.Samples) + " in the header of " + path +
                         " is not supported (1 to 65500)");
@@ -168,21 +166,21 @@ bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& pat
     return false;
   }
   h.NumberOfSamples = static_cast<uint16_t>(header.Samples);
-  h.ScansPerSecond = FieldAt<float>(fixed, 10);
+  h.ScansPerSecond = RadanHeaderField<float>(fixed, 10);
   if (firstChannel || !RadarImportOptions.IgnoreFurtherTraceIncrement) {
-    const float scansPerMetre = FieldAt<float>(fixed, 14);
+    const float scansPerMetre = RadanHeaderField<float>(fixed, 14);
     const bool fromHeader = scansPerMetre > 0 && RadarImportOptions.ReadTraceIncrement;
     h.TraceIncrement = fromHeader ? (1 / scansPerMetre) * RadanDistanceUnitPerMeter() : 1.0F;
     ImportRun.DeriveTraceIncrement = !fromHeader;
   }
-  h.MarkDistance = FieldAt<float>(fixed, 18);
-  if (ImportSettings.ReadStartTime) h.StartTime = FieldAt<float>(fixed, 22);
-  h.TimeRange = FieldAt<float>(fixed, 26);
+  h.MarkDistance = RadanHeaderField<float>(fixed, 18);
+  if (ImportSettings.ReadStartTime) h.StartTime = RadanHeaderField<float>(fixed, 22);
+  h.TimeRange = RadanHeaderField<float>(fixed, 26);
   h.TimeIncrement = h.TimeRange / static_cast<float>(header.Samples);
   uint8_t date[4];
   std::memcpy(date, fixed + 32, sizeof date);
   DecodePackedDate(date);
-  if (firstChannel) header.Channels = FieldAt<uint16_t>(fixed, 52);
+  if (firstChannel) header.Channels = RadanHeaderField<uint16_t>(fixed, 52);
 
   header.ForcedDataOffset = header.Bits == 32 && header.DataOffset < RadanForcedDataOffset;
   if (header.ForcedDataOffset) header.DataOffset = RadanForcedDataOffset;
@@ -193,7 +191,7 @@ bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& pat
   rest.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
   in.clear();
   RadanHeaderWalk(rest, header.DataOffset).Run(fixed);
-  SetGainTimes();
+  SetRadanGainTimes();
   FitRadanMarkerThresholds(header.Bits);
   header.End = start + std::max(header.DataOffset, RadanFixedHeaderBytes);
   in.seekg(header.End);

@@ -2,7 +2,9 @@
 // The header of a RADAN .DZT file, one per channel: counts and sampling in fixed fields, then,
 // walked byte by byte up to the data offset, the range-gain area, the text area (comment
 // lines) and the processing history (gain values when no range gain is given).
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <string>
 
@@ -12,6 +14,14 @@ namespace io {
 inline constexpr int32_t RadanFixedHeaderBytes = 128;
 // Data offset of 32-bit files whose header gives less.
 inline constexpr int32_t RadanForcedDataOffset = 1024;
+
+// The little-endian value of type T at `offset` of `size` bytes (0 where the bytes end first).
+template <typename T>
+T RadanField(const uint8_t* bytes, size_t size, size_t offset) {
+  T value{};
+  if (offset + sizeof value <= size) std::memcpy(&value, bytes + offset, sizeof value);
+  return value;
+}
 
 // What one header gives beside the header globals.
 struct RadanChannelHeader {

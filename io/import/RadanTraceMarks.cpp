@@ -17,12 +17,12 @@ constexpr int32_t kNegative8BitMarkB = 229;
 constexpr int32_t kNo32BitMark = 37377;         // 0x9201
 constexpr uint32_t kWheelMarks[] = {0xE4000000u, 0xE2000000u, 0xE6000000u};
 
-void SetThresholds(uint16_t low, uint16_t high) {
+void SetRadanThresholds(uint16_t low, uint16_t high) {
   ImportSettings.MinMarkerValue = low;
   ImportSettings.MaxMarkerValue = high;
 }
 
-bool WithinThresholds(int64_t word) {
+bool WithinRadanThresholds(int64_t word) {
   return word >= ImportSettings.MinMarkerValue && word <= ImportSettings.MaxMarkerValue;
 }
 
@@ -31,20 +31,20 @@ bool WithinThresholds(int64_t word) {
 void ChooseRadanThresholds(int32_t bits, int64_t word) {
   if (bits == 8) {
     if (word == 0) {
-      SetThresholds(90, 127);
-    } else if (!WithinThresholds(word)) {
-      SetThresholds(220, 239);
+      SetRadanThresholds(90, 127);
+    } else if (!WithinRadanThresholds(word)) {
+      SetRadanThresholds(220, 239);
     }
   } else if (word == 0 || (bits == 16 && (word == 32767 || (word >= 20000 && word <= 30000)))) {
-    SetThresholds(20000, 30000);
-  } else if (!WithinThresholds(word)) {
-    SetThresholds(57471, 61184);
+    SetRadanThresholds(20000, 30000);
+  } else if (!WithinRadanThresholds(word)) {
+    SetRadanThresholds(57471, 61184);
   }
 }
 
 uint16_t RadanMarker(int32_t bits, int32_t word, RadanMarkState& state, bool scanEnds, int32_t& drawSign) {
   const bool eightBit = bits == 8;
-  const bool positive = WithinThresholds(word) || word == (eightBit ? kPositive8BitMark : kPositive16BitMark);
+  const bool positive = WithinRadanThresholds(word) || word == (eightBit ? kPositive8BitMark : kPositive16BitMark);
   const bool negative = eightBit ? word == kNegative8BitMarkA || word == kNegative8BitMarkB
                                  : word == kNegative16BitMarkA || word == kNegative16BitMarkB;
   if (positive || negative) {

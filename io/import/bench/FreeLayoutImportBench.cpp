@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -24,9 +23,6 @@
 #include "shell/state/ShellState.h"
 
 namespace {
-
-using io::importbench::PlainReadAndWrite;
-using io::importbench::Seconds;
 
 constexpr int32_t kSamples = 512;
 constexpr int32_t kFileHeader = 1024;
@@ -81,30 +77,7 @@ void BM_ConvertFreeLayout16Bit1GB(benchmark::State& state) {
   shell::FileHeader.NumberOfSamples = kSamples;
   const int64_t outputBytes = kTraces * shell::TraceRecordLength();
 
-  double convertSeconds = 0;
-  double plainSeconds = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    PlainReadAndWrite(inputFolder + "/bigline1.bin", kInputBytes, folder / "plain.out", outputBytes);
-    plainSeconds += Seconds(start);
-    std::filesystem::remove(folder / "plain.out");
-
-    start = std::chrono::steady_clock::now();
-    bool aborted = false;
-    io::ConvertImportFiles(true, 3000000, aborted, io::FreeFormat16Bit);
-    const double seconds = Seconds(start);
-    convertSeconds += seconds;
-    state.SetIterationTime(seconds);
-    if (aborted || std::filesystem::file_size(projectFolder + "/ROHDATA/BIGLINE1.DAT") != static_cast<uintmax_t>(outputBytes)) {
-      state.SkipWithError("the conversion did not complete");
-      break;
-    }
-    std::filesystem::remove(projectFolder + "/ROHDATA/BIGLINE1.DAT");
-  }
-  const double megabytes = static_cast<double>(state.iterations()) * static_cast<double>(kInputBytes) / 1e6;
-  state.counters["convert_MB/s"] = megabytes / convertSeconds;
-  state.counters["plain_MB/s"] = megabytes / plainSeconds;
-  state.counters["ratio"] = plainSeconds / convertSeconds;
+  io::importbench::MeasureConversion(state, inputFolder + "/bigline1.bin", kInputBytes, folder / "plain.out", projectFolder + "/ROHDATA", outputBytes, io::FreeFormat16Bit);
 }
 
 BENCHMARK(BM_ConvertFreeLayout16Bit1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

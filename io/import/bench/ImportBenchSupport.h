@@ -2,15 +2,18 @@
 // What the conversion benchmarks share: the clock and the plain cost of a conversion's bytes,
 // reading the input and writing as many bytes as its outputs hold, made durable as the
 // conversion makes its outputs.
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "io/import/ConvertImportFiles.h"
 #include "platform/ReadAheadFile.h"
 
 namespace io::importbench {
@@ -35,6 +38,48 @@ inline void PlainReadAndWrite(const std::string& input, int64_t inputBytes, cons
   }
   ::fsync(fd);
   ::close(fd);
+}
+
+// Bytes of the data files (.DAT) in `folder`; with `remove` they are deleted.
+inline int64_t DataFileBytes(const std::string& folder, bool remove) {
+  int64_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".DAT") continue;
+    bytes += static_cast<int64_t>(entry.file_size());
+    if (remove) std::filesystem::remove(entry.path());
+  }
+  return bytes;
+}
+
+// The benchmark loop: per iteration the plain measure (through `scratch`), then the conversion
+// of the prepared import in format `formatCode`, whose data files in `rawDataFolder` must hold
+// `outputBytes`. Counters: both rates in MB of input per second and their ratio.
+inline void MeasureConversion(benchmark::State& state, const std::string& input, int64_t inputBytes,
+                              const std::string& scratch, const std::string& rawDataFolder, int64_t outputBytes,
+                              int32_t formatCode) {
+  double convertSeconds = 0;
+  double plainSeconds = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    PlainReadAndWrite(input, inputBytes, scratch, outputBytes);
+    plainSeconds += Seconds(start);
+    std::filesystem::remove(scratch);
+
+    start = std::chrono::steady_clock::now();
+    bool aborted = false;
+    ConvertImportFiles(true, 3000000, aborted, formatCode);
+    const double seconds = Seconds(start);
+    convertSeconds += seconds;
+    state.SetIterationTime(seconds);
+    if (aborted || DataFileBytes(rawDataFolder, true) != outputBytes) {
+      state.SkipWithError("the conversion did not complete");
+      break;
+    }
+  }
+  const double megabytes = static_cast<double>(state.iterations()) * static_cast<double>(inputBytes) / 1e6;
+  state.counters["convert_MB/s"] = megabytes / convertSeconds;
+  state.counters["plain_MB/s"] = megabytes / plainSeconds;
+  state.counters["ratio"] = plainSeconds / convertSeconds;
 }
 
 }  // namespace io::importbench

@@ -4,7 +4,6 @@
 // The counters give both rates in MB of input per second and their ratio (conversion / plain).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -23,9 +22,6 @@
 #include "shell/state/ShellState.h"
 
 namespace {
-
-using io::importbench::PlainReadAndWrite;
-using io::importbench::Seconds;
 
 constexpr int32_t kDztSamples = 512;
 constexpr int32_t kDztChannels = 2;
@@ -79,18 +75,6 @@ void SetUpDztConversion(const std::string& inputFolder, const std::string& proje
   h.DistanceDimension = "METER";
 }
 
-int64_t RawDataBytes(const std::string& folder) {
-  int64_t bytes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() == ".DAT") bytes += static_cast<int64_t>(entry.file_size());
-  }
-  return bytes;
-}
-
-void RemoveRawDataFiles(const std::string& folder) {
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
-}
-
 void BM_ConvertRadan16BitTwoChannels1GB(benchmark::State& state) {
   platform::testsupport::TempFolder folder;
   const std::string inputFolder = folder / "input";
@@ -103,30 +87,7 @@ void BM_ConvertRadan16BitTwoChannels1GB(benchmark::State& state) {
   shell::FileHeader.NumberOfSamples = kDztSamples;
   const int64_t outputBytes = kDztScans * kDztChannels * shell::TraceRecordLength();
 
-  double convertSeconds = 0;
-  double plainSeconds = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    PlainReadAndWrite(inputFolder + "/bigline1.DZT", kDztInputBytes, folder / "plain.out", outputBytes);
-    plainSeconds += Seconds(start);
-    std::filesystem::remove(folder / "plain.out");
-
-    start = std::chrono::steady_clock::now();
-    bool aborted = false;
-    io::ConvertImportFiles(true, 3000000, aborted, io::RadanFormat);
-    const double seconds = Seconds(start);
-    convertSeconds += seconds;
-    state.SetIterationTime(seconds);
-    if (aborted || RawDataBytes(rawDataFolder) != outputBytes) {
-      state.SkipWithError("the conversion did not complete");
-      break;
-    }
-    RemoveRawDataFiles(rawDataFolder);
-  }
-  const double megabytes = static_cast<double>(state.iterations()) * static_cast<double>(kDztInputBytes) / 1e6;
-  state.counters["convert_MB/s"] = megabytes / convertSeconds;
-  state.counters["plain_MB/s"] = megabytes / plainSeconds;
-  state.counters["ratio"] = plainSeconds / convertSeconds;
+  io::importbench::MeasureConversion(state, inputFolder + "/bigline1.DZT", kDztInputBytes, folder / "plain.out", rawDataFolder, outputBytes, io::RadanFormat);
 }
 
 BENCHMARK(BM_ConvertRadan16BitTwoChannels1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

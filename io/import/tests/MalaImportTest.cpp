@@ -99,11 +99,7 @@ TEST_F(MalaImportTest, TwoChannelsGoToTwoOutputsWithTheirOffsetsInTheOffsetFile)
 
   ASSERT_FALSE(Convert(MalaFormat));
 
-  std::vector<std::string> outputs;
-  for (const auto& entry : std::filesystem::directory_iterator(rawDataDir_)) {
-    if (entry.path().extension() == ".DAT") outputs.push_back(entry.path().filename().string());
-  }
-  std::sort(outputs.begin(), outputs.end());
+  const std::vector<std::string> outputs = importtest::DataFilesIn(rawDataDir_);
   ASSERT_EQ(outputs.size(), 2U);
   for (size_t k = 0; k < 2; ++k) {
     SCOPED_TRACE(outputs[k]);

@@ -107,11 +107,7 @@ TEST_F(RadanImportTest, DzxMarksAndWaypointsReplaceTheMarkWordsOfThirtyTwoBitDat
 
 TEST_F(RadanImportTest, TwoChannelsArePartedAndTheSecondTakesTheMarkOfTheFirst) {
   ConvertFixtureFiles({"RADAN2CH.DZT"});
-  std::vector<std::string> outputs;
-  for (const auto& entry : std::filesystem::directory_iterator(rawDataDir_)) {
-    if (entry.path().extension() == ".DAT") outputs.push_back(entry.path().filename().string());
-  }
-  std::sort(outputs.begin(), outputs.end());
+  const std::vector<std::string> outputs = importtest::DataFilesIn(rawDataDir_);
   ASSERT_EQ(outputs.size(), 2U);
   for (size_t k = 0; k < 2; ++k) {
     SCOPED_TRACE(outputs[k]);

@@ -1,6 +1,7 @@
 #pragma once
 // The radar fixtures of tests/data (written by make_radar_fixtures.py): copying them into the
 // input folder of a run and reading the samples they must give.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -45,6 +46,16 @@ inline std::vector<float> AllSamples(const WrittenProfile& profile) {
   std::vector<float> all;
   for (const std::vector<float>& trace : profile.traces) all.insert(all.end(), trace.begin(), trace.end());
   return all;
+}
+
+// The names of the data files (.DAT) in `folder`, sorted.
+inline std::vector<std::string> DataFilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".DAT") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // The trace headers of a written data file with `samples` samples per trace.

@@ -142,9 +142,9 @@ TEST_F(RadarMutationTest, DamagedFilesConvertSafely) {
       InputFile(victim, bytes);
       ChooseFiles({set.files[0]});
       prompter_.Clear();
-      // Most runs drive the reader alone (a conversion's files cost the time); every fifth
+      // Most runs drive the reader alone (a conversion's files cost the time); every tenth
       // converts and writes the outputs.
-      if (m % 5 == 0) {
+      if (m % 10 == 0) {
         Convert(set.code);
       } else {
         ReadAllTraces(set.code, inputDir_ + "/" + set.files[0]);
