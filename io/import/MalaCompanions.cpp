@@ -1,5 +1,6 @@
 #include "io/import/MalaCompanions.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -89,7 +90,7 @@ bool OpenMalaRd6Companions(const std::string& path, ImportFrame& frame, MalaSamp
   const MalaRd6Grid grid = ReadMalaRd6GridHeader(*gridLines);
   h.TraceIncrement = static_cast<float>(grid.TraceIncrement);
   h.LineIncrement = static_cast<float>(grid.LineIncrement);
-  ImportRun.TracesPer2DLine = alongY ? grid.TracesAlongY : grid.TracesAlongX;
+  ImportRun.TracesPer2DLine = std::max(alongY ? grid.TracesAlongY : grid.TracesAlongX, 1);
   ImportRun.DeriveTraceIncrement = false;
   return true;
 }

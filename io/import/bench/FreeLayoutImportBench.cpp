@@ -45,25 +45,10 @@ void WriteInput(const std::string& path) {
 }
 
 void SetUpConversion(const std::string& inputFolder, const std::string& projectFolder) {
-  shell::Globals.ProjectDir = projectFolder;
-  shell::FileNaming.RawDataDir = projectFolder + "/ROHDATA/";
-  shell::GlobalSettings.ImportDir = inputFolder;
-  io::ImportConversion.ImportFileList[1] = "bigline1.bin";
-  io::ImportConversion.ImportFileCount = 1;
-  io::ImportConversion.ConversionSequence = "no";
+  io::importbench::PrepareBenchImport(inputFolder, projectFolder, "bigline1.bin");
   io::ImportSettings.FreeFileHeaderSize = kFileHeader;
   io::ImportSettings.FreeTraceHeaderSize = kTraceHeader;
-  io::ImportRun.CheckExistingFiles = false;
-  io::ImportResult.ImportCaller = -1;  // no window
-  io::ImportResult.ImportTarget = 0;   // no data-file slot
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.DataFormat = 2;
-  h.FileNameSpec = "original name";
-  h.ProfileDirection = "X";
-  h.ProfileConstant = "Y";
-  h.XEnd = 100;
-  h.TimeIncrement = 0.1F;
-  h.DistanceDimension = "METER";
+  shell::FileHeader.TimeIncrement = 0.1F;
 }
 
 void BM_ConvertFreeLayout16Bit1GB(benchmark::State& state) {

@@ -13,8 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "io/IoState.h"
 #include "io/import/ConvertImportFiles.h"
 #include "platform/ReadAheadFile.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/project/ProjectState.h"
+#include "shell/state/ShellState.h"
 
 namespace io::importbench {
 
@@ -38,6 +42,28 @@ inline void PlainReadAndWrite(const std::string& input, int64_t inputBytes, cons
   }
   ::fsync(fd);
   ::close(fd);
+}
+
+// A run of sequence "no" over `inputName` of `inputFolder` into <projectFolder>/ROHDATA with
+// 16-bit records, no questions and no window; the line runs along X from 0 to 100 m.
+inline void PrepareBenchImport(const std::string& inputFolder, const std::string& projectFolder,
+                               const std::string& inputName) {
+  shell::Globals.ProjectDir = projectFolder;
+  shell::FileNaming.RawDataDir = projectFolder + "/ROHDATA/";
+  shell::GlobalSettings.ImportDir = inputFolder;
+  ImportConversion.ImportFileList[1] = inputName;
+  ImportConversion.ImportFileCount = 1;
+  ImportConversion.ConversionSequence = "no";
+  ImportRun.CheckExistingFiles = false;
+  ImportResult.ImportCaller = -1;  // no window
+  ImportResult.ImportTarget = 0;   // no data-file slot
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.DataFormat = 2;
+  h.FileNameSpec = "original name";
+  h.ProfileDirection = "X";
+  h.ProfileConstant = "Y";
+  h.XEnd = 100;
+  h.DistanceDimension = "METER";
 }
 
 // Bytes of the data files (.DAT) in `folder`; with `remove` they are deleted.

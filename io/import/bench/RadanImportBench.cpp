@@ -55,24 +55,9 @@ void WriteDztInput(const std::string& path) {
 }
 
 void SetUpDztConversion(const std::string& inputFolder, const std::string& projectFolder) {
-  shell::Globals.ProjectDir = projectFolder;
-  shell::FileNaming.RawDataDir = projectFolder + "/ROHDATA/";
-  shell::GlobalSettings.ImportDir = inputFolder;
-  io::ImportConversion.ImportFileList[1] = "bigline1.DZT";
-  io::ImportConversion.ImportFileCount = 1;
-  io::ImportConversion.ConversionSequence = "no";
+  io::importbench::PrepareBenchImport(inputFolder, projectFolder, "bigline1.DZT");
   io::ImportSettings.InputFormatName = "RADAN";
-  io::ImportRun.CheckExistingFiles = false;
-  io::ImportResult.ImportCaller = -1;  // no window
-  io::ImportResult.ImportTarget = 0;   // no data-file slot
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.DataFormat = 2;
-  h.FileNameSpec = "original name";
-  h.ProfileDirection = "X";
-  h.ProfileConstant = "Y";
-  h.XEnd = 100;
-  h.InputScaling = 1;
-  h.DistanceDimension = "METER";
+  shell::FileHeader.InputScaling = 1;
 }
 
 void BM_ConvertRadan16BitTwoChannels1GB(benchmark::State& state) {

@@ -160,5 +160,21 @@ TEST_F(MalaImportTest, MissingHeadersAndAWrongChoiceStopWithTheirMessages) {
   }
 }
 
+TEST_F(MalaImportTest, CutOffTracesAndHeadersWithoutSamplesGiveAMessage) {
+  importtest::CopyRadarFixtures(inputDir_, {"PROF1.RAD"});
+  const std::string samples = FileContent(importtest::RadarFixturePath("PROF1.RD3"));
+  InputFile("PROF1.RD3", samples.substr(0, 3 * 16 + 5));  // 3 traces of 8 samples and a piece
+  ChooseFiles({"PROF1.RD3"});
+  Convert(MalaFormat);
+  EXPECT_EQ(prompter_.LastMessageText(),
+            "trace 4 of " + inputDir_ + "/PROF1.RD3 is cut off by the end of the file - the traces before it are converted");
+  EXPECT_EQ(ReadProfile(Output(importtest::RawDataName("PROF1"))).traces.size(), 3U);
+
+  prompter_.Clear();
+  InputFile("PROF1.RAD", "SAMPLES:0\r\nFREQUENCY:1000\r\n");
+  EXPECT_TRUE(Convert(MalaFormat));
+  EXPECT_EQ(prompter_.MessageTexts().at(0), "no samples per trace in header file " + inputDir_ + "/PROF1.RAD");
+}
+
 }  // namespace
 }  // namespace io

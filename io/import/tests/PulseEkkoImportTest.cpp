@@ -45,8 +45,10 @@ TEST_F(PulseEkkoImportTest, FixturesGiveTheirSamplesAndHeaderValuesInBothLayouts
   struct Case {
     const char* name;
     bool sixteenBit;
+    std::vector<std::string> chosen;
   };
-  for (const Case c : {Case{"LINE1", false}, Case{"LINE2", true}}) {
+  // Both files of a line give one output; the header file alone converts its trace file.
+  for (const Case& c : {Case{"LINE1", false, {"LINE1.HD", "LINE1.DT1"}}, Case{"LINE2", true, {"LINE2.HD"}}}) {
     SCOPED_TRACE(c.name);
     const std::string name = c.name;
     importtest::CopyRadarFixtures(inputDir_, {name + ".HD", name + ".DT1"});
@@ -54,7 +56,8 @@ TEST_F(PulseEkkoImportTest, FixturesGiveTheirSamplesAndHeaderValuesInBothLayouts
     RadarImportOptions.ReadTraceIncrement = true;
     ImportSettings.ReadStartTime = true;
     ImportSettings.InputFormatName = "PULSEEKKO";
-    ChooseFiles({name + ".HD", name + ".DT1"});  // both files of the line: one output
+    ImportConversion.ImportFileCount = 0;
+    for (const std::string& file : c.chosen) ImportConversion.ImportFileList[++ImportConversion.ImportFileCount] = file;
 
     ASSERT_FALSE(Convert(PulseEkkoFormat));
 
