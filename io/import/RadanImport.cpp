@@ -26,6 +26,51 @@ constexpr int32_t kMaxRadanChannels = 32;
 // Single-channel 32-bit files whose header gives a data offset below 1024 keep their scans here.
 constexpr int64_t kForced32BitDataStart = 131072;
 
+// Stored sample i (0-based) of a trace of `bits` bits: a signed 32-bit value, an unsigned word
+// or an unsigned byte.
+int32_t StoredRadanSample(const uint8_t* bytes, int32_t bits, int32_t i) {
+  if (bits == 32) {
+    int32_t value = 0;
+    std::memcpy(&value, bytes + 4 * i, sizeof value);
+    return value;
+  }
+  if (bits == 16) {
+    uint16_t value = 0;
+    std::memcpy(&value, bytes + 2 * i, sizeof value);
+    return value;
+  }
+  return bytes[i];
+}
+
+// The sample value of a stored one: 32 bits scaled, words less 32768, bytes less 128 times 16
+// and scaled.
+float RadanSampleValue(int32_t bits, int32_t stored) {
+  const float scaling = shell::FileHeader.InputScaling;
+  if (bits == 32) return static_cast<float>(stored) * scaling;
+  if (bits == 16) return static_cast<float>(stored - 32768);
+  return static_cast<float>((stored - 128) * 16) * scaling;
+}
+
+// The `count` samples of a trace into `buffer`, one loop per width.
+void ConvertRadanSamples(const uint8_t* bytes, int32_t bits, int32_t count, float* buffer) {
+  const float scaling = shell::FileHeader.InputScaling;
+  if (bits == 32) {
+    for (int32_t i = 0; i < count; ++i) {
+      int32_t value = 0;
+      std::memcpy(&value, bytes + 4 * i, sizeof value);
+      buffer[i] = static_cast<float>(value) * scaling;
+    }
+  } else if (bits == 16) {
+    for (int32_t i = 0; i < count; ++i) {
+      uint16_t value = 0;
+      std::memcpy(&value, bytes + 2 * i, sizeof value);
+      buffer[i] = static_cast<float>(static_cast<int32_t>(value) - 32768);
+    }
+  } else {
+    for (int32_t i = 0; i < count; ++i) buffer[i] = static_cast<float>((static_cast<int32_t>(bytes[i]) - 128) * 16) * scaling;
+  }
+}
+
 class RadanReader final : public ImportFormatReader {
  public:
   bool OpenInput(const std::string& path, ImportFrame& frame) override {
@@ -108,36 +153,26 @@ class RadanReader final : public ImportFormatReader {
   // The samples of trace n into the trace buffer; returns the trace's marker code.
   uint16_t ConvertSamples(const uint8_t* bytes, int32_t bits, int32_t samples, int32_t n, bool scanEnds) {
     float* buffer = &shell::Traces.TraceBuffer[1];
-    stored_.resize(static_cast<size_t>(samples));
-    for (int32_t i = 0; i < samples; ++i) {
-      if (bits == 32) {
-        std::memcpy(&stored_[static_cast<size_t>(i)], bytes + 4 * i, 4);
-      } else if (bits == 16) {
-        uint16_t word = 0;
-        std::memcpy(&word, bytes + 2 * i, 2);
-        stored_[static_cast<size_t>(i)] = word;
-      } else {
-        stored_[static_cast<size_t>(i)] = bytes[i];
-      }
-    }
-    const int32_t word = samples >= 2 ? stored_[1] : 0;
+    const int32_t word = samples >= 2 ? StoredRadanSample(bytes, bits, 1) : 0;
     if (n == 1 && RadarImportOptions.ReadMarkerEvent) ChooseRadanThresholds(bits, word);
 
     uint16_t marker = 0;
+    int32_t drawSign = 0;
     if (bits == 32) {
       marker = dzxScans_.empty() ? Radan32BitMarker(word, RadarImportOptions.Ignore32BitWheelMarker)
                                  : (std::binary_search(dzxScans_.begin(), dzxScans_.end(), ScanOf(n)) ? 2 : 0);
-      const float scaling = shell::FileHeader.InputScaling;
-      for (int32_t i = 0; i < samples; ++i) buffer[i] = static_cast<float>(stored_[static_cast<size_t>(i)]) * scaling;
     } else {
-      int32_t drawSign = 0;
       marker = RadanMarker(bits, word, marks_, scanEnds, drawSign);
-      if (drawSign != 0 && shell::FileHeader.FormatMarkerMode != 1) DrawRadanMark(bits, drawSign, samples, stored_.data());
-      const float scaling = shell::FileHeader.InputScaling;
-      for (int32_t i = 0; i < samples; ++i) {
-        const int32_t value = stored_[static_cast<size_t>(i)];
-        buffer[i] = bits == 16 ? static_cast<float>(value - 32768) : static_cast<float>((value - 128) * 16) * scaling;
-      }
+      if (shell::FileHeader.FormatMarkerMode == 1) drawSign = 0;
+    }
+    ConvertRadanSamples(bytes, bits, samples, buffer);
+    if (drawSign != 0) {
+      // The mark is drawn into the stored values of the first tenth of the trace.
+      std::vector<int32_t>& marked = stored_;
+      marked.resize(static_cast<size_t>(samples / 10));
+      for (size_t i = 0; i < marked.size(); ++i) marked[i] = StoredRadanSample(bytes, bits, static_cast<int32_t>(i));
+      DrawRadanMark(bits, drawSign, samples, marked.data());
+      for (size_t i = 0; i < marked.size(); ++i) buffer[i] = RadanSampleValue(bits, marked[i]);
     }
     // The first sample and the mark word are no data.
     const float replacement = bits == 32 && samples >= 3 ? buffer[2] : 0.0F;
@@ -175,7 +210,7 @@ class RadanReader final : public ImportFormatReader {
 
   RadarTraceInput input_;
   std::array<int32_t, kMaxRadanChannels + 1> bits_{};  // bits per sample of channels 1..32
-  std::vector<int32_t> stored_;                          // the samples of one trace as stored
+  std::vector<int32_t> stored_;                          // the stored samples a mark is drawn into
   std::vector<int32_t> dzxScans_;                        // scans marked in the .DZX file, sorted
   RadanTmfFile tmf_;
   RadanMarkState marks_;
