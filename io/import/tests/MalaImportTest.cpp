@@ -91,6 +91,22 @@ TEST_F(MalaImportTest, Rd7CommaLayoutAndImpulseRadarSamples) {
   EXPECT_EQ(scan[2].Marker, 1);
 }
 
+TEST_F(MalaImportTest, CommentMarkersTakeTheCodesOfTheirTexts) {
+  importtest::CopyRadarFixtures(inputDir_, {"PROF1.RAD", "PROF1.RD3"});
+  std::string mkn;
+  for (int k = 1; k <= 9; ++k) mkn += "COMMENT" + std::to_string(k) + ":text " + std::to_string(k) + "\r\n";
+  // two columns: comment 3; three columns: the third; a number outside 1..9: no text
+  mkn += "title\r\ncolumns\r\n2 3\r\n3 3 4.0\r\n4 12\r\n";
+  InputFile("PROF1.MKN", mkn);
+  ChooseFiles({"PROF1.RD3"});
+
+  ASSERT_FALSE(Convert(MalaFormat));
+
+  std::vector<uint16_t> markers;
+  for (const shell::TTraceHeader& header : Headers(importtest::RawDataName("PROF1"))) markers.push_back(header.Marker);
+  EXPECT_EQ(markers, (std::vector<uint16_t>{0, 101, 102, 1}));  // "text 3", then "text 4" new to the project
+}
+
 TEST_F(MalaImportTest, TwoChannelsGoToTwoOutputsWithTheirOffsetsInTheOffsetFile) {
   importtest::CopyRadarFixtures(inputDir_, {"MULTI.RAD", "MULTI.RD3", "MULTI.MRK"});
   RadarImportOptions.CorrectForOffset = true;
@@ -143,12 +159,15 @@ TEST_F(MalaImportTest, MissingHeadersAndAWrongChoiceStopWithTheirMessages) {
   const std::vector<Case> cases = {
       {"MALA RD3", MalaFormat, "NOHEAD.RD3", "error during assigning import rad-file " + inputDir_ + "/NOHEAD.RAD"},
       {"MALA RD6", MalaRd6Format, "AREA_1.RAD", "the rd6 file must be chosen"},
+      {"MALA RD6", MalaRd6Format, "AREA_1.RD6", "flip sorting of MALA RD6 data is not available - please switch it off"},
       {"IMPULSERADAR", ImpulseRadarFormat, "NOHEAD.iprb",
        "error during assigning import iprh-file " + inputDir_ + "/NOHEAD.iprh"},
   };
   InputFile("NOHEAD.RD3", std::string(16, '\0'));
   InputFile("NOHEAD.iprb", std::string(16, '\0'));
   InputFile("AREA_1.RAD", "SAMPLES:4\r\n");
+  InputFile("AREA_1.RD6", std::string(16, '\0'));
+  RadarImportOptions.ReadMarkerEvent = true;  // "flip sorting" for RD6
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     prompter_.Clear();
