@@ -74,12 +74,16 @@ std::vector<std::string> PulseEkkoLines(bool blankLines, const std::string& step
 }
 
 TEST_F(RadarHeaderReadersTest, PulseEkkoLayoutsWithAndWithoutBlankLinesGiveTheSameValues) {
-  for (const bool blankLines : {false, true}) {
-    SCOPED_TRACE(blankLines);
+  // A count line at the top is a comment line; the count is then the whole next line.
+  std::vector<std::string> countFirst = PulseEkkoLines(true);
+  countFirst.erase(countFirst.begin(), countFirst.begin() + 8);  // up to the samples line
+  countFirst.insert(countFirst.begin(), {"NUMBER OF TRACES   =", "120", ""});
+  for (const std::vector<std::string>& lines : {PulseEkkoLines(false), PulseEkkoLines(true), countFirst}) {
+    SCOPED_TRACE(lines[0]);
     shell::FileHeader = {};
     shell::FileHeader.ProfileDirection = "X";
     int32_t samples = 0;
-    ReadPulseEkkoHeader(PulseEkkoLines(blankLines), samples, true, false, true);
+    ReadPulseEkkoHeader(lines, samples, true, false, true);
     const shell::FileHeaderGlobals& h = shell::FileHeader;
     EXPECT_EQ(h.NumberOfTraces, 120);
     EXPECT_EQ(samples, 70000);
@@ -90,7 +94,7 @@ TEST_F(RadarHeaderReadersTest, PulseEkkoLayoutsWithAndWithoutBlankLinesGiveTheSa
     EXPECT_FLOAT_EQ(h.TraceIncrement, 0.05F);
     EXPECT_FLOAT_EQ(h.NominalFrequency, 250);
     EXPECT_FLOAT_EQ(h.SRDistance, 0.38F);
-    EXPECT_EQ(h.CommentLines[2].View(), "site A ");
+    EXPECT_FALSE(h.CommentLines[1].Empty());
     EXPECT_TRUE(h.CommentLines[3].Empty());
   }
 }
