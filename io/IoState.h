@@ -241,6 +241,31 @@ struct ImportHandOverHooks {
 // The receivers of conversion results.
 inline ImportHandOverHooks ImportHandOver;
 
+// --- Radar imports ------------------------------------------------------------------------------
+// The import dialog's check boxes that the radar instrument readers read (the dialog shows some
+// of them under other captions for some formats). ImportSettings holds the others: start time,
+// coordinates, byte order and the marker thresholds.
+struct RadarImportOptionsState {
+  bool ReadTraceIncrement = false;  // "read traceincr.": the header's trace increment is kept
+  // "correct for offset": a MALA header's channel offsets are written to the project's offset
+  // file unless UseCorrectOffsetFile keeps the file there is.
+  bool CorrectForOffset = false;
+  bool UseCorrectOffsetFile = false;
+  // RADAN "marker autodetect": the first trace chooses the marker thresholds; MALA RD6 "flip
+  // sorting": the lines were recorded trace by trace across all lines.
+  bool ReadMarkerEvent = false;
+  // PulseEkko "16 bit data": samples of 16-bit integers in place of singles; RADAN "GPS
+  // mark/times": trace times from every entry of the .TMF file.
+  bool ReadTraceHeader = false;
+  bool SingleHeader = false;                 // RADAN "single header": one header for all channels
+  bool IgnoreFurtherTraceIncrement = false;  // RADAN "ignore 2.traceincr."
+  bool Ignore32BitWheelMarker = false;       // RADAN "no 32bit-systemmarker"
+  bool UseDzxMarkers = false;                // RADAN "UseDZXMarkers": markers from the .DZX file
+};
+
+// The radar readers' options of the current conversion.
+inline RadarImportOptionsState RadarImportOptions;
+
 // Every instance above back to its start-up value.
 inline void ResetIoState() {
   ImportSettings = {};
@@ -253,6 +278,7 @@ inline void ResetIoState() {
   ImportRun = {};
   SeismicImport = {};
   ImportHandOver = {};
+  RadarImportOptions = {};
 }
 
 inline const bool IoStateResetRegistered = platform::RegisterSharedStateReset(&ResetIoState);

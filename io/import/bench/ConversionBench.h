@@ -65,10 +65,21 @@ inline void SetUpOneFileConversion(const std::string& inputFolder, const std::st
   h.DistanceDimension = "METER";
 }
 
+// Bytes of the data files (.DAT) in `folder`; with `remove` they are deleted.
+inline int64_t DataFileBytes(const std::string& folder, bool remove) {
+  int64_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".DAT") continue;
+    bytes += static_cast<int64_t>(entry.file_size());
+    if (remove) std::filesystem::remove(entry.path());
+  }
+  return bytes;
+}
+
 // Runs the conversion of `formatCode` against the plain cost of its bytes, each iteration
-// both; `output` is the data file the conversion writes, `outputBytes` its size.
+// both; the data files it writes into `rawDataFolder` must hold `outputBytes` together.
 inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const std::string& input, int64_t inputBytes,
-                              const std::string& output, int64_t outputBytes, const std::string& scratch) {
+                              const std::string& rawDataFolder, int64_t outputBytes, const std::string& scratch) {
   double convertSeconds = 0;
   double plainSeconds = 0;
   for (auto _ : state) {
@@ -83,11 +94,10 @@ inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const
     const double seconds = SecondsSince(start);
     convertSeconds += seconds;
     state.SetIterationTime(seconds);
-    if (aborted || std::filesystem::file_size(output) != static_cast<uintmax_t>(outputBytes)) {
+    if (aborted || DataFileBytes(rawDataFolder, true) != outputBytes) {
       state.SkipWithError("the conversion did not complete");
       break;
     }
-    std::filesystem::remove(output);
   }
   const double megabytes = static_cast<double>(state.iterations()) * static_cast<double>(inputBytes) / 1e6;
   state.counters["convert_MB/s"] = megabytes / convertSeconds;

@@ -54,7 +54,7 @@ void BM_ConvertFreeLayout16Bit1GB(benchmark::State& state) {
   shell::FileHeader.NumberOfSamples = kSamples;
   const int64_t outputBytes = kTraces * shell::TraceRecordLength();
   io::bench::MeasureConversion(state, io::FreeFormat16Bit, inputFolder + "/bigline1.bin", kInputBytes,
-                               projectFolder + "/ROHDATA/BIGLINE1.DAT", outputBytes, folder / "plain.out");
+                               projectFolder + "/ROHDATA", outputBytes, folder / "plain.out");
 }
 
 BENCHMARK(BM_ConvertFreeLayout16Bit1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

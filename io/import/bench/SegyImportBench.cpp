@@ -72,7 +72,7 @@ void BM_ConvertSegyIbmBigEndian1GB(benchmark::State& state) {
   shell::FileHeader.NumberOfSamples = kSegySamples;
   const int64_t outputBytes = kSegyTraces * shell::TraceRecordLength();
   io::bench::MeasureConversion(state, io::SegyFormatCode, inputFolder + "/bigsegy1.sgy", kSegyInputBytes,
-                               projectFolder + "/ROHDATA/BIGSEGY1.DAT", outputBytes, folder / "plain.out");
+                               projectFolder + "/ROHDATA", outputBytes, folder / "plain.out");
 }
 
 BENCHMARK(BM_ConvertSegyIbmBigEndian1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

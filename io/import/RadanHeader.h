@@ -1,0 +1,45 @@
+#pragma once
+// The header of a RADAN .DZT file, one per channel: counts and sampling in fixed fields, then,
+// walked byte by byte up to the data offset, the range-gain area, the text area (comment
+// lines) and the processing history (gain values when no range gain is given).
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <istream>
+#include <string>
+
+namespace io {
+
+// Bytes of the fixed part of a DZT header before the walk.
+inline constexpr int32_t RadanFixedHeaderBytes = 128;
+// Data offset of 32-bit files whose header gives less.
+inline constexpr int32_t RadanForcedDataOffset = 1024;
+
+// The little-endian value of type T at `offset` of `size` bytes (0 where the bytes end first).
+template <typename T>
+T RadanField(const uint8_t* bytes, size_t size, size_t offset) {
+  T value{};
+  if (offset + sizeof value <= size) std::memcpy(&value, bytes + offset, sizeof value);
+  return value;
+}
+
+// What one header gives beside the header globals.
+struct RadanChannelHeader {
+  int32_t DataOffset = 0;       // bytes of this header (16-bit field; 1024 when forced)
+  bool ForcedDataOffset = false;
+  int32_t Samples = 0;          // samples per trace
+  int32_t Bits = 0;             // bits per sample
+  int32_t Channels = 0;         // channel count of the file (the first header's)
+  int64_t End = 0;              // file position after this header
+};
+
+// Reads the header that starts at the current position of `in` into the header globals (a
+// further channel's header leaves the file's own values: channel count, comments when
+// "single header" is on). Sample counts of 0 or above 65500 and widths other than 8, 16 and
+// 32 bits give a message naming `path` and false.
+bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& path, RadanChannelHeader& header);
+
+// The marker thresholds (ImportSettings) fitted to the sample width of the data.
+void FitRadanMarkerThresholds(int32_t bits);
+
+}  // namespace io

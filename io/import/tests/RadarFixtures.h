@@ -1,0 +1,70 @@
+#pragma once
+// The radar fixtures of tests/data (written by make_radar_fixtures.py): copying them into the
+// input folder of a run and reading the samples they must give.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "io/import/tests/ImportRunFixture.h"
+
+namespace io::importtest {
+
+inline std::string RadarFixturePath(const std::string& name) { return std::string(SV_TEST_DATA_DIR) + "/" + name; }
+
+// The data file the run writes for an input of base name `base` (upper case, 8 characters at
+// least).
+inline std::string RawDataName(std::string base) {
+  for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (base.size() < 8) base.resize(8, '_');
+  return base + ".DAT";
+}
+
+// Copies fixture files into `folder` under their own names.
+inline void CopyRadarFixtures(const std::string& folder, std::initializer_list<std::string> names) {
+  for (const std::string& name : names) {
+    std::filesystem::copy_file(RadarFixturePath(name), folder + "/" + name,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+// The samples fixture `name` must give, trace after trace.
+inline std::vector<float> ExpectedRadarSamples(const std::string& name) {
+  std::ifstream in(RadarFixturePath(name + ".expected"), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<float> values(bytes.size() / sizeof(float));
+  std::memcpy(values.data(), bytes.data(), values.size() * sizeof(float));
+  return values;
+}
+
+// All samples of a written profile, trace after trace.
+inline std::vector<float> AllSamples(const WrittenProfile& profile) {
+  std::vector<float> all;
+  for (const std::vector<float>& trace : profile.traces) all.insert(all.end(), trace.begin(), trace.end());
+  return all;
+}
+
+// The names of the data files (.DAT) in `folder`, sorted.
+inline std::vector<std::string> DataFilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".DAT") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The trace headers of a written data file with `samples` samples per trace.
+inline std::vector<shell::TTraceHeader> ReadTraceHeaders(const std::string& dataFile, int32_t samples) {
+  std::vector<shell::TTraceHeader> headers;
+  platform::RecordFile file;
+  if (!shell::OpenTraceFile(file, dataFile)) return headers;
+  while (shell::ReadTrace(file, shell::Traces.TraceBuffer, samples)) headers.push_back(shell::Traces.TraceHeader);
+  return headers;
+}
+
+}  // namespace io::importtest

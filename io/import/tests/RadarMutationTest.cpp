@@ -1,0 +1,164 @@
+// The radar readers on damaged files: every fixture set is converted again and again with one
+// of its files changed at random (bytes overwritten, extreme counts, numbers in text headers
+// replaced, the file cut short), with a fixed seed. Run under AddressSanitizer this finds reads
+// outside the buffers; the profiles that are written must read back whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "io/IoState.h"
+#include "io/import/ConvertImportFiles.h"
+#include "io/import/MalaImport.h"
+#include "io/import/PulseEkkoImport.h"
+#include "io/import/RadanImport.h"
+#include "io/import/tests/ImportRunFixture.h"
+#include "io/import/tests/RadarFixtures.h"
+
+namespace io {
+namespace {
+
+using importtest::ImportRunFixture;
+
+struct FixtureSet {
+  const char* formatName;
+  int32_t code;
+  std::vector<std::string> files;  // the first is chosen
+};
+
+const std::vector<FixtureSet>& FixtureSets() {
+  static const std::vector<FixtureSet> sets = {
+      {"PULSEEKKO", PulseEkkoFormat, {"LINE1.DT1", "LINE1.HD"}},
+      {"MALA RD3", MalaFormat, {"PROF1.RD3", "PROF1.RAD", "PROF1.MRK"}},
+      {"MALA RD3", MalaFormat, {"MULTI.RD3", "MULTI.RAD", "MULTI.MRK"}},
+      {"MALA RD7", MalaFormat, {"PROF7.RD7", "PROF7.RAD"}},
+      {"MALA RD6", MalaRd6Format, {"AREA_1.RD6", "AREA.RAD", "AREA.RHD"}},
+      {"IMPULSERADAR", ImpulseRadarFormat, {"SCAN.iprb", "SCAN.iprh", "SCAN.MRK"}},
+      {"RADAN", RadanFormat, {"RADAN16.DZT", "RADAN16.TMF"}},
+      {"RADAN", RadanFormat, {"RADAN8.DZT"}},
+      {"RADAN", RadanFormat, {"RADAN2CH.DZT"}},
+      {"RADAN", RadanFormat, {"RADAN32.DZT", "RADAN32.DZX"}},
+  };
+  return sets;
+}
+
+bool IsTextFile(const std::string& name) {
+  const std::string extension = std::filesystem::path(name).extension().string();
+  for (const char* text : {".HD", ".RAD", ".RHD", ".MRK", ".iprh", ".DZX"}) {
+    if (extension == text) return true;
+  }
+  return false;
+}
+
+// Changes `bytes` in one of four ways chosen by `random`.
+void Mutate(std::string& bytes, bool text, std::mt19937& random) {
+  if (bytes.empty()) return;
+  const auto anywhere = [&](size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(random); };
+  // Headers lie at the start: half of the changes go to the first 1024 bytes.
+  const auto position = [&]() { return random() % 2 == 0 ? anywhere(std::min<size_t>(bytes.size(), 1024)) : anywhere(bytes.size()); };
+  switch (random() % 4) {
+    case 0: {
+      const uint32_t extremes[] = {0, 1, 0xFFFF, 0x8000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0x7F7FFFFF};
+      const uint32_t value = extremes[random() % std::size(extremes)];
+      const size_t at = position();
+      const size_t width = std::min<size_t>(random() % 2 == 0 ? 2 : 4, bytes.size() - at);
+      std::memcpy(bytes.data() + at, &value, width);
+      break;
+    }
+    case 1:
+      bytes.resize(anywhere(bytes.size()));
+      break;
+    case 2:
+      if (text) {
+        const char* numbers[] = {"0", "-1", "70000", "4294967296", "99999999999999999999", "1e300", "nan", ","};
+        const size_t digit = bytes.find_first_of("0123456789", position());
+        if (digit != std::string::npos) {
+          const size_t end = bytes.find_first_not_of("0123456789.", digit);
+          bytes.replace(digit, (end == std::string::npos ? bytes.size() : end) - digit, numbers[random() % std::size(numbers)]);
+          break;
+        }
+      }
+      [[fallthrough]];
+    default:
+      for (uint32_t k = random() % 8 + 1; k > 0; --k) bytes[position()] = static_cast<char>(random());
+      break;
+  }
+}
+
+// Reads every trace of `path` as the conversion's trace loop does, without writing anything.
+void ReadAllTraces(int32_t code, const std::string& path) {
+  std::unique_ptr<ImportFormatReader> reader = MakeImportFormatReader(code);
+  ImportFrame frame;
+  frame.FormatCode = code;
+  if (!reader->OpenInput(path, frame)) return;
+  if (frame.ChannelCount < 1 || frame.ChannelCount > 32) frame.ChannelCount = 1;
+  while (!reader->AtEnd()) {
+    ++frame.TraceCounter;
+    ++frame.FileTraceCounter;
+    if (!reader->ReadTrace(frame)) break;
+  }
+  reader->CloseInput();
+}
+
+class RadarMutationTest : public ImportRunFixture {};
+
+TEST_F(RadarMutationTest, DamagedFilesConvertSafely) {
+  constexpr int kMutationsPerSet = 30;  // 300 damaged files
+  std::mt19937 random(20261217);
+  for (const FixtureSet& set : FixtureSets()) {
+    for (int m = 0; m < kMutationsPerSet; ++m) {
+      SCOPED_TRACE(set.files[0] + " mutation " + std::to_string(m));
+      platform::ResetSharedState();
+      shell::Globals.ProjectDir = projectDir_;
+      shell::FileNaming.RawDataDir = rawDataDir_ + "/";
+      shell::GlobalSettings.ImportDir = inputDir_;
+      shell::FileHeader.DataFormat = 3;
+      shell::FileHeader.FileNameSpec = "original name";
+      shell::FileHeader.ProfileDirection = "X";
+      shell::FileHeader.InputScaling = 1;
+      ImportRun.CheckExistingFiles = false;
+      ImportResult.ImportCaller = -1;
+      ImportSettings.InputFormatName = set.formatName;
+      const uint32_t options = random();
+      RadarImportOptions.ReadTraceIncrement = (options & 1) != 0;
+      RadarImportOptions.ReadMarkerEvent = (options & 2) != 0 && set.code != MalaRd6Format;
+      RadarImportOptions.ReadTraceHeader = (options & 4) != 0;
+      RadarImportOptions.SingleHeader = (options & 8) != 0;
+      RadarImportOptions.UseDzxMarkers = (options & 16) != 0;
+      ImportSettings.ReadCoordinates = (options & 32) != 0;
+
+      std::filesystem::remove_all(rawDataDir_);
+      std::filesystem::create_directories(rawDataDir_);
+      for (const std::string& file : set.files) importtest::CopyRadarFixtures(inputDir_, {file});
+      const std::string& victim = set.files[random() % set.files.size()];
+      std::string bytes = FileContent(inputDir_ + "/" + victim);
+      Mutate(bytes, IsTextFile(victim), random);
+      InputFile(victim, bytes);
+      ChooseFiles({set.files[0]});
+      prompter_.Clear();
+      // Most runs drive the reader alone (a conversion's files cost the time); every tenth
+      // converts and writes the outputs.
+      if (m % 10 == 0) {
+        Convert(set.code);
+      } else {
+        ReadAllTraces(set.code, inputDir_ + "/" + set.files[0]);
+      }
+
+      for (const auto& entry : std::filesystem::directory_iterator(rawDataDir_)) {
+        if (entry.path().extension() != ".DAT") continue;
+        const importtest::WrittenProfile profile = ReadProfile(entry.path().string());
+        EXPECT_LE(profile.header.NumberOfSamples, 65500);
+        EXPECT_EQ(static_cast<int32_t>(profile.traces.size()), profile.header.NumberOfTraces);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace io

@@ -1,0 +1,310 @@
+#!/usr/bin/python3
+"""Writes the radar fixtures of the import tests with struct and numpy, from the layouts of the
+instruments' files (an independent writer of the same bytes the readers take apart).
+
+Beside each data file <name>.expected holds the sample values a reader must give, trace after
+trace, as little-endian 32-bit floats. Run it in this folder; the tests read the files it
+writes and need neither python nor numpy.
+"""
+import struct
+
+import numpy as np
+
+
+def write(name, data):
+    with open(name, "wb") as f:
+        f.write(data)
+
+
+def write_expected(name, values):
+    write(name + ".expected", np.asarray(values, dtype="<f4").tobytes())
+
+
+# --- PulseEkko: .HD text header, .DT1 traces of a 128-byte header and the samples -------------
+
+def hd_lines(traces, samples, window, step, blank_lines):
+    keys = [("NUMBER OF TRACES   = ", traces), ("NUMBER OF PTS/TRC  = ", samples),
+            ("TIMEZERO AT POINT  = ", 2.0), ("TOTAL TIME WINDOW  = ", window),
+            ("STARTING POSITION  = ", 1.5), ("FINAL POSITION     = ", 4.5),
+            ("STEP SIZE USED     = ", step), ("POSITION UNITS     = ", "m"),
+            ("NOMINAL FREQUENCY  = ", 250.0), ("ANTENNA SEPARATION = ", 0.5)]
+    head = ["1234", "Data Collected with fixture sonde", "2026-12-17"]
+    lines = head + ([""] * 3 if blank_lines else [])
+    for key, value in keys:
+        lines.append(key + str(value))
+        if blank_lines:
+            lines.append("")
+    lines.append("TRACE NUMBER       = 1")
+    return "\r\n".join(lines) + "\r\n"
+
+
+def dt1_trace(number, values, sixteen_bit, marker_comment=None):
+    words = [0.0] * 25
+    words[0] = number                 # trace number
+    words[1] = 1.5 + 0.5 * (number - 1)  # position
+    words[2] = len(values)            # samples
+    words[3] = 100.0 + number         # topography
+    words[6] = 60.0                   # time window
+    words[23] = 3600.0 + number       # time of the trace
+    comment = b""
+    if marker_comment is not None:
+        words[24] = 1.0
+        comment = marker_comment.encode("ascii")
+    header = struct.pack("<25f", *words) + comment.ljust(28, b"\0")
+    sample_type = "<i2" if sixteen_bit else "<f4"
+    return header + np.asarray(values, dtype=sample_type).tobytes()
+
+
+def pulseekko(name, sixteen_bit, blank_lines):
+    samples = 6
+    traces = [np.array([1000 * t + 37 * i - 90 for i in range(samples)]) for t in range(1, 4)]
+    if not sixteen_bit:
+        traces = [trace * 0.25 - 0.125 for trace in traces]
+    write(name + ".HD", hd_lines(3, samples, 60.0, 0.5, blank_lines).encode("ascii"))
+    data = b"".join(dt1_trace(t + 1, traces[t], sixteen_bit, "pipe crossing" if t == 1 else None)
+                    for t in range(3))
+    write(name + ".DT1", data)
+    write_expected(name, np.concatenate(traces))
+
+
+pulseekko("LINE1", sixteen_bit=False, blank_lines=True)
+pulseekko("LINE2", sixteen_bit=True, blank_lines=False)
+
+
+# --- MALA: .RAD text header, samples without trace headers, marker files -----------------------
+
+def rad_colon(samples, frequency, traces, extra=()):
+    lines = ["SAMPLES:%d" % samples, "FREQUENCY:%g" % frequency, "FREQUENCY STEPS: 1",
+             "SIGNAL POSITION: 0", "RAW SIGNAL POSITION: 0", "DISTANCE FLAG: 1", "TIME FLAG: 0",
+             "PROGRAM FLAG: 0", "EXTERNAL FLAG: 0", "TIME INTERVAL: 0", "DISTANCE INTERVAL: 0.020000",
+             "OPERATOR:", "CUSTOMER:", "SITE:", "ANTENNAS:500MHz shielded", "ANTENNA ORIENTATION:",
+             "ANTENNA SEPARATION: 0.180000", "COMMENT:bridge deck  north lane",
+             "TIMEWINDOW:%g" % (samples * 1000.0 / frequency), "STACKS: 1", "STACK EXPONENT: 1",
+             "STACKING TIME: 0", "LAST TRACE: %d" % traces, "STOP POSITION: 12.5",
+             "SYSTEM CALIBRATION: 0", "START POSITION: 2.5"]
+    return ("\r\n".join(lines + list(extra)) + "\r\n").encode("ascii")
+
+
+def clip_mala(values, dc):
+    return np.clip(np.asarray(values, dtype=np.int64) - dc, -32000, 32000)
+
+
+def mala_rd3():
+    samples = 8
+    edge = [-32768, 32001, 32000, -32000, 0, 1, -1, 12345]
+    traces = [edge] + [[100 * t + 7 * i for i in range(samples)] for t in range(2, 5)]
+    write("PROF1.RAD", rad_colon(samples, 2000.0, 4))
+    write("PROF1.RD3", np.asarray(traces, dtype="<i2").tobytes())
+    # a title, a repeated trace, a zero entry: traces 2 and 4 carry a marker
+    write("PROF1.MRK", b"trace\r\n2\r\n2\r\n0\r\n4\r\n")
+    write_expected("PROF1", clip_mala(traces, 0).ravel())
+
+
+def mala_rd7():
+    samples = 5
+    traces = [[-2000000000, -70000, 0, 70000, 2000000000], [1, 2, 3, 4, 5]]
+    write("PROF7.RAD", rad_colon(samples, 1000.0, 2))
+    write("PROF7.RD7", np.asarray(traces, dtype="<i4").tobytes())
+    write_expected("PROF7", np.asarray(traces, dtype=np.float64).ravel())  # InputScaling 1
+
+
+def mala_two_channels():
+    samples = 6
+    scans = 3
+    extra = ["NUMBER_OF_CH:2", "CH_X_OFFSETS:0.100000 -0.100000", "CH_Y_OFFSETS:0.250000 0.500000"]
+    write("MULTI.RAD", rad_colon(samples, 1000.0, scans, extra))
+    channel = {1: [], 2: []}
+    data = b""
+    for s in range(1, scans + 1):
+        for c in (1, 2):
+            trace = [1000 * c + 10 * s + i for i in range(samples)]
+            channel[c].append(trace)
+            data += np.asarray(trace, dtype="<i2").tobytes()
+    write("MULTI.RD3", data)
+    # input trace 3 is the first channel of the second scan
+    write("MULTI.MRK", b"trace\r\n3\r\n")
+    for c in (1, 2):
+        write_expected("MULTI_ch%d" % c, clip_mala(channel[c], 0).ravel())
+
+
+def mala_comma():
+    samples = 4
+    lines = ["500.000000 ,Sampling frequency"] + ["0 ,unused"] * 4 + ["%d ,Number of samples" % samples]
+    lines += ["0 ,unused"] * 2 + ["3.5 ,start time   :"] + ["0 ,unused"] * 19 + ["100 ,dc offset"]
+    write("COMMA.RAD", ("\r\n".join(lines) + "\r\n").encode("ascii"))
+    traces = [[100, 32200, -31950, 0], [-32768, 32767, 5, 99]]
+    write("COMMA.RD3", np.asarray(traces, dtype="<i2").tobytes())
+    write_expected("COMMA", clip_mala(traces, 100).ravel())
+
+
+def mala_rd6():
+    samples = 4
+    write("AREA.RAD", rad_colon(samples, 1000.0, 6))
+    write("AREA.RHD", b"GRID\r\nLINES: 2\r\nX0: 0\r\nY0: 0\r\nDX: 0.05\r\nDY: 0.5\r\nNX: 4\r\nNY: 3\r\n")
+    data = struct.pack("<i", 77)
+    traces = []
+    for t in range(1, 7):
+        trace = [10 * t + i for i in range(samples)]
+        traces.append(trace)
+        data += struct.pack("<i", 1000 + t) + np.asarray(trace, dtype="<i2").tobytes()
+    write("AREA_1.RD6", data)
+    write_expected("AREA_1", np.asarray(traces).ravel())
+
+
+def impulse_radar():
+    samples = 5
+    lines = ["HEADER VERSION: 10", "DATA VERSION: 32", "DATE: 2026-12-17", "START TIME: 10:00:00",
+             "STOP TIME: 10:05:00", "ANTENNA: 450 MHz", "ANTENNA SEPARATION: 0.2000",
+             "SAMPLES: %d" % samples, "SIGNAL POSITION: 0.0", "CLIPPED SAMPLES: 0", "RUNS: 1",
+             "MAX STACKS: 1", "AUTOSTACKS: 1", "FREQUENCY: 5000.0", "TIMEWINDOW: 1.0",
+             "LAST TRACE: 3", "TRIG SOURCE: wheel", "TIME INTERVAL: 0", "USER DISTANCE INTERVAL: 0.025",
+             "DISTANCE INTERVAL: 0.025", "STOP POSITION: 0.05"]
+    write("SCAN.iprh", ("\r\n".join(lines) + "\r\n").encode("ascii"))
+    traces = [[-1000000, -5, 0, 5, 1000000], [10, 20, 30, 40, 50], [7, 7, 7, 7, 7]]
+    write("SCAN.iprb", np.asarray(traces, dtype="<i4").tobytes())
+    write("SCAN.MRK", b"marks\r\n3\r\n")
+    write_expected("SCAN", np.asarray(traces, dtype=np.float32).ravel() * np.float32(0.0001))
+
+
+mala_rd3()
+mala_rd7()
+mala_two_channels()
+mala_comma()
+mala_rd6()
+impulse_radar()
+
+
+# --- RADAN: .DZT headers per channel, then scans of interleaved channel traces -----------------
+
+def dzt_header(samples, bits, channels, data_offset=1024, scans_per_metre=50.0, time_range=40.0,
+               position=-2.5, gain=None, text=b"", history=b"", text_offset=None, history_offset=None):
+    header = bytearray(max(data_offset, 128))
+    struct.pack_into("<HHHHH", header, 0, 0x00FF, data_offset, samples, bits, 32768 if bits == 16 else 128)
+    struct.pack_into("<fffff", header, 10, 64.0, scans_per_metre, 2.0, position, time_range)
+    struct.pack_into("<H", header, 30, 1)
+    # 2026-12-17 10:15:42: seconds/2 in bits 0-4, minutes 5-10, hours 11-15; day, month, years since 1980
+    struct.pack_into("<HH", header, 32, (10 << 11) | (15 << 5) | 21, ((2026 - 1980) << 9) | (12 << 5) | 17)
+    areas = [0, 0, 0, 0, 0, 0]
+    position_in_header = 128
+    if gain is not None:
+        block = struct.pack("<H", len(gain)) + struct.pack("<%df" % len(gain), *gain)
+        header[position_in_header:position_in_header + len(block)] = block
+        areas[0:2] = [position_in_header, len(block)]
+        position_in_header += len(block) + 8
+    if text:
+        offset = text_offset if text_offset is not None else position_in_header
+        header[offset:offset + len(text)] = text
+        areas[2:4] = [offset, len(text)]
+        position_in_header = offset + len(text) + 8
+    if history:
+        offset = history_offset if history_offset is not None else position_in_header
+        header[offset:offset + len(history)] = history
+        areas[4:6] = [offset, len(history)]
+    struct.pack_into("<6H", header, 40, *areas)
+    struct.pack_into("<H", header, 52, channels)
+    return bytes(header)
+
+
+def dzt_expected(traces, bits, scaling=1.0):
+    out = []
+    for trace in traces:
+        t = np.asarray(trace, dtype=np.float64)
+        if bits == 16:
+            values = t - 32768
+        elif bits == 8:
+            values = (t - 128) * 16 * scaling
+        else:
+            values = (np.asarray(trace, dtype=np.float32) * np.float32(scaling)).astype(np.float64)
+        values[0:2] = values[2] if bits == 32 else 0
+        out.append(values)
+    return np.concatenate(out)
+
+
+def draw_mark(trace, bits, sign):
+    step, top = (128, 255) if bits == 8 else (32768, 65535)
+    for i in range(1, len(trace) // 10 + 1):
+        s = sign if (i // 10) % 2 == 0 else -sign
+        trace[i - 1] = min(max(trace[i - 1] + s * step, 0), top)
+
+
+def radan16():
+    samples = 40
+    text = b"LINE!1" + bytes(range(65, 91)) * 9  # cut to 230 characters
+    text = text[:230]
+    gain = [float(g) for g in range(-2, 22, 2)]  # 12 values
+    header = dzt_header(samples, 16, 1, gain=gain, text=text)
+    traces = [[32768 + 100 * t + i for i in range(samples)] for t in range(1, 6)]
+    traces[1][1] = 57600  # positive mark on trace 2
+    stored = [list(trace) for trace in traces]
+    expected = [list(trace) for trace in traces]
+    draw_mark(expected[1], 16, 1)
+    draw_mark(expected[2], 16, 1)  # drawn again on the trace after the mark
+    write("RADAN16.DZT", header + np.asarray(stored, dtype="<u2").tobytes())
+    write_expected("RADAN16", dzt_expected(expected, 16))
+    # GPS file: start 50 30.5' N, 8 15.0' E at 10:15:00.00, ticks 1000 and 61000, end time 0
+    start = struct.pack("<iidddd", 0, 1000, 5030.5, 815.0, 123.5, 101500.00)
+    end = struct.pack("<iidddd", 0, 61000, 5031.0, 816.0, 124.5, 0.0)
+    entries = struct.pack("<ii", 0, 1000) + struct.pack("<ii", 4, 5000)
+    write("RADAN16.TMF", start + entries + end)
+
+
+def radan8():
+    samples = 20
+    header = dzt_header(samples, 8, 1, data_offset=512)
+    traces = [[128 + 3 * t + i for i in range(samples)] for t in range(1, 4)]
+    traces[0][1] = 225  # positive mark
+    write("RADAN8.DZT", header + np.asarray(traces, dtype="u1").tobytes())
+    expected = [list(trace) for trace in traces]
+    draw_mark(expected[0], 8, 1)
+    draw_mark(expected[1], 8, 1)
+    write_expected("RADAN8", dzt_expected(expected, 8))
+
+
+def radan32():
+    samples = 8
+    header = dzt_header(samples, 32, 1, data_offset=512)  # read from byte 131072
+    traces = [[-3000000 + 1000 * t + 7 * i for i in range(samples)] for t in range(1, 4)]
+    traces[0][1] = 0
+    traces[1][1] = np.int32(np.uint32(0xE4000000).view(np.int32))  # wheel mark
+    traces[2][1] = 5                                                 # system mark
+    data = header + bytes(131072 - len(header)) + np.asarray(traces, dtype="<i4").tobytes()
+    write("RADAN32.DZT", data)
+    write_expected("RADAN32", dzt_expected(traces, 32, 0.01))
+    dzx = ["<?xml version=\"1.0\"?>", "<DZX>", "<WayPt>", "  <scan>0</scan>",
+           "  <localCoords>1.5,2.0</localCoords>", "  <scan>2</scan>", "  <localCoords>11.5,4.0</localCoords>",
+           "</WayPt>", "<scan>1</scan>", "<mark>User</mark>", "</DZX>"]
+    write("RADAN32.DZX", ("\r\n".join(dzx) + "\r\n").encode("ascii"))
+
+
+def radan_two_channels():
+    samples = 20
+    data = dzt_header(samples, 16, 2) + dzt_header(samples, 16, 2)
+    expected = {1: [], 2: []}
+    for s in range(1, 4):
+        for c in (1, 2):
+            trace = [32768 + 1000 * c + 10 * s + i for i in range(samples)]
+            if s == 2 and c == 1:
+                trace[1] = 57600
+            data += np.asarray(trace, dtype="<u2").tobytes()
+            expected[c].append(list(trace))
+    # the mark of scan 2 is drawn into channel 1 of scan 2 and again into the next trace
+    draw_mark(expected[1][1], 16, 1)
+    draw_mark(expected[2][1], 16, 1)
+    write("RADAN2CH.DZT", data)
+    for c in (1, 2):
+        write_expected("RADAN2CH_ch%d" % c, dzt_expected(expected[c], 16))
+
+
+def radan_history():
+    history = b"xx;" + struct.pack("<h", -3) + struct.pack("<3f", 1.0, 2.0, 3.0)
+    write("HISTGAIN.DZT", dzt_header(16, 16, 1, history=history))
+    # a history area straight after the text area is passed over by the header's walk
+    text = b"abc"
+    write("HISTSKIP.DZT", dzt_header(16, 16, 1, text=text, text_offset=200, history=history, history_offset=203))
+
+
+radan16()
+radan8()
+radan32()
+radan_two_channels()
+radan_history()
