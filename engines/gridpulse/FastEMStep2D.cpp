@@ -75,45 +75,60 @@ struct Plane {
   const float *caex, *caey, *caez, *cbex, *cbey, *cbez, *dbhx, *dbhy, *dbhz;
 };
 
+// Inside a parallel region: calls update(r) for the rows k = kFirst..kLast, r = k times the row
+// stride, the rows split across the team. No barrier at the end.
+template <typename Update>
+void SweepRows(const Plane& p, int32_t kFirst, int32_t kLast, Update update) {
+#pragma omp for schedule(static) nowait
+  for (int32_t k = kFirst; k <= kLast; ++k) update(p.sk * k);
+}
+
 void StopIfNotFinite(const FDRunState& s, int nonFinite) {
   if (nonFinite != 0) StopNonFiniteRun(s);
 }
 
 }  // namespace
 
+// In two dimensions the polarisations do not couple: Ey, Hx, Hz and Hy, Ex, Ez are updated in
+// sweeps of their own, each reading half the arrays, so that the rows a sweep reads again for
+// the next row stay in the first-level cache.
+
 void Step2DOrder2(FDRunState& s, bool all) {
   const Plane p(s);
   const float idx = s.InvDX, idz = s.InvDZ;
+  const int32_t nx = p.nx, nz = p.nz;
   const bool threaded = p.sk * (p.nz + 1) >= ParallelSweepNodes;
+  // The last row takes the backward z difference, the forward one of the row above it; the last
+  // column the backward x difference likewise.
+  const auto zRow = [&](std::ptrdiff_t r) { return r == p.sk * nz ? r - p.sk : r; };
   RunEMTimeLoop(s, [&] {
     int nonFinite = 0;
-    // One team per step: the electric sweep starts when the magnetic one is complete.
+    // One team per step: the electric sweeps start when the magnetic ones are complete.
 #pragma omp parallel reduction(| : nonFinite) if (threaded)
     {
-#pragma omp for schedule(static)
-      for (int32_t k = 0; k <= p.nz; ++k) {
-        const std::ptrdiff_t r = p.sk * k;
-        if (k >= 1) nonFinite |= HxRow<2>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz, 0, p.nx);
-        nonFinite |= HzRow<2>(p.hz + r, p.ey + r, p.dbhz + r, idx, 1, p.nx);
-        if (all && k >= 1) {
-          nonFinite |= CurlRow<2, false>(p.hy + r, p.ez + r, 1, idx, p.ex + r, p.sk, idz, p.dbhy + r, nullptr, 1, p.nx);
-        }
+      SweepRows(p, 0, nz, [&](std::ptrdiff_t r) {
+        if (r > 0) nonFinite |= HxRow<2>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz, 0, nx);
+        nonFinite |= HzRow<2>(p.hz + r, p.ey + r, p.dbhz + r, idx, 1, nx);
+      });
+      if (all) {
+        SweepRows(p, 1, nz, [&](std::ptrdiff_t r) {
+          nonFinite |= CurlRow<2, false>(p.hy + r, p.ez + r, 1, idx, p.ex + r, p.sk, idz, p.dbhy + r, nullptr, 1, nx);
+        });
       }
-#pragma omp for schedule(static)
-      for (int32_t k = 0; k <= p.nz; ++k) {
-        const std::ptrdiff_t r = p.sk * k;
-        // The last row takes the backward z difference, the forward one of the row above it.
-        const std::ptrdiff_t rz = k == p.nz ? r - p.sk : r;
+#pragma omp barrier
+      SweepRows(p, 0, nz, [&](std::ptrdiff_t r) {
         float* ey = p.ey + r;
-        nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r, 1, idx, p.cbey + r, p.caey + r, 0, p.nx - 1);
-        // The last column takes the backward x difference likewise.
-        nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r - 1, 1, idx, p.cbey + r, p.caey + r, p.nx, p.nx);
-        if (!all) continue;
-        nonFinite |= ExRow<2>(p.ex + r, p.hy + rz, p.sk, p.cbex + r, p.caex + r, idz, 1, p.nx);
-        if (k >= 1) {
-          nonFinite |= EzRow<2>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx, 0, p.nx - 1);
-          nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, p.cbez + r, p.caez + r, idx, p.nx, p.nx);
-        }
+        const std::ptrdiff_t rz = zRow(r);
+        nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r, 1, idx, p.cbey + r, p.caey + r, 0, nx - 1);
+        nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r - 1, 1, idx, p.cbey + r, p.caey + r, nx, nx);
+      });
+      if (all) {
+        SweepRows(p, 0, nz, [&](std::ptrdiff_t r) {
+          nonFinite |= ExRow<2>(p.ex + r, p.hy + zRow(r), p.sk, p.cbex + r, p.caex + r, idz, 1, nx);
+          if (r == 0) return;
+          nonFinite |= EzRow<2>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx, 0, nx - 1);
+          nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, p.cbez + r, p.caez + r, idx, nx, nx);
+        });
       }
     }
     StopIfNotFinite(s, nonFinite);
@@ -134,27 +149,26 @@ void Step2DOrder4(FDRunState& s, bool all) {
 #pragma omp parallel reduction(| : nonFinite) if (threaded)
     {
       Order4Plane edges(s, true);
-#pragma omp for schedule(static) nowait
-      for (int32_t k = magnetic.kFirst; k <= magnetic.kLast; ++k) {
-        const std::ptrdiff_t r = p.sk * k;
-        const int32_t i0 = magnetic.iFirst, i1 = magnetic.iLast;
-        nonFinite |= HxRow<4>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz24, i0, i1);
-        nonFinite |= HzRow<4>(p.hz + r, p.ey + r, p.dbhz + r, idx24, i0, i1);
-        if (all) {
-          nonFinite |= CurlRow<4, false>(p.hy + r, p.ez + r, 1, idx24, p.ex + r, p.sk, idz24, p.dbhy + r, nullptr, i0, i1);
-        }
+      const int32_t m0 = magnetic.iFirst, m1 = magnetic.iLast, e0 = electric.iFirst, e1 = electric.iLast;
+      SweepRows(p, magnetic.kFirst, magnetic.kLast, [&](std::ptrdiff_t r) {
+        nonFinite |= HxRow<4>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz24, m0, m1);
+        nonFinite |= HzRow<4>(p.hz + r, p.ey + r, p.dbhz + r, idx24, m0, m1);
+      });
+      if (all) {
+        SweepRows(p, magnetic.kFirst, magnetic.kLast, [&](std::ptrdiff_t r) {
+          nonFinite |= CurlRow<4, false>(p.hy + r, p.ez + r, 1, idx24, p.ex + r, p.sk, idz24, p.dbhy + r, nullptr, m0, m1);
+        });
       }
 #pragma omp for schedule(static)
       for (int32_t k = 0; k <= p.nz; ++k) edges.UpdateMagneticEdges(all, k, k);
-#pragma omp for schedule(static) nowait
-      for (int32_t k = electric.kFirst; k <= electric.kLast; ++k) {
-        const std::ptrdiff_t r = p.sk * k;
-        const int32_t i0 = electric.iFirst, i1 = electric.iLast;
-        nonFinite |= CurlRow<4, true>(p.ey + r, p.hx + r, p.sk, idz24, p.hz + r, 1, idx24, p.cbey + r, p.caey + r, i0, i1);
-        if (all) {
-          nonFinite |= ExRow<4>(p.ex + r, p.hy + r, p.sk, p.cbex + r, p.caex + r, idz24, i0, i1);
-          nonFinite |= EzRow<4>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx24, i0, i1);
-        }
+      SweepRows(p, electric.kFirst, electric.kLast, [&](std::ptrdiff_t r) {
+        nonFinite |= CurlRow<4, true>(p.ey + r, p.hx + r, p.sk, idz24, p.hz + r, 1, idx24, p.cbey + r, p.caey + r, e0, e1);
+      });
+      if (all) {
+        SweepRows(p, electric.kFirst, electric.kLast, [&](std::ptrdiff_t r) {
+          nonFinite |= ExRow<4>(p.ex + r, p.hy + r, p.sk, p.cbex + r, p.caex + r, idz24, e0, e1);
+          nonFinite |= EzRow<4>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx24, e0, e1);
+        });
       }
 #pragma omp for schedule(static)
       for (int32_t k = 0; k <= p.nz; ++k) edges.UpdateElectricEdges(all, k, k);
