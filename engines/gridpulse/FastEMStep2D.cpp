@@ -9,9 +9,21 @@
 namespace gridpulse::fast {
 namespace {
 
+// The row loops of the plane are built for the baseline and again for 256-bit vectors; the
+// version the processor supports is chosen when the program loads. Both do the same operations
+// on every value (no fused multiply-add), so the fields do not depend on the choice.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define GRIDPULSE_PLANE_ROW_VERSIONS [[gnu::target_clones("default", "avx2")]]
+#endif
+#endif
+#ifndef GRIDPULSE_PLANE_ROW_VERSIONS
+#define GRIDPULSE_PLANE_ROW_VERSIONS
+#endif
+
 // The single-curl rows of the two-dimensional schemes, in the grouping of the plain routines.
 template <int Order>
-int HxRow(float* __restrict hx, const float* __restrict ey, std::ptrdiff_t sk, const float* __restrict db, float s,
+GRIDPULSE_PLANE_ROW_VERSIONS int HxRow(float* __restrict hx, const float* __restrict ey, std::ptrdiff_t sk, const float* __restrict db, float s,
           int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
@@ -23,7 +35,7 @@ int HxRow(float* __restrict hx, const float* __restrict ey, std::ptrdiff_t sk, c
 }
 
 template <int Order>
-int HzRow(float* __restrict hz, const float* __restrict ey, const float* __restrict db, float s, int32_t i0, int32_t i1) {
+GRIDPULSE_PLANE_ROW_VERSIONS int HzRow(float* __restrict hz, const float* __restrict ey, const float* __restrict db, float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = hz[i] - (Backward<Order>(ey, i, 1) * db[i]) * s;
@@ -34,7 +46,7 @@ int HzRow(float* __restrict hz, const float* __restrict ey, const float* __restr
 }
 
 template <int Order>
-int ExRow(float* __restrict ex, const float* __restrict hy, std::ptrdiff_t sk, const float* __restrict cb,
+GRIDPULSE_PLANE_ROW_VERSIONS int ExRow(float* __restrict ex, const float* __restrict hy, std::ptrdiff_t sk, const float* __restrict cb,
           const float* __restrict ca, float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
@@ -46,7 +58,7 @@ int ExRow(float* __restrict ex, const float* __restrict hy, std::ptrdiff_t sk, c
 }
 
 template <int Order>
-int EzRow(float* __restrict ez, const float* __restrict hy, const float* __restrict cb, const float* __restrict ca,
+GRIDPULSE_PLANE_ROW_VERSIONS int EzRow(float* __restrict ez, const float* __restrict hy, const float* __restrict cb, const float* __restrict ca,
           float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
@@ -55,6 +67,15 @@ int EzRow(float* __restrict ez, const float* __restrict hy, const float* __restr
     nonFinite |= NotFinite(v);
   }
   return nonFinite;
+}
+
+// The rows of two curls, Hy from Ez and Ex, Ey from Hx and Hz (FastRows.h).
+template <int Order, bool Electric>
+GRIDPULSE_PLANE_ROW_VERSIONS int TwoCurlRow(float* __restrict f, const float* __restrict a, std::ptrdiff_t strideA,
+                                            float spacingA, const float* __restrict b, std::ptrdiff_t strideB,
+                                            float spacingB, const float* __restrict coefficient,
+                                            const float* __restrict decay, int32_t i0, int32_t i1) {
+  return CurlRow<Order, Electric>(f, a, strideA, spacingA, b, strideB, spacingB, coefficient, decay, i0, i1);
 }
 
 // The plane j = NY of every array, on level 0.
@@ -112,15 +133,15 @@ void Step2DOrder2(FDRunState& s, bool all) {
       });
       if (all) {
         SweepRows(p, 1, nz, [&](std::ptrdiff_t r) {
-          nonFinite |= CurlRow<2, false>(p.hy + r, p.ez + r, 1, idx, p.ex + r, p.sk, idz, p.dbhy + r, nullptr, 1, nx);
+          nonFinite |= TwoCurlRow<2, false>(p.hy + r, p.ez + r, 1, idx, p.ex + r, p.sk, idz, p.dbhy + r, nullptr, 1, nx);
         });
       }
 #pragma omp barrier
       SweepRows(p, 0, nz, [&](std::ptrdiff_t r) {
         float* ey = p.ey + r;
         const std::ptrdiff_t rz = zRow(r);
-        nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r, 1, idx, p.cbey + r, p.caey + r, 0, nx - 1);
-        nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r - 1, 1, idx, p.cbey + r, p.caey + r, nx, nx);
+        nonFinite |= TwoCurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r, 1, idx, p.cbey + r, p.caey + r, 0, nx - 1);
+        nonFinite |= TwoCurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r - 1, 1, idx, p.cbey + r, p.caey + r, nx, nx);
       });
       if (all) {
         SweepRows(p, 0, nz, [&](std::ptrdiff_t r) {
@@ -156,13 +177,13 @@ void Step2DOrder4(FDRunState& s, bool all) {
       });
       if (all) {
         SweepRows(p, magnetic.kFirst, magnetic.kLast, [&](std::ptrdiff_t r) {
-          nonFinite |= CurlRow<4, false>(p.hy + r, p.ez + r, 1, idx24, p.ex + r, p.sk, idz24, p.dbhy + r, nullptr, m0, m1);
+          nonFinite |= TwoCurlRow<4, false>(p.hy + r, p.ez + r, 1, idx24, p.ex + r, p.sk, idz24, p.dbhy + r, nullptr, m0, m1);
         });
       }
 #pragma omp for schedule(static)
       for (int32_t k = 0; k <= p.nz; ++k) edges.UpdateMagneticEdges(all, k, k);
       SweepRows(p, electric.kFirst, electric.kLast, [&](std::ptrdiff_t r) {
-        nonFinite |= CurlRow<4, true>(p.ey + r, p.hx + r, p.sk, idz24, p.hz + r, 1, idx24, p.cbey + r, p.caey + r, e0, e1);
+        nonFinite |= TwoCurlRow<4, true>(p.ey + r, p.hx + r, p.sk, idz24, p.hz + r, 1, idx24, p.cbey + r, p.caey + r, e0, e1);
       });
       if (all) {
         SweepRows(p, electric.kFirst, electric.kLast, [&](std::ptrdiff_t r) {
