@@ -23,8 +23,8 @@ namespace {
 
 // The single-curl rows of the two-dimensional schemes, in the grouping of the plain routines.
 template <int Order>
-GRIDPULSE_PLANE_ROW_VERSIONS int HxRow(float* __restrict hx, const float* __restrict ey, std::ptrdiff_t sk, const float* __restrict db, float s,
-          int32_t i0, int32_t i1) {
+GRIDPULSE_PLANE_ROW_VERSIONS int HxRow(float* __restrict hx, const float* __restrict ey, std::ptrdiff_t sk,
+                                       const float* __restrict db, float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = (Backward<Order>(ey, i, sk) * db[i]) * s + hx[i];
@@ -35,7 +35,8 @@ GRIDPULSE_PLANE_ROW_VERSIONS int HxRow(float* __restrict hx, const float* __rest
 }
 
 template <int Order>
-GRIDPULSE_PLANE_ROW_VERSIONS int HzRow(float* __restrict hz, const float* __restrict ey, const float* __restrict db, float s, int32_t i0, int32_t i1) {
+GRIDPULSE_PLANE_ROW_VERSIONS int HzRow(float* __restrict hz, const float* __restrict ey, const float* __restrict db,
+                                       float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = hz[i] - (Backward<Order>(ey, i, 1) * db[i]) * s;
@@ -46,8 +47,9 @@ GRIDPULSE_PLANE_ROW_VERSIONS int HzRow(float* __restrict hz, const float* __rest
 }
 
 template <int Order>
-GRIDPULSE_PLANE_ROW_VERSIONS int ExRow(float* __restrict ex, const float* __restrict hy, std::ptrdiff_t sk, const float* __restrict cb,
-          const float* __restrict ca, float s, int32_t i0, int32_t i1) {
+GRIDPULSE_PLANE_ROW_VERSIONS int ExRow(float* __restrict ex, const float* __restrict hy, std::ptrdiff_t sk,
+                                       const float* __restrict cb, const float* __restrict ca, float s, int32_t i0,
+                                       int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = ca[i] * ex[i] - (Forward<Order>(hy, i, sk) * cb[i]) * s;
@@ -58,8 +60,8 @@ GRIDPULSE_PLANE_ROW_VERSIONS int ExRow(float* __restrict ex, const float* __rest
 }
 
 template <int Order>
-GRIDPULSE_PLANE_ROW_VERSIONS int EzRow(float* __restrict ez, const float* __restrict hy, const float* __restrict cb, const float* __restrict ca,
-          float s, int32_t i0, int32_t i1) {
+GRIDPULSE_PLANE_ROW_VERSIONS int EzRow(float* __restrict ez, const float* __restrict hy, const float* __restrict cb,
+                                       const float* __restrict ca, float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = (Forward<Order>(hy, i, 1) * cb[i]) * s + ca[i] * ez[i];
