@@ -1,6 +1,7 @@
+#include <algorithm>
 #include <cstddef>
+#include <type_traits>
 
-#include "engines/gridpulse/EMStep2DOrder4.h"
 #include "engines/gridpulse/EMTimeLoop.h"
 #include "engines/gridpulse/FastEMStepping.h"
 #include "engines/gridpulse/FastRows.h"
@@ -98,59 +99,112 @@ struct Plane {
   const float *caex, *caey, *caez, *cbex, *cbey, *cbez, *dbhx, *dbhy, *dbhz;
 };
 
-// Inside a parallel region: calls update(r) for the rows k = kFirst..kLast, r = k times the row
-// stride, the rows split across the team. No barrier at the end.
+// Inside a parallel region: calls update(k, r) for the rows k = kFirst..kLast, r the offset of
+// row k, the rows split across the team. No barrier at the end.
 template <typename Update>
 void SweepRows(const Plane& p, int32_t kFirst, int32_t kLast, Update update) {
 #pragma omp for schedule(static) nowait
-  for (int32_t k = kFirst; k <= kLast; ++k) update(p.sk * k);
+  for (int32_t k = kFirst; k <= kLast; ++k) update(k, p.sk * k);
+}
+
+// The nodes first..last of a row (none when first > last).
+struct Span {
+  int32_t first, last;
+};
+inline constexpr Span NoNodes{1, 0};
+
+// Calls row(order, a, b) over the nodes iFirst..iLast of a row, in order of i: order (an
+// integral_constant) 4 on the nodes `fourth` (inside iFirst..iLast), 2 on the others.
+template <typename Row>
+void ByStencil(int32_t iFirst, int32_t iLast, Span fourth, Row row) {
+  using SecondOrder = std::integral_constant<int, 2>;
+  using FourthOrder = std::integral_constant<int, 4>;
+  if (fourth.first > fourth.last) {
+    row(SecondOrder{}, iFirst, iLast);
+    return;
+  }
+  row(SecondOrder{}, iFirst, fourth.first - 1);
+  row(FourthOrder{}, fourth.first, fourth.last);
+  row(SecondOrder{}, fourth.last + 1, iLast);
 }
 
 void StopIfNotFinite(const FDRunState& s, int nonFinite) {
   if (nonFinite != 0) StopNonFiniteRun(s);
 }
 
-}  // namespace
-
-// In two dimensions the polarisations do not couple: Ey, Hx, Hz and Hy, Ex, Ez are updated in
-// sweeps of their own, each reading half the arrays, so that the rows a sweep reads again for
-// the next row stay in the first-level cache.
-
-void Step2DOrder2(FDRunState& s, bool all) {
+// Both schemes, row by row. The fourth-order scheme takes the fourth-order stencil where
+// Order4Plane does and second order near the last rows and columns, with the same formulas, so
+// whole rows, edges included, run through the vectorised row loops. In two dimensions the
+// polarisations do not couple: Ey, Hx, Hz and Hy, Ex, Ez are updated in sweeps of their own,
+// each reading half the arrays, so that the rows a sweep reads again for the next row stay in
+// the first-level cache.
+template <int Order>
+void Step2D(FDRunState& s, bool all) {
   const Plane p(s);
-  const float idx = s.InvDX, idz = s.InvDZ;
   const int32_t nx = p.nx, nz = p.nz;
+  const float idx = s.InvDX, idz = s.InvDZ, idx24 = s.InvDX24, idz24 = s.InvDZ24;
+  const auto spacingX = [&](int order) { return order == 4 ? idx24 : idx; };
+  const auto spacingZ = [&](int order) { return order == 4 ? idz24 : idz; };
   const bool threaded = p.sk * (p.nz + 1) >= ParallelSweepNodes;
+  // The nodes of row k with the fourth-order stencil: `columns` in the rows kFirst..kLast.
+  const auto fourth = [](int32_t k, int32_t kFirst, int32_t kLast, Span columns) {
+    return Order == 4 && k >= kFirst && k <= kLast ? columns : NoNodes;
+  };
   // The last row takes the backward z difference, the forward one of the row above it; the last
-  // column the backward x difference likewise.
-  const auto zRow = [&](std::ptrdiff_t r) { return r == p.sk * nz ? r - p.sk : r; };
+  // column the backward x difference likewise (second order only).
+  const auto zRow = [&](int32_t k) { return p.sk * (k == nz ? k - 1 : k); };
   RunEMTimeLoop(s, [&] {
     int nonFinite = 0;
     // One team per step: the electric sweeps start when the magnetic ones are complete.
 #pragma omp parallel reduction(| : nonFinite) if (threaded)
     {
-      SweepRows(p, 0, nz, [&](std::ptrdiff_t r) {
-        if (r > 0) nonFinite |= HxRow<2>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz, 0, nx);
-        nonFinite |= HzRow<2>(p.hz + r, p.ey + r, p.dbhz + r, idx, 1, nx);
+      SweepRows(p, 0, nz, [&](int32_t k, std::ptrdiff_t r) {
+        if (k >= 1) {
+          ByStencil(0, nx, fourth(k, 2, nz - 1, {0, nx - 2}), [&](auto order, int32_t a, int32_t b) {
+            constexpr int O = decltype(order)::value;
+            nonFinite |= HxRow<O>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, spacingZ(O), a, b);
+          });
+        }
+        ByStencil(1, nx, fourth(k, 0, nz - 2, {2, nx - 1}), [&](auto order, int32_t a, int32_t b) {
+          constexpr int O = decltype(order)::value;
+          nonFinite |= HzRow<O>(p.hz + r, p.ey + r, p.dbhz + r, spacingX(O), a, b);
+        });
       });
       if (all) {
-        SweepRows(p, 1, nz, [&](std::ptrdiff_t r) {
-          nonFinite |= TwoCurlRow<2, false>(p.hy + r, p.ez + r, 1, idx, p.ex + r, p.sk, idz, p.dbhy + r, nullptr, 1, nx);
+        SweepRows(p, 1, nz, [&](int32_t k, std::ptrdiff_t r) {
+          ByStencil(1, nx, fourth(k, 2, nz - 1, {2, nx - 1}), [&](auto order, int32_t a, int32_t b) {
+            constexpr int O = decltype(order)::value;
+            nonFinite |= TwoCurlRow<O, false>(p.hy + r, p.ez + r, 1, spacingX(O), p.ex + r, p.sk, spacingZ(O), p.dbhy + r,
+                                              nullptr, a, b);
+          });
         });
       }
 #pragma omp barrier
-      SweepRows(p, 0, nz, [&](std::ptrdiff_t r) {
+      SweepRows(p, 0, nz, [&](int32_t k, std::ptrdiff_t r) {
         float* ey = p.ey + r;
-        const std::ptrdiff_t rz = zRow(r);
-        nonFinite |= TwoCurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r, 1, idx, p.cbey + r, p.caey + r, 0, nx - 1);
-        nonFinite |= TwoCurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r - 1, 1, idx, p.cbey + r, p.caey + r, nx, nx);
+        const float* hx = p.hx + zRow(k);
+        ByStencil(0, nx, fourth(k, 1, nz - 2, {1, nx - 2}), [&](auto order, int32_t a, int32_t b) {
+          constexpr int O = decltype(order)::value;
+          const float sx = spacingX(O), sz = spacingZ(O);
+          nonFinite |= TwoCurlRow<O, true>(ey, hx, p.sk, sz, p.hz + r, 1, sx, p.cbey + r, p.caey + r, a, std::min(b, nx - 1));
+          if (O == 2 && b == nx) {
+            nonFinite |= TwoCurlRow<2, true>(ey, hx, p.sk, sz, p.hz + r - 1, 1, sx, p.cbey + r, p.caey + r, nx, nx);
+          }
+        });
       });
       if (all) {
-        SweepRows(p, 0, nz, [&](std::ptrdiff_t r) {
-          nonFinite |= ExRow<2>(p.ex + r, p.hy + zRow(r), p.sk, p.cbex + r, p.caex + r, idz, 1, nx);
-          if (r == 0) return;
-          nonFinite |= EzRow<2>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx, 0, nx - 1);
-          nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, p.cbez + r, p.caez + r, idx, nx, nx);
+        SweepRows(p, 0, nz, [&](int32_t k, std::ptrdiff_t r) {
+          ByStencil(1, nx, fourth(k, 1, nz - 2, {1, nx - 1}), [&](auto order, int32_t a, int32_t b) {
+            constexpr int O = decltype(order)::value;
+            nonFinite |= ExRow<O>(p.ex + r, p.hy + zRow(k), p.sk, p.cbex + r, p.caex + r, spacingZ(O), a, b);
+          });
+          if (k == 0) return;
+          ByStencil(0, nx, fourth(k, 1, nz - 1, {1, nx - 2}), [&](auto order, int32_t a, int32_t b) {
+            constexpr int O = decltype(order)::value;
+            const float sx = spacingX(O);
+            nonFinite |= EzRow<O>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, sx, a, std::min(b, nx - 1));
+            if (O == 2 && b == nx) nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, p.cbez + r, p.caez + r, sx, nx, nx);
+          });
         });
       }
     }
@@ -158,47 +212,10 @@ void Step2DOrder2(FDRunState& s, bool all) {
   });
 }
 
-void Step2DOrder4(FDRunState& s, bool all) {
-  const Plane p(s);
-  const Order4Plane blocks(s, true);
-  const Order4Plane::Block magnetic = blocks.MagneticInterior(), electric = blocks.ElectricInterior();
-  const float idx24 = s.InvDX24, idz24 = s.InvDZ24;
-  const bool threaded = p.sk * (p.nz + 1) >= ParallelSweepNodes;
-  RunEMTimeLoop(s, [&] {
-    int nonFinite = 0;
-    // One team per step. The interior block and the edges of a phase write different values and
-    // read only the other field, so the edges follow the interior without a barrier; the edges
-    // are split by rows, each thread with its own Order4Plane.
-#pragma omp parallel reduction(| : nonFinite) if (threaded)
-    {
-      Order4Plane edges(s, true);
-      const int32_t m0 = magnetic.iFirst, m1 = magnetic.iLast, e0 = electric.iFirst, e1 = electric.iLast;
-      SweepRows(p, magnetic.kFirst, magnetic.kLast, [&](std::ptrdiff_t r) {
-        nonFinite |= HxRow<4>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz24, m0, m1);
-        nonFinite |= HzRow<4>(p.hz + r, p.ey + r, p.dbhz + r, idx24, m0, m1);
-      });
-      if (all) {
-        SweepRows(p, magnetic.kFirst, magnetic.kLast, [&](std::ptrdiff_t r) {
-          nonFinite |= TwoCurlRow<4, false>(p.hy + r, p.ez + r, 1, idx24, p.ex + r, p.sk, idz24, p.dbhy + r, nullptr, m0, m1);
-        });
-      }
-#pragma omp for schedule(static)
-      for (int32_t k = 0; k <= p.nz; ++k) edges.UpdateMagneticEdges(all, k, k);
-      SweepRows(p, electric.kFirst, electric.kLast, [&](std::ptrdiff_t r) {
-        nonFinite |= TwoCurlRow<4, true>(p.ey + r, p.hx + r, p.sk, idz24, p.hz + r, 1, idx24, p.cbey + r, p.caey + r, e0, e1);
-      });
-      if (all) {
-        SweepRows(p, electric.kFirst, electric.kLast, [&](std::ptrdiff_t r) {
-          nonFinite |= ExRow<4>(p.ex + r, p.hy + r, p.sk, p.cbex + r, p.caex + r, idz24, e0, e1);
-          nonFinite |= EzRow<4>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx24, e0, e1);
-        });
-      }
-#pragma omp for schedule(static)
-      for (int32_t k = 0; k <= p.nz; ++k) edges.UpdateElectricEdges(all, k, k);
-      nonFinite |= edges.TakeNonFinite() ? 1 : 0;
-    }
-    StopIfNotFinite(s, nonFinite);
-  });
-}
+}  // namespace
+
+void Step2DOrder2(FDRunState& s, bool all) { Step2D<2>(s, all); }
+
+void Step2DOrder4(FDRunState& s, bool all) { Step2D<4>(s, all); }
 
 }  // namespace gridpulse::fast
