@@ -134,10 +134,10 @@ void StopIfNotFinite(const FDRunState& s, int nonFinite) {
 
 // Both schemes, row by row. The fourth-order scheme takes the fourth-order stencil where the
 // plain routines do (EMStep2DOrder4.h) and second order near the last rows and columns, with the
-// same formulas, so whole rows, edges included, run through the vectorised row loops. In two dimensions the
-// polarisations do not couple: Ey, Hx, Hz and Hy, Ex, Ez are updated in sweeps of their own,
-// each reading half the arrays, so that the rows a sweep reads again for the next row stay in
-// the first-level cache.
+// same formulas, so that whole rows, edges included, run through the vectorised row loops. In
+// two dimensions the polarisations do not couple: Ey, Hx, Hz and Hy, Ex, Ez are updated in
+// sweeps of their own, each reading half the arrays, so that the rows a sweep reads again for
+// the next row stay in the first-level cache.
 template <int Order>
 void Step2D(FDRunState& s, bool all) {
   const Plane p(s);
