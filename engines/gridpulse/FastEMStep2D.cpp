@@ -1,6 +1,7 @@
+#include <algorithm>
 #include <cstddef>
+#include <type_traits>
 
-#include "engines/gridpulse/EMStep2DOrder4.h"
 #include "engines/gridpulse/EMTimeLoop.h"
 #include "engines/gridpulse/FastEMStepping.h"
 #include "engines/gridpulse/FastRows.h"
@@ -9,10 +10,22 @@
 namespace gridpulse::fast {
 namespace {
 
+// The row loops of the plane are built for the baseline and again for 256-bit vectors; the
+// version the processor supports is chosen when the program loads. Both do the same operations
+// on every value (no fused multiply-add), so the fields do not depend on the choice.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define GRIDPULSE_PLANE_ROW_VERSIONS [[gnu::target_clones("default", "avx2")]]
+#endif
+#endif
+#ifndef GRIDPULSE_PLANE_ROW_VERSIONS
+#define GRIDPULSE_PLANE_ROW_VERSIONS
+#endif
+
 // The single-curl rows of the two-dimensional schemes, in the grouping of the plain routines.
 template <int Order>
-int HxRow(float* __restrict hx, const float* __restrict ey, std::ptrdiff_t sk, const float* __restrict db, float s,
-          int32_t i0, int32_t i1) {
+GRIDPULSE_PLANE_ROW_VERSIONS int HxRow(float* __restrict hx, const float* __restrict ey, std::ptrdiff_t sk,
+                                       const float* __restrict db, float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = (Backward<Order>(ey, i, sk) * db[i]) * s + hx[i];
@@ -23,7 +36,8 @@ int HxRow(float* __restrict hx, const float* __restrict ey, std::ptrdiff_t sk, c
 }
 
 template <int Order>
-int HzRow(float* __restrict hz, const float* __restrict ey, const float* __restrict db, float s, int32_t i0, int32_t i1) {
+GRIDPULSE_PLANE_ROW_VERSIONS int HzRow(float* __restrict hz, const float* __restrict ey, const float* __restrict db,
+                                       float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = hz[i] - (Backward<Order>(ey, i, 1) * db[i]) * s;
@@ -34,8 +48,9 @@ int HzRow(float* __restrict hz, const float* __restrict ey, const float* __restr
 }
 
 template <int Order>
-int ExRow(float* __restrict ex, const float* __restrict hy, std::ptrdiff_t sk, const float* __restrict cb,
-          const float* __restrict ca, float s, int32_t i0, int32_t i1) {
+GRIDPULSE_PLANE_ROW_VERSIONS int ExRow(float* __restrict ex, const float* __restrict hy, std::ptrdiff_t sk,
+                                       const float* __restrict cb, const float* __restrict ca, float s, int32_t i0,
+                                       int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = ca[i] * ex[i] - (Forward<Order>(hy, i, sk) * cb[i]) * s;
@@ -46,8 +61,8 @@ int ExRow(float* __restrict ex, const float* __restrict hy, std::ptrdiff_t sk, c
 }
 
 template <int Order>
-int EzRow(float* __restrict ez, const float* __restrict hy, const float* __restrict cb, const float* __restrict ca,
-          float s, int32_t i0, int32_t i1) {
+GRIDPULSE_PLANE_ROW_VERSIONS int EzRow(float* __restrict ez, const float* __restrict hy, const float* __restrict cb,
+                                       const float* __restrict ca, float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = (Forward<Order>(hy, i, 1) * cb[i]) * s + ca[i] * ez[i];
@@ -55,6 +70,15 @@ int EzRow(float* __restrict ez, const float* __restrict hy, const float* __restr
     nonFinite |= NotFinite(v);
   }
   return nonFinite;
+}
+
+// The rows of two curls, Hy from Ez and Ex, Ey from Hx and Hz (FastRows.h).
+template <int Order, bool Electric>
+GRIDPULSE_PLANE_ROW_VERSIONS int TwoCurlRow(float* __restrict f, const float* __restrict a, std::ptrdiff_t strideA,
+                                            float spacingA, const float* __restrict b, std::ptrdiff_t strideB,
+                                            float spacingB, const float* __restrict coefficient,
+                                            const float* __restrict decay, int32_t i0, int32_t i1) {
+  return CurlRow<Order, Electric>(f, a, strideA, spacingA, b, strideB, spacingB, coefficient, decay, i0, i1);
 }
 
 // The plane j = NY of every array, on level 0.
@@ -75,93 +99,123 @@ struct Plane {
   const float *caex, *caey, *caez, *cbex, *cbey, *cbez, *dbhx, *dbhy, *dbhz;
 };
 
+// Inside a parallel region: calls update(k, r) for the rows k = kFirst..kLast, r the offset of
+// row k, the rows split across the team. No barrier at the end.
+template <typename Update>
+void SweepRows(const Plane& p, int32_t kFirst, int32_t kLast, Update update) {
+#pragma omp for schedule(static) nowait
+  for (int32_t k = kFirst; k <= kLast; ++k) update(k, p.sk * k);
+}
+
+// The nodes first..last of a row (none when first > last).
+struct Span {
+  int32_t first, last;
+};
+inline constexpr Span NoNodes{1, 0};
+
+// Calls row(order, a, b) over the nodes iFirst..iLast of a row, in order of i: order (an
+// integral_constant) 4 on the nodes `fourth` (inside iFirst..iLast), 2 on the others.
+template <typename Row>
+void ByStencil(int32_t iFirst, int32_t iLast, Span fourth, Row row) {
+  using SecondOrder = std::integral_constant<int, 2>;
+  using FourthOrder = std::integral_constant<int, 4>;
+  if (fourth.first > fourth.last) {
+    row(SecondOrder{}, iFirst, iLast);
+    return;
+  }
+  row(SecondOrder{}, iFirst, fourth.first - 1);
+  row(FourthOrder{}, fourth.first, fourth.last);
+  row(SecondOrder{}, fourth.last + 1, iLast);
+}
+
 void StopIfNotFinite(const FDRunState& s, int nonFinite) {
   if (nonFinite != 0) StopNonFiniteRun(s);
 }
 
+// Both schemes, row by row. The fourth-order scheme takes the fourth-order stencil where the
+// plain routines do (EMStep2DOrder4.h) and second order near the last rows and columns, with the
+// same formulas, so that whole rows, edges included, run through the vectorised row loops. In
+// two dimensions the polarisations do not couple: Ey, Hx, Hz and Hy, Ex, Ez are updated in
+// sweeps of their own, each reading half the arrays, so that the rows a sweep reads again for
+// the next row stay in the first-level cache.
+template <int Order>
+void Step2D(FDRunState& s, bool all) {
+  const Plane p(s);
+  const int32_t nx = p.nx, nz = p.nz;
+  const float idx = s.InvDX, idz = s.InvDZ, idx24 = s.InvDX24, idz24 = s.InvDZ24;
+  const auto spacingX = [&](int order) { return order == 4 ? idx24 : idx; };
+  const auto spacingZ = [&](int order) { return order == 4 ? idz24 : idz; };
+  const bool threaded = p.sk * (p.nz + 1) >= ParallelSweepNodes;
+  // The nodes of row k with the fourth-order stencil: `columns` in the rows kFirst..kLast.
+  const auto fourth = [](int32_t k, int32_t kFirst, int32_t kLast, Span columns) {
+    return Order == 4 && k >= kFirst && k <= kLast ? columns : NoNodes;
+  };
+  // The last row takes the backward z difference, the forward one of the row above it; the last
+  // column the backward x difference likewise (second order only).
+  const auto zRow = [&](int32_t k) { return p.sk * (k == nz ? k - 1 : k); };
+  RunEMTimeLoop(s, [&] {
+    int nonFinite = 0;
+    // One team per step: the electric sweeps start when the magnetic ones are complete.
+#pragma omp parallel reduction(| : nonFinite) if (threaded)
+    {
+      SweepRows(p, 0, nz, [&](int32_t k, std::ptrdiff_t r) {
+        if (k >= 1) {
+          ByStencil(0, nx, fourth(k, 2, nz - 1, {0, nx - 2}), [&](auto order, int32_t a, int32_t b) {
+            constexpr int O = decltype(order)::value;
+            nonFinite |= HxRow<O>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, spacingZ(O), a, b);
+          });
+        }
+        ByStencil(1, nx, fourth(k, 0, nz - 2, {2, nx - 1}), [&](auto order, int32_t a, int32_t b) {
+          constexpr int O = decltype(order)::value;
+          nonFinite |= HzRow<O>(p.hz + r, p.ey + r, p.dbhz + r, spacingX(O), a, b);
+        });
+      });
+      if (all) {
+        SweepRows(p, 1, nz, [&](int32_t k, std::ptrdiff_t r) {
+          ByStencil(1, nx, fourth(k, 2, nz - 1, {2, nx - 1}), [&](auto order, int32_t a, int32_t b) {
+            constexpr int O = decltype(order)::value;
+            nonFinite |= TwoCurlRow<O, false>(p.hy + r, p.ez + r, 1, spacingX(O), p.ex + r, p.sk, spacingZ(O), p.dbhy + r,
+                                              nullptr, a, b);
+          });
+        });
+      }
+#pragma omp barrier
+      SweepRows(p, 0, nz, [&](int32_t k, std::ptrdiff_t r) {
+        float* ey = p.ey + r;
+        const float* hx = p.hx + zRow(k);
+        ByStencil(0, nx, fourth(k, 1, nz - 2, {1, nx - 2}), [&](auto order, int32_t a, int32_t b) {
+          constexpr int O = decltype(order)::value;
+          const float sx = spacingX(O), sz = spacingZ(O);
+          nonFinite |= TwoCurlRow<O, true>(ey, hx, p.sk, sz, p.hz + r, 1, sx, p.cbey + r, p.caey + r, a, std::min(b, nx - 1));
+          if (O == 2 && b == nx) {
+            nonFinite |= TwoCurlRow<2, true>(ey, hx, p.sk, sz, p.hz + r - 1, 1, sx, p.cbey + r, p.caey + r, nx, nx);
+          }
+        });
+      });
+      if (all) {
+        SweepRows(p, 0, nz, [&](int32_t k, std::ptrdiff_t r) {
+          ByStencil(1, nx, fourth(k, 1, nz - 2, {1, nx - 1}), [&](auto order, int32_t a, int32_t b) {
+            constexpr int O = decltype(order)::value;
+            nonFinite |= ExRow<O>(p.ex + r, p.hy + zRow(k), p.sk, p.cbex + r, p.caex + r, spacingZ(O), a, b);
+          });
+          if (k == 0) return;
+          ByStencil(0, nx, fourth(k, 1, nz - 1, {1, nx - 2}), [&](auto order, int32_t a, int32_t b) {
+            constexpr int O = decltype(order)::value;
+            const float sx = spacingX(O);
+            nonFinite |= EzRow<O>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, sx, a, std::min(b, nx - 1));
+            if (O == 2 && b == nx) nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, p.cbez + r, p.caez + r, sx, nx, nx);
+          });
+        });
+      }
+    }
+    StopIfNotFinite(s, nonFinite);
+  });
+}
+
 }  // namespace
 
-void Step2DOrder2(FDRunState& s, bool all) {
-  const Plane p(s);
-  const float idx = s.InvDX, idz = s.InvDZ;
-  const bool threaded = p.sk * (p.nz + 1) >= ParallelSweepNodes;
-  RunEMTimeLoop(s, [&] {
-    int nonFinite = 0;
-    // One team per step: the electric sweep starts when the magnetic one is complete.
-#pragma omp parallel reduction(| : nonFinite) if (threaded)
-    {
-#pragma omp for schedule(static)
-      for (int32_t k = 0; k <= p.nz; ++k) {
-        const std::ptrdiff_t r = p.sk * k;
-        if (k >= 1) nonFinite |= HxRow<2>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz, 0, p.nx);
-        nonFinite |= HzRow<2>(p.hz + r, p.ey + r, p.dbhz + r, idx, 1, p.nx);
-        if (all && k >= 1) {
-          nonFinite |= CurlRow<2, false>(p.hy + r, p.ez + r, 1, idx, p.ex + r, p.sk, idz, p.dbhy + r, nullptr, 1, p.nx);
-        }
-      }
-#pragma omp for schedule(static)
-      for (int32_t k = 0; k <= p.nz; ++k) {
-        const std::ptrdiff_t r = p.sk * k;
-        // The last row takes the backward z difference, the forward one of the row above it.
-        const std::ptrdiff_t rz = k == p.nz ? r - p.sk : r;
-        float* ey = p.ey + r;
-        nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r, 1, idx, p.cbey + r, p.caey + r, 0, p.nx - 1);
-        // The last column takes the backward x difference likewise.
-        nonFinite |= CurlRow<2, true>(ey, p.hx + rz, p.sk, idz, p.hz + r - 1, 1, idx, p.cbey + r, p.caey + r, p.nx, p.nx);
-        if (!all) continue;
-        nonFinite |= ExRow<2>(p.ex + r, p.hy + rz, p.sk, p.cbex + r, p.caex + r, idz, 1, p.nx);
-        if (k >= 1) {
-          nonFinite |= EzRow<2>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx, 0, p.nx - 1);
-          nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, p.cbez + r, p.caez + r, idx, p.nx, p.nx);
-        }
-      }
-    }
-    StopIfNotFinite(s, nonFinite);
-  });
-}
+void Step2DOrder2(FDRunState& s, bool all) { Step2D<2>(s, all); }
 
-void Step2DOrder4(FDRunState& s, bool all) {
-  const Plane p(s);
-  const Order4Plane blocks(s, true);
-  const Order4Plane::Block magnetic = blocks.MagneticInterior(), electric = blocks.ElectricInterior();
-  const float idx24 = s.InvDX24, idz24 = s.InvDZ24;
-  const bool threaded = p.sk * (p.nz + 1) >= ParallelSweepNodes;
-  RunEMTimeLoop(s, [&] {
-    int nonFinite = 0;
-    // One team per step. The interior block and the edges of a phase write different values and
-    // read only the other field, so the edges follow the interior without a barrier; the edges
-    // are split by rows, each thread with its own Order4Plane.
-#pragma omp parallel reduction(| : nonFinite) if (threaded)
-    {
-      Order4Plane edges(s, true);
-#pragma omp for schedule(static) nowait
-      for (int32_t k = magnetic.kFirst; k <= magnetic.kLast; ++k) {
-        const std::ptrdiff_t r = p.sk * k;
-        const int32_t i0 = magnetic.iFirst, i1 = magnetic.iLast;
-        nonFinite |= HxRow<4>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, idz24, i0, i1);
-        nonFinite |= HzRow<4>(p.hz + r, p.ey + r, p.dbhz + r, idx24, i0, i1);
-        if (all) {
-          nonFinite |= CurlRow<4, false>(p.hy + r, p.ez + r, 1, idx24, p.ex + r, p.sk, idz24, p.dbhy + r, nullptr, i0, i1);
-        }
-      }
-#pragma omp for schedule(static)
-      for (int32_t k = 0; k <= p.nz; ++k) edges.UpdateMagneticEdges(all, k, k);
-#pragma omp for schedule(static) nowait
-      for (int32_t k = electric.kFirst; k <= electric.kLast; ++k) {
-        const std::ptrdiff_t r = p.sk * k;
-        const int32_t i0 = electric.iFirst, i1 = electric.iLast;
-        nonFinite |= CurlRow<4, true>(p.ey + r, p.hx + r, p.sk, idz24, p.hz + r, 1, idx24, p.cbey + r, p.caey + r, i0, i1);
-        if (all) {
-          nonFinite |= ExRow<4>(p.ex + r, p.hy + r, p.sk, p.cbex + r, p.caex + r, idz24, i0, i1);
-          nonFinite |= EzRow<4>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, idx24, i0, i1);
-        }
-      }
-#pragma omp for schedule(static)
-      for (int32_t k = 0; k <= p.nz; ++k) edges.UpdateElectricEdges(all, k, k);
-      nonFinite |= edges.TakeNonFinite() ? 1 : 0;
-    }
-    StopIfNotFinite(s, nonFinite);
-  });
-}
+void Step2DOrder4(FDRunState& s, bool all) { Step2D<4>(s, all); }
 
 }  // namespace gridpulse::fast

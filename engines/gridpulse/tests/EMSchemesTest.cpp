@@ -113,6 +113,26 @@ TEST(FastStepping, BitIdenticalToThePlainRoutinesWithAnyThreadCount) {
   }
 }
 
+TEST(FastStepping, TinyPlanesMatchThePlainRoutines) {
+  // Planes so small that the fourth-order stencil fits nowhere or in a single row or column.
+  const std::pair<int, int> sizes[] = {{1, 1}, {2, 3}, {3, 2}, {4, 5}};
+  for (const auto& [nx, nz] : sizes) {
+    for (int fdScheme : {0, 1}) {
+      for (bool transverseOnly : {true, false}) {
+        SCOPED_TRACE(std::to_string(nx) + " x " + std::to_string(nz) + ", scheme " + std::to_string(fdScheme) +
+                     (transverseOnly ? ", A" : ", B"));
+        TestModel model = RandomModel(fdScheme, transverseOnly, 0, 0, 0);
+        model.NX = nx, model.NZ = nz;
+        model.SourceX = model.SourceZ = 0.0f;
+        model.RecXEnd = nx * model.DX, model.RecZStart = model.RecZEnd = 0.0f;
+        const RunOutput plain = RunWith(model, PlainRoutine), fast = RunWith(model, StepEMFieldFast);
+        EXPECT_TRUE(fast.fields == plain.fields);
+        EXPECT_TRUE(fast.files == plain.files);
+      }
+    }
+  }
+}
+
 TEST(FastStepping, NonFiniteFieldStopsAtTheSameStep) {
   for (int fdScheme : {0, 1, 10, 11}) {
     TestModel model = RandomModel(fdScheme, false, 0, 1, 0);
