@@ -268,8 +268,10 @@ bool ReadPlotOptions() {
   if (g.XAxisNameManual) h.XAxisText = PlotOptionControls.XAxisEdit.Text;
   if (g.YAxisNameManual) h.YAxisText = PlotOptionControls.YAxisEdit.Text;
   if (g.DepthAxisNameManual) g.DepthAxisText = PlotOptionControls.DepthAxisEdit.Text;
+  // The colour table is set from a palette chosen anew only: the edited or dragged colours of
+  // the current palette stay until they are stored or another palette is chosen.
   const int32_t item = c.PredefinedPalettes.ItemIndex;
-  if (item > 0 && item < Palettes.ColorPaletteCount) {
+  if (item > 0 && item < Palettes.ColorPaletteCount && item + 1 != Palettes.ColorPaletteIndex) {
     Palettes.ColorPaletteIndex = item + 1;
     SetColorTableFromPalette(Palettes.ColorPalettes[item + 1]);
   }

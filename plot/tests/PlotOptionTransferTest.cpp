@@ -183,6 +183,11 @@ TEST_F(PlotOptionTransferTest, PaletteItemOtherThanTheFirstBecomesCurrent) {
   ASSERT_TRUE(ReadPlotOptions());
   EXPECT_EQ(Palettes.ColorPaletteIndex, 5);
   EXPECT_EQ(Palettes.ColorTable.Red[100], static_cast<uint8_t>(Palettes.ColorPalettes[5].Red[100]));
+
+  // Edited colours of the current palette survive a reading that keeps the palette.
+  Palettes.ColorTable.Red[100] = 1;
+  ASSERT_TRUE(ReadPlotOptions());
+  EXPECT_EQ(Palettes.ColorTable.Red[100], 1);
 }
 
 TEST_F(PlotOptionTransferTest, SplitItemsWithMoreThanTwoSlots) {
