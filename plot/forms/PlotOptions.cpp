@@ -58,15 +58,26 @@ TPlotOptions::TPlotOptions(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
 TPlotOptions::~TPlotOptions() { PlotOptionControls.Exists = false; }
 
+QWidget* TPlotOptions::NewColumn(QVBoxLayout*& layout) {
+  auto* column = new QWidget(this);
+  layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return column;
+}
+
 QLineEdit* TPlotOptions::AddEdit(QGridLayout* grid, int row, int col, const char* name, const char* caption,
                                  EditControl& state, Handler onChange, QLabel** label) {
-  auto* text = new QLabel(QString::fromLatin1(caption));
-  grid->addWidget(text, row, col);
-  if (label != nullptr) *label = text;
   auto* edit = new QLineEdit;
   edit->setObjectName(QString::fromLatin1(name));
   edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000.000")));
-  grid->addWidget(edit, row, col + 1);
+  if (*caption == '\0') {
+    grid->addWidget(edit, row, col, 1, 2);  // a text edit under its check box
+  } else {
+    auto* text = new QLabel(QString::fromLatin1(caption));
+    grid->addWidget(text, row, col);
+    if (label != nullptr) *label = text;
+    grid->addWidget(edit, row, col + 1);
+  }
   edits_.push_back({edit, &state});
   connect(edit, &QLineEdit::textChanged, this, [this, &state, onChange](const QString& value) {
     state.Text = platform::ToWin1252(value);
@@ -150,9 +161,8 @@ void TPlotOptions::BuildControls() {
   QWidget* axisColumn = BuildAxisColumn();
   QWidget* depthColumn = BuildDepthColumn();
   // Five columns of groups, each low enough for the smallest screen.
-  auto* wiggleColumn = new QWidget(this);
-  auto* wiggleLayout = new QVBoxLayout(wiggleColumn);
-  wiggleLayout->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* wiggleLayout = nullptr;
+  QWidget* wiggleColumn = NewColumn(wiggleLayout);
   wiggleLayout->addWidget(WiggleGroupBox);
   wiggleLayout->addWidget(Gain);
   wiggleLayout->addStretch(1);
@@ -164,9 +174,8 @@ void TPlotOptions::BuildControls() {
 }
 
 QWidget* TPlotOptions::BuildPlotColumn() {
-  auto* column = new QWidget(this);
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* layout = nullptr;
+  QWidget* column = NewColumn(layout);
   PlotOptionDialogControlState& d = PlotOptionDialogControls;
   PlotOptionControlState& c = PlotOptionControls;
   QGridLayout* grid = nullptr;
@@ -227,9 +236,8 @@ QWidget* TPlotOptions::BuildPlotColumn() {
 }
 
 QWidget* TPlotOptions::BuildAxisColumn() {
-  auto* column = new QWidget(this);
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* layout = nullptr;
+  QWidget* column = NewColumn(layout);
   PlotOptionDialogControlState& d = PlotOptionDialogControls;
   PlotOptionControlState& c = PlotOptionControls;
   QGridLayout* grid = nullptr;
@@ -288,9 +296,8 @@ QWidget* TPlotOptions::BuildAxisColumn() {
 }
 
 QWidget* TPlotOptions::BuildDepthColumn() {
-  auto* column = new QWidget(this);
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* layout = nullptr;
+  QWidget* column = NewColumn(layout);
   PlotOptionDialogControlState& d = PlotOptionDialogControls;
   PlotOptionControlState& c = PlotOptionControls;
   QGridLayout* grid = nullptr;

@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QVBoxLayout;
 
 namespace platform {
 class ImageControl;
@@ -252,6 +253,8 @@ class TPlotOptions : public QWidget {
   struct ColorBinding { QPushButton* widget; ColorButtonControl* state; };
 
   void BuildControls();
+  // A column of groups, top to bottom.
+  QWidget* NewColumn(QVBoxLayout*& layout);
   QWidget* BuildPlotColumn();
   QWidget* BuildAxisColumn();
   QWidget* BuildDepthColumn();

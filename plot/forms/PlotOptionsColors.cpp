@@ -46,9 +46,8 @@ bool ConfirmPaletteChange(const std::string& question) { return platform::AskYes
 }  // namespace
 
 QWidget* TPlotOptions::BuildColorColumn() {
-  auto* column = new QWidget(this);
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* layout = nullptr;
+  QWidget* column = NewColumn(layout);
   PlotOptionDialogControlState& d = PlotOptionDialogControls;
   PlotOptionControlState& c = PlotOptionControls;
   ChooseColors = new QGroupBox(QStringLiteral("Pointmode attributes"), column);
