@@ -121,10 +121,10 @@ PaletteFileResult LoadPaletteFile(const std::string& fileName, bool replace) {
   return PaletteFileResult::Damaged;
 }
 
-bool SavePaletteFile(const std::string& fileName) {
+bool SavePalettesToFile(const std::string& fileName, const std::vector<int32_t>& positions) {
   std::string text;
-  const int32_t count = std::clamp(Palettes.ColorPaletteCount, 0, MaxColorPalettes);
-  for (int32_t p = 1; p <= count; ++p) {
+  for (const int32_t p : positions) {
+    if (p < 1 || p > std::min(Palettes.ColorPaletteCount, MaxColorPalettes)) continue;
     const TColorPalette& palette = Palettes.ColorPalettes[p];
     text += palette.Name.Str() + "\r\n";
     text += std::to_string(static_cast<int32_t>(palette.Number)) + "\r\n";
@@ -138,6 +138,39 @@ bool SavePaletteFile(const std::string& fileName) {
     }
   }
   return platform::WriteFileAtomically(fileName, text) == 0;
+}
+
+bool SavePaletteFile(const std::string& fileName) {
+  std::vector<int32_t> positions;
+  for (int32_t p = 1; p <= std::clamp(Palettes.ColorPaletteCount, 0, MaxColorPalettes); ++p) positions.push_back(p);
+  return SavePalettesToFile(fileName, positions);
+}
+
+void ShowPaletteFileWriteError(const std::string& fileName) {
+  platform::ShowError("error during writing palette file " + fileName);
+}
+
+bool SavePaletteFileOrTell(const std::string& fileName) {
+  if (SavePaletteFile(fileName)) return true;
+  ShowPaletteFileWriteError(fileName);
+  return false;
+}
+
+bool LoadPaletteFileOrKeepTable(const std::string& fileName, bool replace) {
+  std::string text;
+  if (platform::ReadWholeFile(fileName, text) != 0) {
+    platform::ShowError("palette file " + fileName + " cannot be read");
+    return false;
+  }
+  const PaletteGlobals before = Palettes;
+  if (replace) {
+    CreateStandardPalettes(false);
+    Palettes.ColorPaletteCount = 0;
+  }
+  if (ReadPaletteBlocks(text) && Palettes.ColorPaletteCount > 0) return true;
+  Palettes = before;
+  platform::ShowError("error during reading palette file " + fileName);
+  return false;
 }
 
 void LoadPalettesAtStartup() {

@@ -3,7 +3,9 @@
 // number, then 129 lines of red, green and blue, each value right-aligned in 4 characters), no
 // count line and no terminator; lines end with CR LF. The reader accepts any blank separation
 // and line end and takes at most 20 characters of a name.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plot {
 
@@ -25,9 +27,23 @@ std::string PaletteFilePath();
 // changed by the reading itself.
 PaletteFileResult LoadPaletteFile(const std::string& fileName, bool replace);
 
+// The same for a file the user chose: a file that cannot be opened, is damaged or (with
+// `replace`) holds no whole palette is reported and leaves the table, the colour table and the
+// palette file as they were. True when the palettes were read.
+bool LoadPaletteFileOrKeepTable(const std::string& fileName, bool replace);
+
 // Writes palettes 1..ColorPaletteCount to a palette file in place of its old content. The file
 // is replaced only once it is complete; the result tells whether that succeeded (no message).
 bool SavePaletteFile(const std::string& fileName);
+// The same for the palettes at the given positions (1-based, in the order given); positions
+// outside the table are passed over.
+bool SavePalettesToFile(const std::string& fileName, const std::vector<int32_t>& positions);
+
+// Tells the user that a palette file could not be written: "error during writing palette file "
+// + the name.
+void ShowPaletteFileWriteError(const std::string& fileName);
+// SavePaletteFile, telling the user when the write failed.
+bool SavePaletteFileOrTell(const std::string& fileName);
 
 // The palettes at program start: the palette file of the parameter folder replaces the table
 // (the built-ins when it cannot be opened, written as a new palette file; the built-ins without

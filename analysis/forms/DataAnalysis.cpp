@@ -84,6 +84,7 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   BuildToolBar();
   BuildToolPanels();
   BuildDisplayWindows();
+  BuildOptionsEntry();
   resize(1000, 680);
   AppPalette = platform::TPalette::Create();
   FormCreate();

@@ -84,6 +84,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* crossingpoints1;
   QAction* SecondToPrimary;
   QAction* ManualZoom1;             // "&ManualZoom": zoom to a rectangle drawn in window 1
+  QAction* Options1;                // "&Options": the plot options dialog for this window
   QAction* traceinformations;       // "act sample informations" beside the cursor
   QAction* TraceHeaderDistancies1;  // the trace-header distance in the read-out
   // The Senders with which the filter and the trace-processing windows hand their result back.
@@ -98,6 +99,7 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* SpeedButton11;  // decrease zoom
   QToolButton* SpeedButton20;  // keep the zoom
   QToolButton* SpeedButton9;   // manual zoom: down while it waits for its rectangle
+  QToolButton* Options1SpeedButton;  // the plot options dialog for this window
   QComboBox* PredefinedPalettes;
   QToolButton* PickColorPanel;  // its text colour is the pick colour
   QToolButton* SpeedButton1;   // autoscroll to the right
@@ -168,6 +170,8 @@ class TDataAnalysis : public QMainWindow {
   void GetVisiblePanelsHeight(int32_t& height);
   void CreateAppPalette(std::optional<platform::TPalette>& App_Palette, int32_t icode);
   void LoadDataClick(QObject* Sender);
+  // Shows the plot options dialog laid out for this window.
+  void Options1Click();
   void OldFileAct(const std::string& Datei);
   void import1Click();
   void GenerateBoxSizes(bool ResetImageBitmap, QObject* Sender);
@@ -269,6 +273,8 @@ class TDataAnalysis : public QMainWindow {
  private:
   void BuildMenus();
   void BuildToolBar();
+  // The "&Options" entry and this window's registration with the plot options dialog.
+  void BuildOptionsEntry();
   void BuildToolPanels();
   void BuildDisplayWindows();
   void RebuildRecentFileItems();

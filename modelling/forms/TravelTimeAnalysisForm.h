@@ -10,6 +10,9 @@ class TTravelTimeAnalysisForm : public QMainWindow {
 
  public:
   explicit TTravelTimeAnalysisForm(QWidget* parent = nullptr);
+  // Called by the plot options dialog after applying its settings: resets the zoom and
+  // replots. The window draws no travel times yet, so there is nothing to redraw.
+  void ResetPlotButtonClick(QObject*) {}
 };
 
 // The one instance; nullptr until the first launch.

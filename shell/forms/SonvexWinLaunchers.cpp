@@ -3,12 +3,15 @@
 #include <QEvent>
 #include <QToolButton>
 #include <functional>
+#include <utility>
 
 #include "analysis/forms/DataAnalysis.h"
 #include "modelling/ModellingState.h"
 #include "modelling/forms/ModellingForm.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "platform/Prompter.h"
+#include "plot/PlotOptionDialogState.h"
+#include "plot/forms/PlotOptionsHosts.h"
 #include "shell/state/ShellState.h"
 #include "shell/forms/GlobalSettingsForm.h"
 #include "shell/forms/ModalWindow.h"
@@ -78,6 +81,18 @@ void RestoreWhenMinimised(QWidget* window) {
   if (window->isVisible() && window->isMinimized()) window->showNormal();
 }
 
+// A module window that the plot options dialog works for, with what it calls there after
+// applying: the palette rebuild, the reset and the replot.
+void RegisterWithPlotOptions(int32_t hostCode, QObject* window, std::function<void()> createAppPalette,
+                             std::function<void(QObject*)> resetPlot, std::function<void(QObject*)> replot) {
+  plot::PlotOptionsHostWindow host;
+  host.Window = window;
+  host.CreateAppPalette = std::move(createAppPalette);
+  host.ResetPlot = std::move(resetPlot);
+  host.Replot = std::move(replot);
+  plot::RegisterPlotOptionsHost(hostCode, host);
+}
+
 }  // namespace
 
 void TSonvexWin::N2Ddataanalysis1Click() {
@@ -91,6 +106,7 @@ void TSonvexWin::N2Ddataanalysis1Click() {
 
 void TSonvexWin::CMPvelocityanalysis1Click() {
   velocity::TSnvNmoForm* window = CreateOwnedModuleWindow(velocity::SnvNmoForm, this);
+  RegisterWithPlotOptions(plot::HostNmo, window, {}, {}, {});
   ReleaseButtonWhenClosed(window, ButtonCMPVelAnalysis, [this] { CMPvelocityanalysis1->setEnabled(true); });
   RestoreWhenMinimised(window);
   ButtonCMPVelAnalysis->setChecked(true);
@@ -99,6 +115,8 @@ void TSonvexWin::CMPvelocityanalysis1Click() {
 
 void TSonvexWin::N3Ddatainterpretation1Click() {
   threed::TSnv3DAnalysis* window = CreateOwnedModuleWindow(threed::Snv3DAnalysis, this);
+  RegisterWithPlotOptions(plot::Host3DAnalysis, window, [window] { window->CreateAppPalette(); }, {},
+                          [window](QObject* sender) { window->PlotButtonClick(sender); });
   ReleaseButtonWhenClosed(window, Button3Ddatainterpretation);
   RestoreWhenMinimised(window);
   Button3Ddatainterpretation->setChecked(true);
@@ -107,6 +125,8 @@ void TSonvexWin::N3Ddatainterpretation1Click() {
 
 void TSonvexWin::modelling1Click() {
   modelling::TModellingForm* window = CreateOwnedModuleWindow(modelling::ModellingForm, this);
+  RegisterWithPlotOptions(plot::HostModelling, window, {},
+                          [window](QObject* sender) { window->ResetPlotButtonClick(sender); }, {});
   ReleaseButtonWhenClosed(window, ButtonModelling);
   RestoreWhenMinimised(window);
   modelling::ModellingOpenMode = 0;
@@ -116,6 +136,8 @@ void TSonvexWin::modelling1Click() {
 
 void TSonvexWin::traveltimeanalysis1Click() {
   modelling::TTravelTimeAnalysisForm* window = CreateOwnedModuleWindow(modelling::TravelTimeAnalysisForm, this);
+  RegisterWithPlotOptions(plot::HostTravelTime, window, {},
+                          [window](QObject* sender) { window->ResetPlotButtonClick(sender); }, {});
   ReleaseButtonWhenClosed(window, ButtonTravelTimeAnalysis);
   RestoreWhenMinimised(window);
   ButtonTravelTimeAnalysis->setChecked(true);

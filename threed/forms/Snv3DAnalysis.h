@@ -10,6 +10,13 @@ class TSnv3DAnalysis : public QMainWindow {
 
  public:
   explicit TSnv3DAnalysis(QWidget* parent = nullptr);
+
+  // What the plot options dialog calls after applying its settings: rebuild the display
+  // palette, replot with the current zoom, reset the zoom and replot. The window shows no data
+  // yet, so there is nothing to redraw.
+  void CreateAppPalette() {}
+  void PlotButtonClick(QObject*) {}
+  void Reset1Click(QObject*) {}
 };
 
 // The one instance; nullptr until the first launch.

@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "platform/testing/FileSizeLimit.h"
+#include "plot/PlotOptionTransfer.h"
 #include "shell/settingsfile/GlobalIniFile.h"
 #include "shell/settingsfile/tests/GlobalIniFileTestFixture.h"
 
@@ -438,6 +439,42 @@ TEST_F(GlobalIniFileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(folder.Read("Sonvexw.Ini"), old);
   EXPECT_EQ(folder.EntryCount(), 1) << "no temporary file and no empty new file are left";
   EXPECT_EQ(prompter.LastMessageText(), "Sonvexw ini-file could not be updated");
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+using testsupport::GlobalIniFileTest;
+
+// Plot options set in the plot options dialog and read from it are written and read back.
+TEST_F(GlobalIniFileTest, PlotOptionsSetInTheDialogSurviveTheSettingsFile) {
+  plot::PlotOptionDialog.PlotOptionsHost = plot::HostOther;
+  plot::ShowPlotOptions();
+  plot::PlotOptionDialogControlState& c = plot::PlotOptionDialogControls;
+  c.WiggleScaleEdit.Text = "0.5";
+  c.WiggleClipEdit.Text = "42";
+  c.VelocityEdit.Text = "0.08";
+  c.DewowEdit.Text = "2.5";
+  c.WiggleColorPanel.FontColor = 0x00FF00;
+  c.SecWiggleColorPanel.FontColor = 0x0000FF;
+  c.WiggleFillPanel.FontColor = 0x808080;
+  ASSERT_TRUE(plot::ReadPlotOptions());
+  const std::string path = folder / "Sonvexw.Ini";
+  ASSERT_TRUE(WriteGlobalIniFile(path));
+
+  testsupport::ResetSettingsState(folder.Path());
+  ReadGlobalIniFile(path);
+  plot::ShowPlotOptions();
+  EXPECT_EQ(c.WiggleScaleEdit.Text, "0.5");
+  EXPECT_EQ(c.WiggleClipEdit.Text, "42");
+  EXPECT_EQ(c.VelocityEdit.Text, "0.08");
+  EXPECT_EQ(c.DewowEdit.Text, "2.5");
+  EXPECT_EQ(c.WiggleColorPanel.FontColor, 0x00FF00u);
+  EXPECT_EQ(c.SecWiggleColorPanel.FontColor, 0x0000FFu);
+  EXPECT_EQ(c.WiggleFillPanel.FontColor, 0x808080u);
 }
 
 }  // namespace
