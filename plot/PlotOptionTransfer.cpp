@@ -11,7 +11,7 @@
 #include "plot/ColorPalettes.h"
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotChecks.h"
-#include "plot/PlotOptionDialogState.h"
+#include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"

@@ -4,7 +4,7 @@
 // ShowPlotOptions shows the options and sets the enabling that depends on them.
 #include <string>
 
-#include "plot/PlotOptionDialogState.h"
+#include "plot/PlotState.h"
 
 namespace plot {
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "plot/PlotOptionDialogState.h"
+#include "plot/PlotState.h"
 #include "plot/forms/PlotOptions.h"
 
 namespace analysis {

@@ -24,7 +24,7 @@
 #include "plot/ColorPalettes.h"
 #include "plot/PaletteFile.h"
 #include "plot/PaletteTableEdits.h"
-#include "plot/PlotOptionDialogState.h"
+#include "plot/PlotState.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PlotOptions.h"
 #include "shell/state/ShellState.h"

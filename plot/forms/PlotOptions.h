@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plot/PlotOptionDialogState.h"
+#include "plot/PlotState.h"
 
 class QCheckBox;
 class QComboBox;

@@ -10,7 +10,7 @@
 #include "modelling/forms/ModellingForm.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "platform/Prompter.h"
-#include "plot/PlotOptionDialogState.h"
+#include "plot/PlotState.h"
 #include "plot/forms/PlotOptionsHosts.h"
 #include "shell/state/ShellState.h"
 #include "shell/forms/GlobalSettingsForm.h"
