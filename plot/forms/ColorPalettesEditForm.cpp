@@ -25,7 +25,6 @@
 #include "plot/PaletteFile.h"
 #include "plot/PaletteTableEdits.h"
 #include "plot/PlotState.h"
-#include "plot/PlotState.h"
 #include "plot/forms/PlotOptions.h"
 #include "shell/state/ShellState.h"
 
