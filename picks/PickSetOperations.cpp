@@ -13,52 +13,11 @@
 namespace picks {
 namespace {
 
-// Starts loading entry `from` into the cache: its 84 bytes lie in up to three cache lines.
-void PrefetchPick(const LineGraphValueRecord& pick) {
-  const char* bytes = reinterpret_cast<const char*>(&pick);
-  __builtin_prefetch(bytes);
-  __builtin_prefetch(bytes + 42);
-  __builtin_prefetch(bytes + sizeof(LineGraphValueRecord) - 1);
-}
-
-// Moves the entries so that place p receives entry order[p].second, once each, along the cycles
-// of the permutation; a place is marked done by pointing at itself. The entries of a large set
-// miss the cache, and along a cycle each move waits for the one before, so a second walker runs
-// ahead on the cycle and prefetches the entries to come: their misses overlap.
-template <class Pair>
-void MovePicksAlongCycles(std::vector<Pair>& order, std::vector<LineGraphValueRecord>& values) {
-  constexpr int kPrefetchDistance = 16;
-  const auto count = static_cast<int32_t>(order.size());
-  const auto at = [](int32_t index) { return static_cast<size_t>(index); };
-  for (int32_t i = 0; i < count; ++i) {
-    if (order[at(i)].second == i) continue;
-    const LineGraphValueRecord first = values[at(i)];
-    int32_t ahead = order[at(i)].second;
-    for (int k = 0; k < kPrefetchDistance && ahead != i; ++k) {
-      PrefetchPick(values[at(ahead)]);
-      ahead = order[at(ahead)].second;
-    }
-    int32_t place = i;
-    for (;;) {
-      const int32_t from = order[at(place)].second;
-      order[at(place)].second = place;
-      if (from == i) {
-        values[at(place)] = first;
-        break;
-      }
-      values[at(place)] = values[at(from)];
-      place = from;
-      if (ahead != i) {
-        PrefetchPick(values[at(ahead)]);
-        ahead = order[at(ahead)].second;
-      }
-    }
-  }
-}
-
 // Sorts entries 1..count by key, stably (entries of equal keys keep their order, so none is
 // exchanged with its equal): the (key, entry number) pairs are sorted, then the entries are
-// moved once, in place.
+// gathered in that order into a new array, which replaces the old. Moving them in place along
+// the cycles of the permutation would save the second array, but each move of a large set then
+// waits for a cache miss, and the gather's independent reads run many times faster.
 template <class Key>
 void SortPicksByKey(int32_t count, TotalLineGraphRecord& picks, Key key) {
   count = ValidPickCount(count, picks);
@@ -67,7 +26,11 @@ void SortPicksByKey(int32_t count, TotalLineGraphRecord& picks, Key key) {
   std::vector<std::pair<decltype(key(values[0])), int32_t>> order(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) order[static_cast<size_t>(i)] = {key(values[static_cast<size_t>(i)]), i};
   std::sort(order.begin(), order.end());
-  MovePicksAlongCycles(order, values);
+  std::vector<LineGraphValueRecord> sorted;
+  sorted.reserve(values.size());
+  for (const auto& entry : order) sorted.push_back(values[static_cast<size_t>(entry.second)]);
+  sorted.insert(sorted.end(), values.begin() + count, values.end());
+  values.swap(sorted);
 }
 
 // Keeps the entries of 1..count for which keep(entry) holds, in order; the count follows.
