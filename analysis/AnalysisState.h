@@ -138,6 +138,7 @@ struct MouseState {
   int32_t DragLastPixelY = 0;
   int32_t DragWindow = 0;                  // window (1 or 2) of the current drag
   int32_t MouseMoveCount = 0;              // mouse-move events; costly work runs every PlotDelay-th
+  bool HistogramRangeSelect = false;       // the histogram window waits for a range drawn in a window
 };
 
 inline MouseState Mouse;

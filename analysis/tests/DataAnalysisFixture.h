@@ -14,6 +14,7 @@
 #include "plot/PlotHeaderServices.h"
 #include "plot/PlotOptionState.h"
 #include "plot/PlotState.h"
+#include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
 
@@ -31,12 +32,15 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
     shell::Globals.ProjectDir = folder_ / "proj";
     for (const char* sub : {"proj", "proj/ROHDATA", "proj/PROCDATA"}) platform::CreateFolder(folder_ / sub);
     DataAnalysis = &window_;
+    // As in the program, the trace-processing window exists (hidden) beside the window.
+    processing::TraceInterpolationProcessing = &traceProcessing_;
     window_.resize(900, 700);
     window_.show();
   }
   void TearDown() override {
     window_.hide();
     DataAnalysis = nullptr;
+    processing::TraceInterpolationProcessing = nullptr;
     ScanTest::TearDown();
   }
 
@@ -105,6 +109,7 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
     return std::abs(t - 10) <= 1 && std::abs(s - 20) <= 1 ? 30000.0F : 0.0F;
   }
 
+  processing::TTraceInterpolationProcessing traceProcessing_;
   TDataAnalysis window_;
 };
 
