@@ -187,6 +187,8 @@ void TDataAnalysis::BuildToolBar() {
            AutoScrollDelay, SpeedButton18, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp, PredefinedPalettes}) {
     row->addWidget(control);
   }
+  BuildSplitButtons();
+  for (QWidget* control : std::initializer_list<QWidget*>{PlotscaleEdit, SpeedButton21, Panel18}) row->addWidget(control);
   ShowCoordinates = ReadOutList(Panel1, {"x:", "y:", "z:"});
   ShowDepthAmplitude = ReadOutList(Panel1, {"A:", "d:", "code"});
   ShowTraceHeaderXYZCoordinates = ReadOutList(Panel1, {"xc:", "yc:", "zc:"});

@@ -106,6 +106,21 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* SpeedButton20;  // keep the zoom
   QToolButton* SpeedButton9;   // manual zoom: down while it waits for its rectangle
   QComboBox* PredefinedPalettes;
+  // The amplitude scale of the current plot mode and the point/wiggle button, and the split
+  // buttons with the manual split's arrangement and window order: they show the current state
+  // (their own handlers come with the split and scale tools).
+  QLineEdit* PlotscaleEdit;
+  QToolButton* SpeedButton21;
+  QFrame* Panel18;
+  QToolButton* NoSplit;
+  QToolButton* OverlaySplit;
+  QToolButton* VerticalSplit;
+  QToolButton* HorizontalSplit;
+  QToolButton* FourSplit1;
+  QToolButton* FourSplit2;
+  QToolButton* ManualSplit;
+  platform::RadioGroup* ManualSplit1;  // "ver.", "hor.", "split"
+  QListWidget* ManualSplit2;           // the order of the windows
   QToolButton* PickColorPanel;  // its text colour is the pick colour
   QToolButton* SpeedButton1;   // autoscroll to the right
   QToolButton* SpeedButton2;   // autoscroll to the left
@@ -354,6 +369,8 @@ class TDataAnalysis : public QMainWindow {
   void BuildDisplayWindows();
   void BuildInterpretationToolControls();
   void BuildFontMenu();
+  void BuildSplitButtons();
+  void ShowSplitMode();
   // The font dialog for `font`; the axis fonts recompute the default plot margins.
   void ChooseGlobalFont(platform::Font& font, bool axisFont);
   void RebuildRecentFileItems();
