@@ -148,6 +148,8 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* Line2PointsAdaptation;
   QToolButton* VSPAdaptation;
   QToolButton* SpeedCMPProcessing;  // "CMP"
+  platform::RadioGroup* CMPSortingGroup;  // "CMP", "shot", "receiver", "offset"
+  platform::RadioGroup* ShowSecondAxis;   // "CMP", "shot", "rec.", "offset", "f-rec."
   QCheckBox* AutoPick;              // "auto pick"
   QAction* adjusttracegain1;        // "adjust trace &gain"
   QAction* editcommentmarker1;
@@ -253,6 +255,10 @@ class TDataAnalysis : public QMainWindow {
   void Numberfont1Click();
   void Symbolfont1Click();
   void ReportFont1Click();
+  // Draws the trace being moved in time (Mouse.SelectedTraceFirst of the primary profile) over
+  // window 1 at its shift Mouse.ClickedShift; unless FirstPlot it first draws it again at
+  // Mouse.LastClickedShift, which erases the previous picture (both drawn inverting).
+  void GenerateMoveTraceAndPlotIt(bool FirstPlot);
 
   // The mouse in display windows 1..4 (Sender: the window's image).
   void Image1MouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);

@@ -8,12 +8,14 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/CursorConversions.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "processing/forms/OneDProcessing.h"
@@ -76,7 +78,10 @@ int32_t TDataAnalysis::WindowOfSender(QObject* Sender) const {
 
 CursorContext TDataAnalysis::ReadOutContext() const {
   return {.LayerShowInWindow2 = SpeedLayerShow->isChecked(),
-          .ReadAmplitude = ShowAmplitudes->isChecked() || TraceHeaderDistancies1->isChecked()};
+          .ReadAmplitude = ShowAmplitudes->isChecked() || TraceHeaderDistancies1->isChecked(),
+          .CMPDisplay = AnalysisWindow.CMPDisplayActive && SpeedCMPProcessing->isChecked(),
+          .CMPSorting = CMPSortingGroup->ItemIndex(),
+          .CMPSecondAxis = ShowSecondAxis->ItemIndex()};
 }
 
 bool TDataAnalysis::LineToolDown() const {
@@ -239,7 +244,21 @@ void TDataAnalysis::ShowReadOut(QObject* Sender, int32_t X, int32_t Y, const Cur
     list->show();
   }
   SetItem(ShowCoordinates, 2, QString());
-  SetItem(ShowCoordinates, 0, ReadOutLine("x: ", AutoText(v.H)));
+  if (AnalysisWindow.CMPDisplayActive && SpeedCMPProcessing->isChecked() && Sender != Images[2] &&
+      Sender != Images[3] && Sender != Images[4]) {
+    // The sorting numbers of the CMP display, whole numbers.
+    static constexpr std::array<const char*, 5> kAxisLabels{"CMP: ", "shot:", "rec: ", "offs:", "f-rec:"};
+    const int32_t sorting = CMPSortingGroup->ItemIndex();
+    const int32_t second = ShowSecondAxis->ItemIndex();
+    if (sorting >= 0 && sorting <= 3) {
+      SetItem(ShowCoordinates, 0, ReadOutLine(kAxisLabels[static_cast<size_t>(sorting)], shell::FormatFixed(v.H, 5, 0)));
+    }
+    if (second >= 0 && second <= 4) {
+      SetItem(ShowCoordinates, 2, ReadOutLine(kAxisLabels[static_cast<size_t>(second)], shell::FormatFixed(v.S, 5, 0)));
+    }
+  } else {
+    SetItem(ShowCoordinates, 0, ReadOutLine("x: ", AutoText(v.H)));
+  }
   SetItem(ShowCoordinates, 1, ReadOutLine("y: ", AutoText(v.V)));
   if (!ShowTraceHeaderXYZCoordinates->isHidden()) {
     const shell::TTraceRecord& header = shell::Traces.TraceHeader;

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "analysis/forms/DataAnalysis.h"
+#include "platform/qt/RadioGroup.h"
 
 namespace analysis {
 namespace {
@@ -41,6 +42,14 @@ void TDataAnalysis::BuildInterpretationToolControls() {
   InterceptAdaptation = HiddenToolButton(HyperbelPanel, "InterceptAdaptation", "intercept");
   Line2PointsAdaptation = HiddenToolButton(HyperbelPanel, "Line2PointsAdaptation", "2 points");
   VSPAdaptation = HiddenToolButton(HyperbelPanel, "VSPAdaptation", "VSP");
+  CMPSortingGroup = new platform::RadioGroup(QStringLiteral("sorting"), CMPProcessingPanel);
+  CMPSortingGroup->SetItems({QStringLiteral("CMP"), QStringLiteral("shot"), QStringLiteral("receiver"),
+                             QStringLiteral("offset")});
+  CMPSortingGroup->SetItemIndex(0);
+  ShowSecondAxis = new platform::RadioGroup(QStringLiteral("2. axis"), CMPProcessingPanel);
+  ShowSecondAxis->SetItems({QStringLiteral("CMP"), QStringLiteral("shot"), QStringLiteral("rec."),
+                            QStringLiteral("offset"), QStringLiteral("f-rec.")});
+  for (QWidget* group : std::initializer_list<QWidget*>{CMPSortingGroup, ShowSecondAxis}) group->hide();
   AutoPick = new QCheckBox(QStringLiteral("auto pick"), PickPanel);
   AutoPick->hide();
   adjusttracegain1 = HiddenMenuItem(this, "adjust trace &gain");

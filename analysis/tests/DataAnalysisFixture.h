@@ -5,6 +5,7 @@
 // trace and sample), and the window shown offscreen at a fixed size.
 #include <QImage>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "analysis/AnalysisState.h"
@@ -45,11 +46,12 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
   }
 
   // A processed profile proj/PROCDATA/<name> of traces x samples, sample value(t, s), in the
-  // given plot mode, its first trace at profileStart; the header globals are back at their
-  // defaults afterwards.
+  // given plot mode, its first trace at profileStart, each trace header completed by `header`;
+  // the header globals are back at their defaults afterwards.
   template <class Value>
   std::string Profile(const std::string& name, int32_t traces, int32_t samples, Value value,
-                      const char* plotMode = "Pointmode", double profileStart = 0) {
+                      const char* plotMode = "Pointmode", double profileStart = 0,
+                      const std::function<void(int32_t, shell::TTraceRecord&)>& header = {}) {
     shell::FileHeaderGlobals& h = shell::FileHeader;
     shell::SetFileHeaderDefaults();
     h.PlotMode = plotMode;
@@ -60,9 +62,10 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
                                           {.traces = traces,
                                            .samples = static_cast<uint16_t>(samples),
                                            .profileStart = profileStart},
-                                          [&](int32_t t, shell::TTraceRecord& header, shell::SampleArray& s) {
-                                            header.TraceNumber = t;
-                                            header.Distance = static_cast<float>(t - 1);
+                                          [&](int32_t t, shell::TTraceRecord& record, shell::SampleArray& s) {
+                                            record.TraceNumber = t;
+                                            record.Distance = static_cast<float>(t - 1);
+                                            if (header) header(t, record);
                                             for (int32_t i = 1; i <= samples; ++i) s[static_cast<size_t>(i)] = value(t, i);
                                           });
     shell::SetFileHeaderDefaults();
