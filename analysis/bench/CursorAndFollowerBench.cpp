@@ -10,12 +10,14 @@
 #include <QAction>
 #include <QRadioButton>
 #include <QToolButton>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/CursorConversions.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "picks/PickState.h"
 #include "platform/RecordFile.h"
@@ -50,22 +52,20 @@ std::filesystem::path Project() {
   return project;
 }
 
-// About 1 GB: every trace the same damped wave, written once; removed when the run ends.
-const std::string& LargeProfile() {
-  static std::string path;
-  if (!path.empty()) return path;
-  path = (Project() / "PROCDATA" / "LARGE.00T").string();
+// A profile of `traces` equal traces of a damped wave (its phases lie flat), written once.
+std::string WriteFlatPhaseProfile(const std::string& name, int32_t traces, int32_t samples) {
+  const std::string path = (Project() / "PROCDATA" / name).string();
   shell::FileHeaderGlobals& h = shell::FileHeader;
   shell::SetFileHeaderDefaults();
-  h.NumberOfTraces = h.HeaderTraceCount = kLargeTraces;
-  h.NumberOfSamples = static_cast<uint16_t>(kLargeSamples);
+  h.NumberOfTraces = h.HeaderTraceCount = traces;
+  h.NumberOfSamples = static_cast<uint16_t>(samples);
   h.DataFormat = 3;
   h.TraceIncrement = 1;
   h.TimeIncrement = 1;
-  h.TimeRange = kLargeSamples;
+  h.TimeRange = static_cast<float>(samples);
   h.ProfileDirection = "X";
   h.ProfileConstant = "Y";
-  h.XEnd = kLargeTraces - 1;
+  h.XEnd = traces - 1;
   h.PlotMode = "Pointmode";
   h.PlotScale = 1;
   h.TimeDimension = "ns";
@@ -75,23 +75,26 @@ const std::string& LargeProfile() {
   platform::RecordFile file;
   file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
   shell::SampleArray trace{};
-  for (int32_t s = 1; s <= kLargeSamples; ++s) {
+  for (int32_t s = 1; s <= samples; ++s) {
     trace[static_cast<size_t>(s)] = static_cast<float>(2000.0 * std::sin(0.05 * s) * std::exp(-0.0001 * s));
   }
-  for (int32_t t = 1; t <= kLargeTraces; ++t) {
+  for (int32_t t = 1; t <= traces; ++t) {
     shell::ClearTraceRecord();
     bool failed = false;
-    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, kLargeSamples, "", 0, failed);
+    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, samples, "", 0, failed);
   }
   file.Close();
   return path;
 }
 
+// About 1 GB.
+const std::string& LargeProfile() {
+  static const std::string path = WriteFlatPhaseProfile("LARGE.00T", kLargeTraces, kLargeSamples);
+  return path;
+}
+
 const std::string& FollowedProfile() {
-  static std::string path;
-  if (!path.empty()) return path;
-  path = (Project() / "PROCDATA" / "FOLLOW.00T").string();
-  plot::benchsupport::WriteSectionBenchProfile(path, kFollowedTraces, plot::benchsupport::kSamples);
+  static const std::string path = WriteFlatPhaseProfile("FOLLOW.00T", kFollowedTraces, 1024);
   return path;
 }
 
@@ -175,8 +178,12 @@ void BM_PhaseFollowerVersusReadingTheTraces(benchmark::State& state) {
     picks::PickSets.ActLineGraphPointCount = 0;
     picks::PickSets.ActLineGraph.LineGraphValues.clear();
     window.SetButton->setChecked(true);
+    // On the first trace, on a crest of the wave.
+    int32_t x = 0;
+    int32_t y = 0;
+    analysis::DataToPixel(x, y, 1, 0.0, 282.0);
     const auto start = Clock::now();
-    window.Image1MouseDown(window.Images[1], Qt::LeftButton, 0, 100);
+    window.Image1MouseDown(window.Images[1], Qt::LeftButton, x, y);
     followMs += Milliseconds(start);
     picked = picks::PickSets.ActLineGraphPointCount;
     readMs += SeekAndReadMilliseconds(FollowedProfile(), traces);

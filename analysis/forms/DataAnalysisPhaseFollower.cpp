@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <chrono>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/CursorConversions.h"
@@ -29,9 +30,13 @@ void TDataAnalysis::RunPhaseFollower(bool allowAutoStart, bool& stopped, bool& f
   controls.AutoStop = AutoStop->isChecked();
   controls.PhaseFollowerActive = PhaseFollowerActive->isEnabled();
   controls.PhaseFollowerDelay = PhaseFollowerDelay->value();
-  // Whatever the events did to the stop request, a follower whose button was released meanwhile
-  // stops.
-  controls.LetEventsThrough = [this] {
+  // Events go through at the follower's pace but at most once a screen frame: repainting the
+  // picture at every pace would cost far more than following the phase. Whatever the events did
+  // to the stop request, a follower whose button was released meanwhile stops.
+  controls.LetEventsThrough = [this, last = std::chrono::steady_clock::time_point{}]() mutable {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last < std::chrono::milliseconds(20)) return;
+    last = now;
     QApplication::processEvents();
     if (!PhaseFollowerActive->isEnabled()) platform::CancelProcessing = true;
   };
