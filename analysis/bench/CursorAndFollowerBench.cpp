@@ -26,7 +26,6 @@
 #include "plot/PlotOptionState.h"
 #include "plot/PlotState.h"
 #include "plot/bench/SectionBenchProfile.h"
-#include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -52,38 +51,12 @@ std::filesystem::path Project() {
   return project;
 }
 
-// A profile of `traces` equal traces of a damped wave (its phases lie flat), written once.
+// A damped wave the same on every trace: its phases lie flat.
+float FlatWave(int32_t, int32_t s) { return static_cast<float>(2000.0 * std::sin(0.05 * s) * std::exp(-0.0001 * s)); }
+
 std::string WriteFlatPhaseProfile(const std::string& name, int32_t traces, int32_t samples) {
   const std::string path = (Project() / "PROCDATA" / name).string();
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  shell::SetFileHeaderDefaults();
-  h.NumberOfTraces = h.HeaderTraceCount = traces;
-  h.NumberOfSamples = static_cast<uint16_t>(samples);
-  h.DataFormat = 3;
-  h.TraceIncrement = 1;
-  h.TimeIncrement = 1;
-  h.TimeRange = static_cast<float>(samples);
-  h.ProfileDirection = "X";
-  h.ProfileConstant = "Y";
-  h.XEnd = traces - 1;
-  h.PlotMode = "Pointmode";
-  h.PlotScale = 1;
-  h.TimeDimension = "ns";
-  h.DistanceDimension = "METER";
-  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-  shell::WriteFileHeader(false);
-  platform::RecordFile file;
-  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-  shell::SampleArray trace{};
-  for (int32_t s = 1; s <= samples; ++s) {
-    trace[static_cast<size_t>(s)] = static_cast<float>(2000.0 * std::sin(0.05 * s) * std::exp(-0.0001 * s));
-  }
-  for (int32_t t = 1; t <= traces; ++t) {
-    shell::ClearTraceRecord();
-    bool failed = false;
-    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, samples, "", 0, failed);
-  }
-  file.Close();
+  plot::benchsupport::WriteSectionBenchProfile(path, traces, samples, FlatWave);
   return path;
 }
 
