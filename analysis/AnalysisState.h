@@ -97,6 +97,11 @@ struct AnalysisWindowState {
   bool AutoScrollStopRequested = false;  // a load, reset or close asked the running loop to end
   bool PickDisplayReady = false;       // picks are drawn only once set
 
+  // Window 1 shows CMP-sorted ensembles; the offset of each shown trace (entry t for trace t)
+  // while the CMP display has computed them, empty otherwise.
+  bool CMPDisplayActive = false;
+  std::vector<float> CMPTraceOffsets;
+
   // Layout (pixels).
   int32_t FrameMarginLeft = 1;
   int32_t FrameMarginRight = 10;
@@ -138,6 +143,14 @@ struct MouseState {
   int32_t DragLastPixelY = 0;
   int32_t DragWindow = 0;                  // window (1 or 2) of the current drag
   int32_t MouseMoveCount = 0;              // mouse-move events; costly work runs every PlotDelay-th
+  bool HistogramRangeSelect = false;       // the histogram window waits for a range drawn in a window
+  // What a click or drag hands to the processing windows: the traces chosen, the distance
+  // clicked, and the time shift of a trace being moved, now and as last drawn.
+  int32_t SelectedTraceFirst = 0;
+  int32_t SelectedTraceLast = 0;
+  double ClickedDistance = 0;
+  float ClickedShift = 0;
+  float LastClickedShift = 0;
 };
 
 inline MouseState Mouse;

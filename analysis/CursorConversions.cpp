@@ -1,7 +1,10 @@
 #include "analysis/CursorConversions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "analysis/AnalysisState.h"
 #include "plot/PlotOptionControls.h"
@@ -60,6 +63,49 @@ void ReadAmplitudeAt(int32_t n, CursorValues& v) {
   shell::ReadSampleAndDistance(dataFile, r.ReadOutTraceNo, r.ReadOutSampleNo, v.A, v.S);
 }
 
+// A sorting number of the trace in Traces (0 CMP, 1 shot, 2 receiver, 3 offset from the CMP
+// display's table, 4 field record); none for another choice.
+std::optional<double> CMPAxisValue(int32_t choice, int32_t trace) {
+  const shell::TTraceRecord& header = shell::Traces.TraceHeader;
+  const std::vector<float>& offsets = AnalysisWindow.CMPTraceOffsets;
+  switch (choice) {
+    case 0: return header.CMPNumber;
+    case 1: return header.ShotNumber;
+    case 2: return header.ReceiverNumber;
+    case 3: return trace >= 1 && trace < std::ssize(offsets) ? offsets[static_cast<size_t>(trace)] : 0.0;
+    case 4: return header.FieldRecordNumber;
+    default: return std::nullopt;
+  }
+}
+
+// Window 1 in the CMP display: the trace nearest to the horizontal position, its sample under
+// the cursor, and its sorting numbers in place of the distance.
+CursorValues CMPDisplayValues(int32_t x, int32_t y, const CursorContext& context, double depthFactor) {
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  CursorReadOutState& r = CursorReadOut;
+  const plot::SectionWindowState& w = AnalysisWindow.Win[1];
+  CursorValues v;
+  v.H = w.ShownXMin + (x - g.PlotMarginLeft) * g.XUnitsPerPixel[1];
+  v.V = w.ShownYMin + (y - g.PlotMarginTop) * g.YUnitsPerPixel[1];
+  v.Z = v.V * depthFactor;
+  v.T = v.V;
+  r.ReadOutSampleNo = GridIndex(v.T, h.StartTime, h.TimeIncrement);
+  const std::string& dataFile = h.DataFileNames[1];
+  float distance = 0;
+  r.ReadOutTraceNo = 1;
+  shell::FindTraceNearestDistance(static_cast<float>(v.H), r.ReadOutTraceNo, std::span<const float>(), false, distance,
+                                  dataFile);
+  r.ReadOutTraceNo = std::max(r.ReadOutTraceNo, 0);
+  shell::ReadSampleAndDistance(dataFile, r.ReadOutTraceNo, r.ReadOutSampleNo, v.A, v.S);
+  v.D = v.H;
+  if (const std::optional<double> sorted = CMPAxisValue(std::min(context.CMPSorting, 3), r.ReadOutTraceNo)) {
+    v.H = *sorted;
+  }
+  if (const std::optional<double> second = CMPAxisValue(context.CMPSecondAxis, r.ReadOutTraceNo)) v.S = *second;
+  return v;
+}
+
 }  // namespace
 
 CursorValues PixelToDataValues(int32_t x, int32_t y, int32_t n, const CursorContext& context) {
@@ -76,6 +122,7 @@ CursorValues PixelToDataValues(int32_t x, int32_t y, int32_t n, const CursorCont
     r.ReadOutHeaderWindow = n;
   }
   const double depthFactor = h.VerticalAxisIsTime ? g.DepthAxisVelocity * 0.5 * VelocityFactor() : 1.0;
+  if (context.CMPDisplay && n == 1) return CMPDisplayValues(x, y, context, depthFactor);
 
   if (g.Rotate90Degree) {
     v.H = w.ShownYMin + (x - g.PlotMarginLeft) * tPerPixel;

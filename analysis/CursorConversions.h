@@ -23,9 +23,16 @@ struct CursorValues {
 struct CursorContext {
   bool LayerShowInWindow2 = false;
   bool ReadAmplitude = false;
+  // Window 1 shows CMP-sorted ensembles: its horizontal value is the sorting number chosen
+  // (0 CMP, 1 shot, 2 receiver, 3 offset) and the second value that of the second axis (the
+  // same, 4 the field record; another choice keeps the header distance).
+  bool CMPDisplay = false;
+  int32_t CMPSorting = 0;
+  int32_t CMPSecondAxis = -1;
 };
 
-// The values under pixel (x, y) of window n (1..4). Makes the header of slot n current when the
+// The values under pixel (x, y) of window n (1..4); in the CMP display of window 1 the trace under
+// the cursor is the one whose header distance is nearest, and no reduction or elevation applies. Makes the header of slot n current when the
 // cursor moved into another window or an amplitude is read, and sets the trace and sample
 // under the cursor (CursorReadOut, never negative).
 CursorValues PixelToDataValues(int32_t x, int32_t y, int32_t n, const CursorContext& context);

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "picks/PhaseSearch.h"
 #include "picks/PickEntries.h"
 #include "picks/PickSetOperations.h"
+#include "picks/PickState.h"
 #include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "shell/profile/ProfileState.h"
@@ -61,6 +63,19 @@ double TraceDistance(int32_t trace) {
              : FileHeader.ProfileStart + (trace - 1.0) * FileHeader.TraceIncrement;
 }
 
+// How many picks (with useCode only those of the actual code) lie on each trace 1..traces.
+std::vector<int32_t> PicksPerTrace(int32_t count, const TotalLineGraphRecord& picks, int32_t traces, bool useCode) {
+  std::vector<int32_t> perTrace(static_cast<size_t>(std::max(traces, 0)) + 1, 0);
+  for (int32_t i = 1; i <= count; ++i) {
+    const LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i - 1)];
+    const int32_t trace = pick.TraceNumber;
+    if (trace >= 1 && trace <= traces && (!useCode || pick.Code == PickSets.ActPickCode)) {
+      ++perTrace[static_cast<size_t>(trace)];
+    }
+  }
+  return perTrace;
+}
+
 }  // namespace
 
 bool IsPickInsideWindowImage(double distance, double time, const PickEditWindow& target) {
@@ -91,13 +106,15 @@ void FollowPhase(const std::string& dataFileName, double& distance, double& time
       count > 0 ? static_cast<int32_t>(picks.LineGraphValues[static_cast<size_t>(count - 1)].TraceNumber) : 0;
   if (trace >= nthTrace) trace -= trace % nthTrace;
 
-  // Sets, changes or removes the pick of `pickTrace` at the point found there.
+  // Sets, changes or removes the pick of `pickTrace` at the point found there. Which traces
+  // carry picks is counted once and kept up to date, so that a long run does not search the
+  // whole set on every trace.
   float amplitude = 0;
+  const bool useCode = shell::GlobalSettings.PickUseCode;
+  std::vector<int32_t> picksOnTrace = PicksPerTrace(count, picks, FileHeader.NumberOfTraces, useCode);
   const auto pickAction = [&](int32_t pickTrace) {
-    float pickTime = 0;
-    int32_t index = 1;
-    const bool picked =
-        FindLastPickOfTrace(count, picks, time, pickTrace, pickTime, index, shell::GlobalSettings.PickUseCode);
+    const bool picked = pickTrace >= 1 && pickTrace < std::ssize(picksOnTrace) &&
+                        picksOnTrace[static_cast<size_t>(pickTrace)] > 0;
     const bool change = changeMode && picked;
     const bool remove = !change && removeMode && picked;
     if (!change && !remove && removeMode) return;
@@ -105,8 +122,16 @@ void FollowPhase(const std::string& dataFileName, double& distance, double& time
     double at = time;
     float pickAmplitude = amplitude;
     int32_t editTrace = pickTrace;
+    const int32_t before = count;
     EditPickAtPosition(PickEditCaller::SectionWindow, dataFileName, pickDistance, at, pickAmplitude, editTrace, target,
                        count, picks, !change && !remove, remove, change, false, false, false, controls.CMPMode);
+    const int32_t added =
+        count == before + 1 && !remove ? int32_t{picks.LineGraphValues[static_cast<size_t>(count - 1)].TraceNumber} : 0;
+    if (added >= 1 && added < std::ssize(picksOnTrace) && !change) {
+      ++picksOnTrace[static_cast<size_t>(added)];
+    } else if (count != before || (change && target.ChangePickPosition)) {
+      picksOnTrace = PicksPerTrace(count, picks, FileHeader.NumberOfTraces, useCode);
+    }
   };
 
   if (ReadTraceAt(file, trace)) {

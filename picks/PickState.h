@@ -25,6 +25,10 @@ struct PickSetGlobals {
   // which picks come in pairs of one trace in picking order.
   int32_t ActPickCode = 0;
   float ActPickVelocity = 0;
+  // The phase follower of the 2D window: it picks every NthPick-th trace, and the phase moves
+  // by at most PickDifference samples from one trace to the next.
+  int32_t NthPick = 1;
+  int32_t PickDifference = 5;
   bool DifferencePick = false;
   // Index of the pick last reached by a continuous remove or change stroke; set when a stroke
   // begins.

@@ -81,8 +81,10 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Sonvexw - 2D-dataanalysis"));
   setCentralWidget(new QWidget(this));
   BuildMenus();
+  BuildFontMenu();
   BuildToolBar();
   BuildToolPanels();
+  BuildInterpretationToolControls();
   BuildDisplayWindows();
   BuildOptionsEntry();
   resize(1000, 680);
@@ -190,6 +192,8 @@ void TDataAnalysis::BuildToolBar() {
            AutoScrollDelay, SpeedButton18, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp, PredefinedPalettes}) {
     row->addWidget(control);
   }
+  BuildSplitButtons();
+  for (QWidget* control : std::initializer_list<QWidget*>{PlotscaleEdit, SpeedButton21, Panel18}) row->addWidget(control);
   ShowCoordinates = ReadOutList(Panel1, {"x:", "y:", "z:"});
   ShowDepthAmplitude = ReadOutList(Panel1, {"A:", "d:", "code"});
   ShowTraceHeaderXYZCoordinates = ReadOutList(Panel1, {"xc:", "yc:", "zc:"});
@@ -254,6 +258,30 @@ void TDataAnalysis::BuildToolPanels() {
   CheckUndoPicks->setToolTip(QStringLiteral("keep the picks before each click"));
   PickInterpolate = ToolButton(PickPanel, "interpol.", "interpolate between the last two picks");
   UndoPicksButton = ToolButton(PickPanel, "undo", "the picks before the last click");
+  const auto valueEdit = [this](const char* hint) {
+    auto* edit = new QLineEdit(PickPanel);
+    edit->setToolTip(QString::fromUtf8(hint));
+    edit->setMaximumWidth(60);
+    return edit;
+  };
+  NthPickEdit = valueEdit("every n. pick will be detected by the phase follower and for the manual interpolation");
+  PickDiffEdit = valueEdit("max.diff.: largest step of the phase follower from one pick to the next in samples");
+  PhaseFollowerActive = ToolButton(PickPanel, "follower", "the phase follower runs");
+  PhaseFollowerActive->setCheckable(true);
+  PhaseFollowerActive->setEnabled(false);
+  PhaseFollowerDelay = new QSpinBox(PickPanel);
+  PhaseFollowerDelay->setRange(0, 1000);
+  PhaseFollowerDelay->setToolTip(
+      QStringLiteral("controls the speed of the phase follower - increase this value for slow down the phase follower"));
+  LastPickStop = new QCheckBox(QStringLiteral("last pick stop"), PickPanel);
+  LastPickStop->setToolTip(QStringLiteral(
+      "if activated the phase follower automatically stops at the position of the last manually set pick"));
+  AutoStart = new QCheckBox(QStringLiteral("auto start"), PickPanel);
+  AutoStart->setToolTip(QStringLiteral("if activated the phase follower automatically starts at the position of the "
+                                       "nearest construction change marker to the left"));
+  AutoStop = new QCheckBox(QStringLiteral("auto stop"), PickPanel);
+  AutoStop->setToolTip(QStringLiteral(
+      "if activated the phase follower automatically stops when a construction change marker has been found"));
   // The modes in the first row, the options in the second.
   auto* pickRows = new QVBoxLayout(PickPanel);
   pickRows->setContentsMargins(2, 2, 2, 2);
@@ -263,7 +291,9 @@ void TDataAnalysis::BuildToolPanels() {
                                         RemoveButton, ChangeButton},
         std::initializer_list<QWidget*>{IncreasePickCode, PickCodeEdit, RemoveDoublePicksAuto, CheckUndoPicks,
                                         PickInterpolate, UndoPicksButton, PickUse3DPicks, PickColorPanel,
-                                        PickAutoLoad, PickAutoLoadPostPosition}}) {
+                                        PickAutoLoad, PickAutoLoadPostPosition},
+        std::initializer_list<QWidget*>{NthPickEdit, PickDiffEdit, PhaseFollowerActive, PhaseFollowerDelay,
+                                        LastPickStop, AutoStart, AutoStop}}) {
     auto* row = new QHBoxLayout;
     for (QWidget* control : controls) row->addWidget(control);
     row->addStretch();
@@ -271,6 +301,9 @@ void TDataAnalysis::BuildToolPanels() {
   }
   connect(PickInterpolate, &QToolButton::clicked, this, [this] { PickInterpolateClick(PickInterpolate); });
   connect(UndoPicksButton, &QToolButton::clicked, this, [this] { UndoPicksButtonClick(); });
+  connect(PhaseFollower, &QRadioButton::toggled, this, [this](bool on) {
+    for (QCheckBox* option : {LastPickStop, AutoStart, AutoStop}) option->setEnabled(on);
+  });
   CMPProcessingPanel = ToolPanel(client, "CMPProcessingPanel");
   LayerShowPanel = ToolPanel(client, "LayerShowPanel");
   CommentMarkerPanel = ToolPanel(client, "CommentMarkerPanel");
@@ -360,6 +393,7 @@ void TDataAnalysis::resizeEvent(QResizeEvent* event) {
 }
 
 void TDataAnalysis::closeEvent(QCloseEvent* event) {
+  StopPhaseFollower();
   StopAutoScrollBeforeLoad();
   // The size the window is given again when it is next shown (the settings file keeps it).
   AnalysisSettings.DataAnalysisWindowWidth = width();

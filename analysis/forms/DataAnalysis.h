@@ -26,6 +26,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
+class QFontDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -87,6 +88,12 @@ class TDataAnalysis : public QMainWindow {
   QAction* Options1;                // "&Options": the plot options dialog for this window
   QAction* traceinformations;       // "act sample informations" beside the cursor
   QAction* TraceHeaderDistancies1;  // the trace-header distance in the read-out
+  // Global menu, "fonts": the dialog for one of the four global fonts.
+  QAction* Textfont1;
+  QAction* Numberfont1;
+  QAction* Symbolfont1;
+  QAction* ReportFont1;
+  QFontDialog* FontDialog1;
   // The Senders with which the filter and the trace-processing windows hand their result back.
   QAction* N1DFilter1;
   QAction* StaticCorrectionmuting1;
@@ -101,6 +108,21 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* SpeedButton9;   // manual zoom: down while it waits for its rectangle
   QToolButton* Options1SpeedButton;  // the plot options dialog for this window
   QComboBox* PredefinedPalettes;
+  // The amplitude scale of the current plot mode and the point/wiggle button, and the split
+  // buttons with the manual split's arrangement and window order: they show the current state
+  // (their own handlers come with the split and scale tools).
+  QLineEdit* PlotscaleEdit;
+  QToolButton* SpeedButton21;
+  QFrame* Panel18;
+  QToolButton* NoSplit;
+  QToolButton* OverlaySplit;
+  QToolButton* VerticalSplit;
+  QToolButton* HorizontalSplit;
+  QToolButton* FourSplit1;
+  QToolButton* FourSplit2;
+  QToolButton* ManualSplit;
+  platform::RadioGroup* ManualSplit1;  // "ver.", "hor.", "split"
+  QListWidget* ManualSplit2;           // the order of the windows
   QToolButton* PickColorPanel;  // its text colour is the pick colour
   QToolButton* SpeedButton1;   // autoscroll to the right
   QToolButton* SpeedButton2;   // autoscroll to the left
@@ -115,6 +137,26 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* SpeedButton4;   // second line to primary
   QToolButton* SpeedButton18;  // next file of the folder
   QToolButton* SpeedPick;
+  // Interpretation tools whose mouse work the mouse handlers hand over to. They stay hidden
+  // until their tools are built: the velocity adaptation with its kinds, the distance line,
+  // CMP processing, the automatic picker's search window, trace gains and comment markers.
+  QToolButton* SpeedVelAdaptation;
+  QToolButton* SpeedDistance;  // "x-dist."
+  QToolButton* DiffractionAdaptation;
+  QToolButton* ReflectionAdaptation;
+  QToolButton* LineAdaptation;
+  QToolButton* CoreAdaptation;
+  QToolButton* InterceptAdaptation;
+  QToolButton* Line2PointsAdaptation;
+  QToolButton* VSPAdaptation;
+  QToolButton* SpeedCMPProcessing;  // "CMP"
+  platform::RadioGroup* CMPSortingGroup;  // "CMP", "shot", "receiver", "offset"
+  platform::RadioGroup* ShowSecondAxis;   // "CMP", "shot", "rec.", "offset", "f-rec."
+  QCheckBox* AutoPick;              // "auto pick"
+  QAction* adjusttracegain1;        // "adjust trace &gain"
+  QAction* editcommentmarker1;
+  QAction* WiggleWindow1;           // the single-trace window follows the cursor
+  QAction* LargeCross1;             // the large cross hair follows the cursor
   QToolButton* SpeedLayerShow;
   QToolButton* Speed3Comp;
   QFrame* ThreeCompPanel;
@@ -137,6 +179,15 @@ class TDataAnalysis : public QMainWindow {
   QCheckBox* RemoveDoublePicksAuto;  // a trace that has a pick gets no second one
   QCheckBox* CheckUndoPicks;         // each click first keeps the picks for "undo"
   QToolButton* PickInterpolate;      // fills the traces between the last two picks
+  QLineEdit* NthPickEdit;            // "n.trace:": the follower picks every n-th trace
+  QLineEdit* PickDiffEdit;           // "max.diff.": largest step of the followed phase in samples
+  // The phase follower: its button is enabled and down while it runs; the options stop it at
+  // the last pick or a construction change, or start it at the construction change to the left.
+  QToolButton* PhaseFollowerActive;
+  QSpinBox* PhaseFollowerDelay;
+  QCheckBox* LastPickStop;
+  QCheckBox* AutoStart;
+  QCheckBox* AutoStop;
   QToolButton* UndoPicksButton;      // the picks as they were before the last click
   QFrame* HyperbelPanel;
   QFrame* CMPProcessingPanel;
@@ -204,6 +255,14 @@ class TDataAnalysis : public QMainWindow {
   void ActualizePredefinedPalettes();
   void ActualizePredefinedPalettesAndPlotScale(QObject* Sender);
   void PredefinedPalettesChange();
+  void Textfont1Click();
+  void Numberfont1Click();
+  void Symbolfont1Click();
+  void ReportFont1Click();
+  // Draws the trace being moved in time (Mouse.SelectedTraceFirst of the primary profile) over
+  // window 1 at its shift Mouse.ClickedShift; unless FirstPlot it first draws it again at
+  // Mouse.LastClickedShift, which erases the previous picture (both drawn inverting).
+  void GenerateMoveTraceAndPlotIt(bool FirstPlot);
 
   // The mouse in display windows 1..4 (Sender: the window's image).
   void Image1MouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
@@ -217,6 +276,49 @@ class TDataAnalysis : public QMainWindow {
   void ContinuousPickMove(QObject* Sender, int32_t X, int32_t Y);
   void ContinuousPickEnd();
   void ClickTail();
+  // The rectangle of the manual zoom or of the automatic picker's search window.
+  void RectangleStart(QObject* Sender, int32_t X, int32_t Y);
+  void RectangleEnd(QObject* Sender, int32_t X, int32_t Y);
+
+  // The velocity adaptation and the line tools under the mouse.
+  void AdaptationClick(QObject* Sender, int32_t X, int32_t Y);
+  void CoreAdaptationClick(QObject* Sender, int32_t X, int32_t Y);
+  void LineStart(QObject* Sender, int32_t X, int32_t Y);
+  void LineRubberBand(QObject* Sender, int32_t X, int32_t Y);
+  void LineEnd(QObject* Sender, int32_t X, int32_t Y);
+  void AdaptationFollower(QObject* Sender, int32_t X, int32_t Y);
+  // Rectangles for the processing windows, the automatic picker's search window, trace moves,
+  // trace gains, comment-marker points and the spectrum range under the mouse.
+  void AutoPickWindowStart(QObject* Sender, int32_t X, int32_t Y);
+  void AutoPickWindowDrag(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y);
+  void AutoPickWindowEnd(QObject* Sender, int32_t X, int32_t Y);
+  void RectangleRubberBand(QObject* Sender, int32_t X, int32_t Y);
+  void TraceGainClick(QObject* Sender, int32_t X, int32_t Y, bool raise);
+  void FilterWindowClick(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
+  void TraceProcessingClick(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
+  void CommentMarkerPointClick(QObject* Sender, int32_t X, int32_t Y);
+  void HistogramRangeStart(QObject* Sender, int32_t X, int32_t Y);
+  void HistogramRangeEnd(QObject* Sender, int32_t X, int32_t Y);
+  void FilterPreviewTraceMove(QObject* Sender, int32_t X, int32_t Y);
+  void TraceMoveDrag(QObject* Sender, int32_t X, int32_t Y);
+  void TraceMoveEnd(QObject* Sender, int32_t X, int32_t Y);
+  void ProcessingRectangleEnd(QObject* Sender, int32_t X, int32_t Y);
+  void BackgroundRemovalRectangleEnd(QObject* Sender, int32_t X, int32_t Y);
+  // The windows that follow the cursor: companion windows and the magnifier, the hodogram, the
+  // large cross hair with the crossing points, and the video.
+  void CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y);
+  void HodogramMove(QObject* Sender, int32_t X, int32_t Y);
+  void LargeCrossHairMove(QObject* Sender, int32_t X, int32_t Y);
+  void VideoFollowMove();
+  // The phase follower from the clicked point (v: the click's values); it goes on along the
+  // profile through the autoscroll to the right.
+  void StartPhaseFollower(const CursorValues& v);
+  // One more run of the follower on the part of the profile the autoscroll just brought into
+  // window 1, from where the last run ended.
+  void ContinuePhaseFollower();
+  // Stops a running follower (the right click, and every load or close arriving while it lets
+  // events through).
+  void StopPhaseFollower();
 
   // Draws display window `window` (1..4) with the profile of `dataFile` and its overlays.
   // headerOptions asks for the header's plot settings when the plot options say "each primary
@@ -277,6 +379,12 @@ class TDataAnalysis : public QMainWindow {
   void BuildOptionsEntry();
   void BuildToolPanels();
   void BuildDisplayWindows();
+  void BuildInterpretationToolControls();
+  void BuildFontMenu();
+  void BuildSplitButtons();
+  void ShowSplitMode();
+  // The font dialog for `font`; the axis fonts recompute the default plot margins.
+  void ChooseGlobalFont(platform::Font& font, bool axisFont);
   void RebuildRecentFileItems();
 
   // Loading (one file into window 1 or 2, 1.-4. line, reload, print, import, replot, recent).
@@ -306,6 +414,9 @@ class TDataAnalysis : public QMainWindow {
   // ends in `questionEnd`).
   void AskReceiverGeometryUpdate(const std::string& questionEnd);
   void StopAutoScrollBeforeLoad();
+  // FollowPhase over window 1 from the position the window keeps in Mouse.DragStart*.
+  void RunPhaseFollower(bool allowAutoStart, bool& stopped, bool& finished);
+  void ReleasePhaseFollowerButton();
 
   // Plotting.
   plot::SectionWindowControls ControlsOf(int32_t window);
@@ -324,6 +435,11 @@ class TDataAnalysis : public QMainWindow {
   int32_t WindowOfSender(QObject* Sender) const;
   CursorContext ReadOutContext() const;
   void ShowReadOut(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v, float secondAmplitude, bool overlay);
+  bool LineToolDown() const;
+  bool FilterWindowShown() const;
+  bool TraceProcessingWindowShown() const;
+  // Move step of the tools that drag or follow the cursor; false when the move ends there.
+  bool DragToolsMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y);
 
   // Scrolling.
   bool Synchronised() const;

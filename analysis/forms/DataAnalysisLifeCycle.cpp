@@ -96,8 +96,6 @@ void TDataAnalysis::ActualizePredefinedPalettes() {
   if (ValidPaletteNumber(index)) plot::PlotGlobals.AnalysisViewSettings.PaletteIndex = index;
 }
 
-void TDataAnalysis::ActualizePredefinedPalettesAndPlotScale(QObject*) { FillPaletteList(); }
-
 void TDataAnalysis::PredefinedPalettesChange() {
   plot::PaletteGlobals& p = plot::Palettes;
   const int32_t index = PredefinedPalettes->currentIndex() + 1;

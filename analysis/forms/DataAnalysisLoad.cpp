@@ -62,6 +62,7 @@ bool TDataAnalysis::IsSenderOneOf(QObject* Sender, std::initializer_list<QObject
 
 void TDataAnalysis::LoadDataClick(QObject* Sender) {
   plot::PlotOptionControls.Rotate90Degree.Enabled = true;
+  if (Sender != Plot1) StopPhaseFollower();
   if (Sender != Plot1 && Sender != Reset1) StopAutoScrollBeforeLoad();
   if (SpeedButton20->isChecked() && Sender != Plot1 && Sender != Reset1) {
     SpeedButton20->setChecked(false);

@@ -8,14 +8,18 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/CursorConversions.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
+#include "processing/forms/OneDProcessing.h"
+#include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
@@ -74,22 +78,66 @@ int32_t TDataAnalysis::WindowOfSender(QObject* Sender) const {
 
 CursorContext TDataAnalysis::ReadOutContext() const {
   return {.LayerShowInWindow2 = SpeedLayerShow->isChecked(),
-          .ReadAmplitude = ShowAmplitudes->isChecked() || TraceHeaderDistancies1->isChecked()};
+          .ReadAmplitude = ShowAmplitudes->isChecked() || TraceHeaderDistancies1->isChecked(),
+          .CMPDisplay = AnalysisWindow.CMPDisplayActive && SpeedCMPProcessing->isChecked(),
+          .CMPSorting = CMPSortingGroup->ItemIndex(),
+          .CMPSecondAxis = ShowSecondAxis->ItemIndex()};
 }
 
+bool TDataAnalysis::LineToolDown() const {
+  return Line2PointsAdaptation->isChecked() || InterceptAdaptation->isChecked() || VSPAdaptation->isChecked();
+}
+
+bool TDataAnalysis::FilterWindowShown() const {
+  return processing::OneDProcessing != nullptr && processing::OneDProcessing->isVisible();
+}
+
+bool TDataAnalysis::TraceProcessingWindowShown() const {
+  return processing::TraceInterpolationProcessing != nullptr && processing::TraceInterpolationProcessing->isVisible();
+}
+
+// The first tool that applies takes the click; most end with the click tail.
 void TDataAnalysis::Image1MouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y) {
   const bool picking = SpeedPick->isChecked();
+  const bool right = Button == Qt::RightButton;
+  const bool traceGain = adjusttracegain1->isChecked() && Sender == Images[1];
+  const bool adaptation = SpeedVelAdaptation->isChecked();
   if (picking && CheckUndoPicks->isChecked()) CopyPicksToUndo();
-  if (Button == Qt::RightButton && picking && PickRightClick(Sender)) return;
-  if (Mouse.ManualZoomActive) {
-    ManualZoomRectangleStart(Sender == Images[2] ? 2 : 1, X, Y);
-  } else if (picking && !PickClick(Sender, X, Y)) {
+  if (traceGain && right) {
+    TraceGainClick(Sender, X, Y, true);
+    return;
+  }
+  if (right && picking && PickRightClick(Sender)) return;
+  if (Mouse.ManualZoomActive || AutoPick->isChecked()) {
+    RectangleStart(Sender, X, Y);
+  } else if (traceGain) {
+    TraceGainClick(Sender, X, Y, false);
+    return;
+  } else if (SpeedDistance->isChecked() || (adaptation && LineToolDown())) {
+    LineStart(Sender, X, Y);
+  } else if (adaptation && CoreAdaptation->isChecked()) {
+    CoreAdaptationClick(Sender, X, Y);
+  } else if (!picking || FilterWindowShown() || TraceProcessingWindowShown() || editcommentmarker1->isChecked()) {
+    if (FilterWindowShown()) {
+      FilterWindowClick(Sender, Button, X, Y);
+    } else if (TraceProcessingWindowShown()) {
+      TraceProcessingClick(Sender, Button, X, Y);
+    } else if (adaptation) {
+      AdaptationClick(Sender, X, Y);
+    } else if (editcommentmarker1->isChecked() && Sender == Images[1]) {
+      CommentMarkerPointClick(Sender, X, Y);
+    } else if (Mouse.HistogramRangeSelect) {
+      HistogramRangeStart(Sender, X, Y);
+    }
+  } else if (!PickClick(Sender, X, Y)) {
     return;
   }
   ClickTail();
 }
 
-void TDataAnalysis::Image1MouseMove(QObject* Sender, Qt::MouseButtons, int32_t X, int32_t Y) {
+void TDataAnalysis::Image1MouseMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y) {
+  // The phase follower lets events through while it runs; moves then wait until it ends.
+  if (PhaseFollowerActive->isChecked()) return;
   MouseState& m = Mouse;
   ++m.MouseMoveCount;
   const int32_t n = WindowOfSender(Sender);
@@ -99,32 +147,77 @@ void TDataAnalysis::Image1MouseMove(QObject* Sender, Qt::MouseButtons, int32_t X
   const float secondAmplitude = overlay ? PixelToDataValues(X, Y, 2, ReadOutContext()).A : 0;
   const CursorValues v = PixelToDataValues(X, Y, n, ReadOutContext());
 
-  // Nothing happens outside the plotted range.
-  const plot::SectionWindowState& s = AnalysisWindow.Win[static_cast<size_t>(n)];
-  const double distance = g.Rotate90Degree ? v.V : v.H;
-  const double time = g.Rotate90Degree ? v.H : v.V;
-  if (!InRange(distance, s.ShownXMin, s.ShownXMax)) return;
-  if ((g.Rotate90Degree || !g.UseReductionVelocity) && !InRange(time, s.ShownYMin, s.ShownYMax)) return;
+  // Nothing happens outside the plotted range (the CMP display is not tested).
+  if (!SpeedCMPProcessing->isChecked()) {
+    const plot::SectionWindowState& s = AnalysisWindow.Win[static_cast<size_t>(n)];
+    const double distance = g.Rotate90Degree ? v.V : v.H;
+    const double time = g.Rotate90Degree ? v.H : v.V;
+    if (!InRange(distance, s.ShownXMin, s.ShownXMax)) return;
+    if ((g.Rotate90Degree || !g.UseReductionVelocity) && !InRange(time, s.ShownYMin, s.ShownYMax)) return;
+  }
 
   ShowReadOut(Sender, X, Y, v, secondAmplitude, overlay);
-  const bool onTheBeat = m.MouseMoveCount % std::max(shell::GlobalSettings.PlotDelay, 1) == 0;
-  if (onTheBeat && SpeedPick->isChecked() && ContinuousPick->isChecked() && m.ContinuousPickActive) {
-    ContinuousPickMove(Sender, X, Y);
+  CompanionWindowsMove(Sender, X, Y);
+  if (processing::TraceInterpolationProcessing == nullptr) return;
+  if (!DragToolsMove(Sender, Held, X, Y)) {
+    m.DragLastPixelX = X;
+    m.DragLastPixelY = Y;
+    return;
   }
+  LargeCrossHairMove(Sender, X, Y);
   m.DragLastPixelX = X;
   m.DragLastPixelY = Y;
   ShowCoordinates->repaint();
   ShowDepthAmplitude->repaint();
+  VideoFollowMove();
 }
 
-void TDataAnalysis::Image1MouseUp(QObject*, Qt::MouseButton, Qt::MouseButtons Held, int32_t, int32_t) {
+bool TDataAnalysis::DragToolsMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y) {
+  const MouseState& m = Mouse;
+  const bool onTheBeat = m.MouseMoveCount % std::max(shell::GlobalSettings.PlotDelay, 1) == 0;
+  const bool adaptationFollows = SpeedVelAdaptation->isChecked() && !LineToolDown() && !CoreAdaptation->isChecked() &&
+                                 onTheBeat;
+  if (AutoPick->isChecked() && m.MouseDragActive && !m.ManualZoomActive) {
+    AutoPickWindowDrag(Sender, Held, X, Y);
+    // Turning the window with the right button ends the move here.
+    return !(Held & Qt::RightButton);
+  }
+  if (m.MouseDragActive && (m.ManualZoomActive || m.ProcessingRectangleActive)) {
+    RectangleRubberBand(Sender, X, Y);
+  } else if (m.MouseDragActive && (SpeedDistance->isChecked() || LineToolDown())) {
+    LineRubberBand(Sender, X, Y);
+  } else if (SpeedPick->isChecked() && ContinuousPick->isChecked() && m.ContinuousPickActive && onTheBeat) {
+    ContinuousPickMove(Sender, X, Y);
+  } else if (m.TraceMoveActive && m.MouseDragActive) {
+    TraceMoveDrag(Sender, X, Y);
+  } else if (m.FilterTracePickActive && FilterWindowShown()) {
+    FilterPreviewTraceMove(Sender, X, Y);
+  } else if (adaptationFollows) {
+    AdaptationFollower(Sender, X, Y);
+  } else {
+    HodogramMove(Sender, X, Y);
+  }
+  return true;
+}
+
+void TDataAnalysis::Image1MouseUp(QObject* Sender, Qt::MouseButton, Qt::MouseButtons Held, int32_t X, int32_t Y) {
   MouseState& m = Mouse;
   m.FilterTracePickActive = false;
   const bool buttonHeld = Held & (Qt::LeftButton | Qt::RightButton);
-  if (m.ManualZoomActive && m.MouseDragActive && !buttonHeld) {
-    ManualZoomRectangleEnd();
+  if ((m.ManualZoomActive || AutoPick->isChecked()) && m.MouseDragActive && !buttonHeld) {
+    RectangleEnd(Sender, X, Y);
+  } else if ((LineToolDown() || SpeedDistance->isChecked()) && m.MouseDragActive) {
+    LineEnd(Sender, X, Y);
   } else if (SpeedPick->isChecked() && m.ContinuousPickActive) {
     ContinuousPickEnd();
+  } else if (TraceProcessingWindowShown() && m.MouseDragActive && m.ProcessingRectangleActive) {
+    ProcessingRectangleEnd(Sender, X, Y);
+  } else if (FilterWindowShown() && m.MouseDragActive) {
+    BackgroundRemovalRectangleEnd(Sender, X, Y);
+  } else if (m.TraceMoveActive && m.MouseDragActive) {
+    TraceMoveEnd(Sender, X, Y);
+  } else if (m.HistogramRangeSelect) {
+    HistogramRangeEnd(Sender, X, Y);
   }
 }
 
@@ -151,7 +244,21 @@ void TDataAnalysis::ShowReadOut(QObject* Sender, int32_t X, int32_t Y, const Cur
     list->show();
   }
   SetItem(ShowCoordinates, 2, QString());
-  SetItem(ShowCoordinates, 0, ReadOutLine("x: ", AutoText(v.H)));
+  if (AnalysisWindow.CMPDisplayActive && SpeedCMPProcessing->isChecked() && Sender != Images[2] &&
+      Sender != Images[3] && Sender != Images[4]) {
+    // The sorting numbers of the CMP display, whole numbers.
+    static constexpr std::array<const char*, 5> kAxisLabels{"CMP: ", "shot:", "rec: ", "offs:", "f-rec:"};
+    const int32_t sorting = CMPSortingGroup->ItemIndex();
+    const int32_t second = ShowSecondAxis->ItemIndex();
+    if (sorting >= 0 && sorting <= 3) {
+      SetItem(ShowCoordinates, 0, ReadOutLine(kAxisLabels[static_cast<size_t>(sorting)], shell::FormatFixed(v.H, 5, 0)));
+    }
+    if (second >= 0 && second <= 4) {
+      SetItem(ShowCoordinates, 2, ReadOutLine(kAxisLabels[static_cast<size_t>(second)], shell::FormatFixed(v.S, 5, 0)));
+    }
+  } else {
+    SetItem(ShowCoordinates, 0, ReadOutLine("x: ", AutoText(v.H)));
+  }
   SetItem(ShowCoordinates, 1, ReadOutLine("y: ", AutoText(v.V)));
   if (!ShowTraceHeaderXYZCoordinates->isHidden()) {
     const shell::TTraceRecord& header = shell::Traces.TraceHeader;

@@ -1,6 +1,8 @@
 // The pick tool under the mouse in the display windows: a click sets, removes or changes a pick
 // of the actual pick set on the trace under the cursor, continuous picking goes on while the
-// button is held, and the right button switches the continuous edit mode or interpolates.
+// button is held, the right button switches the continuous edit mode, interpolates or stops
+// the phase follower.
+#include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -11,12 +13,14 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/CursorConversions.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/WiggleWindowForm.h"
 #include "picks/PickEditing.h"
 #include "picks/PickState.h"
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 
 namespace analysis {
 namespace {
@@ -57,6 +61,10 @@ bool TDataAnalysis::PickRightClick(QObject* Sender) {
     PickInterpolateClick(Sender);
     return true;
   }
+  if (PhaseFollower->isChecked()) {
+    StopPhaseFollower();
+    return true;
+  }
   return false;
 }
 
@@ -67,7 +75,10 @@ bool TDataAnalysis::PickClick(QObject* Sender, int32_t X, int32_t Y) {
   context.ReadAmplitude = true;  // the new pick takes the header and amplitude of its trace
   CursorValues v = PixelToDataValues(X, Y, n, context);
   if (!InsidePickRange(v, n)) return false;
-  if (!ManualPick->isChecked() && !ContinuousPick->isChecked() && !DifferencePick->isChecked()) return true;
+  if (!ManualPick->isChecked() && !ContinuousPick->isChecked() && !DifferencePick->isChecked()) {
+    if (PhaseFollower->isChecked()) StartPhaseFollower(v);
+    return true;
+  }
 
   if (ContinuousPick->isChecked() && n == 2 && !SecondProfileLaidOutLikeFirst()) {
     platform::ShowError(
@@ -115,9 +126,14 @@ void TDataAnalysis::ContinuousPickMove(QObject* Sender, int32_t X, int32_t Y) {
 
 void TDataAnalysis::ContinuousPickEnd() { Mouse.ContinuousPickActive = false; }
 
-// Runs after the tools of a click. The pick views of the line map, the web map and the video
-// window follow the picks once those windows can show them.
-void TDataAnalysis::ClickTail() {}
+// Runs after the tools of a click: in the crosshole edition the single-trace window comes up
+// when it follows the cursor. The pick views of the line map, the web map and the video window
+// follow the picks once those windows can show them.
+void TDataAnalysis::ClickTail() {
+  if (shell::Globals.CrossholeMode && WiggleWindow1->isChecked() && WiggleWindowForm != nullptr) {
+    WiggleWindowForm->show();
+  }
+}
 
 picks::PickEditWindow TDataAnalysis::PickEditTarget(int32_t imageWindow, int32_t window) {
   picks::PickEditWindow target;

@@ -4,9 +4,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <cmath>
 #include <optional>
+#include <utility>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
@@ -14,6 +17,7 @@
 #include "picks/PickInterpolation.h"
 #include "picks/PickState.h"
 #include "platform/FileSystem.h"
+#include "platform/Prompter.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
@@ -22,6 +26,7 @@
 #include "shell/project/FileRoutines.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
+#include "shell/text/NumberFormat.h"
 
 namespace analysis {
 
@@ -39,9 +44,18 @@ void TDataAnalysis::SpeedPickClick(bool down) {
 }
 
 void TDataAnalysis::SetInitialPickValues(QObject*) {
-  picks::PickSets.ActPickVelocity = plot::PlotGlobals.DepthAxisVelocity;
-  picks::PickSets.ActPickCode = 0;
+  picks::PickSetGlobals& p = picks::PickSets;
+  p.ActPickVelocity = plot::PlotGlobals.DepthAxisVelocity;
+  p.ActPickCode = 0;
+  p.NthPick = 1;
+  p.PickDifference = 5;
+  PhaseFollowerActive->setChecked(false);
+  PhaseFollowerActive->setEnabled(false);
   AnalysisWindow.PickDisplayReady = true;
+  for (QCheckBox* option : {LastPickStop, AutoStart, AutoStop}) option->setEnabled(PhaseFollower->isChecked());
+  PickCodeEdit->setValue(p.ActPickCode);
+  NthPickEdit->setText(QString::number(p.NthPick));
+  PickDiffEdit->setText(QString::number(p.PickDifference));
 }
 
 picks::PickWindowView TDataAnalysis::PickViewOf(int32_t window) const {
@@ -91,7 +105,22 @@ void TDataAnalysis::DrawActualPicksAfterPlot(int32_t window) {
                     false);
 }
 
-void TDataAnalysis::PickConvertTextToInput() { picks::PickSets.ActPickCode = PickCodeEdit->value(); }
+void TDataAnalysis::PickConvertTextToInput() {
+  picks::PickSetGlobals& p = picks::PickSets;
+  p.ActPickCode = PickCodeEdit->value();
+  // An empty text or a lone "-" keeps the value; a text that is not a number is reported and
+  // ends the conversion there.
+  for (const auto& [edit, value] : {std::pair{NthPickEdit, &p.NthPick}, std::pair{PickDiffEdit, &p.PickDifference}}) {
+    const std::string text = platform::ToWin1252(edit->text().trimmed());
+    if (!shell::IsValueText(text)) continue;
+    const std::optional<double> number = shell::TextToFloat(text);
+    if (!number || std::abs(*number) > 2e9) {
+      platform::ShowError("'" + text + "' is not a valid floating point value");
+      return;
+    }
+    *value = static_cast<int32_t>(std::nearbyint(*number));
+  }
+}
 
 void TDataAnalysis::RedrawActualPicks() {
   picks::PickSetGlobals& p = picks::PickSets;

@@ -336,7 +336,10 @@ void TDataAnalysis::SpeedButton1Click(QObject* Sender) {
       shell::DelayMs(AutoScrollDelay->value());
       ScrollProfileStep(forwards());
       if (!pumpMessages()) break;
-      if (!plot::PlotGlobals.Rotate90Degree) w.PickDisplayReady = true;
+      if (!plot::PlotGlobals.Rotate90Degree) {
+        ContinuePhaseFollower();
+        w.PickDisplayReady = true;
+      }
       if (singleStep) {
         ShowScrollPosition();
         break;

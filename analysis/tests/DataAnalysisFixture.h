@@ -5,6 +5,7 @@
 // trace and sample), and the window shown offscreen at a fixed size.
 #include <QImage>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "analysis/AnalysisState.h"
@@ -14,6 +15,7 @@
 #include "plot/PlotHeaderServices.h"
 #include "plot/PlotOptionState.h"
 #include "plot/PlotState.h"
+#include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
 
@@ -31,21 +33,25 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
     shell::Globals.ProjectDir = folder_ / "proj";
     for (const char* sub : {"proj", "proj/ROHDATA", "proj/PROCDATA"}) platform::CreateFolder(folder_ / sub);
     DataAnalysis = &window_;
+    // As in the program, the trace-processing window exists (hidden) beside the window.
+    processing::TraceInterpolationProcessing = &traceProcessing_;
     window_.resize(900, 700);
     window_.show();
   }
   void TearDown() override {
     window_.hide();
     DataAnalysis = nullptr;
+    processing::TraceInterpolationProcessing = nullptr;
     ScanTest::TearDown();
   }
 
   // A processed profile proj/PROCDATA/<name> of traces x samples, sample value(t, s), in the
-  // given plot mode, its first trace at profileStart; the header globals are back at their
-  // defaults afterwards.
+  // given plot mode, its first trace at profileStart, each trace header completed by `header`;
+  // the header globals are back at their defaults afterwards.
   template <class Value>
   std::string Profile(const std::string& name, int32_t traces, int32_t samples, Value value,
-                      const char* plotMode = "Pointmode", double profileStart = 0) {
+                      const char* plotMode = "Pointmode", double profileStart = 0,
+                      const std::function<void(int32_t, shell::TTraceRecord&)>& header = {}) {
     shell::FileHeaderGlobals& h = shell::FileHeader;
     shell::SetFileHeaderDefaults();
     h.PlotMode = plotMode;
@@ -56,9 +62,10 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
                                           {.traces = traces,
                                            .samples = static_cast<uint16_t>(samples),
                                            .profileStart = profileStart},
-                                          [&](int32_t t, shell::TTraceRecord& header, shell::SampleArray& s) {
-                                            header.TraceNumber = t;
-                                            header.Distance = static_cast<float>(t - 1);
+                                          [&](int32_t t, shell::TTraceRecord& record, shell::SampleArray& s) {
+                                            record.TraceNumber = t;
+                                            record.Distance = static_cast<float>(t - 1);
+                                            if (header) header(t, record);
                                             for (int32_t i = 1; i <= samples; ++i) s[static_cast<size_t>(i)] = value(t, i);
                                           });
     shell::SetFileHeaderDefaults();
@@ -105,6 +112,7 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
     return std::abs(t - 10) <= 1 && std::abs(s - 20) <= 1 ? 30000.0F : 0.0F;
   }
 
+  processing::TTraceInterpolationProcessing traceProcessing_;
   TDataAnalysis window_;
 };
 

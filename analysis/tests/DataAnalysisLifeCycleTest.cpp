@@ -3,12 +3,15 @@
 // the palette table.
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "io/forms/DataImport.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/RadioGroup.h"
 
 namespace analysis {
 namespace {
@@ -91,6 +94,56 @@ TEST_F(DataAnalysisLifeCycleTest, ThePickColourButtonIsFoundByNameAndShowsThePic
   auto* button = window.findChild<QToolButton*>(QStringLiteral("PickColorPanel"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->palette().color(QPalette::ButtonText), platform::ToQColor(platform::clBlue));
+}
+
+TEST_F(DataAnalysisLifeCycleTest, TheSplitButtonsShowTheModeAndTheScaleEditThePlotModesScale) {
+  struct Case {
+    const char* name;
+    int32_t windows;
+    bool overlay, vertical, manual, quick2D;
+    QToolButton* TDataAnalysis::*down;
+    bool noSplitShown;
+  };
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  for (const Case& c : {Case{"one window", 1, false, false, false, false, &TDataAnalysis::NoSplit, true},
+                        Case{"overlay of two", 2, true, false, false, false, &TDataAnalysis::OverlaySplit, true},
+                        Case{"overlay of three", 3, true, false, false, false, &TDataAnalysis::FourSplit1, false},
+                        Case{"split of two", 2, true, true, false, false, &TDataAnalysis::VerticalSplit, true},
+                        Case{"manual split stays", 3, false, true, true, false, &TDataAnalysis::ManualSplit, false},
+                        Case{"quick-2D", 2, false, false, false, true, &TDataAnalysis::NoSplit, false}}) {
+    SCOPED_TRACE(c.name);
+    g.DataSlotCount = c.windows;
+    g.OverlaySplit = c.overlay;
+    g.VerticalSplit = c.vertical;
+    shell::Globals.Quick2DMode = c.quick2D;
+    window_.ManualSplit->setChecked(c.manual);
+    window_.FormActivate(nullptr);
+    for (QToolButton* b : {window_.NoSplit, window_.OverlaySplit, window_.VerticalSplit, window_.HorizontalSplit,
+                           window_.FourSplit1, window_.FourSplit2, window_.ManualSplit}) {
+      EXPECT_EQ(b->isChecked(), b == window_.*c.down) << b->text().toStdString();
+    }
+    EXPECT_EQ(!window_.NoSplit->isHidden(), c.noSplitShown);
+    EXPECT_EQ(!window_.ManualSplit2->isHidden(), c.manual);
+    EXPECT_EQ(window_.Panel18->width(), c.manual ? window_.ManualSplit2->geometry().right() + 1 : window_.ManualSplit1->x());
+  }
+  shell::Globals.Quick2DMode = false;
+
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.PlotScale = 2.5F;
+  h.WiggleScale = 7;
+  g.PlotScaleNormalized = 0.125F;
+  h.WiggleScaleNorm = 3;
+  for (const bool normalized : {false, true}) {
+    g.TraceNormalize = normalized;
+    h.PlotMode = "Pointmode";
+    window_.ActualizePredefinedPalettesAndPlotScale(nullptr);
+    EXPECT_EQ(window_.PlotscaleEdit->text().toStdString(), normalized ? "0.125" : "2.5");
+    EXPECT_FALSE(window_.SpeedButton21->isChecked());
+    h.PlotMode = "Wigglemode";
+    window_.ActualizePredefinedPalettesAndPlotScale(nullptr);
+    EXPECT_EQ(window_.PlotscaleEdit->text().toStdString(), normalized ? "3" : "7");
+    EXPECT_TRUE(window_.SpeedButton21->isChecked());
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "analysis/CursorConversions.h"
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "platform/qt/RadioGroup.h"
 
 namespace analysis {
 namespace {
@@ -126,6 +127,38 @@ TEST_F(DataAnalysisMouseTest, MouseEventsOfTheImagesReachTheHandlers) {
   send(QEvent::MouseButtonRelease, {Left() + 50, Top() + 70}, Qt::LeftButton, Qt::NoButton);
   EXPECT_FALSE(Mouse.ManualZoomActive);
   EXPECT_GT(plot::PlotGlobals.YScale, 1);
+}
+
+TEST_F(DataAnalysisMouseTest, TheCMPDisplayShowsTheSortingNumbersOfTheTraceUnderTheCursor) {
+  struct Case {
+    int32_t sorting, second;
+    const char* x;
+    const char* extra;
+  };
+  Open(window_.procdata1, {Profile("CMP.00T", 20, 40, Spike, "Pointmode", 0, [](int32_t t, shell::TTraceRecord& r) {
+         r.CMPNumber = 100 + t;
+         r.ShotNumber = 200 + t;
+         r.ReceiverNumber = 300 + t;
+         r.FieldRecordNumber = 400 + t;
+       })});
+  AnalysisWindow.CMPDisplayActive = true;
+  window_.SpeedCMPProcessing->setChecked(true);
+  window_.ShowAmplitudes->setChecked(true);
+  const QPoint p = PixelOf(1, 10, 20);
+  for (const Case& c : {Case{0, 4, "CMP: 110", "f-rec:410"}, Case{1, 2, "shot:210", "rec: 310"},
+                        Case{3, 0, "offs:0", "CMP: 110"}}) {
+    window_.CMPSortingGroup->SetItemIndex(c.sorting);
+    window_.ShowSecondAxis->SetItemIndex(c.second);
+    Move(p.x(), p.y());
+    EXPECT_EQ(Line(window_.ShowCoordinates, 0), c.x);
+    EXPECT_EQ(Line(window_.ShowCoordinates, 2), c.extra);
+    EXPECT_EQ(CursorReadOut.ReadOutTraceNo, 10);
+    EXPECT_EQ(Line(window_.ShowDepthAmplitude, 0), "A: 30000.0");
+  }
+  // Without the CMP tool the same flag leaves the plain read-out.
+  window_.SpeedCMPProcessing->setChecked(false);
+  Move(p.x(), p.y());
+  EXPECT_EQ(Line(window_.ShowCoordinates, 0).substr(0, 5), "x: 9.");
 }
 
 }  // namespace

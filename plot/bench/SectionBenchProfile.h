@@ -22,9 +22,15 @@ inline double Milliseconds(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Writes traces x samples of the profile as `path` with its header; the header globals describe
-// it afterwards.
-inline void WriteSectionBenchProfile(const std::string& path, int32_t traces, int32_t samples) {
+// Sample s of trace t of the benchmarks' damped wave.
+inline float DampedWave(int32_t t, int32_t s) {
+  return static_cast<float>(2000.0 * std::sin(0.01 * t + 0.05 * s) * std::exp(-0.002 * s));
+}
+
+// Writes traces x samples of a profile as `path` with its header, sample s of trace t being
+// value(t, s); the header globals describe it afterwards.
+inline void WriteSectionBenchProfile(const std::string& path, int32_t traces, int32_t samples,
+                                     float (*value)(int32_t, int32_t) = DampedWave) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   shell::SetFileHeaderDefaults();
   h.NumberOfTraces = traces;
@@ -49,7 +55,7 @@ inline void WriteSectionBenchProfile(const std::string& path, int32_t traces, in
   shell::SampleArray trace{};
   for (int32_t t = 1; t <= traces; ++t) {
     for (int32_t s = 1; s <= samples; ++s) {
-      trace[static_cast<size_t>(s)] = static_cast<float>(2000.0 * std::sin(0.01 * t + 0.05 * s) * std::exp(-0.002 * s));
+      trace[static_cast<size_t>(s)] = value(t, s);
     }
     shell::ClearTraceRecord();
     bool failed = false;

@@ -1,0 +1,57 @@
+// The font dialogs of the Global menu: each sets one of the global fonts. The text and number
+// fonts are those of the axis titles and numbers, so their handlers recompute the default plot
+// margins (also after a cancelled dialog); nothing is replotted, the next plot uses them.
+#include <QAction>
+#include <QFontDialog>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "analysis/AnalysisState.h"
+#include "analysis/forms/DataAnalysis.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/Win1252.h"
+#include "plot/PlotState.h"
+#include "shell/WindowUtilities.h"
+#include "shell/state/ShellState.h"
+
+namespace analysis {
+
+void TDataAnalysis::BuildFontMenu() {
+  QMenu* global = menuBar()->addMenu(QStringLiteral("&Global"));
+  QMenu* fonts = global->addMenu(QStringLiteral("fonts"));
+  Textfont1 = fonts->addAction(QStringLiteral("&Text font"));
+  Numberfont1 = fonts->addAction(QStringLiteral("&Number font"));
+  Symbolfont1 = fonts->addAction(QStringLiteral("&Symbol font"));
+  ReportFont1 = fonts->addAction(QStringLiteral("&ReportFont"));
+  FontDialog1 = new QFontDialog(this);
+  connect(Textfont1, &QAction::triggered, this, [this] { Textfont1Click(); });
+  connect(Numberfont1, &QAction::triggered, this, [this] { Numberfont1Click(); });
+  connect(Symbolfont1, &QAction::triggered, this, [this] { Symbolfont1Click(); });
+  connect(ReportFont1, &QAction::triggered, this, [this] { ReportFont1Click(); });
+}
+
+void TDataAnalysis::Textfont1Click() { ChooseGlobalFont(shell::Globals.TextFont, true); }
+void TDataAnalysis::Numberfont1Click() { ChooseGlobalFont(shell::Globals.NumberFont, true); }
+void TDataAnalysis::Symbolfont1Click() { ChooseGlobalFont(shell::Globals.SymbolFont, false); }
+void TDataAnalysis::ReportFont1Click() { ChooseGlobalFont(shell::Globals.ReportFont, false); }
+
+void TDataAnalysis::ChooseGlobalFont(platform::Font& font, bool axisFont) {
+  FontDialog1->setCurrentFont(platform::ToQFont(font));
+  if (FontDialog1->exec() == QDialog::Accepted) {
+    // Name, size and style; the colour is the font's own (the dialog offers none).
+    const QFont chosen = FontDialog1->selectedFont();
+    font.name = platform::ToWin1252(chosen.family());
+    if (chosen.pointSize() > 0) font.size = chosen.pointSize();
+    font.style = static_cast<uint8_t>((chosen.bold() ? platform::fsBold : 0) |
+                                      (chosen.italic() ? platform::fsItalic : 0) |
+                                      (chosen.underline() ? platform::fsUnderline : 0) |
+                                      (chosen.strikeOut() ? platform::fsStrikeOut : 0));
+  }
+  if (axisFont) {
+    plot::PlotOptionGlobals& g = plot::PlotGlobals;
+    shell::UpdatePlotMarginsFromFonts(Images[1]->Picture().GetCanvas(), g.DefaultMarginLeft, g.DefaultMarginTop);
+    AnalysisWindow.ColorBarWidth = shell::LayoutBoxWidth;
+  }
+}
+
+}  // namespace analysis
