@@ -45,6 +45,17 @@ struct OutputNamingGlobals {
 // What the output naming derives and remembers.
 inline OutputNamingGlobals OutputNaming;
 
+// --- Second profile ---------------------------------------------------------------------------
+
+struct SecondProfileGlobals {
+  // The second profile of a step (second line, inserted or mixed profile) and its header file.
+  std::string SecondProfileFile;
+  std::string SecondProfileHeaderFile;
+};
+
+// The second profile chosen in the trace-processing window.
+inline SecondProfileGlobals SecondProfile;
+
 // --- Processing-status log --------------------------------------------------------------------
 
 struct ProcessingStatusGlobals {
@@ -60,6 +71,7 @@ inline ProcessingStatusGlobals ProcessingStatus;
 inline void ResetProcessingControlState() {
   Sequence = {};
   OutputNaming = {};
+  SecondProfile = {};
   ProcessingStatus = {};
 }
 

@@ -1,0 +1,193 @@
+// The gain and deconvolution steps of the trace loop: one output trace per input trace, the
+// header rebuilt, no trace-limit test.
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "processing/EnergyDecayCurve.h"
+#include "processing/Gains.h"
+#include "processing/TimeDependentDeconvolution.h"
+#include "processing/TraceScans.h"
+#include "processing/control/EditRanges.h"
+#include "processing/control/TraceLoopSteps.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/scans/ScanState.h"
+
+namespace processing {
+
+namespace {
+
+FilterArray& InputSamples() { return shell::Traces.TraceBuffer; }
+int32_t InputSampleCount() { return shell::InputHeader.InputNumberOfSamples; }
+shell::ProcessingStep& Step() { return shell::StepGlobals.CurrentStep; }
+
+// With "all traces" off, an output trace outside IntParams[3]..[4] gets the input samples.
+void KeepInputOutsideTraceRange(TraceRun& run) {
+  const shell::ProcessingStep& step = Step();
+  if (step.IntParams[8] != 1) return;
+  if (run.OutputTraceCount >= step.IntParams[3] && run.OutputTraceCount <= step.IntParams[4]) return;
+  std::copy(InputSamples().begin() + 1, InputSamples().begin() + 1 + InputSampleCount(), run.Out.begin() + 1);
+}
+
+// Counts the trace, lets `operation` fill run.Out, applies the trace range when `range` and
+// writes the trace with a rebuilt header.
+template <class Operation>
+TraceAction GainTrace(TraceRun& run, bool range, Operation operation) {
+  CountOutputTrace(run, TraceLimit::Untested);
+  operation();
+  if (range) KeepInputOutsideTraceRange(run);
+  BuildOutputTraceHeader(run);
+  return ActionAfterWrite(run, WriteOutHeaderTrace(run, run.Out), TraceLimit::Untested);
+}
+
+// The per-trace dispatcher's step with the gain curve of the run as its second trace.
+TraceAction DispatchedGain(TraceRun& run) {
+  return GainTrace(run, true, [&run] {
+    run.Filter.DesignFirst = run.FirstTrace;
+    ApplyFilterToTrace(InputSamples(), run.Out, run.WorkCurve, run.Filter, run.OutputTraceCount);
+    run.FirstTrace = false;
+  });
+}
+
+TraceAction CompensateStripesTrace(TraceRun& run) {
+  return GainTrace(run, true, [&run] {
+    CompensateStripes(InputSamples(), run.Out, run.OutputTraceCount, InputSampleCount(), Step());
+  });
+}
+
+TraceAction ManualGainX(TraceRun& run) {
+  return GainTrace(run, true, [&run] {
+    int32_t sample = 0;
+    const float factor = InterpolateEditValue(run, false, sample);
+    for (int32_t s = 1; s <= InputSampleCount(); ++s) run.Out[s] = InputSamples()[s] * factor;
+  });
+}
+
+bool SetUpManualGainX(TraceRun& run) {
+  PrepareEditList(run);
+  return true;
+}
+
+// "energy decay": the file's energy-decay curve as the gain of every sample.
+bool SetUpEnergyDecay(TraceRun& run) {
+  CalcEnergyDecayCurve(shell::FileHeader.DataFileNames[1], Step().FloatParams[1], 0);
+  const shell::EditPointTable& list = shell::EditValues;
+  InterpolateGainCurve(run.WorkCurve, list.IntValues, list.Values2, false);
+  return true;
+}
+
+// "manual gain (y)": the edit curve (sample numbers, gains in dB) as the gain of every sample;
+// the output header records its first 8 points.
+bool SetUpManualGainY(TraceRun& run) {
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  const shell::EditPointTable& list = shell::EditValues;
+  header.GainCount = 0;
+  for (int i = 1; i <= shell::NumberOfGainPoints; ++i) {
+    header.GainCurve[i] = 0;
+    header.GainCurve[i + shell::NumberOfGainPoints] = 0;
+    if (i > list.Count) continue;
+    header.GainCurve[i] = static_cast<float>(header.StartTime + (list.TraceNumbers[i] - 1) * header.TimeIncrement);
+    header.GainCurve[i + shell::NumberOfGainPoints] = list.Values[i];
+    header.GainCount = i;
+  }
+  if (list.Count > 0) {
+    Step().FloatParams[1] = list.Values[1];
+    Step().FloatParams[2] = list.Values[list.Count];
+  }
+  InterpolateGainCurve(run.WorkCurve, list.TraceNumbers, list.Values, true);
+  return true;
+}
+
+// "remove header gain": the inverse of the header's gain curve; the output carries none.
+bool SetUpRemoveHeaderGain(TraceRun& run) {
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  shell::EditPointTable& list = shell::EditValues;
+  header.GainCount = std::clamp(header.GainCount, 0, shell::NumberOfGainPoints);
+  list.Count = header.GainCount;
+  for (int32_t i = 1; i <= list.Count; ++i) {
+    list.TraceNumbers[i] = shell::RoundHalfEven((header.GainCurve[i] - header.StartTime) / header.TimeIncrement);
+    list.Values[i] = -header.GainCurve[i + shell::NumberOfGainPoints];
+  }
+  InterpolateGainCurve(run.WorkCurve, list.TraceNumbers, list.Values, true);
+  std::fill(header.GainCurve.begin(), header.GainCurve.end(), 0.0F);
+  header.GainCount = 0;
+  return true;
+}
+
+TraceAction MultiplyByGainCurve(TraceRun& run) {
+  return GainTrace(run, true, [&run] {
+    for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) run.Out[s] = InputSamples()[s] * run.WorkCurve[s];
+  });
+}
+
+// "scaled windowgain(x)": every trace's mean window amplitude becomes the file's (or its
+// ensemble's) measured mean, or the fixed one.
+struct WindowGainState : LoopStepState {
+  std::vector<float> EnsembleMeans = std::vector<float>(65501, 0.0F);
+};
+
+bool SetUpScaledWindowGain(TraceRun& run) {
+  auto state = std::make_unique<WindowGainState>();
+  shell::ProcessingStep& step = Step();
+  if (step.IntParams[5] == 0) {
+    if (step.IntParams[1] == 1) {
+      GetMeanWindowAmplitudePerEnsemble(shell::FileHeader.DataFileNames[1], step.FloatParams[3], state->EnsembleMeans);
+    } else {
+      GetMeanWindowAmplitude(shell::FileHeader.DataFileNames[1], step.FloatParams[3]);
+    }
+  }
+  run.StepState = std::move(state);
+  return true;
+}
+
+TraceAction ScaledWindowGain(TraceRun& run) {
+  return GainTrace(run, false, [&run] {
+    const shell::ProcessingStep& step = Step();
+    run.Filter.DesignFirst = run.FirstTrace;
+    ApplyFilterToTrace(InputSamples(), run.Out, run.WorkCurve, run.Filter, run.OutputTraceCount);
+    const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
+    if (step.IntParams[5] == 0 && step.IntParams[1] == 1 && ensemble >= 0 && ensemble <= 65500 &&
+        step.FloatParams[3] != 0) {
+      const float mean = static_cast<WindowGainState&>(*run.StepState).EnsembleMeans[ensemble];
+      for (int32_t s = 1; s <= InputSampleCount(); ++s) run.Out[s] = run.Out[s] / step.FloatParams[3] * mean;
+    }
+  });
+}
+
+// "timedependent decon.": the operators are built once for the whole file.
+struct DeconState : LoopStepState {
+  TimeDependentDecon Decon;
+};
+
+bool SetUpTimeDependentDecon(TraceRun& run) {
+  auto state = std::make_unique<DeconState>();
+  shell::ProcessingStep converted = Step();
+  converted.FloatParams[1] /= run.Options.Units.NsTimeUnitFactor;
+  const float dt = shell::FileHeader.TimeIncrement / run.Options.Units.TimeUnitPerBaseUnit;
+  if (!PrepareTimeDependentDecon(converted, shell::FileHeader.NumberOfSamples, dt, state->Decon)) return false;
+  run.Filter.Decon = &state->Decon;
+  run.Filter.DeconScale = 0;
+  run.StepState = std::move(state);
+  return true;
+}
+
+const std::array<LoopStep, 11> GainSteps{{
+    {"AGC-Gain", nullptr, DispatchedGain},
+    {"compensate stripes", nullptr, CompensateStripesTrace},
+    {"timedependent decon.", SetUpTimeDependentDecon, DispatchedGain},
+    {"energy decay", SetUpEnergyDecay, MultiplyByGainCurve},
+    {"manual gain (y)", SetUpManualGainY, MultiplyByGainCurve},
+    {"remove header gain", SetUpRemoveHeaderGain, MultiplyByGainCurve},
+    {"scaled windowgain(x)", SetUpScaledWindowGain, ScaledWindowGain},
+    {"gain function", nullptr, DispatchedGain},
+    {"div. compensation", nullptr, DispatchedGain},
+    {"x-distance decay(db)", nullptr, DispatchedGain},
+    {"manual gain (x)", SetUpManualGainX, ManualGainX},
+}};
+
+}  // namespace
+
+std::span<const LoopStep> GainLoopSteps() { return GainSteps; }
+
+}  // namespace processing

@@ -1,0 +1,49 @@
+#include "processing/control/StepRunSupport.h"
+
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "processing/control/OutputNaming.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/project/ProjectTree.h"
+#include "shell/state/ShellState.h"
+
+namespace processing {
+
+bool RefuseInputAsOutput(bool& cancel) {
+  if (!InputIsOutput(shell::FileHeader.DataFileNames[1], shell::Globals.OutputFileName)) return false;
+  platform::ShowError("inputfile name = output file name - please change processing label");
+  cancel = true;
+  return true;
+}
+
+void RefuseStepWithoutRoutine(std::string_view stepName, bool& failed) {
+  platform::ShowError("processing step " + std::string(stepName) + " is not available in this version");
+  failed = true;
+}
+
+void UseProcessHeaderName() {
+  shell::FileHeader.HeaderFileName =
+      platform::JoinPath(shell::ProjectSubfolder(shell::Globals.ProjectDir, "PROCDATA"), "PROCESS.PAR");
+}
+
+TraceLoopProgress::TraceLoopProgress(int32_t traces, std::function<void(const FilterArray&)> drawPreview)
+    : traces_(traces), drawPreview_(std::move(drawPreview)) {
+  platform::CurrentProgress().Start("", traces);
+}
+
+TraceLoopProgress::~TraceLoopProgress() { platform::CurrentProgress().Finish(); }
+
+void TraceLoopProgress::AfterTrace(int32_t index, const FilterArray& trace) {
+  if (index % 50 != 0) return;
+  platform::Progress& progress = platform::CurrentProgress();
+  progress.SetText("process trace no: " + std::to_string(index) + " of " + std::to_string(traces_).substr(0, 20));
+  if (drawPreview_) drawPreview_(trace);
+  position_ += 50;
+  progress.SetPosition(position_);
+  progress.ProcessPendingEvents();
+}
+
+}  // namespace processing

@@ -1,0 +1,223 @@
+// The time corrections and mutes of the trace loop: static corrections from the edit curve,
+// the start-time move, the moveout correction, the time cut, the maximum-phase alignment and
+// the mute along the edit curve. One output trace per input trace, the header rebuilt, no
+// trace-limit test.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "platform/Prompter.h"
+#include "processing/Gains.h"
+#include "processing/PhaseAlignment.h"
+#include "processing/control/EditRanges.h"
+#include "processing/control/TraceLoopSteps.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/scans/ScanState.h"
+
+namespace processing {
+
+namespace {
+
+FilterArray& InputSamples() { return shell::Traces.TraceBuffer; }
+int32_t InputSampleCount() { return shell::InputHeader.InputNumberOfSamples; }
+shell::ProcessingStep& Step() { return shell::StepGlobals.CurrentStep; }
+
+// Input sample `index`, 0 outside the input trace.
+float InputSampleAt(int64_t index) {
+  return index >= 1 && index <= InputSampleCount() ? InputSamples()[index] : 0.0F;
+}
+
+// The sample of a time of the edit list.
+int32_t SampleOfTime(float time) {
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  return shell::RoundHalfEven((time - header.StartTime) / header.TimeIncrement);
+}
+
+// The output sample count input + extra, computed signed and kept within 0..65500.
+void SetOutputSampleCount(int64_t extra) {
+  shell::FileHeader.NumberOfSamples =
+      static_cast<uint16_t>(std::clamp<int64_t>(InputSampleCount() + extra, 0, shell::MaxNumberOfSamples));
+}
+
+// Writes run.Out with a rebuilt header whose time delay is `timeDelay`.
+TraceAction WriteCorrectedTrace(TraceRun& run, float timeDelay) {
+  CountOutputTrace(run, TraceLimit::Untested);
+  BuildOutputTraceHeader(run);
+  run.OutHeader.TimeDelay = timeDelay;
+  return ActionAfterWrite(run, WriteOutHeaderTrace(run, run.Out), TraceLimit::Untested);
+}
+
+// --- "static correction" ---------------------------------------------------------------------
+
+bool SetUpStaticCorrection(TraceRun& run) {
+  PrepareEditList(run);
+  const bool empty = shell::EditValues.Count == 0;
+  switch (Step().IntParams[1]) {
+    case 0:
+      run.BaseShift = empty ? 0 : SampleOfTime(run.MinEditValue);
+      SetOutputSampleCount(-int64_t{run.BaseShift});
+      break;
+    case 1:
+      if (!empty) {
+        run.BaseShift = SampleOfTime(run.MaxEditValue);
+        SetOutputSampleCount(int64_t{run.BaseShift} - SampleOfTime(run.MinEditValue));
+        break;
+      }
+      [[fallthrough]];
+    default:
+      run.BaseShift = empty ? 0 : SampleOfTime(run.MaxEditValue);
+      SetOutputSampleCount(run.BaseShift);
+  }
+  return true;
+}
+
+TraceAction StaticCorrection(TraceRun& run) {
+  int32_t p = 0;
+  InterpolateEditValue(run, false, p);
+  const int32_t mode = Step().IntParams[1];
+  const int64_t offset = mode == 0 ? p : mode == 1 ? int64_t{p} - run.BaseShift : -int64_t{p};
+  for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) run.Out[s] = InputSampleAt(s + offset);
+  const float delay = shell::Traces.TraceHeader.TimeDelay;
+  const float moved = static_cast<float>(offset) * shell::FileHeader.TimeIncrement;
+  return WriteCorrectedTrace(run, Step().IntParams[3] == 1 ? delay : delay + moved);
+}
+
+// --- "move starttime" ------------------------------------------------------------------------
+
+bool SetUpMoveStartTime(TraceRun& run) {
+  run.BaseShift = shell::RoundHalfEven(Step().FloatParams[1] / shell::FileHeader.TimeIncrement);
+  shell::FileHeader.StartTime = 0;
+  SetOutputSampleCount(run.BaseShift);
+  return true;
+}
+
+TraceAction MoveStartTime(TraceRun& run) {
+  for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) run.Out[s] = InputSampleAt(int64_t{s} - run.BaseShift);
+  return WriteCorrectedTrace(run, 0);
+}
+
+// --- "dynamic correction", "time cut" --------------------------------------------------------
+
+TraceAction DynamicCorrection(TraceRun& run) {
+  ApplyDynamicCorrection(InputSamples(), run.Out, Step().FloatParams[1], Step().FloatParams[2],
+                         run.Options.Units.VelocityFactor, InputSampleCount());
+  return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+}
+
+bool TimeCutFillsLast() { return shell::RoundHalfEven(Step().FloatParams[2]) == 1; }
+
+bool SetUpTimeCut(TraceRun& run) {
+  ApplyTimeCut(InputSamples(), run.Out, Step().FloatParams[1], TimeCutFillsLast(), InputSampleCount());
+  return true;
+}
+
+TraceAction TimeCut(TraceRun& run) {
+  ApplyTimeCut(InputSamples(), run.Out, Step().FloatParams[1], TimeCutFillsLast(), InputSampleCount());
+  return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+}
+
+// --- "correct max. phase", "corr.max.phase/wrap" ---------------------------------------------
+
+struct MaxPhaseState : LoopStepState {
+  bool Wrap = false;
+  float MeanTime = 0;
+  int32_t PreviousPolarity = 0;
+  bool PolarityChanged = false;
+};
+
+// The mean phase time over the file is found once for the run.
+bool SetUpMaxPhase(TraceRun& run, bool wrap) {
+  auto state = std::make_unique<MaxPhaseState>();
+  state->Wrap = wrap;
+  const shell::ProcessingStep& step = Step();
+  GetMeanMaxPhaseTime(shell::FileHeader.DataFileNames[1], step.FloatParams[1], step.FloatParams[2],
+                      step.IntParams[1], step.IntParams[4], state->MeanTime, false, wrap);
+  run.StepState = std::move(state);
+  return true;
+}
+
+bool SetUpCorrectMaxPhase(TraceRun& run) { return SetUpMaxPhase(run, false); }
+bool SetUpCorrectMaxPhaseWrap(TraceRun& run) { return SetUpMaxPhase(run, true); }
+
+TraceAction CorrectMaxPhase(TraceRun& run) {
+  auto& state = static_cast<MaxPhaseState&>(*run.StepState);
+  const shell::ProcessingStep& step = Step();
+  int32_t polarity = 0;
+  CorrectMaxPhaseOfTrace(run.Out, step.FloatParams[1], step.FloatParams[2], step.IntParams[1], step.IntParams[3],
+                         step.IntParams[4], state.MeanTime, polarity, state.Wrap);
+  if (run.OutputTraceCount > 0 && polarity != state.PreviousPolarity) state.PolarityChanged = true;
+  state.PreviousPolarity = polarity;
+  return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+}
+
+void FinishCorrectMaxPhase(TraceRun& run) {
+  const auto& state = static_cast<MaxPhaseState&>(*run.StepState);
+  const shell::ProcessingStep& step = Step();
+  if (step.IntParams[2] == 1) shell::FileHeader.StartTime -= state.MeanTime;
+  if (step.IntParams[2] == 2) shell::FileHeader.StartTime += step.FloatParams[3] - state.MeanTime;
+}
+
+void WarnOfPolarityChanges(TraceRun& run) {
+  if (static_cast<MaxPhaseState&>(*run.StepState).PolarityChanged) {
+    platform::ShowWarning("the phase polarities for the automatically determined first onsets are different");
+  }
+}
+
+// --- "muting" --------------------------------------------------------------------------------
+
+// cos^2(k pi / (2 T)): 1 at the kept edge, 0 after T samples.
+float MuteTaper(int32_t k, int32_t t) {
+  const double c = std::cos(k * std::numbers::pi / (2.0 * t));
+  return static_cast<float>(c * c);
+}
+
+bool SetUpMuting(TraceRun& run) {
+  PrepareEditList(run, true);
+  return true;
+}
+
+TraceAction Muting(TraceRun& run) {
+  int32_t p = 0;
+  InterpolateEditValue(run, false, p);
+  const float dt = shell::FileHeader.TimeIncrement;
+  const int32_t taper = std::max(0, shell::RoundHalfEven(Step().FloatParams[1] / dt));
+  const int32_t window = std::max(0, shell::RoundHalfEven(Step().FloatParams[2] / dt));
+  const bool below = Step().IntParams[1] == 1;
+  const FilterArray& in = InputSamples();
+  for (int32_t s = 1; s <= InputSampleCount(); ++s) {
+    float factor = 0;
+    if (below) {
+      if (s <= p || s >= int64_t{p} + window) {
+        factor = 1;
+      } else if (s <= int64_t{p} + taper) {
+        factor = MuteTaper(s - p, taper);
+      }
+    } else {
+      if (s >= p || s <= int64_t{p} - window) {
+        factor = 1;
+      } else if (s >= int64_t{p} - taper) {
+        factor = MuteTaper(p - s, taper);
+      }
+    }
+    run.Out[s] = in[s] * factor;
+  }
+  return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+}
+
+const std::array<LoopStep, 7> TimeCorrectionSteps{{
+    {"static correction", SetUpStaticCorrection, StaticCorrection},
+    {"move starttime", SetUpMoveStartTime, MoveStartTime},
+    {"dynamic correction", nullptr, DynamicCorrection},
+    {"time cut", SetUpTimeCut, TimeCut},
+    {"correct max. phase", SetUpCorrectMaxPhase, CorrectMaxPhase, FinishCorrectMaxPhase, WarnOfPolarityChanges},
+    {"corr.max.phase/wrap", SetUpCorrectMaxPhaseWrap, CorrectMaxPhase, FinishCorrectMaxPhase, WarnOfPolarityChanges},
+    {"muting", SetUpMuting, Muting},
+}};
+
+}  // namespace
+
+std::span<const LoopStep> TimeCorrectionLoopSteps() { return TimeCorrectionSteps; }
+
+}  // namespace processing
