@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "processing/control/tests/TraceRunFixture.h"
+
+namespace processing::runtest {
+namespace {
+
+using TraceLoopStepsTest = TraceRunTest;
+
+float TraceNumberValue(int32_t t, int32_t) { return static_cast<float>(t); }
+
+TEST_F(TraceLoopStepsTest, RemoveDropsMergedRangesAndCountsTheTracesReadAhead) {
+  const std::string input = Input(10, 2, TraceNumberValue);
+  Prepare(input, "remove");
+  EditEntry(1, 8, 8);
+  EditEntry(2, 5, 3);  // entered backwards
+  ASSERT_FALSE(Run().failed);
+  const std::vector<OutputTrace> output = ReadOutput();
+  EXPECT_EQ(FirstSamples(output), (std::vector<float>{1, 2, 6, 7, 9, 10}));
+  for (std::size_t i = 0; i < output.size(); ++i) EXPECT_EQ(output[i].number, static_cast<int32_t>(i + 1));
+  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[1], 2) << "traces 4 and 5 read ahead";
+}
+
+TEST_F(TraceLoopStepsTest, RemoveCarriesAMarkerOfADroppedTraceWhenAsked) {
+  const std::string input = WriteProfile("LINE1.DAT", {8, 2, 3, 1.0F, 1.0F, 0.0},
+                                         [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+                                           trace[1] = static_cast<float>(t);
+                                           if (t == 4) header.Marker = 7;
+                                         });
+  Prepare(input, "remove");
+  EditEntry(1, 3, 5);
+  Step().IntParams[3] = 1;
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 5U);
+  EXPECT_EQ(output[2].samples[0], 6);
+  EXPECT_EQ(output[2].marker, 7);
+}
+
+TEST_F(TraceLoopStepsTest, DuplicateWritesTheCopyWithTheSameTraceNumber) {
+  const std::string input = Input(5, 3, TraceNumberValue);
+  Prepare(input, "duplicate");
+  EditEntry(1, 3, 0);
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  EXPECT_EQ(FirstSamples(output), (std::vector<float>{1, 2, 3, 3, 4, 5}));
+  EXPECT_EQ(output[2].number, output[3].number);
+  EXPECT_EQ(output[4].number, 5);
+}
+
+TEST_F(TraceLoopStepsTest, RangeStepsChangeOnlyTheTracesInTheirRanges) {
+  const std::string input = Input(6, 5, [](int32_t t, int32_t s) { return static_cast<float>(10 * t + s); });
+  Prepare(input, "swap 2 timeblocks");
+  EditEntry(1, 2, 2);
+  Run();
+  std::vector<OutputTrace> output = ReadOutput();
+  EXPECT_EQ(output[1].samples, (std::vector<float>{23, 24, 21, 22, 23})) << "a b c d e gives c d a b c";
+  EXPECT_EQ(output[2].samples, (std::vector<float>{31, 32, 33, 34, 35}));
+
+  Prepare(input, "reverse polarity");
+  EditEntry(1, 5, 6);
+  Run();
+  output = ReadOutput();
+  EXPECT_EQ(FirstSamples(output), (std::vector<float>{11, 21, 31, 41, -51, -61}));
+}
+
+TEST_F(TraceLoopStepsTest, InsertedZeroTracesAndAFixedProfileLength) {
+  const std::string input = Input(4, 2, TraceNumberValue);
+  Prepare(input, "insert zero traces");
+  EditEntry(1, 0, 2);  // two traces' length before the first
+  EditEntry(2, 3, 1);
+  Run();
+  EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{0, 0, 1, 2, 3, 0, 4}));
+
+  for (const auto& [length, firsts] : {std::pair{1.0F, std::vector<float>{1, 2}},
+                                       std::pair{5.0F, std::vector<float>{1, 2, 3, 4, 0, 0}}}) {
+    Prepare(input, "fix profile length");
+    Step().FloatParams[1] = length;
+    Run();
+    EXPECT_EQ(FirstSamples(ReadOutput()), firsts) << length;
+  }
+}
+
+TEST_F(TraceLoopStepsTest, MarkerInterpolationGivesEveryIntervalItsTraces) {
+  const std::string input = Input(40, 2, TraceNumberValue);
+  Prepare(input, "markerinterpol");
+  EditEntry(1, 1, 1.0F);
+  EditEntry(2, 11, 1.0F);
+  EditEntry(3, 31, 0);
+  Step().FloatParams[1] = 0.1F;
+  Step().FloatParams[2] = 1.0F;
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 21U);
+  std::vector<float> expected;
+  for (int t = 1; t <= 10; ++t) expected.push_back(static_cast<float>(t));
+  for (int t = 12; t <= 30; t += 2) expected.push_back(static_cast<float>(t));
+  expected.push_back(31);
+  EXPECT_EQ(FirstSamples(output), expected);
+  EXPECT_EQ(output[0].marker, 1);
+  EXPECT_EQ(output[10].marker, 1) << "first output of the second interval";
+  EXPECT_EQ(output[20].marker, 1) << "the trace at marker 3";
+  EXPECT_EQ(output[5].marker, 0);
+  EXPECT_FLOAT_EQ(shell::FileHeader.TraceIncrement, 0.1F);
+  EXPECT_TRUE(prompter_.Messages().empty()) << "21 traces are what the marker distances imply";
+}
+
+TEST_F(TraceLoopStepsTest, TraceIncrementResamplingThinsAndRepeats) {
+  const std::string input = Input(101, 2, TraceNumberValue);
+  Prepare(input, "traceincr-resampling");
+  Step().FloatParams[1] = 0.2F;
+  shell::FileHeader.TraceIncrement = 0.1F;
+  Run();
+  std::vector<float> expected;
+  for (int t = 2; t <= 50; t += 2) expected.push_back(static_cast<float>(t));
+  for (int t = 51; t <= 101; t += 2) expected.push_back(static_cast<float>(t));
+  EXPECT_EQ(FirstSamples(ReadOutput()), expected);
+  EXPECT_FLOAT_EQ(shell::FileHeader.ProcessingHistory[1].FloatParams[2], 10.0F) << "the profile length";
+
+  const std::string shortInput = Input(5, 2, TraceNumberValue);
+  Prepare(shortInput, "traceincr-resampling");
+  shell::FileHeader.TraceIncrement = 1;
+  Step().FloatParams[1] = 4.0F / 7;  // 8 traces over the same length
+  Run();
+  EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{1, 2, 2, 3, 4, 4, 5, 5}));
+}
+
+TEST_F(TraceLoopStepsTest, MutingAboveTheCurveTapersWithCosineSquared) {
+  const std::string input = Input(2, 30, [](int32_t, int32_t) { return 1.0F; });
+  Prepare(input, "muting");
+  EditEntry(1, 1, 20);  // muting sample 20 (1 ns from time 0)
+  Step().FloatParams[1] = 5;
+  Step().FloatParams[2] = 10;
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 2U);
+  const std::vector<float>& samples = output[1].samples;
+  for (int s = 1; s <= 30; ++s) {
+    float expected = 0;
+    if (s >= 20 || s <= 10) {
+      expected = 1;
+    } else if (s >= 15) {
+      const double c = std::cos((20 - s) * std::numbers::pi / 10);
+      expected = static_cast<float>(c * c);
+    }
+    EXPECT_NEAR(samples[s - 1], expected, 1e-6) << "sample " << s;
+  }
+}
+
+TEST_F(TraceLoopStepsTest, AStaticCorrectionMovesASpikeExactly) {
+  const std::string input = Input(2, 20, [](int32_t, int32_t s) { return s == 5 ? 1.0F : 0.0F; });
+  Prepare(input, "static correction");
+  EditEntry(1, 1, 0);
+  EditEntry(2, 2, 10);
+  Step().IntParams[1] = 2;  // move to positive times
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  EXPECT_EQ(shell::FileHeader.NumberOfSamples, 30);
+  ASSERT_EQ(output.size(), 2U);
+  EXPECT_EQ(output[0].samples[4], 1);
+  EXPECT_EQ(output[1].samples[14], 1);
+  EXPECT_EQ(output[1].samples[4], 0);
+  EXPECT_FLOAT_EQ(output[1].timeDelay, -10);
+}
+
+TEST_F(TraceLoopStepsTest, AProfileMixedWithItselfSubtractsToZeroInBothDomains) {
+  const std::string input = Input(3, 16, [](int32_t t, int32_t s) { return static_cast<float>(t * s % 7) - 3; });
+  for (const int32_t workingRange : {0, 1}) {
+    Prepare(input, "mix profile");
+    SecondProfile.SecondProfileFile = input;
+    SecondProfile.SecondProfileHeaderFile = PathOf("LINE1.PAR");
+    Step().IntParams[1] = 1;
+    Step().IntParams[8] = workingRange;
+    ASSERT_FALSE(Run().failed);
+    const std::vector<OutputTrace> output = ReadOutput();
+    ASSERT_EQ(output.size(), 3U);
+    for (const OutputTrace& trace : output) {
+      for (const float sample : trace.samples) EXPECT_NEAR(sample, 0, 1e-5) << "working range " << workingRange;
+    }
+  }
+  Prepare(input, "mix profile");
+  SecondProfile = {};
+  Run();
+  EXPECT_TRUE(platform::CancelProcessing);
+  EXPECT_EQ(prompter_.LastMessageText(), "no second datafile choosen");
+}
+
+TEST_F(TraceLoopStepsTest, GainsScaleEveryTraceAndKeepTheInputOutsideTheTraceRange) {
+  const std::string input = Input(4, 8, [](int32_t, int32_t) { return 2.0F; });
+  Prepare(input, "AGC-Gain");
+  Step().FloatParams[1] = 3;
+  Step().FloatParams[2] = 2;
+  Step().FloatParams[3] = 100;
+  Step().IntParams[8] = 1;
+  Step().IntParams[3] = 2;
+  Step().IntParams[4] = 3;
+  Run();
+  EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{2, 4, 4, 2}));
+}
+
+}  // namespace
+}  // namespace processing::runtest
