@@ -142,6 +142,8 @@ void ApplyFilterToTrace(FilterArray& inTrace, FilterArray& outTrace, FilterArray
   if (found->Range == TraceRange::After && OutsideTraceRange(call)) CopyInput(call);
 }
 
+bool IsPerTraceStep(std::string_view name) { return !name.empty() && FindPerTraceStep(name) != nullptr; }
+
 ResampledAxis ResampledSampleAxis(int32_t inputSamples, float inputInterval, float newInterval, bool powerOfTwo) {
   ResampledAxis axis{0, newInterval};
   if (!(newInterval > 0) || !(inputInterval > 0)) return axis;

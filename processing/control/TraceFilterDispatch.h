@@ -4,6 +4,7 @@
 // without a file routine of its own; the processing windows call it for their previews.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "processing/Deconvolution.h"
 #include "processing/TimeDependentDeconvolution.h"
@@ -55,6 +56,10 @@ struct TraceFilterRun {
 // caller restores the header globals after its run.
 void ApplyFilterToTrace(FilterArray& inTrace, FilterArray& outTrace, FilterArray& auxTrace, TraceFilterRun& run,
                         int32_t traceNo);
+
+// True for the names the dispatcher runs (exact comparison; the declipping steps and
+// "unwrapping" by their first 10 characters).
+bool IsPerTraceStep(std::string_view name);
 
 // Sample count and interval of a "resampling" to `newInterval` from inputSamples of
 // inputInterval; with `powerOfTwo` (working range "frequency") the ratio of the intervals
