@@ -28,6 +28,11 @@ struct SequenceGlobals {
   // A processing flow is running; the data file it started from.
   bool SequenceRunning = false;
   std::string SequenceInputFile;
+  // The files chosen for a run over several profiles, in GlobalSettings.ImportDir.
+  std::vector<std::string> ChosenFileNames;
+  // The normalising curve of a "normalize profiles" entry over the chosen files, samples from
+  // index 1 (CalcNormalizeCurveOverFiles).
+  std::vector<float> NormalizingCurve = std::vector<float>(65537, 0.0F);
 };
 
 // The sequence window's flow and the label of processing outputs.
