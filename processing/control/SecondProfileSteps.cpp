@@ -1,5 +1,6 @@
-// "mix profile": every trace combined sample by sample with the trace of the same number of a
-// second profile (add, subtract, multiply, divide, overlay), aligned in time.
+// The steps with a second profile: "replace" takes the traces of the edit ranges from it,
+// "insert profile" inserts it after a trace, "mix profile" combines every trace sample by sample
+// with the trace of the same number (add, subtract, multiply, divide, overlay), aligned in time.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "platform/Prompter.h"
+#include "processing/control/EditRanges.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/TraceLoopSteps.h"
@@ -15,6 +17,7 @@
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/TraceFile.h"
+#include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
 
 namespace processing {
@@ -28,8 +31,10 @@ struct SecondProfileState : LoopStepState {
   int32_t Samples = 0;  // N2
   int32_t Traces = 0;   // T2
   int32_t Format = 0;   // F2
+  double StartCoordinate = 0;  // along the profile direction
   int32_t InputOffset = 0;
   int32_t SecondOffset = 0;
+  shell::TTraceHeader Header{};  // of the second trace last read
   FilterArray Trace{};
   FilterArray Spectrum{};
 };
@@ -55,16 +60,29 @@ bool OpenSecondProfile(TraceRun& run, SecondProfileState& state) {
   state.Format = shell::FileHeader.DataFormat;
   const float secondInterval = shell::FileHeader.TimeIncrement;
   const double secondStart = shell::FileHeader.StartTime;
+  const char axis = shell::FileHeader.ProfileDirection.Empty() ? 'Z' : shell::FileHeader.ProfileDirection.View()[0];
+  state.StartCoordinate = axis == 'X' ? shell::FileHeader.XStart
+                          : axis == 'Y' ? shell::FileHeader.YStart
+                                        : shell::FileHeader.ZStart;
   shell::FileHeader = input;
   if (!opened) return refuse("error during opening second datafile " + name);
 
   shell::FileHeaderGlobals& header = shell::FileHeader;
+  shell::EditPointTable& list = shell::EditValues;
+  if (shell::StepGlobals.CurrentStep.StepName != "replace") {
+    std::fill(list.TraceNumbers.begin() + 2, list.TraceNumbers.end(), 0);
+  }
+  if (run.Options.TrueDistanceSecondLine) {
+    list.TraceNumbers[1] = shell::RoundHalfEven((state.StartCoordinate - header.ProfileStart) / header.TraceIncrement);
+  } else if (run.Options.AttachSecondProfile) {
+    list.TraceNumbers[1] = header.NumberOfTraces;
+  }
   const float dt = header.TimeIncrement;
   if (std::fabs(dt - secondInterval) > 0.001 * std::fabs(dt)) {
     return refuse(
         "timeincrements of the original and second profile are not identical - use processingstep resampling");
   }
-  if (!(dt > 0)) return true;
+  if (!(dt > 0) || shell::StepGlobals.CurrentStep.StepName != "mix profile") return true;
   int64_t combined = header.NumberOfSamples;
   double start = header.StartTime;
   if (header.StartTime > secondStart) {
@@ -81,15 +99,22 @@ bool OpenSecondProfile(TraceRun& run, SecondProfileState& state) {
   return true;
 }
 
-bool SetUpMixProfile(TraceRun& run) {
+bool SetUpSecondProfile(TraceRun& run) {
   auto state = std::make_unique<SecondProfileState>();
   if (!OpenSecondProfile(run, *state)) return false;
   run.StepState = std::move(state);
   return true;
 }
 
-// Reads trace `number` of the second profile (in step with the input) into state.Trace; the
-// current trace header stays the input's.
+bool SetUpReplace(TraceRun& run) {
+  if (!SetUpSecondProfile(run)) return false;
+  BuildEditRangeTable(run);
+  PrepareEditList(run);
+  return true;
+}
+
+// Reads the next trace of the second profile into state.Trace and its header into
+// state.Header; the current trace header stays the input's.
 bool ReadSecondTrace(SecondProfileState& state) {
   const shell::TTraceHeader inputHeader = shell::Traces.TraceHeader;
   shell::FileHeaderGlobals& header = shell::FileHeader;
@@ -154,8 +179,58 @@ TraceAction MixProfile(TraceRun& run) {
   return ActionAfterWrite(run, WriteOutHeaderTrace(run, run.Out), TraceLimit::Untested);
 }
 
-const std::array<LoopStep, 1> SecondProfileSteps{{
-    {"mix profile", SetUpMixProfile, MixProfile},
+TraceAction Replace(TraceRun& run) {
+  auto& state = static_cast<SecondProfileState&>(*run.StepState);
+  // The second profile is read in step with the input.
+  if (run.CurrentTrace <= state.Traces) ReadSecondTrace(state);
+  if (!CountOutputTrace(run, TraceLimit::Regular)) return TraceAction::EndLoop;
+  const bool replaced = CurrentTraceInRange(run);
+  if (replaced) {
+    // The second trace last read with its own header (renumbered).
+    const shell::TTraceHeader inputHeader = shell::Traces.TraceHeader;
+    static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = state.Header;
+    BuildOutputTraceHeader(run);
+    static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = inputHeader;
+    ++shell::StepGlobals.CurrentStep.IntParams[1];
+  } else {
+    BuildOutputTraceHeader(run);
+  }
+  const FilterArray& samples = replaced ? state.Trace : shell::Traces.TraceBuffer;
+  return ActionAfterWrite(run, WriteOutHeaderTrace(run, samples), TraceLimit::Regular);
+}
+
+TraceAction InsertProfile(TraceRun& run) {
+  auto& state = static_cast<SecondProfileState&>(*run.StepState);
+  const int32_t insertAfter = shell::EditValues.TraceNumbers[1];
+  TraceAction action = WriteRebuiltTrace(run, shell::Traces.TraceBuffer, TraceLimit::Regular);
+  if (action != TraceAction::Continue) return action;
+  if (run.CurrentTrace == shell::InputHeader.InputNumberOfTraces && insertAfter > run.CurrentTrace) {
+    std::fill(run.Out.begin(), run.Out.end(), 0.0F);
+    while (run.CurrentTrace < insertAfter) {
+      ++run.CurrentTrace;
+      if (!CountOutputTrace(run, TraceLimit::Extra)) return TraceAction::Abort;
+      BuildOutputTraceHeader(run);
+      run.OutHeader.Marker = 0;
+      action = ActionAfterWrite(run, WriteOutHeaderTrace(run, run.Out), TraceLimit::Extra);
+      if (action != TraceAction::Continue) return action;
+    }
+  }
+  if (run.CurrentTrace != insertAfter) return TraceAction::Continue;
+  const shell::TTraceHeader inputHeader = shell::Traces.TraceHeader;
+  for (int32_t t = 1; t <= state.Traces && action == TraceAction::Continue; ++t) {
+    if (!ReadSecondTrace(state)) break;
+    static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = state.Header;
+    action = WriteRebuiltTrace(run, state.Trace, TraceLimit::Extra);
+    ++shell::StepGlobals.CurrentStep.IntParams[1];
+  }
+  static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = inputHeader;
+  return action;
+}
+
+const std::array<LoopStep, 3> SecondProfileSteps{{
+    {"replace", SetUpReplace, Replace},
+    {"insert profile", SetUpSecondProfile, InsertProfile},
+    {"mix profile", SetUpSecondProfile, MixProfile},
 }};
 
 }  // namespace

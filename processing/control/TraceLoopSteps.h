@@ -24,7 +24,9 @@ struct LoopStep {
 
 // The groups, each a list of its steps.
 std::span<const LoopStep> TraceEditingLoopSteps();        // TraceEditingSteps.cpp
+std::span<const LoopStep> TraceRangeLoopSteps();          // TraceRangeSteps.cpp
 std::span<const LoopStep> TraceInterpolationLoopSteps();  // TraceInterpolationSteps.cpp
+std::span<const LoopStep> ThreeDFileShiftLoopSteps();     // ThreeDFileShiftSteps.cpp
 std::span<const LoopStep> GainLoopSteps();                // GainSteps.cpp
 std::span<const LoopStep> TimeCorrectionLoopSteps();      // TimeCorrectionSteps.cpp
 std::span<const LoopStep> SecondProfileLoopSteps();       // SecondProfileSteps.cpp

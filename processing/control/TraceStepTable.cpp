@@ -30,7 +30,7 @@ bool IsTraceRoutineStep(std::string_view name) {
 
 const LoopStep* FindLoopStep(std::string_view name) {
   for (const std::span<const LoopStep> group :
-       {TraceEditingLoopSteps(), TraceInterpolationLoopSteps(), GainLoopSteps(), TimeCorrectionLoopSteps(),
+       {TraceEditingLoopSteps(), TraceRangeLoopSteps(), TraceInterpolationLoopSteps(), ThreeDFileShiftLoopSteps(), GainLoopSteps(), TimeCorrectionLoopSteps(),
         SecondProfileLoopSteps()}) {
     for (const LoopStep& step : group) {
       if (step.Name == name) return &step;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "processing/control/tests/TraceRunFixture.h"
+#include "threed/ThreeDState.h"
 
 namespace processing::runtest {
 namespace {
@@ -67,6 +68,73 @@ TEST_F(TraceLoopStepsTest, RangeStepsChangeOnlyTheTracesInTheirRanges) {
   Run();
   output = ReadOutput();
   EXPECT_EQ(FirstSamples(output), (std::vector<float>{11, 21, 31, 41, -51, -61}));
+}
+
+TEST_F(TraceLoopStepsTest, InterpolatedTracesLieOnTheLineBetweenTheGoodOnes) {
+  const std::string input = Input(7, 1, [](int32_t t, int32_t) { return t >= 4 && t <= 6 ? 99.0F : static_cast<float>(t); });
+  Prepare(input, "interpolate");
+  EditEntry(1, 4, 6);
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  EXPECT_EQ(FirstSamples(output), (std::vector<float>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(output[6].number, 7);
+  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[1], 3);
+
+  Prepare(input, "interpolate");
+  EditEntry(1, 1, 1);
+  Run();
+  EXPECT_EQ(ReadOutput().size(), 7U) << "the first trace is never interpolated";
+}
+
+TEST_F(TraceLoopStepsTest, ExtractRemoveRangeAndZeroTraces) {
+  const std::string input = Input(10, 2, [](int32_t t, int32_t) { return t == 3 || t == 4 ? 0.0F : static_cast<float>(t); });
+  Prepare(input, "extract");
+  EditEntry(1, 1, 5);
+  EditEntry(2, 6, 10);
+  Run();
+  EXPECT_EQ(ReadOutput().size(), 10U) << "adjacent ranges keep every trace";
+
+  Prepare(input, "extract");
+  EditEntry(1, 7, 8);
+  Run();
+  EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{7, 8}));
+
+  Prepare(input, "remove range");
+  Step().FloatParams[1] = 2;
+  Step().FloatParams[2] = 1;
+  Run();
+  EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{0, 0, 5, 6, 7, 8, 9}));
+  EXPECT_DOUBLE_EQ(shell::FileHeader.XStart, 2);
+
+  Prepare(input, "remove zero traces");
+  Run();
+  EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{1, 2, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(TraceLoopStepsTest, EnsemblesOfAFixedNumberOfTraces) {
+  const std::string input = Input(7, 1, TraceNumberValue);
+  Prepare(input, "create 3D-ensembles");
+  Step().FloatParams[1] = 3;
+  Run();
+  std::vector<int32_t> ensembles;
+  platform::RecordFile file;
+  ASSERT_TRUE(shell::OpenTraceFile(file, shell::Globals.OutputFileName));
+  shell::SampleArray samples{};
+  while (shell::ReadTrace(file, samples, 1)) ensembles.push_back(shell::Traces.TraceHeader.EnsembleNumber);
+  EXPECT_EQ(ensembles, (std::vector<int32_t>{1, 1, 1, 2, 2, 2, 3}));
+}
+
+TEST_F(TraceLoopStepsTest, CutShiftsMoveEveryOtherNamedEnsembleAlongTheLine) {
+  const std::string input = WriteProfile("LINE1.DAT", {20, 1, 3, 1.0F, 1.0F, 0.0},
+                                         [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+                                           trace[1] = static_cast<float>(t);
+                                           header.EnsembleNumber = (t - 1) / 5 + 1;
+                                         });
+  threed::CutShifts.CutShiftTable[1] = {2, 4, 2.0, 0};
+  Prepare(input, "shift_3D-cuts");
+  Run();
+  EXPECT_EQ(FirstSamples(ReadOutput()),
+            (std::vector<float>{1, 2, 3, 4, 5, 0, 0, 6, 7, 8, 11, 12, 13, 14, 15, 0, 0, 16, 17, 18}));
 }
 
 TEST_F(TraceLoopStepsTest, InsertedZeroTracesAndAFixedProfileLength) {
@@ -188,6 +256,37 @@ TEST_F(TraceLoopStepsTest, AProfileMixedWithItselfSubtractsToZeroInBothDomains) 
   Run();
   EXPECT_TRUE(platform::CancelProcessing);
   EXPECT_EQ(prompter_.LastMessageText(), "no second datafile choosen");
+}
+
+TEST_F(TraceLoopStepsTest, ReplacedAndInsertedTracesComeFromTheSecondProfile) {
+  const std::string second = WriteProfile("SECOND.DAT", {3, 2, 3, 1.0F, 1.0F, 0.0},
+                                          [](int32_t t, shell::TTraceRecord&, shell::SampleArray& trace) {
+                                            trace[1] = static_cast<float>(100 + t);
+                                          });
+  const std::string input = Input(7, 2, TraceNumberValue);
+  const auto chooseSecond = [&] {
+    SecondProfile.SecondProfileFile = second;
+    SecondProfile.SecondProfileHeaderFile = PathOf("SECOND.PAR");
+  };
+  Prepare(input, "replace");
+  chooseSecond();
+  EditEntry(1, 2, 2);
+  EditEntry(2, 3, 3);
+  Run();
+  EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{1, 102, 103, 4, 5, 6, 7}));
+
+  Prepare(input, "insert profile");
+  chooseSecond();
+  options_.AttachSecondProfile = true;
+  Run();
+  EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 101, 102, 103}));
+
+  Prepare(input, "insert profile");
+  chooseSecond();
+  options_.AttachSecondProfile = false;
+  EditEntry(1, 9, 0);
+  Run();
+  EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 0, 0, 101, 102, 103}));
 }
 
 TEST_F(TraceLoopStepsTest, GainsScaleEveryTraceAndKeepTheInputOutsideTheTraceRange) {

@@ -56,8 +56,10 @@ class TraceRunTest : public shell::scantest::ScanTest {
                         });
   }
 
-  // Makes `input` the primary profile with its header read and `name` the current step.
+  // Makes `input` the primary profile with its header read and `name` the current step with
+  // an empty edit list.
   static void Prepare(const std::string& input, const std::string& name) {
+    shell::EditValues.Count = 0;
     shell::FileHeader.DataFileNames[1] = input;
     shell::ReadListedFileHeader(1);
     shell::StepGlobals.CurrentStep.StepName = name;
