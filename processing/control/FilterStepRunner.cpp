@@ -130,23 +130,16 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
     return;
   }
   header.DataFormat = run->OutputFormat;
-  const bool begun = run->Output.Begin(shell::Globals.OutputFileName, shell::TraceRecordLength());
+  const bool begun = BeginStepOutput(run->Output, failed);
   header.DataFormat = run->InputFormat;
-  if (!begun) {
-    run->Output.IoResult();
-    platform::ShowError("error during opening output file " + shell::Globals.OutputFileName);
-    failed = true;
-    shell::RestoreFileHeaderGlobals();
-    return;
-  }
+  if (!begun) return;
 
   const int32_t inputTraces = shell::InputHeader.InputNumberOfTraces;
   const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
   const bool skipsReference = name == "crosscorrelation" && step.IntParams[1] != 1;
   bool designFilter = true;
   {
-    TraceLoopProgress progress(header.NumberOfTraces,
-                               options.MainFormName == "Snv3DScanForm" ? nullptr : options.DrawPreviewTrace);
+    TraceLoopProgress progress(header.NumberOfTraces, options.MainFormName, options.DrawPreviewTrace);
     for (int32_t t = 1; t <= inputTraces; ++t) {
       std::fill(run->In.begin(), run->In.end(), 0.0F);
       std::fill(run->Out.begin(), run->Out.end(), 0.0F);
@@ -171,14 +164,7 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
   if (name == "crosscorrelation") step.FloatParams[3] = static_cast<float>(run->ReferenceStart);
   run->Input.Close();
 
-  // A run whose traces could not all be written leaves any earlier output as it was.
-  if (run->WriteFailed || !run->Output.Commit()) {
-    run->Output.Abandon();
-    run->Output.IoResult();
-    failed = true;
-    shell::RestoreFileHeaderGlobals();
-    return;
-  }
+  if (!CommitStepOutput(run->Output, run->WriteFailed, failed)) return;
   header.NumberOfTraces = header.HeaderTraceCount = run->OutputTraceCount;
   shell::RecordCurrentStep(header.ProcessingHistory);
   if (name.substr(0, 13) == "instant.phase") {

@@ -6,7 +6,9 @@
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "processing/control/OutputNaming.h"
+#include "shell/profile/HeaderBackup.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
 
@@ -29,8 +31,28 @@ void UseProcessHeaderName() {
       platform::JoinPath(shell::ProjectSubfolder(shell::Globals.ProjectDir, "PROCDATA"), "PROCESS.PAR");
 }
 
-TraceLoopProgress::TraceLoopProgress(int32_t traces, std::function<void(const FilterArray&)> drawPreview)
-    : traces_(traces), drawPreview_(std::move(drawPreview)) {
+bool BeginStepOutput(platform::AtomicFileWriter& output, bool& failed) {
+  if (output.Begin(shell::Globals.OutputFileName, shell::TraceRecordLength())) return true;
+  output.IoResult();
+  platform::ShowError("error during opening output file " + shell::Globals.OutputFileName);
+  failed = true;
+  shell::RestoreFileHeaderGlobals();
+  return false;
+}
+
+bool CommitStepOutput(platform::AtomicFileWriter& output, bool writeFailed, bool& failed) {
+  if (!writeFailed && output.Commit()) return true;
+  if (!writeFailed) platform::ShowError("error during writing data " + shell::Globals.OutputFileName);
+  output.Abandon();
+  output.IoResult();
+  failed = true;
+  shell::RestoreFileHeaderGlobals();
+  return false;
+}
+
+TraceLoopProgress::TraceLoopProgress(int32_t traces, std::string_view mainFormName,
+                                     std::function<void(const FilterArray&)> drawPreview)
+    : traces_(traces), drawPreview_(mainFormName == "Snv3DScanForm" ? nullptr : std::move(drawPreview)) {
   platform::CurrentProgress().Start("", traces);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/AtomicFileWriter.h"
 #include "processing/TraceFilters.h"
 
 namespace processing {
@@ -20,12 +21,23 @@ void RefuseStepWithoutRoutine(std::string_view stepName, bool& failed);
 // HeaderFileName := the project's PROCDATA/PROCESS.PAR, the runners' primary header name.
 void UseProcessHeaderName();
 
+// Starts the output of a run (Globals.OutputFileName, records of the current format). When it
+// cannot be created: "error during opening output file " + name, `failed` set and the header
+// globals restored; false.
+bool BeginStepOutput(platform::AtomicFileWriter& output, bool& failed);
+
+// Puts the output written in place. When a trace could not be written (`writeFailed`) or that
+// fails, the new output is dropped, an earlier output of that name stays as it was, `failed` is
+// set and the header globals are restored; false.
+bool CommitStepOutput(platform::AtomicFileWriter& output, bool writeFailed, bool& failed);
+
 // Progress of a trace loop over `traces` input traces: every 50th trace the text "process trace
-// no: " + index + " of " + traces, the preview of the current trace, the progress bar and the
-// pending window messages (a click on Cancel among them).
+// no: " + index + " of " + traces, the preview of the current trace (not in the 3D scan edition,
+// whose main form is "Snv3DScanForm"), the progress bar and the pending window messages (a click
+// on Cancel among them).
 class TraceLoopProgress {
  public:
-  TraceLoopProgress(int32_t traces, std::function<void(const FilterArray&)> drawPreview);
+  TraceLoopProgress(int32_t traces, std::string_view mainFormName, std::function<void(const FilterArray&)> drawPreview);
   ~TraceLoopProgress();
   void AfterTrace(int32_t index, const FilterArray& trace);
 

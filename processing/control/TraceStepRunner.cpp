@@ -19,23 +19,9 @@ namespace processing {
 
 namespace {
 
-// Ends a run whose output cannot stand: the new output is dropped, any earlier output of that
-// name stays as it was, and the header globals are the input's again.
-void DropOutput(TraceRun& run, bool& failed) {
-  run.Output.Abandon();
-  run.Output.IoResult();
-  failed = true;
-  shell::RestoreFileHeaderGlobals();
-}
-
-// Puts the traces written in place of the output and writes its header with `traces` traces.
-// False (nothing of an earlier output replaced) when that fails.
+// Puts the traces written in place of the output; the header globals then count them.
 bool CommitOutput(TraceRun& run, bool& failed) {
-  if (run.WriteFailed || !run.Output.Commit()) {
-    if (!run.WriteFailed) platform::ShowError("error during writing data " + shell::Globals.OutputFileName);
-    DropOutput(run, failed);
-    return false;
-  }
+  if (!CommitStepOutput(run.Output, run.WriteFailed, failed)) return false;
   shell::FileHeader.NumberOfTraces = std::max(run.OutputTraceCount, 0);
   shell::FileHeader.HeaderTraceCount = shell::FileHeader.NumberOfTraces;
   return true;
@@ -93,27 +79,20 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
     return;
   }
   header.TimeRange = (header.NumberOfSamples - 1) * header.TimeIncrement;
-  if (!run->Output.Begin(shell::Globals.OutputFileName, shell::TraceRecordLength())) {
-    run->Output.IoResult();
-    platform::ShowError("error during opening output file " + shell::Globals.OutputFileName);
-    failed = true;
-    shell::RestoreFileHeaderGlobals();
-    return;
-  }
+  if (!BeginStepOutput(run->Output, failed)) return;
 
   const int32_t inputTraces = shell::InputHeader.InputNumberOfTraces;
   const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
   FilterArray& in = shell::Traces.TraceBuffer;
   {
-    TraceLoopProgress progress(header.NumberOfTraces,
-                               options.MainFormName == "Snv3DScanForm" ? nullptr : options.DrawPreviewTrace);
+    TraceLoopProgress progress(header.NumberOfTraces, options.MainFormName, options.DrawPreviewTrace);
     for (run->LoopIndex = 1; run->LoopIndex <= inputTraces; ++run->LoopIndex) {
       ++run->CurrentTrace;
       std::fill(in.begin(), in.end(), 0.0F);
       std::fill(run->Out.begin(), run->Out.end(), 0.0F);
       if (!shell::ReadTrace(run->Input, in, inputSamples)) {
         platform::ShowError("error during reading file " + header.DataFileNames[1]);
-        DropOutput(*run, failed);
+        CommitStepOutput(run->Output, true, failed);
         return;
       }
       const TraceAction action = loopStep->Trace(*run);

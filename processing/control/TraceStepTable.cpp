@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <span>
@@ -19,13 +20,17 @@ constexpr std::array<std::string_view, 25> TraceRoutineSteps{
     "2D-Walsh spectrum",   "fk-antenna char.",     "3D-project/reconstr.", "2D-Walsh filter",
     "speckle filter"};
 
+// Steps of the trace loop that this version does not carry out yet; they are refused like the
+// routine steps rather than passed on to the filter runner.
+constexpr std::array<std::string_view, 8> PendingLoopSteps{
+    "Traceinterpol-3DFile", "Shift-3DFile",         "trace normalize",      "normalize profiles",
+    "normalize 3D-file",    "correct picked phase", "correct for 2 layers", "surgical muting"};
+
 }  // namespace
 
 bool IsTraceRoutineStep(std::string_view name) {
-  for (const std::string_view routine : TraceRoutineSteps) {
-    if (name == routine) return true;
-  }
-  return false;
+  const auto listed = [name](const auto& names) { return std::find(names.begin(), names.end(), name) != names.end(); };
+  return listed(TraceRoutineSteps) || listed(PendingLoopSteps);
 }
 
 const LoopStep* FindLoopStep(std::string_view name) {

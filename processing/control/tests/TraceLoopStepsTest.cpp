@@ -13,8 +13,6 @@ namespace {
 
 using TraceLoopStepsTest = TraceRunTest;
 
-float TraceNumberValue(int32_t t, int32_t) { return static_cast<float>(t); }
-
 TEST_F(TraceLoopStepsTest, RemoveDropsMergedRangesAndCountsTheTracesReadAhead) {
   const std::string input = Input(10, 2, TraceNumberValue);
   Prepare(input, "remove");

@@ -27,6 +27,9 @@ struct OutputTrace {
   std::vector<float> samples;  // samples[0] is sample 1
 };
 
+// Every sample of trace t is t.
+inline float TraceNumberValue(int32_t t, int32_t) { return static_cast<float>(t); }
+
 struct RunResult {
   bool failed = false;
   bool handled = false;

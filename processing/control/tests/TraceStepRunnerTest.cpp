@@ -15,8 +15,6 @@ namespace {
 
 using TraceStepRunnerTest = TraceRunTest;
 
-float TraceNumberValue(int32_t t, int32_t) { return static_cast<float>(t); }
-
 TEST_F(TraceStepRunnerTest, ProgressEveryFiftyTracesAndTheStepInTheOutputHistory) {
   const std::string input = Input(120, 4, TraceNumberValue);
   Prepare(input, "AGC-Gain");
