@@ -105,9 +105,7 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
     return;
   }
   shell::FileHeaderGlobals& header = shell::FileHeader;
-  shell::SaveFileHeaderGlobals();
-  UseProcessHeaderName();
-  if (buildName) BuildOutputFileName(options.MainFormName);
+  StartStepRun(buildName, options.MainFormName);
   failed = false;
   if (routine) {
     RefuseStepWithoutRoutine(name, failed);

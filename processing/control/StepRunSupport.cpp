@@ -26,9 +26,11 @@ void RefuseStepWithoutRoutine(std::string_view stepName, bool& failed) {
   failed = true;
 }
 
-void UseProcessHeaderName() {
+void StartStepRun(bool buildName, std::string_view mainFormName) {
+  shell::SaveFileHeaderGlobals();
   shell::FileHeader.HeaderFileName =
       platform::JoinPath(shell::ProjectSubfolder(shell::Globals.ProjectDir, "PROCDATA"), "PROCESS.PAR");
+  if (buildName) BuildOutputFileName(mainFormName);
 }
 
 bool BeginStepOutput(platform::AtomicFileWriter& output, bool& failed) {

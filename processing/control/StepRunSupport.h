@@ -18,8 +18,10 @@ bool RefuseInputAsOutput(bool& cancel);
 // a message until that library has them; `failed` is set.
 void RefuseStepWithoutRoutine(std::string_view stepName, bool& failed);
 
-// HeaderFileName := the project's PROCDATA/PROCESS.PAR, the runners' primary header name.
-void UseProcessHeaderName();
+// The common start of a run: the input's header values saved (SaveFileHeaderGlobals),
+// HeaderFileName := the project's PROCDATA/PROCESS.PAR (the runners' primary header name) and,
+// with `buildName`, the output names from the processing label.
+void StartStepRun(bool buildName, std::string_view mainFormName);
 
 // Starts the output of a run (Globals.OutputFileName, records of the current format). When it
 // cannot be created: "error during opening output file " + name, `failed` set and the header

@@ -53,9 +53,7 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
   }
 
   shell::FileHeaderGlobals& header = shell::FileHeader;
-  shell::SaveFileHeaderGlobals();
-  UseProcessHeaderName();
-  if (buildName) BuildOutputFileName(options.MainFormName);
+  StartStepRun(buildName, options.MainFormName);
   if (name != "split file" && RefuseInputAsOutput(cancel)) return;
   failed = false;
   if (routine) {
