@@ -136,11 +136,15 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
   const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
   const bool skipsReference = name == "crosscorrelation" && step.IntParams[1] != 1;
   bool designFilter = true;
+  const bool spectrum = name == "trace-spectrum" || name == "trace phase-spectrum";
+  const int64_t spectrumPoints = static_cast<int64_t>(inputSamples) * std::max(step.IntParams[1], 1);
+  const int32_t cleared =
+      ClearedSampleCount(std::max<int64_t>({inputSamples, header.NumberOfSamples, spectrum ? spectrumPoints : 0}));
   {
     TraceLoopProgress progress(header.NumberOfTraces, options.MainFormName, options.DrawPreviewTrace);
     for (int32_t t = 1; t <= inputTraces; ++t) {
-      std::fill(run->In.begin(), run->In.end(), 0.0F);
-      std::fill(run->Out.begin(), run->Out.end(), 0.0F);
+      std::fill(run->In.begin() + 1, run->In.begin() + 1 + cleared, 0.0F);
+      std::fill(run->Out.begin() + 1, run->Out.begin() + 1 + cleared, 0.0F);
       if (!shell::ReadTrace(run->Input, run->In, inputSamples)) {
         platform::ShowError("error during reading file " + header.DataFileNames[1]);
         run->WriteFailed = true;

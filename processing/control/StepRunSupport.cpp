@@ -1,11 +1,13 @@
 #include "processing/control/StepRunSupport.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "processing/control/OutputNaming.h"
+#include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/HeaderBackup.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -50,6 +52,11 @@ bool CommitStepOutput(platform::AtomicFileWriter& output, bool writeFailed, bool
   failed = true;
   shell::RestoreFileHeaderGlobals();
   return false;
+}
+
+int32_t ClearedSampleCount(int64_t samples) {
+  const int64_t places = samples > 32768 ? 65536 : 2 * int64_t{shell::NextPowerOfTwo(static_cast<int32_t>(samples))};
+  return static_cast<int32_t>(std::clamp<int64_t>(places, 256, 65536));
 }
 
 TraceLoopProgress::TraceLoopProgress(int32_t traces, std::string_view mainFormName,

@@ -33,6 +33,11 @@ bool BeginStepOutput(platform::AtomicFileWriter& output, bool& failed);
 // set and the header globals are restored; false.
 bool CommitStepOutput(platform::AtomicFileWriter& output, bool writeFailed, bool& failed);
 
+// How many samples from index 1 a trace loop clears in its trace buffers before every trace:
+// every place a step may have written for traces of `samples` samples (the transforms use up to
+// twice the next power of two, at least 256 places), within the 65536 places of a buffer.
+int32_t ClearedSampleCount(int64_t samples);
+
 // Progress of a trace loop over `traces` input traces: every 50th trace the text "process trace
 // no: " + index + " of " + traces, the preview of the current trace (not in the 3D scan edition,
 // whose main form is "Snv3DScanForm"), the progress bar and the pending window messages (a click

@@ -82,12 +82,14 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
   const int32_t inputTraces = shell::InputHeader.InputNumberOfTraces;
   const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
   FilterArray& in = shell::Traces.TraceBuffer;
+  std::fill(in.begin(), in.end(), 0.0F);
+  const int32_t cleared = ClearedSampleCount(std::max<int32_t>(inputSamples, header.NumberOfSamples));
   {
     TraceLoopProgress progress(header.NumberOfTraces, options.MainFormName, options.DrawPreviewTrace);
     for (run->LoopIndex = 1; run->LoopIndex <= inputTraces; ++run->LoopIndex) {
       ++run->CurrentTrace;
-      std::fill(in.begin(), in.end(), 0.0F);
-      std::fill(run->Out.begin(), run->Out.end(), 0.0F);
+      std::fill(in.begin() + 1, in.begin() + 1 + cleared, 0.0F);
+      std::fill(run->Out.begin() + 1, run->Out.begin() + 1 + cleared, 0.0F);
       if (!shell::ReadTrace(run->Input, in, inputSamples)) {
         platform::ShowError("error during reading file " + header.DataFileNames[1]);
         CommitStepOutput(run->Output, true, failed);
