@@ -13,6 +13,7 @@
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/scans/ScanState.h"
+#include "shell/scans/WholeFileScans.h"
 
 namespace processing {
 
@@ -172,7 +173,37 @@ bool SetUpTimeDependentDecon(TraceRun& run) {
   return true;
 }
 
-const std::array<LoopStep, 11> GainSteps{{
+// "trace normalize": the largest absolute sample of every trace becomes ten times the file's
+// mean absolute amplitude, or 1 with "restrict to +-1" (then written as 32-bit floats).
+struct TraceNormalizeState : LoopStepState {
+  float Level = 1;
+};
+
+bool SetUpTraceNormalize(TraceRun& run) {
+  auto state = std::make_unique<TraceNormalizeState>();
+  if (Step().IntParams[5] == 1) {
+    if (run.InputFormat == shell::DataFormatOld16Bit || run.InputFormat == shell::DataFormatNew16Bit) {
+      run.OutputFormat = run.InputFormat + 1;
+    }
+  } else {
+    shell::CalcMeanAmplitudeAndAutoScale(shell::FileHeader.DataFileNames[1], state->Level, true, {});
+  }
+  run.StepState = std::move(state);
+  return true;
+}
+
+TraceAction TraceNormalize(TraceRun& run) {
+  return GainTrace(run, true, [&run] {
+    const float level = static_cast<TraceNormalizeState&>(*run.StepState).Level;
+    const int32_t samples = shell::FileHeader.NumberOfSamples;
+    const float largest = shell::MaxAbsValue(InputSamples(), samples);
+    if (largest <= 0) return;
+    for (int32_t s = 1; s <= samples; ++s) run.Out[s] = InputSamples()[s] * level / largest;
+  });
+}
+
+const std::array<LoopStep, 12> GainSteps{{
+    {"trace normalize", SetUpTraceNormalize, TraceNormalize},
     {"AGC-Gain", nullptr, DispatchedGain},
     {"compensate stripes", nullptr, CompensateStripesTrace},
     {"timedependent decon.", SetUpTimeDependentDecon, DispatchedGain},

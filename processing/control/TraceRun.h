@@ -70,6 +70,7 @@ struct TraceRun {
   int32_t LoopIndex = 1;         // 1..InputNumberOfTraces; some steps advance it themselves
   int32_t EditIndex = 1;         // current entry of the edit list or range table
   int32_t InputFormat = 0;       // DataFormat of the input
+  int32_t OutputFormat = 0;      // DataFormat of the output; a set-up may choose 32-bit floats
   bool FirstTrace = true;        // until the first trace has gone through ApplyFilterToTrace
   bool LimitReported = false;    // the trace-limit message has been shown
   bool WriteFailed = false;      // a trace could not be written

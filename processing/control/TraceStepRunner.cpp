@@ -63,7 +63,7 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
   }
 
   auto run = std::make_unique<TraceRun>(options, cancel);
-  run->InputFormat = header.DataFormat;
+  run->InputFormat = run->OutputFormat = header.DataFormat;
   run->Filter.Units = options.Units;
   if (!shell::OpenTraceFile(run->Input, header.DataFileNames[1])) {
     failed = true;
@@ -77,7 +77,10 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
     return;
   }
   header.TimeRange = (header.NumberOfSamples - 1) * header.TimeIncrement;
-  if (!BeginStepOutput(run->Output, failed)) return;
+  header.DataFormat = run->OutputFormat;
+  const bool begun = BeginStepOutput(run->Output, failed);
+  header.DataFormat = run->InputFormat;
+  if (!begun) return;
 
   const int32_t inputTraces = shell::InputHeader.InputNumberOfTraces;
   const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
@@ -110,6 +113,7 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
   shell::RecordCurrentStep(header.ProcessingHistory);
   if (loopStep->Finish != nullptr) loopStep->Finish(*run);
   shell::CompleteProfileCoordinates(false);
+  header.DataFormat = run->OutputFormat;
   if (!shell::WriteFileHeader(false)) failed = true;
   if (loopStep->AfterHeader != nullptr) loopStep->AfterHeader(*run);
   shell::RestoreFileHeaderGlobals();

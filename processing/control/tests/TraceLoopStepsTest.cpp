@@ -287,6 +287,20 @@ TEST_F(TraceLoopStepsTest, ReplacedAndInsertedTracesComeFromTheSecondProfile) {
   EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 0, 0, 101, 102, 103}));
 }
 
+TEST_F(TraceLoopStepsTest, TracesNormalisedToOneAreWrittenAsFloats) {
+  const std::string input = Input(3, 4, [](int32_t t, int32_t s) { return t == 2 ? 0.0F : static_cast<float>(t * s); },
+                                  shell::DataFormatNew16Bit);
+  Prepare(input, "trace normalize");
+  Step().IntParams[5] = 1;
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  EXPECT_EQ(shell::FileHeader.DataFormat, shell::DataFormatNewFloat);
+  ASSERT_EQ(output.size(), 3U);
+  EXPECT_EQ(output[0].samples, (std::vector<float>{0.25F, 0.5F, 0.75F, 1}));
+  EXPECT_EQ(output[1].samples, (std::vector<float>{0, 0, 0, 0}));
+  EXPECT_EQ(output[2].samples[3], 1);
+}
+
 TEST_F(TraceLoopStepsTest, GainsScaleEveryTraceAndKeepTheInputOutsideTheTraceRange) {
   const std::string input = Input(4, 8, [](int32_t, int32_t) { return 2.0F; });
   Prepare(input, "AGC-Gain");
