@@ -1,6 +1,7 @@
 // The mouse handlers of the display windows of the 2D data analysis window: which tool a mouse
 // down, move or up goes to, and the cursor read-out of every move.
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>

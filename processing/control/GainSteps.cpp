@@ -9,7 +9,9 @@
 #include "processing/Gains.h"
 #include "processing/TimeDependentDeconvolution.h"
 #include "processing/TraceScans.h"
+#include "processing/TraceFilters.h"
 #include "processing/control/EditRanges.h"
+#include "processing/control/ProcessingControlState.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/scans/ScanState.h"
@@ -202,7 +204,65 @@ TraceAction TraceNormalize(TraceRun& run) {
   });
 }
 
-const std::array<LoopStep, 12> GainSteps{{
+// "normalize profiles": every trace scaled to a normalising level against the file's mean
+// envelope curve C: by one factor measured in a time window, or sample by sample to the curve
+// made over several profiles (Sequence.NormalizingCurve).
+struct NormalizeProfilesState : LoopStepState {
+  std::vector<double> MeanEnvelope = std::vector<double>(shell::SampleArraySize, 0.0);
+  float Factor = 1;
+};
+
+bool SetUpNormalizeProfiles(TraceRun& run) {
+  auto state = std::make_unique<NormalizeProfilesState>();
+  const shell::ProcessingStep& step = Step();
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  const bool restricted = step.IntParams[2] == 1;
+  CalcMeanEnvelopeCurve(header.DataFileNames[1], state->MeanEnvelope, 0, false, restricted ? step.IntParams[3] : 1,
+                        restricted ? step.IntParams[4] : header.NumberOfTraces);
+  std::vector<double>& curve = state->MeanEnvelope;
+  const int32_t samples = header.NumberOfSamples;
+  const float dt = header.TimeIncrement;
+  if (step.IntParams[1] != 0) {
+    const int32_t window = std::clamp(dt > 0 ? shell::RoundHalfEven(step.FloatParams[2] / dt) + 1 : 1, 1, 2048);
+    auto source = std::make_unique<FilterArray>();
+    auto smoothed = std::make_unique<FilterArray>();
+    for (int32_t s = 1; s <= samples; ++s) (*source)[s] = static_cast<float>(curve[s]);
+    int32_t from = -(window / 2);
+    int32_t to = window / 2;
+    MedianFilterTrace(*source, *smoothed, samples, from, to, 0);
+    for (int32_t s = 1; s <= samples; ++s) curve[s] = (*smoothed)[s];
+  } else if (dt > 0) {
+    const int32_t first = std::max(1, shell::RoundHalfEven((step.FloatParams[2] - header.StartTime) / dt) + 1);
+    const int32_t last = std::min<int32_t>(samples, shell::RoundHalfEven((step.FloatParams[3] - header.StartTime) / dt) + 1);
+    double mean = 0;
+    for (int32_t s = first; s <= last; ++s) mean += curve[s];
+    mean = last >= first ? mean / (last - first + 1) : 0.0;
+    if (mean != 0 && step.FloatParams[4] != 0) state->Factor = static_cast<float>(step.FloatParams[4] / mean);
+  }
+  run.StepState = std::move(state);
+  return true;
+}
+
+TraceAction NormalizeProfiles(TraceRun& run) {
+  return GainTrace(run, false, [&run] {
+    const auto& state = static_cast<NormalizeProfilesState&>(*run.StepState);
+    const std::vector<float>& target = Sequence.NormalizingCurve;
+    const bool timeDependent = Step().IntParams[1] != 0;
+    for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) {
+      const float x = InputSamples()[s];
+      if (!timeDependent) {
+        run.Out[s] = x * state.Factor;
+      } else if (target[s] != 0 && state.MeanEnvelope[s] != 0) {
+        run.Out[s] = static_cast<float>(x * target[s] / state.MeanEnvelope[s]);
+      } else {
+        run.Out[s] = x;
+      }
+    }
+  });
+}
+
+const std::array<LoopStep, 13> GainSteps{{
+    {"normalize profiles", SetUpNormalizeProfiles, NormalizeProfiles},
     {"trace normalize", SetUpTraceNormalize, TraceNormalize},
     {"AGC-Gain", nullptr, DispatchedGain},
     {"compensate stripes", nullptr, CompensateStripesTrace},

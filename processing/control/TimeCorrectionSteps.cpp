@@ -206,7 +206,36 @@ TraceAction Muting(TraceRun& run) {
   return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
 }
 
-const std::array<LoopStep, 7> TimeCorrectionSteps{{
+// --- "correct for 2 layers" ------------------------------------------------------------------
+
+// The time of the layer boundary above the minimum time FloatParams[1] is converted from the
+// upper layer's velocity (FloatParams[2]) to the lower one's (FloatParams[3]); the trace moves by
+// the difference.
+bool SetUpTwoLayers(TraceRun& run) {
+  PrepareEditList(run);
+  return true;
+}
+
+TraceAction CorrectForTwoLayers(TraceRun& run) {
+  const shell::ProcessingStep& step = Step();
+  int32_t sample = 0;
+  const float boundary = InterpolateEditValue(run, false, sample);
+  const float below = boundary - step.FloatParams[1];
+  const float factor = run.Options.Units.VelocityTimeFactor > 0 ? run.Options.Units.VelocityTimeFactor : 1.0F;
+  const float path = below * step.FloatParams[2] / factor;
+  const float lowerTime = step.FloatParams[3] > 0 ? path / (step.FloatParams[3] / factor) : 0.0F;
+  const float dt = shell::FileHeader.TimeIncrement;
+  const int32_t samples = shell::FileHeader.NumberOfSamples;
+  const int32_t shift = dt > 0 ? std::clamp(shell::RoundHalfEven((below - lowerTime) / dt), -samples, samples) : 0;
+  for (int32_t s = 1; s <= samples; ++s) {
+    const int64_t source = int64_t{s} + shift;
+    run.Out[s] = source >= 1 && source <= samples ? InputSamples()[source] : 0.0F;
+  }
+  return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+}
+
+const std::array<LoopStep, 8> TimeCorrectionSteps{{
+    {"correct for 2 layers", SetUpTwoLayers, CorrectForTwoLayers},
     {"static correction", SetUpStaticCorrection, StaticCorrection},
     {"move starttime", SetUpMoveStartTime, MoveStartTime},
     {"dynamic correction", nullptr, DynamicCorrection},

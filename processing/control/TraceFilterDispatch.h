@@ -17,6 +17,7 @@ namespace processing {
 struct TraceFilterUnits {
   float DistanceUnitPerMeter = 1;  // plot::GetDistanceUnitPerMeter
   float VelocityFactor = 1;        // first factor of plot::GetVelocityUnitAndFactors, direct off
+  float VelocityTimeFactor = 1;    // its second factor: time units per base time unit
   float TimeUnitPerBaseUnit = 1;   // plot::GetTimeUnitPerBaseUnit
   float NsTimeUnitFactor = 1;      // plot::GetNsTimeUnitFactor
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "processing/TraceScans.h"
 #include "processing/control/tests/TraceRunFixture.h"
 #include "threed/ThreeDState.h"
 
@@ -232,6 +233,36 @@ TEST_F(TraceLoopStepsTest, AStaticCorrectionMovesASpikeExactly) {
   EXPECT_EQ(output[1].samples[14], 1);
   EXPECT_EQ(output[1].samples[4], 0);
   EXPECT_FLOAT_EQ(output[1].timeDelay, -10);
+}
+
+TEST_F(TraceLoopStepsTest, TwoLayerCorrectionMovesByTheTimeDifferenceOfTheLowerLayer) {
+  const std::string input = Input(2, 20, [](int32_t, int32_t s) { return s == 11 ? 1.0F : 0.0F; });
+  Prepare(input, "correct for 2 layers");
+  EditEntry(1, 1, 4);
+  EditEntry(2, 2, 10);
+  Step().FloatParams[1] = 4;     // the first trace's boundary lies at the minimum time
+  Step().FloatParams[2] = 0.1F;  // upper layer
+  Step().FloatParams[3] = 0.2F;  // lower layer: 6 units of time there are 3 in the lower one
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 2U);
+  EXPECT_EQ(output[0].samples[10], 1) << "unchanged";
+  EXPECT_EQ(output[1].samples[7], 1) << "moved 3 samples earlier";
+  EXPECT_EQ(output[1].samples[10], 0);
+}
+
+TEST_F(TraceLoopStepsTest, ProfilesNormalisedToACurveOverSeveralProfiles) {
+  const std::string input = Input(3, 32, [](int32_t t, int32_t s) { return static_cast<float>(std::sin(0.4 * s) * t); });
+  shell::ReadDataFileHeader(input);
+  std::vector<double> envelope(65537, 0.0);
+  CalcMeanEnvelopeCurve(input, envelope, 0, false, 1, 3);
+  for (int s = 1; s <= 32; ++s) Sequence.NormalizingCurve[s] = static_cast<float>(2 * envelope[s]);
+  Prepare(input, "normalize profiles");
+  Step().IntParams[1] = 1;
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 3U);
+  for (int s : {3, 10, 20}) EXPECT_NEAR(output[2].samples[s - 1], 2 * 3 * std::sin(0.4 * s), 1e-4) << s;
 }
 
 TEST_F(TraceLoopStepsTest, AProfileMixedWithItselfSubtractsToZeroInBothDomains) {
