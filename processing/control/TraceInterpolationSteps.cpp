@@ -1,6 +1,8 @@
-// "markerinterpol" and "traceincr-resampling": equal trace spacing between distance markers or
-// over the whole profile, by thinning or repeating the recorded traces (an output trace is
-// always a copy of one input trace).
+// "markerinterpol", "traceincr-resampling" and "Traceinterpol-3DFile": equal trace spacing
+// between distance markers, over the whole profile or within every line of a 3D file, by
+// thinning or repeating the recorded traces (an output trace is always a copy of one input
+// trace or zero).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "processing/control/EditRanges.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/TraceFile.h"
 #include "shell/scans/ScanState.h"
 
 namespace processing {
@@ -21,8 +24,12 @@ shell::ProcessingStep& Step() { return shell::StepGlobals.CurrentStep; }
 // The interval counters of the selection: N output traces wanted for the current interval of
 // d input traces, the next output j and the current input m within it, the planned output
 // count E, the count S implied by the marker distances and the last marker L read.
+enum class SelectionKind { MarkerInterpolation, TraceIncrement, ThreeDFile };
+
 struct SelectionState : LoopStepState {
-  bool MarkerInterpolation = false;
+  explicit SelectionState(SelectionKind kind) : Kind(kind), MarkerInterpolation(kind == SelectionKind::MarkerInterpolation) {}
+  SelectionKind Kind;
+  bool MarkerInterpolation;
   int32_t N = 0;
   int32_t J = 1;
   int32_t M = 1;
@@ -42,7 +49,7 @@ int32_t IntervalTraces(float distance) {
 bool KeepsAllMarkers(const SelectionState& state) { return state.MarkerInterpolation && Step().IntParams[1] == 1; }
 
 bool SetUpTraceIncrementResampling(TraceRun& run) {
-  auto state = std::make_unique<SelectionState>();
+  auto state = std::make_unique<SelectionState>(SelectionKind::TraceIncrement);
   shell::ProcessingStep& step = Step();
   shell::FileHeaderGlobals& header = shell::FileHeader;
   const int32_t traces = header.NumberOfTraces;
@@ -72,8 +79,7 @@ bool SetUpTraceIncrementResampling(TraceRun& run) {
 }
 
 bool SetUpMarkerInterpolation(TraceRun& run) {
-  auto state = std::make_unique<SelectionState>();
-  state->MarkerInterpolation = true;
+  auto state = std::make_unique<SelectionState>(SelectionKind::MarkerInterpolation);
   shell::ProcessingStep& step = Step();
   shell::EditPointTable& list = shell::EditValues;
   const int32_t traces = shell::FileHeader.NumberOfTraces;
@@ -153,7 +159,7 @@ TraceAction SelectTraces(TraceRun& run) {
   if (k >= list.Count || c < list.TraceNumbers[k]) return TraceAction::Continue;
   const int32_t d = list.TraceNumbers[k + 1] - list.TraceNumbers[k];
   const float r = state.N > 0 ? static_cast<float>(d) / static_cast<float>(state.N) : 0.0F;
-  const bool resampling = !state.MarkerInterpolation;
+  const bool resampling = state.Kind == SelectionKind::TraceIncrement;
   if (d >= state.N) {
     const bool selected = shell::RoundHalfEven(static_cast<float>(state.J) * r) == state.M || state.M == d;
     if (selected && state.J <= state.N) {
@@ -190,6 +196,56 @@ TraceAction SelectTraces(TraceRun& run) {
   return TraceAction::Continue;
 }
 
+// "Traceinterpol-3DFile": one marker per line (ensemble) of the 3D file, at its first trace,
+// and one at the file's last trace, each with the line length FloatParams[2].
+bool SetUpThreeDFileInterpolation(TraceRun& run) {
+  auto state = std::make_unique<SelectionState>(SelectionKind::ThreeDFile);
+  shell::ProcessingStep& step = Step();
+  shell::EditPointTable& list = shell::EditValues;
+  list.Count = 0;
+  int32_t lastEnsemble = 0;
+  const int32_t traces = shell::InputHeader.InputNumberOfTraces;
+  for (int32_t t = 1; t <= traces; ++t) {
+    if (!shell::ReadTrace(run.Input, shell::Traces.TraceBuffer, shell::InputHeader.InputNumberOfSamples)) break;
+    const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
+    const bool entry = t == 1 || ensemble != lastEnsemble || (t == traces && list.TraceNumbers[list.Count] != t);
+    if (!entry || list.Count >= shell::EditPointCapacity) continue;
+    ++list.Count;
+    list.TraceNumbers[list.Count] = t;
+    list.Values[list.Count] = step.FloatParams[2];
+    lastEnsemble = ensemble;
+  }
+  shell::SeekRecord64(run.Input, 0);
+  BuildEditRangeTable(run);
+  PrepareEditList(run);
+  shell::FileHeader.TraceIncrement = step.FloatParams[1];
+  state->N = IntervalTraces(list.Values[1]);
+  run.StepState = std::move(state);
+  return true;
+}
+
+// With "cut or pad" every line keeps its first N traces and is padded with zero traces to N;
+// otherwise the selection of the other interpolation steps.
+TraceAction ThreeDFileInterpolation(TraceRun& run) {
+  if (Step().IntParams[1] != 1) return SelectTraces(run);
+  SelectionState& state = Selection(run);
+  const shell::EditPointTable& list = shell::EditValues;
+  int32_t& k = run.EditIndex;
+  if (k < list.Count && run.CurrentTrace == list.TraceNumbers[k + 1]) {
+    std::fill(run.Out.begin(), run.Out.end(), 0.0F);
+    for (; state.J <= state.N; ++state.J) {
+      CountOutputTrace(run, TraceLimit::Untested);
+      if (!WriteOutHeaderTrace(run, run.Out)) return TraceAction::EndLoop;
+    }
+    state.J = 1;
+    state.M = 1;
+    ++k;
+  }
+  if (state.J > state.N || k >= list.Count) return TraceAction::Continue;
+  ++state.J;
+  return WriteRebuiltTrace(run, shell::Traces.TraceBuffer, TraceLimit::Untested);
+}
+
 // With "fix end coordinate" the start coordinate follows from the end.
 void FinishMarkerInterpolation(TraceRun&) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
@@ -215,7 +271,8 @@ void WarnOfMarkerRounding(TraceRun& run) {
       std::to_string(implied) + " <> actual tracenumber defined by markerinterpol: " + std::to_string(traces));
 }
 
-const std::array<LoopStep, 2> InterpolationSteps{{
+const std::array<LoopStep, 3> InterpolationSteps{{
+    {"Traceinterpol-3DFile", SetUpThreeDFileInterpolation, ThreeDFileInterpolation},
     {"markerinterpol", SetUpMarkerInterpolation, SelectTraces, FinishMarkerInterpolation, WarnOfMarkerRounding},
     {"traceincr-resampling", SetUpTraceIncrementResampling, SelectTraces},
 }};

@@ -128,9 +128,16 @@ void StepBesideCopy(benchmark::State& state, const std::string& name, SetUp setU
   const std::string& data = LargeProfile();
   std::vector<double> steps;
   std::vector<double> copies;
+  // The two passes take turns at going first, so that neither always meets the other's
+  // written pages still being flushed.
   for (auto _ : state) {
-    copies.push_back(TimeCopy(data));
-    steps.push_back(TimeStep(data, name, setUp));
+    if (steps.size() % 2 == 0) {
+      copies.push_back(TimeCopy(data));
+      steps.push_back(TimeStep(data, name, setUp));
+    } else {
+      steps.push_back(TimeStep(data, name, setUp));
+      copies.push_back(TimeCopy(data));
+    }
     state.SetIterationTime(steps.back());
   }
   const double megabytes = static_cast<double>(std::filesystem::file_size(data)) / 1e6;
@@ -147,7 +154,7 @@ void BM_AgcGainBesideCopy(benchmark::State& state) {
     step.FloatParams[3] = 100;
   });
 }
-BENCHMARK(BM_AgcGainBesideCopy)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_AgcGainBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 void BM_RemoveBesideCopy(benchmark::State& state) {
   StepBesideCopy(state, "remove", [](shell::ProcessingStep&) {
@@ -158,7 +165,7 @@ void BM_RemoveBesideCopy(benchmark::State& state) {
     shell::EditValues.Values[2] = 5001;
   });
 }
-BENCHMARK(BM_RemoveBesideCopy)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RemoveBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 // "correct max. phase" on 10,000 and 40,000 traces of 200 samples in the same round.
 void BM_CorrectMaxPhaseGrowth(benchmark::State& state) {

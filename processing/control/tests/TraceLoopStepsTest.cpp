@@ -197,6 +197,27 @@ TEST_F(TraceLoopStepsTest, TraceIncrementResamplingThinsAndRepeats) {
   EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{1, 2, 2, 3, 4, 4, 5, 5}));
 }
 
+TEST_F(TraceLoopStepsTest, LinesOfA3DFileAreCutOrPaddedToTheSameLength) {
+  // Lines of 25, 15 and 2 traces; the file's last trace only closes the last line.
+  const std::string input = WriteProfile("LINE1.DAT", {42, 1, 3, 1.0F, 1.0F, 0.0},
+                                         [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+                                           trace[1] = static_cast<float>(t);
+                                           header.EnsembleNumber = t <= 25 ? 1 : t <= 40 ? 2 : 3;
+                                         });
+  Prepare(input, "Traceinterpol-3DFile");
+  Step().FloatParams[1] = 0.5F;
+  Step().FloatParams[2] = 10;  // 20 traces a line
+  Step().IntParams[1] = 1;
+  Run();
+  const std::vector<float> firsts = FirstSamples(ReadOutput());
+  ASSERT_EQ(firsts.size(), 60U);
+  EXPECT_EQ(firsts[19], 20) << "the first line loses its last 5 traces";
+  EXPECT_EQ(firsts[20], 26);
+  EXPECT_EQ(firsts[34], 40);
+  EXPECT_EQ(std::vector<float>(firsts.begin() + 35, firsts.begin() + 40), std::vector<float>(5, 0)) << "padded";
+  EXPECT_EQ(firsts[40], 41);
+}
+
 TEST_F(TraceLoopStepsTest, MutingAboveTheCurveTapersWithCosineSquared) {
   const std::string input = Input(2, 30, [](int32_t, int32_t) { return 1.0F; });
   Prepare(input, "muting");
