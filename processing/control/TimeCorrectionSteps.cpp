@@ -234,7 +234,85 @@ TraceAction CorrectForTwoLayers(TraceRun& run) {
   return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
 }
 
-const std::array<LoopStep, 8> TimeCorrectionSteps{{
+// --- "surgical muting" ----------------------------------------------------------------------
+
+enum SurgicalMute : int32_t { InsideMute = 0, TopMute = 1, BottomMute = 2, AroundMute = 3, OutsideMute = 4 };
+
+// Factor of a window of half-width w around `centre` with tapers of t samples at its edges:
+// 1 outside the window, the taper in its upper and lower t samples, 0 in its middle.
+// `lowerFirst` makes the lower taper win where the two taper zones overlap.
+float AroundWindowFactor(int32_t s, int32_t centre, int32_t w, int32_t t, bool lowerFirst) {
+  const int32_t top = centre + w;
+  const int32_t bottom = centre - w;
+  if (s < bottom || s > top) return 1;
+  const bool inUpper = s > top - t;
+  const bool inLower = s < bottom + t;
+  if (inLower && (lowerFirst || !inUpper)) return MuteTaper(s - bottom, t);
+  if (inUpper) return MuteTaper(top - s, t);
+  return 0;
+}
+
+TraceAction SurgicalMuting(TraceRun& run) {
+  const shell::ProcessingStep& step = Step();
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  const float dt = header.TimeIncrement;
+  const int32_t taper = std::max(0, shell::RoundHalfEven(step.FloatParams[1] / dt));
+  const int32_t window = std::max(0, shell::RoundHalfEven(step.FloatParams[2] / dt));
+  const int32_t mode = step.IntParams[1];
+  const bool shifted = mode == AroundMute || mode == InsideMute;
+  float v1 = step.FloatParams[3] * run.Options.Units.VelocityToProfileUnits;
+  float v2 = step.FloatParams[4] * run.Options.Units.VelocityToProfileUnits;
+  if (shifted && v1 > v2) std::swap(v1, v2);
+  const shell::TTraceRecord& trace = shell::Traces.TraceHeader;
+  const double x = std::hypot(trace.ShotX - trace.RecX, trace.ShotY - trace.RecY);
+  const double t1 = v1 > 0 ? x / v1 : 0.0;
+  const double t2 = v2 > 0 ? x / v2 : 0.0;
+  int32_t p1 = shell::RoundHalfEven((t1 - header.StartTime) / dt) + (shifted ? window : 0);
+  const int32_t p2 = shell::RoundHalfEven((t2 - header.StartTime) / dt);
+  p1 = std::max(p1, p2);
+  const FilterArray& in = InputSamples();
+  for (int32_t s = 1; s <= InputSampleCount(); ++s) {
+    float factor = 0;
+    switch (mode) {
+      case TopMute:
+        if (s <= p1 - window || s >= p1) factor = 1;
+        else if (s >= p1 - taper) factor = MuteTaper(p1 - s, taper);
+        break;
+      case BottomMute:
+        if (s <= p1 || s >= p1 + window) factor = 1;
+        else if (s <= p1 + taper) factor = MuteTaper(s - p1, taper);
+        break;
+      case InsideMute:
+        if (s <= p2 || s >= p1) factor = 1;
+        else if (taper > 0 && s >= p1 - taper) factor = MuteTaper(p1 - s, taper);
+        else if (taper > 0 && s <= p2 + taper) factor = MuteTaper(s - p2, taper);
+        break;
+      case OutsideMute:
+        if (s >= p2 && s <= p1) factor = 1;
+        else if (taper > 0 && s > p1 && s <= p1 + taper) factor = MuteTaper(s - p1, taper);
+        else if (taper > 0 && s < p2 && s >= p2 - taper) factor = MuteTaper(p2 - s, taper);
+        break;
+      case AroundMute: {
+        const bool inFirstTaper = taper > 0 && (s > p1 + window - taper || s < p1 - window + taper) &&
+                                  s >= p1 - window && s <= p1 + window;
+        factor = taper > 0 || (s < p1 - window || s > p1 + window) ? AroundWindowFactor(s, p1, window, taper, false) : 0;
+        const bool outsideSecond = s < p2 - window || s > p2 + window;
+        factor *= taper > 0 || outsideSecond ? AroundWindowFactor(s, p2, window, taper, inFirstTaper) : 0;
+        break;
+      }
+      default:
+        factor = 1;
+    }
+    run.Out[s] = in[s] * factor;
+  }
+  if (step.IntParams[8] == 1 && (run.OutputTraceCount + 1 < step.IntParams[3] || run.OutputTraceCount + 1 > step.IntParams[4])) {
+    std::copy(in.begin() + 1, in.begin() + 1 + InputSampleCount(), run.Out.begin() + 1);
+  }
+  return WriteCorrectedTrace(run, trace.TimeDelay);
+}
+
+const std::array<LoopStep, 9> TimeCorrectionSteps{{
+    {"surgical muting", nullptr, SurgicalMuting},
     {"correct for 2 layers", SetUpTwoLayers, CorrectForTwoLayers},
     {"static correction", SetUpStaticCorrection, StaticCorrection},
     {"move starttime", SetUpMoveStartTime, MoveStartTime},

@@ -18,6 +18,7 @@ struct TraceFilterUnits {
   float DistanceUnitPerMeter = 1;  // plot::GetDistanceUnitPerMeter
   float VelocityFactor = 1;        // first factor of plot::GetVelocityUnitAndFactors, direct off
   float VelocityTimeFactor = 1;    // its second factor: time units per base time unit
+  float VelocityToProfileUnits = 1;  // its first factor, direct on: display velocity to distance per time unit
   float TimeUnitPerBaseUnit = 1;   // plot::GetTimeUnitPerBaseUnit
   float NsTimeUnitFactor = 1;      // plot::GetNsTimeUnitFactor
 };

@@ -240,6 +240,24 @@ TEST_F(TraceLoopStepsTest, MutingAboveTheCurveTapersWithCosineSquared) {
   }
 }
 
+TEST_F(TraceLoopStepsTest, ABottomMuteAtZeroOffsetStartsAtTimeZero) {
+  const std::string input = Input(1, 20, [](int32_t, int32_t) { return 1.0F; });
+  Prepare(input, "surgical muting");
+  Step().IntParams[1] = 2;  // "Bottom mute"
+  Step().FloatParams[1] = 4;
+  Step().FloatParams[2] = 10;
+  Step().FloatParams[3] = 0.1F;
+  Step().FloatParams[4] = 0.2F;
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 1U);
+  for (int s = 1; s <= 20; ++s) {
+    double expected = s >= 10 ? 1 : 0;
+    if (s <= 4) expected = std::pow(std::cos(s * std::numbers::pi / 8), 2);
+    EXPECT_NEAR(output[0].samples[s - 1], expected, 1e-6) << "sample " << s;
+  }
+}
+
 TEST_F(TraceLoopStepsTest, AStaticCorrectionMovesASpikeExactly) {
   const std::string input = Input(2, 20, [](int32_t, int32_t s) { return s == 5 ? 1.0F : 0.0F; });
   Prepare(input, "static correction");
