@@ -117,12 +117,7 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
   auto run = std::make_unique<FilterRun>();
   run->InputFormat = run->OutputFormat = header.DataFormat;
   run->Filter.Units = options.Units;
-  if (!shell::OpenTraceFile(run->Input, header.DataFileNames[1])) {
-    failed = true;
-    shell::RestoreFileHeaderGlobals();
-    return;
-  }
-  LogProcessingStep(clearLog);
+  if (!OpenStepInput(run->Input, clearLog, failed)) return;
   if (!PrepareFilterStep(*run, failed)) {
     shell::RestoreFileHeaderGlobals();
     return;

@@ -7,6 +7,7 @@
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "processing/control/OutputNaming.h"
+#include "processing/control/TraceFilterDispatch.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/HeaderBackup.h"
 #include "shell/profile/ProfileState.h"
@@ -33,6 +34,16 @@ void StartStepRun(bool buildName, std::string_view mainFormName) {
   shell::FileHeader.HeaderFileName =
       platform::JoinPath(shell::ProjectSubfolder(shell::Globals.ProjectDir, "PROCDATA"), "PROCESS.PAR");
   if (buildName) BuildOutputFileName(mainFormName);
+}
+
+bool OpenStepInput(platform::RecordFile& input, bool clearLog, bool& failed) {
+  if (!shell::OpenTraceFile(input, shell::FileHeader.DataFileNames[1])) {
+    failed = true;
+    shell::RestoreFileHeaderGlobals();
+    return false;
+  }
+  LogProcessingStep(clearLog);
+  return true;
 }
 
 bool BeginStepOutput(platform::AtomicFileWriter& output, bool& failed) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/RecordFile.h"
 #include "processing/TraceFilters.h"
 
 namespace processing {
@@ -22,6 +23,10 @@ void RefuseStepWithoutRoutine(std::string_view stepName, bool& failed);
 // HeaderFileName := the project's PROCDATA/PROCESS.PAR (the runners' primary header name) and,
 // with `buildName`, the output names from the processing label.
 void StartStepRun(bool buildName, std::string_view mainFormName);
+
+// Opens the input DataFileNames[1] (its messages when it cannot be opened or is shorter than
+// its header says: `failed` set, the header globals restored, false) and logs the step.
+bool OpenStepInput(platform::RecordFile& input, bool clearLog, bool& failed);
 
 // Starts the output of a run (Globals.OutputFileName, records of the current format). When it
 // cannot be created: "error during opening output file " + name, `failed` set and the header

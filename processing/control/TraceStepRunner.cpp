@@ -65,12 +65,7 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
   auto run = std::make_unique<TraceRun>(options, cancel);
   run->InputFormat = run->OutputFormat = header.DataFormat;
   run->Filter.Units = options.Units;
-  if (!shell::OpenTraceFile(run->Input, header.DataFileNames[1])) {
-    failed = true;
-    shell::RestoreFileHeaderGlobals();
-    return;
-  }
-  LogProcessingStep(clearLog);
+  if (!OpenStepInput(run->Input, clearLog, failed)) return;
   if (loopStep->SetUp != nullptr && !loopStep->SetUp(*run)) {
     if (!cancel) failed = true;
     shell::RestoreFileHeaderGlobals();
