@@ -9,11 +9,13 @@
 #include <numbers>
 
 #include "platform/Prompter.h"
+#include "processing/Attributes.h"
 #include "processing/Gains.h"
 #include "processing/PhaseAlignment.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/TraceFile.h"
 #include "shell/scans/ScanState.h"
 
 namespace processing {
@@ -123,6 +125,9 @@ TraceAction TimeCut(TraceRun& run) {
 struct MaxPhaseState : LoopStepState {
   bool Wrap = false;
   float MeanTime = 0;
+  int32_t Ensemble = 0;      // line parts: the ensemble whose shift is known
+  bool EnsembleKnown = false;
+  float EnsembleShift = 0;
   int32_t PreviousPolarity = 0;
   bool PolarityChanged = false;
 };
@@ -141,9 +146,49 @@ bool SetUpMaxPhase(TraceRun& run, bool wrap) {
 bool SetUpCorrectMaxPhase(TraceRun& run) { return SetUpMaxPhase(run, false); }
 bool SetUpCorrectMaxPhaseWrap(TraceRun& run) { return SetUpMaxPhase(run, true); }
 
+// Line parts: the shift of the ensemble starting at the current trace, from the phases of all
+// its traces; the input is left before the current trace again.
+float EnsembleMaxPhaseShift(TraceRun& run, const MaxPhaseState& state) {
+  const shell::ProcessingStep& step = Step();
+  const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
+  const int32_t first = run.CurrentTrace;
+  int32_t last = first;
+  auto scratch = std::make_unique<FilterArray>();
+  while (last < shell::InputHeader.InputNumberOfTraces && shell::ReadTrace(run.Input, *scratch, InputSampleCount()) &&
+         shell::Traces.TraceHeader.EnsembleNumber == ensemble) {
+    ++last;
+  }
+  float shift = 0;
+  CorrectMaxPhaseOverTraces(run.Input, *scratch, step.FloatParams[1], step.FloatParams[2], step.IntParams[1],
+                            step.IntParams[4], state.MeanTime, shift, first + (last - first) / 2, first, last, false);
+  shell::SeekRecord64(run.Input, first - 1);
+  shell::ReadTrace(run.Input, InputSamples(), InputSampleCount());
+  return shift;
+}
+
 TraceAction CorrectMaxPhase(TraceRun& run) {
   auto& state = static_cast<MaxPhaseState&>(*run.StepState);
   const shell::ProcessingStep& step = Step();
+  const int32_t groupTraces = shell::RoundHalfEven(step.FloatParams[4]);
+  if (groupTraces > 1 && step.IntParams[3] != 1 && step.IntParams[3] != 2) {
+    // The trace moved by the median shift of the traces around it.
+    float shift = 0;
+    const int32_t centre = run.CurrentTrace;
+    CorrectMaxPhaseOverTraces(run.Input, run.Out, step.FloatParams[1], step.FloatParams[2], step.IntParams[1],
+                              step.IntParams[4], state.MeanTime, shift, centre, centre - groupTraces / 2,
+                              centre + groupTraces / 2, true);
+    return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+  }
+  if (step.IntParams[3] == 2) {
+    const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
+    if (!state.EnsembleKnown || ensemble != state.Ensemble) {
+      state.EnsembleShift = EnsembleMaxPhaseShift(run, state);
+      state.Ensemble = ensemble;
+      state.EnsembleKnown = true;
+    }
+    ShiftTraceByTime(InputSamples(), run.Out, state.EnsembleShift);
+    return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+  }
   int32_t polarity = 0;
   CorrectMaxPhaseOfTrace(run.Out, step.FloatParams[1], step.FloatParams[2], step.IntParams[1], step.IntParams[3],
                          step.IntParams[4], state.MeanTime, polarity, state.Wrap);

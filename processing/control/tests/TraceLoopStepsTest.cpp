@@ -258,6 +258,25 @@ TEST_F(TraceLoopStepsTest, ABottomMuteAtZeroOffsetStartsAtTimeZero) {
   }
 }
 
+TEST_F(TraceLoopStepsTest, MaximumPhasesOfLinePartsMoveToTheFilesMeanTime) {
+  const std::string input = WriteProfile("LINE1.DAT", {6, 16, 3, 1.0F, 1.0F, 0.0},
+                                         [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+                                           header.EnsembleNumber = t <= 3 ? 1 : 2;
+                                           trace[t <= 3 ? 5 : 9] = 10;
+                                         });
+  Prepare(input, "correct max. phase");
+  Step().FloatParams[1] = 0;
+  Step().FloatParams[2] = 15;
+  Step().IntParams[1] = 1;
+  Step().IntParams[3] = 2;  // line parts
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 6U);
+  for (const OutputTrace& trace : output) {
+    EXPECT_EQ(trace.samples[6], 10) << "trace " << trace.number << ": the peak at the mean time 6";
+  }
+}
+
 TEST_F(TraceLoopStepsTest, AStaticCorrectionMovesASpikeExactly) {
   const std::string input = Input(2, 20, [](int32_t, int32_t s) { return s == 5 ? 1.0F : 0.0F; });
   Prepare(input, "static correction");
