@@ -2,9 +2,11 @@
 // header rebuilt, no trace-limit test.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "processing/Attributes.h"
 #include "processing/EnergyDecayCurve.h"
 #include "processing/Gains.h"
 #include "processing/TimeDependentDeconvolution.h"
@@ -14,6 +16,7 @@
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/TraceFile.h"
 #include "shell/scans/ScanState.h"
 #include "shell/scans/WholeFileScans.h"
 
@@ -212,6 +215,34 @@ struct NormalizeProfilesState : LoopStepState {
   float Factor = 1;
 };
 
+// The curve's samples 1..samples median-smoothed over a window of windowTime (1..2048 samples).
+template <class Curve>
+void MedianSmoothCurve(Curve& curve, int32_t samples, float windowTime) {
+  const float dt = shell::FileHeader.TimeIncrement;
+  const int32_t window = std::clamp(dt > 0 ? shell::RoundHalfEven(windowTime / dt) + 1 : 1, 1, 2048);
+  auto source = std::make_unique<FilterArray>();
+  auto smoothed = std::make_unique<FilterArray>();
+  for (int32_t s = 1; s <= samples; ++s) (*source)[s] = static_cast<float>(curve[s]);
+  int32_t from = -(window / 2);
+  int32_t to = window / 2;
+  MedianFilterTrace(*source, *smoothed, samples, from, to, 0);
+  for (int32_t s = 1; s <= samples; ++s) curve[s] = (*smoothed)[s];
+}
+
+// Mean of curve[first..last]; 0 for an empty range.
+template <class Curve>
+double MeanOfCurve(const Curve& curve, int32_t first, int32_t last) {
+  double sum = 0;
+  for (int32_t s = first; s <= last; ++s) sum += curve[s];
+  return last >= first ? sum / (last - first + 1) : 0.0;
+}
+
+// The sample of a time, counted from 1.
+int32_t SampleNumberOfTime(float time) {
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  return shell::RoundHalfEven((time - header.StartTime) / header.TimeIncrement) + 1;
+}
+
 bool SetUpNormalizeProfiles(TraceRun& run) {
   auto state = std::make_unique<NormalizeProfilesState>();
   const shell::ProcessingStep& step = Step();
@@ -219,24 +250,12 @@ bool SetUpNormalizeProfiles(TraceRun& run) {
   const bool restricted = step.IntParams[2] == 1;
   CalcMeanEnvelopeCurve(header.DataFileNames[1], state->MeanEnvelope, 0, false, restricted ? step.IntParams[3] : 1,
                         restricted ? step.IntParams[4] : header.NumberOfTraces);
-  std::vector<double>& curve = state->MeanEnvelope;
   const int32_t samples = header.NumberOfSamples;
-  const float dt = header.TimeIncrement;
   if (step.IntParams[1] != 0) {
-    const int32_t window = std::clamp(dt > 0 ? shell::RoundHalfEven(step.FloatParams[2] / dt) + 1 : 1, 1, 2048);
-    auto source = std::make_unique<FilterArray>();
-    auto smoothed = std::make_unique<FilterArray>();
-    for (int32_t s = 1; s <= samples; ++s) (*source)[s] = static_cast<float>(curve[s]);
-    int32_t from = -(window / 2);
-    int32_t to = window / 2;
-    MedianFilterTrace(*source, *smoothed, samples, from, to, 0);
-    for (int32_t s = 1; s <= samples; ++s) curve[s] = (*smoothed)[s];
-  } else if (dt > 0) {
-    const int32_t first = std::max(1, shell::RoundHalfEven((step.FloatParams[2] - header.StartTime) / dt) + 1);
-    const int32_t last = std::min<int32_t>(samples, shell::RoundHalfEven((step.FloatParams[3] - header.StartTime) / dt) + 1);
-    double mean = 0;
-    for (int32_t s = first; s <= last; ++s) mean += curve[s];
-    mean = last >= first ? mean / (last - first + 1) : 0.0;
+    MedianSmoothCurve(state->MeanEnvelope, samples, step.FloatParams[2]);
+  } else if (header.TimeIncrement > 0) {
+    const double mean = MeanOfCurve(state->MeanEnvelope, std::max(1, SampleNumberOfTime(step.FloatParams[2])),
+                                    std::min<int32_t>(samples, SampleNumberOfTime(step.FloatParams[3])));
     if (mean != 0 && step.FloatParams[4] != 0) state->Factor = static_cast<float>(step.FloatParams[4] / mean);
   }
   run.StepState = std::move(state);
@@ -261,7 +280,80 @@ TraceAction NormalizeProfiles(TraceRun& run) {
   });
 }
 
-const std::array<LoopStep, 13> GainSteps{{
+// "normalize 3D-file": every line (ensemble) of a 3D file brought to the file's mean envelope,
+// by one factor measured in a time window or sample by sample.
+struct Normalize3DState : NormalizeProfilesState {
+  std::vector<double> LineCurve = std::vector<double>(shell::SampleArraySize, 0.0);
+  int32_t Ensemble = 0;
+  bool EnsembleKnown = false;
+};
+
+bool SetUpNormalize3DFile(TraceRun& run) {
+  auto state = std::make_unique<Normalize3DState>();
+  shell::ProcessingStep& step = Step();
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  const int32_t samples = header.NumberOfSamples;
+  if (!(header.TimeIncrement > 0)) return false;
+  step.IntParams[2] = std::max(1, SampleNumberOfTime(step.FloatParams[2]));
+  step.IntParams[3] = std::max(step.IntParams[2], std::min<int32_t>(samples, SampleNumberOfTime(step.FloatParams[3])));
+  CalcMeanEnvelopeCurve(header.DataFileNames[1], state->MeanEnvelope, 0, false, 1, header.NumberOfTraces);
+  if (step.IntParams[1] == 0) {
+    step.FloatParams[4] = static_cast<float>(MeanOfCurve(state->MeanEnvelope, step.IntParams[2], step.IntParams[3]));
+  } else {
+    MedianSmoothCurve(state->MeanEnvelope, samples, step.FloatParams[2]);
+  }
+  run.StepState = std::move(state);
+  return true;
+}
+
+// The mean envelope of the line starting at the current trace; the input is left before the
+// current trace, which is read again.
+void MeasureLine(TraceRun& run, Normalize3DState& state) {
+  const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
+  const int32_t first = run.CurrentTrace;
+  const int32_t inputSamples = InputSampleCount();
+  const int32_t n = shell::NextPowerOfTwo(inputSamples);
+  auto envelope = std::make_unique<FilterArray>();
+  std::fill(state.LineCurve.begin(), state.LineCurve.end(), 0.0);
+  int32_t traces = 0;
+  for (int32_t t = first; t <= shell::InputHeader.InputNumberOfTraces; ++t) {
+    if (t > first && !shell::ReadTrace(run.Input, InputSamples(), inputSamples)) break;
+    if (shell::Traces.TraceHeader.EnsembleNumber != ensemble) break;
+    std::fill(InputSamples().begin() + 1 + inputSamples, InputSamples().begin() + 1 + n, 0.0F);
+    bool error = false;
+    CalcHilbertAttribute(InputSamples(), *envelope, n, shell::FileHeader.TimeIncrement * 1000, "envelope", error);
+    for (int32_t s = 1; s <= inputSamples; ++s) state.LineCurve[s] += std::fabs((*envelope)[s]);
+    ++traces;
+  }
+  for (int32_t s = 1; s <= inputSamples; ++s) state.LineCurve[s] /= std::max(traces, 1);
+  MedianSmoothCurve(state.LineCurve, inputSamples, Step().FloatParams[2]);
+  shell::SeekRecord64(run.Input, first - 1);
+  shell::ReadTrace(run.Input, InputSamples(), inputSamples);
+  state.Ensemble = ensemble;
+  state.EnsembleKnown = true;
+}
+
+TraceAction Normalize3DFile(TraceRun& run) {
+  auto& state = static_cast<Normalize3DState&>(*run.StepState);
+  if (!state.EnsembleKnown || shell::Traces.TraceHeader.EnsembleNumber != state.Ensemble) MeasureLine(run, state);
+  return GainTrace(run, false, [&run, &state] {
+    const shell::ProcessingStep& step = Step();
+    const int32_t samples = shell::FileHeader.NumberOfSamples;
+    if (step.IntParams[1] == 0) {
+      const double mean = MeanOfCurve(state.LineCurve, step.IntParams[2], step.IntParams[3]);
+      const float factor = mean != 0 ? static_cast<float>(step.FloatParams[4] / mean) : 1.0F;
+      for (int32_t s = 1; s <= samples; ++s) run.Out[s] = InputSamples()[s] * factor;
+      return;
+    }
+    for (int32_t s = 1; s <= samples; ++s) {
+      const double line = state.LineCurve[s];
+      run.Out[s] = line != 0 ? static_cast<float>(InputSamples()[s] * state.MeanEnvelope[s] / line) : InputSamples()[s];
+    }
+  });
+}
+
+const std::array<LoopStep, 14> GainSteps{{
+    {"normalize 3D-file", SetUpNormalize3DFile, Normalize3DFile},
     {"normalize profiles", SetUpNormalizeProfiles, NormalizeProfiles},
     {"trace normalize", SetUpTraceNormalize, TraceNormalize},
     {"AGC-Gain", nullptr, DispatchedGain},

@@ -323,6 +323,25 @@ TEST_F(TraceLoopStepsTest, ProfilesNormalisedToACurveOverSeveralProfiles) {
   for (int s : {3, 10, 20}) EXPECT_NEAR(output[2].samples[s - 1], 2 * 3 * std::sin(0.4 * s), 1e-4) << s;
 }
 
+TEST_F(TraceLoopStepsTest, LinesOfA3DFileAreScaledToTheFilesMeanEnvelope) {
+  const auto amplitude = [](int32_t t) { return t <= 4 ? 1.0 : 4.0; };  // lines of 2 traces: 1, 1, 4
+  const std::string input = WriteProfile("LINE1.DAT", {6, 32, 3, 1.0F, 1.0F, 0.0},
+                                         [&](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+                                           header.EnsembleNumber = (t + 1) / 2;
+                                           for (int32_t s = 1; s <= 32; ++s) trace[s] = static_cast<float>(amplitude(t) * std::sin(0.5 * s));
+                                         });
+  Prepare(input, "normalize 3D-file");
+  Step().FloatParams[2] = 0;  // the window from time 0, and a median of one sample
+  Step().FloatParams[3] = 25;
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 6U);
+  for (int32_t t = 1; t <= 6; ++t) {
+    const double factor = t <= 4 ? 2.0 : 0.5;  // the file's mean envelope is twice line 1's, half line 3's
+    EXPECT_NEAR(output[t - 1].samples[9], factor * amplitude(t) * std::sin(5.0), 1e-4) << "trace " << t;
+  }
+}
+
 TEST_F(TraceLoopStepsTest, AProfileMixedWithItselfSubtractsToZeroInBothDomains) {
   const std::string input = Input(3, 16, [](int32_t t, int32_t s) { return static_cast<float>(t * s % 7) - 3; });
   for (const int32_t workingRange : {0, 1}) {
