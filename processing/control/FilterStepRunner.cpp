@@ -122,10 +122,7 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
     shell::RestoreFileHeaderGlobals();
     return;
   }
-  header.DataFormat = run->OutputFormat;
-  const bool begun = BeginStepOutput(run->Output, failed);
-  header.DataFormat = run->InputFormat;
-  if (!begun) return;
+  if (!BeginStepOutput(run->Output, run->OutputFormat, failed)) return;
 
   const int32_t inputTraces = shell::InputHeader.InputNumberOfTraces;
   const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;

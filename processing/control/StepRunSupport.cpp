@@ -46,8 +46,12 @@ bool OpenStepInput(platform::RecordFile& input, bool clearLog, bool& failed) {
   return true;
 }
 
-bool BeginStepOutput(platform::AtomicFileWriter& output, bool& failed) {
-  if (output.Begin(shell::Globals.OutputFileName, shell::TraceRecordLength())) return true;
+bool BeginStepOutput(platform::AtomicFileWriter& output, int32_t format, bool& failed) {
+  const int32_t current = shell::FileHeader.DataFormat;
+  shell::FileHeader.DataFormat = format;
+  const bool begun = output.Begin(shell::Globals.OutputFileName, shell::TraceRecordLength());
+  shell::FileHeader.DataFormat = current;
+  if (begun) return true;
   output.IoResult();
   platform::ShowError("error during opening output file " + shell::Globals.OutputFileName);
   failed = true;

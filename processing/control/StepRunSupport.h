@@ -28,10 +28,10 @@ void StartStepRun(bool buildName, std::string_view mainFormName);
 // its header says: `failed` set, the header globals restored, false) and logs the step.
 bool OpenStepInput(platform::RecordFile& input, bool clearLog, bool& failed);
 
-// Starts the output of a run (Globals.OutputFileName, records of the current format). When it
-// cannot be created: "error during opening output file " + name, `failed` set and the header
-// globals restored; false.
-bool BeginStepOutput(platform::AtomicFileWriter& output, bool& failed);
+// Starts the output of a run (Globals.OutputFileName, records of `format` and the current sample
+// count). When it cannot be created: "error during opening output file " + name, `failed` set
+// and the header globals restored; false.
+bool BeginStepOutput(platform::AtomicFileWriter& output, int32_t format, bool& failed);
 
 // Puts the output written in place. When a trace could not be written (`writeFailed`) or that
 // fails, the new output is dropped, an earlier output of that name stays as it was, `failed` is

@@ -72,10 +72,7 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
     return;
   }
   header.TimeRange = (header.NumberOfSamples - 1) * header.TimeIncrement;
-  header.DataFormat = run->OutputFormat;
-  const bool begun = BeginStepOutput(run->Output, failed);
-  header.DataFormat = run->InputFormat;
-  if (!begun) return;
+  if (!BeginStepOutput(run->Output, run->OutputFormat, failed)) return;
 
   const int32_t inputTraces = shell::InputHeader.InputNumberOfTraces;
   const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
