@@ -8,15 +8,20 @@
 #include <memory>
 #include <numbers>
 
+#include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "processing/Attributes.h"
+#include "processing/EditCurveFiles.h"
 #include "processing/Gains.h"
 #include "processing/PhaseAlignment.h"
 #include "processing/control/EditRanges.h"
+#include "processing/control/ProcessingControlState.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/ScanState.h"
+#include "shell/state/ShellState.h"
+#include "shell/text/TextRoutines.h"
 
 namespace processing {
 
@@ -53,7 +58,18 @@ TraceAction WriteCorrectedTrace(TraceRun& run, float timeDelay) {
 
 // --- "static correction" ---------------------------------------------------------------------
 
+// The correction file of the line: <project>/correct.<LINE>, the line being the upper-case file
+// name without extension of the flow's input while a flow runs, else of the primary profile.
+std::string LineCorrectionFile() {
+  const std::string& data = Sequence.SequenceRunning ? Sequence.SequenceInputFile : shell::FileHeader.DataFileNames[1];
+  const std::string name = platform::FileNameOfPath(data);
+  const std::string path =
+      platform::JoinPath(shell::Globals.ProjectDir, "correct." + shell::UpperCaseText(name.substr(0, name.rfind('.'))));
+  return platform::ResolvePathIgnoringCase(path).value_or(path);
+}
+
 bool SetUpStaticCorrection(TraceRun& run) {
+  if (Step().IntParams[2] == 1) LoadEditCurveFile(LineCorrectionFile());
   PrepareEditList(run);
   const bool empty = shell::EditValues.Count == 0;
   switch (Step().IntParams[1]) {

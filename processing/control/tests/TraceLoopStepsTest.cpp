@@ -342,6 +342,18 @@ TEST_F(TraceLoopStepsTest, LinesOfA3DFileAreScaledToTheFilesMeanEnvelope) {
   }
 }
 
+TEST_F(TraceLoopStepsTest, AStaticCorrectionReadsTheLinesCorrectionFile) {
+  const std::string input = Input(2, 20, [](int32_t, int32_t s) { return s == 5 ? 1.0F : 0.0F; });
+  folder_.Write("correct.LINE1", "1 0\r\n2 10\r\n");
+  Prepare(input, "static correction");
+  Step().IntParams[1] = 2;
+  Step().IntParams[2] = 1;
+  Run();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 2U);
+  EXPECT_EQ(output[1].samples[14], 1);
+}
+
 TEST_F(TraceLoopStepsTest, AProfileMixedWithItselfSubtractsToZeroInBothDomains) {
   const std::string input = Input(3, 16, [](int32_t t, int32_t s) { return static_cast<float>(t * s % 7) - 3; });
   for (const int32_t workingRange : {0, 1}) {
