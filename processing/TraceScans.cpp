@@ -341,6 +341,8 @@ void CalcMeanEnvelopeCurve(const std::string& dataFileName, std::span<double> me
   int32_t count = 0;
   for (int32_t j = first; j <= last && ReadScanTrace(file); ++j) {
     if (onlyEnsemble && shell::Traces.TraceHeader.EnsembleNumber != ensemble) continue;
+    // The transform pads the trace with zeros, not with what a longer trace left behind.
+    std::fill(shell::Traces.TraceBuffer.begin() + 1 + m0, shell::Traces.TraceBuffer.begin() + 1 + n, 0.0F);
     bool error = false;
     CalcHilbertAttribute(shell::Traces.TraceBuffer, *envelope, n, header.TimeIncrement * 1000, "envelope", error);
     if (error) continue;

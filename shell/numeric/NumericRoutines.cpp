@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
@@ -97,6 +98,14 @@ bool IsNearMultiple(float value, float step, float tolerance) {
   const double k = std::nearbyint(magnitude / stepSize);
   if (k < 1.0) return tolerance > magnitude;
   return tolerance > std::fabs(magnitude - k * stepSize);
+}
+
+int32_t RoundHalfEven(double x) {
+  if (std::isnan(x)) return 0;
+  const double rounded = std::nearbyint(x);
+  if (rounded <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (rounded >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(rounded);
 }
 
 int32_t TruncDownward(float x) {

@@ -45,6 +45,9 @@ float ArcCosSingle(float x);
 // multiple of 0 (|value| < |step| / 2) compares |value| itself. Step 0 gives false.
 bool IsNearMultiple(float value, float step, float tolerance);
 
+// x rounded to the nearest whole number, halves to the even one (2.5 gives 2, 3.5 gives 4),
+// limited to the range of int32_t; NaN gives 0.
+int32_t RoundHalfEven(double x);
 // Trunc(x), minus 1 for every negative x (also whole ones: -2.0 gives -3).
 int32_t TruncDownward(float x);
 // The smallest power of two >= n, at least 2.

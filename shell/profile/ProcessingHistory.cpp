@@ -45,4 +45,29 @@ void AppendProcessingStep(const ProcessingStepRecord& step, ProcessingFlow& flow
   flow[entry].MenuCode = static_cast<int16_t>(StepGlobals.CurrentStep.MenuCode);
 }
 
+void LoadStepIntoCurrentStep(const ProcessingStepRecord& step) {
+  ProcessingStep& current = StepGlobals.CurrentStep;
+  current.StepName = step.StepName;
+  for (int k = 1; k <= 8; ++k) current.IntParams[k] = step.IntParams[k];
+  for (int k = 1; k <= 4; ++k) {
+    current.FloatParams[k] = step.FloatParams[k];
+    current.ParamUsed[k] = step.ParamUsed[k] != 0;
+  }
+  current.MenuCode = step.MenuCode;
+}
+
+void RecordCurrentStep(ProcessingFlow& history, bool append) {
+  ProcessingStepRecord& entry = StepGlobals.CurrentHistoryEntry;
+  const ProcessingStep& current = StepGlobals.CurrentStep;
+  ClearProcessingStep(entry);
+  entry.StepName = current.StepName;
+  for (int k = 1; k <= 8; ++k) entry.IntParams[k] = static_cast<int16_t>(current.IntParams[k]);
+  for (int k = 1; k <= 4; ++k) {
+    entry.FloatParams[k] = current.FloatParams[k];
+    entry.ParamUsed[k] = current.ParamUsed[k] ? 1 : 0;
+  }
+  entry.MenuCode = static_cast<int16_t>(current.MenuCode);
+  if (append) AppendProcessingStep(entry, history);
+}
+
 }  // namespace shell

@@ -25,4 +25,13 @@ void RemoveCorrectOffsetSteps(ProcessingFlow& flow);
 // StepGlobals.HistoryStepCount to the number of used entries afterwards.
 void AppendProcessingStep(const ProcessingStepRecord& step, ProcessingFlow& flow);
 
+// Makes a stored step the current one (StepGlobals.CurrentStep): name, IntParams 1..8 and the
+// menu code sign-extended, FloatParams and ParamUsed 1..4. IntParams[9] is not carried.
+void LoadStepIntoCurrentStep(const ProcessingStepRecord& step);
+
+// Fills StepGlobals.CurrentHistoryEntry afresh from StepGlobals.CurrentStep (the menu code and
+// IntParams 1..8 keep their low 16 bits, IntParams[9] stays 0) and, with `append`, appends it
+// to `history`.
+void RecordCurrentStep(ProcessingFlow& history, bool append = true);
+
 }  // namespace shell

@@ -84,6 +84,13 @@ TEST(NumericRoutinesTest, IsNearMultiple) {
   EXPECT_FALSE(IsNearMultiple(10.0F, 0.0F, 1.0F));  // step 0
 }
 
+TEST(NumericRoutinesTest, RoundingGoesToTheEvenNeighbourAndStaysInRange) {
+  const std::vector<std::pair<double, int32_t>> cases = {{2.5, 2},  {3.5, 4},         {-2.5, -2}, {0.49, 0},
+                                                         {-0.6, -1}, {1e12, INT32_MAX}, {-1e12, INT32_MIN}};
+  for (const auto& [x, rounded] : cases) EXPECT_EQ(RoundHalfEven(x), rounded) << x;
+  EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
+}
+
 TEST(NumericRoutinesTest, TruncationAndPowersOfTwo) {
   EXPECT_EQ(TruncDownward(-0.5F), -1);
   EXPECT_EQ(TruncDownward(0.5F), 0);

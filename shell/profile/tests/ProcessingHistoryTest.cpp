@@ -106,5 +106,51 @@ TEST_F(ProcessingHistoryTest, ClearingEmptiesEveryField) {
   }
 }
 
+TEST_F(ProcessingHistoryTest, LoadingSignExtends) {
+  ProcessingStepRecord stored = SampleStepNamed("AGC-Gain");
+  stored.IntParams[2] = -25536;
+  stored.IntParams[8] = 8;
+  stored.MenuCode = -2;
+  LoadStepIntoCurrentStep(stored);
+  const ProcessingStep& current = StepGlobals.CurrentStep;
+  EXPECT_EQ(current.StepName, "AGC-Gain");
+  EXPECT_EQ(current.IntParams[1], 3);
+  EXPECT_EQ(current.IntParams[2], -25536);
+  EXPECT_EQ(current.IntParams[8], 8);
+  EXPECT_EQ(current.MenuCode, -2);
+  EXPECT_EQ(current.FloatParams[4], 2.5F);
+  EXPECT_TRUE(current.ParamUsed[2]);
+  EXPECT_FALSE(current.ParamUsed[1]);
+}
+
+TEST_F(ProcessingHistoryTest, RecordingKeepsTheLow16BitsAndAppendsWithAZeroNinthParameter) {
+  ProcessingStep& current = StepGlobals.CurrentStep;
+  current.StepName = "remove";
+  current.IntParams = {0, 40000, -70000, 0, 0, 0, 0, 0, 7};
+  current.MenuCode = 10;
+  current.FloatParams[3] = 1.5F;
+  current.ParamUsed[3] = true;
+  StepGlobals.CurrentHistoryEntry.IntParams[9] = 99;  // a previous entry's leftover
+  ProcessingFlow history = FlowWithNames({"gain"});
+
+  RecordCurrentStep(history);
+
+  const ProcessingStepRecord& entry = history[2];
+  EXPECT_EQ(entry.StepName, "remove");
+  EXPECT_EQ(entry.IntParams[1], -25536);
+  EXPECT_EQ(entry.IntParams[2], -4464);
+  EXPECT_EQ(entry.IntParams[8], 7);
+  EXPECT_EQ(entry.IntParams[9], 0);
+  EXPECT_EQ(entry.MenuCode, 10);
+  EXPECT_EQ(entry.FloatParams[3], 1.5F);
+  EXPECT_EQ(entry.ParamUsed[3], 1);
+  EXPECT_EQ(StepGlobals.CurrentHistoryEntry.IntParams[9], 0);
+
+  ProcessingFlow untouched = FlowWithNames({"gain"});
+  RecordCurrentStep(untouched, false);
+  EXPECT_EQ(FlowStepNames(untouched), std::vector<std::string>{"gain"});
+  EXPECT_EQ(StepGlobals.CurrentHistoryEntry.StepName, "remove");
+}
+
 }  // namespace
 }  // namespace shell

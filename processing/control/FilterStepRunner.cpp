@@ -1,0 +1,176 @@
+#include "processing/control/FilterStepRunner.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "platform/Prompter.h"
+#include "processing/control/FilterRun.h"
+#include "processing/control/OutputNaming.h"
+#include "processing/control/StepInputs.h"
+#include "processing/control/StepRunSupport.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/HeaderBackup.h"
+#include "shell/profile/ProcessingHistory.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/state/ShellState.h"
+
+namespace processing {
+
+namespace {
+
+// The filter-window steps that a file routine of the processing steps library carries out.
+constexpr std::array<std::string_view, 33> FilterRoutineSteps{
+    "mov.window spectrum", "extract wavelet",      "running average",      "subtracting average",
+    "average xy-filter",   "median xy-filter",     "dilation xy-filter",   "erosion xy-filter",
+    "sharpen edges xy",    "constrain borders",    "expand",               "compress",
+    "compress 3D-file",    "stack traces",         "subtract traces",      "expand 3D-file",
+    "average 3D-filter",   "Kirchhoff migration",  "Kirchhoff 2D-veloc",   "topography migration",
+    "diffraction stack",   "diffraction 2D-veloc", "FD-migration",         "timedepth conversion",
+    "prestack migration",  "3D-diffraction stack", "3D-Kirchh. migration", "3D-Kirchh. 2D-vel.",
+    "fk migration (Stolt)", "3D-fk migration",     "semblance",            "3D-semblance",
+    "deconvolution/shap."};
+constexpr std::array<std::string_view, 3> FurtherFilterRoutineSteps{"rotate 2 components", "texture attribute",
+                                                                    "spectrum spikes"};
+
+bool IsFilterRoutineStep(std::string_view name) {
+  const auto listed = [name](const auto& names) { return std::find(names.begin(), names.end(), name) != names.end(); };
+  return listed(FilterRoutineSteps) || listed(FurtherFilterRoutineSteps);
+}
+
+
+bool AllSamplesZero(const FilterArray& trace, int32_t n) {
+  return std::all_of(trace.begin() + 1, trace.begin() + 1 + n, [](float x) { return x == 0; });
+}
+
+// Writes run.Out with the current trace header in the output format.
+void WriteFilteredTrace(FilterRun& run) {
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  header.DataFormat = run.OutputFormat;
+  bool failed = false;
+  shell::WriteTrace(run.Output.File(), run.Out, shell::Traces.TraceHeader, header.NumberOfSamples,
+                    run.Output.TargetPath(), shell::TraceRecordLength(), failed);
+  header.DataFormat = run.InputFormat;
+  if (failed) run.WriteFailed = true;
+  else ++run.OutputTraceCount;
+}
+
+// One input trace t through the dispatcher, with the per-ensemble references.
+void FilterTrace(FilterRun& run, int32_t t) {
+  shell::ProcessingStep& step = Step();
+  const std::string_view name = step.StepName.View();
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
+  const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
+  if (name == "crosscorrelation") {
+    if (step.IntParams[3] == 1 && ensemble != run.LastEnsemble) {
+      // The reference is the trace at the same place within every ensemble.
+      step.FloatParams[3] = static_cast<float>(t + run.ReferenceStart - 1);
+      BuildCrosscorrelationReference(run);
+      shell::SeekRecord64(run.Input, t - 1);
+      shell::ReadTrace(run.Input, run.In, inputSamples);
+    }
+    run.LastEnsemble = shell::Traces.TraceHeader.EnsembleNumber;
+  } else if (name == "background removal") {
+    const bool allZero = AllSamplesZero(run.In, inputSamples);
+    if (step.IntParams[1] == 1 && ensemble != run.ReferenceEnsemble) {
+      const shell::TTraceHeader own = shell::Traces.TraceHeader;
+      TakeEnsembleDistances(run, t);
+      BuildMeanTrace(run);
+      shell::SeekRecord64(run.Input, t);
+      static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = own;
+    }
+    const double distance = header.ProfileStart + (t - 1) * static_cast<double>(header.TraceIncrement);
+    const bool outside = step.IntParams[1] == 3 && (distance < step.FloatParams[3] || distance > step.FloatParams[4]);
+    if (allZero || outside) {
+      std::copy(run.In.begin() + 1, run.In.begin() + 1 + header.NumberOfSamples, run.Out.begin() + 1);
+      return;
+    }
+  }
+  ApplyFilterToTrace(run.In, run.Out, run.Reference, run.Filter, t);
+}
+
+}  // namespace
+
+void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& rescaleOutputPlot, bool buildName,
+                             bool clearLog, FilterRunOptions& options) {
+  handled = true;
+  if (cancel) return;
+  shell::ProcessingStep& step = Step();
+  const std::string_view name = step.StepName.View();
+  const bool routine = IsFilterRoutineStep(name);
+  if (!routine && !IsPerTraceStep(name)) {
+    handled = false;
+    return;
+  }
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  StartStepRun(buildName, options.MainFormName);
+  failed = false;
+  if (routine) {
+    RefuseStepWithoutRoutine(name, failed);
+    shell::RestoreFileHeaderGlobals();
+    return;
+  }
+  if (RefuseInputAsOutput(cancel)) return;
+
+  auto run = std::make_unique<FilterRun>();
+  run->InputFormat = run->OutputFormat = header.DataFormat;
+  run->Filter.Units = options.Units;
+  if (!OpenStepInput(run->Input, clearLog, failed)) return;
+  if (!PrepareFilterStep(*run, failed)) {
+    shell::RestoreFileHeaderGlobals();
+    return;
+  }
+  if (!BeginStepOutput(run->Output, run->OutputFormat, failed)) return;
+
+  const int32_t inputTraces = shell::InputHeader.InputNumberOfTraces;
+  const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
+  const bool skipsReference = name == "crosscorrelation" && step.IntParams[1] != 1;
+  bool designFilter = true;
+  const bool spectrum = name == "trace-spectrum" || name == "trace phase-spectrum";
+  const int64_t spectrumPoints = static_cast<int64_t>(inputSamples) * std::max(step.IntParams[1], 1);
+  const int32_t cleared =
+      ClearedSampleCount(std::max<int64_t>({inputSamples, header.NumberOfSamples, spectrum ? spectrumPoints : 0}));
+  {
+    TraceLoopProgress progress(header.NumberOfTraces, options.MainFormName, options.DrawPreviewTrace);
+    for (int32_t t = 1; t <= inputTraces; ++t) {
+      std::fill(run->In.begin() + 1, run->In.begin() + 1 + cleared, 0.0F);
+      std::fill(run->Out.begin() + 1, run->Out.begin() + 1 + cleared, 0.0F);
+      if (!shell::ReadTrace(run->Input, run->In, inputSamples)) {
+        platform::ShowError("error during reading file " + header.DataFileNames[1]);
+        run->WriteFailed = true;
+        break;
+      }
+      run->Filter.DesignFirst = designFilter;
+      FilterTrace(*run, t);
+      rescaleOutputPlot = run->Filter.RescaleOutput;
+      designFilter = step.IntParams[8] == 1 && t < step.IntParams[3];
+      if (!(skipsReference && t == shell::RoundHalfEven(step.FloatParams[3]))) WriteFilteredTrace(*run);
+      if (run->WriteFailed) {
+        cancel = true;
+        break;
+      }
+      progress.AfterTrace(t, run->In);
+      if (cancel) break;
+    }
+  }
+  if (name == "crosscorrelation") step.FloatParams[3] = static_cast<float>(run->ReferenceStart);
+  run->Input.Close();
+
+  if (!CommitStepOutput(run->Output, run->WriteFailed, failed)) return;
+  header.NumberOfTraces = header.HeaderTraceCount = run->OutputTraceCount;
+  shell::RecordCurrentStep(header.ProcessingHistory);
+  if (name.substr(0, 13) == "instant.phase") {
+    header.ValueDimension = "PHASE";
+    header.DataFormat = run->OutputFormat;
+  } else if (name.substr(0, 17) == "instant.frequency") {
+    header.ValueDimension = "FREQUENCY";
+  } else if (name == "conv. v to epsilon") {
+    header.ValueDimension = shell::RoundHalfEven(step.FloatParams[1]) == 0 ? "epsilon" : "v [m/ns]";
+  }
+  if (!shell::WriteFileHeader(false)) failed = true;
+  shell::RestoreFileHeaderGlobals();
+}
+
+}  // namespace processing

@@ -1,0 +1,86 @@
+#pragma once
+// The shared state of the processing control: the flow of the sequence window with its
+// per-entry files, the processing label of output names, the base name and remembered input
+// of the output naming, and the lines of the processing-status log. ResetProcessingControlState
+// gives them their start-up values back.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/SharedStateRegistry.h"
+#include "shell/profile/ProcessingStepRecord.h"
+
+namespace processing {
+
+// --- Sequence list ----------------------------------------------------------------------------
+
+struct SequenceGlobals {
+  // The flow shown and edited in the sequence window, saved to and loaded from .pfl files.
+  shell::ProcessingFlow SequenceList{};
+  // Entries 1..SequenceStepCount are run; whoever starts a run counts them.
+  int32_t SequenceStepCount = 0;
+  // The edit-curve, model, marker, topography or wavelet file of each entry 1..40 (index 0
+  // unused); empty when the entry has none.
+  std::array<std::string, shell::MaxProcessingSteps + 1> SequenceEditCurveFiles{};
+  // Two-digit label 0..99 of output names.
+  int32_t ProcessingLabel = 0;
+  // A processing flow is running; the data file it started from.
+  bool SequenceRunning = false;
+  std::string SequenceInputFile;
+  // The files chosen for a run over several profiles, in GlobalSettings.ImportDir.
+  std::vector<std::string> ChosenFileNames;
+  // The normalising curve of a "normalize profiles" entry over the chosen files, samples from
+  // index 1 (CalcNormalizeCurveOverFiles).
+  std::vector<float> NormalizingCurve = std::vector<float>(65537, 0.0F);
+};
+
+// The sequence window's flow and the label of processing outputs.
+inline SequenceGlobals Sequence;
+
+// --- Output naming ----------------------------------------------------------------------------
+
+struct OutputNamingGlobals {
+  // Base name of the input (file name without folder and extension), upper case.
+  std::string DataBaseName;
+  // The input remembered before a step replaced it by a scratch file; empty when none.
+  std::string SavedInputFileName;
+};
+
+// What the output naming derives and remembers.
+inline OutputNamingGlobals OutputNaming;
+
+// --- Second profile ---------------------------------------------------------------------------
+
+struct SecondProfileGlobals {
+  // The second profile of a step (second line, inserted or mixed profile) and its header file.
+  std::string SecondProfileFile;
+  std::string SecondProfileHeaderFile;
+};
+
+// The second profile chosen in the trace-processing window.
+inline SecondProfileGlobals SecondProfile;
+
+// --- Processing-status log --------------------------------------------------------------------
+
+struct ProcessingStatusGlobals {
+  // Lines of the processing-status window's log; the runners' progress text goes to the
+  // progress reporter.
+  std::vector<std::string> LogLines;
+};
+
+// The processing-status window's log.
+inline ProcessingStatusGlobals ProcessingStatus;
+
+// Every instance above back to its start-up value.
+inline void ResetProcessingControlState() {
+  Sequence = {};
+  OutputNaming = {};
+  SecondProfile = {};
+  ProcessingStatus = {};
+}
+
+inline const bool ProcessingControlStateResetRegistered =
+    platform::RegisterSharedStateReset(&ResetProcessingControlState);
+
+}  // namespace processing

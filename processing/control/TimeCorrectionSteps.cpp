@@ -1,0 +1,388 @@
+// The time corrections and mutes of the trace loop: static corrections from the edit curve,
+// the start-time move, the moveout correction, the time cut, the maximum-phase alignment and
+// the mute along the edit curve. One output trace per input trace, the header rebuilt, no
+// trace-limit test.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "platform/FileSystem.h"
+#include "platform/Prompter.h"
+#include "processing/Attributes.h"
+#include "processing/EditCurveFiles.h"
+#include "processing/Gains.h"
+#include "processing/PhaseAlignment.h"
+#include "processing/control/EditRanges.h"
+#include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepInputs.h"
+#include "processing/control/TraceLoopSteps.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/scans/ScanState.h"
+#include "shell/state/ShellState.h"
+#include "shell/text/TextRoutines.h"
+
+namespace processing {
+
+namespace {
+
+// Input sample `index`, 0 outside the input trace.
+float InputSampleAt(int64_t index) {
+  return index >= 1 && index <= InputSampleCount() ? InputSamples()[index] : 0.0F;
+}
+
+// The sample of a time of the edit list.
+int32_t SampleOfTime(float time) {
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  return shell::RoundHalfEven((time - header.StartTime) / header.TimeIncrement);
+}
+
+// The output sample count input + extra, computed signed and kept within 0..65500.
+void SetOutputSampleCount(int64_t extra) {
+  shell::FileHeader.NumberOfSamples =
+      static_cast<uint16_t>(std::clamp<int64_t>(InputSampleCount() + extra, 0, shell::MaxNumberOfSamples));
+}
+
+// Writes run.Out with a rebuilt header whose time delay is `timeDelay`.
+TraceAction WriteCorrectedTrace(TraceRun& run, float timeDelay) {
+  CountOutputTrace(run, TraceLimit::Untested);
+  BuildOutputTraceHeader(run);
+  run.OutHeader.TimeDelay = timeDelay;
+  return ActionAfterWrite(run, WriteOutHeaderTrace(run, run.Out), TraceLimit::Untested);
+}
+
+// --- "static correction" ---------------------------------------------------------------------
+
+// The correction file of the line: <project>/correct.<LINE>, the line being the upper-case file
+// name without extension of the flow's input while a flow runs, else of the primary profile.
+std::string LineCorrectionFile() {
+  const std::string& data = Sequence.SequenceRunning ? Sequence.SequenceInputFile : shell::FileHeader.DataFileNames[1];
+  const std::string name = platform::FileNameOfPath(data);
+  const std::string path =
+      platform::JoinPath(shell::Globals.ProjectDir, "correct." + shell::UpperCaseText(name.substr(0, name.rfind('.'))));
+  return platform::ResolvePathIgnoringCase(path).value_or(path);
+}
+
+bool SetUpStaticCorrection(TraceRun& run) {
+  if (Step().IntParams[2] == 1) LoadEditCurveFile(LineCorrectionFile());
+  PrepareEditList(run);
+  const bool empty = shell::EditValues.Count == 0;
+  switch (Step().IntParams[1]) {
+    case 0:
+      run.BaseShift = empty ? 0 : SampleOfTime(run.MinEditValue);
+      SetOutputSampleCount(-int64_t{run.BaseShift});
+      break;
+    case 1:
+      if (!empty) {
+        run.BaseShift = SampleOfTime(run.MaxEditValue);
+        SetOutputSampleCount(int64_t{run.BaseShift} - SampleOfTime(run.MinEditValue));
+        break;
+      }
+      [[fallthrough]];
+    default:
+      run.BaseShift = empty ? 0 : SampleOfTime(run.MaxEditValue);
+      SetOutputSampleCount(run.BaseShift);
+  }
+  return true;
+}
+
+TraceAction StaticCorrection(TraceRun& run) {
+  int32_t p = 0;
+  InterpolateEditValue(run, false, p);
+  const int32_t mode = Step().IntParams[1];
+  const int64_t offset = mode == 0 ? p : mode == 1 ? int64_t{p} - run.BaseShift : -int64_t{p};
+  for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) run.Out[s] = InputSampleAt(s + offset);
+  const float delay = shell::Traces.TraceHeader.TimeDelay;
+  const float moved = static_cast<float>(offset) * shell::FileHeader.TimeIncrement;
+  return WriteCorrectedTrace(run, Step().IntParams[3] == 1 ? delay : delay + moved);
+}
+
+// --- "move starttime" ------------------------------------------------------------------------
+
+bool SetUpMoveStartTime(TraceRun& run) {
+  run.BaseShift = shell::RoundHalfEven(Step().FloatParams[1] / shell::FileHeader.TimeIncrement);
+  shell::FileHeader.StartTime = 0;
+  SetOutputSampleCount(run.BaseShift);
+  return true;
+}
+
+TraceAction MoveStartTime(TraceRun& run) {
+  for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) run.Out[s] = InputSampleAt(int64_t{s} - run.BaseShift);
+  return WriteCorrectedTrace(run, 0);
+}
+
+// --- "dynamic correction", "time cut" --------------------------------------------------------
+
+TraceAction DynamicCorrection(TraceRun& run) {
+  ApplyDynamicCorrection(InputSamples(), run.Out, Step().FloatParams[1], Step().FloatParams[2],
+                         run.Options.Units.VelocityFactor, InputSampleCount());
+  return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+}
+
+bool TimeCutFillsLast() { return shell::RoundHalfEven(Step().FloatParams[2]) == 1; }
+
+bool SetUpTimeCut(TraceRun& run) {
+  ApplyTimeCut(InputSamples(), run.Out, Step().FloatParams[1], TimeCutFillsLast(), InputSampleCount());
+  return true;
+}
+
+TraceAction TimeCut(TraceRun& run) {
+  ApplyTimeCut(InputSamples(), run.Out, Step().FloatParams[1], TimeCutFillsLast(), InputSampleCount());
+  return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+}
+
+// --- "correct max. phase", "corr.max.phase/wrap" ---------------------------------------------
+
+struct MaxPhaseState : LoopStepState {
+  bool Wrap = false;
+  float MeanTime = 0;
+  int32_t Ensemble = 0;      // line parts: the ensemble whose shift is known
+  bool EnsembleKnown = false;
+  float EnsembleShift = 0;
+  int32_t PreviousPolarity = 0;
+  bool PolarityChanged = false;
+};
+
+// The mean phase time over the file is found once for the run.
+bool SetUpMaxPhase(TraceRun& run, bool wrap) {
+  auto state = std::make_unique<MaxPhaseState>();
+  state->Wrap = wrap;
+  const shell::ProcessingStep& step = Step();
+  GetMeanMaxPhaseTime(shell::FileHeader.DataFileNames[1], step.FloatParams[1], step.FloatParams[2],
+                      step.IntParams[1], step.IntParams[4], state->MeanTime, false, wrap);
+  run.StepState = std::move(state);
+  return true;
+}
+
+bool SetUpCorrectMaxPhase(TraceRun& run) { return SetUpMaxPhase(run, false); }
+bool SetUpCorrectMaxPhaseWrap(TraceRun& run) { return SetUpMaxPhase(run, true); }
+
+// Line parts: the shift of the ensemble starting at the current trace, from the phases of all
+// its traces; the input is left before the current trace again.
+float EnsembleMaxPhaseShift(TraceRun& run, const MaxPhaseState& state) {
+  const shell::ProcessingStep& step = Step();
+  const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
+  const int32_t first = run.CurrentTrace;
+  int32_t last = first;
+  auto scratch = std::make_unique<FilterArray>();
+  while (last < shell::InputHeader.InputNumberOfTraces && shell::ReadTrace(run.Input, *scratch, InputSampleCount()) &&
+         shell::Traces.TraceHeader.EnsembleNumber == ensemble) {
+    ++last;
+  }
+  float shift = 0;
+  CorrectMaxPhaseOverTraces(run.Input, *scratch, step.FloatParams[1], step.FloatParams[2], step.IntParams[1],
+                            step.IntParams[4], state.MeanTime, shift, first + (last - first) / 2, first, last, false);
+  shell::SeekRecord64(run.Input, first - 1);
+  shell::ReadTrace(run.Input, InputSamples(), InputSampleCount());
+  return shift;
+}
+
+TraceAction CorrectMaxPhase(TraceRun& run) {
+  auto& state = static_cast<MaxPhaseState&>(*run.StepState);
+  const shell::ProcessingStep& step = Step();
+  const int32_t groupTraces = shell::RoundHalfEven(step.FloatParams[4]);
+  if (groupTraces > 1 && step.IntParams[3] != 1 && step.IntParams[3] != 2) {
+    // The trace moved by the median shift of the traces around it.
+    float shift = 0;
+    const int32_t centre = run.CurrentTrace;
+    CorrectMaxPhaseOverTraces(run.Input, run.Out, step.FloatParams[1], step.FloatParams[2], step.IntParams[1],
+                              step.IntParams[4], state.MeanTime, shift, centre, centre - groupTraces / 2,
+                              centre + groupTraces / 2, true);
+    return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+  }
+  if (step.IntParams[3] == 2) {
+    const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
+    if (!state.EnsembleKnown || ensemble != state.Ensemble) {
+      state.EnsembleShift = EnsembleMaxPhaseShift(run, state);
+      state.Ensemble = ensemble;
+      state.EnsembleKnown = true;
+    }
+    ShiftTraceByTime(InputSamples(), run.Out, state.EnsembleShift);
+    return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+  }
+  int32_t polarity = 0;
+  CorrectMaxPhaseOfTrace(run.Out, step.FloatParams[1], step.FloatParams[2], step.IntParams[1], step.IntParams[3],
+                         step.IntParams[4], state.MeanTime, polarity, state.Wrap);
+  if (run.OutputTraceCount > 0 && polarity != state.PreviousPolarity) state.PolarityChanged = true;
+  state.PreviousPolarity = polarity;
+  return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+}
+
+void FinishCorrectMaxPhase(TraceRun& run) {
+  const auto& state = static_cast<MaxPhaseState&>(*run.StepState);
+  const shell::ProcessingStep& step = Step();
+  if (step.IntParams[2] == 1) shell::FileHeader.StartTime -= state.MeanTime;
+  if (step.IntParams[2] == 2) shell::FileHeader.StartTime += step.FloatParams[3] - state.MeanTime;
+}
+
+void WarnOfPolarityChanges(TraceRun& run) {
+  if (static_cast<MaxPhaseState&>(*run.StepState).PolarityChanged) {
+    platform::ShowWarning("the phase polarities for the automatically determined first onsets are different");
+  }
+}
+
+// --- "muting" --------------------------------------------------------------------------------
+
+// cos^2(k pi / (2 T)): 1 at the kept edge, 0 after T samples.
+float MuteTaper(int32_t k, int32_t t) {
+  const double c = std::cos(k * std::numbers::pi / (2.0 * t));
+  return static_cast<float>(c * c);
+}
+
+bool SetUpMuting(TraceRun& run) {
+  PrepareEditList(run, true);
+  return true;
+}
+
+TraceAction Muting(TraceRun& run) {
+  int32_t p = 0;
+  InterpolateEditValue(run, false, p);
+  const float dt = shell::FileHeader.TimeIncrement;
+  const int32_t taper = std::max(0, shell::RoundHalfEven(Step().FloatParams[1] / dt));
+  const int32_t window = std::max(0, shell::RoundHalfEven(Step().FloatParams[2] / dt));
+  const bool below = Step().IntParams[1] == 1;
+  const FilterArray& in = InputSamples();
+  for (int32_t s = 1; s <= InputSampleCount(); ++s) {
+    float factor = 0;
+    if (below) {
+      if (s <= p || s >= int64_t{p} + window) {
+        factor = 1;
+      } else if (s <= int64_t{p} + taper) {
+        factor = MuteTaper(s - p, taper);
+      }
+    } else {
+      if (s >= p || s <= int64_t{p} - window) {
+        factor = 1;
+      } else if (s >= int64_t{p} - taper) {
+        factor = MuteTaper(p - s, taper);
+      }
+    }
+    run.Out[s] = in[s] * factor;
+  }
+  return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+}
+
+// --- "correct for 2 layers" ------------------------------------------------------------------
+
+// The time of the layer boundary above the minimum time FloatParams[1] is converted from the
+// upper layer's velocity (FloatParams[2]) to the lower one's (FloatParams[3]); the trace moves by
+// the difference.
+bool SetUpTwoLayers(TraceRun& run) {
+  PrepareEditList(run);
+  return true;
+}
+
+TraceAction CorrectForTwoLayers(TraceRun& run) {
+  const shell::ProcessingStep& step = Step();
+  int32_t sample = 0;
+  const float boundary = InterpolateEditValue(run, false, sample);
+  const float below = boundary - step.FloatParams[1];
+  const float factor = run.Options.Units.VelocityTimeFactor > 0 ? run.Options.Units.VelocityTimeFactor : 1.0F;
+  const float path = below * step.FloatParams[2] / factor;
+  const float lowerTime = step.FloatParams[3] > 0 ? path / (step.FloatParams[3] / factor) : 0.0F;
+  const float dt = shell::FileHeader.TimeIncrement;
+  const int32_t samples = shell::FileHeader.NumberOfSamples;
+  const int32_t shift = dt > 0 ? std::clamp(shell::RoundHalfEven((below - lowerTime) / dt), -samples, samples) : 0;
+  for (int32_t s = 1; s <= samples; ++s) {
+    const int64_t source = int64_t{s} + shift;
+    run.Out[s] = source >= 1 && source <= samples ? InputSamples()[source] : 0.0F;
+  }
+  return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+}
+
+// --- "surgical muting" ----------------------------------------------------------------------
+
+enum SurgicalMute : int32_t { InsideMute = 0, TopMute = 1, BottomMute = 2, AroundMute = 3, OutsideMute = 4 };
+
+// Factor of a window of half-width w around `centre` with tapers of t samples at its edges:
+// 1 outside the window, the taper in its upper and lower t samples, 0 in its middle.
+// `lowerFirst` makes the lower taper win where the two taper zones overlap.
+float AroundWindowFactor(int32_t s, int32_t centre, int32_t w, int32_t t, bool lowerFirst) {
+  const int32_t top = centre + w;
+  const int32_t bottom = centre - w;
+  if (s < bottom || s > top) return 1;
+  const bool inUpper = s > top - t;
+  const bool inLower = s < bottom + t;
+  if (inLower && (lowerFirst || !inUpper)) return MuteTaper(s - bottom, t);
+  if (inUpper) return MuteTaper(top - s, t);
+  return 0;
+}
+
+TraceAction SurgicalMuting(TraceRun& run) {
+  const shell::ProcessingStep& step = Step();
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  const float dt = header.TimeIncrement;
+  const int32_t taper = std::max(0, shell::RoundHalfEven(step.FloatParams[1] / dt));
+  const int32_t window = std::max(0, shell::RoundHalfEven(step.FloatParams[2] / dt));
+  const int32_t mode = step.IntParams[1];
+  const bool shifted = mode == AroundMute || mode == InsideMute;
+  float v1 = step.FloatParams[3] * run.Options.Units.VelocityToProfileUnits;
+  float v2 = step.FloatParams[4] * run.Options.Units.VelocityToProfileUnits;
+  if (shifted && v1 > v2) std::swap(v1, v2);
+  const shell::TTraceRecord& trace = shell::Traces.TraceHeader;
+  const double x = std::hypot(trace.ShotX - trace.RecX, trace.ShotY - trace.RecY);
+  const double t1 = v1 > 0 ? x / v1 : 0.0;
+  const double t2 = v2 > 0 ? x / v2 : 0.0;
+  int32_t p1 = shell::RoundHalfEven((t1 - header.StartTime) / dt) + (shifted ? window : 0);
+  const int32_t p2 = shell::RoundHalfEven((t2 - header.StartTime) / dt);
+  p1 = std::max(p1, p2);
+  const FilterArray& in = InputSamples();
+  for (int32_t s = 1; s <= InputSampleCount(); ++s) {
+    float factor = 0;
+    switch (mode) {
+      case TopMute:
+        if (s <= p1 - window || s >= p1) factor = 1;
+        else if (s >= p1 - taper) factor = MuteTaper(p1 - s, taper);
+        break;
+      case BottomMute:
+        if (s <= p1 || s >= p1 + window) factor = 1;
+        else if (s <= p1 + taper) factor = MuteTaper(s - p1, taper);
+        break;
+      case InsideMute:
+        if (s <= p2 || s >= p1) factor = 1;
+        else if (taper > 0 && s >= p1 - taper) factor = MuteTaper(p1 - s, taper);
+        else if (taper > 0 && s <= p2 + taper) factor = MuteTaper(s - p2, taper);
+        break;
+      case OutsideMute:
+        if (s >= p2 && s <= p1) factor = 1;
+        else if (taper > 0 && s > p1 && s <= p1 + taper) factor = MuteTaper(s - p1, taper);
+        else if (taper > 0 && s < p2 && s >= p2 - taper) factor = MuteTaper(p2 - s, taper);
+        break;
+      case AroundMute: {
+        const bool inFirstTaper = taper > 0 && (s > p1 + window - taper || s < p1 - window + taper) &&
+                                  s >= p1 - window && s <= p1 + window;
+        factor = taper > 0 || (s < p1 - window || s > p1 + window) ? AroundWindowFactor(s, p1, window, taper, false) : 0;
+        const bool outsideSecond = s < p2 - window || s > p2 + window;
+        factor *= taper > 0 || outsideSecond ? AroundWindowFactor(s, p2, window, taper, inFirstTaper) : 0;
+        break;
+      }
+      default:
+        factor = 1;
+    }
+    run.Out[s] = in[s] * factor;
+  }
+  if (step.IntParams[8] == 1 && (run.OutputTraceCount + 1 < step.IntParams[3] || run.OutputTraceCount + 1 > step.IntParams[4])) {
+    std::copy(in.begin() + 1, in.begin() + 1 + InputSampleCount(), run.Out.begin() + 1);
+  }
+  return WriteCorrectedTrace(run, trace.TimeDelay);
+}
+
+const std::array<LoopStep, 9> TimeCorrectionSteps{{
+    {"surgical muting", nullptr, SurgicalMuting},
+    {"correct for 2 layers", SetUpTwoLayers, CorrectForTwoLayers},
+    {"static correction", SetUpStaticCorrection, StaticCorrection},
+    {"move starttime", SetUpMoveStartTime, MoveStartTime},
+    {"dynamic correction", nullptr, DynamicCorrection},
+    {"time cut", SetUpTimeCut, TimeCut},
+    {"correct max. phase", SetUpCorrectMaxPhase, CorrectMaxPhase, FinishCorrectMaxPhase, WarnOfPolarityChanges},
+    {"corr.max.phase/wrap", SetUpCorrectMaxPhaseWrap, CorrectMaxPhase, FinishCorrectMaxPhase, WarnOfPolarityChanges},
+    {"muting", SetUpMuting, Muting},
+}};
+
+}  // namespace
+
+std::span<const LoopStep> TimeCorrectionLoopSteps() { return TimeCorrectionSteps; }
+
+}  // namespace processing

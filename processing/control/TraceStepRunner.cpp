@@ -1,0 +1,114 @@
+#include "processing/control/TraceStepRunner.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/Prompter.h"
+#include "processing/control/OutputNaming.h"
+#include "processing/control/StepRunSupport.h"
+#include "processing/control/TraceFilterDispatch.h"
+#include "processing/control/TraceLoopSteps.h"
+#include "shell/profile/HeaderBackup.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/ProcessingHistory.h"
+#include "shell/profile/ProfileCoordinates.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/state/ShellState.h"
+
+namespace processing {
+
+namespace {
+
+// Puts the traces written in place of the output; the header globals then count them.
+bool CommitOutput(TraceRun& run, bool& failed) {
+  if (!CommitStepOutput(run.Output, run.WriteFailed, failed)) return false;
+  shell::FileHeader.NumberOfTraces = std::max(run.OutputTraceCount, 0);
+  shell::FileHeader.HeaderTraceCount = shell::FileHeader.NumberOfTraces;
+  return true;
+}
+
+// The run was aborted while extra traces of one input trace were written: the traces so far
+// and a header saying so, no history entry.
+void AbortStepRun(TraceRun& run, bool& failed) {
+  run.Input.Close();
+  if (!CommitOutput(run, failed)) return;
+  shell::WriteFileHeader(false);
+  failed = true;
+  shell::RestoreFileHeaderGlobals();
+}
+
+}  // namespace
+
+void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buildName, bool clearLog,
+                            TraceRunOptions& options) {
+  handled = true;
+  if (cancel) return;
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  const std::string_view name = step.StepName.View();
+  const LoopStep* loopStep = FindLoopStep(name);
+  const bool routine = IsTraceRoutineStep(name);
+  if (loopStep == nullptr && !routine) {
+    handled = false;
+    return;
+  }
+
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  StartStepRun(buildName, options.MainFormName);
+  if (name != "split file" && RefuseInputAsOutput(cancel)) return;
+  failed = false;
+  if (routine) {
+    RefuseStepWithoutRoutine(name, failed);
+    shell::RestoreFileHeaderGlobals();
+    return;
+  }
+
+  auto run = std::make_unique<TraceRun>(options, cancel);
+  run->InputFormat = run->OutputFormat = header.DataFormat;
+  run->Filter.Units = options.Units;
+  if (!OpenStepInput(run->Input, clearLog, failed)) return;
+  if (loopStep->SetUp != nullptr && !loopStep->SetUp(*run)) {
+    if (!cancel) failed = true;
+    shell::RestoreFileHeaderGlobals();
+    return;
+  }
+  header.TimeRange = (header.NumberOfSamples - 1) * header.TimeIncrement;
+  if (!BeginStepOutput(run->Output, run->OutputFormat, failed)) return;
+
+  const int32_t inputTraces = shell::InputHeader.InputNumberOfTraces;
+  const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
+  FilterArray& in = shell::Traces.TraceBuffer;
+  std::fill(in.begin(), in.end(), 0.0F);
+  const int32_t cleared = ClearedSampleCount(std::max<int32_t>(inputSamples, header.NumberOfSamples));
+  {
+    TraceLoopProgress progress(header.NumberOfTraces, options.MainFormName, options.DrawPreviewTrace);
+    for (run->LoopIndex = 1; run->LoopIndex <= inputTraces; ++run->LoopIndex) {
+      ++run->CurrentTrace;
+      std::fill(in.begin() + 1, in.begin() + 1 + cleared, 0.0F);
+      std::fill(run->Out.begin() + 1, run->Out.begin() + 1 + cleared, 0.0F);
+      if (!shell::ReadTrace(run->Input, in, inputSamples)) {
+        platform::ShowError("error during reading file " + header.DataFileNames[1]);
+        CommitStepOutput(run->Output, true, failed);
+        return;
+      }
+      const TraceAction action = loopStep->Trace(*run);
+      if (action == TraceAction::Abort) {
+        AbortStepRun(*run, failed);
+        return;
+      }
+      progress.AfterTrace(run->LoopIndex, in);
+      if (cancel || action == TraceAction::EndLoop) break;
+    }
+  }
+
+  run->Input.Close();
+  if (!CommitOutput(*run, failed)) return;
+  shell::RecordCurrentStep(header.ProcessingHistory);
+  if (loopStep->Finish != nullptr) loopStep->Finish(*run);
+  shell::CompleteProfileCoordinates(false);
+  header.DataFormat = run->OutputFormat;
+  if (!shell::WriteFileHeader(false)) failed = true;
+  if (loopStep->AfterHeader != nullptr) loopStep->AfterHeader(*run);
+  shell::RestoreFileHeaderGlobals();
+}
+
+}  // namespace processing

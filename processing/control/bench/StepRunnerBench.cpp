@@ -1,0 +1,192 @@
+// The trace-processing runner on a large format-3 profile (1 GB by default; the variable
+// SV_BENCH_PROFILE_MB sets another size): "AGC-Gain" and "remove" each beside a plain
+// shell::CopyDataFile of the same profile in the same round, with the ratio step / copy (the
+// goal is at most 1.3). And "correct max. phase" on 10,000 and 40,000 traces: the ratio of the
+// two times (the goal is at most 4.5, linear growth being 4). The files lie in the temporary
+// folder.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "platform/Progress.h"
+#include "platform/RecordFile.h"
+#include "platform/testing/BenchSupport.h"
+#include "processing/control/ProcessingControlState.h"
+#include "processing/control/TraceStepRunner.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/profile/WholeFileScanSupport.h"
+#include "shell/scans/DataFilesInMemoryCopies.h"
+#include "shell/scans/ScanState.h"
+#include "shell/state/ShellState.h"
+
+namespace {
+
+using platform::testsupport::BenchClock;
+using platform::testsupport::SecondsSince;
+
+constexpr uint16_t kStepBenchSamples = 1000;
+
+// A project folder with PROCDATA and profiles written on demand; removed at exit.
+class StepBenchProject {
+ public:
+  StepBenchProject() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sv_step_bench_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder_ = pattern;
+    platform::CreateFolder(folder_ + "/PROCDATA");
+    shell::Globals.ProjectDir = folder_;
+  }
+  ~StepBenchProject() {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  // NAME.DAT with `traces` traces of `samples` float samples: a wavelet whose peak wanders.
+  std::string Profile(const std::string& name, int32_t traces, uint16_t samples) {
+    const std::string data = folder_ + "/" + name + ".DAT";
+    shell::FileHeader = {};
+    shell::FileHeader.NumberOfTraces = shell::FileHeader.HeaderTraceCount = traces;
+    shell::FileHeader.NumberOfSamples = samples;
+    shell::FileHeader.DataFormat = 3;
+    shell::FileHeader.TimeIncrement = 0.1F;
+    shell::FileHeader.TimeRange = samples * 0.1F;
+    shell::FileHeader.TraceIncrement = 0.05F;
+    shell::FileHeader.TimeDimension = "ns";
+    shell::FileHeader.ProfileDirection = "X";
+    shell::FileHeader.OutputHeaderFileName = shell::HeaderFileNameFor(data);
+    shell::WriteFileHeader(false);
+    platform::RecordFile file;
+    file.Open(data, platform::OpenMode::Create, shell::TraceRecordLength());
+    shell::SampleArray trace{};
+    for (int32_t t = 1; t <= traces; ++t) {
+      shell::ClearTraceRecord();
+      shell::Traces.TraceHeader.TraceNumber = t;
+      const double peak = samples * (0.3 + 0.05 * std::sin(0.01 * t));
+      for (int32_t i = 1; i <= samples; ++i) {
+        trace[i] = static_cast<float>(1000 * std::exp(-0.01 * (i - peak) * (i - peak)) * std::cos(0.5 * (i - peak)));
+      }
+      bool failed = false;
+      shell::WriteTrace(file, trace, shell::Traces.TraceHeader, samples, "", 0, failed);
+    }
+    file.Close();
+    return data;
+  }
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
+StepBenchProject& Project() {
+  static StepBenchProject project;
+  return project;
+}
+
+int32_t LargeProfileTraces() {
+  const char* size = std::getenv("SV_BENCH_PROFILE_MB");
+  const double megabytes = size != nullptr ? std::atof(size) : 1024.0;
+  const double traceBytes = 158.0 + 4.0 * kStepBenchSamples;
+  return static_cast<int32_t>(megabytes * 1024 * 1024 / traceBytes);
+}
+
+const std::string& LargeProfile() {
+  static const std::string data = Project().Profile("LARGE", LargeProfileTraces(), kStepBenchSamples);
+  return data;
+}
+
+// Runs the current step (set up by `setUp`) over `data`; seconds.
+template <class SetUp>
+double TimeStep(const std::string& data, const std::string& name, SetUp setUp) {
+  shell::FileHeader.DataFileNames[1] = data;
+  shell::ReadListedFileHeader(1);
+  shell::StepGlobals.CurrentStep = {};
+  shell::StepGlobals.CurrentStep.StepName = name;
+  setUp(shell::StepGlobals.CurrentStep);
+  processing::TraceRunOptions options;
+  bool failed = false;
+  bool handled = false;
+  platform::CancelProcessing = false;
+  const auto start = BenchClock::now();
+  processing::RunTraceProcessingStep(failed, platform::CancelProcessing, handled, true, true, options);
+  return SecondsSince(start);
+}
+
+double TimeCopy(const std::string& data) {
+  shell::ReadDataFileHeader(data);
+  const auto start = BenchClock::now();
+  shell::CopyDataFile(data, Project().Folder() + "/COPY.DAT", false, 1, 1);
+  return SecondsSince(start);
+}
+
+template <class SetUp>
+void StepBesideCopy(benchmark::State& state, const std::string& name, SetUp setUp) {
+  const std::string& data = LargeProfile();
+  std::vector<double> steps;
+  std::vector<double> copies;
+  // The two passes take turns at going first, so that neither always meets the other's
+  // written pages still being flushed.
+  for (auto _ : state) {
+    if (steps.size() % 2 == 0) {
+      copies.push_back(TimeCopy(data));
+      steps.push_back(TimeStep(data, name, setUp));
+    } else {
+      steps.push_back(TimeStep(data, name, setUp));
+      copies.push_back(TimeCopy(data));
+    }
+    state.SetIterationTime(steps.back());
+  }
+  const double megabytes = static_cast<double>(std::filesystem::file_size(data)) / 1e6;
+  state.counters["step_s"] = platform::testsupport::Median(steps);
+  state.counters["copy_s"] = platform::testsupport::Median(copies);
+  state.counters["step_MBps"] = megabytes / platform::testsupport::Median(steps);
+  state.counters["step/copy"] = platform::testsupport::MedianRatio(steps, copies);
+}
+
+void BM_AgcGainBesideCopy(benchmark::State& state) {
+  StepBesideCopy(state, "AGC-Gain", [](shell::ProcessingStep& step) {
+    step.FloatParams[1] = 5;
+    step.FloatParams[2] = 1;
+    step.FloatParams[3] = 100;
+  });
+}
+BENCHMARK(BM_AgcGainBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+
+void BM_RemoveBesideCopy(benchmark::State& state) {
+  StepBesideCopy(state, "remove", [](shell::ProcessingStep&) {
+    shell::EditValues.Count = 2;
+    shell::EditValues.TraceNumbers[1] = 100;
+    shell::EditValues.Values[1] = 200;
+    shell::EditValues.TraceNumbers[2] = 5000;
+    shell::EditValues.Values[2] = 5001;
+  });
+}
+BENCHMARK(BM_RemoveBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+
+// "correct max. phase" on 10,000 and 40,000 traces of 200 samples in the same round.
+void BM_CorrectMaxPhaseGrowth(benchmark::State& state) {
+  static const std::string small = Project().Profile("PHASE10K", 10000, 200);
+  static const std::string large = Project().Profile("PHASE40K", 40000, 200);
+  const auto setUp = [](shell::ProcessingStep& step) {
+    step.FloatParams[1] = 2;
+    step.FloatParams[2] = 15;
+    step.IntParams[1] = 1;
+  };
+  std::vector<double> smallTimes;
+  std::vector<double> largeTimes;
+  for (auto _ : state) {
+    smallTimes.push_back(TimeStep(small, "correct max. phase", setUp));
+    largeTimes.push_back(TimeStep(large, "correct max. phase", setUp));
+    state.SetIterationTime(largeTimes.back());
+  }
+  state.counters["10k_s"] = platform::testsupport::Median(smallTimes);
+  state.counters["40k_s"] = platform::testsupport::Median(largeTimes);
+  state.counters["40k/10k"] = platform::testsupport::MedianRatio(largeTimes, smallTimes);
+}
+BENCHMARK(BM_CorrectMaxPhaseGrowth)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+
+}  // namespace

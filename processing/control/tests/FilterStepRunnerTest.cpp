@@ -1,0 +1,156 @@
+#include "processing/control/FilterStepRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "processing/control/tests/TraceRunFixture.h"
+#include "shell/profile/ProcessingHistory.h"
+
+namespace processing::runtest {
+namespace {
+
+class FilterStepRunnerTest : public TraceRunTest {
+ protected:
+  RunResult RunFilter() {
+    RunResult result;
+    bool rescale = false;
+    RunFilterProcessingStep(result.failed, platform::CancelProcessing, result.handled, rescale, true, true, filter_);
+    return result;
+  }
+  static void PrepareFilter(const std::string& input, const std::string& name) {
+    Prepare(input, name);
+    Step().MenuCode = shell::FilterWindowMenuCode;
+  }
+  FilterRunOptions filter_;
+};
+
+float Ramp(int32_t t, int32_t s) { return static_cast<float>(t * 100 + s); }
+
+TEST_F(FilterStepRunnerTest, AMedianThresholdFromASlopeOver100PercentRecordsTheLimit) {
+  const std::string input = Input(6, 8, [](int32_t t, int32_t s) { return s == 4 ? 50.0F : static_cast<float>(t); });
+  PrepareFilter(input, "medianfilter");
+  Step().FloatParams[1] = 3;
+  Step().FloatParams[2] = 150;
+  const RunResult result = RunFilter();
+  ASSERT_TRUE(result.handled);
+  ASSERT_FALSE(result.failed);
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 6U);
+  const shell::ProcessingStepRecord& entry = shell::FileHeader.ProcessingHistory[1];
+  EXPECT_EQ(entry.StepName, "medianfilter");
+  EXPECT_EQ(entry.FloatParams[2], 100);
+  EXPECT_FLOAT_EQ(entry.FloatParams[3], 49) << "the largest neighbour difference (50 - 1) at 100 percent";
+  EXPECT_EQ(entry.MenuCode, shell::FilterWindowMenuCode);
+}
+
+TEST_F(FilterStepRunnerTest, NamesOfOtherRunnersAndRoutineStepsWriteNothing) {
+  const std::string input = Input(4, 8, Ramp);
+  PrepareFilter(input, "XFlipProfile");
+  EXPECT_FALSE(RunFilter().handled);
+  PrepareFilter(input, "Kirchhoff migration");
+  const RunResult routine = RunFilter();
+  EXPECT_TRUE(routine.handled);
+  EXPECT_TRUE(routine.failed);
+  EXPECT_EQ(prompter_.LastMessageText(), "processing step Kirchhoff migration is not available in this version");
+  EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*").empty());
+}
+
+TEST_F(FilterStepRunnerTest, CrosscorrelationLeavesOutItsReferenceTraceUnlessKept) {
+  const std::string input = Input(8, 10, Ramp);
+  for (const auto& [keep, traces] : {std::pair{0, 7U}, std::pair{1, 8U}}) {
+    PrepareFilter(input, "crosscorrelation");
+    Step().FloatParams[1] = 0;
+    Step().FloatParams[2] = 4;
+    Step().FloatParams[3] = 5;
+    Step().IntParams[1] = keep;
+    RunFilter();
+    EXPECT_EQ(ReadOutput().size(), traces) << "keep " << keep;
+    EXPECT_EQ(shell::FileHeader.NumberOfSamples, 10) << "max. time 0 keeps the sample count";
+    EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].FloatParams[3], 5);
+  }
+}
+
+TEST_F(FilterStepRunnerTest, ASpectrumHasHalfItsPointsInTheFrequencyUnit) {
+  const std::string input = Input(2, 500, Ramp);
+  for (const auto& [timeUnit, frequencyUnit] : {std::pair{"ns", "MHZ"}, std::pair{"ms", "HZ"}}) {
+    PrepareFilter(input, "trace-spectrum");
+    shell::FileHeader.TimeDimension = timeUnit;
+    Step().FloatParams[2] = 499;
+    Step().FloatParams[4] = 1e6F;
+    Step().IntParams[1] = 2;
+    RunFilter();
+    ASSERT_EQ(ReadOutput().size(), 2U);
+    EXPECT_EQ(shell::FileHeader.NumberOfSamples, 512);
+    EXPECT_EQ(shell::FileHeader.TimeDimension, frequencyUnit);
+    EXPECT_FLOAT_EQ(shell::FileHeader.TimeIncrement, 1000.0F / 1024);
+  }
+}
+
+TEST_F(FilterStepRunnerTest, ResamplingUsesAPowerOfTwoRatioAndRefusesTooManySamples) {
+  const std::string input = Input(2, 30, Ramp);
+  PrepareFilter(input, "resampling");
+  shell::FileHeader.TimeIncrement = 0.1F;
+  Step().FloatParams[1] = 0.3F;
+  Step().IntParams[1] = 1;
+  RunFilter();
+  ReadOutput();
+  EXPECT_FLOAT_EQ(shell::FileHeader.TimeIncrement, 0.4F);
+  EXPECT_EQ(shell::FileHeader.NumberOfSamples, 8);  // 30 * 0.1 / 0.4 = 7.5
+
+  platform::DeleteFile(shell::Globals.OutputFileName);
+  PrepareFilter(input, "resampling");
+  Step().FloatParams[1] = 0.0001F;
+  Step().IntParams[1] = 0;
+  const RunResult refused = RunFilter();
+  EXPECT_TRUE(refused.failed);
+  EXPECT_EQ(prompter_.LastMessageText(), "resulting number of samples too big: 300000 - the most are 65500");
+  EXPECT_FALSE(platform::FileExists(shell::Globals.OutputFileName));
+  EXPECT_EQ(shell::FileHeader.NumberOfSamples, 30) << "the header globals are the input's again";
+}
+
+TEST_F(FilterStepRunnerTest, PhaseOfA16BitProfileIsWrittenAsFloats) {
+  const std::string input = Input(2, 16, Ramp, shell::DataFormatNew16Bit);
+  PrepareFilter(input, "instant.phase/2Pi");
+  RunFilter();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 2U);
+  EXPECT_EQ(shell::FileHeader.DataFormat, shell::DataFormatNewFloat);
+  EXPECT_EQ(shell::FileHeader.ValueDimension, "PHASE");
+  const bool fractional = std::any_of(output[0].samples.begin(), output[0].samples.end(),
+                                      [](float x) { return x != std::nearbyint(x); });
+  EXPECT_TRUE(fractional) << "phases kept as reals";
+}
+
+TEST_F(FilterStepRunnerTest, BackgroundRemovalCopiesTracesOutsideTheRangeAndZeroTraces) {
+  const std::string input = Input(6, 4, [](int32_t t, int32_t) { return t == 2 ? 0.0F : static_cast<float>(t); });
+  PrepareFilter(input, "background removal");
+  Step().FloatParams[1] = 0;
+  Step().FloatParams[2] = 3;
+  Step().FloatParams[3] = 2;  // distances of traces 3..5
+  Step().FloatParams[4] = 4;
+  Step().IntParams[1] = 3;
+  RunFilter();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 6U);
+  EXPECT_EQ(FirstSamples(output), (std::vector<float>{1, 0, -1, 0, 1, 6})) << "mean of traces 3..5 is 4";
+}
+
+TEST_F(FilterStepRunnerTest, TheScanEditionDrawsNoPreviewButShowsProgress) {
+  const std::string input = Input(100, 4, Ramp);
+  int drawn = 0;
+  filter_.DrawPreviewTrace = [&drawn](const FilterArray&) { ++drawn; };
+  PrepareFilter(input, "absolute");
+  RunFilter();
+  EXPECT_EQ(drawn, 2);
+  filter_.MainFormName = "Snv3DScanForm";
+  PrepareFilter(input, "absolute");
+  progress_ = {};
+  RunFilter();
+  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(progress_.Positions(), (std::vector<int>{50, 100}));
+}
+
+}  // namespace
+}  // namespace processing::runtest
