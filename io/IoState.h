@@ -149,8 +149,19 @@ struct ImportConversionState {
   bool Meandering = false;        // every second line of a combined run runs backwards
   bool FixEndCoordinate = false;  // "fix endcoord.": the start follows from the end, not the reverse
   // "correct for offset": the channels of an antenna array are placed by their offsets after the
-  // import, and the array geometry is shown when the run ends.
+  // import, and the array geometry is shown when the run ends; a MALA header's channel offsets
+  // are written to the project's offset file unless UseCorrectOffsetFile keeps the file there is.
   bool CorrectForOffset = false;
+  // "read traceincr.": the input header's trace increment is kept.
+  bool ReadTraceIncrement = false;
+  // Format options under one control whose caption changes with the format:
+  // ReadTraceHeader is SEG-Y "read traceheader", SEG-2 "ignore blocksize", PulseEkko "16 bit
+  // data" (16-bit integer samples in place of singles) and RADAN "GPS mark/times" (trace times
+  // from every entry of the .TMF file); ReadMarkerEvent is SEG-Y "read marker", SEG-2 "ignore
+  // stringlengths", RADAN "marker autodetect" (the first trace chooses the marker thresholds)
+  // and MALA RD6 "flip sorting" (the lines were recorded trace by trace across all lines).
+  bool ReadTraceHeader = false;
+  bool ReadMarkerEvent = false;
 };
 
 // The conversion run in progress.
@@ -194,9 +205,6 @@ struct SeismicImportState {
   // --- Set by the caller ---
   bool SwapHeaderBytes = false;      // "swap header": SEG-Y header numbers most significant byte first
   bool ControlFormat = false;        // "control format": plausibility test of the file header
-  bool ReadTraceIncrement = false;   // "read traceincr."
-  bool ReadTraceHeader = false;      // SEG-Y "read traceheader"; SEG-2 "ignore blocksize"
-  bool ReadMarkerEvent = false;      // SEG-Y "read marker"; SEG-2 "ignore stringlengths"
   bool UseSweepLength = false;       // "use sweeplength": sample count from the sweep length
   bool ManualSampleNumber = false;   // "man. samplenr.": sample count as entered
   bool UnsignedSamples = false;      // "unsigned": 16-bit samples are unsigned words
@@ -210,7 +218,6 @@ struct SeismicImportState {
   // integer, 3 16-bit integer, 4 fixed, 5 IEEE, 8 byte.
   int32_t ChosenSampleFormat = 1;
   int32_t TimeResampling = 1;        // SEG-2 "time resampling:" (every k-th sample)
-  bool CheckTraceLength = false;     // SEG-2 "check tracelength"
   // Distance units of the profile per metre (the plot engine's GetDistanceUnitPerMeter for the
   // header's DistanceDimension), for increments stored in metres or centimetres.
   float DistanceUnitPerMeter = 1;
@@ -246,17 +253,7 @@ inline ImportHandOverHooks ImportHandOver;
 // of them under other captions for some formats). ImportSettings holds the others: start time,
 // coordinates, byte order and the marker thresholds.
 struct RadarImportOptionsState {
-  bool ReadTraceIncrement = false;  // "read traceincr.": the header's trace increment is kept
-  // "correct for offset": a MALA header's channel offsets are written to the project's offset
-  // file unless UseCorrectOffsetFile keeps the file there is.
-  bool CorrectForOffset = false;
-  bool UseCorrectOffsetFile = false;
-  // RADAN "marker autodetect": the first trace chooses the marker thresholds; MALA RD6 "flip
-  // sorting": the lines were recorded trace by trace across all lines.
-  bool ReadMarkerEvent = false;
-  // PulseEkko "16 bit data": samples of 16-bit integers in place of singles; RADAN "GPS
-  // mark/times": trace times from every entry of the .TMF file.
-  bool ReadTraceHeader = false;
+  bool UseCorrectOffsetFile = false;         // MALA: the offset file the project has is kept
   bool SingleHeader = false;                 // RADAN "single header": one header for all channels
   bool IgnoreFurtherTraceIncrement = false;  // RADAN "ignore 2.traceincr."
   bool Ignore32BitWheelMarker = false;       // RADAN "no 32bit-systemmarker"

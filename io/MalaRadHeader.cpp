@@ -95,7 +95,7 @@ void ReadMalaRadHeader(const std::vector<std::string>& lines, int32_t& samples, 
   }
   h.NumberOfSamples = LimitedRadarSampleCount(samples);
 
-  if (RadarImportOptions.CorrectForOffset && xOffsetsRead && !RadarImportOptions.UseCorrectOffsetFile) {
+  if (ImportConversion.CorrectForOffset && xOffsetsRead && !RadarImportOptions.UseCorrectOffsetFile) {
     WriteMalaChannelOffsets(channelCount, xOffsets, yOffsets);
   }
   h.TimeRange = h.TimeIncrement * h.NumberOfSamples;

@@ -29,7 +29,7 @@ bool ReadRadFile(const std::string& path, ImportFrame& frame, MalaSampleLayout& 
   const std::optional<std::vector<std::string>> lines = MalaHeaderLines(path, "rad");
   if (!lines) return false;
   ReadMalaRadHeader(*lines, frame.InputSampleCount, layout.DcOffset, ImportSettings.ReadCoordinates,
-                    RadarImportOptions.ReadTraceIncrement, channelCount);
+                    ImportConversion.ReadTraceIncrement, channelCount);
   return true;
 }
 
@@ -66,7 +66,7 @@ bool OpenMalaRd6Companions(const std::string& path, ImportFrame& frame, MalaSamp
     platform::ShowError("the rd6 file must be chosen");
     return false;
   }
-  if (RadarImportOptions.ReadMarkerEvent) {
+  if (ImportConversion.ReadMarkerEvent) {
     // The resorting of trace-by-trace recordings is a post-import step this program lacks.
     platform::ShowError("flip sorting of MALA RD6 data is not available - please switch it off");
     return false;
@@ -106,7 +106,7 @@ bool OpenImpulseRadarCompanions(const std::string& path, ImportFrame& frame, Mal
   if (!lines) return false;
   int32_t sampleBits = 0;
   ReadImpulseRadarHeader(*lines, frame.InputSampleCount, sampleBits, ImportSettings.ReadCoordinates,
-                         RadarImportOptions.ReadTraceIncrement, oldLayout ? ImpulseRadarLayoutIph : ImpulseRadarLayoutIprh);
+                         ImportConversion.ReadTraceIncrement, oldLayout ? ImpulseRadarLayoutIph : ImpulseRadarLayoutIprh);
   if (!HeaderGivesSamples(frame, headerPath)) return false;
   shell::FileHeaderGlobals& h = shell::FileHeader;
   layout.DcOffset = 0;

@@ -102,7 +102,7 @@ class ProceqCsvReader {
     if (line.find("[scans/cm]") != std::string::npos) {
       afterScanRate_ = true;
       const std::optional<double> rate = NumberAfterKey(line, "[scans/cm]");
-      if (rate && *rate > 0 && (coordinates || SeismicImport.ReadTraceIncrement)) {
+      if (rate && *rate > 0 && (coordinates || ImportConversion.ReadTraceIncrement)) {
         h.TraceIncrement = static_cast<float>(0.01 / *rate * perMeter);
         ImportRun.DeriveTraceIncrement = false;
         traceIntervalFound = true;

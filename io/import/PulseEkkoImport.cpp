@@ -68,7 +68,7 @@ class PulseEkkoReader final : public ImportFormatReader {
     static_cast<shell::TTraceHeader&>(trace) = shell::TTraceHeader{};
     trace.Gain = 1;
     std::array<uint8_t, kTraceHeaderBytes> bytes{};
-    const bool sixteenBit = RadarImportOptions.ReadTraceHeader;
+    const bool sixteenBit = ImportConversion.ReadTraceHeader;
     const int32_t kept = shell::FileHeader.NumberOfSamples;
     const uint8_t* samples = nullptr;
     if (input_.Read(bytes.data(), kTraceHeaderBytes)) {
@@ -122,7 +122,7 @@ class PulseEkkoReader final : public ImportFormatReader {
       return true;
     }
     ReadPulseEkkoHeader(*lines, frame.InputSampleCount, ImportSettings.ReadStartTime, ImportSettings.ReadCoordinates,
-                        RadarImportOptions.ReadTraceIncrement);
+                        ImportConversion.ReadTraceIncrement);
     const bool noIncrement = shell::FileHeader.TraceIncrement == 0;
     ImportRun.DeriveTraceIncrement = noIncrement;
     ImportConversion.TraceIncrementMissing = noIncrement;

@@ -169,7 +169,7 @@ bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& pat
   h.ScansPerSecond = RadanHeaderField<float>(fixed, 10);
   if (firstChannel || !RadarImportOptions.IgnoreFurtherTraceIncrement) {
     const float scansPerMetre = RadanHeaderField<float>(fixed, 14);
-    const bool fromHeader = scansPerMetre > 0 && RadarImportOptions.ReadTraceIncrement;
+    const bool fromHeader = scansPerMetre > 0 && ImportConversion.ReadTraceIncrement;
     h.TraceIncrement = fromHeader ? (1 / scansPerMetre) * RadanDistanceUnitPerMeter() : 1.0F;
     ImportRun.DeriveTraceIncrement = !fromHeader;
   }

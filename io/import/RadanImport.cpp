@@ -82,7 +82,7 @@ class RadanReader final : public ImportFormatReader {
       }
       std::sort(dzxScans_.begin(), dzxScans_.end());
     }
-    tmf_ = ReadRadanTmfFile(base, RadarImportOptions.ReadTraceHeader);
+    tmf_ = ReadRadanTmfFile(base, ImportConversion.ReadTraceHeader);
 
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -154,7 +154,7 @@ class RadanReader final : public ImportFormatReader {
   uint16_t ConvertSamples(const uint8_t* bytes, int32_t bits, int32_t samples, int32_t n, bool scanEnds) {
     float* buffer = &shell::Traces.TraceBuffer[1];
     const int32_t word = samples >= 2 ? StoredRadanSample(bytes, bits, 1) : 0;
-    if (n == 1 && RadarImportOptions.ReadMarkerEvent) ChooseRadanThresholds(bits, word);
+    if (n == 1 && ImportConversion.ReadMarkerEvent) ChooseRadanThresholds(bits, word);
 
     uint16_t marker = 0;
     int32_t drawSign = 0;
@@ -188,7 +188,7 @@ class RadanReader final : public ImportFormatReader {
     if (!tmf_.Read) return;
     shell::TTraceRecord& trace = shell::Traces.TraceHeader;
     const int32_t scan = (n - 1) / channels;
-    const bool entryTimes = RadarImportOptions.ReadTraceHeader;
+    const bool entryTimes = ImportConversion.ReadTraceHeader;
     if (!entryTimes || tmf_.EntryCount < 2) {
       const int64_t lastScanStart =
           input_.Size() - static_cast<int64_t>(channels - 1) * (bits / 8) * static_cast<int64_t>(samples);

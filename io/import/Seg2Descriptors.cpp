@@ -70,7 +70,7 @@ void ApplyFileDescriptorString(const std::string& text) {
     h.TimeDimension = h.DistanceDimension;
     SetYAxisText("DEPTH", "TIEFE", std::string(h.DistanceDimension.View()));
   } else if (Seg2Value(text, "SPR_SHAFT_INTERVAL ", value)) {
-    if (SeismicImport.ReadTraceIncrement && Seg2Number(value, number)) {
+    if (ImportConversion.ReadTraceIncrement && Seg2Number(value, number)) {
       h.TraceIncrement = static_cast<float>(number * SeismicImport.DistanceUnitPerMeter);
       ImportRun.DeriveTraceIncrement = false;
     }
@@ -259,7 +259,7 @@ Seg2TraceDescriptor ReadSeg2TraceDescriptor(SeekableInput& input, bool swapBytes
     consumed += 2;
     std::string text;
     bool complete = true;
-    if (length == 0 && SeismicImport.ReadMarkerEvent) {
+    if (length == 0 && ImportConversion.ReadMarkerEvent) {
       // "ignore stringlengths": zero bytes, then a zero-terminated text.
       while ((complete = input.ReadByte(byte)) && byte == 0) ++consumed;
       while (complete && byte != 0) {

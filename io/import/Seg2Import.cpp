@@ -129,6 +129,12 @@ bool Seg2Reader::OpenInput(const std::string& path, ImportFrame& frame) {
   const double interval = first.HasSampleInterval ? first.SampleInterval : h.TimeIncrement;
   h.TimeIncrement = static_cast<float>(interval * resampling_);
   h.NumberOfSamples = static_cast<uint16_t>(std::clamp(first.SampleCount / resampling_, 0, shell::MaxNumberOfSamples));
+  // A combined run with "check tracelength" pads every file's traces to the longest of all.
+  const std::string& sequence = ImportConversion.ConversionSequence;
+  if (ImportRun.CheckTraceLength && frame.MaxSampleCount > 0 &&
+      (sequence == "combine lines/shots" || sequence == "multi components")) {
+    h.NumberOfSamples = static_cast<uint16_t>(frame.MaxSampleCount);
+  }
   return input_.Seek(firstTrace);
 }
 
@@ -207,7 +213,7 @@ void Seg2Reader::FindNextTrace(const Seg2TraceDescriptor& d, int64_t dataBytesRe
   // Up to the next descriptor's identifier: by the data block size, or with "ignore blocksize"
   // by the identifier alone.
   // A block size smaller than the samples read leaves the identifier alone to find.
-  int64_t limit = SeismicImport.ReadTraceHeader ? 0 : int64_t{d.DataBlockSize} + 2;
+  int64_t limit = ImportConversion.ReadTraceHeader ? 0 : int64_t{d.DataBlockSize} + 2;
   if (limit > 0 && dataBytesRead == limit) return;
   if (dataBytesRead > limit) limit = 0;
   ScanForSeg2Identifier(input_, swapBytes_, dataBytesRead, limit);

@@ -118,7 +118,7 @@ bool SegyReader::ReadFileHeader(ImportFrame& frame) {
 
 void SegyReader::ReadTextualHeader(std::array<uint8_t, SegyFileHeaderBytes>& header) {
   EbcdicToAscii(header.data(), SegyTextualHeaderBytes);
-  if (!SeismicImport.ReadTraceIncrement) return;
+  if (!ImportConversion.ReadTraceIncrement) return;
   static const std::string kKey = "TRACE INTERVAL";
   for (size_t start = 0; start < SegyTextualHeaderBytes; start += SegyTextLineBytes) {
     const std::string line =
@@ -190,10 +190,10 @@ void SegyReader::TakeTraceHeaderValues(const SegyTraceFields& fields, bool first
   shell::FileHeaderGlobals& h = shell::FileHeader;
   if (!firstTrace) {
     // Traces may differ in length.
-    if (prism_ || SeismicImport.ReadTraceHeader) frame.InputSampleCount = fields.SampleCount;
+    if (prism_ || ImportConversion.ReadTraceHeader) frame.InputSampleCount = fields.SampleCount;
     return;
   }
-  if ((frame.InputSampleCount < 1 && fields.SampleCount >= 1) || SeismicImport.ReadTraceHeader) {
+  if ((frame.InputSampleCount < 1 && fields.SampleCount >= 1) || ImportConversion.ReadTraceHeader) {
     frame.InputSampleCount = fields.SampleCount;
   }
   if (h.TimeIncrement <= 0 && fields.SampleInterval > 0) {
@@ -323,7 +323,7 @@ void SegyReader::SetPrismCoordinates(const SegyTraceFields& fields) {
   t.ShotY = fields.SourceY * coordinate;
   t.RecX = fields.GroupX * coordinate;
   t.RecY = fields.GroupY * coordinate;
-  if (SeismicImport.ReadTraceHeader) {
+  if (ImportConversion.ReadTraceHeader) {
     t.ShotX = fields.PrismSourceX;
     t.ShotY = fields.PrismSourceY;
   }
@@ -336,7 +336,7 @@ void SegyReader::SetPrismCoordinates(const SegyTraceFields& fields) {
     t.ShotX = degrees(t.ShotX);
     t.ShotY = degrees(t.ShotY);
   }
-  if (SeismicImport.ReadMarkerEvent) {
+  if (ImportConversion.ReadMarkerEvent) {
     t.Distance = t.RecX;
     t.RecX = t.ShotX;
     t.RecY = t.ShotY;
@@ -345,7 +345,7 @@ void SegyReader::SetPrismCoordinates(const SegyTraceFields& fields) {
 }
 
 void SegyReader::TakeMarker(const SegyTraceFields& fields) {
-  if (!SeismicImport.ReadMarkerEvent || fields.MarkerValue == 0 || fields.MarkerValue == lastMarkerValue_) return;
+  if (!ImportConversion.ReadMarkerEvent || fields.MarkerValue == 0 || fields.MarkerValue == lastMarkerValue_) return;
   std::string text = std::to_string(fields.MarkerValue);
   uint16_t code = 0;
   GetCommentMarkerCode(text, code, "", ImportConversion.ConvertedDataFile);
@@ -373,7 +373,7 @@ void SegyReader::EndOfTrace(const ImportFrame& frame) {
   savedStartTime_ = shell::FileHeader.StartTime;
   const double distance = shell::Traces.TraceHeader.Distance;
   if (frame.TraceCounter == 1) firstTraceDistance_ = distance;
-  const bool fromDistances = prism_ ? SeismicImport.ReadMarkerEvent : SeismicImport.ReadTraceIncrement;
+  const bool fromDistances = prism_ ? ImportConversion.ReadMarkerEvent : ImportConversion.ReadTraceIncrement;
   // One trace gives no increment.
   if (!AtEnd() || !fromDistances || traceIntervalFound_ || frame.TraceCounter < 2) return;
   const double increment = (distance - firstTraceDistance_) / (frame.TraceCounter - 1);

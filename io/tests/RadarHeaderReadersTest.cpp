@@ -188,7 +188,7 @@ TEST_F(RadarHeaderReadersTest, MalaRadCommaLayoutTakesItsOwnLines) {
 }
 
 TEST_F(RadarHeaderReadersTest, MalaChannelKeysLimitTheChannelsAndTheirOffsets) {
-  RadarImportOptions.CorrectForOffset = true;
+  ImportConversion.CorrectForOffset = true;
   struct Case {
     const char* channels;
     int32_t expected;

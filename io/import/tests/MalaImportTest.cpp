@@ -26,7 +26,7 @@ class MalaImportTest : public ImportRunFixture {
     ImportRunFixture::SetUp();
     shell::FileHeader.InputScaling = 1;
     ImportSettings.InputFormatName = "MALA RD3";
-    RadarImportOptions.ReadTraceIncrement = true;
+    ImportConversion.ReadTraceIncrement = true;
   }
 
   std::vector<shell::TTraceHeader> Headers(const std::string& dataFile) const {
@@ -109,7 +109,7 @@ TEST_F(MalaImportTest, CommentMarkersTakeTheCodesOfTheirTexts) {
 
 TEST_F(MalaImportTest, TwoChannelsGoToTwoOutputsWithTheirOffsetsInTheOffsetFile) {
   importtest::CopyRadarFixtures(inputDir_, {"MULTI.RAD", "MULTI.RD3", "MULTI.MRK"});
-  RadarImportOptions.CorrectForOffset = true;
+  ImportConversion.CorrectForOffset = true;
   std::filesystem::create_directories(projectDir_ + "/ASCII");
   ChooseFiles({"MULTI.RD3"});
 
@@ -167,7 +167,7 @@ TEST_F(MalaImportTest, MissingHeadersAndAWrongChoiceStopWithTheirMessages) {
   InputFile("NOHEAD.iprb", std::string(16, '\0'));
   InputFile("AREA_1.RAD", "SAMPLES:4\r\n");
   InputFile("AREA_1.RD6", std::string(16, '\0'));
-  RadarImportOptions.ReadMarkerEvent = true;  // "flip sorting" for RD6
+  ImportConversion.ReadMarkerEvent = true;  // "flip sorting" for RD6
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     prompter_.Clear();

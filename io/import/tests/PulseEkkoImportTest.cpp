@@ -52,8 +52,8 @@ TEST_F(PulseEkkoImportTest, FixturesGiveTheirSamplesAndHeaderValuesInBothLayouts
     SCOPED_TRACE(c.name);
     const std::string name = c.name;
     importtest::CopyRadarFixtures(inputDir_, {name + ".HD", name + ".DT1"});
-    RadarImportOptions.ReadTraceHeader = c.sixteenBit;
-    RadarImportOptions.ReadTraceIncrement = true;
+    ImportConversion.ReadTraceHeader = c.sixteenBit;
+    ImportConversion.ReadTraceIncrement = true;
     ImportSettings.ReadStartTime = true;
     ImportSettings.InputFormatName = "PULSEEKKO";
     ImportConversion.ImportFileCount = 0;

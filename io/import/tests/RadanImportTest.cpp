@@ -29,7 +29,7 @@ class RadanImportTest : public ImportRunFixture {
     ImportRunFixture::SetUp();
     shell::FileHeader.InputScaling = 1;
     ImportSettings.InputFormatName = "RADAN";
-    RadarImportOptions.ReadTraceIncrement = true;
+    ImportConversion.ReadTraceIncrement = true;
   }
 
   // Converts the fixture files; the first names the input.
@@ -129,7 +129,7 @@ TEST_F(RadanImportTest, TmfGivesPositionsAndCompletesAMissingEndTime) {
   EXPECT_NEAR(headers[4].RecX, 50.516667, 1e-6);
 
   // With the entry times, listed scans get their tick's time.
-  RadarImportOptions.ReadTraceHeader = true;
+  ImportConversion.ReadTraceHeader = true;
   ConvertFixture({"RADAN16.DZT", "RADAN16.TMF"});
   EXPECT_DOUBLE_EQ(Headers(importtest::RawDataName("RADAN16")).at(4).TimeCollect, 36904);
 }

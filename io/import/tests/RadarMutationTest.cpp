@@ -126,9 +126,9 @@ TEST_F(RadarMutationTest, DamagedFilesConvertSafely) {
       ImportResult.ImportCaller = -1;
       ImportSettings.InputFormatName = set.formatName;
       const uint32_t options = random();
-      RadarImportOptions.ReadTraceIncrement = (options & 1) != 0;
-      RadarImportOptions.ReadMarkerEvent = (options & 2) != 0 && set.code != MalaRd6Format;
-      RadarImportOptions.ReadTraceHeader = (options & 4) != 0;
+      ImportConversion.ReadTraceIncrement = (options & 1) != 0;
+      ImportConversion.ReadMarkerEvent = (options & 2) != 0 && set.code != MalaRd6Format;
+      ImportConversion.ReadTraceHeader = (options & 4) != 0;
       RadarImportOptions.SingleHeader = (options & 8) != 0;
       RadarImportOptions.UseDzxMarkers = (options & 16) != 0;
       ImportSettings.ReadCoordinates = (options & 32) != 0;

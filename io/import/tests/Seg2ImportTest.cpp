@@ -132,6 +132,22 @@ TEST_F(Seg2ImportTest, TimeResamplingKeepsEveryKthSampleFromTheKthOn) {
   EXPECT_EQ(result.profile.traces[0][499], 1000);
 }
 
+TEST_F(Seg2ImportTest, CheckTraceLengthPadsCombinedFilesToTheLongestTrace) {
+  InputFile("short.sg2", Seg2File(1, {{{}, {1, 2, 3}}}));
+  InputFile("long.sg2", Seg2File(1, {{{}, {4, 5, 6, 7, 8}}}));
+  ChooseFiles({"short.sg2", "long.sg2"});
+  ImportConversion.ConversionSequence = "combine lines/shots";
+  ImportRun.CheckTraceLength = true;
+
+  ASSERT_FALSE(Convert(Seg2FormatCode));
+
+  const auto result = ReadOnlyOutput();
+  EXPECT_EQ(result.profile.header.NumberOfSamples, 5);
+  ASSERT_EQ(result.profile.traces.size(), 2U);
+  EXPECT_EQ(result.profile.traces[0], (std::vector<float>{1, 2, 3, 0, 0}));
+  EXPECT_EQ(result.profile.traces[1], (std::vector<float>{4, 5, 6, 7, 8}));
+}
+
 TEST_F(Seg2ImportTest, UndeclaredTracesAreReadWhileTheirSampleCountStaysTheSame) {
   struct Case {
     std::vector<Seg2TestTrace> traces;
@@ -157,7 +173,7 @@ TEST_F(Seg2ImportTest, TheNextTraceIsFoundByItsIdentifierWhenTheBlockSizeDoesNot
   for (const Case& c : {Case{4, false}, Case{1, false}, Case{0, true}, Case{40, true}}) {
     std::string file = Seg2File(2, {{{}, {1, 2}}, {{}, {3, 4}}});
     file[file.size() - 2 * 36 + 4] = c.dataBlockSize;
-    SeismicImport.ReadTraceHeader = c.ignoreBlockSize;
+    ImportConversion.ReadTraceHeader = c.ignoreBlockSize;
     std::filesystem::remove_all(rawDataDir_);
     std::filesystem::create_directories(rawDataDir_);
     InputFile("blocks.sg2", file);

@@ -129,7 +129,7 @@ TEST_F(SegyHeaderTest, TraceHeaderValuesOfTheSegyioFixture) {
 }
 
 TEST_F(SegyHeaderTest, ARepeatedMarkerValueMarksOnlyItsFirstTrace) {
-  SeismicImport.ReadMarkerEvent = true;
+  ImportConversion.ReadMarkerEvent = true;
   const auto result = ConvertSegyioFixture();
 
   ASSERT_EQ(result.headers.size(), 3U);
@@ -150,13 +150,13 @@ TEST_F(SegyHeaderTest, ReceiverPathGivesDistancesAndTheTraceIncrement) {
 }
 
 TEST_F(SegyHeaderTest, TheTextualHeadersTraceIntervalIsTheTraceIncrement) {
-  SeismicImport.ReadTraceIncrement = true;
+  ImportConversion.ReadTraceIncrement = true;
   const auto result = ConvertSegyioFixture();
   EXPECT_FLOAT_EQ(result.profile.header.TraceIncrement, 0.25F);
 }
 
 TEST_F(SegyHeaderTest, ProceqCompanionGivesScanRateAntennaSpacingAndTimeStamps) {
-  SeismicImport.ReadTraceIncrement = true;
+  ImportConversion.ReadTraceIncrement = true;
   ImportSettings.SEGYProceqTimeStamp = true;
   shell::FileHeader.DistanceDimension = "CM";
   SeismicImport.DistanceUnitPerMeter = 100;
@@ -243,7 +243,7 @@ TEST_F(SegyHeaderTest, SampleCountOptions) {
   for (const Case& c : {Case{true, false, false, {5, 6, 7, 8}}, Case{false, true, false, {5, 6, 7}},
                         Case{false, false, true, {5, 6, 7, 8}}}) {
     SeismicImport.UseSweepLength = c.sweepLength;
-    SeismicImport.ReadTraceHeader = c.traceHeader;
+    ImportConversion.ReadTraceHeader = c.traceHeader;
     SeismicImport.ManualSampleNumber = c.manual;
     shell::FileHeader.NumberOfSamples = 4;  // as entered
     shell::FileHeader.TimeDimension = "ms";
@@ -283,8 +283,8 @@ void PutLittleEndianAt(std::string& bytes, size_t position, T value) {
 }
 
 TEST_F(SegyHeaderTest, PrismTraceHeaders) {
-  SeismicImport.ReadTraceHeader = true;
-  SeismicImport.ReadMarkerEvent = true;
+  ImportConversion.ReadTraceHeader = true;
+  ImportConversion.ReadMarkerEvent = true;
   std::string trace = SegyTrace({{73, 4, 1000}, {81, 4, 7}, {89, 2, 2}, {237, 2, 1}, {239, 2, 40000}}, {1, 2});
   PutLittleEndianAt(trace, 41, 12.5F);
   PutLittleEndianAt(trace, 183, 4830.5);  // 48 degrees 30.5 minutes

@@ -178,8 +178,8 @@ TEST_F(SeismicBrokenFilesTest, MutatedFixturesConvertWithoutFaultAndWriteOnlyWho
     ImportSettings.SwapBytes = SeismicImport.SwapHeaderBytes = source.swapBytes;
     ImportSettings.ReadFileHeaderValues = run % 5 != 0;
     SeismicImport.ControlFormat = run % 3 != 0;
-    SeismicImport.ReadTraceHeader = run % 2 == 0;
-    SeismicImport.ReadMarkerEvent = run % 4 == 1;
+    ImportConversion.ReadTraceHeader = run % 2 == 0;
+    ImportConversion.ReadMarkerEvent = run % 4 == 1;
     SeismicImport.TimeResampling = run % 7 == 0 ? 3 : 1;
 
     Convert(source.code);
