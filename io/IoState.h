@@ -154,6 +154,9 @@ struct ImportConversionState {
   bool CorrectForOffset = false;
   // "read traceincr.": the input header's trace increment is kept.
   bool ReadTraceIncrement = false;
+  // The position source the trace headers are updated from after the conversion ("no",
+  // "fileheader", "RAMAC-GPS", "IDS-GEOX", ...: the dialog's update type).
+  std::string UpdateTraceHeaders = "no";
   // Format options under one control whose caption changes with the format:
   // ReadTraceHeader is SEG-Y "read traceheader", SEG-2 "ignore blocksize", PulseEkko "16 bit
   // data" (16-bit integer samples in place of singles) and RADAN "GPS mark/times" (trace times

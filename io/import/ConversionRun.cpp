@@ -148,6 +148,10 @@ bool ConversionRun::Prepare() {
       return false;
     }
   }
+  if (c.CorrectForOffset && c.UpdateTraceHeaders == "IDS-GEOX" && code == 19 &&
+      platform::AskYesNo("offset correction for geox geometry not useful - deactivate correct for offset?")) {
+    c.CorrectForOffset = false;
+  }
   return true;
 }
 

@@ -209,6 +209,38 @@ TEST_F(ConversionSequencesTest, AnExistingOutputIsReplacedOnlyWhenTheUserAgrees)
   EXPECT_EQ(prompter_.Questions(), std::vector<std::string>(2, " outputfile already exists - overwrite"));
 }
 
+TEST_F(ConversionSequencesTest, OffsetCorrectionOfGeoxPositionedDataIsOfferedToBeSwitchedOff) {
+  const std::string question = "offset correction for geox geometry not useful - deactivate correct for offset?";
+  struct Case {
+    int32_t code;
+    std::string update;
+    bool answer;
+    bool asked;
+    bool correctAfter;
+  };
+  const Case cases[] = {
+      {19, "IDS-GEOX", true, true, false},
+      {19, "IDS-GEOX", false, true, true},
+      {19, "IDS-GPS", true, false, true},
+      {20, "IDS-GEOX", true, false, true},
+  };
+  InputFile("geox1.dat", "");
+  ChooseFiles({"geox1.dat"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    ImportConversion.CorrectForOffset = true;
+    ImportConversion.UpdateTraceHeaders = c.update;
+    const size_t questionsBefore = prompter_.Questions().size();
+    if (c.asked) prompter_.QueueYesNo(c.answer);
+    Convert(c.code, importtest::TestTraceReaders(2));
+    EXPECT_EQ(prompter_.Questions().size() - questionsBefore, c.asked ? 1U : 0U);
+    if (c.asked) {
+      EXPECT_EQ(prompter_.Questions().back(), question);
+    }
+    EXPECT_EQ(ImportConversion.CorrectForOffset, c.correctAfter);
+  }
+}
+
 TEST_F(ConversionSequencesTest, EachChannelGetsItsOwnOutputAndOneQuestionCoversThemAll) {
   ImportRun.CheckExistingFiles = true;
   shell::FileHeader.LineNumber = 3;
