@@ -10,10 +10,12 @@
 #include "io/import/ConversionRun.h"
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/ImportReportView.h"
+#include "io/import/MalaImport.h"
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
+#include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/TraceLookups.h"
@@ -77,11 +79,12 @@ bool ConversionRun::FinishOutput(int32_t n, bool handOver) {
   }
   finishedOutput_ = output;
 
+  const bool placed = PlaceOnBaseline(n);
   double lineStart = 0;
   double lineEnd = 0;
   RunPostImportSteps(c.ProfileFlipped, lineStart, lineEnd);
   // A profile without its header cannot be used: the run stops here.
-  if (!CompleteImportHeader(loadResult_, c.ProfileFlipped, 0)) {
+  if (!CompleteImportHeader(loadResult_, c.ProfileFlipped, 0) || (placed && !shell::WriteFileHeader(true))) {
     aborted_ = true;
     return false;
   }
@@ -93,6 +96,23 @@ bool ConversionRun::FinishOutput(int32_t n, bool handOver) {
       !ImportHandOver.LoadInto2DWindow(output, ImportResult.ImportTarget)) {
     aborted_ = true;  // the result cannot be shown; it stays written
   }
+  return true;
+}
+
+bool ConversionRun::PlaceOnBaseline(int32_t n) {
+  const shell::GlobalState& g = shell::Globals;
+  if (!baseline_ || frame_.FormatCode != MalaFormat || frame_.ChannelCount != 1 || !ImportConversion.ReadMarkerEvent ||
+      g.Quick2DMode || g.CrossholeMode) {
+    return false;
+  }
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  const BaselineLineEnds ends = PlaceLineOnBaseline(*baseline_, n, h.NumberOfTraces, h.TraceIncrement);
+  h.XStart = ends.xStart;
+  h.YStart = ends.yStart;
+  h.XEnd = ends.xEnd;
+  h.YEnd = ends.yEnd;
+  ImportConversion.ProfileFlipped = false;
+  ImportRun.DeriveTraceIncrement = true;
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "io/GeometryFiles.h"
 #include "io/IoState.h"
 #include "io/import/FreeLayoutImport.h"
+#include "io/import/MalaImport.h"
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
@@ -146,6 +147,16 @@ bool ConversionRun::Prepare() {
       platform::ShowError("error during opening geometry file" + c.GeometryFileName);
       RunClosingSteps();
       return false;
+    }
+  }
+  if (code == MalaFormat && c.ReadMarkerEvent && !shell::Globals.Quick2DMode && !shell::Globals.CrossholeMode) {
+    baseline_ = ReadObmBaselineFile();
+    if (baseline_) {
+      c.ReadTraceIncrement = true;
+    } else {
+      // The lines are converted where their headers put them; the run reports the refusal.
+      aborted_ = true;
+      c.ReadMarkerEvent = false;
     }
   }
   if (c.CorrectForOffset && c.UpdateTraceHeaders == "IDS-GEOX" && code == 19 &&

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/ImportFormatReader.h"
+#include "io/import/MalaBaseline.h"
 #include "io/import/MultiComponentImport.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/BinaryFile.h"
@@ -85,6 +87,7 @@ class ConversionRun {
   bool FinishOutput(int32_t n, bool handOver);
   void EndRun();                            // line bookkeeping, data-file slot, closing steps
   bool SamplesDifferFromPreviousFile(int32_t n);
+  bool PlaceOnBaseline(int32_t n);          // "correct for baseline": true when file n was placed
 
   bool OutputPerFile() const;
   bool CombinedOutput() const;
@@ -114,6 +117,8 @@ class ConversionRun {
   StationComponents station_;
   std::array<shell::SampleArray, 3> componentPlanes_{};
 
+  // "correct for baseline" of the MALA lines: where each chosen file lies on the baseline.
+  std::optional<MalaBaseline> baseline_;
   bool aborted_ = false;
   bool splitFile_ = false;              // the current input file was split
   int32_t splitTraces_ = 0;             // its input traces in the finished parts

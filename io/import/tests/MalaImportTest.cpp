@@ -131,6 +131,60 @@ TEST_F(MalaImportTest, TwoChannelsGoToTwoOutputsWithTheirOffsetsInTheOffsetFile)
             "1     0.250000     0.100000\r\n2     0.500000    -0.100000\r\n");
 }
 
+TEST_F(MalaImportTest, CorrectForBaselinePlacesTheLineFromTheBaselineFile) {
+  importtest::CopyRadarFixtures(inputDir_, {"PROF1.RAD", "PROF1.RD3"});
+  // Baseline along +y; PROF1 crosses it 10 m from its start, 0.02 m into the line, along +x.
+  const std::string obm = InputFile("GRID.obm", "a\r\nb\r\nc\r\n100\r\n200\r\n100\r\n300\r\n5\r\n"
+                                                "prof1\r\n0.02\r\n90\r\n10\r\n");
+  prompter_.QueueOpenFiles({obm});
+  ImportConversion.ReadMarkerEvent = true;
+  ChooseFiles({"PROF1.RD3"});
+
+  ASSERT_FALSE(Convert(MalaFormat));
+
+  ASSERT_EQ(prompter_.FileDialogs().size(), 1U);
+  EXPECT_EQ(prompter_.FileDialogs()[0].filter, "baseline datafile|*.obm");
+  const WrittenProfile profile = ReadProfile(Output(importtest::RawDataName("PROF1")));
+  EXPECT_EQ(profile.header.ProfileDirection.View(), "X");
+  EXPECT_NEAR(profile.header.XStart, 99.98, 1e-4);
+  EXPECT_NEAR(profile.header.YStart, 210, 1e-4);
+  EXPECT_NEAR(profile.header.XEnd, 100.04, 1e-4);
+  EXPECT_NEAR(profile.header.YEnd, 210, 1e-4);
+}
+
+TEST_F(MalaImportTest, ARefusedBaselineAbortsButTheLinesAreStillConverted) {
+  const struct {
+    const char* what;
+    bool chooseFile;
+    std::string question;
+  } cases[] = {
+      {"no file chosen", false, ""},
+      {"no entry for the line", true,
+       "at least one choosen datafile not found within the obm baseline file - cancel baseline correction?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    importtest::CopyRadarFixtures(inputDir_, {"PROF1.RAD", "PROF1.RD3"});
+    prompter_.Clear();
+    if (c.chooseFile) {
+      prompter_.QueueOpenFiles({InputFile("GRID.obm", "a\nb\nc\n0\n0\n10\n0\n5\nother\n1\n0\n1\n")});
+      prompter_.QueueYesNo(true);
+    } else {
+      prompter_.QueueOpenFiles({});
+    }
+    ImportConversion.ReadMarkerEvent = true;
+    ChooseFiles({"PROF1.RD3"});
+
+    EXPECT_TRUE(Convert(MalaFormat));
+
+    EXPECT_FALSE(ImportConversion.ReadMarkerEvent);
+    EXPECT_EQ(prompter_.Questions(), c.question.empty() ? std::vector<std::string>{} : std::vector{c.question});
+    const WrittenProfile profile = ReadProfile(Output(importtest::RawDataName("PROF1")));
+    EXPECT_EQ(profile.header.NumberOfTraces, 4);
+    EXPECT_EQ(importtest::AllSamples(profile), importtest::ExpectedRadarSamples("PROF1"));
+  }
+}
+
 TEST_F(MalaImportTest, Rd6GridLinesTakeTheGridHeaderAndSkipTheTraceWords) {
   importtest::CopyRadarFixtures(inputDir_, {"AREA.RAD", "AREA.RHD", "AREA_1.RD6"});
   ImportSettings.InputFormatName = "MALA RD6";
@@ -167,10 +221,11 @@ TEST_F(MalaImportTest, MissingHeadersAndAWrongChoiceStopWithTheirMessages) {
   InputFile("NOHEAD.iprb", std::string(16, '\0'));
   InputFile("AREA_1.RAD", "SAMPLES:4\r\n");
   InputFile("AREA_1.RD6", std::string(16, '\0'));
-  ImportConversion.ReadMarkerEvent = true;  // "flip sorting" for RD6
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     prompter_.Clear();
+    // "flip sorting" for RD6; for RD3 the same option would ask for a baseline file.
+    ImportConversion.ReadMarkerEvent = c.code == MalaRd6Format;
     ImportSettings.InputFormatName = c.format;
     ChooseFiles({c.file});
     EXPECT_TRUE(Convert(c.code));

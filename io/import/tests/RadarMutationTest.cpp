@@ -127,7 +127,8 @@ TEST_F(RadarMutationTest, DamagedFilesConvertSafely) {
       ImportSettings.InputFormatName = set.formatName;
       const uint32_t options = random();
       ImportConversion.ReadTraceIncrement = (options & 1) != 0;
-      ImportConversion.ReadMarkerEvent = (options & 2) != 0 && set.code != MalaRd6Format;
+      // For the MALA formats the option asks for a baseline file or refuses: it reads no input.
+      ImportConversion.ReadMarkerEvent = (options & 2) != 0 && set.code != MalaRd6Format && set.code != MalaFormat;
       ImportConversion.ReadTraceHeader = (options & 4) != 0;
       RadarImportOptions.SingleHeader = (options & 8) != 0;
       RadarImportOptions.UseDzxMarkers = (options & 16) != 0;
