@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 
+#include "io/ConversionReport.h"
 #include "io/GeometryFiles.h"
 #include "io/IoState.h"
 #include "io/import/FreeLayoutImport.h"
@@ -213,6 +214,8 @@ bool ConversionRun::ConvertFile(int32_t n) {
     aborted_ = true;
     return false;
   }
+  for (const std::string& line : frame_.ReportLines) WriteReportLine(report_, line, ImportReportLineWidth);
+  frame_.ReportLines.clear();
   if (h.NumberOfSamples > MaxConvertedSamples) h.NumberOfSamples = MaxConvertedSamples;
   h.TimeRange = static_cast<float>(h.NumberOfSamples) * h.TimeIncrement;
   if (frame_.ChannelCount < 1 || frame_.ChannelCount > MaxImportChannels) frame_.ChannelCount = 1;

@@ -4,6 +4,7 @@
 // values with the reader.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/profile/ProfileState.h"
 
@@ -36,6 +37,8 @@ struct ImportFrame {
   // Samples 1..NumberOfSamples of the second channel of a two-channel record (codes 16 and 36,
   // whose records hold both channels side by side; TraceBuffer holds the first).
   shell::SampleArray TraceBuffer2{};
+  // Lines the header phase adds to the import report, written by the driver after it.
+  std::vector<std::string> ReportLines;
 };
 
 class ImportFormatReader {

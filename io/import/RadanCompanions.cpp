@@ -1,6 +1,8 @@
 #include "io/import/RadanCompanions.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -28,6 +30,18 @@ struct TmfBlock {
   int32_t tick;
   double latitude, longitude, height, time;
 };
+
+// Numbers of the report lines: 10 characters wide, times with 2 decimals.
+std::string TmfReportNumber(double value) {
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), "%10.2f", value);
+  return text.data();
+}
+std::string TmfReportNumber(int32_t value) {
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "%10d", value);
+  return text.data();
+}
 
 TmfBlock TmfBlockAt(const std::string& bytes, size_t offset) {
   return {TmfField<int32_t>(bytes, offset + 4), shell::DegMinToDegrees(TmfField<double>(bytes, offset + 8)),
@@ -130,8 +144,19 @@ RadanTmfFile ReadRadanTmfFile(const std::string& base, bool entryTimes) {
     if (k == 0) tmf.FirstScan = scan, tmf.FirstTick = tick;
     tmf.LastScan = scan, tmf.LastTick = tick;
   }
-  if (tmf.EndTime == 0 && tmf.StartTime > 0 && (tmf.EntryCount < 2 || !entryTimes) && tmf.EndTick > tmf.StartTick) {
-    tmf.EndTime = tmf.StartTime + (static_cast<double>(tmf.EndTick) - tmf.StartTick) * 0.001;
+  if (tmf.EndTime == 0 && tmf.StartTime > 0 && (tmf.EntryCount < 2 || !entryTimes)) {
+    tmf.ReportLines.emplace_back("gps-end time not available - has been created automatically");
+    if (tmf.EndTick > tmf.StartTick) {
+      tmf.EndTime = tmf.StartTime + (static_cast<double>(tmf.EndTick) - tmf.StartTick) * 0.001;
+    }
+  }
+  tmf.ReportLines.push_back("gps-start time " + TmfReportNumber(tmf.StartTime) + " gps-end time " +
+                            TmfReportNumber(tmf.EndTime));
+  if (tmf.EntryCount > 0) {
+    tmf.ReportLines.push_back("first scan " + TmfReportNumber(tmf.FirstScan) + " at time " +
+                              TmfReportNumber(tmf.FirstTick));
+    tmf.ReportLines.push_back("last scan " + TmfReportNumber(tmf.LastScan) + " at time " +
+                              TmfReportNumber(tmf.LastTick));
   }
   return tmf;
 }

@@ -17,6 +17,7 @@ struct RadanTmfFile {
   double EndLatitude = 0, EndLongitude = 0, EndHeight = 0, EndTime = 0;
   int32_t FirstScan = 0, FirstTick = 0, LastScan = 0, LastTick = 0;
   std::map<int32_t, int32_t> TickOfScan;  // the tick of the last entry of each listed scan
+  std::vector<std::string> ReportLines;   // the times found, for the import report
 };
 
 // Reads base + ".TMF" (Read false when there is none). An end time of 0 after a start time is

@@ -83,6 +83,7 @@ class RadanReader final : public ImportFormatReader {
       std::sort(dzxScans_.begin(), dzxScans_.end());
     }
     tmf_ = ReadRadanTmfFile(base, ImportConversion.ReadTraceHeader);
+    frame.ReportLines.insert(frame.ReportLines.end(), tmf_.ReportLines.begin(), tmf_.ReportLines.end());
 
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;

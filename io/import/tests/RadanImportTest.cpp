@@ -46,6 +46,19 @@ class RadanImportTest : public ImportRunFixture {
   std::vector<shell::TTraceHeader> Headers(const std::string& dataFile) const {
     return importtest::ReadTraceHeaders(Output(dataFile), ReadProfile(Output(dataFile)).header.NumberOfSamples);
   }
+  // The lines of IMPORT.REP between its title and the first conversion block, without padding.
+  std::vector<std::string> TmfReportLines() const {
+    const std::string report = FileContent(projectDir_ + "/IMPORT.REP");
+    std::vector<std::string> lines;
+    for (size_t at = 0, next = 0; at < report.size(); at = next + 2) {
+      next = std::min(report.find("\r\n", at), report.size());
+      std::string line = report.substr(at, next - at);
+      line.erase(line.find_last_not_of(' ') + 1);
+      if (line.rfind("1.conversion:", 0) == 0) break;
+      lines.push_back(line);
+    }
+    return lines.size() > 2 ? std::vector<std::string>(lines.begin() + 2, lines.end()) : std::vector<std::string>{};
+  }
   std::vector<uint16_t> Markers(const std::string& dataFile) const {
     std::vector<uint16_t> markers;
     for (const shell::TTraceHeader& header : Headers(dataFile)) markers.push_back(header.Marker);
@@ -127,11 +140,18 @@ TEST_F(RadanImportTest, TmfGivesPositionsAndCompletesAMissingEndTime) {
   EXPECT_DOUBLE_EQ(headers[2].TimeCollect, 0);
   EXPECT_DOUBLE_EQ(headers[4].TimeCollect, 36960);  // 36900 s + (61000 - 1000) ms
   EXPECT_NEAR(headers[4].RecX, 50.516667, 1e-6);
+  EXPECT_EQ(TmfReportLines(), (std::vector<std::string>{
+                                  "gps-end time not available - has been created automatically",
+                                  "gps-start time   36900.00 gps-end time   36960.00",
+                                  "first scan          0 at time       1000",
+                                  "last scan          4 at time       5000",
+                              }));
 
   // With the entry times, listed scans get their tick's time.
   ImportConversion.ReadTraceHeader = true;
   ConvertFixture({"RADAN16.DZT", "RADAN16.TMF"});
   EXPECT_DOUBLE_EQ(Headers(importtest::RawDataName("RADAN16")).at(4).TimeCollect, 36904);
+  EXPECT_EQ(TmfReportLines().at(0), "gps-start time   36900.00 gps-end time       0.00");
 }
 
 TEST_F(RadanImportTest, UnusableSampleCountsAndWidthsStopWithAMessage) {
