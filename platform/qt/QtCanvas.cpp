@@ -186,6 +186,10 @@ void QtCanvas::ApplyPen() {
     if (!dashes.empty()) qpen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
   }
   painter_->setPen(qpen);
+  ApplyPenMode();
+}
+
+void QtCanvas::ApplyPenMode() {
   QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
   if (EngineHas(*painter_, QPaintEngine::RasterOpModes)) {
     if (pen.mode == PenMode::Xor) composition = QPainter::RasterOp_SourceXorDestination;
@@ -200,8 +204,14 @@ bool QtCanvas::DrawsThinLinesByPixel() const {
 }
 
 void QtCanvas::DrawPixels(const QPolygon& pixels) {
-  ApplyPen();
-  painter_->setPen(QPen(ToQColor(pen.color), 1, Qt::SolidLine, Qt::SquareCap));
+  ApplyPenMode();
+  // Many short lines (pick marks) are drawn one after the other in one colour: the pen is made
+  // once per colour, and the painter keeps it while it is the same.
+  if (pixelPenColor_ != pen.color) {
+    pixelPen_ = QPen(ToQColor(pen.color), 1, Qt::SolidLine, Qt::SquareCap);
+    pixelPenColor_ = pen.color;
+  }
+  painter_->setPen(pixelPen_);
   painter_->drawPoints(pixels);
 }
 
@@ -220,6 +230,7 @@ const QFont& QtCanvas::CurrentQFont() {
     const long pixels = std::lround(static_cast<double>(font.size) * pixelsPerInch_ / 72.0);
     qFont_.setPixelSize(static_cast<int>(std::clamp<long>(pixels, 1, 10000)));
     fontOfQFont_ = font;
+    heightOfQFont_.reset();
   }
   return qFont_;
 }
@@ -315,7 +326,11 @@ int QtCanvas::TextWidth(const std::string& text) {
   return QFontMetrics(CurrentQFont(), device_).horizontalAdvance(FromWin1252(text));
 }
 
-int QtCanvas::TextHeight(const std::string&) { return QFontMetrics(CurrentQFont(), device_).height(); }
+int QtCanvas::TextHeight(const std::string&) {
+  const QFont& qfont = CurrentQFont();
+  if (!heightOfQFont_) heightOfQFont_ = QFontMetrics(qfont, device_).height();
+  return *heightOfQFont_;
+}
 
 Color QtCanvas::Pixel(int x, int y) const {
   const QImage* image = Image();

@@ -63,6 +63,8 @@ class QtCanvas : public Canvas {
   // Pen (with its combination mode) and brush of the painter from the current members.
   void ApplyPen();
   void ApplyBrush();
+  // The painter's composition for the pen mode.
+  void ApplyPenMode();
   // One-pixel lines on a picture are drawn pixel by pixel, so that the pixels are exactly those
   // the drawing code computes with; on a printer page the painter draws them.
   bool DrawsThinLinesByPixel() const;
@@ -80,6 +82,10 @@ class QtCanvas : public Canvas {
   int pixelsPerInch_ = 96;
   std::optional<Font> fontOfQFont_;  // the font that qFont_ was made from
   QFont qFont_;
+  std::optional<int> heightOfQFont_;  // its line height, once measured
+  // The pen of lines drawn pixel by pixel, and the colour it was made in.
+  QPen pixelPen_;
+  std::optional<Color> pixelPenColor_;
 };
 
 // The surface as an indexed image in top-down row order, with the surface's colour table.

@@ -165,6 +165,36 @@ TEST_F(QtCanvasTest, PenModesCombineWithThePicture) {
   EXPECT_EQ(canvas_->Pixel(10, 7), RgbColor(245, 55, 225));
 }
 
+// Each thin line takes the pen of the moment it is drawn, whatever was drawn in between: lines of
+// the same colour, of another colour, and a shape that sets the painter's pen itself.
+TEST_F(QtCanvasTest, ThinLinesTakeThePenOfTheirMomentBetweenOtherDrawings) {
+  const auto line = [&](int y, Color color) {
+    canvas_->pen.color = color;
+    canvas_->MoveTo(2, y);
+    canvas_->LineTo(20, y);
+  };
+  line(2, clRed);
+  line(4, clRed);
+  line(6, clBlue);
+  line(8, clRed);
+  canvas_->pen.color = clGreen;
+  canvas_->brush.style = BrushStyle::Clear;
+  canvas_->Rectangle(30, 30, 40, 40);
+  line(10, clRed);
+  canvas_->font.color = clLime;
+  canvas_->TextOut(30, 2, "x");
+  line(12, clRed);
+  canvas_->pen.mode = PenMode::Xor;
+  line(14, clBlue);
+  canvas_->pen.mode = PenMode::Copy;
+  line(16, clBlue);
+
+  const std::pair<int, Color> expected[] = {{2, clRed},  {4, clRed},  {6, clBlue},   {8, clRed},
+                                            {10, clRed}, {12, clRed}, {14, clYellow}, {16, clBlue}};
+  for (const auto& [y, color] : expected) EXPECT_EQ(canvas_->Pixel(10, y), color) << "row " << y;
+  EXPECT_EQ(canvas_->Pixel(30, 35), clGreen);
+}
+
 TEST_F(QtCanvasTest, DotPatternRunsOnAcrossTheCornersOfAPolyline) {
   const Point corner[] = {{0, 0}, {4, 0}, {4, 8}};
   canvas_->pen.style = PenStyle::Dot;  // three pixels on, three off
