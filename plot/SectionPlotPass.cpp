@@ -559,7 +559,8 @@ bool RecolorPointPicture(SectionWindowControls& c, const SectionWindowState& s, 
   c.Bitmap.GetCanvas().StretchSurface({0, 0, c.Bitmap.Width(), c.Bitmap.Height()}, c.PaintBox,
                                       platform::CopyMode::Copy);
   CopyBitmapToPicture(c, s);
-  if (PlotGlobals.ShowAxis && r.DrawAxes) DrawSectionMarginsAndAxes(c.Image, s, r.Slot);
+  // The axes lie in the margins, which the copy leaves alone; only a grid crosses the section.
+  if (PlotGlobals.ShowAxis && PlotGlobals.ShowGrid && r.DrawAxes) DrawSectionMarginsAndAxes(c.Image, s, r.Slot);
   DrawSlotColorBar(c, r);
   c.Image.Repaint();
   return true;

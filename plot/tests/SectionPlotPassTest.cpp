@@ -426,6 +426,31 @@ TEST_F(SectionScrollTest, RecolouringShowsTheKeptPointPictureInTheNewPaletteWith
   }
 }
 
+TEST_F(SectionScrollTest, RecolouringKeepsTheAxesAndTheGridOverTheSection) {
+  PlotGlobals.ShowAxis = true;
+  PlotGlobals.ShowGrid = true;
+  image_.SetSize(300, 200);
+  file_ = PlotFirstView();
+  const QImage before = image_.Image().copy();
+  TintPalette(palette_);
+  SectionWindowControls controls = Controls();
+  ASSERT_TRUE(RecolorPointPicture(controls, state_, Request(file_)));
+  const QRect section(PlotGlobals.PlotMarginLeft, PlotGlobals.PlotMarginTop,
+                      image_.Width() - PlotGlobals.PlotMarginLeft - PlotGlobals.PlotMarginRight,
+                      image_.Height() - PlotGlobals.PlotMarginTop - PlotGlobals.PlotMarginBottom);
+  int gridPixels = 0;
+  for (int y = 0; y < image_.Height(); ++y) {
+    for (int x = 0; x < image_.Width(); ++x) {
+      const QRgb was = before.pixel(x, y);
+      const bool cell = section.contains(x, y) && qRed(was) == qGreen(was) && qRed(was) > 0 && qRed(was) < 255;
+      if (cell) continue;
+      if (section.contains(x, y)) ++gridPixels;
+      ASSERT_EQ(image_.Image().pixel(x, y), was) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(gridPixels, 0);
+}
+
 TEST_F(SectionScrollTest, PicturesWithMoreThanPointsOrOnlyAStripKeptAreNotRecoloured) {
   struct Case {
     const char* name;
