@@ -88,11 +88,10 @@ void PlotSectionInWindow(SectionWindowControls& controls, SectionWindowState& st
 // Shows the slot's kept point picture again in the colours of controls.Palette, without
 // reading a trace: the paint box is stretched onto the work bitmap anew and copied into the
 // picture between its margins (a grid drawn again over it), with the colour bar that `request`
-// asks for. False, with nothing drawn,
-// when the slot keeps no point picture (a wiggle or trace-header-distance display, wiggles or
-// comment markers over the points, or a scroll step as the last drawing) or the rotation has
-// changed since it was drawn: the caller replots.
-// The paint box must still be the one of the slot's last plot.
+// asks for. False, with nothing drawn, when the slot keeps no point picture (a wiggle or
+// trace-header-distance display, wiggles or comment markers over the points, or a scroll step
+// as the last drawing) or the rotation has changed since it was drawn: the caller replots. The
+// paint box must still be the one of the slot's last plot.
 bool RecolorPointPicture(SectionWindowControls& controls, const SectionWindowState& state,
                          const SectionPlotRequest& request);
 
