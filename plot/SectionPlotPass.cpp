@@ -494,6 +494,7 @@ void PlotSectionInWindow(SectionWindowControls& c, SectionWindowState& s, Sectio
   if (g.FirstTrace < 1 || g.FirstTrace > g.NthTrace) g.FirstTrace = 1;
   ClearDisplayTrace();
   if (r.ReadHeader) ReadSectionFileHeader(r.FileName, r.Slot, r.FullHeader ? shell::HeaderModeAll : shell::HeaderModeKeepDisplay);
+  if (!r.ReuseBitmap) s.PointPictureKept = false;
   if (h.NumberOfTraces < 1 || h.NumberOfSamples == 0) return;
   bool failed = false;
   CheckProfileLoaded(failed, r.FileName);
@@ -536,6 +537,8 @@ void PlotSectionInWindow(SectionWindowControls& c, SectionWindowState& s, Sectio
   if (!r.ReuseBitmap) {
     c.PaintBox.SetPalette(c.Palette.LogPalette);
     if (IsPointModePlot() && !g.TraceHeaderDistances) StretchPointPicture(c, s, region);
+    s.PointPictureKept = wholePlot && IsPointModePlot() && !g.TraceHeaderDistances && !g.ShowWiggle && !g.ShowMarker;
+    s.PointPictureRotated = g.Rotate90Degree;
   }
   CopyBitmapToPicture(c, s);
   if (g.ShowMarker && !r.ReuseBitmap) DrawCommentMarkers(c, s, r);
@@ -544,6 +547,23 @@ void PlotSectionInWindow(SectionWindowControls& c, SectionWindowState& s, Sectio
   c.Image.Repaint();
   s.PrevFirstTrace = s.FirstTrace;
   s.PrevLastTrace = s.LastTrace;
+}
+
+bool RecolorPointPicture(SectionWindowControls& c, const SectionWindowState& s, const SectionPlotRequest& r) {
+  if (!s.PointPictureKept || s.PointPictureRotated != PlotGlobals.Rotate90Degree || c.Bitmap.Width() < 1 ||
+      c.Bitmap.Height() < 1) {
+    return false;
+  }
+  // The point picture was ANDed onto a white bitmap, so copying it gives the same picture.
+  c.PaintBox.SetPalette(c.Palette.LogPalette);
+  c.Bitmap.GetCanvas().StretchSurface({0, 0, c.Bitmap.Width(), c.Bitmap.Height()}, c.PaintBox,
+                                      platform::CopyMode::Copy);
+  CopyBitmapToPicture(c, s);
+  // The axes lie in the margins, which the copy leaves alone; only a grid crosses the section.
+  if (PlotGlobals.ShowAxis && PlotGlobals.ShowGrid && r.DrawAxes) DrawSectionMarginsAndAxes(c.Image, s, r.Slot);
+  DrawSlotColorBar(c, r);
+  c.Image.Repaint();
+  return true;
 }
 
 }  // namespace plot

@@ -56,6 +56,10 @@ struct SectionWindowState {
   int32_t RowOffset = 0;      // first bitmap row (column when rotated) copied to the picture
   int32_t FirstSample = 0, LastSample = 0;        // 1-based samples of the shown time range
   int32_t StretchX = 1, StretchY = 1;             // picture pixels per point cell
+  // The last drawing left the whole point picture of the slot in the paint box, with nothing
+  // drawn over it in the work bitmap, so that RecolorPointPicture can show it in new colours.
+  bool PointPictureKept = false;
+  bool PointPictureRotated = false;  // the kept picture was drawn rotated
 };
 
 // What one call of PlotSectionInWindow is asked to do.
@@ -80,6 +84,16 @@ inline constexpr int32_t MarkerTraceLimit = 10000;
 // Draws (or redraws after a scroll step) one display slot. A refused plot ends silently or
 // after a message. The hourglass cursor of a new plot is the host window's business.
 void PlotSectionInWindow(SectionWindowControls& controls, SectionWindowState& state, SectionPlotRequest& request);
+
+// Shows the slot's kept point picture again in the colours of controls.Palette, without
+// reading a trace: the paint box is stretched onto the work bitmap anew and copied into the
+// picture between its margins (a grid drawn again over it), with the colour bar that `request`
+// asks for. False, with nothing drawn, when the slot keeps no point picture (a wiggle or
+// trace-header-distance display, wiggles or comment markers over the points, or a scroll step
+// as the last drawing) or the rotation has changed since it was drawn: the caller replots. The
+// paint box must still be the one of the slot's last plot.
+bool RecolorPointPicture(SectionWindowControls& controls, const SectionWindowState& state,
+                         const SectionPlotRequest& request);
 
 // Set-up of a new plot: margins, bitmap size, shown ranges, trace and sample ranges and the
 // slot's units per pixel. Also called by hosts after a resize or a new scale.

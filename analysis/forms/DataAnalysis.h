@@ -424,6 +424,13 @@ class TDataAnalysis : public QMainWindow {
   void SwitchToOverlayPalette();
   void SwitchToWindowPalette(int32_t windowPaletteIndex);
   void DrawSplitColorBar(int32_t window);
+  // What is drawn over window n's section after its plot: crossing points, the kept copy of
+  // the picture and the actual picks.
+  void DrawOverSection(int32_t window);
+  // After a change of the display colours: window 1 shows its kept point picture in the new
+  // colours without reading a trace. False when it keeps none (the caller replots), also while
+  // a second window is shown, whose plot has used the same paint box since.
+  bool RecolourWindowOne();
 
   // Zoom.
   void SetUpZoomedWindow(int32_t window);

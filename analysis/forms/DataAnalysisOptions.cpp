@@ -48,7 +48,7 @@ void TDataAnalysis::BuildOptionsEntry() {
   };
   host.ReplotWithNewColors = [this] {
     ActualizePredefinedPalettes();
-    LoadDataClick(Plot1);
+    if (!RecolourWindowOne()) LoadDataClick(Plot1);
   };
   plot::RegisterPlotOptionsHost(plot::HostDataAnalysis, host);
 }

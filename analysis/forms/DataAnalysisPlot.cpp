@@ -197,9 +197,7 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
   g.ShownXMinValues[n] = w.Win[n].ShownXMin;
   g.ShownYMinValues[n] = w.Win[n].ShownYMin;
   g.ShownYMaxValues[n] = w.Win[n].ShownYMax;
-  if (crossingpoints1->isChecked()) PlotCrossingPoints(image.GetCanvas(), window, image.Height());
-  CopyPicture(image, *WorkImages[n], platform::CopyMode::Copy);
-  DrawActualPicksAfterPlot(window);
+  DrawOverSection(window);
   if (ImageInfo1->isChecked()) ShowWindowInfoLabel(window);
   if (window != 2) Images[n]->show();
   g.BackgroundColor = savedBackground;
@@ -243,6 +241,25 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
   if (individualScale) h.PlotScale = savedPlotScale;
   SyncScrollBarWidgets();
   image.Repaint();
+}
+
+void TDataAnalysis::DrawOverSection(int32_t window) {
+  platform::QtPicture& image = Images[static_cast<size_t>(window)]->Picture();
+  if (crossingpoints1->isChecked()) PlotCrossingPoints(image.GetCanvas(), window, image.Height());
+  CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
+  DrawActualPicksAfterPlot(window);
+}
+
+bool TDataAnalysis::RecolourWindowOne() {
+  if (plot::PlotGlobals.ShowSecondLine) return false;
+  plot::SectionWindowControls controls = ControlsOf(1);
+  plot::SectionPlotRequest request;
+  request.Slot = 1;
+  request.ShowColorBar = ShowColorBars->isChecked();
+  if (!plot::RecolorPointPicture(controls, AnalysisWindow.Win[1], request)) return false;
+  DrawOverSection(1);
+  Images[1]->Picture().Repaint();
+  return true;
 }
 
 void TDataAnalysis::ShowWindowInfoLabel(int32_t window) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <set>
 
 #include "analysis/tests/DataAnalysisFixture.h"
@@ -63,6 +64,26 @@ TEST_F(DataAnalysisOptionsTest, AnotherPaletteAndUpdateRecolourWindowOneAndItsCo
 
   EXPECT_EQ(plot::Palettes.ColorPaletteIndex, 1);
   EXPECT_EQ(plot::PlotGlobals.AnalysisViewSettings.PaletteIndex, 1);
+  for (const auto& [t, s] : {std::pair{2, 3}, std::pair{10, 20}, std::pair{19, 38}}) {
+    const QRgb c = Picture(1).pixel(PixelOf(1, t, s)) | 0xFF000000;
+    EXPECT_EQ(rainbow.count(c), 1u) << t << ", " << s;
+  }
+  EXPECT_GT(ColouredPixels(Picture(1), rainbow), 100);
+  EXPECT_GT(ColouredPixels(window_.ColorBarsImages[1]->Picture().Image(), rainbow), 100);
+}
+
+TEST_F(DataAnalysisOptionsTest, AColourChangeRecoloursWindowOneWithoutReadingATrace) {
+  window_.ShowColorBars->setChecked(true);
+  window_.FormResize(window_.ShowColorBars);
+  const std::string profile = Profile("RAMP.00T", 20, 40, Ramp);
+  Open(window_.procdata1, {profile});
+  const std::set<QRgb> rainbow = PaletteColours(1);
+  ASSERT_EQ(ColouredPixels(Picture(1), rainbow), 0) << "Gray1 draws grey only";
+  ASSERT_TRUE(std::filesystem::remove(profile));  // a replot would find no traces
+
+  window_.Options1SpeedButton->click();
+  options_.PredefinedPalettes->setCurrentIndex(0);  // Rainbow1, shown at once
+
   for (const auto& [t, s] : {std::pair{2, 3}, std::pair{10, 20}, std::pair{19, 38}}) {
     const QRgb c = Picture(1).pixel(PixelOf(1, t, s)) | 0xFF000000;
     EXPECT_EQ(rainbow.count(c), 1u) << t << ", " << s;

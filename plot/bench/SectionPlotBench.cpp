@@ -1,8 +1,9 @@
 // A point-mode section plot of a 10,000-trace by 1,024-sample float profile into a 1600 x 1000
 // display slot with axes, beside the time ReadTrace alone needs for the same 10,000 traces; and
 // a scroll of a slot showing half the profile by one screen width (to the other half and
-// back), beside ReadTrace over the 5,000 traces that come into view. Both figures come from the
-// same run; the counters give them in ms and their ratio.
+// back), beside ReadTrace over the 5,000 traces that come into view; and a colour change of the
+// whole profile in view beside a full replot. Each pair of figures comes from the same run; the
+// counters give them in ms and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -152,5 +153,37 @@ void BM_ScrollOneScreenVersusReadTrace(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollOneScreenVersusReadTrace)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A colour change on the whole profile in view: the kept point picture shown in the changed
+// palette, beside a full replot of the same slot in the same run.
+void BM_ColourChangeVersusReplot(benchmark::State& state) {
+  BenchSlot slot(kTraces - 0.5F, kTraces);
+  plot::PlotGlobals.ShowWiggle = false;
+  plot::PlotGlobals.ShowMarker = false;
+  slot.Plot(true);
+  plot::SectionWindowControls c{slot.image, slot.bitmap, slot.horz, slot.vert, slot.paintBox, slot.rawPaintBox,
+                                slot.palette, nullptr, nullptr};
+  plot::SectionPlotRequest request;
+  request.Slot = 1;
+  double recolourMs = 0;
+  double replotMs = 0;
+  int64_t runs = 0;
+  uint8_t shade = 0;
+  for (auto _ : state) {
+    shade = static_cast<uint8_t>(shade + 37);
+    plot::Palettes.ColorTable.SetEntry(64, platform::RgbColor(shade, 0, 255 - shade));
+    plot::FillPaletteFromColorTable(slot.palette);
+    auto start = Clock::now();
+    if (!plot::RecolorPointPicture(c, slot.state, request)) state.SkipWithError("no point picture kept");
+    recolourMs += Milliseconds(start);
+    start = Clock::now();
+    slot.Plot(true);
+    replotMs += Milliseconds(start);
+    ++runs;
+  }
+  state.counters["recolour_ms"] = recolourMs / static_cast<double>(runs);
+  state.counters["replot_ms"] = replotMs / static_cast<double>(runs);
+  state.counters["recolour_per_replot"] = recolourMs / replotMs;
+}
+BENCHMARK(BM_ColourChangeVersusReplot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

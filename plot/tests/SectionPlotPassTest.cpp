@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -376,6 +377,123 @@ TEST_F(SectionScrollTest, AStepOfNoPixelDrawsNothing) {
   ScrollBy(0.1);  // less than half a pixel
   EXPECT_EQ(state_.PixelShift, 0);
   ExpectCells(1, 20, 30, [](int t, int s) { return QPoint(4 * (t - 1) + 1, 2 * (s - 1)); });
+}
+
+// Entry e of the palette shows (e, 0, 255 - e) when tinted, else the fixture's grey (e, e, e).
+void TintPalette(platform::TPalette& palette, bool tinted = true) {
+  for (int e = 1; e < platform::kPaletteSize; ++e) {
+    const auto v = static_cast<uint8_t>(e);
+    palette.LogPalette[static_cast<size_t>(e)] = {v, tinted ? uint8_t{0} : v, static_cast<uint8_t>(tinted ? 255 - e : e), 1};
+  }
+}
+
+platform::Color TintedCellColor(int32_t t, int32_t s) {
+  const int entry = CellIndex(t, s) + 10;
+  return platform::RgbColor(entry, 0, 255 - entry);
+}
+
+TEST_F(SectionScrollTest, RecolouringShowsTheKeptPointPictureInTheNewPaletteWithoutReading) {
+  struct Case {
+    const char* name;
+    bool rotated;
+    bool autoInterpolation;
+  };
+  const std::vector<Case> cases = {{"normal", false, false}, {"rotated", true, false}, {"interpolated", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TintPalette(palette_, false);
+    PlotGlobals.Rotate90Degree = c.rotated;
+    PlotGlobals.AutoInterpolation = c.autoInterpolation;
+    image_.SetSize(c.rotated ? 60 : 80, c.rotated ? 80 : 60);
+    file_ = PlotFirstView();
+    const QImage grey = image_.Image().copy();
+    ASSERT_TRUE(std::filesystem::remove(file_));  // any trace read fails from here on
+    TintPalette(palette_);
+    SectionWindowControls controls = Controls();
+    ASSERT_TRUE(RecolorPointPicture(controls, state_, Request(file_)));
+    // Every pixel shows its palette entry (the grey value it had) in the tinted colour.
+    for (int y = 0; y < image_.Height(); ++y) {
+      for (int x = 0; x < image_.Width(); ++x) {
+        const int entry = qRed(grey.pixel(x, y));
+        ASSERT_EQ(ColorAt(image_, x, y), platform::RgbColor(entry, 0, 255 - entry)) << x << ", " << y;
+      }
+    }
+    if (!c.autoInterpolation) {
+      const QPoint cell = c.rotated ? QPoint(2 * 4, 4 * 3 + 1) : QPoint(4 * 3 + 1, 2 * 4);  // trace 4, sample 5
+      EXPECT_EQ(ColorAt(image_, cell.x(), cell.y()), TintedCellColor(4, 5));
+    }
+    EXPECT_TRUE(prompter_.Messages().empty());
+  }
+}
+
+TEST_F(SectionScrollTest, RecolouringKeepsTheAxesAndTheGridOverTheSection) {
+  PlotGlobals.ShowAxis = true;
+  PlotGlobals.ShowGrid = true;
+  image_.SetSize(300, 200);
+  file_ = PlotFirstView();
+  const QImage before = image_.Image().copy();
+  TintPalette(palette_);
+  SectionWindowControls controls = Controls();
+  ASSERT_TRUE(RecolorPointPicture(controls, state_, Request(file_)));
+  const QRect section(PlotGlobals.PlotMarginLeft, PlotGlobals.PlotMarginTop,
+                      image_.Width() - PlotGlobals.PlotMarginLeft - PlotGlobals.PlotMarginRight,
+                      image_.Height() - PlotGlobals.PlotMarginTop - PlotGlobals.PlotMarginBottom);
+  int gridPixels = 0;
+  for (int y = 0; y < image_.Height(); ++y) {
+    for (int x = 0; x < image_.Width(); ++x) {
+      const QRgb was = before.pixel(x, y);
+      const bool cell = section.contains(x, y) && qRed(was) == qGreen(was) && qRed(was) > 0 && qRed(was) < 255;
+      if (cell) continue;
+      if (section.contains(x, y)) ++gridPixels;
+      ASSERT_EQ(image_.Image().pixel(x, y), was) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(gridPixels, 0);
+}
+
+TEST_F(SectionScrollTest, PicturesWithMoreThanPointsOrOnlyAStripKeptAreNotRecoloured) {
+  struct Case {
+    const char* name;
+    std::function<void()> setting;  // before the plot
+    std::function<void()> after;    // after the plot
+  };
+  const std::vector<Case> cases = {
+      {"wiggles over the points", [] { PlotGlobals.ShowWiggle = true; }, nullptr},
+      {"comment markers", [] { PlotGlobals.ShowMarker = true; }, nullptr},
+      {"wiggle mode", [] { shell::FileHeader.PlotMode = "Wigglemode"; }, nullptr},
+      {"header distances", [] { PlotGlobals.TraceHeaderDistances = true; }, nullptr},
+      {"scroll step", nullptr, [this] { ScrollBy(5); }},
+      {"rotated since", nullptr, [] { PlotGlobals.Rotate90Degree = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlotGlobals.ShowWiggle = false;
+    PlotGlobals.ShowMarker = false;
+    PlotGlobals.TraceHeaderDistances = false;
+    PlotGlobals.Rotate90Degree = false;
+    shell::FileHeader.PlotMode = "Pointmode";
+    TintPalette(palette_, false);
+    if (c.setting) c.setting();
+    file_ = PlotFirstView();
+    if (c.after) c.after();
+    const QImage before = image_.Image().copy();
+    TintPalette(palette_);
+    SectionWindowControls controls = Controls();
+    EXPECT_FALSE(RecolorPointPicture(controls, state_, Request(file_)));
+    EXPECT_EQ(image_.Image(), before);
+  }
+}
+
+TEST_F(SectionScrollTest, ReusingTheBitmapKeepsThePointPictureForRecolouring) {
+  file_ = PlotFirstView();
+  SectionPlotRequest request = Request(file_);
+  request.NewPlot = false;
+  request.ReuseBitmap = true;
+  Plot(request);
+  TintPalette(palette_);
+  SectionWindowControls controls = Controls();
+  EXPECT_TRUE(RecolorPointPicture(controls, state_, Request(file_)));
+  EXPECT_EQ(ColorAt(image_, 1, 0), TintedCellColor(1, 1));
 }
 
 }  // namespace
