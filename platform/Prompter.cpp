@@ -42,6 +42,7 @@ class StandardErrorPrompter : public Prompter {
 
 StandardErrorPrompter standardErrorPrompter;
 Prompter* installedPrompter = nullptr;
+long shownMessages = 0;
 
 }  // namespace
 
@@ -51,12 +52,27 @@ Prompter& CurrentPrompter() {
 
 void SetPrompter(Prompter* prompter) { installedPrompter = prompter; }
 
-void ShowError(const std::string& text) { CurrentPrompter().ShowMessage(MessageKind::Error, text); }
-void ShowWarning(const std::string& text) { CurrentPrompter().ShowMessage(MessageKind::Warning, text); }
+void ShowError(const std::string& text) {
+  ++shownMessages;
+  CurrentPrompter().ShowMessage(MessageKind::Error, text);
+}
+void ShowWarning(const std::string& text) {
+  ++shownMessages;
+  CurrentPrompter().ShowMessage(MessageKind::Warning, text);
+}
 void ShowInformation(const std::string& text) {
+  ++shownMessages;
   CurrentPrompter().ShowMessage(MessageKind::Information, text);
 }
-void ShowPlainMessage(const std::string& text) { CurrentPrompter().ShowMessage(MessageKind::Plain, text); }
-bool AskYesNo(const std::string& text) { return CurrentPrompter().AskYesNo(text); }
+void ShowPlainMessage(const std::string& text) {
+  ++shownMessages;
+  CurrentPrompter().ShowMessage(MessageKind::Plain, text);
+}
+bool AskYesNo(const std::string& text) {
+  ++shownMessages;
+  return CurrentPrompter().AskYesNo(text);
+}
+
+long ShownMessageCount() { return shownMessages; }
 
 }  // namespace platform

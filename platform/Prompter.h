@@ -48,4 +48,8 @@ void ShowInformation(const std::string& text);
 void ShowPlainMessage(const std::string& text);
 bool AskYesNo(const std::string& text);
 
+// Messages and questions shown through the shorthands so far: a caller compares two counts to
+// learn whether a routine it called has already told the user why it failed.
+long ShownMessageCount();
+
 }  // namespace platform

@@ -208,9 +208,13 @@ bool ConversionRun::ConvertFile(int32_t n) {
     c.ConvertedDataFile = shell::FileNaming.DataFileName2;
   }
 
-  // A list entry names a file of the input folder; one that leads elsewhere is not read.
+  // A list entry names a file of the input folder; one that leads elsewhere is not read. A
+  // reader that refused the file with its own message is not followed by a second one.
+  const long messagesBefore = platform::ShownMessageCount();
   if (!FileNameStaysInFolder(entry) || !reader_->OpenInput(c.InputFilePath, frame_)) {
-    platform::ShowError("error during assigning import file " + c.InputFilePath);
+    if (platform::ShownMessageCount() == messagesBefore) {
+      platform::ShowError("error during assigning import file " + c.InputFilePath);
+    }
     aborted_ = true;
     return false;
   }

@@ -81,9 +81,8 @@ TEST_F(SeismicBrokenFilesTest, ImplausibleSegyHeadersConvertNothing) {
     EXPECT_TRUE(Convert(SegyFormatCode));
 
     EXPECT_TRUE(Outputs().empty());
-    const std::vector<std::string> messages = prompter_.MessageTexts();
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.front(), c.message);
+    // The reader's own reason is the only message.
+    EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{c.message});
   }
 }
 
