@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -17,15 +16,15 @@
 #include "io/IoState.h"
 #include "io/import/ConvertImportFiles.h"
 #include "platform/ReadAheadFile.h"
+#include "platform/testing/BenchSupport.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/ProjectState.h"
 #include "shell/state/ShellState.h"
 
 namespace io::bench {
 
-inline double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using platform::testsupport::BenchClock;
+using platform::testsupport::SecondsSince;
 
 // Reads `inputBytes` of `input` and writes `outputBytes` bytes to `output` (fsync'ed), in 1 MB blocks.
 inline void PlainReadAndWrite(const std::string& input, int64_t inputBytes, const std::string& output,
@@ -83,12 +82,12 @@ inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const
   double convertSeconds = 0;
   double plainSeconds = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
+    auto start = BenchClock::now();
     PlainReadAndWrite(input, inputBytes, scratch, outputBytes);
     plainSeconds += SecondsSince(start);
     std::filesystem::remove(scratch);
 
-    start = std::chrono::steady_clock::now();
+    start = BenchClock::now();
     bool aborted = false;
     ConvertImportFiles(true, 3000000, aborted, formatCode);
     const double seconds = SecondsSince(start);
