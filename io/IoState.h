@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/SharedStateRegistry.h"
 #include "shell/profile/ShortString.h"
@@ -52,6 +53,53 @@ struct ExportSettingsState {
 
 // The last export format and bitmap size.
 inline ExportSettingsState ExportSettings;
+
+// The export options the data export window keeps between runs (not in the settings file). The
+// name filter of its processed-data choice is shell::FileFilters.ProcessingFileFilter.
+struct ExportOptionsState {
+  float CoordinateScaling = 1;  // "scaling factor for coordinates", a power of ten once read
+  float DataScaling = 1;        // "scaling:" of the 16-bit radar outputs, greater than 0
+  float GeosoftXScale = 1;
+  float GeosoftYScale = 1;
+  float GeosoftThreshold = 0;
+};
+
+// The export window's options between runs.
+inline ExportOptionsState ExportOptions;
+
+// The data export window's controls that the writers read; the window shows and sets them.
+struct ExportControlsState {
+  bool SegyIbmFormat = true;           // "segy_ibm_format": big-endian floats as IBM floats
+  bool TimeIncrementInPs = false;      // "ps timeincr.": SEG-Y sample interval in picoseconds
+  bool StorePickValues = false;        // "load and save pick values" into the SEG-Y trace headers
+  bool SegyLoadOriginalHeader = false; // "load header(s) from original SEGY-file"
+  bool EkkoProjectFormat = true;       // "Ekko_Project format"
+  int32_t AsciiColums = 0;             // 0 "fileheader coordinates", 1 "traceheader coordinates"
+  bool Ascii3DcolumsHeaderLineCheck = false;        // "header line" first in the column lists
+  std::string Ascii3DcolumsHeader = "header line";  // the text of that line
+  int32_t ASCIIGrdSorting = 1;         // 0 "y-(time)-direction", 1 "x-(distance)-direction"
+  int32_t DepthOutput = 0;             // ASCII-3D_DATA: 0 "no", 1 "depths", 2 "altitudes"
+  std::string AltitudeReferenceEdit = "0";  // "ref.level" of the altitudes
+};
+
+// The export window's controls.
+inline ExportControlsState ExportControls;
+
+// What an export run sets for the writers of each file, and the window's progress list that the
+// writers add to.
+struct ExportRunState {
+  std::string ExportDirectory;  // folder of the output files
+  std::string OutputFileName;   // full name of the current output file
+  std::string OutputFileName2;  // second output file of the formats that write two
+  int32_t ImportFileCount = 0;  // number of chosen data files
+  bool SegyBigEndian = true;    // SEG-Y header numbers and samples most significant byte first
+  std::vector<std::string> ListLines;  // the export window's progress list
+  // Shows ListLines in the window at once (installed by the window; empty: nothing is shown).
+  std::function<void()> ListChanged;
+};
+
+// The export run in progress or the last one.
+inline ExportRunState ExportRun;
 
 // The settings of the analogue-to-digital conversion of data acquisition (section
 // "AD-conversion"): kept and written back unchanged.
@@ -270,6 +318,9 @@ inline RadarImportOptionsState RadarImportOptions;
 inline void ResetIoState() {
   ImportSettings = {};
   ExportSettings = {};
+  ExportOptions = {};
+  ExportControls = {};
+  ExportRun = {};
   AdConversionSettings = {};
   TraceHeaderDialog = {};
   headerimport::GpsReferenceOffsets = {};

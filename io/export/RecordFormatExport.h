@@ -1,0 +1,25 @@
+#pragma once
+// The record-format export driver: one profile into SEG-Y, SEG-2, a radar instrument format or
+// headerless 32-bit floats. The export window sets ExportRun (output names, byte order) and reads
+// the data file's header into the header variables before each call.
+#include <cstdint>
+#include <string>
+
+namespace io {
+
+// Record export codes of the output formats.
+inline constexpr int32_t RadanExportCode = 1;
+inline constexpr int32_t GeotelExportCode = 2;
+inline constexpr int32_t PulseEkkoExportCode = 5;
+inline constexpr int32_t BgrEmrExportCode = 7;
+inline constexpr int32_t MalaExportCode = 8;
+inline constexpr int32_t SegyExportCode = 10;
+inline constexpr int32_t NwfExportCode = 11;
+inline constexpr int32_t Seg2ExportCode = 12;
+inline constexpr int32_t Free32ExportCode = 13;
+
+// Writes the profile `dataFileName` in the format of `recordExportCode`. Errors are reported to
+// the user here; the result is true only when the whole output was written.
+bool ExportRecordFormat(const std::string& dataFileName, int32_t recordExportCode);
+
+}  // namespace io
