@@ -43,6 +43,11 @@ constexpr Color clAqua = RgbColor(0, 255, 255);
 constexpr Color clWhite = RgbColor(255, 255, 255);
 // Face colour of buttons and dialog backgrounds.
 constexpr Color clBtnFace = RgbColor(240, 240, 240);
+// The light green of option panels ("money green").
+constexpr Color clMoneyGreen = RgbColor(192, 220, 192);
+// The title-bar gradient colours of active and inactive windows, used as group backgrounds.
+constexpr Color clGradientActiveCaption = RgbColor(185, 209, 234);
+constexpr Color clGradientInactiveCaption = RgbColor(215, 228, 242);
 // What Pixel returns outside the drawing area or where pixels cannot be read; not a colour.
 constexpr Color clInvalid = 0xFFFFFFFFu;
 

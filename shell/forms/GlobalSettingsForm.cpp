@@ -57,10 +57,6 @@ QWidget* FindSettingsNeighbourForm(const char* formName) {
 
 namespace {
 
-// Light blue of the inactive title-bar gradient and the "money green" of the group backgrounds.
-constexpr platform::Color SettingsGradientInactiveCaption = platform::RgbColor(215, 228, 242);
-constexpr platform::Color SettingsMoneyGreen = platform::RgbColor(192, 220, 192);
-
 void SetSettingsGroupBackground(QGroupBox* group, platform::Color color) {
   QPalette palette = group->palette();
   palette.setColor(QPalette::Window, SettingsQColor(color));
@@ -218,9 +214,9 @@ void TGlobalSettingsForm::FormActivate() {
 }
 
 void TGlobalSettingsForm::FormShow() {
-  SetSettingsGroupBackground(PickGroupBox, SettingsGradientInactiveCaption);
-  SetSettingsGroupBackground(LayerShowGroupBox, SettingsMoneyGreen);
-  SetSettingsGroupBackground(GroupBox1, SettingsMoneyGreen);
+  SetSettingsGroupBackground(PickGroupBox, platform::clGradientInactiveCaption);
+  SetSettingsGroupBackground(LayerShowGroupBox, platform::clMoneyGreen);
+  SetSettingsGroupBackground(GroupBox1, platform::clMoneyGreen);
 }
 
 bool TGlobalSettingsForm::event(QEvent* event) {
