@@ -71,22 +71,22 @@ bool CurrentTraceInRange(TraceRun& run) {
          run.CurrentTrace <= ends[run.EditIndex];
 }
 
-float InterpolateEditValue(TraceRun& run, bool allowNegative, int32_t& sample) {
-  const shell::EditPointTable& list = shell::EditValues;
-  const int32_t n = std::clamp(list.Count, 0, shell::EditPointCapacity);
+float InterpolatePointValue(TraceRun& run, std::span<const int32_t> traces, std::span<const float> values,
+                            int32_t count, bool allowNegative, int32_t& sample) {
+  const auto places = static_cast<int32_t>(std::min(traces.size(), values.size()));
+  const int32_t n = std::clamp(count, 0, places - 1);
   int32_t k = std::clamp(run.EditIndex, 1, std::max(n, 1));
   const int32_t c = run.CurrentTrace;
-  float value = list.Values[k];
-  if (list.TraceNumbers[k] < c && k < n) {
-    while (k < n && list.TraceNumbers[k + 1] < c) ++k;
+  float value = values[k];
+  if (traces[k] < c && k < n) {
+    while (k < n && traces[k + 1] < c) ++k;
     if (k >= n) {
-      value = list.Values[n];
-    } else if (list.TraceNumbers[k + 1] == list.TraceNumbers[k]) {
-      value = list.Values[k];
+      value = values[n];
+    } else if (traces[k + 1] == traces[k]) {
+      value = values[k];
     } else {
-      const double fraction = static_cast<double>(c - list.TraceNumbers[k]) /
-                              (list.TraceNumbers[k + 1] - list.TraceNumbers[k]);
-      value = list.Values[k] + static_cast<float>(fraction) * (list.Values[k + 1] - list.Values[k]);
+      const double fraction = static_cast<double>(c - traces[k]) / (traces[k + 1] - traces[k]);
+      value = values[k] + static_cast<float>(fraction) * (values[k + 1] - values[k]);
     }
   }
   run.EditIndex = k;
@@ -94,6 +94,11 @@ float InterpolateEditValue(TraceRun& run, bool allowNegative, int32_t& sample) {
   sample = header.TimeIncrement != 0 ? shell::RoundHalfEven((value - header.StartTime) / header.TimeIncrement) : 0;
   if (sample < 0 && !allowNegative && header.TimeIncrement >= 0) sample = 0;
   return value;
+}
+
+float InterpolateEditValue(TraceRun& run, bool allowNegative, int32_t& sample) {
+  const shell::EditPointTable& list = shell::EditValues;
+  return InterpolatePointValue(run, list.TraceNumbers, list.Values, list.Count, allowNegative, sample);
 }
 
 }  // namespace processing

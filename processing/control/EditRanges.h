@@ -2,6 +2,7 @@
 // The edit list of the trace loop: the merged range table built from it, its preparation
 // before the loop, and the value it gives at the current trace.
 #include <cstdint>
+#include <span>
 
 #include "processing/control/TraceRun.h"
 
@@ -27,5 +28,11 @@ bool CurrentTraceInRange(TraceRun& run);
 // The walk only moves forward. `sample` := (value - StartTime) / TimeIncrement rounded, at
 // least 0 unless `allowNegative`.
 float InterpolateEditValue(TraceRun& run, bool allowNegative, int32_t& sample);
+
+// The same rule over `count` points sorted by trace number, point i (from 1; index 0 unused)
+// at trace traces[i] with value values[i] (each span of at least 2 places); run.EditIndex
+// walks them.
+float InterpolatePointValue(TraceRun& run, std::span<const int32_t> traces, std::span<const float> values,
+                            int32_t count, bool allowNegative, int32_t& sample);
 
 }  // namespace processing

@@ -1,13 +1,20 @@
 // The time corrections and mutes of the trace loop: static corrections from the edit curve,
-// the start-time move, the moveout correction, the time cut, the maximum-phase alignment and
+// the alignment on the line's picks, the start-time move, the moveout correction, the time cut, the maximum-phase alignment and
 // the mute along the edit curve. One output trace per input trace, the header rebuilt, no
 // trace-limit test.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
+#include "picks/PickEditValues.h"
+#include "picks/PickFile.h"
+#include "picks/PickSetOperations.h"
+#include "picks/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "processing/Attributes.h"
@@ -15,6 +22,7 @@
 #include "processing/Gains.h"
 #include "processing/PhaseAlignment.h"
 #include "processing/control/EditRanges.h"
+#include "processing/control/PickTimeSmoothing.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
 #include "processing/control/TraceLoopSteps.h"
@@ -53,17 +61,24 @@ TraceAction WriteCorrectedTrace(TraceRun& run, float timeDelay) {
   return ActionAfterWrite(run, WriteOutHeaderTrace(run, run.Out), TraceLimit::Untested);
 }
 
-// --- "static correction" ---------------------------------------------------------------------
-
-// The correction file of the line: <project>/correct.<LINE>, the line being the upper-case file
-// name without extension of the flow's input while a flow runs, else of the primary profile.
-std::string LineCorrectionFile() {
+// The line of the run: the upper-case file name without extension of the flow's input while a
+// flow runs, else of the primary profile.
+std::string LineName() {
   const std::string& data = Sequence.SequenceRunning ? Sequence.SequenceInputFile : shell::FileHeader.DataFileNames[1];
   const std::string name = platform::FileNameOfPath(data);
-  const std::string path =
-      platform::JoinPath(shell::Globals.ProjectDir, "correct." + shell::UpperCaseText(name.substr(0, name.rfind('.'))));
+  return shell::UpperCaseText(name.substr(0, name.rfind('.')));
+}
+
+// `relative` within the project folder, found ignoring case when it exists.
+std::string ProjectFile(const std::string& relative) {
+  const std::string path = platform::JoinPath(shell::Globals.ProjectDir, relative);
   return platform::ResolvePathIgnoringCase(path).value_or(path);
 }
+
+// --- "static correction" ---------------------------------------------------------------------
+
+// The correction file of the line: <project>/correct.<LINE>.
+std::string LineCorrectionFile() { return ProjectFile("correct." + LineName()); }
 
 bool SetUpStaticCorrection(TraceRun& run) {
   if (Step().IntParams[2] == 1) LoadEditCurveFile(LineCorrectionFile());
@@ -223,6 +238,117 @@ void WarnOfPolarityChanges(TraceRun& run) {
   }
 }
 
+// --- "correct picked phase" ------------------------------------------------------------------
+
+enum PickedPhaseMode : int32_t { Flatten = 0, Lowpass = 1, Highpass = 2, MovePositive = 3, MoveToTimeZero = 4 };
+
+struct PickedPhaseState : LoopStepState {
+  bool EmptyList = true;
+  // With more than the edit list holds, the shift comes from every pick: its trace number
+  // (from its distance) and time, from index 1.
+  bool FromPicks = false;
+  std::vector<int32_t> PickTraces{0};
+  std::vector<float> PickTimes{0.0F};
+};
+
+// The pick file of the line: <project>/LINEDATA/<LINE>.PCK, else the same name with .TRV.
+std::string LinePickFile() {
+  const std::string picked = ProjectFile("LINEDATA/" + LineName() + ".PCK");
+  return platform::FileExists(picked) ? picked : ProjectFile("LINEDATA/" + LineName() + ".TRV");
+}
+
+// Loads the line's picks into the actual picks and their times, smoothed unless flattening,
+// into the edit list; more picks than the edit list holds are sorted by trace number and kept
+// for the per-trace shifts. False when the pick file cannot be read.
+bool LoadPhasePicks(PickedPhaseState& state) {
+  picks::PickSetGlobals& sets = picks::PickSets;
+  int32_t& count = sets.ActLineGraphPointCount;
+  std::string fileName = LinePickFile();
+  bool failed = false;
+  picks::LoadPickFile(count, sets.ActLineGraph, failed, fileName, true, true, false, 1, false);
+  if (failed) return false;
+  const bool manyPicks = count > shell::EditPointCapacity;
+  if (manyPicks) picks::SortPicksByTraceNumber(1, count, sets.ActLineGraph);
+  const shell::ProcessingStep& step = Step();
+  picks::TotalLineGraphRecord smoothed;
+  // The edit list is only a thinned copy of many picks; the shifts take every pick then.
+  if (step.IntParams[1] != Flatten && SmoothPickTimes(sets.ActLineGraph, count, step.FloatParams[2],
+                                                      step.IntParams[1] == Lowpass, shell::FileHeader.StartTime, smoothed)) {
+    int32_t smoothedCount = count;
+    picks::CopyPicksToEditValues(smoothedCount, smoothed, false);
+    if (manyPicks) sets.ActLineGraph = std::move(smoothed);
+  } else {
+    picks::CopyPicksToEditValues(count, sets.ActLineGraph, false);
+  }
+  state.FromPicks = manyPicks;
+  if (!manyPicks) return true;
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  for (int32_t i = 0; i < picks::ValidPickCount(count, sets.ActLineGraph); ++i) {
+    const picks::LineGraphValueRecord& pick = sets.ActLineGraph.LineGraphValues[static_cast<size_t>(i)];
+    const int32_t trace = shell::RoundHalfEven((pick.Distance - header.ProfileStart) / header.TraceIncrement);
+    state.PickTraces.push_back(std::min(trace, INT32_MAX - 1) + 1);
+    state.PickTimes.push_back(static_cast<float>(pick.Time));
+  }
+  return true;
+}
+
+bool SetUpCorrectPickedPhase(TraceRun& run) {
+  auto state = std::make_unique<PickedPhaseState>();
+  if (!LoadPhasePicks(*state)) return false;
+  PrepareEditList(run);
+  state->EmptyList = shell::EditValues.Count == 0;
+  const int32_t latest = state->EmptyList ? 0 : SampleOfTime(run.MaxEditValue);
+  const int32_t earliest = state->EmptyList ? 0 : SampleOfTime(run.MinEditValue);
+  switch (Step().IntParams[1]) {
+    case Flatten:
+    case Highpass:
+      run.BaseShift = latest;
+      SetOutputSampleCount(int64_t{latest} - earliest);
+      break;
+    case MovePositive:
+      run.BaseShift = latest;
+      SetOutputSampleCount(latest);
+      break;
+    case MoveToTimeZero:
+      run.BaseShift = latest;
+      break;
+    default:
+      break;
+  }
+  run.StepState = std::move(state);
+  return true;
+}
+
+TraceAction CorrectPickedPhase(TraceRun& run) {
+  const auto& state = static_cast<PickedPhaseState&>(*run.StepState);
+  const int32_t mode = Step().IntParams[1];
+  const bool allowNegative = mode != Flatten;
+  int32_t p = 0;
+  if (state.FromPicks) {
+    InterpolatePointValue(run, state.PickTraces, state.PickTimes, static_cast<int32_t>(state.PickTraces.size()) - 1,
+                          allowNegative, p);
+  } else {
+    InterpolateEditValue(run, allowNegative, p);
+  }
+  const int64_t offset = mode == MovePositive     ? -int64_t{p}
+                         : mode == MoveToTimeZero ? int64_t{run.BaseShift} - p
+                                                  : int64_t{p} - run.BaseShift;
+  for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) run.Out[s] = InputSampleAt(s + offset);
+  return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
+}
+
+// Flattening and highpass put the latest pick at the target time FloatParams[1]; the edit list
+// is left empty.
+void FinishCorrectPickedPhase(TraceRun& run) {
+  const auto& state = static_cast<PickedPhaseState&>(*run.StepState);
+  const int32_t mode = Step().IntParams[1];
+  if ((mode == Flatten || mode == Highpass) && !state.EmptyList) {
+    shell::FileHeader.StartTime -= run.MaxEditValue - Step().FloatParams[1];
+  }
+  if (mode == MoveToTimeZero) shell::FileHeader.StartTime = 0;
+  shell::EditValues.Count = 0;
+}
+
 // --- "muting" --------------------------------------------------------------------------------
 
 // cos^2(k pi / (2 T)): 1 at the kept edge, 0 after T samples.
@@ -369,7 +495,7 @@ TraceAction SurgicalMuting(TraceRun& run) {
   return WriteCorrectedTrace(run, trace.TimeDelay);
 }
 
-const std::array<LoopStep, 9> TimeCorrectionSteps{{
+const std::array<LoopStep, 10> TimeCorrectionSteps{{
     {"surgical muting", nullptr, SurgicalMuting},
     {"correct for 2 layers", SetUpTwoLayers, CorrectForTwoLayers},
     {"static correction", SetUpStaticCorrection, StaticCorrection},
@@ -379,6 +505,7 @@ const std::array<LoopStep, 9> TimeCorrectionSteps{{
     {"correct max. phase", SetUpCorrectMaxPhase, CorrectMaxPhase, FinishCorrectMaxPhase, WarnOfPolarityChanges},
     {"corr.max.phase/wrap", SetUpCorrectMaxPhaseWrap, CorrectMaxPhase, FinishCorrectMaxPhase, WarnOfPolarityChanges},
     {"muting", SetUpMuting, Muting},
+    {"correct picked phase", SetUpCorrectPickedPhase, CorrectPickedPhase, FinishCorrectPickedPhase},
 }};
 
 }  // namespace

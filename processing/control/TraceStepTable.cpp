@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 25> TraceRoutineSteps{
 
 // Steps of the trace loop that this version does not carry out yet; they are refused like the
 // routine steps rather than passed on to the filter runner.
-constexpr std::array<std::string_view, 2> PendingLoopSteps{"Shift-3DFile", "correct picked phase"};
+constexpr std::array<std::string_view, 1> PendingLoopSteps{"Shift-3DFile"};
 
 }  // namespace
 
