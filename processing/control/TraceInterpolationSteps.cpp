@@ -1,15 +1,18 @@
 // "markerinterpol", "traceincr-resampling" and "Traceinterpol-3DFile": equal trace spacing
 // between distance markers, over the whole profile or within every line of a 3D file, by
 // thinning or repeating the recorded traces (an output trace is always a copy of one input
-// trace or zero).
+// trace or zero). "markerinterpol" can carry the actual picks along to the output traces.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "picks/PickState.h"
 #include "platform/Prompter.h"
 #include "processing/control/EditRanges.h"
+#include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -35,6 +38,9 @@ struct SelectionState : LoopStepState {
   int32_t E = 0;
   int32_t S = 0;
   uint16_t L = 0;
+  // "markerinterpol" with "update actual picks": for every input trace the index (from 0) of
+  // its last pick among the actual picks, -1 for none; empty when picks are not carried.
+  std::vector<int32_t> LastPickOfTrace;
 };
 
 SelectionState& Selection(TraceRun& run) { return static_cast<SelectionState&>(*run.StepState); }
@@ -77,6 +83,41 @@ bool SetUpTraceIncrementResampling(TraceRun& run) {
   return true;
 }
 
+// "update actual picks" applies while picks are loaded and no flow runs. Then the secondary
+// picks are emptied to collect the picks carried to the output traces, and the last pick of
+// every input trace is noted.
+void PrepareCarriedPicks(TraceRun& run, SelectionState& state) {
+  picks::PickSetGlobals& sets = picks::PickSets;
+  bool& update = run.Options.MarkerInterpolUpdatePicks;
+  if (Sequence.SequenceRunning || sets.ActLineGraphPointCount == 0) update = false;
+  if (!update) return;
+  if (run.Options.ShowSecondaryPicks) run.Options.ShowSecondaryPicks();
+  sets.SecLineGraph.LineGraphValues.clear();
+  sets.SecLineGraphPointCount = 0;
+  const int32_t traces = shell::InputHeader.InputNumberOfTraces;
+  state.LastPickOfTrace.assign(static_cast<size_t>(std::max(traces, 0)) + 1, -1);
+  for (int32_t i = 0; i < picks::ValidPickCount(sets.ActLineGraphPointCount, sets.ActLineGraph); ++i) {
+    const int32_t trace = sets.ActLineGraph.LineGraphValues[static_cast<size_t>(i)].TraceNumber;
+    if (trace >= 1 && trace <= traces) state.LastPickOfTrace[static_cast<size_t>(trace)] = i;
+  }
+}
+
+// After a written trace: the last pick of the current input trace goes to the secondary picks
+// at the output trace's number and distance.
+void CarryPick(const TraceRun& run, const SelectionState& state) {
+  if (state.LastPickOfTrace.empty()) return;
+  const int32_t pickIndex = state.LastPickOfTrace[static_cast<size_t>(run.CurrentTrace)];
+  if (pickIndex < 0) return;
+  picks::PickSetGlobals& sets = picks::PickSets;
+  picks::LineGraphValueRecord pick = sets.ActLineGraph.LineGraphValues[static_cast<size_t>(pickIndex)];
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  pick.TraceNumber = run.OutputTraceCount;
+  pick.Distance = header.ProfileStart + (run.OutputTraceCount - 1) * static_cast<double>(header.TraceIncrement);
+  sets.SecLineGraph.LineGraphValues.resize(static_cast<size_t>(sets.SecLineGraphPointCount));
+  sets.SecLineGraph.LineGraphValues.push_back(pick);
+  ++sets.SecLineGraphPointCount;
+}
+
 bool SetUpMarkerInterpolation(TraceRun& run) {
   auto state = std::make_unique<SelectionState>(SelectionKind::MarkerInterpolation);
   shell::ProcessingStep& step = Step();
@@ -110,6 +151,7 @@ bool SetUpMarkerInterpolation(TraceRun& run) {
     list.Values[list.Count] = first * factor;
   }
   PrepareEditList(run);
+  PrepareCarriedPicks(run, *state);
 
   shell::FileHeader.TraceIncrement = step.FloatParams[1];
   float distanceSum = 0;
@@ -132,7 +174,9 @@ TraceAction WriteSelectedTrace(TraceRun& run, TraceLimit limit, uint16_t marker)
   if (!CountOutputTrace(run, limit)) return ActionAfterWrite(run, false, limit);
   BuildOutputTraceHeader(run);
   run.OutHeader.Marker = marker;
-  return ActionAfterWrite(run, WriteOutHeaderTrace(run, shell::Traces.TraceBuffer), limit);
+  const bool written = WriteOutHeaderTrace(run, shell::Traces.TraceBuffer);
+  if (written) CarryPick(run, Selection(run));
+  return ActionAfterWrite(run, written, limit);
 }
 
 TraceAction SelectTraces(TraceRun& run) {
@@ -270,9 +314,19 @@ void WarnOfMarkerRounding(TraceRun& run) {
       std::to_string(implied) + " <> actual tracenumber defined by markerinterpol: " + std::to_string(traces));
 }
 
+// The carried picks become the actual picks, for the user to store.
+void HandBackCarriedPicks(TraceRun& run) {
+  if (!run.Options.MarkerInterpolUpdatePicks) return;
+  picks::PickSetGlobals& sets = picks::PickSets;
+  sets.ActLineGraph.LineGraphValues = sets.SecLineGraph.LineGraphValues;
+  sets.ActLineGraphPointCount = sets.SecLineGraphPointCount;
+  if (run.Options.OpenPickSave) run.Options.OpenPickSave();
+}
+
 const std::array<LoopStep, 3> InterpolationSteps{{
     {"Traceinterpol-3DFile", SetUpThreeDFileInterpolation, ThreeDFileInterpolation},
-    {"markerinterpol", SetUpMarkerInterpolation, SelectTraces, FinishMarkerInterpolation, WarnOfMarkerRounding},
+    {"markerinterpol", SetUpMarkerInterpolation, SelectTraces, FinishMarkerInterpolation, WarnOfMarkerRounding,
+     HandBackCarriedPicks},
     {"traceincr-resampling", SetUpTraceIncrementResampling, SelectTraces},
 }};
 

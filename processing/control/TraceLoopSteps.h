@@ -20,6 +20,8 @@ struct LoopStep {
   void (*Finish)(TraceRun& run) = nullptr;
   // Messages after the output header is written; null when none.
   void (*AfterHeader)(TraceRun& run) = nullptr;
+  // What the step hands back after the header globals are the input's again; null when none.
+  void (*AfterRun)(TraceRun& run) = nullptr;
 };
 
 // The groups, each a list of its steps.

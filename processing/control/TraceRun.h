@@ -30,13 +30,19 @@ struct TraceRunOptions {
   bool TimeSlice = false;                  // `TimeSliceCheckBox`
   bool TrueDistanceSecondLine = false;     // "use coordinates"
   bool AttachSecondProfile = false;        // "Attach at end"
-  bool MarkerInterpolUpdatePicks = false;  // "update actual picks"
+  bool MarkerInterpolUpdatePicks = false;  // "update actual picks"; unticked by the runner when it does not apply
   // Name of the program's main form: the output folder (BuildOutputFileName) and, for
   // "Snv3DScanForm", no preview drawing.
   std::string MainFormName;
   TraceFilterUnits Units;
   // Draws the current input trace into the window's preview every 50 traces; none draws nothing.
   std::function<void(const FilterArray& trace)> DrawPreviewTrace;
+  // The 2D window's "sec.picks" button set down, before "markerinterpol" collects the carried
+  // picks in the secondary picks; none does nothing.
+  std::function<void()> ShowSecondaryPicks;
+  // Opens the 2D window's pick-save form after "markerinterpol" replaced the actual picks by the
+  // carried ones; none does nothing.
+  std::function<void()> OpenPickSave;
   // The output trace limit (MaxOutputTraces; lower only to try the limit on small files).
   int32_t OutputTraceLimit = MaxOutputTraces;
 };

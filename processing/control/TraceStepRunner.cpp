@@ -109,6 +109,7 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
   if (!shell::WriteFileHeader(false)) failed = true;
   if (loopStep->AfterHeader != nullptr) loopStep->AfterHeader(*run);
   shell::RestoreFileHeaderGlobals();
+  if (loopStep->AfterRun != nullptr) loopStep->AfterRun(*run);
 }
 
 }  // namespace processing

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "picks/PickState.h"
 #include "processing/TraceScans.h"
 #include "processing/control/tests/TraceRunFixture.h"
 #include "threed/ThreeDState.h"
@@ -175,6 +177,55 @@ TEST_F(TraceLoopStepsTest, MarkerInterpolationGivesEveryIntervalItsTraces) {
   EXPECT_EQ(output[5].marker, 0);
   EXPECT_FLOAT_EQ(shell::FileHeader.TraceIncrement, 0.1F);
   EXPECT_TRUE(prompter_.Messages().empty()) << "21 traces are what the marker distances imply";
+}
+
+TEST_F(TraceLoopStepsTest, MarkerInterpolationCarriesTheLastPickOfEveryWrittenTrace) {
+  const std::string input = Input(40, 2, TraceNumberValue);
+  const auto setUp = [&] {
+    Prepare(input, "markerinterpol");
+    EditEntry(1, 1, 1.0F);
+    EditEntry(2, 11, 1.0F);
+    EditEntry(3, 31, 0);
+    Step().FloatParams[1] = 0.1F;
+    Step().FloatParams[2] = 1.0F;
+    picks::PickSets.ActLineGraph.LineGraphValues.clear();
+    // Trace 12 becomes output 11, trace 13 is dropped, trace 31 is output 21.
+    for (const auto& [trace, time] : std::vector<std::pair<int32_t, double>>{{5, 1}, {12, 2}, {12, 3}, {13, 4}, {31, 5}}) {
+      picks::LineGraphValueRecord pick{};
+      pick.TraceNumber = trace;
+      pick.Time = time;
+      picks::PickSets.ActLineGraph.LineGraphValues.push_back(pick);
+    }
+    picks::PickSets.ActLineGraphPointCount = 5;
+    options_.MarkerInterpolUpdatePicks = true;
+  };
+  int32_t shown = 0;
+  int32_t saveOpened = 0;
+  options_.ShowSecondaryPicks = [&] { ++shown; };
+  options_.OpenPickSave = [&] { ++saveOpened; };
+
+  setUp();
+  ASSERT_FALSE(Run().failed);
+  const picks::PickSetGlobals& sets = picks::PickSets;
+  ASSERT_EQ(sets.ActLineGraphPointCount, 3);
+  const std::vector<std::pair<int32_t, double>> expected{{5, 1}, {11, 3}, {21, 5}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const picks::LineGraphValueRecord& pick = sets.ActLineGraph.LineGraphValues[i];
+    EXPECT_EQ(pick.TraceNumber, expected[i].first);
+    EXPECT_DOUBLE_EQ(pick.Time, expected[i].second);
+    EXPECT_NEAR(pick.Distance, (expected[i].first - 1) * 0.1, 1e-6);
+  }
+  EXPECT_EQ(sets.SecLineGraphPointCount, 3);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(saveOpened, 1);
+
+  // A running flow leaves the picks alone and unticks the box.
+  setUp();
+  Sequence.SequenceRunning = true;
+  ASSERT_FALSE(Run().failed);
+  EXPECT_FALSE(options_.MarkerInterpolUpdatePicks);
+  EXPECT_EQ(sets.ActLineGraphPointCount, 5);
+  EXPECT_EQ(saveOpened, 1);
 }
 
 TEST_F(TraceLoopStepsTest, TraceIncrementResamplingThinsAndRepeats) {
