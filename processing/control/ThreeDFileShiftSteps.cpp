@@ -1,8 +1,11 @@
-// "shift_3D-cuts": ensembles named by the cut-shift table of the 3D window are moved along the
-// line by whole traces, keeping their length.
+// Moving the ensembles (lines) of a 3D file along the line by whole traces: "Shift-3DFile" pads
+// every ensemble or every second one with zero traces, "shift_3D-cuts" moves the ensembles named
+// by the cut-shift table of the 3D window, keeping their length.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <climits>
+#include <memory>
 
 #include "processing/control/StepInputs.h"
 #include "processing/control/TraceLoopSteps.h"
@@ -64,8 +67,75 @@ TraceAction ShiftCuts(TraceRun& run) {
   return TraceAction::Continue;
 }
 
-const std::array<LoopStep, 1> ShiftSteps{{
+// --- "Shift-3DFile" --------------------------------------------------------------------------
+
+enum ShiftFileMode : int32_t { EveryEnsemble = 0, EvenEnsembles = 1, OddEnsembles = 2 };
+
+struct ShiftFileState : LoopStepState {
+  int32_t PreviousEnsemble = 0;
+};
+
+// Mode IntParams[1] := FloatParams[1] rounded (1 outside 0..2), shift in traces IntParams[2] :=
+// FloatParams[2] / TraceIncrement rounded.
+bool SetUpShiftFile(TraceRun& run) {
+  shell::ProcessingStep& step = Step();
+  const int32_t mode = shell::RoundHalfEven(step.FloatParams[1]);
+  step.IntParams[1] = mode >= EveryEnsemble && mode <= OddEnsembles ? mode : EvenEnsembles;
+  step.IntParams[2] = shell::RoundHalfEven(step.FloatParams[2] / shell::FileHeader.TraceIncrement);
+  run.StepState = std::make_unique<ShiftFileState>();
+  return true;
+}
+
+// Whether zero traces go in where `ensemble` begins. Mode 0 pads every ensemble; modes 1 and 2
+// pad where a moved ensemble begins: for a positive shift the even (mode 1) or odd (mode 2)
+// ones, for a negative shift the others. A negative odd number is neither even nor odd.
+bool PadsAtEnsembleStart(int32_t mode, int32_t shift, int32_t ensemble) {
+  if (shift == 0) return false;
+  if (mode == EveryEnsemble) return true;
+  const bool movesEven = (mode == EvenEnsembles) == (shift > 0);
+  return movesEven ? ensemble % 2 == 0 : ensemble % 2 == 1;
+}
+
+// Every input trace is written once. Where an ensemble begins the zero traces go in: the end
+// zeros of the ensemble before and the start zeros of the new one, all with the header of the
+// new ensemble's first trace. With mode 0 a positive shift pads every ensemble at its start, a
+// negative one at its end (the last ensemble's end zeros after the file's last trace); with
+// modes 1 and 2 the moved ensembles get start zeros and the ensembles before them end zeros, so
+// the last ensemble has none.
+TraceAction ShiftFile(TraceRun& run) {
+  auto& state = static_cast<ShiftFileState&>(*run.StepState);
+  const int32_t mode = Step().IntParams[1];
+  const int32_t shift = Step().IntParams[2];
+  const auto zeros = static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{shift}), INT32_MAX));
+  const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
+  if (!CountOutputTrace(run, TraceLimit::Regular)) return TraceAction::EndLoop;
+  BuildOutputTraceHeader(run);
+  const bool boundary =
+      ensemble != state.PreviousEnsemble || (run.CurrentTrace == 1 && mode == EveryEnsemble && shift > 0);
+  if (boundary && PadsAtEnsembleStart(mode, shift, ensemble)) {
+    if (run.CurrentTrace > 1 && !(mode == EveryEnsemble && shift >= 0) &&
+        WriteZeroTracesOfEnsemble(run, zeros, state.PreviousEnsemble) != TraceAction::Continue) {
+      return TraceAction::EndLoop;
+    }
+    if (!(mode == EveryEnsemble && shift <= 0) &&
+        WriteZeroTracesOfEnsemble(run, zeros, ensemble) != TraceAction::Continue) {
+      return TraceAction::EndLoop;
+    }
+  }
+  std::copy(InputSamples().begin() + 1, InputSamples().begin() + 1 + shell::FileHeader.NumberOfSamples,
+            run.Out.begin() + 1);
+  BuildOutputTraceHeader(run);
+  if (!WriteOutHeaderTrace(run, run.Out)) return TraceAction::EndLoop;
+  state.PreviousEnsemble = ensemble;
+  if (mode == EveryEnsemble && shift < 0 && run.CurrentTrace == shell::InputHeader.InputNumberOfTraces) {
+    return WriteZeroTracesOfEnsemble(run, zeros, ensemble);
+  }
+  return TraceAction::Continue;
+}
+
+const std::array<LoopStep, 2> ShiftSteps{{
     {"shift_3D-cuts", nullptr, ShiftCuts},
+    {"Shift-3DFile", SetUpShiftFile, ShiftFile},
 }};
 
 }  // namespace

@@ -18,7 +18,7 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
                             TraceRunOptions& options);
 
 // Names of the trace-processing steps that a file routine of the processing steps library
-// carries out, and of the loop steps not carried out yet: the runner refuses them.
+// carries out: the runner refuses them.
 bool IsTraceRoutineStep(std::string_view name);
 
 }  // namespace processing

@@ -20,15 +20,10 @@ constexpr std::array<std::string_view, 25> TraceRoutineSteps{
     "2D-Walsh spectrum",   "fk-antenna char.",     "3D-project/reconstr.", "2D-Walsh filter",
     "speckle filter"};
 
-// Steps of the trace loop that this version does not carry out yet; they are refused like the
-// routine steps rather than passed on to the filter runner.
-constexpr std::array<std::string_view, 1> PendingLoopSteps{"Shift-3DFile"};
-
 }  // namespace
 
 bool IsTraceRoutineStep(std::string_view name) {
-  const auto listed = [name](const auto& names) { return std::find(names.begin(), names.end(), name) != names.end(); };
-  return listed(TraceRoutineSteps) || listed(PendingLoopSteps);
+  return std::find(TraceRoutineSteps.begin(), TraceRoutineSteps.end(), name) != TraceRoutineSteps.end();
 }
 
 const LoopStep* FindLoopStep(std::string_view name) {

@@ -138,6 +138,62 @@ TEST_F(TraceLoopStepsTest, CutShiftsMoveEveryOtherNamedEnsembleAlongTheLine) {
             (std::vector<float>{1, 2, 3, 4, 5, 0, 0, 6, 7, 8, 11, 12, 13, 14, 15, 0, 0, 16, 17, 18}));
 }
 
+// Output of "Shift-3DFile" as (ensemble, first sample) per trace, from runs of traces: data
+// traces first..first+count-1 or `count` zero traces (first 0).
+struct EnsembleRun {
+  int32_t ensemble;
+  int32_t first;
+  int32_t count;
+};
+
+std::vector<std::pair<int32_t, float>> ExpandEnsembleRuns(const std::vector<EnsembleRun>& runs) {
+  std::vector<std::pair<int32_t, float>> traces;
+  for (const EnsembleRun& run : runs) {
+    for (int32_t i = 0; i < run.count; ++i) traces.emplace_back(run.ensemble, run.first == 0 ? 0.0F : static_cast<float>(run.first + i));
+  }
+  return traces;
+}
+
+TEST_F(TraceLoopStepsTest, ShiftedThreeDFileKeepsEveryTraceAndPadsTheMovedEnsembles) {
+  struct ShiftCase {
+    const char* label;
+    float mode;
+    float shift;  // distance; the trace increment is 1
+    int32_t storedMode;
+    std::vector<EnsembleRun> expected;
+  };
+  // Ensembles 1, 2, 3 of 10 traces each.
+  const std::vector<ShiftCase> cases{
+      {"mode 1 moves the even ensembles: zeros after 1 and before 2, none after the last", 1, 2, 1,
+       {{1, 1, 10}, {1, 0, 2}, {2, 0, 2}, {2, 11, 10}, {3, 21, 10}}},
+      {"a mode outside 0..2 is mode 1; the shift is rounded to traces", 7, 2.4F, 1,
+       {{1, 1, 10}, {1, 0, 2}, {2, 0, 2}, {2, 11, 10}, {3, 21, 10}}},
+      {"mode 2 moves the odd ensembles", 2, 2, 2,
+       {{1, 0, 2}, {1, 1, 10}, {2, 11, 10}, {2, 0, 2}, {3, 0, 2}, {3, 21, 10}}},
+      {"mode 0 pads every ensemble at its start", 0, 2, 0,
+       {{1, 0, 2}, {1, 1, 10}, {2, 0, 2}, {2, 11, 10}, {3, 0, 2}, {3, 21, 10}}},
+      {"mode 0 with a negative shift pads every ensemble at its end, the last one after its last trace", 0, -2, 0,
+       {{1, 1, 10}, {1, 0, 2}, {2, 11, 10}, {2, 0, 2}, {3, 21, 10}, {3, 0, 2}}},
+  };
+  const std::string input = WriteProfile("LINE1.DAT", {30, 2, 3, 1.0F, 1.0F, 0.0},
+                                         [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+                                           trace[1] = static_cast<float>(t);
+                                           header.EnsembleNumber = (t - 1) / 10 + 1;
+                                         });
+  for (const ShiftCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    Prepare(input, "Shift-3DFile");
+    Step().FloatParams[1] = c.mode;
+    Step().FloatParams[2] = c.shift;
+    ASSERT_FALSE(Run().failed);
+    std::vector<std::pair<int32_t, float>> output;
+    for (const OutputTrace& trace : ReadOutput()) output.emplace_back(trace.ensemble, trace.samples[0]);
+    EXPECT_EQ(output, ExpandEnsembleRuns(c.expected));
+    EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[1], c.storedMode);
+    EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[2], static_cast<int16_t>(std::lround(c.shift)));
+  }
+}
+
 TEST_F(TraceLoopStepsTest, InsertedZeroTracesAndAFixedProfileLength) {
   const std::string input = Input(4, 2, TraceNumberValue);
   Prepare(input, "insert zero traces");

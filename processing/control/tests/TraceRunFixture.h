@@ -25,6 +25,7 @@ struct OutputTrace {
   uint16_t marker = 0;
   float timeDelay = 0;
   std::vector<float> samples;  // samples[0] is sample 1
+  int32_t ensemble = 0;
 };
 
 // Every sample of trace t is t.
@@ -88,7 +89,8 @@ class TraceRunTest : public shell::scantest::ScanTest {
       if (!shell::ReadTrace(file, samples, shell::FileHeader.NumberOfSamples)) break;
       const shell::TTraceRecord& header = shell::Traces.TraceHeader;
       traces.push_back({header.TraceNumber, header.Marker, header.TimeDelay,
-                        std::vector<float>(samples.begin() + 1, samples.begin() + 1 + shell::FileHeader.NumberOfSamples)});
+                        std::vector<float>(samples.begin() + 1, samples.begin() + 1 + shell::FileHeader.NumberOfSamples),
+                        header.EnsembleNumber});
     }
     return traces;
   }
