@@ -69,7 +69,8 @@ TraceAction ShiftCuts(TraceRun& run) {
 
 // --- "Shift-3DFile" --------------------------------------------------------------------------
 
-enum ShiftFileMode : int32_t { EveryEnsemble = 0, EvenEnsembles = 1, OddEnsembles = 2 };
+// IntParams[1] of "Shift-3DFile": which ensembles move.
+enum ShiftFileMode : int32_t { ShiftEveryEnsemble = 0, ShiftEvenEnsembles = 1, ShiftOddEnsembles = 2 };
 
 struct ShiftFileState : LoopStepState {
   int32_t PreviousEnsemble = 0;
@@ -80,7 +81,7 @@ struct ShiftFileState : LoopStepState {
 bool SetUpShiftFile(TraceRun& run) {
   shell::ProcessingStep& step = Step();
   const int32_t mode = shell::RoundHalfEven(step.FloatParams[1]);
-  step.IntParams[1] = mode >= EveryEnsemble && mode <= OddEnsembles ? mode : EvenEnsembles;
+  step.IntParams[1] = mode >= ShiftEveryEnsemble && mode <= ShiftOddEnsembles ? mode : ShiftEvenEnsembles;
   step.IntParams[2] = shell::RoundHalfEven(step.FloatParams[2] / shell::FileHeader.TraceIncrement);
   run.StepState = std::make_unique<ShiftFileState>();
   return true;
@@ -91,8 +92,8 @@ bool SetUpShiftFile(TraceRun& run) {
 // ones, for a negative shift the others. A negative odd number is neither even nor odd.
 bool PadsAtEnsembleStart(int32_t mode, int32_t shift, int32_t ensemble) {
   if (shift == 0) return false;
-  if (mode == EveryEnsemble) return true;
-  const bool movesEven = (mode == EvenEnsembles) == (shift > 0);
+  if (mode == ShiftEveryEnsemble) return true;
+  const bool movesEven = (mode == ShiftEvenEnsembles) == (shift > 0);
   return movesEven ? ensemble % 2 == 0 : ensemble % 2 == 1;
 }
 
@@ -111,13 +112,13 @@ TraceAction ShiftFile(TraceRun& run) {
   if (!CountOutputTrace(run, TraceLimit::Regular)) return TraceAction::EndLoop;
   BuildOutputTraceHeader(run);
   const bool boundary =
-      ensemble != state.PreviousEnsemble || (run.CurrentTrace == 1 && mode == EveryEnsemble && shift > 0);
+      ensemble != state.PreviousEnsemble || (run.CurrentTrace == 1 && mode == ShiftEveryEnsemble && shift > 0);
   if (boundary && PadsAtEnsembleStart(mode, shift, ensemble)) {
-    if (run.CurrentTrace > 1 && !(mode == EveryEnsemble && shift >= 0) &&
+    if (run.CurrentTrace > 1 && !(mode == ShiftEveryEnsemble && shift >= 0) &&
         WriteZeroTracesOfEnsemble(run, zeros, state.PreviousEnsemble) != TraceAction::Continue) {
       return TraceAction::EndLoop;
     }
-    if (!(mode == EveryEnsemble && shift <= 0) &&
+    if (!(mode == ShiftEveryEnsemble && shift <= 0) &&
         WriteZeroTracesOfEnsemble(run, zeros, ensemble) != TraceAction::Continue) {
       return TraceAction::EndLoop;
     }
@@ -127,7 +128,7 @@ TraceAction ShiftFile(TraceRun& run) {
   BuildOutputTraceHeader(run);
   if (!WriteOutHeaderTrace(run, run.Out)) return TraceAction::EndLoop;
   state.PreviousEnsemble = ensemble;
-  if (mode == EveryEnsemble && shift < 0 && run.CurrentTrace == shell::InputHeader.InputNumberOfTraces) {
+  if (mode == ShiftEveryEnsemble && shift < 0 && run.CurrentTrace == shell::InputHeader.InputNumberOfTraces) {
     return WriteZeroTracesOfEnsemble(run, zeros, ensemble);
   }
   return TraceAction::Continue;

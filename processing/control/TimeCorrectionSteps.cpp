@@ -1,6 +1,6 @@
 // The time corrections and mutes of the trace loop: static corrections from the edit curve,
-// the alignment on the line's picks, the start-time move, the moveout correction, the time cut, the maximum-phase alignment and
-// the mute along the edit curve. One output trace per input trace, the header rebuilt, no
+// the alignment on the line's picks, the start-time move, the moveout correction, the time
+// cut, the maximum-phase alignment and the mute along the edit curve. One output trace per input trace, the header rebuilt, no
 // trace-limit test.
 #include <algorithm>
 #include <array>
@@ -63,14 +63,14 @@ TraceAction WriteCorrectedTrace(TraceRun& run, float timeDelay) {
 
 // The line of the run: the upper-case file name without extension of the flow's input while a
 // flow runs, else of the primary profile.
-std::string LineName() {
+std::string ProcessedLineName() {
   const std::string& data = Sequence.SequenceRunning ? Sequence.SequenceInputFile : shell::FileHeader.DataFileNames[1];
   const std::string name = platform::FileNameOfPath(data);
   return shell::UpperCaseText(name.substr(0, name.rfind('.')));
 }
 
 // `relative` within the project folder, found ignoring case when it exists.
-std::string ProjectFile(const std::string& relative) {
+std::string FileInProjectFolder(const std::string& relative) {
   const std::string path = platform::JoinPath(shell::Globals.ProjectDir, relative);
   return platform::ResolvePathIgnoringCase(path).value_or(path);
 }
@@ -78,7 +78,7 @@ std::string ProjectFile(const std::string& relative) {
 // --- "static correction" ---------------------------------------------------------------------
 
 // The correction file of the line: <project>/correct.<LINE>.
-std::string LineCorrectionFile() { return ProjectFile("correct." + LineName()); }
+std::string LineCorrectionFile() { return FileInProjectFolder("correct." + ProcessedLineName()); }
 
 bool SetUpStaticCorrection(TraceRun& run) {
   if (Step().IntParams[2] == 1) LoadEditCurveFile(LineCorrectionFile());
@@ -240,7 +240,10 @@ void WarnOfPolarityChanges(TraceRun& run) {
 
 // --- "correct picked phase" ------------------------------------------------------------------
 
-enum PickedPhaseMode : int32_t { Flatten = 0, Lowpass = 1, Highpass = 2, MovePositive = 3, MoveToTimeZero = 4 };
+// IntParams[1] of "correct picked phase"; 4 is not offered by the panel.
+enum class PickedPhaseMode : int32_t { Flatten = 0, Lowpass = 1, Highpass = 2, MovePositive = 3, MoveToTimeZero = 4 };
+
+PickedPhaseMode CurrentPickedPhaseMode() { return static_cast<PickedPhaseMode>(Step().IntParams[1]); }
 
 struct PickedPhaseState : LoopStepState {
   bool EmptyList = true;
@@ -253,8 +256,8 @@ struct PickedPhaseState : LoopStepState {
 
 // The pick file of the line: <project>/LINEDATA/<LINE>.PCK, else the same name with .TRV.
 std::string LinePickFile() {
-  const std::string picked = ProjectFile("LINEDATA/" + LineName() + ".PCK");
-  return platform::FileExists(picked) ? picked : ProjectFile("LINEDATA/" + LineName() + ".TRV");
+  const std::string picked = FileInProjectFolder("LINEDATA/" + ProcessedLineName() + ".PCK");
+  return platform::FileExists(picked) ? picked : FileInProjectFolder("LINEDATA/" + ProcessedLineName() + ".TRV");
 }
 
 // Loads the line's picks into the actual picks and their times, smoothed unless flattening,
@@ -271,15 +274,17 @@ bool LoadPhasePicks(PickedPhaseState& state) {
   if (manyPicks) picks::SortPicksByTraceNumber(1, count, sets.ActLineGraph);
   const shell::ProcessingStep& step = Step();
   picks::TotalLineGraphRecord smoothed;
-  // The edit list is only a thinned copy of many picks; the shifts take every pick then.
-  if (step.IntParams[1] != Flatten && SmoothPickTimes(sets.ActLineGraph, count, step.FloatParams[2],
-                                                      step.IntParams[1] == Lowpass, shell::FileHeader.StartTime, smoothed)) {
+  const PickedPhaseMode mode = CurrentPickedPhaseMode();
+  if (mode != PickedPhaseMode::Flatten && SmoothPickTimes(sets.ActLineGraph, count, step.FloatParams[2],
+                                                          mode == PickedPhaseMode::Lowpass, shell::FileHeader.StartTime,
+                                                          smoothed)) {
     int32_t smoothedCount = count;
     picks::CopyPicksToEditValues(smoothedCount, smoothed, false);
     if (manyPicks) sets.ActLineGraph = std::move(smoothed);
   } else {
     picks::CopyPicksToEditValues(count, sets.ActLineGraph, false);
   }
+  // The edit list is only a thinned copy of many picks; the shifts take every pick then.
   state.FromPicks = manyPicks;
   if (!manyPicks) return true;
   const shell::FileHeaderGlobals& header = shell::FileHeader;
@@ -299,17 +304,17 @@ bool SetUpCorrectPickedPhase(TraceRun& run) {
   state->EmptyList = shell::EditValues.Count == 0;
   const int32_t latest = state->EmptyList ? 0 : SampleOfTime(run.MaxEditValue);
   const int32_t earliest = state->EmptyList ? 0 : SampleOfTime(run.MinEditValue);
-  switch (Step().IntParams[1]) {
-    case Flatten:
-    case Highpass:
+  switch (CurrentPickedPhaseMode()) {
+    case PickedPhaseMode::Flatten:
+    case PickedPhaseMode::Highpass:
       run.BaseShift = latest;
       SetOutputSampleCount(int64_t{latest} - earliest);
       break;
-    case MovePositive:
+    case PickedPhaseMode::MovePositive:
       run.BaseShift = latest;
       SetOutputSampleCount(latest);
       break;
-    case MoveToTimeZero:
+    case PickedPhaseMode::MoveToTimeZero:
       run.BaseShift = latest;
       break;
     default:
@@ -321,8 +326,8 @@ bool SetUpCorrectPickedPhase(TraceRun& run) {
 
 TraceAction CorrectPickedPhase(TraceRun& run) {
   const auto& state = static_cast<PickedPhaseState&>(*run.StepState);
-  const int32_t mode = Step().IntParams[1];
-  const bool allowNegative = mode != Flatten;
+  const PickedPhaseMode mode = CurrentPickedPhaseMode();
+  const bool allowNegative = mode != PickedPhaseMode::Flatten;
   int32_t p = 0;
   if (state.FromPicks) {
     InterpolatePointValue(run, state.PickTraces, state.PickTimes, static_cast<int32_t>(state.PickTraces.size()) - 1,
@@ -330,9 +335,9 @@ TraceAction CorrectPickedPhase(TraceRun& run) {
   } else {
     InterpolateEditValue(run, allowNegative, p);
   }
-  const int64_t offset = mode == MovePositive     ? -int64_t{p}
-                         : mode == MoveToTimeZero ? int64_t{run.BaseShift} - p
-                                                  : int64_t{p} - run.BaseShift;
+  int64_t offset = int64_t{p} - run.BaseShift;
+  if (mode == PickedPhaseMode::MovePositive) offset = -int64_t{p};
+  if (mode == PickedPhaseMode::MoveToTimeZero) offset = int64_t{run.BaseShift} - p;
   for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) run.Out[s] = InputSampleAt(s + offset);
   return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
 }
@@ -341,11 +346,11 @@ TraceAction CorrectPickedPhase(TraceRun& run) {
 // is left empty.
 void FinishCorrectPickedPhase(TraceRun& run) {
   const auto& state = static_cast<PickedPhaseState&>(*run.StepState);
-  const int32_t mode = Step().IntParams[1];
-  if ((mode == Flatten || mode == Highpass) && !state.EmptyList) {
+  const PickedPhaseMode mode = CurrentPickedPhaseMode();
+  if ((mode == PickedPhaseMode::Flatten || mode == PickedPhaseMode::Highpass) && !state.EmptyList) {
     shell::FileHeader.StartTime -= run.MaxEditValue - Step().FloatParams[1];
   }
-  if (mode == MoveToTimeZero) shell::FileHeader.StartTime = 0;
+  if (mode == PickedPhaseMode::MoveToTimeZero) shell::FileHeader.StartTime = 0;
   shell::EditValues.Count = 0;
 }
 

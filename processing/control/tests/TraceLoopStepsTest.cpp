@@ -14,7 +14,19 @@
 namespace processing::runtest {
 namespace {
 
-using TraceLoopStepsTest = TraceRunTest;
+class TraceLoopStepsTest : public TraceRunTest {
+ protected:
+  // "markerinterpol" on `input` with markers at traces 1, 11 and 31, 1.0 apart, at the wanted
+  // trace increment 0.1.
+  static void PrepareMarkerIntervals(const std::string& input) {
+    Prepare(input, "markerinterpol");
+    EditEntry(1, 1, 1.0F);
+    EditEntry(2, 11, 1.0F);
+    EditEntry(3, 31, 0);
+    Step().FloatParams[1] = 0.1F;
+    Step().FloatParams[2] = 1.0F;
+  }
+};
 
 TEST_F(TraceLoopStepsTest, RemoveDropsMergedRangesAndCountsTheTracesReadAhead) {
   const std::string input = Input(10, 2, TraceNumberValue);
@@ -212,13 +224,7 @@ TEST_F(TraceLoopStepsTest, InsertedZeroTracesAndAFixedProfileLength) {
 }
 
 TEST_F(TraceLoopStepsTest, MarkerInterpolationGivesEveryIntervalItsTraces) {
-  const std::string input = Input(40, 2, TraceNumberValue);
-  Prepare(input, "markerinterpol");
-  EditEntry(1, 1, 1.0F);
-  EditEntry(2, 11, 1.0F);
-  EditEntry(3, 31, 0);
-  Step().FloatParams[1] = 0.1F;
-  Step().FloatParams[2] = 1.0F;
+  PrepareMarkerIntervals(Input(40, 2, TraceNumberValue));
   Run();
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 21U);
@@ -238,12 +244,7 @@ TEST_F(TraceLoopStepsTest, MarkerInterpolationGivesEveryIntervalItsTraces) {
 TEST_F(TraceLoopStepsTest, MarkerInterpolationCarriesTheLastPickOfEveryWrittenTrace) {
   const std::string input = Input(40, 2, TraceNumberValue);
   const auto setUp = [&] {
-    Prepare(input, "markerinterpol");
-    EditEntry(1, 1, 1.0F);
-    EditEntry(2, 11, 1.0F);
-    EditEntry(3, 31, 0);
-    Step().FloatParams[1] = 0.1F;
-    Step().FloatParams[2] = 1.0F;
+    PrepareMarkerIntervals(input);
     picks::PickSets.ActLineGraph.LineGraphValues.clear();
     // Trace 12 becomes output 11, trace 13 is dropped, trace 31 is output 21.
     for (const auto& [trace, time] : std::vector<std::pair<int32_t, double>>{{5, 1}, {12, 2}, {12, 3}, {13, 4}, {31, 5}}) {
