@@ -14,6 +14,7 @@
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
 #include "shell/project/FileNaming.h"
 #include "shell/project/ProjectState.h"
 
@@ -66,6 +67,9 @@ bool ConversionRun::CreateChannelOutputs(int32_t n) {
   bool anyExists = false;
   for (int32_t k = 0; k < frame_.ChannelCount; ++k) {
     RestoreHeader(saved);
+    UseChannelHeader(k);
+    channelSampleCounts_[static_cast<size_t>(k)] = shell::FileHeader.NumberOfSamples;
+    channelRecordLengths_[static_cast<size_t>(k)] = shell::TraceRecordLength();
     SetChannelGeometry(k);
     std::string base = ImportRun.ImportBaseName;
     if (Multichannel() && shell::FileHeader.FileNameSpec.View() == "original name" && base.size() > 74) base.resize(74);
@@ -87,7 +91,7 @@ bool ConversionRun::CreateChannelOutputs(int32_t n) {
   for (int32_t k = 0; k < frame_.ChannelCount; ++k) {
     platform::AtomicFileWriter& output = channelOutputs_[static_cast<size_t>(k)];
     const std::string& name = channelNames_[static_cast<size_t>(k)];
-    if (!output.Begin(name, frame_.RecordLength)) {
+    if (!output.Begin(name, channelRecordLengths_[static_cast<size_t>(k)])) {
       platform::ShowError("error " + std::to_string(output.IoResult()) + " during opening outputdata file " + name);
       AbandonOutputs();
       aborted_ = true;
@@ -98,11 +102,22 @@ bool ConversionRun::CreateChannelOutputs(int32_t n) {
   return true;
 }
 
-platform::RecordFile& ConversionRun::OutputOfTrace() {
-  if (!ChannelOutputs()) return output_.File();
-  int32_t k = frame_.ChannelIndex;
-  if (k < 0 || k >= frame_.ChannelCount) k = (frame_.TraceCounter - 1) % frame_.ChannelCount;
-  return channelOutputs_[static_cast<size_t>(k)].File();
+int32_t ConversionRun::ChannelOfTrace() const {
+  const int32_t k = frame_.ChannelIndex;
+  return k >= 0 && k < frame_.ChannelCount ? k : (frame_.TraceCounter - 1) % frame_.ChannelCount;
+}
+
+bool ConversionRun::WriteChannelSamples(int32_t k, const shell::SampleArray& samples) {
+  const auto at = static_cast<size_t>(k);
+  return WriteSamples(channelOutputs_[at].File(), samples, channelSampleCounts_[at], channelRecordLengths_[at]);
+}
+
+void ConversionRun::UseChannelHeader(int32_t k) {
+  if (frame_.ChannelSampleCounts.empty()) return;  // one header serves every channel
+  reader_->UseChannelHeader(k);
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  if (h.NumberOfSamples > MaxConvertedSamples) h.NumberOfSamples = MaxConvertedSamples;
+  h.TimeRange = static_cast<float>(h.NumberOfSamples) * h.TimeIncrement;
 }
 
 bool ConversionRun::FinishChannelOutputs(int32_t n, bool handOver) {
@@ -125,6 +140,7 @@ bool ConversionRun::FinishChannelOutputs(int32_t n, bool handOver) {
   for (int32_t k = 0; k < frame_.ChannelCount; ++k) {
     if (quickChoice && k != chosenChannel_) continue;  // written, but neither finished nor shown
     RestoreHeader(saved);
+    UseChannelHeader(k);
     SetChannelGeometry(k);
     // Records that name their channel need not share out evenly.
     if (NamesChannelPerRecord(frame_.FormatCode)) {

@@ -34,7 +34,8 @@ bool ConversionRun::WriteRotatedComponents() {
     ++frame_.WrittenTraceCount;
     trace.EnsembleNumber = (frame_.WrittenTraceCount - 1) / 3 + 1;  // the station
     trace.FieldRecordNumber = component;
-    if (!WriteSamples(output_.File(), componentPlanes_[static_cast<size_t>(component - 1)])) return false;
+    const shell::SampleArray& plane = componentPlanes_[static_cast<size_t>(component - 1)];
+    if (!WriteSamples(output_.File(), plane, shell::FileHeader.NumberOfSamples, frame_.RecordLength)) return false;
   }
   return true;
 }

@@ -2,6 +2,8 @@
 // the post-import steps, its final header, its report block), the hand-over to the window that
 // asked for the import, and the bookkeeping every run restores.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "io/ConversionReport.h"
 #include "io/ImportHeaderCompletion.h"
@@ -58,14 +60,16 @@ bool ConversionRun::EndInputFile(int32_t n) {
 }
 
 bool ConversionRun::SamplesDifferFromPreviousFile(int32_t n) {
-  const int32_t samples = shell::FileHeader.NumberOfSamples;
-  if (n > 1 && samples != previousSampleCount_) {
+  // Every channel's count must match, when the channels have headers of their own.
+  std::vector<int32_t> counts = frame_.ChannelSampleCounts;
+  if (counts.empty()) counts.push_back(shell::FileHeader.NumberOfSamples);
+  if (n > 1 && counts != previousSampleCounts_) {
     platform::ShowError("number of samples must be equal for all original files");
     AbandonOutputs();
     aborted_ = true;
     return true;
   }
-  previousSampleCount_ = samples;
+  previousSampleCounts_ = std::move(counts);
   return false;
 }
 

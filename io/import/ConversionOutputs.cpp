@@ -111,6 +111,12 @@ bool ConversionRun::CreateOutput(bool numbered, int32_t n) {
 bool ConversionRun::SplitOutput(int32_t n) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   splitFile_ = true;
+  // The parts lie along the line of the whole input: an increment still to be derived from the
+  // line comes from the traces the whole file holds, when the reader counted them.
+  if (ImportRun.DeriveTraceIncrement && frame_.TracesFromFileSize > 0) {
+    SetTraceIncrementFromLineLength(frame_.TracesFromFileSize);
+    ImportRun.DeriveTraceIncrement = false;
+  }
   splitTraces_ += frame_.FileTraceCounter;
   h.NumberOfTraces = frame_.TraceCounter / frame_.ChannelCount;
   if (loadResult_ && !(ChannelOutputs() ? FinishChannelOutputs(n, false) : FinishOutput(n, true))) return false;

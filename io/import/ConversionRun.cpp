@@ -210,6 +210,8 @@ bool ConversionRun::ConvertFile(int32_t n) {
 
   // A list entry names a file of the input folder; one that leads elsewhere is not read. A
   // reader that refused the file with its own message is not followed by a second one.
+  frame_.ChannelSampleCounts.clear();
+  frame_.TracesFromFileSize = 0;
   const long messagesBefore = platform::ShownMessageCount();
   if (!FileNameStaysInFolder(entry) || !reader_->OpenInput(c.InputFilePath, frame_)) {
     if (platform::ShownMessageCount() == messagesBefore) {
@@ -218,8 +220,7 @@ bool ConversionRun::ConvertFile(int32_t n) {
     aborted_ = true;
     return false;
   }
-  for (const std::string& line : frame_.ReportLines) WriteReportLine(report_, line, ImportReportLineWidth);
-  frame_.ReportLines.clear();
+  WriteFrameReportLines();
   if (h.NumberOfSamples > MaxConvertedSamples) h.NumberOfSamples = MaxConvertedSamples;
   h.TimeRange = static_cast<float>(h.NumberOfSamples) * h.TimeIncrement;
   if (frame_.ChannelCount < 1 || frame_.ChannelCount > MaxImportChannels) frame_.ChannelCount = 1;
@@ -236,6 +237,7 @@ bool ConversionRun::ConvertFile(int32_t n) {
   }
   const bool completed = ConvertTraces(n);
   reader_->CloseInput();
+  WriteFrameReportLines();
   return completed && EndInputFile(n);
 }
 
@@ -306,41 +308,52 @@ bool ConversionRun::WriteCurrentTrace(int32_t n) {
     return false;
   }
   const bool twoChannelRecords = HoldsTwoChannelsPerRecord(frame_.FormatCode);
+  const bool channelOutputs = ChannelOutputs();
+  // The channel outputs may differ in their sample counts.
+  const int32_t samples =
+      channelOutputs && !twoChannelRecords ? channelSampleCounts_[static_cast<size_t>(ChannelOfTrace())] : h.NumberOfSamples;
   if (ImportRun.CheckDataForNanValues) {
-    ClearNanSamples(t.TraceBuffer, h.NumberOfSamples);
-    if (twoChannelRecords) ClearNanSamples(frame_.TraceBuffer2, h.NumberOfSamples);
+    ClearNanSamples(t.TraceBuffer, samples);
+    if (twoChannelRecords) ClearNanSamples(frame_.TraceBuffer2, samples);
   }
   if (ImportConversion.ConversionSequence == "combine lines/shots") t.TraceHeader.EnsembleNumber = n;
   if (ImportConversion.ConversionSequence == "multi components") return CollectComponent();
 
   if (twoChannelRecords) {
     ++frame_.WrittenTraceCount;
-    if (!ChannelOutputs()) return WriteSamples(output_.File(), t.TraceBuffer);
-    return WriteSamples(ChannelOutput(0), t.TraceBuffer) && WriteSamples(ChannelOutput(1), frame_.TraceBuffer2);
+    if (!channelOutputs) return WriteSamples(output_.File(), t.TraceBuffer, samples, frame_.RecordLength);
+    return WriteChannelSamples(0, t.TraceBuffer) && WriteChannelSamples(1, frame_.TraceBuffer2);
   }
-  if (NamesChannelPerRecord(frame_.FormatCode) && ChannelOutputs()) {
+  if (NamesChannelPerRecord(frame_.FormatCode) && channelOutputs) {
     const int32_t k = frame_.ChannelIndex;
     if (k < 0 || k >= frame_.ChannelCount) {
       ++recordsWithoutChannel_;  // no channel file takes it; the report counts it
       return true;
     }
     ++channelTraceCounts_[static_cast<size_t>(k)];
-    return WriteSamples(ChannelOutput(k), t.TraceBuffer);
+    return WriteChannelSamples(k, t.TraceBuffer);
   }
   ++frame_.WrittenTraceCount;
-  return WriteSamples(OutputOfTrace(), t.TraceBuffer);
+  if (channelOutputs) return WriteChannelSamples(ChannelOfTrace(), t.TraceBuffer);
+  return WriteSamples(output_.File(), t.TraceBuffer, samples, frame_.RecordLength);
 }
 
-bool ConversionRun::WriteSamples(platform::RecordFile& output, const shell::SampleArray& samples) {
+bool ConversionRun::WriteSamples(platform::RecordFile& output, const shell::SampleArray& samples, int32_t count,
+                                 int32_t recordLength) {
   shell::TraceGlobals& t = shell::Traces;
   t.WriteError = false;
-  shell::WriteTrace(output, std::span<const float>(samples), t.TraceHeader, shell::FileHeader.NumberOfSamples,
-                    ImportConversion.ConvertedDataFile, frame_.RecordLength, t.WriteError);
+  shell::WriteTrace(output, std::span<const float>(samples), t.TraceHeader, count, ImportConversion.ConvertedDataFile,
+                    recordLength, t.WriteError);
   if (!t.WriteError) return true;
   platform::ShowError("disk full");
   AbandonOutputs();
   aborted_ = true;
   return false;
+}
+
+void ConversionRun::WriteFrameReportLines() {
+  for (const std::string& line : frame_.ReportLines) WriteReportLine(report_, line, ImportReportLineWidth);
+  frame_.ReportLines.clear();
 }
 
 void ConversionRun::SetChannelNumberFromName(const std::string& name) const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/ImportFormatReader.h"
@@ -48,7 +49,9 @@ class ConversionRun {
   bool ConvertFile(int32_t n);      // one input file; false ends the file loop
   bool ConvertTraces(int32_t n);    // its trace loop; false ends the run
   bool WriteCurrentTrace(int32_t n);
-  bool WriteSamples(platform::RecordFile& output, const shell::SampleArray& samples);
+  // Samples 1..count of `samples` and the trace header as one record of `recordLength` bytes.
+  bool WriteSamples(platform::RecordFile& output, const shell::SampleArray& samples, int32_t count, int32_t recordLength);
+  void WriteFrameReportLines();     // the lines the reader left for the report
   void SetChannelNumberFromName(const std::string& name) const;
   void ShowTraceProgress() const;
   void ChooseQuickChannel();
@@ -70,8 +73,9 @@ class ConversionRun {
   bool ChannelOutputs() const;              // one output per channel
   bool CreateChannelOutputs(int32_t n);     // names, asks once and creates them
   bool FinishChannelOutputs(int32_t n, bool handOver);
-  platform::RecordFile& OutputOfTrace();    // the output the current trace goes to
-  platform::RecordFile& ChannelOutput(int32_t k) { return channelOutputs_[static_cast<size_t>(k)].File(); }
+  int32_t ChannelOfTrace() const;           // the channel output (0-based) the current trace goes to
+  bool WriteChannelSamples(int32_t k, const shell::SampleArray& samples);
+  void UseChannelHeader(int32_t k);         // channel k's own header values in the header globals
   void AbandonOutputs();
 
   // --- ConversionComponents.cpp ---
@@ -102,6 +106,9 @@ class ConversionRun {
   platform::AtomicFileWriter output_;
   std::array<platform::AtomicFileWriter, MaxImportChannels> channelOutputs_;
   std::array<std::string, MaxImportChannels> channelNames_;
+  // Samples per trace and record bytes of each channel output, from its channel's header.
+  std::array<int32_t, MaxImportChannels> channelSampleCounts_{};
+  std::array<int32_t, MaxImportChannels> channelRecordLengths_{};
   // Traces written to each channel output since it was opened (code 38, whose records name
   // their channel), and the records of the current outputs that named no channel.
   std::array<int32_t, MaxImportChannels> channelTraceCounts_{};
@@ -122,7 +129,7 @@ class ConversionRun {
   bool aborted_ = false;
   bool splitFile_ = false;              // the current input file was split
   int32_t splitTraces_ = 0;             // its input traces in the finished parts
-  int32_t previousSampleCount_ = -1;    // NumberOfSamples of the previous input file
+  std::vector<int32_t> previousSampleCounts_;  // samples per trace of each channel of the previous input file
   std::string finishedOutput_;          // the last output finished in this run
   std::string progressHead_;            // the progress lines above the trace count
   // The running line geometry: start and end of the profile direction and of the constant axis.

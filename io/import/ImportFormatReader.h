@@ -28,6 +28,12 @@ struct ImportFrame {
   // byte less 1): a record outside 0..ChannelCount-1 there goes to no output.
   int32_t ChannelIndex = -1;
   int32_t RecordLength = 0;        // bytes of one output trace record
+  // Samples per trace of each channel (0-based) for a format whose channels have headers of
+  // their own; empty when every channel has NumberOfSamples.
+  std::vector<int32_t> ChannelSampleCounts;
+  // Traces (scans of all channels) the input holds by its size, when the reader counts them
+  // for deriving the trace increment from the line; 0 otherwise.
+  int32_t TracesFromFileSize = 0;
   // Largest InputSampleCount of the listed files (at most 65500), when the combined NICOLET and
   // SEG2 files are to be padded to the longest trace ("check tracelength"); 0 otherwise.
   int32_t MaxSampleCount = 0;
@@ -54,6 +60,10 @@ class ImportFormatReader {
   // True when the input holds nothing more after the last trace read.
   virtual bool AtEnd() const = 0;
   virtual void CloseInput() = 0;
+  // Puts the header values of channel k (0-based) into the header globals, for a format whose
+  // channels have headers of their own; the driver calls it before it creates and before it
+  // finishes channel k's output. Formats with one header keep the globals as they are.
+  virtual void UseChannelHeader(int32_t /*k*/) {}
   // Pre-pass over the list: reads the file header of `path` as OpenInput does and closes the
   // input again. A reader that copies headers elsewhere while converting copies nothing here.
   // False when the input cannot be opened.

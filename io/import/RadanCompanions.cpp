@@ -161,6 +161,13 @@ RadanTmfFile ReadRadanTmfFile(const std::string& base, bool entryTimes) {
   return tmf;
 }
 
+std::string CompleteTmfEndTimeFromScans(RadanTmfFile& tmf, int32_t n, float scansPerSecond) {
+  if (tmf.EndTime != 0 || !(tmf.StartTime > 0) || !(scansPerSecond > 0)) return {};
+  tmf.EndTime = tmf.StartTime + n / static_cast<double>(scansPerSecond);
+  return "calculated from no of scans - gps-start time " + TmfReportNumber(tmf.StartTime) + " gps-end time " +
+         TmfReportNumber(tmf.EndTime);
+}
+
 std::vector<RadanDzxMarker> ReadRadanDzxFile(const std::string& base, bool readCoordinates) {
   std::vector<RadanDzxMarker> markers;
   std::ifstream in(CompanionFilePath(base + ".DZX"), std::ios::binary);

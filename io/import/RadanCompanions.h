@@ -24,6 +24,10 @@ struct RadanTmfFile {
 // completed from the ticks when the entries are not used for the trace times (`entryTimes`).
 RadanTmfFile ReadRadanTmfFile(const std::string& base, bool entryTimes);
 
+// Completes an end time still 0 after a start time at trace `n` of the last scan from the scan
+// rate; returns the report line for it, empty when nothing was completed.
+std::string CompleteTmfEndTimeFromScans(RadanTmfFile& tmf, int32_t n, float scansPerSecond);
+
 struct RadanDzxMarker {
   int32_t Trace;  // 1-based scan number
   int32_t Code;   // 101 for a user mark, 1 for another

@@ -144,6 +144,8 @@ bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& pat
     h.SRDistance = 0;
     h.MarkDistance = 0;
     h.GainCount = 0;
+    // A header with fewer gain points leaves none of an earlier header's behind.
+    std::fill(h.GainCurve.begin(), h.GainCurve.end(), 0.0F);
   }
   if (!firstChannel && singleHeader) {
     header.End = start;  // one header serves every channel
@@ -196,6 +198,45 @@ bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& pat
   header.End = start + std::max(header.DataOffset, RadanFixedHeaderBytes);
   in.seekg(header.End);
   return true;
+}
+
+RadanHeaderValues CaptureRadanHeaderValues() {
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  RadanHeaderValues v;
+  v.NumberOfSamples = h.NumberOfSamples;
+  v.ScansPerSecond = h.ScansPerSecond;
+  v.TraceIncrement = h.TraceIncrement;
+  v.TraceIncrementFromHeader = !ImportRun.DeriveTraceIncrement;
+  v.MarkDistance = h.MarkDistance;
+  v.StartTime = h.StartTime;
+  v.ShotPosition = h.ShotPosition;
+  v.SRDistance = h.SRDistance;
+  v.NominalFrequency = h.NominalFrequency;
+  v.TimeRange = h.TimeRange;
+  v.TimeIncrement = h.TimeIncrement;
+  v.AcquisitionDate = h.AcquisitionDate;
+  v.CommentLines = h.CommentLines;
+  v.GainCount = h.GainCount;
+  v.GainCurve = h.GainCurve;
+  return v;
+}
+
+void ApplyRadanHeaderValues(const RadanHeaderValues& v) {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.NumberOfSamples = v.NumberOfSamples;
+  h.ScansPerSecond = v.ScansPerSecond;
+  if (v.TraceIncrementFromHeader) h.TraceIncrement = v.TraceIncrement;
+  h.MarkDistance = v.MarkDistance;
+  h.StartTime = v.StartTime;
+  h.ShotPosition = v.ShotPosition;
+  h.SRDistance = v.SRDistance;
+  h.NominalFrequency = v.NominalFrequency;
+  h.TimeRange = v.TimeRange;
+  h.TimeIncrement = v.TimeIncrement;
+  h.AcquisitionDate = v.AcquisitionDate;
+  h.CommentLines = v.CommentLines;
+  h.GainCount = v.GainCount;
+  h.GainCurve = v.GainCurve;
 }
 
 void FitRadanMarkerThresholds(int32_t bits) {

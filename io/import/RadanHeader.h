@@ -2,11 +2,14 @@
 // The header of a RADAN .DZT file, one per channel: counts and sampling in fixed fields, then,
 // walked byte by byte up to the data offset, the range-gain area, the text area (comment
 // lines) and the processing history (gain values when no range gain is given).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <istream>
 #include <string>
+
+#include "shell/profile/ProfileState.h"
 
 namespace io {
 
@@ -38,6 +41,29 @@ struct RadanChannelHeader {
 // "single header" is on). Sample counts of 0 or above 65500 and widths other than 8, 16 and
 // 32 bits give a message naming `path` and false.
 bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& path, RadanChannelHeader& header);
+
+// The header values one channel's header gives, kept per channel so that each channel's profile
+// gets its own sample count, sampling, gain curve and comments.
+struct RadanHeaderValues {
+  uint16_t NumberOfSamples = 0;
+  float ScansPerSecond = 0;
+  float TraceIncrement = 0;
+  bool TraceIncrementFromHeader = false;  // the header gave scans per metre (and the option took them)
+  float MarkDistance = 0;
+  double StartTime = 0;
+  float ShotPosition = 0, SRDistance = 0, NominalFrequency = 0;
+  float TimeRange = 0, TimeIncrement = 0;
+  shell::ShortString AcquisitionDate;
+  std::array<shell::ShortString, shell::NumberOfCommentPieces + 1> CommentLines{};
+  int32_t GainCount = 0;
+  std::array<float, 2 * shell::NumberOfGainPoints + 1> GainCurve{};
+};
+
+// The values the last header read left in the header globals.
+RadanHeaderValues CaptureRadanHeaderValues();
+// Puts `values` back into the header globals; a trace increment only when the header gave one,
+// so that an increment derived from the line stays.
+void ApplyRadanHeaderValues(const RadanHeaderValues& values);
 
 // The marker thresholds (ImportSettings) fitted to the sample width of the data.
 void FitRadanMarkerThresholds(int32_t bits);

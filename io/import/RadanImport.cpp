@@ -6,6 +6,7 @@
 #include <fstream>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/IoState.h"
@@ -94,7 +95,9 @@ class RadanReader final : public ImportFormatReader {
     traceIndex_ = 0;
     marks_ = {};
     savedMarker_ = 0;
-    return input_.Open(path, dataStart);
+    if (!input_.Open(path, dataStart)) return false;
+    CountScansOfFile(frame, dataStart);
+    return true;
   }
 
   bool ReadTrace(ImportFrame& frame) override {
@@ -102,7 +105,7 @@ class RadanReader final : public ImportFormatReader {
     const int32_t channels = frame.ChannelCount;
     const int32_t channel = (n - 1) % channels + 1;
     const int32_t bits = bits_[static_cast<size_t>(channel)];
-    const int32_t samples = shell::FileHeader.NumberOfSamples;
+    const int32_t samples = samples_[static_cast<size_t>(channel)];
     const uint8_t* bytes = input_.ReadSamples(samples, samples, bits / 8);
     if (!bytes) {
       ReportCutOffTrace(input_.Path(), n);
@@ -114,7 +117,7 @@ class RadanReader final : public ImportFormatReader {
       marker = savedMarker_;
     }
     shell::Traces.TraceHeader.Marker = marker;
-    SetTmfValues(n, channels, bits, samples);
+    SetTmfValues(n, channels, frame);
     if (n == 1 && RadarImportOptions.SingleHeader && channels > 1 &&
         shell::DetectNoisyTrace(std::span<const float>(shell::Traces.TraceBuffer), samples)) {
       platform::ShowWarning("strange values for first trace of first channel - please check if single header is correct");
@@ -124,6 +127,10 @@ class RadanReader final : public ImportFormatReader {
 
   bool AtEnd() const override { return input_.AtEnd(); }
   void CloseInput() override { input_.Close(); }
+
+  void UseChannelHeader(int32_t k) override {
+    if (k >= 0 && k < channels_) ApplyRadanHeaderValues(headers_[static_cast<size_t>(k + 1)]);
+  }
 
  private:
   // The header of every channel; `dataStart` gets the position of the first scan.
@@ -140,15 +147,35 @@ class RadanReader final : public ImportFormatReader {
     h.PlotScale = first.Bits == 8 ? 1.0F : 0.0625F;
     frame.ChannelCount = first.Channels >= 1 && first.Channels <= kMaxRadanChannels ? first.Channels : 1;
     bits_.fill(first.Bits);
+    samples_.fill(first.Samples);
+    headers_[1] = CaptureRadanHeaderValues();
     dataStart = first.End;
     for (int32_t k = 2; k <= frame.ChannelCount; ++k) {
       RadanChannelHeader further;
       if (!ReadRadanHeader(in, false, path, further)) return false;
-      if (!RadarImportOptions.SingleHeader) bits_[static_cast<size_t>(k)] = further.Bits;
+      const auto at = static_cast<size_t>(k);
+      if (!RadarImportOptions.SingleHeader) bits_[at] = further.Bits, samples_[at] = further.Samples;
+      headers_[at] = CaptureRadanHeaderValues();
       dataStart = further.End;
     }
+    frame.ChannelSampleCounts.assign(samples_.begin() + 1, samples_.begin() + 1 + frame.ChannelCount);
     if (first.Bits == 32 && first.ForcedDataOffset) dataStart = kForced32BitDataStart;
     return true;
+  }
+
+  // The whole scans after the headers, for a trace increment still to be derived from the line.
+  void CountScansOfFile(ImportFrame& frame, int64_t dataStart) const {
+    frame.TracesFromFileSize = 0;
+    if (!ImportRun.DeriveTraceIncrement) return;
+    const int64_t scanBytes = BytesBeforeChannel(frame.ChannelCount + 1);
+    if (scanBytes >= 1) frame.TracesFromFileSize = static_cast<int32_t>(std::max<int64_t>(input_.Size() - dataStart, 0) / scanBytes);
+  }
+
+  // Bytes of the traces of channels 1 .. c - 1 in a scan.
+  int64_t BytesBeforeChannel(int32_t c) const {
+    int64_t bytes = 0;
+    for (size_t k = 1; k < static_cast<size_t>(c); ++k) bytes += static_cast<int64_t>(samples_[k]) * (bits_[k] / 8);
+    return bytes;
   }
 
   // The samples of trace n into the trace buffer; returns the trace's marker code.
@@ -185,20 +212,20 @@ class RadanReader final : public ImportFormatReader {
   int32_t ScanOf(int32_t n) const { return (n - 1) / channels_ + 1; }
 
   // Positions and times of the .TMF file for the trace.
-  void SetTmfValues(int32_t n, int32_t channels, int32_t bits, int32_t samples) {
+  void SetTmfValues(int32_t n, int32_t channels, ImportFrame& frame) {
     if (!tmf_.Read) return;
     shell::TTraceRecord& trace = shell::Traces.TraceHeader;
     const int32_t scan = (n - 1) / channels;
     const bool entryTimes = ImportConversion.ReadTraceHeader;
     if (!entryTimes || tmf_.EntryCount < 2) {
-      const int64_t lastScanStart =
-          input_.Size() - static_cast<int64_t>(channels - 1) * (bits / 8) * static_cast<int64_t>(samples);
+      // The last scan starts where the file holds no more than its channels after the first.
+      const int64_t lastScanStart = input_.Size() - (BytesBeforeChannel(channels + 1) - BytesBeforeChannel(2));
       if (scan == 0) {
         trace.RecX = tmf_.StartLatitude, trace.RecY = tmf_.StartLongitude, trace.RecZ = tmf_.StartHeight;
         trace.TimeCollect = tmf_.StartTime;
       } else if (input_.Position() >= lastScanStart) {
-        const float scansPerSecond = shell::FileHeader.ScansPerSecond;
-        if (tmf_.EndTime == 0 && tmf_.StartTime > 0 && scansPerSecond > 0) tmf_.EndTime = tmf_.StartTime + n / scansPerSecond;
+        std::string line = CompleteTmfEndTimeFromScans(tmf_, n, shell::FileHeader.ScansPerSecond);
+        if (!line.empty()) frame.ReportLines.push_back(std::move(line));
         trace.RecX = tmf_.EndLatitude, trace.RecY = tmf_.EndLongitude, trace.RecZ = tmf_.EndHeight;
         trace.TimeCollect = tmf_.EndTime;
       }
@@ -210,7 +237,9 @@ class RadanReader final : public ImportFormatReader {
   }
 
   RadarTraceInput input_;
-  std::array<int32_t, kMaxRadanChannels + 1> bits_{};  // bits per sample of channels 1..32
+  std::array<int32_t, kMaxRadanChannels + 1> bits_{};     // bits per sample of channels 1..32
+  std::array<int32_t, kMaxRadanChannels + 1> samples_{};  // samples per trace of channels 1..32
+  std::array<RadanHeaderValues, kMaxRadanChannels + 1> headers_{};  // the header of channels 1..32
   std::vector<int32_t> stored_;                          // the stored samples a mark is drawn into
   std::vector<int32_t> dzxScans_;                        // scans marked in the .DZX file, sorted
   RadanTmfFile tmf_;

@@ -130,6 +130,98 @@ TEST_F(RadanImportTest, TwoChannelsArePartedAndTheSecondTakesTheMarkOfTheFirst) 
   }
 }
 
+TEST_F(RadanImportTest, ChannelsWithHeadersOfTheirOwnKeepTheirSampleCountsSamplingGainAndText) {
+  ConvertFixtureFiles({"RADANMIX.DZT"});
+  const std::vector<std::string> outputs = importtest::DataFilesIn(rawDataDir_);
+  ASSERT_EQ(outputs.size(), 2U);
+  struct Channel {
+    uint16_t samples;
+    float timeIncrement, traceIncrement;
+    int32_t gainCount;
+    std::vector<float> gains;
+    float secondGainTime;
+    std::string comment;
+  };
+  const Channel channels[] = {{40, 1.0F, 0.02F, 3, {1, 2, 3}, 20, "CHANNEL ONE"},
+                              {24, 0.5F, 0.04F, 2, {4, 5}, 12, "CHANNEL TWO"}};
+  for (size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(outputs[k]);
+    const Channel& c = channels[k];
+    const WrittenProfile profile = ReadProfile(Output(outputs[k]));
+    const shell::FileHeaderGlobals& h = profile.header;
+    EXPECT_EQ(h.NumberOfSamples, c.samples);
+    EXPECT_EQ(h.NumberOfTraces, 3);
+    EXPECT_FLOAT_EQ(h.TimeIncrement, c.timeIncrement);
+    EXPECT_FLOAT_EQ(h.TraceIncrement, c.traceIncrement);
+    EXPECT_EQ(h.GainCount, c.gainCount);
+    EXPECT_EQ(std::vector<float>(h.GainCurve.begin() + 9, h.GainCurve.begin() + 9 + c.gainCount), c.gains);
+    EXPECT_FLOAT_EQ(h.GainCurve[2], c.secondGainTime);
+    EXPECT_EQ(h.CommentLines[1].View(), c.comment);
+    EXPECT_EQ(importtest::AllSamples(profile), importtest::ExpectedRadarSamples("RADANMIX_ch" + std::to_string(k + 1)));
+    EXPECT_EQ(Markers(outputs[k]), (std::vector<uint16_t>{0, 1, 0}));
+  }
+}
+
+TEST_F(RadanImportTest, CombinedFilesMustAgreeInTheSampleCountOfEveryChannel) {
+  ImportConversion.ConversionSequence = "combine lines/shots";
+  // A copy whose first channel has 36 samples: its last header still agrees.
+  std::string bytes = FileContent(importtest::RadarFixturePath("RADANMIX.DZT"));
+  const uint16_t samples = 36;
+  std::memcpy(bytes.data() + 4, &samples, sizeof samples);
+  InputFile("RADANCUT.DZT", bytes);
+  importtest::CopyRadarFixtures(inputDir_, {"RADANMIX.DZT"});
+  ChooseFiles({"RADANMIX.DZT", "RADANCUT.DZT"});
+  EXPECT_TRUE(Convert(RadanFormat));
+  EXPECT_EQ(prompter_.MessageTexts(), (std::vector<std::string>{"number of samples must be equal for all original files"}));
+  EXPECT_TRUE(importtest::DataFilesIn(rawDataDir_).empty());
+
+  // Two files that agree make one output per channel of their scans together.
+  importtest::CopyRadarFixtures(inputDir_, {"RADANMIX.DZT"});
+  std::filesystem::copy_file(inputDir_ + "/RADANMIX.DZT", inputDir_ + "/RADANMX2.DZT");
+  ChooseFiles({"RADANMIX.DZT", "RADANMX2.DZT"});
+  prompter_.Clear();
+  EXPECT_FALSE(Convert(RadanFormat));
+  const std::vector<std::string> outputs = importtest::DataFilesIn(rawDataDir_);
+  ASSERT_EQ(outputs.size(), 2U);
+  for (size_t k = 0; k < 2; ++k) {
+    std::vector<float> twice = importtest::ExpectedRadarSamples("RADANMIX_ch" + std::to_string(k + 1));
+    twice.insert(twice.end(), twice.begin(), twice.end());
+    EXPECT_EQ(importtest::AllSamples(ReadProfile(Output(outputs[k]))), twice) << outputs[k];
+  }
+}
+
+TEST_F(RadanImportTest, SplitPartsOfALineWithoutIncrementShareTheIncrementOfTheWholeFile) {
+  // Three scans over 8 m: 4 m between scans, counted from the scan bytes of both channels.
+  ImportConversion.ReadTraceIncrement = false;
+  ImportRun.MaxTracesPerFile = 2;
+  shell::FileHeader.XEnd = 8;
+  ConvertFixtureFiles({"RADANMIX.DZT"});
+  std::vector<std::vector<double>> parts;
+  for (const std::string& output : importtest::DataFilesIn(rawDataDir_)) {
+    const WrittenProfile profile = ReadProfile(Output(output));
+    parts.push_back({profile.header.XStart, profile.header.XEnd, static_cast<double>(profile.header.NumberOfTraces),
+                     profile.header.TraceIncrement});
+  }
+  std::sort(parts.begin(), parts.end());
+  EXPECT_EQ(parts, (std::vector<std::vector<double>>{{0, 4, 2, 4}, {0, 4, 2, 4}, {8, 8, 1, 4}, {8, 8, 1, 4}}));
+}
+
+TEST_F(RadanImportTest, AnEndTimeLeftOpenIsCalculatedFromTheScansAndReported) {
+  // The end block's tick as the start's: the end time cannot come from the ticks.
+  importtest::CopyRadarFixtures(inputDir_, {"RADAN16.DZT"});
+  std::string tmf = FileContent(importtest::RadarFixturePath("RADAN16.TMF"));
+  const int32_t tick = 1000;
+  std::memcpy(tmf.data() + tmf.size() - 36, &tick, sizeof tick);
+  InputFile("RADAN16.TMF", tmf);
+  ChooseFiles({"RADAN16.DZT"});
+  EXPECT_FALSE(Convert(RadanFormat));
+  // The last of 5 scans at 64 scans per second.
+  EXPECT_DOUBLE_EQ(Headers(importtest::RawDataName("RADAN16")).at(4).TimeCollect, 36900 + 5.0 / 64);
+  const std::vector<std::string> lines = TmfReportLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "calculated from no of scans - gps-start time   36900.00 gps-end time   36900.08");
+}
+
 TEST_F(RadanImportTest, TmfGivesPositionsAndCompletesAMissingEndTime) {
   ConvertFixture({"RADAN16.DZT", "RADAN16.TMF"});
   const std::vector<shell::TTraceHeader> headers = Headers(importtest::RawDataName("RADAN16"));

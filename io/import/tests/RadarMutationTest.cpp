@@ -30,12 +30,15 @@ struct FixtureSet {
   const char* formatName;
   int32_t code;
   std::vector<std::string> files;  // the first is chosen
+  // With "correct for baseline": the baseline file (one of `files`) the run is given.
+  const char* baseline = nullptr;
 };
 
 const std::vector<FixtureSet>& FixtureSets() {
   static const std::vector<FixtureSet> sets = {
       {"PULSEEKKO", PulseEkkoFormat, {"LINE1.DT1", "LINE1.HD"}},
       {"MALA RD3", MalaFormat, {"PROF1.RD3", "PROF1.RAD", "PROF1.MRK"}},
+      {"MALA RD3", MalaFormat, {"PROF1.RD3", "PROF1.RAD", "PROF1.MRK", "PROF1.obm"}, "PROF1.obm"},
       {"MALA RD3", MalaFormat, {"MULTI.RD3", "MULTI.RAD", "MULTI.MRK"}},
       {"MALA RD7", MalaFormat, {"PROF7.RD7", "PROF7.RAD"}},
       {"MALA RD6", MalaRd6Format, {"AREA_1.RD6", "AREA.RAD", "AREA.RHD"}},
@@ -43,6 +46,7 @@ const std::vector<FixtureSet>& FixtureSets() {
       {"RADAN", RadanFormat, {"RADAN16.DZT", "RADAN16.TMF"}},
       {"RADAN", RadanFormat, {"RADAN8.DZT"}},
       {"RADAN", RadanFormat, {"RADAN2CH.DZT"}},
+      {"RADAN", RadanFormat, {"RADANMIX.DZT"}},
       {"RADAN", RadanFormat, {"RADAN32.DZT", "RADAN32.DZX"}},
   };
   return sets;
@@ -50,7 +54,7 @@ const std::vector<FixtureSet>& FixtureSets() {
 
 bool IsTextFile(const std::string& name) {
   const std::string extension = std::filesystem::path(name).extension().string();
-  for (const char* text : {".HD", ".RAD", ".RHD", ".MRK", ".iprh", ".DZX"}) {
+  for (const char* text : {".HD", ".RAD", ".RHD", ".MRK", ".iprh", ".DZX", ".obm"}) {
     if (extension == text) return true;
   }
   return false;
@@ -109,7 +113,7 @@ void ReadAllTraces(int32_t code, const std::string& path) {
 class RadarMutationTest : public ImportRunFixture {};
 
 TEST_F(RadarMutationTest, DamagedFilesConvertSafely) {
-  constexpr int kMutationsPerSet = 30;  // 300 damaged files
+  constexpr int kMutationsPerSet = 30;  // 360 damaged files
   std::mt19937 random(20261217);
   for (const FixtureSet& set : FixtureSets()) {
     for (int m = 0; m < kMutationsPerSet; ++m) {
@@ -127,8 +131,9 @@ TEST_F(RadarMutationTest, DamagedFilesConvertSafely) {
       ImportSettings.InputFormatName = set.formatName;
       const uint32_t options = random();
       ImportConversion.ReadTraceIncrement = (options & 1) != 0;
-      // For the MALA formats the option asks for a baseline file or refuses: it reads no input.
-      ImportConversion.ReadMarkerEvent = (options & 2) != 0 && set.code != MalaRd6Format && set.code != MalaFormat;
+      // For the MALA formats the option asks for a baseline file: only the sets that have one use it.
+      ImportConversion.ReadMarkerEvent = set.baseline != nullptr ||
+                                         ((options & 2) != 0 && set.code != MalaRd6Format && set.code != MalaFormat);
       ImportConversion.ReadTraceHeader = (options & 4) != 0;
       RadarImportOptions.SingleHeader = (options & 8) != 0;
       RadarImportOptions.UseDzxMarkers = (options & 16) != 0;
@@ -143,9 +148,15 @@ TEST_F(RadarMutationTest, DamagedFilesConvertSafely) {
       InputFile(victim, bytes);
       ChooseFiles({set.files[0]});
       prompter_.Clear();
+      if (set.baseline) {
+        // A damaged baseline file may miss the line or contradict its angles: the run goes on.
+        prompter_.QueueOpenFiles({inputDir_ + "/" + set.baseline});
+        prompter_.QueueYesNo(false);
+        prompter_.QueueYesNo(false);
+      }
       // Most runs drive the reader alone (a conversion's files cost the time); every tenth
-      // converts and writes the outputs.
-      if (m % 10 == 0) {
+      // converts and writes the outputs, and every run does that reads a baseline.
+      if (m % 10 == 0 || set.baseline) {
         Convert(set.code);
       } else {
         ReadAllTraces(set.code, inputDir_ + "/" + set.files[0]);

@@ -98,6 +98,10 @@ def mala_rd3():
     # a title, a repeated trace, a zero entry: traces 2 and 4 carry a marker
     write("PROF1.MRK", b"trace\r\n2\r\n2\r\n0\r\n4\r\n")
     write_expected("PROF1", clip_mala(traces, 0).ravel())
+    # baseline file of a grid: three title lines, baseline start 100/200 and end 100/300, the
+    # default angle 5, then PROF1 crossing the baseline 0.02 m into the line at 90 degrees, 10 m on
+    write("PROF1.obm", b"grid\r\nbaseline\r\nlines\r\n100\r\n200\r\n100\r\n300\r\n5\r\n"
+                       b"prof1\r\n0.02\r\n90\r\n10\r\n")
 
 
 def mala_rd7():
@@ -303,8 +307,30 @@ def radan_history():
     write("HISTSKIP.DZT", dzt_header(16, 16, 1, text=text, text_offset=200, history=history, history_offset=203))
 
 
+def radan_mixed_channels():
+    # two channels whose headers differ: samples per trace, time range, scans per metre, gain, text
+    counts = {1: 40, 2: 24}
+    data = dzt_header(counts[1], 16, 2, time_range=40.0, scans_per_metre=50.0, gain=[1.0, 2.0, 3.0],
+                      text=b"CHANNEL!ONE")
+    data += dzt_header(counts[2], 16, 2, time_range=12.0, scans_per_metre=25.0, gain=[4.0, 5.0], text=b"CHANNEL!TWO")
+    expected = {1: [], 2: []}
+    for s in range(1, 4):
+        for c in (1, 2):
+            trace = [32768 + 1000 * c + 100 * s + i for i in range(counts[c])]
+            if s == 2 and c == 1:
+                trace[1] = 57600
+            data += np.asarray(trace, dtype="<u2").tobytes()
+            expected[c].append(list(trace))
+    draw_mark(expected[1][1], 16, 1)
+    draw_mark(expected[2][1], 16, 1)
+    write("RADANMIX.DZT", data)
+    for c in (1, 2):
+        write_expected("RADANMIX_ch%d" % c, dzt_expected(expected[c], 16))
+
+
 radan16()
 radan8()
 radan32()
 radan_two_channels()
+radan_mixed_channels()
 radan_history()
