@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <span>
 #include <string>
 #include <utility>
@@ -168,7 +169,9 @@ class RadanReader final : public ImportFormatReader {
     frame.TracesFromFileSize = 0;
     if (!ImportRun.DeriveTraceIncrement) return;
     const int64_t scanBytes = BytesBeforeChannel(frame.ChannelCount + 1);
-    if (scanBytes >= 1) frame.TracesFromFileSize = static_cast<int32_t>(std::max<int64_t>(input_.Size() - dataStart, 0) / scanBytes);
+    if (scanBytes < 1) return;
+    const int64_t scans = std::max<int64_t>(input_.Size() - dataStart, 0) / scanBytes;
+    frame.TracesFromFileSize = static_cast<int32_t>(std::min<int64_t>(scans, std::numeric_limits<int32_t>::max()));
   }
 
   // Bytes of the traces of channels 1 .. c - 1 in a scan.
