@@ -40,7 +40,7 @@ std::string WriteFloatProfile(const std::string& folder) {
   h.DataFormat = shell::DataFormatNewFloat;
   h.TimeDimension = "ns";
   h.DistanceDimension = "METER";
-  h.TimeIncrement = 100;
+  h.TimeIncrement = 1000;  // 1 microsecond
   h.TraceIncrement = 0.05F;
   h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
   shell::WriteFileHeader(false);
