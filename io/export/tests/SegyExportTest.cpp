@@ -291,17 +291,21 @@ TEST_F(SegyExportTest, TemplateFailuresStopWithAMessageAndLeaveNoFile) {
   }
 }
 
-// A write error names the output and leaves neither it nor a temporary file behind.
+// A write error names the output and leaves neither it nor a temporary file behind, whether it
+// shows while the traces are written (more than the write buffer) or only when the file is closed.
 TEST_F(SegyExportTest, WriteErrorLeavesNoFileThatLooksComplete) {
-  const std::string data = WriteProfile("BIG.00T", 200, 1000, 3, [](int32_t t, shell::TTraceRecord&, shell::SampleArray& s) {
-    s[1] = static_cast<float>(t);
-  });
-  {
-    platform::testsupport::FileSizeLimit limit(200000);
-    EXPECT_FALSE(Export(data, "SEGY", SegyExportCode, "BIG.SGY"));
+  for (const int32_t traces : {200, 600}) {
+    SCOPED_TRACE(traces);
+    const std::string data = WriteProfile("BIG.00T", traces, 1000, 3, [](int32_t t, shell::TTraceRecord&, shell::SampleArray& s) {
+      s[1] = static_cast<float>(t);
+    });
+    {
+      platform::testsupport::FileSizeLimit limit(200000);
+      EXPECT_FALSE(Export(data, "SEGY", SegyExportCode, "BIG.SGY"));
+    }
+    EXPECT_EQ(prompter_.LastMessageText(), "error during writing outputfile " + AsciiFile("BIG.SGY"));
+    EXPECT_TRUE(std::filesystem::is_empty(asciiDir_));
   }
-  EXPECT_EQ(prompter_.LastMessageText(), "error during writing outputfile " + AsciiFile("BIG.SGY"));
-  EXPECT_TRUE(std::filesystem::is_empty(asciiDir_));
 }
 
 // Formats without a writer refuse; so does a profile that cannot be read, and an output that
