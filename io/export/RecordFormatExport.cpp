@@ -1,14 +1,101 @@
 #include "io/export/RecordFormatExport.h"
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "io/IoState.h"
+#include "io/export/ExportProgressList.h"
+#include "io/export/RecordExportWriter.h"
+#include "io/export/Seg2Export.h"
+#include "io/export/SegyExport.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/Progress.h"
 #include "platform/Prompter.h"
+#include "platform/ReadAheadFile.h"
+#include "platform/RecordFile.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
 
 namespace io {
 
-// No record-format writer is built yet: every format refuses with a message.
-bool ExportRecordFormat(const std::string& /*dataFileName*/, int32_t /*recordExportCode*/) {
-  platform::ShowError("sorry format " + ExportSettings.ExportOutputFormat + " is not implemented until now");
+namespace {
+
+constexpr float kLargestSample16 = 32000;
+constexpr int32_t kRecordExportListInterval = 10;
+
+// The writer of `code`; null when the code has none or its set-up failed (a message was shown).
+std::unique_ptr<RecordFormatWriter> MakeRecordFormatWriter(int32_t code) {
+  if (code == SegyExportCode) return MakeSegyExportWriter();
+  if (code == Seg2ExportCode) return std::make_unique<Seg2ExportWriter>();
+  return nullptr;
+}
+
+bool HasRecordFormatWriter(int32_t code) { return code == SegyExportCode || code == Seg2ExportCode; }
+
+bool RecordExportWriteFailed(const std::string& outputName) {
+  platform::ShowError("error during writing outputfile " + outputName);
   return false;
+}
+
+}  // namespace
+
+int16_t RecordExportSample16(float x) {
+  if (std::isnan(x)) return 0;
+  if (std::fabs(x) <= kLargestSample16) return static_cast<int16_t>(std::nearbyint(x));
+  return static_cast<int16_t>(x < 0 ? -kLargestSample16 : kLargestSample16);
+}
+
+bool ExportRecordFormat(const std::string& dataFileName, int32_t recordExportCode) {
+  if (!HasRecordFormatWriter(recordExportCode)) {
+    platform::ShowError("sorry format " + ExportSettings.ExportOutputFormat + " is not implemented until now");
+    return false;
+  }
+  // The trace file is checked against its header (size, sample count) before anything is written.
+  std::string inputPath;
+  {
+    platform::RecordFile input;
+    if (!shell::OpenTraceFile(input, dataFileName)) return false;
+    inputPath = input.Path();
+  }
+  const std::string& outputName = ExportRun.OutputFileName;
+  // The output is written under a temporary name and put in place only when complete.
+  platform::AtomicFileWriter output;
+  if (!output.Begin(outputName)) {
+    platform::ShowError("error during opening outputfile " + outputName);
+    return false;
+  }
+  const std::unique_ptr<RecordFormatWriter> writer = MakeRecordFormatWriter(recordExportCode);
+  platform::BinaryFile& out = output.File().Bytes();
+  if (!writer || !writer->WriteHeader(out)) return false;
+  if (out.PendingIoResult() != 0) return RecordExportWriteFailed(outputName);
+
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  const int32_t traces = h.NumberOfTraces;  // the header writer may have lowered it
+  const int32_t n = h.NumberOfSamples;
+  platform::ReadAheadFile input;
+  if (!input.Open(inputPath, 0, int64_t{traces} * shell::TraceRecordLength())) {
+    platform::ShowError("error during opening inputfile " + dataFileName);
+    return false;
+  }
+  AddExportListLine("export trace no 0 from " + std::to_string(traces));
+  std::vector<int16_t> samples16(writer->UsesSamples16() ? static_cast<size_t>(n) : 0);
+  const std::span<const float> samples(&shell::Traces.TraceBuffer[1], static_cast<size_t>(n));
+  for (int32_t i = 1; i <= traces; ++i) {
+    if (i % kRecordExportListInterval == 0) {
+      ReplaceLastExportListLine("export trace no " + std::to_string(i) + " from " + std::to_string(traces));
+      platform::CurrentProgress().ProcessPendingEvents();
+    }
+    if (!shell::ReadTrace(input, shell::Traces.TraceBuffer, n)) {
+      platform::ShowError("error during reading inputfile " + dataFileName);
+      return false;
+    }
+    for (size_t k = 0; k < samples16.size(); ++k) samples16[k] = RecordExportSample16(samples[k]);
+    if (!writer->WriteTrace(out, RecordExportTrace{i, samples, samples16})) return false;
+    if (out.PendingIoResult() != 0) return RecordExportWriteFailed(outputName);
+  }
+  if (!output.Commit()) return RecordExportWriteFailed(outputName);
+  return true;
 }
 
 }  // namespace io

@@ -18,8 +18,10 @@ inline constexpr int32_t NwfExportCode = 11;
 inline constexpr int32_t Seg2ExportCode = 12;
 inline constexpr int32_t Free32ExportCode = 13;
 
-// Writes the profile `dataFileName` in the format of `recordExportCode`. Errors are reported to
-// the user here; the result is true only when the whole output was written.
+// Writes the profile `dataFileName` in the format of `recordExportCode` into
+// ExportRun.OutputFileName, which appears only when complete (a failed export leaves an earlier
+// file of that name as it was). Errors are reported to the user here; the result is true only
+// when the whole output was written. Codes without a writer yet refuse with a message.
 bool ExportRecordFormat(const std::string& dataFileName, int32_t recordExportCode);
 
 }  // namespace io

@@ -1,5 +1,5 @@
 #pragma once
-// Numbers of foreign files stored least significant byte first or, with `mostSignificantFirst`,
+// Numbers of foreign files read and written least significant byte first or, with `mostSignificantFirst`,
 // most significant byte first.
 #include <algorithm>
 #include <array>
@@ -16,6 +16,15 @@ T LoadOrdered(const uint8_t* bytes, bool mostSignificantFirst) {
   T value;
   std::memcpy(&value, ordered.data(), sizeof(T));
   return value;
+}
+
+// Stores `value` at `bytes` in the order LoadOrdered reads.
+template <typename T>
+void StoreOrdered(uint8_t* bytes, T value, bool mostSignificantFirst) {
+  std::array<uint8_t, sizeof(T)> ordered;
+  std::memcpy(ordered.data(), &value, sizeof(T));
+  if (mostSignificantFirst) std::reverse(ordered.begin(), ordered.end());
+  std::memcpy(bytes, ordered.data(), sizeof(T));
 }
 
 }  // namespace io

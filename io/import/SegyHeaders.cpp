@@ -30,6 +30,15 @@ constexpr std::array<uint8_t, 256> kEbcdicToAscii = {
     0060, 0061, 0062, 0063, 0064, 0065, 0066, 0067, 0070, 0071, 0372, 0373, 0374, 0375, 0376, 0377,
 };
 
+// ASCII code -> EBCDIC code: the inverse of the table above (which is a permutation).
+constexpr std::array<uint8_t, 256> kAsciiToEbcdic = [] {
+  std::array<uint8_t, 256> table{};
+  for (size_t code = 0; code < table.size(); ++code) table[kEbcdicToAscii[code]] = static_cast<uint8_t>(code);
+  return table;
+}();
+static_assert(kAsciiToEbcdic[' '] == 0x40 && kAsciiToEbcdic['0'] == 0xF0 && kAsciiToEbcdic['A'] == 0xC1 &&
+              kAsciiToEbcdic['J'] == 0xD1 && kAsciiToEbcdic['S'] == 0xE2 && kAsciiToEbcdic['Z'] == 0xE9);
+
 // The number at 1-based byte `position` of a SEG-Y header, in the header's byte order.
 template <typename T>
 T SegyField(const uint8_t* header, size_t position, bool mostSignificantFirst) {
@@ -46,6 +55,10 @@ T BinaryHeaderField(const uint8_t* binaryHeader, size_t filePosition, bool mostS
 
 void EbcdicToAscii(uint8_t* buffer, size_t count) {
   for (size_t i = 0; i < count; ++i) buffer[i] = kEbcdicToAscii[buffer[i]];
+}
+
+void AsciiToEbcdic(uint8_t* buffer, size_t count) {
+  for (size_t i = 0; i < count; ++i) buffer[i] = kAsciiToEbcdic[buffer[i]];
 }
 
 double SegyTimeUnitFactor(const shell::ShortString& timeDimension, bool psNs) {

@@ -17,6 +17,9 @@ inline constexpr size_t SegyTextLineBytes = 80;
 
 // Converts `count` bytes of EBCDIC text in place into ASCII (the POSIX dd conv=ascii table).
 void EbcdicToAscii(uint8_t* buffer, size_t count);
+// Converts `count` bytes of ASCII text in place into EBCDIC, the inverse of EbcdicToAscii (code
+// page 037 for blanks, digits and letters).
+void AsciiToEbcdic(uint8_t* buffer, size_t count);
 
 // Factor from a stored time (after its base factor: 0.001 for sample intervals in
 // microseconds) to the profile's time unit `timeDimension`; `psNs` is the option "ps/ns

@@ -1,0 +1,35 @@
+#pragma once
+// What the record-format export driver hands to the writer of one output format: the writer
+// writes the format's file header once and then each trace, all into the one output file the
+// driver has opened.
+#include <cstdint>
+#include <span>
+
+#include "platform/BinaryFile.h"
+
+namespace io {
+
+// One trace as the driver prepared it.
+struct RecordExportTrace {
+  int32_t Counter = 0;                // 1-based number of the trace, its position in the profile
+  std::span<const float> Samples;     // NumberOfSamples samples as read
+  std::span<const int16_t> Samples16; // the same as nearest integers clipped to +-32000
+};
+
+class RecordFormatWriter {
+ public:
+  virtual ~RecordFormatWriter() = default;
+  // Writes the file header. False stops the export; the writer has shown why.
+  virtual bool WriteHeader(platform::BinaryFile& output) = 0;
+  // Writes one trace (its header from shell::Traces.TraceHeader). False stops the export; the
+  // writer has shown why (write errors are found by the driver).
+  virtual bool WriteTrace(platform::BinaryFile& output, const RecordExportTrace& trace) = 0;
+  // Whether the traces handed over need their 16-bit samples (left empty otherwise).
+  virtual bool UsesSamples16() const = 0;
+};
+
+// A sample of the 16-bit outputs: the nearest integer to x when |x| <= 32000, otherwise 32000
+// with the sign of x.
+int16_t RecordExportSample16(float x);
+
+}  // namespace io
