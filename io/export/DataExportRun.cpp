@@ -25,35 +25,7 @@ namespace io {
 
 namespace {
 
-using enum ExportWriterKind;
-using enum ExportByteOrder;
-
-constexpr std::array<ExportFormat, 22> ExportFormatTable{{
-    {"BITMAP", Bitmap, 0, "", "", Unchanged},
-    {"SEGY", Record, SegyExportCode, ".SGY", "", BigEndian},
-    {"SEGY-DOS", Record, SegyExportCode, ".SGY", "", LittleEndian},
-    {"SEG2", Record, Seg2ExportCode, ".SG2", "", LittleEndian},
-    {"RADAN 16Bit", Record, RadanExportCode, ".DZT", "", Unchanged},
-    {"RADAN 32Bit", Record, RadanExportCode, ".DZT", "", Unchanged},
-    {"PULSEEKKO", Record, PulseEkkoExportCode, ".DT1", ".HD", Unchanged},
-    {"MALA RD3", Record, MalaExportCode, ".RD3", ".RAD", Unchanged},
-    {"RAMAC-BOREHOLE", Record, MalaExportCode, ".RD3", ".RAD", Unchanged},
-    {"BGREMR", Record, BgrEmrExportCode, "", "", Unchanged},
-    {"NWF", Record, NwfExportCode, "", "", Unchanged},
-    {"GEOTEL", Record, GeotelExportCode, "", "", Unchanged},
-    {"ASCIISYNTH", Ascii, AsciiSynthCode, ".PSV", "", Unchanged},
-    {"ASCII-3COLUMS", Ascii, Ascii3ColumnsCode, ".ASC", "", Unchanged},
-    {"ASCII-4COLUMS", Ascii, Ascii4ColumnsCode, ".ASC", "", Unchanged},
-    {"ASCII-5COLUMS", Ascii, Ascii5ColumnsCode, ".ASC", "", Unchanged},
-    {"ASCII-MATRIX(TRACE/ROW)", Ascii, AsciiMatrixRowsCode, ".ASC", "", Unchanged},
-    {"ASCII-MATRIX(TRACE/COL)", Ascii, AsciiMatrixColumnsCode, ".ASC", "", Unchanged},
-    {"ASCII-GEOSOFT_XYZ", Ascii, AsciiGeosoftXyzCode, ".XYZ", "", Unchanged},
-    {"ASCII-GRD", Ascii, AsciiSurferGridCode, ".GRD", "", Unchanged},
-    {"ASCII-3D_DATA", Ascii, Ascii3DDataCode, ".ASC", "", Unchanged},
-    {"FREE 32BIT", Record, Free32ExportCode, "", "", LittleEndian},
-}};
-
-constexpr std::array<std::string_view, 4> BitmapExtensions{".BMP", ".JPG", ".TIF", ".PCX"};
+constexpr std::array<std::string_view, 4> ExportBitmapExtensions{".BMP", ".JPG", ".TIF", ".PCX"};
 
 // Text lines of the report end in CR LF.
 void WriteExportReportLine(platform::AtomicFileWriter& report, const std::string& line) {
@@ -75,26 +47,28 @@ std::string ExportBaseNameOf(const std::string& path) {
   return base;
 }
 
-bool RefuseUnplainName(const std::string& what, const std::string& name) {
+bool RefuseUnplainExportName(const std::string& what, const std::string& name) {
   if (IsPlainFileNamePart(name)) return false;
   platform::ShowError(what + " must be a name without folder: " + name);
   return true;
 }
 
 // Writes one data file with the format's writer; false when nothing complete was written.
-bool WriteExportFile(const DataExportRequest& request, const std::string& dataFile, const std::string& formatName) {
+bool RunExportWriter(const DataExportRequest& request, const std::string& dataFile, const std::string& formatName) {
   const ExportFormat* format = FindExportFormat(formatName);
-  if (format == nullptr || (format->Writer == Bitmap && !request.Writers.Bitmap)) {
+  if (format == nullptr || (format->Writer == ExportWriterKind::Bitmap && !request.Writers.Bitmap)) {
     platform::ShowError("sorry format " + formatName + " is not implemented until now");
     return false;
   }
-  if (format->ByteOrder != Unchanged) ExportRun.SegyBigEndian = format->ByteOrder == BigEndian;
+  if (format->ByteOrder != ExportByteOrder::Unchanged) {
+    ExportRun.SegyBigEndian = format->ByteOrder == ExportByteOrder::BigEndian;
+  }
   switch (format->Writer) {
-    case Bitmap:
+    case ExportWriterKind::Bitmap:
       return request.Writers.Bitmap(dataFile);
-    case Record:
+    case ExportWriterKind::Record:
       return request.Writers.Record && request.Writers.Record(dataFile, format->Code);
-    case Ascii:
+    case ExportWriterKind::Ascii:
       return request.Writers.Ascii && request.Writers.Ascii(dataFile, format->Code);
   }
   return false;
@@ -102,17 +76,46 @@ bool WriteExportFile(const DataExportRequest& request, const std::string& dataFi
 
 }  // namespace
 
-std::span<const ExportFormat> ExportFormats() { return ExportFormatTable; }
+std::span<const ExportFormat> ExportFormats() {
+  using enum ExportWriterKind;
+  using enum ExportByteOrder;
+  static constexpr std::array<ExportFormat, 22> table{{
+      {"BITMAP", Bitmap, 0, "", "", Unchanged},
+      {"SEGY", Record, SegyExportCode, ".SGY", "", BigEndian},
+      {"SEGY-DOS", Record, SegyExportCode, ".SGY", "", LittleEndian},
+      {"SEG2", Record, Seg2ExportCode, ".SG2", "", LittleEndian},
+      {"RADAN 16Bit", Record, RadanExportCode, ".DZT", "", Unchanged},
+      {"RADAN 32Bit", Record, RadanExportCode, ".DZT", "", Unchanged},
+      {"PULSEEKKO", Record, PulseEkkoExportCode, ".DT1", ".HD", Unchanged},
+      {"MALA RD3", Record, MalaExportCode, ".RD3", ".RAD", Unchanged},
+      {"RAMAC-BOREHOLE", Record, MalaExportCode, ".RD3", ".RAD", Unchanged},
+      {"BGREMR", Record, BgrEmrExportCode, "", "", Unchanged},
+      {"NWF", Record, NwfExportCode, "", "", Unchanged},
+      {"GEOTEL", Record, GeotelExportCode, "", "", Unchanged},
+      {"ASCIISYNTH", Ascii, AsciiSynthCode, ".PSV", "", Unchanged},
+      {"ASCII-3COLUMS", Ascii, Ascii3ColumnsCode, ".ASC", "", Unchanged},
+      {"ASCII-4COLUMS", Ascii, Ascii4ColumnsCode, ".ASC", "", Unchanged},
+      {"ASCII-5COLUMS", Ascii, Ascii5ColumnsCode, ".ASC", "", Unchanged},
+      {"ASCII-MATRIX(TRACE/ROW)", Ascii, AsciiMatrixRowsCode, ".ASC", "", Unchanged},
+      {"ASCII-MATRIX(TRACE/COL)", Ascii, AsciiMatrixColumnsCode, ".ASC", "", Unchanged},
+      {"ASCII-GEOSOFT_XYZ", Ascii, AsciiGeosoftXyzCode, ".XYZ", "", Unchanged},
+      {"ASCII-GRD", Ascii, AsciiSurferGridCode, ".GRD", "", Unchanged},
+      {"ASCII-3D_DATA", Ascii, Ascii3DDataCode, ".ASC", "", Unchanged},
+      {"FREE 32BIT", Record, Free32ExportCode, "", "", LittleEndian},
+  }};
+  return table;
+}
 
 const ExportFormat* FindExportFormat(std::string_view name) {
-  const auto found = std::ranges::find(ExportFormatTable, name, &ExportFormat::Name);
-  return found == ExportFormatTable.end() ? nullptr : &*found;
+  const std::span<const ExportFormat> formats = ExportFormats();
+  const auto found = std::ranges::find(formats, name, &ExportFormat::Name);
+  return found == formats.end() ? nullptr : &*found;
 }
 
 std::string ExportExtension(std::string_view name, int32_t bitmapFormat) {
   if (const ExportFormat* format = FindExportFormat(name)) {
     if (format->Writer != ExportWriterKind::Bitmap) return std::string(format->Extension);
-    return std::string(BitmapExtensions[static_cast<std::size_t>(std::clamp(bitmapFormat, 0, 3))]);
+    return std::string(ExportBitmapExtensions[static_cast<std::size_t>(std::clamp(bitmapFormat, 0, 3))]);
   }
   if (name == "OYO8BIT" || name == "OYO16BIT") return ".DAT";
   if (name == "DISCO") return ".DSK";
@@ -133,7 +136,7 @@ bool IsPlainFileNamePart(std::string_view text) {
 ExportWriterSet DefaultExportWriters() { return {&ExportRecordFormat, &ExportAsciiFormat, {}}; }
 
 bool CheckFileAddition(const std::string& addition) {
-  return !RefuseUnplainName("the addition for the output filename", addition);
+  return !RefuseUnplainExportName("the addition for the output filename", addition);
 }
 
 bool RunDataExport(const DataExportRequest& request) {
@@ -153,7 +156,7 @@ bool RunDataExport(const DataExportRequest& request) {
   if (request.GenerateReport) {
     std::string reportName;
     if (request.AskText) request.AskText("enter filename for ASCII report", "", reportName);
-    if (RefuseUnplainName("the report filename", reportName)) return false;
+    if (RefuseUnplainExportName("the report filename", reportName)) return false;
     const std::string reportPath = platform::JoinPath(project, reportName + ".export.txt");
     if (!report.Begin(reportPath)) {
       platform::ShowError("error during opening output file " + reportPath);
@@ -175,7 +178,7 @@ bool RunDataExport(const DataExportRequest& request) {
       std::string typed = baseName;
       if (request.AskText("enter filename (without path and extension)", "for " + shell::ExtractFileNameUpper(dataFile),
                           typed)) {
-        if (RefuseUnplainName("the output filename", typed)) continue;
+        if (RefuseUnplainExportName("the output filename", typed)) continue;
         baseName = typed;
       }
     }
@@ -195,7 +198,7 @@ bool RunDataExport(const DataExportRequest& request) {
     AddExportListLine("");
     AddExportListLine(dataFile);
     AddExportListLine(ExportRun.OutputFileName);
-    const bool written = WriteExportFile(request, dataFile, formatName);
+    const bool written = RunExportWriter(request, dataFile, formatName);
     const shell::FileHeaderGlobals& h = shell::FileHeader;
     if (written) {
       AddExportListLine(bitmap ? "finished - x-pixels:" + std::to_string(ExportSettings.ExportBitmapWidth) +
