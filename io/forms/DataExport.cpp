@@ -4,8 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
@@ -214,7 +216,9 @@ void TDataExportForm::UpdateFormatPanel() {
   const std::string unit(shell::FileHeader.VelocityDimension.View().substr(0, 27));
   VelocityLabel->setText(platform::FromWin1252("with v[" + unit + "]: ") +
                          ExportGeneralText(plot::PlotGlobals.DepthAxisVelocity));
-  layout()->activate();  // the window takes the size of the options shown at once
+  // The window takes the size of the options shown at once: the panels' pending layouts first.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  layout()->activate();
 }
 
 void TDataExportForm::ReadExportOptions() {

@@ -360,7 +360,6 @@ TEST_F(DataExportFormTest, TheWindowFitsTheScreenAndDrawsItsPanelsAndList) {
   EXPECT_TRUE(near(window.pixelColor(control), QColor(192, 220, 192))) << window.pixelColor(control).name().toStdString();
   const QPoint options = form->FormatPanel->mapTo(form.get(), form->FormatPanel->rect().bottomLeft() + QPoint(4, -4));
   EXPECT_TRUE(near(window.pixelColor(options), QColor(215, 228, 242))) << window.pixelColor(options).name().toStdString();
-  if (const char* keep = std::getenv("SV_KEEP_SCREENSHOT")) window.save(QString::fromLatin1(keep));
 }
 
 }  // namespace
