@@ -80,6 +80,13 @@ struct ExportControlsState {
   int32_t ASCIIGrdSorting = 1;         // 0 "y-(time)-direction", 1 "x-(distance)-direction"
   int32_t DepthOutput = 0;             // ASCII-3D_DATA: 0 "no", 1 "depths", 2 "altitudes"
   std::string AltitudeReferenceEdit = "0";  // "ref.level" of the altitudes
+  // "BitmapOutput" of the picture export.
+  int32_t BitmapFormat = 0;            // 0 "bmp", 1 "jpg", 2 "tif", 3 "pcx"
+  bool AutoSize = true;                // the picture takes the size of the plot
+  bool ScaleRelationship = false;      // "scale relationship": YSize is the y/x scale relation
+  bool ShowFileName = false;           // "show name"
+  bool AutoInterpolation = true;       // samples interpolated to the picture size
+  bool TFWFile = false;                // "georeferenced tfw": a world file beside the picture
 };
 
 // The export window's controls.

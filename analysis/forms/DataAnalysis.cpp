@@ -24,6 +24,7 @@
 
 #include "analysis/AnalysisState.h"
 #include "io/IoState.h"
+#include "io/forms/DataExport.h"
 #include "io/forms/DataImport.h"
 #include "io/forms/ViewArrayGeometry.h"
 #include "picks/PickState.h"
@@ -112,6 +113,7 @@ void TDataAnalysis::BuildMenus() {
   procdata14 = MenuItem(lines, "&procdata");
   procdatafilter14 = MenuItem(lines, "procdata &filter");
   import1 = MenuItem(file1, "&Import");
+  export1 = MenuItem(file1, "e&xport");
   print1 = MenuItem(file1, "&Print");
   exit1 = MenuItem(file1, "&Exit");
   N2 = file1->addSeparator();
@@ -120,6 +122,7 @@ void TDataAnalysis::BuildMenus() {
     connect(item, &QAction::triggered, this, [this, item] { LoadDataClick(item); });
   }
   connect(import1, &QAction::triggered, this, &TDataAnalysis::import1Click);
+  connect(export1, &QAction::triggered, this, &TDataAnalysis::export1Click);
   connect(exit1, &QAction::triggered, this, &QWidget::close);
 
   QMenu* plotMenu = menuBar()->addMenu(QStringLiteral("&Plot"));
@@ -529,6 +532,13 @@ void TDataAnalysis::import1Click() {
   if (io::DataImport == nullptr) return;
   io::DataImport->setWindowModality(Qt::ApplicationModal);
   io::DataImport->show();
+}
+
+void TDataAnalysis::export1Click() {
+  auto* form = new io::TDataExportForm(this);  // the window while it exists
+  form->exec();
+  delete form;
+  Reset1Click(export1);
 }
 
 }  // namespace analysis

@@ -68,6 +68,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* procdata14;
   QAction* procdatafilter14;
   QAction* import1;
+  QAction* export1;  // "e&xport": the data export window
   QAction* print1;
   QAction* exit1;
   QAction* N2;  // separator before the recent files
@@ -225,6 +226,8 @@ class TDataAnalysis : public QMainWindow {
   void Options1Click();
   void OldFileAct(const std::string& Datei);
   void import1Click();
+  // Creates the data export window, shows it modally, frees it and replots.
+  void export1Click();
   void GenerateBoxSizes(bool ResetImageBitmap, QObject* Sender);
   void FormResize(QObject* Sender);
   void Reset1Click(QObject* Sender);
