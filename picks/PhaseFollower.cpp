@@ -134,18 +134,24 @@ void FollowPhase(const std::string& dataFileName, double& distance, double& time
     }
   };
 
+  // The marks of the picks are drawn together whenever the window's events go through (and at
+  // the end), not one by one.
+  const bool collecting = target.CollectNewMarks;
+  target.CollectNewMarks = true;
   if (ReadTraceAt(file, trace)) {
     distance = TraceDistance(trace);
     sample = std::clamp<int32_t>(sample, 1, std::max<int32_t>(samples, 1));
     int32_t polarity = PolarityOf(Traces.TraceBuffer[static_cast<size_t>(sample)]);
     FindPhaseExtremum(true, amplitude, time, polarity, sample, sampleRange, Traces.TraceBuffer);
     pickAction(trace);
+    DrawPendingPicks(target, count, picks);
     SortPicksByTraceNumber(0, count, picks);
 
     platform::CancelProcessing = false;
     std::optional<int32_t> previousEnsemble;
     int32_t searchSample = sample;  // followed on every trace, returned at the picks
     const int32_t start = trace;
+    auto eventsLetThrough = std::chrono::steady_clock::now() - controls.EventsInterval;
     for (int32_t t = start + 1; t <= FileHeader.NumberOfTraces && !platform::CancelProcessing &&
                                 controls.PhaseFollowerActive;
          ++t) {
@@ -181,11 +187,18 @@ void FollowPhase(const std::string& dataFileName, double& distance, double& time
       if (t % (std::max(pace, 1) * nthTrace) == 0) {
         const auto pause = std::chrono::milliseconds(std::max(controls.PhaseFollowerDelay, 0));
         std::this_thread::sleep_for(pause);
-        if (controls.LetEventsThrough) controls.LetEventsThrough();
+        const auto now = std::chrono::steady_clock::now();
+        if (controls.LetEventsThrough && now - eventsLetThrough >= controls.EventsInterval) {
+          eventsLetThrough = now;
+          DrawPendingPicks(target, count, picks);
+          controls.LetEventsThrough();
+        }
         std::this_thread::sleep_for(pause);
       }
     }
   }
+  DrawPendingPicks(target, count, picks);
+  target.CollectNewMarks = collecting;
   stopped = platform::CancelProcessing;
   file.Close();
   file.ClearIoResult();

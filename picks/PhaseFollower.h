@@ -3,6 +3,7 @@
 // trace to the right and sets, removes or changes a pick on every n-th trace through the pick
 // editing, until the phase leaves the picture, the profile ends, the user stops it, or it
 // reaches the last pick set by hand or a construction change.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,8 +22,11 @@ struct PhaseFollowerControls {
   int32_t PhaseFollowerDelay = 0;   // slows the follower down: milliseconds per pause
   bool CMPMode = false;             // the window shows its traces in CMP order
   // Lets the window's pending events through (a stop request then sets
-  // platform::CancelProcessing); called at the follower's pace.
+  // platform::CancelProcessing); called at the follower's pace, but not again before
+  // EventsInterval has passed. The marks of the picks made since the last call are drawn just
+  // before it, all at once.
   std::function<void()> LetEventsThrough;
+  std::chrono::milliseconds EventsInterval{0};
 };
 
 // True when the point (distance, time) lies within the plot area of the target's picture (the
@@ -36,7 +40,7 @@ bool IsPickInsideWindowImage(double distance, double time, const PickEditWindow&
 // actual code with codes in use) has it changed or removed, a trace without one gets one unless
 // removing. With allowAutoStart and the AutoStart control a set run starts at the nearest
 // construction change or ensemble boundary to the left. Every pace * nthTrace-th trace the
-// window's events are let through. trace, sample, distance and time return the last pick made;
+// window's events are let through (see the controls). trace, sample, distance and time return the last pick made;
 // stopped returns platform::CancelProcessing, finished is false when a stop control ended the
 // run. A profile or a trace that cannot be read ends it.
 void FollowPhase(const std::string& dataFileName, double& distance, double& time, int32_t& trace, int32_t& sample,

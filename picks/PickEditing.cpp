@@ -51,7 +51,16 @@ void AdjustPickTimeForReduction(const PickWindowView& view, double from, double 
   time += from - view.ShotPosition >= 0 ? shift : -shift;
 }
 
-// Draws (or erases) entries of the set in the edited window, when it has a picture.
+bool HasEditPicture(const PickEditWindow& target) { return target.Image != nullptr && target.ImageWork != nullptr; }
+
+void PlotInEditWindow(PickEditWindow& target, const PickPlotStyle& style, int32_t& count, TotalLineGraphRecord& picks,
+                      int32_t first, int32_t last, bool redrawAll, bool erase) {
+  PlotPicks(*target.Image, *target.ImageWork, target.View, style, false, false, count, picks, first, last, redrawAll,
+            erase, false, false);
+}
+
+// Draws (or erases) entries of the set in the edited window, when it has a picture; the marks
+// of appended picks are collected while the window asks for it.
 class EditDrawing {
  public:
   EditDrawing(PickEditWindow& target, int32_t& count, TotalLineGraphRecord& picks)
@@ -68,9 +77,18 @@ class EditDrawing {
 
  private:
   void Plot(int32_t& count, TotalLineGraphRecord& picks, int32_t first, int32_t last, bool redrawAll, bool erase) const {
-    if (target_.Image == nullptr || target_.ImageWork == nullptr) return;
-    PlotPicks(*target_.Image, *target_.ImageWork, target_.View, target_.Style, false, false, count, picks, first, last,
-              redrawAll, erase, false, false);
+    if (!HasEditPicture(target_)) return;
+    PickEditWindow& t = target_;
+    const bool appended = !redrawAll && !erase && first == last && last == count;
+    if (t.CollectNewMarks && appended && (t.PendingFirst == 0 || first == t.PendingLast + 1)) {
+      if (t.PendingFirst == 0) t.PendingFirst = first;
+      t.PendingLast = last;
+      return;
+    }
+    // A full redraw draws the collected marks with the rest.
+    if (redrawAll) t.PendingFirst = 0;
+    DrawPendingPicks(t, count, picks);
+    PlotInEditWindow(t, t.Style, count, picks, first, last, redrawAll, erase);
   }
 
   PickEditWindow& target_;
@@ -114,6 +132,17 @@ int32_t DeleteStrokeRange(const EditDrawing& drawing, int32_t& count, TotalLineG
 }
 
 }  // namespace
+
+void DrawPendingPicks(PickEditWindow& target, int32_t count, TotalLineGraphRecord& picks) {
+  const int32_t first = target.PendingFirst;
+  const int32_t last = target.PendingLast;
+  target.PendingFirst = 0;
+  target.PendingLast = 0;
+  if (first == 0 || !HasEditPicture(target)) return;
+  PickPlotStyle style = target.Style;
+  style.SeparateMarks = true;
+  PlotInEditWindow(target, style, count, picks, first, last, false, false);
+}
 
 void FindNearestPick(double distance, double time, const PickEditWindow& target, int32_t& count,
                      TotalLineGraphRecord& picks, int32_t& index, int32_t anchorIndex, int32_t mode, bool useCode) {

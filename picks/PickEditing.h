@@ -27,7 +27,17 @@ struct PickEditWindow {
   bool PickAutoCorrect = false;        // new picks are corrected at once with CorrectionType
   int32_t CorrectionType = 0;          // CorrectPicks mode of the window's correction box
   bool PickUse3DPicks = false;         // only picks of this window's profile number are found
+  // While set, the marks of picks appended one after the other are collected (entries
+  // PendingFirst..PendingLast, none while PendingFirst is 0) instead of being drawn at once;
+  // DrawPendingPicks draws them together. Any other drawing of the set draws them first, so the
+  // picture ends up as if each had been drawn at once.
+  bool CollectNewMarks = false;
+  int32_t PendingFirst = 0;
+  int32_t PendingLast = 0;
 };
+
+// Draws the marks the window has collected (in one go) and forgets them.
+void DrawPendingPicks(PickEditWindow& target, int32_t count, TotalLineGraphRecord& picks);
 
 // Mode 0: the candidate nearest on the screen; mode 1: the nearest trace, then on it the
 // nearest time whose index is nearer to anchorIndex (any with anchorIndex 1).

@@ -14,8 +14,10 @@ void PlotPickCurveIntoImage(platform::Picture& image, int32_t count, TotalLineGr
   last = std::min(last, ValidPickCount(count, picks));
   platform::Canvas& canvas = image.GetCanvas();
   if (last >= 1 && xScale != 0 && timeScale != 0) {
-    const PickMarkSize size =
-        SetUpPickMarkPen(canvas, static_cast<platform::Color>(static_cast<int32_t>(picks.LineGraphHeader.PickColor)));
+    const auto color = static_cast<platform::Color>(static_cast<int32_t>(picks.LineGraphHeader.PickColor));
+    const PickMarkSize size = SetUpPickMarkPen(canvas, color);
+    PickMarkBatch marks(canvas);
+    marks.SetColor(color);
     PickWindowView view;
     view.DistanceStart = xStart;
     view.DistancePerPixel = xScale;
@@ -34,11 +36,12 @@ void PlotPickCurveIntoImage(platform::Picture& image, int32_t count, TotalLineGr
       const int x = static_cast<int>(p.x);
       const int y = static_cast<int>(p.y);
       if (cross) {
-        DrawPickCross(canvas, x, y, size);
+        marks.AddCross(x, y, size);
       } else {
-        DrawPickDash(canvas, x, y, size, rotated);
+        marks.AddDash(x, y, size, rotated);
       }
     }
+    marks.Flush();
   }
   canvas.pen.color = platform::clBlack;
   canvas.brush.style = platform::BrushStyle::Clear;

@@ -54,23 +54,33 @@ PickMarkSize SetUpPickMarkPen(platform::Canvas& canvas, platform::Color color) {
   return {canvas.TextHeight("x") / 6, bold ? 0 : 1};
 }
 
-void DrawPickCross(platform::Canvas& canvas, int x, int y, PickMarkSize size) {
-  const int h = size.Half;
-  const int e = size.FarEnd;
-  canvas.MoveTo(x - h, y - h);
-  canvas.LineTo(x + h + e, y + h + e);
-  canvas.MoveTo(x - h, y + h);
-  canvas.LineTo(x + h + e, y - h - e);
+void PickMarkBatch::SetColor(platform::Color color) {
+  if (color != color_) Flush();
+  color_ = color;
 }
 
-void DrawPickDash(platform::Canvas& canvas, int x, int y, PickMarkSize size, bool rotated) {
+void PickMarkBatch::AddCross(int x, int y, PickMarkSize size) {
+  const int h = size.Half;
+  const int e = size.FarEnd;
+  segments_.push_back({{x - h, y - h}, {x + h + e, y + h + e}});
+  segments_.push_back({{x - h, y + h}, {x + h + e, y - h - e}});
+}
+
+void PickMarkBatch::AddDash(int x, int y, PickMarkSize size, bool rotated) {
   if (rotated) {
-    canvas.MoveTo(x, y - size.Half);
-    canvas.LineTo(x, y + size.Half);
+    segments_.push_back({{x, y - size.Half}, {x, y + size.Half}});
   } else {
-    canvas.MoveTo(x - size.Half, y);
-    canvas.LineTo(x + size.Half, y);
+    segments_.push_back({{x - size.Half, y}, {x + size.Half, y}});
   }
+}
+
+void PickMarkBatch::AddLine(int x1, int y1, int x2, int y2) { segments_.push_back({{x1, y1}, {x2, y2}}); }
+
+void PickMarkBatch::Flush() {
+  if (segments_.empty()) return;
+  canvas_.pen.color = color_;
+  canvas_.Segments(segments_);
+  segments_.clear();
 }
 
 }  // namespace picks

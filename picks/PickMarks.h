@@ -2,6 +2,7 @@
 // Where a pick lies in a window's picture and how its mark is drawn: shared by every routine
 // that draws picks over a section.
 #include <cstdint>
+#include <vector>
 
 #include "picks/PickRecord.h"
 #include "platform/Canvas.h"
@@ -60,10 +61,31 @@ struct PickMarkSize {
 // is the half size.
 PickMarkSize SetUpPickMarkPen(platform::Canvas& canvas, platform::Color color);
 
-// A diagonal cross through (x, y).
-void DrawPickCross(platform::Canvas& canvas, int x, int y, PickMarkSize size);
-// A dash of twice the half size through (x, y) along the distance axis: horizontal, vertical
-// when rotated.
-void DrawPickDash(platform::Canvas& canvas, int x, int y, PickMarkSize size, bool rotated);
+// Marks and lines in the colours of their picks, collected and drawn with one canvas call per
+// run of one colour: a long row of picks costs a few drawings instead of two per mark. The
+// picture is the same as with each line drawn at once, as long as nothing else is drawn
+// between: Flush before drawing anything else (text) and at the end.
+class PickMarkBatch {
+ public:
+  explicit PickMarkBatch(platform::Canvas& canvas) : canvas_(canvas) {}
+  PickMarkBatch(const PickMarkBatch&) = delete;
+  PickMarkBatch& operator=(const PickMarkBatch&) = delete;
+
+  // The pen colour of the following marks and lines; a change draws what was collected first.
+  void SetColor(platform::Color color);
+  // A diagonal cross through (x, y).
+  void AddCross(int x, int y, PickMarkSize size);
+  // A dash of twice the half size through (x, y) along the distance axis: horizontal, vertical
+  // when rotated.
+  void AddDash(int x, int y, PickMarkSize size, bool rotated);
+  void AddLine(int x1, int y1, int x2, int y2);
+  // Draws what was collected with the canvas's pen in the current colour.
+  void Flush();
+
+ private:
+  platform::Canvas& canvas_;
+  platform::Color color_ = platform::clBlack;
+  std::vector<platform::LineSegment> segments_;
+};
 
 }  // namespace picks

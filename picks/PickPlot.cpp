@@ -106,7 +106,7 @@ void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const Pic
   const bool differencePick = PickSets.DifferencePick;
   const int32_t symbols = shell::GlobalSettingsControls.PickSymbols.ItemIndex;
   const int32_t step = std::max(settings.PickDisplayStep, 1);
-  const bool joined = lineMode || (symbols == kLineSymbols && first != last);
+  const bool joined = lineMode || (symbols == kLineSymbols && first != last && !style.SeparateMarks);
   const platform::Color setColor = secondary ? settings.SecPicksColor : erase ? style.BackgroundColor : style.PickColor;
   platform::Canvas& canvas = image.GetCanvas();
   const PickMarkSize size = SetUpPickMarkPen(canvas, setColor);
@@ -114,13 +114,14 @@ void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const Pic
   canvas.brush.style = style.PickCodeTransparent ? platform::BrushStyle::Clear : platform::BrushStyle::Solid;
   const int width = image.Width();
   const int height = image.Height();
+  PickMarkBatch marks(canvas);
 
   PickPixel previous{view.MarginLeft - 1, view.MarginTop - 1};
   int32_t previousCode = 0;
   for (int32_t i = first; i <= last; ++i) {
     if (i % step != 0) continue;
     LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i - 1)];
-    canvas.pen.color = ColorOfPick(pick, style, setColor, erase, secondary);
+    marks.SetColor(ColorOfPick(pick, style, setColor, erase, secondary));
     const bool secondOfPair = differencePick && i >= 2 && i % 2 == 0;
     const LineGraphValueRecord* reference = secondOfPair ? &picks.LineGraphValues[static_cast<size_t>(i - 2)] : nullptr;
     if (secondOfPair && !style.UsePickDiffDistance) {
@@ -142,38 +143,36 @@ void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const Pic
       const int x = static_cast<int>(p.x);
       const int y = static_cast<int>(p.y);
       if (symbols == kCrossSymbols) {
-        DrawPickCross(canvas, x, y, size);
+        marks.AddCross(x, y, size);
       } else if (!joined) {
-        DrawPickDash(canvas, x, y, size, view.Rotate90Degree);
+        marks.AddDash(x, y, size, view.Rotate90Degree);
       }
       if (style.ShowPickCode) {
+        marks.Flush();
         canvas.TextOut(x + size.Half + 2, y - RoundHalfEven(0.5 * canvas.TextHeight("H")), std::to_string(pick.Code));
       }
       if (secondOfPair && style.ShowPickDifferences) {
+        marks.Flush();
         DrawPickDifferences(canvas, x, y, view, *reference, pick, style.UsePickDiffDistance);
       }
       if (joined) {
-        if (i >= 2 && previous.x >= view.MarginLeft && previous.y >= view.MarginTop) {
-          if (settings.PickUseCode && pick.Code != previousCode) {
-            canvas.MoveTo(x, y);
-          } else {
-            canvas.MoveTo(static_cast<int>(previous.x), static_cast<int>(previous.y));
-            canvas.LineTo(x, y);
-          }
+        // With codes a line ends where the code changes.
+        if (i >= 2 && previous.x >= view.MarginLeft && previous.y >= view.MarginTop &&
+            (!settings.PickUseCode || pick.Code == previousCode)) {
+          marks.AddLine(static_cast<int>(previous.x), static_cast<int>(previous.y), x, y);
         }
         if (extendToEdges && i == shell::EditValues.Count) {
-          canvas.MoveTo(x, y);
-          canvas.LineTo(view.Rotate90Degree ? x : width, view.Rotate90Degree ? height : y);
+          marks.AddLine(x, y, view.Rotate90Degree ? x : width, view.Rotate90Degree ? height : y);
         }
         if (extendToEdges && i == 1) {
-          canvas.MoveTo(view.Rotate90Degree ? x : view.MarginLeft, view.Rotate90Degree ? view.MarginTop : y);
-          canvas.LineTo(x, y);
+          marks.AddLine(view.Rotate90Degree ? x : view.MarginLeft, view.Rotate90Degree ? view.MarginTop : y, x, y);
         }
       }
     }
     previousCode = pick.Code;
     previous = p;
   }
+  marks.Flush();
   canvas.pen.color = platform::clBlack;
   canvas.brush.style = platform::BrushStyle::Clear;
   image.Repaint();

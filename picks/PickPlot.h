@@ -25,6 +25,8 @@ struct PickPlotStyle {
   bool ShowPickCode = false;                // each pick labelled with its code
   bool ShowPickDifferences = false;         // difference picking: label each pair's differences
   bool UsePickDiffDistance = false;         // "keep distance": the second pick keeps its position
+  // A range of picks is drawn as each of its picks alone would be: "line" symbols as dashes.
+  bool SeparateMarks = false;
   // The bands of the cross-hair cursor (horizontal and vertical); a point inside right and
   // bottom edges excluded lies in a band.
   std::array<platform::Rect, 2> CrossHairBands{};
@@ -32,7 +34,8 @@ struct PickPlotStyle {
 
 // Draws entries first..last of `picks` (limited to 1..count) into `image` as the global
 // settings' pick symbols say ("* sym" crosses, "- sym" dashes, "line" joined by lines when more
-// than one entry is drawn), only every PickDisplayStep-th entry index, only inside the plot area.
+// than one entry is drawn, unless the style keeps the marks separate), only every
+// PickDisplayStep-th entry index, only inside the plot area.
 // lineMode joins the picks whatever the symbols say; extendToEdges lengthens such a line from
 // the left plot edge to the first pick and from the pick whose index is the count of the
 // edit-point table to the picture's right edge (bottom edge when rotated). redrawAll first

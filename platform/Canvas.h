@@ -57,6 +57,13 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+// A line from `from` to `to`, drawn without its end point.
+struct LineSegment {
+  Point from;
+  Point to;
+  friend bool operator==(const LineSegment&, const LineSegment&) = default;
+};
+
 // Edges of a rectangle; the right and bottom edges lie just outside what it covers.
 struct Rect {
   int left = 0;
@@ -141,6 +148,10 @@ class Canvas {
   // the pen position.
   void LineTo(int x, int y);
   Point PenPosition() const { return penPosition_; }
+  // Separate lines with the pen in one call, each exactly as MoveTo(from) and LineTo(to) draw it
+  // (a pen pattern starts anew on each); the end of the last one becomes the pen position. Many
+  // small marks cost one drawing instead of one per line.
+  virtual void Segments(std::span<const LineSegment> segments);
 
   // Connected lines through the points; the last point is left out like a line's end point.
   virtual void Polyline(std::span<const Point> points) = 0;

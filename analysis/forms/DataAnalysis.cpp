@@ -269,6 +269,7 @@ void TDataAnalysis::BuildToolPanels() {
   };
   NthPickEdit = valueEdit("every n. pick will be detected by the phase follower and for the manual interpolation");
   PickDiffEdit = valueEdit("max.diff.: largest step of the phase follower from one pick to the next in samples");
+  PickVelEdit = valueEdit("velocity stored with each new pick");
   PhaseFollowerActive = ToolButton(PickPanel, "follower", "the phase follower runs");
   PhaseFollowerActive->setCheckable(true);
   PhaseFollowerActive->setEnabled(false);
@@ -295,8 +296,10 @@ void TDataAnalysis::BuildToolPanels() {
         std::initializer_list<QWidget*>{IncreasePickCode, PickCodeEdit, RemoveDoublePicksAuto, CheckUndoPicks,
                                         PickInterpolate, UndoPicksButton, PickUse3DPicks, PickColorPanel,
                                         PickAutoLoad, PickAutoLoadPostPosition},
-        std::initializer_list<QWidget*>{NthPickEdit, PickDiffEdit, PhaseFollowerActive, PhaseFollowerDelay,
-                                        LastPickStop, AutoStart, AutoStop}}) {
+        std::initializer_list<QWidget*>{new QLabel(QStringLiteral("n.trace:"), PickPanel), NthPickEdit,
+                                        new QLabel(QStringLiteral("max.diff."), PickPanel), PickDiffEdit,
+                                        new QLabel(QStringLiteral("velocity"), PickPanel), PickVelEdit,
+                                        PhaseFollowerActive, PhaseFollowerDelay, LastPickStop, AutoStart, AutoStop}}) {
     auto* row = new QHBoxLayout;
     for (QWidget* control : controls) row->addWidget(control);
     row->addStretch();
@@ -304,6 +307,7 @@ void TDataAnalysis::BuildToolPanels() {
   }
   connect(PickInterpolate, &QToolButton::clicked, this, [this] { PickInterpolateClick(PickInterpolate); });
   connect(UndoPicksButton, &QToolButton::clicked, this, [this] { UndoPicksButtonClick(); });
+  connect(CheckUndoPicks, &QCheckBox::toggled, UndoPicksButton, &QToolButton::setEnabled);
   connect(PhaseFollower, &QRadioButton::toggled, this, [this](bool on) {
     for (QCheckBox* option : {LastPickStop, AutoStart, AutoStop}) option->setEnabled(on);
   });

@@ -158,6 +158,8 @@ class TDataAnalysis : public QMainWindow {
   QAction* editcommentmarker1;
   QAction* WiggleWindow1;           // the single-trace window follows the cursor
   QAction* LargeCross1;             // the large cross hair follows the cursor
+  QAction* gpsmap1;                 // "gps map": the web map follows the window
+  QToolButton* SpeedVideoSynchronization;  // "video": the video window is shown while down
   QToolButton* SpeedLayerShow;
   QToolButton* Speed3Comp;
   QFrame* ThreeCompPanel;
@@ -182,6 +184,7 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* PickInterpolate;      // fills the traces between the last two picks
   QLineEdit* NthPickEdit;            // "n.trace:": the follower picks every n-th trace
   QLineEdit* PickDiffEdit;           // "max.diff.": largest step of the followed phase in samples
+  QLineEdit* PickVelEdit;            // "velocity": the velocity stored with each new pick
   // The phase follower: its button is enabled and down while it runs; the options stop it at
   // the last pick or a construction change, or start it at the construction change to the left.
   QToolButton* PhaseFollowerActive;
@@ -279,6 +282,12 @@ class TDataAnalysis : public QMainWindow {
   void ContinuousPickMove(QObject* Sender, int32_t X, int32_t Y);
   void ContinuousPickEnd();
   void ClickTail();
+  // The pick views of the line map (with lineMap) and the web map after the picks changed.
+  void RefreshPickViews(bool lineMap);
+  // The right click of the automatic picker: false while its window does not exist.
+  bool AutoPickRightClick(QObject* Sender);
+  // Shows the video window exactly while its button is down.
+  void SpeedVideoSynchronizationClick();
   // The rectangle of the manual zoom or of the automatic picker's search window.
   void RectangleStart(QObject* Sender, int32_t X, int32_t Y);
   void RectangleEnd(QObject* Sender, int32_t X, int32_t Y);
@@ -343,8 +352,11 @@ class TDataAnalysis : public QMainWindow {
   // section without picks).
   void PlotPicksInWindow(int32_t window, int32_t count, picks::TotalLineGraphRecord& set, int32_t first,
                          int32_t last, bool redrawAll, bool erase, bool secondary);
-  // The pick panel's values into the pick globals, before every pick action.
-  void PickConvertTextToInput();
+  // The pick panel's values into the pick globals, before every pick action; false after a text
+  // that is not a number (reported; the fields after it are not read), which ends the action.
+  bool PickConvertTextToInput();
+  // The pick globals back into the pick panel; "undo" is enabled while undo copies are kept.
+  void PickEnableOrDisablePlotOptions();
   // Fills the traces between the last two actual picks; the undo copy and its restore.
   void PickInterpolateClick(QObject* Sender);
   void CopyPicksToUndo();

@@ -107,6 +107,7 @@ void TDataAnalysis::Image1MouseDown(QObject* Sender, Qt::MouseButton Button, int
     TraceGainClick(Sender, X, Y, true);
     return;
   }
+  if (right && picking && AutoPick->isChecked() && AutoPickRightClick(Sender)) return;
   if (right && picking && PickRightClick(Sender)) return;
   if (Mouse.ManualZoomActive || AutoPick->isChecked()) {
     RectangleStart(Sender, X, Y);
@@ -212,7 +213,8 @@ void TDataAnalysis::Image1MouseUp(QObject* Sender, Qt::MouseButton, Qt::MouseBut
     ContinuousPickEnd();
   } else if (TraceProcessingWindowShown() && m.MouseDragActive && m.ProcessingRectangleActive) {
     ProcessingRectangleEnd(Sender, X, Y);
-  } else if (FilterWindowShown() && m.MouseDragActive) {
+  } else if (FilterWindowShown() && m.MouseDragActive &&
+             shell::StepGlobals.CurrentStep.StepName == "background removal") {
     BackgroundRemovalRectangleEnd(Sender, X, Y);
   } else if (m.TraceMoveActive && m.MouseDragActive) {
     TraceMoveEnd(Sender, X, Y);

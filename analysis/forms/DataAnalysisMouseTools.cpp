@@ -4,6 +4,7 @@
 // the phase follower.
 #include <QAction>
 #include <QCheckBox>
+#include <QPalette>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -13,10 +14,14 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/CursorConversions.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/VideoSynchroForm.h"
 #include "analysis/forms/WiggleWindowForm.h"
+#include "maps/forms/GPSMapForm.h"
+#include "maps/forms/IntChoiceForm.h"
 #include "picks/PickEditing.h"
 #include "picks/PickState.h"
 #include "platform/Prompter.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/qt/RadioGroup.h"
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
@@ -69,7 +74,7 @@ bool TDataAnalysis::PickRightClick(QObject* Sender) {
 }
 
 bool TDataAnalysis::PickClick(QObject* Sender, int32_t X, int32_t Y) {
-  PickConvertTextToInput();
+  if (!PickConvertTextToInput()) return false;
   const int32_t n = WindowOfSender(Sender);
   CursorContext context = ReadOutContext();
   context.ReadAmplitude = true;  // the new pick takes the header and amplitude of its trace
@@ -88,7 +93,7 @@ bool TDataAnalysis::PickClick(QObject* Sender, int32_t X, int32_t Y) {
   }
   if (ManualPick->isChecked() && IncreasePickCode->isChecked() && SetButton->isChecked()) {
     PickCodeEdit->setValue(PickCodeEdit->value() + 1);
-    PickConvertTextToInput();
+    picks::PickSets.ActPickCode = PickCodeEdit->value();
   }
   picks::PickSetGlobals& p = picks::PickSets;
   const int32_t countBefore = p.ActLineGraphPointCount;
@@ -111,7 +116,7 @@ bool TDataAnalysis::PickClick(QObject* Sender, int32_t X, int32_t Y) {
 }
 
 void TDataAnalysis::ContinuousPickMove(QObject* Sender, int32_t X, int32_t Y) {
-  PickConvertTextToInput();
+  if (!PickConvertTextToInput()) return;
   CursorContext context = ReadOutContext();
   context.ReadAmplitude = true;
   CursorValues v = PixelToDataValues(X, Y, WindowOfSender(Sender), context);
@@ -124,14 +129,40 @@ void TDataAnalysis::ContinuousPickMove(QObject* Sender, int32_t X, int32_t Y) {
                             true, false);
 }
 
-void TDataAnalysis::ContinuousPickEnd() { Mouse.ContinuousPickActive = false; }
+void TDataAnalysis::ContinuousPickEnd() {
+  Mouse.ContinuousPickActive = false;
+  if (SpeedVelAdaptation->isChecked()) LoadDataClick(Plot1);
+  RefreshPickViews(!SetButton->isChecked());
+}
+
+void TDataAnalysis::RefreshPickViews(bool lineMap) {
+  maps::TIntChoiceForm* lineChoice = maps::IntChoiceForm;
+  if (lineMap && lineChoice != nullptr &&
+      (lineChoice->ShowCurrentPicks->isChecked() || lineChoice->ShowActualPicks->isChecked())) {
+    lineChoice->ActualizeCurrentPicks(1, platform::FromQColor(PickColorPanel->palette().color(QPalette::ButtonText)),
+                                      2);
+  }
+  maps::TGPSMapForm* webMap = maps::GPSMapForm;
+  if (gpsmap1->isChecked() && webMap != nullptr && webMap->UseBitmapImage->isChecked() &&
+      webMap->ShowPick->isChecked()) {
+    webMap->ViewPicks();
+  }
+}
 
 // Runs after the tools of a click: in the crosshole edition the single-trace window comes up
-// when it follows the cursor. The pick views of the line map, the web map and the video window
-// follow the picks once those windows can show them.
+// when it follows the cursor; with the pick tool the line map, the web map and the video follow
+// the picks.
 void TDataAnalysis::ClickTail() {
   if (shell::Globals.CrossholeMode && WiggleWindow1->isChecked() && WiggleWindowForm != nullptr) {
     WiggleWindowForm->show();
+  }
+  if (!SpeedPick->isChecked()) return;
+  RefreshPickViews(true);
+  if (ManualPick->isChecked() && SpeedVideoSynchronization->isChecked() && VideoSynchroForm != nullptr &&
+      VideoSynchroForm->AutoSynchronization->ItemIndex() == 2) {
+    VideoSynchroForm->show();
+    VideoSynchroForm->raise();
+    VideoSynchroForm->ActualizeActVideo(CursorReadOut.ReadOutTraceNo, true);
   }
 }
 

@@ -33,10 +33,8 @@ void TDataAnalysis::RunPhaseFollower(bool allowAutoStart, bool& stopped, bool& f
   // Events go through at the follower's pace but at most once a screen frame: repainting the
   // picture at every pace would cost far more than following the phase. Whatever the events did
   // to the stop request, a follower whose button was released meanwhile stops.
-  controls.LetEventsThrough = [this, last = std::chrono::steady_clock::time_point{}]() mutable {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last < std::chrono::milliseconds(20)) return;
-    last = now;
+  controls.EventsInterval = std::chrono::milliseconds(20);
+  controls.LetEventsThrough = [this] {
     QApplication::processEvents();
     if (!PhaseFollowerActive->isEnabled()) platform::CancelProcessing = true;
   };
@@ -76,7 +74,10 @@ void TDataAnalysis::StartPhaseFollower(const CursorValues& v) {
 
 void TDataAnalysis::ContinuePhaseFollower() {
   if (!PhaseFollower->isChecked() || !PhaseFollowerActive->isEnabled() || !AnalysisWindow.AutoScrollRunning) return;
-  PickConvertTextToInput();
+  if (!PickConvertTextToInput()) {
+    ReleasePhaseFollowerButton();
+    return;
+  }
   bool stopped = false;
   bool finished = true;
   RunPhaseFollower(false, stopped, finished);

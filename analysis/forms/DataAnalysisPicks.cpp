@@ -8,7 +8,9 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "analysis/AnalysisState.h"
@@ -19,6 +21,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Win1252.h"
+#include "plot/GeneralNumberFormat.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
 #include "shell/profile/ProfileState.h"
@@ -53,9 +56,7 @@ void TDataAnalysis::SetInitialPickValues(QObject*) {
   PhaseFollowerActive->setEnabled(false);
   AnalysisWindow.PickDisplayReady = true;
   for (QCheckBox* option : {LastPickStop, AutoStart, AutoStop}) option->setEnabled(PhaseFollower->isChecked());
-  PickCodeEdit->setValue(p.ActPickCode);
-  NthPickEdit->setText(QString::number(p.NthPick));
-  PickDiffEdit->setText(QString::number(p.PickDifference));
+  PickEnableOrDisablePlotOptions();
 }
 
 picks::PickWindowView TDataAnalysis::PickViewOf(int32_t window) const {
@@ -105,21 +106,41 @@ void TDataAnalysis::DrawActualPicksAfterPlot(int32_t window) {
                     false);
 }
 
-void TDataAnalysis::PickConvertTextToInput() {
+namespace {
+
+// Rule of the pick panel's number edits: an empty text or a lone "-" keeps the value; a text
+// that is not a number (or out of the value's range) is reported, keeps the value and gives
+// false.
+template <typename Value>
+bool ReadPickPanelNumber(const QLineEdit* edit, Value& value) {
+  const std::string text = platform::ToWin1252(edit->text().trimmed());
+  if (!shell::IsValueText(text)) return true;
+  const std::optional<double> number = shell::TextToFloat(text);
+  const double largest = std::is_integral_v<Value> ? 2e9 : std::numeric_limits<float>::max();
+  if (!number || std::abs(*number) > largest) {
+    platform::ShowError("'" + text + "' is not a valid floating point value");
+    return false;
+  }
+  value = std::is_integral_v<Value> ? static_cast<Value>(std::nearbyint(*number)) : static_cast<Value>(*number);
+  return true;
+}
+
+}  // namespace
+
+bool TDataAnalysis::PickConvertTextToInput() {
   picks::PickSetGlobals& p = picks::PickSets;
   p.ActPickCode = PickCodeEdit->value();
-  // An empty text or a lone "-" keeps the value; a text that is not a number is reported and
-  // ends the conversion there.
-  for (const auto& [edit, value] : {std::pair{NthPickEdit, &p.NthPick}, std::pair{PickDiffEdit, &p.PickDifference}}) {
-    const std::string text = platform::ToWin1252(edit->text().trimmed());
-    if (!shell::IsValueText(text)) continue;
-    const std::optional<double> number = shell::TextToFloat(text);
-    if (!number || std::abs(*number) > 2e9) {
-      platform::ShowError("'" + text + "' is not a valid floating point value");
-      return;
-    }
-    *value = static_cast<int32_t>(std::nearbyint(*number));
-  }
+  return ReadPickPanelNumber(NthPickEdit, p.NthPick) && ReadPickPanelNumber(PickDiffEdit, p.PickDifference) &&
+         ReadPickPanelNumber(PickVelEdit, p.ActPickVelocity);
+}
+
+void TDataAnalysis::PickEnableOrDisablePlotOptions() {
+  const picks::PickSetGlobals& p = picks::PickSets;
+  PickCodeEdit->setValue(p.ActPickCode);
+  NthPickEdit->setText(QString::number(p.NthPick));
+  PickDiffEdit->setText(QString::number(p.PickDifference));
+  PickVelEdit->setText(platform::FromWin1252(plot::FloatToTextGeneral(p.ActPickVelocity, 7)));
+  UndoPicksButton->setEnabled(CheckUndoPicks->isChecked());
 }
 
 void TDataAnalysis::RedrawActualPicks() {
@@ -129,8 +150,7 @@ void TDataAnalysis::RedrawActualPicks() {
 
 void TDataAnalysis::PickInterpolateClick(QObject*) {
   picks::PickSetGlobals& p = picks::PickSets;
-  if (p.ActLineGraphPointCount < 2) return;
-  PickConvertTextToInput();
+  if (p.ActLineGraphPointCount < 2 || !PickConvertTextToInput()) return;
   const picks::PickDrawer draw = [this](int32_t& count, picks::TotalLineGraphRecord& set, int32_t first, int32_t last,
                                         bool redrawAll) {
     PlotPicksInWindow(1, count, set, first, last, redrawAll, false, false);

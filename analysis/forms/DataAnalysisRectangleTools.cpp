@@ -23,6 +23,9 @@ void TDataAnalysis::RectangleEnd(QObject* Sender, int32_t X, int32_t Y) {
   }
 }
 
+// The automatic picker's window does not exist yet: its right click (turning the search window
+// or bringing the picker to the front) never applies.
+bool TDataAnalysis::AutoPickRightClick(QObject*) { return false; }
 void TDataAnalysis::AutoPickWindowStart(QObject*, int32_t, int32_t) {}
 void TDataAnalysis::AutoPickWindowDrag(QObject*, Qt::MouseButtons, int32_t, int32_t) {}
 void TDataAnalysis::AutoPickWindowEnd(QObject*, int32_t, int32_t) {}

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/VideoSynchroForm.h"
 #include "platform/qt/RadioGroup.h"
 
 namespace analysis {
@@ -56,6 +57,13 @@ void TDataAnalysis::BuildInterpretationToolControls() {
   editcommentmarker1 = HiddenMenuItem(this, "edit comment marker");
   WiggleWindow1 = HiddenMenuItem(this, "wiggle window");
   LargeCross1 = HiddenMenuItem(this, "large cross");
+  gpsmap1 = HiddenMenuItem(this, "gps map");
+  SpeedVideoSynchronization = HiddenToolButton(Panel1, "SpeedVideoSynchronization", "video");
+  connect(SpeedVideoSynchronization, &QToolButton::toggled, this, [this] { SpeedVideoSynchronizationClick(); });
+}
+
+void TDataAnalysis::SpeedVideoSynchronizationClick() {
+  if (VideoSynchroForm != nullptr) VideoSynchroForm->setVisible(SpeedVideoSynchronization->isChecked());
 }
 
 }  // namespace analysis

@@ -2,6 +2,11 @@
 // Video synchronisation window. One instance exists from start-up on; it stays hidden until it is
 // shown.
 #include <QWidget>
+#include <cstdint>
+
+namespace platform {
+class RadioGroup;
+}
 
 namespace analysis {
 
@@ -10,6 +15,14 @@ class TVideoSynchroForm : public QWidget {
 
  public:
   explicit TVideoSynchroForm(QWidget* parent = nullptr);
+
+  // "synchronization": "no", "proile" (the profile follows the video), "video" (the video
+  // follows the profile).
+  platform::RadioGroup* AutoSynchronization;
+
+  // Moves the video to the time of trace ActTrace. No video can be opened yet, so there is
+  // nothing to move.
+  void ActualizeActVideo(int32_t ActTrace, bool CorrectTracePosition);
 };
 
 // The one instance, created at start-up.

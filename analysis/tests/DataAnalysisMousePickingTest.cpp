@@ -3,6 +3,7 @@
 // a second profile of another layout, the right button, and the undo copy.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -11,9 +12,12 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "analysis/forms/VideoSynchroForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "picks/PickState.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/testing/WindowFit.h"
+#include "plot/GeneralNumberFormat.h"
 
 namespace analysis {
 namespace {
@@ -175,6 +179,8 @@ TEST_F(DataAnalysisMousePickingTest, TheRightButtonSwitchesSetAndChangeOrInterpo
     QRadioButton* after;
   };
   window_.ContinuousPick->setChecked(true);
+  // Without the automatic picker's window its right click does not apply either.
+  window_.AutoPick->setChecked(true);
   for (const Case c : {Case{window_.SetButton, window_.ChangeButton}, Case{window_.ChangeButton, window_.SetButton},
                        Case{window_.RemoveButton, window_.RemoveButton}}) {
     c.before->setChecked(true);
@@ -183,6 +189,7 @@ TEST_F(DataAnalysisMousePickingTest, TheRightButtonSwitchesSetAndChangeOrInterpo
     EXPECT_FALSE(Mouse.ContinuousPickActive);
   }
   EXPECT_EQ(Count(), 0);
+  window_.AutoPick->setChecked(false);
 
   // With manual picking it fills the traces between the last two picks.
   window_.ManualPick->setChecked(true);
@@ -221,6 +228,61 @@ TEST_F(DataAnalysisMousePickingTest, UndoRestoresAndRedrawsThePicksBeforeTheLast
   Click(1, PixelOf(1, 17, 30));
   window_.UndoPicksButtonClick();
   EXPECT_EQ(PickedTraces(), (std::vector<int32_t>{5, 12}));
+}
+
+TEST_F(DataAnalysisMousePickingTest, ThePanelVelocityIsStoredWithEachNewPickAndABadNumberEndsTheClick) {
+  // The tool starts with the depth-axis velocity in the panel.
+  EXPECT_EQ(window_.PickVelEdit->text().toStdString(),
+            plot::FloatToTextGeneral(plot::PlotGlobals.DepthAxisVelocity, 7));
+  window_.PickVelEdit->setText(QStringLiteral("0.085"));
+  Click(1, PixelOf(1, 5, 10));
+  // A lone "-" or an empty text keeps the velocity.
+  window_.PickVelEdit->setText(QStringLiteral("-"));
+  Click(1, PixelOf(1, 7, 10));
+  window_.PickVelEdit->clear();
+  Click(1, PixelOf(1, 9, 10));
+  ASSERT_EQ(Count(), 3);
+  for (int32_t i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(Pick(i).Velocity, 0.085F) << i;
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+
+  // A text that is not a number is reported, and the click sets no pick.
+  window_.PickVelEdit->setText(QStringLiteral("fast"));
+  Click(1, PixelOf(1, 11, 10));
+  EXPECT_EQ(Count(), 3);
+  EXPECT_EQ(prompter_.LastMessageText(), "'fast' is not a valid floating point value");
+  // The fields after a bad one are not read.
+  window_.NthPickEdit->setText(QStringLiteral("x"));
+  window_.PickVelEdit->setText(QStringLiteral("0.1"));
+  Click(1, PixelOf(1, 11, 10));
+  EXPECT_EQ(Count(), 3);
+  EXPECT_FLOAT_EQ(picks::PickSets.ActPickVelocity, 0.085F);
+  EXPECT_EQ(prompter_.LastMessageText(), "'x' is not a valid floating point value");
+  // Switching the tool on again writes the start values back into the panel.
+  window_.SpeedPick->click();
+  window_.SpeedPick->click();
+  EXPECT_EQ(window_.NthPickEdit->text(), QStringLiteral("1"));
+  EXPECT_EQ(window_.PickVelEdit->text().toStdString(),
+            plot::FloatToTextGeneral(plot::PlotGlobals.DepthAxisVelocity, 7));
+}
+
+TEST_F(DataAnalysisMousePickingTest, AManualPickBringsTheVideoWindowUpWhileTheVideoFollowsTheProfile) {
+  TVideoSynchroForm video;
+  VideoSynchroForm = &video;
+  window_.SpeedVideoSynchronization->setChecked(true);
+  EXPECT_TRUE(video.isVisible());
+  video.hide();
+  Click(1, PixelOf(1, 5, 10));
+  EXPECT_FALSE(video.isVisible()) << "the video does not follow the profile";
+  video.AutoSynchronization->SetItemIndex(2);  // "video"
+  window_.ContinuousPick->setChecked(true);
+  Click(1, PixelOf(1, 7, 10));
+  EXPECT_FALSE(video.isVisible()) << "only manual picks move the video";
+  window_.ManualPick->setChecked(true);
+  Click(1, PixelOf(1, 9, 10));
+  EXPECT_TRUE(video.isVisible());
+  window_.SpeedVideoSynchronization->setChecked(false);
+  EXPECT_FALSE(video.isVisible());
+  VideoSynchroForm = nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // Web map window. One instance exists from start-up on; it stays hidden until it is shown.
 #include <QWidget>
 
+class QCheckBox;
+class QToolButton;
+
 namespace maps {
 
 class TGPSMapForm : public QWidget {
@@ -9,6 +12,13 @@ class TGPSMapForm : public QWidget {
 
  public:
   explicit TGPSMapForm(QWidget* parent = nullptr);
+
+  QCheckBox* UseBitmapImage;  // the map is a downloaded image rather than the live page
+  QToolButton* ShowPick;      // the picks of the 2D window are shown on the map
+
+  // Draws the picks on the web map. The map page is not built yet, so there is nothing to draw
+  // them on.
+  void ViewPicks();
 };
 
 // The one instance, created at start-up.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -131,6 +132,35 @@ TEST_F(PhaseFollowerTest, StartsAutomaticallyAtTheBoundaryToTheLeft) {
   EXPECT_EQ(Follow(19, 39, 1).traces.front(), 16);  // the construction change
   SetPicks({});
   EXPECT_EQ(Follow(19, 39, 1, false).traces.front(), 19);  // resumed: no automatic start
+}
+
+TEST_F(PhaseFollowerTest, MarksAreDrawnTogetherBeforeEventsGoThroughAndAtTheEnd) {
+  constexpr platform::Color kRed = platform::RgbColor(255, 0, 0);
+  platform::QtPicture work{40, 100};
+  target_.ImageWork = &work;
+  target_.Style.PickColor = kRed;
+  // Trace t's pick lies at distance t - 1 and time 19 + t: one pixel per unit from (0, 0).
+  const auto allMarked = [&] {
+    for (int32_t i = 1; i <= count_; ++i) {
+      const int32_t t = Pick(i).TraceNumber;
+      if (picture_.GetCanvas().Pixel(t - 1, 19 + t) != kRed) return false;
+    }
+    return count_ > 0;
+  };
+  int32_t calls = 0;
+  bool markedAtEvents = false;
+  controls_.EventsInterval = std::chrono::hours(1);  // only the first pace lets events through
+  controls_.LetEventsThrough = [&] {
+    ++calls;
+    markedAtEvents = allMarked();
+  };
+  const Run run = Follow(10, 30, 1);
+  EXPECT_EQ(run.traces.size(), 21U);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(markedAtEvents);
+  EXPECT_TRUE(allMarked());
+  EXPECT_FALSE(target_.CollectNewMarks);
+  EXPECT_EQ(target_.PendingFirst, 0);
 }
 
 }  // namespace

@@ -172,5 +172,59 @@ TEST_F(PickEditingTest, EditsAreDrawnAtOnceAndRemovingErasesThem) {
   EXPECT_EQ(image.Image(), work.Image());
 }
 
+TEST_F(PickEditingTest, CollectedMarksEndUpAsIfEachWereDrawnAtOnce) {
+  constexpr platform::Color kRed = platform::RgbColor(255, 0, 0);
+  target_.Style.PickColor = kRed;
+  // Picks on traces 2..9 one after the other, then a change of trace 5 and a pick on trace 12.
+  const auto edit = [&](PickEditWindow& target, TotalLineGraphRecord& picks, int32_t& count, bool collect) {
+    target.CollectNewMarks = collect;
+    for (int32_t t = 2; t <= 9; ++t) {
+      double distance = t - 1.0;
+      double time = 20 + t;
+      float amplitude = 5;
+      int32_t trace = t;
+      EditPickAtPosition(PickEditCaller::SectionWindow, line_, distance, time, amplitude, trace, target, count, picks,
+                         true, false, false, false, false, false, false);
+    }
+    double distance = 4;
+    double time = 40;
+    float amplitude = 5;
+    int32_t trace = 5;
+    EditPickAtPosition(PickEditCaller::SectionWindow, line_, distance, time, amplitude, trace, target, count, picks,
+                       false, false, true, false, false, false, false);
+    distance = 11;
+    time = 33;
+    trace = 12;
+    EditPickAtPosition(PickEditCaller::SectionWindow, line_, distance, time, amplitude, trace, target, count, picks,
+                       true, false, false, false, false, false, false);
+  };
+  for (const int32_t symbols : {0, 1, 2}) {
+    shell::GlobalSettingsControls.PickSymbols.ItemIndex = symbols;
+    platform::QtPicture atOnce(40, 80);
+    platform::QtPicture atOnceWork(40, 80);
+    PickEditWindow direct = target_;
+    direct.Image = &atOnce;
+    direct.ImageWork = &atOnceWork;
+    TotalLineGraphRecord directPicks;
+    int32_t directCount = 0;
+    edit(direct, directPicks, directCount, false);
+
+    platform::QtPicture collected(40, 80);
+    platform::QtPicture collectedWork(40, 80);
+    target_.Image = &collected;
+    target_.ImageWork = &collectedWork;
+    SetPicks({});
+    edit(target_, picks_, count_, true);
+    // The change drew the eight collected marks first; the last pick waits.
+    EXPECT_EQ(target_.PendingFirst, 9);
+    EXPECT_EQ(target_.PendingLast, 9);
+    EXPECT_EQ(collected.GetCanvas().Pixel(11, 33), platform::clWhite) << symbols;
+    DrawPendingPicks(target_, count_, picks_);
+    EXPECT_EQ(target_.PendingFirst, 0);
+    EXPECT_EQ(collected.Image(), atOnce.Image()) << "symbols " << symbols;
+    EXPECT_EQ(count_, directCount);
+  }
+}
+
 }  // namespace
 }  // namespace picks

@@ -230,4 +230,13 @@ bool CopyImageDirect(QPainter& painter, QImage& image, QPoint topLeft, const QIm
   return true;
 }
 
+bool SetPixelsDirect(QPainter& painter, QImage& image, const QPolygon& pixels, QRgb rgb) {
+  if (!DrawsDirectly(painter, image) || painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
+  const QRgb opaque = rgb | 0xFF000000u;
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  for (const QPoint& p : pixels) reinterpret_cast<QRgb*>(bits + p.y() * stride)[p.x()] = opaque;
+  return true;
+}
+
 }  // namespace platform

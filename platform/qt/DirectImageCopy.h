@@ -1,12 +1,13 @@
 #pragma once
-// Direct pixel loops for the two copies that a section plot repeats for every picture: a palette
-// surface stretched onto a 32-bit image, and an unscaled part of a 32-bit image copied onto one.
-// They write exactly the pixels that the painter's image drawing writes, far faster. Which source
+// Direct pixel loops for what the plots repeat most: a palette surface stretched onto a 32-bit
+// image, an unscaled part of a 32-bit image copied onto one, and the pixels of thin lines set in
+// one colour. They write exactly the pixels that the painter's drawing writes, far faster. Which source
 // pixel a stretched destination pixel takes is asked of the painter itself: it draws one line of
 // numbered source positions along each axis with the same target extent, format and combination
 // mode, so the nearest-neighbour rule and its fixed-point rounding are the painter's own.
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
 #include <QRect>
 
 #include "platform/Canvas.h"
@@ -27,5 +28,11 @@ bool StretchSurfaceDirect(QPainter& painter, QImage& image, const QRect& target,
 // where the direct loop does not apply (as above, or an area not wholly inside the source).
 bool CopyImageDirect(QPainter& painter, QImage& image, QPoint topLeft, const QImage& source, const QRect& area,
                      bool mirrorX, bool mirrorY);
+
+// Sets `pixels` (all inside the image) of `image`, on which `painter` paints, to the opaque
+// colour `rgb`, as the painter draws them as points with a one-pixel pen over the picture.
+// Returns false, having drawn nothing, where the direct loop does not apply (as above, or a
+// painter that does not draw over the picture).
+bool SetPixelsDirect(QPainter& painter, QImage& image, const QPolygon& pixels, QRgb rgb);
 
 }  // namespace platform

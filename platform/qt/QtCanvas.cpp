@@ -1,6 +1,7 @@
 #include "platform/qt/QtCanvas.h"
 
 #include <QFontMetrics>
+#include <QLine>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPolygon>
@@ -80,6 +81,9 @@ class ThinLinePixels {
     }
     position_ += steps;
   }
+
+  // The next line starts its pen pattern anew, as a line of its own does.
+  void RestartPattern() { position_ = 0; }
 
   const QPolygon& Pixels() const { return pixels_; }
 
@@ -205,6 +209,11 @@ bool QtCanvas::DrawsThinLinesByPixel() const {
 
 void QtCanvas::DrawPixels(const QPolygon& pixels) {
   ApplyPenMode();
+  QImage* image = TargetImage();
+  if (image != nullptr && pen.mode == PenMode::Copy &&
+      SetPixelsDirect(*painter_, *image, pixels, ToQColor(pen.color).rgb())) {
+    return;
+  }
   // Many short lines (pick marks) are drawn one after the other in one colour: the pen is made
   // once per colour, and the painter keeps it while it is the same.
   if (pixelPenColor_ != pen.color) {
@@ -258,6 +267,27 @@ void QtCanvas::Polyline(std::span<const Point> points) {
   }
   ApplyPen();
   painter_->drawPolyline(ToQPolygon(points));
+}
+
+void QtCanvas::Segments(std::span<const LineSegment> segments) {
+  if (segments.empty()) return;
+  if (DrawsThinLinesByPixel()) {
+    ThinLinePixels lines(pen.style, Width(), Height());
+    for (const LineSegment& segment : segments) {
+      lines.RestartPattern();
+      lines.Add(segment.from, segment.to);
+    }
+    DrawPixels(lines.Pixels());
+  } else {
+    ApplyPen();
+    QList<QLine> qlines;
+    qlines.reserve(static_cast<qsizetype>(segments.size()));
+    for (const LineSegment& segment : segments) {
+      if (segment.from != segment.to) qlines.append(QLine(segment.from.x, segment.from.y, segment.to.x, segment.to.y));
+    }
+    painter_->drawLines(qlines);
+  }
+  MoveTo(segments.back().to.x, segments.back().to.y);
 }
 
 void QtCanvas::Polygon(std::span<const Point> points) {

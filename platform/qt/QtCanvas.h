@@ -32,6 +32,7 @@ class QtCanvas : public Canvas {
   bool IsPrinter() const override;
 
   void Polyline(std::span<const Point> points) override;
+  void Segments(std::span<const LineSegment> segments) override;
   void Polygon(std::span<const Point> points) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void FillRect(const Rect& rect) override;

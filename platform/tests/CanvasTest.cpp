@@ -93,6 +93,39 @@ TEST_F(QtCanvasTest, XorPolylineDrawsEveryPixelOnce) {
   EXPECT_EQ(CountColor(clAqua) + CountColor(clWhite), kSize * kSize);
 }
 
+TEST_F(QtCanvasTest, SegmentsDrawWhatTheirLinesDrawOneByOne) {
+  // Two crosses whose strokes meet, a dash along a row, a point-sized stroke, one far outside.
+  const LineSegment segments[] = {{{10, 10}, {17, 17}}, {{10, 16}, {17, 9}}, {{14, 12}, {21, 19}},
+                                  {{14, 18}, {21, 11}}, {{2, 40}, {40, 40}},  {{50, 50}, {51, 51}},
+                                  {{-900, 5}, {-800, 5}}, {{30, 30}, {30, 30}}};
+  const Pen pens[] = {{clRed, 1, PenStyle::Solid, PenMode::Copy},
+                      {clRed, 1, PenStyle::Dot, PenMode::Copy},
+                      {clRed, 1, PenStyle::Solid, PenMode::Xor},
+                      {clRed, 3, PenStyle::Solid, PenMode::Copy}};
+  for (const Pen& pen : pens) {
+    QImage oneByOne(kSize, kSize, QImage::Format_RGB32);
+    oneByOne.fill(Qt::white);
+    {
+      QtCanvas canvas(oneByOne);
+      canvas.pen = pen;
+      for (const LineSegment& s : segments) {
+        canvas.MoveTo(s.from.x, s.from.y);
+        canvas.LineTo(s.to.x, s.to.y);
+      }
+    }
+    SetUp();
+    canvas_->pen = pen;
+    canvas_->Segments(segments);
+    EXPECT_EQ(canvas_->PenPosition(), (Point{30, 30}));
+    canvas_.reset();
+    EXPECT_EQ(image_, oneByOne) << "pen width " << pen.width << " style " << static_cast<int>(pen.style)
+                                << " mode " << static_cast<int>(pen.mode);
+  }
+  SetUp();
+  canvas_->Segments({});
+  EXPECT_EQ(CountColor(clWhite), kSize * kSize);
+}
+
 TEST_F(QtCanvasTest, LinesFarOutsideDrawOnlyTheirVisiblePart) {
   canvas_->MoveTo(-1000000000, 10);
   canvas_->LineTo(2000000000, 10);
