@@ -15,7 +15,7 @@ namespace processing {
 namespace {
 
 // Samples (input and output) one batch holds: batches long enough that the threads, woken once
-// per batch, stay busy for a while, small enough to be kept in memory twice over.
+// per batch, stay busy for a while, small enough that two are kept in memory at little cost.
 constexpr int64_t kBatchSamples = int64_t{4} << 20;
 constexpr int64_t kFewestBatchTraces = 64;
 constexpr int64_t kMostBatchTraces = 8192;
@@ -86,7 +86,8 @@ class TraceWorkspaces {
   std::vector<std::unique_ptr<TraceWorkspace>> free_;
 };
 
-// Input traces of a batch, their headers and their outputs, the samples packed.
+// Input traces of a batch, their headers and their outputs, the samples packed, and the work
+// of the threads on them.
 struct TraceBatch {
   TraceBatch(int32_t inSamples, int32_t outSamples) : InSamples(inSamples), OutSamples(outSamples) {
     const int64_t perTrace = std::max<int64_t>(int64_t{inSamples} + outSamples, 1);
@@ -104,74 +105,127 @@ struct TraceBatch {
   std::vector<float> In;
   std::vector<float> Out;
   std::vector<shell::TTraceHeader> Headers;  // without the stored samples
+  int32_t Count = 0;         // traces read
+  bool ReadFailed = false;   // the trace after them could not be read
+  int32_t FirstTraceNo = 0;  // output trace number of the first
+  std::unique_ptr<platform::ParallelPartsRun> Work;
 };
 
-// Reads up to `wanted` traces into the batch; the number read (fewer after a read failure).
-int32_t ReadTraceBatch(TraceRun& run, TraceBatch& batch, int32_t wanted, int32_t cleared) {
+// Reads up to `wanted` traces into the batch; a read failure ends them.
+void ReadTraceBatch(TraceRun& run, TraceBatch& batch, int32_t wanted, int32_t cleared) {
   FilterArray& in = shell::Traces.TraceBuffer;
-  for (int32_t k = 0; k < wanted; ++k) {
+  batch.Count = 0;
+  batch.ReadFailed = false;
+  for (; batch.Count < wanted; ++batch.Count) {
     ClearTraceLoopBuffer(in, cleared);
-    if (!shell::ReadTrace(run.Input, in, batch.InSamples)) return k;
-    std::copy(in.begin() + 1, in.begin() + 1 + batch.InSamples, batch.InOf(k));
-    batch.Headers[static_cast<size_t>(k)] = static_cast<const shell::TTraceHeader&>(shell::Traces.TraceHeader);
+    if (!shell::ReadTrace(run.Input, in, batch.InSamples)) {
+      batch.ReadFailed = true;
+      return;
+    }
+    std::copy(in.begin() + 1, in.begin() + 1 + batch.InSamples, batch.InOf(batch.Count));
+    batch.Headers[static_cast<size_t>(batch.Count)] = static_cast<const shell::TTraceHeader&>(shell::Traces.TraceHeader);
   }
-  return wanted;
 }
 
-// Traces first..last-1 of the batch through the step in one workspace; the k-th of the batch
-// becomes output trace firstTraceNo + k.
+// Traces first..last-1 of the batch through the step in one workspace.
 void ComputeTraceBatchPart(const LoopStep& step, TraceBatch& batch, TraceWorkspace& workspace, int32_t first,
-                           int32_t last, int32_t firstTraceNo, int32_t cleared) {
+                           int32_t last, int32_t cleared) {
   for (int32_t k = first; k < last; ++k) {
     ClearTraceLoopBuffer(*workspace.In, cleared);
     ClearTraceLoopBuffer(*workspace.Out, cleared);
     std::copy(batch.InOf(k), batch.InOf(k) + batch.InSamples, workspace.In->begin() + 1);
-    TraceWork work{workspace.State, *workspace.In, *workspace.Out, firstTraceNo + k};
+    TraceWork work{workspace.State, *workspace.In, *workspace.Out, batch.FirstTraceNo + k};
     step.ComputeTrace(work);
     std::copy(workspace.Out->begin() + 1, workspace.Out->begin() + 1 + batch.OutSamples, batch.OutOf(k));
   }
 }
 
-// The traces from run.LoopIndex on in batches: read in order, worked on by the kept threads at
-// once, each part of a batch in a workspace of its own, and written in order with the
-// progress, Cancel and write failures of the loop one trace at a time. The trace buffer and
-// the header fields of the trace record hold each trace again when it is written.
+// Begins the step on the traces of the batch on the kept threads, each part in a workspace.
+void StartTraceBatch(const LoopStep& step, TraceBatch& batch, TraceWorkspaces& workspaces, int32_t cleared) {
+  const int32_t count = batch.Count;
+  const int32_t parts = std::min(count, kPartsPerThread * platform::ParallelWidth());
+  if (parts == 0) return;
+  batch.Work = std::make_unique<platform::ParallelPartsRun>(
+      parts, [&step, &batch, &workspaces, count, parts, cleared](int part) {
+        std::unique_ptr<TraceWorkspace> workspace = workspaces.Take();
+        const auto bound = [count, parts](int p) { return static_cast<int32_t>(int64_t{count} * p / parts); };
+        ComputeTraceBatchPart(step, batch, *workspace, bound(part), bound(part + 1), cleared);
+        workspaces.Give(std::move(workspace));
+      });
+}
+
+void FinishTraceBatch(TraceBatch& batch) {
+  if (batch.Work) batch.Work->Finish();
+  batch.Work.reset();
+}
+
+// Writes the outputs of the batch in order, with the trace buffer and the header fields of the
+// trace record holding each input trace again; false when the loop ends there (`end` says how).
+bool WriteTraceBatch(TraceRun& run, TraceBatch& batch, TraceLoopProgress& progress, int32_t cleared,
+                     TraceLoopEnd& end) {
+  FilterArray& in = shell::Traces.TraceBuffer;
+  for (int32_t k = 0; k < batch.Count; ++k) {
+    ++run.CurrentTrace;
+    ClearTraceLoopBuffer(in, cleared);
+    std::copy(batch.InOf(k), batch.InOf(k) + batch.InSamples, in.begin() + 1);
+    static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = batch.Headers[static_cast<size_t>(k)];
+    std::copy(batch.OutOf(k), batch.OutOf(k) + batch.OutSamples, run.Out.begin() + 1);
+    const TraceAction action = WriteRebuiltTrace(run, run.Out, TraceLimit::Untested);
+    if (action == TraceAction::Abort) {
+      end = TraceLoopEnd::Aborted;
+      return false;
+    }
+    progress.AfterTrace(run.LoopIndex, in);
+    if (run.Cancel || action == TraceAction::EndLoop) return false;
+    ++run.LoopIndex;
+  }
+  if (!batch.ReadFailed) return true;
+  ++run.CurrentTrace;
+  end = TraceLoopEnd::ReadFailed;
+  return false;
+}
+
+// The traces from run.LoopIndex on in batches, one output trace per input trace. While the
+// kept threads work on one batch, the next is read and the one before is written (in order,
+// with the progress, Cancel and write failures of the loop one trace at a time). The threads
+// read the header globals meanwhile, so the writing waits for them when it changes the format.
 TraceLoopEnd RunTraceBatches(TraceRun& run, const LoopStep& step, TraceLoopProgress& progress, int32_t cleared) {
   const int32_t inputTraces = shell::InputHeader.InputNumberOfTraces;
   const int32_t outSamples = std::min<int32_t>(shell::FileHeader.NumberOfSamples, shell::MaxNumberOfSamples);
-  TraceBatch batch(shell::InputHeader.InputNumberOfSamples, outSamples);
+  const bool writeWhileWorking = run.OutputFormat == run.InputFormat;
   TraceWorkspaces workspaces(run);
-  FilterArray& in = shell::Traces.TraceBuffer;
-  while (run.LoopIndex <= inputTraces) {
-    const auto wanted = static_cast<int32_t>(std::min<int64_t>(batch.Capacity, int64_t{inputTraces} - run.LoopIndex + 1));
-    const int32_t read = ReadTraceBatch(run, batch, wanted, cleared);
-    // One output trace per input trace: the k-th of the batch gets the k-th number from here.
-    const int32_t firstTraceNo = run.OutputTraceCount + 1;
-    const int32_t parts = std::min(read, kPartsPerThread * platform::ParallelWidth());
-    platform::RunParallelParts(parts, [&](int part) {
-      std::unique_ptr<TraceWorkspace> workspace = workspaces.Take();
-      const auto bound = [&](int p) { return static_cast<int32_t>(int64_t{read} * p / parts); };
-      ComputeTraceBatchPart(step, batch, *workspace, bound(part), bound(part + 1), firstTraceNo, cleared);
-      workspaces.Give(std::move(workspace));
-    });
-    for (int32_t k = 0; k < read; ++k) {
-      ++run.CurrentTrace;
-      ClearTraceLoopBuffer(in, cleared);
-      std::copy(batch.InOf(k), batch.InOf(k) + batch.InSamples, in.begin() + 1);
-      static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = batch.Headers[static_cast<size_t>(k)];
-      std::copy(batch.OutOf(k), batch.OutOf(k) + batch.OutSamples, run.Out.begin() + 1);
-      const TraceAction action = WriteRebuiltTrace(run, run.Out, TraceLimit::Untested);
-      if (action == TraceAction::Abort) return TraceLoopEnd::Aborted;
-      progress.AfterTrace(run.LoopIndex, in);
-      if (run.Cancel || action == TraceAction::EndLoop) return TraceLoopEnd::Done;
-      ++run.LoopIndex;
+  TraceBatch batches[2] = {{shell::InputHeader.InputNumberOfSamples, outSamples},
+                           {shell::InputHeader.InputNumberOfSamples, outSamples}};
+  int32_t nextTrace = run.LoopIndex;
+  int32_t nextTraceNo = run.OutputTraceCount + 1;
+  const auto read = [&](TraceBatch& batch) {
+    const auto wanted = static_cast<int32_t>(std::min<int64_t>(batch.Capacity, int64_t{inputTraces} - nextTrace + 1));
+    ReadTraceBatch(run, batch, std::max(wanted, 0), cleared);
+    batch.FirstTraceNo = nextTraceNo;
+    nextTrace += batch.Count;
+    nextTraceNo += batch.Count;
+  };
+  TraceBatch* current = &batches[0];
+  TraceBatch* next = &batches[1];
+  read(*current);
+  StartTraceBatch(step, *current, workspaces, cleared);
+  TraceLoopEnd end = TraceLoopEnd::Done;
+  for (;;) {
+    next->Count = 0;
+    next->ReadFailed = false;
+    if (!current->ReadFailed && nextTrace <= inputTraces) read(*next);
+    // The threads serve one batch at a time.
+    FinishTraceBatch(*current);
+    StartTraceBatch(step, *next, workspaces, cleared);
+    if (!writeWhileWorking) FinishTraceBatch(*next);
+    const bool goOn = WriteTraceBatch(run, *current, progress, cleared, end);
+    if (!goOn || next->Count == 0) {
+      FinishTraceBatch(*next);
+      if (goOn && next->ReadFailed) WriteTraceBatch(run, *next, progress, cleared, end);
+      return end;
     }
-    if (read < wanted) {
-      ++run.CurrentTrace;
-      return TraceLoopEnd::ReadFailed;
-    }
+    std::swap(current, next);
   }
-  return TraceLoopEnd::Done;
 }
 
 }  // namespace

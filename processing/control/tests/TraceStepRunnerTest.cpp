@@ -193,7 +193,9 @@ TEST_F(TraceStepRunnerTest, SeveralTracesAtOnceGiveTheProfileOfOneAfterTheOther)
     const std::vector<OutputTrace> output = ReadOutput();
     ASSERT_EQ(output.size(), 9000U);
     EXPECT_EQ(output[8999].number, 9000);
-    if (c.range) EXPECT_EQ(output[8600].samples[3], std::round(300.0F * std::sin(0.37F * 4 + 0.011F * 8601) * 5));
+    if (c.range) {
+      EXPECT_EQ(output[8600].samples[3], std::round(300.0F * std::sin(0.37F * 4 + 0.011F * 8601) * 5));
+    }
   }
 }
 
