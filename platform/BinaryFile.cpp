@@ -5,10 +5,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
+#include "platform/BackgroundWriteOut.h"
 #include "platform/IoResult.h"
 
 namespace platform {
@@ -21,6 +23,8 @@ constexpr std::size_t kJumpReadSize = 64 * 1024;
 
 }  // namespace
 
+BinaryFile::BinaryFile() = default;
+
 BinaryFile::~BinaryFile() { Close(); }
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept { *this = std::move(other); }
@@ -28,6 +32,9 @@ BinaryFile::BinaryFile(BinaryFile&& other) noexcept { *this = std::move(other); 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
     Close();
+    background_ = std::move(other.background_);
+    backgroundBuffer_ = std::move(other.backgroundBuffer_);
+    backgroundEnd_ = std::exchange(other.backgroundEnd_, 0);
     fd_ = std::exchange(other.fd_, -1);
     readOnly_ = other.readOnly_;
     writeBehind_ = other.writeBehind_;
@@ -72,7 +79,10 @@ bool BinaryFile::Open(const std::string& path, OpenMode mode) {
 
 bool BinaryFile::Close() {
   if (fd_ < 0) return true;
-  const bool written = WriteOut();
+  const bool written = WriteOutAll();
+  background_.reset();
+  backgroundBuffer_.reset();
+  backgroundEnd_ = 0;
   const int result = ::close(fd_);
   const int closeError = errno;
   fd_ = -1;
@@ -112,23 +122,47 @@ void BinaryFile::DropBuffers() {
 // last byte that reached the file.
 bool BinaryFile::WriteAt(const unsigned char* data, std::size_t count, std::int64_t position) {
   std::size_t done = 0;
-  while (done < count) {
-    const ssize_t put = ::pwrite(fd_, data + done, count - done, position + static_cast<std::int64_t>(done));
-    if (put > 0) {
-      done += static_cast<std::size_t>(put);
-      continue;
-    }
-    if (put < 0 && errno == EINTR) continue;
-    const int ioResult = put < 0 ? IoResultFromErrno(errno) : IoDiskFull;
-    position_ = position + static_cast<std::int64_t>(done);
-    return FailWrite(ioResult);
-  }
-  return true;
+  const int ioResult = WriteAllAt(fd_, data, count, position, done);
+  if (ioResult == IoOk) return true;
+  position_ = position + static_cast<std::int64_t>(done);
+  return FailWrite(ioResult);
 }
 
 bool BinaryFile::WriteOut() {
   if (writeLength_ == 0) return true;
-  return WriteAt(writeBuffer_.get(), std::exchange(writeLength_, 0), writeStart_);
+  if (!background_) return WriteAt(writeBuffer_.get(), std::exchange(writeLength_, 0), writeStart_);
+  if (!AwaitWriteOut()) return false;
+  // The buffer goes to the worker; the one it has written becomes the write buffer.
+  if (!backgroundBuffer_) backgroundBuffer_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize);
+  std::swap(writeBuffer_, backgroundBuffer_);
+  const std::size_t count = std::exchange(writeLength_, 0);
+  backgroundEnd_ = writeStart_ + static_cast<std::int64_t>(count);
+  background_->Start(fd_, backgroundBuffer_.get(), count, writeStart_);
+  return true;
+}
+
+bool BinaryFile::AwaitWriteOut() {
+  if (!background_) return true;
+  const BackgroundWriteOut::Outcome outcome = background_->Wait();
+  backgroundEnd_ = 0;
+  if (outcome.IoResult == IoOk) return true;
+  // The bytes written after the failed ones never reach the file either.
+  writeLength_ = 0;
+  position_ = outcome.Position + static_cast<std::int64_t>(outcome.Done);
+  return FailWrite(outcome.IoResult);
+}
+
+bool BinaryFile::WriteOutAll() { return WriteOut() && AwaitWriteOut(); }
+
+bool BinaryFile::WriteOutInBackground() {
+  if (background_) return true;
+  if (fd_ < 0 || readOnly_ || !writeBehind_) return false;
+  try {
+    background_ = std::make_unique<BackgroundWriteOut>();
+  } catch (const std::system_error&) {
+    return false;  // no thread to spare: the writes go on as before
+  }
+  return true;
 }
 
 std::int64_t BinaryFile::ReadAt(void* target, std::size_t count) {
@@ -179,7 +213,7 @@ std::int64_t BinaryFile::ReadSome(void* buffer, std::size_t count) {
       continue;
     }
     // The bytes come from the file, which must hold everything written first.
-    if (!WriteOut()) return -1;
+    if (!WriteOutAll()) return -1;
     if (count - done < kBufferSize) {
       if (!FillReadBuffer()) return -1;
       if (readLength_ == 0) break;  // end of file
@@ -212,7 +246,7 @@ bool BinaryFile::Write(const void* data, std::size_t count) {
   PatchReadBuffer(in, count);
   if (position_ != BufferedEnd() && !WriteOut()) return false;
   if (!writeBehind_ || count >= kBufferSize) {
-    if (!WriteOut() || !WriteAt(in, count, position_)) return false;
+    if (!WriteOutAll() || !WriteAt(in, count, position_)) return false;
     position_ += static_cast<std::int64_t>(count);
     return true;
   }
@@ -256,7 +290,7 @@ std::int64_t BinaryFile::Size() {
     Fail(IoResultFromErrno(errno));
     return -1;
   }
-  const auto size = static_cast<std::int64_t>(info.st_size);
+  const auto size = std::max(static_cast<std::int64_t>(info.st_size), backgroundEnd_);
   return writeLength_ > 0 ? std::max(size, BufferedEnd()) : size;
 }
 
@@ -268,7 +302,7 @@ bool BinaryFile::AtEnd() {
 bool BinaryFile::Truncate() {
   if (!Usable()) return false;
   if (readOnly_) return Fail(IoNotOpenForOutput);
-  if (!WriteOut()) return false;
+  if (!WriteOutAll()) return false;
   if (::ftruncate(fd_, position_) != 0) return Fail(IoResultFromErrno(errno));
   const std::int64_t kept = std::clamp<std::int64_t>(position_ - readStart_, 0, static_cast<std::int64_t>(readLength_));
   readLength_ = static_cast<std::size_t>(kept);
@@ -277,7 +311,7 @@ bool BinaryFile::Truncate() {
 
 bool BinaryFile::Flush() {
   if (!Usable()) return false;
-  if (!WriteOut()) return false;
+  if (!WriteOutAll()) return false;
   if (!readOnly_ && ::fsync(fd_) != 0) return FailWrite(IoResultFromErrno(errno));
   return true;
 }

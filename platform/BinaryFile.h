@@ -28,6 +28,15 @@
 // destructor writes the buffered bytes out too but cannot report a failure. Whatever looks at
 // the file by its path while it is open (its size or time, another open file) sees the buffered
 // bytes only after Flush.
+//
+// Writing out in the background (WriteOutInBackground, until the file is closed): a full write
+// buffer goes to the file on a worker thread while the writer fills a second one, one buffer
+// at a time. The bytes land in the same order as without it. The error of such a write is
+// reported by the next operation that waits for it: the next writing out of a buffer (the
+// write that fills it, or a seek or write that leaves the buffered bytes), a write larger than
+// the buffer, the read that has to go to the file, Truncate, Flush or Close; the bytes written
+// after the failed ones are dropped too, and the position is left after the last byte that
+// reached the file. Size() counts the bytes under way.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,6 +44,8 @@
 #include <vector>
 
 namespace platform {
+
+class BackgroundWriteOut;
 
 enum class OpenMode {
   ReadOnly,   // existing file, opened read-only
@@ -44,7 +55,7 @@ enum class OpenMode {
 
 class BinaryFile {
  public:
-  BinaryFile() = default;
+  BinaryFile();
   ~BinaryFile();
   BinaryFile(const BinaryFile&) = delete;
   BinaryFile& operator=(const BinaryFile&) = delete;
@@ -86,6 +97,10 @@ class BinaryFile {
   bool Truncate();
   // Writes out the buffered bytes and makes the written data durable (fsync).
   bool Flush();
+  // From now until Close, full write buffers are written out on a worker thread of this file
+  // (see above). True when that is the case: a regular file open for writing and a thread to
+  // spare; otherwise the writes stay as they were.
+  bool WriteOutInBackground();
 
   // Takes the I/O result of the operations since the last call: returns it and clears it.
   int IoResult();
@@ -103,7 +118,9 @@ class BinaryFile {
   bool Fail(int ioResult);  // keeps the first error, returns false
   bool FailWrite(int ioResult);
   bool WriteAt(const unsigned char* data, std::size_t count, std::int64_t position);
-  bool WriteOut();          // writes the buffered bytes to the file
+  bool WriteOut();          // writes the buffered bytes to the file (or begins to, in the background)
+  bool AwaitWriteOut();     // waits for the background write under way; its error
+  bool WriteOutAll();       // the file holds every byte written: WriteOut and AwaitWriteOut
   std::int64_t ReadAt(void* target, std::size_t count);  // up to `count` bytes at the position
   bool FillReadBuffer();
   void PatchReadBuffer(const unsigned char* data, std::size_t count);
@@ -127,6 +144,11 @@ class BinaryFile {
   std::unique_ptr<unsigned char[]> writeBuffer_;
   std::int64_t writeStart_ = 0;
   std::size_t writeLength_ = 0;
+  // Writing out in the background: the worker, the buffer it is writing (the write buffer
+  // before the last hand-over) and the end of the bytes under way.
+  std::unique_ptr<BackgroundWriteOut> background_;
+  std::unique_ptr<unsigned char[]> backgroundBuffer_;
+  std::int64_t backgroundEnd_ = 0;
 };
 
 }  // namespace platform

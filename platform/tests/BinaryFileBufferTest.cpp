@@ -153,11 +153,17 @@ TEST(BinaryFileBufferTest, RecordsUpdatedInPlaceKeepEveryChange) {
 }
 
 // Random reads, writes, seeks and truncations, small and larger than the buffers, near the
-// position and far from it, against a string that holds what the file must hold.
-TEST(BinaryFileBufferTest, MixedOperationsMatchAPlainModel) {
+// position and far from it, against a string that holds what the file must hold; with the
+// buffers written out by the caller and in the background.
+class BinaryFileModelTest : public testing::TestWithParam<bool> {};
+
+TEST_P(BinaryFileModelTest, MixedOperationsMatchAPlainModel) {
   TempFolder folder;
   BinaryFile file;
   ASSERT_TRUE(file.Open(folder / "m.bin", OpenMode::Create));
+  if (GetParam()) {
+    ASSERT_TRUE(file.WriteOutInBackground());
+  }
   std::string model;
   std::int64_t position = 0;
   std::mt19937 random(20240611);
@@ -208,6 +214,11 @@ TEST(BinaryFileBufferTest, MixedOperationsMatchAPlainModel) {
   EXPECT_TRUE(folder.Read("m.bin") == model) << "the file differs from the model";
 }
 
+INSTANTIATE_TEST_SUITE_P(WriteOut, BinaryFileModelTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "InTheBackground" : "ByTheCaller";
+                         });
+
 // The error of writing buffered bytes out is reported by the operation that writes them out;
 // the bytes that did not reach the file are dropped and the first write error is kept.
 TEST(BinaryFileBufferTest, DiskFullOfBufferedBytesShowsWhereTheyAreWrittenOut) {
@@ -256,6 +267,68 @@ TEST(BinaryFileBufferTest, DiskFullOfBufferedBytesShowsWhereTheyAreWrittenOut) {
     ASSERT_TRUE(file.Open(folder / "a.bin", OpenMode::ReadOnly));
     EXPECT_EQ(file.FirstWriteError(), 0) << c.moment << ": a new file starts clean";
   }
+}
+
+// In the background a full buffer is handed over without waiting: its error is reported by
+// the next operation that waits for it, which drops the bytes written since.
+TEST(BinaryFileBufferTest, DiskFullInTheBackgroundShowsAtTheNextWait) {
+  struct Case {
+    const char* moment;
+    std::function<bool(BinaryFile&)> operation;
+  };
+  const std::string block(4096, 'x');
+  const std::vector<Case> cases = {
+      {"close", [](BinaryFile& f) { return f.Close(); }},
+      {"flush", [](BinaryFile& f) { return f.Flush(); }},
+      {"seek elsewhere", [](BinaryFile& f) { return f.Seek(0); }},
+      {"read", [](BinaryFile& f) {
+         char byte = 0;
+         return f.Read(&byte, 1);
+       }},
+      {"truncate", [](BinaryFile& f) { return f.Truncate(); }},
+      {"the write that fills the next buffer", [&block](BinaryFile& f) {
+         for (std::size_t written = 0; written <= kBufferBytes; written += block.size()) {
+           if (!f.Write(block)) return false;
+         }
+         return true;
+       }},
+      {"a write larger than the buffer", [](BinaryFile& f) {
+         return f.Write(std::string(kBufferBytes, 'y'));
+       }},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    BinaryFile file;
+    ASSERT_TRUE(file.Open(folder / "a.bin", OpenMode::Create));
+    ASSERT_TRUE(file.WriteOutInBackground());
+    {
+      testsupport::FileSizeLimit limit(1000);
+      // One buffer full and handed over, a block in the next.
+      for (std::size_t written = 0; written < kBufferBytes + block.size(); written += block.size()) {
+        ASSERT_TRUE(file.Write(block)) << c.moment << ": the failure is not known yet";
+      }
+      EXPECT_FALSE(c.operation(file)) << c.moment;
+    }
+    EXPECT_EQ(file.IoResult(), IoDiskFull) << c.moment;
+    EXPECT_EQ(file.FirstWriteError(), IoDiskFull) << c.moment;
+    EXPECT_EQ(std::filesystem::file_size(folder / "a.bin"), 1000u) << c.moment;
+    if (file.IsOpen()) {
+      EXPECT_EQ(file.Position(), 1000) << c.moment << ": after the last byte that reached the file";
+      EXPECT_TRUE(file.Close()) << c.moment << ": the dropped bytes are not written";
+      EXPECT_EQ(std::filesystem::file_size(folder / "a.bin"), 1000u) << c.moment;
+    }
+  }
+}
+
+TEST(BinaryFileBufferTest, OnlyFilesWrittenCanWriteOutInTheBackground) {
+  TempFolder folder;
+  BinaryFile file;
+  EXPECT_FALSE(file.WriteOutInBackground()) << "closed";
+  ASSERT_TRUE(file.Open(folder.Write("a.bin", "abc"), OpenMode::ReadOnly));
+  EXPECT_FALSE(file.WriteOutInBackground()) << "read-only";
+  BinaryFile device;
+  ASSERT_TRUE(device.Open("/dev/null", OpenMode::ReadWrite));
+  EXPECT_FALSE(device.WriteOutInBackground()) << "not a regular file";
 }
 
 TEST(BinaryFileBufferTest, BytesThatFailedToReachTheFileAreNotReadBack) {

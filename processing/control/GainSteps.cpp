@@ -25,12 +25,16 @@ namespace processing {
 
 namespace {
 
-// With "all traces" off, an output trace outside IntParams[3]..[4] gets the input samples.
-void KeepInputOutsideTraceRange(TraceRun& run) {
-  const shell::ProcessingStep& step = Step();
+// With "all traces" off, output trace traceNo outside IntParams[3]..[4] gets the input samples.
+void KeepInputOutsideTraceRange(const shell::ProcessingStep& step, const FilterArray& in, FilterArray& out,
+                                int32_t traceNo) {
   if (step.IntParams[8] != 1) return;
-  if (run.OutputTraceCount >= step.IntParams[3] && run.OutputTraceCount <= step.IntParams[4]) return;
-  std::copy(InputSamples().begin() + 1, InputSamples().begin() + 1 + InputSampleCount(), run.Out.begin() + 1);
+  if (traceNo >= step.IntParams[3] && traceNo <= step.IntParams[4]) return;
+  std::copy(in.begin() + 1, in.begin() + 1 + InputSampleCount(), out.begin() + 1);
+}
+
+void KeepInputOutsideTraceRange(TraceRun& run) {
+  KeepInputOutsideTraceRange(Step(), InputSamples(), run.Out, run.OutputTraceCount);
 }
 
 // Counts the trace, lets `operation` fill run.Out, applies the trace range when `range` and
@@ -51,6 +55,14 @@ TraceAction DispatchedGain(TraceRun& run) {
     ApplyFilterToTrace(InputSamples(), run.Out, run.WorkCurve, run.Filter, run.OutputTraceCount);
     run.FirstTrace = false;
   });
+}
+
+// DispatchedGain of a trace after the first on a worker thread.
+void DispatchedGainOnWorker(TraceWork& work) {
+  TraceWorkState& state = work.State;
+  state.Filter.DesignFirst = false;
+  ApplyFilterToTrace(state.Step, work.In, work.Out, *state.WorkCurve, state.Filter, work.TraceNo);
+  KeepInputOutsideTraceRange(state.Step, work.In, work.Out, work.TraceNo);
 }
 
 TraceAction CompensateStripesTrace(TraceRun& run) {
@@ -353,7 +365,7 @@ const std::array<LoopStep, 14> GainSteps{{
     {"normalize 3D-file", SetUpNormalize3DFile, Normalize3DFile},
     {"normalize profiles", SetUpNormalizeProfiles, NormalizeProfiles},
     {"trace normalize", SetUpTraceNormalize, TraceNormalize},
-    {"AGC-Gain", nullptr, DispatchedGain},
+    {.Name = "AGC-Gain", .Trace = DispatchedGain, .ComputeTrace = DispatchedGainOnWorker},
     {"compensate stripes", nullptr, CompensateStripesTrace},
     {"timedependent decon.", SetUpTimeDependentDecon, DispatchedGain},
     {"energy decay", SetUpEnergyDecay, MultiplyByGainCurve},
@@ -361,7 +373,7 @@ const std::array<LoopStep, 14> GainSteps{{
     {"remove header gain", SetUpRemoveHeaderGain, MultiplyByGainCurve},
     {"scaled windowgain(x)", SetUpScaledWindowGain, ScaledWindowGain},
     {"gain function", nullptr, DispatchedGain},
-    {"div. compensation", nullptr, DispatchedGain},
+    {.Name = "div. compensation", .Trace = DispatchedGain, .ComputeTrace = DispatchedGainOnWorker},
     {"x-distance decay(db)", nullptr, DispatchedGain},
     {"manual gain (x)", SetUpManualGainX, ManualGainX},
 }};

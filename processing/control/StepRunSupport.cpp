@@ -51,7 +51,11 @@ bool BeginStepOutput(platform::AtomicFileWriter& output, int32_t format, bool& f
   shell::FileHeader.DataFormat = format;
   const bool begun = output.Begin(shell::Globals.OutputFileName, shell::TraceRecordLength());
   shell::FileHeader.DataFormat = current;
-  if (begun) return true;
+  if (begun) {
+    // The traces go to the file while the next ones are worked on.
+    output.File().Bytes().WriteOutInBackground();
+    return true;
+  }
   output.IoResult();
   platform::ShowError("error during opening output file " + shell::Globals.OutputFileName);
   failed = true;

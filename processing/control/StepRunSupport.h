@@ -29,7 +29,7 @@ void StartStepRun(bool buildName, std::string_view mainFormName);
 bool OpenStepInput(platform::RecordFile& input, bool clearLog, bool& failed);
 
 // Starts the output of a run (Globals.OutputFileName, records of `format` and the current sample
-// count). When it cannot be created: "error during opening output file " + name, `failed` set
+// count), written out in the background (BinaryFile::WriteOutInBackground). When it cannot be created: "error during opening output file " + name, `failed` set
 // and the header globals restored; false.
 bool BeginStepOutput(platform::AtomicFileWriter& output, int32_t format, bool& failed);
 

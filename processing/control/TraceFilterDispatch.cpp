@@ -116,11 +116,15 @@ void SetWindow(StepCall& c, Window kind) {
 
 void ApplyFilterToTrace(FilterArray& inTrace, FilterArray& outTrace, FilterArray& auxTrace, TraceFilterRun& run,
                         int32_t traceNo) {
+  ApplyFilterToTrace(shell::StepGlobals.CurrentStep, inTrace, outTrace, auxTrace, run, traceNo);
+}
+
+void ApplyFilterToTrace(shell::ProcessingStep& step, FilterArray& inTrace, FilterArray& outTrace, FilterArray& auxTrace,
+                        TraceFilterRun& run, int32_t traceNo) {
   run.RescaleOutput = false;
   run.Handled = true;
   const int32_t m0 = tracefilter::OutputSamples();
   std::fill(outTrace.begin() + 1, outTrace.begin() + 1 + m0, 0.0F);
-  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
   const PerTraceStep* found = step.StepName.Empty() ? nullptr : FindPerTraceStep(step.StepName);
   if (found == nullptr) {
     run.Handled = false;

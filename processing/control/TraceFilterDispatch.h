@@ -9,6 +9,7 @@
 #include "processing/Deconvolution.h"
 #include "processing/TimeDependentDeconvolution.h"
 #include "processing/TraceFilters.h"
+#include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
 
@@ -58,6 +59,10 @@ struct TraceFilterRun {
 // caller restores the header globals after its run.
 void ApplyFilterToTrace(FilterArray& inTrace, FilterArray& outTrace, FilterArray& auxTrace, TraceFilterRun& run,
                         int32_t traceNo);
+// The same with `step` in place of the current step: a worker thread of a run passes its own
+// copy, so that the threads share no step and no run state.
+void ApplyFilterToTrace(shell::ProcessingStep& step, FilterArray& inTrace, FilterArray& outTrace, FilterArray& auxTrace,
+                        TraceFilterRun& run, int32_t traceNo);
 
 // True for the names the dispatcher runs (exact comparison; the declipping steps and
 // "unwrapping" by their first 10 characters).

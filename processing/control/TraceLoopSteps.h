@@ -22,6 +22,13 @@ struct LoopStep {
   void (*AfterHeader)(TraceRun& run) = nullptr;
   // What the step hands back after the header globals are the input's again; null when none.
   void (*AfterRun)(TraceRun& run) = nullptr;
+  // For a step whose output trace comes from its input trace alone, once the first trace has
+  // gone through Trace: the output of one trace, made on a worker thread from the work's own
+  // state, reading no globals but the header values (FileHeader, InputHeader) and writing
+  // none. The runner then works on several traces at once and writes each output like an
+  // untested regular trace (WriteRebuiltTrace), in input order. Null when a trace needs the
+  // run's counters, the trace record, other traces or what earlier traces left.
+  void (*ComputeTrace)(TraceWork& work) = nullptr;
 };
 
 // The groups, each a list of its steps.

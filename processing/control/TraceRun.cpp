@@ -27,10 +27,13 @@ bool CountOutputTrace(TraceRun& run, TraceLimit limit) {
 
 bool WriteOutHeaderTrace(TraceRun& run, const FilterArray& samples) {
   bool failed = false;
-  shell::FileHeader.DataFormat = run.OutputFormat;
+  // The header globals change only for another output format: worker threads of the trace
+  // loop read them meanwhile.
+  const bool otherFormat = run.OutputFormat != run.InputFormat;
+  if (otherFormat) shell::FileHeader.DataFormat = run.OutputFormat;
   shell::WriteTrace(run.Output.File(), samples, run.OutHeader, shell::FileHeader.NumberOfSamples,
                     run.Output.TargetPath(), shell::TraceRecordLength(), failed);
-  shell::FileHeader.DataFormat = run.InputFormat;
+  if (otherFormat) shell::FileHeader.DataFormat = run.InputFormat;
   if (failed) {
     run.WriteFailed = true;
     run.Cancel = true;

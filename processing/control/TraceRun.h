@@ -45,6 +45,10 @@ struct TraceRunOptions {
   std::function<void()> OpenPickSave;
   // The output trace limit (MaxOutputTraces; lower only to try the limit on small files).
   int32_t OutputTraceLimit = MaxOutputTraces;
+  // Several traces at once on the kept worker threads (platform::RunParallelParts) for a step
+  // that allows it (LoopStep::ComputeTrace); false: one trace after the other. The output is
+  // the same.
+  bool TracesAtOnce = true;
 };
 
 // What one input trace leads to.
@@ -94,6 +98,24 @@ struct TraceRun {
   shell::TTraceRecord OutHeader{};
   TraceFilterRun Filter;
   std::unique_ptr<LoopStepState> StepState;
+};
+
+// A worker's own copies of the per-run state that a step reads while it works on a trace (the
+// current step, the dispatcher's run state and the work curve), taken after the first trace,
+// so that no two threads share them.
+struct TraceWorkState {
+  shell::ProcessingStep Step;
+  TraceFilterRun Filter;
+  std::unique_ptr<FilterArray> WorkCurve;
+};
+
+// One input trace handed to a worker: its samples (1..InputNumberOfSamples), the output trace
+// to fill and the number the output trace gets.
+struct TraceWork {
+  TraceWorkState& State;
+  FilterArray& In;
+  FilterArray& Out;
+  int32_t TraceNo = 0;
 };
 
 // OutHeader := the current trace header with TraceNumber := OutputTraceCount and

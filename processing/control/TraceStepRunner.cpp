@@ -7,6 +7,7 @@
 #include "processing/control/OutputNaming.h"
 #include "processing/control/StepRunSupport.h"
 #include "processing/control/TraceFilterDispatch.h"
+#include "processing/control/TraceLoop.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/profile/HeaderBackup.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -74,30 +75,23 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
   header.TimeRange = (header.NumberOfSamples - 1) * header.TimeIncrement;
   if (!BeginStepOutput(run->Output, run->OutputFormat, failed)) return;
 
-  const int32_t inputTraces = shell::InputHeader.InputNumberOfTraces;
-  const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
   FilterArray& in = shell::Traces.TraceBuffer;
   std::fill(in.begin(), in.end(), 0.0F);
-  const int32_t cleared = ClearedSampleCount(std::max<int32_t>(inputSamples, header.NumberOfSamples));
+  const int32_t cleared = ClearedSampleCount(
+      std::max<int32_t>(shell::InputHeader.InputNumberOfSamples, header.NumberOfSamples));
+  TraceLoopEnd end = TraceLoopEnd::Done;
   {
     TraceLoopProgress progress(header.NumberOfTraces, options.MainFormName, options.DrawPreviewTrace);
-    for (run->LoopIndex = 1; run->LoopIndex <= inputTraces; ++run->LoopIndex) {
-      ++run->CurrentTrace;
-      std::fill(in.begin() + 1, in.begin() + 1 + cleared, 0.0F);
-      std::fill(run->Out.begin() + 1, run->Out.begin() + 1 + cleared, 0.0F);
-      if (!shell::ReadTrace(run->Input, in, inputSamples)) {
-        platform::ShowError("error during reading file " + header.DataFileNames[1]);
-        CommitStepOutput(run->Output, true, failed);
-        return;
-      }
-      const TraceAction action = loopStep->Trace(*run);
-      if (action == TraceAction::Abort) {
-        AbortStepRun(*run, failed);
-        return;
-      }
-      progress.AfterTrace(run->LoopIndex, in);
-      if (cancel || action == TraceAction::EndLoop) break;
-    }
+    end = RunTraceLoop(*run, *loopStep, progress, cleared);
+  }
+  if (end == TraceLoopEnd::ReadFailed) {
+    platform::ShowError("error during reading file " + header.DataFileNames[1]);
+    CommitStepOutput(run->Output, true, failed);
+    return;
+  }
+  if (end == TraceLoopEnd::Aborted) {
+    AbortStepRun(*run, failed);
+    return;
   }
 
   run->Input.Close();

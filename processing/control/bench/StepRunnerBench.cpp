@@ -99,15 +99,17 @@ const std::string& LargeProfile() {
   return data;
 }
 
-// Runs the current step (set up by `setUp`) over `data`; seconds.
+// Runs the current step (set up by `setUp`) over `data`, several traces at once where the step
+// allows it unless `oneByOne`; seconds.
 template <class SetUp>
-double TimeStep(const std::string& data, const std::string& name, SetUp setUp) {
+double TimeStep(const std::string& data, const std::string& name, SetUp setUp, bool oneByOne = false) {
   shell::FileHeader.DataFileNames[1] = data;
   shell::ReadListedFileHeader(1);
   shell::StepGlobals.CurrentStep = {};
   shell::StepGlobals.CurrentStep.StepName = name;
   setUp(shell::StepGlobals.CurrentStep);
   processing::TraceRunOptions options;
+  options.TracesAtOnce = !oneByOne;
   bool failed = false;
   bool handled = false;
   platform::CancelProcessing = false;
@@ -124,7 +126,7 @@ double TimeCopy(const std::string& data) {
 }
 
 template <class SetUp>
-void StepBesideCopy(benchmark::State& state, const std::string& name, SetUp setUp) {
+void StepBesideCopy(benchmark::State& state, const std::string& name, SetUp setUp, bool oneByOne = false) {
   const std::string& data = LargeProfile();
   std::vector<double> steps;
   std::vector<double> copies;
@@ -133,9 +135,9 @@ void StepBesideCopy(benchmark::State& state, const std::string& name, SetUp setU
   for (auto _ : state) {
     if (steps.size() % 2 == 0) {
       copies.push_back(TimeCopy(data));
-      steps.push_back(TimeStep(data, name, setUp));
+      steps.push_back(TimeStep(data, name, setUp, oneByOne));
     } else {
-      steps.push_back(TimeStep(data, name, setUp));
+      steps.push_back(TimeStep(data, name, setUp, oneByOne));
       copies.push_back(TimeCopy(data));
     }
     state.SetIterationTime(steps.back());
@@ -147,14 +149,20 @@ void StepBesideCopy(benchmark::State& state, const std::string& name, SetUp setU
   state.counters["step/copy"] = platform::testsupport::MedianRatio(steps, copies);
 }
 
-void BM_AgcGainBesideCopy(benchmark::State& state) {
-  StepBesideCopy(state, "AGC-Gain", [](shell::ProcessingStep& step) {
-    step.FloatParams[1] = 5;
-    step.FloatParams[2] = 1;
-    step.FloatParams[3] = 100;
-  });
+void SetUpAgcGainBench(shell::ProcessingStep& step) {
+  step.FloatParams[1] = 5;
+  step.FloatParams[2] = 1;
+  step.FloatParams[3] = 100;
 }
+
+void BM_AgcGainBesideCopy(benchmark::State& state) { StepBesideCopy(state, "AGC-Gain", SetUpAgcGainBench); }
 BENCHMARK(BM_AgcGainBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+
+// The same with one trace after the other: what working on several traces at once gains.
+void BM_AgcGainOneByOneBesideCopy(benchmark::State& state) {
+  StepBesideCopy(state, "AGC-Gain", SetUpAgcGainBench, true);
+}
+BENCHMARK(BM_AgcGainOneByOneBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 void BM_RemoveBesideCopy(benchmark::State& state) {
   StepBesideCopy(state, "remove", [](shell::ProcessingStep&) {

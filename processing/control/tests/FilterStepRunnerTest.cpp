@@ -57,6 +57,26 @@ TEST_F(FilterStepRunnerTest, NamesOfOtherRunnersAndRoutineStepsWriteNothing) {
   EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*").empty());
 }
 
+// The wavelets of "shaping" and the external reference trace of "background removal" (mode
+// 4) come from the filter window, which has none loaded here: both refuse before any file.
+TEST_F(FilterStepRunnerTest, StepsWithoutTheirLoadedTracesAreRefused) {
+  const std::string input = Input(4, 8, Ramp);
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {{"shaping", "no wavelets for the shaping filter loaded"},
+               {"background removal", "no external reference trace loaded"}};
+  for (const auto& c : cases) {
+    PrepareFilter(input, c.name);
+    Step().IntParams[1] = 4;
+    const RunResult result = RunFilter();
+    EXPECT_TRUE(result.handled) << c.name;
+    EXPECT_TRUE(result.failed) << c.name;
+    EXPECT_EQ(prompter_.LastMessageText(), c.message);
+    EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*").empty()) << c.name;
+  }
+}
+
 TEST_F(FilterStepRunnerTest, CrosscorrelationLeavesOutItsReferenceTraceUnlessKept) {
   const std::string input = Input(8, 10, Ramp);
   for (const auto& [keep, traces] : {std::pair{0, 7U}, std::pair{1, 8U}}) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ using TraceStepRunnerTest = TraceRunTest;
 
 TEST_F(TraceStepRunnerTest, ProgressEveryFiftyTracesAndTheStepInTheOutputHistory) {
   const std::string input = Input(120, 4, TraceNumberValue);
+  std::vector<float> previews;
+  options_.DrawPreviewTrace = [&previews](const FilterArray& trace) { previews.push_back(trace[1]); };
   Prepare(input, "AGC-Gain");
   Step().FloatParams[1] = 2;
   Step().FloatParams[2] = 1;
@@ -26,6 +29,7 @@ TEST_F(TraceStepRunnerTest, ProgressEveryFiftyTracesAndTheStepInTheOutputHistory
   EXPECT_FALSE(result.failed);
   EXPECT_EQ(progress_.Texts(), (std::vector<std::string>{"process trace no: 50 of 120", "process trace no: 100 of 120"}));
   EXPECT_EQ(progress_.Positions(), (std::vector<int>{50, 100}));
+  EXPECT_EQ(previews, (std::vector<float>{50, 100})) << "the input trace of the moment";
   EXPECT_EQ(shell::Globals.OutputFileName, PathOf("PROCDATA/LINE1.00T"));
   EXPECT_EQ(ProcessingStatus.LogLines.front(), "data-processing: AGC-Gain");
   const std::vector<OutputTrace> output = ReadOutput();
@@ -36,17 +40,24 @@ TEST_F(TraceStepRunnerTest, ProgressEveryFiftyTracesAndTheStepInTheOutputHistory
   EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].MenuCode, shell::TraceProcessingMenuCode);
 }
 
+// Also for a step whose traces are worked on several at once: the traces read ahead of the
+// Cancel are not written.
 TEST_F(TraceStepRunnerTest, CancelIsSeenWithinFiftyTracesAndTheOutputSaysSo) {
   const std::string input = Input(120, 4, TraceNumberValue);
-  Prepare(input, "reverse polarity");
-  progress_.CancelAtPosition(50);
-  const RunResult result = Run();
-  EXPECT_FALSE(result.failed);
-  EXPECT_TRUE(platform::CancelProcessing);
-  const std::vector<OutputTrace> output = ReadOutput();
-  EXPECT_EQ(output.size(), 50U);
-  EXPECT_EQ(shell::FileHeader.NumberOfTraces, 50);
-  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, "reverse polarity");
+  for (const char* name : {"reverse polarity", "AGC-Gain"}) {
+    Prepare(input, name);
+    Step().FloatParams[1] = 2;  // the AGC window
+    platform::CancelProcessing = false;
+    progress_.CancelAtPosition(50);
+    const RunResult result = Run();
+    EXPECT_FALSE(result.failed) << name;
+    EXPECT_TRUE(platform::CancelProcessing) << name;
+    const std::vector<OutputTrace> output = ReadOutput();
+    ASSERT_EQ(output.size(), 50U) << name;
+    EXPECT_EQ(output.back().number, 50) << name;
+    EXPECT_EQ(shell::FileHeader.NumberOfTraces, 50) << name;
+    EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, name);
+  }
 }
 
 TEST_F(TraceStepRunnerTest, ACancelSetByTheCallerStopsTheRunBeforeAnyFile) {
@@ -115,11 +126,14 @@ TEST_F(TraceStepRunnerTest, TheTraceLimitEndsARegularRunAndAbortsExtraTraces) {
 TEST_F(TraceStepRunnerTest, ATruncatedInputGivesAMessageAndNoOutput) {
   const std::string input = Input(10, 4, TraceNumberValue);
   std::filesystem::resize_file(input, std::filesystem::file_size(input) - 20);
-  Prepare(input, "reverse polarity");
-  const RunResult result = Run();
-  EXPECT_TRUE(result.failed);
-  EXPECT_FALSE(prompter_.Messages().empty());
-  EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*").empty());
+  for (const char* name : {"reverse polarity", "AGC-Gain"}) {
+    prompter_.Clear();
+    Prepare(input, name);
+    const RunResult result = Run();
+    EXPECT_TRUE(result.failed) << name;
+    EXPECT_FALSE(prompter_.Messages().empty()) << name;
+    EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*").empty()) << name;
+  }
 }
 
 TEST_F(TraceStepRunnerTest, AFullDiskKeepsTheEarlierOutputAndClaimsNoStep) {
@@ -129,17 +143,60 @@ TEST_F(TraceStepRunnerTest, AFullDiskKeepsTheEarlierOutputAndClaimsNoStep) {
   const std::string earlier = Contents(PathOf("PROCDATA/LINE1.00T"));
   const std::string earlierHeader = Contents(PathOf("PROCDATA/LINE1.00R"));
 
-  Prepare(input, "set to zero");
-  EditEntry(1, 1, 200);
-  RunResult result;
-  {
-    platform::testsupport::FileSizeLimit limit(100000);
-    result = Run();
+  // "AGC-Gain" works on several traces at once.
+  for (const char* name : {"set to zero", "AGC-Gain"}) {
+    Prepare(input, name);
+    EditEntry(1, 1, 200);
+    Step().FloatParams[1] = 20;
+    RunResult result;
+    {
+      platform::testsupport::FileSizeLimit limit(100000);
+      result = Run();
+    }
+    EXPECT_TRUE(result.failed) << name;
+    EXPECT_EQ(Contents(PathOf("PROCDATA/LINE1.00T")), earlier) << name;
+    EXPECT_EQ(Contents(PathOf("PROCDATA/LINE1.00R")), earlierHeader) << name;
+    EXPECT_EQ(shell::FileHeader.NumberOfTraces, 200) << name << ": the header globals are the input's again";
   }
-  EXPECT_TRUE(result.failed);
-  EXPECT_EQ(Contents(PathOf("PROCDATA/LINE1.00T")), earlier);
-  EXPECT_EQ(Contents(PathOf("PROCDATA/LINE1.00R")), earlierHeader);
-  EXPECT_EQ(shell::FileHeader.NumberOfTraces, 200) << "the header globals are the input's again";
+}
+
+// The steps whose traces are worked on several at once give the profile of one trace after
+// the other, byte for byte: over more traces than one batch holds, in both number formats,
+// with the "all traces" range, whose trace numbers run on across the batches.
+TEST_F(TraceStepRunnerTest, SeveralTracesAtOnceGiveTheProfileOfOneAfterTheOther) {
+  struct Case {
+    const char* name;
+    int32_t format;
+    bool range;
+  };
+  const Case cases[] = {
+      {"AGC-Gain", 3, false}, {"AGC-Gain", 2, false}, {"AGC-Gain", 3, true}, {"div. compensation", 3, true}};
+  for (const Case& c : cases) {
+    const std::string input = Input(
+        9000, 40, [](int32_t t, int32_t s) { return std::round(300.0F * std::sin(0.37F * s + 0.011F * t) * (1 + s % 7)); },
+        c.format);
+    std::string outputs[2];
+    for (const bool atOnce : {false, true}) {
+      Prepare(input, c.name);
+      Step().FloatParams[1] = 7;  // AGC window (ns) or divergence factor
+      Step().FloatParams[2] = 0;  // AGC scale: set to 1 by the first trace
+      Step().FloatParams[3] = 50;
+      Step().IntParams[8] = c.range ? 1 : 0;
+      Step().IntParams[3] = 10;
+      Step().IntParams[4] = 8500;
+      options_.TracesAtOnce = atOnce;
+      ASSERT_FALSE(Run().failed) << c.name;
+      outputs[atOnce] = Contents(PathOf("PROCDATA/LINE1.00T")) + Contents(PathOf("PROCDATA/LINE1.00R"));
+    }
+    EXPECT_EQ(outputs[0].size(), outputs[1].size()) << c.name << " " << c.format;
+    EXPECT_TRUE(outputs[0] == outputs[1]) << c.name << " " << c.format << " " << c.range;
+    const std::vector<OutputTrace> output = ReadOutput();
+    ASSERT_EQ(output.size(), 9000U);
+    EXPECT_EQ(output[8999].number, 9000);
+    if (c.range) {
+      EXPECT_EQ(output[8600].samples[3], std::round(300.0F * std::sin(0.37F * 4 + 0.011F * 8601) * 5));
+    }
+  }
 }
 
 }  // namespace

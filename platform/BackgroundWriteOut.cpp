@@ -1,0 +1,79 @@
+#include "platform/BackgroundWriteOut.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/IoResult.h"
+
+namespace platform {
+
+int WriteAllAt(int fd, const unsigned char* data, std::size_t count, std::int64_t position, std::size_t& done) {
+  done = 0;
+  while (done < count) {
+    const ssize_t put = ::pwrite(fd, data + done, count - done, position + static_cast<std::int64_t>(done));
+    if (put > 0) {
+      done += static_cast<std::size_t>(put);
+      continue;
+    }
+    if (put < 0 && errno == EINTR) continue;
+    return put < 0 ? IoResultFromErrno(errno) : IoDiskFull;
+  }
+  return IoOk;
+}
+
+BackgroundWriteOut::BackgroundWriteOut() : worker_(&BackgroundWriteOut::Work, this) {}
+
+BackgroundWriteOut::~BackgroundWriteOut() {
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !pending_; });
+    stop_ = true;
+  }
+  changed_.notify_all();
+  worker_.join();
+}
+
+void BackgroundWriteOut::Start(int fd, const unsigned char* data, std::size_t count, std::int64_t position) {
+  {
+    std::lock_guard lock(mutex_);
+    fd_ = fd;
+    data_ = data;
+    count_ = count;
+    outcome_ = {position, 0, IoOk};
+    pending_ = true;
+  }
+  changed_.notify_all();
+}
+
+BackgroundWriteOut::Outcome BackgroundWriteOut::Wait() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !pending_; });
+  return std::exchange(outcome_, Outcome{});
+}
+
+void BackgroundWriteOut::Work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stop_ || pending_; });
+    if (pending_) {
+      const int fd = fd_;
+      const unsigned char* data = data_;
+      const std::size_t count = count_;
+      const std::int64_t position = outcome_.Position;
+      lock.unlock();
+      std::size_t done = 0;
+      const int result = WriteAllAt(fd, data, count, position, done);
+      lock.lock();
+      outcome_.Done = done;
+      outcome_.IoResult = result;
+      pending_ = false;
+      changed_.notify_all();
+      continue;
+    }
+    if (stop_) return;
+  }
+}
+
+}  // namespace platform

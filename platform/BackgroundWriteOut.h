@@ -1,0 +1,54 @@
+#pragma once
+// One write at a time carried out by a worker thread: the bytes of a file's full write buffer go
+// to the file while the caller fills its next buffer. The worker touches nothing but the bytes
+// it was given, the descriptor and this object. BinaryFile uses it (WriteOutInBackground).
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+// Writes `count` bytes at byte `position` of `fd`, going on after short writes and EINTR.
+// Returns the I/O result (0 when all were written); `done` tells how many bytes reached the file.
+int WriteAllAt(int fd, const unsigned char* data, std::size_t count, std::int64_t position, std::size_t& done);
+
+class BackgroundWriteOut {
+ public:
+  // Starts the worker; throws std::system_error when no thread can be started.
+  BackgroundWriteOut();
+  // Waits for the write under way and stops the worker.
+  ~BackgroundWriteOut();
+  BackgroundWriteOut(const BackgroundWriteOut&) = delete;
+  BackgroundWriteOut& operator=(const BackgroundWriteOut&) = delete;
+
+  // What became of a write: where it began, how many bytes reached the file and its I/O result.
+  struct Outcome {
+    std::int64_t Position = 0;
+    std::size_t Done = 0;
+    int IoResult = 0;
+  };
+
+  // Begins writing `count` bytes of `data` at `position` of `fd`. The caller has waited for the
+  // previous write (Wait) and leaves the bytes alone until it waits for this one.
+  void Start(int fd, const unsigned char* data, std::size_t count, std::int64_t position);
+  // Waits until the write begun last is done and returns its outcome (an empty success when
+  // none was begun since the last Wait).
+  Outcome Wait();
+
+ private:
+  void Work();
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool stop_ = false;
+  bool pending_ = false;  // a write was begun and is not done yet
+  int fd_ = -1;
+  const unsigned char* data_ = nullptr;
+  std::size_t count_ = 0;
+  Outcome outcome_;
+  std::thread worker_;
+};
+
+}  // namespace platform
