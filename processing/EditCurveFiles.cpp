@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"
 #include "shell/state/GlobalState.h"
+#include "shell/text/FieldTexts.h"
 #include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
@@ -61,19 +61,7 @@ EditCurveKind KindOfEditCurveStep(std::string_view stepName) {
 }
 
 // " d.ddddddddddddddE+dddd": 23 characters with the sign position.
-std::string FormatEditCurveReal(float value) {
-  char digits[48];
-  std::snprintf(digits, sizeof digits, "%.14E", static_cast<double>(value));
-  std::string text(digits);
-  const size_t e = text.find('E');
-  if (e == std::string::npos) return text;  // inf or nan
-  const int exponent = std::atoi(text.c_str() + e + 1);
-  char tail[16];
-  std::snprintf(tail, sizeof tail, "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  std::string mantissa = text.substr(0, e);
-  if (mantissa[0] != '-') mantissa.insert(mantissa.begin(), ' ');
-  return mantissa + tail;
-}
+std::string FormatEditCurveReal(float value) { return shell::ScientificField(value, 14); }
 
 // After a y-gain curve was saved or loaded, the profile records it as its gain source.
 void NoteYGainCurveFile(const std::string& fileName) {

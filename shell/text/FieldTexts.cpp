@@ -1,0 +1,77 @@
+#include "shell/text/FieldTexts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace shell {
+namespace {
+
+constexpr int kMostFieldDecimals = 60;
+
+void AppendRightAligned(std::string& text, const char* first, const char* last, int width) {
+  const auto length = static_cast<int>(last - first);
+  if (width > length) text.append(static_cast<std::size_t>(width - length), ' ');
+  text.append(first, last);
+}
+
+}  // namespace
+
+void AppendFixedField(std::string& text, double value, int width, int decimals) {
+  decimals = std::clamp(decimals, 0, kMostFieldDecimals);
+  if (value == 0) value = 0;  // no "-0.000"
+  // Large enough for the longest double in fixed notation with the most decimals.
+  char digits[400];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+  AppendRightAligned(text, digits, result.ptr, width);
+}
+
+std::string FixedField(double value, int width, int decimals) {
+  std::string text;
+  AppendFixedField(text, value, width, decimals);
+  return text;
+}
+
+std::string IntegerField(int64_t value, int width) {
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  std::string text;
+  AppendRightAligned(text, digits, result.ptr, width);
+  return text;
+}
+
+void AppendScientificField(std::string& text, double value, int digits) {
+  digits = std::clamp(digits, 0, kMostFieldDecimals);
+  const int width = digits + 9;
+  if (!std::isfinite(value)) {
+    const char* special = std::isnan(value) ? "Nan" : (value < 0 ? "-Inf" : "+Inf");
+    const std::string_view view(special);
+    AppendRightAligned(text, view.data(), view.data() + view.size(), width);
+    return;
+  }
+  if (value == 0) value = 0;
+  char mantissa[96];
+  const auto result =
+      std::to_chars(mantissa, mantissa + sizeof mantissa, std::fabs(value), std::chars_format::scientific, digits);
+  // to_chars writes "d.ddde+XX": the mantissa up to 'e', then the exponent with its sign.
+  const char* e = std::find(mantissa, result.ptr, 'e');
+  const int exponent = std::atoi(e + 1);
+  text += value < 0 ? '-' : ' ';
+  text.append(mantissa, static_cast<std::size_t>(e - mantissa));
+  text += 'E';
+  text += exponent < 0 ? '-' : '+';
+  char exponentDigits[8];
+  const auto written = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, std::abs(exponent));
+  const auto count = static_cast<int>(written.ptr - exponentDigits);
+  if (count < 4) text.append(static_cast<std::size_t>(4 - count), '0');
+  text.append(exponentDigits, written.ptr);
+}
+
+std::string ScientificField(double value, int digits) {
+  std::string text;
+  AppendScientificField(text, value, digits);
+  return text;
+}
+
+}  // namespace shell

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "shell/text/FieldTexts.h"
+
+namespace shell {
+namespace {
+
+TEST(FieldTextsTest, FixedAndIntegerFieldsAreRightAlignedAndNeverCut) {
+  struct Case {
+    double value;
+    int width, decimals;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1.5, 8, 3, "   1.500"},         {-1.5, 8, 3, "  -1.500"},      {12, 7, 0, "     12"},
+      {2.5, 7, 0, "      2"},          {3.5, 7, 0, "      4"},        {-0.0, 6, 2, "  0.00"},
+      {123456.789, 4, 2, "123456.79"}, {0.0005, 10, 6, "  0.000500"}, {1.234, 12, 3, "       1.234"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(FixedField(c.value, c.width, c.decimals), c.expected);
+  }
+  EXPECT_EQ(IntegerField(123, 10), "       123");
+  EXPECT_EQ(IntegerField(-40, 2), "-40");
+}
+
+TEST(FieldTextsTest, ScientificFieldsHaveSignPlaceAndFourExponentDigits) {
+  struct Case {
+    double value;
+    int digits;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1.5, 14, " 1.50000000000000E+0000"},
+      {-1.5, 14, "-1.50000000000000E+0000"},
+      {0, 14, " 0.00000000000000E+0000"},
+      {-0.0, 14, " 0.00000000000000E+0000"},
+      {1234.5, 1, " 1.2E+0003"},
+      {0.000123, 1, " 1.2E-0004"},
+      {9.96, 1, " 1.0E+0001"},
+      {1e-300, 1, " 1.0E-0300"},
+      {std::numeric_limits<double>::infinity(), 1, "      +Inf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const std::string text = ScientificField(c.value, c.digits);
+    EXPECT_EQ(text, c.expected);
+    EXPECT_EQ(text.size(), static_cast<std::size_t>(c.digits + 9));
+  }
+}
+
+}  // namespace
+}  // namespace shell
