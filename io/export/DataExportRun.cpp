@@ -122,13 +122,6 @@ std::string ExportExtension(std::string_view name, int32_t bitmapFormat) {
   return {};
 }
 
-float SnapCoordinateScaling(float value) {
-  for (const float power : {10000.0F, 1000.0F, 100.0F, 10.0F, 1.0F, 0.1F, 0.01F, 0.001F}) {
-    if (value >= power) return power;
-  }
-  return 0.0001F;
-}
-
 bool IsPlainFileNamePart(std::string_view text) {
   return text.find_first_of("/\\") == std::string_view::npos && text.find("..") == std::string_view::npos;
 }

@@ -43,11 +43,6 @@ const ExportFormat* FindExportFormat(std::string_view name);
 // "OYO16BIT", ".DSK" for "DISCO", otherwise none.
 std::string ExportExtension(std::string_view name, int32_t bitmapFormat);
 
-// The coordinate scaling snapped to a power of ten between 0.0001 and 10000: a value between two
-// powers becomes the lower one, a power itself stays, and values below 0.001 (also 0 and
-// negative ones) become 0.0001.
-float SnapCoordinateScaling(float value);
-
 // True when `text` can be part of a file name inside the export folder: it holds no folder
 // separator ('/' or '\') and no "..".
 bool IsPlainFileNamePart(std::string_view text);

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "io/IoState.h"
+#include "io/export/CoordinateScaling.h"
 #include "platform/Canvas.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
@@ -247,7 +248,7 @@ void TDataExportForm::ReadExportOptions() {
   read(YScaleEdit, o.GeosoftYScale);
   read(ThresholdEdit, o.GeosoftThreshold);
   s.ExportOutputFormat = ExportEditText(OutputFormatBox->lineEdit()).substr(0, ExportOutputFormatCapacity);
-  o.CoordinateScaling = SnapCoordinateScaling(o.CoordinateScaling);
+  SnapCoordinateScaling();
 }
 
 void TDataExportForm::ShowExportListLines() {

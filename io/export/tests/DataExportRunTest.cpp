@@ -297,12 +297,5 @@ TEST_F(DataExportRunTest, TheEditionsExportTheActiveProfileIntoTheChosenFile) {
   EXPECT_EQ(calls_, (std::vector<WriterCall>{{"record", line1_, 10, folder_ / "out/FIELD.SGY", "", true}}));
 }
 
-TEST(CoordinateScalingTest, SnapsToThePowerOfTenBelow) {
-  const std::pair<float, float> cases[] = {{250, 100},     {0.05F, 0.01F}, {0, 0.0001F},   {10, 10},
-                                           {-3, 0.0001F},  {5, 1},         {1, 1},         {20000, 10000},
-                                           {0.5F, 0.1F},   {0.005F, 0.001F}, {0.001F, 0.001F}, {0.0005F, 0.0001F}};
-  for (const auto& [value, snapped] : cases) EXPECT_EQ(SnapCoordinateScaling(value), snapped) << value;
-}
-
 }  // namespace
 }  // namespace io
