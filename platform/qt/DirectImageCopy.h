@@ -1,6 +1,7 @@
 #pragma once
-// Direct pixel loops for the two copies that a section plot repeats for every picture: a palette
-// surface stretched onto a 32-bit image, and an unscaled part of a 32-bit image copied onto one.
+// Direct pixel loops for the copies that a section plot repeats for every picture: a palette
+// surface stretched onto a 32-bit image, an unscaled part of a 32-bit image copied onto one, and
+// the two in one pass (a picture shown again in new colours).
 // They write exactly the pixels that the painter's image drawing writes, far faster. Which source
 // pixel a stretched destination pixel takes is asked of the painter itself: it draws one line of
 // numbered source positions along each axis with the same target extent, format and combination
@@ -27,5 +28,14 @@ bool StretchSurfaceDirect(QPainter& painter, QImage& image, const QRect& target,
 // where the direct loop does not apply (as above, or an area not wholly inside the source).
 bool CopyImageDirect(QPainter& painter, QImage& image, QPoint topLeft, const QImage& source, const QRect& area,
                      bool mirrorX, bool mirrorY);
+
+// What StretchSurfaceDirect of `surface` into `stretched` of a picture between (mirrored as
+// `surfaceMirrorX`/`surfaceMirrorY` ask) followed by CopyImageDirect of `area` of that picture
+// to `topLeft` of `image` would draw, in one pass without the picture between. Returns false,
+// having drawn nothing, where either loop would not apply or the stretched surface does not
+// cover all of `area`.
+bool StretchSurfacePartDirect(QPainter& painter, QImage& image, QPoint topLeft, const QRect& stretched,
+                              bool surfaceMirrorX, bool surfaceMirrorY, const PaletteSurface& surface,
+                              const QRect& area, bool mirrorX, bool mirrorY);
 
 }  // namespace platform
