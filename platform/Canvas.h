@@ -189,6 +189,12 @@ class Canvas {
   // picture cannot be read.
   virtual void StretchCopy(const Rect& destination, const Canvas& source, const Rect& sourceRect,
                            CopyMode mode) = 0;
+  // In one pass, what StretchSurface of the whole surface into `stretched` on a picture of its
+  // own (from (0, 0) to the far corner of `stretched`, white where the surface does not reach)
+  // followed by StretchCopy of `sourceRect` of that picture into `destination` would draw, in
+  // Copy mode. A picture is shown in new colours this way without redrawing a picture between.
+  virtual void StretchSurfacePart(const Rect& destination, const PaletteSurface& surface, const Rect& stretched,
+                                  const Rect& sourceRect) = 0;
 
  protected:
   // Draws the line from `from` to `to` with the pen, without the end point.

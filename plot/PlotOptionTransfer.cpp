@@ -106,7 +106,8 @@ std::array<ColorButtonRow, 3> WiggleColorButtons() {
   }};
 }
 
-const std::array<platform::Color, 4> BackgroundItemColors{0xFFFFFF, 0xC0DCC0, 0xFADCCD, 0xC0C0C0};
+const std::array<platform::Color, 4> BackgroundItemColors{platform::clWhite, platform::clMoneyGreen,
+                                                          platform::RgbColor(205, 220, 250), platform::clSilver};
 
 // A number typed into an edit; an empty or half-typed text is no number here.
 std::optional<double> EditedNumber(const std::string& text) {

@@ -442,7 +442,14 @@ void FillPictureBackground(SectionWindowControls& c, const SectionWindowState& s
   FillSectionRect(c.Image, {left + pw, top, w, top + ph}, background);
 }
 
-void CopyBitmapToPicture(SectionWindowControls& c, const SectionWindowState& s) {
+// Where the work bitmap lands in the picture: the bitmap's part and the plot area it is copied
+// to, mirrored as the display asks.
+struct BitmapPlacement {
+  Rect source;
+  Rect destination;
+};
+
+BitmapPlacement PlacementOfBitmap(SectionWindowControls& c, const SectionWindowState& s) {
   const PlotOptionGlobals& g = PlotGlobals;
   const int32_t pw = c.Image.Width() - g.PlotMarginRight - g.PlotMarginLeft;
   const int32_t ph = c.Image.Height() - g.PlotMarginTop - g.PlotMarginBottom;
@@ -452,8 +459,13 @@ void CopyBitmapToPicture(SectionWindowControls& c, const SectionWindowState& s) 
   } else if (IsChecked(PlotOptionControls.FlipXAxis)) {
     std::swap(source.left, source.right);
   }
-  const Rect destination{g.PlotMarginLeft, g.PlotMarginTop, g.PlotMarginLeft + pw, g.PlotMarginTop + ph};
-  c.Image.GetCanvas().StretchCopy(destination, c.Bitmap.GetCanvas(), source, platform::CopyMode::Copy);
+  return {source, {g.PlotMarginLeft, g.PlotMarginTop, g.PlotMarginLeft + pw, g.PlotMarginTop + ph}};
+}
+
+void CopyBitmapToPicture(SectionWindowControls& c, const SectionWindowState& s) {
+  const BitmapPlacement placement = PlacementOfBitmap(c, s);
+  c.Image.GetCanvas().StretchCopy(placement.destination, c.Bitmap.GetCanvas(), placement.source,
+                                  platform::CopyMode::Copy);
 }
 
 void DrawCommentMarkers(SectionWindowControls& c, const SectionWindowState& s, const SectionPlotRequest& r) {
@@ -494,7 +506,9 @@ void PlotSectionInWindow(SectionWindowControls& c, SectionWindowState& s, Sectio
   if (g.FirstTrace < 1 || g.FirstTrace > g.NthTrace) g.FirstTrace = 1;
   ClearDisplayTrace();
   if (r.ReadHeader) ReadSectionFileHeader(r.FileName, r.Slot, r.FullHeader ? shell::HeaderModeAll : shell::HeaderModeKeepDisplay);
-  if (!r.ReuseBitmap) s.PointPictureKept = false;
+  // A re-coloured picture left the work bitmap in the old colours: it is drawn anew.
+  const bool reuseBitmap = r.ReuseBitmap && !s.BitmapOutOfDate;
+  if (!reuseBitmap) s.PointPictureKept = false;
   if (h.NumberOfTraces < 1 || h.NumberOfSamples == 0) return;
   bool failed = false;
   CheckProfileLoaded(failed, r.FileName);
@@ -515,33 +529,34 @@ void PlotSectionInWindow(SectionWindowControls& c, SectionWindowState& s, Sectio
     SetupSectionWindow(c, s, r.KeepScrollPosition, r.Slot, r.FileName);
   } else {
     bool shiftPossible = true;
-    ScrollSectionWindow(c, s, shiftPossible, r.KeepScrollPosition, r.Slot);
+    ScrollSectionWindow(c, s, shiftPossible, r.KeepScrollPosition || s.BitmapOutOfDate, r.Slot);
     wholePlot = !shiftPossible;
   }
   if (c.Bitmap.Width() < 1 || c.Bitmap.Height() < 1 || g.XUnitsPerPixel[static_cast<size_t>(r.Slot)] == 0) return;
   if (wholePlot) {
     region = {0, 0, c.Bitmap.Width(), c.Bitmap.Height()};
-  } else if (!r.ReuseBitmap) {
+  } else if (!reuseBitmap) {
     if (s.PixelShift == 0) return;  // nothing moved
     region = ShiftBitmap(c.Bitmap, s.PixelShift, g.Rotate90Degree);
   }
   if (c.OverviewImage != nullptr) DrawOverviewRectangle(*c.OverviewImage, s, r.DataXMin, r.DataXMax, r.DataYMin, r.DataYMax);
   c.Bitmap.GetCanvas().pen.color = g.WiggleColor;
 
-  if (!r.ReuseBitmap) {
+  if (!reuseBitmap) {
     if (g.EnergyDecay && (wholePlot || g.PlotOptionsChanged)) PrepareEnergyDecayCurve(r.FileName, r.Slot);
     SectionPass(c, s, r, region).Run();
   }
 
   FillPictureBackground(c, s);
-  if (!r.ReuseBitmap) {
+  if (!reuseBitmap) {
     c.PaintBox.SetPalette(c.Palette.LogPalette);
     if (IsPointModePlot() && !g.TraceHeaderDistances) StretchPointPicture(c, s, region);
     s.PointPictureKept = wholePlot && IsPointModePlot() && !g.TraceHeaderDistances && !g.ShowWiggle && !g.ShowMarker;
     s.PointPictureRotated = g.Rotate90Degree;
+    s.BitmapOutOfDate = false;
   }
   CopyBitmapToPicture(c, s);
-  if (g.ShowMarker && !r.ReuseBitmap) DrawCommentMarkers(c, s, r);
+  if (g.ShowMarker && !reuseBitmap) DrawCommentMarkers(c, s, r);
   if (g.ShowAxis && r.DrawAxes) DrawSectionMarginsAndAxes(c.Image, s, r.Slot);
   DrawSlotColorBar(c, r);
   c.Image.Repaint();
@@ -549,16 +564,18 @@ void PlotSectionInWindow(SectionWindowControls& c, SectionWindowState& s, Sectio
   s.PrevLastTrace = s.LastTrace;
 }
 
-bool RecolorPointPicture(SectionWindowControls& c, const SectionWindowState& s, const SectionPlotRequest& r) {
+bool RecolorPointPicture(SectionWindowControls& c, SectionWindowState& s, const SectionPlotRequest& r) {
   if (!s.PointPictureKept || s.PointPictureRotated != PlotGlobals.Rotate90Degree || c.Bitmap.Width() < 1 ||
       c.Bitmap.Height() < 1) {
     return false;
   }
-  // The point picture was ANDed onto a white bitmap, so copying it gives the same picture.
+  // The point picture was ANDed onto a white bitmap, so the paint box stretched over the bitmap
+  // is the bitmap; it goes straight into the picture, and the bitmap keeps the old colours.
   c.PaintBox.SetPalette(c.Palette.LogPalette);
-  c.Bitmap.GetCanvas().StretchSurface({0, 0, c.Bitmap.Width(), c.Bitmap.Height()}, c.PaintBox,
-                                      platform::CopyMode::Copy);
-  CopyBitmapToPicture(c, s);
+  const BitmapPlacement placement = PlacementOfBitmap(c, s);
+  c.Image.GetCanvas().StretchSurfacePart(placement.destination, c.PaintBox,
+                                         {0, 0, c.Bitmap.Width(), c.Bitmap.Height()}, placement.source);
+  s.BitmapOutOfDate = true;
   // The axes lie in the margins, which the copy leaves alone; only a grid crosses the section.
   if (PlotGlobals.ShowAxis && PlotGlobals.ShowGrid && r.DrawAxes) DrawSectionMarginsAndAxes(c.Image, s, r.Slot);
   DrawSlotColorBar(c, r);

@@ -60,6 +60,9 @@ struct SectionWindowState {
   // drawn over it in the work bitmap, so that RecolorPointPicture can show it in new colours.
   bool PointPictureKept = false;
   bool PointPictureRotated = false;  // the kept picture was drawn rotated
+  // RecolorPointPicture showed the paint box in new colours straight in the picture: the work
+  // bitmap still holds the old ones, so a scroll step or a reuse of it draws the slot anew.
+  bool BitmapOutOfDate = false;
 };
 
 // What one call of PlotSectionInWindow is asked to do.
@@ -86,13 +89,13 @@ inline constexpr int32_t MarkerTraceLimit = 10000;
 void PlotSectionInWindow(SectionWindowControls& controls, SectionWindowState& state, SectionPlotRequest& request);
 
 // Shows the slot's kept point picture again in the colours of controls.Palette, without
-// reading a trace: the paint box is stretched onto the work bitmap anew and copied into the
-// picture between its margins (a grid drawn again over it), with the colour bar that `request`
-// asks for. False, with nothing drawn, when the slot keeps no point picture (a wiggle or
+// reading a trace: the paint box is stretched straight into the picture between its margins as
+// the work bitmap would be copied there (a grid drawn again over it), with the colour bar that
+// `request` asks for; the work bitmap is left behind (state.BitmapOutOfDate). False, with nothing drawn, when the slot keeps no point picture (a wiggle or
 // trace-header-distance display, wiggles or comment markers over the points, or a scroll step
 // as the last drawing) or the rotation has changed since it was drawn: the caller replots. The
 // paint box must still be the one of the slot's last plot.
-bool RecolorPointPicture(SectionWindowControls& controls, const SectionWindowState& state,
+bool RecolorPointPicture(SectionWindowControls& controls, SectionWindowState& state,
                          const SectionPlotRequest& request);
 
 // Set-up of a new plot: margins, bitmap size, shown ranges, trace and sample ranges and the

@@ -161,21 +161,12 @@ void ForRowBands(int n, const std::function<void(int, int)>& rows) {
   RunParallelParts(bands, [&](int band) { rows(n * band / bands, n * (band + 1) / bands); });
 }
 
-}  // namespace
-
-bool StretchSurfaceDirect(QPainter& painter, QImage& image, const QRect& target, bool mirrorX, bool mirrorY,
-                          const PaletteSurface& surface, CopyMode mode) {
-  const int w = surface.Width();
-  const int h = surface.Height();
-  if (!DrawsDirectly(painter, image) || w <= 0 || h <= 0 || w > kMaxProbeLength || h > kMaxProbeLength) return false;
-  const QRect visible = target.intersected(image.rect());
-  if (visible.isEmpty()) return true;
-  const std::vector<int> columns = VisibleSourcePositions(w, false, target.left(), target.width(), visible.left(),
-                                                          visible.width(), mirrorX, mode);
-  const std::vector<int> rows = VisibleSourcePositions(h, true, target.top(), target.height(), visible.top(),
-                                                       visible.height(), mirrorY, mode);
-  if (columns.empty() || rows.empty()) return false;
+// The surface's rows and columns stretched into `visible` of `image`: destination row y and
+// column x of `visible` take surface position (columns[x], rows[y]), rows counted from the top.
+void StretchPositionsInto(QImage& image, const QRect& visible, const PaletteSurface& surface,
+                          const std::vector<int>& columns, const std::vector<int>& rows, CopyMode mode) {
   const std::array<QRgb, kPaletteSize> table = RgbTableOf(surface);
+  const int h = surface.Height();
   uchar* bits = image.bits();
   const auto stretchRows = [&](int first, int last) {
     for (int y = first; y < last; ++y) {
@@ -188,6 +179,58 @@ bool StretchSurfaceDirect(QPainter& painter, QImage& image, const QRect& target,
     }
   };
   ForRowBands(visible.height(), stretchRows);
+}
+
+bool SurfaceFitsProbes(const PaletteSurface& surface) {
+  return surface.Width() > 0 && surface.Height() > 0 && surface.Width() <= kMaxProbeLength &&
+         surface.Height() <= kMaxProbeLength;
+}
+
+// The part of `area` (copied unscaled to `destination`, mirrored as asked) that lands on
+// `visible`, the part of `destination` on the image.
+QRect LandingArea(const QRect& destination, const QRect& visible, const QRect& area, bool mirrorX, bool mirrorY) {
+  const int skippedX = visible.left() - destination.left();
+  const int skippedY = visible.top() - destination.top();
+  return {area.left() + (mirrorX ? area.width() - skippedX - visible.width() : skippedX),
+          area.top() + (mirrorY ? area.height() - skippedY - visible.height() : skippedY), visible.width(),
+          visible.height()};
+}
+
+}  // namespace
+
+bool StretchSurfaceDirect(QPainter& painter, QImage& image, const QRect& target, bool mirrorX, bool mirrorY,
+                          const PaletteSurface& surface, CopyMode mode) {
+  if (!DrawsDirectly(painter, image) || !SurfaceFitsProbes(surface)) return false;
+  const QRect visible = target.intersected(image.rect());
+  if (visible.isEmpty()) return true;
+  const std::vector<int> columns = VisibleSourcePositions(surface.Width(), false, target.left(), target.width(),
+                                                          visible.left(), visible.width(), mirrorX, mode);
+  const std::vector<int> rows = VisibleSourcePositions(surface.Height(), true, target.top(), target.height(),
+                                                       visible.top(), visible.height(), mirrorY, mode);
+  if (columns.empty() || rows.empty()) return false;
+  StretchPositionsInto(image, visible, surface, columns, rows, mode);
+  return true;
+}
+
+bool StretchSurfacePartDirect(QPainter& painter, QImage& image, QPoint topLeft, const QRect& stretched,
+                              bool surfaceMirrorX, bool surfaceMirrorY, const PaletteSurface& surface,
+                              const QRect& area, bool mirrorX, bool mirrorY) {
+  if (!DrawsDirectly(painter, image) || !SurfaceFitsProbes(surface) || area.isEmpty() || area.left() < 0 ||
+      area.top() < 0) {
+    return false;
+  }
+  const QRect destination(topLeft, area.size());
+  const QRect visible = destination.intersected(image.rect());
+  if (visible.isEmpty()) return true;
+  const QRect landing = LandingArea(destination, visible, area, mirrorX, mirrorY);
+  std::vector<int> columns = VisibleSourcePositions(surface.Width(), false, stretched.left(), stretched.width(),
+                                                    landing.left(), landing.width(), surfaceMirrorX, CopyMode::Copy);
+  std::vector<int> rows = VisibleSourcePositions(surface.Height(), true, stretched.top(), stretched.height(),
+                                                 landing.top(), landing.height(), surfaceMirrorY, CopyMode::Copy);
+  if (columns.empty() || rows.empty()) return false;
+  if (mirrorX) std::reverse(columns.begin(), columns.end());
+  if (mirrorY) std::reverse(rows.begin(), rows.end());
+  StretchPositionsInto(image, visible, surface, columns, rows, CopyMode::Copy);
   return true;
 }
 
@@ -200,12 +243,7 @@ bool CopyImageDirect(QPainter& painter, QImage& image, QPoint topLeft, const QIm
   const QRect destination(topLeft, area.size());
   const QRect visible = destination.intersected(image.rect());
   if (visible.isEmpty()) return true;
-  // The part of the area that lands on the image.
-  const int skippedX = visible.left() - destination.left();
-  const int skippedY = visible.top() - destination.top();
-  const QRect landing(area.left() + (mirrorX ? area.width() - skippedX - visible.width() : skippedX),
-                      area.top() + (mirrorY ? area.height() - skippedY - visible.height() : skippedY),
-                      visible.width(), visible.height());
+  const QRect landing = LandingArea(destination, visible, area, mirrorX, mirrorY);
   // A copy first when the image is copied onto itself.
   const bool itself = source.constBits() == image.constBits();
   const QImage part = itself ? source.copy(landing) : QImage();

@@ -1,7 +1,8 @@
 #pragma once
 // Direct pixel loops for what the plots repeat most: a palette surface stretched onto a 32-bit
-// image, an unscaled part of a 32-bit image copied onto one, and the pixels of thin lines set in
-// one colour. They write exactly the pixels that the painter's drawing writes, far faster. Which source
+// image, an unscaled part of a 32-bit image copied onto one, the two in one pass (a picture shown
+// again in new colours), and the pixels of thin lines set in one colour.
+// They write exactly the pixels that the painter's drawing writes, far faster. Which source
 // pixel a stretched destination pixel takes is asked of the painter itself: it draws one line of
 // numbered source positions along each axis with the same target extent, format and combination
 // mode, so the nearest-neighbour rule and its fixed-point rounding are the painter's own.
@@ -34,5 +35,14 @@ bool CopyImageDirect(QPainter& painter, QImage& image, QPoint topLeft, const QIm
 // Returns false, having drawn nothing, where the direct loop does not apply (as above, or a
 // painter that does not draw over the picture).
 bool SetPixelsDirect(QPainter& painter, QImage& image, const QPolygon& pixels, QRgb rgb);
+
+// What StretchSurfaceDirect of `surface` into `stretched` of a picture between (mirrored as
+// `surfaceMirrorX`/`surfaceMirrorY` ask) followed by CopyImageDirect of `area` of that picture
+// to `topLeft` of `image` would draw, in one pass without the picture between. Returns false,
+// having drawn nothing, where either loop would not apply or the stretched surface does not
+// cover all of `area`.
+bool StretchSurfacePartDirect(QPainter& painter, QImage& image, QPoint topLeft, const QRect& stretched,
+                              bool surfaceMirrorX, bool surfaceMirrorY, const PaletteSurface& surface,
+                              const QRect& area, bool mirrorX, bool mirrorY);
 
 }  // namespace platform

@@ -434,4 +434,26 @@ void QtCanvas::StretchCopy(const Rect& destination, const Canvas& source, const 
   DrawImage(destination, part, mode);
 }
 
+void QtCanvas::StretchSurfacePart(const Rect& destination, const PaletteSurface& surface, const Rect& stretched,
+                                  const Rect& sourceRect) {
+  if (stretched.Width() == 0 || stretched.Height() == 0 || sourceRect.Width() == 0 || sourceRect.Height() == 0) return;
+  const QRect reach = CoveredRect(stretched);
+  const QRect area = CoveredRect(sourceRect);
+  const QRect target = CoveredRect(destination);
+  QImage* image = TargetImage();
+  if (image != nullptr && target.size() == area.size() &&
+      StretchSurfacePartDirect(*painter_, *image, target.topLeft(), reach, stretched.Width() < 0,
+                               stretched.Height() < 0, surface, area,
+                               (sourceRect.Width() < 0) != (destination.Width() < 0),
+                               (sourceRect.Height() < 0) != (destination.Height() < 0))) {
+    return;
+  }
+  // The two steps, with the picture between them.
+  QImage between(std::max(reach.right() + 1, 1), std::max(reach.bottom() + 1, 1), QImage::Format_RGB32);
+  between.fill(Qt::white);
+  QtCanvas betweenCanvas(between);
+  betweenCanvas.StretchSurface(stretched, surface, CopyMode::Copy);
+  StretchCopy(destination, betweenCanvas, sourceRect, CopyMode::Copy);
+}
+
 }  // namespace platform

@@ -51,6 +51,8 @@ class QtCanvas : public Canvas {
   void StretchSurface(const Rect& destination, const PaletteSurface& surface, CopyMode mode) override;
   void StretchCopy(const Rect& destination, const Canvas& source, const Rect& sourceRect,
                    CopyMode mode) override;
+  void StretchSurfacePart(const Rect& destination, const PaletteSurface& surface, const Rect& stretched,
+                          const Rect& sourceRect) override;
 
   // The target image, or nullptr when the canvas draws on another kind of device.
   const QImage* Image() const;

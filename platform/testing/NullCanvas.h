@@ -30,6 +30,7 @@ class NullCanvas : public Canvas {
   void ResetClip() override {}
   void StretchSurface(const Rect&, const PaletteSurface&, CopyMode) override {}
   void StretchCopy(const Rect&, const Canvas&, const Rect&, CopyMode) override {}
+  void StretchSurfacePart(const Rect&, const PaletteSurface&, const Rect&, const Rect&) override {}
 
  protected:
   void DrawLine(Point, Point) override {}

@@ -72,6 +72,11 @@ TEST_F(DirectImageCopyTest, DirectLoopsServeUnclippedPicturesOnly) {
   QPainter painter(&picture);
   EXPECT_TRUE(StretchSurfaceDirect(painter, picture, {0, 0, 10, 10}, false, false, surface, CopyMode::And));
   EXPECT_TRUE(CopyImageDirect(painter, picture, {5, 5}, picture, {0, 0, 10, 10}, true, false));
+  EXPECT_TRUE(StretchSurfacePartDirect(painter, picture, {5, 5}, {0, 0, 30, 20}, false, true, surface,
+                                       {2, 3, 10, 10}, true, false));
+  EXPECT_FALSE(StretchSurfacePartDirect(painter, picture, {5, 5}, {0, 0, 30, 20}, false, false, surface,
+                                        {25, 3, 10, 10}, false, false))
+      << "a part the stretched surface does not cover";
   painter.setClipRect(0, 0, 5, 5);
   EXPECT_FALSE(StretchSurfaceDirect(painter, picture, {0, 0, 10, 10}, false, false, surface, CopyMode::And));
   EXPECT_FALSE(CopyImageDirect(painter, picture, {5, 5}, picture, {0, 0, 10, 10}, true, false));
@@ -139,6 +144,32 @@ TEST_F(DirectImageCopyTest, UnscaledCopiesMatchThePainterPixelForPixel) {
     // Onto itself, as a scrolled picture moves.
     ExpectSamePixels(PatternedPicture(),
                      [&](Canvas& canvas) { canvas.StretchCopy(c.destination, canvas, c.source, CopyMode::Copy); },
+                     c.what);
+  }
+}
+
+// A surface shown through the part of a picture it was stretched onto: one pass against the
+// stretch onto a picture between and the copy of its part, which the painter draws.
+TEST_F(DirectImageCopyTest, StretchedSurfacePartsMatchTheTwoCopiesPixelForPixel) {
+  struct Case {
+    const char* what;
+    Rect destination;
+    Rect stretched;
+    Rect source;
+  };
+  const Case cases[] = {
+      {"the whole picture between", {10, 5, 70, 45}, {0, 0, 60, 40}, {0, 0, 60, 40}},
+      {"a moved part", {3, 7, 53, 37}, {0, 0, 83, 71}, {20, 30, 70, 60}},
+      {"mirrored left to right", {53, 7, 3, 37}, {0, 0, 83, 71}, {20, 30, 70, 60}},
+      {"upside down by the source", {3, 7, 53, 37}, {0, 0, 83, 71}, {20, 60, 70, 30}},
+      {"a mirrored surface, copied upside down", {3, 7, 53, 37}, {83, 0, 0, 71}, {20, 60, 70, 30}},
+      {"partly outside the picture", {-20, -10, 80, 70}, {0, 0, 100, 80}, {0, 0, 100, 80}},
+      {"a part the surface does not cover", {0, 0, 60, 40}, {10, 5, 50, 30}, {0, 0, 60, 40}},
+  };
+  const PaletteSurface surface = PatternedSurface(29, 17);
+  for (const Case& c : cases) {
+    ExpectSamePixels(PatternedPicture(),
+                     [&](Canvas& canvas) { canvas.StretchSurfacePart(c.destination, surface, c.stretched, c.source); },
                      c.what);
   }
 }

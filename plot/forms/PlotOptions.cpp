@@ -360,6 +360,7 @@ QWidget* TPlotOptions::BuildDepthColumn() {
   connect(UpdateButton, &QPushButton::clicked, this, &TPlotOptions::UpdateClick);
   connect(ClosePlotOptions, &QPushButton::clicked, this, &TPlotOptions::ClosePlotOptionsClick);
   connect(SaveWithinFileheader, &QPushButton::clicked, this, &TPlotOptions::SaveWithinFileheaderClick);
+  connect(HelpButton, &QPushButton::clicked, this, &TPlotOptions::HelpButtonClick);
   layout->addStretch(1);
   return column;
 }

@@ -208,6 +208,8 @@ class TPlotOptions : public QWidget {
   void BackgroundColorBoxChange();
   void LoadFromFileHeaderClick();
   void SaveWithinFileheaderClick();
+  // The program's help file in the desktop's viewer (nothing when it does not exist).
+  void HelpButtonClick();
   void AutoScaleClick();
   void UpdateClick();
   void ClosePlotOptionsClick();

@@ -197,8 +197,10 @@ void TPlotOptions::FormShow(QObject* Sender) {
     }
   }
   ShowControlStates();
-  PaintGroupBackground(Plotsuboptions, 0xC0DCC0);
-  PaintGroupBackground(ControlPanel, 0xFFFF00);
+  PaintGroupBackground(Plotsettings, platform::clGradientInactiveCaption);
+  PaintGroupBackground(WiggleGroupBox, platform::clGradientActiveCaption);
+  PaintGroupBackground(Plotsuboptions, platform::clMoneyGreen);
+  PaintGroupBackground(ControlPanel, platform::clAqua);
 }
 
 }  // namespace plot

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "platform/Prompter.h"
+#include "platform/qt/HelpFile.h"
 #include "platform/qt/RadioGroup.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotOptionTransfer.h"
@@ -350,5 +351,7 @@ void TPlotOptions::SaveWithinFileheaderClick() {
   shell::WriteFileHeader(false);
   ClosePlotOptionsClick();
 }
+
+void TPlotOptions::HelpButtonClick() { platform::OpenHelpFile(shell::Globals.HelpFile); }
 
 }  // namespace plot

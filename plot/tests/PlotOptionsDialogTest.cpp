@@ -6,10 +6,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUrl>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +36,19 @@
 
 namespace plot {
 namespace {
+
+// Takes the file addresses the desktop would open, in place of its viewer.
+class DesktopViewerStandIn : public QObject {
+  Q_OBJECT
+
+ public:
+  DesktopViewerStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+  ~DesktopViewerStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  std::vector<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.push_back(url); }
+};
 
 // A window that records what the dialog calls in it.
 struct RecordingHost {
@@ -301,6 +319,39 @@ TEST_F(PlotOptionsDialogTest, ColourEditAskedForAPaletteNameOnApply) {
   EXPECT_FALSE(PlotOptionDialog.ColorTableEdited);
 }
 
+TEST_F(PlotOptionsDialogTest, GroupsShowTheirOwnColours) {
+  OpenForAnalysisWindow();
+  struct Case {
+    QWidget* group;
+    platform::Color colour;
+  };
+  const Case cases[] = {{dialog->Plotsettings, platform::clGradientInactiveCaption},
+                        {dialog->WiggleGroupBox, platform::clGradientActiveCaption},
+                        {dialog->Plotsuboptions, platform::clMoneyGreen},
+                        {dialog->ControlPanel, platform::clAqua}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group->objectName().toStdString());
+    const QImage drawn = c.group->grab().toImage();
+    // The corner beside the caption, outside the frame the style draws.
+    EXPECT_EQ(drawn.pixel(drawn.width() - 1, 0),
+              qRgb(platform::RedOf(c.colour), platform::GreenOf(c.colour), platform::BlueOf(c.colour)));
+  }
+}
+
+TEST_F(PlotOptionsDialogTest, HelpShowsTheProgramsHelpFileWhenItExists) {
+  const std::string savedHelpFile = shell::Globals.HelpFile;
+  DesktopViewerStandIn viewer;
+  OpenForAnalysisWindow();
+  shell::Globals.HelpFile = folder.Path() + "/SonvexW.CHM";
+  dialog->HelpButton->click();
+  EXPECT_TRUE(viewer.opened.empty());
+  std::ofstream(shell::Globals.HelpFile) << "help";
+  dialog->HelpButton->click();
+  ASSERT_EQ(viewer.opened.size(), 1U);
+  EXPECT_EQ(viewer.opened[0], QUrl::fromLocalFile(QFile::decodeName(shell::Globals.HelpFile.c_str())));
+  shell::Globals.HelpFile = savedHelpFile;
+}
+
 TEST_F(PlotOptionsDialogTest, FitsTheSmallestScreenWithWholeCaptions) {
   OpenForAnalysisWindow();
   platform::testsupport::ExpectFitsWithWholeCaptions(*dialog);
@@ -308,3 +359,5 @@ TEST_F(PlotOptionsDialogTest, FitsTheSmallestScreenWithWholeCaptions) {
 
 }  // namespace
 }  // namespace plot
+
+#include "PlotOptionsDialogTest.moc"

@@ -397,13 +397,23 @@ TEST_F(SectionScrollTest, RecolouringShowsTheKeptPointPictureInTheNewPaletteWith
     const char* name;
     bool rotated;
     bool autoInterpolation;
+    bool flipX;
+    bool flipY;
   };
-  const std::vector<Case> cases = {{"normal", false, false}, {"rotated", true, false}, {"interpolated", false, true}};
+  const std::vector<Case> cases = {{"normal", false, false, false, false},
+                                   {"rotated", true, false, false, false},
+                                   {"interpolated", false, true, false, false},
+                                   {"x flipped", false, false, true, false},
+                                   {"y flipped", false, false, false, true},
+                                   {"rotated, y flipped", true, false, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TintPalette(palette_, false);
     PlotGlobals.Rotate90Degree = c.rotated;
     PlotGlobals.AutoInterpolation = c.autoInterpolation;
+    PlotOptionControls.Exists = true;
+    PlotOptionControls.FlipXAxis.Checked = c.flipX;
+    PlotGlobals.FlipYAxis = c.flipY;
     image_.SetSize(c.rotated ? 60 : 80, c.rotated ? 80 : 60);
     file_ = PlotFirstView();
     const QImage grey = image_.Image().copy();
@@ -418,7 +428,7 @@ TEST_F(SectionScrollTest, RecolouringShowsTheKeptPointPictureInTheNewPaletteWith
         ASSERT_EQ(ColorAt(image_, x, y), platform::RgbColor(entry, 0, 255 - entry)) << x << ", " << y;
       }
     }
-    if (!c.autoInterpolation) {
+    if (!c.autoInterpolation && !c.flipX && !c.flipY) {
       const QPoint cell = c.rotated ? QPoint(2 * 4, 4 * 3 + 1) : QPoint(4 * 3 + 1, 2 * 4);  // trace 4, sample 5
       EXPECT_EQ(ColorAt(image_, cell.x(), cell.y()), TintedCellColor(4, 5));
     }
@@ -481,6 +491,51 @@ TEST_F(SectionScrollTest, PicturesWithMoreThanPointsOrOnlyAStripKeptAreNotRecolo
     SectionWindowControls controls = Controls();
     EXPECT_FALSE(RecolorPointPicture(controls, state_, Request(file_)));
     EXPECT_EQ(image_.Image(), before);
+  }
+}
+
+// Tinted entries have no green: a grey pixel of the plot area is one left in the old colours.
+int GreyPixelsOfPlotArea(const platform::QtPicture& picture) {
+  int grey = 0;
+  for (int y = PlotGlobals.PlotMarginTop; y < picture.Height() - PlotGlobals.PlotMarginBottom; ++y) {
+    for (int x = PlotGlobals.PlotMarginLeft; x < picture.Width() - PlotGlobals.PlotMarginRight; ++x) {
+      const QRgb p = picture.Image().pixel(x, y);
+      if (qGreen(p) != 0 && p != qRgb(255, 255, 255)) ++grey;
+    }
+  }
+  return grey;
+}
+
+TEST_F(SectionScrollTest, AfterRecolouringAScrollStepOrAReuseShowsOnlyTheNewColours) {
+  struct Case {
+    const char* name;
+    std::function<void()> next;  // what follows the colour change
+    int32_t traceAtLeft;         // then shown at the left edge
+  };
+  const std::vector<Case> cases = {
+      {"scroll step", [this] { ScrollBy(5); }, 6},
+      {"reuse of the bitmap",
+       [this] {
+         SectionPlotRequest request = Request(file_);
+         request.NewPlot = false;
+         request.ReuseBitmap = true;
+         Plot(request);
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TintPalette(palette_, false);
+    state_ = {};
+    file_ = PlotFirstView();
+    TintPalette(palette_);
+    SectionWindowControls controls = Controls();
+    ASSERT_TRUE(RecolorPointPicture(controls, state_, Request(file_)));
+    ASSERT_EQ(GreyPixelsOfPlotArea(image_), 0);
+    c.next();
+    EXPECT_EQ(GreyPixelsOfPlotArea(image_), 0);
+    EXPECT_EQ(ColorAt(image_, 1, 0), TintedCellColor(c.traceAtLeft, 1));
+    EXPECT_FALSE(state_.BitmapOutOfDate);
   }
 }
 
