@@ -294,6 +294,9 @@ struct ImportHandOverHooks {
   std::function<void()> ShowArrayGeometry;
   // Lists the import report in the import window at the end of a run.
   std::function<void()> ShowReport;
+  // True while the 2D data analysis window is shown: closing the import window then restores
+  // the header values of the profile shown there.
+  std::function<bool()> AnalysisWindowShown;
 };
 
 // The receivers of conversion results.

@@ -1,7 +1,5 @@
 #include "shell/forms/WindowUtilitiesQt.h"
 
-#include <QDesktopServices>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -9,11 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/FileSystem.h"
+#include "platform/qt/HelpViewer.h"
 #include "shell/state/ShellState.h"
 #include "shell/WindowUtilities.h"
 
@@ -65,9 +62,6 @@ void ScaleButtonGlyphsForDpi(QWidget& form, int pixelsPerInch) {
   }
 }
 
-void ShowHelpFile() {
-  const std::string& helpFile = Globals.HelpFile;
-  if (platform::FileExists(helpFile)) QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(helpFile.c_str())));
-}
+void ShowHelpFile() { platform::OpenHelpFile(Globals.HelpFile); }
 
 }  // namespace shell
