@@ -172,7 +172,7 @@ inline ImportResultState ImportResult;
 inline constexpr int32_t MaxImportFiles = 5000;
 
 struct ImportConversionState {
-  std::string ConversionSequence;  // "no", "parallel lines", "inline lines", "geometry file", ...
+  std::string ConversionSequence = "no";  // "parallel lines", "inline lines", "geometry file", ...
   // Chosen input files without folder, 1..ImportFileCount (index 0 unused); the first 80
   // characters of a name count.
   int32_t ImportFileCount = 0;
