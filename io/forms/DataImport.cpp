@@ -44,7 +44,7 @@ namespace {
 
 // Format codes of a single-file import without dialogs (a file named on the command line or
 // chosen with the 2D data analysis window's quick-load buttons).
-bool IsCommandLineImportCode(int32_t code) {
+bool IsImportWinCommandLineCode(int32_t code) {
   for (int32_t listed : {1, 5, 8, 10, 14, 19, 20, 21, 48}) {
     if (code == listed) return true;
   }
@@ -135,7 +135,7 @@ void TDataImport::FormShow() {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   shell::FileHeaderServices& services = shell::CurrentFileHeaderServices();
   const int32_t code = ImportConversion.DirectImportFormatCode;
-  if (IsCommandLineImportCode(code)) {
+  if (IsImportWinCommandLineCode(code)) {
     // 2. One file without dialogs.
     if (!shell::CommandLineArgument(1).empty()) ImportRun.ImportBaseName = shell::CommandLineArgument(1);
     const std::string& name = ImportRun.ImportBaseName;
@@ -216,11 +216,11 @@ void TDataImport::FormClose() {
   // The profile shown in the 2D data analysis window keeps its header values.
   const bool analysisShown = ImportHandOver.AnalysisWindowShown && ImportHandOver.AnalysisWindowShown();
   if (analysisShown && !shell::FileHeader.DataFileNames[1].empty()) shell::ReadListedFileHeader(1);
-  if (IsCommandLineImportCode(ImportConversion.DirectImportFormatCode)) ImportConversion.DirectImportFormatCode = 0;
+  if (IsImportWinCommandLineCode(ImportConversion.DirectImportFormatCode)) ImportConversion.DirectImportFormatCode = 0;
 }
 
 void TDataImport::FormMouseMove() {
-  if (!IsCommandLineImportCode(ImportConversion.DirectImportFormatCode)) return;
+  if (!IsImportWinCommandLineCode(ImportConversion.DirectImportFormatCode)) return;
   ImportConversion.DirectImportFormatCode = 0;
   close();
 }
