@@ -179,7 +179,7 @@ inline ImportResultState ImportResult;
 inline constexpr int32_t MaxImportFiles = 5000;
 
 struct ImportConversionState {
-  std::string ConversionSequence;  // "no", "parallel lines", "inline lines", "geometry file", ...
+  std::string ConversionSequence = "no";  // "parallel lines", "inline lines", "geometry file", ...
   // Chosen input files without folder, 1..ImportFileCount (index 0 unused); the first 80
   // characters of a name count.
   int32_t ImportFileCount = 0;
@@ -301,6 +301,9 @@ struct ImportHandOverHooks {
   std::function<void()> ShowArrayGeometry;
   // Lists the import report in the import window at the end of a run.
   std::function<void()> ShowReport;
+  // True while the 2D data analysis window is shown: closing the import window then restores
+  // the header values of the profile shown there.
+  std::function<bool()> AnalysisWindowShown;
 };
 
 // The receivers of conversion results.

@@ -533,6 +533,7 @@ void TDataAnalysis::import1Click() {
     }
     io::ViewArrayGeometry->show();
   };
+  io::ImportHandOver.AnalysisWindowShown = [this] { return isVisible(); };
   if (io::DataImport == nullptr) return;
   io::DataImport->setWindowModality(Qt::ApplicationModal);
   io::DataImport->show();

@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <QLineEdit>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "io/IoState.h"
+#include "io/forms/DataImport.h"
 #include "io/forms/ViewArrayGeometry.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/FreeLayoutImport.h"
+#include "shell/profile/FileHeaderFile.h"
 #include "shell/project/ProjectState.h"
 
 namespace analysis {
@@ -87,6 +90,27 @@ TEST_F(DataAnalysisImportTest, AnOffsetCorrectedConversionShowsTheArrayGeometryI
   EXPECT_EQ(io::ViewArrayGeometry->parent(), &window_);
   delete io::ViewArrayGeometry;
   io::ViewArrayGeometry = atStartUp;
+}
+
+TEST_F(DataAnalysisImportTest, TheImportMenuOpensTheImportWindowWhichHandsTheShownProfileBack) {
+  const std::string line = Profile("LINE1.00T", 6, 8, [](int32_t t, int32_t s) { return float(t + s); });
+  shell::FileHeader.DataFileNames[1] = line;
+  shell::ReadListedFileHeader(1);
+  const float shownIncrement = shell::FileHeader.TimeIncrement;
+  ASSERT_NE(shownIncrement, 0.125F);
+  io::TDataImport import;
+  import.FormCreate();
+  io::DataImport = &import;
+
+  window_.import1->trigger();  // File, "&Import"
+  EXPECT_TRUE(import.isVisible());
+  EXPECT_EQ(import.windowTitle().toStdString(), "Sonvexw dataimport");
+
+  import.TimeIncrementEdit->setText(QStringLiteral("0.125"));
+  import.EndButtonClick();
+  EXPECT_FALSE(import.isVisible());
+  EXPECT_EQ(shell::FileHeader.TimeIncrement, shownIncrement);  // the shown profile's header again
+  io::DataImport = nullptr;
 }
 
 }  // namespace

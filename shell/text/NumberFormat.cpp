@@ -1,5 +1,6 @@
 #include "shell/text/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -185,6 +186,39 @@ std::string FloatToTextByMagnitude(float x) {
   if (magnitude > 100) return FormatFixed(x, 7, 2);
   if (magnitude > 10) return FormatFixed(x, 7, 3);
   return FormatFixed(x, 7, 5);
+}
+
+std::string FormatGeneral(double x, int precision) {
+  if (std::isnan(x)) return "NAN";
+  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+  if (x == 0) return "0";
+  char buffer[128];
+  const auto scientific = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, precision - 1);
+  const std::string sci(buffer, scientific.ptr);
+  const size_t ePos = sci.find('e');
+  const int exponent = std::stoi(sci.substr(ePos + 1));
+  std::string text;
+  if (exponent >= -5 && exponent < precision) {
+    // The value already rounded to `precision` digits, written with the decimals they leave.
+    const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, std::stod(sci), std::chars_format::fixed,
+                                     std::max(precision - 1 - exponent, 0));
+    text.assign(buffer, fixed.ptr);
+    if (text.find('.') != std::string::npos) {
+      while (text.back() == '0') text.pop_back();
+      if (text.back() == '.') text.pop_back();
+    }
+  } else {
+    std::string mantissa = sci.substr(0, ePos);
+    if (mantissa.find('.') != std::string::npos) {
+      while (mantissa.back() == '0') mantissa.pop_back();
+      if (mantissa.back() == '.') mantissa.pop_back();
+    }
+    text = mantissa + "E" + std::to_string(exponent);
+  }
+  for (char& c : text) {
+    if (c == '.') c = programDecimalSeparator;
+  }
+  return text;
 }
 
 std::string FloatToTextShort(float x) {

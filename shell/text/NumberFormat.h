@@ -50,4 +50,8 @@ std::string FloatToTextShort(float x);
 // the exponent).
 std::string FormatFixed(double x, int precision, int decimals);
 
+// General text with at most `precision` significant digits and no trailing zeros: fixed-point
+// while the decimal exponent lies in -5..precision-1, else exponent form ("1.5E-6", "2E10").
+std::string FormatGeneral(double x, int precision);
+
 }  // namespace shell

@@ -157,5 +157,21 @@ TEST_F(NumberFormatTest, FixedFormatPadsDigitsLimitedByPrecisionAndUsesSeparator
   EXPECT_EQ(FormatFixed(123.456789, 7, 5), "123,45680");
 }
 
+TEST_F(NumberFormatTest, GeneralFormatDropsTrailingZerosAndSwitchesToExponentOutsideItsRange) {
+  struct Case {
+    double value;
+    int precision;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 7, "0"},           {51.2, 7, "51.2"},        {0.1 * 3, 7, "0.3"},     {-2.5, 7, "-2.5"},
+      {1234567, 7, "1234567"}, {12345678, 7, "1.234568E7"}, {0.00001, 7, "0.00001"}, {0.0000015, 7, "1.5E-6"},
+      {9.99999999, 7, "10"}, {1234.56789, 10, "1234.56789"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatGeneral(c.value, c.precision), c.text) << c.value;
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FormatGeneral(0.25, 7), "0,25");
+}
+
 }  // namespace
 }  // namespace shell
