@@ -22,7 +22,7 @@
 #include "io/import/ImportReportView.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "platform/qt/HelpViewer.h"
+#include "platform/qt/HelpFile.h"
 #include "platform/qt/RadioGroup.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PlotOptions.h"

@@ -10,11 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-<<<<<<< HEAD
 #include "platform/qt/HelpFile.h"
-=======
-#include "platform/qt/HelpViewer.h"
->>>>>>> w2-impwin
 #include "shell/state/ShellState.h"
 #include "shell/WindowUtilities.h"
 
