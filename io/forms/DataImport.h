@@ -38,7 +38,7 @@ class TDataImport : public QWidget {
  public:
   explicit TDataImport(QWidget* parent = nullptr);
 
-  // --- "format specification" ---------------------------------------------------------------
+  // --- Input and output format group -------------------------------------------------------
   QGroupBox* FormatSpecification;
   QLabel* InputFormatLabel;
   QComboBox* InputFormatBox;
@@ -73,7 +73,7 @@ class TDataImport : public QWidget {
   QLabel* DataTypeLabel;
   QComboBox* DataTypeBox;
 
-  // --- "Time and comment specification" -------------------------------------------------------
+  // --- Time axis and comment group ---------------------------------------------------------
   QGroupBox* HeaderInput;
   QLabel* TimeIncrementLabel;
   QLineEdit* TimeIncrementEdit;
@@ -107,7 +107,7 @@ class TDataImport : public QWidget {
   QCheckBox* MoveReceivers;
   QCheckBox* MoveShots;
 
-  // --- "filename specification" ---------------------------------------------------------------
+  // --- Output file naming group -------------------------------------------------------------
   QGroupBox* FilenameSpec;
   QLabel* FileNameSpecLabel;
   QComboBox* FileNameSpecBox;

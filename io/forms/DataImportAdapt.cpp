@@ -1,5 +1,5 @@
 // The data import dialog filled from the import and header globals, and adapted to the input
-// format, the data type, the conversion sequence and the file-name specification.
+// format, the data type, the conversion sequence and the way output files are named.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -73,7 +73,7 @@ void TDataImport::AdaptWindow() {
   SetImportWinComboText(OutputFormatBox, hw.DataFormat == 3 ? "new 32 bit floating point" : "new 16 bit integer");
   SetImportWinComboText(ConvSequBox, ImportConversion.ConversionSequence);
 
-  // 7. File-name specification.
+  // 7. Output file naming.
   const std::string_view spec = h.FileNameSpec.View();
   const bool manual = spec == "manual input";
   const bool mixed = ImportWinIsOneOf(spec, {"manual/automatic1", "manual/automatic2"});

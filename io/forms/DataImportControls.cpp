@@ -95,7 +95,7 @@ void FinishImportWinGroup(QGroupBox* group) {
 }  // namespace
 
 void TDataImport::CreateControls() {
-  // "format specification"
+  // Input and output format group.
   FormatSpecification = NewImportWinGroup(this, "FormatSpecification", "format specification");
   InputFormatLabel = NewImportWinLabel(FormatSpecification, "InputFormatLabel", "input format:");
   InputFormatBox = NewImportWinCombo(
@@ -158,7 +158,7 @@ void TDataImport::CreateControls() {
   AddImportWinRow(Coordinates, number, NumberEdit);
   FinishImportWinGroup(Coordinates);
 
-  // "Time and comment specification"
+  // Time axis and comment group.
   HeaderInput = NewImportWinGroup(this, "HeaderInput", "Time and comment specification");
   TimeIncrementLabel = NewImportWinLabel(HeaderInput, "TimeIncrementLabel", "time increment: ");
   TimeIncrementEdit = NewImportWinEdit(HeaderInput, "TimeIncrementEdit");
@@ -218,7 +218,7 @@ void TDataImport::CreateControls() {
   ImportWinGrid(ConversionMode)->addWidget(MoveShots, 4, 2);
   FinishImportWinGroup(ConversionMode);
 
-  // "filename specification"
+  // Output file naming group.
   FilenameSpec = NewImportWinGroup(this, "FilenameSpec", "filename specification");
   FileNameSpecLabel = NewImportWinLabel(FilenameSpec, "FileNameSpecLabel", "specification:");
   FileNameSpecBox = NewImportWinCombo(FilenameSpec, "FileNameSpecBox",
