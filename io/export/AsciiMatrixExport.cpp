@@ -7,6 +7,7 @@
 #include "io/export/AsciiExportFiles.h"
 #include "io/export/AsciiExportTexts.h"
 #include "io/export/AsciiExportWriters.h"
+#include "io/export/ProfileSampleFormat.h"
 #include "io/export/SampleRowBlocks.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/FieldTexts.h"
@@ -15,8 +16,7 @@ namespace io {
 namespace {
 
 void AppendMatrixValues(std::string& line, std::span<const float> values) {
-  const int32_t format = shell::FileHeader.DataFormat;
-  const bool floats = format == shell::DataFormatOldFloat || format == shell::DataFormatNewFloat;
+  const bool floats = ExportProfileHoldsFloats();
   for (const float value : values) {
     if (floats) {
       AppendPickField(line, value);

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/Prompter.h"
+#include "io/export/ProfileSampleFormat.h"
 #include "shell/profile/ProfileState.h"
 
 namespace io {
@@ -23,12 +24,7 @@ constexpr int kSeg2ValueDigits = 12;
 constexpr uint8_t kSeg2FloatCode = 4;
 constexpr uint8_t kSeg2SmallIntCode = 1;
 
-bool Seg2FloatProfile() {
-  const int32_t format = shell::FileHeader.DataFormat;
-  return format == shell::DataFormatOldFloat || format == shell::DataFormatNewFloat;
-}
-
-int64_t Seg2SampleBytes() { return Seg2FloatProfile() ? 4 : 2; }
+int64_t Seg2SampleBytes() { return ExportProfileHoldsFloats() ? 4 : 2; }
 
 // Factor from the profile's time unit to seconds (1 for depth profiles).
 double Seg2SecondsPerTimeUnit() {
@@ -110,13 +106,13 @@ bool Seg2ExportWriter::WriteHeader(platform::BinaryFile& output) {
   return true;
 }
 
-bool Seg2ExportWriter::UsesSamples16() const { return !Seg2FloatProfile(); }
+bool Seg2ExportWriter::UsesSamples16() const { return !ExportProfileHoldsFloats(); }
 
 bool Seg2ExportWriter::WriteTrace(platform::BinaryFile& output, const RecordExportTrace& trace) {
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   const shell::TTraceRecord& t = shell::Traces.TraceHeader;
   const uint32_t samples = h.NumberOfSamples;
-  const bool floats = Seg2FloatProfile();
+  const bool floats = ExportProfileHoldsFloats();
   block_.clear();
   WriteSeg2Number(kSeg2TraceBlockId);
   WriteSeg2Number(static_cast<uint16_t>(Seg2TraceDescriptorBytes));

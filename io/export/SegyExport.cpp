@@ -12,6 +12,7 @@
 #include "platform/Prompter.h"
 #include "shell/numeric/ByteOrder.h"
 #include "shell/numeric/IbmFloat.h"
+#include "io/export/ProfileSampleFormat.h"
 #include "shell/profile/ProfileState.h"
 
 namespace io {
@@ -22,11 +23,6 @@ constexpr int16_t kSegyIbmFloatCode = 1;
 constexpr int16_t kSegySmallIntCode = 3;
 constexpr int16_t kSegyIeeeFloatCode = 5;
 constexpr size_t kSegyCardCount = 40;
-
-bool SegyFloatProfile() {
-  const int32_t format = shell::FileHeader.DataFormat;
-  return format == shell::DataFormatOldFloat || format == shell::DataFormatNewFloat;
-}
 
 // The nearest integer to x within the range of T (0 for NaN).
 template <typename T>
@@ -87,7 +83,7 @@ int16_t SegyCoordinateScalar(float scaling) {
 }
 
 int16_t SegyExportFormatCode(bool bigEndian) {
-  if (!SegyFloatProfile()) return kSegySmallIntCode;
+  if (!ExportProfileHoldsFloats()) return kSegySmallIntCode;
   return bigEndian && ExportControls.SegyIbmFormat ? kSegyIbmFloatCode : kSegyIeeeFloatCode;
 }
 
@@ -210,7 +206,7 @@ void SegyExportWriter::FillTraceHeader(uint8_t* header, int32_t counter) {
 
 void SegyExportWriter::FillSamples(uint8_t* bytes, const RecordExportTrace& trace) const {
   const bool msf = bigEndian_;
-  if (!SegyFloatProfile()) {
+  if (!ExportProfileHoldsFloats()) {
     for (size_t i = 0; i < trace.Samples16.size(); ++i) StoreOrdered<int16_t>(bytes + 2 * i, trace.Samples16[i], msf);
     return;
   }
@@ -231,7 +227,7 @@ void SegyExportWriter::FillSamples(uint8_t* bytes, const RecordExportTrace& trac
 }
 
 bool SegyExportWriter::WriteTrace(platform::BinaryFile& output, const RecordExportTrace& trace) {
-  const size_t sampleBytes = SegyFloatProfile() ? 4 * trace.Samples.size() : 2 * trace.Samples16.size();
+  const size_t sampleBytes = ExportProfileHoldsFloats() ? 4 * trace.Samples.size() : 2 * trace.Samples16.size();
   traceBytes_.assign(SegyTraceHeaderBytes + sampleBytes, 0);
   if (template_) {
     std::array<uint8_t, SegyTraceHeaderBytes> header{};
@@ -245,7 +241,7 @@ bool SegyExportWriter::WriteTrace(platform::BinaryFile& output, const RecordExpo
   return true;
 }
 
-bool SegyExportWriter::UsesSamples16() const { return !SegyFloatProfile(); }
+bool SegyExportWriter::UsesSamples16() const { return !ExportProfileHoldsFloats(); }
 
 std::unique_ptr<RecordFormatWriter> MakeSegyExportWriter() {
   bool bigEndian = ExportRun.SegyBigEndian;

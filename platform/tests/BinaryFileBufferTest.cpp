@@ -219,15 +219,15 @@ INSTANTIATE_TEST_SUITE_P(WriteOut, BinaryFileModelTest, testing::Bool(),
                            return info.param ? "InTheBackground" : "ByTheCaller";
                          });
 
-// The error of writing buffered bytes out is reported by the operation that writes them out;
-// the bytes that did not reach the file are dropped and the first write error is kept.
-TEST(BinaryFileBufferTest, DiskFullOfBufferedBytesShowsWhereTheyAreWrittenOut) {
-  struct Case {
-    const char* moment;
-    std::function<bool(BinaryFile&)> operation;
-  };
-  const std::string block(4096, 'x');
-  const std::vector<Case> cases = {
+// The operations that write buffered bytes out, each after one 4096-byte block was written: the
+// ones that wait for the buffer, a write of blocks that fills a buffer, and a write larger than it.
+struct WriteOutMoment {
+  const char* moment;
+  std::function<bool(BinaryFile&)> operation;
+};
+
+std::vector<WriteOutMoment> WriteOutMoments(const std::string& block) {
+  return {
       {"close", [](BinaryFile& f) { return f.Close(); }},
       {"flush", [](BinaryFile& f) { return f.Flush(); }},
       {"seek elsewhere", [](BinaryFile& f) { return f.Seek(0); }},
@@ -236,7 +236,7 @@ TEST(BinaryFileBufferTest, DiskFullOfBufferedBytesShowsWhereTheyAreWrittenOut) {
          return f.Read(&byte, 1);
        }},
       {"truncate", [](BinaryFile& f) { return f.Truncate(); }},
-      {"the write that fills the buffer", [&block](BinaryFile& f) {
+      {"the write that fills a buffer", [&block](BinaryFile& f) {
          for (std::size_t written = 0; written <= kBufferBytes; written += block.size()) {
            if (!f.Write(block)) return false;
          }
@@ -246,7 +246,14 @@ TEST(BinaryFileBufferTest, DiskFullOfBufferedBytesShowsWhereTheyAreWrittenOut) {
          return f.Write(std::string(kBufferBytes, 'y'));
        }},
   };
-  for (const Case& c : cases) {
+}
+
+// The error of writing buffered bytes out is reported by the operation that writes them out;
+// the bytes that did not reach the file are dropped and the first write error is kept.
+TEST(BinaryFileBufferTest, DiskFullOfBufferedBytesShowsWhereTheyAreWrittenOut) {
+  const std::string block(4096, 'x');
+  const std::vector<WriteOutMoment> cases = WriteOutMoments(block);
+  for (const WriteOutMoment& c : cases) {
     TempFolder folder;
     BinaryFile file;
     ASSERT_TRUE(file.Open(folder / "a.bin", OpenMode::Create));
@@ -272,31 +279,9 @@ TEST(BinaryFileBufferTest, DiskFullOfBufferedBytesShowsWhereTheyAreWrittenOut) {
 // In the background a full buffer is handed over without waiting: its error is reported by
 // the next operation that waits for it, which drops the bytes written since.
 TEST(BinaryFileBufferTest, DiskFullInTheBackgroundShowsAtTheNextWait) {
-  struct Case {
-    const char* moment;
-    std::function<bool(BinaryFile&)> operation;
-  };
   const std::string block(4096, 'x');
-  const std::vector<Case> cases = {
-      {"close", [](BinaryFile& f) { return f.Close(); }},
-      {"flush", [](BinaryFile& f) { return f.Flush(); }},
-      {"seek elsewhere", [](BinaryFile& f) { return f.Seek(0); }},
-      {"read", [](BinaryFile& f) {
-         char byte = 0;
-         return f.Read(&byte, 1);
-       }},
-      {"truncate", [](BinaryFile& f) { return f.Truncate(); }},
-      {"the write that fills the next buffer", [&block](BinaryFile& f) {
-         for (std::size_t written = 0; written <= kBufferBytes; written += block.size()) {
-           if (!f.Write(block)) return false;
-         }
-         return true;
-       }},
-      {"a write larger than the buffer", [](BinaryFile& f) {
-         return f.Write(std::string(kBufferBytes, 'y'));
-       }},
-  };
-  for (const Case& c : cases) {
+  const std::vector<WriteOutMoment> cases = WriteOutMoments(block);
+  for (const WriteOutMoment& c : cases) {
     TempFolder folder;
     BinaryFile file;
     ASSERT_TRUE(file.Open(folder / "a.bin", OpenMode::Create));
