@@ -131,6 +131,30 @@ struct TraceProcessingDialogState {
 // The 2D trace-processing dialog's choices and failure flag, standing for the one dialog.
 inline TraceProcessingDialogState TraceProcessingDialog;
 
+// --- Step groups of the processing windows ----------------------------------------------------
+// Which group of steps the filter window and the trace-processing window offer when activated.
+// The Processing menu sets one flag and clears the others; each window takes the first set flag
+// of its own in the order below. The sequence window reads and writes them when it replays a step.
+
+struct ProcessingWindowGroupFlags {
+  // Filter window.
+  bool FilterGroup1D = false;
+  bool FilterGroupDeclip = false;
+  bool FilterGroupHilbert = false;
+  bool FilterGroup2D = false;
+  bool FilterGroupMigration = false;
+  bool FilterGroupDecon = false;
+  // Trace-processing window.
+  bool TraceGroupInterpolation = false;
+  bool TraceGroupEdit = false;
+  bool TraceGroupGain = false;
+  bool TraceGroupStatic = false;
+  bool TraceGroupFK = false;
+};
+
+// The group flags of the two processing windows.
+inline ProcessingWindowGroupFlags ProcessingWindowGroups;
+
 // Every instance above back to its start-up value.
 inline void ResetProcessingState() {
   Section = {};
@@ -140,6 +164,7 @@ inline void ResetProcessingState() {
   ButterworthSections = {};
   TracePreviewScales = {};
   TraceProcessingDialog = {};
+  ProcessingWindowGroups = {};
 }
 
 inline const bool ProcessingStateResetRegistered = platform::RegisterSharedStateReset(&ResetProcessingState);
