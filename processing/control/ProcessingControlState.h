@@ -1,6 +1,6 @@
 #pragma once
 // The shared state of the processing control: the flow of the sequence window with its
-// per-entry files, the processing label of output names, the base name and remembered input
+// per-entry files and run options, the processing label of output names, the base name and remembered input
 // of the output naming, and the lines of the processing-status log. ResetProcessingControlState
 // gives them their start-up values back.
 #include <array>
@@ -37,6 +37,24 @@ struct SequenceGlobals {
 
 // The sequence window's flow and the label of processing outputs.
 inline SequenceGlobals Sequence;
+
+// The options of the sequence window that a flow run reads at its start.
+struct SequenceWindowOptionState {
+  // "Single Process": every entry works on the original input and writes its own output with
+  // the next processing label.
+  bool SingleProcessing = false;
+  // "Intermediate Process": every entry writes its own output with the next processing label
+  // and the next entry reads it.
+  bool IntermediateProcessing = false;
+  // "plot data": the input and every entry's output are drawn in the sequence window.
+  bool PlotProcData = false;
+  // Increments of "markerinterpol" entries: 0 "equidistant", 1 "read from one markerfile",
+  // 2 "read from profile markerfile".
+  int32_t MarkerIncrementMode = 0;
+};
+
+// The sequence window's run options.
+inline SequenceWindowOptionState SequenceOptions;
 
 // --- Output naming ----------------------------------------------------------------------------
 
@@ -75,6 +93,7 @@ inline ProcessingStatusGlobals ProcessingStatus;
 // Every instance above back to its start-up value.
 inline void ResetProcessingControlState() {
   Sequence = {};
+  SequenceOptions = {};
   OutputNaming = {};
   SecondProfile = {};
   ProcessingStatus = {};

@@ -2,8 +2,9 @@
 // SV_BENCH_PROFILE_MB sets another size): "AGC-Gain" and "remove" each beside a plain
 // shell::CopyDataFile of the same profile in the same round, with the ratio step / copy (the
 // goal is at most 1.3). And "correct max. phase" on 10,000 and 40,000 traces: the ratio of the
-// two times (the goal is at most 4.5, linear growth being 4). The files lie in the temporary
-// folder.
+// two times (the goal is at most 4.5, linear growth being 4). The flow ["meanfilter",
+// "AGC-Gain"] through the sequence runner over the same profile beside the copy (the goal is at
+// most 2.3). The files lie in the temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,8 +18,10 @@
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/SequenceRunner.h"
 #include "processing/control/TraceStepRunner.h"
 #include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/ProcessingHistory.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
@@ -174,6 +177,53 @@ void BM_RemoveBesideCopy(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_RemoveBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+
+// The flow ["meanfilter", "AGC-Gain"] over `data` through the sequence runner: the first entry
+// writes the scratch pair, the second reads it and writes the final output; seconds.
+double TimeMeanAgcFlow(const std::string& data) {
+  shell::FileHeader.DataFileNames[1] = data;
+  shell::ReadListedFileHeader(1);
+  processing::SequenceGlobals& sequence = processing::Sequence;
+  shell::ClearProcessingFlow(sequence.SequenceList);
+  shell::ProcessingStepRecord& mean = sequence.SequenceList[1];
+  mean.StepName = "meanfilter";
+  mean.MenuCode = shell::FilterWindowMenuCode;
+  mean.FloatParams[1] = 5;
+  shell::ProcessingStepRecord& agc = sequence.SequenceList[2];
+  agc.StepName = "AGC-Gain";
+  agc.MenuCode = shell::TraceProcessingMenuCode;
+  agc.FloatParams[1] = 5;
+  agc.FloatParams[2] = 1;
+  agc.FloatParams[3] = 100;
+  sequence.SequenceStepCount = 2;
+  processing::SequenceRunOptions options;
+  bool keepLabel = false;
+  bool failed = false;
+  platform::CancelProcessing = false;
+  const auto start = BenchClock::now();
+  processing::RunProcessingSequence(keepLabel, failed, platform::CancelProcessing, true, options);
+  return SecondsSince(start);
+}
+
+void BM_MeanAgcFlowBesideCopy(benchmark::State& state) {
+  const std::string& data = LargeProfile();
+  std::vector<double> flows;
+  std::vector<double> copies;
+  for (auto _ : state) {
+    if (flows.size() % 2 == 0) {
+      copies.push_back(TimeCopy(data));
+      flows.push_back(TimeMeanAgcFlow(data));
+    } else {
+      flows.push_back(TimeMeanAgcFlow(data));
+      copies.push_back(TimeCopy(data));
+    }
+    state.SetIterationTime(flows.back());
+  }
+  state.counters["flow_s"] = platform::testsupport::Median(flows);
+  state.counters["copy_s"] = platform::testsupport::Median(copies);
+  state.counters["flow/copy"] = platform::testsupport::MedianRatio(flows, copies);
+}
+BENCHMARK(BM_MeanAgcFlowBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 // "correct max. phase" on 10,000 and 40,000 traces of 200 samples in the same round.
 void BM_CorrectMaxPhaseGrowth(benchmark::State& state) {

@@ -1,0 +1,176 @@
+#include "processing/control/SequenceRunner.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "platform/Prompter.h"
+#include "processing/control/OutputNaming.h"
+#include "processing/control/ProcessingControlState.h"
+#include "processing/control/SequenceEntryPreparation.h"
+#include "processing/control/TraceStepRunner.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderPack.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/scans/DataFilesInMemoryCopies.h"
+#include "shell/state/ShellState.h"
+
+namespace processing {
+
+namespace {
+
+// What a flow run keeps of its start and of its choices.
+struct SequenceRunState {
+  bool Single = false;
+  bool Intermediate = false;
+  bool Plot = false;
+  int32_t SavedLabel = 0;
+  std::string SavedInput;
+  std::string SavedHeader4;
+  std::string FinalOutput;
+  std::string FinalHeader;
+  std::string ScratchData;
+  std::string ScratchHeader;
+};
+
+// The header of the current input (HeaderFileName4), keeping the display settings.
+void RereadSequenceInputHeader() { shell::ReadFileHeader(1, shell::HeaderModeKeepDisplay, 3); }
+
+// Output names of entry i: without Single and Intermediate odd entries write the scratch pair
+// and even ones the final pair; with them every entry gets the next label unless `keepLabel`.
+void ChooseSequenceEntryOutput(int32_t i, const SequenceRunState& run, bool keepLabel,
+                               const SequenceRunOptions& options, bool& failed) {
+  std::string& output = shell::Globals.OutputFileName;
+  std::string& header = shell::FileHeader.OutputHeaderFileName;
+  if (!run.Single && !run.Intermediate) {
+    output = i % 2 == 1 ? run.ScratchData : run.FinalOutput;
+    header = i % 2 == 1 ? run.ScratchHeader : run.FinalHeader;
+    return;
+  }
+  if (keepLabel) return;
+  if (Sequence.ProcessingLabel < 99) {
+    ++Sequence.ProcessingLabel;
+    BuildOutputFileName(options.MainFormName);
+  } else {
+    platform::ShowError("max. processing label 99 reached");
+    failed = true;
+  }
+}
+
+// Runs the current step through the runner of its menu code, the other runner when the first
+// does not know the step. A name neither knows fails the flow.
+void RunSequenceEntryStep(bool& failed, bool& cancel, SequenceRunOptions& options) {
+  const int32_t menuCode = shell::StepGlobals.CurrentStep.MenuCode;
+  bool handled = false;
+  bool rescale = false;
+  const auto runFilter = [&] {
+    RunFilterProcessingStep(failed, cancel, handled, rescale, false, false, options.Filter);
+  };
+  const auto runTrace = [&] { RunTraceProcessingStep(failed, cancel, handled, false, false, options.Trace); };
+  if (menuCode == shell::FilterWindowMenuCode) {
+    runFilter();
+    if (!handled) {
+      RereadSequenceInputHeader();
+      runTrace();
+    }
+  } else if (menuCode == shell::TraceProcessingMenuCode) {
+    runTrace();
+    if (!handled) {
+      RereadSequenceInputHeader();
+      runFilter();
+    }
+  } else {
+    failed = true;
+    return;
+  }
+  if (!handled) {
+    platform::ShowError("processing step " + shell::StepGlobals.CurrentStep.StepName.Str() + " is not known");
+    failed = true;
+  }
+}
+
+// The scratch result of a chain that ended on the scratch pair goes under the final names:
+// the traces copied, then the header written (the header globals describe the scratch output).
+void PutScratchResultUnderFinalName(const SequenceRunState& run, bool& failed) {
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  header.DataFileNames[1] = run.ScratchData;
+  header.HeaderFileName4 = run.ScratchHeader;
+  shell::Globals.OutputFileName = run.FinalOutput;
+  header.OutputHeaderFileName = run.FinalHeader;
+  shell::Traces.WriteError = false;
+  shell::CopyDataFile(run.ScratchData, run.FinalOutput, false, 1, 1);
+  if (shell::Traces.WriteError) {
+    platform::ShowError("error during writing data " + run.FinalOutput);
+    failed = true;
+    return;
+  }
+  if (!shell::WriteFileHeader(false)) failed = true;
+}
+
+}  // namespace
+
+void RunProcessingSequence(bool& keepLabel, bool& failed, bool& cancel, bool buildName, SequenceRunOptions& options) {
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  SequenceRunState run;
+  if (options.MainFormName != "Snv3DScanForm") {
+    run.Single = SequenceOptions.SingleProcessing;
+    run.Intermediate = SequenceOptions.IntermediateProcessing;
+    run.Plot = SequenceOptions.PlotProcData;
+  }
+  options.Filter.MainFormName = options.Trace.MainFormName = options.MainFormName;
+  run.SavedLabel = Sequence.ProcessingLabel;
+  if (buildName) BuildOutputFileName(options.MainFormName);
+  if (InputIsOutput(header.DataFileNames[1], shell::Globals.OutputFileName) &&
+      platform::AskYesNo("inputdatafile = outputdatafile - cancel sequence processing?")) {
+    failed = true;
+    return;
+  }
+  run.SavedInput = header.DataFileNames[1];
+  run.SavedHeader4 = header.HeaderFileName4;
+  run.ScratchData = platform::JoinPath(shell::Globals.ProjectDir, "DUMMYDAT.DAT");
+  run.ScratchHeader = platform::JoinPath(shell::Globals.ProjectDir, "DUMMYDAT.PAR");
+  if (run.Plot) {
+    ProcessingStatus.LogLines = {"plotting original data"};
+    if (options.PlotInput && !options.PlotInput()) failed = true;
+  }
+  run.FinalOutput = shell::Globals.OutputFileName;
+  run.FinalHeader = header.OutputHeaderFileName;
+  const bool outerRunning = Sequence.SequenceRunning;
+  Sequence.SequenceRunning = true;
+  Sequence.SequenceInputFile = header.DataFileNames[1];
+
+  const int32_t entries = std::clamp(Sequence.SequenceStepCount, 0, shell::MaxProcessingSteps);
+  for (int32_t i = 1; i <= entries && !failed; ++i) {
+    if (Sequence.SequenceList[i].StepName.View().empty()) continue;
+    PrepareSequenceEntry(i, options, failed);
+    if (!failed) ChooseSequenceEntryOutput(i, run, keepLabel, options, failed);
+    if (failed) break;
+    ProcessingStatus.LogLines = {"processing file " + std::to_string(options.FileIndex) + " of " +
+                                 std::to_string(options.FileCount) + " files"};
+    RunSequenceEntryStep(failed, cancel, options);
+    if (failed || cancel) break;
+    if (run.Plot) {
+      ProcessingStatus.LogLines.push_back("plotting data");
+      if (options.PlotOutput && !options.PlotOutput()) failed = true;
+    }
+    if (!run.Single) {
+      header.DataFileNames[1] = shell::Globals.OutputFileName;
+      header.HeaderFileName4 = header.OutputHeaderFileName;
+    }
+    RereadSequenceInputHeader();
+    keepLabel = false;
+  }
+
+  // A flow that failed or was cancelled leaves the final names alone: the scratch pair may
+  // hold a part of the flow or the result of an earlier run.
+  if (InputIsOutput(shell::Globals.OutputFileName, run.ScratchData) && !failed && !cancel && !run.Single) {
+    PutScratchResultUnderFinalName(run, failed);
+  }
+  Sequence.SequenceRunning = outerRunning;
+  header.DataFileNames[1] = run.SavedInput;
+  header.HeaderFileName4 = run.SavedHeader4;
+  RereadSequenceInputHeader();
+  Sequence.ProcessingLabel = run.SavedLabel;
+}
+
+}  // namespace processing
