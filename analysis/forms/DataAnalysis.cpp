@@ -132,8 +132,6 @@ void TDataAnalysis::BuildMenus() {
   AutoscrollLeft1 = MenuItem(plotMenu, "Autoscroll-&Left");
   AutoscrollStop1 = MenuItem(plotMenu, "Autoscroll-Stop");
   Plot1 = new QAction(QStringLiteral("&Plot"), this);
-  N1DFilter1 = new QAction(QStringLiteral("filter"), this);
-  StaticCorrectionmuting1 = new QAction(QStringLiteral("trace processing"), this);
   connect(Plot2, &QAction::triggered, this, [this] { SpeedButton6Click(Plot2); });
   connect(Reset1, &QAction::triggered, this, [this] { Reset1Click(Reset1); });
   connect(AutoscrollRight1, &QAction::triggered, this, [this] { SpeedButton1Click(AutoscrollRight1); });
@@ -156,6 +154,7 @@ void TDataAnalysis::BuildMenus() {
   for (QAction* item : {add2columdata1, SecondToPrimary}) item->setVisible(false);
   connect(ShowColorBars, &QAction::triggered, this, [this] { FormResize(ShowColorBars); });
   connect(ImageInfo1, &QAction::triggered, this, [this] { FormResize(ImageInfo1); });
+  BuildProcessingMenu();
 }
 
 void TDataAnalysis::BuildToolBar() {

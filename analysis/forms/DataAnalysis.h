@@ -21,6 +21,7 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/QtPicture.h"
 #include "plot/SectionWindow.h"
+#include "processing/ProcessingState.h"
 
 class QAction;
 class QCheckBox;
@@ -95,9 +96,24 @@ class TDataAnalysis : public QMainWindow {
   QAction* Symbolfont1;
   QAction* ReportFont1;
   QFontDialog* FontDialog1;
-  // The Senders with which the filter and the trace-processing windows hand their result back.
+  // "&Processing": each item shows the filter window or the trace-processing window with one
+  // group of steps, or the sequence window; the last starts the wave-modelling program. The
+  // filter and the trace-processing windows hand their result back with N1DFilter1 and
+  // StaticCorrectionmuting1 as Sender.
+  QMenu* Processing1;
   QAction* N1DFilter1;
+  QAction* Gain1;
   QAction* StaticCorrectionmuting1;
+  QAction* DeclippingArithmetic;
+  QAction* Deconvolution1;
+  QAction* HilbertSpectralAnalysis;
+  QAction* traceinterpolation1;
+  QAction* EditTraces;
+  QAction* N2DFilter1;
+  QAction* Migration1;
+  QAction* FKfilter1;
+  QAction* SequenceProcessing1;
+  QAction* RunNet;
 
   // --- Top tool bar and tool panels ------------------------------------------------------------
   QFrame* Panel1;
@@ -227,6 +243,20 @@ class TDataAnalysis : public QMainWindow {
   void LoadDataClick(QObject* Sender);
   // Shows the plot options dialog laid out for this window.
   void Options1Click();
+  // The Processing menu.
+  void N1DFilter1Click(QObject* Sender);
+  void Gain1Click(QObject* Sender);
+  void StaticCorrectionmuting1Click(QObject* Sender);
+  void DeclippingArithmeticClick(QObject* Sender);
+  void Deconvolution1Click(QObject* Sender);
+  void HilbertSpectralAnalysisClick(QObject* Sender);
+  void traceinterpolation1Click(QObject* Sender);
+  void EditTracesClick(QObject* Sender);
+  void N2DFilter1Click(QObject* Sender);
+  void Migration1Click(QObject* Sender);
+  void FKfilter1Click(QObject* Sender);
+  void SequenceProcessing1Click(QObject* Sender);
+  void RunNetClick(QObject* Sender);
   void OldFileAct(const std::string& Datei);
   void import1Click();
   // Creates the data export window, shows it modally, frees it and replots.
@@ -396,6 +426,22 @@ class TDataAnalysis : public QMainWindow {
   void BuildDisplayWindows();
   void BuildInterpretationToolControls();
   void BuildFontMenu();
+  void BuildProcessingMenu();
+  // Processing menu: false, with a message, where the processing windows do not exist (the 3D
+  // scan edition).
+  bool ProcessingWindowsAvailable() const;
+  // Shows the filter window with the group of `groupFlag` (the other five cleared) and the
+  // caption of `item`. The 1D-Filter and deconvolution items close the trace-processing window
+  // before they show it, the others after.
+  void OpenFilterWindowGroup(QAction* item, bool processing::ProcessingWindowGroupFlags::*groupFlag);
+  // The plot options a trace-processing item cannot work with, switched off with their message
+  // and every window reloaded; false (after the message) when the item refuses a display turned
+  // by 90 degrees (`refuseRotated`).
+  bool PrepareTraceProcessingOptions(bool refuseRotated, const char* headerDistanceMessage, bool fk);
+  // Shows the trace-processing window with the caption of `item`.
+  void ShowTraceProcessingWindow(QAction* item);
+  // The sequence window, when it is shown, in front of the processing window just opened.
+  void BringSequenceWindowForward();
   void BuildSplitButtons();
   void ShowSplitMode();
   // The font dialog for `font`; the axis fonts recompute the default plot margins.

@@ -144,6 +144,40 @@ TEST_F(SequenceRunnerTest, SingleRunsEveryEntryOnTheStartInput) {
   ExpectInputRestored(2);
 }
 
+TEST_F(SequenceRunnerTest, TheSequenceWindowsOptionsAreOffInThe3DScanEdition) {
+  SequenceOptions.IntermediateProcessing = true;
+  SequenceOptions.PlotProcData = true;
+  int plots = 0;
+  options_.PlotInput = options_.PlotOutput = [&plots] { return ++plots > 0; };
+  options_.MainFormName = "Snv3DScanForm";
+  Flow({{"addition"}});
+  ASSERT_FALSE(RunFlow());
+  EXPECT_EQ(Written(Final()).history, 1) << "a chain over the scratch pair";
+  EXPECT_TRUE(platform::FileExists(Scratch()));
+  EXPECT_EQ(plots, 0);
+}
+
+TEST_F(SequenceRunnerTest, PlotDataDrawsTheInputAndEveryOutputAndAnInputItCannotDrawFails) {
+  SequenceOptions.PlotProcData = true;
+  std::vector<std::string> drawn;
+  options_.PlotInput = [&drawn] {
+    drawn.push_back(shell::FileHeader.DataFileNames[1]);
+    return true;
+  };
+  options_.PlotOutput = [&drawn] {
+    drawn.push_back(shell::Globals.OutputFileName);
+    return true;
+  };
+  Flow({{"addition"}, {"addition"}});
+  ASSERT_FALSE(RunFlow());
+  EXPECT_EQ(drawn, (std::vector<std::string>{input_, Scratch(), Final()}));
+
+  options_.PlotInput = [] { return false; };
+  std::filesystem::remove(Final());
+  EXPECT_TRUE(RunFlow());
+  EXPECT_FALSE(platform::FileExists(Final()));
+}
+
 TEST_F(SequenceRunnerTest, Label99StopsTheFlowAtTheEntryThatNeedsAnother) {
   SequenceOptions.IntermediateProcessing = true;
   Sequence.ProcessingLabel = 98;
