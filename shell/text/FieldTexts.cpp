@@ -55,8 +55,11 @@ void AppendScientificField(std::string& text, double value, int digits) {
   const auto result =
       std::to_chars(mantissa, mantissa + sizeof mantissa, std::fabs(value), std::chars_format::scientific, digits);
   // to_chars writes "d.ddde+XX": the mantissa up to 'e', then the exponent with its sign.
+  // The buffer is not terminated: the exponent is parsed within what to_chars wrote.
   const char* e = std::find(mantissa, result.ptr, 'e');
-  const int exponent = std::atoi(e + 1);
+  const char* exponentStart = e + 1 < result.ptr && e[1] == '+' ? e + 2 : e + 1;
+  int exponent = 0;
+  std::from_chars(exponentStart, result.ptr, exponent);
   text += value < 0 ? '-' : ' ';
   text.append(mantissa, static_cast<std::size_t>(e - mantissa));
   text += 'E';
