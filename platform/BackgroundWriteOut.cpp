@@ -66,14 +66,19 @@ void BackgroundWriteOut::Work() {
       lock.unlock();
       std::size_t done = 0;
       const int result = WriteAllAt(fd, data, count, position, done);
-      // The bytes start on to the disk now rather than all at a closing fsync, which then finds
-      // only the last of them left. Where the file system cannot, they wait for that fsync.
-      if (done > 0) ::sync_file_range(fd, position, static_cast<off_t>(done), SYNC_FILE_RANGE_WRITE);
       lock.lock();
       outcome_.Done = done;
       outcome_.IoResult = result;
       pending_ = false;
       changed_.notify_all();
+      // While the caller fills its next buffer, the bytes start on to the disk rather than all
+      // at a closing fsync, which then finds only the last of them left (where the file system
+      // cannot, they wait for that fsync). The descriptor stays open until this worker stops.
+      if (done > 0) {
+        lock.unlock();
+        ::sync_file_range(fd, position, static_cast<off_t>(done), SYNC_FILE_RANGE_WRITE);
+        lock.lock();
+      }
       continue;
     }
     if (stop_) return;
