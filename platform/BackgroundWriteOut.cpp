@@ -1,5 +1,6 @@
 #include "platform/BackgroundWriteOut.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -70,6 +71,14 @@ void BackgroundWriteOut::Work() {
       outcome_.IoResult = result;
       pending_ = false;
       changed_.notify_all();
+      // While the caller fills its next buffer, the bytes start on to the disk rather than all
+      // at a closing fsync, which then finds only the last of them left (where the file system
+      // cannot, they wait for that fsync). The descriptor stays open until this worker stops.
+      if (done > 0) {
+        lock.unlock();
+        ::sync_file_range(fd, position, static_cast<off_t>(done), SYNC_FILE_RANGE_WRITE);
+        lock.lock();
+      }
       continue;
     }
     if (stop_) return;

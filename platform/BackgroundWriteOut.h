@@ -1,7 +1,8 @@
 #pragma once
 // One write at a time carried out by a worker thread: the bytes of a file's full write buffer go
-// to the file while the caller fills its next buffer. The worker touches nothing but the bytes
-// it was given, the descriptor and this object. BinaryFile uses it (WriteOutInBackground).
+// to the file, and on to the disk without waiting for it, while the caller fills its next
+// buffer. The worker touches nothing but the bytes it was given, the descriptor and this
+// object. BinaryFile uses it (WriteOutInBackground).
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>

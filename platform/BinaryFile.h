@@ -36,7 +36,8 @@
 // write that fills it, or a seek or write that leaves the buffered bytes), a write larger than
 // the buffer, the read that has to go to the file, Truncate, Flush or Close; the bytes written
 // after the failed ones are dropped too, and the position is left after the last byte that
-// reached the file. Size() counts the bytes under way.
+// reached the file. Size() counts the bytes under way. The worker also starts writing each
+// buffer's bytes to the disk (sync_file_range), so that a closing fsync finds little left.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

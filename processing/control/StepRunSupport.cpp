@@ -87,11 +87,11 @@ TraceLoopProgress::TraceLoopProgress(int32_t traces, std::string_view mainFormNa
 TraceLoopProgress::~TraceLoopProgress() { platform::CurrentProgress().Finish(); }
 
 void TraceLoopProgress::AfterTrace(int32_t index, const FilterArray& trace) {
-  if (index % 50 != 0) return;
+  if (index % kTracesPerStep != 0) return;
   platform::Progress& progress = platform::CurrentProgress();
   progress.SetText("process trace no: " + std::to_string(index) + " of " + std::to_string(traces_).substr(0, 20));
   if (drawPreview_) drawPreview_(trace);
-  position_ += 50;
+  position_ += kTracesPerStep;
   progress.SetPosition(position_);
   progress.ProcessPendingEvents();
 }

@@ -49,9 +49,13 @@ int32_t ClearedSampleCount(int64_t samples);
 // on Cancel among them).
 class TraceLoopProgress {
  public:
+  static constexpr int32_t kTracesPerStep = 50;
+
   TraceLoopProgress(int32_t traces, std::string_view mainFormName, std::function<void(const FilterArray&)> drawPreview);
   ~TraceLoopProgress();
   void AfterTrace(int32_t index, const FilterArray& trace);
+  // Whether AfterTrace at `index` draws the trace it is given.
+  bool ShowsTrace(int32_t index) const { return index % kTracesPerStep == 0 && drawPreview_; }
 
  private:
   int32_t traces_;

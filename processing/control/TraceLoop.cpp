@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "platform/ParallelParts.h"
+#include "platform/ReadAheadFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
@@ -15,15 +17,17 @@ namespace processing {
 namespace {
 
 // Samples (input and output) one batch holds: batches long enough that the threads, woken once
-// per batch, stay busy for a while, small enough that two are kept in memory at little cost.
-constexpr int64_t kBatchSamples = int64_t{4} << 20;
+// per batch, stay busy for a while, small enough that the two kept (8 MiB) mostly stay in the
+// processor's caches between reading, working and writing.
+constexpr int64_t kBatchSamples = int64_t{1} << 20;
 constexpr int64_t kFewestBatchTraces = 64;
 constexpr int64_t kMostBatchTraces = 8192;
 // Parts of a batch per thread: a thread that is held up delays the batch by a small part only.
 constexpr int32_t kPartsPerThread = 4;
 
-void ClearTraceLoopBuffer(FilterArray& trace, int32_t cleared) {
-  std::fill(trace.begin() + 1, trace.begin() + 1 + cleared, 0.0F);
+// Clears samples kept+1..cleared of the trace (from 1 when none is kept).
+void ClearTraceLoopBuffer(FilterArray& trace, int32_t cleared, int32_t kept = 0) {
+  if (kept < cleared) std::fill(trace.begin() + 1 + kept, trace.begin() + 1 + cleared, 0.0F);
 }
 
 // The next input trace read and handed to the step; false when the loop ends there (`end`
@@ -87,17 +91,23 @@ class TraceWorkspaces {
 };
 
 // Input traces of a batch, their headers and their outputs, the samples packed, and the work
-// of the threads on them.
+// of the threads on them. The samples of trace k (0-based) follow one place that stands for
+// index 0 of a 1-based trace (the last sample of trace k - 1), so that the trace readers and
+// writers take them where they lie.
 struct TraceBatch {
   TraceBatch(int32_t inSamples, int32_t outSamples) : InSamples(inSamples), OutSamples(outSamples) {
     const int64_t perTrace = std::max<int64_t>(int64_t{inSamples} + outSamples, 1);
     Capacity = static_cast<int32_t>(std::clamp(kBatchSamples / perTrace, kFewestBatchTraces, kMostBatchTraces));
-    In.resize(static_cast<size_t>(Capacity) * static_cast<size_t>(InSamples));
-    Out.resize(static_cast<size_t>(Capacity) * static_cast<size_t>(OutSamples));
+    In.resize(static_cast<size_t>(Capacity) * static_cast<size_t>(InSamples) + 1);
+    Out.resize(static_cast<size_t>(Capacity) * static_cast<size_t>(OutSamples) + 1);
     Headers.resize(static_cast<size_t>(Capacity));
   }
-  float* InOf(int32_t k) { return In.data() + static_cast<size_t>(k) * static_cast<size_t>(InSamples); }
-  float* OutOf(int32_t k) { return Out.data() + static_cast<size_t>(k) * static_cast<size_t>(OutSamples); }
+  // Trace k as a 1-based trace: indices 1..InSamples (or OutSamples) are its samples.
+  std::span<float> InTrace(int32_t k) { return {In.data() + Offset(k, InSamples), static_cast<size_t>(InSamples) + 1}; }
+  std::span<float> OutTrace(int32_t k) {
+    return {Out.data() + Offset(k, OutSamples), static_cast<size_t>(OutSamples) + 1};
+  }
+  static size_t Offset(int32_t k, int32_t samples) { return static_cast<size_t>(k) * static_cast<size_t>(samples); }
 
   int32_t InSamples;
   int32_t OutSamples;
@@ -111,18 +121,38 @@ struct TraceBatch {
   std::unique_ptr<platform::ParallelPartsRun> Work;
 };
 
+// The input traces from the one after run.Input's position on, read by a worker thread ahead
+// of the loop where it can (records of TraceRecordLength(), as that reader takes them), else
+// from run.Input.
+class BatchTraceReader {
+ public:
+  explicit BatchTraceReader(TraceRun& run) : input_(run.Input) {
+    const int64_t recordSize = run.Input.RecordSize();
+    const int64_t first = run.Input.Position();
+    const int64_t left = int64_t{shell::InputHeader.InputNumberOfTraces} - first;
+    readingAhead_ = first >= 0 && recordSize == shell::TraceRecordLength() &&
+                    ahead_.Open(run.Input.Path(), first * recordSize, left * recordSize);
+  }
+
+  bool Read(std::span<float> samples, int32_t n) {
+    return readingAhead_ ? shell::ReadTrace(ahead_, samples, n) : shell::ReadTrace(input_, samples, n);
+  }
+
+ private:
+  platform::RecordFile& input_;
+  platform::ReadAheadFile ahead_;
+  bool readingAhead_ = false;
+};
+
 // Reads up to `wanted` traces into the batch; a read failure ends them.
-void ReadTraceBatch(TraceRun& run, TraceBatch& batch, int32_t wanted, int32_t cleared) {
-  FilterArray& in = shell::Traces.TraceBuffer;
+void ReadTraceBatch(BatchTraceReader& reader, TraceBatch& batch, int32_t wanted) {
   batch.Count = 0;
   batch.ReadFailed = false;
   for (; batch.Count < wanted; ++batch.Count) {
-    ClearTraceLoopBuffer(in, cleared);
-    if (!shell::ReadTrace(run.Input, in, batch.InSamples)) {
+    if (!reader.Read(batch.InTrace(batch.Count), batch.InSamples)) {
       batch.ReadFailed = true;
       return;
     }
-    std::copy(in.begin() + 1, in.begin() + 1 + batch.InSamples, batch.InOf(batch.Count));
     batch.Headers[static_cast<size_t>(batch.Count)] = static_cast<const shell::TTraceHeader&>(shell::Traces.TraceHeader);
   }
 }
@@ -131,12 +161,13 @@ void ReadTraceBatch(TraceRun& run, TraceBatch& batch, int32_t wanted, int32_t cl
 void ComputeTraceBatchPart(const LoopStep& step, TraceBatch& batch, TraceWorkspace& workspace, int32_t first,
                            int32_t last, int32_t cleared) {
   for (int32_t k = first; k < last; ++k) {
-    ClearTraceLoopBuffer(*workspace.In, cleared);
+    const std::span<const float> in = batch.InTrace(k);
+    std::copy(in.begin() + 1, in.end(), workspace.In->begin() + 1);
+    ClearTraceLoopBuffer(*workspace.In, cleared, batch.InSamples);
     ClearTraceLoopBuffer(*workspace.Out, cleared);
-    std::copy(batch.InOf(k), batch.InOf(k) + batch.InSamples, workspace.In->begin() + 1);
     TraceWork work{workspace.State, *workspace.In, *workspace.Out, batch.FirstTraceNo + k};
     step.ComputeTrace(work);
-    std::copy(workspace.Out->begin() + 1, workspace.Out->begin() + 1 + batch.OutSamples, batch.OutOf(k));
+    std::copy(workspace.Out->begin() + 1, workspace.Out->begin() + 1 + batch.OutSamples, batch.OutTrace(k).begin() + 1);
   }
 }
 
@@ -159,24 +190,35 @@ void FinishTraceBatch(TraceBatch& batch) {
   batch.Work.reset();
 }
 
-// Writes the outputs of the batch in order, with the trace buffer and the header fields of the
-// trace record holding each input trace again; false when the loop ends there (`end` says how).
+// Puts input trace k of the batch into the trace buffer, cleared as after a read.
+void PutBatchInputTrace(TraceBatch& batch, int32_t k, int32_t cleared) {
+  FilterArray& in = shell::Traces.TraceBuffer;
+  const std::span<const float> samples = batch.InTrace(k);
+  std::copy(samples.begin() + 1, samples.end(), in.begin() + 1);
+  ClearTraceLoopBuffer(in, cleared, batch.InSamples);
+}
+
+// Writes the outputs of the batch in order, the header fields of the trace record holding each
+// input trace again, and the trace buffer the input trace where the progress shows it and when
+// the batch or the loop ends; false when the loop ends there (`end` says how).
 bool WriteTraceBatch(TraceRun& run, TraceBatch& batch, TraceLoopProgress& progress, int32_t cleared,
                      TraceLoopEnd& end) {
   FilterArray& in = shell::Traces.TraceBuffer;
   for (int32_t k = 0; k < batch.Count; ++k) {
     ++run.CurrentTrace;
-    ClearTraceLoopBuffer(in, cleared);
-    std::copy(batch.InOf(k), batch.InOf(k) + batch.InSamples, in.begin() + 1);
     static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = batch.Headers[static_cast<size_t>(k)];
-    std::copy(batch.OutOf(k), batch.OutOf(k) + batch.OutSamples, run.Out.begin() + 1);
-    const TraceAction action = WriteRebuiltTrace(run, run.Out, TraceLimit::Untested);
+    const TraceAction action = WriteRebuiltTrace(run, batch.OutTrace(k), TraceLimit::Untested);
+    const bool put = k == batch.Count - 1 || action != TraceAction::Continue || progress.ShowsTrace(run.LoopIndex);
+    if (put) PutBatchInputTrace(batch, k, cleared);
     if (action == TraceAction::Abort) {
       end = TraceLoopEnd::Aborted;
       return false;
     }
     progress.AfterTrace(run.LoopIndex, in);
-    if (run.Cancel || action == TraceAction::EndLoop) return false;
+    if (run.Cancel || action == TraceAction::EndLoop) {
+      if (!put) PutBatchInputTrace(batch, k, cleared);
+      return false;
+    }
     ++run.LoopIndex;
   }
   if (!batch.ReadFailed) return true;
@@ -194,13 +236,14 @@ TraceLoopEnd RunTraceBatches(TraceRun& run, const LoopStep& step, TraceLoopProgr
   const int32_t outSamples = std::min<int32_t>(shell::FileHeader.NumberOfSamples, shell::MaxNumberOfSamples);
   const bool writeWhileWorking = run.OutputFormat == run.InputFormat;
   TraceWorkspaces workspaces(run);
+  BatchTraceReader reader(run);
   TraceBatch batches[2] = {{shell::InputHeader.InputNumberOfSamples, outSamples},
                            {shell::InputHeader.InputNumberOfSamples, outSamples}};
   int32_t nextTrace = run.LoopIndex;
   int32_t nextTraceNo = run.OutputTraceCount + 1;
   const auto read = [&](TraceBatch& batch) {
     const auto wanted = static_cast<int32_t>(std::min<int64_t>(batch.Capacity, int64_t{inputTraces} - nextTrace + 1));
-    ReadTraceBatch(run, batch, std::max(wanted, 0), cleared);
+    ReadTraceBatch(reader, batch, std::max(wanted, 0));
     batch.FirstTraceNo = nextTraceNo;
     nextTrace += batch.Count;
     nextTraceNo += batch.Count;

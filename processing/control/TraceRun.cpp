@@ -25,7 +25,7 @@ bool CountOutputTrace(TraceRun& run, TraceLimit limit) {
   return true;
 }
 
-bool WriteOutHeaderTrace(TraceRun& run, const FilterArray& samples) {
+bool WriteOutHeaderTrace(TraceRun& run, std::span<const float> samples) {
   bool failed = false;
   // The header globals change only for another output format: worker threads of the trace
   // loop read them meanwhile.
@@ -46,7 +46,7 @@ TraceAction ActionAfterWrite(const TraceRun& run, bool written, TraceLimit limit
   return limit == TraceLimit::Extra ? TraceAction::Abort : TraceAction::EndLoop;
 }
 
-TraceAction WriteRebuiltTrace(TraceRun& run, const FilterArray& samples, TraceLimit limit) {
+TraceAction WriteRebuiltTrace(TraceRun& run, std::span<const float> samples, TraceLimit limit) {
   if (!CountOutputTrace(run, limit)) return ActionAfterWrite(run, false, limit);
   BuildOutputTraceHeader(run);
   return ActionAfterWrite(run, WriteOutHeaderTrace(run, samples), limit);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/AtomicFileWriter.h"
@@ -128,12 +129,12 @@ bool CountOutputTrace(TraceRun& run, TraceLimit limit);
 
 // Writes samples 1..NumberOfSamples of `samples` with OutHeader. A failed write sets Cancel
 // and WriteFailed and returns false.
-bool WriteOutHeaderTrace(TraceRun& run, const FilterArray& samples);
+bool WriteOutHeaderTrace(TraceRun& run, std::span<const float> samples);
 
 // The usual write of a kept trace: counted with `limit`, header rebuilt, written. The action
 // the loop takes afterwards: at the limit or after a failure EndLoop for a regular trace and
 // Abort for an extra one.
-TraceAction WriteRebuiltTrace(TraceRun& run, const FilterArray& samples, TraceLimit limit);
+TraceAction WriteRebuiltTrace(TraceRun& run, std::span<const float> samples, TraceLimit limit);
 
 // The action after a trace whose write has succeeded or failed (`written`) at `limit`.
 TraceAction ActionAfterWrite(const TraceRun& run, bool written, TraceLimit limit);

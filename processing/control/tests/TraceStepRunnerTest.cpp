@@ -162,7 +162,8 @@ TEST_F(TraceStepRunnerTest, AFullDiskKeepsTheEarlierOutputAndClaimsNoStep) {
 
 // The steps whose traces are worked on several at once give the profile of one trace after
 // the other, byte for byte: over more traces than one batch holds, in both number formats,
-// with the "all traces" range, whose trace numbers run on across the batches.
+// with the "all traces" range, whose trace numbers run on across the batches. The trace
+// buffer ends holding the last input trace either way.
 TEST_F(TraceStepRunnerTest, SeveralTracesAtOnceGiveTheProfileOfOneAfterTheOther) {
   struct Case {
     const char* name;
@@ -176,6 +177,7 @@ TEST_F(TraceStepRunnerTest, SeveralTracesAtOnceGiveTheProfileOfOneAfterTheOther)
         9000, 40, [](int32_t t, int32_t s) { return std::round(300.0F * std::sin(0.37F * s + 0.011F * t) * (1 + s % 7)); },
         c.format);
     std::string outputs[2];
+    std::vector<float> lastInputs[2];
     for (const bool atOnce : {false, true}) {
       Prepare(input, c.name);
       Step().FloatParams[1] = 7;  // AGC window (ns) or divergence factor
@@ -187,7 +189,12 @@ TEST_F(TraceStepRunnerTest, SeveralTracesAtOnceGiveTheProfileOfOneAfterTheOther)
       options_.TracesAtOnce = atOnce;
       ASSERT_FALSE(Run().failed) << c.name;
       outputs[atOnce] = Contents(PathOf("PROCDATA/LINE1.00T")) + Contents(PathOf("PROCDATA/LINE1.00R"));
+      const FilterArray& buffer = shell::Traces.TraceBuffer;
+      lastInputs[atOnce].assign(buffer.begin(), buffer.begin() + 200);
     }
+    EXPECT_EQ(lastInputs[1], lastInputs[0]) << c.name << " " << c.format;
+    EXPECT_EQ(lastInputs[1][40], std::round(300.0F * std::sin(0.37F * 40 + 0.011F * 9000) * (1 + 40 % 7)));
+    EXPECT_EQ(lastInputs[1][41], 0);
     EXPECT_EQ(outputs[0].size(), outputs[1].size()) << c.name << " " << c.format;
     EXPECT_TRUE(outputs[0] == outputs[1]) << c.name << " " << c.format << " " << c.range;
     const std::vector<OutputTrace> output = ReadOutput();
