@@ -49,6 +49,10 @@ class PrinterDevice {
   virtual void Abort() {}
   virtual bool Printing() const { return false; }
 
+  // The printer dialog before a print (printer, copies, printing to a file off); true when the
+  // user confirmed it.
+  virtual bool ConfirmPrint() { return false; }
+
  private:
   std::string title_;
   bool landscape_ = false;

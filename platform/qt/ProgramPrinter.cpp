@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/qt/QtCanvas.h"
@@ -81,5 +82,16 @@ void QtPrinter::Abort() {
 }
 
 bool QtPrinter::Printing() const { return painter_ != nullptr; }
+
+}  // namespace platform
+
+namespace platform {
+
+bool QtPrinter::ConfirmPrint() {
+  QPrintDialog dialog(&printer_);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  printer_.setOutputFileName(QString());
+  return dialog.exec() == QDialog::Accepted;
+}
 
 }  // namespace platform

@@ -34,6 +34,7 @@ class QtPrinter : public PrinterDevice {
   void EndDoc() override;
   void Abort() override;
   bool Printing() const override;
+  bool ConfirmPrint() override;
 
  private:
   QPrinter& printer_;

@@ -117,13 +117,14 @@ TEST_F(PrinterMetricsTest, PdfPrinterReportsItsA4PageAndMargins) {
   bool failed = true;
   GetPrinterMetrics(failed);
   ASSERT_FALSE(failed);
-  // A4 is 21.0 x 29.7 cm.
-  EXPECT_NEAR(PrinterMetrics.PrinterPhysicalWidth, 21.0 * 600 / 2.54, 2);
-  EXPECT_NEAR(PrinterMetrics.PrinterPhysicalHeight, 29.7 * 600 / 2.54, 2);
-  EXPECT_NEAR(PrinterMetrics.PrinterOffsetX, 1.0 * 600 / 2.54, 2);
-  EXPECT_NEAR(PrinterMetrics.PrinterOffsetY, 2.0 * 600 / 2.54, 2);
-  EXPECT_NEAR(PrinterMetrics.PrintableWidthCm, 19.0, 0.01);
-  EXPECT_NEAR(PrinterMetrics.PrintableHeightCm, 25.7, 0.01);
+  // A4 is 21.0 x 29.7 cm; the PDF writer keeps sizes in whole points (8.3 pixels at 600 dpi).
+  constexpr double point = 600 / 72.0;
+  EXPECT_NEAR(PrinterMetrics.PrinterPhysicalWidth, 21.0 * 600 / 2.54, point);
+  EXPECT_NEAR(PrinterMetrics.PrinterPhysicalHeight, 29.7 * 600 / 2.54, point);
+  EXPECT_NEAR(PrinterMetrics.PrinterOffsetX, 1.0 * 600 / 2.54, point);
+  EXPECT_NEAR(PrinterMetrics.PrinterOffsetY, 2.0 * 600 / 2.54, point);
+  EXPECT_NEAR(PrinterMetrics.PrintableWidthCm, 19.0, 2 * 2.54 / 72);
+  EXPECT_NEAR(PrinterMetrics.PrintableHeightCm, 25.7, 2 * 2.54 / 72);
   EXPECT_EQ(PrinterMetrics.PrinterPenFactor, 2);
   EXPECT_FALSE(AxisPrintFlags.PrinterWithoutOffsets);
 }
