@@ -57,6 +57,35 @@ SectionPrintResult PrintSectionData(platform::Canvas& canvas, const SectionPrint
 // AND. False after a message when it cannot be read.
 bool StretchPrintDummyBitmap(platform::Canvas& canvas, int32_t slot, const platform::Rect& rect);
 
+// What the profile print hands to the print of its second profile (DataFileNames 7, drawn in
+// display slot 2 over the plot rectangle of the first).
+struct SecondProfilePrint {
+  bool FastPrint = false;
+  platform::Rect PlotRect{};
+  int32_t PlotWidthPx = 0;
+  int32_t PlotHeightPx = 0;
+  float XMin = 0;  // slot 1's x range on the page, which the second profile follows
+  float XMax = 0;
+  float YMin = 0;  // slot 2's y range on the page
+  float YMax = 0;
+  float XUnitsPerPixel = 1;
+  float YUnitsPerPixel = 1;
+  float WiggleFactor = 1;
+  // The colour bar beside the plot: its width in cm and its start and offset in printer pixels.
+  bool ColorBar = false;
+  float ColorBarWidthCm = 0;
+  int32_t ColorBarStartPx = 0;
+  int32_t ColorBarOffsetPx = 0;
+  bool LastPage = true;  // the page printed is the print's last
+  bool Failed = false;
+};
+
+// Prints the second profile into the plot rectangle: as one picture, or partition by partition
+// when its fast print must be split, each partition's dummy bitmap stretched into its share of
+// the rectangle; then its colour bar. The plot options it changes for the print are restored
+// (XScale and YScale stay 1).
+void PrintSectionViaBitmap(platform::Canvas& canvas, SecondProfilePrint& print);
+
 // The comment markers of `fileName` above the plot: a box for plain markers when header markers
 // are shown, the comment text centred on its trace, and a line down `lineLength` pixels for a
 // construction change.

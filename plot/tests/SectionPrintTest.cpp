@@ -298,6 +298,42 @@ TEST_F(SectionPrintTest, BadRangesAndFilesPrintNothing) {
   EXPECT_EQ(prompter_.Messages()[0].text, "fast print must be activated for rotated90degree display");
 }
 
+TEST_F(SectionPrintTest, ASecondProfileIsPrintedInPartitionsJoinedWithoutAGap) {
+  shell::FileHeader.DataFileNames[7] = WriteProfile(100, 120);
+  PrintSettings.MaxScansPerPartition = 30;  // 100 traces: 4 partitions
+  const SectionPrintArea area = Area();
+  SecondProfilePrint second;
+  second.FastPrint = true;
+  second.PlotRect = area.PrintRect;
+  second.PlotWidthPx = WidthPx();
+  second.PlotHeightPx = HeightPx();
+  second.XMin = area.XMin;
+  second.XMax = area.XMax;
+  second.YMin = area.YMin;
+  second.YMax = area.YMax;
+  second.XUnitsPerPixel = area.XUnitsPerPixel;
+  second.YUnitsPerPixel = area.YUnitsPerPixel;
+  PlotGlobals.TraceNormalize = true;
+  ASSERT_TRUE(printer_.BeginDoc());
+  PrintSectionViaBitmap(*printer_.PageCanvas(), second);
+  printer_.EndDoc();
+  EXPECT_FALSE(second.Failed);
+  EXPECT_TRUE(PlotGlobals.TraceNormalize) << "the options are given back";
+  EXPECT_FLOAT_EQ(PlotGlobals.XScale, 1);
+
+  const QImage page = RenderedPage();
+  const QRect data = DarkerThan(page, 215);
+  EXPECT_NEAR(data.width(), WidthPx(), 2);
+  // No light column between the partitions.
+  const int y = data.top() + data.height() / 4;
+  for (int x = data.left() + 1; x < data.right(); ++x) {
+    ASSERT_LT(page.pixelColor(x, y).red(), 215) << "gap at x = " << x;
+  }
+  const QRect spike = DarkerThan(page, 60);
+  ASSERT_FALSE(spike.isEmpty());
+  EXPECT_NEAR(spike.center().x(), data.left() + 30.5 * WidthPx() / 100.0, WidthPx() / 100.0 + 2);
+}
+
 TEST_F(SectionPrintTest, CommentBoxesArePrintedAtTheirPlaceOnThePaper) {
   TPrintPageComments& page = PageCommentPages.PageComments;
   ResetPageComments(page);
