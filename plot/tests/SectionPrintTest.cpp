@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Printer.h"
@@ -20,6 +21,8 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/PageComments.h"
+#include "plot/PlotOptionControls.h"
+#include "plot/PlotState.h"
 #include "plot/PageCommentBoxes.h"
 #include "plot/PrintState.h"
 #include "plot/PrinterMetrics.h"
@@ -65,7 +68,8 @@ class SectionPrintTest : public testsupport::DisplayStateTest {
 
   // A point-mode profile of `traces` x `samples`, 1 m and 1 ns apart from 0, constant below the
   // zero level except one spike. Only the header is written when `withTraces` is false.
-  std::string WriteProfile(int32_t traces, uint16_t samples, bool withTraces = true) {
+  std::string WriteProfile(int32_t traces, uint16_t samples, bool withTraces = true,
+                           const std::vector<std::pair<int32_t, uint16_t>>& markers = {}) {
     const std::string path = folder_ / "line1.dat";
     shell::FileHeaderGlobals& h = shell::FileHeader;
     h.NumberOfTraces = traces;
@@ -93,6 +97,9 @@ class SectionPrintTest : public testsupport::DisplayStateTest {
       for (int32_t s = 1; s <= samples; ++s) {
         buffer[static_cast<size_t>(s)] =
             t == kSpikeTrace && s == kSpikeSample ? kSpikeAmplitude : kBackgroundAmplitude;
+      }
+      for (const auto& [trace, marker] : markers) {
+        if (trace == t) shell::Traces.TraceHeader.Marker = marker;
       }
       bool failed = false;
       shell::WriteTrace(file, buffer, shell::Traces.TraceHeader, samples, "", 0, failed);
@@ -332,6 +339,61 @@ TEST_F(SectionPrintTest, ASecondProfileIsPrintedInPartitionsJoinedWithoutAGap) {
   const QRect spike = DarkerThan(page, 60);
   ASSERT_FALSE(spike.isEmpty());
   EXPECT_NEAR(spike.center().x(), data.left() + 30.5 * WidthPx() / 100.0, WidthPx() / 100.0 + 2);
+}
+
+// A canvas that records the texts written on it with their place.
+class TextRecordingCanvas : public platform::QtCanvas {
+ public:
+  explicit TextRecordingCanvas(QImage& image) : QtCanvas(image) {}
+  void TextOut(int x, int y, const std::string& text) override {
+    texts.push_back({x + TextWidth(text) / 2, y, text});
+    QtCanvas::TextOut(x, y, text);
+  }
+  struct Placed {
+    int centreX, top;
+    std::string text;
+  };
+  std::vector<Placed> texts;
+};
+
+TEST_F(SectionPrintTest, CommentMarkersArePrintedAboveTheirTraces) {
+  shell::Globals.ProjectDir = folder_.Path();
+  folder_.Write("COMMENT.FIL", "gps\r\nbridge\r\nconstruction change at the bridge\r\n");
+  shell::FileHeader.FormatMarkerMode = 1;
+  std::string fileName = WriteProfile(100, 120, true, {{31, 103}, {61, 5}, {81, 102}});
+  PlotGlobals.ShowMarker = true;
+  PlotOptionControls.Exists = true;
+  PlotOptionControls.ShowCommentMarker.Checked = true;
+  PlotOptionControls.ShowHeadermarker.Checked = true;
+  SectionPrintArea area = Area();
+  area.XMax = 70;  // the marker of trace 81 lies beyond the range
+  QImage image(1240, 1754, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  TextRecordingCanvas canvas(image);
+  ASSERT_TRUE(PrintCommentMarkers(canvas, false, fileName, 1, area, 200));
+
+  ASSERT_EQ(canvas.texts.size(), 1U);
+  const int x = area.PrintRect.left + static_cast<int>(std::nearbyint((30 - area.XMin) / area.XUnitsPerPixel));
+  EXPECT_EQ(canvas.texts[0].text, "construction change at the bridge");
+  EXPECT_NEAR(canvas.texts[0].centreX, x, 1);
+  EXPECT_EQ(canvas.texts[0].top, area.PrintRect.top);
+  // The construction change reaches down the plot.
+  EXPECT_EQ(image.pixelColor(x, area.PrintRect.top + 150), QColor(Qt::black));
+  // A plain marker gets a box in the wiggle colour.
+  const int boxX = area.PrintRect.left + static_cast<int>(std::nearbyint((60 - area.XMin) / area.XUnitsPerPixel));
+  const QRect box = [&] {
+    QRect found;
+    for (int y = area.PrintRect.top; y < area.PrintRect.top + 40; ++y) {
+      for (int px = boxX - 20; px <= boxX + 20; ++px) {
+        if (image.pixelColor(px, y) == QColor(Qt::black)) found |= QRect(px, y, 1, 1);
+      }
+    }
+    return found;
+  }();
+  ASSERT_FALSE(box.isEmpty());
+  EXPECT_NEAR(box.center().x(), boxX, 1);
+  EXPECT_EQ(box.top(), area.PrintRect.top);
+  EXPECT_TRUE(prompter_.Messages().empty());
 }
 
 TEST_F(SectionPrintTest, CommentBoxesArePrintedAtTheirPlaceOnThePaper) {
