@@ -17,6 +17,7 @@
 #include "plot/ColorMapping.h"
 #include "plot/DisplayProcessing.h"
 #include "plot/DummyBitmaps.h"
+#include "plot/ExtractDisplaySamples.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotState.h"
@@ -25,6 +26,7 @@
 #include "plot/TraceDrawing.h"
 #include "processing/EnergyDecayCurve.h"
 #include "processing/Gains.h"
+#include "processing/ThreeComponentPolarisation.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
@@ -368,6 +370,14 @@ SectionPrintResult PrintSectionData(platform::Canvas& canvas, const SectionPrint
     }
     const double d = PrintTraceDistance(t);
     ApplyDisplayProcessing(1, h.NumberOfSamples, 1, slot, static_cast<float>(d), static_cast<int32_t>(t));
+    if (PlotHost.ThreeCompPolarisation() && IsPrintWiggleTrace(t)) {
+      // The colours show the polarisation of the trace's component triple.
+      ThreeComponentBufferState& b = ThreeComponentBuffer;
+      processing::Calc3CompAngleAndLinearity(fileName, data, true, PlotHost.ThreeCompAnalysisWindow,
+                                             static_cast<int32_t>(t), shell::Traces.TraceHeader.FieldRecordNumber,
+                                             b.Rows[1], b.Rows[2], PlotHost.ThreeCompColorTransfer);
+      ExtractDisplaySamples(1, h.NumberOfSamples, 1, slot, static_cast<float>(d), 1);
+    }
     if (!pointMode) {
       if (!IsPrintWiggleTrace(t)) continue;
       const int64_t x = int64_t{RoundToInt32((d - area.XMin) / area.XUnitsPerPixel)} +
@@ -379,7 +389,8 @@ SectionPrintResult PrintSectionData(platform::Canvas& canvas, const SectionPrint
       DrawPrintWiggles(canvas, pointCall, i);
     }
     if (!colours) continue;
-    const ColorMappingTrace trace{DisplayProcessing.DisplayTrace, {}, DisplayProcessing.TraceNormalizationMax};
+    const ColorMappingTrace trace{DisplayProcessing.DisplayTrace, ThreeComponentBuffer.Rows[3],
+                                  DisplayProcessing.TraceNormalizationMax};
     for (int32_t j = 1; j <= range.Samples; ++j) {
       const int64_t s = int64_t{range.FirstSample} + j - 1;
       if (s < 1 || s > h.NumberOfSamples) continue;

@@ -143,12 +143,12 @@ TEST_F(PrintDialogTest, TotalPrintSizeComesFromThePrintLayout) {
   EXPECT_EQ(dialog.TotalPrintSizeXY->text(), "14*10 cm");
 }
 
-TEST_F(PrintDialogTest, TheDialogAndThePreviewFitTheSmallestScreen) {
+TEST_F(PrintDialogTest, TheDialogAndThePreviewFitTheSmallestScreenWithWholeCaptions) {
   TSonvexPrint dialog;
-  platform::testsupport::ExpectFitsSmallestScreen(dialog);
+  platform::testsupport::ExpectFitsWithWholeCaptions(dialog);
   PrintSettings.PrintPageCount = 1;
   TPrintPreviewForm preview;
-  platform::testsupport::ExpectFitsSmallestScreen(preview);
+  platform::testsupport::ExpectFitsWithWholeCaptions(preview);
 }
 
 class PrintPreviewTest : public PrintDialogTest {
