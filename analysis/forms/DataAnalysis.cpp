@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/forms/WiggleWindowForm.h"
 #include "io/IoState.h"
 #include "io/forms/DataExport.h"
 #include "io/forms/DataImport.h"
@@ -32,6 +33,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
+#include "processing/AnalysisWindowHandOver.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/CommandLine.h"
@@ -91,11 +93,18 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   resize(1000, 680);
   AppPalette = platform::TPalette::Create();
   FormCreate();
+  // The processing windows lock this window during a run and hand their output back to it.
+  processing::AnalysisWindowHandOver.EnableWindows = [this](bool enabled) {
+    setEnabled(enabled);
+    if (WiggleWindowForm != nullptr) WiggleWindowForm->setEnabled(enabled);
+  };
+  processing::AnalysisWindowHandOver.ShowProcessingResult = [this] { Reset1Click(N1DFilter1); };
 }
 
 TDataAnalysis::~TDataAnalysis() {
   io::ImportHandOver.LoadInto2DWindow = nullptr;
   io::ImportHandOver.ShowArrayGeometry = nullptr;
+  processing::AnalysisWindowHandOver = {};
 }
 
 void TDataAnalysis::BuildMenus() {

@@ -1,7 +1,35 @@
 #pragma once
-// Filter processing window; its callers set the caption of the step group they open. One instance
-// exists from start-up on; it stays hidden until it is shown.
+// Filter processing window: the user chooses one step of the filter family, sets its parameters
+// while the previews show its effect on one trace of the primary profile, and starts it. The
+// window serves six groups of steps, one at a time, chosen by the first set filter flag of
+// ProcessingWindowGroups when it is activated. One instance exists from start-up on; it stays
+// hidden until its openers show it.
+//
+// Every step is a radio button whose caption is the step's name. Its handler makes the step the
+// current step (StepGlobals.CurrentStep): called with the sequence window as Sender it replays a
+// stored step (the stored parameters kept), with any other Sender it is the user's selection
+// (parameters cleared, the step's defaults written).
 #include <QWidget>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "processing/control/TraceFilterDispatch.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+
+namespace platform {
+class ImageControl;
+}
 
 namespace processing {
 
@@ -10,6 +38,119 @@ class TOneDProcessing : public QWidget {
 
  public:
   explicit TOneDProcessing(QWidget* parent = nullptr);
+
+  // --- Step groups (one shown, by mode) --------------------------------------------------------
+  QGroupBox* FilterSpecification;
+  QGroupBox* DeclippingSpecification;
+  QGroupBox* HilbertSpecification;
+  QGroupBox* TwoDFilterSpecification;
+  QGroupBox* MigrationSpecification;
+  QGroupBox* SignalShapingSpecification;
+  QRadioButton* meanfilter;
+
+  // --- Parameters ----------------------------------------------------------------------------
+  QGroupBox* GroupBox1;               // "Filter parameter"
+  std::array<QLabel*, 5> FilterLabels{};               // Filter1Label..Filter4Label (index 0 unused)
+  std::array<QLineEdit*, 5> FilterEdits{};             // Filter1Edit..Filter4Edit
+  std::array<QToolButton*, 5> SpinUpButtons{};         // SpinButton1..4, up
+  std::array<QToolButton*, 5> SpinDownButtons{};       // SpinButton1..4, down
+  QCheckBox* ApplyFilterParameterChange;               // "Apply on example trace"
+  QGroupBox* DistanceRangeGroupBox;                    // "distance range"
+  QSpinBox* DistanceRangeFirstTrace;
+  QSpinBox* DistanceRangeLastTrace;
+  QCheckBox* DistanceRangeComplete;                    // "all traces"
+
+  // --- Previews --------------------------------------------------------------------------------
+  QGroupBox* TraceGroupBox;
+  std::array<platform::ImageControl*, 6> Images{};  // Image1..Image5 (index 0 unused)
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* FilterTraceLabel;
+  QLabel* TraceNumberLabel;
+  QLineEdit* TraceNumberSpinEdit;
+  QListWidget* ShowCoordinates;
+  QSpinBox* UpDown1;  // zoom of the frequency axis
+  QSpinBox* UpDown2;  // zoom of the time axis
+
+  // --- Control panel ---------------------------------------------------------------------------
+  QWidget* ControlPanel;
+  QLabel* Label5;
+  QLineEdit* ProcessingLabelSpinEdit;
+  QPushButton* Start;
+  QPushButton* Exit;
+  QCheckBox* SequenceProcessingCheck;
+  QCheckBox* CloseAfterProcessing;
+
+  // The help context of the shown group (0 before the first activation with a flag set).
+  int32_t HelpContext = 0;
+
+  // --- Life cycle ------------------------------------------------------------------------------
+  void FormCreate();
+  void FormActivate();
+  void ExitClick();
+  void SequenceProcessingCheckClick();
+  void StartClick();
+
+  // --- Steps -----------------------------------------------------------------------------------
+  void meanfilterClick(QObject* Sender);
+  // A step whose panel this window does not offer yet: refused with a message, the current
+  // step stays.
+  void UnavailableStepClick(QRadioButton* button);
+  // Unchecks every step button when no step is current.
+  void ResetAllFilterChecked();
+  void EnableParameterEdits(bool use1, bool use2, bool use3, bool use4);
+  void RestoreParameterEdits(QObject* Sender, bool use1, bool use2, bool use3, bool use4);
+  void RestoreDistanceRange();
+  void FinishParameterPanel();
+  void ShowStepPanel();
+  void UpdateFilterPreview();
+  void ResetPreviewScales();
+
+  // --- Parameter rows, trace number, label ----------------------------------------------------
+  void Filter1EditEnter(int32_t k);
+  void Filter1EditChange(int32_t k);
+  void SpinButton1UpClick(int32_t k);
+  void SpinButton1DownClick(int32_t k);
+  void TraceNumberSpinEditChange();
+  void ProcessingLabelSpinEditChange();
+  void DistanceRangeCompleteClick();
+  void DistanceRangeFirstTraceChange();
+  void DistanceRangeLastTraceChange();
+  void UpdateDistanceRangeVisibility();
+
+  // --- Preview controls ------------------------------------------------------------------------
+  void UpDown1Click();
+  void UpDown2Click();
+  void Image1MouseMove(QObject* Sender, int32_t X, int32_t Y);
+
+  // The step button of a step name, nullptr for a name this window has no button for.
+  QRadioButton* StepButton(const std::string& name) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildStepGroups();
+  void BuildParameterRows();
+  void BuildPreviews();
+  void BuildControlPanel();
+  // The step button that is checked, nullptr when none.
+  QRadioButton* CheckedStepButton() const;
+  bool StepChecked(const char* name) const;
+  // The step-selection pattern around a step's own settings: step name, set-up (replay or
+  // user selection), the step's captions and hints, the panel, the previews.
+  bool IsReplay(QObject* Sender) const;
+  void SetParameterRow(int32_t k, const std::string& caption, const std::string& hint);
+  void StepSpinClick(int32_t k, bool up);
+  // The unit factors of the current profile for the per-trace dispatcher.
+  static TraceFilterUnits CurrentFilterUnits();
+
+  std::map<std::string, QRadioButton*> stepButtons_;
+  std::array<QGroupBox*, 7> groups_{};  // by mode 1..6
+  bool showingStepPanel_ = false;
 };
 
 // The one instance, created at start-up.

@@ -1,0 +1,142 @@
+// The filter window's parameter rows and spinners, the example trace number, the processing
+// label, the distance range and the preview controls.
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Prompter.h"
+#include "platform/qt/ImageControl.h"
+#include "platform/qt/Win1252.h"
+#include "plot/PlotState.h"
+#include "processing/FilterWindowState.h"
+#include "processing/ProcessingState.h"
+#include "processing/control/FilterParameterSpin.h"
+#include "processing/control/FilterPreview.h"
+#include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepInputs.h"
+#include "processing/forms/OneDProcessing.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/text/NumberFormat.h"
+
+namespace processing {
+
+void TOneDProcessing::Filter1EditEnter(int32_t k) {
+  FilterWindow.FocusedParameterEdit.fill(false);
+  if (k >= 1 && k <= 4) FilterWindow.FocusedParameterEdit[static_cast<size_t>(k)] = true;
+}
+
+void TOneDProcessing::Filter1EditChange(int32_t k) {
+  if (k < 1 || k > 4 || showingStepPanel_) return;
+  QLineEdit* edit = FilterEdits[static_cast<size_t>(k)];
+  const std::string text = platform::ToWin1252(edit->text());
+  if (text.empty() || text == "-" || !edit->isModified()) return;
+  float value = 0;
+  if (!shell::TextToSingle(text, value)) {
+    // The parameter keeps its value; the previews are not redrawn.
+    platform::ShowError("'" + text + "' is not a valid floating point value");
+    return;
+  }
+  Step().FloatParams[static_cast<size_t>(k)] = value;
+  if (ApplyFilterParameterChange->isChecked()) UpdateFilterPreview();
+}
+
+void TOneDProcessing::SpinButton1UpClick(int32_t k) { StepSpinClick(k, true); }
+
+void TOneDProcessing::SpinButton1DownClick(int32_t k) { StepSpinClick(k, false); }
+
+void TOneDProcessing::StepSpinClick(int32_t k, bool up) {
+  if (k < 1 || k > 4) return;
+  shell::ProcessingStep& step = Step();
+  float& value = step.FloatParams[static_cast<size_t>(k)];
+  // The rules follow the checked step button, which is the current step.
+  const QRadioButton* checked = CheckedStepButton();
+  const std::string name = checked == nullptr ? std::string() : platform::ToWin1252(checked->text());
+  value = SteppedFilterParameter(name, k, up, value, step.IntParams[1]);
+  if (name == "resampling" && step.IntParams[1] == 1 && k == 1) shell::FileHeader.TimeIncrement = value;
+  ShowStepPanel();
+  if (ApplyFilterParameterChange->isChecked()) UpdateFilterPreview();
+}
+
+void TOneDProcessing::TraceNumberSpinEditChange() {
+  const std::string text = TraceNumberSpinEdit->text().toStdString();
+  if (text.empty()) return;
+  int32_t number = 0;
+  if (shell::TextToInteger(text, number)) {
+    FilterWindow.ReferenceTraceNumber = number;
+  } else {
+    FilterWindow.ReferenceTraceNumber = 0;
+    ShowStepPanel();
+  }
+  UpdateFilterPreview();
+}
+
+void TOneDProcessing::ProcessingLabelSpinEditChange() {
+  const std::string text = ProcessingLabelSpinEdit->text().toStdString();
+  if (text.empty()) return;
+  int32_t label = 0;
+  if (shell::TextToInteger(text, label)) {
+    Sequence.ProcessingLabel = std::clamp(label, 0, 99);
+  } else {
+    Sequence.ProcessingLabel = 0;
+    ShowStepPanel();
+  }
+}
+
+void TOneDProcessing::DistanceRangeCompleteClick() {
+  UpdateDistanceRangeVisibility();
+  if (DistanceRangeGroupBox->isHidden()) return;
+  const bool all = DistanceRangeComplete->isChecked();
+  DistanceRangeFirstTrace->setEnabled(!all);
+  DistanceRangeLastTrace->setEnabled(!all);
+  shell::ProcessingStep& step = Step();
+  step.IntParams[8] = all ? 0 : 1;
+  step.IntParams[3] = DistanceRangeFirstTrace->value();
+  step.IntParams[4] = DistanceRangeLastTrace->value();
+}
+
+void TOneDProcessing::DistanceRangeFirstTraceChange() {
+  if (!DistanceRangeGroupBox->isHidden()) Step().IntParams[3] = DistanceRangeFirstTrace->value();
+}
+
+void TOneDProcessing::DistanceRangeLastTraceChange() {
+  if (!DistanceRangeGroupBox->isHidden()) Step().IntParams[4] = DistanceRangeLastTrace->value();
+}
+
+// Zoom: a := |position| / 5 + 1; the time zoom stretches for negative positions, the frequency
+// zoom for positive ones.
+void TOneDProcessing::UpDown2Click() {
+  const int position = UpDown2->value();
+  const float a = static_cast<float>(std::abs(position)) / 5.0F + 1.0F;
+  float zoom = position < 0 ? a : 1.0F / a;
+  if (zoom <= 0) zoom = 1;
+  for (const size_t w : {1U, 2U, 5U}) TracePreviewScales.Zoom[w] = zoom;
+  UpdateFilterPreview();
+}
+
+void TOneDProcessing::UpDown1Click() {
+  const int position = UpDown1->value();
+  const float a = static_cast<float>(std::abs(position)) / 5.0F + 1.0F;
+  float zoom = position < 0 ? 1.0F / a : a;
+  if (zoom <= 0) zoom = 1;
+  for (const size_t w : {3U, 4U}) TracePreviewScales.Zoom[w] = zoom;
+  UpdateFilterPreview();
+}
+
+void TOneDProcessing::Image1MouseMove(QObject* Sender, int32_t X, int32_t Y) {
+  int32_t window = 0;
+  for (int32_t w = 1; w <= 5; ++w) {
+    if (Sender == Images[static_cast<size_t>(w)]) window = w;
+  }
+  if (window == 0) return;
+  const PreviewReadOut readOut = PreviewReadOutAt(window, X, Y, shell::FileHeader.TimeDimension.Str(),
+                                                  plot::PlotGlobals.FrequencyDimension.Str());
+  ShowCoordinates->item(0)->setText(platform::FromWin1252(readOut.X));
+  ShowCoordinates->item(1)->setText(platform::FromWin1252(readOut.Y));
+}
+
+}  // namespace processing

@@ -1,0 +1,94 @@
+// Start of the filter window: runs the current step on the primary profile and shows the
+// output as the 2D window's second profile.
+#include <QCheckBox>
+
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "platform/qt/ImageControl.h"
+#include "plot/PlotChecks.h"
+#include "plot/PlotState.h"
+#include "processing/AnalysisWindowHandOver.h"
+#include "processing/FilterWindowState.h"
+#include "processing/TraceDrawingSignals.h"
+#include "processing/control/FilterStepRunner.h"
+#include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepInputs.h"
+#include "processing/forms/OneDProcessing.h"
+#include "processing/forms/TraceInterpolationProcessing.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderPack.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
+
+namespace processing {
+namespace {
+
+// Keeps the 2D window, the windows it owns, the trace-processing window and the filter window
+// disabled while it lives; they come back enabled however the run ends, an exception included.
+class FilterRunWindowLock {
+ public:
+  explicit FilterRunWindowLock(QWidget* filterWindow) : filterWindow_(filterWindow) { Enable(false); }
+  ~FilterRunWindowLock() { Enable(true); }
+  FilterRunWindowLock(const FilterRunWindowLock&) = delete;
+  FilterRunWindowLock& operator=(const FilterRunWindowLock&) = delete;
+
+ private:
+  void Enable(bool enabled) {
+    if (AnalysisWindowHandOver.EnableWindows) AnalysisWindowHandOver.EnableWindows(enabled);
+    if (TraceInterpolationProcessing != nullptr) TraceInterpolationProcessing->setEnabled(enabled);
+    filterWindow_->setEnabled(enabled);
+  }
+  QWidget* filterWindow_;
+};
+
+// Makes the output of a run the second profile of the 2D window and lets that window reload.
+void ShowFilterRunOutput(bool& failed) {
+  ProcessingStatus.LogLines.emplace_back("plotting data");
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  plot::PlotOptionGlobals& plot = plot::PlotGlobals;
+  header.DataFileNames[2] = shell::Globals.OutputFileName;
+  plot.ShowSecondLine = true;
+  if (header.PlotMode == "Pointmode" && !plot.HorizontalSplit && !plot.VerticalSplit) plot.VerticalSplit = true;
+  plot::CheckPlotRange(failed, header.DataFileNames[2], 2);
+  if (AnalysisWindowHandOver.ShowProcessingResult) AnalysisWindowHandOver.ShowProcessingResult();
+}
+
+}  // namespace
+
+void TOneDProcessing::StartClick() {
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  if (Step().StepName.View().empty()) {
+    platform::ShowError("no processing step choosen");
+    return;
+  }
+  if (header.DataFileNames[1].empty()) {
+    platform::ShowError("no primary file loaded");
+    return;
+  }
+  {
+    const FilterRunWindowLock lock(this);
+    platform::CancelProcessing = false;
+    shell::ReadListedFileHeader(1);
+    bool failed = false;
+    bool handled = false;
+    FilterRunOptions options;
+    options.MainFormName = plot::PlotHost.MainFormName;
+    options.Units = CurrentFilterUnits();
+    options.DrawPreviewTrace = [this](const FilterArray& trace) {
+      float scale = 0;
+      PlotTraceInImage(trace, Images[1]->Picture().GetCanvas(), static_cast<float>(shell::FileHeader.StartTime),
+                       shell::FileHeader.TimeIncrement, shell::FileHeader.NumberOfSamples, 0, 1, false, true, scale);
+      Images[1]->update();
+    };
+    RunFilterProcessingStep(failed, platform::CancelProcessing, handled, FilterWindow.RescaleOutputPlot, true, true,
+                            options);
+    // A name the runner does not know wrote nothing: there is no output to show.
+    if (handled && !failed && !platform::CancelProcessing) ShowFilterRunOutput(failed);
+    header.HeaderFileName = shell::HeaderFileNameFor(header.DataFileNames[1]);
+    header.HeaderFileName4 = header.HeaderFileName;
+    shell::ReadFileHeader(1, shell::HeaderModeKeepDisplayAndRange, 3);
+  }
+  if (CloseAfterProcessing->isChecked()) ExitClick();
+}
+
+}  // namespace processing
