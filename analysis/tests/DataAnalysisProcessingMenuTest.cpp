@@ -60,6 +60,7 @@ class DataAnalysisProcessingMenuTest : public testsupport::DataAnalysisTest {
 TEST_F(DataAnalysisProcessingMenuTest, EachItemShowsItsWindowWithItsGroupAndCaptionAndClosesTheOther) {
   struct Case {
     QAction* item;
+    // The item's caption, which the filter window's activation replaces for three of its groups.
     const char* caption;
     bool filterWindow;
     bool Groups::*group;
@@ -69,12 +70,12 @@ TEST_F(DataAnalysisProcessingMenuTest, EachItemShowsItsWindowWithItsGroupAndCapt
       {window_.Gain1, "Gain", false, &Groups::TraceGroupGain},
       {window_.StaticCorrectionmuting1, "StaticCorrection/muting", false, &Groups::TraceGroupStatic},
       {window_.DeclippingArithmetic, "Declipping/arithmetic functions", true, &Groups::FilterGroupDeclip},
-      {window_.Deconvolution1, "Deconvolution/shaping", true, &Groups::FilterGroupDecon},
+      {window_.Deconvolution1, "Sonvexw - deconvolution/shaping", true, &Groups::FilterGroupDecon},
       {window_.HilbertSpectralAnalysis, "Complex traceanalysis/spectral analysis", true, &Groups::FilterGroupHilbert},
       {window_.traceinterpolation1, "Trace Interpolation/Resorting", false, &Groups::TraceGroupInterpolation},
       {window_.EditTraces, "Edit traces/traceranges", false, &Groups::TraceGroupEdit},
-      {window_.N2DFilter1, "2D-Filter", true, &Groups::FilterGroup2D},
-      {window_.Migration1, "Migration/time-depth conversion", true, &Groups::FilterGroupMigration},
+      {window_.N2DFilter1, "Sonvexw - 2D filter processing", true, &Groups::FilterGroup2D},
+      {window_.Migration1, "Sonvexw - migration", true, &Groups::FilterGroupMigration},
       {window_.FKfilter1, "FK-analysis/data-fusion", false, &Groups::TraceGroupFK},
   };
   ASSERT_EQ(window_.Processing1->actions().size(), 13);

@@ -14,7 +14,7 @@
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
 #include "processing/forms/OneDProcessing.h"
-#include "processing/forms/TraceInterpolationProcessing.h"
+#include "processing/forms/ProcessingRunWindowLock.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
@@ -22,24 +22,6 @@
 
 namespace processing {
 namespace {
-
-// Keeps the 2D window, the windows it owns, the trace-processing window and the filter window
-// disabled while it lives; they come back enabled however the run ends, an exception included.
-class FilterRunWindowLock {
- public:
-  explicit FilterRunWindowLock(QWidget* filterWindow) : filterWindow_(filterWindow) { Enable(false); }
-  ~FilterRunWindowLock() { Enable(true); }
-  FilterRunWindowLock(const FilterRunWindowLock&) = delete;
-  FilterRunWindowLock& operator=(const FilterRunWindowLock&) = delete;
-
- private:
-  void Enable(bool enabled) {
-    if (AnalysisWindowHandOver.EnableWindows) AnalysisWindowHandOver.EnableWindows(enabled);
-    if (TraceInterpolationProcessing != nullptr) TraceInterpolationProcessing->setEnabled(enabled);
-    filterWindow_->setEnabled(enabled);
-  }
-  QWidget* filterWindow_;
-};
 
 // Makes the output of a run the second profile of the 2D window and lets that window reload.
 void ShowFilterRunOutput(bool& failed) {
@@ -66,7 +48,7 @@ void TOneDProcessing::StartClick() {
     return;
   }
   {
-    const FilterRunWindowLock lock(this);
+    const ProcessingRunWindowLock lock(false);
     platform::CancelProcessing = false;
     shell::ReadListedFileHeader(1);
     bool failed = false;

@@ -1,6 +1,7 @@
 #include "processing/forms/ProcessingRunWindowLock.h"
 
 #include "modelling/forms/ModellingForm.h"
+#include "processing/AnalysisWindowHandOver.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "threed/forms/Snv3DAnalysis.h"
@@ -8,8 +9,8 @@
 
 namespace processing {
 
-ProcessingRunWindowLock::ProcessingRunWindowLock(std::initializer_list<QWidget*> callerWindows, bool modelling) {
-  for (QWidget* window : callerWindows) Lock(window);
+ProcessingRunWindowLock::ProcessingRunWindowLock(bool modelling) {
+  if (AnalysisWindowHandOver.EnableWindows) AnalysisWindowHandOver.EnableWindows(false);
   Lock(OneDProcessing);
   Lock(TraceInterpolationProcessing);
   Lock(threed::Snv3DAnalysis);
@@ -18,6 +19,7 @@ ProcessingRunWindowLock::ProcessingRunWindowLock(std::initializer_list<QWidget*>
 }
 
 ProcessingRunWindowLock::~ProcessingRunWindowLock() {
+  if (AnalysisWindowHandOver.EnableWindows) AnalysisWindowHandOver.EnableWindows(true);
   for (const QPointer<QWidget>& window : locked_) {
     if (window != nullptr) window->setEnabled(true);
   }

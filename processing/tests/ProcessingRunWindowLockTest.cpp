@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "modelling/forms/ModellingForm.h"
+#include "processing/AnalysisWindowHandOver.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "threed/forms/Snv3DAnalysis.h"
@@ -18,6 +19,7 @@ class ProcessingRunWindowLockTest : public ::testing::Test {
   void SetUp() override {
     OneDProcessing = &filter_;
     TraceInterpolationProcessing = &trace_;
+    AnalysisWindowHandOver.EnableWindows = [this](bool enabled) { analysis_.setEnabled(enabled); };
   }
   void TearDown() override {
     OneDProcessing = nullptr;
@@ -25,6 +27,7 @@ class ProcessingRunWindowLockTest : public ::testing::Test {
     threed::Snv3DAnalysis = nullptr;
     velocity::SnvNmoForm = nullptr;
     modelling::ModellingForm = nullptr;
+    AnalysisWindowHandOver = {};
   }
 
   TOneDProcessing filter_;
@@ -34,7 +37,7 @@ class ProcessingRunWindowLockTest : public ::testing::Test {
 
 TEST_F(ProcessingRunWindowLockTest, ModuleWindowsAreLockedOnlyWhereTheyExist) {
   {
-    const ProcessingRunWindowLock lock({&analysis_, nullptr}, true);
+    const ProcessingRunWindowLock lock(true);
     EXPECT_FALSE(analysis_.isEnabled() || filter_.isEnabled() || trace_.isEnabled());
   }
   EXPECT_TRUE(analysis_.isEnabled() && filter_.isEnabled() && trace_.isEnabled());
@@ -47,7 +50,7 @@ TEST_F(ProcessingRunWindowLockTest, ModuleWindowsAreLockedOnlyWhereTheyExist) {
   modelling::ModellingForm = &model;
   for (const bool currentLine : {false, true}) {
     {
-      const ProcessingRunWindowLock lock({&analysis_}, currentLine);
+      const ProcessingRunWindowLock lock(currentLine);
       EXPECT_FALSE(view3D.isEnabled() || nmo.isEnabled());
       EXPECT_EQ(model.isEnabled(), !currentLine);
     }
@@ -58,7 +61,7 @@ TEST_F(ProcessingRunWindowLockTest, ModuleWindowsAreLockedOnlyWhereTheyExist) {
 TEST_F(ProcessingRunWindowLockTest, WindowsComeBackAfterAnExceptionAndADisabledOneStaysDisabled) {
   trace_.setEnabled(false);
   try {
-    const ProcessingRunWindowLock lock({&analysis_}, false);
+    const ProcessingRunWindowLock lock(false);
     throw std::runtime_error("step failed");
   } catch (const std::runtime_error&) {
   }
