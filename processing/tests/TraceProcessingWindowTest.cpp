@@ -38,6 +38,7 @@ class TraceProcessingWindowTest : public shell::scantest::ScanTest {
     platform::CreateFolder(PathOf("ROHDATA"));
     platform::CreateFolder(PathOf("PROCDATA"));
     platform::SetProgress(&progress_);
+    shell::FileHeader.TimeDimension = "ns";
     input_ = WriteProfile("ROHDATA/LINE.00T", {.traces = 120, .samples = 120}, [](int32_t t, shell::TTraceRecord& h,
                                                                                   shell::SampleArray& samples) {
       h.TraceNumber = t;
@@ -183,9 +184,9 @@ TEST_F(TraceProcessingWindowTest, SpinButtonsAndProcessingLabelFollowTheirRules)
   EXPECT_FLOAT_EQ(Step().FloatParams[1], 11.0F);
   window_.SpinButtonClick(3, false);
   EXPECT_FLOAT_EQ(Step().FloatParams[3], 9000.0F);
-  shell::StepGlobals.CurrentStep.FloatParams[2] = 0;
-  window_.SpinButtonClick(2, true);
-  EXPECT_EQ(Step().FloatParams[2], 0.0F);  // 0 stays 0 under the percentage rule
+  shell::StepGlobals.CurrentStep.FloatParams[3] = 0;
+  window_.SpinButtonClick(3, true);
+  EXPECT_EQ(Step().FloatParams[3], 0.0F);  // 0 stays 0 under the percentage rule
   EXPECT_EQ(window_.FilterEdits[1]->text(), QStringLiteral("11"));
 
   for (const auto& [typed, label] : {std::pair{150, 99}, std::pair{-3, 0}, std::pair{42, 42}}) {
@@ -281,8 +282,14 @@ TEST_F(TraceProcessingWindowTest, PreviewsShowTheReferenceTraceBeforeAndAfterThe
   EXPECT_FALSE(window_.Images[7]->Picture().Image().isNull());
 }
 
+QString CellText(const QTableWidget& grid, int row, int column) {
+  const QTableWidgetItem* item = grid.item(row, column);
+  return item == nullptr ? QString() : item->text();
+}
+
 TEST_F(TraceProcessingWindowTest, EditGridReadsNumberRowsSkipsOthersAndSortsByTrace) {
   OpenInMode(&ProcessingWindowGroupFlags::TraceGroupEdit);
+  window_.ResetEditGrid(true);
   QTableWidget& grid = *window_.StringGrid1;
   EXPECT_EQ(grid.item(0, 1)->text(), QStringLiteral("1.trace nr."));
   const char* rows[][2] = {{"30", "35"}, {"12", "abc"}, {"", "7"}, {"5", "9"}};
@@ -297,14 +304,14 @@ TEST_F(TraceProcessingWindowTest, EditGridReadsNumberRowsSkipsOthersAndSortsByTr
   EXPECT_EQ(t.Values[1], 9.0F);
   EXPECT_EQ(t.TraceNumbers[2], 30);
   EXPECT_EQ(grid.item(1, 1)->text(), QStringLiteral("5"));  // written back in trace order
-  EXPECT_EQ(grid.item(3, 1)->text(), QString());
+  EXPECT_EQ(CellText(grid, 3, 1), QString());
 
   // Resetting without clearing keeps the table but empties the grid rows.
   window_.ResetEditGrid(false);
   EXPECT_EQ(t.Count, 2);
   EXPECT_EQ(grid.rowCount(), 10);
-  EXPECT_EQ(grid.item(1, 1)->text(), QString());
-  EXPECT_EQ(grid.item(1, 2)->text(), QStringLiteral("0"));
+  EXPECT_EQ(CellText(grid, 1, 1), QString());
+  EXPECT_EQ(CellText(grid, 1, 2), QStringLiteral("0"));
 }
 
 TEST_F(TraceProcessingWindowTest, EditGridRefusesEntriesBeyondTheTableWithAMessage) {
@@ -324,6 +331,7 @@ TEST_F(TraceProcessingWindowTest, EditGridRefusesEntriesBeyondTheTableWithAMessa
 
 TEST_F(TraceProcessingWindowTest, CumulativeMarkerColumnSumsTheIncrementsAbove) {
   OpenInMode(&ProcessingWindowGroupFlags::TraceGroupInterpolation);
+  window_.ResetEditGrid(true);
   QTableWidget& grid = *window_.StringGrid1;
   ASSERT_EQ(grid.columnCount(), 4);
   EXPECT_EQ(grid.item(0, 3)->text(), QStringLiteral("cum.marker"));
