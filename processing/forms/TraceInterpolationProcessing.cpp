@@ -379,6 +379,11 @@ void TTraceInterpolationProcessing::FormClose() {
   plot::PlotGlobals.StripeRemovalPreview = false;
 }
 
+bool TTraceInterpolationProcessing::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate(this);
+  return QWidget::event(event);
+}
+
 void TTraceInterpolationProcessing::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();

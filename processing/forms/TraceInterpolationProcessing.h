@@ -140,6 +140,8 @@ class TTraceInterpolationProcessing : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Becoming the active window runs FormActivate.
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
