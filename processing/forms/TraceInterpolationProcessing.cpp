@@ -70,6 +70,8 @@ TTraceInterpolationProcessing::TTraceInterpolationProcessing(QWidget* parent) : 
     TracePreviewScales.XOriginPixel[k] = TracePreviewScales.YOriginPixel[k] = 0;
   }
   ResetEditGrid(false);
+  // The five groups share one place: until a mode chooses, the first one stands there.
+  for (int32_t g = 2; g <= 5; ++g) StepGroups[static_cast<size_t>(g)]->hide();
   // The display processing reads this window's stripe settings only while it exists.
   TraceProcessingDialog.Exists = true;
 }
