@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/SharedStateRegistry.h"
@@ -111,8 +112,9 @@ inline TracePreviewScaleSet TracePreviewScales;
 // --- 2D trace-processing dialog ---------------------------------------------------------------
 // What other subsystems read of the 2D trace-processing dialog, as plain state that the dialog
 // sets: whether it has been created, its "move" and "remove stripes" choices, the parameters of the
-// stripe compensation being previewed, and the failure flag that several routines set to
-// report a failed step.
+// stripe compensation being previewed, the file last chosen in its open dialog and the failure
+// flag that several routines set to report a failed step. The dialog's widgets show and set
+// these members.
 
 struct TraceProcessingDialogState {
   // The dialog has been created; until then none of its controls is read.
@@ -126,10 +128,35 @@ struct TraceProcessingDialogState {
   shell::ProcessingStep StripeCompensationStep;
   // Set by routines that report a failed step through it.
   bool ProcessingFailedFlag = false;
+  // The reference trace could not be read; passed to the step runner as its error flag.
+  bool ParameterErrorFlag = false;
+  // The edit-value grid's "Remove" and "Insert" options, for the 2D window's clicks.
+  bool EditRemoveMode = false;
+  bool EditInsertMode = false;
+  // The file last chosen in the dialog's open dialog (`OpenFileDialog1`); the project dialog
+  // clears it so that the next choice starts in the new project.
+  std::string OpenFileName;
 };
 
 // The 2D trace-processing dialog's choices and failure flag, standing for the one dialog.
 inline TraceProcessingDialogState TraceProcessingDialog;
+
+// --- Reference trace and clicked point -------------------------------------------------------
+// The example trace of the processing windows' previews and the last point clicked in the 2D
+// window's section, which the 2D window sets and the windows' edit-value grids take.
+
+struct ProcessingWindowPointState {
+  int32_t ReferenceTraceNumber = 1;  // 1-based
+  int32_t ClickedRangeEnd = 1;       // last trace of a chosen range (the clicked trace for a click)
+  float ClickedDistance = 0;
+  float ClickedTime = 0;
+  // The parameter edit (1..4) that had the focus last; a click into a spectrum preview writes
+  // its frequency there.
+  std::array<bool, 5> FocusedParameterEdit{};
+};
+
+// The reference trace and the last clicked point of the processing windows.
+inline ProcessingWindowPointState ProcessingWindowPoint;
 
 // --- Step groups of the processing windows ----------------------------------------------------
 // Which group of steps the filter window and the trace-processing window offer when activated.
@@ -164,6 +191,7 @@ inline void ResetProcessingState() {
   ButterworthSections = {};
   TracePreviewScales = {};
   TraceProcessingDialog = {};
+  ProcessingWindowPoint = {};
   ProcessingWindowGroups = {};
 }
 

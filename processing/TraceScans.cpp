@@ -8,6 +8,7 @@
 #include "processing/Attributes.h"
 #include "processing/RegressionFits.h"
 #include "processing/TraceDrawingSignals.h"
+#include "shell/scans/EditPointTable.h"
 #include "shell/scans/ScanState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -30,14 +31,6 @@ bool ReadScanTrace(platform::RecordFile& file) {
 // Round(x) within the integer range (NaN gives 0).
 int64_t ScanRound(double x) { return std::isnan(x) ? 0 : static_cast<int64_t>(std::nearbyint(std::clamp(x, -1e15, 1e15))); }
 
-// Empties the table and clears TraceNumbers and Values.
-void StartEditTable() {
-  auto& table = shell::EditValues;
-  table.Count = 0;
-  table.TraceNumbers.fill(0);
-  table.Values.fill(0);
-}
-
 // Appends a run of traces first..last.
 void AddTraceRun(int32_t first, int32_t last) {
   auto& table = shell::EditValues;
@@ -50,7 +43,7 @@ void AddTraceRun(int32_t first, int32_t last) {
 // Runs of consecutive traces that satisfy `inside` (called with the trace in the shared buffer).
 template <class Predicate>
 void CollectTraceRuns(const std::string& dataFileName, Predicate inside) {
-  StartEditTable();
+  shell::ResetEditValues();
   platform::RecordFile file;
   if (!shell::OpenTraceFileQuietly(file, dataFileName)) return;
   int32_t runStart = 0;
@@ -211,7 +204,7 @@ void GetZeroTraceRanges(const std::string& dataFileName) {
 }
 
 void GetIdleTraceRanges(const std::string& dataFileName) {
-  StartEditTable();
+  shell::ResetEditValues();
   const int32_t traces = shell::FileHeader.NumberOfTraces;
   if (traces <= 1) return;
   platform::RecordFile file;
@@ -248,7 +241,7 @@ void GetIdleTraceRanges(const std::string& dataFileName) {
 }
 
 void GetEnsembleStartTraces(const std::string& dataFileName) {
-  StartEditTable();
+  shell::ResetEditValues();
   auto& table = shell::EditValues;
   const int32_t traces = shell::FileHeader.NumberOfTraces;
   if (traces <= 0) return;
@@ -274,9 +267,8 @@ void GetEnsembleStartTraces(const std::string& dataFileName) {
 }
 
 void GetNormalizeFactorsFor3DFile(const std::string& dataFileName) {
-  StartEditTable();
+  shell::ResetEditValues();
   auto& table = shell::EditValues;
-  table.Values2.fill(0);
   const auto& header = shell::FileHeader;
   if (dataFileName.empty() || header.NumberOfTraces <= 0 || header.TimeIncrement <= 0) return;
   int32_t a = 0;

@@ -32,8 +32,13 @@ TEST_F(TraceScansTest, ZeroIdleAndCoordinateRuns) {
   // Traces 5..7 and the last ten are zero.
   const auto zeroRuns = [](int t, int i) { return (t >= 5 && t <= 7) || t > 20 ? 0.0F : float(t * 3 + i); };
   const std::string name = WriteProfile(30, 16, zeroRuns);
+  // What an earlier list left in the table does not show through the new one.
+  shell::EditValues.Values2[1] = 99;
+  shell::EditValues.IntTable[1][2] = 7;
   GetZeroTraceRanges(name);
   EXPECT_EQ(Runs(), (std::vector<std::pair<int, int>>{{5, 7}, {21, 30}}));
+  EXPECT_EQ(shell::EditValues.Values2[1], 0.0F);
+  EXPECT_EQ(shell::EditValues.IntTable[1][2], 0);
 
   // Traces 6 and 7 repeat trace 5; trace 12 repeats 11.
   const auto idle = [](int t, int i) {

@@ -17,6 +17,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Win1252.h"
+#include "processing/ProcessingState.h"
 #include "shell/state/ShellState.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/forms/ProjectDirectoryList.h"
@@ -166,6 +167,8 @@ void TProjectdirectory::SelectProject() {
   }
   if (Globals.ProjectDir != Globals.ProjectRoot) Globals.ProjectRoot = ProjectParentFolder(Globals.ProjectDir);
   if (platform::FreeSpace(Globals.ProjectDir) < 0) platform::ShowWarning("disk wrong - please check");
+  // The trace-processing window's next file choice starts in the new project.
+  if (processing::TraceProcessingDialog.Exists) processing::TraceProcessingDialog.OpenFileName.clear();
 }
 
 void TProjectdirectory::ConfirmProjectButtonClick() {

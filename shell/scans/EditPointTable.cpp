@@ -26,6 +26,16 @@ void EditPointAppender::ReportOverflow() const {
                         " are kept (" + std::to_string(dropped_) + " dropped)");
 }
 
+void ResetEditValues(EditPointTable& table) {
+  table.Count = 0;
+  table.TraceNumbers.fill(0);
+  table.IntValues.fill(0);
+  table.IntValues2.fill(0);
+  table.Values.fill(0);
+  table.Values2.fill(0);
+  for (auto& row : table.IntTable) row.fill(0);
+}
+
 namespace {
 
 // Reads the header of the data file and opens it; the table is reset only when both worked.

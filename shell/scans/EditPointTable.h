@@ -27,6 +27,10 @@ class EditPointAppender {
   int32_t dropped_ = 0;
 };
 
+// Empties the table: Count := 0 and every column and the range table back to 0, so that no
+// entry of an earlier list shows through a new one.
+void ResetEditValues(EditPointTable& table = EditValues);
+
 // The fillers below take positions and comment texts from CurrentScanServices()
 // (WholeFileScanSupport.h) and report dropped entries with EditPointAppender::ReportOverflow.
 //

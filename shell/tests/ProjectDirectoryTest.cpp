@@ -12,6 +12,7 @@
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
+#include "processing/ProcessingState.h"
 #include "shell/state/ShellState.h"
 #include "shell/forms/ProjectDirectoryList.h"
 #include "platform/testing/ModalDialogDriver.h"
@@ -122,6 +123,18 @@ TEST_F(ProjectDirectoryTest, ConfirmingWithYesCreatesTheSubfoldersAndCloses) {
   EXPECT_EQ(dialog_.result(), QDialog::Accepted);
   for (const char* name : kSubfolders) EXPECT_TRUE(platform::FolderExists(projects_ + "/line1/" + name)) << name;
   EXPECT_EQ(GlobalSettings.ImportDir, projects_ + "/line1/ORIGINAL/");
+}
+
+// The trace-processing window's last file choice belongs to the old project; it is forgotten
+// only while that window exists.
+TEST_F(ProjectDirectoryTest, ChoosingAProjectClearsTheTraceWindowsFileChoiceWhenTheWindowExists) {
+  for (const bool exists : {true, false}) {
+    processing::TraceProcessingDialog.Exists = exists;
+    processing::TraceProcessingDialog.OpenFileName = "/old/ROHDATA/LINE.VEL";
+    SelectEntry(projects_, "complete");
+    dialog_.ConfirmProjectButtonClick();
+    EXPECT_EQ(processing::TraceProcessingDialog.OpenFileName.empty(), exists) << exists;
+  }
 }
 
 TEST_F(ProjectDirectoryTest, ConfirmingACompleteProjectKeepsTheCaseOfItsFolders) {

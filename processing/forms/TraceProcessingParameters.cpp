@@ -1,0 +1,207 @@
+// The trace-processing window's parameter rows, spin buttons, processing label, distance range
+// and reference-trace number: what every step handler shares.
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <algorithm>
+
+#include "platform/Prompter.h"
+#include "platform/qt/Win1252.h"
+#include "plot/PlotState.h"
+#include "processing/ProcessingState.h"
+#include "processing/control/ProcessingControlState.h"
+#include "processing/forms/DataAnalysisWindowAccess.h"
+#include "processing/forms/TraceInterpolationProcessing.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/text/NumberFormat.h"
+
+namespace processing {
+
+namespace {
+
+shell::ProcessingStep& TraceWindowStep() { return shell::StepGlobals.CurrentStep; }
+
+}  // namespace
+
+bool TTraceInterpolationProcessing::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (int32_t i = 1; i <= 4; ++i) {
+      if (watched == FilterEdits[static_cast<size_t>(i)]) Filter1EditEnter(i);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TTraceInterpolationProcessing::EnableParameterEdits(bool use1, bool use2, bool use3, bool use4, bool reset) {
+  shell::ProcessingStep& step = TraceWindowStep();
+  const std::array<bool, 5> use = {false, use1, use2, use3, use4};
+  for (int32_t i = 1; i <= 4; ++i) {
+    const auto k = static_cast<size_t>(i);
+    FilterEdits[k]->setEnabled(use[k]);
+    FilterLabels[k]->setEnabled(use[k]);
+    step.ParamUsed[k] = use[k];
+  }
+  if (reset) {
+    for (int32_t i = 1; i <= 4; ++i) {
+      const auto k = static_cast<size_t>(i);
+      if (use[k]) continue;
+      FilterLabels[k]->clear();
+      writingTexts_ = true;
+      FilterEdits[k]->clear();
+      writingTexts_ = false;
+    }
+    for (int32_t i = 1; i <= 4; ++i) step.FloatParams[static_cast<size_t>(i)] = 0;
+    step.IntParams[8] = 0;
+    DistanceRangeComplete->setChecked(true);
+  }
+  {
+    const QSignalBlocker first(DistanceRangeFirstTrace);
+    const QSignalBlocker last(DistanceRangeLastTrace);
+    DistanceRangeFirstTrace->setValue(1);
+    DistanceRangeLastTrace->setValue(std::max(1, shell::FileHeader.NumberOfTraces));
+  }
+  DistanceRangeCompleteClick();
+}
+
+void TTraceInterpolationProcessing::FinishParameterPanel() {
+  for (int32_t i = 1; i <= 4; ++i) {
+    const auto k = static_cast<size_t>(i);
+    FilterLabels[k]->setToolTip(FilterEdits[k]->toolTip());
+  }
+  ShowParameterValues();
+  // The 2D window's prompt comes with the 2D clicks into the grid.
+}
+
+void TTraceInterpolationProcessing::SetEditText(int32_t row, float value) {
+  writingTexts_ = true;
+  FilterEdits[static_cast<size_t>(row)]->setText(platform::FromWin1252(shell::FormatGeneral(value, 7)));
+  writingTexts_ = false;
+}
+
+void TTraceInterpolationProcessing::ShowParameterValues() {
+  const shell::ProcessingStep& step = TraceWindowStep();
+  for (int32_t i = 1; i <= 4; ++i) SetEditText(i, step.FloatParams[static_cast<size_t>(i)]);
+  writingTexts_ = true;
+  {
+    const QSignalBlocker trace(TraceNumberSpinEdit);
+    TraceNumberSpinEdit->setValue(ProcessingWindowPoint.ReferenceTraceNumber);
+  }
+  {
+    const QSignalBlocker label(ProcessingLabelSpinEdit);
+    ProcessingLabelSpinEdit->setValue(Sequence.ProcessingLabel);
+  }
+  SkipTracesSpinEdit->setValue(step.IntParams[1]);
+  writingTexts_ = false;
+}
+
+void TTraceInterpolationProcessing::SetEditTools(bool markerTools, bool gridVisible, bool singleTracesOnly) {
+  ReadMarker->setEnabled(markerTools);
+  SkipTracesPanel->setEnabled(markerTools);
+  StringGrid1->setVisible(gridVisible);
+  if (singleTracesOnly) {
+    EditTracesButton->setChecked(true);
+    EditTraceRangesButton->setEnabled(false);
+  } else {
+    EditTraceRangesButton->setEnabled(true);
+  }
+}
+
+void TTraceInterpolationProcessing::Filter1EditEnter(int32_t row) {
+  for (int32_t i = 1; i <= 4; ++i) ProcessingWindowPoint.FocusedParameterEdit[static_cast<size_t>(i)] = i == row;
+}
+
+void TTraceInterpolationProcessing::Filter1EditChange(int32_t row) {
+  if (writingTexts_) return;
+  const std::string text = platform::ToWin1252(FilterEdits[static_cast<size_t>(row)]->text());
+  if (!shell::IsValueText(text)) return;
+  float value = TraceWindowStep().FloatParams[static_cast<size_t>(row)];
+  if (!shell::TextToSingle(text, value)) {
+    platform::ShowError("'" + text + "' is not a valid floating point value");
+    return;
+  }
+  TraceWindowStep().FloatParams[static_cast<size_t>(row)] = value;
+  AfterParameterChange();
+}
+
+void TTraceInterpolationProcessing::AfterParameterChange() {
+  bool error = false;
+  if (ApplyFilterParameterChange->isChecked()) UpdateReferenceTrace(error);
+  if (ApplyOnOriginalData->isChecked() && ApplyOnOriginalData->isEnabled()) {
+    plot::PlotGlobals.StripeRemovalPreview = RemoveStripes->isChecked();
+    ReplotDataAnalysisWindow(this);
+  }
+}
+
+void TTraceInterpolationProcessing::SpinButtonClick(int32_t row, bool up) {
+  plot::PlotGlobals.StripeRemovalPreview = RemoveStripes->isChecked() && ApplyOnOriginalData->isChecked();
+  float& v = TraceWindowStep().FloatParams[static_cast<size_t>(row)];
+  const float p = static_cast<float>(FilterChangePercent->value());
+  const bool byOne = (row == 3 && (IsChecked("suppress multiples") || IsChecked("normalize profiles"))) ||
+                     (row == 4 && (IsChecked("correct max. phase") || IsChecked("corr.max.phase/wrap") ||
+                                   IsChecked("normalize profiles")));
+  if (byOne && up) {
+    v += 1;
+  } else if (byOne && (row == 4 || v >= 1)) {
+    v -= 1;
+  } else {
+    v = up ? v + v * p / 100 : v - v * p / 100;
+  }
+  ShowParameterValues();
+  AfterParameterChange();
+}
+
+void TTraceInterpolationProcessing::ProcessingLabelSpinEditChange() {
+  if (writingTexts_) return;
+  const std::string text = platform::ToWin1252(ProcessingLabelSpinEdit->text());
+  if (text.empty()) return;
+  int32_t label = 0;
+  if (shell::TextToInteger(text, label)) {
+    Sequence.ProcessingLabel = std::clamp(label, 0, 99);
+  } else {
+    Sequence.ProcessingLabel = 0;
+    ShowParameterValues();
+  }
+}
+
+void TTraceInterpolationProcessing::DistanceRangeCompleteClick() {
+  const bool all = DistanceRangeComplete->isChecked();
+  DistanceRangeFirstTrace->setEnabled(!all);
+  DistanceRangeLastTrace->setEnabled(!all);
+  DistanceRangeGroupBox->setVisible(mode_ == TraceStepGroup::Gain || IsChecked("surgical muting") ||
+                                    IsChecked("suppress multiples"));
+  if (DistanceRangeGroupBox->isHidden()) return;
+  shell::ProcessingStep& step = TraceWindowStep();
+  if (!RemoveStripes->isChecked()) step.IntParams[8] = all ? 0 : 1;
+  step.IntParams[3] = DistanceRangeFirstTrace->value();
+  step.IntParams[4] = DistanceRangeLastTrace->value();
+}
+
+void TTraceInterpolationProcessing::DistanceRangeChange() {
+  if (DistanceRangeGroupBox->isHidden()) return;
+  TraceWindowStep().IntParams[3] = DistanceRangeFirstTrace->value();
+  TraceWindowStep().IntParams[4] = DistanceRangeLastTrace->value();
+}
+
+void TTraceInterpolationProcessing::TraceNumberSpinEditChange() {
+  if (writingTexts_) return;
+  const std::string text = platform::ToWin1252(TraceNumberSpinEdit->text());
+  if (text.empty()) return;
+  int32_t trace = 0;
+  if (shell::TextToInteger(text, trace)) {
+    ProcessingWindowPoint.ReferenceTraceNumber = trace;
+  } else {
+    ProcessingWindowPoint.ReferenceTraceNumber = 0;
+    ShowParameterValues();
+  }
+  bool error = false;
+  UpdateReferenceTrace(error);
+}
+
+}  // namespace processing

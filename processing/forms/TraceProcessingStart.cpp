@@ -1,0 +1,123 @@
+// Start and the run of the trace-processing window: the current step over the primary profile,
+// its output shown as the 2D window's second line.
+#include <QCheckBox>
+
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "platform/qt/ImageControl.h"
+#include "plot/PlotChecks.h"
+#include "plot/PlotState.h"
+#include "plot/Units.h"
+#include "processing/ProcessingState.h"
+#include "processing/TraceDrawingSignals.h"
+#include "processing/control/TraceStepRunner.h"
+#include "processing/forms/DataAnalysisWindowAccess.h"
+#include "processing/forms/OneDProcessing.h"
+#include "processing/forms/TraceInterpolationProcessing.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
+
+namespace processing {
+
+namespace {
+
+// Steps whose edit values come from the grid as the user left it.
+bool TraceStepReadsEditGrid(std::string_view name) {
+  static constexpr std::string_view kSteps[] = {
+      "markerinterpol", "split file", "remove", "reverse polarity", "interpolate", "extract", "duplicate", "replace",
+      "swap 2 timeblocks", "manual gain (x)", "manual gain (y)", "insert zero traces", "static correction",
+      "correct for 2 layers", "muting", "create 3D-ensembles"};
+  for (std::string_view s : kSteps) {
+    if (s == name) return true;
+  }
+  return false;
+}
+
+// The unit factors of the current profile as the plot engine derives them.
+TraceFilterUnits CurrentTraceFilterUnits() {
+  TraceFilterUnits units;
+  units.DistanceUnitPerMeter = plot::GetDistanceUnitPerMeter();
+  shell::ShortString unit;
+  plot::GetVelocityUnitAndFactors(units.VelocityFactor, units.VelocityTimeFactor, unit, false);
+  float timeFactor = 0;
+  plot::GetVelocityUnitAndFactors(units.VelocityToProfileUnits, timeFactor, unit, true);
+  units.TimeUnitPerBaseUnit = plot::GetTimeUnitPerBaseUnit();
+  units.NsTimeUnitFactor = plot::GetNsTimeUnitFactor();
+  return units;
+}
+
+// Disables the windows that could start a second step while one runs, and enables them again
+// however the run ends.
+class TraceRunWindowLock {
+ public:
+  explicit TraceRunWindowLock(QWidget& window) : window_(window) { Set(false); }
+  ~TraceRunWindowLock() { Set(true); }
+  TraceRunWindowLock(const TraceRunWindowLock&) = delete;
+  TraceRunWindowLock& operator=(const TraceRunWindowLock&) = delete;
+
+ private:
+  void Set(bool enabled) {
+    SetDataAnalysisWindowEnabled(enabled);
+    window_.setEnabled(enabled);
+    if (OneDProcessing != nullptr) OneDProcessing->setEnabled(enabled);
+  }
+  QWidget& window_;
+};
+
+}  // namespace
+
+void TTraceInterpolationProcessing::StartClick() {
+  plot::PlotGlobals.StripeRemovalPreview = false;
+  const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  if (step.StepName.Empty()) {
+    platform::ShowError("no processing step choosen");
+    return;
+  }
+  if (shell::FileHeader.DataFileNames[1].empty()) {
+    platform::ShowError("no primary file loaded");
+    return;
+  }
+  {
+    const TraceRunWindowLock lock(*this);
+    if (TraceStepReadsEditGrid(step.StepName.View())) ReadEditGrid(nullptr);
+    RunStepAndShowOutput();
+  }
+  plot::PlotGlobals.StripeRemovalPreview = false;
+  ResetDataAnalysisWindow(this);
+  if (CloseAfterProcessing->isChecked()) ExitClick();
+}
+
+bool TTraceInterpolationProcessing::RunStepAndShowOutput() {
+  platform::CancelProcessing = false;
+  shell::ReadListedFileHeader(1);
+  TraceRunOptions options;
+  options.MainFormName = plot::PlotHost.MainFormName;
+  options.Units = CurrentTraceFilterUnits();
+  platform::ImageControl* preview = Images[1];
+  options.DrawPreviewTrace = [preview](const FilterArray& trace) {
+    float maxAbs = 0;
+    const shell::FileHeaderGlobals& h = shell::FileHeader;
+    PlotTraceInImage(trace, preview->Picture().GetCanvas(), static_cast<float>(h.StartTime), h.TimeIncrement,
+                     h.NumberOfSamples, 0, 1, false, true, maxAbs);
+    preview->update();
+  };
+  bool& failed = TraceProcessingDialog.ParameterErrorFlag;
+  failed = false;
+  bool handled = false;
+  RunTraceProcessingStep(failed, platform::CancelProcessing, handled, true, true, options);
+  // A failed, cancelled or unknown step leaves the second line as it was: its output is not
+  // complete.
+  if (failed || platform::CancelProcessing || !handled) return false;
+  platform::CurrentProgress().SetText("plotting data");
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  shell::FileHeader.DataFileNames[2] = shell::Globals.OutputFileName;
+  g.ShowSecondLine = true;
+  if (shell::FileHeader.PlotMode == "Pointmode" && !g.HorizontalSplit && !g.VerticalSplit) g.VerticalSplit = true;
+  bool rangeFailed = false;
+  plot::CheckPlotRange(rangeFailed, shell::FileHeader.DataFileNames[2], 2);
+  shell::ReadListedFileHeader(1);
+  return true;
+}
+
+}  // namespace processing
