@@ -31,6 +31,7 @@
 #include "plot/PaletteFile.h"
 #include "plot/PlotHeaderServices.h"
 #include "plot/PlotOptionState.h"
+#include "plot/PrinterMetrics.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
 #include "shell/profile/FileHeaderDefaults.h"
@@ -293,6 +294,7 @@ void TSonvexWin::FormCreate() {
   plot::InstallPlotHeaderServices();
   plot::LoadPalettesAtStartup();
   plot::InitPlotOptionDefaults();
+  plot::InitPrintOptionDefaults();
   SetFileHeaderDefaults();
   ReadDisplayCapabilities();
   LoadCustomCursor();

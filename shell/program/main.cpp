@@ -16,6 +16,7 @@
 #include "platform/ScriptedPrompter.h"
 #include "platform/UserFolders.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/ProgramPrinter.h"
 #include "platform/qt/QtPrompter.h"
 #include "shell/state/CommandLine.h"
 #include "shell/forms/ProgramStartup.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     prompterInUse = std::make_unique<platform::ScopedPrompter>(qtPrompter);
   }
 
+  // Every print goes to the printer that the main window's printer set-up chooses.
+  platform::SetPrinter(&platform::ProgramPrinterDevice());
   platform::Application application;
   if (!shell::StartProgram(application)) return 0;
   if (EnvironmentSet("SV_REPORT_TITLE")) {

@@ -15,6 +15,7 @@
 #include "platform/SharedStateRegistry.h"
 #include "platform/testing/SharedStateTest.h"
 #include "plot/PlotState.h"
+#include "plot/PrintState.h"
 #include "processing/ProcessingState.h"
 #include "shell/ShellWindowState.h"
 #include "shell/forms/ShellFormsState.h"
@@ -84,6 +85,8 @@ std::vector<StateChange> EveryInstance() {
       MemberChange("plot::SectionPlot", plot::SectionPlot, &plot::SectionPlotGlobals::AllTracesHaveReceiverXY, true),
       {"plot::PlotBlocks", [] { plot::PlotBlocks.BlockXMax[1] = 5; }, [] { return plot::PlotBlocks.BlockXMax[1] == 0; }},
       MemberChange("plot::AxisPrintFlags", plot::AxisPrintFlags, &plot::AxisPrintFlagState::MultiPagePrint, true),
+      MemberChange("plot::PrintSettings", plot::PrintSettings, &plot::PrintOptionGlobals::PrintXLength, 3.0F),
+      MemberChange("plot::PrinterMetrics", plot::PrinterMetrics, &plot::PrinterMetricGlobals::PrinterPenFactor, 4),
       {"processing::Section", [] { processing::Section.SectionMatrix.Resize(2, 4); },
        [] { return processing::Section.SectionMatrix.Rows() == 0; }},
       MemberChange("processing::Volume3D", processing::Volume3D, &processing::Volume3DWindow::FK3DLastLine, 4),
