@@ -78,7 +78,7 @@ double PrintMilliseconds() {
   g.YMinValues[1] = 0;
   g.YMaxValues[1] = kSamples;
   plot::PrintOptionGlobals& s = plot::PrintSettings;
-  s.PrintXLength = 17;
+  s.PrintXLength = 14;
   s.PrintYLength = 24;
   s.AutoCenterPrint = true;
   plot::ProfilePrintJob job;
@@ -105,7 +105,7 @@ double ReferenceMilliseconds() {
   printer.BeginDoc();
   platform::PaletteSurface blank;
   blank.Resize(kTraces, kSamples);
-  const int width = static_cast<int>(17 * 600 / 2.54);
+  const int width = static_cast<int>(14 * 600 / 2.54);
   const int height = static_cast<int>(24 * 600 / 2.54);
   printer.PageCanvas()->StretchSurface({200, 200, 200 + width, 200 + height}, blank, platform::CopyMode::And);
   printer.EndDoc();
