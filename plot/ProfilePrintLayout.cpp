@@ -138,7 +138,9 @@ void CalculateProfilePrintLayout(ProfilePrintJob& job, bool First, bool& Abort) 
     s.PrintUpperBorder = m.PrinterOffsetY / m.PrinterPixelsPerCmY;
   }
   job.LeftOffsetPx = std::max(0, RoundPrintPx(s.PrintLeftBorder * m.PrinterPixelsPerCmX) - m.PrinterOffsetX);
-  job.TopOffsetPx = RoundPrintPx(s.PrintUpperBorder * m.PrinterPixelsPerCmY) - m.PrinterOffsetY;
+  // An upper border inside the unprintable margin would put the frame and the general comment
+  // above the page: the printed area starts at the top of the printable area then.
+  job.TopOffsetPx = std::max(0, RoundPrintPx(s.PrintUpperBorder * m.PrinterPixelsPerCmY) - m.PrinterOffsetY);
 
   const float margins = job.AxisMarginX + job.DepthAxisMargin + job.PrintColorBarWidth;
   job.AvailableDataWidth = static_cast<float>(m.PrinterHorzRes - job.LeftOffsetPx) / m.PrinterPixelsPerCmX - margins;

@@ -157,6 +157,11 @@ TEST_F(ProfilePrintLayoutTest, FittingPrintIsCentredInsideThePrintableArea) {
   // Centred, a print that would start inside the unprintable margin on the right starts at the
   // printable edge.
   PrinterMetrics.PrinterRightMargin = 300;
+  PrintSettings.AutoCenterPrint = false;
+  PrintSettings.PrintUpperBorder = 0.1F;  // inside the 100-pixel margin
+  CalculateProfilePrintLayout(job, true, abort);
+  EXPECT_EQ(job.TopOffsetPx, 0);
+  PrintSettings.AutoCenterPrint = true;
   PrintSettings.PrintXLength = 20.1F;
   CalculateProfilePrintLayout(job, true, abort);
   ASSERT_FALSE(abort);
