@@ -45,25 +45,6 @@ std::string FixedNumber(double value) {
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-// The time, depth and (when the pair keeps its distances) distance differences of a pick pair,
-// centred above the second pick.
-void DrawPickDifferences(platform::Canvas& canvas, int x, int y, const PickWindowView& view,
-                         const LineGraphValueRecord& reference, const LineGraphValueRecord& pick, bool withDistance) {
-  const float dt = static_cast<float>(std::fabs(DisplayTimeOf(view, pick) - DisplayTimeOf(view, reference)));
-  const double dz = dt * 0.5 * view.Velocity;
-  const double dx = std::fabs(pick.Distance - reference.Distance);
-  canvas.font = shell::Globals.NumberFont;
-  const int lineHeight = canvas.TextHeight("H");
-  const auto centred = [&](double value, double lines) {
-    const std::string text = FixedNumber(value);
-    canvas.TextOut(x - canvas.TextWidth(text) / 2, y - RoundHalfEven(lines * lineHeight), text);
-  };
-  centred(dt, 2.5);
-  centred(dz, 1.5);
-  if (withDistance) centred(dx, 3.5);
-  canvas.font = shell::Globals.SymbolFont;
-}
-
 // The pixel of a pick shown at `time`. In CMP display order it lies at its displayed trace with
 // the time unflipped; a pick whose trace the order does not show is not shown (at (0, 0)).
 PickPixel PixelOfPick(const PickWindowView& view, const LineGraphValueRecord& pick, double time, bool& shown) {
@@ -88,6 +69,23 @@ void CopyWorkOntoImage(platform::Picture& imageWork, platform::Picture& image) {
 }
 
 }  // namespace
+
+void DrawPickDifferences(platform::Canvas& canvas, int x, int y, const PickWindowView& view,
+                         const LineGraphValueRecord& reference, const LineGraphValueRecord& pick, bool withDistance) {
+  const float dt = static_cast<float>(std::fabs(DisplayTimeOf(view, pick) - DisplayTimeOf(view, reference)));
+  const double dz = dt * 0.5 * view.Velocity;
+  const double dx = std::fabs(pick.Distance - reference.Distance);
+  canvas.font = shell::Globals.NumberFont;
+  const int lineHeight = canvas.TextHeight("H");
+  const auto centred = [&](double value, double lines) {
+    const std::string text = FixedNumber(value);
+    canvas.TextOut(x - canvas.TextWidth(text) / 2, y - RoundHalfEven(lines * lineHeight), text);
+  };
+  centred(dt, 2.5);
+  centred(dz, 1.5);
+  if (withDistance) centred(dx, 3.5);
+  canvas.font = shell::Globals.SymbolFont;
+}
 
 void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const PickWindowView& view,
                const PickPlotStyle& style, bool lineMode, bool extendToEdges, int32_t count,

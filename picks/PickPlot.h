@@ -52,4 +52,9 @@ void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const Pic
                TotalLineGraphRecord& picks, int32_t first, int32_t last, bool redrawAll, bool erase, bool secondary,
                bool crossHairOnly);
 
+// The time, depth and (withDistance) distance differences of a pick pair in the number font,
+// centred above the second pick at (x, y); the symbol font is current afterwards.
+void DrawPickDifferences(platform::Canvas& canvas, int x, int y, const PickWindowView& view,
+                         const LineGraphValueRecord& reference, const LineGraphValueRecord& pick, bool withDistance);
+
 }  // namespace picks

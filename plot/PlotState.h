@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -335,6 +336,12 @@ struct PlotHostState {
   // Set by the 3D scan window while the image plot should mark the traces listed in the
   // edit-point table (trace numbers counted from the first trace of the plot).
   bool ShowTraceJumpMarkers = false;
+
+  // Installed by the 2D data analysis window: after a profile print its windows are reloaded
+  // and replotted with the user's settings (its reset), and its palette list and plot scale
+  // are shown anew after an overlay print changed them.
+  std::function<void()> ResetPrintedWindows;
+  std::function<void()> ActualizePalettesAndPlotScale;
 
   bool ThreeCompColors() const { return ThreeCompMode && ThreeCompColorAssignment; }
   bool ThreeCompPolarisation() const { return ThreeCompColors() && ThreeCompPlanes; }

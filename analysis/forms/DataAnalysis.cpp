@@ -127,11 +127,12 @@ void TDataAnalysis::BuildMenus() {
   exit1 = MenuItem(file1, "&Exit");
   N2 = file1->addSeparator();
   for (QAction* item : {rohdata1, procdata1, procdatafilter1, rohdata2, procdata2, procdatafilter2, rohdata14,
-                        procdata14, procdatafilter14, print1}) {
+                        procdata14, procdatafilter14}) {
     connect(item, &QAction::triggered, this, [this, item] { LoadDataClick(item); });
   }
   connect(import1, &QAction::triggered, this, &TDataAnalysis::import1Click);
   connect(export1, &QAction::triggered, this, &TDataAnalysis::export1Click);
+  connect(print1, &QAction::triggered, this, [this] { print1Click(print1); });
   connect(exit1, &QAction::triggered, this, &QWidget::close);
 
   QMenu* plotMenu = menuBar()->addMenu(QStringLiteral("&Plot"));
@@ -193,6 +194,7 @@ void TDataAnalysis::BuildToolBar() {
   AutoScrollDelay->setToolTip(QStringLiteral("delay in ms"));
   SpeedButton4 = ToolButton(Panel1, "2.->1.", "second line to actual line");
   SpeedButton18 = ToolButton(Panel1, "next", "load the next file of the folder");
+  SpeedButton13 = ToolButton(Panel1, "print", "print actual line");
   SpeedPick = ToolButton(Panel1, "pick", "picking", true);
   SpeedLayerShow = ToolButton(Panel1, "layer", "layer show", true);
   Speed3Comp = ToolButton(Panel1, "3C", "3-component analysis", true);
@@ -200,7 +202,7 @@ void TDataAnalysis::BuildToolBar() {
   for (QWidget* control : std::initializer_list<QWidget*>{
            SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10, SpeedButton12, SpeedButton11,
            SpeedButton9, SpeedButton20, SpeedButton2, SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile,
-           AutoScrollDelay, SpeedButton18, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp, PredefinedPalettes}) {
+           AutoScrollDelay, SpeedButton18, SpeedButton13, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp, PredefinedPalettes}) {
     row->addWidget(control);
   }
   BuildSplitButtons();
@@ -218,6 +220,7 @@ void TDataAnalysis::BuildToolBar() {
     button->hide();
   }
   connect(SpeedButton18, &QToolButton::clicked, this, [this] { AutoScrollFileStep(true); });
+  connect(SpeedButton13, &QToolButton::clicked, this, [this] { print1Click(SpeedButton13); });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(SpeedButton6); });
   connect(SpeedButton10, &QToolButton::clicked, this, [this] { Reset1Click(SpeedButton10); });
   connect(SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(SpeedButton12); });

@@ -153,6 +153,7 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* SpeedButton25;  // quick load of the second line
   QToolButton* SpeedButton4;   // second line to primary
   QToolButton* SpeedButton18;  // next file of the folder
+  QToolButton* SpeedButton13;  // "print actual line"
   QToolButton* SpeedPick;
   // Interpretation tools whose mouse work the mouse handlers hand over to. They stay hidden
   // until their tools are built: the velocity adaptation with its kinds, the distance line,
@@ -261,6 +262,16 @@ class TDataAnalysis : public QMainWindow {
   void import1Click();
   // Creates the data export window, shows it modally, frees it and replots.
   void export1Click();
+  // The print command: the print dialog, then the profile print of what the window shows or,
+  // with "print several files", of each chosen file in turn (loaded into window 1).
+  void print1Click(QObject* Sender);
+  // Prints each of `files` in turn (sorted) as print1Click does after its dialog; the slots get
+  // their names back after each file.
+  void PrintSeveralFiles(std::vector<std::string> files);
+  // Prints what the windows show now; the slots get their names back afterwards.
+  void PrintShownContent();
+  // The replot after a print and the layout of the print dialog and the preview.
+  void InstallPrintHooks();
   void GenerateBoxSizes(bool ResetImageBitmap, QObject* Sender);
   void FormResize(QObject* Sender);
   void Reset1Click(QObject* Sender);

@@ -35,6 +35,7 @@ bool ValidPaletteNumber(int32_t index) { return index >= 1 && index <= plot::Max
 void TDataAnalysis::FormCreate() {
   AnalysisActivation.AppliedScrollSize = shell::GlobalSettings.ScrollSize;
   SetFontColor(PickColorPanel, shell::GlobalSettings.PicksColor);
+  InstallPrintHooks();
 }
 
 void TDataAnalysis::FormActivate(QObject* Sender) {

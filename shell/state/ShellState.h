@@ -38,6 +38,8 @@ struct GlobalState {
   bool FirstActivation = true;
   // Quick-2D mode: main window at half width, 2D data analysis window only.
   bool Quick2DMode = false;
+  // The instrument file that the quick load of the quick-2D edition opened last.
+  std::string QuickInputFileName;
   // Crosshole mode of the 2D data analysis window, and whether it was entered from the main
   // window's menu (normal project subfolders).
   bool CrossholeMode = false;

@@ -1,0 +1,32 @@
+#pragma once
+// Interpretation drawn over a printed window: the picks of a pick set and the layer show (the
+// layer boundaries over the profile and the depth interpretation below it, with a legend). All
+// positions are printer pixels on job.Canvas inside the job's current data rectangle.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "picks/LayerShowFile.h"
+#include "picks/PickPlot.h"
+#include "picks/PickRecord.h"
+#include "plot/LayerShowPrintStyle.h"
+#include "plot/ProfilePrintJob.h"
+
+namespace plot {
+
+// Prints picks 1..count of `picks` over window `window` (its page range PageXStart[window]):
+// the global settings' symbols, in the style's pick colour or, with pick codes and the
+// layer-show colours, in the colour of each code; code labels and, in difference picking, the
+// differences of every pair. Picks outside the data rectangle are left out.
+void PrintPicks(ProfilePrintJob& job, int32_t count, picks::TotalLineGraphRecord& picks, const picks::PickPlotStyle& style,
+                int32_t window);
+
+// Prints the layer show of `fileName` (a .LAY file) over window 1 (boundaries, Window1Rect) and
+// the interpretation window (depths, the current data rectangle), for the records of the page's
+// range of window 2; depthYPerPx is the depth per printer pixel. The construction-change file
+// beside it fills `cod` (missing: no legend texts). `abort` is set, without a message, when the
+// file cannot be read or its increment is not positive. Returns the legend text of each layer.
+void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPerPx, float YPerPx, float DepthYPerPx,
+                    bool& Abort, picks::ConstructionChangeTable& Cod, const LayerShowPrintStyle& style);
+
+}  // namespace plot
