@@ -112,12 +112,15 @@ void TDataAnalysis::OpenFilterWindowGroup(QAction* item, GroupFlag groupFlag) {
   SetOnlyProcessingGroup(kFilterGroupFlags, groupFlag);
   shell::StepGlobals.CurrentStep.StepName = "";
   processing::OneDProcessing->setWindowTitle(ProcessingCaptionOf(item));
+  // Showing a hidden window activates it; one shown already is activated anew for its group.
+  const bool shownAlready = processing::OneDProcessing->isVisible();
   const bool closeFirst = item == N1DFilter1 || item == Deconvolution1;
   if (closeFirst) {
     processing::TraceInterpolationProcessing->close();
     BringSequenceWindowForward();
   }
   ShowProcessingWindowInFront(processing::OneDProcessing);
+  if (shownAlready) processing::OneDProcessing->FormActivate();
   if (!closeFirst) {
     processing::TraceInterpolationProcessing->close();
     BringSequenceWindowForward();
@@ -173,7 +176,9 @@ bool TDataAnalysis::PrepareTraceProcessingOptions(bool refuseRotated, const char
 
 void TDataAnalysis::ShowTraceProcessingWindow(QAction* item) {
   processing::TraceInterpolationProcessing->setWindowTitle(ProcessingCaptionOf(item));
+  const bool shownAlready = processing::TraceInterpolationProcessing->isVisible();
   ShowProcessingWindowInFront(processing::TraceInterpolationProcessing);
+  if (shownAlready) processing::TraceInterpolationProcessing->FormActivate(processing::TraceInterpolationProcessing);
   BringSequenceWindowForward();
 }
 

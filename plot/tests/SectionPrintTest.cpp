@@ -35,7 +35,7 @@
 namespace plot {
 namespace {
 
-constexpr int kPrintDpi = 150;
+constexpr int kSectionPrintDpi = 150;
 constexpr int32_t kSpikeTrace = 31;   // at distance 30
 constexpr int32_t kSpikeSample = 41;  // at time 40
 constexpr float kSpikeAmplitude = 30000;
@@ -48,7 +48,7 @@ class SectionPrintTest : public testsupport::DisplayStateTest {
     shell::Globals.ParameterDir = folder_.Path();
     pdf_.setOutputFormat(QPrinter::PdfFormat);
     pdf_.setOutputFileName(QString::fromStdString(pdfPath_));
-    pdf_.setResolution(kPrintDpi);
+    pdf_.setResolution(kSectionPrintDpi);
     pdf_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                    QPageLayout::Millimeter));
     platform::SetPrinter(&printer_);
@@ -156,7 +156,7 @@ class SectionPrintTest : public testsupport::DisplayStateTest {
   // The printed page rendered at the printer's resolution.
   QImage RenderedPage() {
     const std::string prefix = folder_ / "page";
-    const int code = QProcess::execute("pdftoppm", {"-r", QString::number(kPrintDpi), "-png", "-singlefile",
+    const int code = QProcess::execute("pdftoppm", {"-r", QString::number(kSectionPrintDpi), "-png", "-singlefile",
                                                     QString::fromStdString(pdfPath_), QString::fromStdString(prefix)});
     EXPECT_EQ(code, 0) << "pdftoppm (poppler-utils) must be installed";
     return QImage(QString::fromStdString(prefix + ".png"));

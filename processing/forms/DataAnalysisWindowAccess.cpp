@@ -1,7 +1,5 @@
 #include "processing/forms/DataAnalysisWindowAccess.h"
 
-#include <QWidget>
-
 #include "plot/PlotState.h"
 #include "plot/forms/PlotOptionsHosts.h"
 
@@ -15,12 +13,6 @@ void ResetDataAnalysisWindow(QObject* sender) {
 void ReplotDataAnalysisWindow(QObject* sender) {
   const plot::PlotOptionsHostWindow* host = plot::PlotOptionsHostFor(plot::HostDataAnalysis);
   if (host != nullptr && host->Replot) host->Replot(sender);
-}
-
-void SetDataAnalysisWindowEnabled(bool enabled) {
-  const plot::PlotOptionsHostWindow* host = plot::PlotOptionsHostFor(plot::HostDataAnalysis);
-  if (host == nullptr) return;
-  if (auto* window = qobject_cast<QWidget*>(host->Window)) window->setEnabled(enabled);
 }
 
 }  // namespace processing

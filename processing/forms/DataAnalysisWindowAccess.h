@@ -10,7 +10,5 @@ namespace processing {
 void ResetDataAnalysisWindow(QObject* sender);
 // Replots the lines with the current zoom (SpeedButton6Click).
 void ReplotDataAnalysisWindow(QObject* sender);
-// Enables or disables the 2D window while a step runs.
-void SetDataAnalysisWindowEnabled(bool enabled);
 
 }  // namespace processing

@@ -185,6 +185,8 @@ void TTraceInterpolationProcessing::BuildControlPanel() {
   Exit = new QPushButton(QStringLiteral("Close"), ControlPanel);
   SequenceProcessingCheck = new QCheckBox(QStringLiteral("SequenceProc."), ControlPanel);
   SequenceProcessingCheck->setToolTip(QStringLiteral("enables the sequence processing"));
+  // The Processing menu finds the box by this name.
+  SequenceProcessingCheck->setObjectName(QStringLiteral("SequenceProcessingCheck"));
   CloseAfterProcessing = new QCheckBox(QStringLiteral("close after processing"), ControlPanel);
   CloseAfterProcessing->setToolTip(QStringLiteral("if activated the processing menu will automatically closed"));
   for (QWidget* w : std::initializer_list<QWidget*>{label, ProcessingLabelSpinEdit, Start, Exit, SequenceProcessingCheck,

@@ -12,7 +12,7 @@
 #include "processing/TraceDrawingSignals.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
-#include "processing/forms/OneDProcessing.h"
+#include "processing/forms/ProcessingRunWindowLock.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -47,24 +47,6 @@ TraceFilterUnits CurrentTraceFilterUnits() {
   return units;
 }
 
-// Disables the windows that could start a second step while one runs, and enables them again
-// however the run ends.
-class TraceRunWindowLock {
- public:
-  explicit TraceRunWindowLock(QWidget& window) : window_(window) { Set(false); }
-  ~TraceRunWindowLock() { Set(true); }
-  TraceRunWindowLock(const TraceRunWindowLock&) = delete;
-  TraceRunWindowLock& operator=(const TraceRunWindowLock&) = delete;
-
- private:
-  void Set(bool enabled) {
-    SetDataAnalysisWindowEnabled(enabled);
-    window_.setEnabled(enabled);
-    if (OneDProcessing != nullptr) OneDProcessing->setEnabled(enabled);
-  }
-  QWidget& window_;
-};
-
 }  // namespace
 
 void TTraceInterpolationProcessing::StartClick() {
@@ -79,7 +61,7 @@ void TTraceInterpolationProcessing::StartClick() {
     return;
   }
   {
-    const TraceRunWindowLock lock(*this);
+    const ProcessingRunWindowLock lock(false);
     if (TraceStepReadsEditGrid(step.StepName.View())) ReadEditGrid(nullptr);
     RunStepAndShowOutput();
   }
