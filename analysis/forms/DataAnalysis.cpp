@@ -27,6 +27,7 @@
 #include "io/forms/DataExport.h"
 #include "io/forms/DataImport.h"
 #include "io/forms/ViewArrayGeometry.h"
+#include "io/import/ImportFileChoice.h"
 #include "picks/PickState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
@@ -419,9 +420,12 @@ void TDataAnalysis::FormShow() {
   }
   if (!shell::Globals.Quick2DMode) RebuildRecentFileItems();
   CreateAppPalette(AppPalette, 0);
-  // A profile named on the command line becomes the primary profile.
+  // A foreign data file named on the command line is converted and shown; a profile becomes the
+  // primary profile.
   shell::GlobalState& g = shell::Globals;
-  if (g.StartupImportFormat == 0 && (g.StartupDataFileKind == 1 || g.StartupDataFileKind == 2)) {
+  if (io::IsDirectImportFormatCode(g.StartupImportFormat)) {
+    StartCommandLineImport(g.StartupImportFormat);
+  } else if (g.StartupImportFormat == 0 && (g.StartupDataFileKind == 1 || g.StartupDataFileKind == 2)) {
     g.StartupDataFileKind = 0;
     LoadStartupProfile(shell::CommandLineArgument(1));
   }
@@ -517,10 +521,7 @@ void TDataAnalysis::RebuildRecentFileItems() {
   }
 }
 
-void TDataAnalysis::import1Click() {
-  const shell::GlobalState& g = shell::Globals;
-  if (g.Quick2DMode || g.CrossholeMode) return;  // the quick load of those editions comes with them
-  SpeedButton24->setText(QStringLiteral("import"));
+void TDataAnalysis::InstallImportHandOver() {
   io::ImportResult.ImportCaller = 0;
   io::ImportHandOver.LoadInto2DWindow = [this](const std::string& output, int32_t slot) {
     return LoadConvertedProfile(output, slot);
@@ -534,7 +535,23 @@ void TDataAnalysis::import1Click() {
     io::ViewArrayGeometry->show();
   };
   io::ImportHandOver.AnalysisWindowShown = [this] { return isVisible(); };
+}
+
+void TDataAnalysis::import1Click() {
+  const shell::GlobalState& g = shell::Globals;
+  if (g.Quick2DMode || g.CrossholeMode) return;  // the quick load of those editions comes with them
+  SpeedButton24->setText(QStringLiteral("import"));
+  InstallImportHandOver();
   if (io::DataImport == nullptr) return;
+  io::DataImport->setWindowModality(Qt::ApplicationModal);
+  io::DataImport->show();
+}
+
+void TDataAnalysis::StartCommandLineImport(int32_t formatCode) {
+  if (io::DataImport == nullptr) return;
+  InstallImportHandOver();
+  io::ImportConversion.DirectImportFormatCode = formatCode;
+  // The import window converts the file as it is shown and closes at the first mouse movement.
   io::DataImport->setWindowModality(Qt::ApplicationModal);
   io::DataImport->show();
 }
