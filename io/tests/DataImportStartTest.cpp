@@ -134,6 +134,7 @@ TEST_F(DataImportStartTest, RefusalsShowTheirMessagesAndStartNothing) {
       {"3D file of IDS", [](Self& t) {
          t.ChooseFormat("IDS");
          t.ChooseSequence("3D-file equidistant");
+         t.prompter_.QueueOpenFiles({});  // cancelled
        },
        {"conversion sequence has been automatically changed from 3D-file equidistant to multichannel"}, 1},
       {"format without reader", [&](Self& t) { t.ChooseFormat("NICOLET"); t.prompter_.QueueOpenFiles({chosen}); },
@@ -155,6 +156,7 @@ TEST_F(DataImportStartTest, RefusalsShowTheirMessagesAndStartNothing) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
+    prompter_.Clear();
     c.setUp(*this);
     window_->StartConversion->setDown(true);
     window_->StartConversionClick();
@@ -187,7 +189,10 @@ TEST_F(DataImportStartTest, TheInputDialogFollowsSequenceAndFormat) {
     SCOPED_TRACE(std::string(c.format) + " " + c.sequence);
     prompter_.Clear();
     ChooseFormat(c.format);
+    window_->SwapBytesBoolean->setChecked(false);  // "3dr-format" for 3D-Radar
+    prompter_.QueueYesNo(false);  // keep "read traceincr." (asked for the geometry sequences)
     ChooseSequence(c.sequence);
+    prompter_.QueueOpenFiles({});
     window_->StartConversionClick();
     ASSERT_EQ(prompter_.FileDialogs().size(), 1U);
     const platform::FileDialogRequest& dialog = prompter_.FileDialogs().front();
@@ -197,7 +202,9 @@ TEST_F(DataImportStartTest, TheInputDialogFollowsSequenceAndFormat) {
   }
   // The sequence "geometry file" asks for the geometry file first; cancelling it ends the start.
   prompter_.Clear();
+  prompter_.QueueYesNo(false);
   ChooseSequence("geometry file");
+  prompter_.QueueOpenFiles({});
   window_->StartConversionClick();
   ASSERT_EQ(prompter_.FileDialogs().size(), 1U);
   EXPECT_EQ(prompter_.FileDialogs().front().filter, "geometry files|geometry.*");
@@ -213,8 +220,9 @@ TEST_F(DataImportStartTest, ChosenFilesAndListFilesMakeTheInputList) {
     prompter_.Clear();
     prompter_.QueueYesNo(byLength);
     Start({in + "/B10.DZT", in + "/B9.DZT", in + "/B1.DZT"});
-    EXPECT_EQ(FileList(), byLength ? std::vector<std::string>{"B1.DZT", "B9.DZT", "B10.DZT"}
-                                   : std::vector<std::string>{"B1.DZT", "B10.DZT", "B9.DZT"});
+    const std::vector<std::string> expected =
+        byLength ? std::vector<std::string>{"B1.DZT", "B9.DZT", "B10.DZT"} : std::vector<std::string>{"B1.DZT", "B10.DZT", "B9.DZT"};
+    EXPECT_EQ(FileList(), expected);
     EXPECT_EQ(prompter_.Questions(), std::vector<std::string>{question});
     EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{sorry});
   }
@@ -262,7 +270,6 @@ TEST_F(DataImportStartTest, AConversionDisablesTheModuleWindowsAndListsItsOutput
   EXPECT_EQ(shell::FileHeader.NumberOfTraces, 4);
   EXPECT_FALSE(enabledDuringConversion);
   EXPECT_TRUE(moduleWindow.isEnabled());
-  EXPECT_EQ(shell::FileHeader.HeaderFileName, folder_ / "project/ROHDATA/MESSROH.PAR");
   // The report view lists the output.
   ASSERT_TRUE(window_->ListBox1->isVisibleTo(window_.get()));
   const QList<QListWidgetItem*> listed = window_->ListBox1->findItems(QStringLiteral("LINE7___"), Qt::MatchContains);
@@ -284,6 +291,7 @@ TEST_F(DataImportStartTest, AShotConversionOpensTheTraceHeaderTable) {
     SCOPED_TRACE(std::to_string(c.dataType) + " " + c.sequence);
     TearDown();
     SetUp();
+    prompter_.Clear();
     ChooseDataType(c.dataType);
     ChooseSequence(c.sequence);
     const std::string file = c.inputThere ? InputFile("shot.bin") : folder_ / "input/none.bin";

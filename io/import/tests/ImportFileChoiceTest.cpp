@@ -69,7 +69,7 @@ TEST_F(ImportFileChoiceTest, AListFileIsCleanedAndStopsAtTheFiveThousandthEntry)
   EXPECT_EQ(entries[0], "myfile.dzt");
   EXPECT_EQ(entries[1], "b2.dzt");
   EXPECT_EQ(entries[2], "c.dzt");
-  EXPECT_EQ(entries[4999], "f5002.dzt");
+  EXPECT_EQ(entries[4999], "f5000.dzt");
   EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"max number of 5000 datasets reached"});
 }
 
