@@ -20,6 +20,7 @@
 #include "io/IoState.h"
 #include "io/forms/DataImport.h"
 #include "platform/qt/RadioGroup.h"
+#include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/TraceFile.h"
 #include "io/forms/ViewArrayGeometry.h"
 #include "io/import/ConvertImportFiles.h"
@@ -142,7 +143,7 @@ class DataAnalysisImportWindowTest : public DataAnalysisImportTest {
   }
 
   static std::string Fixture(const std::string& name) {
-    return (std::filesystem::path(SV_TEST_DATA_DIR).parent_path().parent_path() / "io/import/tests/data" / name)
+    return (std::filesystem::path(SV_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "io/import/tests/data" / name)
         .string();
   }
   // Opens the import window from the menu, chooses `format` and the output naming by the input
@@ -156,6 +157,7 @@ class DataAnalysisImportWindowTest : public DataAnalysisImportTest {
     import_.InputFormatBoxChange();
     import_.FileNameSpecBox->setCurrentText(QStringLiteral("original name"));
     import_.FileNameSpecBoxChange();
+    import_.OutputFormatBox->setCurrentText(QStringLiteral("new 32 bit floating point"));
     if (options) options(import_);
     for (const std::string& file : files) {
       std::filesystem::copy_file(Fixture(file), folder_ / ("in/" + file),
@@ -214,7 +216,8 @@ TEST_F(DataAnalysisImportWindowTest, FourFormatsConvertedFromTheWindowLandInRohd
          w.TimeIncrementEdit->setText(QStringLiteral("1"));
        }},
       {"SEGY", {"segy_5_big.sgy"}, "segy_5_big", [](io::TDataImport& w) { w.ReadFileHeader->setChecked(true); }},
-      {"PULSEEKKO", {"LINE1.DT1", "LINE1.HD"}, "LINE1", {}},
+      {"PULSEEKKO", {"LINE1.DT1", "LINE1.HD"}, "LINE1",
+       [](io::TDataImport& w) { w.ReadTraceHeader->setChecked(false); }},  // "16 bit data": no
       {"RADAN", {"SPIKE.DZT"}, "SPIKE", {}},
   };
   for (const Case& c : cases) {
@@ -261,7 +264,8 @@ TEST_F(DataAnalysisImportWindowTest, TheDztSpikeShowsAtItsPixelInWindowOne) {
 }
 
 TEST_F(DataAnalysisImportWindowTest, TheSecondaryFileGoesToSlotTwoWithAVerticalSplit) {
-  ConvertFromTheWindow("PULSEEKKO", {"LINE1.DT1", "LINE1.HD"});
+  ConvertFromTheWindow("PULSEEKKO", {"LINE1.DT1", "LINE1.HD"},
+                       [](io::TDataImport& w) { w.ReadTraceHeader->setChecked(false); });
   import_.EndButtonClick();
   plot::PlotGlobals.VerticalSplit = plot::PlotGlobals.HorizontalSplit = false;
   ConvertFromTheWindow("RADAN", {"SPIKE.DZT"}, [](io::TDataImport& w) { w.SecondaryFile->setChecked(true); });
