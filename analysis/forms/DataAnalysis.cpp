@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
 #include <QCloseEvent>
 #include <QFrame>
@@ -424,7 +425,9 @@ void TDataAnalysis::FormShow() {
   // primary profile.
   shell::GlobalState& g = shell::Globals;
   if (io::IsDirectImportFormatCode(g.StartupImportFormat)) {
-    StartCommandLineImport(g.StartupImportFormat);
+    // Once this window is up, so that the import window opens over it.
+    const int32_t code = g.StartupImportFormat;
+    QTimer::singleShot(0, this, [this, code] { StartCommandLineImport(code); });
   } else if (g.StartupImportFormat == 0 && (g.StartupDataFileKind == 1 || g.StartupDataFileKind == 2)) {
     g.StartupDataFileKind = 0;
     LoadStartupProfile(shell::CommandLineArgument(1));

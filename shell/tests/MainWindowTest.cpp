@@ -36,6 +36,7 @@
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
+#include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
@@ -53,9 +54,9 @@ namespace {
 
 using platform::testsupport::TempFolder;
 
-// Notes and closes the modal windows that the code under test shows next, the one on top first
-// (a modal window may show another one as it opens); it is given up with the test, so that it
-// never closes a window of a later test.
+// Notes the modal window that the code under test shows next and closes it, and any modal window
+// it showed as it opened; it is given up with the test, so that it never closes a window of a
+// later test.
 class ModalCloser {
  public:
   ModalCloser() {
@@ -66,13 +67,15 @@ class ModalCloser {
         timer_.stop();
         return;
       }
-      shown_ = shown;
-      shownClass_ = shown->metaObject()->className();
+      if (shown_ == nullptr) {
+        shown_ = shown;
+        shownClass_ = shown->metaObject()->className();
+      }
       shown->close();
     });
     timer_.start();
   }
-  // The last window that was modal (it may be gone by now); nullptr when none was shown.
+  // The window that was modal (it may be gone by now); nullptr when none was shown.
   const QWidget* Shown() {
     QCoreApplication::processEvents();
     return shown_;
@@ -261,7 +264,8 @@ TEST_F(MainWindowTest, FirstActivationDispatchesTheCommandLineFileByItsExtension
     plot::PlotGlobals.DewowWindow = 0;
     ModalCloser closer;
     SonvexWin->FormActivate();
-    EXPECT_EQ(closer.ShownClass(), "analysis::TDataAnalysis");
+    // A foreign file's import window opens over the 2D window.
+    EXPECT_EQ(closer.ShownClass(), c.importFormat != 0 ? "io::TDataImport" : "analysis::TDataAnalysis");
     EXPECT_EQ(Globals.StartupImportFormat, c.importFormat);
     // The 2D window has taken a profile as its primary profile and cleared the kind.
     EXPECT_EQ(Globals.StartupDataFileKind, 0);
@@ -279,7 +283,7 @@ TEST_F(MainWindowTest, FirstActivationDispatchesTheCommandLineFileByItsExtension
   plot::PlotGlobals.DewowWindow = 5;
   ModalCloser closer;
   SonvexWin->FormActivate();
-  EXPECT_EQ(closer.Shown(), analysis::DataAnalysis);
+  EXPECT_EQ(closer.Shown(), io::DataImport);
   EXPECT_EQ(plot::PlotGlobals.DewowWindow, 5.0F);
 }
 
@@ -290,6 +294,8 @@ TEST_F(MainWindowTest, ASegyFileOnTheCommandLineIsConvertedIntoItsProjectAndShow
       std::filesystem::path(SV_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "io/import/tests/data";
   std::filesystem::copy_file(fixtures / "segy_5_big.sgy", project / "ASCII/X.SGY");
   Start();
+  SetFileHeaderDefaults();
+  FileHeader.TimeDimension = "ns";
   SetCommandLineArguments({"Sonvexw", project / "ASCII/X.SGY"});
   Globals.FirstActivation = true;
 
@@ -310,6 +316,7 @@ TEST_F(MainWindowTest, ASegyFileOnTheCommandLineIsConvertedIntoItsProjectAndShow
       closedByTheMouse = !io::DataImport->isVisible();
       return;
     }
+    if (!importShown) return;  // the import starts once the 2D window is up
     driver.stop();
     modal->close();
   });
