@@ -96,10 +96,6 @@ void SetGeometryFromLine(const GeometryLineFields& fields) {
   }
 }
 
-void ShowNameOutsideFolder(const std::string& name) {
-  platform::ShowError("file name leaves the input folder - please check " + name);
-}
-
 // Reads the next line (without its CR LF) of a text file; false at its end.
 bool ReadTextLine(platform::BinaryFile& file, std::string& line) {
   line.clear();
@@ -157,16 +153,12 @@ void SetGeometryFromFile(const std::string& geometryFileName, const std::string&
 }  // namespace
 
 bool FileNameStaysInFolder(const std::string& name) {
-  if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
-  if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find_first_of("/\\", start);
-    if (end == std::string::npos) end = name.size();
-    if (name.compare(start, end - start, "..") == 0) return false;
-    start = end + 1;
-  }
-  return true;
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of("/\\:") == std::string::npos;
+}
+
+void ShowNameOutsideFolder(const std::string& name) {
+  platform::ShowError("file name leaves the input folder - please check " + name);
 }
 
 void ParseGeometryLine(const std::string& line, GeometryLineFields& fields, bool& error) {

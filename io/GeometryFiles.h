@@ -35,9 +35,13 @@ struct MultiComponentFields {
   std::array<float, MaxMultiComponentChannels + 1> Angles{};  // degrees, 1..Count
 };
 
-// True for a name of a file inside the input folder: relative, without a ".." step, in either
-// separator. Names read from geometry files and lists are joined to the input folder.
+// True for the plain name of a file directly inside the input folder: not empty, no folder part
+// in either separator, no drive, not "." or "..". Names read from list files, geometry files and
+// multicomponent files are joined to the input folder, so anything else is refused.
 bool FileNameStaysInFolder(const std::string& name);
+
+// The message that refuses such a name: "file name leaves the input folder - please check " + name.
+void ShowNameOutsideFolder(const std::string& name);
 
 // Parses one geometry line. `error` is set unless the name is not empty and stays in the input
 // folder, both letters are single characters X..Z and the four numbers convert. The name and

@@ -195,6 +195,9 @@ struct ImportConversionState {
   // Format code of a foreign file opened without the import dialog (command line, quick load);
   // 0 when the dialog is used.
   int32_t DirectImportFormatCode = 0;
+  // The file the 2D data analysis window's quick-load buttons or crosshole routine chose; the
+  // file converted without dialogs in the quick-2D and crosshole modes.
+  std::string QuickLoadFileName;
   bool ProfileFlipped = false;  // the post-import steps reversed the output profile
   bool PostImportDone = false;  // the post-import steps applied the import processing flow
 
@@ -220,6 +223,9 @@ struct ImportConversionState {
   // and MALA RD6 "flip sorting" (the lines were recorded trace by trace across all lines).
   bool ReadTraceHeader = false;
   bool ReadMarkerEvent = false;
+  // The swap-bytes box of the BGR formats ("read stackrate") and of TRS2000 ("auto mode").
+  bool ReadStackRate = true;
+  bool TrsAutoMode = false;
 };
 
 // The conversion run in progress.

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
 #include <QCloseEvent>
 #include <QFrame>
@@ -28,6 +29,7 @@
 #include "io/forms/DataExport.h"
 #include "io/forms/DataImport.h"
 #include "io/forms/ViewArrayGeometry.h"
+#include "io/import/ImportFileChoice.h"
 #include "picks/PickState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
@@ -430,9 +432,14 @@ void TDataAnalysis::FormShow() {
   }
   if (!shell::Globals.Quick2DMode) RebuildRecentFileItems();
   CreateAppPalette(AppPalette, 0);
-  // A profile named on the command line becomes the primary profile.
+  // A foreign data file named on the command line is converted and shown; a profile becomes the
+  // primary profile.
   shell::GlobalState& g = shell::Globals;
-  if (g.StartupImportFormat == 0 && (g.StartupDataFileKind == 1 || g.StartupDataFileKind == 2)) {
+  if (io::IsDirectImportFormatCode(g.StartupImportFormat)) {
+    // Once this window is up, so that the import window opens over it.
+    const int32_t code = g.StartupImportFormat;
+    QTimer::singleShot(0, this, [this, code] { StartCommandLineImport(code); });
+  } else if (g.StartupImportFormat == 0 && (g.StartupDataFileKind == 1 || g.StartupDataFileKind == 2)) {
     g.StartupDataFileKind = 0;
     LoadStartupProfile(shell::CommandLineArgument(1));
   }
@@ -528,10 +535,7 @@ void TDataAnalysis::RebuildRecentFileItems() {
   }
 }
 
-void TDataAnalysis::import1Click() {
-  const shell::GlobalState& g = shell::Globals;
-  if (g.Quick2DMode || g.CrossholeMode) return;  // the quick load of those editions comes with them
-  SpeedButton24->setText(QStringLiteral("import"));
+void TDataAnalysis::InstallImportHandOver() {
   io::ImportResult.ImportCaller = 0;
   io::ImportHandOver.LoadInto2DWindow = [this](const std::string& output, int32_t slot) {
     return LoadConvertedProfile(output, slot);
@@ -545,7 +549,23 @@ void TDataAnalysis::import1Click() {
     io::ViewArrayGeometry->show();
   };
   io::ImportHandOver.AnalysisWindowShown = [this] { return isVisible(); };
+}
+
+void TDataAnalysis::import1Click() {
+  const shell::GlobalState& g = shell::Globals;
+  if (g.Quick2DMode || g.CrossholeMode) return;  // the quick load of those editions comes with them
+  SpeedButton24->setText(QStringLiteral("import"));
+  InstallImportHandOver();
   if (io::DataImport == nullptr) return;
+  io::DataImport->setWindowModality(Qt::ApplicationModal);
+  io::DataImport->show();
+}
+
+void TDataAnalysis::StartCommandLineImport(int32_t formatCode) {
+  if (io::DataImport == nullptr) return;
+  InstallImportHandOver();
+  io::ImportConversion.DirectImportFormatCode = formatCode;
+  // The import window converts the file as it is shown and closes at the first mouse movement.
   io::DataImport->setWindowModality(Qt::ApplicationModal);
   io::DataImport->show();
 }

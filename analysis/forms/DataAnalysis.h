@@ -472,6 +472,11 @@ class TDataAnalysis : public QMainWindow {
   bool LoadConvertedProfile(const std::string& output, int32_t slot);
   void LoadRecentFile(QObject* Sender);
   void LoadStartupProfile(const std::string& path);
+  // Makes this window the receiver of the import window's results.
+  void InstallImportHandOver();
+  // Converts the data file named on the command line in format `formatCode` through the import
+  // window, without dialogs.
+  void StartCommandLineImport(int32_t formatCode);
   bool AskProcNameFilter(std::string& filter, std::string& dialogFilter);
   void PlotWindow(int32_t window, bool headerOptions, bool newFile);
   void SwitchOffThreeCompAndGps();

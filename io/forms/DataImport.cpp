@@ -19,6 +19,7 @@
 
 #include "io/IoState.h"
 #include "io/forms/DataImportSupport.h"
+#include "io/import/ImportFileChoice.h"
 #include "io/import/ImportReportView.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
@@ -41,15 +42,6 @@ namespace io {
 TDataImport* DataImport = nullptr;
 
 namespace {
-
-// Format codes of a single-file import without dialogs (a file named on the command line or
-// chosen with the 2D data analysis window's quick-load buttons).
-bool IsImportWinCommandLineCode(int32_t code) {
-  for (int32_t listed : {1, 5, 8, 10, 14, 19, 20, 21, 48}) {
-    if (code == listed) return true;
-  }
-  return false;
-}
 
 void SetImportWinGroupColor(QGroupBox* group, platform::Color color) {
   QPalette palette = group->palette();
@@ -76,6 +68,8 @@ void TDataImport::FormCreate() {
   // 1. Option flags of a fresh dialog.
   ImportResult.ImportTarget = 1;
   ImportConversion.ReadTraceIncrement = true;
+  ImportConversion.ReadStackRate = true;
+  ImportConversion.TrsAutoMode = false;
   ImportRun.CheckExistingFiles = true;
   SeismicImport.SwapHeaderBytes = false;
   SeismicImport.ControlFormat = true;
@@ -104,7 +98,7 @@ void TDataImport::FormCreate() {
   ControlFormatBoolean->setChecked(SeismicImport.ControlFormat);
   CheckExistingFilesButton->setChecked(ImportRun.CheckExistingFiles);
   ApplyProcessingFlow->setChecked(ImportSettings.ApplyProcessingFlow);
-  if (ImportSettings.InputFormatName == "BGREMR") SwapBytesBoolean->setChecked(true);  // "read stackrate"
+  if (ImportSettings.InputFormatName == "BGREMR") SwapBytesBoolean->setChecked(ImportConversion.ReadStackRate);
   if (ImportSettings.InputFormatName == "ABEM") ReadCoordinates->setChecked(true);
   // 6. The slot of the result.
   PrimaryFile->setChecked(ImportResult.ImportTarget == 1);
@@ -135,7 +129,7 @@ void TDataImport::FormShow() {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   shell::FileHeaderServices& services = shell::CurrentFileHeaderServices();
   const int32_t code = ImportConversion.DirectImportFormatCode;
-  if (IsImportWinCommandLineCode(code)) {
+  if (IsDirectImportFormatCode(code)) {
     // 2. One file without dialogs.
     if (!shell::CommandLineArgument(1).empty()) ImportRun.ImportBaseName = shell::CommandLineArgument(1);
     const std::string& name = ImportRun.ImportBaseName;
@@ -216,22 +210,16 @@ void TDataImport::FormClose() {
   // The profile shown in the 2D data analysis window keeps its header values.
   const bool analysisShown = ImportHandOver.AnalysisWindowShown && ImportHandOver.AnalysisWindowShown();
   if (analysisShown && !shell::FileHeader.DataFileNames[1].empty()) shell::ReadListedFileHeader(1);
-  if (IsImportWinCommandLineCode(ImportConversion.DirectImportFormatCode)) ImportConversion.DirectImportFormatCode = 0;
+  if (IsDirectImportFormatCode(ImportConversion.DirectImportFormatCode)) ImportConversion.DirectImportFormatCode = 0;
 }
 
 void TDataImport::FormMouseMove() {
-  if (!IsImportWinCommandLineCode(ImportConversion.DirectImportFormatCode)) return;
+  if (!IsDirectImportFormatCode(ImportConversion.DirectImportFormatCode)) return;
   ImportConversion.DirectImportFormatCode = 0;
   close();
 }
 
 // --- Buttons ----------------------------------------------------------------------------------
-
-void TDataImport::StartConversionClick() {
-  // The conversion is started here by the dialog's conversion start, which is not part of the
-  // dialog yet: the button starts nothing and is released.
-  StartConversion->setDown(false);
-}
 
 void TDataImport::EndButtonClick() { close(); }
 

@@ -10,9 +10,12 @@
 // sequence and naming. Checking a check box in code runs its click handler as a user click
 // does, and setting an edit's text runs its change handler; setting a combo box's text runs
 // nothing. Every control carries its name as its object name.
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -212,9 +215,11 @@ class TDataImport : public QWidget {
   void FormMouseMove();
 
   // --- Handlers -------------------------------------------------------------------------------
-  // The start of a conversion comes with the conversion start of the dialog; until then the
-  // button starts nothing.
+  // The start of a conversion: checks, the choice of the input files, the conversion; or the
+  // conversion of the one file named on the command line without dialogs.
   void StartConversionClick();
+  // The geometry checks of the start; each failing one shows its error and sets `failed`.
+  void CheckProfileGeometrySettings(bool& failed);
   void EndButtonClick();
   void HelpClick();
   void Options1SpeedButtonClick();
@@ -248,6 +253,11 @@ class TDataImport : public QWidget {
 
   // False while AdaptWindow fills the time and sample edits.
   bool TimeRangeUpdateEnabled = true;
+  // Set when the checks before a conversion or the conversion itself failed.
+  bool ImportAborted = false;
+  // The module windows that are disabled while a conversion started here runs (null for those
+  // that do not exist); installed by the program.
+  std::function<std::vector<QWidget*>()> ModuleWindows;
 
  protected:
   bool event(QEvent* event) override;
@@ -262,6 +272,15 @@ class TDataImport : public QWidget {
   void PlaceReportView();
   // Take-and-adapt: ApplyControls, then AdaptWindow.
   void TakeAndAdapt();
+  // Start steps.
+  bool BuildImportFileList(const std::vector<std::string>& chosen);
+  void ConvertInChosenFormat(const std::string& format);
+  void ShowTraceHeaderTable();
+  void RunDirectConversion(const std::string& file);
+  void DisableModuleWindows();
+  // The window adapted again and the module windows usable again.
+  void FinishImportWindow();
+  std::vector<QPointer<QWidget>> disabledWindows_;
   // Adaptation steps.
   void AdaptValues();
   void AdaptDataType();

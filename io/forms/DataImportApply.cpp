@@ -207,6 +207,8 @@ bool TDataImport::ApplyControls() {
   s.ReadFileHeaderValues = ReadFileHeader->isChecked();
   s.SEGYProceqTimeStamp = SEGYProceqTimeStamp->isChecked();
   s.SwapBytes = SwapBytesBoolean->isChecked();
+  ImportConversion.ReadStackRate = SwapBytesBoolean->isChecked();
+  ImportConversion.TrsAutoMode = SwapBytesBoolean->isChecked();
   ImportConversion.ReadMarkerEvent = ReadMarkerEvent->isChecked();
   ImportConversion.ReadTraceHeader = ReadTraceHeader->isChecked();
   ImportConversion.FixEndCoordinate = FixEndCoordinate->isChecked();

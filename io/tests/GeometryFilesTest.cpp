@@ -25,7 +25,8 @@ TEST(ParseGeometryLineTest, ValidatesNameLettersAndNumbers) {
   const Case cases[] = {
       {"a.dt1 y x 0 10. 5 5", false},
       {"a.dt1\tX\tz\t-1.5\t+2\t1e3\t4", false},
-      {"sub\\a.dt1 x y 0 1 2 3", false},  // a subfolder stays inside
+      {"sub\\a.dt1 x y 0 1 2 3", true},   // a folder part in either separator is refused
+      {"sub/a.dt1 x y 0 1 2 3", true},
       {"a.dt1 XY x 0 1 2 3", true},
       {"a.dt1 W x 0 1 2 3", true},
       {"a.dt1 x 1 0 1 2 3", true},

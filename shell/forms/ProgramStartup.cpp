@@ -26,7 +26,9 @@
 #include "shell/forms/SonvexWin.h"
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/ProjectStatisticsForm.h"
+#include "threed/forms/Snv3DAnalysis.h"
 #include "threed/forms/Snv3dEffectsForm.h"
+#include "velocity/forms/SnvNmoForm.h"
 
 namespace shell {
 
@@ -65,6 +67,12 @@ bool StartProgram(platform::Application& application) {
   AddStartupForms(application);
   application.CreateForms();
   platform::SetProgress(ProcessingStatus);  // long loops report in the progress window
+  // Nothing else can be done while the import window converts.
+  io::DataImport->ModuleWindows = [] {
+    return std::vector<QWidget*>{analysis::DataAnalysis,           threed::Snv3DAnalysis,
+                                 velocity::SnvNmoForm,             processing::TraceInterpolationProcessing,
+                                 processing::OneDProcessing,       analysis::WiggleWindowForm};
+  };
   InstallPickTraceQuery();
   application.SetHintHidePause(5000);
   application.SetHintPause(500);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "analysis/forms/DataAnalysis.h"
+#include "io/forms/DataImport.h"
 #include "modelling/ModellingState.h"
 #include "modelling/forms/ModellingForm.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
@@ -33,6 +36,7 @@
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
+#include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
@@ -50,18 +54,23 @@ namespace {
 
 using platform::testsupport::TempFolder;
 
-// Notes and closes the modal window that the code under test shows next; it is given up with
-// the test, so that it never closes a window of a later test.
+// Notes the modal window that the code under test shows next and closes it, and any modal window
+// it showed as it opened; it is given up with the test, so that it never closes a window of a
+// later test.
 class ModalCloser {
  public:
   ModalCloser() {
-    timer_.setSingleShot(true);
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       QWidget* shown = QApplication::activeModalWidget();
-      if (shown == nullptr) return;
-      shown_ = shown;
-      shownClass_ = shown->metaObject()->className();
+      if (shown == nullptr) {
+        timer_.stop();
+        return;
+      }
+      if (shown_ == nullptr) {
+        shown_ = shown;
+        shownClass_ = shown->metaObject()->className();
+      }
       shown->close();
     });
     timer_.start();
@@ -237,41 +246,91 @@ TEST_F(MainWindowTest, FirstActivationDispatchesTheCommandLineFileByItsExtension
     bool displayFilters;  // dewow and energy decay switched on
   };
   const Case cases[] = {
-      {"/data/line1.dzt", 1, 0, false}, {"/data/LINE1.RD3", 8, 0, true}, {"/data/line1.Dt1", 5, 0, true},
-      {"/data/line1.dt", 19, 0, true},  {"/data/line1.HDR", 14, 0, true}, {"/data/shot.sgy", 20, 0, false},
-      {"/data/shot.SG2", 21, 0, false}, {"/p/ROHDATA/a.DAT", 0, 1, false}, {"/p/PROCDATA/a.00T", 0, 2, false},
-      {"/p/PROCDATA/a.12t", 0, 2, false},
+      {"data/line1.dzt", 1, 0, false}, {"data/LINE1.RD3", 8, 0, true}, {"data/line1.Dt1", 5, 0, true},
+      {"data/line1.dt", 19, 0, true},  {"data/line1.HDR", 14, 0, true}, {"data/shot.sgy", 20, 0, false},
+      {"data/shot.SG2", 21, 0, false}, {"p/ROHDATA/a.DAT", 0, 1, false}, {"p/PROCDATA/a.00T", 0, 2, false},
+      {"p/PROCDATA/a.12t", 0, 2, false},
   };
+  // The files do not exist: a foreign file's conversion reports that and leaves the folders alone.
+  TempFolder gone;
+  const std::string missing = gone / "missing/";
   Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    SetCommandLineArguments({"Sonvexw", c.file});
+    const std::string file = missing + c.file;
+    SetCommandLineArguments({"Sonvexw", file});
     Globals.FirstActivation = true;
     plot::PlotGlobals.Dewow = plot::PlotGlobals.EnergyDecay = false;
     plot::PlotGlobals.DewowWindow = 0;
     ModalCloser closer;
     SonvexWin->FormActivate();
-    EXPECT_EQ(closer.ShownClass(), "analysis::TDataAnalysis");
+    // A foreign file's import window opens over the 2D window.
+    EXPECT_EQ(closer.ShownClass(), c.importFormat != 0 ? "io::TDataImport" : "analysis::TDataAnalysis");
     EXPECT_EQ(Globals.StartupImportFormat, c.importFormat);
     // The 2D window has taken a profile as its primary profile and cleared the kind.
     EXPECT_EQ(Globals.StartupDataFileKind, 0);
-    EXPECT_EQ(FileHeader.DataFileNames[1], c.dataFileKind != 0 ? c.file : "");
+    EXPECT_EQ(FileHeader.DataFileNames[1], c.dataFileKind != 0 ? file : "");
     EXPECT_EQ(plot::PlotGlobals.Dewow, c.displayFilters);
     EXPECT_EQ(plot::PlotGlobals.EnergyDecay, c.displayFilters);
     EXPECT_EQ(plot::PlotGlobals.DewowWindow, c.displayFilters ? 2.0F : 0.0F);
     EXPECT_FALSE(Globals.FirstActivation);
   }
+  EXPECT_FALSE(platform::FolderExists(gone / "missing"));
 
   // A dewow window already set stays.
-  prompter_.Clear();  // the profiles above do not exist
-  SetCommandLineArguments({"Sonvexw", "/data/line1.rd3"});
+  SetCommandLineArguments({"Sonvexw", missing + "data/line1.rd3"});
   Globals.FirstActivation = true;
   plot::PlotGlobals.DewowWindow = 5;
   ModalCloser closer;
   SonvexWin->FormActivate();
-  EXPECT_EQ(closer.Shown(), analysis::DataAnalysis);
+  EXPECT_EQ(closer.Shown(), io::DataImport);
   EXPECT_EQ(plot::PlotGlobals.DewowWindow, 5.0F);
-  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(MainWindowTest, ASegyFileOnTheCommandLineIsConvertedIntoItsProjectAndShown) {
+  TempFolder project;
+  platform::CreateFolder(project / "ASCII");
+  const std::filesystem::path fixtures =
+      std::filesystem::path(SV_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "io/import/tests/data";
+  std::filesystem::copy_file(fixtures / "segy_5_big.sgy", project / "ASCII/X.SGY");
+  Start();
+  SetFileHeaderDefaults();
+  FileHeader.TimeDimension = "ns";
+  SetCommandLineArguments({"Sonvexw", project / "ASCII/X.SGY"});
+  Globals.FirstActivation = true;
+
+  // The import window converts as it opens, over the 2D window; a mouse movement closes it.
+  bool importShown = false;
+  bool convertedFirst = false;
+  bool closedByTheMouse = false;
+  QTimer driver;
+  driver.setInterval(0);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    if (modal == io::DataImport) {
+      importShown = true;
+      convertedFirst = platform::FileExists(project / "ROHDATA/X_______.DAT");
+      QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(io::DataImport, &move);
+      closedByTheMouse = !io::DataImport->isVisible();
+      return;
+    }
+    if (!importShown) return;  // the import starts once the 2D window is up
+    driver.stop();
+    modal->close();
+  });
+  driver.start();
+  SonvexWin->FormActivate();
+
+  EXPECT_TRUE(importShown);
+  EXPECT_TRUE(convertedFirst);
+  EXPECT_TRUE(closedByTheMouse);
+  EXPECT_EQ(Globals.ProjectDir, project.Path());
+  EXPECT_EQ(FileHeader.DataFileNames[1], project / "ROHDATA/X_______.DAT");
+  EXPECT_TRUE(platform::FolderExists(project / "PROCDATA"));
+  EXPECT_TRUE(prompter_.FileDialogs().empty());
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
 }
 
 TEST_F(MainWindowTest, WithoutADataFileTheFirstActivationAsksForTheProjectOnce) {
