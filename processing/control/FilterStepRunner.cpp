@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/Prompter.h"
 #include "processing/control/FilterRun.h"
 #include "processing/control/OutputNaming.h"
+#include "processing/control/SequentialTraceReader.h"
 #include "processing/control/StepInputs.h"
 #include "processing/control/StepRunSupport.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -134,10 +136,15 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
       ClearedSampleCount(std::max<int64_t>({inputSamples, header.NumberOfSamples, spectrum ? spectrumPoints : 0}));
   {
     TraceLoopProgress progress(header.NumberOfTraces, options.MainFormName, options.DrawPreviewTrace);
+    // Steps that go back to earlier traces within the loop read the input themselves.
+    std::optional<SequentialTraceReader> ahead;
+    if (name != "crosscorrelation" && name != "background removal") ahead.emplace(run->Input);
     for (int32_t t = 1; t <= inputTraces; ++t) {
       std::fill(run->In.begin() + 1, run->In.begin() + 1 + cleared, 0.0F);
       std::fill(run->Out.begin() + 1, run->Out.begin() + 1 + cleared, 0.0F);
-      if (!shell::ReadTrace(run->Input, run->In, inputSamples)) {
+      const bool read =
+          ahead ? ahead->Read(run->In, inputSamples) : shell::ReadTrace(run->Input, run->In, inputSamples);
+      if (!read) {
         platform::ShowError("error during reading file " + header.DataFileNames[1]);
         run->WriteFailed = true;
         break;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ParallelParts.h"
-#include "platform/ReadAheadFile.h"
+#include "processing/control/SequentialTraceReader.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
@@ -121,31 +121,8 @@ struct TraceBatch {
   std::unique_ptr<platform::ParallelPartsRun> Work;
 };
 
-// The input traces from the one after run.Input's position on, read by a worker thread ahead
-// of the loop where it can (records of TraceRecordLength(), as that reader takes them), else
-// from run.Input.
-class BatchTraceReader {
- public:
-  explicit BatchTraceReader(TraceRun& run) : input_(run.Input) {
-    const int64_t recordSize = run.Input.RecordSize();
-    const int64_t first = run.Input.Position();
-    const int64_t left = int64_t{shell::InputHeader.InputNumberOfTraces} - first;
-    readingAhead_ = first >= 0 && recordSize == shell::TraceRecordLength() &&
-                    ahead_.Open(run.Input.Path(), first * recordSize, left * recordSize);
-  }
-
-  bool Read(std::span<float> samples, int32_t n) {
-    return readingAhead_ ? shell::ReadTrace(ahead_, samples, n) : shell::ReadTrace(input_, samples, n);
-  }
-
- private:
-  platform::RecordFile& input_;
-  platform::ReadAheadFile ahead_;
-  bool readingAhead_ = false;
-};
-
 // Reads up to `wanted` traces into the batch; a read failure ends them.
-void ReadTraceBatch(BatchTraceReader& reader, TraceBatch& batch, int32_t wanted) {
+void ReadTraceBatch(SequentialTraceReader& reader, TraceBatch& batch, int32_t wanted) {
   batch.Count = 0;
   batch.ReadFailed = false;
   for (; batch.Count < wanted; ++batch.Count) {
@@ -236,7 +213,7 @@ TraceLoopEnd RunTraceBatches(TraceRun& run, const LoopStep& step, TraceLoopProgr
   const int32_t outSamples = std::min<int32_t>(shell::FileHeader.NumberOfSamples, shell::MaxNumberOfSamples);
   const bool writeWhileWorking = run.OutputFormat == run.InputFormat;
   TraceWorkspaces workspaces(run);
-  BatchTraceReader reader(run);
+  SequentialTraceReader reader(run.Input);
   TraceBatch batches[2] = {{shell::InputHeader.InputNumberOfSamples, outSamples},
                            {shell::InputHeader.InputNumberOfSamples, outSamples}};
   int32_t nextTrace = run.LoopIndex;
