@@ -4,8 +4,6 @@
 // same size. The counters give both in ms and their ratio (goal: at most 1.5).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QPageLayout>
 #include <QPrinter>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "platform/Printer.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/ProgramPrinter.h"
+#include "platform/testing/A4PdfPrinter.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
 #include "plot/PrintState.h"
@@ -28,19 +27,10 @@
 namespace {
 
 using plot::benchsupport::Clock;
+using plot::benchsupport::EnsureBenchApplication;
 using plot::benchsupport::kSamples;
 using plot::benchsupport::kTraces;
 using plot::benchsupport::Milliseconds;
-
-void EnsurePrintApplication() {
-  static QGuiApplication* application = nullptr;
-  if (application != nullptr) return;
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "sv_plot_bench";
-  static char* argv[] = {name, nullptr};
-  application = new QGuiApplication(argc, argv);
-}
 
 std::filesystem::path PrintBenchFolder() {
   const auto folder = std::filesystem::temp_directory_path() / "sv_profile_print_bench";
@@ -56,17 +46,9 @@ const std::string& PrintBenchProfile() {
   return path;
 }
 
-void SetUpPdf(QPrinter& pdf, const std::string& file) {
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(QString::fromStdString(file));
-  pdf.setResolution(600);
-  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                QPageLayout::Millimeter));
-}
-
 double PrintMilliseconds() {
   QPrinter pdf(QPrinter::HighResolution);
-  SetUpPdf(pdf, (PrintBenchFolder() / "print.pdf").string());
+  platform::testsupport::SetUpA4PdfPrinter(pdf, (PrintBenchFolder() / "print.pdf").string(), 600);
   platform::QtPrinter printer(pdf);
   platform::SetPrinter(&printer);
   shell::FileHeader.DataFileNames[1] = PrintBenchProfile();
@@ -100,7 +82,7 @@ double ReferenceMilliseconds() {
   benchmark::DoNotOptimize(shell::Traces.TraceBuffer.data());
   file.Close();
   QPrinter pdf(QPrinter::HighResolution);
-  SetUpPdf(pdf, (PrintBenchFolder() / "blank.pdf").string());
+  platform::testsupport::SetUpA4PdfPrinter(pdf, (PrintBenchFolder() / "blank.pdf").string(), 600);
   platform::QtPrinter printer(pdf);
   printer.BeginDoc();
   platform::PaletteSurface blank;
@@ -113,7 +95,7 @@ double ReferenceMilliseconds() {
 }
 
 void BM_ProfilePrintVersusReadAndBlankPage(benchmark::State& state) {
-  EnsurePrintApplication();
+  EnsureBenchApplication();
   shell::Globals.ParameterDir = PrintBenchFolder().string();
   plot::CreateStandardPalettes(false);
   PrintBenchProfile();

@@ -1,9 +1,11 @@
 #pragma once
 // The profile of the section benchmarks (10,000 traces of 1,024 float samples of a damped wave,
-// in point mode, one metre and one nanosecond apart) and their clock.
+// in point mode, one metre and one nanosecond apart), their clock and their Qt application.
+#include <QGuiApplication>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "platform/RecordFile.h"
@@ -20,6 +22,18 @@ inline constexpr int32_t kSamples = 1024;
 using Clock = std::chrono::steady_clock;
 inline double Milliseconds(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The benchmarks' Qt application (offscreen unless QT_QPA_PLATFORM says otherwise), made on the
+// first call and kept to the end of the process: Qt tears itself down at exit.
+inline void EnsureBenchApplication() {
+  static QGuiApplication* application = nullptr;
+  if (application != nullptr) return;
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "sv_plot_bench";
+  static char* argv[] = {name, nullptr};
+  application = new QGuiApplication(argc, argv);
 }
 
 // Sample s of trace t of the benchmarks' damped wave.

@@ -6,7 +6,6 @@
 // counters give them in ms and their ratio.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -29,20 +28,10 @@
 namespace {
 
 using plot::benchsupport::Clock;
+using plot::benchsupport::EnsureBenchApplication;
 using plot::benchsupport::kSamples;
 using plot::benchsupport::kTraces;
 using plot::benchsupport::Milliseconds;
-
-void EnsureApplication() {
-  // Kept to the end of the process: Qt tears itself down at exit.
-  static QGuiApplication* application = nullptr;
-  if (application != nullptr) return;
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "sv_plot_bench";
-  static char* argv[] = {name, nullptr};
-  application = new QGuiApplication(argc, argv);
-}
 
 // The profile, written once into a temporary folder; the header globals describe it.
 const std::string& BenchProfile() {
@@ -79,7 +68,7 @@ struct BenchSlot {
   plot::SectionWindowState state;
 
   BenchSlot(float xMax, float xRange) {
-    EnsureApplication();
+    EnsureBenchApplication();
     BenchProfile();
     plot::CreateStandardPalettes(false);
     for (int i = 10; i <= 245; ++i) {

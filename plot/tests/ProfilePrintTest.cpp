@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "platform/RecordFile.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/ProgramPrinter.h"
+#include "platform/testing/A4PdfPrinter.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/PageCommentBoxes.h"
@@ -38,11 +38,7 @@ class ProfilePrintTest : public testsupport::DisplayStateTest {
   void SetUp() override {
     DisplayStateTest::SetUp();
     shell::Globals.ParameterDir = folder_.Path();
-    pdf_.setOutputFormat(QPrinter::PdfFormat);
-    pdf_.setOutputFileName(QString::fromStdString(pdfPath_));
-    pdf_.setResolution(kPrintDpi);
-    pdf_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                   QPageLayout::Millimeter));
+    platform::testsupport::SetUpA4PdfPrinter(pdf_, pdfPath_, kPrintDpi);
     platform::SetPrinter(&printer_);
     for (int i = 0; i < ColorTableSize; ++i) Palettes.ColorTable.SetEntry(i, platform::RgbColor(120, 120, 120));
     PlotGlobals.ShowAxis = false;

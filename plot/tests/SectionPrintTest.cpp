@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <cmath>
@@ -18,6 +16,7 @@
 #include "platform/Printer.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/ProgramPrinter.h"
+#include "platform/testing/A4PdfPrinter.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/PageComments.h"
@@ -46,11 +45,7 @@ class SectionPrintTest : public testsupport::DisplayStateTest {
   void SetUp() override {
     DisplayStateTest::SetUp();
     shell::Globals.ParameterDir = folder_.Path();
-    pdf_.setOutputFormat(QPrinter::PdfFormat);
-    pdf_.setOutputFileName(QString::fromStdString(pdfPath_));
-    pdf_.setResolution(kSectionPrintDpi);
-    pdf_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                   QPageLayout::Millimeter));
+    platform::testsupport::SetUpA4PdfPrinter(pdf_, pdfPath_, kSectionPrintDpi);
     platform::SetPrinter(&printer_);
     bool failed = true;
     GetPrinterMetrics(failed);

@@ -1,5 +1,6 @@
 #include "processing/control/OutputNaming.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
+#include "shell/text/NumberFormat.h"
 #include "shell/text/TextRoutines.h"
 
 namespace processing {
@@ -59,6 +61,17 @@ void ReloadOriginalInputFile() {
   if (OutputNaming.SavedInputFileName.empty()) return;
   shell::FileHeader.DataFileNames[1] = OutputNaming.SavedInputFileName;
   shell::ReadListedFileHeader(1);
+}
+
+bool TakeTypedProcessingLabel(const std::string& text) {
+  if (text.empty()) return true;
+  int32_t label = 0;
+  if (!shell::TextToInteger(text, label)) {
+    Sequence.ProcessingLabel = 0;
+    return false;
+  }
+  Sequence.ProcessingLabel = std::clamp(label, 0, 99);
+  return true;
 }
 
 }  // namespace processing

@@ -15,6 +15,11 @@ namespace processing {
 // "crosscorrelation_form". Touches no file and changes no existing name.
 void BuildOutputFileName(std::string_view mainFormName = {});
 
+// The processing label as typed into a processing window: a whole number is taken clamped to
+// 0..99; other text sets 0 and gives false, so the window shows its values again. Empty text
+// changes nothing.
+bool TakeTypedProcessingLabel(const std::string& text);
+
 // True when `input` and `output` name the same file: the same existing file (whatever the
 // spelling of the path), or the same path text when either does not exist.
 bool InputIsOutput(const std::string& input, const std::string& output);

@@ -19,6 +19,7 @@
 #include "processing/control/FilterPreview.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/OutputNaming.h"
 #include "processing/forms/OneDProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
@@ -76,15 +77,7 @@ void TOneDProcessing::TraceNumberSpinEditChange() {
 }
 
 void TOneDProcessing::ProcessingLabelSpinEditChange() {
-  const std::string text = ProcessingLabelSpinEdit->text().toStdString();
-  if (text.empty()) return;
-  int32_t label = 0;
-  if (shell::TextToInteger(text, label)) {
-    Sequence.ProcessingLabel = std::clamp(label, 0, 99);
-  } else {
-    Sequence.ProcessingLabel = 0;
-    ShowStepPanel();
-  }
+  if (!TakeTypedProcessingLabel(ProcessingLabelSpinEdit->text().toStdString())) ShowStepPanel();
 }
 
 void TOneDProcessing::DistanceRangeCompleteClick() {

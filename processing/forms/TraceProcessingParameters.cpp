@@ -18,6 +18,7 @@
 #include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
+#include "processing/control/OutputNaming.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
@@ -159,15 +160,7 @@ void TTraceInterpolationProcessing::SpinButtonClick(int32_t row, bool up) {
 
 void TTraceInterpolationProcessing::ProcessingLabelSpinEditChange() {
   if (writingTexts_) return;
-  const std::string text = platform::ToWin1252(ProcessingLabelSpinEdit->text());
-  if (text.empty()) return;
-  int32_t label = 0;
-  if (shell::TextToInteger(text, label)) {
-    Sequence.ProcessingLabel = std::clamp(label, 0, 99);
-  } else {
-    Sequence.ProcessingLabel = 0;
-    ShowParameterValues();
-  }
+  if (!TakeTypedProcessingLabel(platform::ToWin1252(ProcessingLabelSpinEdit->text()))) ShowParameterValues();
 }
 
 void TTraceInterpolationProcessing::DistanceRangeCompleteClick() {
