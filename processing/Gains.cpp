@@ -189,24 +189,46 @@ void ApplyAGCGain(const FilterArray& source, FilterArray& destination, float win
       if (p < 1) return leadIn;
       return std::fabs(source[static_cast<size_t>(std::min<int64_t>(p, count))]);
     };
-    // The envelope, held in the destination.
+    // The envelope, held in the destination. Samples whose window lies inside the trace (the
+    // most by far) go without the edge tests; the sums are the same.
     float e = 0;
     for (int64_t k = a; k <= b; ++k) e += magnitude(1 + k);
     destination[1] = e;
-    for (int32_t i = 2; i <= count; ++i) {
+    const int64_t innerFirst = std::max<int64_t>(2, 2 - a);
+    const int64_t innerLast = int64_t{count} - b;
+    const float* in = source.data();
+    float* out = destination.data();
+    int64_t i = 2;
+    for (; i <= count && i < innerFirst; ++i) {
       e = e - magnitude(i + a - 1) + magnitude(i + b);
-      destination[i] = e;
+      out[i] = e;
+    }
+    for (; i <= innerLast; ++i) {
+      e = e - std::fabs(in[i + a - 1]) + std::fabs(in[i + b]);
+      out[i] = e;
+    }
+    for (; i <= count; ++i) {
+      e = e - magnitude(i + a - 1) + magnitude(i + b);
+      out[i] = e;
     }
     float largest = 0;
-    for (int32_t i = 1; i <= count; ++i) largest = std::max(largest, std::fabs(destination[i]));
+    for (int32_t k = 1; k <= count; ++k) largest = std::max(largest, std::fabs(out[k]));
     const float mx = largest * scale;
     const bool floatFormat = shell::FileHeader.DataFormat == shell::DataFormatOldFloat ||
                              shell::FileHeader.DataFormat == shell::DataFormatNewFloat;
-    for (int32_t i = 1; i <= count; ++i) {
-      float y = 0;
-      if (destination[i] > 0) y = source[i] * std::min(maxGain, mx / destination[i]);
-      if (!floatFormat) y = std::fabs(y) < kAgcSmallIntLimit ? std::nearbyint(y) : std::copysign(kAgcSmallIntLimit, y);
-      destination[i] = y;
+    // Written without branches, so that the compiler can work on several samples at once.
+    for (int32_t k = 1; k <= count; ++k) {
+      const float envelope = out[k];
+      const float quotient = mx / envelope;
+      const float gain = quotient < maxGain ? quotient : maxGain;
+      const float gained = in[k] * gain;
+      out[k] = envelope > 0 ? gained : 0.0F;
+    }
+    if (!floatFormat) {
+      for (int32_t k = 1; k <= count; ++k) {
+        const float y = out[k];
+        out[k] = std::fabs(y) < kAgcSmallIntLimit ? std::nearbyint(y) : std::copysign(kAgcSmallIntLimit, y);
+      }
     }
   }
 
