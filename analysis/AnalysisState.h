@@ -79,6 +79,8 @@ struct AnalysisWindowState {
   std::string ProcNameFilter2;
   std::string SecondOpenKind;  // "secondraw", "secondproc" or "secondprocf"
   std::string CoreFileName;
+  // The current layer show (a .LAY file), drawn in window 2 while the layer-show tool is on.
+  std::string LayerShowFileName;
   std::vector<CrossingPoint> CrossingPoints{CrossingPoint{}};  // entries 1..CrossingPointsCount
   int32_t CrossingPointsCount = 0;
   bool PlotScaleChanged = false;

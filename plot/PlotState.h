@@ -320,8 +320,10 @@ struct PlotHostState {
   // component sort box (1: sorted by component), the check boxes "use 3D picks" and the colour
   // transfer of the third component, the Down state of the layer-show and pick speed buttons,
   // the Checked state of the two-column data menu item, and the three-component analysis
-  // window length (time units).
+  // window length (time units). With sorting by component the item of the view radio group
+  // ("xyz", "xy", "xz", "yz", "x", "y", "z") picks the component each slot starts at.
   int32_t ThreeCompSortBoxIndex = 0;
+  int32_t ThreeCompViewIndex = 0;
   bool PickUse3DPicks = false;
   bool ThreeCompColorTransfer = false;
   bool SpeedLayerShowDown = false;

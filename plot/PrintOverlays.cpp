@@ -10,6 +10,7 @@
 #include "platform/BinaryFile.h"
 #include "plot/PlotState.h"
 #include "plot/PrintState.h"
+#include "plot/SectionPrint.h"
 #include "plot/Units.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
@@ -142,6 +143,31 @@ void PrintLayerShowLegend(LayerShowPrintState& st) {
   canvas.brush.style = platform::BrushStyle::Solid;
 }
 
+// The velocity section (the second profile) under a layer show filled with velocities: slot 1's
+// range on the page over the interpretation window's time range and rectangle, with its colour
+// bar at the right of the page. False when it could not be printed.
+bool PrintLayerShowVelocities(ProfilePrintJob& job, float xPerPx, float yPerPx) {
+  SecondProfilePrint velocities;
+  velocities.FastPrint = job.Dialog.FastPrint;
+  velocities.PlotRect = {job.Left, job.Top, job.Right, job.Bottom};
+  velocities.PlotWidthPx = job.Right - job.Left;
+  velocities.PlotHeightPx = job.Bottom - job.Top;
+  velocities.XMin = job.PageXStart[1];
+  velocities.XMax = job.PageXEnd[1];
+  velocities.YMin = job.WindowYMin;
+  velocities.YMax = job.WindowYMax;
+  velocities.XUnitsPerPixel = xPerPx;
+  velocities.YUnitsPerPixel = yPerPx;
+  velocities.WiggleFactor = job.PrintToScreenRatio;
+  velocities.ColorBar = job.ShowColorBar;
+  velocities.ColorBarWidthCm = job.PrintColorBarWidth;
+  velocities.ColorBarStartPx = job.PageWidthPx;
+  velocities.ColorBarOffsetPx = job.LeftOffsetPx;
+  velocities.LastPage = job.Page == PrintSettings.PrintPageCount;
+  PrintSectionViaBitmap(*job.Canvas, velocities);
+  return !velocities.Failed;
+}
+
 }  // namespace
 
 void PrintPicks(ProfilePrintJob& job, int32_t count, picks::TotalLineGraphRecord& picks,
@@ -233,6 +259,9 @@ void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPe
   platform::Canvas& canvas = *job.Canvas;
   canvas.pen.color = shell::Globals.NumberFont.color;
   canvas.pen.width = style.ThickLineWidth;
+  const bool fillWithVelocities = style.FilledWithVelocities();
+  // A velocity section that cannot be printed (its message is shown) leaves the layers to print.
+  if (fillWithVelocities && !PrintLayerShowVelocities(job, XPerPx, YPerPx)) Abort = true;
   LayerShowPrintState st{job, style, Cod};
   st.printLine = job.Dialog.PrintLine;
   st.printInterpretation = job.Dialog.PrintLayerShow;
@@ -261,7 +290,7 @@ void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPe
       else if (x < w1.left && x + width > w1.left) x = w1.left + 1;
     }
     if (x < w1.left || x > w1.right || x == st.lastX) continue;
-    if (style.Fill) PrintLayerShowColumn(st, record, x, position, true);
+    if (style.Fill && !fillWithVelocities) PrintLayerShowColumn(st, record, x, position, true);
     PrintLayerShowColumn(st, record, x, position, false);
     st.lastX = x;
   }

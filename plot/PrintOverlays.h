@@ -25,7 +25,10 @@ void PrintPicks(ProfilePrintJob& job, int32_t count, picks::TotalLineGraphRecord
 // the interpretation window (depths, the current data rectangle), for the records of the page's
 // range of window 2; depthYPerPx is the depth per printer pixel. The construction-change file
 // beside it fills `cod` (missing: no legend texts). `abort` is set, without a message, when the
-// file cannot be read or its increment is not positive. Returns the legend text of each layer.
+// file cannot be read or its increment is not positive. A layer show filled with velocities
+// prints the velocity section (DataFileNames 7) into the current data rectangle first and draws
+// no layer colours; its failure sets `abort` too. The legend lines stand where
+// job.LegendPosition says (0 above the data, 1 upper left, 2 lower left inside it).
 void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPerPx, float YPerPx, float DepthYPerPx,
                     bool& Abort, picks::ConstructionChangeTable& Cod, const LayerShowPrintStyle& style);
 

@@ -187,7 +187,8 @@ void PrintProfile(ProfilePrintJob& job, platform::Canvas* measure) {
   if (job.Dialog.UseCurrentZoom) UseCurrentZoomForPrint(job, true);
   job.Abort = false;
   job.PrintProfileLine = !(LayerShowModeNow() && !job.Dialog.PrintLine);
-  job.SeparateColorBars = ((g.VerticalSplit || g.HorizontalSplit) && g.HeaderOptionsAlways);
+  job.SeparateColorBars = ((g.VerticalSplit || g.HorizontalSplit) && g.HeaderOptionsAlways) ||
+                          (LayerShowModeNow() && job.View.LayerShow.FilledWithVelocities());
   job.WindowCount = (g.ShowSecondLine || LayerShowModeNow()) ? std::min(g.DataSlotCount, 4) : 1;
   job.SavedWiggleColor = g.WiggleColor;
   MeasureProfileSlots(job);

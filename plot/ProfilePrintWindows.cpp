@@ -43,6 +43,10 @@ int32_t RoundWindowPx(double value) { return static_cast<int32_t>(std::nearbyint
 
 bool LayerShowPrintMode() { return PlotHost.SpeedLayerShowDown; }
 
+bool LayerShowFilledWithVelocities(const ProfilePrintJob& job) {
+  return LayerShowPrintMode() && job.View.LayerShow.FilledWithVelocities();
+}
+
 bool LastPageOrNoBanner(const ProfilePrintJob& job) {
   return job.Page == PrintSettings.PrintPageCount || !AxisPrintFlags.PrinterWithoutOffsets;
 }
@@ -311,7 +315,7 @@ bool PrintFirstWindow(ProfilePrintJob& job) {
   PrintWindowTexts(job, job.FileNames[1].empty() ? platform::FileNameOfPath(shell::FileHeader.DataFileNames[1])
                                                   : job.FileNames[1]);
   if (LastPageOrNoBanner(job) && job.ShowColorBar && job.SeparateColorBars) {
-    if (g.VerticalSplit && g.HeaderOptionsAlways) PrintWindowColorBar(job, true);
+    if ((g.VerticalSplit && g.HeaderOptionsAlways) || LayerShowFilledWithVelocities(job)) PrintWindowColorBar(job, true);
     else if (g.HorizontalSplit) PrintWindowColorBar(job, false);
   }
   if (s.PrintWithGeneralComment && (job.Page == 1 || s.PageBlockingOn)) {

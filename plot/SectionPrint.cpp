@@ -23,6 +23,7 @@
 #include "plot/PlotState.h"
 #include "plot/PrintState.h"
 #include "plot/SectionImagePlotSteps.h"
+#include "plot/ThreeComponentTraces.h"
 #include "plot/TraceDrawing.h"
 #include "processing/EnergyDecayCurve.h"
 #include "processing/Gains.h"
@@ -263,6 +264,7 @@ SectionPrintResult PrintSectionData(platform::Canvas& canvas, const SectionPrint
     platform::ShowError("fast print must be activated for rotated90degree display");
     return result;
   }
+  SelectThreeComponentTraces(slot);
   if (!ReadPrintHeader(request.FullHeader, fileName, slot)) {
     result.Failed = true;
     return result;

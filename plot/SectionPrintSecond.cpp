@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "modelling/FDParameters.h"
 #include "plot/ColorBar.h"
 #include "plot/PlotState.h"
 #include "plot/PrintState.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr int32_t kSecondProfileSlot = 2;
 constexpr std::size_t kSecondProfileFileIndex = 7;
 
-// The options the second profile's print overrides, given back at its end.
+// The options the second profile's print overrides, given back at its end. The time unit is
+// then the one of modelled data, the second profile being a modelled velocity section.
 class SecondProfileOptions {
  public:
   SecondProfileOptions()
@@ -49,6 +51,7 @@ class SecondProfileOptions {
     shell::FileHeader.AmplitudeZeroLevel = amplitudeZeroLevel_;
     shell::FileHeader.ValueDimension = valueDimension_;
     shell::FileHeader.XAxisText = xAxisText_;
+    shell::FileHeader.TimeDimension = modelling::ModelledTimeDimension(modelling::FDParameters.ModelType);
   }
   SecondProfileOptions(const SecondProfileOptions&) = delete;
   SecondProfileOptions& operator=(const SecondProfileOptions&) = delete;

@@ -35,6 +35,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
+#include "plot/forms/PrintHostHooks.h"
 #include "processing/AnalysisWindowHandOver.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/ScanState.h"
@@ -107,6 +108,8 @@ TDataAnalysis::~TDataAnalysis() {
   io::ImportHandOver.LoadInto2DWindow = nullptr;
   io::ImportHandOver.ShowArrayGeometry = nullptr;
   processing::AnalysisWindowHandOver = {};
+  plot::PrintHostHooks().Layout = nullptr;
+  plot::PrintHostHooks().PlotMarginsFromFonts = nullptr;
 }
 
 void TDataAnalysis::BuildMenus() {
@@ -326,6 +329,28 @@ void TDataAnalysis::BuildToolPanels() {
   });
   CMPProcessingPanel = ToolPanel(client, "CMPProcessingPanel");
   LayerShowPanel = ToolPanel(client, "LayerShowPanel");
+  LayerShowFill = new QCheckBox(QStringLiteral("fill layers"), LayerShowPanel);
+  LayerShowFillWithVelocities = new QCheckBox(QStringLiteral("with velocities"), LayerShowPanel);
+  LayerShowFillWithVelocities->setEnabled(false);
+  LayerShowUseColors = new QCheckBox(QStringLiteral("use colors"), LayerShowPanel);
+  LayerShowUseColors->setChecked(true);
+  ShowPicks = new QCheckBox(QStringLiteral("show picks"), LayerShowPanel);
+  ShowPicks->setChecked(true);
+  LegendRadioGroup = new platform::RadioGroup(QStringLiteral("legend position"), LayerShowPanel);
+  LegendRadioGroup->SetItems({QStringLiteral("above image"), QStringLiteral("upper left"), QStringLiteral("lower left")});
+  LegendRadioGroup->SetColumns(3);
+  LegendRadioGroup->SetItemIndex(0);
+  LegendNameEdit = new QLineEdit(QStringLiteral("layer "), LayerShowPanel);
+  LegendNameEdit->setToolTip(QStringLiteral("legend name"));
+  LegendNameEdit->setMaximumWidth(80);
+  auto* layerShow = new QHBoxLayout(LayerShowPanel);
+  for (QWidget* control : std::initializer_list<QWidget*>{LayerShowFill, LayerShowFillWithVelocities,
+                                                          LayerShowUseColors, ShowPicks, LegendRadioGroup,
+                                                          LegendNameEdit}) {
+    layerShow->addWidget(control);
+  }
+  layerShow->addStretch();
+  connect(LayerShowFill, &QCheckBox::toggled, this, [this] { LayerShowFillClick(); });
   CommentMarkerPanel = ToolPanel(client, "CommentMarkerPanel");
   GPSSynchronizationPanel = ToolPanel(client, "GPSSynchronizationPanel");
   ThreeCompPanel = ToolPanel(client, "ThreeCompPanel");
@@ -334,15 +359,24 @@ void TDataAnalysis::BuildToolPanels() {
   ThreeCompSortBox->SetItems({QStringLiteral("ensembles"), QStringLiteral("components")});
   ThreeCompSortBox->SetColumns(2);
   ThreeCompSortBox->SetItemIndex(0);
+  // The components shown while the traces are sorted by component.
+  ThreeCompView = new platform::RadioGroup(QStringLiteral("show"), ThreeCompPanel);
+  ThreeCompView->SetItems({QStringLiteral("xyz"), QStringLiteral("xy"), QStringLiteral("xz"), QStringLiteral("yz"),
+                           QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+  ThreeCompView->SetColumns(7);
+  ThreeCompView->SetItemIndex(0);
   ThreeCompColorTransfer = new QCheckBox(QStringLiteral("color transfer"), ThreeCompPanel);
   threeComp->addWidget(ThreeCompSortBox);
+  threeComp->addWidget(ThreeCompView);
   threeComp->addWidget(ThreeCompColorTransfer);
   Add2ColumData = new platform::ImageControl(client);
   Add2ColumData->hide();
   for (QCheckBox* box : {PickUse3DPicks, ThreeCompColorTransfer}) {
     connect(box, &QCheckBox::toggled, this, [this] { UpdatePlotHost(); });
   }
-  connect(ThreeCompSortBox, &platform::RadioGroup::Clicked, this, [this] { UpdatePlotHost(); });
+  for (platform::RadioGroup* group : {ThreeCompSortBox, ThreeCompView}) {
+    connect(group, &platform::RadioGroup::Clicked, this, [this] { UpdatePlotHost(); });
+  }
   connect(add2columdata1, &QAction::toggled, this, [this] { UpdatePlotHost(); });
 }
 
@@ -500,10 +534,13 @@ void TDataAnalysis::UpdatePlotHost() {
   host.SpeedLayerShowDown = SpeedLayerShow->isChecked();
   host.ThreeCompMode = Speed3Comp->isChecked();
   host.ThreeCompSortBoxIndex = ThreeCompSortBox->ItemIndex();
+  host.ThreeCompViewIndex = ThreeCompView->ItemIndex();
   host.PickUse3DPicks = PickUse3DPicks->isChecked();
   host.ThreeCompColorTransfer = ThreeCompColorTransfer->isChecked();
   host.Add2ColumnDataChecked = add2columdata1->isChecked();
 }
+
+void TDataAnalysis::LayerShowFillClick() { LayerShowFillWithVelocities->setEnabled(LayerShowFill->isChecked()); }
 
 void TDataAnalysis::OldFileAct(const std::string& Datei) {
   if (shell::Globals.Quick2DMode) return;

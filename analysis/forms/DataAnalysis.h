@@ -181,6 +181,7 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* Speed3Comp;
   QFrame* ThreeCompPanel;
   platform::RadioGroup* ThreeCompSortBox;  // "ensembles", "components"
+  platform::RadioGroup* ThreeCompView;     // "xyz", "xy", "xz", "yz", "x", "y", "z"
   QCheckBox* ThreeCompColorTransfer;
   QFrame* PickPanel;
   QCheckBox* PickUse3DPicks;
@@ -213,6 +214,13 @@ class TDataAnalysis : public QMainWindow {
   QFrame* HyperbelPanel;
   QFrame* CMPProcessingPanel;
   QFrame* LayerShowPanel;
+  // The layer-show options that the drawing and the print read.
+  QCheckBox* LayerShowFill;                // "fill layers"
+  QCheckBox* LayerShowFillWithVelocities;  // "with velocities": the velocity section under the layers
+  QCheckBox* LayerShowUseColors;           // "use colors"
+  QCheckBox* ShowPicks;                    // "show picks"
+  platform::RadioGroup* LegendRadioGroup;  // "above image", "upper left", "lower left"
+  QLineEdit* LegendNameEdit;               // prefix of the legend lines; empty: no legend
   QFrame* CommentMarkerPanel;
   QFrame* GPSSynchronizationPanel;
   platform::ImageControl* Add2ColumData;  // two-column data strip
@@ -413,6 +421,8 @@ class TDataAnalysis : public QMainWindow {
 
   // The Down state of the tool buttons the plot engine reads, mirrored into plot::PlotHost.
   void UpdatePlotHost();
+  // "with velocities" can be chosen only while the layers are filled.
+  void LayerShowFillClick();
 
   // Scroll-bar state that the section plot of window n reads and writes.
   plot::ScrollBarState& HorzBar(int32_t n) { return horzBars_[static_cast<std::size_t>(n)]; }
@@ -457,6 +467,8 @@ class TDataAnalysis : public QMainWindow {
   void ShowSplitMode();
   // The font dialog for `font`; the axis fonts recompute the default plot margins.
   void ChooseGlobalFont(platform::Font& font, bool axisFont);
+  // The default plot margins from the text and number fonts, measured on window 1's image.
+  void UpdateDefaultPlotMargins();
   void RebuildRecentFileItems();
 
   // Loading (one file into window 1 or 2, 1.-4. line, reload, print, import, replot, recent).

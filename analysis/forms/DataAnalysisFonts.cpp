@@ -47,11 +47,13 @@ void TDataAnalysis::ChooseGlobalFont(platform::Font& font, bool axisFont) {
                                       (chosen.underline() ? platform::fsUnderline : 0) |
                                       (chosen.strikeOut() ? platform::fsStrikeOut : 0));
   }
-  if (axisFont) {
-    plot::PlotOptionGlobals& g = plot::PlotGlobals;
-    shell::UpdatePlotMarginsFromFonts(Images[1]->Picture().GetCanvas(), g.DefaultMarginLeft, g.DefaultMarginTop);
-    AnalysisWindow.ColorBarWidth = shell::LayoutBoxWidth;
-  }
+  if (axisFont) UpdateDefaultPlotMargins();
+}
+
+void TDataAnalysis::UpdateDefaultPlotMargins() {
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  shell::UpdatePlotMarginsFromFonts(Images[1]->Picture().GetCanvas(), g.DefaultMarginLeft, g.DefaultMarginTop);
+  AnalysisWindow.ColorBarWidth = shell::LayoutBoxWidth;
 }
 
 }  // namespace analysis

@@ -20,6 +20,7 @@
 #include "plot/ColorPalettes.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotState.h"
+#include "plot/ThreeComponentTraces.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
@@ -135,6 +136,9 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
     w.WinMeanAmplitude[n] = ProfileMeanAmplitude(dataFile, autoScale, plot::IsChecked(options.AutoScaleSymmetry));
     plot::DisplayProcessing.ProfileMeanAmplitudes[n] = w.WinMeanAmplitude[n];
   }
+
+  // 3. On a three-component display sorted by component the window shows every third trace.
+  plot::SelectThreeComponentTraces(window);
 
   // 4. Zoom of the secondary windows ("zoom sec.files": yes, no, x, y).
   const float savedScales[4] = {g.XScale, g.YScale, g.XPixelScale, g.YPixelScale};

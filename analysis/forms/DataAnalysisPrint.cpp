@@ -18,6 +18,8 @@
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/RadioGroup.h"
+#include "platform/qt/Win1252.h"
 #include "plot/PageComments.h"
 #include "plot/PlotState.h"
 #include "plot/PrintState.h"
@@ -52,7 +54,7 @@ plot::ProfilePrintJob AnalysisPrintJob(TDataAnalysis& window, const PrintSlotNam
   job.ShowColorBar = window.ShowColorBars->isChecked();
   for (std::size_t n = 1; n <= 4; ++n) job.FileNames[n] = titles[n];
   job.ImageWidth = window.Images[1]->width() - g.PlotMarginRight - g.PlotMarginLeft;
-  job.LegendPosition = 0;
+  job.LegendPosition = window.LegendRadioGroup->ItemIndex();
   job.CalculateOnly = false;
   job.PrintHeaderBoxes = plot::PrintSettings.PrintHeaderBoxesOn;
   job.Dialog = CurrentPrintDialogChoices();
@@ -64,6 +66,13 @@ plot::ProfilePrintJob AnalysisPrintJob(TDataAnalysis& window, const PrintSlotNam
     job.View.ShownYMax[n] = static_cast<float>(w.ShownYMax);
   }
   job.View.PickAutoLoad = window.PickAutoLoad->isChecked();
+  job.View.LayerShowFileName = AnalysisWindow.LayerShowFileName;
+  plot::LayerShowPrintStyle& layerShow = job.View.LayerShow;
+  layerShow.Fill = window.LayerShowFill->isChecked();
+  layerShow.FillWithVelocities = window.LayerShowFillWithVelocities->isChecked();
+  layerShow.UseColors = window.LayerShowUseColors->isChecked();
+  layerShow.ShowPicks = window.ShowPicks->isChecked();
+  layerShow.LegendName = platform::ToWin1252(window.LegendNameEdit->text());
   job.View.PickStyle = window.PickStyle();
   job.View.PickStyle.ShowPickDifferences = picks::PickSets.DifferencePick && job.View.PickStyle.ShowPickDifferences;
   return job;
@@ -74,6 +83,7 @@ plot::ProfilePrintJob AnalysisPrintJob(TDataAnalysis& window, const PrintSlotNam
 void TDataAnalysis::InstallPrintHooks() {
   plot::PlotHost.ResetPrintedWindows = [this] { Reset1Click(Reset1); };
   plot::PlotHost.ActualizePalettesAndPlotScale = [this] { ActualizePredefinedPalettesAndPlotScale(nullptr); };
+  plot::PrintHostHooks().PlotMarginsFromFonts = [this] { UpdateDefaultPlotMargins(); };
   // The dialog's total size and the preview lay the print out without printing.
   plot::PrintHostHooks().Layout = [this](plot::ProfilePrintLayoutMode mode, int32_t previewWidth) {
     plot::ProfilePrintJob job = AnalysisPrintJob(*this, PrintTitlesOf(

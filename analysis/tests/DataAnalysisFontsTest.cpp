@@ -1,8 +1,10 @@
 // The font dialogs of the 2D data analysis window: a confirmed dialog sets the global font's
 // name, size and style; the text and number fonts recompute the plot margins, also when the
-// dialog is cancelled, and the next plot uses them.
+// dialog is cancelled, and the next plot uses them. The print dialog's font buttons move the
+// window's margins the same way.
 #include <QAction>
 #include <QFontDialog>
+#include <QPushButton>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "platform/testing/ModalDialogDriver.h"
+#include "plot/forms/SonvexPrint.h"
 
 namespace analysis {
 namespace {
@@ -89,6 +92,43 @@ TEST_F(DataAnalysisFontsTest, ALargerTextFontReachesTheMarginsAtTheNextPlot) {
   window_.Reset1Click(window_.SpeedButton10);
   EXPECT_GT(plot::PlotGlobals.PlotMarginLeft, before);
   EXPECT_EQ(plot::PlotGlobals.PlotMarginLeft, plot::PlotGlobals.DefaultMarginLeft);
+}
+
+TEST_F(DataAnalysisFontsTest, ThePrintDialogsAxisFontButtonsMoveTheWindowsMargins) {
+  plot::TSonvexPrint dialog;
+  QFont big(QString::fromStdString(shell::Globals.TextFont.name));
+  big.setPointSize(40);
+  struct Case {
+    const char* name;
+    QPushButton* button;
+    platform::Font* font;
+    bool margins;
+  };
+  shell::GlobalState& s = shell::Globals;
+  for (const Case& c : {Case{"text", dialog.TextFontButton, &s.TextFont, true},
+                        Case{"number", dialog.NumberFontButton, &s.NumberFont, true},
+                        Case{"symbol", dialog.SymbolFontButton, &s.SymbolFont, false}}) {
+    SCOPED_TRACE(c.name);
+    plot::PlotGlobals.DefaultMarginLeft = 0;
+    plot::PlotGlobals.DefaultMarginTop = 0;
+    AnalysisWindow.ColorBarWidth = 0;
+    AnswerFontDialog(big);
+    c.button->click();
+    EXPECT_EQ(c.font->size, 40);
+    EXPECT_EQ(plot::PlotGlobals.DefaultMarginLeft > 0, c.margins);
+    EXPECT_EQ(plot::PlotGlobals.DefaultMarginTop > 0, c.margins);
+    EXPECT_EQ(AnalysisWindow.ColorBarWidth > 0, c.margins);
+  }
+  // The larger text font widens the margin it measured before.
+  plot::PlotGlobals.DefaultMarginLeft = 0;
+  AnswerFontDialog(std::nullopt);
+  dialog.TextFontButton->click();
+  const int32_t wide = plot::PlotGlobals.DefaultMarginLeft;
+  QFont small(QString::fromStdString(shell::Globals.TextFont.name));
+  small.setPointSize(6);
+  AnswerFontDialog(small);
+  dialog.TextFontButton->click();
+  EXPECT_LT(plot::PlotGlobals.DefaultMarginLeft, wide);
 }
 
 }  // namespace

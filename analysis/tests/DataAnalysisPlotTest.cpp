@@ -144,9 +144,11 @@ TEST_F(DataAnalysisPlotTest, SlotOneIsCurrentAfterWindowTwoAndTheInfoLabelsNameT
   // The window's tool switches reach the plot engine.
   window_.PickUse3DPicks->setChecked(true);
   window_.ThreeCompSortBox->SetItemIndex(1);
+  window_.ThreeCompView->SetItemIndex(5);
   window_.UpdatePlotHost();
   EXPECT_TRUE(plot::PlotHost.PickUse3DPicks);
   EXPECT_EQ(plot::PlotHost.ThreeCompSortBoxIndex, 1);
+  EXPECT_EQ(plot::PlotHost.ThreeCompViewIndex, 5);
   EXPECT_EQ(window_.InfoLabels[1]->text().toStdString(), "1. " + first + " / traces: 20 / samples: 40");
   EXPECT_EQ(window_.InfoLabels[2]->text().toStdString(), "2. " + second + " / traces: 7 / samples: 24");
 }

@@ -1,9 +1,12 @@
 // The print command of the 2D window for a chosen set of files: each file is loaded into
 // window 1 and printed in turn from its refined point-mode copy, and every slot gets its name
-// back after each file.
+// back after each file. The window's layer-show options reach the print.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QToolButton>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,8 +15,11 @@
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "platform/Printer.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/RadioGroup.h"
 #include "plot/PlotState.h"
 #include "plot/PrintState.h"
+#include "plot/tests/LayerShowFixture.h"
+#include "shell/state/ShellState.h"
 
 namespace analysis {
 namespace {
@@ -38,6 +44,7 @@ class RecordingPrinter : public platform::PrinterDevice {
     ++aborts;
   }
   bool Printing() const override { return canvas_ != nullptr; }
+  const QImage& Page() const { return page_; }
 
   std::vector<std::string> titles;
   int aborts = 0;
@@ -103,6 +110,42 @@ TEST_F(DataAnalysisPrintTest, WiggleModeAndHiddenWindowsAreNeverRefined) {
   const PrintSlotNames titles = PrintTitlesOf({"", "/p/a.00t", "/p/b.00t", "", ""}, true);
   EXPECT_EQ(titles[1], "survey.rd3");
   EXPECT_EQ(titles[2], "");
+}
+
+TEST_F(DataAnalysisPrintTest, TheLayerShowLegendStandsWhereTheWindowsLegendPositionSays) {
+  Open(window_.procdata1, {Profile("LINEA.00T", 40, 20, Spike, "Wigglemode")});
+  // Layer 1 at time 10 over the whole profile, named "sand", in red; no depths.
+  const std::string layerShow = plot::testsupport::WriteLayerShow(folder_, "LINEA.LAY", {{10, 0}, {10, 0}, {10, 0}}, 0, 20);
+  plot::testsupport::WriteLayerName(folder_, layerShow, "sand", 0, 100);
+  AnalysisWindow.LayerShowFileName = layerShow;
+  shell::LayerShow.LayerShowColors[1] = platform::RgbColor(255, 0, 0);
+  window_.SpeedLayerShow->setChecked(true);
+  plot::PlotGlobals.DataSlotCount = 2;
+  window_.LayerShowUseColors->setChecked(false);  // the boundary in black: red is the legend
+
+  const auto legendTop = [this](int32_t item) {
+    window_.LegendRadioGroup->SetItemIndex(item);
+    window_.PrintShownContent();
+    int top = -1;
+    const QImage& page = printer_.Page();
+    for (int y = 0; y < page.height() && top < 0; ++y)
+      for (int x = 0; x < page.width(); ++x)
+        if ((page.pixel(x, y) & 0xFFFFFF) == 0xFF0000) {
+          top = y;
+          break;
+        }
+    return top;
+  };
+  const int above = legendTop(0);
+  const int upperLeft = legendTop(1);
+  const int lowerLeft = legendTop(2);
+  EXPECT_TRUE(prompter_.Messages().empty());
+  ASSERT_GE(above, 0);
+  // Above the data, inside at its top, inside at its bottom (the data are 6 cm high at 150 dpi).
+  EXPECT_LT(above, upperLeft);
+  EXPECT_GT(lowerLeft - upperLeft, 250);
+  window_.LegendNameEdit->clear();
+  EXPECT_EQ(legendTop(0), -1) << "no legend without a legend name";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // What the print dialog and the print preview ask of the window whose print they prepare: the
-// profile print's layout without printing, and the picture of the plot that the preview shows.
+// profile print's layout without printing, the picture of the plot that the preview shows, and
+// the default plot margins recomputed after the dialog changed the axis fonts.
 // The printing window installs them (the 2D data analysis window for its profiles); without one
 // the layout keeps the last sizes and the preview shows the page without the plot.
 #include <QImage>
@@ -19,9 +20,14 @@ using ProfilePrintLayoutHook = std::function<void(ProfilePrintLayoutMode mode, i
 // The picture of the plot as the printing window shows it (null when there is none).
 using PrintPreviewPictureHook = std::function<QImage()>;
 
+// Recomputes the default plot margins from the text and number fonts, measured where the
+// printing window draws its sections.
+using PlotMarginsFromFontsHook = std::function<void()>;
+
 struct PrintHostHookSet {
   ProfilePrintLayoutHook Layout;
   PrintPreviewPictureHook Picture;
+  PlotMarginsFromFontsHook PlotMarginsFromFonts;
 };
 
 // The hooks in use; the printing window sets them, tests too.

@@ -363,8 +363,16 @@ void TSonvexPrint::PrintFileNameClick() { plot::PrintSettings.PrintWithFileName 
 void TSonvexPrint::PrintLandscapeClick() { plot::PrintSettings.LandscapePrint = PrintLandscape->isChecked(); }
 void TSonvexPrint::BitmapSizeEditChange() { shell::GlobalSettings.PrinterBitmapSize = BitmapSizeEdit->value(); }
 
-void TSonvexPrint::TextFontButtonClick() { ChoosePrintFont(this, shell::Globals.TextFont); }
-void TSonvexPrint::NumberFontButtonClick() { ChoosePrintFont(this, shell::Globals.NumberFont); }
+// The text and number fonts set the axis margins: they are recomputed, also after a cancelled
+// font dialog.
+void TSonvexPrint::TextFontButtonClick() {
+  ChoosePrintFont(this, shell::Globals.TextFont);
+  if (PrintHostHooks().PlotMarginsFromFonts) PrintHostHooks().PlotMarginsFromFonts();
+}
+void TSonvexPrint::NumberFontButtonClick() {
+  ChoosePrintFont(this, shell::Globals.NumberFont);
+  if (PrintHostHooks().PlotMarginsFromFonts) PrintHostHooks().PlotMarginsFromFonts();
+}
 void TSonvexPrint::SymbolFontButtonClick() { ChoosePrintFont(this, shell::Globals.SymbolFont); }
 
 void TSonvexPrint::GetTotalPrintSizeClick() {

@@ -14,6 +14,7 @@
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
 #include "plot/PrintState.h"
+#include "plot/tests/LayerShowFixture.h"
 #include "plot/tests/PlotStateFixture.h"
 #include "shell/state/ShellState.h"
 
@@ -82,31 +83,8 @@ TEST_F(PrintOverlaysTest, PicksLieAtTheirDistanceAndTimeAndOnlyInsideTheData) {
 
 // A layer show of three records 50 distance units apart from 100 on, one layer with times
 // 40, 0 (a gap), 80 and depths 10, 20, 30.
-std::string WriteLayerShow(platform::testsupport::TempFolder& folder, const std::string& name, bool old) {
-  picks::LayerShowHeader header;
-  header.LayerCount = 100;
-  header.RecordFormat = old ? 0 : 1;
-  header.Increment = 50;
-  header.StartPosition = 100;
-  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-  const float times[] = {40, 0, 80};
-  const float depths[] = {10, 20, 30};
-  for (int i = 0; i < 3; ++i) {
-    if (old) {
-      picks::OldLayerShowRecord r;
-      r.Position = 50.0F * static_cast<float>(i);
-      r.Layers[1].Time = times[i];
-      r.Layers[1].Depth = depths[i];
-      bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-    } else {
-      picks::LayerShowRecord r;
-      r.Position = 50.0F * static_cast<float>(i);
-      r.Layers[1].Time = times[i];
-      r.Layers[1].Depth = depths[i];
-      bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-    }
-  }
-  return folder.Write(name, bytes);
+std::string WriteThreeRecords(platform::testsupport::TempFolder& folder, const std::string& name, bool old) {
+  return testsupport::WriteLayerShow(folder, name, {{40, 10}, {0, 20}, {80, 30}}, 100, 50, old);
 }
 
 TEST_F(PrintOverlaysTest, OldLayerShowPrintsLikeTheNewLayout) {
@@ -120,7 +98,7 @@ TEST_F(PrintOverlaysTest, OldLayerShowPrintsLikeTheNewLayout) {
   for (int old = 0; old <= 1; ++old) {
     job.Canvas->brush = {platform::clWhite, platform::BrushStyle::Solid};
     job.Canvas->FillRect({0, 0, 300, 200});
-    const std::string file = WriteLayerShow(folder, old != 0 ? "OLD.LAY" : "NEW.LAY", old != 0);
+    const std::string file = WriteThreeRecords(folder, old != 0 ? "OLD.LAY" : "NEW.LAY", old != 0);
     bool abort = false;
     PrintLayerShow(job, file, 1, 2, 2, abort, cod, style);
     EXPECT_FALSE(abort);

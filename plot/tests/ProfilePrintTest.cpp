@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/RecordFile.h"
 #include "platform/ScriptedPrompter.h"
@@ -23,6 +24,7 @@
 #include "plot/PlotState.h"
 #include "plot/PrintState.h"
 #include "plot/tests/DisplayStateFixture.h"
+#include "plot/tests/LayerShowFixture.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -59,8 +61,8 @@ class ProfilePrintTest : public testsupport::DisplayStateTest {
   }
 
   // A point-mode profile of `traces` traces of 50 samples, 1 m and 1 ns apart from 0, in slot 1.
-  void WriteProfile(int32_t traces) {
-    const std::string path = folder_ / "LINE1.DAT";
+  void WriteProfile(int32_t traces, const std::string& name = "LINE1.DAT") {
+    const std::string path = folder_ / name;
     shell::FileHeaderGlobals& h = shell::FileHeader;
     h.NumberOfTraces = traces;
     h.HeaderTraceCount = traces;
@@ -90,7 +92,30 @@ class ProfilePrintTest : public testsupport::DisplayStateTest {
     PlotGlobals.XMaxValues[1] = static_cast<float>(traces) - 0.5F;
     PlotGlobals.YMinValues[1] = 0;
     PlotGlobals.YMaxValues[1] = 50;
-    job_.FileNames[1] = "LINE1.DAT";
+    job_.FileNames[1] = name;
+  }
+
+  // Layer-show mode over a 40-trace profile: five records 10 m apart with layer 1 at time 20 and
+  // depth 1 (by the default depth-axis velocity of 0.1 m/ns), named "sand" by its
+  // construction-change file; the layer colour is red, the boundaries are drawn in the symbol
+  // font's colour.
+  void SetUpLayerShow() {
+    WriteProfile(40);
+    PlotHost.SpeedLayerShowDown = true;
+    PlotGlobals.DataSlotCount = 2;
+    const std::string file = testsupport::WriteLayerShow(folder_, "LINE1.LAY", {{20, 1}, {20, 1}, {20, 1},
+                                                                               {20, 1}, {20, 1}}, 0, 10);
+    testsupport::WriteLayerName(folder_, file, "sand", 0, 100);
+    shell::LayerShow.LayerShowColors[1] = platform::clRed;
+    job_.View.LayerShowFileName = file;
+    job_.View.LayerShow.UseColors = false;
+  }
+  // Prints into a PDF of its own name and renders its first page.
+  QImage PrintAndRender(const std::string& name) {
+    pdfPath_ = folder_ / (name + ".pdf");
+    pdf_.setOutputFileName(QString::fromStdString(pdfPath_));
+    PrintProfile(job_);
+    return RenderedPage(1);
   }
 
   std::string PdfInfo() {
@@ -113,6 +138,29 @@ class ProfilePrintTest : public testsupport::DisplayStateTest {
     const QColor c = image.pixelColor(x, y);
     return std::abs(c.red() - 120) < 30 && std::abs(c.green() - 120) < 30;
   }
+  static bool Red(const QImage& image, int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return c.red() > 180 && c.green() < 90 && c.blue() < 90;
+  }
+  // Bounding box of the rows and columns that hold more than `least` pixels `kind` accepts (the
+  // grey edges of printed text do not make a data area).
+  static QRect BoxOf(const QImage& image, bool (*kind)(const QImage&, int, int), int least = 0) {
+    std::vector<int> rows(static_cast<std::size_t>(image.height())), columns(static_cast<std::size_t>(image.width()));
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (kind(image, x, y)) {
+          ++rows[static_cast<std::size_t>(y)];
+          ++columns[static_cast<std::size_t>(x)];
+        }
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (rows[static_cast<std::size_t>(y)] > least && columns[static_cast<std::size_t>(x)] > least && kind(image, x, y))
+          box |= QRect(x, y, 1, 1);
+    return box;
+  }
+  // The grey data area of a printed page.
+  static QRect DataArea(const QImage& image) { return BoxOf(image, Grey, 60); }
 
   platform::testsupport::TempFolder folder_;
   std::string pdfPath_ = folder_ / "print.pdf";
@@ -185,6 +233,58 @@ TEST_F(ProfilePrintTest, FastPrintInPartsIsJoinedWithoutAGap) {
   for (int x = PaperPx(3) + 1; x < PaperPx(13) - 1; ++x) notGrey += Grey(page, x, y) ? 0 : 1;
   EXPECT_EQ(notGrey, 0);
   EXPECT_FALSE(Grey(page, PaperPx(13) + 3, y));
+}
+
+TEST_F(ProfilePrintTest, TheLayerShowLegendStandsWhereItsPositionSays) {
+  SetUpLayerShow();
+  job_.View.LayerShow.LegendName = "layer ";
+  job_.Dialog.PrintLayerShow = false;  // the boundaries over the profile only: red is the legend
+  for (int position : {0, 1, 2}) {
+    SCOPED_TRACE(position);
+    job_.LegendPosition = position;
+    const QImage page = PrintAndRender("legend" + std::to_string(position));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(prompter_.Messages().empty());
+    const QRect data = DataArea(page);
+    const QRect legend = BoxOf(page, Red);
+    ASSERT_FALSE(legend.isEmpty());
+    // "above image" 5 pixels, the others 10 pixels right of the data's left edge.
+    EXPECT_NEAR(legend.left(), data.left() + (position == 0 ? 5 : 10), 4);
+    if (position == 0) {
+      EXPECT_LT(legend.bottom(), data.top());
+    } else if (position == 1) {
+      EXPECT_GE(legend.top(), data.top());
+      EXPECT_LT(legend.bottom(), data.center().y());
+    } else {
+      EXPECT_GT(legend.top(), data.center().y());
+      EXPECT_LE(legend.bottom(), data.bottom());
+    }
+  }
+}
+
+TEST_F(ProfilePrintTest, ALayerShowFilledWithVelocitiesShowsTheVelocitySectionInPlaceOfTheLayerColours) {
+  WriteProfile(40, "VEL.DAT");
+  SetUpLayerShow();
+  shell::FileHeader.DataFileNames[7] = folder_ / "VEL.DAT";
+  PlotGlobals.VerticalSplit = true;  // the interpretation below the profile
+  job_.View.LayerShow.Fill = true;
+  QRect section[2];
+  bool layerColour[2] = {};
+  for (int velocities : {0, 1}) {
+    SCOPED_TRACE(velocities);
+    job_.View.LayerShow.FillWithVelocities = velocities != 0;
+    const QImage page = PrintAndRender("fill" + std::to_string(velocities));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(prompter_.Messages().empty());
+    section[velocities] = DataArea(page);
+    layerColour[velocities] = !BoxOf(page, Red).isEmpty();
+  }
+  // Filled in the layer colour the interpretation shows red over no section; filled with
+  // velocities it shows the velocity section below the profile (5 cm high) and no layer colour.
+  EXPECT_TRUE(layerColour[0]);
+  EXPECT_FALSE(layerColour[1]);
+  EXPECT_EQ(section[1].top(), section[0].top());
+  EXPECT_GT(section[1].bottom(), section[0].bottom() + PaperPx(4.5));
 }
 
 TEST_F(ProfilePrintTest, BadSettingsAreRefusedAndPrintNothing) {

@@ -25,6 +25,7 @@
 #include "plot/PageCommentBoxes.h"
 #include "plot/PrintState.h"
 #include "plot/PrinterMetrics.h"
+#include "modelling/FDParameters.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -64,7 +65,8 @@ class SectionPrintTest : public testsupport::DisplayStateTest {
   // A point-mode profile of `traces` x `samples`, 1 m and 1 ns apart from 0, constant below the
   // zero level except one spike. Only the header is written when `withTraces` is false.
   std::string WriteProfile(int32_t traces, uint16_t samples, bool withTraces = true,
-                           const std::vector<std::pair<int32_t, uint16_t>>& markers = {}) {
+                           const std::vector<std::pair<int32_t, uint16_t>>& markers = {},
+                           float background = kBackgroundAmplitude) {
     const std::string path = folder_ / "line1.dat";
     shell::FileHeaderGlobals& h = shell::FileHeader;
     h.NumberOfTraces = traces;
@@ -91,7 +93,7 @@ class SectionPrintTest : public testsupport::DisplayStateTest {
       shell::ClearTraceRecord();
       for (int32_t s = 1; s <= samples; ++s) {
         buffer[static_cast<size_t>(s)] =
-            t == kSpikeTrace && s == kSpikeSample ? kSpikeAmplitude : kBackgroundAmplitude;
+            t == kSpikeTrace && s == kSpikeSample ? kSpikeAmplitude : background;
       }
       for (const auto& [trace, marker] : markers) {
         if (trace == t) shell::Traces.TraceHeader.Marker = marker;
@@ -334,6 +336,95 @@ TEST_F(SectionPrintTest, ASecondProfileIsPrintedInPartitionsJoinedWithoutAGap) {
   const QRect spike = DarkerThan(page, 60);
   ASSERT_FALSE(spike.isEmpty());
   EXPECT_NEAR(spike.center().x(), data.left() + 30.5 * WidthPx() / 100.0, WidthPx() / 100.0 + 2);
+}
+
+TEST_F(SectionPrintTest, ASecondProfilePrintLeavesTheTimeUnitOfModelledData) {
+  QImage image(800, 600, QImage::Format_RGB32);
+  platform::QtCanvas canvas(image);
+  const std::string profile = WriteProfile(100, 120);
+  struct Case {
+    const char* file;
+    int32_t modelType;
+    const char* unit;
+  };
+  // Electromagnetic model types give "ns", seismic ones "ms", also after a failed print; without
+  // a second profile nothing is printed and the unit stays.
+  for (const Case& c : {Case{"profile", 0, "ns"}, Case{"profile", 5, "ns"}, Case{"profile", 10, "ms"},
+                        Case{"profile", 12, "ms"}, Case{"missing", 11, "ms"}, Case{"", 11, "mm"}}) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.modelType));
+    shell::FileHeader.DataFileNames[7] = std::string(c.file) == "profile" ? profile
+                                         : std::string(c.file) == "missing" ? folder_ / "none.dat"
+                                                                            : "";
+    modelling::FDParameters.ModelType = c.modelType;
+    shell::FileHeader.TimeDimension = "mm";
+    const SectionPrintArea area = Area();
+    SecondProfilePrint second;
+    second.PlotRect = area.PrintRect;
+    second.XMin = area.XMin;
+    second.XMax = area.XMax;
+    second.YMax = area.YMax;
+    second.XUnitsPerPixel = area.XUnitsPerPixel;
+    second.YUnitsPerPixel = area.YUnitsPerPixel;
+    PrintSectionViaBitmap(canvas, second);
+    EXPECT_EQ(second.Failed, std::string(c.file) == "missing");
+    EXPECT_EQ(shell::FileHeader.TimeDimension, c.unit);
+  }
+}
+
+TEST_F(SectionPrintTest, AThreeComponentDisplayPrintsEveryThirdTraceFromTheViewedComponent) {
+  // 30 zero traces as wiggles 20 pixels apart: each one a vertical line at its place.
+  std::string fileName = WriteProfile(30, 20, true, {}, 0);
+  shell::FileHeader.PlotMode = "Wigglemode";
+  PlotGlobals.ShowWiggle = true;
+  struct Case {
+    bool threeComp;
+    int32_t sortItem;
+    int32_t viewItem;
+    int32_t slot;
+    int32_t firstTrace;  // the first trace printed
+    int32_t step;        // traces between two printed ones
+  };
+  const Case cases[] = {
+      {false, 1, 0, 2, 1, 2},  // display off: the plot options' every second trace stays
+      {true, 0, 3, 2, 1, 1},   // sorted by ensemble: every trace
+      {true, 1, 0, 1, 1, 3},   // "xyz": the slot's component
+      {true, 1, 1, 2, 2, 3},   // "xy"
+      {true, 1, 2, 1, 1, 3},   // "xz": x in slot 1,
+      {true, 1, 2, 2, 3, 3},   // z in slot 2
+      {true, 1, 3, 1, 2, 3},   // "yz": the component after the slot's
+      {true, 1, 3, 3, 1, 3},   // slot 3 has none after it: from the first
+      {true, 1, 5, 3, 2, 3},   // "y" in every slot
+      {true, 1, 6, 1, 3, 3},   // "z"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "sort " << c.sortItem << " view " << c.viewItem << " slot " << c.slot);
+    PlotHost.ThreeCompMode = c.threeComp;
+    PlotHost.ThreeCompSortBoxIndex = c.sortItem;
+    PlotHost.ThreeCompViewIndex = c.viewItem;
+    PlotGlobals.NthTrace = 2;
+    PlotGlobals.FirstTrace = 1;
+    QImage image(640, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    platform::QtCanvas canvas(image);
+    SectionPrintArea area;
+    area.XMin = -0.5F;
+    area.XMax = 29.5F;
+    area.YMax = 19;
+    area.PrintRect = {10, 10, 610, 110};
+    area.XUnitsPerPixel = 30.0F / 600;
+    area.YUnitsPerPixel = 19.0F / 100;
+    SectionPrintRequest request;
+    request.Slot = c.slot;
+    ASSERT_FALSE(PrintSectionData(canvas, request, fileName, area).Failed);
+    std::vector<int32_t> printed;
+    for (int32_t t = 1; t <= 30; ++t) {
+      const int x = 10 + 20 * (t - 1) + 10;  // the trace's distance t - 1 on the page
+      if (QColor(image.pixel(x, 60)).lightness() < 128) printed.push_back(t);
+    }
+    std::vector<int32_t> expected;
+    for (int32_t t = c.firstTrace; t <= 30; t += c.step) expected.push_back(t);
+    EXPECT_EQ(printed, expected);
+  }
 }
 
 // A canvas that records the texts written on it with their place.
