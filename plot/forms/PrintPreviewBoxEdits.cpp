@@ -216,12 +216,14 @@ void TPrintPreviewForm::BoxPCXFileBoxClick() {
 
 void TPrintPreviewForm::DropUnreadablePictures(const std::vector<int32_t>& boxes) {
   TPrintPageComments& page = PageCommentPages.PageComments;
+  // The boxes lose their pictures before the user is told, so that a redraw while a message
+  // is open does not tell again.
   for (const int32_t box : boxes) {
-    platform::ShowError("picture could not be loaded - please check format");
     page.HasPicture[box] = 0;
     page.BoxTexts[box].Lines[BoxTextLineCount].Assign("");
   }
   if (std::find(boxes.begin(), boxes.end(), SelectedBox()) != boxes.end()) ShowBoxControls();
+  for (std::size_t k = 0; k < boxes.size(); ++k) platform::ShowError("picture could not be loaded - please check format");
 }
 
 }  // namespace plot

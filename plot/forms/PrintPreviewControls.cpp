@@ -136,6 +136,7 @@ void TPrintPreviewForm::BuildLineControls(QWidget* group) {
     lines->addWidget(new QLabel(QString::number(j) + ".", this), j, 0);
     TextEdits[j] = new QLineEdit(this);
     TextFonts[j] = new QPushButton(QStringLiteral("font"), this);
+    TextFonts[j]->setMaximumWidth(TextFonts[j]->fontMetrics().horizontalAdvance(QStringLiteral("font")) + 24);
     XPosEdits[j] = NewPreviewPositionEdit(this);
     YPosEdits[j] = NewPreviewPositionEdit(this);
     XPosUpDowns[j] = new platform::UpDownButtons(this);

@@ -87,6 +87,7 @@ void TPrintPreviewForm::FormActivate() {
   zoomMode_ = false;
   zoomBand_.reset();
   ZoomButton->setChecked(false);
+  ShowBoxColors();
   {
     const QSignalBlocker quiet(ChangeSizeEdit);
     ChangeSizeEdit->setText(PreviewNumberText(changeSize_));
