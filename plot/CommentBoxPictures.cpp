@@ -20,10 +20,6 @@ platform::Picture* CommentBoxPictures::Find(const std::string& fileName) {
   return entries_.back().picture.get();
 }
 
-std::string CommentBoxPictureFile(const TPrintPageComments& page, int32_t box) {
-  return std::string(page.BoxTexts[box].Lines[BoxTextLineCount].View());
-}
-
 platform::Rect InsetBoxRect(platform::Point a, platform::Point b, int32_t inset) {
   // A box drawn leftwards or upwards shows its picture the right way round.
   return {std::min(a.x, b.x) + inset, std::min(a.y, b.y) + inset, std::max(a.x, b.x) - inset,
@@ -32,7 +28,7 @@ platform::Rect InsetBoxRect(platform::Point a, platform::Point b, int32_t inset)
 
 bool DrawCommentBoxPicture(platform::Canvas& canvas, CommentBoxPictures& pictures, const TPrintPageComments& page,
                            int32_t box, const platform::Rect& into) {
-  platform::Picture* picture = pictures.Find(CommentBoxPictureFile(page, box));
+  platform::Picture* picture = pictures.Find(std::string(page.BoxTexts[box].Lines[BoxTextLineCount].View()));
   if (picture == nullptr) return false;
   if (into.Width() <= 0 || into.Height() <= 0) return true;
   canvas.StretchCopy(into, picture->GetCanvas(), {0, 0, picture->Width(), picture->Height()}, platform::CopyMode::Copy);

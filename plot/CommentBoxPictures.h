@@ -20,7 +20,6 @@ class CommentBoxPictures {
  public:
   // The picture of the file, nullptr when it cannot be read.
   platform::Picture* Find(const std::string& fileName);
-  void Clear() { entries_.clear(); }
 
  private:
   struct Entry {
@@ -31,14 +30,11 @@ class CommentBoxPictures {
   std::vector<Entry> entries_;
 };
 
-// The file name of the picture of box `box` (its sixth text line).
-std::string CommentBoxPictureFile(const TPrintPageComments& page, int32_t box);
-
 // The rectangle between two corners (in any order) shrunk by `inset` pixels on every side.
 platform::Rect InsetBoxRect(platform::Point a, platform::Point b, int32_t inset);
 
-// Draws the picture of box `box` stretched into `into` (nothing is drawn into an empty
-// rectangle). False when the picture cannot be read.
+// Draws the picture of box `box` (the file its sixth text line names) stretched into `into`;
+// nothing is drawn into an empty rectangle. False when the picture cannot be read.
 bool DrawCommentBoxPicture(platform::Canvas& canvas, CommentBoxPictures& pictures, const TPrintPageComments& page,
                            int32_t box, const platform::Rect& into);
 
