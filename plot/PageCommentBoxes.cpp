@@ -131,6 +131,13 @@ void SetBoxLineFont(TPrintPageComments& page, int32_t box, int32_t line, const p
   text.FontColors[line] = static_cast<int32_t>(font.color);
 }
 
+void ApplyPageFonts() {
+  PageCommentState& p = PageCommentPages;
+  for (int32_t box = 1; box <= MaxCommentBoxes; ++box) {
+    for (int32_t line = 1; line <= BoxTextLineCount; ++line) p.BoxFonts[box][line] = BoxLineFont(p.PageComments, box, line);
+  }
+}
+
 void StorePageCommentsInSlot() {
   PageCommentState& p = PageCommentPages;
   const int32_t page = p.CurrentPrintPage;

@@ -15,7 +15,7 @@ namespace plot {
 void ResetCommentBox(TPrintPageComments& page, int32_t box);
 // No boxes, all 30 reset.
 void ResetPageComments(TPrintPageComments& page);
-// Box `source` of `page` becomes a copy of box `source` (every field, the reserves included).
+// Box `destination` of `page` becomes a copy of box `source` (every field, the reserves included).
 void CopyCommentBox(TPrintPageComments& page, int32_t destination, int32_t source);
 // Deletes box `box`: the boxes behind it move down by one, the last is reset.
 void DeleteCommentBox(TPrintPageComments& page, int32_t box);
@@ -26,6 +26,9 @@ bool AppendCommentBoxes(TPrintPageComments& page, const TPrintPageComments& from
 platform::Font BoxLineFont(const TPrintPageComments& page, int32_t box, int32_t line);
 // Stores `font` as the font of the line (the name cut to 40 characters).
 void SetBoxLineFont(TPrintPageComments& page, int32_t box, int32_t line, const platform::Font& font);
+
+// BoxFonts from the font fields of every box line of PageComments.
+void ApplyPageFonts();
 
 // PageComments into its page slot (CurrentPrintPage), allocating the slot when it is empty.
 void StorePageCommentsInSlot();

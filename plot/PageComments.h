@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Canvas.h"
 #include "platform/SharedStateRegistry.h"
 #include "shell/profile/PackedRecord.h"
 
@@ -91,6 +92,9 @@ struct PageCommentState {
   // One record per page of the print (1..MaxPrintPages); an empty slot has no record.
   std::array<std::unique_ptr<TPrintPageComments>, MaxPrintPages + 1> PageCommentSlots{};
   int32_t CurrentPrintPage = 1;
+  // The fonts of the box lines of PageComments as the preview's font dialog starts with them;
+  // they follow the record's font fields (ApplyPageFonts) and keep a font name of any length.
+  shell::OneBasedArray<shell::OneBasedArray<platform::Font, BoxTextLineCount>, MaxCommentBoxes> BoxFonts{};
   // Kind of window that opened the print dialog: 1 the 2D data analysis window, 2 the 3D data
   // window, 4 the modelling or NMO window, 5 the travel-time analysis, 6 the line choice.
   int32_t PrintHostKind = 1;
@@ -102,6 +106,7 @@ inline void ResetPageCommentState() {
   PageCommentPages.PageComments = {};
   for (auto& slot : PageCommentPages.PageCommentSlots) slot.reset();
   PageCommentPages.CurrentPrintPage = 1;
+  PageCommentPages.BoxFonts = decltype(PageCommentState::BoxFonts){};
   PageCommentPages.PrintHostKind = 1;
 }
 

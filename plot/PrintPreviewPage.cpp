@@ -81,16 +81,26 @@ int32_t CommentBoxAtPixel(const TPrintPageComments& page, const PreviewPageGeome
   return found;
 }
 
-void DrawPrintPreviewPage(platform::Canvas& canvas, const PreviewPageGeometry& geometry,
-                          const TPrintPageComments& page, int32_t selectedBox, const platform::Canvas* plot,
-                          float fontScale) {
-  if (!geometry.Valid()) return;
+float ComputeLineFontScale(platform::Canvas& printerCanvas, platform::Canvas& previewCanvas,
+                           const platform::Font& font, const std::string& text, float previewScale) {
+  printerCanvas.font = font;
+  previewCanvas.font = font;
+  const int32_t previewWidth = previewCanvas.TextWidth(text);
+  if (previewWidth <= 0) return previewScale;
+  return previewScale * static_cast<float>(printerCanvas.TextWidth(text)) / static_cast<float>(previewWidth);
+}
+
+std::vector<int32_t> DrawPrintPreviewPage(platform::Canvas& canvas, const PreviewPageGeometry& geometry,
+                                          const TPrintPageComments& page, const PreviewPageContent& content) {
+  std::vector<int32_t> unreadablePictures;
+  if (!geometry.Valid()) return unreadablePictures;
   canvas.brush = {platform::clGray, platform::BrushStyle::Solid};
   canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
   canvas.brush.color = platform::clWhite;
   canvas.FillRect(geometry.PrintableRect);
 
   const platform::Rect frame = PreviewPlotFrame(geometry);
+  const platform::Canvas* plot = content.Plot;
   if (plot != nullptr && plot->Width() > 0 && plot->Height() > 0) {
     canvas.StretchCopy(frame, *plot, {0, 0, plot->Width(), plot->Height()}, platform::CopyMode::Copy);
   }
@@ -102,7 +112,8 @@ void DrawPrintPreviewPage(platform::Canvas& canvas, const PreviewPageGeometry& g
   for (int32_t box = 1; box <= count; ++box) {
     const platform::Rect r = PreviewBoxRect(page, geometry, box);
     const int32_t frameWidth = page.FrameWidth[box];
-    canvas.pen.width = box == selectedBox ? 3 : static_cast<int32_t>(frameWidth * geometry.PenScale) + 1;
+    const int32_t framePixels = static_cast<int32_t>(std::max(frameWidth, 0) * geometry.PenScale) + 1;
+    canvas.pen.width = box == content.SelectedBox ? 3 : framePixels;
     canvas.pen.color = static_cast<platform::Color>(static_cast<int32_t>(page.FrameColor[box]));
     canvas.pen.style = frameWidth < 1 ? platform::PenStyle::Dash : platform::PenStyle::Solid;
     canvas.brush.color = static_cast<platform::Color>(static_cast<int32_t>(page.FillColor[box]));
@@ -114,11 +125,21 @@ void DrawPrintPreviewPage(platform::Canvas& canvas, const PreviewPageGeometry& g
       canvas.Rectangle(std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
                        std::max(r.top, r.bottom));
     }
+    const bool hasPicture = page.HasPicture[box] != 0;
+    if (hasPicture && content.Pictures != nullptr &&
+        !DrawCommentBoxPicture(canvas, *content.Pictures, page, box,
+                               InsetBoxRect({r.left, r.top}, {r.right, r.bottom}, framePixels))) {
+      unreadablePictures.push_back(box);
+    }
     const TBoxTextRecord& text = page.BoxTexts[box];
-    const int32_t lastLine = page.HasPicture[box] != 0 ? BoxTextLineCount - 1 : BoxTextLineCount;
+    const int32_t lastLine = hasPicture ? BoxTextLineCount - 1 : BoxTextLineCount;
     for (int32_t line = 1; line <= lastLine; ++line) {
       if (text.Lines[line].Empty()) continue;
+      const std::string lineText(text.Lines[line].View());
       platform::Font font = BoxLineFont(page, box, line);
+      const float fontScale = content.PrinterText != nullptr
+                                  ? ComputeLineFontScale(*content.PrinterText, canvas, font, lineText, geometry.PreviewScale)
+                                  : 1.0F;
       font.size = std::max(1, RoundPreviewPixels(font.size * fontScale));
       const int32_t angle = page.TextAngle[box];
       std::optional<platform::Font> rotated;
@@ -126,11 +147,12 @@ void DrawPrintPreviewPage(platform::Canvas& canvas, const PreviewPageGeometry& g
       canvas.font = rotated ? *rotated : font;
       canvas.brush.style = platform::BrushStyle::Clear;
       const platform::Point at = geometry.PagePixel(page.BoxX[box] + text.LineX[line], page.BoxY[box] + text.LineY[line]);
-      canvas.TextOut(at.x, at.y, std::string(text.Lines[line].View()));
+      canvas.TextOut(at.x, at.y, lineText);
     }
   }
   canvas.pen = platform::Pen{};
   canvas.brush = platform::Brush{};
+  return unreadablePictures;
 }
 
 }  // namespace plot

@@ -3,8 +3,11 @@
 // preview picture, and the drawing of the sheet, the printable area, the frame of the plot and
 // the boxes.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
+#include "plot/CommentBoxPictures.h"
 #include "plot/PageComments.h"
 
 namespace plot {
@@ -35,12 +38,25 @@ platform::Rect PreviewPlotFrame(const PreviewPageGeometry& geometry);
 // to it (ties: the lower number); 0 for none.
 int32_t CommentBoxAtPixel(const TPrintPageComments& page, const PreviewPageGeometry& geometry, platform::Point pixel);
 
+// The factor from a line's font size in points to the preview's: PreviewScale x the width of
+// `text` on the printer's canvas / its width on the preview's canvas, both in `font`. The fonts of
+// both canvases are changed; previewScale alone when the text has no width on the preview.
+float ComputeLineFontScale(platform::Canvas& printerCanvas, platform::Canvas& previewCanvas,
+                           const platform::Font& font, const std::string& text, float previewScale);
+
+// What is drawn over the sheet besides the boxes of the page.
+struct PreviewPageContent {
+  int32_t SelectedBox = 0;                  // drawn with a thick frame
+  const platform::Canvas* Plot = nullptr;   // the plot picture, stretched into the plot frame
+  platform::Canvas* PrinterText = nullptr;  // measures texts as the printer sets them (none: no scaling)
+  CommentBoxPictures* Pictures = nullptr;   // the pictures of picture boxes (none: not drawn)
+};
+
 // Draws the preview: grey around a white printable area, the plot picture (when given)
-// stretched into the plot frame, the frame, and the boxes of `page` with their texts; the box
-// `selectedBox` gets a thick frame. `fontScale` turns a line's font size in points into the
-// preview's. Nothing is drawn while the geometry is invalid.
-void DrawPrintPreviewPage(platform::Canvas& canvas, const PreviewPageGeometry& geometry,
-                          const TPrintPageComments& page, int32_t selectedBox, const platform::Canvas* plot,
-                          float fontScale);
+// stretched into the plot frame, the frame, and the boxes of `page` with their pictures and
+// texts. Nothing is drawn while the geometry is invalid. Returns the picture boxes whose
+// picture could not be read.
+std::vector<int32_t> DrawPrintPreviewPage(platform::Canvas& canvas, const PreviewPageGeometry& geometry,
+                                          const TPrintPageComments& page, const PreviewPageContent& content);
 
 }  // namespace plot

@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "plot/Axis.h"
+#include "plot/CommentBoxPictures.h"
 #include "plot/DisplayProcessing.h"
 #include "plot/PageCommentBoxes.h"
 #include "plot/PageComments.h"
@@ -132,6 +133,7 @@ bool PrintCommentMarkers(platform::Canvas& canvas, bool fullHeader, std::string&
 void PrintCommentBoxes(platform::Canvas& canvas) {
   const TPrintPageComments& page = PageCommentPages.PageComments;
   const int32_t count = std::clamp<int32_t>(page.BoxCount, 0, MaxCommentBoxes);
+  CommentBoxPictures pictures;
   for (int32_t box = 1; box <= count; ++box) {
     const float x = page.BoxX[box];
     const float y = page.BoxY[box];
@@ -155,6 +157,8 @@ void PrintCommentBoxes(platform::Canvas& canvas) {
       canvas.FillRect({std::min(p1.x, p2.x), std::min(p1.y, p2.y), std::max(p1.x, p2.x), std::max(p1.y, p2.y)});
     }
     const bool picture = page.HasPicture[box] != 0;
+    // A picture that cannot be read leaves its box without one; the print goes on.
+    if (picture) DrawCommentBoxPicture(canvas, pictures, page, box, InsetBoxRect(p1, p2, 2));
     const TBoxTextRecord& text = page.BoxTexts[box];
     const int32_t lastLine = picture ? BoxTextLineCount - 1 : BoxTextLineCount;
     for (int32_t line = 1; line <= lastLine; ++line) {

@@ -122,6 +122,17 @@ QFont ToQFont(const Font& font) {
   return qfont;
 }
 
+void CopyQFontInto(const QFont& qfont, Font& font) {
+  font.name = ToWin1252(qfont.family());
+  if (qfont.pointSize() > 0) font.size = qfont.pointSize();
+  uint8_t style = 0;
+  if (qfont.bold()) style |= fsBold;
+  if (qfont.italic()) style |= fsItalic;
+  if (qfont.underline()) style |= fsUnderline;
+  if (qfont.strikeOut()) style |= fsStrikeOut;
+  font.style = style;
+}
+
 QImage SurfaceToImage(const PaletteSurface& surface) {
   if (surface.Width() <= 0 || surface.Height() <= 0) return {};
   QImage image(surface.Width(), surface.Height(), QImage::Format_Indexed8);

@@ -99,5 +99,8 @@ Color FromQColor(const QColor& color);
 // Name, size in points (when above 0) and style of a font as a Qt font; colour and angle are
 // the caller's.
 QFont ToQFont(const Font& font);
+// The reverse: name, size in points (when above 0) and style of a Qt font into `font`; its colour
+// and angle stay.
+void CopyQFontInto(const QFont& qfont, Font& font);
 
 }  // namespace platform

@@ -1,10 +1,21 @@
 #include "platform/qt/QtPicture.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace platform {
 
 QtPicture::QtPicture(int width, int height) { SetSize(width, height); }
+
+QtPicture::QtPicture(const QImage& image) : image_(image.size(), QImage::Format_RGB32) {
+  // Transparent parts of a picture show white, as on paper.
+  image_.fill(Qt::white);
+  if (!image_.isNull()) {
+    QPainter painter(&image_);
+    painter.drawImage(0, 0, image);
+  }
+  canvas_ = std::make_unique<QtCanvas>(image_);
+}
 
 QtPicture::~QtPicture() = default;
 

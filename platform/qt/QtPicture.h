@@ -13,6 +13,8 @@ namespace platform {
 class QtPicture : public Picture {
  public:
   explicit QtPicture(int width = 0, int height = 0);
+  // A picture holding a copy of `image` (converted to 32 bits per pixel, alpha dropped onto white).
+  explicit QtPicture(const QImage& image);
   ~QtPicture() override;
 
   int Width() const override { return image_.width(); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ScriptedPrompter.h"
+#include "platform/qt/QtPictureFileReader.h"
 #include "platform/testing/TempFolder.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", (userFolders / "data").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (userFolders / "config").c_str(), 1);
   QApplication app(argc, argv);
+  // Picture files are read as in the program.
+  platform::SetPictureFileReader(&platform::ProgramPictureFileReader());
   ::testing::InitGoogleTest(&argc, argv);
   // A question that a test did not script an answer for is a failure of that test.
   platform::SetUnscriptedPromptHandler(

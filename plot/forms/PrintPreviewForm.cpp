@@ -1,48 +1,30 @@
 #include "plot/forms/PrintPreviewForm.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/QtCanvas.h"
-#include "platform/qt/Win1252.h"
-#include "plot/GeneralNumberFormat.h"
 #include "plot/PageCommentBoxes.h"
 #include "plot/PageComments.h"
 #include "plot/PrintState.h"
 #include "plot/forms/PrintHostHooks.h"
+#include "plot/forms/PrintPreviewNumbers.h"
 #include "plot/forms/SonvexPrint.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
-#include "shell/text/NumberFormat.h"
 
 namespace plot {
 namespace {
-
-// Screen resolution of the preview picture's canvas.
-constexpr float kPreviewPixelsPerInch = 96;
-
-QString PreviewNumberText(float value) { return QString::fromStdString(FloatToTextGeneral(value, 7)); }
-
-// An edit's number into `value`; an empty or partial entry keeps it.
-void ReadPreviewNumber(const QLineEdit* edit, float& value) {
-  shell::TextToSingle(platform::ToWin1252(edit->text()), value);
-}
 
 platform::FileDialogRequest HeaderBoxFileRequest() {
   platform::FileDialogRequest request;
@@ -59,11 +41,6 @@ std::string WithHeaderBoxExtension(std::string name) {
   return name;
 }
 
-QString CoordinateText(double value) {
-  const int decimals = value > 1000 ? 1 : value > 10 ? 3 : 5;
-  return QString::number(value, 'f', decimals);
-}
-
 }  // namespace
 
 TPrintPreviewForm::TPrintPreviewForm(QWidget* parent) : QDialog(parent) {
@@ -72,148 +49,9 @@ TPrintPreviewForm::TPrintPreviewForm(QWidget* parent) : QDialog(parent) {
   ConnectHandlers();
   PageCommentPages.PageComments = {};
   ResetPageComments(PageCommentPages.PageComments);
+  ApplyPageFonts();
+  printerTextImage_ = QImage(1, 1, QImage::Format_RGB32);
   resize(1000, 660);
-}
-
-void TPrintPreviewForm::BuildControls() {
-  auto* main = new QHBoxLayout(this);
-  ScrollBox1 = new QScrollArea(this);
-  Image1 = new platform::ImageControl;
-  Image1->installEventFilter(this);
-  Image1->setMouseTracking(true);
-  ScrollBox1->setWidget(Image1);
-  main->addWidget(ScrollBox1, 1);
-
-  auto* side = new QVBoxLayout;
-  main->addLayout(side);
-  auto* input = new QGroupBox(QStringLiteral("box parameters/input"), this);
-  auto* lines = new QGridLayout(input);
-  lines->addWidget(new QLabel(QStringLiteral("X-Pos."), this), 0, 2);
-  lines->addWidget(new QLabel(QStringLiteral("Y-Pos."), this), 0, 3);
-  for (int32_t j = 1; j <= BoxTextLineCount; ++j) {
-    lines->addWidget(new QLabel(QString::number(j) + ".", this), j, 0);
-    TextEdits[j] = new QLineEdit(this);
-    XPosEdits[j] = new QLineEdit(QStringLiteral("0"), this);
-    YPosEdits[j] = new QLineEdit(QStringLiteral("0"), this);
-    XPosEdits[j]->setMaximumWidth(60);
-    YPosEdits[j]->setMaximumWidth(60);
-    lines->addWidget(TextEdits[j], j, 1);
-    lines->addWidget(XPosEdits[j], j, 2);
-    lines->addWidget(YPosEdits[j], j, 3);
-  }
-  side->addWidget(input);
-
-  auto* boxPanel = new QGroupBox(this);
-  boxPanel->setAutoFillBackground(true);
-  QPalette moneyGreen = boxPanel->palette();
-  moneyGreen.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
-  boxPanel->setPalette(moneyGreen);
-  auto* box = new QGridLayout(boxPanel);
-  XposEdit = new QLineEdit(QStringLiteral("0"), this);
-  YposEdit = new QLineEdit(QStringLiteral("0"), this);
-  WidthEdit = new QLineEdit(QStringLiteral("0"), this);
-  HeightEdit = new QLineEdit(QStringLiteral("0"), this);
-  BoxFrameStyle = new QSpinBox(this);
-  BoxFrameStyle->setRange(0, 50);
-  DegreeEdit = new QSpinBox(this);
-  DegreeEdit->setRange(0, 360);
-  const std::pair<const char*, QWidget*> fields[] = {{"X-Pos.", XposEdit},   {"Y-Pos.", YposEdit},
-                                                     {"width", WidthEdit},    {"height", HeightEdit},
-                                                     {"pen width", BoxFrameStyle}, {"degree°", DegreeEdit}};
-  int column = 0;
-  for (const auto& [caption, control] : fields) {
-    box->addWidget(new QLabel(QString::fromUtf8(caption), this), column / 3 * 2, column % 3);
-    box->addWidget(control, column / 3 * 2 + 1, column % 3);
-    ++column;
-  }
-  BoxTransparentBox = new QCheckBox(QStringLiteral("transparent"), this);
-  BoxTransparentBox->setToolTip(QStringLiteral("if activated the box is transparent"));
-  box->addWidget(BoxTransparentBox, 4, 0, 1, 2);
-  side->addWidget(boxPanel);
-
-  auto* commands = new QGridLayout;
-  BoxNumberEdit = new QSpinBox(this);
-  BoxNumberEdit->setRange(0, MaxCommentBoxes);
-  commands->addWidget(new QLabel(QStringLiteral("box nr."), this), 0, 0);
-  commands->addWidget(BoxNumberEdit, 0, 1);
-  ResetActHeader = new QPushButton(QStringLiteral("reset act"), this);
-  ResetActHeader->setToolTip(QStringLiteral("reset all parameters of the actual box"));
-  resetAllHeaders = new QPushButton(QStringLiteral("reset all"), this);
-  resetAllHeaders->setToolTip(QStringLiteral("reset the parameters of all comment boxes"));
-  LoadHeader = new QPushButton(QStringLiteral("load"), this);
-  LoadHeader->setToolTip(QStringLiteral("load the boxes from file"));
-  AddHeader = new QPushButton(QStringLiteral("add"), this);
-  AddHeader->setToolTip(QStringLiteral("add header boxes (one additional file) to the actual ones"));
-  SaveHeader = new QPushButton(QStringLiteral("save"), this);
-  SaveHeader->setToolTip(QStringLiteral("save the boxes to file"));
-  commands->addWidget(ResetActHeader, 1, 0);
-  commands->addWidget(resetAllHeaders, 1, 1);
-  commands->addWidget(LoadHeader, 2, 0);
-  commands->addWidget(AddHeader, 2, 1);
-  commands->addWidget(SaveHeader, 3, 0);
-  ChangeSizeEdit = new QLineEdit(this);
-  ChangeSizeEdit->setToolTip(QStringLiteral(
-      "enter the size of the changes of the x-,y-positions when using the up- and down options"));
-  commands->addWidget(new QLabel(QStringLiteral("change size"), this), 4, 0);
-  commands->addWidget(ChangeSizeEdit, 4, 1);
-  PrintPageLabel = new QLabel(QStringLiteral("page (max.1)"), this);
-  PrintPageNumber = new QSpinBox(this);
-  PrintPageNumber->setRange(1, 1);
-  PrintPageNumber->setToolTip(QStringLiteral("choose the wanted print page for defining the print headers"));
-  commands->addWidget(PrintPageLabel, 5, 0);
-  commands->addWidget(PrintPageNumber, 5, 1);
-  TakeOver = new QPushButton(QStringLiteral("copy to all pages"), this);
-  commands->addWidget(TakeOver, 6, 0, 1, 2);
-  side->addLayout(commands);
-
-  ShowCoordinates = new QListWidget(this);
-  ShowCoordinates->addItems({QStringLiteral("x:"), QStringLiteral("y:")});
-  ShowCoordinates->setMaximumHeight(48);
-  side->addWidget(ShowCoordinates);
-
-  auto* buttons = new QHBoxLayout;
-  ResetPlotButton = new QToolButton(this);
-  ResetPlotButton->setText(QStringLiteral("1:1"));
-  ResetPlotButton->setToolTip(
-      QStringLiteral("resets the x- and y-scale values (zoomvalues) to 1 and replots the actual map"));
-  PlotButton = new QToolButton(this);
-  PlotButton->setText(QStringLiteral("plot"));
-  PlotButton->setToolTip(QStringLiteral("replot the actual map"));
-  PrintButton = new QPushButton(QStringLiteral("print"), this);
-  CloseButton = new QPushButton(QStringLiteral("close"), this);
-  for (QWidget* w : {static_cast<QWidget*>(ResetPlotButton), static_cast<QWidget*>(PlotButton),
-                     static_cast<QWidget*>(PrintButton), static_cast<QWidget*>(CloseButton)}) {
-    buttons->addWidget(w);
-  }
-  side->addLayout(buttons);
-  side->addStretch(1);
-}
-
-void TPrintPreviewForm::ConnectHandlers() {
-  for (int32_t j = 1; j <= BoxTextLineCount; ++j) {
-    for (QLineEdit* edit : {TextEdits[j], XPosEdits[j], YPosEdits[j]}) {
-      connect(edit, &QLineEdit::textChanged, this, &TPrintPreviewForm::BoxControlChange);
-    }
-  }
-  for (QLineEdit* edit : {XposEdit, YposEdit, WidthEdit, HeightEdit}) {
-    connect(edit, &QLineEdit::textChanged, this, &TPrintPreviewForm::BoxControlChange);
-  }
-  connect(BoxFrameStyle, &QSpinBox::valueChanged, this, &TPrintPreviewForm::BoxControlChange);
-  connect(DegreeEdit, &QSpinBox::valueChanged, this, &TPrintPreviewForm::BoxControlChange);
-  connect(BoxTransparentBox, &QCheckBox::clicked, this, &TPrintPreviewForm::BoxControlChange);
-  connect(BoxNumberEdit, &QSpinBox::valueChanged, this, &TPrintPreviewForm::BoxNumberEditChange);
-  connect(ResetActHeader, &QPushButton::clicked, this, &TPrintPreviewForm::ResetActHeaderClick);
-  connect(resetAllHeaders, &QPushButton::clicked, this, &TPrintPreviewForm::resetAllHeadersClick);
-  connect(LoadHeader, &QPushButton::clicked, this, [this] { LoadHeaderClick(false); });
-  connect(AddHeader, &QPushButton::clicked, this, [this] { LoadHeaderClick(true); });
-  connect(SaveHeader, &QPushButton::clicked, this, &TPrintPreviewForm::SaveHeaderClick);
-  connect(ChangeSizeEdit, &QLineEdit::textChanged, this, &TPrintPreviewForm::ChangeSizeEditChange);
-  connect(PrintPageNumber, &QSpinBox::valueChanged, this, &TPrintPreviewForm::PrintPageNumberChange);
-  connect(TakeOver, &QPushButton::clicked, this, &TPrintPreviewForm::TakeOverClick);
-  connect(ResetPlotButton, &QToolButton::clicked, this, &TPrintPreviewForm::ResetPlotButtonClick);
-  connect(PlotButton, &QToolButton::clicked, this, &TPrintPreviewForm::PlotButtonClick);
-  connect(PrintButton, &QPushButton::clicked, this, &TPrintPreviewForm::PrintButtonClick);
-  connect(CloseButton, &QPushButton::clicked, this, &TPrintPreviewForm::CloseButtonClick);
 }
 
 void TPrintPreviewForm::showEvent(QShowEvent* event) {
@@ -246,6 +84,10 @@ void TPrintPreviewForm::FormActivate() {
   resizingNewBox_ = false;
   controlsReady_ = true;
   draggedBox_ = 0;
+  zoomMode_ = false;
+  zoomBand_.reset();
+  ZoomButton->setChecked(false);
+  ShowBoxColors();
   {
     const QSignalBlocker quiet(ChangeSizeEdit);
     ChangeSizeEdit->setText(PreviewNumberText(changeSize_));
@@ -278,15 +120,24 @@ void TPrintPreviewForm::FormActivate() {
 
 void TPrintPreviewForm::ResetPlotButtonClick() {
   const QSize area = ScrollBox1->viewport()->size();
-  Image1->Picture().SetSize(std::max(area.width() - 4, 1), std::max(area.height() - 4, 1));
-  Image1->resize(Image1->Picture().Width(), Image1->Picture().Height());
+  SetPictureSize(std::max(area.width() - 4, 1), std::max(area.height() - 4, 1));
   DrawPreview(true, true);
+}
+
+void TPrintPreviewForm::SetPictureSize(int32_t width, int32_t height) {
+  Image1->Picture().SetSize(width, height);
+  Image1->resize(width, height);
+  // The ranges follow the picture at once, also while the window is hidden.
+  const QSize area = ScrollBox1->viewport()->size();
+  ScrollBox1->horizontalScrollBar()->setRange(0, std::max(width - area.width(), 0));
+  ScrollBox1->verticalScrollBar()->setRange(0, std::max(height - area.height(), 0));
 }
 
 void TPrintPreviewForm::PlotButtonClick() { DrawPreview(true, true); }
 
 void TPrintPreviewForm::DrawPreview(bool fetchPlot, bool showPlot) {
   platform::QtPicture& picture = Image1->Picture();
+  zoomBand_.reset();  // drawn over
   geometry_ = PreviewPageGeometryFor(picture.Width(), picture.Height());
   const bool onePage = PrintSettings.PrintPageCount == 1;
   if (showPlot && onePage && fetchPlot) {
@@ -299,87 +150,19 @@ void TPrintPreviewForm::DrawPreview(bool fetchPlot, bool showPlot) {
     plotImage = plotPicture_.convertToFormat(QImage::Format_RGB32);
     plot.emplace(plotImage);
   }
-  const float fontScale =
-      geometry_.PreviewScale * static_cast<float>(PrinterMetrics.PrinterDpiY) / kPreviewPixelsPerInch;
-  DrawPrintPreviewPage(picture.GetCanvas(), geometry_, PageCommentPages.PageComments, BoxNumberEdit->value(),
-                       plot ? &*plot : nullptr, fontScale);
+  // Box texts are measured at the printer's resolution, as the print will set them.
+  std::optional<platform::QtCanvas> printerText;
+  if (PrinterMetrics.PrinterDpiY > 0) printerText.emplace(printerTextImage_, PrinterMetrics.PrinterDpiY);
+  PreviewPageContent content;
+  content.SelectedBox = BoxNumberEdit->value();
+  content.Plot = plot ? &*plot : nullptr;
+  content.PrinterText = printerText ? &*printerText : nullptr;
+  content.Pictures = &boxPictures_;
+  const std::vector<int32_t> unreadable =
+      DrawPrintPreviewPage(picture.GetCanvas(), geometry_, PageCommentPages.PageComments, content);
   picture.Repaint();
   Image1->update();
-}
-
-int32_t TPrintPreviewForm::SelectedBox() const {
-  const int32_t box = BoxNumberEdit->value();
-  return box >= 1 && box <= MaxCommentBoxes ? box : 0;
-}
-
-void TPrintPreviewForm::StoreBoxControls() {
-  const int32_t box = SelectedBox();
-  ReadPreviewNumber(ChangeSizeEdit, changeSize_);
-  if (box == 0) return;
-  TPrintPageComments& page = PageCommentPages.PageComments;
-  float value = page.BoxX[box];
-  ReadPreviewNumber(XposEdit, value);
-  page.BoxX[box] = value;
-  value = page.BoxY[box];
-  ReadPreviewNumber(YposEdit, value);
-  page.BoxY[box] = value;
-  value = page.BoxWidth[box];
-  ReadPreviewNumber(WidthEdit, value);
-  page.BoxWidth[box] = value;
-  value = page.BoxHeight[box];
-  ReadPreviewNumber(HeightEdit, value);
-  page.BoxHeight[box] = value;
-  page.FrameWidth[box] = BoxFrameStyle->value();
-  page.TextAngle[box] = DegreeEdit->value();
-  page.Transparent[box] = BoxTransparentBox->isChecked() ? 1 : 0;
-  TBoxTextRecord& text = page.BoxTexts[box];
-  for (int32_t j = 1; j <= BoxTextLineCount; ++j) {
-    text.Lines[j].Assign(platform::ToWin1252(TextEdits[j]->text()));
-    value = text.LineX[j];
-    ReadPreviewNumber(XPosEdits[j], value);
-    text.LineX[j] = value;
-    value = text.LineY[j];
-    ReadPreviewNumber(YPosEdits[j], value);
-    text.LineY[j] = value;
-  }
-  TextEdits[BoxTextLineCount]->setReadOnly(page.HasPicture[box] != 0);
-}
-
-void TPrintPreviewForm::ShowBoxControls() {
-  const int32_t box = SelectedBox();
-  if (box == 0) return;
-  const TPrintPageComments& page = PageCommentPages.PageComments;
-  controlsReady_ = false;
-  XposEdit->setText(PreviewNumberText(page.BoxX[box]));
-  YposEdit->setText(PreviewNumberText(page.BoxY[box]));
-  WidthEdit->setText(PreviewNumberText(page.BoxWidth[box]));
-  HeightEdit->setText(PreviewNumberText(page.BoxHeight[box]));
-  BoxFrameStyle->setValue(page.FrameWidth[box]);
-  DegreeEdit->setValue(page.TextAngle[box]);
-  BoxTransparentBox->setChecked(page.Transparent[box] != 0);
-  const TBoxTextRecord& text = page.BoxTexts[box];
-  for (int32_t j = 1; j <= BoxTextLineCount; ++j) {
-    TextEdits[j]->setText(platform::FromWin1252(text.Lines[j].View()));
-    XPosEdits[j]->setText(PreviewNumberText(text.LineX[j]));
-    YPosEdits[j]->setText(PreviewNumberText(text.LineY[j]));
-  }
-  controlsReady_ = true;
-}
-
-void TPrintPreviewForm::BoxControlChange() {
-  if (!controlsReady_ || SelectedBox() == 0) return;
-  StoreBoxControls();
-  DrawPreview(false, false);
-}
-
-void TPrintPreviewForm::BoxNumberEditChange() {
-  const int32_t count = PageCommentPages.PageComments.BoxCount;
-  if (BoxNumberEdit->value() > count) {
-    BoxNumberEdit->setValue(count);  // runs this handler again
-    return;
-  }
-  ShowBoxControls();
-  DrawPreview(false, true);
+  DropUnreadablePictures(unreadable);
 }
 
 void TPrintPreviewForm::ResetActHeaderClick() {
@@ -387,6 +170,7 @@ void TPrintPreviewForm::ResetActHeaderClick() {
   const int32_t box = SelectedBox();
   if (page.BoxCount <= 0 || box == 0) return;
   DeleteCommentBox(page, box);
+  ApplyPageFonts();
   {
     const QSignalBlocker quiet(BoxNumberEdit);
     BoxNumberEdit->setValue(page.BoxCount);
@@ -397,6 +181,7 @@ void TPrintPreviewForm::ResetActHeaderClick() {
 
 void TPrintPreviewForm::resetAllHeadersClick() {
   ResetPageComments(PageCommentPages.PageComments);
+  ApplyPageFonts();
   const QSignalBlocker quiet(BoxNumberEdit);
   BoxNumberEdit->setValue(0);
   DrawPreview(false, true);
@@ -416,6 +201,7 @@ void TPrintPreviewForm::LoadHeaderClick(bool add) {
     PrintPageNumber->setValue(1);
   }
   if (p.PageCommentSlots[1]) p.PageComments = *p.PageCommentSlots[1];
+  ApplyPageFonts();
   ShowBoxControls();
   DrawPreview(false, true);
 }
@@ -439,6 +225,7 @@ void TPrintPreviewForm::PrintPageNumberChange() {
   StorePageCommentsInSlot();
   p.CurrentPrintPage = page;
   if (p.PageCommentSlots[page]) p.PageComments = *p.PageCommentSlots[page];
+  ApplyPageFonts();
   ResetPlotButtonClick();
 }
 
@@ -457,79 +244,5 @@ void TPrintPreviewForm::PrintButtonClick() {
 }
 
 void TPrintPreviewForm::CloseButtonClick() { close(); }
-
-void TPrintPreviewForm::Image1MouseDown(int x, int y) {
-  TPrintPageComments& page = PageCommentPages.PageComments;
-  const int32_t hit = CommentBoxAtPixel(page, geometry_, {x, y});
-  lastMouseX_ = x;
-  lastMouseY_ = y;
-  if (hit > 0) {
-    draggedBox_ = hit;
-    mouseHeld_ = true;
-    return;
-  }
-  if (page.BoxCount >= MaxCommentBoxes) {
-    platform::ShowError("max. number " + std::to_string(MaxCommentBoxes) + " of comment boxes reached");
-    return;
-  }
-  const int32_t box = page.BoxCount + 1;
-  page.BoxCount = box;
-  ResetCommentBox(page, box);
-  page.BoxX[box] = static_cast<float>(geometry_.PageX(x));
-  page.BoxY[box] = static_cast<float>(geometry_.PageY(y));
-  {
-    const QSignalBlocker quiet(BoxNumberEdit);
-    BoxNumberEdit->setValue(box);
-  }
-  draggedBox_ = box;
-  resizingNewBox_ = true;
-  mouseHeld_ = true;
-}
-
-void TPrintPreviewForm::MoveDraggedBox(int x, int y) {
-  TPrintPageComments& page = PageCommentPages.PageComments;
-  const int32_t box = draggedBox_;
-  if (resizingNewBox_) {
-    page.BoxWidth[box] = static_cast<float>(geometry_.PageX(x) - page.BoxX[box]);
-    page.BoxHeight[box] = static_cast<float>(geometry_.PageY(y) - page.BoxY[box]);
-  } else {
-    page.BoxX[box] = static_cast<float>(page.BoxX[box] + geometry_.PageX(x) - geometry_.PageX(lastMouseX_));
-    page.BoxY[box] = static_cast<float>(page.BoxY[box] + geometry_.PageY(y) - geometry_.PageY(lastMouseY_));
-    lastMouseX_ = x;
-    lastMouseY_ = y;
-  }
-}
-
-void TPrintPreviewForm::Image1MouseMove(int x, int y) {
-  const platform::Rect& area = geometry_.PrintableRect;
-  if (!geometry_.Valid() || x < area.left || x > area.right || y < area.top || y > area.bottom) return;
-  ShowCoordinates->item(0)->setText("x: " + CoordinateText(geometry_.PageX(x)));
-  ShowCoordinates->item(1)->setText("y: " + CoordinateText(geometry_.PageY(y)));
-  if (!mouseHeld_ || draggedBox_ == 0) return;
-  MoveDraggedBox(x, y);
-  DrawPreview(false, false);
-  const QSignalBlocker quiet(BoxNumberEdit);
-  BoxNumberEdit->setValue(draggedBox_);
-  ShowBoxControls();
-}
-
-void TPrintPreviewForm::Image1MouseUp(int x, int y) {
-  if (mouseHeld_ && draggedBox_ > 0) {
-    TPrintPageComments& page = PageCommentPages.PageComments;
-    MoveDraggedBox(x, y);
-    if (resizingNewBox_ && page.BoxWidth[draggedBox_] == 0.0F && page.BoxHeight[draggedBox_] == 0.0F) {
-      // A click without a drag leaves no box.
-      ResetCommentBox(page, draggedBox_);
-      page.BoxCount = page.BoxCount - 1;
-    }
-    const QSignalBlocker quiet(BoxNumberEdit);
-    BoxNumberEdit->setValue(std::min<int32_t>(draggedBox_, page.BoxCount));
-  }
-  mouseHeld_ = false;
-  resizingNewBox_ = false;
-  draggedBox_ = 0;
-  ShowBoxControls();
-  DrawPreview(false, true);
-}
 
 }  // namespace plot

@@ -74,6 +74,23 @@ TEST_F(PageCommentBoxesTest, AResetBoxTakesTheDefaultsAndTheTextFont) {
   EXPECT_EQ(BoxText(page, 1), "box 1");
 }
 
+TEST_F(PageCommentBoxesTest, ALineFontKeepsFortyCharactersOfItsNameAndThePageFontsFollowTheRecord) {
+  TPrintPageComments& page = PageCommentPages.PageComments;
+  ResetPageComments(page);
+  const std::string longName(45, 'F');
+  SetBoxLineFont(page, 3, 2, {longName, 20, platform::clRed, platform::fsBold | platform::fsUnderline, 0});
+  const platform::Font stored = BoxLineFont(page, 3, 2);
+  EXPECT_EQ(stored.name, longName.substr(0, 40));
+  EXPECT_EQ(stored.size, 20);
+  EXPECT_EQ(stored.color, platform::clRed);
+  EXPECT_EQ(stored.style, platform::fsBold | platform::fsUnderline);
+  EXPECT_EQ(BoxLineFont(page, 3, 1), shell::Globals.TextFont) << "only line 2";
+
+  ApplyPageFonts();
+  EXPECT_EQ(PageCommentPages.BoxFonts[3][2], stored);
+  EXPECT_EQ(PageCommentPages.BoxFonts[30][6], shell::Globals.TextFont);
+}
+
 TEST_F(PageCommentBoxesTest, DeletingABoxMovesTheLaterOnesDown) {
   TPrintPageComments page = PageOfBoxes(3);
   page.BoxReserve[3] = 9;  // moves with its box

@@ -67,18 +67,6 @@ void MainWinSetHelpFile(const std::string& helpFile) {
   if (platform::Application* application = platform::Application::Current()) application->SetHelpFile(helpFile);
 }
 
-// Name, size and style of the chosen font into `font`; its colour and angle stay.
-void MainWinCopyQFontInto(const QFont& qfont, platform::Font& font) {
-  font.name = platform::ToWin1252(qfont.family());
-  if (qfont.pointSize() > 0) font.size = qfont.pointSize();
-  uint8_t style = 0;
-  if (qfont.bold()) style |= platform::fsBold;
-  if (qfont.italic()) style |= platform::fsItalic;
-  if (qfont.underline()) style |= platform::fsUnderline;
-  if (qfont.strikeOut()) style |= platform::fsStrikeOut;
-  font.style = style;
-}
-
 // The start picture: reflection hyperbolas of a radar section.
 QPixmap StartPicture() {
   QPixmap picture(415, 328);
@@ -412,7 +400,7 @@ void TSonvexWin::info1Click() { platform::ShowPlainMessage("used memory: " + std
 
 void TSonvexWin::ChooseFont(platform::Font& font) {
   FontDialog1->setCurrentFont(platform::ToQFont(font));
-  if (FontDialog1->exec() == QDialog::Accepted) MainWinCopyQFontInto(FontDialog1->selectedFont(), font);
+  if (FontDialog1->exec() == QDialog::Accepted) platform::CopyQFontInto(FontDialog1->selectedFont(), font);
 }
 
 void TSonvexWin::Textfont1Click() { ChooseFont(Globals.TextFont); }

@@ -17,6 +17,7 @@
 #include "platform/UserFolders.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ProgramPrinter.h"
+#include "platform/qt/QtPictureFileReader.h"
 #include "platform/qt/QtPrompter.h"
 #include "shell/state/CommandLine.h"
 #include "shell/forms/ProgramStartup.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
 
   // Every print goes to the printer that the main window's printer set-up chooses.
   platform::SetPrinter(&platform::ProgramPrinterDevice());
+  // Pictures (the logos of comment boxes) are read with Qt's image readers.
+  platform::SetPictureFileReader(&platform::ProgramPictureFileReader());
   platform::Application application;
   if (!shell::StartProgram(application)) return 0;
   if (EnvironmentSet("SV_REPORT_TITLE")) {
