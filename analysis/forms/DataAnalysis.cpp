@@ -108,8 +108,7 @@ TDataAnalysis::~TDataAnalysis() {
   io::ImportHandOver.LoadInto2DWindow = nullptr;
   io::ImportHandOver.ShowArrayGeometry = nullptr;
   processing::AnalysisWindowHandOver = {};
-  plot::PrintHostHooks().Layout = nullptr;
-  plot::PrintHostHooks().PlotMarginsFromFonts = nullptr;
+  plot::PrintHostHooks() = {};
 }
 
 void TDataAnalysis::BuildMenus() {

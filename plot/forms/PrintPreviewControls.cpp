@@ -19,11 +19,10 @@
 namespace plot {
 namespace {
 
-constexpr int kPreviewPositionEditWidth = 52;
-
+// Wide enough for a position of seven significant digits with its sign and point.
 QLineEdit* NewPreviewPositionEdit(QWidget* parent) {
   auto* edit = new QLineEdit(QStringLiteral("0"), parent);
-  edit->setFixedWidth(kPreviewPositionEditWidth);
+  edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00.000000")) + 12);
   return edit;
 }
 
