@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/Prompter.h"
 #include "processing/control/FilterRun.h"
@@ -11,6 +12,7 @@
 #include "processing/control/SequentialTraceReader.h"
 #include "processing/control/StepInputs.h"
 #include "processing/control/StepRunSupport.h"
+#include "processing/control/TraceBatches.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/HeaderBackup.h"
@@ -46,12 +48,12 @@ bool AllSamplesZero(const FilterArray& trace, int32_t n) {
   return std::all_of(trace.begin() + 1, trace.begin() + 1 + n, [](float x) { return x == 0; });
 }
 
-// Writes run.Out with the current trace header in the output format.
-void WriteFilteredTrace(FilterRun& run) {
+// Writes the output samples with the current trace header in the output format.
+void WriteFilteredTrace(FilterRun& run, std::span<const float> samples) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   header.DataFormat = run.OutputFormat;
   bool failed = false;
-  shell::WriteTrace(run.Output.File(), run.Out, shell::Traces.TraceHeader, header.NumberOfSamples,
+  shell::WriteTrace(run.Output.File(), samples, shell::Traces.TraceHeader, header.NumberOfSamples,
                     run.Output.TargetPath(), shell::TraceRecordLength(), failed);
   header.DataFormat = run.InputFormat;
   if (failed) run.WriteFailed = true;
@@ -91,6 +93,54 @@ void FilterTrace(FilterRun& run, int32_t t) {
     }
   }
   ApplyFilterToTrace(run.In, run.Out, run.Reference, run.Filter, t);
+}
+
+// A worker's own copies of the step and the run state as the first trace left them.
+struct FilterWorkState {
+  shell::ProcessingStep Step;
+  TraceFilterRun Filter;
+  std::unique_ptr<FilterArray> Reference;
+};
+
+// The traces from `first` on of a stand-alone step (IsStandAloneTraceStep), several at once on
+// the worker threads, written in order with the progress, Cancel and write failures of the loop
+// one trace at a time.
+void FilterTraceBatches(FilterRun& run, SequentialTraceReader& reader, TraceLoopProgress& progress, int32_t first,
+                        int32_t cleared, bool& cancel) {
+  const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
+  TraceBatchLoop loop;
+  loop.Traces = shell::InputHeader.InputNumberOfTraces - first + 1;
+  loop.InSamples = inputSamples;
+  loop.OutSamples = std::min<int32_t>(shell::FileHeader.NumberOfSamples, shell::MaxNumberOfSamples);
+  loop.Cleared = cleared;
+  loop.FirstTraceNo = first;
+  loop.WriteWhileWorking = run.OutputFormat == run.InputFormat;
+  loop.MakeCompute = [&run]() -> TraceBatchCompute {
+    auto state = std::make_shared<FilterWorkState>(
+        FilterWorkState{Step(), run.Filter, std::make_unique<FilterArray>(run.Reference)});
+    return [state](FilterArray& in, FilterArray& out, int32_t traceNo) {
+      ApplyFilterToTrace(state->Step, in, out, *state->Reference, state->Filter, traceNo);
+    };
+  };
+  int32_t t = first;
+  loop.Take = [&](std::span<const float> in, std::span<const float> out, bool) {
+    WriteFilteredTrace(run, out);
+    if (run.WriteFailed) {
+      cancel = true;
+      return false;
+    }
+    if (progress.ShowsTrace(t)) {
+      std::copy(in.begin() + 1, in.end(), run.In.begin() + 1);
+      ClearTraceBuffer(run.In, cleared, inputSamples);
+    }
+    progress.AfterTrace(t, run.In);
+    ++t;
+    return !cancel;
+  };
+  if (RunTraceBatches(reader, loop) == TraceBatchesEnd::ReadFailed) {
+    platform::ShowError("error during reading file " + shell::FileHeader.DataFileNames[1]);
+    run.WriteFailed = true;
+  }
 }
 
 }  // namespace
@@ -139,7 +189,13 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
     // Steps that go back to earlier traces within the loop read the input themselves.
     std::optional<SequentialTraceReader> ahead;
     if (name != "crosscorrelation" && name != "background removal") ahead.emplace(run->Input);
+    const bool atOnce = ahead && options.TracesAtOnce && IsStandAloneTraceStep(name);
     for (int32_t t = 1; t <= inputTraces; ++t) {
+      // The first trace goes alone: what it sets up for the run is then in every worker's copy.
+      if (t > 1 && atOnce) {
+        FilterTraceBatches(*run, *ahead, progress, t, cleared, cancel);
+        break;
+      }
       std::fill(run->In.begin() + 1, run->In.begin() + 1 + cleared, 0.0F);
       std::fill(run->Out.begin() + 1, run->Out.begin() + 1 + cleared, 0.0F);
       const bool read =
@@ -153,7 +209,7 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
       FilterTrace(*run, t);
       rescaleOutputPlot = run->Filter.RescaleOutput;
       designFilter = step.IntParams[8] == 1 && t < step.IntParams[3];
-      if (!(skipsReference && t == shell::RoundHalfEven(step.FloatParams[3]))) WriteFilteredTrace(*run);
+      if (!(skipsReference && t == shell::RoundHalfEven(step.FloatParams[3]))) WriteFilteredTrace(*run, run->Out);
       if (run->WriteFailed) {
         cancel = true;
         break;

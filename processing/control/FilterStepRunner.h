@@ -17,6 +17,9 @@ struct FilterRunOptions {
   // Draws the input trace every 50 traces into the window's "original" preview; none draws
   // nothing.
   std::function<void(const FilterArray& trace)> DrawPreviewTrace;
+  // Several traces at once on the kept worker threads for a step that allows it
+  // (IsStandAloneTraceStep); false: one trace after the other. The output is the same.
+  bool TracesAtOnce = true;
 };
 
 // `cancel` is the global cancel flag, polled during the loop; a Cancel set by the caller stops

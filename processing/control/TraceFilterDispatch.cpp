@@ -89,6 +89,14 @@ constexpr std::array<PerTraceStep, 54> PerTraceSteps{{
     {"background removal", tracefilter::BackgroundRemoval},
 }};
 
+// The steps whose output trace comes from the input trace, the step and the header values alone,
+// without writing any global: a run may work on several of their traces at once.
+constexpr std::array<std::string_view, 18> StandAloneSteps{
+    "meanfilter",        "medianfilter", "subtract-mean(dewow)", "AGC-Gain",   "dynamic correction",
+    "div. compensation", "addition",     "multiplication",       "square",     "conv. v to epsilon",
+    "root",              "natural log",  "absolute",             "exp x",      "reciprocal (1/value)",
+    "set ampl.range to 0", "declipping", "unwrapping"};
+
 const PerTraceStep* FindPerTraceStep(std::string_view name) {
   for (const PerTraceStep& step : PerTraceSteps) {
     if (step.PrefixOnly ? name.substr(0, 10) == step.Name : name == step.Name) return &step;
@@ -147,6 +155,12 @@ void ApplyFilterToTrace(shell::ProcessingStep& step, FilterArray& inTrace, Filte
 }
 
 bool IsPerTraceStep(std::string_view name) { return !name.empty() && FindPerTraceStep(name) != nullptr; }
+
+bool IsStandAloneTraceStep(std::string_view name) {
+  const PerTraceStep* found = name.empty() ? nullptr : FindPerTraceStep(name);
+  return found != nullptr &&
+         std::find(StandAloneSteps.begin(), StandAloneSteps.end(), found->Name) != StandAloneSteps.end();
+}
 
 ResampledAxis ResampledSampleAxis(int32_t inputSamples, float inputInterval, float newInterval, bool powerOfTwo) {
   ResampledAxis axis{0, newInterval};

@@ -68,6 +68,11 @@ void ApplyFilterToTrace(shell::ProcessingStep& step, FilterArray& inTrace, Filte
 // "unwrapping" by their first 10 characters).
 bool IsPerTraceStep(std::string_view name);
 
+// True for the per-trace steps whose output trace comes from the input trace, the step and the
+// header values alone: ApplyFilterToTrace with the step's own copy may then work on several of
+// their traces at once, on worker threads, once the first trace has set the step up.
+bool IsStandAloneTraceStep(std::string_view name);
+
 // Sample count and interval of a "resampling" to `newInterval` from inputSamples of
 // inputInterval; with `powerOfTwo` (working range "frequency") the ratio of the intervals
 // becomes a power of two. The count may exceed the longest trace; callers refuse that.

@@ -133,6 +133,9 @@ void StepBesideCopy(benchmark::State& state, const std::string& name, SetUp setU
   const std::string& data = LargeProfile();
   std::vector<double> steps;
   std::vector<double> copies;
+  // An untimed round first: the first passes of a process meet a page cache not yet settled.
+  TimeCopy(data);
+  TimeStep(data, name, setUp, oneByOne);
   // The two passes take turns at going first, so that neither always meets the other's
   // written pages still being flushed.
   for (auto _ : state) {
@@ -209,6 +212,8 @@ void BM_MeanAgcFlowBesideCopy(benchmark::State& state) {
   const std::string& data = LargeProfile();
   std::vector<double> flows;
   std::vector<double> copies;
+  TimeCopy(data);  // untimed, as in StepBesideCopy
+  TimeMeanAgcFlow(data);
   for (auto _ : state) {
     if (flows.size() % 2 == 0) {
       copies.push_back(TimeCopy(data));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "processing/control/tests/TraceRunFixture.h"
@@ -170,6 +172,51 @@ TEST_F(FilterStepRunnerTest, TheScanEditionDrawsNoPreviewButShowsProgress) {
   RunFilter();
   EXPECT_EQ(drawn, 2);
   EXPECT_EQ(progress_.Positions(), (std::vector<int>{50, 100}));
+}
+
+// Stand-alone steps worked on several traces at once give the profile of one trace after the
+// other, byte for byte: over more traces than one batch holds, in both number formats, and with
+// the trace range of "multiplication", whose trace numbers run on across the batches. The
+// preview gets the input trace it shows.
+TEST_F(FilterStepRunnerTest, SeveralTracesAtOnceGiveTheProfileOfOneAfterTheOther) {
+  struct Case {
+    const char* name;
+    int32_t format;
+  };
+  const Case cases[] = {{"meanfilter", 3}, {"meanfilter", 2}, {"medianfilter", 3}, {"multiplication", 3}};
+  const auto sample = [](int32_t t, int32_t s) {
+    return std::round(300.0F * std::sin(0.37F * s + 0.011F * t) * static_cast<float>(1 + s % 7));
+  };
+  std::vector<float> drawn;
+  filter_.DrawPreviewTrace = [&drawn](const FilterArray& trace) { drawn.assign(trace.begin() + 1, trace.begin() + 42); };
+  for (const Case& c : cases) {
+    const std::string input = Input(9000, 40, sample, c.format);
+    std::string outputs[2];
+    for (const bool atOnce : {false, true}) {
+      PrepareFilter(input, c.name);
+      Step().FloatParams[1] = 5;  // window (samples) or factor
+      Step().FloatParams[3] = 0;  // multiplication: times 0 .. 100
+      Step().FloatParams[4] = 100;
+      Step().IntParams[8] = 1;  // not all traces: 10 .. 8500
+      Step().IntParams[3] = 10;
+      Step().IntParams[4] = 8500;
+      filter_.TracesAtOnce = atOnce;
+      ASSERT_FALSE(RunFilter().failed) << c.name;
+      outputs[atOnce] = Contents(PathOf("PROCDATA/LINE1.00T")) + Contents(PathOf("PROCDATA/LINE1.00R"));
+    }
+    EXPECT_EQ(outputs[0].size(), outputs[1].size()) << c.name << " " << c.format;
+    EXPECT_TRUE(outputs[0] == outputs[1]) << c.name << " " << c.format;
+    ASSERT_EQ(drawn.size(), 41U);
+    EXPECT_EQ(drawn[0], sample(9000, 1)) << "the last trace shown is input trace 9000";
+    EXPECT_EQ(drawn[40], 0) << "cleared beyond the input samples";
+    const std::vector<OutputTrace> output = ReadOutput();
+    ASSERT_EQ(output.size(), 9000U) << c.name;
+    EXPECT_EQ(output[8999].number, 9000);
+    if (std::string_view(c.name) == "multiplication") {
+      EXPECT_EQ(output[8499].samples[2], 5 * sample(8500, 3)) << "inside the range";
+      EXPECT_EQ(output[8600].samples[2], sample(8601, 3)) << "outside the range";
+    }
+  }
 }
 
 }  // namespace
