@@ -72,15 +72,16 @@ bool AtomicFileWriter::Begin(const std::string& targetPath, std::int64_t recordS
   return false;
 }
 
-bool AtomicFileWriter::Commit() {
+bool AtomicFileWriter::Commit(Durability durability) {
   if (!IsActive()) {
     ioResult_ = IoFileNotOpen;
     return false;
   }
-  // Flush writes out the buffered bytes and syncs them; its errors and those of every earlier
-  // write refuse the commit.
+  const bool durable = durability == Durability::Durable;
+  // Flush writes out the buffered bytes and syncs them (Close writes them out); their errors and
+  // those of every earlier write refuse the commit.
   int result = file_.PendingIoResult();
-  if (result == 0 && !file_.Flush()) result = file_.PendingIoResult();
+  if (result == 0 && durable && !file_.Flush()) result = file_.PendingIoResult();
   if (result == 0) result = file_.Bytes().FirstWriteError();
   if (result == 0 && !file_.Close()) result = file_.PendingIoResult();
   if (result == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
@@ -92,7 +93,7 @@ bool AtomicFileWriter::Commit() {
     return false;
   }
   temporary_.clear();
-  SyncFolderOf(target_);
+  if (durable) SyncFolderOf(target_);
   return true;
 }
 

@@ -37,8 +37,10 @@ class AtomicFileWriter {
   // target. Fails when an error is pending in File(), when any write since Begin failed (also
   // one whose I/O result was taken since, see BinaryFile::FirstWriteError) or when writing out,
   // fsync, closing or renaming fails; the temporary file is then removed and the target left
-  // as it was.
-  bool Commit();
+  // as it was. With ScratchOnly the complete content is put in place the same way but not
+  // waited for on the disk: for scratch files that are read back at once and never kept.
+  enum class Durability { Durable, ScratchOnly };
+  bool Commit(Durability durability = Durability::Durable);
   // Drops the new content; the target stays as it was.
   void Abandon();
 

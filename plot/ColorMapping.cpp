@@ -19,9 +19,11 @@ constexpr int32_t kLastColorIndex = ColorIndexOffset + 127;
 // within the range of an integer (a value that is not a number counts as 0).
 constexpr double kScaledLimit = 10000;
 
+// Written without branches: the samples of a section are too irregular to predict.
 float LimitScaled(double t) {
-  if (std::isnan(t)) return 0.0F;
-  return static_cast<float>(std::clamp(t, -kScaledLimit, kScaledLimit));
+  t = t == t ? t : 0.0;  // not a number
+  t = t < -kScaledLimit ? -kScaledLimit : t;
+  return static_cast<float>(t > kScaledLimit ? kScaledLimit : t);
 }
 
 // Nearest integer, halves to even, of a value within +-kScaledLimit: adding and removing
@@ -33,19 +35,9 @@ int32_t RoundScaled(float t) {
   return static_cast<int32_t>(shifted - kRoundingShift);
 }
 
-// The colour index of v before clamping: over min..max, normalised, or raw through PlotScale
-// with 32 rounded units per colour (a division rounding toward minus infinity).
-int32_t UnclampedColorIndex(float v, const ColorMappingRules& r) {
-  if (r.useMinMax && r.max > r.min) {
-    return RoundScaled(LimitScaled((static_cast<double>(v) - r.min) / (static_cast<double>(r.max) - r.min) * 128.0));
-  }
-  if (r.normalized) {
-    const double t = (static_cast<double>(v) - r.zero) * r.plotScaleNormalized * 64.0;
-    return RoundScaled(LimitScaled(t)) + kZeroLevelIndex;
-  }
-  const double t = (static_cast<double>(v) - r.zero) * r.plotScale;
-  const int32_t rounded = RoundScaled(LimitScaled(t));
-  return (rounded >> 5) + kZeroLevelIndex;  // rounded div 32 toward minus infinity
+// The colour index of v over min..max (max > min) before clamping.
+int32_t UnclampedMinMaxColorIndex(float v, const ColorMappingRules& r) {
+  return RoundScaled(LimitScaled((static_cast<double>(v) - r.min) / (static_cast<double>(r.max) - r.min) * 128.0));
 }
 
 int32_t ClampColorIndex(int32_t index) { return std::clamp<int32_t>(index, ColorIndexOffset, kLastColorIndex); }
@@ -84,22 +76,53 @@ std::span<const float> MappedSamples(const ColorMappingTrace& trace) {
   return thirdComponent ? trace.ThirdComponent : trace.DisplayTrace;
 }
 
-int32_t MappedSampleIndex(float v, const ColorMappingRules& rules) {
-  int32_t index = ClampColorIndex(UnclampedColorIndex(v, rules));
-  if (rules.keepIndexZero) {
-    // Index 0 is kept for the background.
-    if (index == ColorIndexOffset) index = ColorIndexOffset + 1;
-    if (v == 0.0F && rules.backgroundFor0) index = ColorIndexOffset;
+// The clamped colour index of an amplitude scaled through PlotScale or PlotScaleNormalized, with
+// 2^unitsPerColorShift rounded units per colour (a division rounding toward minus infinity);
+// without branches, like LimitScaled.
+int32_t ClampedScaledIndex(double scaled, int32_t unitsPerColorShift) {
+  int32_t above = (RoundScaled(LimitScaled(scaled)) >> unitsPerColorShift) + kZeroLevelIndex - ColorIndexOffset;
+  above &= ~(above >> 31);  // below the first colour: the first
+  constexpr int32_t kColors = kLastColorIndex - ColorIndexOffset;
+  const int32_t beyond = (kColors - above) >> 31;  // all ones beyond the last colour
+  return ((above & ~beyond) | (kColors & beyond)) + ColorIndexOffset;
+}
+
+// indices[j] := MappedSampleIndex(v[j]) for j < n, the colour rule chosen once for the run.
+void MapSampleRun(const float* v, int32_t* indices, size_t n, const ColorMappingRules& rules) {
+  if (rules.useMinMax && rules.max > rules.min) {
+    for (size_t j = 0; j < n; ++j) indices[j] = ClampColorIndex(UnclampedMinMaxColorIndex(v[j], rules));
+  } else {
+    const double zero = rules.zero;
+    const double scale = rules.normalized ? static_cast<double>(rules.plotScaleNormalized) * 64.0 : rules.plotScale;
+    const int32_t shift = rules.normalized ? 0 : 5;  // raw amplitudes: 32 rounded units per colour
+    for (size_t j = 0; j < n; ++j) indices[j] = ClampedScaledIndex((static_cast<double>(v[j]) - zero) * scale, shift);
   }
+  if (!rules.keepIndexZero) return;
+  for (size_t j = 0; j < n; ++j) {
+    // Index 0 is kept for the background.
+    if (indices[j] == ColorIndexOffset) indices[j] = ColorIndexOffset + 1;
+    if (v[j] == 0.0F && rules.backgroundFor0) indices[j] = ColorIndexOffset;
+  }
+}
+
+int32_t MappedSampleIndex(float v, const ColorMappingRules& rules) {
+  int32_t index = 0;
+  MapSampleRun(&v, &index, 1, rules);
   return index;
 }
 
 void MapSamples(std::span<const float> samples, int32_t first, std::span<int32_t> indices,
                 const ColorMappingRules& rules) {
-  const size_t n = indices.size();
-  for (size_t j = 0; j < n; ++j) {
-    indices[j] = MappedSampleIndex(MappedSampleAt(samples, first + static_cast<int32_t>(j)), rules);
+  // Positions first + j inside the samples map in one run; those outside read 0.
+  const auto n = static_cast<int64_t>(indices.size());
+  const int64_t inFirst = std::clamp<int64_t>(-int64_t{first}, 0, n);
+  const int64_t inEnd = std::clamp<int64_t>(static_cast<int64_t>(samples.size()) - first, inFirst, n);
+  const int32_t outside = MappedSampleIndex(0.0F, rules);
+  std::fill(indices.begin(), indices.begin() + inFirst, outside);
+  if (inEnd > inFirst) {
+    MapSampleRun(samples.data() + (first + inFirst), indices.data() + inFirst, static_cast<size_t>(inEnd - inFirst), rules);
   }
+  std::fill(indices.begin() + inEnd, indices.end(), outside);
 }
 
 }  // namespace
@@ -135,7 +158,7 @@ int32_t ValueToColorIndex(float value, float min, float max, bool useMinMax, flo
   rules.normalized = PlotGlobals.TraceNormalize;
   rules.plotScale = shell::FileHeader.PlotScale;
   rules.plotScaleNormalized = PlotGlobals.PlotScaleNormalized;
-  return ClampColorIndex(UnclampedColorIndex(value, rules));
+  return MappedSampleIndex(value, rules);
 }
 
 void SetPointScaleForFormat() {

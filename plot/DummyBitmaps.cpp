@@ -104,7 +104,7 @@ bool CreateDummyBitmap(int32_t width, int32_t height, platform::PaletteSurface& 
   for (int32_t y = 0; y < height; ++y) {
     if (!file.File().Bytes().Write(row.data(), row.size())) break;
   }
-  if (!file.Commit()) return false;
+  if (!file.Commit(platform::AtomicFileWriter::Durability::ScratchOnly)) return false;
   return platform::ReadBmp8(fileName, bitmap);
 }
 

@@ -1,6 +1,7 @@
 #include "plot/PointColumnBatch.h"
 
 #include <algorithm>
+#include <span>
 
 namespace plot {
 namespace {
@@ -20,15 +21,27 @@ std::vector<PointColumnBatch::Column>& ThreadBatch(size_t k) {
 
 PointColumnBatch::PointColumnBatch(platform::PaletteSurface& surface, int32_t columns, int32_t rows, bool rotated,
                                    int32_t entryOffset)
-    : surface_(surface), columns_(columns), rows_(rows), rotated_(rotated), entryOffset_(entryOffset),
+    : PointColumnBatch(surface.Bits(), static_cast<size_t>(surface.RowStride()), columns, rows, rotated, entryOffset) {}
+
+PointColumnBatch::PointColumnBatch(uint8_t* bits, size_t stride, int32_t columns, int32_t rows, bool rotated,
+                                   int32_t entryOffset)
+    : bits_(bits), stride_(stride), columns_(columns), rows_(rows), rotated_(rotated), entryOffset_(entryOffset),
       batches_{&ThreadBatch(0), &ThreadBatch(1)} {}
 
 void PointColumnBatch::Add(int32_t column, const ColorMappingTrace& trace, float min, float max, bool useMinMax) {
+  AddRows(column, trace, min, max, useMinMax, 0, 1, rows_);
+}
+
+void PointColumnBatch::AddRows(int32_t column, const ColorMappingTrace& trace, float min, float max, bool useMinMax,
+                               int32_t sampleOffset, int32_t firstRow, int32_t lastRow) {
   std::vector<Column>& batch = *batches_[collecting_];
   if (count_ == batch.size()) batch.emplace_back();
   Column& c = batch[count_++];
   c.column = column;
-  c.mapping.Take(trace, rows_, min, max, useMinMax);
+  c.sampleOffset = sampleOffset;
+  c.firstRow = std::max(firstRow, 1);
+  c.lastRow = std::min(lastRow, rows_);
+  c.mapping.Take(trace, std::max(c.lastRow + sampleOffset, 0), min, max, useMinMax);
   if (count_ == kBatchColumns) StartWriting();
 }
 
@@ -58,21 +71,22 @@ void PointColumnBatch::WriteSamples(const std::vector<Column>& collected, size_t
                                     int32_t last) const {
   if (last < first) return;
   std::vector<int32_t> indices(static_cast<size_t>(last - first + 1));
-  const size_t stride = static_cast<size_t>(surface_.RowStride());
-  uint8_t* bits = surface_.Bits();
   for (size_t k = 0; k < count; ++k) {
-    const auto& [column, mapping] = collected[k];
-    mapping.Map(first, indices);
+    const Column& c = collected[k];
+    const int32_t from = std::max(first, c.firstRow);
+    const int32_t to = std::min(last, c.lastRow);
+    if (to < from) continue;
+    c.mapping.Map(from + c.sampleOffset, std::span<int32_t>(indices.data(), static_cast<size_t>(to - from + 1)));
     const auto cell = [&](int32_t j) {
-      return static_cast<uint8_t>(indices[static_cast<size_t>(j - first)] + entryOffset_);
+      return static_cast<uint8_t>(indices[static_cast<size_t>(j - from)] + entryOffset_);
     };
     if (rotated_) {
-      uint8_t* row = bits + static_cast<size_t>(columns_ - column - 1) * stride;
-      for (int32_t j = first; j <= last; ++j) row[j - 1] = cell(j);
+      uint8_t* row = bits_ + static_cast<size_t>(columns_ - c.column - 1) * stride_;
+      for (int32_t j = from; j <= to; ++j) row[j - 1] = cell(j);
     } else {
       // Kept sample j goes to memory row rows - j: the first sample is the top screen row.
-      uint8_t* x = bits + column;
-      for (int32_t j = first; j <= last; ++j) x[static_cast<size_t>(rows_ - j) * stride] = cell(j);
+      uint8_t* x = bits_ + c.column;
+      for (int32_t j = from; j <= to; ++j) x[static_cast<size_t>(rows_ - j) * stride_] = cell(j);
     }
   }
 }

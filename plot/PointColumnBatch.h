@@ -18,6 +18,9 @@ class PointColumnBatch {
  public:
   struct Column {
     int32_t column = 0;
+    int32_t sampleOffset = 0;  // row j holds sample j + sampleOffset
+    int32_t firstRow = 1;
+    int32_t lastRow = 0;
     TraceColorMapping mapping;
   };
 
@@ -26,9 +29,16 @@ class PointColumnBatch {
   // first kept sample at the left. A cell holds the sample's colour index + entryOffset.
   PointColumnBatch(platform::PaletteSurface& surface, int32_t columns, int32_t rows, bool rotated,
                    int32_t entryOffset);
+  // The same into bottom-up rows of `stride` bytes from `bits` (a surface's or a bitmap's
+  // layout), which must hold the columns' cells.
+  PointColumnBatch(uint8_t* bits, size_t stride, int32_t columns, int32_t rows, bool rotated, int32_t entryOffset);
 
   // Column `column` takes kept samples 1 .. rows of the trace, mapped with the options of now.
   void Add(int32_t column, const ColorMappingTrace& trace, float min, float max, bool useMinMax);
+  // Column `column` takes samples firstRow + sampleOffset .. lastRow + sampleOffset of the trace
+  // into its rows firstRow .. lastRow (within 1 .. rows); its other cells stay as they are.
+  void AddRows(int32_t column, const ColorMappingTrace& trace, float min, float max, bool useMinMax,
+               int32_t sampleOffset, int32_t firstRow, int32_t lastRow);
   // Writes every collected column into the surface and returns when all are written.
   void Flush();
 
@@ -38,7 +48,8 @@ class PointColumnBatch {
   // Kept samples first .. last (1-based) of the first `count` of `collected`.
   void WriteSamples(const std::vector<Column>& collected, size_t count, int32_t first, int32_t last) const;
 
-  platform::PaletteSurface& surface_;
+  uint8_t* bits_;
+  size_t stride_;
   int32_t columns_;
   int32_t rows_;
   bool rotated_;

@@ -151,7 +151,7 @@ bool ShowImagePointBitmap(const ImagePlotCall& call, platform::AtomicFileWriter&
   const std::string fileName = dummy.TargetPath();
   dummy.File().Bytes().Write(pixels.data(), pixels.size());
   std::vector<uint8_t>().swap(pixels);
-  if (!dummy.Commit()) {
+  if (!dummy.Commit(platform::AtomicFileWriter::Durability::ScratchOnly)) {
     platform::ShowError("error during writing dummy bitmap file " + fileName);
     return false;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "platform/AtomicFileWriter.h"
@@ -21,6 +22,7 @@
 #include "plot/PlotChecks.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotState.h"
+#include "plot/PointColumnBatch.h"
 #include "plot/PrintState.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/ThreeComponentTraces.h"
@@ -317,6 +319,12 @@ SectionPrintResult PrintSectionData(platform::Canvas& canvas, const SectionPrint
     }
     buffer.assign(static_cast<size_t>(bitmap.Size), DummyBitmapFillIndex());
   }
+  // The colour indices go into the buffer on the parallel threads, in batches of traces.
+  std::optional<PointColumnBatch> pointColumns;
+  if (colours) {
+    pointColumns.emplace(buffer.data(), static_cast<size_t>(bitmap.Stride), range.Traces, range.Samples,
+                         g.Rotate90Degree, 0);
+  }
   if (g.NthTrace < 1) g.NthTrace = 1;
   if (g.FirstTrace < 1 || g.FirstTrace > g.NthTrace) g.FirstTrace = 1;
 
@@ -393,21 +401,20 @@ SectionPrintResult PrintSectionData(platform::Canvas& canvas, const SectionPrint
     if (!colours) continue;
     const ColorMappingTrace trace{DisplayProcessing.DisplayTrace, ThreeComponentBuffer.Rows[3],
                                   DisplayProcessing.TraceNormalizationMax};
-    for (int32_t j = 1; j <= range.Samples; ++j) {
-      const int64_t s = int64_t{range.FirstSample} + j - 1;
-      if (s < 1 || s > h.NumberOfSamples) continue;
-      const int64_t column = g.Rotate90Degree ? j - 1 : i - 1;
-      const int64_t row = g.Rotate90Degree ? range.Traces - i : range.Samples - j;
-      buffer[static_cast<size_t>(row * bitmap.Stride + column)] =
-          static_cast<uint8_t>(SampleToColorIndex(trace, range.FirstSample, j, 0, 0, false));
-    }
+    // Rows j of the samples that the trace has: sample FirstSample + j - 1 within 1..NumberOfSamples.
+    const int64_t firstRow = std::max<int64_t>(1, 2 - int64_t{range.FirstSample});
+    const int64_t lastRow = std::min<int64_t>(range.Samples, int64_t{h.NumberOfSamples} - range.FirstSample + 1);
+    if (firstRow > lastRow) continue;
+    pointColumns->AddRows(i - 1, trace, 0, 0, false, range.FirstSample - 1, static_cast<int32_t>(firstRow),
+                          static_cast<int32_t>(lastRow));
   }
   h.WiggleScale = keptWiggleScale;
   data.Close();
+  if (pointColumns) pointColumns->Flush();
 
   if (fast) {
     dummy.File().Bytes().Write(buffer.data(), buffer.size());
-    if (!dummy.Commit()) {
+    if (!dummy.Commit(platform::AtomicFileWriter::Durability::ScratchOnly)) {
       platform::ShowError("error during writing dummy bitmap file " + dummy.TargetPath());
       result.Failed = true;
     }

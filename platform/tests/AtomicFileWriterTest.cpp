@@ -59,20 +59,35 @@ TEST(AtomicFileWriterTest, AbandonedWriteLeavesTheOldFile) {
   EXPECT_EQ(folder.EntryCount(), 1);
 }
 
-TEST(AtomicFileWriterTest, FailedWriteKeepsTheOldFileOnCommit) {
+// A scratch commit is not waited for on the disk but puts the whole content in place alike.
+TEST(AtomicFileWriterTest, ScratchCommitReplacesTheTargetWithTheWholeContent) {
   TempFolder folder;
-  const std::string target = folder.Write("a.dat", "old");
+  const std::string target = folder.Write("DUMMY1.BMP", "old");
   AtomicFileWriter writer;
   ASSERT_TRUE(writer.Begin(target));
-  const std::vector<char> block(8192, 'x');
-  {
-    testsupport::FileSizeLimit limit(4096);
-    EXPECT_TRUE(writer.File().Bytes().Write(block.data(), block.size())) << "held in the write buffer";
-    EXPECT_FALSE(writer.Commit()) << "writing the buffer out fails";
-  }
-  EXPECT_EQ(writer.IoResult(), IoDiskFull);
-  EXPECT_EQ(folder.Read("a.dat"), "old");
+  const std::string content(3 * 1024 * 1024 + 17, 'p');  // beyond the write buffer
+  ASSERT_TRUE(writer.File().Bytes().Write(content.data(), content.size()));
+  ASSERT_TRUE(writer.Commit(AtomicFileWriter::Durability::ScratchOnly));
+  EXPECT_TRUE(folder.Read("DUMMY1.BMP") == content);
   EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+TEST(AtomicFileWriterTest, FailedWriteKeepsTheOldFileOnCommit) {
+  for (const auto durability : {AtomicFileWriter::Durability::Durable, AtomicFileWriter::Durability::ScratchOnly}) {
+    TempFolder folder;
+    const std::string target = folder.Write("a.dat", "old");
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Begin(target));
+    const std::vector<char> block(8192, 'x');
+    {
+      testsupport::FileSizeLimit limit(4096);
+      EXPECT_TRUE(writer.File().Bytes().Write(block.data(), block.size())) << "held in the write buffer";
+      EXPECT_FALSE(writer.Commit(durability)) << "writing the buffer out fails";
+    }
+    EXPECT_EQ(writer.IoResult(), IoDiskFull);
+    EXPECT_EQ(folder.Read("a.dat"), "old");
+    EXPECT_EQ(folder.EntryCount(), 1);
+  }
 }
 
 // A caller that takes (or clears) the error of a failed write and writes on has still lost

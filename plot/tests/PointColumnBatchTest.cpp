@@ -21,6 +21,8 @@ class PointColumnBatchTest : public testsupport::PlotStateTest {
 
 // Columns collected over several batches, with gaps, from one trace buffer that is overwritten
 // after every column (as the display trace is), hold what mapping each column at once writes.
+// Every third column takes only rows 20 .. 250, from the samples 7 further on (as a print of a
+// time range does); its other cells stay.
 TEST_F(PointColumnBatchTest, CellsAreThoseOfMappingEachColumnAtOnce) {
   constexpr int32_t kColumns = 1300;
   constexpr int32_t kRows = 300;
@@ -36,9 +38,17 @@ TEST_F(PointColumnBatchTest, CellsAreThoseOfMappingEachColumnAtOnce) {
         if (c % 97 == 5) continue;  // a column without a trace keeps its cells
         for (int32_t s = 1; s <= kRows; ++s) trace[static_cast<size_t>(s)] = 2500.0F * std::sin(0.013F * c * s + c);
         const ColorMappingTrace mapped{trace, {}, 0};
-        batch.Add(c, mapped, 0, 0, false);
-        SamplesToColorIndices(mapped, 1, indices, 0, 0, false);
-        for (int32_t s = 1; s <= kRows; ++s) {
+        const bool someRows = c % 3 == 1;
+        const int32_t offset = someRows ? 7 : 0;
+        const int32_t firstRow = someRows ? 20 : 1;
+        const int32_t lastRow = someRows ? 250 : kRows;
+        if (someRows) {
+          batch.AddRows(c, mapped, 0, 0, false, offset, firstRow, lastRow);
+        } else {
+          batch.Add(c, mapped, 0, 0, false);
+        }
+        SamplesToColorIndices(mapped, 1 + offset, indices, 0, 0, false);
+        for (int32_t s = firstRow; s <= lastRow; ++s) {
           const auto cell = static_cast<uint8_t>(indices[static_cast<size_t>(s - 1)] + 10);
           if (rotated) {
             expected.SetPixel(s - 1, kColumns - 1 - c, cell);
