@@ -22,6 +22,14 @@ void LimitBoxCount(TPrintPageComments& page) {
   page.BoxCount = std::clamp<int32_t>(page.BoxCount, 0, MaxCommentBoxes);
 }
 
+// Opens a .hea file for reading its page records; false after the file error message.
+bool OpenHeaderBoxFile(platform::RecordFile& file, const std::string& fileName) {
+  if (file.Open(fileName, platform::OpenMode::ReadOnly, sizeof(TPrintPageComments))) return true;
+  file.ClearIoResult();
+  ReportHeaderBoxFileError(fileName);
+  return false;
+}
+
 }  // namespace
 
 void ResetCommentBox(TPrintPageComments& page, int32_t box) {
@@ -176,11 +184,7 @@ bool WriteHeaderBoxFile(const std::string& fileName, int32_t pageCount) {
 
 bool ReadHeaderBoxFile(const std::string& fileName, int32_t pageCount, HeaderBoxLoad mode) {
   platform::RecordFile file;
-  if (!file.Open(fileName, platform::OpenMode::ReadOnly, sizeof(TPrintPageComments))) {
-    file.ClearIoResult();
-    ReportHeaderBoxFileError(fileName);
-    return false;
-  }
+  if (!OpenHeaderBoxFile(file, fileName)) return false;
   PageCommentState& p = PageCommentPages;
   auto record = std::make_unique<TPrintPageComments>();
   for (int32_t page = 1; page <= PageSlotLimit(pageCount); ++page) {
@@ -200,11 +204,7 @@ bool ReadHeaderBoxFile(const std::string& fileName, int32_t pageCount, HeaderBox
 
 bool LoadHeaderBoxFileIntoSlots(const std::string& fileName, int32_t pageCount) {
   platform::RecordFile file;
-  if (!file.Open(fileName, platform::OpenMode::ReadOnly, sizeof(TPrintPageComments))) {
-    file.ClearIoResult();
-    ReportHeaderBoxFileError(fileName);
-    return false;
-  }
+  if (!OpenHeaderBoxFile(file, fileName)) return false;
   PageCommentState& p = PageCommentPages;
   for (auto& slot : p.PageCommentSlots) slot.reset();
   for (int32_t page = 1; page <= PageSlotLimit(pageCount); ++page) {

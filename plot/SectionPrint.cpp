@@ -99,21 +99,6 @@ class PrintWiggleColors {
   platform::Color fill_;
 };
 
-// Reads the header of `fileName` for a print; false when the profile cannot be plotted.
-bool ReadPrintHeader(bool fullHeader, const std::string& fileName, int32_t slot) {
-  PlotOptionGlobals& g = PlotGlobals;
-  if (g.XScale <= 0) g.XScale = 1;
-  if (g.YScale <= 0) g.YScale = 1;
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.HeaderFileName = shell::HeaderFileNameFor(fileName);
-  h.HeaderFileName4 = h.HeaderFileName;
-  shell::ReadFileHeader(slot, fullHeader ? shell::HeaderModeAll : shell::HeaderModeKeepDisplay, 0);
-  if (h.HeaderReadError) return false;
-  bool failed = false;
-  CheckProfileLoaded(failed, fileName);
-  return !failed;
-}
-
 // The first and last trace and sample of a print's range (trace numbers FirstTraceIndex + i).
 struct PrintRange {
   int32_t FirstTraceIndex = 0;
@@ -253,6 +238,20 @@ int64_t PrintPointRectangles(platform::Canvas& canvas, const PrintCall& call, co
 }
 
 }  // namespace
+
+bool ReadPrintHeader(bool fullHeader, const std::string& fileName, int32_t slot) {
+  PlotOptionGlobals& g = PlotGlobals;
+  if (g.XScale <= 0) g.XScale = 1;
+  if (g.YScale <= 0) g.YScale = 1;
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.HeaderFileName = shell::HeaderFileNameFor(fileName);
+  h.HeaderFileName4 = h.HeaderFileName;
+  shell::ReadFileHeader(slot, fullHeader ? shell::HeaderModeAll : shell::HeaderModeKeepDisplay, 0);
+  if (h.HeaderReadError) return false;
+  bool failed = false;
+  CheckProfileLoaded(failed, fileName);
+  return !failed;
+}
 
 SectionPrintResult PrintSectionData(platform::Canvas& canvas, const SectionPrintRequest& request,
                                     std::string& fileName, SectionPrintArea& area) {

@@ -43,6 +43,11 @@ struct SectionPrintResult {
   int32_t PartitionCount = 1;
 };
 
+// Reads the header of `fileName` into the slot for a print (plot settings too with
+// `fullHeader`), the plot scales made positive; false after a message when the profile cannot
+// be plotted.
+bool ReadPrintHeader(bool fullHeader, const std::string& fileName, int32_t slot);
+
 // Prints the traces of `fileName` into area.PrintRect of `canvas`: wiggles directly, point mode
 // as coloured rectangles or, with fast print, into the slot's dummy bitmap
 // (ParameterDir/dummy<slot>.bmp) for the caller to stretch onto the page

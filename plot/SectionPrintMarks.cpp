@@ -58,15 +58,7 @@ bool PrintCommentMarkers(platform::Canvas& canvas, bool fullHeader, std::string&
   PlotOptionGlobals& g = PlotGlobals;
   shell::FileHeaderGlobals& h = shell::FileHeader;
   slot = std::clamp(slot, 1, DisplaySlotCount);
-  if (g.XScale <= 0) g.XScale = 1;
-  if (g.YScale <= 0) g.YScale = 1;
-  h.HeaderFileName = shell::HeaderFileNameFor(fileName);
-  h.HeaderFileName4 = h.HeaderFileName;
-  shell::ReadFileHeader(slot, fullHeader ? shell::HeaderModeAll : shell::HeaderModeKeepDisplay, 0);
-  if (h.HeaderReadError) return false;
-  bool failed = false;
-  CheckProfileLoaded(failed, fileName);
-  if (failed) return false;
+  if (!ReadPrintHeader(fullHeader, fileName, slot)) return false;
   const int64_t firstTrace = TruncToInt32((area.XMin - h.ProfileStart) / h.TraceIncrement);
   const int64_t lastTrace = TruncToInt32((area.XMax - h.ProfileStart) / h.TraceIncrement);
   if (lastTrace < firstTrace || area.YMax < area.YMin) {

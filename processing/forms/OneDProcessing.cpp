@@ -22,6 +22,7 @@
 #include "processing/FilterWindowState.h"
 #include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/forms/ProcessingRunButtons.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -333,14 +334,11 @@ void TOneDProcessing::BuildControlPanel() {
   ProcessingLabelSpinEdit = new QLineEdit(ControlPanel);
   ProcessingLabelSpinEdit->setFixedWidth(50);
   ProcessingLabelSpinEdit->setToolTip(QStringLiteral("enter processing label (extension number)"));
-  Start = new QPushButton(QStringLiteral("Start"), ControlPanel);
-  Exit = new QPushButton(QStringLiteral("Close"), ControlPanel);
-  SequenceProcessingCheck = new QCheckBox(QStringLiteral("SequenceProc."), ControlPanel);
-  SequenceProcessingCheck->setToolTip(QStringLiteral("enables the sequence processing"));
-  // The Processing menu finds the box by this name.
-  SequenceProcessingCheck->setObjectName(QStringLiteral("SequenceProcessingCheck"));
-  CloseAfterProcessing = new QCheckBox(QStringLiteral("close after processing"), ControlPanel);
-  CloseAfterProcessing->setToolTip(QStringLiteral("if activated the processing menu will automatically closed"));
+  const ProcessingRunButtons buttons = MakeProcessingRunButtons(ControlPanel);
+  Start = buttons.Start;
+  Exit = buttons.Exit;
+  SequenceProcessingCheck = buttons.SequenceProcessingCheck;
+  CloseAfterProcessing = buttons.CloseAfterProcessing;
   for (QWidget* w : std::initializer_list<QWidget*>{Label5, ProcessingLabelSpinEdit, Start, Exit,
                                                     SequenceProcessingCheck, CloseAfterProcessing}) {
     row->addWidget(w);

@@ -100,6 +100,8 @@ class TOneDProcessing : public QWidget {
   void UnavailableStepClick(QRadioButton* button);
   // Unchecks every step button when no step is current.
   void ResetAllFilterChecked();
+  // Parameter rows 1..4 enabled and marked used (ParamUsed) by the step.
+  void UseParameterRows(bool use1, bool use2, bool use3, bool use4);
   void EnableParameterEdits(bool use1, bool use2, bool use3, bool use4);
   void RestoreParameterEdits(QObject* Sender, bool use1, bool use2, bool use3, bool use4);
   void RestoreDistanceRange();

@@ -104,14 +104,20 @@ void TOneDProcessing::ResetAllFilterChecked() {
   }
 }
 
-void TOneDProcessing::EnableParameterEdits(bool use1, bool use2, bool use3, bool use4) {
-  shell::ProcessingStep& step = Step();
+void TOneDProcessing::UseParameterRows(bool use1, bool use2, bool use3, bool use4) {
   const std::array<bool, 5> uses{false, use1, use2, use3, use4};
   for (size_t k = 1; k <= 4; ++k) {
     FilterEdits[k]->setEnabled(uses[k]);
     FilterLabels[k]->setEnabled(uses[k]);
-    step.ParamUsed[k] = uses[k];
-    if (!uses[k]) step.FloatParams[k] = 0;
+    Step().ParamUsed[k] = uses[k];
+  }
+}
+
+void TOneDProcessing::EnableParameterEdits(bool use1, bool use2, bool use3, bool use4) {
+  shell::ProcessingStep& step = Step();
+  UseParameterRows(use1, use2, use3, use4);
+  for (size_t k = 1; k <= 4; ++k) {
+    if (!step.ParamUsed[k]) step.FloatParams[k] = 0;
   }
   if (FilterWindow.ResetStepParameters) {
     step.FloatParams.fill(0);
@@ -124,13 +130,7 @@ void TOneDProcessing::EnableParameterEdits(bool use1, bool use2, bool use3, bool
 }
 
 void TOneDProcessing::RestoreParameterEdits(QObject* Sender, bool use1, bool use2, bool use3, bool use4) {
-  shell::ProcessingStep& step = Step();
-  const std::array<bool, 5> uses{false, use1, use2, use3, use4};
-  for (size_t k = 1; k <= 4; ++k) {
-    FilterEdits[k]->setEnabled(uses[k]);
-    FilterLabels[k]->setEnabled(uses[k]);
-    step.ParamUsed[k] = uses[k];
-  }
+  UseParameterRows(use1, use2, use3, use4);
   if (IsReplay(Sender)) RestoreDistanceRange();
 }
 

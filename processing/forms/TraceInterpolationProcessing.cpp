@@ -23,6 +23,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
+#include "processing/forms/ProcessingRunButtons.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceProcessingStepNames.h"
 #include "processing/forms/YGainManual.h"
@@ -181,14 +182,11 @@ void TTraceInterpolationProcessing::BuildControlPanel() {
   ProcessingLabelSpinEdit->setToolTip(QStringLiteral("enter processing label (extension number)"));
   label->setToolTip(ProcessingLabelSpinEdit->toolTip());
   connect(ProcessingLabelSpinEdit, &QSpinBox::textChanged, this, &TTraceInterpolationProcessing::ProcessingLabelSpinEditChange);
-  Start = new QPushButton(QStringLiteral("Start"), ControlPanel);
-  Exit = new QPushButton(QStringLiteral("Close"), ControlPanel);
-  SequenceProcessingCheck = new QCheckBox(QStringLiteral("SequenceProc."), ControlPanel);
-  SequenceProcessingCheck->setToolTip(QStringLiteral("enables the sequence processing"));
-  // The Processing menu finds the box by this name.
-  SequenceProcessingCheck->setObjectName(QStringLiteral("SequenceProcessingCheck"));
-  CloseAfterProcessing = new QCheckBox(QStringLiteral("close after processing"), ControlPanel);
-  CloseAfterProcessing->setToolTip(QStringLiteral("if activated the processing menu will automatically closed"));
+  const ProcessingRunButtons buttons = MakeProcessingRunButtons(ControlPanel);
+  Start = buttons.Start;
+  Exit = buttons.Exit;
+  SequenceProcessingCheck = buttons.SequenceProcessingCheck;
+  CloseAfterProcessing = buttons.CloseAfterProcessing;
   for (QWidget* w : std::initializer_list<QWidget*>{label, ProcessingLabelSpinEdit, Start, Exit, SequenceProcessingCheck,
                                                     CloseAfterProcessing}) {
     column->addWidget(w);
