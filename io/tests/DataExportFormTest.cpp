@@ -23,7 +23,7 @@
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
-#include "shell/settingsfile/GlobalIniFile.h"
+#include "app/settingsfile/GlobalIniFile.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
 

@@ -19,7 +19,7 @@
 #include "platform/testing/WindowFit.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/project/ProjectState.h"
-#include "shell/settingsfile/GlobalIniFile.h"
+#include "app/settingsfile/GlobalIniFile.h"
 #include "shell/state/ShellState.h"
 
 namespace io {

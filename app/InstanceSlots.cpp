@@ -1,0 +1,19 @@
+#include "app/InstanceSlots.h"
+
+#include "platform/InstanceLock.h"
+
+namespace shell {
+
+InstanceSlotClaim ClaimInstanceSlot() {
+  InstanceSlotClaim claim;
+  for (const InstanceSlot& slot : InstanceSlots) {
+    claim.title = slot.title;
+    if (platform::ClaimInstanceLock(slot.lockName) != platform::InstanceLockClaim::AlreadyHeld) {
+      claim.claimed = true;
+      return claim;
+    }
+  }
+  return claim;
+}
+
+}  // namespace shell

@@ -1,0 +1,82 @@
+#include "app/forms/ProgramStartup.h"
+
+#include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/DataZoomForm.h"
+#include "analysis/forms/ShowImageForm.h"
+#include "analysis/forms/VideoSynchroForm.h"
+#include "analysis/forms/WiggleWindowForm.h"
+#include "io/forms/DataImport.h"
+#include "io/forms/SingleChartForm.h"
+#include "io/forms/TraceHeaderForm.h"
+#include "io/forms/ViewArrayGeometry.h"
+#include "maps/forms/GPSMapForm.h"
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "platform/qt/Application.h"
+#include "plot/forms/PlotOptions.h"
+#include "plot/forms/SonvexPrint.h"
+#include "processing/forms/OneDProcessing.h"
+#include "processing/forms/SequenceProcessing.h"
+#include "processing/forms/TraceInterpolationProcessing.h"
+#include "processing/forms/YGainManual.h"
+#include "app/InstanceSlots.h"
+#include "app/forms/GlobalSettingsForm.h"
+#include "app/forms/PickTraceQuery.h"
+#include "app/forms/ProcessingStatus.h"
+#include "app/forms/SonvexWin.h"
+#include "threed/forms/FixedArray3D_Form.h"
+#include "threed/forms/ProjectStatisticsForm.h"
+#include "threed/forms/Snv3DAnalysis.h"
+#include "threed/forms/Snv3dEffectsForm.h"
+#include "velocity/forms/SnvNmoForm.h"
+
+namespace shell {
+
+void AddStartupForms(platform::Application& application) {
+  application.AddForm(SonvexWin);
+  application.AddForm(analysis::DataAnalysis);
+  application.AddForm(processing::SequenceProcessing);
+  application.AddForm(plot::PlotOptions);
+  application.AddForm(io::DataImport);
+  application.AddForm(plot::SonvexPrint);
+  application.AddForm(processing::TraceInterpolationProcessing);
+  application.AddForm(processing::OneDProcessing);
+  application.AddForm(ProcessingStatus);
+  application.AddForm(analysis::DataZoomForm);
+  application.AddForm(processing::YGainManual);
+  application.AddForm(analysis::ShowImageForm);
+  application.AddForm(GlobalSettingsForm);
+  application.AddForm(analysis::WiggleWindowForm);
+  application.AddForm(io::TraceHeaderForm);
+  application.AddForm(io::SingleChartForm);
+  application.AddForm(threed::Snv3dEffectsForm);
+  application.AddForm(maps::GPSMapForm);
+  application.AddForm(threed::FixedArray3D_Form);
+  application.AddForm(threed::ProjectStatisticsForm);
+  application.AddForm(io::ViewArrayGeometry);
+  application.AddForm(analysis::VideoSynchroForm);
+}
+
+bool StartProgram(platform::Application& application) {
+  const InstanceSlotClaim slot = ClaimInstanceSlot();
+  application.SetTitle(slot.title);
+  if (!slot.claimed) {
+    platform::ShowPlainMessage(InstanceLimitMessage);
+    return false;
+  }
+  AddStartupForms(application);
+  application.CreateForms();
+  platform::SetProgress(ProcessingStatus);  // long loops report in the progress window
+  // Nothing else can be done while the import window converts.
+  io::DataImport->ModuleWindows = [] {
+    return std::vector<QWidget*>{analysis::DataAnalysis,           threed::Snv3DAnalysis,
+                                 velocity::SnvNmoForm,             processing::TraceInterpolationProcessing,
+                                 processing::OneDProcessing,       analysis::WiggleWindowForm};
+  };
+  InstallPickTraceQuery();
+  application.SetHintHidePause(5000);
+  application.SetHintPause(500);
+  return true;
+}
+
+}  // namespace shell

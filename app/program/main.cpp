@@ -1,0 +1,68 @@
+// Sonvexw, the main program: instance slot, start-up windows and the message loop.
+//
+// Environment read here (for tests and scripted runs):
+//   SV_PROMPTER=stderr   messages go to the standard error stream instead of message boxes
+//   SV_REPORT_TITLE=1    once the message loop runs, "Sonvexw started as <title>" is printed
+//                        on the standard output
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ScriptedPrompter.h"
+#include "platform/UserFolders.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/ProgramPrinter.h"
+#include "platform/qt/QtPictureFileReader.h"
+#include "platform/qt/QtPrompter.h"
+#include "shell/state/CommandLine.h"
+#include "app/forms/ProgramStartup.h"
+
+namespace {
+
+bool EnvironmentIs(const char* name, const char* value) {
+  const char* actual = std::getenv(name);
+  return actual != nullptr && std::strcmp(actual, value) == 0;
+}
+
+bool EnvironmentSet(const char* name) {
+  const char* actual = std::getenv(name);
+  return actual != nullptr && *actual != '\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A start as root or from a plain console has no runtime folder, which the window system
+  // would complain about on the console.
+  platform::EnsureRuntimeFolder();
+  // The message box of a refused start needs the Qt application; no window exists before the
+  // instance slot is claimed.
+  QApplication qtApplication(argc, argv);
+  // What is left once Qt took its own options: the program and the optional data file.
+  shell::SetCommandLineArguments(std::vector<std::string>(argv, argv + argc));
+  platform::QtPrompter qtPrompter;
+  std::unique_ptr<platform::ScopedPrompter> prompterInUse;
+  // Without a prompter installed, messages go to the standard error stream.
+  if (!EnvironmentIs("SV_PROMPTER", "stderr")) {
+    prompterInUse = std::make_unique<platform::ScopedPrompter>(qtPrompter);
+  }
+
+  // Every print goes to the printer that the main window's printer set-up chooses.
+  platform::SetPrinter(&platform::ProgramPrinterDevice());
+  // Pictures (the logos of comment boxes) are read with Qt's image readers.
+  platform::SetPictureFileReader(&platform::ProgramPictureFileReader());
+  platform::Application application;
+  if (!shell::StartProgram(application)) return 0;
+  if (EnvironmentSet("SV_REPORT_TITLE")) {
+    QTimer::singleShot(0, [&application] {
+      std::printf("Sonvexw started as %s\n", application.Title().c_str());
+      std::fflush(stdout);
+    });
+  }
+  return application.Run();
+}

@@ -1,0 +1,108 @@
+// The 2D data analysis window reached from the running program: opened by the main window's 2D
+// item it loads and shows a profile; started with a profile on the command line it shows that
+// profile.
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "analysis/AnalysisState.h"
+#include "analysis/forms/DataAnalysis.h"
+#include "platform/qt/Application.h"
+#include "plot/PlotState.h"
+#include "app/forms/ProgramStartup.h"
+#include "app/forms/SonvexWin.h"
+#include "shell/state/CommandLine.h"
+#include "shell/state/ShellState.h"
+#include "shell/testing/ScanTestProfile.h"
+
+namespace shell {
+namespace {
+
+class AnalysisWindowStartTest : public scantest::ScanTest {
+ protected:
+  void SetUp() override {
+    ScanTest::SetUp();
+    SetCommandLineArguments({});
+    application_ = std::make_unique<platform::Application>();
+    application_->SetTitle("Sonvexw");
+    AddStartupForms(*application_);
+    application_->CreateForms();
+    plot::PlotGlobals.ShowAxis = false;
+    Globals.ProjectDir = folder_ / "proj";
+    for (const char* sub : {"proj", "proj/PROCDATA"}) platform::CreateFolder(folder_ / sub);
+  }
+  void TearDown() override {
+    application_.reset();
+    SetCommandLineArguments({});
+    ScanTest::TearDown();
+  }
+
+  // LINE1.00T: 20 traces of 40 samples, 0 but for a 3 x 3 block of a large amplitude around
+  // trace 10, sample 20.
+  std::string SpikeProfile() {
+    FileHeader.PlotMode = "Pointmode";
+    FileHeader.TimeDimension = "ns";
+    FileHeader.DistanceDimension = "METER";
+    const std::string path = WriteProfile("proj/PROCDATA/LINE1.00T", {.traces = 20, .samples = 40},
+                                          [](int32_t t, TTraceRecord&, SampleArray& s) {
+                                            for (int32_t i = 19; i <= 21; ++i) {
+                                              if (std::abs(t - 10) <= 1) s[static_cast<size_t>(i)] = 30000.0F;
+                                            }
+                                          });
+    SetFileHeaderDefaults();
+    return path;
+  }
+
+  // The pixel colour of trace t, sample s (their cell's centre) in window n.
+  static QRgb At(int32_t n, int32_t t, int32_t s) {
+    const auto i = static_cast<size_t>(n);
+    const plot::SectionWindowState& w = analysis::AnalysisWindow.Win[i];
+    const QPoint p(static_cast<int>((t - 1 - w.ShownXMin) / plot::PlotGlobals.XUnitsPerPixel[i]),
+                   static_cast<int>((s - 0.5 - w.ShownYMin) / plot::PlotGlobals.YUnitsPerPixel[i]));
+    return analysis::DataAnalysis->Images[i]->Picture().Image().pixel(p);
+  }
+
+  std::unique_ptr<platform::Application> application_;
+};
+
+TEST_F(AnalysisWindowStartTest, TheTwoDItemOpensAWindowThatShowsTheSpikeInWindowOneAndAfterASplitInWindowTwo) {
+  SonvexWin->N2Ddataanalysis1->trigger();
+  analysis::TDataAnalysis* window = analysis::DataAnalysis;
+  ASSERT_TRUE(window->isVisible());
+  const std::string file = SpikeProfile();
+  prompter_.QueueOpenFiles({file});
+  window->LoadDataClick(window->procdata1);
+  const QRgb spike = At(1, 10, 20);
+  EXPECT_NE(spike, At(1, 3, 5));
+
+  prompter_.QueueOpenFiles({file});
+  window->LoadDataClick(window->procdata2);
+  ASSERT_TRUE(plot::PlotGlobals.VerticalSplit);
+  EXPECT_EQ(At(2, 10, 20), spike);
+  EXPECT_EQ(At(2, 3, 5), At(1, 3, 5));
+  window->close();
+}
+
+TEST_F(AnalysisWindowStartTest, StartedWithAProfileTheWindowShowsIt) {
+  const std::string file = SpikeProfile();
+  SetCommandLineArguments({"Sonvexw", file});
+  Globals.FirstActivation = true;
+  // Look at the window while it is shown, then close it.
+  QRgb spike = 0;
+  QRgb flat = 0;
+  QTimer::singleShot(0, [&] {
+    spike = At(1, 10, 20);
+    flat = At(1, 3, 5);
+    analysis::DataAnalysis->close();
+  });
+  SonvexWin->FormActivate();
+  EXPECT_EQ(FileHeader.DataFileNames[1], file);
+  EXPECT_EQ(Globals.StartupDataFileKind, 0);
+  EXPECT_NE(spike, flat);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,96 @@
+// Every window the program creates, as it creates it, fits the smallest supported screen and
+// shows each caption whole in the font the application uses.
+#include <QGroupBox>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "modelling/forms/ModellingForm.h"
+#include "modelling/forms/TravelTimeAnalysisForm.h"
+#include "platform/testing/WindowFit.h"
+#include "app/forms/AboutBox.h"
+#include "app/forms/ListBoxForm.h"
+#include "app/forms/ProjectDirectory.h"
+#include "app/forms/QueryDialog.h"
+#include "app/forms/SonvexWin.h"
+#include "shell/state/ShellState.h"
+#include "app/tests/StartedProgramTest.h"
+#include "threed/forms/FixedArray3D_Form.h"
+#include "threed/forms/Snv3DAnalysis.h"
+#include "threed/forms/Snv3DScanForm.h"
+#include "velocity/forms/SnvNmoForm.h"
+
+namespace shell {
+namespace {
+
+using platform::testsupport::ExpectFitsWithWholeCaptions;
+
+class EveryWindowFitsTest : public StartedProgramTest {
+ protected:
+  // Showing the main window activates it, which must not open the start-up dialogs here.
+  void Start(const std::string& title) {
+    StartedProgramTest::Start(title);
+    Globals.FirstActivation = false;
+  }
+
+  // Shows the window, checks it and hides it again.
+  static void Check(QWidget* window) {
+    ASSERT_NE(window, nullptr);
+    ExpectFitsWithWholeCaptions(*window);
+    window->hide();
+  }
+};
+
+TEST_F(EveryWindowFitsTest, StartupWindows) {
+  Start("Sonvexw");
+  for (QWidget* form : application_->Forms()) Check(form);
+}
+
+TEST_F(EveryWindowFitsTest, ModuleWindowsOpenedFromTheMainWindow) {
+  Start("Sonvexw");
+  TSonvexWin& main = *SonvexWin;
+  main.CMPvelocityanalysis1Click();
+  Check(velocity::SnvNmoForm);
+  main.N3Ddatainterpretation1Click();
+  Check(threed::Snv3DAnalysis);
+  main.modelling1Click();
+  Check(modelling::ModellingForm);
+  main.traveltimeanalysis1Click();
+  Check(modelling::TravelTimeAnalysisForm);
+  main.N3Dfixedarray1Click();
+  Check(threed::FixedArray3D_Form);
+  main.Scan3D1Click();
+  Check(threed::Snv3DScanForm);
+}
+
+TEST_F(EveryWindowFitsTest, CrossholeEditionStartWindow) {
+  Start("Tandemshaftsurvey");
+  Check(SonvexWin);
+}
+
+TEST_F(EveryWindowFitsTest, DialogsOfTheShell) {
+  Start("Sonvexw");
+  {
+    TAboutBox about(SonvexWin);
+    Check(&about);
+  }
+  {
+    TProjectdirectory project(SonvexWin);
+    Check(&project);
+  }
+  {
+    TListBoxForm list(SonvexWin);
+    Check(&list);
+  }
+  // The query dialog shows one of its questions at a time.
+  TInputQueryForm* query = CreateInputQueryForm(SonvexWin);
+  for (QGroupBox* question : query->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+    SCOPED_TRACE(question->objectName().toStdString());
+    question->show();
+    Check(query);
+    question->hide();
+  }
+  FreeInputQueryForm();
+}
+
+}  // namespace
+}  // namespace shell

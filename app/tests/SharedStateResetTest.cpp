@@ -1,0 +1,147 @@
+// The reset of the shared state: every instance of every state header, changed by a test, is
+// back at its start-up value after ResetSharedState.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "analysis/AnalysisState.h"
+#include "io/IoState.h"
+#include "maps/MapState.h"
+#include "modelling/ModellingState.h"
+#include "picks/PickState.h"
+#include "platform/SharedStateRegistry.h"
+#include "platform/testing/SharedStateTest.h"
+#include "plot/PlotState.h"
+#include "plot/PageComments.h"
+#include "plot/PrintState.h"
+#include "processing/ProcessingState.h"
+#include "shell/ShellWindowState.h"
+#include "app/forms/ShellFormsState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/project/ProjectState.h"
+#include "shell/scans/ScanState.h"
+#include "shell/state/ShellState.h"
+#include "threed/ThreeDState.h"
+#include "velocity/VelocityState.h"
+
+namespace shell {
+namespace {
+
+// A change of one shared instance and the test whether it holds its start-up value again.
+struct StateChange {
+  std::string name;
+  std::function<void()> change;
+  std::function<bool()> atStartValue;
+};
+
+// A change of one member; its start-up value is that of a freshly made state.
+template <class State, class Member>
+StateChange MemberChange(const std::string& name, State& state, Member State::*member,
+                         std::type_identity_t<Member> changed) {
+  return {name, [&state, member, changed] { state.*member = changed; },
+          [&state, member] { return state.*member == State{}.*member; }};
+}
+
+// A change of an instance that is a plain value.
+template <class Value>
+StateChange ValueChange(const std::string& name, Value& value, std::type_identity_t<Value> changed) {
+  return {name, [&value, changed] { value = changed; }, [&value] { return value == Value{}; }};
+}
+
+std::vector<StateChange> EveryInstance() {
+  return {
+      MemberChange("shell::Globals", Globals, &GlobalState::ProjectDir, "/projects/line"),
+      MemberChange("shell::GlobalSettings", GlobalSettings, &GlobalSettingsState::PlotDelay, 7),
+      {"shell::GlobalSettingsControls", [] { GlobalSettingsControls.MarkerType.ItemIndex = 1; },
+       [] { return GlobalSettingsControls.MarkerType.ItemIndex == 0; }},
+      MemberChange("shell::Display", Display, &DisplayCapabilityState::DisplayBitsPerPixel, 8),
+      {"shell::LayerShow", [] { LayerShow.LayerCodes[5] = 3; }, [] { return LayerShow.LayerCodes[5] == 0; }},
+      MemberChange("shell::FileFilters", FileFilters, &FileFilterState::ProcessingFileFilter, "*.01T"),
+      MemberChange("shell::FileHeader", FileHeader, &FileHeaderGlobals::NumberOfTraces, 12),
+      MemberChange("shell::Traces", Traces, &TraceGlobals::WriteError, true),
+      MemberChange("shell::StepGlobals", StepGlobals, &ProcessingStepGlobals::HistoryStepCount, 3),
+      MemberChange("shell::InputHeader", InputHeader, &InputHeaderGlobals::InputNumberOfTraces, 4),
+      MemberChange("shell::FileNaming", FileNaming, &FileNamingState::FileNameFactor, 2),
+      {"shell::CorrectOffsets", [] { CorrectOffsets.CorrectOffsetValues1[3] = 1.5F; },
+       [] { return CorrectOffsets.CorrectOffsetValues1[3] == 0; }},
+      MemberChange("shell::EditValues", EditValues, &EditPointTable::Count, 9),
+      ValueChange("shell::DataMatrix", DataMatrix, {{1.0F, 2.0F}}),
+      ValueChange("shell::FieldRecordNumberTable", FieldRecordNumberTable, {0, 17}),
+      ValueChange("shell::LayoutBoxWidth", LayoutBoxWidth, 96),
+      MemberChange("shell::InputQueryShared", InputQueryShared, &InputQuerySharedState::TracesPerLine, 9000),
+      {"shell::AppPalette", [] { AppPalette = platform::TPalette{}; }, [] { return !AppPalette.has_value(); }},
+      {"shell::AssignCoresToTracesByCoordinates", [] { AssignCoresToTracesByCoordinates = [](const std::string&) {}; },
+       [] { return !AssignCoresToTracesByCoordinates; }},
+      MemberChange("plot::PlotGlobals", plot::PlotGlobals, &plot::PlotOptionGlobals::TickNumber, 9),
+      MemberChange("plot::PlotOptionControls", plot::PlotOptionControls, &plot::PlotOptionControlState::Exists, true),
+      MemberChange("plot::Palettes", plot::Palettes, &plot::PaletteGlobals::ColorPaletteIndex, 1),
+      MemberChange("plot::PlotHost", plot::PlotHost, &plot::PlotHostState::MainFormName, "DataShow"),
+      MemberChange("plot::DisplayProcessing", plot::DisplayProcessing,
+                   &plot::DisplayProcessingState::TraceNormalizationMax, 2),
+      {"plot::ThreeComponentBuffer", [] { plot::ThreeComponentBuffer.Rows[3][1] = 1; },
+       [] { return plot::ThreeComponentBuffer.Rows[3][1] == 0; }},
+      MemberChange("plot::SectionPlot", plot::SectionPlot, &plot::SectionPlotGlobals::AllTracesHaveReceiverXY, true),
+      {"plot::PlotBlocks", [] { plot::PlotBlocks.BlockXMax[1] = 5; }, [] { return plot::PlotBlocks.BlockXMax[1] == 0; }},
+      MemberChange("plot::AxisPrintFlags", plot::AxisPrintFlags, &plot::AxisPrintFlagState::MultiPagePrint, true),
+      MemberChange("plot::PrintSettings", plot::PrintSettings, &plot::PrintOptionGlobals::PrintXLength, 3.0F),
+      MemberChange("plot::PrinterMetrics", plot::PrinterMetrics, &plot::PrinterMetricGlobals::PrinterPenFactor, 4),
+      {"plot::PageCommentPages",
+       [] { plot::PageCommentPages.PageCommentSlots[3] = std::make_unique<plot::TPrintPageComments>(); },
+       [] { return plot::PageCommentPages.PageCommentSlots[3] == nullptr; }},
+      {"processing::Section", [] { processing::Section.SectionMatrix.Resize(2, 4); },
+       [] { return processing::Section.SectionMatrix.Rows() == 0; }},
+      MemberChange("processing::Volume3D", processing::Volume3D, &processing::Volume3DWindow::FK3DLastLine, 4),
+      {"processing::FKMasks", [] { processing::FKMasks.FKMask.Resize(2, 2); },
+       [] { return processing::FKMasks.FKMask.Width() == 0; }},
+      {"processing::ButterworthSections", [] { processing::ButterworthSections.A0[1] = 1; },
+       [] { return processing::ButterworthSections.A0[1] == 0; }},
+      {"processing::TracePreviewScales", [] { processing::TracePreviewScales.Zoom[1] = 2; },
+       [] { return processing::TracePreviewScales.Zoom[1] == 1; }},
+      MemberChange("processing::TraceProcessingDialog", processing::TraceProcessingDialog,
+                   &processing::TraceProcessingDialogState::Exists, true),
+      MemberChange("io::ImportSettings", io::ImportSettings, &io::ImportSettingsState::MinMarkerValue, 1),
+      MemberChange("io::ExportSettings", io::ExportSettings, &io::ExportSettingsState::ExportOutputFormat, "SEGY"),
+      MemberChange("io::AdConversionSettings", io::AdConversionSettings, &io::AdConversionSettingsState::DeviceNumber,
+                   3),
+      MemberChange("io::TraceHeaderDialog", io::TraceHeaderDialog, &io::TraceHeaderDialogState::IgnoreTimeCollect,
+                   true),
+      MemberChange("headerimport::GpsReferenceOffsets", headerimport::GpsReferenceOffsets,
+                   &headerimport::GpsReferenceOffsetState::Z, 5),
+      {"picks::PickSets", [] { picks::PickSets.ActLineGraph.LineGraphValues.resize(2); },
+       [] { return picks::PickSets.ActLineGraph.LineGraphValues.empty(); }},
+      MemberChange("picks::PickSettings", picks::PickSettings, &picks::PickSettingsState::PickSaveClose, 1),
+      MemberChange("velocity::CMPGeometryArrays", velocity::CMPGeometryArrays,
+                   &velocity::CMPGeometryArrayState::CMPGeometryAllocated, true),
+      MemberChange("velocity::VelocitySettings", velocity::VelocitySettings,
+                   &velocity::VelocitySettingsState::ReflectionType, 2),
+      MemberChange("threed::ThreeDSettings", threed::ThreeDSettings, &threed::ThreeDSettingsState::Sorting, 2),
+      {"maps::LineEndCoordinates", [] { maps::LineEndCoordinates.EndY[maps::LineEndCount] = 1; },
+       [] { return maps::LineEndCoordinates.EndY[maps::LineEndCount] == 0; }},
+      ValueChange("maps::MeanReceiverSpacing", maps::MeanReceiverSpacing, 0.5),
+      MemberChange("maps::MapSettings", maps::MapSettings, &maps::MapSettingsState::IntChoiceWindowWidth, 640),
+      MemberChange("analysis::AnalysisSettings", analysis::AnalysisSettings,
+                   &analysis::AnalysisSettingsState::ScrollStep, 4),
+      MemberChange("modelling::ModellingSettings", modelling::ModellingSettings,
+                   &modelling::ModellingSettingsState::CheckDoRaster, false),
+      ValueChange("modelling::ModellingOpenMode", modelling::ModellingOpenMode, 2),
+  };
+}
+
+using SharedStateResetTest = platform::testsupport::SharedStateTest;
+
+TEST_F(SharedStateResetTest, EveryChangedInstanceIsBackAtItsStartValue) {
+  const std::vector<StateChange> changes = EveryInstance();
+  for (const StateChange& c : changes) {
+    c.change();
+    EXPECT_FALSE(c.atStartValue()) << c.name << " did not change";
+  }
+  platform::ResetSharedState();
+  for (const StateChange& c : changes) EXPECT_TRUE(c.atStartValue()) << c.name;
+}
+
+}  // namespace
+}  // namespace shell
