@@ -10,7 +10,7 @@
 #include "platform/testing/TempFolder.h"
 #include "shell/state/GlobalState.h"
 #include "shell/state/ShellState.h"
-#include "shell/tests/StartedProgramTest.h"
+#include "app/tests/StartedProgramTest.h"
 
 namespace shell {
 namespace {
