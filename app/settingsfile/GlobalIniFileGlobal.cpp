@@ -89,7 +89,8 @@ void CmpCurveKeys(SettingsKeyPass& pass) {
 void DistanceDimensionKey(SettingsKeyPass& pass) {
   constexpr const char* key = "def. distance dimension";
   if (pass.Reading()) {
-    pass.TextAlways(key, FileHeader.DistanceDimension);
+    // Without the key (a first start) the start-up unit stays, so that a conversion has one.
+    pass.Text(key, FileHeader.DistanceDimension);
     return;
   }
   const bool foot = FileHeader.DistanceDimension == "FOOT";

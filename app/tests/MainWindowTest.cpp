@@ -36,9 +36,9 @@
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionState.h"
-#include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/CommandLine.h"
+#include "shell/state/GlobalState.h"
 #include "shell/state/ShellState.h"
 #include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/ProgramStartup.h"
@@ -287,50 +287,62 @@ TEST_F(MainWindowTest, FirstActivationDispatchesTheCommandLineFileByItsExtension
   EXPECT_EQ(plot::PlotGlobals.DewowWindow, 5.0F);
 }
 
-TEST_F(MainWindowTest, ASegyFileOnTheCommandLineIsConvertedIntoItsProjectAndShown) {
-  TempFolder project;
-  platform::CreateFolder(project / "ASCII");
+TEST_F(MainWindowTest, ARadarOrSegyFileOnTheCommandLineOfAFirstStartIsConvertedIntoItsProjectAndShown) {
   const std::filesystem::path fixtures =
       std::filesystem::path(SV_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "io/import/tests/data";
-  std::filesystem::copy_file(fixtures / "segy_5_big.sgy", project / "ASCII/X.SGY");
-  Start();
-  SetFileHeaderDefaults();
-  FileHeader.TimeDimension = "ns";
-  SetCommandLineArguments({"Sonvexw", project / "ASCII/X.SGY"});
-  Globals.FirstActivation = true;
+  ASSERT_FALSE(platform::FileExists(ProgramDirOf(platform::ExecutablePath()) + "/Sonvexw.Ini"))
+      << "a settings file beside the test program makes this start no first start";
+  struct Case {
+    const char* fixture;
+    const char* file;
+    const char* output;
+  };
+  for (const Case& c : {Case{"RADAN16.DZT", "LINE1.DZT", "LINE1___.DAT"}, Case{"segy_5_big.sgy", "X.SGY", "X_______.DAT"}}) {
+    SCOPED_TRACE(c.file);
+    TearDown();
+    SetUp();
+    TempFolder project;
+    platform::CreateFolder(project / "ASCII");
+    std::filesystem::copy_file(fixtures / c.fixture, project / "ASCII" / c.file);
+    // The settings of a start without a settings file, as the program reads them.
+    Start();
+    SetCommandLineArguments({"Sonvexw", project / "ASCII" / c.file});
+    Globals.FirstActivation = true;
 
-  // The import window converts as it opens, over the 2D window; a mouse movement closes it.
-  bool importShown = false;
-  bool convertedFirst = false;
-  bool closedByTheMouse = false;
-  QTimer driver;
-  driver.setInterval(0);
-  QObject::connect(&driver, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
-    if (modal == io::DataImport) {
-      importShown = true;
-      convertedFirst = platform::FileExists(project / "ROHDATA/X_______.DAT");
-      QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(io::DataImport, &move);
-      closedByTheMouse = !io::DataImport->isVisible();
-      return;
-    }
-    if (!importShown) return;  // the import starts once the 2D window is up
-    driver.stop();
-    modal->close();
-  });
-  driver.start();
-  SonvexWin->FormActivate();
+    // The import window converts as it opens, over the 2D window; a mouse movement closes it.
+    bool importShown = false;
+    bool convertedFirst = false;
+    bool closedByTheMouse = false;
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      if (modal == io::DataImport) {
+        importShown = true;
+        convertedFirst = platform::FileExists(project / "ROHDATA" / c.output);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(io::DataImport, &move);
+        closedByTheMouse = !io::DataImport->isVisible();
+        return;
+      }
+      if (!importShown) return;  // the import starts once the 2D window is up
+      driver.stop();
+      modal->close();
+    });
+    driver.start();
+    SonvexWin->FormActivate();
 
-  EXPECT_TRUE(importShown);
-  EXPECT_TRUE(convertedFirst);
-  EXPECT_TRUE(closedByTheMouse);
-  EXPECT_EQ(Globals.ProjectDir, project.Path());
-  EXPECT_EQ(FileHeader.DataFileNames[1], project / "ROHDATA/X_______.DAT");
-  EXPECT_TRUE(platform::FolderExists(project / "PROCDATA"));
-  EXPECT_TRUE(prompter_.FileDialogs().empty());
-  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+    EXPECT_TRUE(importShown);
+    EXPECT_TRUE(convertedFirst);
+    EXPECT_TRUE(closedByTheMouse);
+    EXPECT_EQ(Globals.ProjectDir, project.Path());
+    EXPECT_EQ(FileHeader.DataFileNames[1], project / "ROHDATA" / c.output);
+    EXPECT_EQ(FileHeader.DistanceDimension, "METER");
+    EXPECT_TRUE(platform::FolderExists(project / "PROCDATA"));
+    EXPECT_TRUE(prompter_.FileDialogs().empty());
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  }
 }
 
 TEST_F(MainWindowTest, WithoutADataFileTheFirstActivationAsksForTheProjectOnce) {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 
 #include "io/IoState.h"
@@ -236,8 +237,12 @@ void TDataImport::Options1SpeedButtonClick() {
 // --- Import report view -----------------------------------------------------------------------
 
 void TDataImport::ShowImportReport() {
+  // The room comes from the view's place, which a view not shown before has not taken yet; a
+  // vertical scroll bar is allowed for, so every display splits the same lines.
+  PlaceReportView();
   const QFontMetrics metrics = ListBox1->fontMetrics();
-  const int room = ListBox1->viewport()->width() - 4;
+  const int room =
+      ListBox1->contentsRect().width() - ListBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListBox1) - 4;
   std::vector<std::string> items;
   if (!ImportReportItems([&](const std::string& text) { return metrics.horizontalAdvance(ImportWinQText(text)) <= room; },
                          items)) {
@@ -245,7 +250,6 @@ void TDataImport::ShowImportReport() {
   }
   ListBox1->clear();
   for (const std::string& item : items) ListBox1->addItem(ImportWinQText(item));
-  PlaceReportView();
   for (QWidget* view : {static_cast<QWidget*>(ListBox1), static_cast<QWidget*>(ExitListBox1),
                         static_cast<QWidget*>(SaveListBox1)}) {
     view->show();

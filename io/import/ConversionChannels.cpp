@@ -122,6 +122,7 @@ void ConversionRun::UseChannelHeader(int32_t k) {
 
 bool ConversionRun::FinishChannelOutputs(int32_t n, bool handOver) {
   ImportConversionState& c = ImportConversion;
+  if (NoTraceWritten()) return true;
   for (int32_t k = 0; k < frame_.ChannelCount; ++k) {
     platform::AtomicFileWriter& output = channelOutputs_[static_cast<size_t>(k)];
     if (!output.Commit()) {

@@ -76,6 +76,7 @@ bool ConversionRun::SamplesDifferFromPreviousFile(int32_t n) {
 bool ConversionRun::FinishOutput(int32_t n, bool handOver) {
   ImportConversionState& c = ImportConversion;
   const std::string output = c.ConvertedDataFile;
+  if (NoTraceWritten()) return true;
   if (!output_.Commit()) {
     platform::ShowError(output_.IoResult() == platform::IoDiskFull ? "disk full" : "error during writing data");
     aborted_ = true;
@@ -100,6 +101,14 @@ bool ConversionRun::FinishOutput(int32_t n, bool handOver) {
       !ImportHandOver.LoadInto2DWindow(output, ImportResult.ImportTarget)) {
     aborted_ = true;  // the result cannot be shown; it stays written
   }
+  return true;
+}
+
+bool ConversionRun::NoTraceWritten() {
+  if (shell::FileHeader.NumberOfTraces >= 1) return false;
+  // No empty profile is made, and one that stood under the name stays as it was.
+  AbandonOutputs();
+  aborted_ = true;
   return true;
 }
 

@@ -221,6 +221,12 @@ bool ConversionRun::ConvertFile(int32_t n) {
     return false;
   }
   WriteFrameReportLines();
+  if (h.NumberOfSamples < 1) {
+    reader_->CloseInput();
+    platform::ShowError("no samples per trace in " + c.InputFilePath + " - the file is not converted");
+    aborted_ = true;
+    return false;
+  }
   if (h.NumberOfSamples > MaxConvertedSamples) h.NumberOfSamples = MaxConvertedSamples;
   h.TimeRange = static_cast<float>(h.NumberOfSamples) * h.TimeIncrement;
   if (frame_.ChannelCount < 1 || frame_.ChannelCount > MaxImportChannels) frame_.ChannelCount = 1;
@@ -238,6 +244,11 @@ bool ConversionRun::ConvertFile(int32_t n) {
   const bool completed = ConvertTraces(n);
   reader_->CloseInput();
   WriteFrameReportLines();
+  // A file that gave no trace is named, unless its reader has said why.
+  if (frame_.FileTraceCounter == 0 && platform::ShownMessageCount() == messagesBefore) {
+    platform::ShowError("no complete trace in " + c.InputFilePath + " - nothing converted");
+  }
+  if (frame_.FileTraceCounter == 0) aborted_ = true;
   return completed && EndInputFile(n);
 }
 

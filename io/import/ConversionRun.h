@@ -89,6 +89,7 @@ class ConversionRun {
   void RunClosingSteps();                   // closes the report and shows what the run left
   bool EndInputFile(int32_t n);             // after the trace loop of file n
   bool FinishOutput(int32_t n, bool handOver);
+  bool NoTraceWritten();                    // true (the outputs abandoned) when the output got no trace
   void EndRun();                            // line bookkeeping, data-file slot, closing steps
   bool SamplesDifferFromPreviousFile(int32_t n);
   bool PlaceOnBaseline(int32_t n);          // "correct for baseline": true when file n was placed

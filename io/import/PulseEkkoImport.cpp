@@ -11,6 +11,7 @@
 #include "io/IoState.h"
 #include "io/PulseEkkoHeader.h"
 #include "io/RadarHeaderText.h"
+#include "io/import/FixedTraceLayout.h"
 #include "io/import/RadarTraceInput.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
@@ -59,8 +60,7 @@ class PulseEkkoReader final : public ImportFormatReader {
     dataPath = CompanionFilePath(dataPath);
     if (!ReadHeaderFile(headerPath, frame)) return false;
     if (!input_.Open(dataPath)) return false;
-    ReadFirstTraceHeader(dataPath, frame);
-    return true;
+    return ReadFirstTraceHeader(dataPath, frame);
   }
 
   bool ReadTrace(ImportFrame& frame) override {
@@ -129,17 +129,31 @@ class PulseEkkoReader final : public ImportFormatReader {
     return true;
   }
 
-  // The sample count and time range that the .HD file did not give, from the first trace header.
-  static void ReadFirstTraceHeader(const std::string& dataPath, ImportFrame& frame) {
+  // The sample count and time range that the .HD file did not give, from the first trace header;
+  // false when no count fits the file.
+  bool ReadFirstTraceHeader(const std::string& dataPath, ImportFrame& frame) const {
     shell::FileHeaderGlobals& h = shell::FileHeader;
+    std::ifstream file(dataPath, std::ios::binary);
+    // The samples per trace (word 3) of the trace header at `position`, 0 when it gives none.
+    const TraceHeaderCount countAt = [&file](int64_t position) -> std::optional<int64_t> {
+      std::array<uint8_t, kTraceHeaderBytes> bytes{};
+      file.clear();
+      file.seekg(position);
+      if (!file.read(reinterpret_cast<char*>(bytes.data()), kTraceHeaderBytes)) return std::nullopt;
+      const float samples = DecodePulseEkkoTraceHeader(bytes.data()).words[3];
+      return samples > 0 && samples < kLargestTraceHeaderSamples ? static_cast<int64_t>(std::nearbyint(samples)) : 0;
+    };
     std::array<uint8_t, kTraceHeaderBytes> bytes{};
-    std::ifstream(dataPath, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), kTraceHeaderBytes);
+    file.read(reinterpret_cast<char*>(bytes.data()), kTraceHeaderBytes);
     const PulseEkkoTraceHeader header = DecodePulseEkkoTraceHeader(bytes.data());
-    const float samples = header.words[3];
-    if (frame.InputSampleCount == 0 && samples > 0 && samples < kLargestTraceHeaderSamples) {
-      frame.InputSampleCount = static_cast<int32_t>(std::nearbyint(samples));
-    }
-    frame.InputSampleCount = std::max(frame.InputSampleCount, 0);
+    const int64_t firstTraceCount = countAt(0).value_or(0);
+    if (frame.InputSampleCount == 0) frame.InputSampleCount = static_cast<int32_t>(firstTraceCount);
+    // The .HD file's count, tested against the size of the trace file and its trace headers.
+    const FixedTraceLayout layout{0, input_.Size(), kTraceHeaderBytes, ImportConversion.ReadTraceHeader ? 2 : 4};
+    const std::optional<int64_t> count =
+        TakeTraceCount(dataPath, layout, std::max(frame.InputSampleCount, 0), firstTraceCount, countAt);
+    if (!count) return false;
+    frame.InputSampleCount = static_cast<int32_t>(*count);
     bool rangeFromTrace = false;
     for (const int32_t word : {7, 9}) {
       const float value = header.words[static_cast<size_t>(word)];
@@ -154,6 +168,7 @@ class PulseEkkoReader final : public ImportFormatReader {
     const int32_t rangeSamples = rangeFromTrace ? frame.InputSampleCount : h.NumberOfSamples;
     h.TimeIncrement = rangeSamples < 1 ? 0.0F : h.TimeRange / static_cast<float>(rangeSamples);
     h.TimeRange = h.TimeIncrement * h.NumberOfSamples;
+    return true;
   }
 
   RadarTraceInput input_;

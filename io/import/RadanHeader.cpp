@@ -154,6 +154,11 @@ bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& pat
 
   uint8_t fixed[RadanFixedHeaderBytes] = {};
   in.read(reinterpret_cast<char*>(fixed), RadanFixedHeaderBytes);
+  const auto cutOff = [&path]() {
+    platform::ShowError("the header of " + path + " is cut off by the end of the file - the file is not converted");
+    return false;
+  };
+  if (in.gcount() < RadanFixedHeaderBytes) return cutOff();
   header.DataOffset = RadanHeaderField<uint16_t>(fixed, 2);
   header.Samples = RadanHeaderField<uint16_t>(fixed, 4);
   header.Bits = RadanHeaderField<uint16_t>(fixed, 6);
@@ -182,7 +187,16 @@ bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& pat
   uint8_t date[4];
   std::memcpy(date, fixed + 32, sizeof date);
   DecodePackedDate(date);
-  if (firstChannel) header.Channels = RadanHeaderField<uint16_t>(fixed, 52);
+  if (firstChannel) {
+    // The channels decide where the scans start and how they part: a count beyond the file's
+    // channel headers would read headers as traces.
+    header.Channels = RadanHeaderField<uint16_t>(fixed, 52);
+    if (header.Channels < 1 || header.Channels > RadanMaxChannels) {
+      platform::ShowError("number of channels " + std::to_string(header.Channels) + " in the header of " + path +
+                          " is not supported (1 to 32)");
+      return false;
+    }
+  }
 
   header.ForcedDataOffset = header.Bits == 32 && header.DataOffset < RadanForcedDataOffset;
   if (header.ForcedDataOffset) header.DataOffset = RadanForcedDataOffset;
@@ -190,8 +204,7 @@ bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& pat
   h.CommentLines[2].Clear();
   std::vector<uint8_t> rest(static_cast<size_t>(std::max(header.DataOffset - RadanFixedHeaderBytes, 0)));
   in.read(reinterpret_cast<char*>(rest.data()), static_cast<std::streamsize>(rest.size()));
-  rest.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-  in.clear();
+  if (static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)) < rest.size()) return cutOff();
   RadanHeaderWalk(rest, header.DataOffset).Run(fixed);
   SetRadanGainTimes();
   FitRadanMarkerThresholds(header.Bits);

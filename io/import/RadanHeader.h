@@ -15,6 +15,7 @@ namespace io {
 
 // Bytes of the fixed part of a DZT header before the walk.
 inline constexpr int32_t RadanFixedHeaderBytes = 128;
+inline constexpr int32_t RadanMaxChannels = 32;
 // Data offset of 32-bit files whose header gives less.
 inline constexpr int32_t RadanForcedDataOffset = 1024;
 

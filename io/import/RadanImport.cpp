@@ -24,7 +24,6 @@ namespace io {
 
 namespace {
 
-constexpr int32_t kMaxRadanChannels = 32;
 // Single-channel 32-bit files whose header gives a data offset below 1024 keep their scans here.
 constexpr int64_t kForced32BitDataStart = 131072;
 
@@ -146,7 +145,7 @@ class RadanReader final : public ImportFormatReader {
       h.InputScaling = 1;
     }
     h.PlotScale = first.Bits == 8 ? 1.0F : 0.0625F;
-    frame.ChannelCount = first.Channels >= 1 && first.Channels <= kMaxRadanChannels ? first.Channels : 1;
+    frame.ChannelCount = first.Channels;
     bits_.fill(first.Bits);
     samples_.fill(first.Samples);
     headers_[1] = CaptureRadanHeaderValues();
@@ -240,9 +239,9 @@ class RadanReader final : public ImportFormatReader {
   }
 
   RadarTraceInput input_;
-  std::array<int32_t, kMaxRadanChannels + 1> bits_{};     // bits per sample of channels 1..32
-  std::array<int32_t, kMaxRadanChannels + 1> samples_{};  // samples per trace of channels 1..32
-  std::array<RadanHeaderValues, kMaxRadanChannels + 1> headers_{};  // the header of channels 1..32
+  std::array<int32_t, RadanMaxChannels + 1> bits_{};     // bits per sample of channels 1..32
+  std::array<int32_t, RadanMaxChannels + 1> samples_{};  // samples per trace of channels 1..32
+  std::array<RadanHeaderValues, RadanMaxChannels + 1> headers_{};  // the header of channels 1..32
   std::vector<int32_t> stored_;                          // the stored samples a mark is drawn into
   std::vector<int32_t> dzxScans_;                        // scans marked in the .DZX file, sorted
   RadanTmfFile tmf_;

@@ -194,9 +194,11 @@ Seg2FileDescriptor ReadSeg2FileDescriptor(SeekableInput& input, bool swapBytes) 
   d.TraceCount = traceCount;
   // Only the sizes the format defines are taken; the last one stays otherwise.
   if (bytes[0] == 1 || bytes[0] == 2) SeismicImport.Seg2TerminatorSize = bytes[0];
+  uint32_t firstTracePointer = 0;
+  if (pointerBytes < 4 || !ReadSeg2Number(input, swapBytes, firstTracePointer)) firstTracePointer = 0;
   input.Seek(32 + int64_t{pointerBytes});
 
-  const int64_t limit = SeismicImport.ControlFormat ? int64_t{pointerBytes} + 34 : kMostStringsWithoutCheck;
+  const int64_t checkedLimit = int64_t{pointerBytes} + 34;
   int64_t counted = 0;
   while (true) {
     const bool accepted = ReadSeg2DescriptorString(input, swapBytes, bytes[1], bytes[2]);
@@ -210,12 +212,23 @@ Seg2FileDescriptor ReadSeg2FileDescriptor(SeekableInput& input, bool swapBytes) 
         return d;
       }
     }
-    if (++counted > limit) {
+    if (++counted > kMostStringsWithoutCheck) {
       platform::ShowError(Seg2FormatCheckMessage);
       d.Aborted = true;
       return d;
     }
-    if (!accepted) return d;
+    if (accepted) continue;
+    if (SeismicImport.ControlFormat && counted > checkedLimit) {
+      // The check counts strings; the trace pointers tell where the first trace really lies.
+      const int64_t firstTrace = input.Position() - 2;
+      if (firstTracePointer != 0 && firstTracePointer != firstTrace) {
+        platform::ShowError(Seg2FormatCheckMessage);
+        d.Aborted = true;
+        return d;
+      }
+      d.UncheckedStringCount = firstTracePointer == 0;
+    }
+    return d;
   }
 }
 

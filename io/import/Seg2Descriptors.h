@@ -16,10 +16,15 @@ inline constexpr const char* Seg2FormatCheckMessage = "error during checking fil
 struct Seg2FileDescriptor {
   int32_t TraceCount = 12;  // declared traces
   bool Aborted = false;     // the descriptor cannot be parsed (the message was shown)
+  // With "control format": more strings and bytes before the first trace than that check
+  // allows, in a file whose trace pointers cannot confirm where the first trace lies.
+  bool UncheckedStringCount = false;
 };
 
 // Reads the file descriptor block and its strings (applying their keywords to the header
-// globals) and leaves the input behind the identifier of the first trace descriptor.
+// globals) and leaves the input behind the identifier of the first trace descriptor. With
+// "control format" a file with more strings than the check allows is refused only when its
+// first trace pointer names another place for the first trace than where it was found.
 Seg2FileDescriptor ReadSeg2FileDescriptor(SeekableInput& input, bool swapBytes);
 
 // The values of one trace descriptor; each descriptor starts them afresh.

@@ -88,6 +88,7 @@ class Seg2Reader final : public ImportFormatReader {
 
  private:
   bool ReadData(const Seg2TraceDescriptor& d);
+  bool SamplesFitFile(const Seg2TraceDescriptor& d, int32_t trace);
   void FillTraceHeader(const Seg2TraceDescriptor& d, const ImportFrame& frame) const;
   void FindNextTrace(const Seg2TraceDescriptor& d, int64_t dataBytesRead);
   void ContinueOnlyWithSameSampleCount(const ImportFrame& frame);
@@ -98,6 +99,7 @@ class Seg2Reader final : public ImportFormatReader {
   int32_t declaredTraces_ = 0;
   int32_t fileNumber_ = 0;
   int32_t resampling_ = 1;
+  bool blockPastEndReported_ = false;  // a data block size past the end of the file was reported
   std::vector<uint8_t> block_ = std::vector<uint8_t>(static_cast<size_t>(kSamplesPerBlock) * 8);
   std::vector<float> values_ = std::vector<float>(kSamplesPerBlock);
   double savedStartTime_ = 0;  // kept from file to file of one conversion
@@ -111,10 +113,15 @@ bool Seg2Reader::OpenInput(const std::string& path, ImportFrame& frame) {
   fileNumber_ = FileNameNumber(path);
   const Seg2FileDescriptor file = ReadSeg2FileDescriptor(input_, swapBytes_);
   if (file.Aborted) return false;
+  if (file.UncheckedStringCount) {
+    platform::ShowWarning("more descriptor strings in " + path + " than control format expects - please check the result");
+  }
   declaredTraces_ = file.TraceCount;
+  blockPastEndReported_ = false;
   const int64_t firstTrace = input_.Position();
   const Seg2TraceDescriptor first = ReadSeg2TraceDescriptor(input_, swapBytes_, false);
   if (first.Aborted) return false;
+  if (!SamplesFitFile(first, 1)) return false;
   frame.InputSampleCount = first.SampleCount;
   if (ImportSettings.ReadStartTime) {
     if (ImportConversion.ConversionSequence == "combine lines/shots" && ImportRun.CurrentImportFileIndex > 1) {
@@ -141,6 +148,10 @@ bool Seg2Reader::OpenInput(const std::string& path, ImportFrame& frame) {
 bool Seg2Reader::ReadTrace(ImportFrame& frame) {
   const Seg2TraceDescriptor d = ReadSeg2TraceDescriptor(input_, swapBytes_, false);
   if (d.Aborted) {
+    input_.SkipToEnd();
+    return false;
+  }
+  if (!SamplesFitFile(d, frame.FileTraceCounter)) {
     input_.SkipToEnd();
     return false;
   }
@@ -176,6 +187,27 @@ void Seg2Reader::FillTraceHeader(const Seg2TraceDescriptor& d, const ImportFrame
   t.Distance = d.ReceiverX;
   t.CMPX = d.CmpX;
   t.CMPY = 0;
+}
+
+// A trace whose sample count is below 1 or whose samples reach past the end of the file is not
+// converted, nor is anything after it; a data block size past the end is reported once.
+bool Seg2Reader::SamplesFitFile(const Seg2TraceDescriptor& d, int32_t trace) {
+  if (d.SampleCount < 1) {
+    platform::ShowError("number of samples " + std::to_string(d.SampleCount) + " of trace " + std::to_string(trace) +
+                        " in " + path_ + " is not possible - the traces before it are converted");
+    return false;
+  }
+  const int64_t left = input_.Left();
+  if (Seg2DataBytes(d.SampleFormat, d.SampleCount) > left) {
+    platform::ShowWarning("incomplete last trace in " + path_ + " - it is not converted");
+    return false;
+  }
+  if (!ImportConversion.ReadTraceHeader && (d.DataBlockSize < 0 || d.DataBlockSize > left) && !blockPastEndReported_) {
+    platform::ShowWarning("data block size of trace " + std::to_string(trace) + " in " + path_ +
+                          " reaches past the end of the file - the traces are found by their identifiers");
+    blockPastEndReported_ = true;
+  }
+  return true;
 }
 
 bool Seg2Reader::ReadData(const Seg2TraceDescriptor& d) {

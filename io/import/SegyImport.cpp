@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "io/CommentMarkerCodes.h"
 #include "io/HeaderValueScan.h"
 #include "io/IoState.h"
+#include "io/import/FixedTraceLayout.h"
+#include "io/import/OrderedBytes.h"
 #include "io/import/ProceqCompanionFile.h"
 #include "io/import/SegyHeaders.h"
 #include "io/import/SegySamples.h"
@@ -27,6 +30,11 @@ constexpr int32_t kDataTypeSeveralShots = 2;
 // Sample counts and format codes a plausible binary header holds.
 constexpr int32_t kMostPlausibleSamples = 160000;
 constexpr int32_t kMostPlausibleFormatCode = 100;
+// Byte of the sample count in a trace header.
+constexpr int64_t kTraceSampleCountByte = 114;
+
+// Sample formats read as 4-byte floats (all but the integer formats).
+bool IsFloatSampleFormat(int32_t code) { return code != 2 && code != 3 && code != 8; }
 
 std::string TrimmedBlanks(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
@@ -47,9 +55,11 @@ class SegyReader final : public ImportFormatReader {
   bool ReadFileHeader(ImportFrame& frame);
   void ReadTextualHeader(std::array<uint8_t, SegyFileHeaderBytes>& header);
   bool TakeBinaryHeader(const uint8_t* binary, ImportFrame& frame);
-  void SkipExtendedTextHeaders(const SegyBinaryHeader& binary);
+  void SkipExtendedTextHeaders(const SegyBinaryHeader& binary, int64_t declaredCount);
   bool ReadFirstTraceHeader(ImportFrame& frame);
-  void TakeTraceHeaderValues(const SegyTraceFields& fields, bool firstTrace, ImportFrame& frame);
+  bool ChooseSampleCounts(ImportFrame& frame);
+  FixedTraceLayout LayoutFrom(int64_t dataStart) const;
+  void TakeFirstTraceValues(const SegyTraceFields& fields);
   bool ReadSamples(ImportFrame& frame);
   void TakeStartTime(const SegyTraceFields& fields);
   void FillTraceHeader(const SegyTraceFields& fields, const ImportFrame& frame);
@@ -69,6 +79,10 @@ class SegyReader final : public ImportFormatReader {
   bool swapHeader_ = false;  // header numbers most significant byte first, found per file
   bool swapBytes_ = false;   // samples likewise
   int32_t sampleFormat_ = 1;
+  // Each trace has the sample count of its own header (checked against the file), or all have
+  // fixedCount_.
+  bool countsPerTrace_ = false;
+  int32_t fixedCount_ = 0;
   std::vector<uint8_t> samples_;  // the stored samples of one trace
 
   // Kept from file to file of one conversion.
@@ -93,7 +107,51 @@ bool SegyReader::OpenInput(const std::string& path, ImportFrame& frame) {
   } else if (!ReadFirstTraceHeader(frame)) {
     return false;
   }
+  if (!ChooseSampleCounts(frame)) return false;
   h.NumberOfSamples = static_cast<uint16_t>(std::clamp(frame.InputSampleCount, 0, shell::MaxNumberOfSamples));
+  // Floats would lose their values in 16-bit integers.
+  if (IsFloatSampleFormat(sampleFormat_)) h.DataFormat = 3;
+  return true;
+}
+
+FixedTraceLayout SegyReader::LayoutFrom(int64_t dataStart) const {
+  return FixedTraceLayout{dataStart, input_.Size(), static_cast<int64_t>(SegyTraceHeaderBytes),
+                          SegySampleBytes(sampleFormat_)};
+}
+
+bool SegyReader::ChooseSampleCounts(ImportFrame& frame) {
+  const FixedTraceLayout layout = LayoutFrom(input_.Position());
+  std::ifstream file(path_, std::ios::binary);
+  const TraceHeaderCount countAt = [&](int64_t position) -> std::optional<int64_t> {
+    uint8_t bytes[2];
+    file.clear();
+    file.seekg(position + kTraceSampleCountByte);
+    if (!file.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return std::nullopt;
+    return LoadOrdered<uint16_t>(bytes, swapHeader_);
+  };
+  const int64_t declared = frame.InputSampleCount;
+  // A count the user set stands as it is.
+  if (ImportSettings.ReadFileHeaderValues && (SeismicImport.ManualSampleNumber || SeismicImport.UseSweepLength)) {
+    countsPerTrace_ = false;
+    fixedCount_ = frame.InputSampleCount;
+    return true;
+  }
+  int64_t largest = 0;
+  countsPerTrace_ = (prism_ || ImportConversion.ReadTraceHeader) && TraceHeaderCountsFillFile(layout, countAt, largest);
+  if (countsPerTrace_) {
+    // Shorter traces end in zeros; none is padded past the longest.
+    frame.InputSampleCount = static_cast<int32_t>(declared >= 1 ? std::min(declared, largest) : largest);
+    return true;
+  }
+  const int64_t firstTraceCount = countAt(layout.dataStart).value_or(0);
+  const std::optional<int64_t> count = TakeTraceCount(path_, layout, declared, firstTraceCount, countAt);
+  if (!count) return false;
+  if (prism_ || ImportConversion.ReadTraceHeader) {
+    frame.ReportLines.push_back("  traceheader sample numbers do not fit " + path_ + " - the number " +
+                                std::to_string(*count) + " is taken for every trace");
+  }
+  fixedCount_ = static_cast<int32_t>(*count);
+  frame.InputSampleCount = fixedCount_;
   return true;
 }
 
@@ -110,8 +168,9 @@ bool SegyReader::ReadFileHeader(ImportFrame& frame) {
       return false;
     }
   }
-  if (swapHeader_ != swapHeaderOption) swapBytes_ = swapHeader_;
-  SkipExtendedTextHeaders(ParseSegyBinaryHeader(binary, swapHeader_));
+  // The samples follow the byte order the header check found.
+  if (SeismicImport.ControlFormat || swapHeader_ != swapHeaderOption) swapBytes_ = swapHeader_;
+  SkipExtendedTextHeaders(ParseSegyBinaryHeader(binary, swapHeader_), frame.InputSampleCount);
   if (!prism_ && ImportSettings.SEGYProceqTimeStamp) ReadProceqCsvFile(path_, traceIntervalFound_);
   return true;
 }
@@ -150,11 +209,20 @@ bool SegyReader::TakeBinaryHeader(const uint8_t* binary, ImportFrame& frame) {
   return count > 0 && count <= kMostPlausibleSamples && b.SampleFormat >= 0 && b.SampleFormat <= kMostPlausibleFormatCode;
 }
 
-void SegyReader::SkipExtendedTextHeaders(const SegyBinaryHeader& binary) {
-  // The count is defined from revision 1 on; earlier files may hold anything there.
-  if (binary.Revision < 0x0100 || binary.ExtendedTextHeaders == 0) return;
-  if (binary.ExtendedTextHeaders > 0) {
-    input_.Skip(SegyTextualHeaderBytes * static_cast<size_t>(binary.ExtendedTextHeaders));
+void SegyReader::SkipExtendedTextHeaders(const SegyBinaryHeader& binary, int64_t declaredCount) {
+  const int64_t count = binary.ExtendedTextHeaders;
+  if (count == 0) return;
+  if (binary.Revision < 0x0100) {
+    // Revision 0 left the field open, but writers store the count there too: it is taken when
+    // the records lie within the file, unless only the traces without them fill the file.
+    const int64_t behind = input_.Position() + count * static_cast<int64_t>(SegyTextualHeaderBytes);
+    if (count < 0 || behind > input_.Size()) return;
+    if (TracesFillFile(LayoutFrom(input_.Position()), declaredCount) && !TracesFillFile(LayoutFrom(behind), declaredCount)) {
+      return;
+    }
+  }
+  if (count > 0) {
+    input_.Skip(SegyTextualHeaderBytes * static_cast<size_t>(count));
     return;
   }
   // A count of -1: records up to the one that holds the end stanza.
@@ -167,35 +235,31 @@ void SegyReader::SkipExtendedTextHeaders(const SegyBinaryHeader& binary) {
 }
 
 bool SegyReader::ReadFirstTraceHeader(ImportFrame& frame) {
-  // Without a file header the format is the one chosen, and the first trace header gives the
-  // sample count and sampling; the traces start at the beginning of the file.
-  sampleFormat_ = 3;
+  // Without a file header the format is the one chosen (PRISM: 16-bit), and the first trace
+  // header gives the sample count and sampling; the traces start at the beginning of the file.
+  sampleFormat_ = prism_ ? 3 : SeismicImport.ChosenSampleFormat;
   std::array<uint8_t, SegyTraceHeaderBytes> header{};
   input_.Read(header.data(), header.size());
   const SegyTraceFields fields = ParseSegyTraceHeader(header.data(), swapHeader_, SeismicImport.UnsignedCoordinates);
   const bool laterCombinedFile =
       ImportConversion.ConversionSequence == "combine lines/shots" && ImportRun.CurrentImportFileIndex > 1;
+  // The count of the first trace header, when no count is known yet or each trace has its own.
+  if ((frame.InputSampleCount < 1 && !laterCombinedFile) || ImportConversion.ReadTraceHeader) {
+    frame.InputSampleCount = fields.SampleCount;
+  }
   if (laterCombinedFile) {
     shell::FileHeader.StartTime = savedStartTime_;
-    TakeTraceHeaderValues(fields, false, frame);
     TakeStartTime(fields);
   } else {
-    TakeTraceHeaderValues(fields, true, frame);
+    TakeFirstTraceValues(fields);
     savedStartTime_ = shell::FileHeader.StartTime;
   }
   return input_.Seek(0);
 }
 
-void SegyReader::TakeTraceHeaderValues(const SegyTraceFields& fields, bool firstTrace, ImportFrame& frame) {
+// The sampling and start time of the first trace of an output.
+void SegyReader::TakeFirstTraceValues(const SegyTraceFields& fields) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
-  if (!firstTrace) {
-    // Traces may differ in length.
-    if (prism_ || ImportConversion.ReadTraceHeader) frame.InputSampleCount = fields.SampleCount;
-    return;
-  }
-  if ((frame.InputSampleCount < 1 && fields.SampleCount >= 1) || ImportConversion.ReadTraceHeader) {
-    frame.InputSampleCount = fields.SampleCount;
-  }
   if (h.TimeIncrement <= 0 && fields.SampleInterval > 0) {
     h.TimeIncrement = static_cast<float>(fields.SampleInterval * 0.001 * TimeUnit());
     h.TimeRange = static_cast<float>(h.NumberOfSamples) * h.TimeIncrement;
@@ -224,7 +288,9 @@ bool SegyReader::ReadTrace(ImportFrame& frame) {
   if (input_.Read(header.data(), header.size()) < header.size()) return ReportIncompleteTrace();
   const SegyTraceFields fields =
       ParseSegyTraceHeader(header.data(), swapHeader_, !prism_ && SeismicImport.UnsignedCoordinates);
-  TakeTraceHeaderValues(fields, frame.TraceCounter == 1, frame);
+  // Traces may differ in length when their headers' counts fit the file.
+  frame.InputSampleCount = countsPerTrace_ ? fields.SampleCount : fixedCount_;
+  if (frame.TraceCounter == 1) TakeFirstTraceValues(fields);
   if (!ReadSamples(frame)) return ReportIncompleteTrace();
   FillTraceHeader(fields, frame);
   EndOfTrace(frame);
@@ -236,7 +302,6 @@ bool SegyReader::ReadTrace(ImportFrame& frame) {
 }
 
 bool SegyReader::ReadSamples(ImportFrame& frame) {
-  if (!prism_ && !ImportSettings.ReadFileHeaderValues) sampleFormat_ = SeismicImport.ChosenSampleFormat;
   const int32_t stored = std::clamp(frame.InputSampleCount, 0, kMaxStoredSamples);
   const size_t bytes = static_cast<size_t>(stored) * static_cast<size_t>(SegySampleBytes(sampleFormat_));
   if (input_.Read(samples_.data(), bytes) < bytes) return false;

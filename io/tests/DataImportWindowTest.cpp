@@ -4,12 +4,14 @@
 // groups in their colours.
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "io/tests/DataImportFixture.h"
 #include "platform/FileSystem.h"
@@ -140,6 +142,32 @@ TEST_F(DataImportWindowTest, ACommandLineImportClosesAtTheFirstMouseMovement) {
   window_->show();
   QApplication::sendEvent(window_.get(), &move);
   EXPECT_TRUE(window_->isVisible());
+}
+
+TEST_F(DataImportWindowTest, TheReportsFirstDisplayIsAsWideAsTheLaterOnes) {
+  shell::Globals.ProjectDir = folder_.Path();
+  const std::vector<std::string> lines = {
+      "Report for digital converion on file " + folder_.Path() + "/IMPORT.REP",
+      "  outputfile: " + folder_.Path() + "/ROHDATA/PROFILE1.DAT",
+      "  traces: 3000 -  traceincrement:     0.0500",
+  };
+  std::string report;
+  for (const std::string& line : lines) report += line + std::string(160 - line.size(), ' ') + "\r\n";
+  folder_.Write("IMPORT.REP", report);
+  window_->show();
+  const auto listed = [this] {
+    std::vector<std::string> items;
+    for (int row = 0; row < window_->ListBox1->count(); ++row) items.push_back(window_->ListBox1->item(row)->text().toStdString());
+    return items;
+  };
+
+  window_->ShowImportReport();
+  const std::vector<std::string> first = listed();
+  window_->ExitListBox1Click();
+  window_->ShowImportReport();
+
+  EXPECT_EQ(first, lines) << "no line of the report is split";
+  EXPECT_EQ(listed(), first);
 }
 
 TEST_F(DataImportWindowTest, FitsTheSmallestScreenWithWholeCaptions) {

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "io/import/FreeLayoutImport.h"
+#include "io/import/PulseEkkoImport.h"
+#include "io/import/RadanImport.h"
+#include "io/import/SegyImport.h"
 #include "io/import/tests/ImportRunFixture.h"
+#include "io/import/tests/RadarFixtures.h"
 #include "io/import/tests/TestTraceReader.h"
 #include "platform/testing/FileSizeLimit.h"
 
@@ -104,6 +108,49 @@ TEST_F(ConvertImportFilesTest, AFullDiskAbortsAndLeavesAnExistingProfileAsItWas)
   EXPECT_EQ(prompter_.LastMessageText(), "disk full");
   EXPECT_EQ(FileContent(existing), "an earlier profile");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rawDataDir_), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(ConvertImportFilesTest, AnInputWithoutAWholeTraceLeavesNoProfileAndTheOneOfItsNameAlone) {
+  struct Case {
+    int32_t code;
+    const char* formatName;
+    const char* name;
+    std::string bytes;
+    const char* output;
+    std::string message;  // after the input's path
+  };
+  const std::string dzt = FileContent(importtest::RadarFixturePath("RADAN16.DZT"));
+  const std::string noTrace = " - nothing converted";
+  const Case cases[] = {
+      {FreeFormat16Bit, "FREE 16 BIT", "empty001.bin", "", "EMPTY001.DAT", noTrace},
+      {FreeFormat16Bit, "FREE 16 BIT", "short001.bin", std::string(10, 'F'), "SHORT001.DAT", noTrace},
+      {PulseEkkoFormat, "PULSEEKKO", "EMPTY1.DT1", "", "EMPTY1__.DAT", noTrace},
+      {SegyFormatCode, "SEGY", "header.sgy", FileContent(std::string(SV_TEST_DATA_DIR) + "/segy_3_big.sgy").substr(0, 3600),
+       "HEADER__.DAT", noTrace},
+      // A RADAN file cut within its header (the data start at byte 1024).
+      {RadanFormat, "RADAN", "CUT1.DZT", dzt.substr(0, 600), "CUT1____.DAT",
+       " is cut off by the end of the file - the file is not converted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompter_.Clear();
+    ImportSettings.InputFormatName = c.formatName;
+    ImportSettings.ReadFileHeaderValues = true;
+    InputFile(c.name, c.bytes);
+    if (c.code == PulseEkkoFormat) InputFile("EMPTY1.HD", FileContent(importtest::RadarFixturePath("LINE1.HD")));
+    ChooseFiles({c.name});
+    const std::string existing = InputFile(std::string("../project/ROHDATA/") + c.output, "an earlier profile");
+
+    EXPECT_TRUE(Convert(c.code));
+
+    EXPECT_EQ(FileContent(existing), "an earlier profile");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rawDataDir_), std::filesystem::directory_iterator()), 1);
+    const std::vector<std::string> messages = prompter_.MessageTexts();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_NE(messages[0].find(inputDir_ + "/" + c.name), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(c.message), std::string::npos) << messages[0];
+    std::filesystem::remove(existing);
+  }
 }
 
 TEST_F(ConvertImportFilesTest, ADryRunWritesNothingButTheReportTitle) {

@@ -126,5 +126,23 @@ TEST_F(PulseEkkoImportTest, ACutOffTraceEndsTheLineWithAMessageAndLongTracesAreR
   EXPECT_FLOAT_EQ(profile.traces[1][0], 7.0F);  // the second header was found at its place
 }
 
+TEST_F(PulseEkkoImportTest, AHeaderFileCountThatDoesNotFitTheTraceFileGivesWayToTheTraceHeaders) {
+  importtest::CopyRadarFixtures(inputDir_, {"LINE1.DT1"});
+  std::string header = FileContent(importtest::RadarFixturePath("LINE1.HD"));
+  const std::string count = "NUMBER OF PTS/TRC  = 6";
+  header.replace(header.find(count), count.size(), "NUMBER OF PTS/TRC  = 99999");
+  InputFile("LINE1.HD", header);
+  ChooseFiles({"LINE1.DT1"});
+
+  ASSERT_FALSE(Convert(PulseEkkoFormat));
+
+  EXPECT_EQ(prompter_.MessageTexts(),
+            std::vector<std::string>{"number of samples 99999 does not fit " + inputDir_ +
+                                     "/LINE1.DT1 - the traceheader's number 6 is taken"});
+  const WrittenProfile profile = ReadProfile(Output("LINE1___.DAT"));
+  EXPECT_EQ(profile.header.NumberOfSamples, 6);
+  EXPECT_EQ(importtest::AllSamples(profile), importtest::ExpectedRadarSamples("LINE1"));
+}
+
 }  // namespace
 }  // namespace io

@@ -1,13 +1,15 @@
 // The radar readers on damaged files: every fixture set is converted again and again with one
 // of its files changed at random (bytes overwritten, extreme counts, numbers in text headers
 // replaced, the file cut short), with a fixed seed. Run under AddressSanitizer this finds reads
-// outside the buffers; the profiles that are written must read back whole.
+// outside the buffers; the profiles that are written must read back whole and hold only whole
+// traces of their input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -20,6 +22,7 @@
 #include "io/import/RadanImport.h"
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/import/tests/RadarFixtures.h"
+#include "io/import/tests/WholeTraceCheck.h"
 
 namespace io {
 namespace {
@@ -96,77 +99,98 @@ void Mutate(std::string& bytes, bool text, std::mt19937& random) {
 }
 
 // Reads every trace of `path` as the conversion's trace loop does, without writing anything.
-void ReadAllTraces(int32_t code, const std::string& path) {
+importtest::TraceSet ReadAllTraces(int32_t code, const std::string& path) {
   std::unique_ptr<ImportFormatReader> reader = MakeImportFormatReader(code);
   ImportFrame frame;
   frame.FormatCode = code;
-  if (!reader->OpenInput(path, frame)) return;
+  importtest::TraceSet read;
+  if (!reader->OpenInput(path, frame)) return read;
   if (frame.ChannelCount < 1 || frame.ChannelCount > 32) frame.ChannelCount = 1;
+  read.samplesPerTrace = std::min<int32_t>(shell::FileHeader.NumberOfSamples, 65500);
   while (!reader->AtEnd()) {
     ++frame.TraceCounter;
     ++frame.FileTraceCounter;
     if (!reader->ReadTrace(frame)) break;
+    const float* samples = &shell::Traces.TraceBuffer[1];
+    read.traces.emplace_back(samples, samples + read.samplesPerTrace);
   }
   reader->CloseInput();
+  return read;
 }
 
-class RadarMutationTest : public ImportRunFixture {};
+class RadarMutationTest : public ImportRunFixture {
+ protected:
+  // The state of a run over the files of `set` with the import options drawn in `options`.
+  void StartRun(const FixtureSet& set, uint32_t options) {
+    platform::ResetSharedState();
+    shell::Globals.ProjectDir = projectDir_;
+    shell::FileNaming.RawDataDir = rawDataDir_ + "/";
+    shell::GlobalSettings.ImportDir = inputDir_;
+    shell::FileHeader.DataFormat = 3;
+    shell::FileHeader.FileNameSpec = "original name";
+    shell::FileHeader.ProfileDirection = "X";
+    shell::FileHeader.InputScaling = 1;
+    ImportRun.CheckExistingFiles = false;
+    ImportResult.ImportCaller = -1;
+    ImportSettings.InputFormatName = set.formatName;
+    ImportConversion.ReadTraceIncrement = (options & 1) != 0;
+    // For the MALA formats the option asks for a baseline file: only the sets that have one use it.
+    ImportConversion.ReadMarkerEvent = set.baseline != nullptr ||
+                                       ((options & 2) != 0 && set.code != MalaRd6Format && set.code != MalaFormat);
+    ImportConversion.ReadTraceHeader = (options & 4) != 0;
+    RadarImportOptions.SingleHeader = (options & 8) != 0;
+    RadarImportOptions.UseDzxMarkers = (options & 16) != 0;
+    ImportSettings.ReadCoordinates = (options & 32) != 0;
 
-TEST_F(RadarMutationTest, DamagedFilesConvertSafely) {
+    std::filesystem::remove_all(rawDataDir_);
+    std::filesystem::create_directories(rawDataDir_);
+    for (const std::string& file : set.files) importtest::CopyRadarFixtures(inputDir_, {file});
+    ChooseFiles({set.files[0]});
+    prompter_.Clear();
+    if (set.baseline) {
+      // A damaged baseline file may miss the line or contradict its angles: the run goes on.
+      prompter_.QueueOpenFiles({inputDir_ + "/" + set.baseline});
+      prompter_.QueueYesNo(false);
+      prompter_.QueueYesNo(false);
+    }
+  }
+};
+
+TEST_F(RadarMutationTest, DamagedFilesConvertSafelyAndGiveOnlyWholeTraces) {
   constexpr int kMutationsPerSet = 30;  // 360 damaged files
   std::mt19937 random(20261217);
   for (const FixtureSet& set : FixtureSets()) {
     for (int m = 0; m < kMutationsPerSet; ++m) {
       SCOPED_TRACE(set.files[0] + " mutation " + std::to_string(m));
-      platform::ResetSharedState();
-      shell::Globals.ProjectDir = projectDir_;
-      shell::FileNaming.RawDataDir = rawDataDir_ + "/";
-      shell::GlobalSettings.ImportDir = inputDir_;
-      shell::FileHeader.DataFormat = 3;
-      shell::FileHeader.FileNameSpec = "original name";
-      shell::FileHeader.ProfileDirection = "X";
-      shell::FileHeader.InputScaling = 1;
-      ImportRun.CheckExistingFiles = false;
-      ImportResult.ImportCaller = -1;
-      ImportSettings.InputFormatName = set.formatName;
       const uint32_t options = random();
-      ImportConversion.ReadTraceIncrement = (options & 1) != 0;
-      // For the MALA formats the option asks for a baseline file: only the sets that have one use it.
-      ImportConversion.ReadMarkerEvent = set.baseline != nullptr ||
-                                         ((options & 2) != 0 && set.code != MalaRd6Format && set.code != MalaFormat);
-      ImportConversion.ReadTraceHeader = (options & 4) != 0;
-      RadarImportOptions.SingleHeader = (options & 8) != 0;
-      RadarImportOptions.UseDzxMarkers = (options & 16) != 0;
-      ImportSettings.ReadCoordinates = (options & 32) != 0;
-
-      std::filesystem::remove_all(rawDataDir_);
-      std::filesystem::create_directories(rawDataDir_);
-      for (const std::string& file : set.files) importtest::CopyRadarFixtures(inputDir_, {file});
       const std::string& victim = set.files[random() % set.files.size()];
-      std::string bytes = FileContent(inputDir_ + "/" + victim);
+      const std::string original = FileContent(importtest::RadarFixturePath(victim));
+      std::string bytes = original;
       Mutate(bytes, IsTextFile(victim), random);
-      InputFile(victim, bytes);
-      ChooseFiles({set.files[0]});
-      prompter_.Clear();
-      if (set.baseline) {
-        // A damaged baseline file may miss the line or contradict its angles: the run goes on.
-        prompter_.QueueOpenFiles({inputDir_ + "/" + set.baseline});
-        prompter_.QueueYesNo(false);
-        prompter_.QueueYesNo(false);
-      }
       // Most runs drive the reader alone (a conversion's files cost the time); every tenth
       // converts and writes the outputs, and every run does that reads a baseline.
-      if (m % 10 == 0 || set.baseline) {
+      const bool converted = m % 10 == 0 || set.baseline;
+      // The traces of the set with `victimBytes` in place of the victim's file, by output.
+      const auto traces = [&](const std::string& victimBytes) {
+        StartRun(set, options);
+        InputFile(victim, victimBytes);
+        std::map<std::string, importtest::TraceSet> outputs;
+        if (!converted) {
+          outputs[""] = ReadAllTraces(set.code, inputDir_ + "/" + set.files[0]);
+          return outputs;
+        }
         Convert(set.code);
-      } else {
-        ReadAllTraces(set.code, inputDir_ + "/" + set.files[0]);
-      }
-
-      for (const auto& entry : std::filesystem::directory_iterator(rawDataDir_)) {
-        if (entry.path().extension() != ".DAT") continue;
-        const importtest::WrittenProfile profile = ReadProfile(entry.path().string());
-        EXPECT_LE(profile.header.NumberOfSamples, 65500);
-        EXPECT_EQ(static_cast<int32_t>(profile.traces.size()), profile.header.NumberOfTraces);
+        for (const auto& entry : std::filesystem::directory_iterator(rawDataDir_)) {
+          if (entry.path().extension() != ".DAT") continue;
+          const importtest::WrittenProfile profile = ReadProfile(entry.path().string());
+          EXPECT_EQ(static_cast<int32_t>(profile.traces.size()), profile.header.NumberOfTraces);
+          outputs[entry.path().filename().string()] = {profile.header.NumberOfSamples, profile.traces};
+        }
+        return outputs;
+      };
+      std::map<std::string, importtest::TraceSet> undamaged = traces(original);
+      for (const auto& [name, damaged] : traces(bytes)) {
+        EXPECT_EQ(importtest::NotWholeTraces(damaged, undamaged[name], bytes.size() > original.size()), "") << name;
       }
     }
   }

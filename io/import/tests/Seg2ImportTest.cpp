@@ -4,6 +4,7 @@
 // undeclared traces, file-name numbers and the amplitude correction.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,41 @@ TEST_F(Seg2ImportTest, CheckTraceLengthPadsCombinedFilesToTheLongestTrace) {
   ASSERT_EQ(result.profile.traces.size(), 2U);
   EXPECT_EQ(result.profile.traces[0], (std::vector<float>{1, 2, 3, 0, 0}));
   EXPECT_EQ(result.profile.traces[1], (std::vector<float>{4, 5, 6, 7, 8}));
+}
+
+TEST_F(Seg2ImportTest, ControlFormatTakesManyFileStringsWhenTheTracePointersAgree) {
+  // One trace allows 4 + 34 strings and scanned bytes before it; these files hold more.
+  std::vector<std::string> strings;
+  for (int i = 0; i < 60; ++i) strings.push_back("NOTE line " + std::to_string(i));
+  const std::string path = inputDir_ + "/strings.sg2";
+  std::string wrongPointer = Seg2File(1, {{{}, {1, 2, 3}}}, strings, true);
+  wrongPointer[32] = static_cast<char>(wrongPointer[32] + 4);
+  struct Case {
+    std::string file;
+    bool converted;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {Seg2File(1, {{{}, {1, 2, 3}}}, strings, true), true, {}},
+      {Seg2File(1, {{{}, {1, 2, 3}}}, strings, false), true,
+       {"more descriptor strings in " + path + " than control format expects - please check the result"}},
+      {wrongPointer, false, {"error during checking fileheader values - please check format"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.converted);
+    std::filesystem::remove_all(rawDataDir_);
+    std::filesystem::create_directories(rawDataDir_);
+    prompter_.Clear();
+    InputFile("strings.sg2", c.file);
+    ChooseFiles({"strings.sg2"});
+
+    EXPECT_EQ(Convert(Seg2FormatCode), !c.converted);
+
+    EXPECT_EQ(prompter_.MessageTexts(), c.messages);
+    if (c.converted) {
+      EXPECT_EQ(AllSamples(ReadOnlyOutput().profile), (std::vector<float>{1, 2, 3}));
+    }
+  }
 }
 
 TEST_F(Seg2ImportTest, UndeclaredTracesAreReadWhileTheirSampleCountStaysTheSame) {

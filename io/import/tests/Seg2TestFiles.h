@@ -44,10 +44,10 @@ inline std::string Seg2TraceBlocks(const Seg2TestTrace& trace) {
   return descriptor;
 }
 
-// A file declaring `declaredTraces` traces (pointers not filled in) with the file strings and
-// traces given.
+// A file declaring `declaredTraces` traces with the file strings and traces given; the trace
+// pointers are filled in with `pointers`, else left 0.
 inline std::string Seg2File(int32_t declaredTraces, const std::vector<Seg2TestTrace>& traces,
-                            const std::vector<std::string>& fileStrings = {}) {
+                            const std::vector<std::string>& fileStrings = {}, bool pointers = false) {
   std::string bytes;
   AppendLittleEndian<uint16_t>(bytes, 0x3A55);
   AppendLittleEndian<uint16_t>(bytes, 1);
@@ -58,7 +58,13 @@ inline std::string Seg2File(int32_t declaredTraces, const std::vector<Seg2TestTr
   for (const std::string& s : fileStrings) bytes += Seg2String(s);
   AppendLittleEndian<uint16_t>(bytes, 0);
   PadToFour(bytes);
-  for (const Seg2TestTrace& trace : traces) bytes += Seg2TraceBlocks(trace);
+  for (size_t t = 0; t < traces.size(); ++t) {
+    if (pointers && t < static_cast<size_t>(declaredTraces)) {
+      const auto offset = static_cast<uint32_t>(bytes.size());
+      std::memcpy(bytes.data() + 32 + 4 * t, &offset, sizeof offset);
+    }
+    bytes += Seg2TraceBlocks(traces[t]);
+  }
   return bytes;
 }
 

@@ -115,24 +115,119 @@ TEST_F(SegyImportTest, CountsUpTo65535AreUnsignedAndTheSamplesPast65500AreSkippe
   EXPECT_EQ(profile.traces[1][65499], -499);
 }
 
-TEST_F(SegyImportTest, ExtendedTextualHeadersAreSkipped) {
+TEST_F(SegyImportTest, ExtendedTextualHeadersAreSkippedInEveryRevision) {
   SeismicImport.SwapHeaderBytes = ImportSettings.SwapBytes = true;
   const std::string endStanza = importtest::AsEbcdic("((SEG: EndText))") + std::string(3200 - 16, '@');
-  const std::vector<int16_t> samples{1, 2, 3};
   struct Case {
+    int64_t revision;
     int64_t count;
     std::string records;
+    std::vector<int16_t> samples;
+    size_t traces;
   };
-  for (const Case& c : {Case{2, std::string(6400, 'x')}, Case{-1, std::string(3200, 'x') + endStanza}}) {
-    InputFile("extended.sgy", SegyFileHeader(3, 3, {{3501, 2, 0x0100}, {3505, 2, c.count}}) + c.records +
-                                   SegyTrace({}, samples) + SegyTrace({}, samples));
+  const Case cases[] = {
+      {0x0100, 2, std::string(6400, 'x'), {1, 2, 3}, 2},
+      {0x0100, -1, std::string(3200, 'x') + endStanza, {1, 2, 3}, 2},
+      // Revision-0 writers store the count as well.
+      {0, 1, std::string(3200, 'x'), {7}, 1},
+      {0, 1, std::string(3200, 'x'), {1, 2, 3, 4}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.revision) + " " + std::to_string(c.count));
+    std::string traces;
+    for (size_t t = 0; t < c.traces; ++t) traces += SegyTrace({}, c.samples);
+    InputFile("extended.sgy", SegyFileHeader(static_cast<int64_t>(c.samples.size()), 3,
+                                             {{3501, 2, c.revision}, {3505, 2, c.count}}) +
+                                  c.records + traces);
     ChooseFiles({"extended.sgy"});
 
-    ASSERT_FALSE(Convert(SegyFormatCode)) << c.count;
+    ASSERT_FALSE(Convert(SegyFormatCode));
 
     const importtest::WrittenProfile profile = ReadProfile(Output("EXTENDED.DAT"));
-    ASSERT_EQ(profile.traces.size(), 2U) << c.count;
-    EXPECT_EQ(profile.traces[1], (std::vector<float>{1, 2, 3})) << c.count;
+    ASSERT_EQ(profile.traces.size(), c.traces);
+    for (const std::vector<float>& trace : profile.traces) {
+      EXPECT_EQ(trace, std::vector<float>(c.samples.begin(), c.samples.end()));
+    }
+  }
+}
+
+TEST_F(SegyImportTest, TraceHeaderCountsThatAreZeroOrDoNotFitGiveWayToTheBinaryHeader) {
+  SeismicImport.SwapHeaderBytes = ImportSettings.SwapBytes = true;
+  ImportConversion.ReadTraceHeader = true;
+  for (const int64_t headerCount : {0, 7}) {
+    SCOPED_TRACE(headerCount);
+    std::string file = SegyFileHeader(3, 3);
+    for (int16_t t = 1; t <= 25; ++t) file += SegyTrace({{115, 2, headerCount}}, {t, 2, 3});
+    InputFile("counts.sgy", file);
+    ChooseFiles({"counts.sgy"});
+
+    ASSERT_FALSE(Convert(SegyFormatCode));
+
+    const importtest::WrittenProfile profile = ReadProfile(Output("COUNTS__.DAT"));
+    ASSERT_EQ(profile.traces.size(), 25U);
+    EXPECT_EQ(profile.traces[24], (std::vector<float>{25, 2, 3}));
+    const std::string note = "traceheader sample numbers do not fit " + inputDir_ + "/counts.sgy";
+    const std::string report = FileContent(projectDir_ + "/IMPORT.REP");
+    ASSERT_NE(report.find(note), std::string::npos);
+    EXPECT_EQ(report.find(note, report.find(note) + 1), std::string::npos) << "said once";
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  }
+}
+
+TEST_F(SegyImportTest, TraceHeaderCountsThatFitTheFileGiveEachTraceItsLength) {
+  SeismicImport.SwapHeaderBytes = ImportSettings.SwapBytes = true;
+  ImportConversion.ReadTraceHeader = true;
+  InputFile("lengths.sgy", SegyFileHeader(4, 3) + SegyTrace({}, {1, 2}) + SegyTrace({}, {3, 4, 5, 6}));
+  ChooseFiles({"lengths.sgy"});
+
+  ASSERT_FALSE(Convert(SegyFormatCode));
+
+  const importtest::WrittenProfile profile = ReadProfile(Output("LENGTHS_.DAT"));
+  ASSERT_EQ(profile.traces.size(), 2U);
+  EXPECT_EQ(profile.traces[0], (std::vector<float>{1, 2, 0, 0}));
+  EXPECT_EQ(profile.traces[1], (std::vector<float>{3, 4, 5, 6}));
+}
+
+TEST_F(SegyImportTest, LittleEndianSamplesFollowTheByteOrderFoundForTheHeader) {
+  for (const char* fixture : {"segy_1_little", "segy_2_little", "segy_3_little", "segy_5_little"}) {
+    SCOPED_TRACE(fixture);
+    CopyFixture(std::string(fixture) + ".sgy", "little.sgy");
+    // "swap bytes" ticked as the window ticks it with "read fileheader" and "control format".
+    ImportSettings.SwapBytes = true;
+    SeismicImport.SwapHeaderBytes = false;
+    SeismicImport.ControlFormat = true;
+    ChooseFiles({"little.sgy"});
+
+    ASSERT_FALSE(Convert(SegyFormatCode));
+
+    const std::vector<float> read = AllSamples(ReadProfile(Output("LITTLE__.DAT")));
+    const std::vector<float> expected = ExpectedSamples(std::string(fixture) + ".expected");
+    ASSERT_EQ(read.size(), expected.size());
+    for (size_t i = 0; i < read.size(); ++i) EXPECT_FLOAT_EQ(read[i], expected[i]) << "sample " << i;
+  }
+}
+
+TEST_F(SegyImportTest, FloatSamplesKeepTheirValuesWithTheDefaultOutputFormat) {
+  SeismicImport.SwapHeaderBytes = ImportSettings.SwapBytes = true;
+  const std::vector<float> small{1.2F, 2.5F, 3.75F, 5.24F};
+  struct Case {
+    std::string file;
+    std::vector<float> expected;
+  };
+  const Case cases[] = {
+      {SegyFileHeader(4, 5) + importtest::SegyFloatTrace({}, small), small},
+      {FileContent(std::string(SV_TEST_DATA_DIR) + "/segy_1_big.sgy"), ExpectedSamples("segy_1_big.expected")},
+  };
+  for (const Case& c : cases) {
+    shell::FileHeader.DataFormat = 2;  // "new 16 bit integer"
+    InputFile("floats.sgy", c.file);
+    ChooseFiles({"floats.sgy"});
+
+    ASSERT_FALSE(Convert(SegyFormatCode));
+
+    const std::vector<float> read = AllSamples(ReadProfile(Output("FLOATS__.DAT")));
+    ASSERT_EQ(read.size(), c.expected.size());
+    for (size_t i = 0; i < read.size(); ++i) EXPECT_FLOAT_EQ(read[i], c.expected[i]) << "sample " << i;
   }
 }
 

@@ -3,6 +3,7 @@
 // fields a test names, and traces of 16-bit samples with the trace-header fields it names.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -62,6 +63,19 @@ inline std::string SegyTrace(std::initializer_list<SegyValue> values, const std:
   PutBigEndian(bytes, 0, {115, 2, static_cast<int64_t>(samples.size())});
   for (const SegyValue& v : values) PutBigEndian(bytes, 0, v);
   for (size_t i = 0; i < samples.size(); ++i) PutBigEndian(bytes, SegyTraceHeaderBytes, {2 * i + 1, 2, samples[i]});
+  return bytes;
+}
+
+// A trace of big-endian IEEE single samples with the trace-header values given.
+inline std::string SegyFloatTrace(std::initializer_list<SegyValue> values, const std::vector<float>& samples) {
+  std::string bytes(SegyTraceHeaderBytes + 4 * samples.size(), '\0');
+  PutBigEndian(bytes, 0, {115, 2, static_cast<int64_t>(samples.size())});
+  for (const SegyValue& v : values) PutBigEndian(bytes, 0, v);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    uint32_t word = 0;
+    std::memcpy(&word, &samples[i], sizeof word);
+    PutBigEndian(bytes, SegyTraceHeaderBytes, {4 * i + 1, 4, word});
+  }
   return bytes;
 }
 

@@ -1,10 +1,12 @@
 // Broken SEG-Y and SEG-2 files: sizes that are not headers plus whole traces, implausible
-// headers, missing block identifiers and blocks reaching past the end give a message and convert
-// only what is whole; a run of mutated fixtures (fixed seed) converts under the sanitizers
-// without a fault and writes only whole profiles.
+// headers and counts, missing block identifiers and blocks reaching past the end give a message
+// and convert only what is whole; a run of mutated fixtures (fixed seed) converts under the
+// sanitizers without a fault and writes only whole traces of its input.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "io/import/tests/Seg2TestFiles.h"
 #include "io/import/tests/SegyTestFiles.h"
 #include "io/import/tests/SeismicImportFixture.h"
+#include "io/import/tests/WholeTraceCheck.h"
 #include "shell/profile/TraceFile.h"
 
 namespace io {
@@ -128,6 +131,85 @@ TEST_F(SeismicBrokenFilesTest, BrokenSeg2BlocksGiveAMessageAndConvertOnlyWholeTr
   }
 }
 
+TEST_F(SeismicBrokenFilesTest, ASegyHeaderCountThatDoesNotFitGivesWayToTheTraceHeadersOrConvertsNothing) {
+  SeismicImport.SwapHeaderBytes = ImportSettings.SwapBytes = true;
+  struct Case {
+    int64_t traceHeaderCount;  // stored in every trace header
+    size_t converted;
+    std::string message;
+  };
+  const std::string path = inputDir_ + "/damaged.sgy";
+  const Case cases[] = {
+      {3, 30, "number of samples 65535 does not fit " + path + " - the traceheader's number 3 is taken"},
+      {0, 0, "incomplete last trace in " + path + " - it is not converted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.traceHeaderCount);
+    ClearOutputs();
+    prompter_.Clear();
+    std::string file = SegyFileHeader(65535, 3);
+    for (int16_t t = 1; t <= 30; ++t) file += SegyTrace({{115, 2, c.traceHeaderCount}}, {t, static_cast<int16_t>(-t), 7});
+    InputFile("damaged.sgy", file);
+    ChooseFiles({"damaged.sgy"});
+
+    Convert(SegyFormatCode);
+
+    EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{c.message});
+    if (c.converted == 0) {
+      EXPECT_TRUE(Outputs().empty());
+      continue;
+    }
+    const auto result = ReadOnlyOutput();
+    EXPECT_EQ(result.profile.header.NumberOfSamples, 3);
+    ASSERT_EQ(result.profile.traces.size(), c.converted);
+    EXPECT_EQ(result.profile.traces[29], (std::vector<float>{30, -30, 7}));
+  }
+}
+
+TEST_F(SeismicBrokenFilesTest, Seg2SampleCountsAndBlockSizesBeyondTheFileGiveAMessage) {
+  using importtest::Seg2File;
+  const std::string file = Seg2File(2, {{{}, {1, 2}}, {{}, {3, 4}}});
+  const size_t secondTrace = file.size() - 36;  // its descriptor (32 bytes) and data (4 bytes)
+  const size_t firstTrace = secondTrace - 36;
+  const std::string path = inputDir_ + "/broken.sg2";
+  struct Case {
+    std::string bytes;
+    size_t converted;
+    std::string message;
+  };
+  const auto withWord = [&file](size_t offset, uint32_t value) {
+    std::string bytes = file;
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+    return bytes;
+  };
+  const Case cases[] = {
+      {withWord(firstTrace + 8, 0x80000000U), 0,
+       "number of samples -2147483648 of trace 1 in " + path + " is not possible - the traces before it are converted"},
+      {withWord(secondTrace + 8, 0x80000000U), 1,
+       "number of samples -2147483648 of trace 2 in " + path + " is not possible - the traces before it are converted"},
+      {withWord(secondTrace + 4, 1000000), 2,
+       "data block size of trace 2 in " + path + " reaches past the end of the file - the traces are found by their identifiers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ClearOutputs();
+    prompter_.Clear();
+    InputFile("broken.sg2", c.bytes);
+    ChooseFiles({"broken.sg2"});
+
+    Convert(Seg2FormatCode);
+
+    EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{c.message});
+    if (c.converted == 0) {
+      EXPECT_TRUE(Outputs().empty());
+      continue;
+    }
+    const auto result = ReadOnlyOutput();
+    ASSERT_EQ(result.profile.traces.size(), c.converted);
+    EXPECT_EQ(result.profile.traces[0], (std::vector<float>{1, 2}));
+  }
+}
+
 // Changes a copy of a fixture the way damaged or foreign files differ: random bytes, a count
 // at its limits, a cut, a repeated stretch.
 void MutateFixture(std::string& bytes, std::mt19937& random) {
@@ -155,7 +237,7 @@ void MutateFixture(std::string& bytes, std::mt19937& random) {
   }
 }
 
-TEST_F(SeismicBrokenFilesTest, MutatedFixturesConvertWithoutFaultAndWriteOnlyWholeProfiles) {
+TEST_F(SeismicBrokenFilesTest, MutatedFixturesConvertWithoutFaultAndWriteOnlyWholeTraces) {
   struct Source {
     const char* fixture;
     int32_t code;
@@ -165,15 +247,29 @@ TEST_F(SeismicBrokenFilesTest, MutatedFixturesConvertWithoutFaultAndWriteOnlyWho
                             {"segy_5_big.sgy", SegyPrismFormatCode, true}, {"segy_8_big.sgy", SegyFormatCode, false},
                             {"seg2_3_little.sg2", Seg2FormatCode, false},  {"seg2_1_big.sg2", Seg2FormatCode, true},
                             {"seg2_4_little.sg2", Seg2FormatCode, false},  {"seg2_5_big.sg2", Seg2FormatCode, true}};
-  std::mt19937 random(24);
-  for (int run = 0; run < 320; ++run) {
-    const Source& source = sources[run % std::size(sources)];
-    std::string bytes = FileContent(std::string(SV_TEST_DATA_DIR) + "/" + source.fixture);
-    MutateFixture(bytes, random);
+  // The traces of each output a run converts `bytes` into, by output name.
+  const auto convert = [this](const std::string& bytes, int32_t code) {
     ClearOutputs();
     prompter_.Clear();
     InputFile("mutated.bin", bytes);
     ChooseFiles({"mutated.bin"});
+    Convert(code);
+    std::map<std::string, importtest::TraceSet> outputs;
+    for (const std::string& output : Outputs()) {
+      const importtest::WrittenProfile profile = ReadProfile(output);
+      EXPECT_EQ(std::filesystem::file_size(output),
+                static_cast<uintmax_t>(profile.header.NumberOfTraces) * static_cast<uintmax_t>(shell::TraceRecordLength()));
+      outputs[std::filesystem::path(output).filename().string()] = {profile.header.NumberOfSamples, profile.traces};
+    }
+    return outputs;
+  };
+  std::mt19937 random(24);
+  for (int run = 0; run < 320; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const Source& source = sources[run % std::size(sources)];
+    const std::string original = FileContent(std::string(SV_TEST_DATA_DIR) + "/" + source.fixture);
+    std::string bytes = original;
+    MutateFixture(bytes, random);
     ImportSettings.SwapBytes = SeismicImport.SwapHeaderBytes = source.swapBytes;
     ImportSettings.ReadFileHeaderValues = run % 5 != 0;
     SeismicImport.ControlFormat = run % 3 != 0;
@@ -181,14 +277,9 @@ TEST_F(SeismicBrokenFilesTest, MutatedFixturesConvertWithoutFaultAndWriteOnlyWho
     ImportConversion.ReadMarkerEvent = run % 4 == 1;
     SeismicImport.TimeResampling = run % 7 == 0 ? 3 : 1;
 
-    Convert(source.code);
-
-    for (const std::string& output : Outputs()) {
-      const importtest::WrittenProfile profile = ReadProfile(output);
-      EXPECT_LE(profile.header.NumberOfSamples, 65500) << "run " << run;
-      EXPECT_EQ(std::filesystem::file_size(output),
-                static_cast<uintmax_t>(profile.header.NumberOfTraces) * static_cast<uintmax_t>(shell::TraceRecordLength()))
-          << "run " << run;
+    std::map<std::string, importtest::TraceSet> undamaged = convert(original, source.code);
+    for (const auto& [name, damaged] : convert(bytes, source.code)) {
+      EXPECT_EQ(importtest::NotWholeTraces(damaged, undamaged[name], bytes.size() > original.size()), "") << name;
     }
   }
 }
