@@ -262,6 +262,8 @@ TEST_F(MainWindowTest, FirstActivationDispatchesTheCommandLineFileByItsExtension
     Globals.FirstActivation = true;
     plot::PlotGlobals.Dewow = plot::PlotGlobals.EnergyDecay = false;
     plot::PlotGlobals.DewowWindow = 0;
+    // A PulseEkko line without its header file asks whether to go on: no.
+    if (c.importFormat == 5) prompter_.QueueYesNo(false);
     ModalCloser closer;
     SonvexWin->FormActivate();
     // A foreign file's import window opens over the 2D window.
@@ -303,10 +305,12 @@ TEST_F(MainWindowTest, ARadarOrSegyFileOnTheCommandLineOfAFirstStartIsConvertedI
     SetUp();
     TempFolder project;
     platform::CreateFolder(project / "ASCII");
-    std::filesystem::copy_file(fixtures / c.fixture, project / "ASCII" / c.file);
+    const std::string input = project / (std::string("ASCII/") + c.file);
+    const std::string output = project / (std::string("ROHDATA/") + c.output);
+    std::filesystem::copy_file(fixtures / c.fixture, input);
     // The settings of a start without a settings file, as the program reads them.
     Start();
-    SetCommandLineArguments({"Sonvexw", project / "ASCII" / c.file});
+    SetCommandLineArguments({"Sonvexw", input});
     Globals.FirstActivation = true;
 
     // The import window converts as it opens, over the 2D window; a mouse movement closes it.
@@ -320,7 +324,7 @@ TEST_F(MainWindowTest, ARadarOrSegyFileOnTheCommandLineOfAFirstStartIsConvertedI
       if (modal == nullptr) return;
       if (modal == io::DataImport) {
         importShown = true;
-        convertedFirst = platform::FileExists(project / "ROHDATA" / c.output);
+        convertedFirst = platform::FileExists(output);
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(io::DataImport, &move);
         closedByTheMouse = !io::DataImport->isVisible();
@@ -337,7 +341,7 @@ TEST_F(MainWindowTest, ARadarOrSegyFileOnTheCommandLineOfAFirstStartIsConvertedI
     EXPECT_TRUE(convertedFirst);
     EXPECT_TRUE(closedByTheMouse);
     EXPECT_EQ(Globals.ProjectDir, project.Path());
-    EXPECT_EQ(FileHeader.DataFileNames[1], project / "ROHDATA" / c.output);
+    EXPECT_EQ(FileHeader.DataFileNames[1], output);
     EXPECT_EQ(FileHeader.DistanceDimension, "METER");
     EXPECT_TRUE(platform::FolderExists(project / "PROCDATA"));
     EXPECT_TRUE(prompter_.FileDialogs().empty());
