@@ -22,7 +22,6 @@ std::vector<RecordedField> Recorded(const FDRunState& s, const HaloGrid& w, cons
 }
 
 void StepElasticField(FDRunState& s) {
-  if (s.FreeSurface == 1 || s.BoundaryType == 4) MirrorElasticHalo(s);
   UpdateElasticInterior(s);
   if (s.BoundaryType >= 1 && s.BoundaryType <= 3) AbsorbElasticEdges(s);
   InjectElasticSource(s);

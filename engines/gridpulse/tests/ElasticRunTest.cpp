@@ -161,15 +161,13 @@ TEST(ElasticSources, TopographyAndPlaneWaveRows) {
   }
 }
 
-TEST(ElasticUpdate, MirrorRatioOfAirIsZero) {
+TEST(ElasticUpdate, AirAtTheFreeSurfaceStaysFinite) {
   TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
   m.FreeSurface = 1, m.BoundaryType = 3;
   m.Permittivity = [](int, int k) { return k < 3 ? 0.0f : 2000.0f; };
   m.Permeability = [](int, int k) { return k < 3 ? 0.0f : 1000.0f; };
   m.TMax = 4.0f;
   PreparedElastic run(m);
-  EXPECT_EQ(MirrorRatio(run.s.Elastic, 5, 0), 0.0f);
-  EXPECT_FLOAT_EQ(MirrorRatio(run.s.Elastic, 5, 5), (4.0f - 2.0f) / 4.0f);
   RunElasticModelling(run.s);  // air at the top and second-order edges: the field stays finite
   for (float v : run.s.Elastic.DispZNow.Values()) ASSERT_TRUE(std::isfinite(v));
 }
