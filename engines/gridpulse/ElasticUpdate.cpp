@@ -178,6 +178,15 @@ EdgeNode ColumnNode(int32_t k, int32_t x0, int32_t dx, float alpha, float beta) 
 
 }  // namespace
 
+float ElasticStencilWeight(const ElasticState& e, int32_t i, int32_t k) {
+  const FreeEdges links{e, 0, 0};
+  const float alongX = links.Link(true, i, k, i - 1, k) + links.Link(true, i, k, i + 1, k);
+  const float acrossX = links.Link(false, i, k, i - 1, k) + links.Link(false, i, k, i + 1, k);
+  const float alongZ = links.Link(true, i, k, i, k - 1) + links.Link(true, i, k, i, k + 1);
+  const float acrossZ = links.Link(false, i, k, i, k - 1) + links.Link(false, i, k, i, k + 1);
+  return e.ElasticStepCoef(i, k) * std::max(alongX + acrossZ, acrossX + alongZ);
+}
+
 void UpdateElasticInterior(FDRunState& s) {
   ElasticState& e = s.Elastic;
   const ScalarWaveState& range = s.Scalar;

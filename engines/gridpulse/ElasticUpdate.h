@@ -9,6 +9,10 @@
 namespace gridpulse {
 
 void UpdateElasticInterior(FDRunState& state);
+// The larger weight of a node's own u or w in its update, ElasticStepCoef times the summed link
+// stiffnesses to its four neighbours (4 C (vp^2 + vs^2) in a uniform medium, C = StepFactor):
+// the update stays stable while it is at most 2; a low density beside a stiff medium raises it.
+float ElasticStencilWeight(const ElasticState& elastic, int32_t x, int32_t z);
 // Boundary type 1, 2 or 3 on the top row (not with a free surface), the bottom row and the
 // side columns. A second-order edge node whose edge velocity is 0 is left at 0.
 void AbsorbElasticEdges(FDRunState& state);

@@ -67,7 +67,7 @@ TEST(GridpulseElasticRun, UnstableTimeStepIsWarnedAboutAndStopped) {
     return line.rfind("WARNING: the time step 1 exceeds the stability limit 0.353553", 0) == 0;
   }));
   ASSERT_EQ(run.errors.size(), 1u);
-  EXPECT_NE(run.errors[0].find("the field is no longer finite after time step"), std::string::npos) << run.errors[0];
+  EXPECT_NE(run.errors[0].find("times what the source put in after time step"), std::string::npos) << run.errors[0];
 }
 
 class GridpulseElasticLine : public testing::ProfilePairTest {};
