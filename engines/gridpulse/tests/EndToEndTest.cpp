@@ -298,7 +298,7 @@ TEST(GridpulseRun, FailedRunsLeaveThePreviousOutputs) {
     failures[n](failing, folder);
     folder.Write("model.FDR", testing::FdrText(failing));
     EXPECT_EQ(RunIn(folder).exitStatus, 2) << n;
-    EXPECT_EQ(outputsOf(folder), before) << n;
+    EXPECT_TRUE(outputsOf(folder) == before) << n;
     EXPECT_EQ(folder.Entries(), entries) << n;
   }
   TempFolder folder;
