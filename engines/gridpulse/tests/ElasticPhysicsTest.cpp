@@ -38,10 +38,9 @@ TestModel Homogeneous(int nx, int nz, float vp, float vs, float sx, float sz, fl
 Traces VerticalDisplacement(const TestModel& m) { return testing::RecordedLine(m, RunElasticModelling, 1); }
 
 // A P-wave source in the centre of a homogeneous model, run until the waves have met every
-// edge (and before the mirrored corners start to grow, as they do at vp/vs 2 after about
-// 15 ms): w antisymmetric and u symmetric in z about the source row, u antisymmetric and w
-// symmetric in x about the source column. Reflecting edges stay at rest; the four
-// stress-free mirrors of boundary type 4 let the edges move and never fill the halo corners.
+// edge: w antisymmetric and u symmetric in z about the source row, u antisymmetric and w
+// symmetric in x about the source column. Reflecting edges stay at rest; the four stress-free
+// edges of boundary type 4 move and leave the halo untouched.
 TEST(ElasticPhysics, PSourceSymmetry) {
   for (int boundaryType : {0, 4}) {
     SCOPED_TRACE(boundaryType);

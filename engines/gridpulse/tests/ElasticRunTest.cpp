@@ -1,4 +1,4 @@
-// Elastic runs: output files by their flags, the source patterns and the mirrors over air.
+// Elastic runs: output files by their flags, the source patterns and a free surface over air.
 #include <gtest/gtest.h>
 
 #include <algorithm>
