@@ -42,12 +42,6 @@ void WarnAboutUnstableSeismicTimeStep(FDRunState& s, int order,
   WarnAboutUnstableTimeStep(s, static_cast<double>(s.DX) / (fastest * std::sqrt(2.0) * stencil));
 }
 
-bool AllFinite(const std::vector<float>& values) {
-  float check = 0.0f;  // stays 0 unless a value is infinite or not a number
-  for (float v : values) check += v * 0.0f;
-  return check == 0.0f;
-}
-
 double StencilSquaredVelocity(const FDRunState& s, double stencilWeight) {
   return stencilWeight / (8.0 * static_cast<double>(s.Scalar.StepFactor));
 }

@@ -1,10 +1,8 @@
 #pragma once
 // The largest stable time step of the schemes for the fastest wave of the model, and the stop
-// of a run whose field is no longer finite.
+// of a run whose field is no longer finite (electromagnetic) or beyond its bound (seismic).
 #include <functional>
 #include <initializer_list>
-#include <string>
-#include <vector>
 
 #include "engines/gridpulse/FDRunState.h"
 
@@ -25,9 +23,6 @@ void WarnAboutUnstableTimeStep(FDRunState& state);
 // over the nodes 0..NX by 0..NZ (m/ms); no warning when v is 0.
 void WarnAboutUnstableSeismicTimeStep(FDRunState& state, int order,
                                       const std::function<double(int32_t x, int32_t z)>& squaredVelocity);
-
-// False when a value is infinite or not a number.
-bool AllFinite(const std::vector<float>& values);
 
 // The square of the velocity a uniform medium would need for the weight `stencilWeight` of a
 // node's own value in its second-order update (ScalarStencilWeight, ElasticStencilWeight):
