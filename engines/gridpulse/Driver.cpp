@@ -34,9 +34,6 @@ void PrintBanner(FDRunState& s) {
 
 // Inputs this version cannot compute are refused before any output is opened.
 void RefuseUnavailableModelling(const FDRunState& s) {
-  if (s.ModelType == 10 && s.SourceType == 2) {
-    throw RunError("the exploding reflector is not available for elastic modelling");
-  }
   // The electromagnetic stencils of the last row and column reach one node back.
   if (s.ModelType != 10 && !IsScalarWaveRun(s) && (s.NX < 1 || s.NZ < 1 || s.NY < 0)) {
     throw RunError("the model needs at least one cell in x and in z (NX " + std::to_string(s.NX) + ", NZ " +
@@ -53,6 +50,12 @@ void RefuseOversizedTraces(const FDRunState& s) {
     throw RunError("a snapshot column of " + std::to_string(s.NZOut) + " samples exceeds the " +
                    std::to_string(MaxTraceSamples) + " samples of the profile format");
   }
+}
+
+void PrintSeismicRunStart(FDRunState& s, const std::string& family) {
+  PrintLine(s, {family});
+  PrintLine(s, {"reading raster files"});
+  PrintLine(s, {""});
 }
 
 }  // namespace
@@ -120,6 +123,11 @@ void CloseOutputFiles(FDRunState& s) {
     s.TraceFiles[k].Close(ownFormat);
     s.ParameterFiles[k].Close(true);
   }
+  // Every file is complete: only now do they replace the files of the previous run.
+  for (int k = 1; k <= 6; ++k) {
+    s.TraceFiles[k].Commit();
+    s.ParameterFiles[k].Commit();
+  }
 }
 
 void FinishElectromagneticRun(FDRunState& s) {
@@ -132,13 +140,11 @@ int FDModellingMain(FDRunState& s) {
   ReadFileList(s);
   if (!ReadAndPrepareRun(s)) return 1;
   if (s.ModelType == 10) {
-    PrintLine(s, {"elastic wave propogation"});
-    PrintLine(s, {"reading raster files"});
+    PrintSeismicRunStart(s, "elastic wave propogation");
     RunElasticModelling(s);
     CloseOutputFiles(s);
   } else if (IsScalarWaveRun(s)) {
-    PrintLine(s, {s.ModelType == 12 ? "SH wave propogation" : "acoustic wave propogation"});
-    PrintLine(s, {"reading raster files"});
+    PrintSeismicRunStart(s, s.ModelType == 12 ? "SH wave propogation" : "acoustic wave propogation");
     RunAcousticSHModelling(s);
     CloseOutputFiles(s);
   } else {

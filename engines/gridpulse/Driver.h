@@ -15,7 +15,7 @@ void SetUpElectromagneticRun(FDRunState& state);
 void RunElectromagneticTimeLoop(FDRunState& state);
 // The line output of output types other than 0 and 2, and the closing of all output files.
 void FinishElectromagneticRun(FDRunState& state);
-// Closes every output file and own-format parameter file (kept).
+// Closes every output file and own-format parameter file and gives them their final names.
 void CloseOutputFiles(FDRunState& state);
 
 // The exit status: 0 after "END OF PROGRAM"; 1 after the time-step limit of coded ASCII line

@@ -22,12 +22,11 @@ std::vector<RecordedField> Recorded(const FDRunState& s, const HaloGrid& w, cons
 }
 
 void StepElasticField(FDRunState& s) {
-  if (s.FreeSurface == 1 || s.BoundaryType == 4) MirrorElasticHalo(s);
   UpdateElasticInterior(s);
   if (s.BoundaryType >= 1 && s.BoundaryType <= 3) AbsorbElasticEdges(s);
   InjectElasticSource(s);
   RotateElasticLevels(s);
-  if (!AllFinite(s.Elastic.DispXNow.Values()) || !AllFinite(s.Elastic.DispZNow.Values())) StopNonFiniteRun(s);
+  StopUnboundedSeismicField(s, {&s.Elastic.DispXNow, &s.Elastic.DispZNow});
 }
 
 }  // namespace
@@ -38,7 +37,8 @@ void RunElasticModelling(FDRunState& s) {
   // The P-wave velocity squared: (lambda + 2 mu) / rho.
   WarnAboutUnstableSeismicTimeStep(s, 2, [&](int32_t x, int32_t z) {
     const double modulus = static_cast<double>(e.LameLambda(x, z)) + 2.0 * e.ShearModulus(x, z);
-    return modulus * e.ElasticStepCoef(x, z) / s.Scalar.StepFactor;
+    return std::max(modulus * e.ElasticStepCoef(x, z) / s.Scalar.StepFactor,
+                    StencilSquaredVelocity(s, ElasticStencilWeight(e, x, z)));
   });
   // Only the vertical (1) and horizontal (2) displacement are written.
   std::fill(s.OutputComponent.begin() + 3, s.OutputComponent.end(), 0);

@@ -1,6 +1,7 @@
 #include "engines/gridpulse/ElasticSources.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engines/gridpulse/ScalarWaveSources.h"
 
@@ -34,8 +35,10 @@ void InjectColumn(FDRunState& s, const Pattern& pattern, int32_t dx, int32_t i, 
     const int32_t k = r + dz;
     const Weight& weight = pattern[dz + 1][dx + 1];
     const float b = e.ElasticStepCoef(i, k);
-    e.DispXNew(i, k) = ((weight.u * amplitude) * b) + e.DispXNew(i, k);
-    e.DispZNew(i, k) = ((weight.w * amplitude) * b) + e.DispZNew(i, k);
+    const float addedU = (weight.u * amplitude) * b, addedW = (weight.w * amplitude) * b;
+    e.DispXNew(i, k) = addedU + e.DispXNew(i, k);
+    e.DispZNew(i, k) = addedW + e.DispZNew(i, k);
+    s.Scalar.InjectedTotal += std::fabs(addedU) + std::fabs(addedW);
   };
   add(0);
   if (r < s.NZ) add(1);

@@ -1,7 +1,78 @@
 #include "engines/gridpulse/ElasticUpdate.h"
 
+#include <algorithm>
+
 namespace gridpulse {
 namespace {
+
+// The nodes of a free edge, in the vacuum formulation: the scheme is the gradient of a discrete
+// strain energy, a sum over the links between neighbouring nodes of the squared differences
+// (moduli summed over the two nodes) and over the nodes of the products of the differences
+// across them (lambda du/dx dw/dz and mu du/dz dw/dx, two nodes apart). A node of an edge holds
+// half a cell (a quarter at a corner): its links along the edge, its products and its mass are
+// weighted by a half, and the differences across it are taken one-sided, doubled to the width
+// of two nodes. Nothing beyond the edge is read. Inside, the same energy gives exactly the
+// update of NewU and NewW; the energy is never negative, so that the surface stays stable for
+// every ratio of the P- and S-wave velocities, and it needs no stress condition of its own: the
+// traction at the edge vanishes by the form of the energy.
+enum Displacement { Horizontal, Vertical };
+
+struct FreeEdges {
+  const ElasticState& e;
+  int32_t nx, nz;
+
+  static float Weight(int32_t n, int32_t last) { return n == 0 || n == last ? 0.5f : 1.0f; }
+  // The coefficient of the value at p in the difference across node n (0..last).
+  static float Across(int32_t p, int32_t n, int32_t last) {
+    if (n == 0) return p == 1 ? 2.0f : (p == 0 ? -2.0f : 0.0f);
+    if (n == last) return p == last ? 2.0f : (p == last - 1 ? -2.0f : 0.0f);
+    return p == n + 1 ? 1.0f : (p == n - 1 ? -1.0f : 0.0f);
+  }
+  float AcrossX(const HaloGrid& g, int32_t x, int32_t z) const {
+    if (x == 0) return 2.0f * (g(1, z) - g(0, z));
+    if (x == nx) return 2.0f * (g(nx, z) - g(nx - 1, z));
+    return g(x + 1, z) - g(x - 1, z);
+  }
+  float AcrossZ(const HaloGrid& g, int32_t x, int32_t z) const {
+    if (z == 0) return 2.0f * (g(x, 1) - g(x, 0));
+    if (z == nz) return 2.0f * (g(x, nz) - g(x, nz - 1));
+    return g(x, z + 1) - g(x, z - 1);
+  }
+  // The link stiffness between nodes a and b: lambda + 2 mu along the displacement, mu across it.
+  float Link(bool along, int32_t xa, int32_t za, int32_t xb, int32_t zb) const {
+    const HaloGrid &l = e.LameLambda, &m = e.ShearModulus;
+    const float shear = m(xa, za) + m(xb, zb);
+    return along ? shear * 2.0f + (l(xa, za) + l(xb, zb)) : shear;
+  }
+
+  float NewValue(Displacement c, int32_t i, int32_t k) const {
+    const HaloGrid& f = c == Horizontal ? e.DispXNow : e.DispZNow;
+    const HaloGrid& old = c == Horizontal ? e.DispXOld : e.DispZOld;
+    const HaloGrid& other = c == Horizontal ? e.DispZNow : e.DispXNow;
+    // The moduli of the products: along a row the one multiplying d(other)/dz, along a column
+    // the one multiplying d(other)/dx.
+    const HaloGrid& rowModulus = c == Horizontal ? e.LameLambda : e.ShearModulus;
+    const HaloGrid& columnModulus = c == Horizontal ? e.ShearModulus : e.LameLambda;
+    const float wx = Weight(i, nx), wz = Weight(k, nz);
+    const float v = f(i, k);
+    float links = 0.0f;
+    for (int32_t x : {i - 1, i + 1}) {
+      if (x >= 0 && x <= nx) links += (Link(c == Horizontal, i, k, x, k) * wz) * (f(x, k) - v);
+    }
+    for (int32_t z : {k - 1, k + 1}) {
+      if (z >= 0 && z <= nz) links += (Link(c == Vertical, i, k, i, z) * wx) * (f(i, z) - v);
+    }
+    float products = 0.0f;
+    for (int32_t x = std::max(i - 1, 0); x <= std::min(i + 1, nx); ++x) {
+      products += ((Weight(x, nx) * wz) * Across(i, x, nx)) * (rowModulus(x, k) * AcrossZ(other, x, k));
+    }
+    for (int32_t z = std::max(k - 1, 0); z <= std::min(k + 1, nz); ++z) {
+      products += ((wx * Weight(z, nz)) * Across(k, z, nz)) * (columnModulus(i, z) * AcrossX(other, i, z));
+    }
+    const float force = links - products * 0.5f;
+    return ((v * 2.0f) - old(i, k)) + (force * e.ElasticStepCoef(i, k)) * (1.0f / (wx * wz));
+  }
+};
 
 // One component at its three levels.
 struct Levels {
@@ -107,64 +178,29 @@ EdgeNode ColumnNode(int32_t k, int32_t x0, int32_t dx, float alpha, float beta) 
 
 }  // namespace
 
-float MirrorRatio(const ElasticState& e, int32_t x, int32_t z) {
-  const float lambda = e.LameLambda(x, z);
-  const float denominator = (2.0f * e.ShearModulus(x, z)) + lambda;
-  return denominator == 0.0f ? 0.0f : (1.0f / denominator) * lambda;
-}
-
-void MirrorElasticHalo(FDRunState& s) {
-  ElasticState& e = s.Elastic;
-  HaloGrid &U = e.DispXNow, &W = e.DispZNow;
-  const int32_t nx = s.NX, nz = s.NZ;
-  const auto r = [&](int32_t x, int32_t z) { return MirrorRatio(e, x, z); };
-  for (int32_t i = 1; i <= nx - 1; ++i) {
-    W(i, -1) = ((U(i + 1, 0) - U(i - 1, 0)) * r(i, 0)) + W(i, 1);
-    U(i, -1) = (U(i, 1) + W(i + 1, 0)) - W(i - 1, 0);
-  }
-  W(0, -1) = ((U(1, 0) - U(0, 0)) * r(0, 0)) + W(0, 0);
-  U(0, -1) = (U(0, 0) + W(1, 0)) - W(0, 0);
-  W(nx, -1) = ((U(nx, 0) - U(nx - 1, 0)) * r(nx, 0)) + W(nx, 0);
-  U(nx, -1) = (U(nx, 0) + W(nx, 0)) - W(nx - 1, 0);
-  if (s.BoundaryType != 4) return;
-
-  const int32_t m = nz;
-  for (int32_t i = 1; i <= nx - 1; ++i) {
-    W(i, m + 1) = W(i, m - 1) - ((U(i + 1, m) - U(i - 1, m)) * r(i, m));
-    U(i, m + 1) = U(i, m - 1) - (W(i + 1, m) - W(i - 1, m));
-  }
-  W(0, m + 1) = W(0, m) - ((U(1, m) - U(0, m)) * r(0, m));
-  U(0, m + 1) = U(0, m) - (W(1, m) - W(0, m));
-  W(nx, m + 1) = W(nx, m) - ((U(nx, m) - U(nx - 1, m)) * r(nx, m));
-  U(nx, m + 1) = U(nx, m) - (W(nx, m) - W(nx - 1, m));
-
-  for (int32_t k = 1; k <= nz - 1; ++k) {
-    W(-1, k) = ((U(0, k + 1) - U(0, k - 1)) * r(0, k)) + W(1, k);
-    U(-1, k) = (W(0, k + 1) - W(0, k - 1)) + U(1, k);
-  }
-  W(-1, 0) = ((U(0, 1) - U(0, 0)) * r(0, 0)) + W(0, 0);
-  U(-1, 0) = (W(0, 1) - W(0, 0)) + U(0, 0);
-  W(-1, nz) = ((U(0, nz) - U(0, nz - 1)) * r(0, nz)) + W(0, nz);
-  U(-1, nz) = (W(0, nz) - W(0, nz - 1)) + U(0, nz);
-
-  const int32_t x = nx;
-  for (int32_t k = 1; k <= nz - 1; ++k) {
-    W(x + 1, k) = W(x - 1, k) - ((U(x, k + 1) - U(x, k - 1)) * r(x, k));
-    U(x + 1, k) = U(x - 1, k) - (W(x, k + 1) - W(x, k - 1));
-  }
-  W(x + 1, 0) = W(x, 0) - ((U(x, 1) - U(x, 0)) * r(x, 0));
-  U(x + 1, 0) = U(x, 0) - (W(x, 1) - W(x, 0));
-  W(x + 1, nz) = W(x, nz) - ((U(x, nz) - U(x, nz - 1)) * r(x, nz));
-  U(x + 1, nz) = U(x, nz) - (W(x, nz) - W(x, nz - 1));
+float ElasticStencilWeight(const ElasticState& e, int32_t i, int32_t k) {
+  const FreeEdges links{e, 0, 0};
+  const float alongX = links.Link(true, i, k, i - 1, k) + links.Link(true, i, k, i + 1, k);
+  const float acrossX = links.Link(false, i, k, i - 1, k) + links.Link(false, i, k, i + 1, k);
+  const float alongZ = links.Link(true, i, k, i, k - 1) + links.Link(true, i, k, i, k + 1);
+  const float acrossZ = links.Link(false, i, k, i, k - 1) + links.Link(false, i, k, i, k + 1);
+  return e.ElasticStepCoef(i, k) * std::max(alongX + acrossZ, acrossX + alongZ);
 }
 
 void UpdateElasticInterior(FDRunState& s) {
   ElasticState& e = s.Elastic;
   const ScalarWaveState& range = s.Scalar;
+  const FreeEdges edges{e, s.NX, s.NZ};
   for (int32_t k = range.FirstRow; k <= range.LastRow; ++k) {
+    const bool edgeRow = k == 0 || k == s.NZ;
     for (int32_t i = range.FirstColumn; i <= range.LastColumn; ++i) {
-      e.DispXNew(i, k) = NewU(e, i, k);
-      e.DispZNew(i, k) = NewW(e, i, k);
+      if (edgeRow || i == 0 || i == s.NX) {
+        e.DispXNew(i, k) = edges.NewValue(Horizontal, i, k);
+        e.DispZNew(i, k) = edges.NewValue(Vertical, i, k);
+      } else {
+        e.DispXNew(i, k) = NewU(e, i, k);
+        e.DispZNew(i, k) = NewW(e, i, k);
+      }
     }
   }
 }

@@ -1,19 +1,18 @@
 #pragma once
-// One time step of the two displacement components of an elastic run: the stress-free mirrors
-// of free edges, the second-order interior update of the displacement formulation, the
-// absorbing edges (first order, Reynolds or second order) and the rotation of the levels. All
-// reads come from the current and the previous level and all writes go to the new one.
+// One time step of the two displacement components of an elastic run: the second-order update
+// of the displacement formulation, with stress-free edges (the top with a free surface, every
+// edge with boundary type 4) in the vacuum formulation, the absorbing edges (first order,
+// Reynolds or second order) and the rotation of the levels. All reads come from the current
+// and the previous level and all writes go to the new one; no halo is read.
 #include "engines/gridpulse/FDRunState.h"
 
 namespace gridpulse {
 
-// lambda / (lambda + 2 mu) at node (x, z); 0 where both moduli are 0 (air).
-float MirrorRatio(const ElasticState& elastic, int32_t x, int32_t z);
-
-// Fills the halo of the current level: row -1 with a free surface or boundary type 4, with
-// type 4 also row NZ+1 and columns -1 and NX+1.
-void MirrorElasticHalo(FDRunState& state);
 void UpdateElasticInterior(FDRunState& state);
+// The larger weight of a node's own u or w in its update, ElasticStepCoef times the summed link
+// stiffnesses to its four neighbours (4 C (vp^2 + vs^2) in a uniform medium, C = StepFactor):
+// the update stays stable while it is at most 2; a low density beside a stiff medium raises it.
+float ElasticStencilWeight(const ElasticState& elastic, int32_t x, int32_t z);
 // Boundary type 1, 2 or 3 on the top row (not with a free surface), the bottom row and the
 // side columns. A second-order edge node whose edge velocity is 0 is left at 0.
 void AbsorbElasticEdges(FDRunState& state);

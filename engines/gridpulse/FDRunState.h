@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engines/gridpulse/HaloGrid.h"
+#include "engines/gridpulse/LoopThreads.h"
 #include "engines/gridpulse/NodeArray.h"
 #include "engines/gridpulse/OutputFile.h"
 
@@ -79,6 +80,9 @@ struct ScalarWaveState {
   int32_t SourceColumn = 0, SourceRow = 0;
   int32_t FirstColumn = 0, LastColumn = 0, FirstRow = 0, LastRow = 0;  // range of the interior update
   bool DensityVaries = false;
+  // The sum of the magnitudes the sources have added to the field so far (the bound of the
+  // field in StopUnboundedSeismicField).
+  double InjectedTotal = 0;
 };
 
 // The arrays of an elastic (P-SV) run: the horizontal displacement u and the vertical
@@ -118,6 +122,8 @@ struct FDRunState : FDRunParameters {
   // Set by the fast time loop, which updates level 0 in place: the source is added to level 0,
   // and the snapshots make no level copy.
   bool InPlaceFields = false;
+  // The team size of the threaded time loop, step by step.
+  LoopThreads TimeLoopThreads;
 
   // Acoustic and SH runs; the scalars of elastic runs.
   ScalarWaveState Scalar;

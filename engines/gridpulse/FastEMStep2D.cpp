@@ -155,8 +155,9 @@ void Step2D(FDRunState& s, bool all) {
   const auto zRow = [&](int32_t k) { return p.sk * (k == nz ? k - 1 : k); };
   RunEMTimeLoop(s, [&] {
     int nonFinite = 0;
+    const int threads = threaded ? s.TimeLoopThreads.Count() : 1;
     // One team per step: the electric sweeps start when the magnetic ones are complete.
-#pragma omp parallel reduction(| : nonFinite) if (threaded)
+#pragma omp parallel reduction(| : nonFinite) if (threaded) num_threads(threads)
     {
       SweepRows(p, 0, nz, [&](int32_t k, std::ptrdiff_t r) {
         if (k >= 1) {

@@ -67,7 +67,8 @@ class Grid3DInPlace {
   void Update() {
     int nonFinite = 0;
     const bool threaded = static_cast<std::ptrdiff_t>(s_.Ex[0].Values().size()) >= ParallelSweepNodes;
-#pragma omp parallel reduction(| : nonFinite) if (threaded)
+    const int threads = threaded ? s_.TimeLoopThreads.Count() : 1;
+#pragma omp parallel reduction(| : nonFinite) if (threaded) num_threads(threads)
     {
       nonFinite |= Sweep(magnetic_);
       nonFinite |= Sweep(electric_);

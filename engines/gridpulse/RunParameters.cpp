@@ -101,6 +101,7 @@ void ReadRunParameters(FDRunState& s) {
   s.BoundaryType = ReadI10(in, "the boundary conditions");
   s.FreeSurface = ReadI10(in, "the free surface");
   s.ModelType = ReadI10(in, "the model type");
+  if (s.ModelType == 10 && s.SourceType == 2) in.Fail("the exploding reflector is not available for elastic modelling");
   s.FDScheme = ReadI10(in, "the FD scheme");
   ReadI10(in, "an unused value");
   s.OutputType = ReadI10(in, "the output type");

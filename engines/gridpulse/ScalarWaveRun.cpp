@@ -1,5 +1,7 @@
 #include "engines/gridpulse/ScalarWaveRun.h"
 
+#include <algorithm>
+
 #include "engines/gridpulse/EMStep2DOrder4.h"
 #include "engines/gridpulse/LineOutput.h"
 #include "engines/gridpulse/OutputSetup.h"
@@ -18,7 +20,7 @@ void StepScalarField(FDRunState& s) {
   if (s.BoundaryType != 0 && s.BoundaryType != 4) AbsorbScalarEdges(s);
   InjectScalarSource(s);
   RotateScalarLevels(s);
-  if (!AllFinite(s.Scalar.WaveNow.Values())) StopNonFiniteRun(s);
+  StopUnboundedSeismicField(s, {&s.Scalar.WaveNow});
 }
 
 }  // namespace
@@ -28,7 +30,8 @@ void RunAcousticSHModelling(FDRunState& s) {
   const ScalarWaveState& w = s.Scalar;
   // A C B / C = v^2 for both model types.
   WarnAboutUnstableSeismicTimeStep(s, s.SchemeOrder, [&](int32_t x, int32_t z) {
-    return static_cast<double>(w.StepCoef(x, z)) * w.FluxCoef(x, z) / w.StepFactor;
+    return std::max(static_cast<double>(w.StepCoef(x, z)) * w.FluxCoef(x, z) / w.StepFactor,
+                    StencilSquaredVelocity(s, ScalarStencilWeight(w, x, z)));
   });
   // The run has one component, written to the first output file.
   s.OutputComponent = {0, 1, 0, 0, 0, 0, 0};

@@ -5,9 +5,10 @@
 
 namespace gridpulse {
 
-// Per step: the progress line, the mirrors, the interior update, the absorbing edges, the
-// source, the level rotation (a field no longer finite ends the run), the snapshots or the
-// receiver sampling; after the loop the line output, and the files are closed.
+// Before the loop a warning when the time step exceeds the stability limit of the velocities
+// and densities. Per step: the progress line, the mirrors, the interior update, the absorbing
+// edges, the source, the level rotation (a field beyond its bound ends the run,
+// StabilityCheck.h), the snapshots or the receiver sampling; after the loop the line output.
 void RunAcousticSHModelling(FDRunState& state);
 
 }  // namespace gridpulse

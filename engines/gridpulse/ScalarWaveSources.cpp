@@ -19,7 +19,9 @@ void AddAtColumn(FDRunState& s, int32_t x, float amount) {
   ScalarWaveState& w = s.Scalar;
   // An all-air column has its ground below its last node; the source stays on the grid.
   const int32_t z = std::min(std::max(s.SurfaceIndex[x], w.SourceRow), s.NZ);
-  w.WaveNew(x, z) = w.WaveNew(x, z) + amount * w.FluxCoef(x, z);
+  const float added = amount * w.FluxCoef(x, z);
+  w.WaveNew(x, z) = w.WaveNew(x, z) + added;
+  w.InjectedTotal += std::fabs(added);
 }
 
 }  // namespace
@@ -68,8 +70,13 @@ void InjectScalarSource(FDRunState& s) {
       for (int32_t x = 0; x <= s.NX; ++x) AddAtColumn(s, x, PlaneWaveWeight * amplitude);
       break;
     case 2:
-      for (int32_t z = 2; z <= s.NZ - 2; ++z)
-        for (int32_t x = 1; x <= s.NX - 1; ++x) w.WaveNew(x, z) = amplitude * w.ReflectorSource(x, z) + w.WaveNew(x, z);
+      for (int32_t z = 2; z <= s.NZ - 2; ++z) {
+        for (int32_t x = 1; x <= s.NX - 1; ++x) {
+          const float added = amplitude * w.ReflectorSource(x, z);
+          w.WaveNew(x, z) = added + w.WaveNew(x, z);
+          w.InjectedTotal += std::fabs(added);
+        }
+      }
       break;
     default: break;  // refused before the run starts
   }

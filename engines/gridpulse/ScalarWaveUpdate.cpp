@@ -37,6 +37,11 @@ float FourthOrderNode(const ScalarWaveState& w, int32_t i, int32_t j) {
 
 }  // namespace
 
+float ScalarStencilWeight(const ScalarWaveState& w, int32_t x, int32_t z) {
+  const HaloGrid& b = w.FluxCoef;
+  return (2.0f * w.StepCoef(x, z)) * ((2.0f * b(x, z) + b(x, z - 1)) + b(x - 1, z));
+}
+
 void MirrorScalarHalo(FDRunState& s) {
   HaloGrid& p = s.Scalar.WaveNow;
   for (int32_t i = 0; i <= s.NX; ++i) p(i, -1) = p(i, 1);

@@ -11,6 +11,10 @@ namespace gridpulse {
 // row NZ+1 and columns -1 and NX+1.
 void MirrorScalarHalo(FDRunState& state);
 void UpdateScalarInterior(FDRunState& state);
+// The weight of a node's own value in its second-order update, 2 A (2 B + B above + B left):
+// the update stays stable while no weight exceeds 2 (8 C v^2 with C = StepFactor in a uniform
+// medium); a low density beside a dense medium raises it.
+float ScalarStencilWeight(const ScalarWaveState& wave, int32_t x, int32_t z);
 // The one-way absorbing condition on the four edges (the top one not with a free surface).
 void AbsorbScalarEdges(FDRunState& state);
 // WaveOld = WaveNow, WaveNow = WaveNew at every node.

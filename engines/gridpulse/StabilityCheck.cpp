@@ -42,10 +42,26 @@ void WarnAboutUnstableSeismicTimeStep(FDRunState& s, int order,
   WarnAboutUnstableTimeStep(s, static_cast<double>(s.DX) / (fastest * std::sqrt(2.0) * stencil));
 }
 
-bool AllFinite(const std::vector<float>& values) {
-  float check = 0.0f;  // stays 0 unless a value is infinite or not a number
-  for (float v : values) check += v * 0.0f;
-  return check == 0.0f;
+double StencilSquaredVelocity(const FDRunState& s, double stencilWeight) {
+  return stencilWeight / (8.0 * static_cast<double>(s.Scalar.StepFactor));
+}
+
+void StopUnboundedSeismicField(const FDRunState& s, std::initializer_list<const HaloGrid*> fields) {
+  const double bound = FieldBoundFactor * s.Scalar.InjectedTotal;
+  for (const HaloGrid* field : fields) {
+    for (int32_t z = 0; z <= s.NZ; ++z) {
+      for (int32_t x = 0; x <= s.NX; ++x) {
+        const double v = std::fabs(static_cast<double>((*field)(x, z)));
+        if (v <= bound) continue;
+        std::ostringstream text;
+        text << "the field at node (" << x << ", " << z << "), x " << s.XMin + static_cast<float>(x) * s.DX << " m, z "
+             << s.ZMin + static_cast<float>(z) * s.DX << " m, has grown beyond " << FieldBoundFactor
+             << " times what the source put in after time step " << s.TimeStep
+             << " - the run is stopped (time step too large for the velocities and densities there?)";
+        throw RunError(text.str());
+      }
+    }
+  }
 }
 
 void StopNonFiniteRun(const FDRunState& s) {

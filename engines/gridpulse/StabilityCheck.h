@@ -1,9 +1,8 @@
 #pragma once
 // The largest stable time step of the schemes for the fastest wave of the model, and the stop
-// of a run whose field is no longer finite.
+// of a run whose field is no longer finite (electromagnetic) or beyond its bound (seismic).
 #include <functional>
-#include <string>
-#include <vector>
+#include <initializer_list>
 
 #include "engines/gridpulse/FDRunState.h"
 
@@ -25,8 +24,18 @@ void WarnAboutUnstableTimeStep(FDRunState& state);
 void WarnAboutUnstableSeismicTimeStep(FDRunState& state, int order,
                                       const std::function<double(int32_t x, int32_t z)>& squaredVelocity);
 
-// False when a value is infinite or not a number.
-bool AllFinite(const std::vector<float>& values);
+// The square of the velocity a uniform medium would need for the weight `stencilWeight` of a
+// node's own value in its second-order update (ScalarStencilWeight, ElasticStencilWeight):
+// weight / (8 StepFactor). Added to the check of a seismic run, it takes the densities into
+// account: a light node beside a dense one needs a shorter step than its velocity says.
+double StencilSquaredVelocity(const FDRunState& state, double stencilWeight);
+
+// A seismic field stays within FieldBoundFactor times what its sources have put in
+// (Scalar.InjectedTotal): a stable scheme spreads, reflects and transmits the waves, it does not
+// make them grow by orders of magnitude. Ends the run naming the step and the node when a value
+// of `fields` (nodes 0..NX by 0..NZ) is beyond that bound or not finite.
+inline constexpr double FieldBoundFactor = 1000.0;
+void StopUnboundedSeismicField(const FDRunState& state, std::initializer_list<const HaloGrid*> fields);
 
 // Ends the run: the field is no longer finite after TimeStep.
 [[noreturn]] void StopNonFiniteRun(const FDRunState& state);

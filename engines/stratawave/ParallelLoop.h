@@ -3,6 +3,7 @@
 // results, so that the outcome does not depend on the thread count.
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -29,5 +30,16 @@ void ParallelFor(int first, int last, int threads, const Body& body) {
 
 // All cores of the machine.
 inline int AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+// The thread count of a run: the first number of OMP_NUM_THREADS when it is a positive
+// integer (as the OpenMP runtime takes it), else all cores.
+inline int ThreadsToUse() {
+  const char* setting = std::getenv("OMP_NUM_THREADS");
+  if (setting == nullptr) return AllCores();
+  char* end = nullptr;
+  const long threads = std::strtol(setting, &end, 10);
+  const bool valid = end != setting && (*end == '\0' || *end == ',') && threads > 0 && threads <= 1024;
+  return valid ? static_cast<int>(threads) : AllCores();
+}
 
 }  // namespace stratawave

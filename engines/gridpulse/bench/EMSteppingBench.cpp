@@ -1,18 +1,26 @@
 // The electromagnetic time loop alone (no set-up, no output): a 3D model of 150^3 cells (100^3
 // with 25-node margins) and a 2D model of 1000^2 cells (900^2 with 50-node margins), fourth
 // order (A and B routines in 2D) with second order beside it, on one thread and on all cores.
-// Counters: Mcells/s (cells x steps / time) and Mcells/s per core. The 3D runs also report,
+// Counters: Mcells/s (cells x steps / time), Mcells/s per core of the team and the team size
+// the loop chose (LoopThreads.h); every case first steps untimed for 0.7 s, so that the choice
+// has settled. The cases with busy = 1 run beside a process of our own that keeps one core busy
+// (as another program on the machine would): all cores should then still give at least four
+// times the rate of one thread. The 3D runs also report,
 // measured in the same process with the same thread count, the bandwidth of the in-place update
 // a[i] = a[i] s + b[i] over 1 GiB and the 3D rate as a share of the bandwidth limit (that
 // bandwidth over 108 bytes a cell and step: six fields read in both half-steps and written once,
 // nine coefficients read once).
 #include <benchmark/benchmark.h>
 #include <omp.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <vector>
@@ -84,16 +92,42 @@ double UpdateBandwidth(int threads) {
   return measured[threads] = 3.0 * sizeof(float) * double(n) / best;
 }
 
-// args: dimensions (2 or 3), order, all components (1) or the A routine (0), threads (0 = all).
+// A child process that keeps one core busy until the guard ends.
+class BusyCore {
+ public:
+  BusyCore() : pid_(fork()) {
+    if (pid_ == 0) {
+      volatile unsigned long spin = 0;
+      while (true) spin = spin + 1;
+    }
+  }
+  ~BusyCore() {
+    if (pid_ > 0) kill(pid_, SIGKILL), waitpid(pid_, nullptr, 0);
+  }
+  BusyCore(const BusyCore&) = delete;
+  BusyCore& operator=(const BusyCore&) = delete;
+
+ private:
+  pid_t pid_;
+};
+
+// args: dimensions (2 or 3), order, all components (1) or the A routine (0), threads (0 = all),
+// one core kept busy beside the run (1) or not (0).
 void Stepping(benchmark::State& state) {
   const int dims = int(state.range(0)), order = int(state.range(1));
   const bool all = state.range(2) == 1;
   const int threads = state.range(3) == 0 ? omp_get_num_procs() : int(state.range(3));
+  std::optional<BusyCore> busy;
+  if (state.range(4) == 1) busy.emplace();
   omp_set_num_threads(threads);
   SteppingRun run = dims == 3 ? SteppingRun(150, 150, 150, order, true) : SteppingRun(1000, 0, 1000, order, all);
   const int steps = dims == 3 ? 10 : 20;
   run.s.NT = steps;
   run.s.InPlaceFields = true;
+  for (const auto start = std::chrono::steady_clock::now();
+       std::chrono::steady_clock::now() - start < std::chrono::milliseconds(700);) {
+    StepEMFieldFast(run.s);
+  }
   // Timed here: rate counters of the benchmark library would print their unit after figures
   // that already are rates.
   double seconds = 0.0;
@@ -104,8 +138,9 @@ void Stepping(benchmark::State& state) {
   }
   const double rate = run.Cells() * steps * double(state.iterations()) / seconds;
   state.counters["Mcells/s"] = rate / 1e6;
-  state.counters["Mcells/s/core"] = rate / 1e6 / threads;
-  state.counters["threads"] = threads;
+  const int team = std::max(run.s.TimeLoopThreads.Last(), 1);
+  state.counters["Mcells/s/core"] = rate / 1e6 / team;
+  state.counters["threads"] = team;
   if (dims == 3) {
     const double bandwidth = UpdateBandwidth(threads);
     state.counters["GB/s"] = bandwidth / 1e9;
@@ -116,9 +151,10 @@ void Stepping(benchmark::State& state) {
 }
 
 BENCHMARK(Stepping)
-    ->ArgNames({"dims", "order", "all", "threads"})
-    ->ArgsProduct({{3}, {4, 2}, {1}, {1, 0}})
-    ->ArgsProduct({{2}, {4, 2}, {0, 1}, {1, 0}})
+    ->ArgNames({"dims", "order", "all", "threads", "busy"})
+    ->ArgsProduct({{3}, {4, 2}, {1}, {1, 0}, {0}})
+    ->ArgsProduct({{2}, {4, 2}, {0, 1}, {1, 0}, {0}})
+    ->ArgsProduct({{3, 2}, {4}, {1}, {1, 0}, {1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,10 +38,9 @@ TestModel Homogeneous(int nx, int nz, float vp, float vs, float sx, float sz, fl
 Traces VerticalDisplacement(const TestModel& m) { return testing::RecordedLine(m, RunElasticModelling, 1); }
 
 // A P-wave source in the centre of a homogeneous model, run until the waves have met every
-// edge (and before the mirrored corners start to grow, as they do at vp/vs 2 after about
-// 15 ms): w antisymmetric and u symmetric in z about the source row, u antisymmetric and w
-// symmetric in x about the source column. Reflecting edges stay at rest; the four
-// stress-free mirrors of boundary type 4 let the edges move and never fill the halo corners.
+// edge: w antisymmetric and u symmetric in z about the source row, u antisymmetric and w
+// symmetric in x about the source column. Reflecting edges stay at rest; the four stress-free
+// edges of boundary type 4 move and leave the halo untouched.
 TEST(ElasticPhysics, PSourceSymmetry) {
   for (int boundaryType : {0, 4}) {
     SCOPED_TRACE(boundaryType);
@@ -90,6 +90,45 @@ TEST(ElasticPhysics, PlaneWaveRisesWithThePVelocityAndDoublesAtTheFreeSurface) {
   const auto surface = testing::Peak(t[0], 1, 275);
   EXPECT_NEAR(velocity, 1.0, 0.05);
   EXPECT_NEAR(surface.second / shallow.second, 2.0, 0.1);
+}
+
+// Two seconds of a point source under a free surface (40 x 20 m, the source at 8 m depth, a
+// period of 40 ms), at ratios of the P- and S-wave velocities up to 3 and with reflecting,
+// absorbing and free sides: the surface motion of the last half second stays within twice that
+// of the first with closed sides, and falls below a tenth of it with absorbing ones.
+TEST(ElasticPhysics, FreeSurfaceStaysStableAtEveryVelocityRatio) {
+  for (float ratio : {1.5f, 1.73f, 2.0f, 3.0f}) {
+    for (int sides : {0, 1, 4}) {
+      SCOPED_TRACE(std::to_string(ratio) + " sides " + std::to_string(sides));
+      TestModel m = Homogeneous(40, 20, 200.0f, 200.0f / ratio, 20.0f, 8.0f, 40.0f, 2.0f, 2000.0f);
+      m.FreeSurface = 1, m.BoundaryType = sides;
+      m.RecXStart = 0.0f, m.RecXEnd = 40.0f, m.RecZStart = m.RecZEnd = 0.0f;
+      const Traces t = VerticalDisplacement(m);
+      float early = 0, late = 0;
+      for (const std::vector<float>& trace : t) {
+        for (int step = 1; step <= 1000; ++step) {
+          float& peak = step <= 250 ? early : late;
+          if (step > 750 || step <= 250) peak = std::max(peak, std::fabs(trace[step]));
+        }
+      }
+      ASSERT_GT(early, 0.0f);
+      // Closed sides keep the energy in the box; absorbing ones let it out.
+      EXPECT_LT(late, sides == 1 ? 0.1f * early : 2.0f * early);
+    }
+  }
+}
+
+// A source 2 m under the surface of a half-space of vp/vs sqrt(3): the surface wave the
+// vertical motion carries 60 m and 120 m away travels at the Rayleigh velocity 0.919 vs.
+TEST(ElasticPhysics, RayleighWaveTravelsAlongTheFreeSurface) {
+  TestModel m = Homogeneous(300, 80, 1732.0f, 1000.0f, 60.0f, 2.0f, 20.0f, 0.2f, 180.0f);
+  m.FreeSurface = 1;
+  m.RecXStart = 120.0f, m.RecXEnd = 180.0f, m.RecZStart = m.RecZEnd = 0.0f;
+  const Traces t = VerticalDisplacement(m);
+  const auto near = testing::Peak(t[120], 1, 900), far = testing::Peak(t[180], 1, 900);
+  const double velocity = 60.0 / ((far.first - near.first) * 0.2);  // m/ms
+  EXPECT_NEAR(velocity, 0.919, 0.03);
+  EXPECT_GT(near.second, 0.0f);
 }
 
 // The energy of w at receiver (40, 70), 10 m above the bottom edge and 30 m below the source,

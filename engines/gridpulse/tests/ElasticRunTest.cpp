@@ -1,4 +1,4 @@
-// Elastic runs: output files by their flags, the source patterns and the mirrors over air.
+// Elastic runs: output files by their flags, the source patterns and a free surface over air.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,7 +67,7 @@ TEST(GridpulseElasticRun, UnstableTimeStepIsWarnedAboutAndStopped) {
     return line.rfind("WARNING: the time step 1 exceeds the stability limit 0.353553", 0) == 0;
   }));
   ASSERT_EQ(run.errors.size(), 1u);
-  EXPECT_NE(run.errors[0].find("the field is no longer finite after time step"), std::string::npos) << run.errors[0];
+  EXPECT_NE(run.errors[0].find("times what the source put in after time step"), std::string::npos) << run.errors[0];
 }
 
 class GridpulseElasticLine : public testing::ProfilePairTest {};
@@ -161,15 +161,13 @@ TEST(ElasticSources, TopographyAndPlaneWaveRows) {
   }
 }
 
-TEST(ElasticUpdate, MirrorRatioOfAirIsZero) {
+TEST(ElasticUpdate, AirAtTheFreeSurfaceStaysFinite) {
   TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
   m.FreeSurface = 1, m.BoundaryType = 3;
   m.Permittivity = [](int, int k) { return k < 3 ? 0.0f : 2000.0f; };
   m.Permeability = [](int, int k) { return k < 3 ? 0.0f : 1000.0f; };
   m.TMax = 4.0f;
   PreparedElastic run(m);
-  EXPECT_EQ(MirrorRatio(run.s.Elastic, 5, 0), 0.0f);
-  EXPECT_FLOAT_EQ(MirrorRatio(run.s.Elastic, 5, 5), (4.0f - 2.0f) / 4.0f);
   RunElasticModelling(run.s);  // air at the top and second-order edges: the field stays finite
   for (float v : run.s.Elastic.DispZNow.Values()) ASSERT_TRUE(std::isfinite(v));
 }

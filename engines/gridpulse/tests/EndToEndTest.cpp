@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engines/gridpulse/FixedFields.h"
 #include "engines/gridpulse/RunParameters.h"
@@ -185,6 +186,22 @@ TEST(GridpulseRun, AsciiLineTimeStepLimit) {
   }
 }
 
+// Seismic runs print an empty line after "reading raster files", before their own lines.
+TEST(GridpulseRun, SeismicRunsPrintAnEmptyLineAfterReadingRasters) {
+  for (const auto& [modelType, family] : {std::pair{10, "elastic wave propogation"}, {11, "acoustic wave propogation"},
+                                          {12, "SH wave propogation"}}) {
+    TempFolder folder;
+    testing::WriteModel(folder, testing::SeismicModel(modelType, 1));
+    const RunResult run = RunIn(folder);
+    ASSERT_EQ(run.exitStatus, 0) << modelType;
+    const std::vector<std::string> console = WithoutProgressLines(run.console);
+    const auto start = std::find(console.begin(), console.end(), family);
+    ASSERT_GT(console.end() - start, 2) << modelType;
+    EXPECT_EQ(start[1], "reading raster files") << modelType;
+    EXPECT_EQ(start[2], "") << modelType;
+  }
+}
+
 TEST(GridpulseRun, RefusedInputsEndWithOneMessage) {
   using Model = std::function<void(TestModel&)>;
   using Files = std::function<void(const TempFolder&, const TestModel&)>;
@@ -237,7 +254,7 @@ TEST(GridpulseRun, RefusedInputsEndWithOneMessage) {
        [](const TempFolder& f, const TestModel&) { f.Write("model.FDR", f.Read("model.FDR").substr(0, 200)); },
        "model.FDR, line 18: the file ends"},
       {"elastic exploding reflector", [](TestModel& m) { m.ModelType = 10, m.SourceType = 2; }, keep,
-       "the exploding reflector is not available for elastic modelling"},
+       "model.FDR, line 30: the exploding reflector is not available for elastic modelling"},
       {"line longer than 32767 samples", [](TestModel& m) { m.OutputType = 3, m.TMax = 3300.0f, m.TimeScale = 1; },
        keep, "a line trace of 33000 samples exceeds the 32767 samples"},
       {"unstable time step", [](TestModel& m) { m.DT = 2.0f, m.TMax = 2000.0f; }, keep,
@@ -254,6 +271,42 @@ TEST(GridpulseRun, RefusedInputsEndWithOneMessage) {
     ASSERT_EQ(run.errors.size(), 1u) << c.what;
     EXPECT_NE(run.errors[0].find(c.message), std::string::npos) << c.what << ": " << run.errors[0];
   }
+}
+
+// A run that fails on a raster, or stops in its time loop, leaves the outputs of the run before
+// as they were and no scratch file; a complete run replaces them.
+TEST(GridpulseRun, FailedRunsLeaveThePreviousOutputs) {
+  TestModel model;
+  model.OutputType = 3;
+  const std::vector<std::string> outputs = {"modelEY.DAT", "modelEY.PAR", "modelHX.DAT", "modelHX.PAR",
+                                            "modelHZ.DAT", "modelHZ.PAR"};
+  const auto outputsOf = [&](const TempFolder& f) {
+    std::vector<std::string> texts;
+    for (const std::string& name : outputs) texts.push_back(f.Read(name));
+    return texts;
+  };
+  const std::vector<std::function<void(TestModel&, const TempFolder&)>> failures = {
+      [](TestModel&, const TempFolder& f) { f.Write("model.FDS", f.Read("model.FDS").substr(0, 100)); },
+      [](TestModel& m, const TempFolder&) { m.DT = 2.0f, m.TMax = 2000.0f; }};
+  for (std::size_t n = 0; n < failures.size(); ++n) {
+    TempFolder folder;
+    testing::WriteModel(folder, model);
+    ASSERT_EQ(RunIn(folder).exitStatus, 0);
+    const std::vector<std::string> before = outputsOf(folder);
+    const std::vector<std::string> entries = folder.Entries();
+    TestModel failing = model;
+    failures[n](failing, folder);
+    folder.Write("model.FDR", testing::FdrText(failing));
+    EXPECT_EQ(RunIn(folder).exitStatus, 2) << n;
+    EXPECT_TRUE(outputsOf(folder) == before) << n;
+    EXPECT_EQ(folder.Entries(), entries) << n;
+  }
+  TempFolder folder;
+  testing::WriteModel(folder, model);
+  for (const std::string& name : outputs) folder.Write(name, "an older run");
+  ASSERT_EQ(RunIn(folder).exitStatus, 0);
+  for (const std::string& text : outputsOf(folder)) EXPECT_GT(text.size(), 100u);
+  EXPECT_EQ(folder.EntryCount(), 5 + 6);
 }
 
 TEST(GridpulseRun, MissingFileListIsNotCreated) {

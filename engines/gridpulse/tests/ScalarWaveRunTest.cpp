@@ -191,7 +191,7 @@ TEST(GridpulseScalarRun, BadInputEndsWithOneMessage) {
       {"missing SH raster", [](TestModel& m) { m.ModelType = 12; },
        [](const TempFolder& f) { std::filesystem::remove(f / "model.FDS"); }, "cannot open input file model.FDS"},
       {"unstable time step", [](TestModel& m) { m.DT = 1.0f, m.TMax = 200.0f; }, [](const TempFolder&) {},
-       "the field is no longer finite after time step"},
+       "times what the source put in after time step"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -207,6 +207,42 @@ TEST(GridpulseScalarRun, BadInputEndsWithOneMessage) {
       return line.rfind("WARNING: the time step 1 exceeds the stability limit", 0) == 0;
     });
     EXPECT_EQ(warned, c.what == "unstable time step") << c.what;
+  }
+}
+
+// Light nodes beside dense ones: air (density 0.0013) over rock needs a far shorter step than
+// the velocities say, which the warning before the run gives; a layer of density 0.5 over rock
+// in an SH run grows slowly at any step. Both runs stop at the step and the node where the
+// field leaves its bound, before such values are written, and the previous output stays.
+TEST(GridpulseSeismicRun, LightNodesBesideDenseOnesAreWarnedAboutAndStopped) {
+  const struct {
+    int modelType;
+    float density;
+    bool warned;
+  } cases[] = {{11, 0.0013f, true}, {10, 0.0013f, true}, {12, 0.5f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.modelType);
+    TempFolder folder;
+    TestModel m = testing::SeismicModel(c.modelType, 3);
+    m.TMax = 2000.0f;
+    const bool sh = c.modelType == 12;
+    const float density = c.density;
+    m.Permittivity = [sh](int, int k) { return k < 4 && !sh ? 330.0f : 2000.0f; };
+    m.Permeability = [sh](int, int k) { return k < 4 && !sh ? 0.0f : 1000.0f; };
+    m.Conductivity = [density](int, int k) { return k < 4 ? density : 2.0f; };
+    testing::WriteModel(folder, m);
+    folder.Write("modelEX.DAT", "the previous run");
+    const testing::RunResult run = testing::RunIn(folder);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(std::any_of(run.console.begin(), run.console.end(),
+                          [&](const std::string& line) {
+                            return line.rfind("WARNING: the time step 0.2 exceeds the stability limit 0.0", 0) == 0;
+                          }),
+              c.warned);
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_NE(run.errors[0].find("times what the source put in after time step"), std::string::npos) << run.errors[0];
+    EXPECT_NE(run.errors[0].find("the field at node ("), std::string::npos) << run.errors[0];
+    EXPECT_EQ(folder.Read("modelEX.DAT"), "the previous run");
   }
 }
 

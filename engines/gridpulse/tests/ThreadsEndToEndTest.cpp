@@ -1,4 +1,5 @@
-// The program on one and on four threads: every file it writes is byte-identical.
+// The program on one thread, on four and on the cores the machine leaves free: every file it
+// writes is byte-identical.
 #include <gtest/gtest.h>
 
 #include "engines/gridpulse/tests/ProgramRun.h"
@@ -30,17 +31,23 @@ TEST(GridpulseThreads, OutputDoesNotDependOnTheThreadCount) {
     SCOPED_TRACE(c.what);
     TestModel model = c.model;
     model.OutputType = c.outputType;
-    std::vector<std::string> files[2];
-    for (int run = 0; run < 2; ++run) {
-      ScopedEnvironment threads("OMP_NUM_THREADS", run == 0 ? "1" : "4");
+    // One thread, four, and as many as the machine leaves free.
+    const char* const settings[] = {"1", "4", nullptr};
+    std::vector<std::string> files[3];
+    for (int run = 0; run < 3; ++run) {
+      ScopedEnvironment threads("OMP_NUM_THREADS", settings[run]);
       TempFolder folder;
       testing::WriteModel(folder, model);
       ASSERT_EQ(testing::RunIn(folder).exitStatus, 0);
       for (const std::string& name : folder.Entries()) files[run].push_back(name + "\n" + folder.Read(name));
     }
-    ASSERT_EQ(files[0].size(), files[1].size());
     EXPECT_GT(files[0].size(), 5u);  // the inputs and some output
-    for (std::size_t f = 0; f < files[0].size(); ++f) EXPECT_TRUE(files[0][f] == files[1][f]) << files[0][f].substr(0, 40);
+    for (int run = 1; run < 3; ++run) {
+      ASSERT_EQ(files[0].size(), files[run].size());
+      for (std::size_t f = 0; f < files[0].size(); ++f) {
+        EXPECT_TRUE(files[0][f] == files[run][f]) << run << " " << files[0][f].substr(0, 40);
+      }
+    }
   }
 }
 

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 
 #include "engines/stratawave/FixedFormat.h"
+#include "engines/stratawave/ParallelLoop.h"
 #include "engines/stratawave/tests/DeckTestSupport.h"
+#include "platform/testing/ScopedEnvironment.h"
 #include "platform/testing/TempFolder.h"
 
 namespace stratawave {
@@ -276,6 +278,30 @@ TEST(EndToEnd, DecksTheProgramCannotRunAreRefusedWithAListingLine) {
     EXPECT_EQ(folder.Read("ASCII/MODEL___.SH"), "kept\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "ASCII/MODEL___.PSV"));
   }
+}
+
+// The thread count follows OMP_NUM_THREADS as the OpenMP runtime reads it; the files do not
+// depend on it.
+TEST(EndToEnd, ThreadCountFollowsOmpNumThreadsWithIdenticalFiles) {
+  using platform::testsupport::ScopedEnvironment;
+  const struct {
+    const char* setting;
+    int threads;
+  } settings[] = {{"1", 1}, {"3", 3}, {"5,2", 5}, {nullptr, AllCores()}, {"0", AllCores()}, {"many", AllCores()}};
+  for (const auto& c : settings) {
+    ScopedEnvironment environment("OMP_NUM_THREADS", c.setting);
+    EXPECT_EQ(ThreadsToUse(), c.threads) << (c.setting == nullptr ? "unset" : c.setting);
+  }
+  std::string files[2];
+  for (int run = 0; run < 2; ++run) {
+    ScopedEnvironment environment("OMP_NUM_THREADS", run == 0 ? "1" : "3");
+    TempFolder folder;
+    WriteFileList(folder, CmpWindowDeck(kCmpSignal));
+    ASSERT_EQ(RunIn(folder).exitCode, 0);
+    files[run] = folder.Read("ASCII/MODEL___.PSV") + folder.Read("ASCII/MODEL___.SH");
+  }
+  EXPECT_GT(files[0].size(), 1000u);
+  EXPECT_TRUE(files[0] == files[1]);
 }
 
 TEST(EndToEnd, ProgramLinksNoQtLibrary) {
