@@ -70,10 +70,11 @@ struct RemoveJitterParams {
   enum FloatParam : std::size_t { StartTime = 1, Width = 2 };
 };
 
-// "crosscorrelation": the reference window and trace, the output time range; keep the
-// reference trace, work in the frequency domain, one reference per line part.
+// "crosscorrelation": the reference trace and the output time range (entries 1 and 2, the
+// reference window, are read by the reference routine); keep the reference trace, work in the
+// frequency domain, one reference per line part.
 struct CrosscorrelationParams {
-  enum FloatParam : std::size_t { StartTime = 1, EndTime = 2, ReferenceTrace = 3, TimeRange = 4 };
+  enum FloatParam : std::size_t { ReferenceTrace = 3, TimeRange = 4 };
   enum IntParam : std::size_t { KeepReferenceTrace = 1, FrequencyDomain = 2, LineParts = 3 };
 };
 
@@ -123,10 +124,11 @@ struct ManualGainYParams {
   enum FloatParam : std::size_t { FirstGain = 1, LastGain = 2 };
 };
 
-// "scaled windowgain(x)": the scaling window, the mean amplitude (fixed by the user when
-// FixedMean is 1) and line parts (one mean per ensemble).
+// "scaled windowgain(x)": the mean amplitude (fixed by the user when FixedMean is 1; entries 1
+// and 2, the scaling window, are read by the window routine) and line parts (one mean per
+// ensemble).
 struct ScaledWindowGainParams {
-  enum FloatParam : std::size_t { StartTime = 1, EndTime = 2, MeanAmplitude = 3 };
+  enum FloatParam : std::size_t { MeanAmplitude = 3 };
   enum IntParam : std::size_t { LineParts = 1, FixedMean = 5 };
 };
 
@@ -212,11 +214,11 @@ struct TwoLayersParams {
   enum FloatParam : std::size_t { MinimumTime = 1, UpperVelocity = 2, LowerVelocity = 3 };
 };
 
-// "remove", "remove range", "interpolate", "extract", "reverse polarity": the traces dropped
-// while reading ahead (counted by the run), line parts, keep markers; "extract" also shifts the
-// profile start (ShiftStart) and cuts a distance and time window (Window).
+// "remove", "remove range", "interpolate", "extract": the traces dropped while reading ahead
+// (counted by the run) and keep markers; "extract" also shifts the profile start (ShiftStart)
+// and cuts a distance and time window (Window).
 struct TraceEditParams {
-  enum IntParam : std::size_t { DroppedTraces = 1, LineParts = 2, KeepMarkers = 3, ShiftStart = 3, Window = 4 };
+  enum IntParam : std::size_t { DroppedTraces = 1, KeepMarkers = 3, ShiftStart = 3, Window = 4 };
 };
 
 // "remove range": the front and back range (distances) and the coordinate update (0 = move

@@ -215,8 +215,8 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
       FilterTrace(*run, t);
       rescaleOutputPlot = run->Filter.RescaleOutput;
       designFilter = step.IntParams[TraceRangeParams::Limited] == 1 && t < step.IntParams[TraceRangeParams::First];
-      if (!(skipsReference && t == shell::RoundHalfEven(step.FloatParams[CrosscorrelationParams::ReferenceTrace])))
-        WriteFilteredTrace(*run, run->Out);
+      const bool referenceTrace = t == shell::RoundHalfEven(step.FloatParams[CrosscorrelationParams::ReferenceTrace]);
+      if (!(skipsReference && referenceTrace)) WriteFilteredTrace(*run, run->Out);
       if (run->WriteFailed) {
         cancel = true;
         break;
@@ -225,8 +225,9 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
       if (cancel) break;
     }
   }
-  if (name == "crosscorrelation")
+  if (name == "crosscorrelation") {
     step.FloatParams[CrosscorrelationParams::ReferenceTrace] = static_cast<float>(run->ReferenceStart);
+  }
   run->Input.Close();
 
   if (!CommitStepOutput(run->Output, run->WriteFailed, failed)) return;

@@ -104,8 +104,8 @@ void PrepareSequenceMarkers(int32_t entry, const SequenceRunOptions& options, bo
   std::string& fileName = Sequence.SequenceEditCurveFiles[static_cast<size_t>(entry)];
   if (ownFile) fileName = ProfileMarkerFileName();
   if (fileName.empty()) {
-    for (int32_t k = 1; k <= shell::EditValues.Count; ++k)
-      shell::EditValues.Values[k] = step.FloatParams[MarkerInterpolParams::MarkerIncrement];
+    const float increment = step.FloatParams[MarkerInterpolParams::MarkerIncrement];
+    for (int32_t k = 1; k <= shell::EditValues.Count; ++k) shell::EditValues.Values[k] = increment;
   } else if (!ReadSequenceMarkerFile(fileName, ownFile)) {
     // Running on with increments of 0 would squeeze the profile; the flow stops instead.
     platform::ShowError("error during reading markerfile " + fileName);

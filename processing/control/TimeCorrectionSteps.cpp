@@ -240,8 +240,9 @@ void FinishCorrectMaxPhase(TraceRun& run) {
   const auto& state = static_cast<MaxPhaseState&>(*run.StepState);
   const shell::ProcessingStep& step = Step();
   if (step.IntParams[MaxPhaseParams::CorrectTime] == 1) shell::FileHeader.StartTime -= state.MeanTime;
-  if (step.IntParams[MaxPhaseParams::CorrectTime] == 2)
+  if (step.IntParams[MaxPhaseParams::CorrectTime] == 2) {
     shell::FileHeader.StartTime += step.FloatParams[MaxPhaseParams::TargetTime] - state.MeanTime;
+  }
 }
 
 void WarnOfPolarityChanges(TraceRun& run) {

@@ -173,8 +173,9 @@ bool SetUpExtract(TraceRun& run) {
 TraceAction Extract(TraceRun& run) {
   while (run.EditIndex < run.EditRangeCount && run.CurrentTrace > RangeEnds()[run.EditIndex]) ++run.EditIndex;
   if (!InRange(run, run.CurrentTrace)) return TraceAction::Continue;
-  if (Step().IntParams[TraceEditParams::Window] != 1)
+  if (Step().IntParams[TraceEditParams::Window] != 1) {
     return WriteRebuiltTrace(run, InputSamples(), TraceLimit::Regular);
+  }
   const int32_t first = static_cast<ExtractState&>(*run.StepState).FirstSample;
   for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) {
     const int64_t source = int64_t{s} + first;
