@@ -25,7 +25,6 @@ class RecordingProgress : public Progress {
   int Maximum() const { return maximum_; }
   const std::vector<std::string>& Texts() const { return texts_; }
   const std::vector<int>& Positions() const { return positions_; }
-  int StartCount() const { return static_cast<int>(captions_.size()); }
   int FinishCount() const { return finishCount_; }
   int PendingEventCalls() const { return pendingEventCalls_; }
   bool Running() const { return running_; }  // started and not finished

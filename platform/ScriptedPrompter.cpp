@@ -24,7 +24,6 @@ void SetUnscriptedPromptHandler(std::function<void(const std::string&)> handler)
 void ScriptedPrompter::QueueYesNo(bool yes) { yesNo_.push_back(yes); }
 void ScriptedPrompter::QueueOpenFiles(std::vector<std::string> names) { openFiles_.push_back(std::move(names)); }
 void ScriptedPrompter::QueueSaveFile(std::optional<std::string> name) { saveFiles_.push_back(std::move(name)); }
-void ScriptedPrompter::QueueFolder(std::optional<std::string> folder) { folders_.push_back(std::move(folder)); }
 
 void ScriptedPrompter::ShowMessage(MessageKind kind, const std::string& text) {
   messages_.push_back({kind, text});
@@ -65,13 +64,8 @@ std::optional<std::string> ScriptedPrompter::ChooseSaveFile(const FileDialogRequ
 
 std::optional<std::string> ScriptedPrompter::ChooseFolder(const std::string& title, const std::string&) {
   folderTitles_.push_back(title);
-  if (folders_.empty()) {
-    NoteUnscripted("folder dialog \"" + title + "\"");
-    return std::nullopt;
-  }
-  std::optional<std::string> answer = std::move(folders_.front());
-  folders_.pop_front();
-  return answer;
+  NoteUnscripted("folder dialog \"" + title + "\"");
+  return std::nullopt;
 }
 
 std::vector<std::string> ScriptedPrompter::MessageTexts() const {
@@ -86,7 +80,7 @@ std::string ScriptedPrompter::LastMessageText() const {
 }
 
 bool ScriptedPrompter::AllAnswersUsed() const {
-  return yesNo_.empty() && openFiles_.empty() && saveFiles_.empty() && folders_.empty();
+  return yesNo_.empty() && openFiles_.empty() && saveFiles_.empty();
 }
 
 void ScriptedPrompter::Clear() {

@@ -25,12 +25,12 @@ class ScriptedPrompter : public Prompter {
   void QueueYesNo(bool yes);
   void QueueOpenFiles(std::vector<std::string> names);  // empty: cancelled
   void QueueSaveFile(std::optional<std::string> name);  // nullopt: cancelled
-  void QueueFolder(std::optional<std::string> folder);  // nullopt: cancelled
 
   void ShowMessage(MessageKind kind, const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
   std::vector<std::string> ChooseOpenFiles(const FileDialogRequest& request) override;
   std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
+  // No window asks for a folder yet: the choice is recorded and answered as cancelled.
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
 
   // What was shown, in order.
@@ -53,7 +53,6 @@ class ScriptedPrompter : public Prompter {
   std::deque<bool> yesNo_;
   std::deque<std::vector<std::string>> openFiles_;
   std::deque<std::optional<std::string>> saveFiles_;
-  std::deque<std::optional<std::string>> folders_;
   std::vector<ShownMessage> messages_;
   std::vector<std::string> questions_;
   std::vector<FileDialogRequest> fileDialogs_;

@@ -26,9 +26,6 @@ void DrawTraceMarkSymbol(platform::Picture& image, int32_t trace, int32_t slot, 
 // The marker of the current trace header in a section window.
 void DrawTraceCommentMarker(platform::Picture& image, int32_t trace, int32_t slot, int32_t lineLength,
                             double xMin, double xMax, double xPerPixel);
-// The same for images without mirroring and with a caller-given left edge and top.
-void DrawTraceCommentMarkerSimple(platform::Picture& image, int32_t trace, int32_t left, int32_t top,
-                                  int32_t lineLength, double xStart, double xMin, double xPerPixel);
 // The marker of the current trace header on a printer canvas.
 void DrawTraceCommentMarkerOnCanvas(platform::Canvas& canvas, int32_t slot, int32_t trace, int32_t traceOffset,
                                     bool withCross);

@@ -424,10 +424,6 @@ class TDataAnalysis : public QMainWindow {
   // "with velocities" can be chosen only while the layers are filled.
   void LayerShowFillClick();
 
-  // Scroll-bar state that the section plot of window n reads and writes.
-  plot::ScrollBarState& HorzBar(int32_t n) { return horzBars_[static_cast<std::size_t>(n)]; }
-  plot::ScrollBarState& VertBar(int32_t n) { return vertBars_[static_cast<std::size_t>(n)]; }
-
   std::optional<platform::TPalette> AppPalette;
   std::optional<platform::TPalette> OldPalette;
 
@@ -548,6 +544,7 @@ class TDataAnalysis : public QMainWindow {
   void ScrollProfileStep(bool forwards);
   bool AutoScrollFileStep(bool forwards);
 
+  // Scroll-bar state that the section plot of window n reads and writes.
   std::array<plot::ScrollBarState, 5> horzBars_{};
   std::array<plot::ScrollBarState, 5> vertBars_{};
   std::array<platform::QtPicture, 5> windowBitmaps_;  // WindowBitmaps[1..4]

@@ -24,8 +24,6 @@ class MalaMarkerLists {
   // Both lists are matched from their first entry again.
   void Restart() { markerIndex_ = commentIndex_ = 0; }
 
-  const std::vector<int32_t>& MarkedTraces() const { return marked_; }
-
  private:
   bool ReadNumberList(const std::string& path, bool skipTitle);
   bool ReadJsonList(const std::string& path);

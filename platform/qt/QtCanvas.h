@@ -56,7 +56,6 @@ class QtCanvas : public Canvas {
 
   // The target image, or nullptr when the canvas draws on another kind of device.
   const QImage* Image() const;
-  QPainter& Painter() { return *painter_; }
 
  protected:
   void DrawLine(Point from, Point to) override;

@@ -112,7 +112,6 @@ class TPrintPreviewForm : public QDialog {
   void StoreBoxControls();
   void ShowBoxControls();
   const PreviewPageGeometry& Geometry() const { return geometry_; }
-  float ChangeSize() const { return changeSize_; }
   bool ZoomMode() const { return zoomMode_; }
 
  protected:

@@ -30,15 +30,15 @@ struct FilterRun {
 // the step cannot run on this input.
 bool PrepareFilterStep(FilterRun& run, bool& failed);
 
-// "crosscorrelation": the reference of the trace round(FloatParams[3]); the file is rewound.
+// "crosscorrelation": the reference of the trace round(ReferenceTrace); the file is rewound.
 void BuildCrosscorrelationReference(FilterRun& run);
 
-// "background removal": the mean trace of the traces whose distances lie in FloatParams[3]..[4];
-// the file is rewound.
+// "background removal": the mean trace of the traces whose distances lie in
+// StartDistance..EndDistance; the file is rewound.
 void BuildMeanTrace(FilterRun& run);
 
-// "background removal" by ensembles: FloatParams[3] and [4] := the distances of the first and
-// last trace of the ensemble starting at trace `first`, which becomes the reference ensemble.
+// "background removal" by ensembles: StartDistance and EndDistance := the distances of the first
+// and last trace of the ensemble starting at trace `first`, which becomes the reference ensemble.
 void TakeEnsembleDistances(FilterRun& run, int32_t first);
 
 }  // namespace processing

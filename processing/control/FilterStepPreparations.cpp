@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Prompter.h"
+#include "processing/StepParameters.h"
 #include "processing/TraceDrawingSignals.h"
 #include "processing/TraceScans.h"
 #include "processing/control/FilterRun.h"
@@ -33,12 +34,13 @@ std::string FrequencyUnitOf(std::string_view timeUnit) {
   return "MHZ";
 }
 
-// The output of a spectrum step: N := NextPowerOfTwo(input samples * IntParams[1]) points,
-// N / 2 samples from frequency 0, limited to the highest frequency FloatParams[4].
+// The output of a spectrum step: N := NextPowerOfTwo(input samples * FrequencyResampling)
+// points, N / 2 samples from frequency 0, limited to the highest frequency MaxFrequency.
 bool PrepareSpectrumAxis(bool& failed) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   const shell::InputHeaderGlobals& input = shell::InputHeader;
-  const int64_t points = static_cast<int64_t>(input.InputNumberOfSamples) * Step().IntParams[1];
+  const int64_t points =
+      static_cast<int64_t>(input.InputNumberOfSamples) * Step().IntParams[TraceSpectrumParams::FrequencyResampling];
   if (points > 65536) return RefuseSampleCount(points / 2, failed);
   const int32_t n = shell::NextPowerOfTwo(static_cast<int32_t>(points));
   header.NumberOfSamples = static_cast<uint16_t>(n / 2);
@@ -47,10 +49,11 @@ bool PrepareSpectrumAxis(bool& failed) {
   header.YAxisText = (shell::Globals.EnglishTexts ? "FREQUENCY [" : "FREQUENZ [") + unit + "]";
   header.StartTime = 0;
   header.TimeIncrement = input.InputTimeIncrement > 0 ? 1000.0F / (input.InputTimeIncrement * n) : 0.0F;
-  if ((header.NumberOfSamples - 1) * static_cast<double>(header.TimeIncrement) > Step().FloatParams[4] &&
+  const float maxFrequency = Step().FloatParams[TraceSpectrumParams::MaxFrequency];
+  if ((header.NumberOfSamples - 1) * static_cast<double>(header.TimeIncrement) > maxFrequency &&
       header.TimeIncrement > 0) {
     header.NumberOfSamples =
-        static_cast<uint16_t>(std::clamp(shell::RoundHalfEven(Step().FloatParams[4] / header.TimeIncrement), 0, n / 2));
+        static_cast<uint16_t>(std::clamp(shell::RoundHalfEven(maxFrequency / header.TimeIncrement), 0, n / 2));
   }
   return true;
 }
@@ -58,7 +61,8 @@ bool PrepareSpectrumAxis(bool& failed) {
 bool PrepareResamplingAxis(bool& failed) {
   const shell::InputHeaderGlobals& input = shell::InputHeader;
   const ResampledAxis axis = ResampledSampleAxis(input.InputNumberOfSamples, input.InputTimeIncrement,
-                                                 Step().FloatParams[1], Step().IntParams[1] == 1);
+                                                 Step().FloatParams[ResamplingParams::SampleInterval],
+                                                 Step().IntParams[ResamplingParams::WorkingRange] == 1);
   if (axis.Samples > shell::MaxNumberOfSamples) return RefuseSampleCount(axis.Samples, failed);
   if (axis.Samples < 1) {
     platform::ShowError("timeincrement <= 0");
@@ -70,31 +74,34 @@ bool PrepareResamplingAxis(bool& failed) {
   return true;
 }
 
-// "medianfilter": the jump threshold FloatParams[3] := FloatParams[2] percent (at most 100) of
-// the file's largest neighbour difference; 0 without a slope.
+// "medianfilter": the jump threshold := the slope percentage (at most 100) of the file's largest
+// neighbour difference; 0 without a slope.
 void PrepareMedianThreshold(FilterRun& run) {
   shell::ProcessingStep& step = Step();
-  step.FloatParams[3] = 0;
-  if (step.FloatParams[2] <= 0) return;
-  step.FloatParams[2] = std::min(step.FloatParams[2], 100.0F);
+  float& threshold = step.FloatParams[WindowFilterParams::JumpThreshold];
+  float& slope = step.FloatParams[WindowFilterParams::SlopePercent];
+  threshold = 0;
+  if (slope <= 0) return;
+  slope = std::min(slope, 100.0F);
   float largestDifference = 0;
   GetOpenFileMaxAmplitude(run.Input, largestDifference, 1);
-  step.FloatParams[3] = largestDifference * 0.01F * step.FloatParams[2];
+  threshold = largestDifference * 0.01F * slope;
 }
 
 bool PrepareBackgroundRemoval(FilterRun& run, bool& failed) {
   shell::ProcessingStep& step = Step();
   const shell::FileHeaderGlobals& header = shell::FileHeader;
-  switch (step.IntParams[1]) {
-    case 4:
+  switch (step.IntParams[BackgroundRemovalParams::RangeSpecification]) {
+    case BackgroundRemovalParams::ExternalTrace:
       platform::ShowError("no external reference trace loaded");
       failed = true;
       return false;
-    case 0:
-      step.FloatParams[3] = static_cast<float>(header.ProfileStart);
-      step.FloatParams[4] = static_cast<float>(header.ProfileStart + (header.NumberOfTraces - 1) * header.TraceIncrement);
+    case BackgroundRemovalParams::WholeLine:
+      step.FloatParams[BackgroundRemovalParams::StartDistance] = static_cast<float>(header.ProfileStart);
+      step.FloatParams[BackgroundRemovalParams::EndDistance] =
+          static_cast<float>(header.ProfileStart + (header.NumberOfTraces - 1) * header.TraceIncrement);
       break;
-    case 1:
+    case BackgroundRemovalParams::LineParts:
       TakeEnsembleDistances(run, 1);
       break;
     default:
@@ -125,20 +132,25 @@ void TakeEnsembleDistances(FilterRun& run, int32_t first) {
   int32_t minTrace = first;
   int32_t nearest = first;
   GetEnsembleMinOffsetTrace(run.Input, first, last, run.ReferenceEnsemble, minTrace, nearest);
-  Step().FloatParams[3] = static_cast<float>(header.ProfileStart + (first - 1) * static_cast<double>(header.TraceIncrement));
-  Step().FloatParams[4] = static_cast<float>(header.ProfileStart + (last - 1) * static_cast<double>(header.TraceIncrement));
+  const double increment = header.TraceIncrement;
+  Step().FloatParams[BackgroundRemovalParams::StartDistance] =
+      static_cast<float>(header.ProfileStart + (first - 1) * increment);
+  Step().FloatParams[BackgroundRemovalParams::EndDistance] =
+      static_cast<float>(header.ProfileStart + (last - 1) * increment);
 }
 
 bool PrepareFilterStep(FilterRun& run, bool& failed) {
   shell::ProcessingStep& step = Step();
   const std::string_view name = step.StepName.View();
-  if (name == "add random noise") GetFileMaxAbsAmplitude(shell::FileHeader.DataFileNames[1], step.FloatParams[3]);
+  if (name == "add random noise") {
+    GetFileMaxAbsAmplitude(shell::FileHeader.DataFileNames[1], step.FloatParams[RandomNoiseParams::MaxAmplitude]);
+  }
   if (name == "crosscorrelation") {
     BuildCrosscorrelationReference(run);
-    run.ReferenceStart = shell::RoundHalfEven(step.FloatParams[3]);
+    run.ReferenceStart = shell::RoundHalfEven(step.FloatParams[CrosscorrelationParams::ReferenceTrace]);
     const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
     const float dt = shell::FileHeader.TimeIncrement;
-    const int32_t samples = dt > 0 ? shell::RoundHalfEven(step.FloatParams[4] / dt) : 0;
+    const int32_t samples = dt > 0 ? shell::RoundHalfEven(step.FloatParams[CrosscorrelationParams::TimeRange] / dt) : 0;
     shell::FileHeader.NumberOfSamples =
         static_cast<uint16_t>(samples <= 0 || samples > inputSamples ? inputSamples : samples);
   } else if (name == "shaping") {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/Prompter.h"
+#include "processing/StepParameters.h"
 #include "processing/control/FilterRun.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/SequentialTraceReader.h"
@@ -68,9 +69,9 @@ void FilterTrace(FilterRun& run, int32_t t) {
   const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
   const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
   if (name == "crosscorrelation") {
-    if (step.IntParams[3] == 1 && ensemble != run.LastEnsemble) {
+    if (step.IntParams[CrosscorrelationParams::LineParts] == 1 && ensemble != run.LastEnsemble) {
       // The reference is the trace at the same place within every ensemble.
-      step.FloatParams[3] = static_cast<float>(t + run.ReferenceStart - 1);
+      step.FloatParams[CrosscorrelationParams::ReferenceTrace] = static_cast<float>(t + run.ReferenceStart - 1);
       BuildCrosscorrelationReference(run);
       shell::SeekRecord64(run.Input, t - 1);
       shell::ReadTrace(run.Input, run.In, inputSamples);
@@ -78,7 +79,8 @@ void FilterTrace(FilterRun& run, int32_t t) {
     run.LastEnsemble = shell::Traces.TraceHeader.EnsembleNumber;
   } else if (name == "background removal") {
     const bool allZero = AllSamplesZero(run.In, inputSamples);
-    if (step.IntParams[1] == 1 && ensemble != run.ReferenceEnsemble) {
+    const int32_t range = step.IntParams[BackgroundRemovalParams::RangeSpecification];
+    if (range == BackgroundRemovalParams::LineParts && ensemble != run.ReferenceEnsemble) {
       const shell::TTraceHeader own = shell::Traces.TraceHeader;
       TakeEnsembleDistances(run, t);
       BuildMeanTrace(run);
@@ -86,7 +88,9 @@ void FilterTrace(FilterRun& run, int32_t t) {
       static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = own;
     }
     const double distance = header.ProfileStart + (t - 1) * static_cast<double>(header.TraceIncrement);
-    const bool outside = step.IntParams[1] == 3 && (distance < step.FloatParams[3] || distance > step.FloatParams[4]);
+    const bool outside = range == BackgroundRemovalParams::DistanceRangeOnly &&
+                         (distance < step.FloatParams[BackgroundRemovalParams::StartDistance] ||
+                          distance > step.FloatParams[BackgroundRemovalParams::EndDistance]);
     if (allZero || outside) {
       std::copy(run.In.begin() + 1, run.In.begin() + 1 + header.NumberOfSamples, run.Out.begin() + 1);
       return;
@@ -178,10 +182,12 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
 
   const int32_t inputTraces = shell::InputHeader.InputNumberOfTraces;
   const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
-  const bool skipsReference = name == "crosscorrelation" && step.IntParams[1] != 1;
+  const bool skipsReference =
+      name == "crosscorrelation" && step.IntParams[CrosscorrelationParams::KeepReferenceTrace] != 1;
   bool designFilter = true;
   const bool spectrum = name == "trace-spectrum" || name == "trace phase-spectrum";
-  const int64_t spectrumPoints = static_cast<int64_t>(inputSamples) * std::max(step.IntParams[1], 1);
+  const int64_t spectrumPoints =
+      static_cast<int64_t>(inputSamples) * std::max(step.IntParams[TraceSpectrumParams::FrequencyResampling], 1);
   const int32_t cleared =
       ClearedSampleCount(std::max<int64_t>({inputSamples, header.NumberOfSamples, spectrum ? spectrumPoints : 0}));
   {
@@ -208,8 +214,9 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
       run->Filter.DesignFirst = designFilter;
       FilterTrace(*run, t);
       rescaleOutputPlot = run->Filter.RescaleOutput;
-      designFilter = step.IntParams[8] == 1 && t < step.IntParams[3];
-      if (!(skipsReference && t == shell::RoundHalfEven(step.FloatParams[3]))) WriteFilteredTrace(*run, run->Out);
+      designFilter = step.IntParams[TraceRangeParams::Limited] == 1 && t < step.IntParams[TraceRangeParams::First];
+      const bool referenceTrace = t == shell::RoundHalfEven(step.FloatParams[CrosscorrelationParams::ReferenceTrace]);
+      if (!(skipsReference && referenceTrace)) WriteFilteredTrace(*run, run->Out);
       if (run->WriteFailed) {
         cancel = true;
         break;
@@ -218,7 +225,9 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
       if (cancel) break;
     }
   }
-  if (name == "crosscorrelation") step.FloatParams[3] = static_cast<float>(run->ReferenceStart);
+  if (name == "crosscorrelation") {
+    step.FloatParams[CrosscorrelationParams::ReferenceTrace] = static_cast<float>(run->ReferenceStart);
+  }
   run->Input.Close();
 
   if (!CommitStepOutput(run->Output, run->WriteFailed, failed)) return;
@@ -230,7 +239,8 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
   } else if (name.substr(0, 17) == "instant.frequency") {
     header.ValueDimension = "FREQUENCY";
   } else if (name == "conv. v to epsilon") {
-    header.ValueDimension = shell::RoundHalfEven(step.FloatParams[1]) == 0 ? "epsilon" : "v [m/ns]";
+    header.ValueDimension =
+        shell::RoundHalfEven(step.FloatParams[ArithmeticParams::Value]) == 0 ? "epsilon" : "v [m/ns]";
   }
   if (!shell::WriteFileHeader(false)) failed = true;
   shell::RestoreFileHeaderGlobals();

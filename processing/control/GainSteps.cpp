@@ -9,6 +9,7 @@
 #include "processing/Attributes.h"
 #include "processing/EnergyDecayCurve.h"
 #include "processing/Gains.h"
+#include "processing/StepParameters.h"
 #include "processing/TimeDependentDeconvolution.h"
 #include "processing/TraceScans.h"
 #include "processing/TraceFilters.h"
@@ -25,11 +26,11 @@ namespace processing {
 
 namespace {
 
-// With "all traces" off, output trace traceNo outside IntParams[3]..[4] gets the input samples.
+// With "all traces" off, output trace traceNo outside the trace range gets the input samples.
 void KeepInputOutsideTraceRange(const shell::ProcessingStep& step, const FilterArray& in, FilterArray& out,
                                 int32_t traceNo) {
-  if (step.IntParams[8] != 1) return;
-  if (traceNo >= step.IntParams[3] && traceNo <= step.IntParams[4]) return;
+  if (step.IntParams[TraceRangeParams::Limited] != 1) return;
+  if (traceNo >= step.IntParams[TraceRangeParams::First] && traceNo <= step.IntParams[TraceRangeParams::Last]) return;
   std::copy(in.begin() + 1, in.begin() + 1 + InputSampleCount(), out.begin() + 1);
 }
 
@@ -86,7 +87,7 @@ bool SetUpManualGainX(TraceRun& run) {
 
 // "energy decay": the file's energy-decay curve as the gain of every sample.
 bool SetUpEnergyDecay(TraceRun& run) {
-  CalcEnergyDecayCurve(shell::FileHeader.DataFileNames[1], Step().FloatParams[1], 0);
+  CalcEnergyDecayCurve(shell::FileHeader.DataFileNames[1], Step().FloatParams[EnergyDecayParams::Scaling], 0);
   const shell::EditPointTable& list = shell::EditValues;
   InterpolateGainCurve(run.WorkCurve, list.IntValues, list.Values2, false);
   return true;
@@ -107,8 +108,8 @@ bool SetUpManualGainY(TraceRun& run) {
     header.GainCount = i;
   }
   if (list.Count > 0) {
-    Step().FloatParams[1] = list.Values[1];
-    Step().FloatParams[2] = list.Values[list.Count];
+    Step().FloatParams[ManualGainYParams::FirstGain] = list.Values[1];
+    Step().FloatParams[ManualGainYParams::LastGain] = list.Values[list.Count];
   }
   InterpolateGainCurve(run.WorkCurve, list.TraceNumbers, list.Values, true);
   return true;
@@ -145,11 +146,12 @@ struct WindowGainState : LoopStepState {
 bool SetUpScaledWindowGain(TraceRun& run) {
   auto state = std::make_unique<WindowGainState>();
   shell::ProcessingStep& step = Step();
-  if (step.IntParams[5] == 0) {
-    if (step.IntParams[1] == 1) {
-      GetMeanWindowAmplitudePerEnsemble(shell::FileHeader.DataFileNames[1], step.FloatParams[3], state->EnsembleMeans);
+  if (step.IntParams[ScaledWindowGainParams::FixedMean] == 0) {
+    float& mean = step.FloatParams[ScaledWindowGainParams::MeanAmplitude];
+    if (step.IntParams[ScaledWindowGainParams::LineParts] == 1) {
+      GetMeanWindowAmplitudePerEnsemble(shell::FileHeader.DataFileNames[1], mean, state->EnsembleMeans);
     } else {
-      GetMeanWindowAmplitude(shell::FileHeader.DataFileNames[1], step.FloatParams[3]);
+      GetMeanWindowAmplitude(shell::FileHeader.DataFileNames[1], mean);
     }
   }
   run.StepState = std::move(state);
@@ -162,10 +164,11 @@ TraceAction ScaledWindowGain(TraceRun& run) {
     run.Filter.DesignFirst = run.FirstTrace;
     ApplyFilterToTrace(InputSamples(), run.Out, run.WorkCurve, run.Filter, run.OutputTraceCount);
     const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
-    if (step.IntParams[5] == 0 && step.IntParams[1] == 1 && ensemble >= 0 && ensemble <= 65500 &&
-        step.FloatParams[3] != 0) {
+    const float fileMean = step.FloatParams[ScaledWindowGainParams::MeanAmplitude];
+    if (step.IntParams[ScaledWindowGainParams::FixedMean] == 0 &&
+        step.IntParams[ScaledWindowGainParams::LineParts] == 1 && ensemble >= 0 && ensemble <= 65500 && fileMean != 0) {
       const float mean = static_cast<WindowGainState&>(*run.StepState).EnsembleMeans[ensemble];
-      for (int32_t s = 1; s <= InputSampleCount(); ++s) run.Out[s] = run.Out[s] / step.FloatParams[3] * mean;
+      for (int32_t s = 1; s <= InputSampleCount(); ++s) run.Out[s] = run.Out[s] / fileMean * mean;
     }
   });
 }
@@ -178,7 +181,7 @@ struct DeconState : LoopStepState {
 bool SetUpTimeDependentDecon(TraceRun& run) {
   auto state = std::make_unique<DeconState>();
   shell::ProcessingStep converted = Step();
-  converted.FloatParams[1] /= run.Options.Units.NsTimeUnitFactor;
+  converted.FloatParams[TimeDependentDeconParams::UpperCutoff] /= run.Options.Units.NsTimeUnitFactor;
   const float dt = shell::FileHeader.TimeIncrement / run.Options.Units.TimeUnitPerBaseUnit;
   if (!PrepareTimeDependentDecon(converted, shell::FileHeader.NumberOfSamples, dt, state->Decon)) return false;
   run.Filter.Decon = &state->Decon;
@@ -195,7 +198,7 @@ struct TraceNormalizeState : LoopStepState {
 
 bool SetUpTraceNormalize(TraceRun& run) {
   auto state = std::make_unique<TraceNormalizeState>();
-  if (Step().IntParams[5] == 1) {
+  if (Step().IntParams[TraceNormalizeParams::RestrictToOne] == 1) {
     if (run.InputFormat == shell::DataFormatOld16Bit || run.InputFormat == shell::DataFormatNew16Bit) {
       run.OutputFormat = run.InputFormat + 1;
     }
@@ -256,16 +259,19 @@ bool SetUpNormalizeProfiles(TraceRun& run) {
   auto state = std::make_unique<NormalizeProfilesState>();
   const shell::ProcessingStep& step = Step();
   const shell::FileHeaderGlobals& header = shell::FileHeader;
-  const bool restricted = step.IntParams[2] == 1;
-  CalcMeanEnvelopeCurve(header.DataFileNames[1], state->MeanEnvelope, 0, false, restricted ? step.IntParams[3] : 1,
-                        restricted ? step.IntParams[4] : header.NumberOfTraces);
+  const bool restricted = step.IntParams[NormalizeParams::RestrictedTraces] == 1;
+  CalcMeanEnvelopeCurve(header.DataFileNames[1], state->MeanEnvelope, 0, false,
+                        restricted ? step.IntParams[NormalizeParams::FirstTrace] : 1,
+                        restricted ? step.IntParams[NormalizeParams::LastTrace] : header.NumberOfTraces);
   const int32_t samples = header.NumberOfSamples;
-  if (step.IntParams[1] != 0) {
-    MedianSmoothCurve(state->MeanEnvelope, samples, step.FloatParams[2]);
+  const float level = step.FloatParams[NormalizeParams::Level];
+  if (step.IntParams[NormalizeParams::TimeDependent] != 0) {
+    MedianSmoothCurve(state->MeanEnvelope, samples, step.FloatParams[NormalizeParams::SmoothingRange]);
   } else if (header.TimeIncrement > 0) {
-    const double mean = MeanOfCurve(state->MeanEnvelope, std::max(1, SampleNumberOfTime(step.FloatParams[2])),
-                                    std::min<int32_t>(samples, SampleNumberOfTime(step.FloatParams[3])));
-    if (mean != 0 && step.FloatParams[4] != 0) state->Factor = static_cast<float>(step.FloatParams[4] / mean);
+    const double mean =
+        MeanOfCurve(state->MeanEnvelope, std::max(1, SampleNumberOfTime(step.FloatParams[NormalizeParams::StartTime])),
+                    std::min<int32_t>(samples, SampleNumberOfTime(step.FloatParams[NormalizeParams::EndTime])));
+    if (mean != 0 && level != 0) state->Factor = static_cast<float>(level / mean);
   }
   run.StepState = std::move(state);
   return true;
@@ -275,7 +281,7 @@ TraceAction NormalizeProfiles(TraceRun& run) {
   return GainTrace(run, false, [&run] {
     const auto& state = static_cast<NormalizeProfilesState&>(*run.StepState);
     const std::vector<float>& target = Sequence.NormalizingCurve;
-    const bool timeDependent = Step().IntParams[1] != 0;
+    const bool timeDependent = Step().IntParams[NormalizeParams::TimeDependent] != 0;
     for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) {
       const float x = InputSamples()[s];
       if (!timeDependent) {
@@ -303,13 +309,15 @@ bool SetUpNormalize3DFile(TraceRun& run) {
   const shell::FileHeaderGlobals& header = shell::FileHeader;
   const int32_t samples = header.NumberOfSamples;
   if (!(header.TimeIncrement > 0)) return false;
-  step.IntParams[2] = std::max(1, SampleNumberOfTime(step.FloatParams[2]));
-  step.IntParams[3] = std::max(step.IntParams[2], std::min<int32_t>(samples, SampleNumberOfTime(step.FloatParams[3])));
+  int32_t& first = step.IntParams[NormalizeParams::FirstSample];
+  int32_t& last = step.IntParams[NormalizeParams::LastSample];
+  first = std::max(1, SampleNumberOfTime(step.FloatParams[NormalizeParams::StartTime]));
+  last = std::max(first, std::min<int32_t>(samples, SampleNumberOfTime(step.FloatParams[NormalizeParams::EndTime])));
   CalcMeanEnvelopeCurve(header.DataFileNames[1], state->MeanEnvelope, 0, false, 1, header.NumberOfTraces);
-  if (step.IntParams[1] == 0) {
-    step.FloatParams[4] = static_cast<float>(MeanOfCurve(state->MeanEnvelope, step.IntParams[2], step.IntParams[3]));
+  if (step.IntParams[NormalizeParams::TimeDependent] == 0) {
+    step.FloatParams[NormalizeParams::Level] = static_cast<float>(MeanOfCurve(state->MeanEnvelope, first, last));
   } else {
-    MedianSmoothCurve(state->MeanEnvelope, samples, step.FloatParams[2]);
+    MedianSmoothCurve(state->MeanEnvelope, samples, step.FloatParams[NormalizeParams::SmoothingRange]);
   }
   run.StepState = std::move(state);
   return true;
@@ -335,7 +343,7 @@ void MeasureLine(TraceRun& run, Normalize3DState& state) {
     ++traces;
   }
   for (int32_t s = 1; s <= inputSamples; ++s) state.LineCurve[s] /= std::max(traces, 1);
-  MedianSmoothCurve(state.LineCurve, inputSamples, Step().FloatParams[2]);
+  MedianSmoothCurve(state.LineCurve, inputSamples, Step().FloatParams[NormalizeParams::SmoothingRange]);
   shell::SeekRecord64(run.Input, first - 1);
   shell::ReadTrace(run.Input, InputSamples(), inputSamples);
   state.Ensemble = ensemble;
@@ -348,9 +356,10 @@ TraceAction Normalize3DFile(TraceRun& run) {
   return GainTrace(run, false, [&run, &state] {
     const shell::ProcessingStep& step = Step();
     const int32_t samples = shell::FileHeader.NumberOfSamples;
-    if (step.IntParams[1] == 0) {
-      const double mean = MeanOfCurve(state.LineCurve, step.IntParams[2], step.IntParams[3]);
-      const float factor = mean != 0 ? static_cast<float>(step.FloatParams[4] / mean) : 1.0F;
+    if (step.IntParams[NormalizeParams::TimeDependent] == 0) {
+      const double mean = MeanOfCurve(state.LineCurve, step.IntParams[NormalizeParams::FirstSample],
+                                      step.IntParams[NormalizeParams::LastSample]);
+      const float factor = mean != 0 ? static_cast<float>(step.FloatParams[NormalizeParams::Level] / mean) : 1.0F;
       for (int32_t s = 1; s <= samples; ++s) run.Out[s] = InputSamples()[s] * factor;
       return;
     }

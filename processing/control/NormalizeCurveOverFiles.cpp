@@ -6,6 +6,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
+#include "processing/StepParameters.h"
 #include "processing/TraceFilters.h"
 #include "processing/TraceScans.h"
 #include "processing/control/ProcessingControlState.h"
@@ -35,21 +36,23 @@ void ReadChosenFileHeader(const std::string& name, bool first) {
 
 void CalcNormalizeCurveOverFiles(int32_t entryIndex) {
   shell::ProcessingStepRecord& entry = Sequence.SequenceList[static_cast<std::size_t>(entryIndex)];
-  shell::StepGlobals.CurrentStep.FloatParams[1] = 1.0F;
+  shell::StepGlobals.CurrentStep.FloatParams[NormalizeParams::Scaling] = 1.0F;
   std::vector<float>& curve = Sequence.NormalizingCurve;
   std::fill(curve.begin(), curve.end(), 0.0F);
   std::vector<double> sum(CurvePlaces + 1, 0.0);
   std::vector<int32_t> count(CurvePlaces + 1, 0);
 
   const shell::FileHeaderGlobals& header = shell::FileHeader;
-  const bool timeDependent = entry.IntParams[1] != 0;
+  const bool timeDependent = entry.IntParams[NormalizeParams::TimeDependent] != 0;
   const float dt = header.TimeIncrement;
-  const int32_t window = std::clamp(dt > 0 ? shell::RoundHalfEven(entry.FloatParams[2] / dt) + 1 : 1, 1, 2048);
+  const int32_t window = std::clamp(
+      dt > 0 ? shell::RoundHalfEven(entry.FloatParams[NormalizeParams::SmoothingRange] / dt) + 1 : 1, 1, 2048);
   int32_t first = 1;
   int32_t last = header.NumberOfSamples;
   if (!timeDependent && dt > 0) {
-    first = std::max(1, shell::RoundHalfEven((entry.FloatParams[2] - header.StartTime) / dt) + 1);
-    last = shell::RoundHalfEven((entry.FloatParams[3] - header.StartTime) / dt) + 1;
+    first =
+        std::max(1, shell::RoundHalfEven((entry.FloatParams[NormalizeParams::StartTime] - header.StartTime) / dt) + 1);
+    last = shell::RoundHalfEven((entry.FloatParams[NormalizeParams::EndTime] - header.StartTime) / dt) + 1;
   }
 
   int32_t files = 0;
@@ -60,10 +63,11 @@ void CalcNormalizeCurveOverFiles(int32_t entryIndex) {
     ++files;
     const bool lastFile = header.HeaderReadError || platform::CancelProcessing;
     if (!header.HeaderReadError) {
-      const bool restricted = shell::StepGlobals.CurrentStep.IntParams[2] == 1;
+      const bool restricted = shell::StepGlobals.CurrentStep.IntParams[NormalizeParams::RestrictedTraces] == 1;
       std::fill(envelope.begin(), envelope.end(), 0.0);
-      CalcMeanEnvelopeCurve(header.DataFileNames[1], envelope, 0, false, restricted ? int32_t{entry.IntParams[3]} : 1,
-                            restricted ? int32_t{entry.IntParams[4]} : header.NumberOfTraces);
+      CalcMeanEnvelopeCurve(header.DataFileNames[1], envelope, 0, false,
+                            restricted ? int32_t{entry.IntParams[NormalizeParams::FirstTrace]} : 1,
+                            restricted ? int32_t{entry.IntParams[NormalizeParams::LastTrace]} : header.NumberOfTraces);
       const int32_t samples = std::min<int32_t>(header.NumberOfSamples, CurvePlaces);
       for (int32_t s = 1; s <= samples; ++s) {
         sum[s] += envelope[s];
@@ -74,7 +78,7 @@ void CalcNormalizeCurveOverFiles(int32_t entryIndex) {
     if (lastFile) break;
   }
 
-  entry.FloatParams[4] = 0.0F;
+  entry.FloatParams[NormalizeParams::Level] = 0.0F;
   if (files == 0) return;
   last = timeDependent ? largestSampleCount : std::min<int32_t>(last, header.NumberOfSamples);
   last = std::min(last, CurvePlaces);
@@ -84,7 +88,7 @@ void CalcNormalizeCurveOverFiles(int32_t entryIndex) {
     curve[s] = static_cast<float>(sum[s] / count[s]);
     total += curve[s];
   }
-  if (last - first + 1 > 0) entry.FloatParams[4] = static_cast<float>(total / (last - first + 1));
+  if (last - first + 1 > 0) entry.FloatParams[NormalizeParams::Level] = static_cast<float>(total / (last - first + 1));
   if (timeDependent) {
     auto source = std::make_unique<FilterArray>();
     auto smoothed = std::make_unique<FilterArray>();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/Prompter.h"
+#include "processing/StepParameters.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
@@ -149,11 +150,11 @@ void MixInFrequencyDomain(TraceRun& run, SecondProfileState& state, bool haveSec
 TraceAction MixProfile(TraceRun& run) {
   auto& state = static_cast<SecondProfileState&>(*run.StepState);
   const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
-  const int32_t mode = step.IntParams[1];
+  const int32_t mode = step.IntParams[SecondProfileParams::Operation];
   const float sign = mode == MixSubtract ? -1.0F : 1.0F;
   const bool haveSecond = run.CurrentTrace <= state.Traces && ReadSecondTrace(state);
   CountOutputTrace(run, TraceLimit::Untested);
-  if ((mode == MixAdd || mode == MixSubtract) && step.IntParams[8] == 1) {
+  if ((mode == MixAdd || mode == MixSubtract) && step.IntParams[SecondProfileParams::FrequencyDomain] == 1) {
     MixInFrequencyDomain(run, state, haveSecond, sign);
   } else {
     const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
@@ -191,7 +192,7 @@ TraceAction Replace(TraceRun& run) {
     static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = state.Header;
     BuildOutputTraceHeader(run);
     static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = inputHeader;
-    ++shell::StepGlobals.CurrentStep.IntParams[1];
+    ++shell::StepGlobals.CurrentStep.IntParams[SecondProfileParams::TracesChanged];
   } else {
     BuildOutputTraceHeader(run);
   }
@@ -221,7 +222,7 @@ TraceAction InsertProfile(TraceRun& run) {
     if (!ReadSecondTrace(state)) break;
     static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = state.Header;
     action = WriteRebuiltTrace(run, state.Trace, TraceLimit::Extra);
-    ++shell::StepGlobals.CurrentStep.IntParams[1];
+    ++shell::StepGlobals.CurrentStep.IntParams[SecondProfileParams::TracesChanged];
   }
   static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = inputHeader;
   return action;

@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "processing/EditCurveFiles.h"
+#include "processing/StepParameters.h"
 #include "processing/TraceScans.h"
 #include "processing/control/ProcessingControlState.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -28,9 +29,10 @@ namespace {
 // The steps that read a 2D velocity file or build one from a velocity model or adaptation file.
 bool NeedsSequenceVelocityFile(const shell::ProcessingStep& step) {
   const std::string_view name = step.StepName.View();
-  return (name == "timedepth conversion" && step.IntParams[3] != 1) || name == "Kirchhoff 2D-veloc" ||
-         name == "diffraction 2D-veloc" || name == "FD-migration" || name == "3D-Kirchh. 2D-vel." ||
-         (name == "prestack migration" && step.IntParams[1] != 0);
+  return (name == "timedepth conversion" && step.IntParams[VelocityFileParams::TimeDepthKind] != 1) ||
+         name == "Kirchhoff 2D-veloc" || name == "diffraction 2D-veloc" || name == "FD-migration" ||
+         name == "3D-Kirchh. 2D-vel." ||
+         (name == "prestack migration" && step.IntParams[VelocityFileParams::PrestackTravelTimes] != 0);
 }
 
 // The marker file of "markerinterpol" read from the profile's own file: the project folder,
@@ -75,10 +77,11 @@ void ReportSequenceMarkers(const SequenceRunOptions& options) {
   const std::vector<std::string>& chosen = Sequence.ChosenFileNames;
   const size_t index = static_cast<size_t>(options.FileIndex - 1);
   const std::string file = options.FileIndex >= 1 && index < chosen.size() ? chosen[index] : std::string();
-  const int32_t calculated =
-      step.FloatParams[2] > 0
-          ? shell::RoundHalfEven((header.ProfileEnd - header.ProfileStart) / step.FloatParams[2]) + 1
-          : 0;
+  const int32_t calculated = step.FloatParams[MarkerInterpolParams::MarkerIncrement] > 0
+                                 ? shell::RoundHalfEven((header.ProfileEnd - header.ProfileStart) /
+                                                        step.FloatParams[MarkerInterpolParams::MarkerIncrement]) +
+                                       1
+                                 : 0;
   std::string found = ("markers for " + file).substr(0, 92) + " found:" + std::to_string(shell::EditValues.Count);
   std::string calc = "-calc.:" + std::to_string(calculated) + "-from:" + shell::ScientificField(header.ProfileStart, 1) +
                      "-to:" + shell::ScientificField(header.ProfileEnd, 1);
@@ -90,16 +93,19 @@ void ReportSequenceMarkers(const SequenceRunOptions& options) {
 }
 
 // "markerinterpol": the markers of the input, then their increments from the entry's file, the
-// profile's own marker file or the constant FloatParams[2].
+// profile's own marker file or the constant marker increment.
 void PrepareSequenceMarkers(int32_t entry, const SequenceRunOptions& options, bool& failed) {
   shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
-  ReadMarkersOfFile(shell::FileHeader.DataFileNames[1], step.FloatParams[3], step.FloatParams[4], step.IntParams[1],
-                    step.IntParams[3], step.IntParams[4], step.IntParams[2] == 1);
+  ReadMarkersOfFile(shell::FileHeader.DataFileNames[1], step.FloatParams[MarkerInterpolParams::SearchStart],
+                    step.FloatParams[MarkerInterpolParams::SearchEnd], step.IntParams[MarkerInterpolParams::SkipTraces],
+                    step.IntParams[MarkerInterpolParams::MinExtrema], step.IntParams[MarkerInterpolParams::Contrast],
+                    step.IntParams[MarkerInterpolParams::CommentMarkers] == 1);
   const bool ownFile = SequenceOptions.MarkerIncrementMode == 2;
   std::string& fileName = Sequence.SequenceEditCurveFiles[static_cast<size_t>(entry)];
   if (ownFile) fileName = ProfileMarkerFileName();
   if (fileName.empty()) {
-    for (int32_t k = 1; k <= shell::EditValues.Count; ++k) shell::EditValues.Values[k] = step.FloatParams[2];
+    const float increment = step.FloatParams[MarkerInterpolParams::MarkerIncrement];
+    for (int32_t k = 1; k <= shell::EditValues.Count; ++k) shell::EditValues.Values[k] = increment;
   } else if (!ReadSequenceMarkerFile(fileName, ownFile)) {
     // Running on with increments of 0 would squeeze the profile; the flow stops instead.
     platform::ShowError("error during reading markerfile " + fileName);
@@ -115,8 +121,10 @@ void DeriveSequenceEntryData(int32_t entry, const SequenceRunOptions& options, b
   const std::string& input = shell::FileHeader.DataFileNames[1];
   const std::string_view name = step.StepName.View();
   if (name == "interpolate") {
-    if (step.FloatParams[2] > step.FloatParams[1]) {
-      GenerateEditTraceGroups(true, step.FloatParams[1], step.FloatParams[2], step.FloatParams[3], step.FloatParams[4]);
+    if (step.FloatParams[InterpolateParams::EndDistance] > step.FloatParams[InterpolateParams::StartDistance]) {
+      GenerateEditTraceGroups(
+          true, step.FloatParams[InterpolateParams::StartDistance], step.FloatParams[InterpolateParams::EndDistance],
+          step.FloatParams[InterpolateParams::GroupInterval], step.FloatParams[InterpolateParams::GroupLength]);
     } else {
       GetZeroTraceRanges(input);
     }
@@ -127,21 +135,24 @@ void DeriveSequenceEntryData(int32_t entry, const SequenceRunOptions& options, b
   } else if (name == "make equidist.traces") {
     shell::InputHeader.InputNumberOfTraces = shell::FileHeader.NumberOfTraces;
     bool noDistances = false;
-    shell::GetTraceDistanceRange(input, step.FloatParams[2], step.FloatParams[3], noDistances);
+    shell::GetTraceDistanceRange(input, step.FloatParams[EquidistantParams::StartDistance],
+                                 step.FloatParams[EquidistantParams::EndDistance], noDistances);
     if (noDistances) failed = true;
   } else if (name == "markerinterpol") {
     PrepareSequenceMarkers(entry, options, failed);
   } else if (name == "fk filter") {
     step.StepName = "fk filter-sequence";
-    step.IntParams[1] = 1;
-    step.IntParams[2] = shell::FileHeader.NumberOfTraces;
+    step.IntParams[FkSequenceParams::FirstTrace] = 1;
+    step.IntParams[FkSequenceParams::LastTrace] = shell::FileHeader.NumberOfTraces;
   } else if (name == "extract") {
-    GetTraceRangesInsideCoordinates(input, step.FloatParams[1], step.FloatParams[2], step.FloatParams[3],
-                                    step.FloatParams[4]);
+    GetTraceRangesInsideCoordinates(input, step.FloatParams[ExtractParams::MinX], step.FloatParams[ExtractParams::MaxX],
+                                    step.FloatParams[ExtractParams::MinY], step.FloatParams[ExtractParams::MaxY]);
   } else if (name == "extract_2D") {
     step.StepName = "extract";
   } else if (name == "move starttime") {
-    if (step.IntParams[1] == 0) step.FloatParams[1] = static_cast<float>(shell::FileHeader.StartTime);
+    if (step.IntParams[MoveStartTimeParams::ManualInput] == 0) {
+      step.FloatParams[MoveStartTimeParams::Shift] = static_cast<float>(shell::FileHeader.StartTime);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <memory>
 
+#include "processing/StepParameters.h"
 #include "processing/control/StepInputs.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -44,7 +45,7 @@ TraceAction WriteZeroTracesOfEnsemble(TraceRun& run, int32_t count, int32_t ense
 TraceAction ShiftCuts(TraceRun& run) {
   const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
   const int32_t shift = CutShiftOf(ensemble);
-  shell::StepGlobals.CurrentStep.IntParams[2] = shift;
+  shell::StepGlobals.CurrentStep.IntParams[ShiftThreeDFileParams::ShiftInTraces] = shift;
   if (shift > 0 && WriteZeroTracesOfEnsemble(run, shift, ensemble) != TraceAction::Continue) return TraceAction::EndLoop;
 
   const int32_t first = run.CurrentTrace;
@@ -69,20 +70,21 @@ TraceAction ShiftCuts(TraceRun& run) {
 
 // --- "Shift-3DFile" --------------------------------------------------------------------------
 
-// IntParams[1] of "Shift-3DFile": which ensembles move.
+// ModeUsed of "Shift-3DFile": which ensembles move.
 enum ShiftFileMode : int32_t { ShiftEveryEnsemble = 0, ShiftEvenEnsembles = 1, ShiftOddEnsembles = 2 };
 
 struct ShiftFileState : LoopStepState {
   int32_t PreviousEnsemble = 0;
 };
 
-// Mode IntParams[1] := FloatParams[1] rounded (1 outside 0..2), shift in traces IntParams[2] :=
-// FloatParams[2] / TraceIncrement rounded.
+// ModeUsed := Mode rounded (1 outside 0..2), ShiftInTraces := Distance / TraceIncrement rounded.
 bool SetUpShiftFile(TraceRun& run) {
   shell::ProcessingStep& step = Step();
-  const int32_t mode = shell::RoundHalfEven(step.FloatParams[1]);
-  step.IntParams[1] = mode >= ShiftEveryEnsemble && mode <= ShiftOddEnsembles ? mode : ShiftEvenEnsembles;
-  step.IntParams[2] = shell::RoundHalfEven(step.FloatParams[2] / shell::FileHeader.TraceIncrement);
+  const int32_t mode = shell::RoundHalfEven(step.FloatParams[ShiftThreeDFileParams::Mode]);
+  step.IntParams[ShiftThreeDFileParams::ModeUsed] =
+      mode >= ShiftEveryEnsemble && mode <= ShiftOddEnsembles ? mode : ShiftEvenEnsembles;
+  step.IntParams[ShiftThreeDFileParams::ShiftInTraces] =
+      shell::RoundHalfEven(step.FloatParams[ShiftThreeDFileParams::Distance] / shell::FileHeader.TraceIncrement);
   run.StepState = std::make_unique<ShiftFileState>();
   return true;
 }
@@ -105,8 +107,8 @@ bool PadsAtEnsembleStart(int32_t mode, int32_t shift, int32_t ensemble) {
 // the last ensemble has none.
 TraceAction ShiftFile(TraceRun& run) {
   auto& state = static_cast<ShiftFileState&>(*run.StepState);
-  const int32_t mode = Step().IntParams[1];
-  const int32_t shift = Step().IntParams[2];
+  const int32_t mode = Step().IntParams[ShiftThreeDFileParams::ModeUsed];
+  const int32_t shift = Step().IntParams[ShiftThreeDFileParams::ShiftInTraces];
   const auto zeros = static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{shift}), INT32_MAX));
   const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
   if (!CountOutputTrace(run, TraceLimit::Regular)) return TraceAction::EndLoop;

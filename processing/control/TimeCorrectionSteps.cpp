@@ -21,6 +21,7 @@
 #include "processing/EditCurveFiles.h"
 #include "processing/Gains.h"
 #include "processing/PhaseAlignment.h"
+#include "processing/StepParameters.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/PickTimeSmoothing.h"
 #include "processing/control/ProcessingControlState.h"
@@ -81,10 +82,10 @@ std::string FileInProjectFolder(const std::string& relative) {
 std::string LineCorrectionFile() { return FileInProjectFolder("correct." + ProcessedLineName()); }
 
 bool SetUpStaticCorrection(TraceRun& run) {
-  if (Step().IntParams[2] == 1) LoadEditCurveFile(LineCorrectionFile());
+  if (Step().IntParams[StaticCorrectionParams::FromFile] == 1) LoadEditCurveFile(LineCorrectionFile());
   PrepareEditList(run);
   const bool empty = shell::EditValues.Count == 0;
-  switch (Step().IntParams[1]) {
+  switch (Step().IntParams[StaticCorrectionParams::Mode]) {
     case 0:
       run.BaseShift = empty ? 0 : SampleOfTime(run.MinEditValue);
       SetOutputSampleCount(-int64_t{run.BaseShift});
@@ -106,18 +107,19 @@ bool SetUpStaticCorrection(TraceRun& run) {
 TraceAction StaticCorrection(TraceRun& run) {
   int32_t p = 0;
   InterpolateEditValue(run, false, p);
-  const int32_t mode = Step().IntParams[1];
+  const int32_t mode = Step().IntParams[StaticCorrectionParams::Mode];
   const int64_t offset = mode == 0 ? p : mode == 1 ? int64_t{p} - run.BaseShift : -int64_t{p};
   for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) run.Out[s] = InputSampleAt(s + offset);
   const float delay = shell::Traces.TraceHeader.TimeDelay;
   const float moved = static_cast<float>(offset) * shell::FileHeader.TimeIncrement;
-  return WriteCorrectedTrace(run, Step().IntParams[3] == 1 ? delay : delay + moved);
+  return WriteCorrectedTrace(run, Step().IntParams[StaticCorrectionParams::KeepDelays] == 1 ? delay : delay + moved);
 }
 
 // --- "move starttime" ------------------------------------------------------------------------
 
 bool SetUpMoveStartTime(TraceRun& run) {
-  run.BaseShift = shell::RoundHalfEven(Step().FloatParams[1] / shell::FileHeader.TimeIncrement);
+  run.BaseShift =
+      shell::RoundHalfEven(Step().FloatParams[MoveStartTimeParams::Shift] / shell::FileHeader.TimeIncrement);
   shell::FileHeader.StartTime = 0;
   SetOutputSampleCount(run.BaseShift);
   return true;
@@ -131,20 +133,23 @@ TraceAction MoveStartTime(TraceRun& run) {
 // --- "dynamic correction", "time cut" --------------------------------------------------------
 
 TraceAction DynamicCorrection(TraceRun& run) {
-  ApplyDynamicCorrection(InputSamples(), run.Out, Step().FloatParams[1], Step().FloatParams[2],
-                         run.Options.Units.VelocityFactor, InputSampleCount());
+  ApplyDynamicCorrection(InputSamples(), run.Out, Step().FloatParams[DynamicCorrectionParams::Offset],
+                         Step().FloatParams[DynamicCorrectionParams::Velocity], run.Options.Units.VelocityFactor,
+                         InputSampleCount());
   return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
 }
 
-bool TimeCutFillsLast() { return shell::RoundHalfEven(Step().FloatParams[2]) == 1; }
+bool TimeCutFillsLast() { return shell::RoundHalfEven(Step().FloatParams[TimeCutParams::FillMode]) == 1; }
 
 bool SetUpTimeCut(TraceRun& run) {
-  ApplyTimeCut(InputSamples(), run.Out, Step().FloatParams[1], TimeCutFillsLast(), InputSampleCount());
+  ApplyTimeCut(InputSamples(), run.Out, Step().FloatParams[TimeCutParams::TimeRange], TimeCutFillsLast(),
+               InputSampleCount());
   return true;
 }
 
 TraceAction TimeCut(TraceRun& run) {
-  ApplyTimeCut(InputSamples(), run.Out, Step().FloatParams[1], TimeCutFillsLast(), InputSampleCount());
+  ApplyTimeCut(InputSamples(), run.Out, Step().FloatParams[TimeCutParams::TimeRange], TimeCutFillsLast(),
+               InputSampleCount());
   return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
 }
 
@@ -165,8 +170,9 @@ bool SetUpMaxPhase(TraceRun& run, bool wrap) {
   auto state = std::make_unique<MaxPhaseState>();
   state->Wrap = wrap;
   const shell::ProcessingStep& step = Step();
-  GetMeanMaxPhaseTime(shell::FileHeader.DataFileNames[1], step.FloatParams[1], step.FloatParams[2],
-                      step.IntParams[1], step.IntParams[4], state->MeanTime, false, wrap);
+  GetMeanMaxPhaseTime(shell::FileHeader.DataFileNames[1], step.FloatParams[MaxPhaseParams::WindowStart],
+                      step.FloatParams[MaxPhaseParams::WindowEnd], step.IntParams[MaxPhaseParams::Polarity],
+                      step.IntParams[MaxPhaseParams::ZeroCrossing], state->MeanTime, false, wrap);
   run.StepState = std::move(state);
   return true;
 }
@@ -187,8 +193,10 @@ float EnsembleMaxPhaseShift(TraceRun& run, const MaxPhaseState& state) {
     ++last;
   }
   float shift = 0;
-  CorrectMaxPhaseOverTraces(run.Input, *scratch, step.FloatParams[1], step.FloatParams[2], step.IntParams[1],
-                            step.IntParams[4], state.MeanTime, shift, first + (last - first) / 2, first, last, false);
+  CorrectMaxPhaseOverTraces(run.Input, *scratch, step.FloatParams[MaxPhaseParams::WindowStart],
+                            step.FloatParams[MaxPhaseParams::WindowEnd], step.IntParams[MaxPhaseParams::Polarity],
+                            step.IntParams[MaxPhaseParams::ZeroCrossing], state.MeanTime, shift,
+                            first + (last - first) / 2, first, last, false);
   shell::SeekRecord64(run.Input, first - 1);
   shell::ReadTrace(run.Input, InputSamples(), InputSampleCount());
   return shift;
@@ -197,17 +205,19 @@ float EnsembleMaxPhaseShift(TraceRun& run, const MaxPhaseState& state) {
 TraceAction CorrectMaxPhase(TraceRun& run) {
   auto& state = static_cast<MaxPhaseState&>(*run.StepState);
   const shell::ProcessingStep& step = Step();
-  const int32_t groupTraces = shell::RoundHalfEven(step.FloatParams[4]);
-  if (groupTraces > 1 && step.IntParams[3] != 1 && step.IntParams[3] != 2) {
+  const int32_t groupTraces = shell::RoundHalfEven(step.FloatParams[MaxPhaseParams::MedianTraces]);
+  const int32_t useMean = step.IntParams[MaxPhaseParams::UseMean];
+  if (groupTraces > 1 && useMean != 1 && useMean != 2) {
     // The trace moved by the median shift of the traces around it.
     float shift = 0;
     const int32_t centre = run.CurrentTrace;
-    CorrectMaxPhaseOverTraces(run.Input, run.Out, step.FloatParams[1], step.FloatParams[2], step.IntParams[1],
-                              step.IntParams[4], state.MeanTime, shift, centre, centre - groupTraces / 2,
-                              centre + groupTraces / 2, true);
+    CorrectMaxPhaseOverTraces(run.Input, run.Out, step.FloatParams[MaxPhaseParams::WindowStart],
+                              step.FloatParams[MaxPhaseParams::WindowEnd], step.IntParams[MaxPhaseParams::Polarity],
+                              step.IntParams[MaxPhaseParams::ZeroCrossing], state.MeanTime, shift, centre,
+                              centre - groupTraces / 2, centre + groupTraces / 2, true);
     return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
   }
-  if (step.IntParams[3] == 2) {
+  if (useMean == 2) {
     const int32_t ensemble = shell::Traces.TraceHeader.EnsembleNumber;
     if (!state.EnsembleKnown || ensemble != state.Ensemble) {
       state.EnsembleShift = EnsembleMaxPhaseShift(run, state);
@@ -218,8 +228,9 @@ TraceAction CorrectMaxPhase(TraceRun& run) {
     return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
   }
   int32_t polarity = 0;
-  CorrectMaxPhaseOfTrace(run.Out, step.FloatParams[1], step.FloatParams[2], step.IntParams[1], step.IntParams[3],
-                         step.IntParams[4], state.MeanTime, polarity, state.Wrap);
+  CorrectMaxPhaseOfTrace(run.Out, step.FloatParams[MaxPhaseParams::WindowStart],
+                         step.FloatParams[MaxPhaseParams::WindowEnd], step.IntParams[MaxPhaseParams::Polarity], useMean,
+                         step.IntParams[MaxPhaseParams::ZeroCrossing], state.MeanTime, polarity, state.Wrap);
   if (run.OutputTraceCount > 0 && polarity != state.PreviousPolarity) state.PolarityChanged = true;
   state.PreviousPolarity = polarity;
   return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
@@ -228,8 +239,10 @@ TraceAction CorrectMaxPhase(TraceRun& run) {
 void FinishCorrectMaxPhase(TraceRun& run) {
   const auto& state = static_cast<MaxPhaseState&>(*run.StepState);
   const shell::ProcessingStep& step = Step();
-  if (step.IntParams[2] == 1) shell::FileHeader.StartTime -= state.MeanTime;
-  if (step.IntParams[2] == 2) shell::FileHeader.StartTime += step.FloatParams[3] - state.MeanTime;
+  if (step.IntParams[MaxPhaseParams::CorrectTime] == 1) shell::FileHeader.StartTime -= state.MeanTime;
+  if (step.IntParams[MaxPhaseParams::CorrectTime] == 2) {
+    shell::FileHeader.StartTime += step.FloatParams[MaxPhaseParams::TargetTime] - state.MeanTime;
+  }
 }
 
 void WarnOfPolarityChanges(TraceRun& run) {
@@ -240,10 +253,12 @@ void WarnOfPolarityChanges(TraceRun& run) {
 
 // --- "correct picked phase" ------------------------------------------------------------------
 
-// IntParams[1] of "correct picked phase"; 4 is not offered by the panel.
+// The mode of "correct picked phase"; 4 is not offered by the panel.
 enum class PickedPhaseMode : int32_t { Flatten = 0, Lowpass = 1, Highpass = 2, MovePositive = 3, MoveToTimeZero = 4 };
 
-PickedPhaseMode CurrentPickedPhaseMode() { return static_cast<PickedPhaseMode>(Step().IntParams[1]); }
+PickedPhaseMode CurrentPickedPhaseMode() {
+  return static_cast<PickedPhaseMode>(Step().IntParams[PickedPhaseParams::Mode]);
+}
 
 struct PickedPhaseState : LoopStepState {
   bool EmptyList = true;
@@ -275,9 +290,9 @@ bool LoadPhasePicks(PickedPhaseState& state) {
   const shell::ProcessingStep& step = Step();
   picks::TotalLineGraphRecord smoothed;
   const PickedPhaseMode mode = CurrentPickedPhaseMode();
-  if (mode != PickedPhaseMode::Flatten && SmoothPickTimes(sets.ActLineGraph, count, step.FloatParams[2],
-                                                          mode == PickedPhaseMode::Lowpass, shell::FileHeader.StartTime,
-                                                          smoothed)) {
+  if (mode != PickedPhaseMode::Flatten &&
+      SmoothPickTimes(sets.ActLineGraph, count, step.FloatParams[PickedPhaseParams::Wavelength],
+                      mode == PickedPhaseMode::Lowpass, shell::FileHeader.StartTime, smoothed)) {
     int32_t smoothedCount = count;
     picks::CopyPicksToEditValues(smoothedCount, smoothed, false);
     if (manyPicks) sets.ActLineGraph = std::move(smoothed);
@@ -342,13 +357,13 @@ TraceAction CorrectPickedPhase(TraceRun& run) {
   return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
 }
 
-// Flattening and highpass put the latest pick at the target time FloatParams[1]; the edit list
+// Flattening and highpass put the latest pick at the target time; the edit list
 // is left empty.
 void FinishCorrectPickedPhase(TraceRun& run) {
   const auto& state = static_cast<PickedPhaseState&>(*run.StepState);
   const PickedPhaseMode mode = CurrentPickedPhaseMode();
   if ((mode == PickedPhaseMode::Flatten || mode == PickedPhaseMode::Highpass) && !state.EmptyList) {
-    shell::FileHeader.StartTime -= run.MaxEditValue - Step().FloatParams[1];
+    shell::FileHeader.StartTime -= run.MaxEditValue - Step().FloatParams[PickedPhaseParams::TargetTime];
   }
   if (mode == PickedPhaseMode::MoveToTimeZero) shell::FileHeader.StartTime = 0;
   shell::EditValues.Count = 0;
@@ -371,9 +386,9 @@ TraceAction Muting(TraceRun& run) {
   int32_t p = 0;
   InterpolateEditValue(run, false, p);
   const float dt = shell::FileHeader.TimeIncrement;
-  const int32_t taper = std::max(0, shell::RoundHalfEven(Step().FloatParams[1] / dt));
-  const int32_t window = std::max(0, shell::RoundHalfEven(Step().FloatParams[2] / dt));
-  const bool below = Step().IntParams[1] == 1;
+  const int32_t taper = std::max(0, shell::RoundHalfEven(Step().FloatParams[MutingParams::TaperWindow] / dt));
+  const int32_t window = std::max(0, shell::RoundHalfEven(Step().FloatParams[MutingParams::MutingWindow] / dt));
+  const bool below = Step().IntParams[MutingParams::Mode] == 1;
   const FilterArray& in = InputSamples();
   for (int32_t s = 1; s <= InputSampleCount(); ++s) {
     float factor = 0;
@@ -397,9 +412,8 @@ TraceAction Muting(TraceRun& run) {
 
 // --- "correct for 2 layers" ------------------------------------------------------------------
 
-// The time of the layer boundary above the minimum time FloatParams[1] is converted from the
-// upper layer's velocity (FloatParams[2]) to the lower one's (FloatParams[3]); the trace moves by
-// the difference.
+// The time of the layer boundary above the minimum time is converted from the upper layer's
+// velocity to the lower one's; the trace moves by the difference.
 bool SetUpTwoLayers(TraceRun& run) {
   PrepareEditList(run);
   return true;
@@ -409,10 +423,11 @@ TraceAction CorrectForTwoLayers(TraceRun& run) {
   const shell::ProcessingStep& step = Step();
   int32_t sample = 0;
   const float boundary = InterpolateEditValue(run, false, sample);
-  const float below = boundary - step.FloatParams[1];
+  const float below = boundary - step.FloatParams[TwoLayersParams::MinimumTime];
   const float factor = run.Options.Units.VelocityTimeFactor > 0 ? run.Options.Units.VelocityTimeFactor : 1.0F;
-  const float path = below * step.FloatParams[2] / factor;
-  const float lowerTime = step.FloatParams[3] > 0 ? path / (step.FloatParams[3] / factor) : 0.0F;
+  const float path = below * step.FloatParams[TwoLayersParams::UpperVelocity] / factor;
+  const float lowerVelocity = step.FloatParams[TwoLayersParams::LowerVelocity];
+  const float lowerTime = lowerVelocity > 0 ? path / (lowerVelocity / factor) : 0.0F;
   const float dt = shell::FileHeader.TimeIncrement;
   const int32_t samples = shell::FileHeader.NumberOfSamples;
   const int32_t shift = dt > 0 ? std::clamp(shell::RoundHalfEven((below - lowerTime) / dt), -samples, samples) : 0;
@@ -445,12 +460,12 @@ TraceAction SurgicalMuting(TraceRun& run) {
   const shell::ProcessingStep& step = Step();
   const shell::FileHeaderGlobals& header = shell::FileHeader;
   const float dt = header.TimeIncrement;
-  const int32_t taper = std::max(0, shell::RoundHalfEven(step.FloatParams[1] / dt));
-  const int32_t window = std::max(0, shell::RoundHalfEven(step.FloatParams[2] / dt));
-  const int32_t mode = step.IntParams[1];
+  const int32_t taper = std::max(0, shell::RoundHalfEven(step.FloatParams[MutingParams::TaperWindow] / dt));
+  const int32_t window = std::max(0, shell::RoundHalfEven(step.FloatParams[MutingParams::MutingWindow] / dt));
+  const int32_t mode = step.IntParams[MutingParams::Mode];
   const bool shifted = mode == AroundMute || mode == InsideMute;
-  float v1 = step.FloatParams[3] * run.Options.Units.VelocityToProfileUnits;
-  float v2 = step.FloatParams[4] * run.Options.Units.VelocityToProfileUnits;
+  float v1 = step.FloatParams[MutingParams::FirstVelocity] * run.Options.Units.VelocityToProfileUnits;
+  float v2 = step.FloatParams[MutingParams::SecondVelocity] * run.Options.Units.VelocityToProfileUnits;
   if (shifted && v1 > v2) std::swap(v1, v2);
   const shell::TTraceRecord& trace = shell::Traces.TraceHeader;
   const double x = std::hypot(trace.ShotX - trace.RecX, trace.ShotY - trace.RecY);
@@ -494,7 +509,9 @@ TraceAction SurgicalMuting(TraceRun& run) {
     }
     run.Out[s] = in[s] * factor;
   }
-  if (step.IntParams[8] == 1 && (run.OutputTraceCount + 1 < step.IntParams[3] || run.OutputTraceCount + 1 > step.IntParams[4])) {
+  const int32_t traceNo = run.OutputTraceCount + 1;
+  if (step.IntParams[TraceRangeParams::Limited] == 1 &&
+      (traceNo < step.IntParams[TraceRangeParams::First] || traceNo > step.IntParams[TraceRangeParams::Last])) {
     std::copy(in.begin() + 1, in.begin() + 1 + InputSampleCount(), run.Out.begin() + 1);
   }
   return WriteCorrectedTrace(run, trace.TimeDelay);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "processing/StepParameters.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/StepInputs.h"
 #include "processing/control/TraceLoopSteps.h"
@@ -42,7 +43,7 @@ TraceAction Remove(TraceRun& run) {
   if (!CurrentTraceInRange(run)) {
     if (!CountOutputTrace(run, TraceLimit::Regular)) return TraceAction::EndLoop;
     BuildOutputTraceHeader(run);
-    if (state.Pending && step.IntParams[3] == 1 && run.OutHeader.Marker == 0) {
+    if (state.Pending && step.IntParams[TraceEditParams::KeepMarkers] == 1 && run.OutHeader.Marker == 0) {
       run.OutHeader.Marker = state.Marker;
       state.Pending = false;
     }
@@ -62,7 +63,7 @@ TraceAction Remove(TraceRun& run) {
     if (!shell::ReadTrace(run.Input, InputSamples(), InputSampleCount())) break;
     ++run.CurrentTrace;
     ++run.LoopIndex;
-    ++step.IntParams[1];
+    ++step.IntParams[TraceEditParams::DroppedTraces];
     noteMarker();
   }
   if (run.EditIndex < run.EditRangeCount) ++run.EditIndex;
@@ -170,8 +171,8 @@ struct ProfileLengthState : LoopStepState {
 bool SetUpFixProfileLength(TraceRun& run) {
   auto state = std::make_unique<ProfileLengthState>();
   const float increment = shell::FileHeader.TraceIncrement;
-  state->TargetCount =
-      increment != 0 ? shell::RoundHalfEven(shell::StepGlobals.CurrentStep.FloatParams[1] / increment) + 1 : 0;
+  const float length = shell::StepGlobals.CurrentStep.FloatParams[FixProfileLengthParams::Length];
+  state->TargetCount = increment != 0 ? shell::RoundHalfEven(length / increment) + 1 : 0;
   run.StepState = std::move(state);
   return true;
 }

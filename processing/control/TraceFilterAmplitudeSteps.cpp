@@ -11,6 +11,7 @@
 #include "processing/Gains.h"
 #include "processing/PhaseAlignment.h"
 #include "processing/RegressionFits.h"
+#include "processing/StepParameters.h"
 #include "processing/TimeDependentDeconvolution.h"
 #include "processing/control/TraceFilterSteps.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -26,13 +27,17 @@ void AlignMaxPhase(StepCall& c, bool wrap) {
   if (c.Run.MeanPhaseTime) {
     meanTime = *c.Run.MeanPhaseTime;
   } else {
-    GetMeanMaxPhaseTime(shell::FileHeader.DataFileNames[1], c.P(1), c.P(2), c.I(1), c.I(4), meanTime, false, wrap);
+    GetMeanMaxPhaseTime(shell::FileHeader.DataFileNames[1], c.P(MaxPhaseParams::WindowStart),
+                        c.P(MaxPhaseParams::WindowEnd), c.I(MaxPhaseParams::Polarity),
+                        c.I(MaxPhaseParams::ZeroCrossing), meanTime, false, wrap);
   }
   // The alignment works on the trace in the shared trace buffer.
   if (&c.In != &shell::Traces.TraceBuffer) {
     std::copy(c.In.begin() + 1, c.In.begin() + 1 + c.N, shell::Traces.TraceBuffer.begin() + 1);
   }
-  CorrectMaxPhaseOfTrace(c.Out, c.P(1), c.P(2), c.I(1), c.I(3), c.I(4), meanTime, c.Run.PolarityUsed, wrap);
+  CorrectMaxPhaseOfTrace(c.Out, c.P(MaxPhaseParams::WindowStart), c.P(MaxPhaseParams::WindowEnd),
+                         c.I(MaxPhaseParams::Polarity), c.I(MaxPhaseParams::UseMean), c.I(MaxPhaseParams::ZeroCrossing),
+                         meanTime, c.Run.PolarityUsed, wrap);
 }
 
 // Mean absolute amplitude of the samples of the parameter time window (0 for an empty window).
@@ -48,7 +53,9 @@ float MeanWindowAmplitude(const StepCall& c) {
 }  // namespace
 
 void AgcGain(StepCall& c) {
-  ApplyAGCGain(c.In, c.Out, c.P(1), c.Step.FloatParams[2], OutputSamples(), c.P(3), c.P(4), c.I(5) == 1);
+  ApplyAGCGain(c.In, c.Out, c.P(AgcGainParams::WindowLength), c.Step.FloatParams[AgcGainParams::Scaling],
+               OutputSamples(), c.P(AgcGainParams::MaxGain), c.P(AgcGainParams::MaxNormalize),
+               c.I(AgcGainParams::Normalize) == 1);
 }
 
 void CorrectMaxPhase(StepCall& c) { AlignMaxPhase(c, false); }
@@ -56,10 +63,14 @@ void CorrectMaxPhase(StepCall& c) { AlignMaxPhase(c, false); }
 void CorrectMaxPhaseWrap(StepCall& c) { AlignMaxPhase(c, true); }
 
 void DynamicCorrection(StepCall& c) {
-  ApplyDynamicCorrection(c.In, c.Out, c.P(1), c.P(2), c.Run.Units.VelocityFactor, c.N);
+  ApplyDynamicCorrection(c.In, c.Out, c.P(DynamicCorrectionParams::Offset), c.P(DynamicCorrectionParams::Velocity),
+                         c.Run.Units.VelocityFactor, c.N);
 }
 
-void TimeCut(StepCall& c) { ApplyTimeCut(c.In, c.Out, c.P(1), shell::RoundHalfEven(c.P(2)) == 1, c.N); }
+void TimeCut(StepCall& c) {
+  ApplyTimeCut(c.In, c.Out, c.P(TimeCutParams::TimeRange), shell::RoundHalfEven(c.P(TimeCutParams::FillMode)) == 1,
+               c.N);
+}
 
 void TimeDependentDeconStep(StepCall& c) {
   if (c.Run.Decon != nullptr) {
@@ -71,7 +82,8 @@ void TimeDependentDeconStep(StepCall& c) {
   // base time unit and the cut-off frequency in the unit that goes with it.
   shell::InputHeader.InputTimeIncrement = c.Dt;
   shell::ProcessingStep converted = c.Step;
-  converted.FloatParams[1] = c.P(1) / c.Run.Units.NsTimeUnitFactor;
+  converted.FloatParams[TimeDependentDeconParams::UpperCutoff] =
+      c.P(TimeDependentDeconParams::UpperCutoff) / c.Run.Units.NsTimeUnitFactor;
   TimeDependentDecon decon;
   if (!PrepareTimeDependentDecon(converted, OutputSamples(), c.Dt / c.Run.Units.TimeUnitPerBaseUnit, decon)) return;
   float scale = 0;
@@ -98,7 +110,7 @@ void RemoveHeaderGain(StepCall& c) {
 void ScaledWindowGain(StepCall& c) {
   const float mean = MeanWindowAmplitude(c);
   const float factor = mean > 0 ? 1.0F / mean : 0.0F;
-  for (int32_t i = 1; i <= c.N; ++i) c.Out[i] = c.In[i] * factor * c.P(3);
+  for (int32_t i = 1; i <= c.N; ++i) c.Out[i] = c.In[i] * factor * c.P(ScaledWindowGainParams::MeanAmplitude);
 }
 
 void GainFunction(StepCall& c) {
@@ -115,8 +127,9 @@ void XDistanceDecay(StepCall& c) {
   const double dx = static_cast<double>(trace.ShotX) - trace.RecX;
   const double dy = static_cast<double>(trace.ShotY) - trace.RecY;
   float distance = static_cast<float>(std::sqrt(dx * dx + dy * dy));
-  if (c.P(2) >= distance) distance = c.P(2);
-  for (int32_t i = 1; i <= c.N; ++i) c.Out[i] = c.In[i] * c.P(1) * distance;
+  const float smallest = c.P(DistanceDecayParams::SmallestDistance);
+  if (smallest >= distance) distance = smallest;
+  for (int32_t i = 1; i <= c.N; ++i) c.Out[i] = c.In[i] * c.P(DistanceDecayParams::DecayFactor) * distance;
 }
 
 void HilbertAttribute(StepCall& c) {
@@ -136,7 +149,7 @@ void Deconvolution(StepCall& c) { DeconvolutionStepTrace(c.Step, c.In, c.Out, c.
 void Autocorrelation(StepCall& c) { AutocorrelationStepTrace(c.Step, c.In, c.Out, c.N); }
 
 void Crosscorrelation(StepCall& c) {
-  if (c.I(2) == 1) {
+  if (c.I(CrosscorrelationParams::FrequencyDomain) == 1) {
     CorrelateWithReferenceFFT(c.Aux, c.In, c.Out, c.N, c.Run.WindowLength, c.Run.ReferenceScale, true);
   } else {
     CorrelateWithReference(c.Aux, c.In, c.Out, c.N, c.Run.WindowLength, c.Run.ReferenceScale, true);
@@ -147,14 +160,17 @@ void Shaping(StepCall& c) {
   if (c.Run.Shaping != nullptr) ShapingStepTrace(c.Step, *c.Run.Shaping, c.In, c.Out);
 }
 
-void AddNoise(StepCall& c) { AddRandomNoise(c.In, c.Out, c.Aux, c.P(1), c.P(2), c.P(3), c.I(1)); }
+void AddNoise(StepCall& c) {
+  AddRandomNoise(c.In, c.Out, c.Aux, c.P(RandomNoiseParams::Percentage), c.P(RandomNoiseParams::NominalFrequency),
+                 c.P(RandomNoiseParams::MaxAmplitude), c.I(RandomNoiseParams::NoiseType));
+}
 
 void BackgroundRemoval(StepCall& c) {
   // The blend constant is 1.5707, not pi/2 to full precision.
-  const int32_t start = shell::RoundHalfEven((c.P(1) - c.T0) / c.Dt);
-  const int32_t end = std::max(start, shell::RoundHalfEven((c.P(2) - c.T0) / c.Dt));
-  const int32_t frontTaper = c.I(2);
-  const int32_t backTaper = c.I(3);
+  const int32_t start = shell::RoundHalfEven((c.P(BackgroundRemovalParams::StartTime) - c.T0) / c.Dt);
+  const int32_t end = std::max(start, shell::RoundHalfEven((c.P(BackgroundRemovalParams::EndTime) - c.T0) / c.Dt));
+  const int32_t frontTaper = c.I(BackgroundRemovalParams::StartTaper);
+  const int32_t backTaper = c.I(BackgroundRemovalParams::EndTaper);
   const int32_t m0 = OutputSamples();
   for (int32_t j = 1; j <= m0; ++j) {
     const float residual = c.In[j] - c.Aux[j];

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/TraceFilterSteps.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -20,7 +21,7 @@ using tracefilter::StepCall;
 // Where the "all traces" restriction of the filter window applies: after the step (the output
 // is replaced by the input) or before it (the step does not run).
 enum class TraceRange { None, After, Before };
-// How the step's window length is read from FloatParams[1].
+// How the step's window length is read from its WindowLength.
 enum class Window { None, Samples, Time };
 
 struct PerTraceStep {
@@ -105,15 +106,18 @@ const PerTraceStep* FindPerTraceStep(std::string_view name) {
 }
 
 // The "all traces" box unchecked and the trace outside its "1. trace" .. "last trace".
-bool OutsideTraceRange(const StepCall& c) { return c.I(8) == 1 && (c.TraceNo < c.I(3) || c.TraceNo > c.I(4)); }
+bool OutsideTraceRange(const StepCall& c) {
+  return c.I(TraceRangeParams::Limited) == 1 &&
+         (c.TraceNo < c.I(TraceRangeParams::First) || c.TraceNo > c.I(TraceRangeParams::Last));
+}
 
 void CopyInput(StepCall& c) { std::copy(c.In.begin() + 1, c.In.begin() + 1 + c.N, c.Out.begin() + 1); }
 
 // Window length L in samples (1..2048) and the offsets -(L div 2) .. L div 2.
 void SetWindow(StepCall& c, Window kind) {
-  float& p1 = c.Step.FloatParams[1];
-  if (p1 < 0) p1 = 0;
-  const double length = kind == Window::Time ? static_cast<double>(p1) / c.Dt : p1;
+  float& width = c.Step.FloatParams[WindowFilterParams::WindowLength];
+  if (width < 0) width = 0;
+  const double length = kind == Window::Time ? static_cast<double>(width) / c.Dt : width;
   const int32_t l = std::clamp(shell::RoundHalfEven(length), 1, 2048);
   c.Run.WindowLength = l;
   c.First = -(l / 2);

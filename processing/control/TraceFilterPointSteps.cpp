@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "processing/Attributes.h"
+#include "processing/StepParameters.h"
 #include "processing/control/TraceFilterSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 
@@ -25,15 +26,16 @@ int32_t SampleAtOrBefore(const StepCall& c, float time) {
 }  // namespace
 
 void Addition(StepCall& c) {
-  MapSamples(c, [&c](float x) { return x + c.P(1); });
+  MapSamples(c, [&c](float x) { return x + c.P(ArithmeticParams::Value); });
 }
 
 void Multiplication(StepCall& c) {
-  const int32_t first = std::max(1, SampleAtOrBefore(c, c.P(3)));
-  const int32_t last = std::min(c.N, SampleAtOrBefore(c, c.P(4)));
+  const int32_t first = std::max(1, SampleAtOrBefore(c, c.P(ArithmeticParams::StartTime)));
+  const int32_t last = std::min(c.N, SampleAtOrBefore(c, c.P(ArithmeticParams::EndTime)));
   std::copy(c.In.begin() + 1, c.In.begin() + 1 + c.N, c.Out.begin() + 1);
-  if (c.I(8) == 0 || (c.TraceNo >= c.I(3) && c.TraceNo <= c.I(4))) {
-    for (int32_t i = first; i <= last; ++i) c.Out[i] = c.In[i] * c.P(1);
+  if (c.I(TraceRangeParams::Limited) == 0 ||
+      (c.TraceNo >= c.I(TraceRangeParams::First) && c.TraceNo <= c.I(TraceRangeParams::Last))) {
+    for (int32_t i = first; i <= last; ++i) c.Out[i] = c.In[i] * c.P(ArithmeticParams::Value);
   }
 }
 
@@ -42,7 +44,7 @@ void Square(StepCall& c) {
 }
 
 void VelocityToEpsilon(StepCall& c) {
-  if (shell::RoundHalfEven(c.P(1)) == 0) {
+  if (shell::RoundHalfEven(c.P(ArithmeticParams::Value)) == 0) {
     MapSamples(c, [](float x) { return std::fabs(x) > 1e-20F ? static_cast<float>(0.09 / (double{x} * x)) : 0.0F; });
   } else {
     MapSamples(c, [](float x) { return x > 0 ? static_cast<float>(0.3 / std::sqrt(double{x})) : 0.0F; });
@@ -62,7 +64,7 @@ void Absolute(StepCall& c) {
 }
 
 void ExpX(StepCall& c) {
-  const double exponent = c.P(1);
+  const double exponent = c.P(ArithmeticParams::Value);
   MapSamples(c, [exponent](float x) {
     if (std::fabs(x) <= 1e-20F) return 0.0F;
     return shell::SignOfSingle(x) * static_cast<float>(std::pow(std::fabs(double{x}), exponent));
@@ -74,13 +76,18 @@ void Reciprocal(StepCall& c) {
 }
 
 void SetAmplitudeRangeToZero(StepCall& c) {
-  MapSamples(c, [&c](float x) { return x >= c.P(1) && x <= c.P(2) ? 0.0F : x; });
+  MapSamples(c, [&c](float x) {
+    return x >= c.P(AmplitudeRangeParams::Low) && x <= c.P(AmplitudeRangeParams::High) ? 0.0F : x;
+  });
 }
 
 void Declipping(StepCall& c) {
-  DeclipTrace(c.In, c.Out, c.P(1), c.P(2), c.Step.StepName == "declipping/threshold");
+  DeclipTrace(c.In, c.Out, c.P(AmplitudeRangeParams::ScalingFactor), c.P(AmplitudeRangeParams::Limit),
+              c.Step.StepName == "declipping/threshold");
 }
 
-void Unwrapping(StepCall& c) { UnwrapTrace(c.In, c.Out, c.P(1), c.P(2)); }
+void Unwrapping(StepCall& c) {
+  UnwrapTrace(c.In, c.Out, c.P(AmplitudeRangeParams::ScalingFactor), c.P(AmplitudeRangeParams::Limit));
+}
 
 }  // namespace processing::tracefilter

@@ -1,6 +1,7 @@
 #pragma once
 // The per-trace steps of the dispatcher, one routine each, and what every call hands them.
 // Only TraceFilterDispatch.cpp calls them, after the common prelude.
+#include <cstddef>
 #include <cstdint>
 
 #include "processing/control/TraceFilterDispatch.h"
@@ -21,8 +22,8 @@ struct StepCall {
   int32_t First = 0;  // window offsets of the window steps
   int32_t Last = 0;
   int32_t TraceNo = 0;
-  float P(int k) const { return Step.FloatParams[k]; }
-  int32_t I(int k) const { return Step.IntParams[k]; }
+  float P(std::size_t k) const { return Step.FloatParams[k]; }
+  int32_t I(std::size_t k) const { return Step.IntParams[k]; }
 };
 
 // Output sample count of the step so far (NumberOfSamples, at most the longest trace).

@@ -10,6 +10,7 @@
 #include "processing/RegressionFits.h"
 #include "processing/SpectralWhitening.h"
 #include "processing/Spectra.h"
+#include "processing/StepParameters.h"
 #include "processing/TraceFilters.h"
 #include "processing/control/TraceFilterSteps.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -26,30 +27,32 @@ float FilterInterval(const StepCall& c) { return c.Dt * 1000.0F; }
 
 void Butterworth(StepCall& c, bool timeDependent) {
   bool design = c.Run.DesignFirst;
-  ButterworthBandpassTrace(c.In, c.Out, c.N, c.P(1), c.P(2), c.P(3), c.P(4), c.Dt * 0.001, design, timeDependent);
+  ButterworthBandpassTrace(c.In, c.Out, c.N, c.P(ButterworthParams::LowerCutoff), c.P(ButterworthParams::UpperCutoff),
+                           c.P(ButterworthParams::EndLowerCutoff), c.P(ButterworthParams::EndUpperCutoff), c.Dt * 0.001,
+                           design, timeDependent);
 }
 
 void IntegrateOrDifferentiate(StepCall& c, int32_t mode) {
   std::copy(c.In.begin() + 1, c.In.begin() + 1 + c.N, c.Out.begin() + 1);
   const int32_t n = shell::NextPowerOfTwo(c.N);
-  const int32_t passes = shell::RoundHalfEven(c.P(1));
+  const int32_t passes = shell::RoundHalfEven(c.P(IntegrationParams::Degree));
   for (int32_t pass = 1; pass <= passes; ++pass) {
-    SpectralIntegrateDifferentiate(c.Out, n, mode, shell::RoundHalfEven(c.P(2)));
+    SpectralIntegrateDifferentiate(c.Out, n, mode, shell::RoundHalfEven(c.P(IntegrationParams::Normalization)));
   }
 }
 
-// Tapers the window P1..P2 (times of the input) with cosine flanks of P3 and takes the
-// amplitude or phase spectrum of N * IntParams[1] points; its frequency increment becomes the
-// output's sample interval.
+// Tapers the window StartTime..EndTime (times of the input) with cosine flanks of TaperLength
+// and takes the amplitude or phase spectrum of N * FrequencyResampling points; its frequency
+// increment becomes the output's sample interval.
 void Spectrum(StepCall& c, bool phase) {
   c.Run.RescaleOutput = true;
   const shell::InputHeaderGlobals& input = shell::InputHeader;
   const double dt = input.InputTimeIncrement;
   if (!(dt > 0)) return;
-  const int32_t s = shell::RoundHalfEven((c.P(1) - input.InputStartTime) / dt);
-  const int32_t e = shell::RoundHalfEven((c.P(2) - input.InputStartTime) / dt);
-  const int32_t t = std::max(0, shell::RoundHalfEven(c.P(3) / dt));
-  const int64_t points = static_cast<int64_t>(c.N) * c.I(1);
+  const int32_t s = shell::RoundHalfEven((c.P(TraceSpectrumParams::StartTime) - input.InputStartTime) / dt);
+  const int32_t e = shell::RoundHalfEven((c.P(TraceSpectrumParams::EndTime) - input.InputStartTime) / dt);
+  const int32_t t = std::max(0, shell::RoundHalfEven(c.P(TraceSpectrumParams::TaperLength) / dt));
+  const int64_t points = static_cast<int64_t>(c.N) * c.I(TraceSpectrumParams::FrequencyResampling);
   const int32_t tapered = static_cast<int32_t>(std::clamp<int64_t>(points, 0, shell::SampleArraySize - 1));
   for (int32_t j = 1; j <= tapered; ++j) {
     float& x = c.In[j];
@@ -102,7 +105,9 @@ void MeanFilter(StepCall& c) {
   }
 }
 
-void MedianFilter(StepCall& c) { MedianFilterTrace(c.In, c.Out, c.N, c.First, c.Last, c.P(3)); }
+void MedianFilter(StepCall& c) {
+  MedianFilterTrace(c.In, c.Out, c.N, c.First, c.Last, c.P(WindowFilterParams::JumpThreshold));
+}
 
 void SubtractMeanDewow(StepCall& c) { SubtractRunningMean(c.In, c.Out, c.N, c.First, c.Last); }
 
@@ -117,13 +122,18 @@ void SubtractDcShift(StepCall& c) {
 }
 
 void BandpassFrequency(StepCall& c) {
-  const int32_t n = c.I(5) == 1 && c.N < 32750 ? shell::NextPowerOfTwo(2 * c.N) : shell::NextPowerOfTwo(c.N);
-  FrequencyFilterTrace(c.In, c.Out, n, FilterInterval(c), c.P(1), c.P(2), c.P(3), c.P(4), false, c.I(1), c.I(2));
+  const int32_t n = c.I(BandpassParams::ZeroPadding) == 1 && c.N < 32750 ? shell::NextPowerOfTwo(2 * c.N)
+                                                                         : shell::NextPowerOfTwo(c.N);
+  FrequencyFilterTrace(c.In, c.Out, n, FilterInterval(c), c.P(BandpassParams::LowerCutoff),
+                       c.P(BandpassParams::LowerPlateau), c.P(BandpassParams::UpperPlateau),
+                       c.P(BandpassParams::UpperCutoff), false, c.I(BandpassParams::FilterType),
+                       c.I(BandpassParams::Order));
 }
 
 void NotchFilter(StepCall& c) {
-  FrequencyFilterTrace(c.In, c.Out, shell::NextPowerOfTwo(c.N), FilterInterval(c), c.P(1), c.P(2), c.P(3), c.P(4),
-                       true, CosTaperFilter, 1);
+  FrequencyFilterTrace(c.In, c.Out, shell::NextPowerOfTwo(c.N), FilterInterval(c), c.P(BandpassParams::LowerCutoff),
+                       c.P(BandpassParams::LowerPlateau), c.P(BandpassParams::UpperPlateau),
+                       c.P(BandpassParams::UpperCutoff), true, CosTaperFilter, 1);
 }
 
 void BandpassButterworth(StepCall& c) { Butterworth(c, false); }
@@ -137,10 +147,10 @@ void WalshBandpass(StepCall& c) {
   std::copy(c.In.begin() + 1, c.In.begin() + 1 + c.N, c.Out.begin() + 1);
   const std::span<float> coefficients(c.Out.data() + 1, static_cast<std::size_t>(n));
   shell::FastWalshTransform(coefficients, n, 0);
-  const int32_t lowerCut = shell::RoundHalfEven(c.P(1));
-  const int32_t upperCut = shell::RoundHalfEven(c.P(2));
-  const int32_t lowerTaper = shell::RoundHalfEven(c.P(3));
-  const int32_t upperTaper = shell::RoundHalfEven(c.P(4));
+  const int32_t lowerCut = shell::RoundHalfEven(c.P(WalshBandpassParams::LowerCutoff));
+  const int32_t upperCut = shell::RoundHalfEven(c.P(WalshBandpassParams::UpperCutoff));
+  const int32_t lowerTaper = shell::RoundHalfEven(c.P(WalshBandpassParams::LowerTaper));
+  const int32_t upperTaper = shell::RoundHalfEven(c.P(WalshBandpassParams::UpperTaper));
   for (int32_t i = 1; i <= std::min(lowerCut - lowerTaper - 1, n); ++i) c.Out[i] = 0;
   for (int32_t m = 1; m <= lowerTaper; ++m) {
     const int32_t i = lowerCut - m;
@@ -157,10 +167,12 @@ void WalshBandpass(StepCall& c) {
 void SpectralWhitening(StepCall& c) {
   const int32_t n = shell::NextPowerOfTwo(c.N);
   const float nyquist = 1000.0F / (2.0F * c.Dt);
-  if (c.I(5) == 1) {
-    WhitenFrequencyBands(c.In, c.Out, n, FilterInterval(c), c.P(1), c.P(2), nyquist, c.P(3));
+  if (c.I(SpectralWhiteningParams::FrequencyBands) == 1) {
+    WhitenFrequencyBands(c.In, c.Out, n, FilterInterval(c), c.P(SpectralWhiteningParams::StartFrequency),
+                         c.P(SpectralWhiteningParams::EndFrequency), nyquist, c.P(SpectralWhiteningParams::Scaling));
   } else {
-    WhitenByDerivatives(c.In, c.Out, n, FilterInterval(c), c.P(1), c.P(2), nyquist, c.P(3));
+    WhitenByDerivatives(c.In, c.Out, n, FilterInterval(c), c.P(SpectralWhiteningParams::StartFrequency),
+                        c.P(SpectralWhiteningParams::EndFrequency), nyquist, c.P(SpectralWhiteningParams::Scaling));
   }
 }
 
@@ -174,12 +186,13 @@ void TracePhaseSpectrum(StepCall& c) { Spectrum(c, true); }
 
 void Resampling(StepCall& c) {
   const float inputInterval = shell::InputHeader.InputTimeIncrement;
-  const ResampledAxis axis = ResampledSampleAxis(c.N, inputInterval, c.P(1), c.I(1) == 1);
+  const ResampledAxis axis = ResampledSampleAxis(c.N, inputInterval, c.P(ResamplingParams::SampleInterval),
+                                                 c.I(ResamplingParams::WorkingRange) == 1);
   // A count beyond the longest trace cannot be written; the runners refuse it beforehand.
   if (axis.Samples < 1 || axis.Samples > shell::MaxNumberOfSamples) return;
   shell::FileHeader.TimeIncrement = axis.Interval;
   shell::FileHeader.NumberOfSamples = static_cast<uint16_t>(axis.Samples);
-  if (c.I(1) == 0 || c.N > 32768) {
+  if (c.I(ResamplingParams::WorkingRange) == 0 || c.N > 32768) {
     ResampleTrace(c.In, c.Out, inputInterval, axis.Interval, axis.Samples);
   } else {
     FFTResampleTrace(c.In, c.Out, shell::NextPowerOfTwo(c.N), shell::NextPowerOfTwo(axis.Samples));
@@ -187,7 +200,7 @@ void Resampling(StepCall& c) {
 }
 
 void MoveStartTime(StepCall& c) {
-  const int32_t k = shell::RoundHalfEven(c.P(1) / c.Dt);
+  const int32_t k = shell::RoundHalfEven(c.P(MoveStartTimeParams::Shift) / c.Dt);
   const int32_t samples = static_cast<int32_t>(std::clamp<int64_t>(int64_t{c.N} + k, 0, shell::MaxNumberOfSamples));
   shell::FileHeader.NumberOfSamples = static_cast<uint16_t>(samples);
   shell::FileHeader.StartTime = 0;
@@ -198,8 +211,8 @@ void MoveStartTime(StepCall& c) {
 }
 
 void RemoveJitter(StepCall& c) {
-  const int32_t start = shell::RoundHalfEven(c.P(1) / c.Dt);
-  const int32_t width = shell::RoundHalfEven(c.P(2) / c.Dt);
+  const int32_t start = shell::RoundHalfEven(c.P(RemoveJitterParams::StartTime) / c.Dt);
+  const int32_t width = shell::RoundHalfEven(c.P(RemoveJitterParams::Width) / c.Dt);
   const int32_t quarter = width / 4;
   const int32_t room = OutputSamples();
   int32_t k = 0;

@@ -11,6 +11,7 @@
 
 #include "picks/PickState.h"
 #include "platform/Prompter.h"
+#include "processing/StepParameters.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
@@ -45,32 +46,36 @@ struct SelectionState : LoopStepState {
 
 SelectionState& Selection(TraceRun& run) { return static_cast<SelectionState&>(*run.StepState); }
 
-// Output traces of an interval of the given distance at the wanted increment FloatParams[1].
+// Output traces of an interval of the given distance at the wanted trace increment.
 int32_t IntervalTraces(float distance) {
-  const float increment = Step().FloatParams[1];
+  const float increment = Step().FloatParams[MarkerInterpolParams::TraceIncrement];
   return increment > 0 ? shell::RoundHalfEven(distance / increment) : 0;
 }
 
-bool KeepsAllMarkers(const SelectionState& state) { return state.MarkerInterpolation && Step().IntParams[1] == 1; }
+bool KeepsAllMarkers(const SelectionState& state) {
+  return state.MarkerInterpolation && Step().IntParams[MarkerInterpolParams::KeepAllMarkers] == 1;
+}
 
 bool SetUpTraceIncrementResampling(TraceRun& run) {
   auto state = std::make_unique<SelectionState>(SelectionKind::TraceIncrement);
   shell::ProcessingStep& step = Step();
   shell::FileHeaderGlobals& header = shell::FileHeader;
   const int32_t traces = header.NumberOfTraces;
-  if (step.IntParams[1] == 1) {
-    step.FloatParams[2] = static_cast<float>((traces - 1) * static_cast<double>(step.FloatParams[1]));
+  const float increment = step.FloatParams[TraceIncrementParams::TraceIncrement];
+  float& length = step.FloatParams[TraceIncrementParams::ProfileLength];
+  if (step.IntParams[TraceIncrementParams::FixTraceNumber] == 1) {
+    length = static_cast<float>((traces - 1) * static_cast<double>(increment));
     state->N = traces;
   } else {
     const float inputIncrement = shell::InputHeader.InputTraceIncrement;
-    step.FloatParams[2] = static_cast<float>((traces - 1) * static_cast<double>(inputIncrement));
-    if (step.FloatParams[1] > 0) {
-      state->N = shell::RoundHalfEven(step.FloatParams[2] / step.FloatParams[1]) + 1;
-      const float ratio = inputIncrement / step.FloatParams[1];
+    length = static_cast<float>((traces - 1) * static_cast<double>(inputIncrement));
+    if (increment > 0) {
+      state->N = shell::RoundHalfEven(length / increment) + 1;
+      const float ratio = inputIncrement / increment;
       if (std::fabs(1 - ratio) <= 0.25F) state->N = shell::RoundHalfEven(traces * static_cast<double>(ratio));
     }
   }
-  header.TraceIncrement = step.FloatParams[1];
+  header.TraceIncrement = increment;
   shell::EditPointTable& list = shell::EditValues;
   list.Count = 2;
   list.TraceNumbers[1] = 1;
@@ -124,13 +129,14 @@ bool SetUpMarkerInterpolation(TraceRun& run) {
   shell::EditPointTable& list = shell::EditValues;
   const int32_t traces = shell::FileHeader.NumberOfTraces;
   BuildEditRangeTable(run);
-  const int32_t code = shell::RoundHalfEven(step.FloatParams[3]);
+  const float markerIncrement = step.FloatParams[MarkerInterpolParams::MarkerIncrement];
+  const int32_t code = shell::RoundHalfEven(step.FloatParams[MarkerInterpolParams::EndFix]);
   const int32_t n = list.Count;
   if ((code == 1 || code == 3) && list.Count < shell::EditPointCapacity) {
     // The last marker interval is extended to the last trace at the spacing before it.
     ++list.Count;
     list.TraceNumbers[list.Count] = traces;
-    list.Values[list.Count] = n >= 1 && list.Values[n] != 0 ? list.Values[n] : step.FloatParams[2];
+    list.Values[list.Count] = n >= 1 && list.Values[n] != 0 ? list.Values[n] : markerIncrement;
     if (n >= 1) {
       float factor = 1;
       if (n > 1 && list.TraceNumbers[n] > list.TraceNumbers[n - 1]) {
@@ -141,7 +147,7 @@ bool SetUpMarkerInterpolation(TraceRun& run) {
     }
   }
   if ((code == 2 || code == 3) && list.Count < shell::EditPointCapacity) {
-    const float first = list.Values[1] != 0 && list.Count > 1 ? list.Values[1] : step.FloatParams[2];
+    const float first = list.Values[1] != 0 && list.Count > 1 ? list.Values[1] : markerIncrement;
     float factor = 1;
     if (n > 1 && list.TraceNumbers[2] > list.TraceNumbers[1]) {
       factor = static_cast<float>(list.TraceNumbers[1]) / static_cast<float>(list.TraceNumbers[2] - list.TraceNumbers[1]);
@@ -153,17 +159,18 @@ bool SetUpMarkerInterpolation(TraceRun& run) {
   PrepareEditList(run);
   PrepareCarriedPicks(run, *state);
 
-  shell::FileHeader.TraceIncrement = step.FloatParams[1];
+  const float increment = step.FloatParams[MarkerInterpolParams::TraceIncrement];
+  shell::FileHeader.TraceIncrement = increment;
   float distanceSum = 0;
   for (int32_t i = 1; i < list.Count; ++i) {
     distanceSum += list.Values[i];
     state->E += IntervalTraces(list.Values[i]);
   }
   if (shell::FileHeader.DataType != 3) {
-    distanceSum += step.FloatParams[1];
+    distanceSum += increment;
     ++state->E;
   }
-  if (step.FloatParams[1] > 0) state->S = shell::RoundHalfEven(distanceSum / step.FloatParams[1]);
+  if (increment > 0) state->S = shell::RoundHalfEven(distanceSum / increment);
   state->N = IntervalTraces(list.Values[1]);
   run.StepState = std::move(state);
   return true;
@@ -240,7 +247,7 @@ TraceAction SelectTraces(TraceRun& run) {
 }
 
 // "Traceinterpol-3DFile": one marker per line (ensemble) of the 3D file, at its first trace,
-// and one at the file's last trace, each with the line length FloatParams[2].
+// and one at the file's last trace, each with the line length.
 bool SetUpThreeDFileInterpolation(TraceRun& run) {
   auto state = std::make_unique<SelectionState>(SelectionKind::ThreeDFile);
   shell::ProcessingStep& step = Step();
@@ -255,13 +262,13 @@ bool SetUpThreeDFileInterpolation(TraceRun& run) {
     if (!entry || list.Count >= shell::EditPointCapacity) continue;
     ++list.Count;
     list.TraceNumbers[list.Count] = t;
-    list.Values[list.Count] = step.FloatParams[2];
+    list.Values[list.Count] = step.FloatParams[TraceIncrementParams::LineLength];
     lastEnsemble = ensemble;
   }
   shell::SeekRecord64(run.Input, 0);
   BuildEditRangeTable(run);
   PrepareEditList(run);
-  shell::FileHeader.TraceIncrement = step.FloatParams[1];
+  shell::FileHeader.TraceIncrement = step.FloatParams[TraceIncrementParams::TraceIncrement];
   state->N = IntervalTraces(list.Values[1]);
   run.StepState = std::move(state);
   return true;
@@ -270,7 +277,7 @@ bool SetUpThreeDFileInterpolation(TraceRun& run) {
 // With "cut or pad" every line keeps its first N traces and is padded with zero traces to N;
 // otherwise the selection of the other interpolation steps.
 TraceAction ThreeDFileInterpolation(TraceRun& run) {
-  if (Step().IntParams[1] != 1) return SelectTraces(run);
+  if (Step().IntParams[TraceIncrementParams::CutOrPad] != 1) return SelectTraces(run);
   SelectionState& state = Selection(run);
   const shell::EditPointTable& list = shell::EditValues;
   int32_t& k = run.EditIndex;
@@ -292,7 +299,7 @@ TraceAction ThreeDFileInterpolation(TraceRun& run) {
 // With "fix end coordinate" the start coordinate follows from the end.
 void FinishMarkerInterpolation(TraceRun&) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
-  if (shell::RoundHalfEven(Step().FloatParams[4]) != 1) return;
+  if (shell::RoundHalfEven(Step().FloatParams[MarkerInterpolParams::FixEndCoordinate]) != 1) return;
   const double length = (header.NumberOfTraces - 1) * static_cast<double>(header.TraceIncrement);
   const char axis = header.ProfileDirection.Empty() ? ' ' : header.ProfileDirection.View()[0];
   if (axis == 'X' || axis == 'x' || header.DataType == 1 || header.DataType == 2) {

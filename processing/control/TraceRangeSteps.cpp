@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "processing/StepParameters.h"
 #include "processing/TraceScans.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/StepInputs.h"
@@ -36,19 +37,21 @@ bool SetUpRemoveRange(TraceRun& run) {
   shell::EditPointTable& list = shell::EditValues;
   list.Count = 0;
   const auto tracesOf = [&header](float distance) { return shell::RoundHalfEven(distance / header.TraceIncrement); };
-  if (step.FloatParams[1] > 0) {
+  const float front = step.FloatParams[RemoveRangeParams::FrontRange];
+  const float back = step.FloatParams[RemoveRangeParams::BackRange];
+  if (front > 0) {
     ++list.Count;
     list.TraceNumbers[list.Count] = 1;
-    list.Values[list.Count] = static_cast<float>(tracesOf(step.FloatParams[1]));
+    list.Values[list.Count] = static_cast<float>(tracesOf(front));
   }
-  if (step.FloatParams[2] > 0) {
+  if (back > 0) {
     ++list.Count;
-    list.TraceNumbers[list.Count] = header.NumberOfTraces - tracesOf(step.FloatParams[2]) + 1;
+    list.TraceNumbers[list.Count] = header.NumberOfTraces - tracesOf(back) + 1;
     list.Values[list.Count] = static_cast<float>(header.NumberOfTraces);
   }
-  if (shell::RoundHalfEven(step.FloatParams[3]) == 0) {
-    header.ProfileStart += step.FloatParams[1];
-    header.ProfileEnd -= step.FloatParams[2];
+  if (shell::RoundHalfEven(step.FloatParams[RemoveRangeParams::CoordinateUpdate]) == 0) {
+    header.ProfileStart += front;
+    header.ProfileEnd -= back;
     shell::SetProfileStartEnd(header.ProfileStart, header.ProfileEnd);
   }
   BuildEditRangeTable(run);
@@ -56,14 +59,14 @@ bool SetUpRemoveRange(TraceRun& run) {
   return true;
 }
 
-// Drops the trace and the rest of its range (counted in IntParams[1]).
+// Drops the trace and the rest of its range (counted in DroppedTraces).
 TraceAction DropRestOfRange(TraceRun& run) {
   const int32_t end = RangeEnds()[run.EditIndex];
   while (run.CurrentTrace < end && run.CurrentTrace < shell::InputHeader.InputNumberOfTraces) {
     if (!shell::ReadTrace(run.Input, InputSamples(), InputSampleCount())) break;
     ++run.CurrentTrace;
     ++run.LoopIndex;
-    ++Step().IntParams[1];
+    ++Step().IntParams[TraceEditParams::DroppedTraces];
   }
   if (run.EditIndex < run.EditRangeCount) ++run.EditIndex;
   return TraceAction::Continue;
@@ -104,7 +107,7 @@ TraceAction Interpolate(TraceRun& run) {
     if (!shell::ReadTrace(run.Input, InputSamples(), n)) break;
     ++run.CurrentTrace;
     ++run.LoopIndex;
-    ++Step().IntParams[1];
+    ++Step().IntParams[TraceEditParams::DroppedTraces];
   }
   const int32_t a = kept.Trace;
   const int32_t b = run.CurrentTrace;
@@ -138,20 +141,21 @@ bool SetUpExtract(TraceRun& run) {
   shell::ProcessingStep& step = Step();
   shell::FileHeaderGlobals& header = shell::FileHeader;
   shell::EditPointTable& list = shell::EditValues;
-  if (step.IntParams[3] == 1 || step.IntParams[4] == 1) {
-    if (step.IntParams[4] == 1) {
+  if (step.IntParams[TraceEditParams::ShiftStart] == 1 || step.IntParams[TraceEditParams::Window] == 1) {
+    if (step.IntParams[TraceEditParams::Window] == 1) {
       const float dt = header.TimeIncrement;
-      state->FirstSample = shell::RoundHalfEven((step.FloatParams[3] - header.StartTime) / dt);
-      const int32_t samples = shell::RoundHalfEven((step.FloatParams[4] - step.FloatParams[3]) / dt) + 1;
+      const float startTime = step.FloatParams[ExtractParams::StartTime];
+      state->FirstSample = shell::RoundHalfEven((startTime - header.StartTime) / dt);
+      const int32_t samples = shell::RoundHalfEven((step.FloatParams[ExtractParams::EndTime] - startTime) / dt) + 1;
       header.NumberOfSamples = static_cast<uint16_t>(
           std::clamp(samples, 0, std::min<int32_t>(shell::MaxNumberOfSamples, InputSampleCount() - state->FirstSample)));
-      header.StartTime = step.FloatParams[3];
+      header.StartTime = startTime;
       const auto traceAt = [&header](float distance) {
         return shell::RoundHalfEven((distance - header.ProfileStart) / header.TraceIncrement) + 1;
       };
       list.Count = 1;
-      list.TraceNumbers[1] = traceAt(step.FloatParams[1]);
-      list.Values[1] = static_cast<float>(traceAt(step.FloatParams[2]));
+      list.TraceNumbers[1] = traceAt(step.FloatParams[ExtractParams::StartDistance]);
+      list.Values[1] = static_cast<float>(traceAt(step.FloatParams[ExtractParams::EndDistance]));
       header.NumberOfTraces = std::abs(list.TraceNumbers[1] - shell::RoundHalfEven(list.Values[1])) + 1;
     }
     BuildEditRangeTable(run);
@@ -169,7 +173,9 @@ bool SetUpExtract(TraceRun& run) {
 TraceAction Extract(TraceRun& run) {
   while (run.EditIndex < run.EditRangeCount && run.CurrentTrace > RangeEnds()[run.EditIndex]) ++run.EditIndex;
   if (!InRange(run, run.CurrentTrace)) return TraceAction::Continue;
-  if (Step().IntParams[4] != 1) return WriteRebuiltTrace(run, InputSamples(), TraceLimit::Regular);
+  if (Step().IntParams[TraceEditParams::Window] != 1) {
+    return WriteRebuiltTrace(run, InputSamples(), TraceLimit::Regular);
+  }
   const int32_t first = static_cast<ExtractState&>(*run.StepState).FirstSample;
   for (int32_t s = 1; s <= shell::FileHeader.NumberOfSamples; ++s) {
     const int64_t source = int64_t{s} + first;
@@ -181,8 +187,8 @@ TraceAction Extract(TraceRun& run) {
 void FinishExtract(TraceRun&) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   if (header.DataType != 3) return;
-  header.XStart = std::max<double>(header.XStart, Step().FloatParams[1]);
-  header.YStart = std::max<double>(header.YStart, Step().FloatParams[3]);
+  header.XStart = std::max<double>(header.XStart, Step().FloatParams[ExtractParams::MinX]);
+  header.YStart = std::max<double>(header.YStart, Step().FloatParams[ExtractParams::MinY]);
 }
 
 // --- "create 3D-ensembles" -------------------------------------------------------------------
@@ -192,7 +198,8 @@ struct EnsembleCounterState : LoopStepState {
 };
 
 bool SetUpCreateEnsembles(TraceRun& run) {
-  Step().IntParams[2] = std::max(1, shell::RoundHalfEven(Step().FloatParams[1]));
+  Step().IntParams[CreateEnsemblesParams::TracesPerEnsemble] =
+      std::max(1, shell::RoundHalfEven(Step().FloatParams[CreateEnsemblesParams::Traces]));
   BuildEditRangeTable(run, true);
   PrepareEditList(run);
   run.StepState = std::make_unique<EnsembleCounterState>();
@@ -202,8 +209,8 @@ bool SetUpCreateEnsembles(TraceRun& run) {
 TraceAction CreateEnsembles(TraceRun& run) {
   int32_t& counter = static_cast<EnsembleCounterState&>(*run.StepState).Counter;
   const int32_t c = run.CurrentTrace;
-  if (Step().IntParams[1] == 0) {
-    if ((c - 1) % Step().IntParams[2] == 0) ++counter;
+  if (Step().IntParams[CreateEnsemblesParams::Manual] == 0) {
+    if ((c - 1) % Step().IntParams[CreateEnsemblesParams::TracesPerEnsemble] == 0) ++counter;
   } else if (InRange(run, c)) {
     ++counter;
     if (c == RangeEnds()[run.EditIndex] && run.EditIndex < shell::EditValues.Count) ++run.EditIndex;

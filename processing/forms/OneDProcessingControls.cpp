@@ -15,6 +15,7 @@
 #include "plot/PlotState.h"
 #include "processing/FilterWindowState.h"
 #include "processing/ProcessingState.h"
+#include "processing/StepParameters.h"
 #include "processing/control/FilterParameterSpin.h"
 #include "processing/control/FilterPreview.h"
 #include "processing/control/ProcessingControlState.h"
@@ -57,8 +58,10 @@ void TOneDProcessing::StepSpinClick(int32_t k, bool up) {
   // The rules follow the checked step button, which is the current step.
   const QRadioButton* checked = CheckedStepButton();
   const std::string name = checked == nullptr ? std::string() : platform::ToWin1252(checked->text());
-  value = SteppedFilterParameter(name, k, up, value, step.IntParams[1]);
-  if (name == "resampling" && step.IntParams[1] == 1 && k == 1) shell::FileHeader.TimeIncrement = value;
+  const int32_t workingRange = step.IntParams[ResamplingParams::WorkingRange];
+  value = SteppedFilterParameter(name, k, up, value, workingRange);
+  const bool sampleInterval = static_cast<size_t>(k) == ResamplingParams::SampleInterval;
+  if (name == "resampling" && workingRange == 1 && sampleInterval) shell::FileHeader.TimeIncrement = value;
   ShowStepPanel();
   if (ApplyFilterParameterChange->isChecked()) UpdateFilterPreview();
 }
@@ -87,17 +90,17 @@ void TOneDProcessing::DistanceRangeCompleteClick() {
   DistanceRangeFirstTrace->setEnabled(!all);
   DistanceRangeLastTrace->setEnabled(!all);
   shell::ProcessingStep& step = Step();
-  step.IntParams[8] = all ? 0 : 1;
-  step.IntParams[3] = DistanceRangeFirstTrace->value();
-  step.IntParams[4] = DistanceRangeLastTrace->value();
+  step.IntParams[TraceRangeParams::Limited] = all ? 0 : 1;
+  step.IntParams[TraceRangeParams::First] = DistanceRangeFirstTrace->value();
+  step.IntParams[TraceRangeParams::Last] = DistanceRangeLastTrace->value();
 }
 
 void TOneDProcessing::DistanceRangeFirstTraceChange() {
-  if (!DistanceRangeGroupBox->isHidden()) Step().IntParams[3] = DistanceRangeFirstTrace->value();
+  if (!DistanceRangeGroupBox->isHidden()) Step().IntParams[TraceRangeParams::First] = DistanceRangeFirstTrace->value();
 }
 
 void TOneDProcessing::DistanceRangeLastTraceChange() {
-  if (!DistanceRangeGroupBox->isHidden()) Step().IntParams[4] = DistanceRangeLastTrace->value();
+  if (!DistanceRangeGroupBox->isHidden()) Step().IntParams[TraceRangeParams::Last] = DistanceRangeLastTrace->value();
 }
 
 // Zoom: a := |position| / 5 + 1; the time zoom stretches for negative positions, the frequency

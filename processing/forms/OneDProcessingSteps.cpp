@@ -17,6 +17,7 @@
 #include "plot/Units.h"
 #include "processing/FilterWindowState.h"
 #include "processing/ProcessingState.h"
+#include "processing/StepParameters.h"
 #include "processing/control/FilterPreview.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
@@ -121,7 +122,7 @@ void TOneDProcessing::EnableParameterEdits(bool use1, bool use2, bool use3, bool
   }
   if (FilterWindow.ResetStepParameters) {
     step.FloatParams.fill(0);
-    step.IntParams[8] = 0;
+    step.IntParams[TraceRangeParams::Limited] = 0;
     DistanceRangeComplete->setChecked(true);
   }
   DistanceRangeFirstTrace->setValue(1);
@@ -139,9 +140,9 @@ void TOneDProcessing::RestoreDistanceRange() {
   UpdateDistanceRangeVisibility();
   if (DistanceRangeGroupBox->isHidden()) return;
   const shell::ProcessingStep stored = Step();
-  DistanceRangeFirstTrace->setValue(stored.IntParams[3]);
-  DistanceRangeLastTrace->setValue(stored.IntParams[4]);
-  DistanceRangeComplete->setChecked(stored.IntParams[8] != 1);
+  DistanceRangeFirstTrace->setValue(stored.IntParams[TraceRangeParams::First]);
+  DistanceRangeLastTrace->setValue(stored.IntParams[TraceRangeParams::Last]);
+  DistanceRangeComplete->setChecked(stored.IntParams[TraceRangeParams::Limited] != 1);
   DistanceRangeCompleteClick();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/qt/Win1252.h"
 #include "processing/EditCurveFiles.h"
+#include "processing/StepParameters.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/EditPointTable.h"
@@ -107,7 +108,9 @@ void TTraceInterpolationProcessing::ResetEditGrid(bool clear) {
   SetGridCell(grid, 0, 1, platform::FromWin1252(heading1));
   SetGridCell(grid, 0, 2, platform::FromWin1252(heading2));
   QString column2 = QStringLiteral("0");
-  if (IsChecked("markerinterpol")) column2 = GridNumberText(shell::StepGlobals.CurrentStep.FloatParams[2]);
+  if (IsChecked("markerinterpol")) {
+    column2 = GridNumberText(shell::StepGlobals.CurrentStep.FloatParams[MarkerInterpolParams::MarkerIncrement]);
+  }
   if (IsChecked("manual gain (x)")) column2 = QStringLiteral("1");
   for (int r = 1; r < grid.rowCount(); ++r) {
     SetGridCell(grid, r, 0, QString::number(r));
@@ -138,7 +141,7 @@ void TTraceInterpolationProcessing::ReadEditGrid(QObject*) {
   const bool value2 = GridColumn1IsValue2();
   const bool distance = IsDistanceGridStep(*this) || IsPolygonFilterStep(*this);
   const bool markers = IsChecked("markerinterpol");
-  const float markerIncrement = shell::StepGlobals.CurrentStep.FloatParams[2];
+  const float markerIncrement = shell::StepGlobals.CurrentStep.FloatParams[MarkerInterpolParams::MarkerIncrement];
   table.Count = 0;
   // More rows than the table holds: the first EditPointCapacity are taken, the rest reported.
   shell::EditPointAppender appender(table);

@@ -16,6 +16,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
+#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/control/OutputNaming.h"
@@ -59,7 +60,7 @@ void TTraceInterpolationProcessing::EnableParameterEdits(bool use1, bool use2, b
       writingTexts_ = false;
     }
     for (int32_t i = 1; i <= 4; ++i) step.FloatParams[static_cast<size_t>(i)] = 0;
-    step.IntParams[8] = 0;
+    step.IntParams[TraceRangeParams::Limited] = 0;
     DistanceRangeComplete->setChecked(true);
   }
   {
@@ -98,7 +99,7 @@ void TTraceInterpolationProcessing::ShowParameterValues() {
     const QSignalBlocker label(ProcessingLabelSpinEdit);
     ProcessingLabelSpinEdit->setValue(Sequence.ProcessingLabel);
   }
-  SkipTracesSpinEdit->setValue(step.IntParams[1]);
+  SkipTracesSpinEdit->setValue(step.IntParams[MarkerInterpolParams::SkipTraces]);
   writingTexts_ = false;
 }
 
@@ -171,15 +172,15 @@ void TTraceInterpolationProcessing::DistanceRangeCompleteClick() {
                                     IsChecked("suppress multiples"));
   if (DistanceRangeGroupBox->isHidden()) return;
   shell::ProcessingStep& step = TraceWindowStep();
-  if (!RemoveStripes->isChecked()) step.IntParams[8] = all ? 0 : 1;
-  step.IntParams[3] = DistanceRangeFirstTrace->value();
-  step.IntParams[4] = DistanceRangeLastTrace->value();
+  if (!RemoveStripes->isChecked()) step.IntParams[TraceRangeParams::Limited] = all ? 0 : 1;
+  step.IntParams[TraceRangeParams::First] = DistanceRangeFirstTrace->value();
+  step.IntParams[TraceRangeParams::Last] = DistanceRangeLastTrace->value();
 }
 
 void TTraceInterpolationProcessing::DistanceRangeChange() {
   if (DistanceRangeGroupBox->isHidden()) return;
-  TraceWindowStep().IntParams[3] = DistanceRangeFirstTrace->value();
-  TraceWindowStep().IntParams[4] = DistanceRangeLastTrace->value();
+  TraceWindowStep().IntParams[TraceRangeParams::First] = DistanceRangeFirstTrace->value();
+  TraceWindowStep().IntParams[TraceRangeParams::Last] = DistanceRangeLastTrace->value();
 }
 
 void TTraceInterpolationProcessing::TraceNumberSpinEditChange() {

@@ -15,6 +15,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
+#include "processing/StepParameters.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/YGainManual.h"
@@ -113,18 +114,18 @@ void TTraceInterpolationProcessing::AGCGainClick(QObject* Sender) {
   if (!AGCGain->isChecked()) AGCGain->setChecked(true);
   const bool replay = Sender != nullptr && Sender == SequenceProcessing;
   if (replay) {
-    AGCNormalize->setChecked(step.IntParams[5] == 1);
+    AGCNormalize->setChecked(step.IntParams[AgcGainParams::Normalize] == 1);
     EnableParameterEdits(true, true, true, AGCNormalize->isChecked(), false);
   } else if (Sender == AGCNormalize) {
     EnableParameterEdits(true, true, true, AGCNormalize->isChecked(), false);
-    step.IntParams[5] = AGCNormalize->isChecked() ? 1 : 0;
+    step.IntParams[AgcGainParams::Normalize] = AGCNormalize->isChecked() ? 1 : 0;
   } else {
     EnableParameterEdits(true, true, true, AGCNormalize->isChecked(), true);
-    step.FloatParams[1] = 0;
-    step.FloatParams[2] = 1;
-    step.FloatParams[3] = 10000;
-    step.FloatParams[4] = 32000;
-    step.IntParams[5] = AGCNormalize->isChecked() ? 1 : 0;
+    step.FloatParams[AgcGainParams::WindowLength] = 0;
+    step.FloatParams[AgcGainParams::Scaling] = 1;
+    step.FloatParams[AgcGainParams::MaxGain] = 10000;
+    step.FloatParams[AgcGainParams::MaxNormalize] = 32000;
+    step.IntParams[AgcGainParams::Normalize] = AGCNormalize->isChecked() ? 1 : 0;
   }
   const std::string timeUnit = shell::FileHeader.TimeDimension.Str();
   const std::array<const char*, 5> captions = {"", "window length", "scaling value", "max.gain", "max. normalize value"};

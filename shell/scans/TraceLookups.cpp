@@ -41,10 +41,6 @@ void ReadTraceDistancesAndMarkers(platform::RecordFile& file, std::span<float> d
   SeekRecord64(file, 0);
 }
 
-void ReadTraceDistances(platform::RecordFile& file, std::span<float> distances, int32_t count, int32_t n) {
-  ReadTraceDistancesAndMarkers(file, distances, {}, count, n);
-}
-
 void ReadPrimaryFileDistances(int32_t& recordLength) {
   const std::string& dataFile = FileHeader.DataFileNames[1];
   if (ReadDataFileHeader(dataFile)) ReadDistancesIntoWorkBuffer(recordLength, dataFile);

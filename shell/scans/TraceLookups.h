@@ -17,14 +17,14 @@ namespace shell {
 inline constexpr int32_t TraceTableLimit = 3000000;
 
 // From record 1 of the open trace file `file`, reads `count` traces (n samples each) and stores
-// each Distance in distances[i] (and its Marker in markers[i]); the file is left at record 1.
-void ReadTraceDistances(platform::RecordFile& file, std::span<float> distances, int32_t count, int32_t n);
+// each Distance in distances[i] and its Marker in markers[i]; the file is left at record 1.
 void ReadTraceDistancesAndMarkers(platform::RecordFile& file, std::span<float> distances,
                                   std::span<uint16_t> markers, int32_t count, int32_t n);
 
 // The header distances of all traces into Globals.DistanceWorkBuffer: of the primary data file
 // (DataFileNames[1], whose header is read first), or of `dataFile` described by the current
-// header globals. recordLength := TraceRecordLength().
+// header globals. recordLength := TraceRecordLength(). ReadFileDistances is used by the
+// trace-header updates after an import and from the project table, not built yet.
 void ReadPrimaryFileDistances(int32_t& recordLength);
 void ReadFileDistances(int32_t& recordLength, const std::string& dataFile);
 

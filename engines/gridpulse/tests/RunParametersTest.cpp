@@ -125,15 +125,25 @@ TEST(RunParameters, RefusedFilesNameFileAndLine) {
 TEST(RunParameters, RefusedSignals) {
   TestModel klauder;
   klauder.SignalType = 7, klauder.MinFrequency = 100, klauder.MaxFrequency = 100;
-  TestModel digitized;
-  digitized.SignalType = 3;  // written with a count of 0, which becomes 32001 below
-  std::string overlong = testing::FdrText(digitized);
-  overlong.replace(overlong.rfind("0\r\n"), 3, "32001\r\n");
-  for (const std::string& text : {testing::FdrText(klauder), overlong}) {
+  TestModel overlong;  // one value over the limit, every value present
+  overlong.SignalType = 3, overlong.Digitized.assign(MaxDigitizedSamples + 1, 0.5f);
+  const struct {
+    TestModel model;
+    std::string message;
+  } cases[] = {
+      {klauder, "a Klauder sweep needs different min. and max. frequencies"},
+      {overlong, "the digitized signal must hold 0 to 32000 values"},
+  };
+  for (const auto& c : cases) {
     TempFolder folder;
     FDRunState s;
-    s.FDRPath = folder.Write("m.FDR", text);
-    EXPECT_THROW(ReadRunParameters(s), RunError);
+    s.FDRPath = folder.Write("m.FDR", testing::FdrText(c.model));
+    try {
+      ReadRunParameters(s);
+      ADD_FAILURE() << "accepted: " << c.message;
+    } catch (const RunError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
   }
 }
 

@@ -1,0 +1,316 @@
+#pragma once
+// Which entry of a processing step's IntParams and FloatParams holds which value, step by step.
+// The stored step keeps its numbered entries 1..8 and 1..4; the runners and the processing
+// windows read and write them through these names. Each step's names sit in one struct: its
+// FloatParam enumerators index FloatParams, its IntParam enumerators index IntParams. A slot
+// that a step uses for two things carries both names.
+#include <cstddef>
+
+namespace processing {
+
+// The "distance range" of the filter and trace-processing windows ("all traces" unchecked):
+// the step works on the traces First..Last only.
+struct TraceRangeParams {
+  enum IntParam : std::size_t { First = 3, Last = 4, Limited = 8 };  // Limited: 1 = the range applies
+};
+
+// "meanfilter", "medianfilter", "subtract-mean(dewow)", "instant.frequency": the window length
+// (samples, or time for "subtract-mean(dewow)"); "medianfilter" also its jump threshold, derived
+// from the slope percentage before the run.
+struct WindowFilterParams {
+  enum FloatParam : std::size_t { WindowLength = 1, SlopePercent = 2, JumpThreshold = 3 };
+};
+
+// "bandpassfrequency", "notchfilter/frequ.": the corner frequencies (the Butterworth types of
+// "bandpassfrequency" take their two cut-offs from LowerPlateau and UpperPlateau), the filter
+// type, its order and zero padding.
+struct BandpassParams {
+  enum FloatParam : std::size_t { LowerCutoff = 1, LowerPlateau = 2, UpperPlateau = 3, UpperCutoff = 4 };
+  enum IntParam : std::size_t { FilterType = 1, Order = 2, ZeroPadding = 5 };
+};
+
+// "bandpassbutterworth", "filter/timedependent": the cut-offs at the first sample and, for the
+// time-dependent filter, at the last.
+struct ButterworthParams {
+  enum FloatParam : std::size_t { LowerCutoff = 1, UpperCutoff = 2, EndLowerCutoff = 3, EndUpperCutoff = 4 };
+};
+
+// "walsh bandpass": the cut-off sequencies and the taper lengths.
+struct WalshBandpassParams {
+  enum FloatParam : std::size_t { LowerCutoff = 1, UpperCutoff = 2, LowerTaper = 3, UpperTaper = 4 };
+};
+
+// "spectral whitening": the frequency range, the scaling value and the kind (0 add derivatives,
+// 1 normalised frequency bands).
+struct SpectralWhiteningParams {
+  enum FloatParam : std::size_t { StartFrequency = 1, EndFrequency = 2, Scaling = 3 };
+  enum IntParam : std::size_t { FrequencyBands = 5 };
+};
+
+// "integration", "differentiation": the degree and the normalisation (0 yes, 1 no).
+struct IntegrationParams {
+  enum FloatParam : std::size_t { Degree = 1, Normalization = 2 };
+};
+
+// "trace-spectrum", "trace phase-spectrum": the tapered time window and the highest frequency
+// kept; the resampling factor of the frequency axis.
+struct TraceSpectrumParams {
+  enum FloatParam : std::size_t { StartTime = 1, EndTime = 2, TaperLength = 3, MaxFrequency = 4 };
+  enum IntParam : std::size_t { FrequencyResampling = 1 };
+};
+
+// "resampling": the new sample interval and the working range (0 time, 1 frequency).
+struct ResamplingParams {
+  enum FloatParam : std::size_t { SampleInterval = 1 };
+  enum IntParam : std::size_t { WorkingRange = 1 };
+};
+
+// "remove jitter": the start and the width of the jittered time range.
+struct RemoveJitterParams {
+  enum FloatParam : std::size_t { StartTime = 1, Width = 2 };
+};
+
+// "crosscorrelation": the reference trace and the output time range (entries 1 and 2, the
+// reference window, are read by the reference routine); keep the reference trace, work in the
+// frequency domain, one reference per line part.
+struct CrosscorrelationParams {
+  enum FloatParam : std::size_t { ReferenceTrace = 3, TimeRange = 4 };
+  enum IntParam : std::size_t { KeepReferenceTrace = 1, FrequencyDomain = 2, LineParts = 3 };
+};
+
+// "background removal": the time window of the mean trace, the distances of the traces it is
+// taken from, the range specification (0 whole line, 1 line parts, 2 distance range, 3 distance
+// range only, 4 external trace) and the taper widths in samples.
+struct BackgroundRemovalParams {
+  enum FloatParam : std::size_t { StartTime = 1, EndTime = 2, StartDistance = 3, EndDistance = 4 };
+  enum IntParam : std::size_t { RangeSpecification = 1, StartTaper = 2, EndTaper = 3 };
+  enum RangeKind { WholeLine = 0, LineParts = 1, DistanceRangeOnly = 3, ExternalTrace = 4 };
+};
+
+// "add random noise": the noise percentage, its nominal frequency, the file's largest absolute
+// amplitude (set before the run) and the noise type.
+struct RandomNoiseParams {
+  enum FloatParam : std::size_t { Percentage = 1, NominalFrequency = 2, MaxAmplitude = 3 };
+  enum IntParam : std::size_t { NoiseType = 1 };
+};
+
+// "addition", "multiplication", "exp x", "conv. v to epsilon": the value the step applies
+// (summand, factor, exponent, conversion mode); "multiplication" within the times
+// StartTime..EndTime.
+struct ArithmeticParams {
+  enum FloatParam : std::size_t { Value = 1, StartTime = 3, EndTime = 4 };
+};
+
+// "set ampl.range to 0": the amplitude range; "declipping..." and "unwrapping": the scaling
+// factor and the threshold, maximum value or wrapping value.
+struct AmplitudeRangeParams {
+  enum FloatParam : std::size_t { Low = 1, High = 2 };
+  enum FloatParamOfDeclipping : std::size_t { ScalingFactor = 1, Limit = 2 };
+};
+
+// "AGC-Gain": window length, scaling value, maximum gain, maximum normalise value; normalise.
+struct AgcGainParams {
+  enum FloatParam : std::size_t { WindowLength = 1, Scaling = 2, MaxGain = 3, MaxNormalize = 4 };
+  enum IntParam : std::size_t { Normalize = 5 };
+};
+
+// "energy decay": the scaling value.
+struct EnergyDecayParams {
+  enum FloatParam : std::size_t { Scaling = 1 };
+};
+
+// "manual gain (y)": the run records the first and the last gain of the edit curve.
+struct ManualGainYParams {
+  enum FloatParam : std::size_t { FirstGain = 1, LastGain = 2 };
+};
+
+// "scaled windowgain(x)": the mean amplitude (fixed by the user when FixedMean is 1; entries 1
+// and 2, the scaling window, are read by the window routine) and line parts (one mean per
+// ensemble).
+struct ScaledWindowGainParams {
+  enum FloatParam : std::size_t { MeanAmplitude = 3 };
+  enum IntParam : std::size_t { LineParts = 1, FixedMean = 5 };
+};
+
+// "trace normalize": 1 = "restrict to +-1".
+struct TraceNormalizeParams {
+  enum IntParam : std::size_t { RestrictToOne = 5 };
+};
+
+// "normalize profiles", "normalize 3D-file": the scaling value (always 1); constant factor (0)
+// or time-dependent curve; the time window of the constant factor, whose start is the smoothing range of the curve; the
+// normalising level; the reference traces FirstTrace..LastTrace when RestrictedTraces is 1. The
+// 3D-file run keeps the window's samples in FirstSample and LastSample.
+struct NormalizeParams {
+  enum FloatParam : std::size_t { Scaling = 1, SmoothingRange = 2, StartTime = 2, EndTime = 3, Level = 4 };
+  enum IntParam : std::size_t {
+    TimeDependent = 1,
+    RestrictedTraces = 2,
+    FirstTrace = 3,
+    LastTrace = 4,
+    FirstSample = 2,
+    LastSample = 3
+  };
+};
+
+// "x-distance decay(db)": the decay factor and the smallest distance.
+struct DistanceDecayParams {
+  enum FloatParam : std::size_t { DecayFactor = 1, SmallestDistance = 2 };
+};
+
+// "timedependent decon.": the upper cut-off frequency (the other values are read by the
+// operator set-up).
+struct TimeDependentDeconParams {
+  enum FloatParam : std::size_t { UpperCutoff = 1 };
+};
+
+// "static correction": the mode (0 to negative times, 1 to negative times with shift, 2 to
+// positive times), the edit list from the line's correction file, and 1 = keep the trace delays.
+struct StaticCorrectionParams {
+  enum IntParam : std::size_t { Mode = 1, FromFile = 2, KeepDelays = 3 };
+};
+
+// "move starttime": the time every trace moves by; the source of the start time (0 file
+// header, 1 manual input).
+struct MoveStartTimeParams {
+  enum FloatParam : std::size_t { Shift = 1 };
+  enum IntParam : std::size_t { ManualInput = 1 };
+};
+
+// "dynamic correction": source-receiver distance and velocity.
+struct DynamicCorrectionParams {
+  enum FloatParam : std::size_t { Offset = 1, Velocity = 2 };
+};
+
+// "time cut": the new time range and the fill mode (0 zeros, 1 last value).
+struct TimeCutParams {
+  enum FloatParam : std::size_t { TimeRange = 1, FillMode = 2 };
+};
+
+// "correct max. phase", "corr.max.phase/wrap": the search window (or threshold and nominal
+// frequency of the first onset), the target time, the traces of the median shift; polarity
+// (1 positive, -1 negative, 0 first onset), correct time (0 no, 1 auto, 2 manual), use mean
+// (0 no, 1 yes, 2 line parts), zero crossing.
+struct MaxPhaseParams {
+  enum FloatParam : std::size_t { WindowStart = 1, WindowEnd = 2, TargetTime = 3, MedianTraces = 4 };
+  enum IntParam : std::size_t { Polarity = 1, CorrectTime = 2, UseMean = 3, ZeroCrossing = 4 };
+};
+
+// "correct picked phase": the mode, the target time and the wavelength of the smoothing.
+struct PickedPhaseParams {
+  enum FloatParam : std::size_t { TargetTime = 1, Wavelength = 2 };
+  enum IntParam : std::size_t { Mode = 1 };
+};
+
+// "muting" and "surgical muting": the taper window, the muting window (or time shift), the two
+// velocities of "surgical muting"; the side or kind of the muting.
+struct MutingParams {
+  enum FloatParam : std::size_t { TaperWindow = 1, MutingWindow = 2, FirstVelocity = 3, SecondVelocity = 4 };
+  enum IntParam : std::size_t { Mode = 1 };  // "muting": 1 = mute below the curve
+};
+
+// "correct for 2 layers": the minimum time and the velocities of the upper and lower layer.
+struct TwoLayersParams {
+  enum FloatParam : std::size_t { MinimumTime = 1, UpperVelocity = 2, LowerVelocity = 3 };
+};
+
+// "remove", "remove range", "interpolate", "extract": the traces dropped while reading ahead
+// (counted by the run) and keep markers; "extract" also shifts the profile start (ShiftStart)
+// and cuts a distance and time window (Window).
+struct TraceEditParams {
+  enum IntParam : std::size_t { DroppedTraces = 1, KeepMarkers = 3, ShiftStart = 3, Window = 4 };
+};
+
+// "remove range": the front and back range (distances) and the coordinate update (0 = move
+// the profile start and end).
+struct RemoveRangeParams {
+  enum FloatParam : std::size_t { FrontRange = 1, BackRange = 2, CoordinateUpdate = 3 };
+};
+
+// "extract": the distance and time window, or with the coordinate option the x and y limits.
+struct ExtractParams {
+  enum FloatParam : std::size_t {
+    StartDistance = 1,
+    EndDistance = 2,
+    StartTime = 3,
+    EndTime = 4,
+    MinX = 1,
+    MaxX = 2,
+    MinY = 3,
+    MaxY = 4
+  };
+};
+
+// "interpolate": the periodic groups of bad traces.
+struct InterpolateParams {
+  enum FloatParam : std::size_t { StartDistance = 1, EndDistance = 2, GroupInterval = 3, GroupLength = 4 };
+};
+
+// "create 3D-ensembles": automatic (0) or manual (1), and the traces per ensemble, entered as
+// a real number and rounded into TracesPerEnsemble by the run.
+struct CreateEnsemblesParams {
+  enum FloatParam : std::size_t { Traces = 1 };
+  enum IntParam : std::size_t { Manual = 1, TracesPerEnsemble = 2 };
+};
+
+// "fix profile length": the profile length.
+struct FixProfileLengthParams {
+  enum FloatParam : std::size_t { Length = 1 };
+};
+
+// "markerinterpol": the wanted trace increment, the marker increment, the end-fix code (0 none,
+// 1 last trace, 2 first trace, 3 both) and 1 = fix the end coordinate; while markers are read
+// from the traces the last two are the search time window. The integers: the traces skipped
+// after a found marker, or 1 = keep all distance markers; comment markers; the least number of
+// extrema and the contrast factor of the marker search.
+struct MarkerInterpolParams {
+  enum FloatParam : std::size_t {
+    TraceIncrement = 1,
+    MarkerIncrement = 2,
+    EndFix = 3,
+    FixEndCoordinate = 4,
+    SearchStart = 3,
+    SearchEnd = 4
+  };
+  enum IntParam : std::size_t { SkipTraces = 1, KeepAllMarkers = 1, CommentMarkers = 2, MinExtrema = 3, Contrast = 4 };
+};
+
+// "traceincr-resampling": the wanted trace increment, the profile length (set by the run) and
+// 1 = "fix tracenumber". "Traceinterpol-3DFile": the increment, the length of each line and
+// 1 = cut or pad each line.
+struct TraceIncrementParams {
+  enum FloatParam : std::size_t { TraceIncrement = 1, ProfileLength = 2, LineLength = 2 };
+  enum IntParam : std::size_t { FixTraceNumber = 1, CutOrPad = 1 };
+};
+
+// "Shift-3DFile": shift mode and distance; the run stores the mode and the shift in traces.
+// "shift_3D-cuts": the run stores the shift of the ensemble in work.
+struct ShiftThreeDFileParams {
+  enum FloatParam : std::size_t { Mode = 1, Distance = 2 };
+  enum IntParam : std::size_t { ModeUsed = 1, ShiftInTraces = 2 };
+};
+
+// "mix profile": the operation (0 add, 1 subtract, 2 multiply, 3 divide, 4 overlay) and the
+// working range (0 time, 1 frequency) of adding and subtracting. "replace" and "insert
+// profile" count the traces they replace or insert.
+struct SecondProfileParams {
+  enum IntParam : std::size_t { Operation = 1, TracesChanged = 1, FrequencyDomain = 8 };
+};
+
+// "make equidist.traces": the start and end distance of the output.
+struct EquidistantParams {
+  enum FloatParam : std::size_t { StartDistance = 2, EndDistance = 3 };
+};
+
+// "fk filter-sequence": the first and last trace of the filtered range.
+struct FkSequenceParams {
+  enum IntParam : std::size_t { FirstTrace = 1, LastTrace = 2 };
+};
+
+// The steps of a flow that may need a 2D velocity file: "timedepth conversion" (kind 0
+// "2D-velocity", 1 "const.velocity") and "prestack migration" (its travel times).
+struct VelocityFileParams {
+  enum IntParam : std::size_t { PrestackTravelTimes = 1, TimeDepthKind = 3 };
+};
+
+}  // namespace processing
