@@ -186,9 +186,15 @@ float EnsembleMaxPhaseShift(TraceRun& run, const MaxPhaseState& state) {
          shell::Traces.TraceHeader.EnsembleNumber == ensemble) {
     ++last;
   }
-  float shift = 0;
-  CorrectMaxPhaseOverTraces(run.Input, *scratch, step.FloatParams[1], step.FloatParams[2], step.IntParams[1],
-                            step.IntParams[4], state.MeanTime, shift, first + (last - first) / 2, first, last, false);
+  const float shift = CorrectMaxPhaseOverTraces(run.Input, *scratch,
+                                                {.T1 = step.FloatParams[1],
+                                                 .T2 = step.FloatParams[2],
+                                                 .Polarity = step.IntParams[1],
+                                                 .ZeroCross = step.IntParams[4],
+                                                 .TargetTime = state.MeanTime,
+                                                 .CentreTrace = first + (last - first) / 2,
+                                                 .FirstGroupTrace = first,
+                                                 .LastGroupTrace = last});
   shell::SeekRecord64(run.Input, first - 1);
   shell::ReadTrace(run.Input, InputSamples(), InputSampleCount());
   return shift;
@@ -200,11 +206,16 @@ TraceAction CorrectMaxPhase(TraceRun& run) {
   const int32_t groupTraces = shell::RoundHalfEven(step.FloatParams[4]);
   if (groupTraces > 1 && step.IntParams[3] != 1 && step.IntParams[3] != 2) {
     // The trace moved by the median shift of the traces around it.
-    float shift = 0;
     const int32_t centre = run.CurrentTrace;
-    CorrectMaxPhaseOverTraces(run.Input, run.Out, step.FloatParams[1], step.FloatParams[2], step.IntParams[1],
-                              step.IntParams[4], state.MeanTime, shift, centre, centre - groupTraces / 2,
-                              centre + groupTraces / 2, true);
+    CorrectMaxPhaseOverTraces(run.Input, run.Out,
+                              {.T1 = step.FloatParams[1],
+                               .T2 = step.FloatParams[2],
+                               .Polarity = step.IntParams[1],
+                               .ZeroCross = step.IntParams[4],
+                               .TargetTime = state.MeanTime,
+                               .CentreTrace = centre,
+                               .FirstGroupTrace = centre - groupTraces / 2,
+                               .LastGroupTrace = centre + groupTraces / 2});
     return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
   }
   if (step.IntParams[3] == 2) {

@@ -118,12 +118,13 @@ void SubtractDcShift(StepCall& c) {
 
 void BandpassFrequency(StepCall& c) {
   const int32_t n = c.I(5) == 1 && c.N < 32750 ? shell::NextPowerOfTwo(2 * c.N) : shell::NextPowerOfTwo(c.N);
-  FrequencyFilterTrace(c.In, c.Out, n, FilterInterval(c), c.P(1), c.P(2), c.P(3), c.P(4), false, c.I(1), c.I(2));
+  FrequencyFilterTrace(c.In, c.Out, n, FilterInterval(c),
+                       {.F1 = c.P(1), .F2 = c.P(2), .F3 = c.P(3), .F4 = c.P(4), .FilterType = c.I(1), .Order = c.I(2)});
 }
 
 void NotchFilter(StepCall& c) {
-  FrequencyFilterTrace(c.In, c.Out, shell::NextPowerOfTwo(c.N), FilterInterval(c), c.P(1), c.P(2), c.P(3), c.P(4),
-                       true, CosTaperFilter, 1);
+  FrequencyFilterTrace(c.In, c.Out, shell::NextPowerOfTwo(c.N), FilterInterval(c),
+                       {.F1 = c.P(1), .F2 = c.P(2), .F3 = c.P(3), .F4 = c.P(4), .Notch = true});
 }
 
 void BandpassButterworth(StepCall& c) { Butterworth(c, false); }
