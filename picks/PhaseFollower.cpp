@@ -87,20 +87,25 @@ bool IsPickInsideWindowImage(double distance, double time, const PickEditWindow&
          p.y <= target.Image->Height();
 }
 
-void FollowPhase(const std::string& dataFileName, double& distance, double& time, int32_t& trace, int32_t& sample,
-                 PickEditWindow& target, int32_t& count, TotalLineGraphRecord& picks, int32_t& nthTrace,
-                 int32_t& sampleRange, bool setMode, bool removeMode, bool changeMode, int32_t pace,
-                 const PhaseFollowerControls& controls, bool& stopped, bool& finished, bool allowAutoStart) {
-  if (dataFileName.empty()) return;
-  stopped = false;
-  finished = true;
+PhaseFollowOutcome FollowPhase(const std::string& dataFileName, const PhaseFollowRequest& request,
+                               const PhaseFollowerControls& controls, PhasePoint& point, int32_t& nthTrace,
+                               PickEditWindow& target, int32_t& count, TotalLineGraphRecord& picks) {
+  PhaseFollowOutcome outcome;
+  if (dataFileName.empty()) return outcome;
+  double& distance = point.Distance;
+  double& time = point.Time;
+  int32_t& trace = point.Trace;
+  int32_t& sample = point.Sample;
+  int32_t sampleRange = request.SampleRange;
   nthTrace = std::max(nthTrace, 1);
-  if (!shell::ReadDataFileHeader(dataFileName)) return;
+  if (!shell::ReadDataFileHeader(dataFileName)) return outcome;
   platform::RecordFile file;
-  if (!shell::OpenTraceFileQuietly(file, dataFileName)) return;
+  if (!shell::OpenTraceFileQuietly(file, dataFileName)) return outcome;
   const int32_t samples = FileHeader.NumberOfSamples;
 
-  if (allowAutoStart && controls.AutoStart && setMode) trace = AutoStartTrace(file, dataFileName, trace, controls);
+  if (request.AllowAutoStart && controls.AutoStart && request.Mode == PickEditMode::Set) {
+    trace = AutoStartTrace(file, dataFileName, trace, controls);
+  }
   count = ValidPickCount(count, picks);
   const int32_t lastPickTrace =
       count > 0 ? static_cast<int32_t>(picks.LineGraphValues[static_cast<size_t>(count - 1)].TraceNumber) : 0;
@@ -115,16 +120,13 @@ void FollowPhase(const std::string& dataFileName, double& distance, double& time
   const auto pickAction = [&](int32_t pickTrace) {
     const bool picked = pickTrace >= 1 && pickTrace < std::ssize(picksOnTrace) &&
                         picksOnTrace[static_cast<size_t>(pickTrace)] > 0;
-    const bool change = changeMode && picked;
-    const bool remove = !change && removeMode && picked;
-    if (!change && !remove && removeMode) return;
-    double pickDistance = distance;
-    double at = time;
-    float pickAmplitude = amplitude;
-    int32_t editTrace = pickTrace;
+    const bool change = request.Mode == PickEditMode::Change && picked;
+    const bool remove = !change && request.Mode == PickEditMode::Remove && picked;
+    if (!change && !remove && request.Mode == PickEditMode::Remove) return;
+    PickEditPosition position{.Distance = distance, .Time = time, .Amplitude = amplitude, .Trace = pickTrace};
+    const PickEditMode mode = change ? PickEditMode::Change : remove ? PickEditMode::Remove : PickEditMode::Set;
     const int32_t before = count;
-    EditPickAtPosition(PickEditCaller::SectionWindow, dataFileName, pickDistance, at, pickAmplitude, editTrace, target,
-                       count, picks, !change && !remove, remove, change, false, false, false, controls.CMPMode);
+    EditPickAtPosition({.Mode = mode, .CmpMode = controls.CMPMode}, dataFileName, position, target, count, picks);
     const int32_t added =
         count == before + 1 && !remove ? int32_t{picks.LineGraphValues[static_cast<size_t>(count - 1)].TraceNumber} : 0;
     if (added >= 1 && added < std::ssize(picksOnTrace) && !change) {
@@ -168,7 +170,7 @@ void FollowPhase(const std::string& dataFileName, double& distance, double& time
       }
       if (stop) {
         platform::CancelProcessing = true;
-        finished = false;
+        outcome.Finished = false;
         break;
       }
       previousEnsemble = header.EnsembleNumber;
@@ -184,7 +186,7 @@ void FollowPhase(const std::string& dataFileName, double& distance, double& time
       amplitude = traceAmplitude;
       pickAction(t);
       trace = t;
-      if (t % (std::max(pace, 1) * nthTrace) == 0) {
+      if (t % (std::max(request.Pace, 1) * nthTrace) == 0) {
         const auto pause = std::chrono::milliseconds(std::max(controls.PhaseFollowerDelay, 0));
         std::this_thread::sleep_for(pause);
         const auto now = std::chrono::steady_clock::now();
@@ -199,9 +201,10 @@ void FollowPhase(const std::string& dataFileName, double& distance, double& time
   }
   DrawPendingPicks(target, count, picks);
   target.CollectNewMarks = collecting;
-  stopped = platform::CancelProcessing;
+  outcome.Stopped = platform::CancelProcessing;
   file.Close();
   file.ClearIoResult();
+  return outcome;
 }
 
 }  // namespace picks

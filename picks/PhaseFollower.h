@@ -33,19 +33,39 @@ struct PhaseFollowerControls {
 // time reduced as its view says); always without a picture.
 bool IsPickInsideWindowImage(double distance, double time, const PickEditWindow& target);
 
-// Follows the phase under (trace, sample) of `dataFileName` to the right. nthTrace (raised to 1
-// and written back) picks every n-th trace, the start trace rounded down to a multiple of it
-// (a start below the n-th trace is kept); sampleRange is the largest step in samples from trace
-// to trace. Exactly one of setMode, removeMode, changeMode is on: a trace with a pick (of the
-// actual code with codes in use) has it changed or removed, a trace without one gets one unless
-// removing. With allowAutoStart and the AutoStart control a set run starts at the nearest
-// construction change or ensemble boundary to the left. Every pace * nthTrace-th trace the
-// window's events are let through (see the controls). trace, sample, distance and time return the last pick made;
-// stopped returns platform::CancelProcessing, finished is false when a stop control ended the
-// run. A profile or a trace that cannot be read ends it.
-void FollowPhase(const std::string& dataFileName, double& distance, double& time, int32_t& trace, int32_t& sample,
-                 PickEditWindow& target, int32_t& count, TotalLineGraphRecord& picks, int32_t& nthTrace,
-                 int32_t& sampleRange, bool setMode, bool removeMode, bool changeMode, int32_t pace,
-                 const PhaseFollowerControls& controls, bool& stopped, bool& finished, bool allowAutoStart);
+// What a follower run does besides the window's controls.
+struct PhaseFollowRequest {
+  PickEditMode Mode = PickEditMode::Set;  // done to the pick of every n-th trace
+  int32_t SampleRange = 0;                // the largest step in samples from trace to trace
+  int32_t Pace = 1;                       // events go through every Pace * n-th trace
+  bool AllowAutoStart = false;            // a set run may start at the AutoStart point
+};
+
+// A point on the followed phase: where a run starts and, on return, its last pick.
+struct PhasePoint {
+  double Distance = 0;
+  double Time = 0;
+  int32_t Trace = 0;
+  int32_t Sample = 0;
+};
+
+// How a run ended: Stopped is platform::CancelProcessing at its end, Finished false when a
+// stop control ended it.
+struct PhaseFollowOutcome {
+  bool Stopped = false;
+  bool Finished = true;
+};
+
+// Follows the phase under point.Trace, point.Sample of `dataFileName` to the right. nthTrace
+// (raised to 1 and written back) picks every n-th trace, the start trace rounded down to a
+// multiple of it (a start below the n-th trace is kept). A trace with a pick (of the actual
+// code with codes in use) has it changed or removed, a trace without one gets one unless
+// removing. With AllowAutoStart and the AutoStart control a set run starts at the nearest
+// construction change or ensemble boundary to the left. Every Pace * nthTrace-th trace the
+// window's events are let through (see the controls). A profile or a trace that cannot be read
+// ends the run.
+PhaseFollowOutcome FollowPhase(const std::string& dataFileName, const PhaseFollowRequest& request,
+                               const PhaseFollowerControls& controls, PhasePoint& point, int32_t& nthTrace,
+                               PickEditWindow& target, int32_t& count, TotalLineGraphRecord& picks);
 
 }  // namespace picks

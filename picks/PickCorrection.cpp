@@ -294,23 +294,22 @@ void CorrectOnePick(LineGraphValueRecord& pick, int32_t mode, int32_t sampleRang
 
 }  // namespace
 
-void CorrectPicks(const std::string& dataFileName, int32_t window, int32_t first, int32_t last, int32_t& count,
-                  TotalLineGraphRecord& picks, bool redrawAll, bool useCode, int32_t actCode, int32_t mode,
-                  int32_t sampleRange, bool headerLoaded, float value1, float value2, float value3,
-                  const PickDrawer& draw) {
-  if (!headerLoaded && !shell::ReadDataFileHeader(dataFileName)) return;
+void CorrectPicks(const std::string& dataFileName, const PickCorrectionRequest& request, int32_t& count,
+                  TotalLineGraphRecord& picks, const PickDrawer& draw) {
+  const int32_t mode = request.Mode;
+  if (!request.HeaderLoaded && !shell::ReadDataFileHeader(dataFileName)) return;
   CrossCorrelationFile cross;
   if (mode == CorrectByCrossCorrelation && !OpenCrossCorrelationFile(dataFileName, cross)) return;
   count = ValidPickCount(count, picks);
-  first = std::max(first, 1);
-  last = std::min(last, count);
+  int32_t first = std::max(request.First, 1);
+  int32_t last = std::min(request.Last, count);
   if (last < first) first = last;
 
   if (mode == CreatePicksAtMarkers) {
     if (count >= MaxPicksPerSet) return;
     TraceSource source(dataFileName);
     if (!source.IsOpen()) return;
-    AddPicksAtMarkers(window, count, picks, actCode, source);
+    AddPicksAtMarkers(request.Window, count, picks, request.ActCode, source);
   } else {
     if (count < 1) return;
     TraceSource source(dataFileName);
@@ -334,20 +333,21 @@ void CorrectPicks(const std::string& dataFileName, int32_t window, int32_t first
           break;
         }
         case SmoothTimes:
-          if (value1 > 0) pick.Time = SmoothedTime(picks, j, first, last, value1, value2);
+          if (request.MaxTimeDifference > 0)
+            pick.Time = SmoothedTime(picks, j, first, last, request.MaxTimeDifference, request.SmoothingDistance);
           break;
         case PhaseControl:
-          if (source.Read(pick.TraceNumber)) MoveToEarlierPhase(pick, value3);
+          if (source.Read(pick.TraceNumber)) MoveToEarlierPhase(pick, request.PhaseWindow);
           break;
         default:
           if (mode < CorrectToMaximum || mode > CorrectByCrossCorrelation) break;
-          if (useCode && pick.Code != actCode) break;
-          CorrectOnePick(pick, mode, sampleRange, source, cross);
+          if (request.UseCode && pick.Code != request.ActCode) break;
+          CorrectOnePick(pick, mode, request.SampleRange, source, cross);
           break;
       }
     }
   }
-  DrawPicks(draw, count, picks, first, last, redrawAll);
+  DrawPicks(draw, count, picks, first, last, request.RedrawAll);
 }
 
 }  // namespace picks

@@ -29,18 +29,29 @@ enum PickCorrectionMode : int32_t {
   PhaseControl = -4,              // onto a strong phase of its polarity one window earlier
 };
 
-// Applies `mode` to picks first..last (limited to the set) of the profile `dataFileName`, whose
-// header is read first unless headerLoaded. With useCode modes 0-7 pass over picks of another
-// code than actCode. sampleRange limits the phase searches; value1 and value2 are the largest
-// time difference and the averaging distance of SmoothTimes, value3 the window length (a time)
-// of PhaseControl. Mode 7 asks for the second profile, which must have the same samples,
-// traces and sample interval. A profile that cannot be opened changes nothing; a trace that
-// cannot be read stops the correction with "error during reading trace " + trace + " of " +
-// file name, keeping what was done so far. `draw` then draws picks first..last, or redraws
-// the whole set with redrawAll.
-void CorrectPicks(const std::string& dataFileName, int32_t window, int32_t first, int32_t last, int32_t& count,
-                  TotalLineGraphRecord& picks, bool redrawAll, bool useCode, int32_t actCode, int32_t mode,
-                  int32_t sampleRange, bool headerLoaded, float value1, float value2, float value3,
-                  const PickDrawer& draw = {});
+// What one CorrectPicks call does.
+struct PickCorrectionRequest {
+  int32_t Mode = CorrectToMaximum;  // a PickCorrectionMode
+  int32_t First = 1;                // picks First..Last (limited to the set)
+  int32_t Last = 0;
+  int32_t Window = 1;    // the window whose picks are created at markers
+  bool UseCode = false;  // modes 0-7 pass over picks of another code than ActCode
+  int32_t ActCode = 0;
+  int32_t SampleRange = 0;      // limits the phase searches
+  bool HeaderLoaded = false;    // the profile's header is read already
+  float MaxTimeDifference = 0;  // SmoothTimes: the largest time difference
+  float SmoothingDistance = 0;  // SmoothTimes: the averaging distance
+  float PhaseWindow = 0;        // PhaseControl: the window length (a time)
+  bool RedrawAll = false;       // `draw` redraws the whole set
+};
+
+// Applies request.Mode to the picks it names of the profile `dataFileName`, whose header is
+// read first unless HeaderLoaded. Mode 7 asks for the second profile, which must have the same
+// samples, traces and sample interval. A profile that cannot be opened changes nothing; a trace
+// that cannot be read stops the correction with "error during reading trace " + trace + " of "
+// + file name, keeping what was done so far. `draw` then draws picks First..Last, or redraws
+// the whole set with RedrawAll.
+void CorrectPicks(const std::string& dataFileName, const PickCorrectionRequest& request, int32_t& count,
+                  TotalLineGraphRecord& picks, const PickDrawer& draw = {});
 
 }  // namespace picks

@@ -55,8 +55,8 @@ bool HasEditPicture(const PickEditWindow& target) { return target.Image != nullp
 
 void PlotInEditWindow(PickEditWindow& target, const PickPlotStyle& style, int32_t& count, TotalLineGraphRecord& picks,
                       int32_t first, int32_t last, bool redrawAll, bool erase) {
-  PlotPicks(*target.Image, *target.ImageWork, target.View, style, false, false, count, picks, first, last, redrawAll,
-            erase, false, false);
+  PlotPicks(*target.Image, *target.ImageWork, target.View, style,
+            {.First = first, .Last = last, .RedrawAll = redrawAll, .Erase = erase}, count, picks);
 }
 
 // Draws (or erases) entries of the set in the edited window, when it has a picture; the marks
@@ -191,18 +191,22 @@ void FindNearestPick(double distance, double time, const PickEditWindow& target,
   if (onTrace != 0) index = onTrace;
 }
 
-void EditPickAtPosition(PickEditCaller caller, const std::string& dataFileName, double& distance, double& time,
-                        float& amplitude, int32_t& trace, PickEditWindow& target, int32_t& count,
-                        TotalLineGraphRecord& picks, bool setMode, bool removeMode, bool changeMode, bool strokeGoing,
-                        bool fullRedraw, bool continuous, bool cmpMode) {
-  const bool section = caller == PickEditCaller::SectionWindow;
+void EditPickAtPosition(const PickEditRequest& request, const std::string& dataFileName, PickEditPosition& position,
+                        PickEditWindow& target, int32_t& count, TotalLineGraphRecord& picks) {
+  const bool section = request.Caller == PickEditCaller::SectionWindow;
+  const bool continuous = request.Continuous;
+  const bool strokeGoing = request.StrokeGoing;
+  double& distance = position.Distance;
+  double& time = position.Time;
+  const float amplitude = position.Amplitude;
+  int32_t& trace = position.Trace;
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   const bool useCode = shell::GlobalSettings.PickUseCode;
   int32_t& lastEdited = PickSets.LastEditedPickIndex;
   count = ValidPickCount(count, picks);
   const EditDrawing drawing(target, count, picks);
   std::optional<double> cmpDistance;
-  if (cmpMode && section) {
+  if (request.CmpMode && section) {
     distance = h.ProfileStart + (trace - 1.0) * h.TraceIncrement;
     cmpDistance = distance;
     const std::vector<int32_t>& order = PickSets.CMPTraceOrder;
@@ -210,7 +214,7 @@ void EditPickAtPosition(PickEditCaller caller, const std::string& dataFileName, 
   }
   const auto pickAt = [&](int32_t i) -> LineGraphValueRecord& { return picks.LineGraphValues[static_cast<size_t>(i - 1)]; };
 
-  if (setMode) {
+  if (request.Mode == PickEditMode::Set) {
     if (trace < 1 || trace > h.NumberOfTraces || count >= MaxPicksPerSet) return;
     if (continuous && count >= 1) {
       const int32_t lastTrace = pickAt(count).TraceNumber;
@@ -227,13 +231,20 @@ void EditPickAtPosition(PickEditCaller caller, const std::string& dataFileName, 
     }
     if (target.PickAutoCorrect && target.CorrectionType != kNoAutoCorrection) {
       drawing.Erase(before + 1, count);
-      CorrectPicks(dataFileName, target.Window, before + 1, count, count, picks, false, useCode, PickSets.ActPickCode,
-                   target.CorrectionType, kAutoCorrectionSamples, false, 0, 0, 0, drawing.Drawer());
+      CorrectPicks(dataFileName,
+                   {.Mode = target.CorrectionType,
+                    .First = before + 1,
+                    .Last = count,
+                    .Window = target.Window,
+                    .UseCode = useCode,
+                    .ActCode = PickSets.ActPickCode,
+                    .SampleRange = kAutoCorrectionSamples},
+                   count, picks, drawing.Drawer());
     }
     return;
   }
 
-  if (removeMode && count >= 1) {
+  if (request.Mode == PickEditMode::Remove && count >= 1) {
     int32_t i = 0;
     FindNearestPick(distance, time, target, count, picks, i, 1, NearestOnScreen, useCode);
     if (i == 0) return;
@@ -250,7 +261,7 @@ void EditPickAtPosition(PickEditCaller caller, const std::string& dataFileName, 
     return;
   }
 
-  if (changeMode && count >= 1) {
+  if (request.Mode == PickEditMode::Change && count >= 1) {
     const bool stroke = continuous && strokeGoing;
     int32_t i = 0;
     FindNearestPick(distance, time, target, count, picks, i, stroke ? lastEdited : 1, NearestTraceThenTime, useCode);
@@ -276,7 +287,7 @@ void EditPickAtPosition(PickEditCaller caller, const std::string& dataFileName, 
       return;
     }
     if (continuous && section) lastEdited = i;
-    if (!fullRedraw) drawing.Erase(i, i);
+    if (!request.FullRedraw) drawing.Erase(i, i);
     LineGraphValueRecord& pick = pickAt(i);
     pick.Amplitude = amplitude;
     pick.Code = PickSets.ActPickCode;
@@ -287,7 +298,7 @@ void EditPickAtPosition(PickEditCaller caller, const std::string& dataFileName, 
     }
     AdjustPickTimeForReduction(target.View, distance, pick.Distance, time);
     pick.Time = time;
-    if (fullRedraw) {
+    if (request.FullRedraw) {
       drawing.Draw(1, count, true);
     } else {
       drawing.Draw(i, i);

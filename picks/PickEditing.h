@@ -51,20 +51,38 @@ enum PickSearchMode : int32_t { NearestOnScreen = 0, NearestTraceThenTime = 1 };
 void FindNearestPick(double distance, double time, const PickEditWindow& target, int32_t& count,
                      TotalLineGraphRecord& picks, int32_t& index, int32_t anchorIndex, int32_t mode, bool useCode);
 
-// Sets, removes or changes a pick at the mouse position (distance, time, the amplitude there
-// and trace, whose header is shell::Traces.TraceHeader). A new pick takes its place from the
+// What an edit at the mouse does to the set.
+enum class PickEditMode : int32_t { Set, Remove, Change };
+
+// One edit at the mouse and how it is drawn.
+struct PickEditRequest {
+  PickEditCaller Caller = PickEditCaller::SectionWindow;
+  PickEditMode Mode = PickEditMode::Set;
+  bool StrokeGoing = false;  // a continuous stroke goes on (off at its first point)
+  bool FullRedraw = false;   // the whole set is redrawn after a change
+  bool Continuous = false;   // continuous picking: the edit is a point of a stroke
+  bool CmpMode = false;      // the trace is the displayed trace of the CMP order
+};
+
+// The mouse position of an edit: distance, time, the amplitude there and the trace, whose
+// header is shell::Traces.TraceHeader. The edit may move them (CMP order, reduced time).
+struct PickEditPosition {
+  double Distance = 0;
+  double Time = 0;
+  float Amplitude = 0;
+  int32_t Trace = 0;
+};
+
+// Sets, removes or changes a pick at the mouse position. A new pick takes its place from the
 // trace header (distance by the profile layout or, with trace header distances, the header),
 // ActPickVelocity, ActPickCode and the profile number of the window; in reduced-time display
-// its time is moved to its own distance. Continuous strokes (strokeGoing off at the first
-// point): a set stroke only adds towards higher traces and fills skipped traces; a remove
-// stroke deletes every pick from the last one reached to the one under the mouse; a change
-// stroke replaces those by a line of picks to the mouse. With codes in use only picks of the
-// actual code are removed or changed. cmpMode: `trace` is the displayed trace of the CMP order.
-// fullRedraw redraws the whole set after a change. New picks of a set are corrected at once when
-// the window asks for it (not with correction type 7). Impossible requests change nothing.
-void EditPickAtPosition(PickEditCaller caller, const std::string& dataFileName, double& distance, double& time,
-                        float& amplitude, int32_t& trace, PickEditWindow& target, int32_t& count,
-                        TotalLineGraphRecord& picks, bool setMode, bool removeMode, bool changeMode, bool strokeGoing,
-                        bool fullRedraw, bool continuous, bool cmpMode);
+// its time is moved to its own distance. Continuous strokes: a set stroke only adds towards
+// higher traces and fills skipped traces; a remove stroke deletes every pick from the last one
+// reached to the one under the mouse; a change stroke replaces those by a line of picks to the
+// mouse. With codes in use only picks of the actual code are removed or changed. New picks of a
+// set are corrected at once when the window asks for it (not with correction type 7).
+// Impossible requests change nothing.
+void EditPickAtPosition(const PickEditRequest& request, const std::string& dataFileName, PickEditPosition& position,
+                        PickEditWindow& target, int32_t& count, TotalLineGraphRecord& picks);
 
 }  // namespace picks

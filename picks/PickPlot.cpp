@@ -88,24 +88,24 @@ void DrawPickDifferences(platform::Canvas& canvas, int x, int y, const PickWindo
 }
 
 void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const PickWindowView& view,
-               const PickPlotStyle& style, bool lineMode, bool extendToEdges, int32_t count,
-               TotalLineGraphRecord& picks, int32_t first, int32_t last, bool redrawAll, bool erase, bool secondary,
-               bool crossHairOnly) {
-  if (!(view.DistancePerPixel > 0) || !(view.TimePerPixel > 0) || last < first) return;
-  if (redrawAll) {
+               const PickPlotStyle& style, const PickPlotRequest& request, int32_t count, TotalLineGraphRecord& picks) {
+  if (!(view.DistancePerPixel > 0) || !(view.TimePerPixel > 0) || request.Last < request.First) return;
+  if (request.RedrawAll) {
     CopyWorkOntoImage(imageWork, image);
     if (count == 0) image.Repaint();
   }
-  first = std::max(first, 1);
-  last = std::min(last, ValidPickCount(count, picks));
+  const int32_t first = std::max(request.First, 1);
+  const int32_t last = std::min(request.Last, ValidPickCount(count, picks));
   if (last < 1) return;
 
   const shell::GlobalSettingsState& settings = shell::GlobalSettings;
   const bool differencePick = PickSets.DifferencePick;
   const int32_t symbols = shell::GlobalSettingsControls.PickSymbols.ItemIndex;
   const int32_t step = std::max(settings.PickDisplayStep, 1);
-  const bool joined = lineMode || (symbols == kLineSymbols && first != last && !style.SeparateMarks);
-  const platform::Color setColor = secondary ? settings.SecPicksColor : erase ? style.BackgroundColor : style.PickColor;
+  const bool joined = request.LineMode || (symbols == kLineSymbols && first != last && !style.SeparateMarks);
+  const platform::Color setColor = request.Secondary ? settings.SecPicksColor
+                                   : request.Erase   ? style.BackgroundColor
+                                                     : style.PickColor;
   platform::Canvas& canvas = image.GetCanvas();
   const PickMarkSize size = SetUpPickMarkPen(canvas, setColor);
   canvas.brush.color = style.BackgroundColor;
@@ -119,7 +119,7 @@ void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const Pic
   for (int32_t i = first; i <= last; ++i) {
     if (i % step != 0) continue;
     LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i - 1)];
-    marks.SetColor(ColorOfPick(pick, style, setColor, erase, secondary));
+    marks.SetColor(ColorOfPick(pick, style, setColor, request.Erase, request.Secondary));
     const bool secondOfPair = differencePick && i >= 2 && i % 2 == 0;
     const LineGraphValueRecord* reference = secondOfPair ? &picks.LineGraphValues[static_cast<size_t>(i - 2)] : nullptr;
     if (secondOfPair && !style.UsePickDiffDistance) {
@@ -133,8 +133,9 @@ void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const Pic
     }
     bool shown = true;
     const PickPixel p = PixelOfPick(view, pick, DisplayTimeOf(view, pick), shown);
-    const bool inBands = shown && (!crossHairOnly || differencePick || InBand(style.CrossHairBands[0], p.x, p.y) ||
-                                   InBand(style.CrossHairBands[1], p.x, p.y));
+    const bool inBands =
+        shown && (!request.CrossHairOnly || differencePick || InBand(style.CrossHairBands[0], p.x, p.y) ||
+                  InBand(style.CrossHairBands[1], p.x, p.y));
     const bool visible = inBands && p.x >= view.MarginLeft && p.x <= width - view.MarginRight &&
                          p.y >= view.MarginTop && p.y <= height;
     if (visible) {
@@ -159,10 +160,10 @@ void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const Pic
             (!settings.PickUseCode || pick.Code == previousCode)) {
           marks.AddLine(static_cast<int>(previous.x), static_cast<int>(previous.y), x, y);
         }
-        if (extendToEdges && i == shell::EditValues.Count) {
+        if (request.ExtendToEdges && i == shell::EditValues.Count) {
           marks.AddLine(x, y, view.Rotate90Degree ? x : width, view.Rotate90Degree ? height : y);
         }
-        if (extendToEdges && i == 1) {
+        if (request.ExtendToEdges && i == 1) {
           marks.AddLine(view.Rotate90Degree ? x : view.MarginLeft, view.Rotate90Degree ? view.MarginTop : y, x, y);
         }
       }

@@ -32,25 +32,34 @@ struct PickPlotStyle {
   std::array<platform::Rect, 2> CrossHairBands{};
 };
 
-// Draws entries first..last of `picks` (limited to 1..count) into `image` as the global
+// Which entries of a pick set PlotPicks draws, and how.
+struct PickPlotRequest {
+  int32_t First = 1;  // entries First..Last (limited to 1..count)
+  int32_t Last = 0;
+  // Joins the picks whatever the symbols say.
+  bool LineMode = false;
+  // Lengthens such a line from the left plot edge to the first pick and from the pick whose
+  // index is the count of the edit-point table to the picture's right edge (bottom edge when
+  // rotated).
+  bool ExtendToEdges = false;
+  bool RedrawAll = false;  // first copies the section without picks onto the image
+  bool Erase = false;      // draws in the background colour
+  bool Secondary = false;  // draws in the secondary-pick colour
+  // Draws only picks inside the cross-hair bands (all of them in difference picking).
+  bool CrossHairOnly = false;
+};
+
+// Draws the entries `request` names of `picks` (count entries) into `image` as the global
 // settings' pick symbols say ("* sym" crosses, "- sym" dashes, "line" joined by lines when more
 // than one entry is drawn, unless the style keeps the marks separate), only every
-// PickDisplayStep-th entry index, only inside the plot area.
-// lineMode joins the picks whatever the symbols say; extendToEdges lengthens such a line from
-// the left plot edge to the first pick and from the pick whose index is the count of the
-// edit-point table to the picture's right edge (bottom edge when rotated). redrawAll first
-// copies `imageWork` (the section without picks) onto the image; erase draws in the background
-// colour; secondary draws in the secondary-pick colour; crossHairOnly draws only picks inside
-// the cross-hair bands (all of them in difference picking). In difference picking, unless the
-// style keeps distances, every even entry takes the distance and coordinates of the entry
-// before it (the set changes). While the window shows its traces in CMP order
-// (PickSets.CMPTraceOrder) a pick lies at its displayed trace, with the time never flipped, and
-// picks of traces not shown are left out. Nothing is drawn while a scale is not positive or
-// last < first.
+// PickDisplayStep-th entry index, only inside the plot area. `imageWork` holds the section
+// without picks. In difference picking, unless the style keeps distances, every even entry
+// takes the distance and coordinates of the entry before it (the set changes). While the window
+// shows its traces in CMP order (PickSets.CMPTraceOrder) a pick lies at its displayed trace,
+// with the time never flipped, and picks of traces not shown are left out. Nothing is drawn
+// while a scale is not positive or Last < First.
 void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const PickWindowView& view,
-               const PickPlotStyle& style, bool lineMode, bool extendToEdges, int32_t count,
-               TotalLineGraphRecord& picks, int32_t first, int32_t last, bool redrawAll, bool erase, bool secondary,
-               bool crossHairOnly);
+               const PickPlotStyle& style, const PickPlotRequest& request, int32_t count, TotalLineGraphRecord& picks);
 
 // The time, depth and (withDistance) distance differences of a pick pair in the number font,
 // centred above the second pick at (x, y); the symbol font is current afterwards.

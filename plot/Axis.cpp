@@ -123,22 +123,22 @@ void CreateRotatedFont(const platform::Font& font, int angle, std::optional<plat
   handle = rotated;
 }
 
-void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxValue, float valuePerPixel,
-              float& increment, int side, int horizontal, int direction, bool showLabels, bool grid,
-              const std::string& title, platform::Canvas& canvas, int marginX, int marginY, bool gridOnly) {
-  if (!(!gridOnly || grid) || !(horizontal != 0 || marginX >= 1) || marginY < 1) return;
-  const bool isHorizontal = horizontal != 0;
+void DrawAxis(platform::Canvas& canvas, const AxisRequest& axis, float valuePerPixel, float& increment) {
+  if (!(!axis.GridOnly || axis.Grid) || !(axis.Horizontal || axis.MarginX >= 1) || axis.MarginY < 1) return;
+  const bool isHorizontal = axis.Horizontal;
+  float minValue = axis.MinValue;
+  float maxValue = axis.MaxValue;
   const platform::Font& numberFont = shell::Globals.NumberFont;
 
-  StartAxis(canvas, numberFont.color, x0, y0, width, height, isHorizontal, gridOnly);
+  StartAxis(canvas, numberFont.color, axis.X0, axis.Y0, axis.Width, axis.Height, isHorizontal, axis.GridOnly);
   if (std::fabs(increment) > 1e10F) increment = 0;
-  const int length = isHorizontal ? width : height;
+  const int length = isHorizontal ? axis.Width : axis.Height;
 
   const AxisLabelScale scale =
-      ChooseAxisLabelScale(LinearAxisScaleRules, minValue, maxValue, increment, static_cast<float>(height));
+      ChooseAxisLabelScale(LinearAxisScaleRules, minValue, maxValue, increment, static_cast<float>(axis.Height));
   const float factor = scale.factor;
   const std::string shownTitle =
-      scale.titlePower == 3 ? ThousandsTitle(title) : TitleWithPower(title, scale.titlePower);
+      scale.titlePower == 3 ? ThousandsTitle(axis.Title) : TitleWithPower(axis.Title, scale.titlePower);
   minValue *= factor;
   maxValue *= factor;
   valuePerPixel *= factor;
@@ -151,7 +151,9 @@ void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxVa
     if (afterTicks) canvas.brush.style = platform::BrushStyle::Solid;
   };
 
-  if (showLabels && !gridOnly) DrawAxisTitle(canvas, shownTitle, x0, y0, width, height, side, isHorizontal, marginX, marginY);
+  if (axis.ShowLabels && !axis.GridOnly)
+    DrawAxisTitle(canvas, shownTitle, axis.X0, axis.Y0, axis.Width, axis.Height, axis.Side, isHorizontal, axis.MarginX,
+                  axis.MarginY);
 
   const float range = maxValue - minValue;
   int64_t v = 0;
@@ -191,7 +193,7 @@ void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxVa
   if (g < 2) {
     g = 2;
   } else if (isHorizontal) {
-    g = std::min(g, marginY / 10);
+    g = std::min(g, axis.MarginY / 10);
   }
   const bool pageJoin = isHorizontal && canvas.IsPrinter() && AxisPrintFlags.PrinterWithoutOffsets &&
                         AxisPrintFlags.MultiPagePrint;
@@ -199,15 +201,15 @@ void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxVa
   const bool rotated = PlotGlobals.Rotate90Degree;
   const int tickNumber = PlotGlobals.TickNumber;
   const int64_t firstValue = static_cast<int64_t>(std::nearbyint(minValue + off));
-  auto mirrored = [&](int p) { return direction == -1 ? length - p : p; };
+  auto mirrored = [&](int p) { return axis.Direction == -1 ? length - p : p; };
   auto minorTick = [&](int q) {
     const int p = mirrored(q);
     if (isHorizontal) {
-      canvas.MoveTo(x0 + p, y0 - g / 2);
-      canvas.LineTo(x0 + p, y0 + g / 2);
+      canvas.MoveTo(axis.X0 + p, axis.Y0 - g / 2);
+      canvas.LineTo(axis.X0 + p, axis.Y0 + g / 2);
     } else {
-      canvas.MoveTo(x0 - side * (g / 2), y0 + p);
-      canvas.LineTo(x0 + side * (g / 2), y0 + p);
+      canvas.MoveTo(axis.X0 - axis.Side * (g / 2), axis.Y0 + p);
+      canvas.LineTo(axis.X0 + axis.Side * (g / 2), axis.Y0 + p);
     }
   };
 
@@ -216,42 +218,42 @@ void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxVa
   auto position = [&](double ticks) { return std::clamp(offset + std::nearbyint(f * ticks), -1e9, 1e9); };
   for (int i = pageJoin ? -1 : 0; position(i) <= length && i <= 10000; ++i) {
     const int p = mirrored(static_cast<int>(position(i)));
-    if (!gridOnly) {
+    if (!axis.GridOnly) {
       const std::string label = AxisTickLabel(firstValue + v * i, factor);
       if (isHorizontal) {
-        canvas.MoveTo(x0 + p, y0 - g);
-        canvas.LineTo(x0 + p, y0 + g);
-        if (showLabels) {
+        canvas.MoveTo(axis.X0 + p, axis.Y0 - g);
+        canvas.LineTo(axis.X0 + p, axis.Y0 + g);
+        if (axis.ShowLabels) {
           const int tw = canvas.TextWidth(label);
           const int th = canvas.TextHeight(label);
-          const int left = x0 + p - tw / 2;
-          const int top = y0 + (marginY / 4) * side - th / 2;
-          if (left + tw - x0 > length && !canvas.IsPrinter() && (!depthAxis || rotated)) {
-            canvas.TextOut(x0 + length - tw, top, label);
-            canvas.MoveTo(x0 + p, y0);
-            canvas.LineTo(x0 + length - tw + tw / 2, y0 + g * side);
+          const int left = axis.X0 + p - tw / 2;
+          const int top = axis.Y0 + (axis.MarginY / 4) * axis.Side - th / 2;
+          if (left + tw - axis.X0 > length && !canvas.IsPrinter() && (!depthAxis || rotated)) {
+            canvas.TextOut(axis.X0 + length - tw, top, label);
+            canvas.MoveTo(axis.X0 + p, axis.Y0);
+            canvas.LineTo(axis.X0 + length - tw + tw / 2, axis.Y0 + g * axis.Side);
           } else {
             canvas.TextOut(left, top, label);
           }
         }
       } else {
-        canvas.MoveTo(x0 - side * g, y0 + p);
-        canvas.LineTo(x0 + side * g, y0 + p);
-        if (showLabels) {
+        canvas.MoveTo(axis.X0 - axis.Side * g, axis.Y0 + p);
+        canvas.LineTo(axis.X0 + axis.Side * g, axis.Y0 + p);
+        if (axis.ShowLabels) {
           const int tw = canvas.TextWidth(label);
           const int th = canvas.TextHeight(label);
-          int top = y0 + p - th / 2;
-          if (RoundToInt(th * 0.75) + top - y0 > length && !canvas.IsPrinter() && direction != -1 &&
+          int top = axis.Y0 + p - th / 2;
+          if (RoundToInt(th * 0.75) + top - axis.Y0 > length && !canvas.IsPrinter() && axis.Direction != -1 &&
               (!depthAxis || !rotated)) {
-            canvas.MoveTo(x0, y0 + p);
-            canvas.LineTo(x0 - 2 * side * g, y0 + length - th + 1 + th / 2);
-            top = y0 + length - th + 1;
-          } else if (top < -RoundToInt(th * 0.25) && !canvas.IsPrinter() && direction == -1) {
-            canvas.MoveTo(x0, y0 + p);
-            canvas.LineTo(x0 - 2 * side * g, th / 2);
+            canvas.MoveTo(axis.X0, axis.Y0 + p);
+            canvas.LineTo(axis.X0 - 2 * axis.Side * g, axis.Y0 + length - th + 1 + th / 2);
+            top = axis.Y0 + length - th + 1;
+          } else if (top < -RoundToInt(th * 0.25) && !canvas.IsPrinter() && axis.Direction == -1) {
+            canvas.MoveTo(axis.X0, axis.Y0 + p);
+            canvas.LineTo(axis.X0 - 2 * axis.Side * g, th / 2);
             top = 0;
           }
-          canvas.TextOut(side < 0 ? x0 + marginX / 8 : x0 - tw - marginX / 8, top, label);
+          canvas.TextOut(axis.Side < 0 ? axis.X0 + axis.MarginX / 8 : axis.X0 - tw - axis.MarginX / 8, top, label);
         }
       }
       for (int m = 1; m <= tickNumber - 1; ++m) {
@@ -264,11 +266,13 @@ void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxVa
         }
       }
     }
-    if (grid) {
+    if (axis.Grid) {
       if (isHorizontal) {
-        DrawAxisGridLine(canvas, x0 + p, y0 - 5 * side, x0 + p, y0 - (height + 5) * side);
+        DrawAxisGridLine(canvas, axis.X0 + p, axis.Y0 - 5 * axis.Side, axis.X0 + p,
+                         axis.Y0 - (axis.Height + 5) * axis.Side);
       } else {
-        DrawAxisGridLine(canvas, x0 + 5 * side, y0 + p, x0 + (width + 5) * side, y0 + p);
+        DrawAxisGridLine(canvas, axis.X0 + 5 * axis.Side, axis.Y0 + p, axis.X0 + (axis.Width + 5) * axis.Side,
+                         axis.Y0 + p);
       }
     }
   }

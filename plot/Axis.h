@@ -16,18 +16,33 @@ namespace plot {
 // the 8-bit character set (no such font can be made).
 void CreateRotatedFont(const platform::Font& font, int angle, std::optional<platform::Font>& handle);
 
-// Draws an axis from (x0, y0): along `width` pixels to the right when `horizontal` is 1, along
-// `height` pixels downwards when it is 0 (the other length is the length of the grid lines).
-// minValue and maxValue are the values at the start and end, valuePerPixel the axis units per
-// pixel. `increment` is the manual label increment on entry (used with the "man." option when
-// > 0) and the increment used, in axis units, on return. `side` +1 puts labels and title below
-// a horizontal axis or left of a vertical one, -1 above or right; grid lines run away from
-// that side, into the plot. `direction` -1 lets the values grow from the far end. marginX and
-// marginY are the room beside the axis for labels and title. With gridOnly only the grid
-// lines are drawn.
-void DrawAxis(int x0, int y0, int width, int height, float minValue, float maxValue, float valuePerPixel,
-              float& increment, int side, int horizontal, int direction, bool showLabels, bool grid,
-              const std::string& title, platform::Canvas& canvas, int marginX, int marginY, bool gridOnly);
+// Where and how one axis is drawn.
+struct AxisRequest {
+  int X0 = 0;  // start of the axis line
+  int Y0 = 0;
+  // The axis runs along Width pixels to the right when Horizontal, along Height pixels
+  // downwards otherwise; the other length is the length of the grid lines.
+  int Width = 0;
+  int Height = 0;
+  float MinValue = 0;  // value at the start
+  float MaxValue = 0;  // value at the end
+  // +1 puts labels and title below a horizontal axis or left of a vertical one, -1 above or
+  // right; grid lines run away from that side, into the plot.
+  int Side = 1;
+  bool Horizontal = false;
+  int Direction = 1;  // -1 lets the values grow from the far end
+  bool ShowLabels = true;
+  bool Grid = false;  // dotted grid lines
+  std::string Title{};
+  int MarginX = 0;  // room beside the axis for labels and title
+  int MarginY = 0;
+  bool GridOnly = false;  // only the grid lines are drawn
+};
+
+// Draws `axis` on `canvas`; valuePerPixel is the axis units per pixel. `increment` is the
+// manual label increment on entry (used with the "man." option when > 0) and the increment
+// used, in axis units, on return.
+void DrawAxis(platform::Canvas& canvas, const AxisRequest& axis, float valuePerPixel, float& increment);
 
 // Pieces of DrawAxis that the depth axis draws the same way.
 

@@ -46,24 +46,19 @@ class SampleDepths {
  public:
   // The model of DepthAxisModelFile over samples 1..sampleCount (at least 1).
   explicit SampleDepths(int sampleCount) : samples_(sampleCount) {
-    std::string title;
-    velocity::VelocityPointArray velocities{};
-    velocity::VelocityPointArray depths{};
-    shell::ShortString dimension;
-    int32_t count = 0;
-    float position = 0;
-    float position2 = 0;
-    bool error = false;
-    velocity::Read1DVelocityFile(PlotGlobals.DepthAxisModelFile, title, velocities, depths, dimension, count,
-                                 position, position2, error, false, GetDistanceUnitPerMeter());
+    velocity::VelocityModel1D model;
+    velocity::Read1DVelocityFile(PlotGlobals.DepthAxisModelFile, false, GetDistanceUnitPerMeter(), model);
     float f1 = 1;
     float f2 = 1;
     shell::ShortString unit;
     GetVelocityUnitAndFactors(f1, f2, unit, true);
     meanVelocity_.assign(samples_ + 1, 0.0F);
-    velocity::CalcMeanVelocityTraceFrom1DModel(velocities, depths, count, 1, samples_, shell::FileHeader.StartTime,
-                                               shell::FileHeader.TimeIncrement, true, f1, meanVelocity_,
-                                               velocity::AverageVelocityMode);
+    velocity::CalcMeanVelocityTraceFrom1DModel(model.Velocities, model.Depths, model.Count,
+                                               {.LastSample = samples_,
+                                                .Start = shell::FileHeader.StartTime,
+                                                .Increment = shell::FileHeader.TimeIncrement,
+                                                .UnitFactor = f1},
+                                               meanVelocity_);
     // deepest_[s]: the greatest depth of samples 1..s, so that the first sample reaching a
     // depth is found by bisection.
     deepest_.assign(samples_ + 1, -std::numeric_limits<double>::infinity());
@@ -102,26 +97,23 @@ class SampleDepths {
 
 }  // namespace
 
-void DrawDepthAxis(int x0, int y0, int width, int height, float minTime, float maxTime, float timePerPixel,
-                   float depthFactor, float& increment, int side, int horizontal, int direction, bool showLabels,
-                   bool grid, const std::string& title, platform::Canvas& canvas, int& marginX, int& marginY,
-                   bool gridOnly) {
-  if (gridOnly && !grid) return;
+void DrawDepthAxis(platform::Canvas& canvas, const AxisRequest& axis, float& increment) {
+  if (axis.GridOnly && !axis.Grid) return;
   if (!ChooseDepthAxisModelFile()) return;
   const int sampleCount = std::min<int>(shell::FileHeader.NumberOfSamples, shell::MaxNumberOfSamples);
   if (sampleCount < 1) return;  // no sample to place a depth at
   const SampleDepths depths(sampleCount);
-  float zMin = static_cast<float>(depths.DepthAt(depths.SampleOf(minTime), minTime));
-  float zMax = static_cast<float>(depths.DepthAt(depths.SampleOf(maxTime), maxTime));
+  float zMin = static_cast<float>(depths.DepthAt(depths.SampleOf(axis.MinValue), axis.MinValue));
+  float zMax = static_cast<float>(depths.DepthAt(depths.SampleOf(axis.MaxValue), axis.MaxValue));
 
-  const bool isHorizontal = horizontal != 0;
-  StartAxis(canvas, platform::clBlack, x0, y0, width, height, isHorizontal, gridOnly);
+  const bool isHorizontal = axis.Horizontal;
+  StartAxis(canvas, platform::clBlack, axis.X0, axis.Y0, axis.Width, axis.Height, isHorizontal, axis.GridOnly);
   if (std::fabs(increment) > 1e10F) increment = 0;
 
   const AxisLabelScale scale =
-      ChooseAxisLabelScale(DepthAxisScaleRules, zMin, zMax, increment, static_cast<float>(height));
+      ChooseAxisLabelScale(DepthAxisScaleRules, zMin, zMax, increment, static_cast<float>(axis.Height));
   const float factor = scale.factor;
-  const std::string shownTitle = TitleWithPower(title, scale.titlePower);
+  const std::string shownTitle = TitleWithPower(axis.Title, scale.titlePower);
   zMin *= factor;
   zMax *= factor;
   increment *= factor;
@@ -130,8 +122,9 @@ void DrawDepthAxis(int x0, int y0, int width, int height, float minTime, float m
     increment /= factor;
     canvas.brush.style = platform::BrushStyle::Solid;
   };
-  if (showLabels && !gridOnly) {
-    DrawAxisTitle(canvas, shownTitle, x0, y0, width, height, side, isHorizontal, marginX, marginY);
+  if (axis.ShowLabels && !axis.GridOnly) {
+    DrawAxisTitle(canvas, shownTitle, axis.X0, axis.Y0, axis.Width, axis.Height, axis.Side, isHorizontal, axis.MarginX,
+                  axis.MarginY);
   }
 
   int64_t v = 0;
@@ -151,25 +144,26 @@ void DrawDepthAxis(int x0, int y0, int width, int height, float minTime, float m
   if (!(std::fabs(firstIndex) < MaxLabelValue / static_cast<double>(v))) return finish();
   int64_t k = static_cast<int64_t>(firstIndex);
   if (zMin > 0 && zMin > static_cast<float>(k * v)) ++k;
-  if (maxTime == minTime) return finish();
-  const int length = isHorizontal ? width : height;
-  const double pixelsPerTime = length / (static_cast<double>(maxTime) - minTime);
+  if (axis.MaxValue == axis.MinValue) return finish();
+  const int length = isHorizontal ? axis.Width : axis.Height;
+  const double pixelsPerTime = length / (static_cast<double>(axis.MaxValue) - axis.MinValue);
 
   canvas.font = shell::Globals.NumberFont;
   const int h = std::clamp(canvas.TextHeight("T") / 5, 2, 4);
   // Pixel of the first sample that reaches `depth` (unscaled).
   auto pixelOfDepth = [&](double depth) {
-    const double p = std::clamp(std::nearbyint((depths.TimeReaching(depth) - minTime) * pixelsPerTime), -1e9, 1e9);
-    const int pixel = direction == -1 ? length - static_cast<int>(p) : static_cast<int>(p);
-    return (isHorizontal ? x0 : y0) + pixel;
+    const double p =
+        std::clamp(std::nearbyint((depths.TimeReaching(depth) - axis.MinValue) * pixelsPerTime), -1e9, 1e9);
+    const int pixel = axis.Direction == -1 ? length - static_cast<int>(p) : static_cast<int>(p);
+    return (isHorizontal ? axis.X0 : axis.Y0) + pixel;
   };
   auto tick = [&](int p, int halfLength) {
     if (isHorizontal) {
-      canvas.MoveTo(p, y0 - halfLength);
-      canvas.LineTo(p, y0 + halfLength);
+      canvas.MoveTo(p, axis.Y0 - halfLength);
+      canvas.LineTo(p, axis.Y0 + halfLength);
     } else {
-      canvas.MoveTo(x0 - side * halfLength, p);
-      canvas.LineTo(x0 + side * halfLength, p);
+      canvas.MoveTo(axis.X0 - axis.Side * halfLength, p);
+      canvas.LineTo(axis.X0 + axis.Side * halfLength, p);
     }
   };
 
@@ -178,21 +172,21 @@ void DrawDepthAxis(int x0, int y0, int width, int height, float minTime, float m
   for (int labels = 0; zMax > static_cast<double>(z) && labels < MaxDepthLabels; ++labels, z += v) {
     const int p = pixelOfDepth(static_cast<double>(z) / factor);
     tick(p, h);
-    if (showLabels) {
+    if (axis.ShowLabels) {
       const std::string label = AxisTickLabel(z, factor);
       const int tw = canvas.TextWidth(label);
       const int th = canvas.TextHeight(label);
       if (isHorizontal) {
-        canvas.TextOut(p - tw / 2, y0 + (marginY / 4) * side - th / 2, label);
+        canvas.TextOut(p - tw / 2, axis.Y0 + (axis.MarginY / 4) * axis.Side - th / 2, label);
       } else {
-        canvas.TextOut(side < 0 ? x0 + marginX / 8 : x0 - tw - marginX / 8, p - th / 2, label);
+        canvas.TextOut(axis.Side < 0 ? axis.X0 + axis.MarginX / 8 : axis.X0 - tw - axis.MarginX / 8, p - th / 2, label);
       }
     }
-    if (grid) {
+    if (axis.Grid) {
       if (isHorizontal) {
-        DrawAxisGridLine(canvas, p, y0 - 5 * side, p, y0 - (height + 5) * side);
+        DrawAxisGridLine(canvas, p, axis.Y0 - 5 * axis.Side, p, axis.Y0 - (axis.Height + 5) * axis.Side);
       } else {
-        DrawAxisGridLine(canvas, x0 + 5 * side, p, x0 + (width + 5) * side, p);
+        DrawAxisGridLine(canvas, axis.X0 + 5 * axis.Side, p, axis.X0 + (axis.Width + 5) * axis.Side, p);
       }
     }
     for (int m = 1; m <= tickNumber - 1; ++m) {

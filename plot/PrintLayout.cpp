@@ -35,65 +35,63 @@ void CenterPrintAxis(int32_t physicalPx, int32_t totalPx, int32_t offsetPx, int3
 
 }  // namespace
 
-void CalculatePrintLayout(platform::Canvas& canvas, float& leftCm, float& rightCm, float& topCm, float& totalWidthCm,
-                          float& totalHeightCm, float& commentCm, int32_t& totalWidthPx, int32_t& totalHeightPx,
-                          int32_t& offsetXPx, int32_t& offsetYPx, bool doubleHeight, bool rightAxis, bool& failed) {
+PrintPageLayout CalculatePrintLayout(platform::Canvas& canvas, bool doubleHeight, bool rightAxis) {
   const PrinterMetricGlobals& m = PrinterMetrics;
   PrintOptionGlobals& o = PrintSettings;
-  failed = false;
+  PrintPageLayout layout;
   const platform::Font keptFont = canvas.font;
   const int titleHeight = TextHeightInFont(canvas, shell::Globals.TextFont, "H");
   const int numberHeight = TextHeightInFont(canvas, shell::Globals.NumberFont, "1");
 
   // Room for the vertical axis title and numbers, and for the horizontal ones above.
-  leftCm = (2.0F * titleHeight + 3.0F * numberHeight) / m.PrinterPixelsPerCmX;
-  topCm = (2.0F * titleHeight + 2.0F * numberHeight) / m.PrinterPixelsPerCmY;
-  rightCm = rightAxis ? leftCm : 0;
-  totalWidthCm = o.PrintXLength + leftCm + rightCm;
-  totalHeightCm = o.PrintYLength + topCm;
-  if (doubleHeight) totalHeightCm *= 2;
+  layout.LeftCm = (2.0F * titleHeight + 3.0F * numberHeight) / m.PrinterPixelsPerCmX;
+  layout.TopCm = (2.0F * titleHeight + 2.0F * numberHeight) / m.PrinterPixelsPerCmY;
+  layout.RightCm = rightAxis ? layout.LeftCm : 0;
+  layout.TotalWidthCm = o.PrintXLength + layout.LeftCm + layout.RightCm;
+  layout.TotalHeightCm = o.PrintYLength + layout.TopCm;
+  if (doubleHeight) layout.TotalHeightCm *= 2;
 
-  commentCm = 0;
   if (o.PrintFileComment) {
     const bool known = m.PrinterPixelsPerCmY > 0;
-    commentCm = known ? static_cast<float>(titleHeight * 3.2 / m.PrinterPixelsPerCmY) : 1.0F;
+    layout.CommentCm = known ? static_cast<float>(titleHeight * 3.2 / m.PrinterPixelsPerCmY) : 1.0F;
     if (!shell::FileHeader.CommentText[2].empty()) {
-      commentCm = known ? static_cast<float>(RoundPrintPixels(commentCm * 1.5)) : commentCm * 2;
+      layout.CommentCm = known ? static_cast<float>(RoundPrintPixels(layout.CommentCm * 1.5)) : layout.CommentCm * 2;
     }
-    totalHeightCm += commentCm;
+    layout.TotalHeightCm += layout.CommentCm;
   }
   canvas.font = keptFont;
 
   if (o.PrintWithFrame) {
-    totalHeightCm += 0.2F;
-    leftCm += 0.1F;
-    rightCm += 0.1F;
-    totalWidthCm += 0.4F;
-    topCm += 0.1F;
+    layout.TotalHeightCm += 0.2F;
+    layout.LeftCm += 0.1F;
+    layout.RightCm += 0.1F;
+    layout.TotalWidthCm += 0.4F;
+    layout.TopCm += 0.1F;
   }
 
-  if (totalHeightCm > m.PrintableHeightCm || totalWidthCm > m.PrintableWidthCm) {
+  if (layout.TotalHeightCm > m.PrintableHeightCm || layout.TotalWidthCm > m.PrintableWidthCm) {
     // Nothing of the job has been drawn yet: it is dropped, not handed to the printer.
     platform::CurrentPrinter().Abort();
-    platform::ShowError(totalHeightCm > m.PrintableHeightCm ? "print size in y-direction too big - abort"
-                                                            : "print size in x-direction too big - abort");
-    failed = true;
-    return;
+    platform::ShowError(layout.TotalHeightCm > m.PrintableHeightCm ? "print size in y-direction too big - abort"
+                                                                   : "print size in x-direction too big - abort");
+    layout.Failed = true;
+    return layout;
   }
 
-  totalWidthPx = RoundPrintPixels(totalWidthCm * m.PrinterPixelsPerCmX);
-  totalHeightPx = RoundPrintPixels(totalHeightCm * m.PrinterPixelsPerCmY);
+  layout.TotalWidthPx = RoundPrintPixels(layout.TotalWidthCm * m.PrinterPixelsPerCmX);
+  layout.TotalHeightPx = RoundPrintPixels(layout.TotalHeightCm * m.PrinterPixelsPerCmY);
 
   if (!o.AutoCenterPrint) {
     // A border inside the unprintable margin puts the picture at the printable area's edge.
-    offsetXPx = std::max(0, RoundPrintPixels(o.PrintLeftBorder * m.PrinterPixelsPerCmX) - m.PrinterOffsetX);
-    offsetYPx = std::max(0, RoundPrintPixels(o.PrintUpperBorder * m.PrinterPixelsPerCmY) - m.PrinterOffsetY);
-    return;
+    layout.OffsetXPx = std::max(0, RoundPrintPixels(o.PrintLeftBorder * m.PrinterPixelsPerCmX) - m.PrinterOffsetX);
+    layout.OffsetYPx = std::max(0, RoundPrintPixels(o.PrintUpperBorder * m.PrinterPixelsPerCmY) - m.PrinterOffsetY);
+    return layout;
   }
-  CenterPrintAxis(m.PrinterPhysicalWidth, totalWidthPx, m.PrinterOffsetX, m.PrinterRightMargin, m.PrinterPixelsPerCmX,
-                  o.PrintLeftBorder, offsetXPx);
-  CenterPrintAxis(m.PrinterPhysicalHeight, totalHeightPx, m.PrinterOffsetY, m.PrinterBottomMargin,
-                  m.PrinterPixelsPerCmY, o.PrintUpperBorder, offsetYPx);
+  CenterPrintAxis(m.PrinterPhysicalWidth, layout.TotalWidthPx, m.PrinterOffsetX, m.PrinterRightMargin,
+                  m.PrinterPixelsPerCmX, o.PrintLeftBorder, layout.OffsetXPx);
+  CenterPrintAxis(m.PrinterPhysicalHeight, layout.TotalHeightPx, m.PrinterOffsetY, m.PrinterBottomMargin,
+                  m.PrinterPixelsPerCmY, o.PrintUpperBorder, layout.OffsetYPx);
+  return layout;
 }
 
 }  // namespace plot

@@ -121,35 +121,59 @@ void PrintWindowAxes(ProfilePrintJob& job, int32_t window, bool distanceGrid, bo
   // The distance axis: from page 2 on with the ticks of manual scaling.
   if (job.Page > 1) g.ManualScaling = true;
   float& xIncrement = g.AxisIncrementX[window];
-  const float x0 = job.PageXStart[window];
-  const float x1 = job.PageXEnd[window];
-  if (g.FlipYAxis)
-    DrawAxis(job.Left, job.Bottom + sy, w, h, x0, x1, job.XPerPx, xIncrement, 1, 1, 1, g.ShowAxis, distanceGrid, xTitle,
-             canvas, MarginXPx(job), MarginYPx(job), false);
-  else if (flipX)
-    DrawAxis(job.Left, job.Top - sy, w, h, x0, x1, job.XPerPx, xIncrement, -1, 1, -1, g.ShowAxis, distanceGrid, xTitle,
-             canvas, MarginXPx(job), MarginYPx(job), false);
-  else if (g.Rotate90Degree)
-    DrawAxis(job.Left - sx, job.Top, w, h, x0, x1, job.XPerPx, xIncrement, 1, 0, 1, g.ShowAxis, distanceGrid, xTitle,
-             canvas, MarginXPx(job), MarginYPx(job), false);
-  else
-    DrawAxis(job.Left, job.Top - sy, w, h, x0, x1, job.XPerPx, xIncrement, -1, 1, 1, g.ShowAxis, distanceGrid, xTitle,
-             canvas, MarginXPx(job), MarginYPx(job), false);
+  AxisRequest distance{.Width = w,
+                       .Height = h,
+                       .MinValue = job.PageXStart[window],
+                       .MaxValue = job.PageXEnd[window],
+                       .ShowLabels = g.ShowAxis,
+                       .Grid = distanceGrid,
+                       .Title = xTitle,
+                       .MarginX = MarginXPx(job),
+                       .MarginY = MarginYPx(job)};
+  if (g.FlipYAxis) {
+    distance.X0 = job.Left;
+    distance.Y0 = job.Bottom + sy;
+    distance.Horizontal = true;
+  } else if (flipX) {
+    distance.X0 = job.Left;
+    distance.Y0 = job.Top - sy;
+    distance.Side = -1;
+    distance.Horizontal = true;
+    distance.Direction = -1;
+  } else if (g.Rotate90Degree) {
+    distance.X0 = job.Left - sx;
+    distance.Y0 = job.Top;
+  } else {
+    distance.X0 = job.Left;
+    distance.Y0 = job.Top - sy;
+    distance.Side = -1;
+    distance.Horizontal = true;
+  }
+  DrawAxis(canvas, distance, job.XPerPx, xIncrement);
   g.ManualScaling = job.SavedManualScaling;
 
-  const float t0 = job.WindowYMin * timeScale;
-  const float t1 = job.WindowYMax * timeScale;
-  const float tPerPx = job.YPerPx * timeScale;
-  const bool gridOnly = !job.DrawTimeAxis;
-  if (g.FlipYAxis)
-    DrawAxis(job.Left - sx, job.Top, w, h, t0, t1, tPerPx, timeIncrement, 1, 0, -1, g.ShowAxis, timeGrid, timeTitle,
-             canvas, MarginXPx(job), MarginYPx(job), gridOnly);
-  else if (g.Rotate90Degree)
-    DrawAxis(job.Left, job.Top - sy, w, h, t0, t1, tPerPx, timeIncrement, -1, 1, 1, g.ShowAxis, timeGrid, timeTitle,
-             canvas, DepthMarginPx(job), MarginYPx(job), gridOnly);
-  else
-    DrawAxis(job.Left - sx, job.Top, w, h, t0, t1, tPerPx, timeIncrement, 1, 0, 1, g.ShowAxis, timeGrid, timeTitle,
-             canvas, MarginXPx(job), MarginYPx(job), gridOnly);
+  AxisRequest time{.X0 = job.Left - sx,
+                   .Y0 = job.Top,
+                   .Width = w,
+                   .Height = h,
+                   .MinValue = job.WindowYMin * timeScale,
+                   .MaxValue = job.WindowYMax * timeScale,
+                   .ShowLabels = g.ShowAxis,
+                   .Grid = timeGrid,
+                   .Title = timeTitle,
+                   .MarginX = MarginXPx(job),
+                   .MarginY = MarginYPx(job),
+                   .GridOnly = !job.DrawTimeAxis};
+  if (g.FlipYAxis) {
+    time.Direction = -1;
+  } else if (g.Rotate90Degree) {
+    time.X0 = job.Left;
+    time.Y0 = job.Top - sy;
+    time.Side = -1;
+    time.Horizontal = true;
+    time.MarginX = DepthMarginPx(job);
+  }
+  DrawAxis(canvas, time, job.YPerPx * timeScale, timeIncrement);
 }
 
 // The depth axis right of the window (below it when rotated).
@@ -164,25 +188,39 @@ void PrintWindowDepthAxis(ProfilePrintJob& job, int32_t window, bool grid, bool 
   float increment = IsChecked(PlotOptionControls.ManualAxisIncrements) && g.AxisIncrementZ > 0
                         ? g.AxisIncrementZ
                         : g.AxisIncrementY[window] * f;
-  int marginX = DepthMarginPx(job);
-  int marginY = MarginYPx(job);
+  // Right of the window, or below it when rotated.
+  AxisRequest depth{.X0 = job.Right + sx,
+                    .Y0 = job.Top,
+                    .Width = w,
+                    .Height = h,
+                    .MinValue = job.WindowYMin * f,
+                    .MaxValue = job.WindowYMax * f,
+                    .Side = -1,
+                    .ShowLabels = g.ShowAxis,
+                    .Grid = grid,
+                    .Title = title,
+                    .MarginX = DepthMarginPx(job),
+                    .MarginY = MarginYPx(job)};
   if (allowNonLinear && IsChecked(PlotOptionControls.NonLinearDepthAxis) && !g.Rotate90Degree && !g.FlipYAxis) {
-    DrawDepthAxis(job.Right + sx, job.Top, w, h, job.WindowYMin, job.WindowYMax, job.YPerPx, f, increment, -1, 0, 1,
-                  g.ShowAxis, grid, title, canvas, marginX, marginY, false);
-  } else if (g.FlipYAxis) {
-    DrawAxis(job.Right + sx, job.Top, w, h, job.WindowYMin * f, job.WindowYMax * f, job.YPerPx * f, increment, -1, 0, -1,
-             g.ShowAxis, grid, title, canvas, marginX, marginY, false);
+    depth.MinValue = job.WindowYMin;
+    depth.MaxValue = job.WindowYMax;
+    DrawDepthAxis(canvas, depth, increment);
+    return;
+  }
+  if (g.FlipYAxis) {
+    depth.Direction = -1;
   } else if (IsCheckedAndEnabled(PlotOptionControls.ElevationAxis) && !g.Rotate90Degree) {
     const float reference = ElevationReferenceValue();
-    DrawAxis(job.Right + sx, job.Top, w, h, reference - job.WindowYMax * f, reference - job.WindowYMin * f,
-             job.YPerPx * f, increment, -1, 0, -1, g.ShowAxis, grid, title, canvas, marginX, marginY, false);
+    depth.MinValue = reference - job.WindowYMax * f;
+    depth.MaxValue = reference - job.WindowYMin * f;
+    depth.Direction = -1;
   } else if (g.Rotate90Degree) {
-    DrawAxis(job.Left, job.Bottom + sy, w, h, job.WindowYMin * f, job.WindowYMax * f, job.YPerPx * f, increment, 1, 1, 1,
-             g.ShowAxis, grid, title, canvas, marginX, marginY, false);
-  } else {
-    DrawAxis(job.Right + sx, job.Top, w, h, job.WindowYMin * f, job.WindowYMax * f, job.YPerPx * f, increment, -1, 0, 1,
-             g.ShowAxis, grid, title, canvas, marginX, marginY, false);
+    depth.X0 = job.Left;
+    depth.Y0 = job.Bottom + sy;
+    depth.Side = 1;
+    depth.Horizontal = true;
   }
+  DrawAxis(canvas, depth, job.YPerPx * f, increment);
 }
 
 void RecomputeDepthFactor(ProfilePrintJob& job, int32_t window) {
@@ -326,10 +364,18 @@ bool PrintFirstWindow(ProfilePrintJob& job) {
     canvas.brush.style = platform::BrushStyle::Solid;
   }
   if (job.View.TraceHeaderAxis)
-    DrawTraceHeaderAxis(shell::FileHeader.DataFileNames[1], job.Left, job.Top, job.DataWidthPx, job.DataHeightPx,
-                        job.PageXStart[1], job.XPerPx, g.AxisIncrementX[1], canvas, job.View.TraceHeaderAxisAtTheTop,
-                        job.View.TraceHeaderAxisAtTheBottom, job.View.TraceHeaderAxisAtMinDistance,
-                        job.View.TraceHeaderAxisTimeCollect);
+    DrawTraceHeaderAxis(canvas, shell::FileHeader.DataFileNames[1],
+                        {.X0 = job.Left,
+                         .Y0 = job.Top,
+                         .Width = job.DataWidthPx,
+                         .Height = job.DataHeightPx,
+                         .XMin = job.PageXStart[1],
+                         .XPerPixel = job.XPerPx,
+                         .LabelIncrement = g.AxisIncrementX[1],
+                         .AtTheTop = job.View.TraceHeaderAxisAtTheTop,
+                         .AtTheBottom = job.View.TraceHeaderAxisAtTheBottom,
+                         .AtMinDistance = job.View.TraceHeaderAxisAtMinDistance,
+                         .WithTimeOfDay = job.View.TraceHeaderAxisTimeCollect});
   return true;
 }
 

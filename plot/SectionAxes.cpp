@@ -36,9 +36,22 @@ struct SectionAxisFrame {
 };
 
 void DrawSectionAxisCall(const SectionAxisFrame& f, const SectionAxisCall& a, float& increment) {
-  DrawAxis(a.x0, a.y0, f.PW, f.PH, static_cast<float>(a.minValue), static_cast<float>(a.maxValue),
-           static_cast<float>(a.perPixel), increment, a.side, a.horizontal, a.direction, PlotGlobals.ShowAxis, a.grid,
-           *a.title, f.canvas, f.L, a.marginY, false);
+  DrawAxis(f.canvas,
+           {.X0 = a.x0,
+            .Y0 = a.y0,
+            .Width = f.PW,
+            .Height = f.PH,
+            .MinValue = static_cast<float>(a.minValue),
+            .MaxValue = static_cast<float>(a.maxValue),
+            .Side = a.side,
+            .Horizontal = a.horizontal != 0,
+            .Direction = a.direction,
+            .ShowLabels = PlotGlobals.ShowAxis,
+            .Grid = a.grid,
+            .Title = *a.title,
+            .MarginX = f.L,
+            .MarginY = a.marginY},
+           static_cast<float>(a.perPixel), increment);
 }
 
 void FillSectionMargins(const SectionAxisFrame& f, platform::Picture& image) {
@@ -141,11 +154,20 @@ void DrawSectionMarginsAndAxes(platform::Picture& image, const SectionWindowStat
 
   if (!g.DepthAxis) return;
   if (!rotated && !g.FlipYAxis && IsChecked(PlotOptionControls.NonLinearDepthAxis)) {
-    int marginX = L;
-    int marginY = T;
-    DrawDepthAxis(PW + L + G, T, PW, PH, static_cast<float>(s.ShownYMin), static_cast<float>(s.ShownYMax),
-                  static_cast<float>(ypp), static_cast<float>(k), depthIncrement, -1, 0, 1, g.ShowAxis, g.ShowGrid,
-                  depthTitle, f.canvas, marginX, marginY, false);
+    DrawDepthAxis(f.canvas,
+                  {.X0 = PW + L + G,
+                   .Y0 = T,
+                   .Width = PW,
+                   .Height = PH,
+                   .MinValue = static_cast<float>(s.ShownYMin),
+                   .MaxValue = static_cast<float>(s.ShownYMax),
+                   .Side = -1,
+                   .ShowLabels = g.ShowAxis,
+                   .Grid = g.ShowGrid,
+                   .Title = depthTitle,
+                   .MarginX = L,
+                   .MarginY = T},
+                  depthIncrement);
     return;
   }
   SectionAxisCall d;

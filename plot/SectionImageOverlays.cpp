@@ -34,10 +34,18 @@ bool IsImageCommentMarker(uint16_t marker) {
 
 void DrawImagePickSet(const ImagePlotCall& call, picks::TotalLineGraphRecord& set, int32_t count) {
   const PlotOptionGlobals& g = PlotGlobals;
-  picks::PlotPickCurveIntoImage(call.Image, count, set, 1, count, PlotBlocks.BlockXMin[call.Slot], call.YMin,
-                                call.YMax, g.XUnitsPerPixel[call.Slot], g.YUnitsPerPixel[call.Slot],
-                                g.PlotMarginLeft, g.PlotMarginTop, call.Image.Width() - g.PlotMarginRight,
-                                call.Image.Height(), g.Rotate90Degree, g.FlipYAxis);
+  const picks::PickCurvePlacement placement{.XStart = PlotBlocks.BlockXMin[call.Slot],
+                                            .TimeStart = call.YMin,
+                                            .TimeEnd = call.YMax,
+                                            .XScale = g.XUnitsPerPixel[call.Slot],
+                                            .TimeScale = g.YUnitsPerPixel[call.Slot],
+                                            .Left = g.PlotMarginLeft,
+                                            .Top = g.PlotMarginTop,
+                                            .Right = call.Image.Width() - g.PlotMarginRight,
+                                            .Bottom = call.Image.Height(),
+                                            .Rotated = g.Rotate90Degree,
+                                            .FlipY = g.FlipYAxis};
+  picks::PlotPickCurveIntoImage(call.Image, placement, count, set, 1, count);
 }
 
 // The data export's chosen pick files that were made on the plotted file.

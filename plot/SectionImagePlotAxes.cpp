@@ -43,20 +43,32 @@ void DrawImageDepthAxis(const ImagePlotCall& call, platform::Canvas& canvas) {
   std::string title = g.DepthAxisText;
   BuildDepthAxisTitle(title, h.VerticalAxisIsTime, call.Mode == 1 ? 1 : 2);
   const float yPerPixel = g.YUnitsPerPixel[slot];
+  AxisRequest depth{.X0 = x0,
+                    .Y0 = top,
+                    .Width = call.ImageWidth,
+                    .Height = call.ImageHeight,
+                    .MinValue = call.YMin,
+                    .MaxValue = call.YMax,
+                    .Side = -1,
+                    .ShowLabels = g.ShowAxis,
+                    .Grid = g.ShowGrid,
+                    .Title = title,
+                    .MarginX = left,
+                    .MarginY = top};
   if (IsChecked(PlotOptionControls.NonLinearDepthAxis) && !g.FlipYAxis) {
-    int marginX = left;
-    int marginY = top;
-    DrawDepthAxis(x0, top, call.ImageWidth, call.ImageHeight, call.YMin, call.YMax, yPerPixel, factor, increment, -1,
-                  0, 1, g.ShowAxis, g.ShowGrid, title, canvas, marginX, marginY, false);
-  } else if (call.Mode == 1 && ImageElevationAxisOn()) {
-    const float reference = ImageElevationReference();
-    DrawAxis(x0, top, call.ImageWidth, call.ImageHeight, reference - factor * call.YMax,
-             reference - factor * call.YMin, factor * yPerPixel, increment, -1, 0, -1, g.ShowAxis, g.ShowGrid, title,
-             canvas, left, top, false);
-  } else {
-    DrawAxis(x0, top, call.ImageWidth, call.ImageHeight, factor * call.YMin, factor * call.YMax, factor * yPerPixel,
-             increment, -1, 0, 1, g.ShowAxis, g.ShowGrid, title, canvas, left, top, false);
+    DrawDepthAxis(canvas, depth, increment);
+    return;
   }
+  if (call.Mode == 1 && ImageElevationAxisOn()) {
+    const float reference = ImageElevationReference();
+    depth.MinValue = reference - factor * call.YMax;
+    depth.MaxValue = reference - factor * call.YMin;
+    depth.Direction = -1;
+  } else {
+    depth.MinValue = factor * call.YMin;
+    depth.MaxValue = factor * call.YMax;
+  }
+  DrawAxis(canvas, depth, factor * yPerPixel, increment);
 }
 
 }  // namespace
@@ -88,23 +100,42 @@ void DrawImageAxes(const ImagePlotCall& call) {
   const float xPerPixel = g.XUnitsPerPixel[slot];
   const float yPerPixel = g.YUnitsPerPixel[slot];
   const bool timeGrid = g.ShowGrid && !g.DepthAxis;
-  if (g.Rotate90Degree) {
-    if (ImageElevationAxisOn()) {
-      const float reference = ImageElevationReference();
-      DrawAxis(left - gap, top, width, height, reference - xMax, reference - xMin, xPerPixel, g.AxisIncrementX[slot], 1,
-               0, -1, g.ShowAxis, g.ShowGrid, h.XAxisText, canvas, left, top, false);
-    } else {
-      DrawAxis(left - gap, top, width, height, xMin, xMax, xPerPixel, g.AxisIncrementX[slot], 1, 0, 1, g.ShowAxis,
-               g.ShowGrid, h.XAxisText, canvas, left, top, false);
-    }
-    DrawAxis(left, top - gap, width, height, call.YMin, call.YMax, yPerPixel, g.AxisIncrementY[slot], -1, 1, 1,
-             g.ShowAxis, timeGrid, h.YAxisText, canvas, left, top, false);
-    return;
+  // The distances run along the top, the times down the left side; rotated, the other way.
+  const AxisRequest alongTop{.X0 = left,
+                             .Y0 = top - gap,
+                             .Width = width,
+                             .Height = height,
+                             .Side = -1,
+                             .Horizontal = true,
+                             .ShowLabels = g.ShowAxis,
+                             .MarginX = left,
+                             .MarginY = top};
+  const AxisRequest downLeft{.X0 = left - gap,
+                             .Y0 = top,
+                             .Width = width,
+                             .Height = height,
+                             .ShowLabels = g.ShowAxis,
+                             .MarginX = left,
+                             .MarginY = top};
+  AxisRequest distance = g.Rotate90Degree ? downLeft : alongTop;
+  distance.MinValue = xMin;
+  distance.MaxValue = xMax;
+  distance.Grid = g.ShowGrid;
+  distance.Title = h.XAxisText;
+  if (g.Rotate90Degree && ImageElevationAxisOn()) {
+    const float reference = ImageElevationReference();
+    distance.MinValue = reference - xMax;
+    distance.MaxValue = reference - xMin;
+    distance.Direction = -1;
   }
-  DrawAxis(left, top - gap, width, height, xMin, xMax, xPerPixel, g.AxisIncrementX[slot], -1, 1, 1, g.ShowAxis,
-           g.ShowGrid, h.XAxisText, canvas, left, top, false);
-  DrawAxis(left - gap, top, width, height, call.YMin, call.YMax, yPerPixel, g.AxisIncrementY[slot], 1, 0, 1,
-           g.ShowAxis, timeGrid, h.YAxisText, canvas, left, top, false);
+  AxisRequest time = g.Rotate90Degree ? alongTop : downLeft;
+  time.MinValue = call.YMin;
+  time.MaxValue = call.YMax;
+  time.Grid = timeGrid;
+  time.Title = h.YAxisText;
+  DrawAxis(canvas, distance, xPerPixel, g.AxisIncrementX[slot]);
+  DrawAxis(canvas, time, yPerPixel, g.AxisIncrementY[slot]);
+  if (g.Rotate90Degree) return;
   if (g.DepthAxis) DrawImageDepthAxis(call, canvas);
 }
 

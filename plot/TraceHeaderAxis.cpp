@@ -45,10 +45,8 @@ void ReadTraceHeaderAt(platform::RecordFile& file, int32_t trace) {
 
 }  // namespace
 
-void DrawTraceHeaderAxis(const std::string& fileName, int x0, int y0, int width, int height, float xMin,
-                         float xPerPixel, float labelIncrement, platform::Canvas& canvas, bool atTheTop,
-                         bool atTheBottom, bool atMinDistance, bool withTimeOfDay) {
-  if (!PlotGlobals.ShowAxis || !(xPerPixel > 0) || IsChecked(PlotOptionControls.FlipXAxis) ||
+void DrawTraceHeaderAxis(platform::Canvas& canvas, const std::string& fileName, const TraceHeaderAxisRequest& axis) {
+  if (!PlotGlobals.ShowAxis || !(axis.XPerPixel > 0) || IsChecked(PlotOptionControls.FlipXAxis) ||
       PlotGlobals.Rotate90Degree) {
     return;
   }
@@ -58,7 +56,7 @@ void DrawTraceHeaderAxis(const std::string& fileName, int x0, int y0, int width,
   canvas.font = shell::Globals.NumberFont;
   const platform::Font previous = canvas.font;
   std::optional<platform::Font> rotated;
-  if (!atMinDistance) {
+  if (!axis.AtMinDistance) {
     CreateRotatedFont(canvas.font, PlotGlobals.FlipYAxis ? 900 : -900, rotated);
     if (rotated) canvas.font = *rotated;
   }
@@ -73,40 +71,40 @@ void DrawTraceHeaderAxis(const std::string& fileName, int x0, int y0, int width,
     if (PlotGlobals.TraceHeaderDistances) {
       ReadTraceHeaderAt(file, i);
       position = shell::Traces.TraceHeader.Distance;
-      spacing = static_cast<double>(xPerPixel) * width / header.NumberOfTraces;
+      spacing = static_cast<double>(axis.XPerPixel) * axis.Width / header.NumberOfTraces;
     } else {
       position = header.ProfileStart + (i - 1) * static_cast<double>(header.TraceIncrement);
       spacing = header.TraceIncrement;
     }
-    const double pixel = std::nearbyint((position - xMin) / xPerPixel);
-    if (!(pixel >= 0 && pixel <= width)) continue;
-    const int px = x0 + static_cast<int>(pixel);
-    if (!shell::IsNearMultiple(static_cast<float>(position), labelIncrement, static_cast<float>(spacing * 0.5))) {
+    const double pixel = std::nearbyint((position - axis.XMin) / axis.XPerPixel);
+    if (!(pixel >= 0 && pixel <= axis.Width)) continue;
+    const int px = axis.X0 + static_cast<int>(pixel);
+    if (!shell::IsNearMultiple(static_cast<float>(position), axis.LabelIncrement, static_cast<float>(spacing * 0.5))) {
       continue;
     }
     ReadTraceHeaderAt(file, i);
     const std::string xText = CoordinateText(shell::Traces.TraceHeader.RecX);
     const std::string yText = CoordinateText(shell::Traces.TraceHeader.RecY);
-    std::string text = atMinDistance ? xText : xText + "/" + yText;
-    if (withTimeOfDay) text = TimeOfDayText(shell::Traces.TraceHeader.TimeCollect);
+    std::string text = axis.AtMinDistance ? xText : xText + "/" + yText;
+    if (axis.WithTimeOfDay) text = TimeOfDayText(shell::Traces.TraceHeader.TimeCollect);
     const int tw = canvas.TextWidth(text);
     const int th = canvas.TextHeight(text);
-    if (atTheTop) {
-      canvas.TextOut(flipY ? px - th / 2 : px + th / 2, flipY ? y0 + height : y0, text);
-    } else if (atTheBottom) {
-      canvas.TextOut(flipY ? px - th / 2 : px + th / 2, flipY ? y0 + tw : y0 + height - tw, text);
-    } else if (atMinDistance) {
+    if (axis.AtTheTop) {
+      canvas.TextOut(flipY ? px - th / 2 : px + th / 2, flipY ? axis.Y0 + axis.Height : axis.Y0, text);
+    } else if (axis.AtTheBottom) {
+      canvas.TextOut(flipY ? px - th / 2 : px + th / 2, flipY ? axis.Y0 + tw : axis.Y0 + axis.Height - tw, text);
+    } else if (axis.AtMinDistance) {
       // The first labelled trace alone, its coordinates in plain text on one or two lines.
       const int x = std::max(0, px - RoundHalfEven(tw * 0.5));
-      if (y0 < RoundHalfEven(th * 3.5)) {
-        const int y = flipY ? y0 + height + RoundHalfEven(th * 2.5) : y0 - RoundHalfEven(th * 2.5);
+      if (axis.Y0 < RoundHalfEven(th * 3.5)) {
+        const int y = flipY ? axis.Y0 + axis.Height + RoundHalfEven(th * 2.5) : axis.Y0 - RoundHalfEven(th * 2.5);
         canvas.TextOut(x, y, xText + "/" + yText);
       } else if (flipY) {
-        canvas.TextOut(x, y0 + height + RoundHalfEven(th * 3.5), xText);
-        canvas.TextOut(x, y0 + height + RoundHalfEven(th * 2.5), yText);
+        canvas.TextOut(x, axis.Y0 + axis.Height + RoundHalfEven(th * 3.5), xText);
+        canvas.TextOut(x, axis.Y0 + axis.Height + RoundHalfEven(th * 2.5), yText);
       } else {
-        canvas.TextOut(x, y0 - RoundHalfEven(th * 3.5), xText);
-        canvas.TextOut(x, y0 - RoundHalfEven(th * 2.5), yText);
+        canvas.TextOut(x, axis.Y0 - RoundHalfEven(th * 3.5), xText);
+        canvas.TextOut(x, axis.Y0 - RoundHalfEven(th * 2.5), yText);
       }
       break;
     }

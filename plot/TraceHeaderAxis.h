@@ -7,16 +7,25 @@
 
 namespace plot {
 
+// Where the trace header labels go and what they show.
+struct TraceHeaderAxisRequest {
+  int X0 = 0;  // top left corner of the plot; X0 is the pixel of distance XMin
+  int Y0 = 0;
+  int Width = 0;
+  int Height = 0;
+  float XMin = 0;
+  float XPerPixel = 0;  // distance units per pixel; nothing is drawn unless > 0
+  // A trace is labelled when it lies within half a trace spacing of a multiple of this.
+  float LabelIncrement = 0;
+  bool AtTheTop = false;     // rotated labels from the top edge
+  bool AtTheBottom = false;  // rotated labels ending at the bottom edge
+  // The first labelled trace only, in plain text above the plot (below with the y axis flipped).
+  bool AtMinDistance = false;
+  bool WithTimeOfDay = false;  // hours:minutes:seconds of the acquisition instead of the coordinates
+};
+
 // Reads the traces of `fileName` (the current header's profile) and writes their labels over
-// the plot of `width` x `height` pixels whose top left corner is (x0, y0); x0 is the pixel of
-// distance xMin, xPerPixel the distance units per pixel (nothing is drawn unless > 0).
-// A trace is labelled when it lies within half a trace spacing of a multiple of
-// labelIncrement. atTheTop: rotated labels from the top edge; atTheBottom: rotated labels
-// ending at the bottom edge; atMinDistance: the first labelled trace only, in plain text
-// above the plot (below with the y axis flipped). withTimeOfDay writes hours:minutes:seconds
-// of the acquisition instead of the coordinates.
-void DrawTraceHeaderAxis(const std::string& fileName, int x0, int y0, int width, int height, float xMin,
-                         float xPerPixel, float labelIncrement, platform::Canvas& canvas, bool atTheTop,
-                         bool atTheBottom, bool atMinDistance, bool withTimeOfDay);
+// the plot as `axis` says.
+void DrawTraceHeaderAxis(platform::Canvas& canvas, const std::string& fileName, const TraceHeaderAxisRequest& axis);
 
 }  // namespace plot

@@ -119,9 +119,10 @@ void FKTransformInverse(int32_t& dummy, int32_t nt, int32_t ns, bool& stop) {
   });
 }
 
-void TransformFileToFK(int32_t firstTrace, int32_t lastTrace, int32_t firstSample, int32_t lastSample,
-                       float& maxAmplitude, float& frequencyIncrement, float& wavenumberIncrement,
-                       float& sampleIncrement, int32_t& nt, int32_t& ns, bool& error, int32_t mode) {
+FKTransformGrid TransformFileToFK(const TraceSampleWindow& window, int32_t mode, bool& error) {
+  FKTransformGrid grid;
+  int32_t& nt = grid.Nt;
+  int32_t& ns = grid.Ns;
   auto& header = shell::FileHeader;
   error = false;
   const float dt = header.TimeIncrement;
@@ -133,31 +134,33 @@ void TransformFileToFK(int32_t firstTrace, int32_t lastTrace, int32_t firstSampl
     if (header.StartTime != 0) {
       error = true;
       header.OutputHeaderFileName.clear();
-      return;
+      return grid;
     }
   }
-  const int32_t readLimit = lastTrace;
-  if (!SetSectionWindow(firstTrace, lastTrace, firstSample, lastSample, nt, ns)) {
+  const int32_t readLimit = window.LastTrace;
+  int32_t firstTrace = window.FirstTrace;
+  int32_t firstSample = window.FirstSample;
+  if (!SetSectionWindow(firstTrace, window.LastTrace, firstSample, window.LastSample, nt, ns)) {
     error = true;
-    return;
+    return grid;
   }
-  frequencyIncrement = unitFactor / (static_cast<float>(ns) * dt);
-  wavenumberIncrement = unitFactor / (static_cast<float>(nt) * dx);
-  sampleIncrement = dt;
+  grid.FrequencyIncrement = unitFactor / (static_cast<float>(ns) * dt);
+  grid.WavenumberIncrement = unitFactor / (static_cast<float>(nt) * dx);
+  grid.SampleIncrement = dt;
   if (dt <= 0 || dx <= 0 || ns <= 0 || nt <= 0) {
     error = true;
-    return;
+    return grid;
   }
   if (ns > MaxFKPoints || nt > MaxFKPoints) {
     platform::ShowError("max. number of 325000" + std::string(ns > MaxFKPoints ? " samples" : " traces") +
                         " exceeded");
     error = true;
-    return;
+    return grid;
   }
   platform::RecordFile file;
   if (!SetUpSectionReader(file, ns + 1, 2 * (nt + 1), true)) {
     error = true;
-    return;
+    return grid;
   }
   auto& matrix = Section.SectionMatrix;
   ReadSectionWindowTraces(file, readLimit, nt, true, [&](int32_t trace, const shell::SampleArray& buffer) {
@@ -172,8 +175,9 @@ void TransformFileToFK(int32_t firstTrace, int32_t lastTrace, int32_t firstSampl
     }
   });
   file.Close();
-  if (mode == 10) return;
-  FKTransformForward(maxAmplitude, nt, ns, error);
+  if (mode == 10) return grid;
+  FKTransformForward(grid.MaxAmplitude, nt, ns, error);
+  return grid;
 }
 
 }  // namespace processing

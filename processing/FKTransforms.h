@@ -25,6 +25,15 @@ namespace processing {
 // Largest extended sample or trace count of the f-k reader.
 inline constexpr int32_t MaxFKPoints = 325000;
 
+// The window of a profile a transform reads: traces FirstTrace..LastTrace and samples
+// FirstSample..LastSample.
+struct TraceSampleWindow {
+  int32_t FirstTrace = 1;
+  int32_t LastTrace = 1;
+  int32_t FirstSample = 1;
+  int32_t LastSample = 1;
+};
+
 // Clips the window start to 1 and sets the section window: the sample and trace counts raised
 // to powers of two (ns, nt) and the last trace and sample of the extended window. False when
 // the window holds fewer than two traces or samples.
@@ -66,8 +75,14 @@ void FKTransformInverse(int32_t& dummy, int32_t nt, int32_t ns, bool& stop);
 // thousandths of the distance unit's metre or foot; mode 1 (migration): dx in metres or feet,
 // df = 1/(NS dt), dk = 1/(NT dx), refused when the start time is not 0; mode 10: every real
 // part 1000 and no transform. `error` is also the stop flag of the transform.
-void TransformFileToFK(int32_t firstTrace, int32_t lastTrace, int32_t firstSample, int32_t lastSample,
-                       float& maxAmplitude, float& frequencyIncrement, float& wavenumberIncrement,
-                       float& sampleIncrement, int32_t& nt, int32_t& ns, bool& error, int32_t mode);
+struct FKTransformGrid {
+  float MaxAmplitude = 0;  // 0 in mode 10
+  float FrequencyIncrement = 0;
+  float WavenumberIncrement = 0;
+  float SampleIncrement = 0;
+  int32_t Nt = 0;  // the extended counts
+  int32_t Ns = 0;
+};
+FKTransformGrid TransformFileToFK(const TraceSampleWindow& window, int32_t mode, bool& error);
 
 }  // namespace processing

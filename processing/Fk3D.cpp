@@ -83,11 +83,12 @@ int64_t FK3DMemoryEstimate(int32_t ns, int32_t nt, int32_t nl) {
   return (static_cast<int64_t>(ns + 1) * (nt + 1) / 128) * (nl + 1);
 }
 
-
-void TransformFileTo3DFK(int32_t firstSample, int32_t lastSample, int32_t firstTrace, int32_t lastTrace,
-                         int32_t firstLine, int32_t lastLine, float& maxAmplitude, float& frequencyIncrement,
-                         float& wavenumberIncrementX, float& wavenumberIncrementY, float& sampleIncrement,
-                         int32_t& ns, int32_t& nt, int32_t& nl, bool& error) {
+FK3DTransformGrid TransformFileTo3DFK(const TraceSampleWindow& window, int32_t firstLine, int32_t lastLine,
+                                      bool& error) {
+  FK3DTransformGrid grid;
+  int32_t& ns = grid.Ns;
+  int32_t& nt = grid.Nt;
+  int32_t& nl = grid.Nl;
   auto& header = shell::FileHeader;
   error = false;
   const float dt = header.TimeIncrement;
@@ -96,14 +97,16 @@ void TransformFileTo3DFK(int32_t firstSample, int32_t lastSample, int32_t firstT
   if (header.StartTime != 0) {
     error = true;
     header.OutputHeaderFileName.clear();
-    return;
+    return grid;
   }
-  firstSample = std::max(firstSample, 1);
-  firstTrace = std::max(firstTrace, 1);
+  const int32_t firstSample = std::max(window.FirstSample, 1);
+  const int32_t lastSample = window.LastSample;
+  const int32_t firstTrace = std::max(window.FirstTrace, 1);
+  const int32_t lastTrace = window.LastTrace;
   firstLine = std::max(firstLine, 1);
   if (!(lastSample > firstSample && lastTrace > firstTrace && lastLine > firstLine)) {
     error = true;
-    return;
+    return grid;
   }
   ns = shell::NextPowerOfTwo(std::abs(lastSample - firstSample + 1));
   nt = shell::NextPowerOfTwo(std::abs(lastTrace - firstTrace + 1));
@@ -114,16 +117,16 @@ void TransformFileTo3DFK(int32_t firstSample, int32_t lastSample, int32_t firstT
               .FK3DLastLine = firstLine + nl - 1};
   if (dt <= 0 || dx <= 0 || dy <= 0) {
     error = true;
-    return;
+    return grid;
   }
-  frequencyIncrement = 1 / (static_cast<float>(ns) * dt);
-  wavenumberIncrementX = 1 / (static_cast<float>(nt) * dx);
-  wavenumberIncrementY = 1 / (static_cast<float>(nl) * dy);
-  sampleIncrement = dt;
+  grid.FrequencyIncrement = 1 / (static_cast<float>(ns) * dt);
+  grid.WavenumberIncrementX = 1 / (static_cast<float>(nt) * dx);
+  grid.WavenumberIncrementY = 1 / (static_cast<float>(nl) * dy);
+  grid.SampleIncrement = dt;
   platform::RecordFile file;
   if (!OpenSectionInput(file)) {
     error = true;
-    return;
+    return grid;
   }
   auto& progress = platform::CurrentProgress();
   const int64_t kilobytes = FK3DMemoryEstimate(ns, nt, nl);
@@ -131,13 +134,13 @@ void TransformFileTo3DFK(int32_t firstSample, int32_t lastSample, int32_t firstT
   if (!shell::MemoryUseAccepted(kilobytes)) {
     file.Close();
     error = true;
-    return;
+    return grid;
   }
   progress.SetText("array will be created - please wait ");
   auto& volume = VolumeMatrix;
   if (!volume.Resize(ns + 1, nt + 1, 2 * nl + 1)) {
     error = true;
-    return;
+    return grid;
   }
   shell::SeekRecord64(file, 0);
   auto& buffer = shell::Traces.TraceBuffer;
@@ -164,7 +167,8 @@ void TransformFileTo3DFK(int32_t firstSample, int32_t lastSample, int32_t firstT
     }
   }
   file.Close();
-  FKTransform3DForward(maxAmplitude, ns, nt, nl, error);
+  FKTransform3DForward(grid.MaxAmplitude, ns, nt, nl, error);
+  return grid;
 }
 
 }  // namespace processing

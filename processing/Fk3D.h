@@ -9,6 +9,7 @@
 // order of the discrete Fourier transform.
 #include <cstdint>
 
+#include "processing/FKTransforms.h"
 #include "processing/ProcessingState.h"
 
 namespace processing {
@@ -24,14 +25,22 @@ void FKTransform3DInverse(int32_t& dummy, int32_t d1, int32_t d2, int32_t d3, bo
 // Memory estimate of the block in kilobytes: ((NS + 1)(NT + 1) div 128)(NL + 1).
 int64_t FK3DMemoryEstimate(int32_t ns, int32_t nt, int32_t nl);
 
-// Reads samples firstSample..lastSample of traces firstTrace..lastTrace (within their line) of
-// lines firstLine..lastLine of the 3D-file FileHeader.DataFileNames[1] into VolumeMatrix
+// Reads the samples of the window's traces (within their line) of lines firstLine..lastLine of
+// the 3D-file FileHeader.DataFileNames[1] into VolumeMatrix
 // (counts extended to powers of two; samples limited to +-32760) and transforms it forward.
 // Increments df = 1/(NS dt), dkx = 1/(NT dx), dky = 1/(NL dy) with distances in metres or
 // feet. Refused when the start time is not 0. `error` is also the stop flag of the transform.
-void TransformFileTo3DFK(int32_t firstSample, int32_t lastSample, int32_t firstTrace, int32_t lastTrace,
-                         int32_t firstLine, int32_t lastLine, float& maxAmplitude, float& frequencyIncrement,
-                         float& wavenumberIncrementX, float& wavenumberIncrementY, float& sampleIncrement,
-                         int32_t& ns, int32_t& nt, int32_t& nl, bool& error);
+struct FK3DTransformGrid {
+  float MaxAmplitude = 0;
+  float FrequencyIncrement = 0;
+  float WavenumberIncrementX = 0;
+  float WavenumberIncrementY = 0;
+  float SampleIncrement = 0;
+  int32_t Ns = 0;  // the extended counts
+  int32_t Nt = 0;
+  int32_t Nl = 0;
+};
+FK3DTransformGrid TransformFileTo3DFK(const TraceSampleWindow& window, int32_t firstLine, int32_t lastLine,
+                                      bool& error);
 
 }  // namespace processing

@@ -42,8 +42,14 @@ bool ForwardSpectrumWithoutPairOne(FilterArray& source, FilterArray& destination
   return true;
 }
 
-void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t n, float interval, float f1,
-                          float f2, float f3, float f4, bool notch, int32_t filterType, int32_t order) {
+void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t n, float interval,
+                          const FrequencyBand& band) {
+  const int32_t filterType = band.FilterType;
+  const int32_t order = band.Order;
+  float f1 = band.F1;
+  const float f2 = band.F2;
+  const float f3 = band.F3;
+  float f4 = band.F4;
   if (!ForwardSpectrumWithoutPairOne(source, destination, n)) return;
   if (filterType == ButterworthFilter || filterType == HighLowButterFilter) {
     f1 = f2;
@@ -71,7 +77,7 @@ void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t
       }
     }
   };
-  if (notch) {
+  if (band.Notch) {
     scaleBins([&](double x) -> std::optional<double> {
       if (x >= c1 && x < c2) return 0.5 + 0.5 * std::cos(a * (x - c1));
       if (x >= c2 && x <= c3) return 0.0;

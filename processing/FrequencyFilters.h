@@ -26,13 +26,24 @@ bool IsTransformLength(int32_t n);
 // changed, for a length IsTransformLength refuses.
 bool ForwardSpectrumWithoutPairOne(FilterArray& source, FilterArray& destination, int32_t n);
 
-// Filters source[1..n] into destination[1..n] with the corners f1 <= f2 <= f3 <= f4 (profile
-// frequency unit) as a band-pass, or with notch set as a band-stop between f2 and f3. interval
-// is the sample interval times 1000. Every frequency of the spectrum is weighted at its own
-// value, so the tapers start and end exactly at the corners, wherever these fall between the
-// frequencies of the transform. Source elements above 65500 are set to 0.
-void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t n, float interval, float f1,
-                          float f2, float f3, float f4, bool notch, int32_t filterType, int32_t order);
+// The band of a frequency filter: the corners F1 <= F2 <= F3 <= F4 (profile frequency unit)
+// of a band-pass, or with Notch of a band-stop between F2 and F3.
+struct FrequencyBand {
+  float F1 = 0;
+  float F2 = 0;
+  float F3 = 0;
+  float F4 = 0;
+  bool Notch = false;
+  int32_t FilterType = CosTaperFilter;  // a FrequencyFilterType
+  int32_t Order = 1;                    // of the Butterworth filters
+};
+
+// Filters source[1..n] into destination[1..n] with `band`. interval is the sample interval
+// times 1000. Every frequency of the spectrum is weighted at its own value, so the tapers start
+// and end exactly at the corners, wherever these fall between the frequencies of the transform.
+// Source elements above 65500 are set to 0.
+void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t n, float interval,
+                          const FrequencyBand& band);
 
 // Integrates (mode 1), differentiates (mode 2) or takes the second derivative (mode 3) of
 // trace[1..n] in place. scaling 1 uses the angular frequency (TimeIncrement of the current

@@ -72,16 +72,19 @@ double ContourIntersectX(double h1, double h2, double x1, double x2) { return (h
 
 double ContourIntersectY(double h1, double h2, double y1, double y2) { return ContourIntersectX(h1, h2, y1, y2); }
 
-void ContourSection(platform::Canvas& canvas, const SingleMatrix& section, int32_t firstTrace, int32_t lastTrace,
-                    int32_t firstSample, int32_t lastSample, const std::vector<double>& x,
-                    const std::vector<double>& y, const std::vector<double>& levels,
-                    const IsolinePlotGeometry& geometry, const IsolineOptions& options, float labelStep) {
+void ContourSection(platform::Canvas& canvas, const SingleMatrix& section, const ContourCells& cells,
+                    const std::vector<double>& levels, const IsolinePlotGeometry& geometry,
+                    const IsolineOptions& options, float labelStep) {
+  const int32_t firstTrace = cells.FirstTrace;
+  const int32_t firstSample = cells.FirstSample;
+  const std::span<const double> x = cells.X;
+  const std::span<const double> y = cells.Y;
   if (levels.empty() || firstTrace < 0 || firstSample < 0) return;
   // Cells need both corners inside the section and the coordinate tables.
-  lastTrace = static_cast<int32_t>(
-      std::min<int64_t>({lastTrace, int64_t{section.Rows()} - 1, static_cast<int64_t>(x.size()) - 1}));
-  lastSample = static_cast<int32_t>(
-      std::min<int64_t>({lastSample, int64_t{section.Columns()} - 1, static_cast<int64_t>(y.size()) - 1}));
+  const auto lastTrace = static_cast<int32_t>(
+      std::min<int64_t>({cells.LastTrace, int64_t{section.Rows()} - 1, static_cast<int64_t>(x.size()) - 1}));
+  const auto lastSample = static_cast<int32_t>(
+      std::min<int64_t>({cells.LastSample, int64_t{section.Columns()} - 1, static_cast<int64_t>(y.size()) - 1}));
   const double lowest = *std::min_element(levels.begin(), levels.end());
   const double highest = *std::max_element(levels.begin(), levels.end());
   // Labels go with whole levels that are multiples of the rounded label step.
@@ -186,8 +189,9 @@ void PlotIsolines(platform::Canvas& canvas, const std::string& dataFileName, con
     std::vector<double> y(header.NumberOfSamples);
     for (std::size_t i = 0; i < x.size(); ++i) x[i] = header.ProfileStart + static_cast<double>(i) * header.TraceIncrement;
     for (std::size_t j = 0; j < y.size(); ++j) y[j] = header.StartTime + static_cast<double>(j) * header.TimeIncrement;
-    ContourSection(canvas, section, 0, header.NumberOfTraces - 1, 0, header.NumberOfSamples - 1, x, y, levels,
-                   geometry, options, labelStep);
+    ContourSection(canvas, section,
+                   {.LastTrace = header.NumberOfTraces - 1, .LastSample = header.NumberOfSamples - 1, .X = x, .Y = y},
+                   levels, geometry, options, labelStep);
   }
   section.Resize(1, 1);
 }

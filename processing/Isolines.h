@@ -8,6 +8,7 @@
 // an IsolinePlotGeometry value, so that any window or printer page can pass its own.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,14 +58,24 @@ struct IsolinePlotGeometry {
 void PlotIsolines(platform::Canvas& canvas, const std::string& dataFileName, const IsolinePlotGeometry& geometry,
                   const IsolineOptions& options);
 
-// Draws the contours of the cells of `section` ([trace][sample]) firstTrace..lastTrace by
-// firstSample..lastSample (0-based indices, limited to the matrix) for the given levels; x[i] and y[j] are the coordinates of trace i and
-// sample j. Cells with a corner exactly 0 are left out, as are levels not above the cell's
-// minimum or above its maximum. Pen and font must be set; labels need a label step.
-void ContourSection(platform::Canvas& canvas, const SingleMatrix& section, int32_t firstTrace, int32_t lastTrace,
-                    int32_t firstSample, int32_t lastSample, const std::vector<double>& x,
-                    const std::vector<double>& y, const std::vector<double>& levels,
-                    const IsolinePlotGeometry& geometry, const IsolineOptions& options, float labelStep);
+// The cells of a section ([trace][sample]) that ContourSection draws: traces
+// FirstTrace..LastTrace by samples FirstSample..LastSample (0-based indices, limited to the
+// matrix); X[i] and Y[j] are the coordinates of trace i and sample j.
+struct ContourCells {
+  int32_t FirstTrace = 0;
+  int32_t LastTrace = 0;
+  int32_t FirstSample = 0;
+  int32_t LastSample = 0;
+  std::span<const double> X{};
+  std::span<const double> Y{};
+};
+
+// Draws the contours of `cells` of `section` for the given levels. Cells with a corner exactly 0
+// are left out, as are levels not above the cell's minimum or above its maximum. Pen and font
+// must be set; labels need a label step.
+void ContourSection(platform::Canvas& canvas, const SingleMatrix& section, const ContourCells& cells,
+                    const std::vector<double>& levels, const IsolinePlotGeometry& geometry,
+                    const IsolineOptions& options, float labelStep);
 
 // Coordinate of the level crossing on the edge between two vertices with heights h1, h2
 // (relative to the level) and coordinates x1, x2 (or y1, y2).

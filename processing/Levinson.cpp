@@ -158,10 +158,19 @@ void ShapingFilterAtLag(ConstDoubleVector b, ConstDoubleVector d, DoubleVector a
   ConvolveDoubles(a, b, c, la, lb);
 }
 
-void DesignShapingFilter(ConstDoubleVector b, ConstDoubleVector d, DoubleVector a, DoubleVector c, DoubleVector e,
-                         DoubleVector s, int32_t lb, int32_t ld, int32_t& la, int32_t& lc, int32_t& bestLag,
-                         int32_t& lagCount) {
+ShapingFilterDesign DesignShapingFilter(const ShapingFilterArrays& arrays, int32_t lb, int32_t ld, int32_t la) {
+  const ConstDoubleVector b = arrays.Wavelet;
+  const ConstDoubleVector d = arrays.Desired;
+  const DoubleVector a = arrays.Filter;
+  const DoubleVector c = arrays.Output;
+  const DoubleVector e = arrays.Errors;
+  const DoubleVector s = arrays.Work;
+  ShapingFilterDesign design;
+  int32_t& lc = design.OutputLength;
+  int32_t& bestLag = design.BestLag;
+  int32_t& lagCount = design.LagCount;
   la = std::max(la, 1);
+  design.FilterLength = la;
   lb = std::max(lb, 1);
   ld = std::max(ld, 1);
   lc = la + lb - 1;
@@ -199,6 +208,7 @@ void DesignShapingFilter(ConstDoubleVector b, ConstDoubleVector d, DoubleVector 
   std::vector<double> placed(static_cast<std::size_t>(lagCount) + 1);
   PlaceDesiredOutput(d, ld, bestLag, placed, lagCount);
   ShapingFilterAtLag(b, placed, a, c, s, lb, lc, la);
+  return design;
 }
 
 }  // namespace processing

@@ -39,12 +39,26 @@ void ShapingFilterNextLag(int32_t n, ConstDoubleVector g, DoubleVector f, ConstD
 void ShapingFilterAtLag(ConstDoubleVector b, ConstDoubleVector d, DoubleVector a, DoubleVector c, DoubleVector s,
                         int32_t lb, int32_t lc, int32_t la);
 
+// The arrays of a shaping filter design, all from index 1.
+struct ShapingFilterArrays {
+  ConstDoubleVector Wavelet{};  // b[1..lb]
+  ConstDoubleVector Desired{};  // d[1..ld]
+  DoubleVector Filter{};        // a[1..la]
+  DoubleVector Output{};        // c: la + lb + ld - 1 values
+  DoubleVector Errors{};        // e: one error per lag, la + lb + ld - 2 values
+  DoubleVector Work{};          // s: 3 * la values
+};
+
+// The lengths and the lag of a shaping filter design.
+struct ShapingFilterDesign {
+  int32_t FilterLength = 1;  // la, raised to at least 1
+  int32_t OutputLength = 0;  // lc = la + lb - 1, the actual output in c
+  int32_t BestLag = 0;
+  int32_t LagCount = 0;
+};
+
 // Wiener shaping filter a[1..la] that turns the wavelet b[1..lb] into the desired output
-// d[1..ld] with the least normalised error over all delays. c needs la + lb + ld - 1 values,
-// e one error per lag (la + lb + ld - 2 values), s 3 * la values. la is raised to at least 1.
-// Returns lc = la + lb - 1 (the actual output in c), the best lag and the number of lags.
-void DesignShapingFilter(ConstDoubleVector b, ConstDoubleVector d, DoubleVector a, DoubleVector c, DoubleVector e,
-                         DoubleVector s, int32_t lb, int32_t ld, int32_t& la, int32_t& lc, int32_t& bestLag,
-                         int32_t& lagCount);
+// d[1..ld] with the least normalised error over all delays.
+ShapingFilterDesign DesignShapingFilter(const ShapingFilterArrays& arrays, int32_t lb, int32_t ld, int32_t la);
 
 }  // namespace processing

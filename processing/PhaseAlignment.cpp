@@ -206,10 +206,10 @@ void CorrectMaxPhaseOfTrace(FilterArray& destination, float t1, float t2, int32_
   if (k > 1) DecimateTraceBuffer(k, 1, destination);
 }
 
-void CorrectMaxPhaseOverTraces(platform::RecordFile& file, FilterArray& destination, float t1, float t2,
-                               int32_t polarity, int32_t zeroCross, float targetTime, float& difference,
-                               int32_t centreTrace, int32_t firstGroupTrace, int32_t lastGroupTrace, bool noDifference) {
-  polarity = AlignPolarity(polarity);
+float CorrectMaxPhaseOverTraces(platform::RecordFile& file, FilterArray& destination,
+                                const PhaseGroupAlignment& alignment) {
+  const int32_t polarity = AlignPolarity(alignment.Polarity);
+  const int32_t centreTrace = alignment.CentreTrace;
   auto& header = shell::FileHeader;
   const int32_t k = BeginAlignment();
   const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
@@ -219,8 +219,8 @@ void CorrectMaxPhaseOverTraces(platform::RecordFile& file, FilterArray& destinat
     if (k > 1) InterpolateTraceBuffer(k);
   };
   const int32_t traces = std::max(header.NumberOfTraces, 1);
-  firstGroupTrace = std::clamp(firstGroupTrace, 1, traces);
-  lastGroupTrace = std::clamp(lastGroupTrace, 1, traces);
+  const int32_t firstGroupTrace = std::clamp(alignment.FirstGroupTrace, 1, traces);
+  const int32_t lastGroupTrace = std::clamp(alignment.LastGroupTrace, 1, traces);
   // Phase samples by offset from the centre trace, -1024..1024.
   std::array<int32_t, 2 * kAlignGroupReach + 1> phases{};
   const auto slot = [&](int32_t trace) { return static_cast<size_t>(trace - centreTrace + kAlignGroupReach); };
@@ -228,7 +228,8 @@ void CorrectMaxPhaseOverTraces(platform::RecordFile& file, FilterArray& destinat
   int32_t count = 0;
   for (int32_t j = firstGroupTrace; j <= lastGroupTrace; ++j) {
     readInterpolated(j);
-    const PhaseFound found = SearchPhase(t1, t2, polarity, zeroCross, ZeroCrossRule::LobeStart);
+    const PhaseFound found =
+        SearchPhase(alignment.T1, alignment.T2, polarity, alignment.ZeroCross, ZeroCrossRule::LobeStart);
     if (found.sample < 1) continue;
     ++count;
     sum += header.StartTime + (found.sample - 1) * double{header.TimeIncrement};
@@ -242,11 +243,11 @@ void CorrectMaxPhaseOverTraces(platform::RecordFile& file, FilterArray& destinat
   const int32_t median = phases[kAlignGroupReach];
 
   readInterpolated(std::clamp(centreTrace, 1, traces));
-  if (!noDifference) difference = static_cast<float>(mean - targetTime);
   const double phaseTime = shell::InputHeader.InputStartTime + (median - 1) * double{header.TimeIncrement};
-  ShiftAlignedTrace(shell::Traces.TraceBuffer, destination, header.NumberOfSamples, AlignShift(phaseTime, targetTime),
-                    false);
+  ShiftAlignedTrace(shell::Traces.TraceBuffer, destination, header.NumberOfSamples,
+                    AlignShift(phaseTime, alignment.TargetTime), false);
   if (k > 1) DecimateTraceBuffer(k, 1, destination);
+  return static_cast<float>(mean - alignment.TargetTime);
 }
 
 }  // namespace processing

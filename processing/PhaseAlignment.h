@@ -38,12 +38,23 @@ void GetMeanMaxPhaseTime(const std::string& dataFileName, float t1, float t2, in
 void CorrectMaxPhaseOfTrace(FilterArray& destination, float t1, float t2, int32_t polarity, int32_t useMean,
                             int32_t zeroCross, float targetTime, int32_t& polarityUsed, bool wrap);
 
-// Group alignment on an open file: the phase sample of every trace firstGroupTrace..
-// lastGroupTrace (limited to the file and to 1024 traces around the centre), and the centre
-// trace shifted by the median of them to targetTime into destination. difference := mean phase
-// time - targetTime unless noDifference. The file is left after the centre trace.
-void CorrectMaxPhaseOverTraces(platform::RecordFile& file, FilterArray& destination, float t1, float t2,
-                               int32_t polarity, int32_t zeroCross, float targetTime, float& difference,
-                               int32_t centreTrace, int32_t firstGroupTrace, int32_t lastGroupTrace, bool noDifference);
+// The phase a group alignment searches on its traces and where it puts the centre trace's.
+struct PhaseGroupAlignment {
+  float T1 = 0;  // the search window
+  float T2 = 0;
+  int32_t Polarity = 0;
+  int32_t ZeroCross = 0;
+  float TargetTime = 0;
+  int32_t CentreTrace = 1;
+  int32_t FirstGroupTrace = 1;  // the group
+  int32_t LastGroupTrace = 1;
+};
+
+// Group alignment on an open file: the phase sample of every trace of the group (limited to
+// the file and to 1024 traces around the centre), and the centre trace shifted by the median of
+// them to the target time into destination. Returns the mean phase time - target time. The file
+// is left after the centre trace.
+float CorrectMaxPhaseOverTraces(platform::RecordFile& file, FilterArray& destination,
+                                const PhaseGroupAlignment& alignment);
 
 }  // namespace processing

@@ -163,19 +163,13 @@ void CalcPolarisation2Components(std::span<const float> x, std::span<const float
   if (v[2][1] != 0) angle = static_cast<float>(shell::ArcTanFullCircle(v[1][1], v[2][1]));
 }
 
-void CalcPolarisation3Components(std::span<const float> x, std::span<const float> y, std::span<const float> z,
-                                 int32_t first, int32_t last, float& l1, float& l2, float& l3, float& e1, float& e2,
-                                 float& e3) {
+ThreeComponentPolarisation CalcPolarisation3Components(std::span<const float> x, std::span<const float> y,
+                                                       std::span<const float> z, int32_t first, int32_t last) {
   const std::span<const float> components[] = {x, y, z};
   EigenMatrix v{};
   EigenValues d{};
   DecomposeComponentCovariance(components, first, last, v, d);
-  l1 = d[1];
-  l2 = d[2];
-  l3 = d[3];
-  e1 = v[1][1];
-  e2 = v[2][1];
-  e3 = v[3][1];
+  return {.L1 = d[1], .L2 = d[2], .L3 = d[3], .E1 = v[1][1], .E2 = v[2][1], .E3 = v[3][1]};
 }
 
 }  // namespace processing

@@ -38,10 +38,18 @@ void PolarisationLinearity(float l1, float l2, float l3, float& linearity);
 // axis has no y part.
 void CalcPolarisation2Components(std::span<const float> x, std::span<const float> y, int32_t first,
                                  int32_t last, float& linearity, float& angle);
-// Three components over samples first..last: the eigenvalues l1 >= l2 >= l3 of the covariance
-// matrix and the principal eigenvector (e1, e2, e3) along x, y, z.
-void CalcPolarisation3Components(std::span<const float> x, std::span<const float> y, std::span<const float> z,
-                                 int32_t first, int32_t last, float& l1, float& l2, float& l3, float& e1, float& e2,
-                                 float& e3);
+// The polarisation of three components: the eigenvalues L1 >= L2 >= L3 of the covariance
+// matrix and the principal eigenvector (E1, E2, E3) along x, y, z.
+struct ThreeComponentPolarisation {
+  float L1 = 0;
+  float L2 = 0;
+  float L3 = 0;
+  float E1 = 0;
+  float E2 = 0;
+  float E3 = 0;
+};
+// Three components over samples first..last.
+ThreeComponentPolarisation CalcPolarisation3Components(std::span<const float> x, std::span<const float> y,
+                                                       std::span<const float> z, int32_t first, int32_t last);
 
 }  // namespace processing

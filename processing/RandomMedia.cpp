@@ -166,20 +166,19 @@ void WriteMediumFile(int32_t fileNumber, int64_t records, int32_t nz, float mean
 
 // Places a body of random size around cell (x, z), unless it would overlap an earlier one at
 // densities up to 75 %.
-void PlaceMediumBody(int32_t nx, int32_t nz, MediumRandomSource& random, int32_t x, int32_t z, float value,
-                     int32_t spatialType, float corrX, float corrZ, float dx, float dz, float density) {
+void PlaceMediumBody(const RandomMediumRequest& medium, MediumRandomSource& random, int32_t x, int32_t z, float value) {
   auto& field = Section.SectionMatrix;
-  const float pa = spatialType == 0 ? random.Uniform() : random.Normal();
-  const float pb = spatialType == 0 ? random.Uniform() : random.Normal();
-  const float la = std::max(0.0f, corrX + 0.5f * pa * corrX);
-  const float lb = std::max(0.0f, corrZ + 0.5f * pb * corrZ);
-  const auto halfX = static_cast<int64_t>(std::nearbyint(std::min(0.5 * la / dx, 1.0e9)));
-  const auto halfZ = static_cast<int64_t>(std::nearbyint(std::min(0.5 * lb / dz, 1.0e9)));
+  const float pa = medium.SpatialType == 0 ? random.Uniform() : random.Normal();
+  const float pb = medium.SpatialType == 0 ? random.Uniform() : random.Normal();
+  const float la = std::max(0.0f, medium.CorrX + 0.5f * pa * medium.CorrX);
+  const float lb = std::max(0.0f, medium.CorrZ + 0.5f * pb * medium.CorrZ);
+  const auto halfX = static_cast<int64_t>(std::nearbyint(std::min(0.5 * la / medium.Dx, 1.0e9)));
+  const auto halfZ = static_cast<int64_t>(std::nearbyint(std::min(0.5 * lb / medium.Dz, 1.0e9)));
   const auto x1 = static_cast<int32_t>(std::max<int64_t>(1, x - halfX));
-  const auto x2 = static_cast<int32_t>(std::min<int64_t>(nx, x + halfX));
+  const auto x2 = static_cast<int32_t>(std::min<int64_t>(medium.Nx, x + halfX));
   const auto z1 = static_cast<int32_t>(std::max<int64_t>(1, z - halfZ));
-  const auto z2 = static_cast<int32_t>(std::min<int64_t>(nz, z + halfZ));
-  if (density <= 75) {
+  const auto z2 = static_cast<int32_t>(std::min<int64_t>(medium.Nz, z + halfZ));
+  if (medium.Density <= 75) {
     for (int32_t bx = x1; bx <= x2; ++bx)
       for (int32_t bz = z1; bz <= z2; ++bz)
         if (field[bz][2 * bx - 1] != 0) return;
@@ -192,12 +191,15 @@ void PlaceMediumBody(int32_t nx, int32_t nz, MediumRandomSource& random, int32_t
 
 }  // namespace
 
-void GenerateRandomMedium2D(float dx, float dz, int32_t nx, int32_t nz, int32_t MediumType, int32_t SpatialType,
-                            int32_t ValueDistribution, int32_t FileNumber, float CorrX, float CorrZ, float Mean,
-                            float Variance, float Density, bool RandomStart, bool& Error) {
-  SeedMediumGenerator(RandomStart);
+void GenerateRandomMedium2D(const RandomMediumRequest& medium, bool& Error) {
+  const float dx = medium.Dx;
+  const float dz = medium.Dz;
+  const int32_t nx = medium.Nx;
+  const int32_t nz = medium.Nz;
+  float CorrZ = medium.CorrZ;
+  SeedMediumGenerator(medium.RandomStart);
   Error = false;
-  if (CorrX <= 0 || CorrZ <= 0) {
+  if (medium.CorrX <= 0 || CorrZ <= 0) {
     platform::ShowError(MediumCorrelationMessage);
     Error = true;
     return;
@@ -207,7 +209,7 @@ void GenerateRandomMedium2D(float dx, float dz, int32_t nx, int32_t nz, int32_t 
     Error = true;
     return;
   }
-  const bool discontinuous = MediumType == 1;
+  const bool discontinuous = medium.MediumType == 1;
   // Fluctuations handle the z axis as if its spacing were dx.
   if (!discontinuous) CorrZ = CorrZ * dx / dz;
 
@@ -216,20 +218,20 @@ void GenerateRandomMedium2D(float dx, float dz, int32_t nx, int32_t nz, int32_t 
     Error = true;
     return;
   }
-  const double area = static_cast<double>(CorrX) * CorrZ;
+  const double area = static_cast<double>(medium.CorrX) * CorrZ;
   const double cells = area / (static_cast<double>(dx) * dx);
-  const int32_t step = MediumStartStep(discontinuous, Density, cells);
+  const int32_t step = MediumStartStep(discontinuous, medium.Density, cells);
   const double norm = discontinuous ? 1.0 : std::sqrt(cells) * std::sqrt(static_cast<double>(step));
 
   MediumRandomSource random;
   for (int32_t x = 1; x <= nx; ++x) {
     for (int32_t z = 1; z <= nz; ++z) {
-      const float r = random.Value(ValueDistribution);
+      const float r = random.Value(medium.ValueDistribution);
       if (!random.StartsValue(step)) continue;
       if (!discontinuous) {
-        field[z][2 * x - 1] = static_cast<float>(r * 0.5 * Variance * norm);
+        field[z][2 * x - 1] = static_cast<float>(r * 0.5 * medium.Variance * norm);
       } else if (field[z][2 * x - 1] == 0) {
-        PlaceMediumBody(nx, nz, random, x, z, r * 0.5f * Variance, SpatialType, CorrX, CorrZ, dx, dz, Density);
+        PlaceMediumBody(medium, random, x, z, r * 0.5f * medium.Variance);
       }
     }
   }
@@ -242,7 +244,7 @@ void GenerateRandomMedium2D(float dx, float dz, int32_t nx, int32_t nz, int32_t 
       ReleaseMediumField2D();
       return;
     }
-    ShapeMediumSpectrum2D(nx, nz, SpatialType, CorrX, CorrZ, dkx, dkz);
+    ShapeMediumSpectrum2D(nx, nz, medium.SpatialType, medium.CorrX, CorrZ, dkx, dkz);
     int32_t dummy = 0;
     FKTransformInverse(dummy, nx, nz, Error);
     if (Error) {
@@ -250,24 +252,28 @@ void GenerateRandomMedium2D(float dx, float dz, int32_t nx, int32_t nz, int32_t 
       return;
     }
   }
-  WriteMediumFile(FileNumber, nx, nz, Mean, Variance, [&](int64_t record, int32_t z) {
-    return field[z][2 * (static_cast<int32_t>(record) + 1) - 1];
-  });
+  WriteMediumFile(medium.FileNumber, nx, nz, medium.Mean, medium.Variance,
+                  [&](int64_t record, int32_t z) { return field[z][2 * (static_cast<int32_t>(record) + 1) - 1]; });
   ReleaseMediumField2D();
 }
 
-void GenerateRandomMedium3D(float dx, float dz, float dy, int32_t nx, int32_t nz, int32_t ny, int32_t MediumType,
-                            int32_t SpatialType, int32_t ValueDistribution, int32_t FileNumber, float CorrX,
-                            float CorrZ, float CorrY, float Mean, float Variance, float Density, bool RandomStart,
-                            bool& Error) {
-  if (MediumType == 1) {
+void GenerateRandomMedium3D(const RandomMediumRequest& medium, bool& Error) {
+  const float dx = medium.Dx;
+  const float dz = medium.Dz;
+  const float dy = medium.Dy;
+  const int32_t nx = medium.Nx;
+  const int32_t nz = medium.Nz;
+  const int32_t ny = medium.Ny;
+  float CorrZ = medium.CorrZ;
+  float CorrY = medium.CorrY;
+  if (medium.MediumType == 1) {
     platform::ShowError("for 3D only random type fluctuations allowed");
     Error = true;
     return;
   }
-  SeedMediumGenerator(RandomStart);
+  SeedMediumGenerator(medium.RandomStart);
   Error = false;
-  if (CorrX <= 0 || CorrZ <= 0 || CorrY <= 0) {
+  if (medium.CorrX <= 0 || CorrZ <= 0 || CorrY <= 0) {
     platform::ShowError(MediumCorrelationMessage);
     Error = true;
     return;
@@ -288,16 +294,16 @@ void GenerateRandomMedium3D(float dx, float dz, float dy, int32_t nx, int32_t nz
     Error = true;
     return;
   }
-  const double cells = static_cast<double>(CorrX) * CorrZ * CorrY / (static_cast<double>(dx) * dx * dx);
-  const int32_t step = MediumStartStep(false, Density, cells);
+  const double cells = static_cast<double>(medium.CorrX) * CorrZ * CorrY / (static_cast<double>(dx) * dx * dx);
+  const int32_t step = MediumStartStep(false, medium.Density, cells);
   const double norm = std::sqrt(cells) * shell::SignedPower(step, 0.333);
 
   MediumRandomSource random;
   for (int32_t x = 1; x <= nx; ++x) {
     for (int32_t z = 1; z <= nz; ++z) {
       for (int32_t y = 1; y <= ny; ++y) {
-        const float r = random.Value(ValueDistribution);
-        if (random.StartsValue(step)) field(y, z, 2 * x - 1) = static_cast<float>(r * 0.5 * Variance * norm);
+        const float r = random.Value(medium.ValueDistribution);
+        if (random.StartsValue(step)) field(y, z, 2 * x - 1) = static_cast<float>(r * 0.5 * medium.Variance * norm);
       }
     }
   }
@@ -307,16 +313,17 @@ void GenerateRandomMedium3D(float dx, float dz, float dy, int32_t nx, int32_t nz
     ReleaseMediumField3D();
     return;
   }
-  ShapeMediumSpectrum3D(nx, nz, ny, SpatialType, CorrX, CorrZ, CorrY, dkx, dkz, dky);
+  ShapeMediumSpectrum3D(nx, nz, ny, medium.SpatialType, medium.CorrX, CorrZ, CorrY, dkx, dkz, dky);
   int32_t dummy = 0;
   FKTransform3DInverse(dummy, ny, nz, nx, Error);
   if (Error) {
     ReleaseMediumField3D();
     return;
   }
-  WriteMediumFile(FileNumber, int64_t{ny} * nx, nz, Mean, Variance, [&](int64_t record, int32_t z) {
-    return field(static_cast<int32_t>(record / nx) + 1, z, 2 * static_cast<int32_t>(record % nx) + 1);
-  });
+  WriteMediumFile(medium.FileNumber, int64_t{ny} * nx, nz, medium.Mean, medium.Variance,
+                  [&](int64_t record, int32_t z) {
+                    return field(static_cast<int32_t>(record / nx) + 1, z, 2 * static_cast<int32_t>(record % nx) + 1);
+                  });
   ReleaseMediumField3D();
 }
 

@@ -15,25 +15,40 @@
 
 namespace processing {
 
-// MediumType: 0 fluctuations, 1 discontinuous (2D only).
-// SpatialType: spectral shape of the fluctuations, 0 white, 1 normal, 2 exponential,
-//   3 self-similar; for discontinuous bodies 0 draws the body sizes uniformly, any other value
-//   normally.
-// ValueDistribution: 0 uniform values 2U - 1, 1 normal values.
-// Mean is added to every output value whose magnitude exceeds 1 % of Variance; Variance scales
-// the values. 0 < Density <= 100 is the percentage that controls how many cells start a value;
-// any other Density lets every cell start one. The grid sizes must be powers of two.
-// Error is set (and no file written) for correlation lengths or increments <= 0, grid sizes
-// < 1 (with a message) and when the field cannot be allocated. Error is also the stop flag of
-// the transforms: a caller that passes platform::CancelProcessing lets Cancel abandon the
-// field. A file that cannot be written is not reported; an existing file is then kept as it was.
-void GenerateRandomMedium2D(float dx, float dz, int32_t nx, int32_t nz, int32_t MediumType, int32_t SpatialType,
-                            int32_t ValueDistribution, int32_t FileNumber, float CorrX, float CorrZ, float Mean,
-                            float Variance, float Density, bool RandomStart, bool& Error);
+// A random medium; a 2D medium uses the x and z values only.
+struct RandomMediumRequest {
+  float Dx = 1;  // cell sizes
+  float Dz = 1;
+  float Dy = 1;
+  int32_t Nx = 0;  // grid sizes, powers of two
+  int32_t Nz = 0;
+  int32_t Ny = 0;
+  // 0 fluctuations, 1 discontinuous (2D only).
+  int32_t MediumType = 0;
+  // Spectral shape of the fluctuations, 0 white, 1 normal, 2 exponential, 3 self-similar; for
+  // discontinuous bodies 0 draws the body sizes uniformly, any other value normally.
+  int32_t SpatialType = 0;
+  int32_t ValueDistribution = 0;  // 0 uniform values 2U - 1, 1 normal values
+  int32_t FileNumber = 0;         // of the file written
+  float CorrX = 0;                // correlation lengths
+  float CorrZ = 0;
+  float CorrY = 0;
+  // Mean is added to every output value whose magnitude exceeds 1 % of Variance; Variance
+  // scales the values.
+  float Mean = 0;
+  float Variance = 1;
+  // 0 < Density <= 100 is the percentage that controls how many cells start a value; any other
+  // Density lets every cell start one.
+  float Density = 100;
+  bool RandomStart = false;
+};
 
-void GenerateRandomMedium3D(float dx, float dz, float dy, int32_t nx, int32_t nz, int32_t ny, int32_t MediumType,
-                            int32_t SpatialType, int32_t ValueDistribution, int32_t FileNumber, float CorrX,
-                            float CorrZ, float CorrY, float Mean, float Variance, float Density, bool RandomStart,
-                            bool& Error);
+// Computes `medium` and writes its file. Error is set (and no file written) for correlation
+// lengths or increments <= 0, grid sizes < 1 (with a message) and when the field cannot be
+// allocated. Error is also the stop flag of the transforms: a caller that passes
+// platform::CancelProcessing lets Cancel abandon the field. A file that cannot be written is not
+// reported; an existing file is then kept as it was.
+void GenerateRandomMedium2D(const RandomMediumRequest& medium, bool& Error);
+void GenerateRandomMedium3D(const RandomMediumRequest& medium, bool& Error);
 
 }  // namespace processing

@@ -17,7 +17,7 @@ namespace {
 void WhiteningBandPass(const FilterArray& source, FilterArray& destination, int32_t n, float interval, float f1,
                        float f2, float f3, float f4) {
   auto input = std::make_unique<FilterArray>(source);
-  FrequencyFilterTrace(*input, destination, n, interval, f1, f2, f3, f4, false, CosTaperFilter, 1);
+  FrequencyFilterTrace(*input, destination, n, interval, {.F1 = f1, .F2 = f2, .F3 = f3, .F4 = f4});
 }
 
 float MedianAbsolute(const FilterArray& trace) {

@@ -43,29 +43,32 @@ void WalshTransform2D(int32_t nRows, int32_t nCols, bool inverse) {
   }
 }
 
-void TransformFileToWalsh(int32_t firstTrace, int32_t lastTrace, int32_t firstSample, int32_t lastSample,
-                          float& sampleSequencyIncrement, float& traceSequencyIncrement, float& sampleIncrement,
-                          int32_t& nt, int32_t& ns, bool& error, bool showProgress) {
+WalshTransformGrid TransformFileToWalsh(const TraceSampleWindow& window, bool showProgress, bool& error) {
+  WalshTransformGrid grid;
+  int32_t& nt = grid.Nt;
+  int32_t& ns = grid.Ns;
   auto& header = shell::FileHeader;
   error = false;
   const float dt = header.TimeIncrement;
   const float dx = header.TraceIncrement * FKDistanceFactor(true);
-  const int32_t readLimit = lastTrace;
-  if (!SetSectionWindow(firstTrace, lastTrace, firstSample, lastSample, nt, ns)) {
+  const int32_t readLimit = window.LastTrace;
+  int32_t firstTrace = window.FirstTrace;
+  int32_t firstSample = window.FirstSample;
+  if (!SetSectionWindow(firstTrace, window.LastTrace, firstSample, window.LastSample, nt, ns)) {
     error = true;
-    return;
+    return grid;
   }
-  sampleSequencyIncrement = 1000 / (static_cast<float>(ns) * dt);
-  traceSequencyIncrement = 1000 / (static_cast<float>(nt) * dx);
-  sampleIncrement = dt;
+  grid.SampleSequencyIncrement = 1000 / (static_cast<float>(ns) * dt);
+  grid.TraceSequencyIncrement = 1000 / (static_cast<float>(nt) * dx);
+  grid.SampleIncrement = dt;
   if (dt <= 0 || dx <= 0 || ns <= 0 || nt <= 0) {
     error = true;
-    return;
+    return grid;
   }
   platform::RecordFile file;
   if (!SetUpSectionReader(file, nt, ns, showProgress)) {
     error = true;
-    return;
+    return grid;
   }
   auto& matrix = Section.SectionMatrix;
   ReadSectionWindowTraces(file, readLimit, nt, showProgress, [&](int32_t trace, const shell::SampleArray& buffer) {
@@ -76,6 +79,7 @@ void TransformFileToWalsh(int32_t firstTrace, int32_t lastTrace, int32_t firstSa
   });
   file.Close();
   WalshTransform2D(nt, ns, false);
+  return grid;
 }
 
 }  // namespace processing

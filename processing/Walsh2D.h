@@ -5,6 +5,8 @@
 // is sample FKFirstSample + s of trace FKFirstTrace + t (real values only).
 #include <cstdint>
 
+#include "processing/FKTransforms.h"
+
 namespace processing {
 
 // In-place 2D Walsh-Hadamard transform in sequency order of
@@ -13,12 +15,16 @@ namespace processing {
 // forward followed by inverse restores the array.
 void WalshTransform2D(int32_t nRows, int32_t nCols, bool inverse);
 
-// Reads traces firstTrace..lastTrace, samples firstSample..lastSample of
-// FileHeader.DataFileNames[1] into Section.SectionMatrix in Walsh layout (counts extended to
+// Reads the window of FileHeader.DataFileNames[1] into Section.SectionMatrix in Walsh layout (counts extended to
 // powers of two) and applies WalshTransform2D(nt, ns, false). Sequency increments
 // 1000/(NS dt) and 1000/(NT dx), dx converted by FKDistanceFactor(true).
-void TransformFileToWalsh(int32_t firstTrace, int32_t lastTrace, int32_t firstSample, int32_t lastSample,
-                          float& sampleSequencyIncrement, float& traceSequencyIncrement, float& sampleIncrement,
-                          int32_t& nt, int32_t& ns, bool& error, bool showProgress);
+struct WalshTransformGrid {
+  float SampleSequencyIncrement = 0;
+  float TraceSequencyIncrement = 0;
+  float SampleIncrement = 0;
+  int32_t Nt = 0;  // the extended counts
+  int32_t Ns = 0;
+};
+WalshTransformGrid TransformFileToWalsh(const TraceSampleWindow& window, bool showProgress, bool& error);
 
 }  // namespace processing

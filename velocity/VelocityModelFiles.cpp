@@ -50,42 +50,39 @@ void ClearVelocityModel(VelocityPointArray& velocities, VelocityPointArray& dept
   }
 }
 
-void Read1DVelocityFile(const std::string& fileName, std::string& title, VelocityPointArray& velocities,
-                        VelocityPointArray& depths, shell::ShortString& dimension, int32_t& count, float& position,
-                        float& position2, bool& error, bool convert, float distanceUnitPerMeter) {
-  ClearVelocityModel(velocities, depths);
-  count = 0;
+bool Read1DVelocityFile(const std::string& fileName, bool convert, float distanceUnitPerMeter, VelocityModel1D& model) {
+  ClearVelocityModel(model.Velocities, model.Depths);
+  model.Count = 0;
   std::ifstream file;
   if (platform::FileExists(fileName)) file.open(fileName, std::ios::binary);
   if (!file.is_open()) {
-    error = true;
     platform::ShowError("1D-velocityfile " + fileName + " not found - velocities set to 0");
-    return;
+    return false;
   }
   std::string line;
-  title.clear();
-  ReadModelLine(file, title);
+  model.Title.clear();
+  ReadModelLine(file, model.Title);
   line.clear();
   ReadModelLine(file, line);
-  dimension = line;  // the first 20 characters
+  model.Dimension = line;  // the first 20 characters
   line.clear();
   ReadModelLine(file, line);
   int tokenPosition = 1;
-  position = ModelFileNumber(shell::GetNextToken(line, tokenPosition));
-  position2 = ModelFileNumber(shell::GetNextToken(line, tokenPosition));
+  model.Position = ModelFileNumber(shell::GetNextToken(line, tokenPosition));
+  model.Position2 = ModelFileNumber(shell::GetNextToken(line, tokenPosition));
 
   const float velocityFactor = convert ? PerSecondToTimeUnit() : 1;
   int points = 0;
   while (ReadModelLine(file, line) && !line.empty()) {
     if (points < MaxVelocityPoints) ++points;
     tokenPosition = 1;
-    depths[points] = ModelFileNumber(shell::GetNextToken(line, tokenPosition)) * distanceUnitPerMeter;
+    model.Depths[points] = ModelFileNumber(shell::GetNextToken(line, tokenPosition)) * distanceUnitPerMeter;
     float velocity = ModelFileNumber(shell::GetNextToken(line, tokenPosition));
     if (velocity <= 0) velocity = 0.001F;
-    velocities[points] = velocity * velocityFactor;
+    model.Velocities[points] = velocity * velocityFactor;
   }
-  count = points - 1;
-  error = false;
+  model.Count = points - 1;
+  return true;
 }
 
 }  // namespace velocity

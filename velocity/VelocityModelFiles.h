@@ -24,18 +24,27 @@ using VelocityPointArray = std::array<float, MaxVelocityPoints + 1>;
 // Sets the points 1..1024 of both arrays to 0.
 void ClearVelocityModel(VelocityPointArray& velocities, VelocityPointArray& depths);
 
-// Reads a 1D velocity file. Depths are turned from metres into distance units with
+// A 1D velocity model as its file holds it: points 1..Count + 1.
+struct VelocityModel1D {
+  std::string Title{};
+  shell::ShortString Dimension{};
+  float Position = 0;
+  float Position2 = 0;
+  VelocityPointArray Velocities{};
+  VelocityPointArray Depths{};
+  int32_t Count = 0;
+};
+
+// Reads a 1D velocity file into `model`. Depths are turned from metres into distance units with
 // distanceUnitPerMeter (the plot engine's GetDistanceUnitPerMeter for the current profile);
 // velocities stay as they stand, a velocity <= 0 becomes 0.001. With `convert` the file's
 // velocities are taken as per second and turned into per time unit of the current profile
 // (x 0.001 for milliseconds, x 0.000001 for microseconds). From the 1024th point line on,
-// every line overwrites point 1024. count := points read - 1 (-1 for a file without points).
+// every line overwrites point 1024. Count := points read - 1 (-1 for a file without points).
 // A file that cannot be opened shows "1D-velocityfile <name> not found - velocities set to 0",
-// sets `error` and leaves an empty model (count 0, all points 0); otherwise error := false.
-// Numbers are separated by blanks, tabs, commas or semicolons and written with a decimal point;
-// a value that is not a number reads as 0.
-void Read1DVelocityFile(const std::string& fileName, std::string& title, VelocityPointArray& velocities,
-                        VelocityPointArray& depths, shell::ShortString& dimension, int32_t& count, float& position,
-                        float& position2, bool& error, bool convert, float distanceUnitPerMeter);
+// leaves an empty model (Count 0, all points 0; the other fields as they were) and returns
+// false. Numbers are separated by blanks, tabs, commas or semicolons and written with a decimal
+// point; a value that is not a number reads as 0.
+bool Read1DVelocityFile(const std::string& fileName, bool convert, float distanceUnitPerMeter, VelocityModel1D& model);
 
 }  // namespace velocity

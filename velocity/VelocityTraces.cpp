@@ -50,16 +50,18 @@ void AddLayerToMeanVelocity(float velocity, float thickness, float& totalTime, f
 }
 
 void CalcMeanVelocityTraceFrom1DModel(const VelocityPointArray& velocities, const VelocityPointArray& depths,
-                                      int32_t count, int32_t firstSample, int32_t lastSample, double start,
-                                      double increment, bool timeAxis, float unitFactor, std::span<float> trace,
-                                      int32_t averageMode) {
+                                      int32_t count, const VelocityTraceSamples& samples, std::span<float> trace) {
+  const double start = samples.Start;
+  const double increment = samples.Increment;
+  const bool timeAxis = samples.TimeAxis;
+  const float unitFactor = samples.UnitFactor;
   count = std::min(count, MaxVelocityPoints);
   float totalTime = 0;
   float intervalTime = 0;
   float sum = 0;
   float mean = velocities[1];
   double previousDepth = start;
-  for (int32_t j = firstSample; j <= lastSample; ++j) {
+  for (int32_t j = samples.FirstSample; j <= samples.LastSample; ++j) {
     const double sample = start + (j - 1) * increment;
     const double z = timeAxis ? sample * mean * unitFactor / 2 : sample;
     const float velocity = GradientVelocityAt(velocities, depths, count, z);
@@ -70,7 +72,7 @@ void CalcMeanVelocityTraceFrom1DModel(const VelocityPointArray& velocities, cons
       thickness = static_cast<float>(z - previousDepth);
       previousDepth = z;
     }
-    AddLayerToMeanVelocity(velocity, thickness, totalTime, intervalTime, mean, sum, averageMode);
+    AddLayerToMeanVelocity(velocity, thickness, totalTime, intervalTime, mean, sum, samples.AverageMode);
     if (j >= 1 && j <= MaxVelocityTraceSamples && static_cast<size_t>(j) < trace.size()) trace[j] = mean;
   }
 }

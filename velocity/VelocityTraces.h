@@ -20,17 +20,26 @@ inline constexpr int32_t AverageVelocityMode = 1;
 void AddLayerToMeanVelocity(float velocity, float thickness, float& totalTime, float& intervalTime, float& mean,
                             float& sum, int32_t averageMode);
 
-// Fills trace[firstSample..lastSample] with the running mean velocity of one model, its
-// velocities interpolated linearly inside a layer whose top and bottom velocities differ.
-// Sample j lies at start + (j - 1) * increment. On a time axis (timeAxis) the sample's depth
-// is its time times the mean so far times unitFactor / 2, and every sample adds a layer of
-// velocity * increment * unitFactor / 2; on a depth axis the samples are the depths. unitFactor
-// turns velocity unit times time unit into distance units (the first factor of the plot
-// engine's GetVelocityUnitAndFactors, 1 without unit conversion). Samples above 65500 and
-// beyond the end of `trace` are computed but not stored.
+// The samples of a velocity trace: sample j lies at Start + (j - 1) * Increment.
+struct VelocityTraceSamples {
+  int32_t FirstSample = 1;
+  int32_t LastSample = 0;
+  double Start = 0;
+  double Increment = 0;
+  // On a time axis the sample's depth is its time times the mean so far times UnitFactor / 2,
+  // and every sample adds a layer of velocity * Increment * UnitFactor / 2; on a depth axis the
+  // samples are the depths.
+  bool TimeAxis = true;
+  // Turns velocity unit times time unit into distance units (the first factor of the plot
+  // engine's GetVelocityUnitAndFactors, 1 without unit conversion).
+  float UnitFactor = 1;
+  int32_t AverageMode = AverageVelocityMode;
+};
+
+// Fills trace[FirstSample..LastSample] with the running mean velocity of one model (count + 1
+// points), its velocities interpolated linearly inside a layer whose top and bottom velocities
+// differ. Samples above 65500 and beyond the end of `trace` are computed but not stored.
 void CalcMeanVelocityTraceFrom1DModel(const VelocityPointArray& velocities, const VelocityPointArray& depths,
-                                      int32_t count, int32_t firstSample, int32_t lastSample, double start,
-                                      double increment, bool timeAxis, float unitFactor, std::span<float> trace,
-                                      int32_t averageMode);
+                                      int32_t count, const VelocityTraceSamples& samples, std::span<float> trace);
 
 }  // namespace velocity

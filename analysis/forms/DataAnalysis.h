@@ -404,6 +404,8 @@ class TDataAnalysis : public QMainWindow {
   // The pick panel's values into the pick globals, before every pick action; false after a text
   // that is not a number (reported; the fields after it are not read), which ends the action.
   bool PickConvertTextToInput();
+  // The edit the set/remove/change buttons choose.
+  picks::PickEditMode CheckedPickEditMode() const;
   // The pick globals back into the pick panel; "undo" is enabled while undo copies are kept.
   void PickEnableOrDisablePlotOptions();
   // Fills the traces between the last two actual picks; the undo copy and its restore.

@@ -103,12 +103,14 @@ bool TDataAnalysis::PickClick(QObject* Sender, int32_t X, int32_t Y) {
   const int32_t imageWindow = byComponents ? std::min(n, 3) : PickUse3DPicks->isChecked() ? n : 1;
   const int32_t window = PickUse3DPicks->isChecked() && !byComponents ? n : 1;
   picks::PickEditWindow target = PickEditTarget(imageWindow, window);
-  int32_t trace = CursorReadOut.ReadOutTraceNo;
   Mouse.ContinuousPickActive = false;
-  picks::EditPickAtPosition(picks::PickEditCaller::SectionWindow, shell::FileHeader.DataFileNames[1], v.D, v.T, v.A,
-                            trace, target, p.ActLineGraphPointCount, p.ActLineGraph, SetButton->isChecked(),
-                            RemoveButton->isChecked(), ChangeButton->isChecked(), false,
-                            !byComponents && !ContinuousPick->isChecked(), ContinuousPick->isChecked(), false);
+  picks::PickEditPosition position{
+      .Distance = v.D, .Time = v.T, .Amplitude = v.A, .Trace = CursorReadOut.ReadOutTraceNo};
+  picks::EditPickAtPosition({.Mode = CheckedPickEditMode(),
+                             .FullRedraw = !byComponents && !ContinuousPick->isChecked(),
+                             .Continuous = ContinuousPick->isChecked()},
+                            shell::FileHeader.DataFileNames[1], position, target, p.ActLineGraphPointCount,
+                            p.ActLineGraph);
   if (ContinuousPick->isChecked()) {
     Mouse.ContinuousPickActive = p.ActLineGraphPointCount != countBefore || !RemoveDoublePicksAuto->isChecked();
   }
@@ -121,12 +123,21 @@ void TDataAnalysis::ContinuousPickMove(QObject* Sender, int32_t X, int32_t Y) {
   context.ReadAmplitude = true;
   CursorValues v = PixelToDataValues(X, Y, WindowOfSender(Sender), context);
   picks::PickEditWindow target = PickEditTarget(1, 1);
-  int32_t trace = CursorReadOut.ReadOutTraceNo;
   picks::PickSetGlobals& p = picks::PickSets;
-  picks::EditPickAtPosition(picks::PickEditCaller::SectionWindow, shell::FileHeader.DataFileNames[1], v.D, v.T, v.A,
-                            trace, target, p.ActLineGraphPointCount, p.ActLineGraph, SetButton->isChecked(),
-                            RemoveButton->isChecked(), ChangeButton->isChecked(), Mouse.ContinuousPickActive, true,
-                            true, false);
+  picks::PickEditPosition position{
+      .Distance = v.D, .Time = v.T, .Amplitude = v.A, .Trace = CursorReadOut.ReadOutTraceNo};
+  picks::EditPickAtPosition({.Mode = CheckedPickEditMode(),
+                             .StrokeGoing = Mouse.ContinuousPickActive,
+                             .FullRedraw = true,
+                             .Continuous = true},
+                            shell::FileHeader.DataFileNames[1], position, target, p.ActLineGraphPointCount,
+                            p.ActLineGraph);
+}
+
+picks::PickEditMode TDataAnalysis::CheckedPickEditMode() const {
+  if (SetButton->isChecked()) return picks::PickEditMode::Set;
+  if (RemoveButton->isChecked()) return picks::PickEditMode::Remove;
+  return picks::PickEditMode::Change;
 }
 
 void TDataAnalysis::ContinuousPickEnd() {

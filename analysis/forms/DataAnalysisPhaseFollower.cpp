@@ -39,10 +39,20 @@ void TDataAnalysis::RunPhaseFollower(bool allowAutoStart, bool& stopped, bool& f
     if (!PhaseFollowerActive->isEnabled()) platform::CancelProcessing = true;
   };
   picks::PickEditWindow target = PickEditTarget(1, 1);
-  picks::FollowPhase(shell::FileHeader.DataFileNames[1], m.DragStartDistance, m.DragStartTime, m.DragStartPixelX,
-                     m.DragStartPixelY, target, p.ActLineGraphPointCount, p.ActLineGraph, p.NthPick, p.PickDifference,
-                     SetButton->isChecked(), RemoveButton->isChecked(), ChangeButton->isChecked(),
-                     shell::GlobalSettings.PlotDelay, controls, stopped, finished, allowAutoStart);
+  const picks::PhaseFollowRequest request{.Mode = CheckedPickEditMode(),
+                                          .SampleRange = p.PickDifference,
+                                          .Pace = shell::GlobalSettings.PlotDelay,
+                                          .AllowAutoStart = allowAutoStart};
+  picks::PhasePoint point{m.DragStartDistance, m.DragStartTime, m.DragStartPixelX, m.DragStartPixelY};
+  const picks::PhaseFollowOutcome outcome =
+      picks::FollowPhase(shell::FileHeader.DataFileNames[1], request, controls, point, p.NthPick, target,
+                         p.ActLineGraphPointCount, p.ActLineGraph);
+  m.DragStartDistance = point.Distance;
+  m.DragStartTime = point.Time;
+  m.DragStartPixelX = point.Trace;
+  m.DragStartPixelY = point.Sample;
+  stopped = outcome.Stopped;
+  finished = outcome.Finished;
 }
 
 void TDataAnalysis::StartPhaseFollower(const CursorValues& v) {

@@ -94,8 +94,9 @@ void TDataAnalysis::PlotPicksInWindow(int32_t window, int32_t count, picks::Tota
                                       int32_t last, bool redrawAll, bool erase, bool secondary) {
   if (window < 1 || window > AnalysisWindowCount) return;
   const auto n = static_cast<size_t>(window);
-  picks::PlotPicks(Images[n]->Picture(), *WorkImages[n], PickViewOf(window), PickStyle(), false, false, count, set,
-                   first, last, redrawAll, erase, secondary, false);
+  picks::PlotPicks(Images[n]->Picture(), *WorkImages[n], PickViewOf(window), PickStyle(),
+                   {.First = first, .Last = last, .RedrawAll = redrawAll, .Erase = erase, .Secondary = secondary},
+                   count, set);
 }
 
 void TDataAnalysis::DrawActualPicksAfterPlot(int32_t window) {

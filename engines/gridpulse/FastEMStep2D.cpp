@@ -74,11 +74,11 @@ GRIDPULSE_PLANE_ROW_VERSIONS int EzRow(float* __restrict ez, const float* __rest
 
 // The rows of two curls, Hy from Ez and Ex, Ey from Hx and Hz (FastRows.h).
 template <int Order, bool Electric>
-GRIDPULSE_PLANE_ROW_VERSIONS int TwoCurlRow(float* __restrict f, const float* __restrict a, std::ptrdiff_t strideA,
-                                            float spacingA, const float* __restrict b, std::ptrdiff_t strideB,
-                                            float spacingB, const float* __restrict coefficient,
-                                            const float* __restrict decay, int32_t i0, int32_t i1) {
-  return CurlRow<Order, Electric>(f, a, strideA, spacingA, b, strideB, spacingB, coefficient, decay, i0, i1);
+GRIDPULSE_PLANE_ROW_VERSIONS int TwoCurlRow(float* __restrict f, const float* __restrict a, CurlAxis alongA,
+                                            const float* __restrict b, CurlAxis alongB,
+                                            const float* __restrict coefficient, const float* __restrict decay,
+                                            int32_t i0, int32_t i1) {
+  return CurlRow<Order, Electric>(f, a, alongA, b, alongB, coefficient, decay, i0, i1);
 }
 
 // The plane j = NY of every array, on level 0.
@@ -175,8 +175,8 @@ void Step2D(FDRunState& s, bool all) {
         SweepRows(p, 1, nz, [&](int32_t k, std::ptrdiff_t r) {
           ByStencil(1, nx, fourth(k, 2, nz - 1, {2, nx - 1}), [&](auto order, int32_t a, int32_t b) {
             constexpr int O = decltype(order)::value;
-            nonFinite |= TwoCurlRow<O, false>(p.hy + r, p.ez + r, 1, spacingX(O), p.ex + r, p.sk, spacingZ(O), p.dbhy + r,
-                                              nullptr, a, b);
+            nonFinite |= TwoCurlRow<O, false>(p.hy + r, p.ez + r, {1, spacingX(O)}, p.ex + r, {p.sk, spacingZ(O)},
+                                              p.dbhy + r, nullptr, a, b);
           });
         });
       }
@@ -187,9 +187,10 @@ void Step2D(FDRunState& s, bool all) {
         ByStencil(0, nx, fourth(k, 1, nz - 2, {1, nx - 2}), [&](auto order, int32_t a, int32_t b) {
           constexpr int O = decltype(order)::value;
           const float sx = spacingX(O), sz = spacingZ(O);
-          nonFinite |= TwoCurlRow<O, true>(ey, hx, p.sk, sz, p.hz + r, 1, sx, p.cbey + r, p.caey + r, a, std::min(b, nx - 1));
+          nonFinite |= TwoCurlRow<O, true>(ey, hx, {p.sk, sz}, p.hz + r, {1, sx}, p.cbey + r, p.caey + r, a,
+                                           std::min(b, nx - 1));
           if (O == 2 && b == nx) {
-            nonFinite |= TwoCurlRow<2, true>(ey, hx, p.sk, sz, p.hz + r - 1, 1, sx, p.cbey + r, p.caey + r, nx, nx);
+            nonFinite |= TwoCurlRow<2, true>(ey, hx, {p.sk, sz}, p.hz + r - 1, {1, sx}, p.cbey + r, p.caey + r, nx, nx);
           }
         });
       });

@@ -98,12 +98,12 @@ class Grid3DInPlace {
 
   template <int O>
   static int MagneticRow(const ComponentUpdate& u, std::ptrdiff_t row) {
-    return CurlRow<O, false>(u.field + row, u.a + row, u.strideA, u.spacingA, u.b + row, u.strideB, u.spacingB,
+    return CurlRow<O, false>(u.field + row, u.a + row, {u.strideA, u.spacingA}, u.b + row, {u.strideB, u.spacingB},
                              u.coefficient + row, nullptr, u.range.i0, u.range.i1);
   }
   template <int O>
   static int ElectricRow(const ComponentUpdate& u, std::ptrdiff_t row) {
-    return CurlRow<O, true>(u.field + row, u.a + row, u.strideA, u.spacingA, u.b + row, u.strideB, u.spacingB,
+    return CurlRow<O, true>(u.field + row, u.a + row, {u.strideA, u.spacingA}, u.b + row, {u.strideB, u.spacingB},
                             u.coefficient + row, u.decay + row, u.range.i0, u.range.i1);
   }
 

@@ -29,21 +29,28 @@ inline constexpr std::ptrdiff_t ParallelSweepNodes = std::ptrdiff_t{1} << 15;
 // 1 when v is infinite or not a number.
 inline int NotFinite(float v) { return (v - v) != 0.0f ? 1 : 0; }
 
+// The axis of one difference of a curl: the stride between neighbouring nodes along it and the
+// spacing factor of the difference.
+struct CurlAxis {
+  std::ptrdiff_t stride;
+  float spacing;
+};
+
 // One row of a curl update over i0..i1: magnetic H = (dA sA - dB sB) Db + H with backward
 // differences, electric E = (dA sA - dB sB) Cb + Ca E with forward ones.
 template <int Order, bool Electric>
-inline int CurlRow(float* __restrict f, const float* __restrict a, std::ptrdiff_t strideA, float spacingA,
-                   const float* __restrict b, std::ptrdiff_t strideB, float spacingB, const float* __restrict coefficient,
-                   const float* __restrict decay, int32_t i0, int32_t i1) {
+inline int CurlRow(float* __restrict f, const float* __restrict a, CurlAxis alongA, const float* __restrict b,
+                   CurlAxis alongB, const float* __restrict coefficient, const float* __restrict decay, int32_t i0,
+                   int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     float v;
     if constexpr (Electric) {
-      v = ElectricUpdate(Forward<Order>(a, i, strideA), spacingA, Forward<Order>(b, i, strideB), spacingB, coefficient[i],
-                         decay[i], f[i]);
+      v = ElectricUpdate(Forward<Order>(a, i, alongA.stride), alongA.spacing, Forward<Order>(b, i, alongB.stride),
+                         alongB.spacing, coefficient[i], decay[i], f[i]);
     } else {
-      v = MagneticUpdate(Backward<Order>(a, i, strideA), spacingA, Backward<Order>(b, i, strideB), spacingB,
-                         coefficient[i], f[i]);
+      v = MagneticUpdate(Backward<Order>(a, i, alongA.stride), alongA.spacing, Backward<Order>(b, i, alongB.stride),
+                         alongB.spacing, coefficient[i], f[i]);
     }
     f[i] = v;
     nonFinite |= NotFinite(v);

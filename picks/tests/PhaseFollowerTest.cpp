@@ -47,16 +47,10 @@ class PhaseFollowerTest : public testsupport::PickProfileTest {
     int32_t lastTrace;
   };
   Run Follow(int32_t startTrace, int32_t startSample, int32_t nth, bool allowAutoStart = true) {
-    int32_t trace = startTrace;
-    int32_t sample = startSample;
-    double distance = 0;
-    double time = 0;
-    int32_t range = 3;
-    bool stopped = false;
-    bool finished = false;
-    FollowPhase(line_, distance, time, trace, sample, target_, count_, picks_, nth, range, true, false, false, 1,
-                controls_, stopped, finished, allowAutoStart);
-    Run run{{}, stopped, finished, trace};
+    PhasePoint point{.Trace = startTrace, .Sample = startSample};
+    const PhaseFollowOutcome outcome = FollowPhase(line_, {.SampleRange = 3, .AllowAutoStart = allowAutoStart},
+                                                   controls_, point, nth, target_, count_, picks_);
+    Run run{{}, outcome.Stopped, outcome.Finished, point.Trace};
     for (int32_t i = 1; i <= count_; ++i) {
       run.traces.push_back(Pick(i).TraceNumber);
       if (Pick(i).Code != 9) {
@@ -64,7 +58,7 @@ class PhaseFollowerTest : public testsupport::PickProfileTest {
       }
     }
     if (run.lastTrace > 0) {
-      EXPECT_EQ(time, 19 + run.lastTrace);
+      EXPECT_EQ(point.Time, 19 + run.lastTrace);
     }
     return run;
   }

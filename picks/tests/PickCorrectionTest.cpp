@@ -55,7 +55,15 @@ class PickCorrectionTest : public testsupport::PickProfileTest {
   }
   void Correct(const std::string& line, int32_t mode, int32_t range = 5, float value1 = 0, float value2 = 0,
                float value3 = 0) {
-    CorrectPicks(line, 1, 1, count_, count_, picks_, false, true, 0, mode, range, false, value1, value2, value3);
+    CorrectPicks(line,
+                 {.Mode = mode,
+                  .Last = count_,
+                  .UseCode = true,
+                  .SampleRange = range,
+                  .MaxTimeDifference = value1,
+                  .SmoothingDistance = value2,
+                  .PhaseWindow = value3},
+                 count_, picks_);
   }
 };
 
@@ -170,7 +178,8 @@ TEST_F(PickCorrectionTest, CreatesPicksAtMarkersAndMapsPicksByPositions) {
                                           for (int32_t k = 1; k <= 20; ++k) x[static_cast<size_t>(k)] = 100.0F * t + k;
                                         });
   SetPicks({{1, 4}});
-  CorrectPicks(line, 11, 1, 1, count_, picks_, false, false, 6, CreatePicksAtMarkers, 5, false, 0, 0, 0);
+  CorrectPicks(line, {.Mode = CreatePicksAtMarkers, .Last = 1, .Window = 11, .ActCode = 6, .SampleRange = 5}, count_,
+               picks_);
   EXPECT_EQ(Picks(), (std::vector<TracePick>{{1, 4}, {3, 20, 6}, {9, 20, 6}}));
   EXPECT_EQ(Pick(2).Amplitude, 311);  // sample 11
   EXPECT_EQ(Pick(3).ReceiverX, 91);
@@ -256,7 +265,7 @@ TEST_F(PickCorrectionTest, AnUnreadableTraceStopsTheCorrectionWithAMessage) {
   std::filesystem::resize_file(line, std::filesystem::file_size(line) / 10 * 6);  // six traces are left
   SetPicks({{2, PeakSample(2) + 1.0}, {8, PeakSample(8) + 1.0}, {4, PeakSample(4) + 1.0}});
   std::vector<int32_t> drawn;
-  CorrectPicks(line, 1, 1, count_, count_, picks_, false, false, 0, CorrectToMaximum, 5, false, 0, 0, 0,
+  CorrectPicks(line, {.Mode = CorrectToMaximum, .Last = count_, .SampleRange = 5}, count_, picks_,
                [&](int32_t&, TotalLineGraphRecord&, int32_t first, int32_t last, bool redrawAll) {
                  drawn = {first, last, redrawAll ? 1 : 0};
                });

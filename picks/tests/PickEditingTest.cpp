@@ -38,17 +38,16 @@ class PickEditingTest : public testsupport::PickProfileTest {
   }
 
   // The mouse at trace t (distance t - 1) and `time`, the trace's header in memory.
-  void Edit(int32_t t, double time, bool set, bool remove, bool change, bool strokeGoing, bool continuous = true,
+  void Edit(int32_t t, double time, PickEditMode mode, bool strokeGoing, bool continuous = true,
             bool fullRedraw = false) {
     shell::Traces.TraceHeader.ShotX = 10.0 * t;
-    double distance = t - 1.0;
-    float amplitude = 5;
-    EditPickAtPosition(PickEditCaller::SectionWindow, line_, distance, time, amplitude, t, target_, count_, picks_, set,
-                       remove, change, strokeGoing, fullRedraw, continuous, false);
+    PickEditPosition position{.Distance = t - 1.0, .Time = time, .Amplitude = 5, .Trace = t};
+    EditPickAtPosition({.Mode = mode, .StrokeGoing = strokeGoing, .FullRedraw = fullRedraw, .Continuous = continuous},
+                       line_, position, target_, count_, picks_);
   }
-  void Set(int32_t t, double time, bool strokeGoing) { Edit(t, time, true, false, false, strokeGoing); }
-  void Remove(int32_t t, double time, bool strokeGoing) { Edit(t, time, false, true, false, strokeGoing); }
-  void Change(int32_t t, double time, bool strokeGoing) { Edit(t, time, false, false, true, strokeGoing); }
+  void Set(int32_t t, double time, bool strokeGoing) { Edit(t, time, PickEditMode::Set, strokeGoing); }
+  void Remove(int32_t t, double time, bool strokeGoing) { Edit(t, time, PickEditMode::Remove, strokeGoing); }
+  void Change(int32_t t, double time, bool strokeGoing) { Edit(t, time, PickEditMode::Change, strokeGoing); }
 
   std::vector<int32_t> Traces() const {
     std::vector<int32_t> traces;
@@ -77,13 +76,13 @@ TEST_F(PickEditingTest, ASetStrokeFillsTheSkippedTracesAndOnlyMovesRight) {
 }
 
 TEST_F(PickEditingTest, SinglePicksOutsideTheProfileOrOnAPickedTraceWithIgnoreDoublesAreRefused) {
-  for (const int32_t t : {0, 21}) Edit(t, 10, true, false, false, false, false);
+  for (const int32_t t : {0, 21}) Edit(t, 10, PickEditMode::Set, false, false);
   EXPECT_EQ(count_, 0);
-  Edit(5, 10, true, false, false, false, false);
-  Edit(5, 12, true, false, false, false, false);
+  Edit(5, 10, PickEditMode::Set, false, false);
+  Edit(5, 12, PickEditMode::Set, false, false);
   EXPECT_EQ(count_, 2);  // a second pick on a picked trace
   target_.RemoveDoublePicksAuto = true;
-  Edit(5, 14, true, false, false, false, false);
+  Edit(5, 14, PickEditMode::Set, false, false);
   EXPECT_EQ(count_, 2);
 }
 
@@ -115,11 +114,11 @@ TEST_F(PickEditingTest, RemovingHonoursTheCodesInClicksAndStrokes) {
 TEST_F(PickEditingTest, AChangeKeepsThePlaceUnlessAskedAndAStrokeRedrawsTheLine) {
   PickSets.ActPickCode = 3;
   SetPicks({{8, 10}, {9, 10}, {10, 10}});
-  Edit(9, 17, false, false, true, false, false);
+  Edit(9, 17, PickEditMode::Change, false, false);
   EXPECT_EQ(Picks(), (std::vector<TracePick>{{8, 10}, {9, 17, 3}, {10, 10}}));
   EXPECT_EQ(Pick(2).Amplitude, 5);
   target_.ChangePickPosition = true;
-  Edit(12, 21, false, false, true, false, false);  // the nearest trace's pick moves to trace 12
+  Edit(12, 21, PickEditMode::Change, false, false);  // the nearest trace's pick moves to trace 12
   EXPECT_EQ(Picks(), (std::vector<TracePick>{{8, 10}, {9, 17, 3}, {12, 21, 3}}));
   EXPECT_EQ(Pick(3).Distance, 11);
 
@@ -165,9 +164,9 @@ TEST_F(PickEditingTest, EditsAreDrawnAtOnceAndRemovingErasesThem) {
   target_.Image = &image;
   target_.ImageWork = &work;
   target_.Style.PickColor = platform::RgbColor(255, 0, 0);
-  Edit(10, 30, true, false, false, false, false);
+  Edit(10, 30, PickEditMode::Set, false, false);
   EXPECT_EQ(image.GetCanvas().Pixel(9, 30), platform::RgbColor(255, 0, 0));
-  Edit(10, 30, false, true, false, false, false);
+  Edit(10, 30, PickEditMode::Remove, false, false);
   EXPECT_EQ(count_, 0);
   EXPECT_EQ(image.Image(), work.Image());
 }
@@ -179,24 +178,13 @@ TEST_F(PickEditingTest, CollectedMarksEndUpAsIfEachWereDrawnAtOnce) {
   const auto edit = [&](PickEditWindow& target, TotalLineGraphRecord& picks, int32_t& count, bool collect) {
     target.CollectNewMarks = collect;
     for (int32_t t = 2; t <= 9; ++t) {
-      double distance = t - 1.0;
-      double time = 20 + t;
-      float amplitude = 5;
-      int32_t trace = t;
-      EditPickAtPosition(PickEditCaller::SectionWindow, line_, distance, time, amplitude, trace, target, count, picks,
-                         true, false, false, false, false, false, false);
+      PickEditPosition position{.Distance = t - 1.0, .Time = 20.0 + t, .Amplitude = 5, .Trace = t};
+      EditPickAtPosition({}, line_, position, target, count, picks);
     }
-    double distance = 4;
-    double time = 40;
-    float amplitude = 5;
-    int32_t trace = 5;
-    EditPickAtPosition(PickEditCaller::SectionWindow, line_, distance, time, amplitude, trace, target, count, picks,
-                       false, false, true, false, false, false, false);
-    distance = 11;
-    time = 33;
-    trace = 12;
-    EditPickAtPosition(PickEditCaller::SectionWindow, line_, distance, time, amplitude, trace, target, count, picks,
-                       true, false, false, false, false, false, false);
+    PickEditPosition change{.Distance = 4, .Time = 40, .Amplitude = 5, .Trace = 5};
+    EditPickAtPosition({.Mode = PickEditMode::Change}, line_, change, target, count, picks);
+    PickEditPosition set{.Distance = 11, .Time = 33, .Amplitude = 5, .Trace = 12};
+    EditPickAtPosition({}, line_, set, target, count, picks);
   };
   for (const int32_t symbols : {0, 1, 2}) {
     shell::GlobalSettingsControls.PickSymbols.ItemIndex = symbols;

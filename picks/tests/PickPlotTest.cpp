@@ -64,8 +64,16 @@ class PickPlotTest : public platform::testsupport::SharedStateTest {
 
   void Draw(int32_t first, int32_t last, bool erase = false, bool secondary = false, bool lineMode = false,
             bool extendToEdges = false, bool redrawAll = false, bool crossHairOnly = false) {
-    PlotPicks(image_, work_, view_, style_, lineMode, extendToEdges, count_, picks_, first, last, redrawAll, erase,
-              secondary, crossHairOnly);
+    PlotPicks(image_, work_, view_, style_,
+              {.First = first,
+               .Last = last,
+               .LineMode = lineMode,
+               .ExtendToEdges = extendToEdges,
+               .RedrawAll = redrawAll,
+               .Erase = erase,
+               .Secondary = secondary,
+               .CrossHairOnly = crossHairOnly},
+              count_, picks_);
   }
   void DrawAll() { Draw(1, count_); }
 

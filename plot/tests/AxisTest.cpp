@@ -86,8 +86,18 @@ class AxisTest : public testsupport::PlotStateTest {
   // A horizontal axis below a plot: 400 pixels from (50, 100), margins of 40.
   float DrawBottomAxis(float minValue, float maxValue, const std::string& title, float increment = 0,
                        int length = 400) {
-    DrawAxis(50, 100, length, 300, minValue, maxValue, (maxValue - minValue) / length, increment, 1, 1, 1, true,
-             false, title, canvas, 40, 40, false);
+    DrawAxis(canvas,
+             {.X0 = 50,
+              .Y0 = 100,
+              .Width = length,
+              .Height = 300,
+              .MinValue = minValue,
+              .MaxValue = maxValue,
+              .Horizontal = true,
+              .Title = title,
+              .MarginX = 40,
+              .MarginY = 40},
+             (maxValue - minValue) / length, increment);
     return increment;
   }
   // The tick labels: every text but the last, which is the title.
@@ -186,7 +196,19 @@ TEST_F(AxisTest, LabelsStayInsideOnlyOnTheScreen) {
 
 TEST_F(AxisTest, TitleAboveATopAxis) {
   float increment = 0;
-  DrawAxis(50, 100, 400, 300, 0, 100, 0.25F, increment, -1, 1, 1, true, false, "T", canvas, 40, 40, false);
+  DrawAxis(canvas,
+           {.X0 = 50,
+            .Y0 = 100,
+            .Width = 400,
+            .Height = 300,
+            .MinValue = 0,
+            .MaxValue = 100,
+            .Side = -1,
+            .Horizontal = true,
+            .Title = "T",
+            .MarginX = 40,
+            .MarginY = 40},
+           0.25F, increment);
   canvas.font = shell::Globals.TextFont;
   const int th = canvas.TextHeight("T");
   EXPECT_EQ(canvas.texts.front().y, 100 - 20 - static_cast<int>(std::nearbyint(th * 0.95)));
@@ -251,7 +273,17 @@ TEST_F(AxisTest, ManualIncrementsDecideTheExponent) {
 
 TEST_F(AxisTest, VerticalAxisLabelsAndRotatedTitle) {
   float increment = 0;
-  DrawAxis(60, 20, 300, 200, 0, 100, 0.5F, increment, 1, 0, 1, true, false, "TIME [ns]", canvas, 48, 40, false);
+  DrawAxis(canvas,
+           {.X0 = 60,
+            .Y0 = 20,
+            .Width = 300,
+            .Height = 200,
+            .MinValue = 0,
+            .MaxValue = 100,
+            .Title = "TIME [ns]",
+            .MarginX = 48,
+            .MarginY = 40},
+           0.5F, increment);
   canvas.font = shell::Globals.TextFont;
   const int titleWidth = canvas.TextWidth("TIME [ns]");
   const RecordedText& title = canvas.texts.front();
@@ -272,7 +304,18 @@ TEST_F(AxisTest, VerticalAxisLabelsAndRotatedTitle) {
 
 TEST_F(AxisTest, RightAxisTitleReadsDownwards) {
   float increment = 0;
-  DrawAxis(400, 20, 300, 200, 0, 100, 0.5F, increment, -1, 0, 1, true, false, "Y", canvas, 48, 40, false);
+  DrawAxis(canvas,
+           {.X0 = 400,
+            .Y0 = 20,
+            .Width = 300,
+            .Height = 200,
+            .MinValue = 0,
+            .MaxValue = 100,
+            .Side = -1,
+            .Title = "Y",
+            .MarginX = 48,
+            .MarginY = 40},
+           0.5F, increment);
   EXPECT_EQ(canvas.texts.front().orientation, -900);
   EXPECT_EQ(canvas.texts.front().x, 400 + 48 - 8);
   EXPECT_EQ(canvas.FindText("50")->x, 400 + 6);
@@ -280,7 +323,18 @@ TEST_F(AxisTest, RightAxisTitleReadsDownwards) {
 
 TEST_F(AxisTest, FlippedVerticalAxisGrowsUpwardsAndKeepsTheTopLabelInThePicture) {
   float increment = 0;
-  DrawAxis(60, 0, 300, 200, 0, 100, 0.5F, increment, 1, 0, -1, true, false, "Y", canvas, 48, 40, false);
+  DrawAxis(canvas,
+           {.X0 = 60,
+            .Y0 = 0,
+            .Width = 300,
+            .Height = 200,
+            .MinValue = 0,
+            .MaxValue = 100,
+            .Direction = -1,
+            .Title = "Y",
+            .MarginX = 48,
+            .MarginY = 40},
+           0.5F, increment);
   canvas.font = shell::Globals.NumberFont;
   const int th = canvas.TextHeight("0");
   const int g = canvas.TextHeight("T") / 5 < 2 ? 2 : canvas.TextHeight("T") / 5;
@@ -293,7 +347,20 @@ TEST_F(AxisTest, FlippedVerticalAxisGrowsUpwardsAndKeepsTheTopLabelInThePicture)
 TEST_F(AxisTest, GridLinesAreDottedInTheGridColour) {
   PlotOptionControls.GridColorPanel.FontColor = platform::clRed;
   float increment = 0;
-  DrawAxis(50, 100, 400, 300, 0, 100, 0.25F, increment, -1, 1, 1, true, true, "X", canvas, 40, 40, false);
+  DrawAxis(canvas,
+           {.X0 = 50,
+            .Y0 = 100,
+            .Width = 400,
+            .Height = 300,
+            .MinValue = 0,
+            .MaxValue = 100,
+            .Side = -1,
+            .Horizontal = true,
+            .Grid = true,
+            .Title = "X",
+            .MarginX = 40,
+            .MarginY = 40},
+           0.25F, increment);
   int gridLines = 0;
   for (const RecordedLine& line : canvas.lines) {
     if (line.style != platform::PenStyle::Dot) continue;
@@ -308,7 +375,21 @@ TEST_F(AxisTest, GridLinesAreDottedInTheGridColour) {
   // Grid only: the same grid lines and nothing else.
   canvas.lines.clear();
   canvas.texts.clear();
-  DrawAxis(50, 100, 400, 300, 0, 100, 0.25F, increment, -1, 1, 1, true, true, "X", canvas, 40, 40, true);
+  DrawAxis(canvas,
+           {.X0 = 50,
+            .Y0 = 100,
+            .Width = 400,
+            .Height = 300,
+            .MinValue = 0,
+            .MaxValue = 100,
+            .Side = -1,
+            .Horizontal = true,
+            .Grid = true,
+            .Title = "X",
+            .MarginX = 40,
+            .MarginY = 40,
+            .GridOnly = true},
+           0.25F, increment);
   EXPECT_TRUE(canvas.texts.empty());
   EXPECT_EQ(canvas.lines.size(), 11U);
 }
@@ -342,9 +423,34 @@ TEST_F(AxisTest, JoinedPrinterPagesGetATickBeforeTheFirst) {
 
 TEST_F(AxisTest, NothingIsDrawnWithoutMargins) {
   float increment = 7;
-  DrawAxis(50, 100, 400, 300, 0, 100, 0.25F, increment, 1, 1, 1, true, false, "X", canvas, 40, 0, false);
-  DrawAxis(50, 100, 400, 300, 0, 100, 0.25F, increment, 1, 0, 1, true, false, "X", canvas, 0, 40, false);
-  DrawAxis(50, 100, 400, 300, 0, 100, 0.25F, increment, 1, 1, 1, true, false, "X", canvas, 40, 40, true);
+  DrawAxis(canvas,
+           {.X0 = 50,
+            .Y0 = 100,
+            .Width = 400,
+            .Height = 300,
+            .MinValue = 0,
+            .MaxValue = 100,
+            .Horizontal = true,
+            .Title = "X",
+            .MarginX = 40},
+           0.25F, increment);
+  DrawAxis(
+      canvas,
+      {.X0 = 50, .Y0 = 100, .Width = 400, .Height = 300, .MinValue = 0, .MaxValue = 100, .Title = "X", .MarginY = 40},
+      0.25F, increment);
+  DrawAxis(canvas,
+           {.X0 = 50,
+            .Y0 = 100,
+            .Width = 400,
+            .Height = 300,
+            .MinValue = 0,
+            .MaxValue = 100,
+            .Horizontal = true,
+            .Title = "X",
+            .MarginX = 40,
+            .MarginY = 40,
+            .GridOnly = true},
+           0.25F, increment);
   EXPECT_TRUE(canvas.lines.empty());
   EXPECT_TRUE(canvas.texts.empty());
   EXPECT_FLOAT_EQ(increment, 7);
@@ -353,8 +459,30 @@ TEST_F(AxisTest, NothingIsDrawnWithoutMargins) {
 TEST_F(AxisTest, ReversedOrZeroLengthAxesEndQuietly) {
   PlotOptionControls.ManualAxisIncrements.Checked = true;
   float increment = 10;
-  DrawAxis(50, 100, 400, 300, 100, 0, -0.25F, increment, 1, 1, 1, true, false, "X", canvas, 40, 40, false);
-  DrawAxis(50, 100, 0, 300, 0, 100, 0.25F, increment, 1, 1, 1, true, false, "X", canvas, 40, 40, false);
+  DrawAxis(canvas,
+           {.X0 = 50,
+            .Y0 = 100,
+            .Width = 400,
+            .Height = 300,
+            .MinValue = 100,
+            .MaxValue = 0,
+            .Horizontal = true,
+            .Title = "X",
+            .MarginX = 40,
+            .MarginY = 40},
+           -0.25F, increment);
+  DrawAxis(canvas,
+           {.X0 = 50,
+            .Y0 = 100,
+            .Width = 0,
+            .Height = 300,
+            .MinValue = 0,
+            .MaxValue = 100,
+            .Horizontal = true,
+            .Title = "X",
+            .MarginX = 40,
+            .MarginY = 40},
+           0.25F, increment);
   EXPECT_EQ(canvas.texts.size(), 2U);  // the titles only
   EXPECT_FLOAT_EQ(increment, 10);
 }
@@ -387,8 +515,17 @@ class TraceHeaderAxisTest : public AxisTest {
   }
   // Labels over a plot of 200 x 150 pixels at (40, y0) showing distances 0 .. 10.
   void DrawLabels(int y0, bool atTheTop, bool atTheBottom, bool atMinDistance, bool withTimeOfDay) {
-    DrawTraceHeaderAxis(name_, 40, y0, 200, 150, 0, 0.05F, 2, canvas, atTheTop, atTheBottom, atMinDistance,
-                        withTimeOfDay);
+    DrawTraceHeaderAxis(canvas, name_,
+                        {.X0 = 40,
+                         .Y0 = y0,
+                         .Width = 200,
+                         .Height = 150,
+                         .XPerPixel = 0.05F,
+                         .LabelIncrement = 2,
+                         .AtTheTop = atTheTop,
+                         .AtTheBottom = atTheBottom,
+                         .AtMinDistance = atMinDistance,
+                         .WithTimeOfDay = withTimeOfDay});
   }
 
  private:

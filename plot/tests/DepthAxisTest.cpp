@@ -72,10 +72,18 @@ class DepthAxisTest : public testsupport::PlotStateTest {
   // Draws the axis with labels and returns the increment it used.
   float Draw(platform::Canvas& target, float startIncrement = 0) {
     float increment = startIncrement;
-    int marginX = 40;
-    int marginY = 40;
-    DrawDepthAxis(X0, Y0, 200, 400, 0, 400, 1, 1, increment, -1, 0, 1, true, false, "DEPTH [METER]", target,
-                  marginX, marginY, false);
+    DrawDepthAxis(target,
+                  {.X0 = X0,
+                   .Y0 = Y0,
+                   .Width = 200,
+                   .Height = 400,
+                   .MinValue = 0,
+                   .MaxValue = 400,
+                   .Side = -1,
+                   .Title = "DEPTH [METER]",
+                   .MarginX = 40,
+                   .MarginY = 40},
+                  increment);
     return increment;
   }
 
@@ -144,10 +152,18 @@ TEST_F(DepthAxisTest, DepthsFollowTheDistanceUnit) {
 TEST_F(DepthAxisTest, HorizontalAxisPlacesTheTicksByTimeAlongItsWidth) {
   PlotGlobals.DepthAxisModelFile = modelFile;
   float increment = 0;
-  int marginX = 40;
-  int marginY = 40;
-  DrawDepthAxis(0, 450, 400, 300, 0, 400, 1, 1, increment, 1, 1, 1, true, false, "DEPTH [METER]", canvas, marginX,
-                marginY, false);
+  DrawDepthAxis(canvas,
+                {.X0 = 0,
+                 .Y0 = 450,
+                 .Width = 400,
+                 .Height = 300,
+                 .MinValue = 0,
+                 .MaxValue = 400,
+                 .Horizontal = true,
+                 .Title = "DEPTH [METER]",
+                 .MarginX = 40,
+                 .MarginY = 40},
+                increment);
   const int h = TickHalfLength();
   std::vector<int> columns;
   for (int x = 0; x < canvas.Width(); ++x) {

@@ -52,8 +52,18 @@ class PrintLayoutTest : public testsupport::DisplayStateTest {
     DisplayStateTest::TearDown();
   }
   void Layout(bool doubleHeight = false, bool rightAxis = false) {
-    CalculatePrintLayout(canvas_, leftCm, rightCm, topCm, widthCm, heightCm, commentCm, widthPx, heightPx, offsetX,
-                         offsetY, doubleHeight, rightAxis, failed);
+    const PrintPageLayout layout = CalculatePrintLayout(canvas_, doubleHeight, rightAxis);
+    leftCm = layout.LeftCm;
+    rightCm = layout.RightCm;
+    topCm = layout.TopCm;
+    widthCm = layout.TotalWidthCm;
+    heightCm = layout.TotalHeightCm;
+    commentCm = layout.CommentCm;
+    widthPx = layout.TotalWidthPx;
+    heightPx = layout.TotalHeightPx;
+    offsetX = layout.OffsetXPx;
+    offsetY = layout.OffsetYPx;
+    failed = layout.Failed;
   }
 
   QImage image_{10, 10, QImage::Format_RGB32};

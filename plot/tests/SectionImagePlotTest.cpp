@@ -449,9 +449,15 @@ TEST_F(SectionImagePlotTest, TraceHeaderAxisUsesTheStateTheImagePlotLeft) {
   PlotGlobals.AxisIncrementX[1] = 2;
   Plot(0, 1, 404, 304);
   picture_.texts.clear();
-  DrawTraceHeaderAxis(fileName_, PlotGlobals.PlotMarginLeft, PlotGlobals.PlotMarginTop, 350, 260,
-                      PlotBlocks.BlockXMin[1], PlotGlobals.XUnitsPerPixel[1], PlotGlobals.AxisIncrementX[1],
-                      picture_.GetCanvas(), true, false, false, false);
+  DrawTraceHeaderAxis(picture_.GetCanvas(), fileName_,
+                      {.X0 = PlotGlobals.PlotMarginLeft,
+                       .Y0 = PlotGlobals.PlotMarginTop,
+                       .Width = 350,
+                       .Height = 260,
+                       .XMin = PlotBlocks.BlockXMin[1],
+                       .XPerPixel = PlotGlobals.XUnitsPerPixel[1],
+                       .LabelIncrement = PlotGlobals.AxisIncrementX[1],
+                       .AtTheTop = true});
   std::vector<std::string> texts;
   for (const ImageText& t : picture_.texts) texts.push_back(t.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"100/7", "300/7", "500/7", "700/7", "900/7"}));

@@ -56,8 +56,8 @@ void BM_BandPassProfile(benchmark::State& state) {
   for (auto _ : state) {
     for (int32_t t = 0; t < kBenchTraces; ++t) {
       LoadBenchTrace(t, *input);
-      processing::FrequencyFilterTrace(*input, *output, kBenchSamples, 100, 100, 150, 400, 600, false,
-                                       processing::CosTaperFilter, 1);
+      processing::FrequencyFilterTrace(*input, *output, kBenchSamples, 100,
+                                       {.F1 = 100, .F2 = 150, .F3 = 400, .F4 = 600});
       benchmark::DoNotOptimize(output->data());
     }
   }

@@ -192,11 +192,15 @@ float EnsembleMaxPhaseShift(TraceRun& run, const MaxPhaseState& state) {
          shell::Traces.TraceHeader.EnsembleNumber == ensemble) {
     ++last;
   }
-  float shift = 0;
-  CorrectMaxPhaseOverTraces(run.Input, *scratch, step.FloatParams[MaxPhaseParams::WindowStart],
-                            step.FloatParams[MaxPhaseParams::WindowEnd], step.IntParams[MaxPhaseParams::Polarity],
-                            step.IntParams[MaxPhaseParams::ZeroCrossing], state.MeanTime, shift,
-                            first + (last - first) / 2, first, last, false);
+  const float shift = CorrectMaxPhaseOverTraces(run.Input, *scratch,
+                                                {.T1 = step.FloatParams[MaxPhaseParams::WindowStart],
+                                                 .T2 = step.FloatParams[MaxPhaseParams::WindowEnd],
+                                                 .Polarity = step.IntParams[MaxPhaseParams::Polarity],
+                                                 .ZeroCross = step.IntParams[MaxPhaseParams::ZeroCrossing],
+                                                 .TargetTime = state.MeanTime,
+                                                 .CentreTrace = first + (last - first) / 2,
+                                                 .FirstGroupTrace = first,
+                                                 .LastGroupTrace = last});
   shell::SeekRecord64(run.Input, first - 1);
   shell::ReadTrace(run.Input, InputSamples(), InputSampleCount());
   return shift;
@@ -209,12 +213,16 @@ TraceAction CorrectMaxPhase(TraceRun& run) {
   const int32_t useMean = step.IntParams[MaxPhaseParams::UseMean];
   if (groupTraces > 1 && useMean != 1 && useMean != 2) {
     // The trace moved by the median shift of the traces around it.
-    float shift = 0;
     const int32_t centre = run.CurrentTrace;
-    CorrectMaxPhaseOverTraces(run.Input, run.Out, step.FloatParams[MaxPhaseParams::WindowStart],
-                              step.FloatParams[MaxPhaseParams::WindowEnd], step.IntParams[MaxPhaseParams::Polarity],
-                              step.IntParams[MaxPhaseParams::ZeroCrossing], state.MeanTime, shift, centre,
-                              centre - groupTraces / 2, centre + groupTraces / 2, true);
+    CorrectMaxPhaseOverTraces(run.Input, run.Out,
+                              {.T1 = step.FloatParams[MaxPhaseParams::WindowStart],
+                               .T2 = step.FloatParams[MaxPhaseParams::WindowEnd],
+                               .Polarity = step.IntParams[MaxPhaseParams::Polarity],
+                               .ZeroCross = step.IntParams[MaxPhaseParams::ZeroCrossing],
+                               .TargetTime = state.MeanTime,
+                               .CentreTrace = centre,
+                               .FirstGroupTrace = centre - groupTraces / 2,
+                               .LastGroupTrace = centre + groupTraces / 2});
     return WriteCorrectedTrace(run, shell::Traces.TraceHeader.TimeDelay);
   }
   if (useMean == 2) {

@@ -124,16 +124,22 @@ void SubtractDcShift(StepCall& c) {
 void BandpassFrequency(StepCall& c) {
   const int32_t n = c.I(BandpassParams::ZeroPadding) == 1 && c.N < 32750 ? shell::NextPowerOfTwo(2 * c.N)
                                                                          : shell::NextPowerOfTwo(c.N);
-  FrequencyFilterTrace(c.In, c.Out, n, FilterInterval(c), c.P(BandpassParams::LowerCutoff),
-                       c.P(BandpassParams::LowerPlateau), c.P(BandpassParams::UpperPlateau),
-                       c.P(BandpassParams::UpperCutoff), false, c.I(BandpassParams::FilterType),
-                       c.I(BandpassParams::Order));
+  FrequencyFilterTrace(c.In, c.Out, n, FilterInterval(c),
+                       {.F1 = c.P(BandpassParams::LowerCutoff),
+                        .F2 = c.P(BandpassParams::LowerPlateau),
+                        .F3 = c.P(BandpassParams::UpperPlateau),
+                        .F4 = c.P(BandpassParams::UpperCutoff),
+                        .FilterType = c.I(BandpassParams::FilterType),
+                        .Order = c.I(BandpassParams::Order)});
 }
 
 void NotchFilter(StepCall& c) {
-  FrequencyFilterTrace(c.In, c.Out, shell::NextPowerOfTwo(c.N), FilterInterval(c), c.P(BandpassParams::LowerCutoff),
-                       c.P(BandpassParams::LowerPlateau), c.P(BandpassParams::UpperPlateau),
-                       c.P(BandpassParams::UpperCutoff), true, CosTaperFilter, 1);
+  FrequencyFilterTrace(c.In, c.Out, shell::NextPowerOfTwo(c.N), FilterInterval(c),
+                       {.F1 = c.P(BandpassParams::LowerCutoff),
+                        .F2 = c.P(BandpassParams::LowerPlateau),
+                        .F3 = c.P(BandpassParams::UpperPlateau),
+                        .F4 = c.P(BandpassParams::UpperCutoff),
+                        .Notch = true});
 }
 
 void BandpassButterworth(StepCall& c) { Butterworth(c, false); }

@@ -31,8 +31,13 @@ class FKTransformsTest : public platform::testsupport::SharedStateTest {
   };
   Result Read(int32_t firstTrace, int32_t lastTrace, int32_t firstSample, int32_t lastSample, int32_t mode) {
     Result r;
-    TransformFileToFK(firstTrace, lastTrace, firstSample, lastSample, r.maxAmplitude, r.df, r.dk, r.dt, r.nt, r.ns,
-                      r.error, mode);
+    const FKTransformGrid grid = TransformFileToFK({firstTrace, lastTrace, firstSample, lastSample}, mode, r.error);
+    r.maxAmplitude = grid.MaxAmplitude;
+    r.df = grid.FrequencyIncrement;
+    r.dk = grid.WavenumberIncrement;
+    r.dt = grid.SampleIncrement;
+    r.nt = grid.Nt;
+    r.ns = grid.Ns;
     return r;
   }
 
@@ -189,9 +194,8 @@ TEST_F(FKTransformsTest, FootProfilesGiveWavenumbersPerFoot) {
 TEST_F(FKTransformsTest, CancelEndsTheTransformAtTheNextReport) {
   fktest::WriteFkProfile(folder_, 4, 100, [](int32_t, int32_t i) { return static_cast<float>(i % 7); });
   progress_.CancelAtPosition(50);
-  Result r;
   // The steps pass the global cancel flag as the error and stop flag.
-  TransformFileToFK(1, 4, 1, 100, r.maxAmplitude, r.df, r.dk, r.dt, r.nt, r.ns, platform::CancelProcessing, 0);
+  TransformFileToFK({1, 4, 1, 100}, 0, platform::CancelProcessing);
   EXPECT_TRUE(platform::CancelProcessing);
   ASSERT_FALSE(progress_.Texts().empty());
   EXPECT_EQ(progress_.Texts()[1], "transform in frequency range - no: 50 of 128 points");

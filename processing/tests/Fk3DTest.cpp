@@ -50,18 +50,17 @@ TEST_F(Fk3DTest, SmallVolumeRoundTripsWithoutMeanAndNyquistPlanes) {
       folder_, static_cast<int32_t>(lineOfTrace.size()), 10,
       [&](int32_t t, int32_t i) { return values[(t - 1) * 10 + i - 1]; },
       [&](int32_t t) { return 7 * lineOfTrace[t - 1]; });
-  float maxAmplitude = 0, df = 0, dkx = 0, dky = 0, dt = 0;
-  int32_t ns = 0, nt = 0, nl = 0;
   bool error = true;
-  TransformFileTo3DFK(1, 10, 1, 6, 1, 4, maxAmplitude, df, dkx, dky, dt, ns, nt, nl, error);
+  const FK3DTransformGrid grid =
+      TransformFileTo3DFK({.FirstTrace = 1, .LastTrace = 6, .FirstSample = 1, .LastSample = 10}, 1, 4, error);
   ASSERT_FALSE(error);
-  EXPECT_EQ(ns, 16);
-  EXPECT_EQ(nt, 8);
-  EXPECT_EQ(nl, 4);
-  EXPECT_FLOAT_EQ(df, 1 / (16 * 0.5F));
-  EXPECT_FLOAT_EQ(dkx, 1 / (8 * 0.1F));
-  EXPECT_FLOAT_EQ(dky, 1 / (4 * 0.25F));
-  EXPECT_GT(maxAmplitude, 0);
+  EXPECT_EQ(grid.Ns, 16);
+  EXPECT_EQ(grid.Nt, 8);
+  EXPECT_EQ(grid.Nl, 4);
+  EXPECT_FLOAT_EQ(grid.FrequencyIncrement, 1 / (16 * 0.5F));
+  EXPECT_FLOAT_EQ(grid.WavenumberIncrementX, 1 / (8 * 0.1F));
+  EXPECT_FLOAT_EQ(grid.WavenumberIncrementY, 1 / (4 * 0.25F));
+  EXPECT_GT(grid.MaxAmplitude, 0);
   EXPECT_EQ(progress_.Texts().front(), "needed memory: " + std::to_string(FK3DMemoryEstimate(16, 8, 4)) + " kybte");
   EXPECT_TRUE(prompter_.Questions().empty());
 
@@ -95,7 +94,7 @@ TEST_F(Fk3DTest, SmallVolumeRoundTripsWithoutMeanAndNyquistPlanes) {
   }
   int32_t dummy = 3;
   bool stop = true;
-  FKTransform3DInverse(dummy, ns, nt, nl, stop);
+  FKTransform3DInverse(dummy, grid.Ns, grid.Nt, grid.Nl, stop);
   EXPECT_EQ(dummy, 0);
   EXPECT_FALSE(stop);
   const auto& v = VolumeMatrix;
@@ -116,18 +115,17 @@ TEST_F(Fk3DTest, MemoryEstimateOfTheBlock) {
 
 TEST_F(Fk3DTest, RefusedWindows) {
   fktest::WriteFkProfile(folder_, 4, 8, [](int32_t, int32_t) { return 1.0F; });
-  float maxAmplitude = 0, df = 0, dkx = 0, dky = 0, dt = 0;
-  int32_t ns = 0, nt = 0, nl = 0;
+  const TraceSampleWindow window{.FirstTrace = 1, .LastTrace = 2, .FirstSample = 1, .LastSample = 8};
   bool error = false;
-  TransformFileTo3DFK(1, 8, 1, 2, 2, 2, maxAmplitude, df, dkx, dky, dt, ns, nt, nl, error);
+  TransformFileTo3DFK(window, 2, 2, error);
   EXPECT_TRUE(error);  // one line
   shell::FileHeader.LineIncrement = 0;
-  TransformFileTo3DFK(1, 8, 1, 2, 1, 2, maxAmplitude, df, dkx, dky, dt, ns, nt, nl, error);
+  TransformFileTo3DFK(window, 1, 2, error);
   EXPECT_TRUE(error);
   shell::FileHeader.LineIncrement = 1;
   shell::FileHeader.StartTime = 5;
   shell::FileHeader.OutputHeaderFileName = "X.00R";
-  TransformFileTo3DFK(1, 8, 1, 2, 1, 2, maxAmplitude, df, dkx, dky, dt, ns, nt, nl, error);
+  TransformFileTo3DFK(window, 1, 2, error);
   EXPECT_TRUE(error);
   EXPECT_TRUE(shell::FileHeader.OutputHeaderFileName.empty());
   EXPECT_TRUE(prompter_.Messages().empty());

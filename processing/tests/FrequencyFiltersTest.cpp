@@ -51,7 +51,8 @@ TEST_F(FrequencyFiltersTest, BandPassKeepsThePassBandAndRemovesTheStopBands) {
                         {ButterworthFilter, 57, 1}, {HighLowButterFilter, 57, 1}};
   for (const Case& c : cases) {
     auto input = FrequencyTestSinusoid(256, c.cycles, 3);
-    FrequencyFilterTrace(*input, *output_, 256, 1000, 100, 150, 300, 350, false, c.type, 4);
+    FrequencyFilterTrace(*input, *output_, 256, 1000,
+                         {.F1 = 100, .F2 = 150, .F3 = 300, .F4 = 350, .FilterType = c.type, .Order = 4});
     EXPECT_NEAR(RootMeanSquare(*output_, 1, 256), c.expectedGain * 3 / std::sqrt(2.0), 0.03)
         << "type " << c.type << " cycles " << c.cycles;
   }
@@ -60,9 +61,10 @@ TEST_F(FrequencyFiltersTest, BandPassKeepsThePassBandAndRemovesTheStopBands) {
 TEST_F(FrequencyFiltersTest, TaperWeightsOfBothTaperTypesAgree) {
   // A sine on the taper: 30 cycles, between the corners at 25.6 and 38.4 cycles.
   auto input = FrequencyTestSinusoid(256, 30, 1);
-  FrequencyFilterTrace(*input, *output_, 256, 1000, 100, 150, 300, 350, false, CosTaperFilter, 1);
+  FrequencyFilterTrace(*input, *output_, 256, 1000, {.F1 = 100, .F2 = 150, .F3 = 300, .F4 = 350});
   auto other = std::make_unique<FilterArray>();
-  FrequencyFilterTrace(*input, *other, 256, 1000, 100, 150, 300, 350, false, CosSquaredTaperFilter, 1);
+  FrequencyFilterTrace(*input, *other, 256, 1000,
+                       {.F1 = 100, .F2 = 150, .F3 = 300, .F4 = 350, .FilterType = CosSquaredTaperFilter});
   const double weight = 0.5 - 0.5 * std::cos(std::numbers::pi * (30 - 25.6) / 12.8);
   EXPECT_NEAR(RootMeanSquare(*output_, 1, 256), weight / std::sqrt(2.0), 1e-4);
   for (int32_t j = 1; j <= 256; ++j) ASSERT_NEAR((*output_)[j], (*other)[j], 1e-5) << j;
@@ -119,7 +121,8 @@ TEST_F(FrequencyFiltersTest, WhiteNoiseShowsTheWeightsOfTheGivenCornersAtEveryFr
   };
   const auto input = amplitudes(*noise);
   for (const Case& c : cases) {
-    FrequencyFilterTrace(*noise, *output_, n, dt * 1000, f1, f2, f3, f4, c.notch, c.type, 4);
+    FrequencyFilterTrace(*noise, *output_, n, dt * 1000,
+                         {.F1 = f1, .F2 = f2, .F3 = f3, .F4 = f4, .Notch = c.notch, .FilterType = c.type, .Order = 4});
     const auto output = amplitudes(*output_);
     double worst = 0;
     double worstFrequency = 0;
@@ -139,17 +142,18 @@ TEST_F(FrequencyFiltersTest, ButterworthTypeGivesHalfPowerAtItsCorners) {
   // Corners 156.25 and 312.5 MHz at 40 and 80 cycles; the weight is 1/sqrt(1 + D^2n).
   for (const double cycles : {40.0, 80.0}) {
     auto input = FrequencyTestSinusoid(256, cycles, 1);
-    FrequencyFilterTrace(*input, *output_, 256, 1000, 0, 156.25F, 312.5F, 0, false, ButterworthFilter, 3);
+    FrequencyFilterTrace(*input, *output_, 256, 1000,
+                         {.F1 = 0, .F2 = 156.25F, .F3 = 312.5F, .F4 = 0, .FilterType = ButterworthFilter, .Order = 3});
     EXPECT_NEAR(RootMeanSquare(*output_, 1, 256), 0.5, 1e-4) << cycles;
   }
 }
 
 TEST_F(FrequencyFiltersTest, NotchRemovesItsBandAndKeepsTheRest) {
   auto inBand = FrequencyTestSinusoid(256, 57, 1);
-  FrequencyFilterTrace(*inBand, *output_, 256, 1000, 100, 150, 300, 350, true, CosTaperFilter, 1);
+  FrequencyFilterTrace(*inBand, *output_, 256, 1000, {.F1 = 100, .F2 = 150, .F3 = 300, .F4 = 350, .Notch = true});
   EXPECT_NEAR(RootMeanSquare(*output_, 1, 256), 0, 1e-5);
   auto outside = FrequencyTestSinusoid(256, 10, 1);
-  FrequencyFilterTrace(*outside, *output_, 256, 1000, 100, 150, 300, 350, true, CosTaperFilter, 1);
+  FrequencyFilterTrace(*outside, *output_, 256, 1000, {.F1 = 100, .F2 = 150, .F3 = 300, .F4 = 350, .Notch = true});
   for (int32_t j = 1; j <= 256; ++j) ASSERT_NEAR((*output_)[j], (*outside)[j], 1e-5) << j;
 }
 
@@ -157,12 +161,12 @@ TEST_F(FrequencyFiltersTest, RefusesLengthsThatAreNoTransformLength) {
   auto input = FrequencyTestSinusoid(256, 5, 1);
   (*output_)[1] = 42;
   for (const int32_t n : {0, 1, 300, 131072}) {
-    FrequencyFilterTrace(*input, *output_, n, 1000, 0, 0, 100, 200, false, CosTaperFilter, 1);
+    FrequencyFilterTrace(*input, *output_, n, 1000, {.F1 = 0, .F2 = 0, .F3 = 100, .F4 = 200});
     EXPECT_EQ((*output_)[1], 42) << n;
   }
   // The full length clears the elements no trace can reach.
   (*input)[65536] = 5;
-  FrequencyFilterTrace(*input, *output_, 65536, 1000, 0, 0, 100, 200, false, CosTaperFilter, 1);
+  FrequencyFilterTrace(*input, *output_, 65536, 1000, {.F1 = 0, .F2 = 0, .F3 = 100, .F4 = 200});
   EXPECT_EQ((*input)[65536], 0);
 }
 

@@ -75,7 +75,7 @@ TEST_F(IsolinesTest, ContoursOfAPlaneRunThroughTheInterpolatedCrossings) {
   // value = 1 + trace + 2 * sample: the level 6 runs through (trace, sample) with t + 2s = 5.
   const SingleMatrix section = MakeIsolineSection(10, 10, [](int t, int s) { return 1 + t + 2 * s; });
   RecordingIsolineCanvas canvas;
-  ContourSection(canvas, section, 0, 9, 0, 9, IsolineCoordinates(10, 0, 1), IsolineCoordinates(10, 0, 1), {6.0},
+  ContourSection(canvas, section, {0, 9, 0, 9, IsolineCoordinates(10, 0, 1), IsolineCoordinates(10, 0, 1)}, {6.0},
                  TenPixelGeometry(), IsolineOptions{}, 1);
   ASSERT_FALSE(canvas.lines.empty());
   int minX = 1000;
@@ -109,7 +109,7 @@ TEST_F(IsolinesTest, MapsPointsWithFlipsAndRotation) {
     options.flipYAxis = c.flipY;
     options.rotate90Degree = c.rotate;
     RecordingIsolineCanvas canvas;
-    ContourSection(canvas, section, 0, 4, 0, 4, IsolineCoordinates(5, 0, 1), IsolineCoordinates(5, 0, 1), {3.5},
+    ContourSection(canvas, section, {0, 4, 0, 4, IsolineCoordinates(5, 0, 1), IsolineCoordinates(5, 0, 1)}, {3.5},
                    TenPixelGeometry(), options, 1);
     ASSERT_FALSE(canvas.lines.empty());
     for (const auto& line : canvas.lines) {
@@ -124,23 +124,23 @@ TEST_F(IsolinesTest, LeavesOutZeroCornersTheCellMinimumAndPointsOutsideTheClip) 
   const auto y = IsolineCoordinates(2, 0, 1);
   // One cell with corners 1, 1 (sample 0) and 2, 2 (sample 1).
   const SingleMatrix cell = MakeIsolineSection(2, 2, [](int, int s) { return 1 + s; });
-  ContourSection(canvas, cell, 0, 1, 0, 1, x, y, {1.0}, TenPixelGeometry(), {}, 1);
+  ContourSection(canvas, cell, {0, 1, 0, 1, x, y}, {1.0}, TenPixelGeometry(), {}, 1);
   EXPECT_TRUE(canvas.lines.empty());
-  ContourSection(canvas, cell, 0, 1, 0, 1, x, y, {2.0}, TenPixelGeometry(), {}, 1);
+  ContourSection(canvas, cell, {0, 1, 0, 1, x, y}, {2.0}, TenPixelGeometry(), {}, 1);
   ASSERT_EQ(canvas.lines.size(), 1u);  // along the edge at sample 1
   EXPECT_EQ(canvas.lines[0].from.y, 60);
   EXPECT_EQ(canvas.lines[0].to.y, 60);
 
   canvas.lines.clear();
   const SingleMatrix withZero = MakeIsolineSection(2, 2, [](int t, int s) { return t == 0 && s == 0 ? 0 : 1 + t + s; });
-  ContourSection(canvas, withZero, 0, 1, 0, 1, x, y, {1.5, 2.5}, TenPixelGeometry(), {}, 1);
+  ContourSection(canvas, withZero, {0, 1, 0, 1, x, y}, {1.5, 2.5}, TenPixelGeometry(), {}, 1);
   EXPECT_TRUE(canvas.lines.empty());
 
   // A clip that ends before the line's end: the pen moves but draws nothing.
   const SingleMatrix ramp = MakeIsolineSection(2, 2, [](int t, int) { return 1 + t; });
   IsolinePlotGeometry clipped = TenPixelGeometry();
   clipped.clip = {0, 0, 1000, 55};
-  ContourSection(canvas, ramp, 0, 1, 0, 1, x, y, {1.5}, clipped, {}, 1);
+  ContourSection(canvas, ramp, {0, 1, 0, 1, x, y}, {1.5}, clipped, {}, 1);
   for (const auto& line : canvas.lines) {
     EXPECT_LE(line.from.y, 55);
     EXPECT_LE(line.to.y, 55);

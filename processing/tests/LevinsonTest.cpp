@@ -82,9 +82,12 @@ TEST(LevinsonTest, NextLagUpdateMatchesAFreshSolution) {
   const std::vector<double> b{0, 1, -0.6, 0.3, 0.1};
   const std::vector<double> d{0, 0.2, 1, 0.4};
   const int32_t lb = 4, ld = 3;
-  int32_t la = 5, lc = 0, best = 0, lags = 0;
+  const int32_t la = 5;
   std::vector<double> a(la + 1), c(la + lb + ld), e(la + lb + ld - 1), s(3 * la + 1);
-  DesignShapingFilter(b, d, a, c, e, s, lb, ld, la, lc, best, lags);
+  const ShapingFilterDesign design = DesignShapingFilter({b, d, a, c, e, s}, lb, ld, la);
+  const int32_t lc = design.OutputLength;
+  const int32_t best = design.BestLag;
+  const int32_t lags = design.LagCount;
   EXPECT_EQ(lc, 8);
   EXPECT_EQ(lags, 10);
   // Error of every lag from a direct solution of the normal equations.
@@ -116,10 +119,9 @@ TEST(LevinsonTest, NextLagUpdateMatchesAFreshSolution) {
 
 TEST(LevinsonTest, ShapingAWaveletIntoItselfFindsTheUnitFilter) {
   const std::vector<double> b{0, 0.5, 1, -0.3};
-  int32_t la = 1, lc = 0, best = 0, lags = 0;
   std::vector<double> a(2), c(7), e(6), s(4);
-  DesignShapingFilter(b, b, a, c, e, s, 3, 3, la, lc, best, lags);
-  EXPECT_EQ(best, 3);  // the placed output ends at sample 3, where the wavelet ends
+  const ShapingFilterDesign design = DesignShapingFilter({b, b, a, c, e, s}, 3, 3, 1);
+  EXPECT_EQ(design.BestLag, 3);  // the placed output ends at sample 3, where the wavelet ends
   EXPECT_NEAR(e[3], 0, 1e-12);
   EXPECT_NEAR(a[1], 1, 1e-12);
   for (int32_t i = 1; i <= 3; ++i) EXPECT_NEAR(c[i], b[i], 1e-12);

@@ -107,8 +107,14 @@ TEST_F(PhaseAlignmentTest, MeanPhaseTimeOfAFileAndGroupAlignment) {
   ASSERT_TRUE(shell::OpenTraceFileQuietly(file, name));
   // The centre trace 3 (peak at time 59) is shifted by the group's median phase (time 23) to 13.
   shell::Traces.TraceBuffer = {};
-  float difference = 0;
-  CorrectMaxPhaseOverTraces(file, out, 5, 90, 1, 0, 13, difference, 3, 1, 5, false);
+  const float difference = CorrectMaxPhaseOverTraces(file, out,
+                                                     {.T1 = 5,
+                                                      .T2 = 90,
+                                                      .Polarity = 1,
+                                                      .TargetTime = 13,
+                                                      .CentreTrace = 3,
+                                                      .FirstGroupTrace = 1,
+                                                      .LastGroupTrace = 5});
   EXPECT_FLOAT_EQ(difference, (19 + 21 + 23 + 25 + 59) / 5.0F - 13);
   EXPECT_FLOAT_EQ(out[50], 4);  // its peak moved by 10 samples
   EXPECT_EQ(shell::FilePosRecord64(file), 3);

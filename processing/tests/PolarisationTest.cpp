@@ -171,23 +171,22 @@ TEST(PolarisationTest, ThreeComponentsGiveThePrincipalDirection) {
     y[i] = static_cast<float>(direction[1] * s);
     z[i] = static_cast<float>(direction[2] * s);
   }
-  float l1 = 0, l2 = 0, l3 = 0, e1 = 0, e2 = 0, e3 = 0;
-  CalcPolarisation3Components(x, y, z, 1, 300, l1, l2, l3, e1, e2, e3);
-  EXPECT_NEAR(std::fabs(e1 * direction[0] + e2 * direction[1] + e3 * direction[2]), 1.0, 1e-5);
-  EXPECT_GT(l1, 0.1f);
-  EXPECT_NEAR(l2, 0.0f, 1e-5);
-  EXPECT_NEAR(l3, 0.0f, 1e-5);
+  ThreeComponentPolarisation p = CalcPolarisation3Components(x, y, z, 1, 300);
+  EXPECT_NEAR(std::fabs(p.E1 * direction[0] + p.E2 * direction[1] + p.E3 * direction[2]), 1.0, 1e-5);
+  EXPECT_GT(p.L1, 0.1f);
+  EXPECT_NEAR(p.L2, 0.0f, 1e-5);
+  EXPECT_NEAR(p.L3, 0.0f, 1e-5);
   float linearity = 0;
-  PolarisationLinearity(l1, l2, l3, linearity);
+  PolarisationLinearity(p.L1, p.L2, p.L3, linearity);
   EXPECT_NEAR(linearity, 1.0f, 1e-4);
 
   // An independent motion along z adds a second eigenvalue and lowers the linearity.
   for (int i = 1; i <= 300; ++i) z[i] += static_cast<float>(0.5 * std::cos(1.3 * i));
-  CalcPolarisation3Components(x, y, z, 1, 300, l1, l2, l3, e1, e2, e3);
-  EXPECT_GE(l1, l2);
-  EXPECT_GE(l2, l3);
-  EXPECT_GT(l2, 0.01f);
-  PolarisationLinearity(l1, l2, l3, linearity);
+  p = CalcPolarisation3Components(x, y, z, 1, 300);
+  EXPECT_GE(p.L1, p.L2);
+  EXPECT_GE(p.L2, p.L3);
+  EXPECT_GT(p.L2, 0.01f);
+  PolarisationLinearity(p.L1, p.L2, p.L3, linearity);
   EXPECT_LT(linearity, 0.9f);
 }
 

@@ -91,7 +91,16 @@ TEST_F(RandomMediaTest, NormalFluctuationsHaveTheRequestedCorrelationLengthsAndS
   const int n = 256;
   bool error = true;
   // Grid increments 0.5 (x) and 1 (z): a length of 4 is 8 cells along x and 4 cells along z.
-  GenerateRandomMedium2D(0.5f, 1.0f, n, n, 0, 1, 1, 1, 4.0f, 8.0f, 0.0f, 2.0f, 100.0f, false, error);
+  GenerateRandomMedium2D({.Dx = 0.5f,
+                          .Nx = n,
+                          .Nz = n,
+                          .SpatialType = 1,
+                          .ValueDistribution = 1,
+                          .FileNumber = 1,
+                          .CorrX = 4.0f,
+                          .CorrZ = 8.0f,
+                          .Variance = 2.0f},
+                         error);
   ASSERT_FALSE(error);
   const std::vector<float> values = ReadField(1);
   ASSERT_EQ(values.size(), static_cast<size_t>(n * n));
@@ -105,7 +114,15 @@ TEST_F(RandomMediaTest, NormalFluctuationsHaveTheRequestedCorrelationLengthsAndS
   // whatever the correlation lengths.
   EXPECT_NEAR(MediumStandardDeviation(values), std::sqrt(MediaPi / 32) * 2.0, 0.06);
 
-  GenerateRandomMedium2D(1.0f, 1.0f, n, n, 0, 1, 1, 2, 3.0f, 12.0f, 0.0f, 2.0f, 100.0f, false, error);
+  GenerateRandomMedium2D({.Nx = n,
+                          .Nz = n,
+                          .SpatialType = 1,
+                          .ValueDistribution = 1,
+                          .FileNumber = 2,
+                          .CorrX = 3.0f,
+                          .CorrZ = 12.0f,
+                          .Variance = 2.0f},
+                         error);
   const std::vector<float> narrowAndWide = ReadField(2);
   const MediumField2DView anisotropic{narrowAndWide, n, n};
   EXPECT_NEAR(MediumAutocorrelation(anisotropic, 2, 0), NormalMediumAutocorrelation(2, 3), 0.08);
@@ -113,7 +130,16 @@ TEST_F(RandomMediaTest, NormalFluctuationsHaveTheRequestedCorrelationLengthsAndS
   EXPECT_NEAR(MediumStandardDeviation(narrowAndWide), std::sqrt(MediaPi / 32) * 2.0, 0.08);
 
   // Fewer start cells at a lower density keep the spread.
-  GenerateRandomMedium2D(1.0f, 1.0f, n, n, 0, 1, 1, 3, 4.0f, 4.0f, 0.0f, 2.0f, 50.0f, false, error);
+  GenerateRandomMedium2D({.Nx = n,
+                          .Nz = n,
+                          .SpatialType = 1,
+                          .ValueDistribution = 1,
+                          .FileNumber = 3,
+                          .CorrX = 4.0f,
+                          .CorrZ = 4.0f,
+                          .Variance = 2.0f,
+                          .Density = 50.0f},
+                         error);
   EXPECT_NEAR(MediumStandardDeviation(ReadField(3)), std::sqrt(MediaPi / 32) * 2.0, 0.1);
 }
 
@@ -121,8 +147,10 @@ TEST_F(RandomMediaTest, CorrelationScalesWithTheLengthForEverySpectralShape) {
   const int n = 256;
   for (int shape : {0, 2, 3}) {
     bool error = true;
-    GenerateRandomMedium2D(1.0f, 1.0f, n, n, 0, shape, 0, 10, 4.0f, 4.0f, 0.0f, 1.0f, 100.0f, false, error);
-    GenerateRandomMedium2D(1.0f, 1.0f, n, n, 0, shape, 0, 11, 8.0f, 8.0f, 0.0f, 1.0f, 100.0f, false, error);
+    GenerateRandomMedium2D({.Nx = n, .Nz = n, .SpatialType = shape, .FileNumber = 10, .CorrX = 4.0f, .CorrZ = 4.0f},
+                           error);
+    GenerateRandomMedium2D({.Nx = n, .Nz = n, .SpatialType = shape, .FileNumber = 11, .CorrX = 8.0f, .CorrZ = 8.0f},
+                           error);
     ASSERT_FALSE(error);
     const std::vector<float> shortValues = ReadField(10);
     const std::vector<float> longValues = ReadField(11);
@@ -137,16 +165,50 @@ TEST_F(RandomMediaTest, CorrelationScalesWithTheLengthForEverySpectralShape) {
 
 TEST_F(RandomMediaTest, EqualSettingsWithoutRandomStartWriteEqualFiles) {
   bool error = true;
-  GenerateRandomMedium2D(1.0f, 2.0f, 32, 64, 0, 2, 0, 1, 3.0f, 5.0f, 0.0f, 1.0f, 30.0f, false, error);
+  GenerateRandomMedium2D({.Dz = 2.0f,
+                          .Nx = 32,
+                          .Nz = 64,
+                          .SpatialType = 2,
+                          .FileNumber = 1,
+                          .CorrX = 3.0f,
+                          .CorrZ = 5.0f,
+                          .Density = 30.0f},
+                         error);
   const std::vector<float> first = ReadField(1);
-  GenerateRandomMedium2D(1.0f, 2.0f, 32, 64, 0, 2, 0, 2, 3.0f, 5.0f, 0.0f, 1.0f, 30.0f, false, error);
+  GenerateRandomMedium2D({.Dz = 2.0f,
+                          .Nx = 32,
+                          .Nz = 64,
+                          .SpatialType = 2,
+                          .FileNumber = 2,
+                          .CorrX = 3.0f,
+                          .CorrZ = 5.0f,
+                          .Density = 30.0f},
+                         error);
   ASSERT_FALSE(error);
   EXPECT_EQ(first.size(), 32u * 64u);
   EXPECT_EQ(first, ReadField(2));
 
-  GenerateRandomMedium3D(1.0f, 1.0f, 1.0f, 8, 16, 4, 0, 1, 1, 3, 2.0f, 2.0f, 2.0f, 0.0f, 1.0f, 100.0f, false, error);
+  GenerateRandomMedium3D({.Nx = 8,
+                          .Nz = 16,
+                          .Ny = 4,
+                          .SpatialType = 1,
+                          .ValueDistribution = 1,
+                          .FileNumber = 3,
+                          .CorrX = 2.0f,
+                          .CorrZ = 2.0f,
+                          .CorrY = 2.0f},
+                         error);
   const std::vector<float> volume = ReadField(3);
-  GenerateRandomMedium3D(1.0f, 1.0f, 1.0f, 8, 16, 4, 0, 1, 1, 4, 2.0f, 2.0f, 2.0f, 0.0f, 1.0f, 100.0f, false, error);
+  GenerateRandomMedium3D({.Nx = 8,
+                          .Nz = 16,
+                          .Ny = 4,
+                          .SpatialType = 1,
+                          .ValueDistribution = 1,
+                          .FileNumber = 4,
+                          .CorrX = 2.0f,
+                          .CorrZ = 2.0f,
+                          .CorrY = 2.0f},
+                         error);
   ASSERT_FALSE(error);
   EXPECT_EQ(volume.size(), 8u * 16u * 4u);
   EXPECT_EQ(volume, ReadField(4));
@@ -155,8 +217,9 @@ TEST_F(RandomMediaTest, EqualSettingsWithoutRandomStartWriteEqualFiles) {
 
 TEST_F(RandomMediaTest, MeanShiftsOnlyValuesAboveOnePercentOfTheVariance) {
   bool error = true;
-  GenerateRandomMedium2D(1.0f, 1.0f, 64, 64, 0, 1, 0, 1, 4.0f, 4.0f, 0.0f, 1.0f, 100.0f, false, error);
-  GenerateRandomMedium2D(1.0f, 1.0f, 64, 64, 0, 1, 0, 2, 4.0f, 4.0f, 10.0f, 1.0f, 100.0f, false, error);
+  GenerateRandomMedium2D({.Nx = 64, .Nz = 64, .SpatialType = 1, .FileNumber = 1, .CorrX = 4.0f, .CorrZ = 4.0f}, error);
+  GenerateRandomMedium2D(
+      {.Nx = 64, .Nz = 64, .SpatialType = 1, .FileNumber = 2, .CorrX = 4.0f, .CorrZ = 4.0f, .Mean = 10.0f}, error);
   const std::vector<float> plain = ReadField(1);
   const std::vector<float> shifted = ReadField(2);
   ASSERT_EQ(plain.size(), shifted.size());
@@ -175,7 +238,8 @@ TEST_F(RandomMediaTest, MeanShiftsOnlyValuesAboveOnePercentOfTheVariance) {
 TEST_F(RandomMediaTest, DiscontinuousBodiesAreSeparateRectanglesAtLowDensity) {
   const int n = 64;
   bool error = true;
-  GenerateRandomMedium2D(1.0f, 1.0f, n, n, 1, 0, 0, 1, 4.0f, 4.0f, 0.0f, 1.0f, 50.0f, false, error);
+  GenerateRandomMedium2D(
+      {.Nx = n, .Nz = n, .MediumType = 1, .FileNumber = 1, .CorrX = 4.0f, .CorrZ = 4.0f, .Density = 50.0f}, error);
   ASSERT_FALSE(error);
   const std::vector<float> values = ReadField(1);
   ASSERT_EQ(values.size(), static_cast<size_t>(n * n));
@@ -209,7 +273,15 @@ TEST_F(RandomMediaTest, DiscontinuousBodiesAreSeparateRectanglesAtLowDensity) {
 TEST_F(RandomMediaTest, ThreeDimensionalFluctuationsFollowTheLengthsPerAxis) {
   const int nx = 64, nz = 16, ny = 64;
   bool error = true;
-  GenerateRandomMedium3D(1.0f, 1.0f, 1.0f, nx, nz, ny, 0, 1, 1, 5, 3.0f, 3.0f, 8.0f, 0.0f, 1.0f, 100.0f, false,
+  GenerateRandomMedium3D({.Nx = nx,
+                          .Nz = nz,
+                          .Ny = ny,
+                          .SpatialType = 1,
+                          .ValueDistribution = 1,
+                          .FileNumber = 5,
+                          .CorrX = 3.0f,
+                          .CorrZ = 3.0f,
+                          .CorrY = 8.0f},
                          error);
   ASSERT_FALSE(error);
   const std::vector<float> values = ReadField(5);
@@ -237,15 +309,16 @@ TEST_F(RandomMediaTest, ACancelDuringTheTransformWritesNoFile) {
   progress.CancelAtPosition(1);
   platform::SetProgress(&progress);
   platform::CancelProcessing = false;
-  GenerateRandomMedium2D(1.0f, 1.0f, 64, 128, 0, 1, 0, 8, 4.0f, 4.0f, 0.0f, 1.0f, 100.0f, false,
+  GenerateRandomMedium2D({.Nx = 64, .Nz = 128, .SpatialType = 1, .FileNumber = 8, .CorrX = 4.0f, .CorrZ = 4.0f},
                          platform::CancelProcessing);
   EXPECT_TRUE(platform::CancelProcessing);
   EXPECT_FALSE(std::filesystem::exists(FieldPath(8)));
 
   progress.CancelAtPosition(1);
   platform::CancelProcessing = false;
-  GenerateRandomMedium3D(1.0f, 1.0f, 1.0f, 8, 8, 64, 0, 1, 0, 9, 2.0f, 2.0f, 2.0f, 0.0f, 1.0f, 100.0f, false,
-                         platform::CancelProcessing);
+  GenerateRandomMedium3D(
+      {.Nx = 8, .Nz = 8, .Ny = 64, .SpatialType = 1, .FileNumber = 9, .CorrX = 2.0f, .CorrZ = 2.0f, .CorrY = 2.0f},
+      platform::CancelProcessing);
   EXPECT_TRUE(platform::CancelProcessing);
   EXPECT_FALSE(std::filesystem::exists(FieldPath(9)));
   platform::CancelProcessing = false;
@@ -267,11 +340,27 @@ TEST_F(RandomMediaTest, RefusesBadSettingsWithAMessageAndNoFile) {
                         Case{true, 2.0f, 1.0f, 8, 1, "for 3D only random type fluctuations allowed"}}) {
     bool error = false;
     if (c.threeD) {
-      GenerateRandomMedium3D(c.increment, 1.0f, 1.0f, c.size, 8, 8, c.mediumType, 1, 0, 7, 2.0f, c.corr, 2.0f, 0.0f,
-                             1.0f, 100.0f, false, error);
+      GenerateRandomMedium3D({.Dx = c.increment,
+                              .Nx = c.size,
+                              .Nz = 8,
+                              .Ny = 8,
+                              .MediumType = c.mediumType,
+                              .SpatialType = 1,
+                              .FileNumber = 7,
+                              .CorrX = 2.0f,
+                              .CorrZ = c.corr,
+                              .CorrY = 2.0f},
+                             error);
     } else {
-      GenerateRandomMedium2D(1.0f, c.increment, 8, c.size, c.mediumType, 1, 0, 7, c.corr, 2.0f, 0.0f, 1.0f, 100.0f,
-                             false, error);
+      GenerateRandomMedium2D({.Dz = c.increment,
+                              .Nx = 8,
+                              .Nz = c.size,
+                              .MediumType = c.mediumType,
+                              .SpatialType = 1,
+                              .FileNumber = 7,
+                              .CorrX = c.corr,
+                              .CorrZ = 2.0f},
+                             error);
     }
     EXPECT_TRUE(error) << c.message;
     EXPECT_EQ(prompter_.LastMessageText(), c.message);

@@ -38,14 +38,12 @@ class StoltMigrationTest : public platform::testsupport::SharedStateTest {
 
   // Reads the profile in migration mode, migrates it and transforms it back.
   void Migrate(int32_t traces, int32_t samples) {
-    float maxAmplitude = 0, df = 0, dk = 0, dt = 0;
-    int32_t nt = 0, ns = 0;
     bool error = false;
-    TransformFileToFK(1, traces, 1, samples, maxAmplitude, df, dk, dt, nt, ns, error, 1);
+    const FKTransformGrid grid = TransformFileToFK({1, traces, 1, samples}, 1, error);
     ASSERT_FALSE(error);
-    StoltMigrateFK(nt, ns, dt, dk, df, 1);
+    StoltMigrateFK(grid.Nt, grid.Ns, grid.SampleIncrement, grid.WavenumberIncrement, grid.FrequencyIncrement, 1);
     int32_t dummy = 0;
-    FKTransformInverse(dummy, nt, ns, error);
+    FKTransformInverse(dummy, grid.Nt, grid.Ns, error);
   }
 
   // Time (in samples from 1, refined by a parabola) of the largest sample of trace t within

@@ -59,16 +59,14 @@ TEST_F(Walsh2DTest, BothAxesAreTransformedInSequencyOrder) {
 TEST_F(Walsh2DTest, ReaderFillsTheWalshLayoutAndGivesSequencyIncrements) {
   fktest::WriteFkProfile(folder_, 5, 6, [](int32_t t, int32_t i) { return static_cast<float>(10 * t + i); });
   shell::FileHeader.DistanceDimension = "METER";
-  float sampleSequency = 0, traceSequency = 0, dt = 0;
-  int32_t nt = 0, ns = 0;
   bool error = true;
-  TransformFileToWalsh(2, 5, 1, 6, sampleSequency, traceSequency, dt, nt, ns, error, false);
+  WalshTransformGrid grid = TransformFileToWalsh({2, 5, 1, 6}, false, error);
   ASSERT_FALSE(error);
-  EXPECT_EQ(nt, 4);
-  EXPECT_EQ(ns, 8);
-  EXPECT_FLOAT_EQ(sampleSequency, 1000 / (8 * 2.0F));
-  EXPECT_FLOAT_EQ(traceSequency, 1000 / (4 * 500.0F));
-  WalshTransform2D(nt, ns, true);
+  EXPECT_EQ(grid.Nt, 4);
+  EXPECT_EQ(grid.Ns, 8);
+  EXPECT_FLOAT_EQ(grid.SampleSequencyIncrement, 1000 / (8 * 2.0F));
+  EXPECT_FLOAT_EQ(grid.TraceSequencyIncrement, 1000 / (4 * 500.0F));
+  WalshTransform2D(grid.Nt, grid.Ns, true);
   const auto& m = Section.SectionMatrix;
   EXPECT_NEAR(m[0][0], 21, 1e-4);  // trace 2, sample 1
   EXPECT_NEAR(m[3][5], 56, 1e-4);  // trace 5, sample 6
@@ -76,18 +74,18 @@ TEST_F(Walsh2DTest, ReaderFillsTheWalshLayoutAndGivesSequencyIncrements) {
 
   // A file shorter than its header says: the missing traces are zero, not copies of the last.
   shell::FileHeader.NumberOfTraces = 8;
-  TransformFileToWalsh(1, 8, 1, 6, sampleSequency, traceSequency, dt, nt, ns, error, false);
+  grid = TransformFileToWalsh({1, 8, 1, 6}, false, error);
   ASSERT_FALSE(error);
-  WalshTransform2D(nt, ns, true);
+  WalshTransform2D(grid.Nt, grid.Ns, true);
   EXPECT_NEAR(m[4][2], 53, 1e-4);  // trace 5, sample 3
   for (int32_t t = 5; t < 8; ++t) EXPECT_NEAR(m[t][2], 0, 1e-4) << t;
   shell::FileHeader.NumberOfTraces = 5;
 
   shell::FileHeader.DistanceDimension = "FOOT";  // left unconverted: 1000 times coarser
-  TransformFileToWalsh(2, 5, 1, 6, sampleSequency, traceSequency, dt, nt, ns, error, false);
-  EXPECT_FLOAT_EQ(traceSequency, 1000 / (4 * 0.5F));
+  grid = TransformFileToWalsh({2, 5, 1, 6}, false, error);
+  EXPECT_FLOAT_EQ(grid.TraceSequencyIncrement, 1000 / (4 * 0.5F));
 
-  TransformFileToWalsh(3, 3, 1, 6, sampleSequency, traceSequency, dt, nt, ns, error, false);
+  TransformFileToWalsh({3, 3, 1, 6}, false, error);
   EXPECT_TRUE(error);
   EXPECT_TRUE(prompter_.Messages().empty());
 }

@@ -176,26 +176,37 @@ inline __attribute__((always_inline)) void FftFirstPass(std::size_t m, const Fft
   }
 }
 
+// The outputs of the butterflies of FftButterflyColumns: the four points of a butterfly, real
+// and imaginary parts, in eight arrays that never overlap.
+struct FftButterflyOutputs {
+  float* __restrict y0r;
+  float* __restrict y0i;
+  float* __restrict y1r;
+  float* __restrict y1i;
+  float* __restrict y2r;
+  float* __restrict y2i;
+  float* __restrict y3r;
+  float* __restrict y3i;
+};
+
 // The butterflies of one p of a later radix-4 pass, along q < s (FixedStride when not zero,
-// so that the compiler sees a short loop whole): inputs x[q + k*in], outputs y0..y3[q].
+// so that the compiler sees a short loop whole): inputs x[q + k*in], outputs out.yk[q].
 template <std::size_t FixedStride>
-inline __attribute__((always_inline)) void FftButterflyColumns(
-    std::size_t runtimeStride, std::size_t in, const FftTwiddleTriple t, const float* __restrict xr,
-    const float* __restrict xi, float* __restrict y0r, float* __restrict y0i, float* __restrict y1r,
-    float* __restrict y1i, float* __restrict y2r, float* __restrict y2i, float* __restrict y3r,
-    float* __restrict y3i) {
+inline __attribute__((always_inline)) void FftButterflyColumns(std::size_t runtimeStride, std::size_t in,
+                                                               const FftTwiddleTriple t, const float* __restrict xr,
+                                                               const float* __restrict xi, FftButterflyOutputs out) {
   const std::size_t s = FixedStride != 0 ? FixedStride : runtimeStride;
   for (std::size_t q = 0; q < s; ++q) {
     const FftQuad y = FftRadixFourButterfly(
         {{xr[q], xr[q + in], xr[q + 2 * in], xr[q + 3 * in]}, {xi[q], xi[q + in], xi[q + 2 * in], xi[q + 3 * in]}}, t);
-    y0r[q] = y.re[0];
-    y1r[q] = y.re[1];
-    y2r[q] = y.re[2];
-    y3r[q] = y.re[3];
-    y0i[q] = y.im[0];
-    y1i[q] = y.im[1];
-    y2i[q] = y.im[2];
-    y3i[q] = y.im[3];
+    out.y0r[q] = y.re[0];
+    out.y1r[q] = y.re[1];
+    out.y2r[q] = y.re[2];
+    out.y3r[q] = y.re[3];
+    out.y0i[q] = y.im[0];
+    out.y1i[q] = y.im[1];
+    out.y2i[q] = y.im[2];
+    out.y3i[q] = y.im[3];
   }
 }
 
@@ -208,8 +219,9 @@ inline __attribute__((always_inline)) void FftMiddlePass(const FftPassTwiddles& 
   for (std::size_t p = 0; p < quarter; ++p) {
     const std::size_t to = 4 * s * p;
     FftButterflyColumns<FixedStride>(s, s * quarter, {w.re1[p], w.im1[p], w.re2[p], w.im2[p], w.re3[p], w.im3[p]},
-                                     xr + s * p, xi + s * p, yr + to, yi + to, yr + to + s, yi + to + s,
-                                     yr + to + 2 * s, yi + to + 2 * s, yr + to + 3 * s, yi + to + 3 * s);
+                                     xr + s * p, xi + s * p,
+                                     {yr + to, yi + to, yr + to + s, yi + to + s, yr + to + 2 * s, yi + to + 2 * s,
+                                      yr + to + 3 * s, yi + to + 3 * s});
   }
 }
 
@@ -231,15 +243,25 @@ inline __attribute__((always_inline)) void FftLastFourColumns(std::size_t s, con
   }
 }
 
+// The eight output points of a column of FftLastEightColumns, which never overlap.
+struct FftEightOutputs {
+  float* __restrict y0;
+  float* __restrict y1;
+  float* __restrict y2;
+  float* __restrict y3;
+  float* __restrict y4;
+  float* __restrict y5;
+  float* __restrict y6;
+  float* __restrict y7;
+};
+
 // The closing pass over sub-transforms of length 8 at stride s = m/8 (odd powers of two): the
 // eight-point transform as two four-point ones, of the sums x[k] + x[k + 4] (even outputs)
-// and of the differences times w^k, w = exp(+2*pi*i/8) (odd outputs); y0..y7 point to point
-// k*s.
+// and of the differences times w^k, w = exp(+2*pi*i/8) (odd outputs); out.y0..out.y7 point
+// to point k*s.
 template <bool Exchanged>
-inline __attribute__((always_inline)) void FftLastEightColumns(
-    std::size_t s, const float* __restrict xr, const float* __restrict xi, float* __restrict y0, float* __restrict y1,
-    float* __restrict y2, float* __restrict y3, float* __restrict y4, float* __restrict y5, float* __restrict y6,
-    float* __restrict y7) {
+inline __attribute__((always_inline)) void FftLastEightColumns(std::size_t s, const float* __restrict xr,
+                                                               const float* __restrict xi, FftEightOutputs out) {
   constexpr float kHalfRoot = 0.70710678118654752440F;
   for (std::size_t q = 0; q < s; ++q) {
     const float x0r = xr[q], x1r = xr[q + s], x2r = xr[q + 2 * s], x3r = xr[q + 3 * s];
@@ -252,14 +274,14 @@ inline __attribute__((always_inline)) void FftLastEightColumns(
                                        {x0i + x4i, x1i + x5i, x2i + x6i, x3i + x7i}});
     const FftQuad odd = FftFourPoint({{x0r - x4r, kHalfRoot * (d1r - d1i), x6i - x2i, -kHalfRoot * (d3r + d3i)},
                                       {x0i - x4i, kHalfRoot * (d1r + d1i), x2r - x6r, kHalfRoot * (d3r - d3i)}});
-    FftStorePoint<Exchanged>(y0, q, even.re[0], even.im[0]);
-    FftStorePoint<Exchanged>(y1, q, odd.re[0], odd.im[0]);
-    FftStorePoint<Exchanged>(y2, q, even.re[1], even.im[1]);
-    FftStorePoint<Exchanged>(y3, q, odd.re[1], odd.im[1]);
-    FftStorePoint<Exchanged>(y4, q, even.re[2], even.im[2]);
-    FftStorePoint<Exchanged>(y5, q, odd.re[2], odd.im[2]);
-    FftStorePoint<Exchanged>(y6, q, even.re[3], even.im[3]);
-    FftStorePoint<Exchanged>(y7, q, odd.re[3], odd.im[3]);
+    FftStorePoint<Exchanged>(out.y0, q, even.re[0], even.im[0]);
+    FftStorePoint<Exchanged>(out.y1, q, odd.re[0], odd.im[0]);
+    FftStorePoint<Exchanged>(out.y2, q, even.re[1], even.im[1]);
+    FftStorePoint<Exchanged>(out.y3, q, odd.re[1], odd.im[1]);
+    FftStorePoint<Exchanged>(out.y4, q, even.re[2], even.im[2]);
+    FftStorePoint<Exchanged>(out.y5, q, odd.re[2], odd.im[2]);
+    FftStorePoint<Exchanged>(out.y6, q, even.re[3], even.im[3]);
+    FftStorePoint<Exchanged>(out.y7, q, odd.re[3], odd.im[3]);
   }
 }
 
@@ -299,8 +321,9 @@ inline __attribute__((always_inline)) void FftTransform(float* data, int log2) {
   if (n == 4) {
     FftLastFourColumns<Exchanged>(s, re, im, data, data + 2 * s, data + 4 * s, data + 6 * s);
   } else {
-    FftLastEightColumns<Exchanged>(s, re, im, data, data + 2 * s, data + 4 * s, data + 6 * s, data + 8 * s,
-                                   data + 10 * s, data + 12 * s, data + 14 * s);
+    FftLastEightColumns<Exchanged>(
+        s, re, im,
+        {data, data + 2 * s, data + 4 * s, data + 6 * s, data + 8 * s, data + 10 * s, data + 12 * s, data + 14 * s});
   }
 }
 

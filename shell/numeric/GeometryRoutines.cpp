@@ -97,11 +97,9 @@ double HhMmSsToSeconds(double value) {
   return 3600.0 * hours + 60.0 * minutes + (rest - 100.0 * minutes);
 }
 
-void PlaneThroughThreePoints(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
-                             double z3, double& a, double& b, double& c, double& d) {
-  a = b = c = d = 0.0;
-  const double ux = x2 - x1, uy = y2 - y1, uz = z2 - z1;
-  const double vx = x3 - x1, vy = y3 - y1, vz = z3 - z1;
+Plane PlaneThroughThreePoints(const SpacePoint& p1, const SpacePoint& p2, const SpacePoint& p3) {
+  const double ux = p2.X - p1.X, uy = p2.Y - p1.Y, uz = p2.Z - p1.Z;
+  const double vx = p3.X - p1.X, vy = p3.Y - p1.Y, vz = p3.Z - p1.Z;
   const double nx = uy * vz - uz * vy;
   const double ny = uz * vx - ux * vz;
   const double nz = ux * vy - uy * vx;
@@ -109,11 +107,13 @@ void PlaneThroughThreePoints(double x1, double y1, double z1, double x2, double 
   if (nx != 0.0) divisor = nx;
   else if (ny != 0.0) divisor = ny;
   else if (nz != 0.0) divisor = nz;
-  else return;  // collinear points span no plane
-  a = nx / divisor;
-  b = ny / divisor;
-  c = nz / divisor;
-  d = -(a * x1 + b * y1 + c * z1);
+  else return {};  // collinear points span no plane
+  Plane plane;
+  plane.A = nx / divisor;
+  plane.B = ny / divisor;
+  plane.C = nz / divisor;
+  plane.D = -(plane.A * p1.X + plane.B * p1.Y + plane.C * p1.Z);
+  return plane;
 }
 
 bool PointOnPlane(double x, double y, double z, double a, double b, double c, double d, double tolerance) {

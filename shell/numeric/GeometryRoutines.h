@@ -35,11 +35,22 @@ double DegMinToDegrees(double value);
 // Seconds of the day of an HHMMSS.ss value (123456.5 gives 45296.5).
 double HhMmSsToSeconds(double value);
 
-// The plane a*x + b*y + c*z + d = 0 through three points, normalised so that a = 1, or else
-// b = 1, or else c = 1 (the first non-zero component of the normal). Collinear points give
-// all four 0.
-void PlaneThroughThreePoints(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
-                             double z3, double& a, double& b, double& c, double& d);
+// A point in space.
+struct SpacePoint {
+  double X = 0;
+  double Y = 0;
+  double Z = 0;
+};
+// The plane A*x + B*y + C*z + D = 0.
+struct Plane {
+  double A = 0;
+  double B = 0;
+  double C = 0;
+  double D = 0;
+};
+// The plane through three points, normalised so that A = 1, or else B = 1, or else C = 1 (the
+// first non-zero component of the normal). Collinear points give all four 0.
+Plane PlaneThroughThreePoints(const SpacePoint& p1, const SpacePoint& p2, const SpacePoint& p3);
 // True when |a*x + b*y + c*z + d| <= |tolerance|.
 bool PointOnPlane(double x, double y, double z, double a, double b, double c, double d, double tolerance);
 // Computes one coordinate of a point on the plane from the two others: the first of x, y, z

@@ -12,23 +12,20 @@ namespace velocity {
 namespace {
 
 // What Read1DVelocityFile returns, starting from arrays and values that it must overwrite.
-struct ReadModel {
-  std::string title = "old";
-  VelocityPointArray velocities;
-  VelocityPointArray depths;
-  shell::ShortString dimension{"old"};
-  int32_t count = 77;
-  float position = -1;
-  float position2 = -1;
+struct ReadModel : VelocityModel1D {
   bool error = true;
 
   ReadModel() {
-    velocities.fill(9);
-    depths.fill(9);
+    Title = "old";
+    Dimension = "old";
+    Count = 77;
+    Position = -1;
+    Position2 = -1;
+    Velocities.fill(9);
+    Depths.fill(9);
   }
   void Read(const std::string& fileName, bool convert = false, float unitsPerMeter = 1) {
-    Read1DVelocityFile(fileName, title, velocities, depths, dimension, count, position, position2, error, convert,
-                       unitsPerMeter);
+    error = !Read1DVelocityFile(fileName, convert, unitsPerMeter, *this);
   }
 };
 
@@ -56,21 +53,21 @@ TEST_F(VelocityModelFilesTest, ReadsTitleUnitPositionsAndPointsUpToTheEmptyLine)
   ReadModel model;
   model.Read(folder.Write("TWO.VEL", TwoLayerFile));
   EXPECT_FALSE(model.error);
-  EXPECT_EQ(model.title, "two layers");
-  EXPECT_EQ(model.dimension, "METER");
-  EXPECT_FLOAT_EQ(model.position, 100);
-  EXPECT_FLOAT_EQ(model.position2, 5.5F);
-  ASSERT_EQ(model.count, 3);
+  EXPECT_EQ(model.Title, "two layers");
+  EXPECT_EQ(model.Dimension, "METER");
+  EXPECT_FLOAT_EQ(model.Position, 100);
+  EXPECT_FLOAT_EQ(model.Position2, 5.5F);
+  ASSERT_EQ(model.Count, 3);
   const float depths[] = {0, 2, 2, 5};
   const float velocities[] = {0.1F, 0.1F, 0.2F, 0.2F};
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_FLOAT_EQ(model.depths[i], depths[i - 1]) << i;
-    EXPECT_FLOAT_EQ(model.velocities[i], velocities[i - 1]) << i;
+    EXPECT_FLOAT_EQ(model.Depths[i], depths[i - 1]) << i;
+    EXPECT_FLOAT_EQ(model.Velocities[i], velocities[i - 1]) << i;
   }
   // Everything behind the list is cleared, also what the line after the empty line holds.
-  EXPECT_EQ(model.depths[5], 0);
-  EXPECT_EQ(model.velocities[5], 0);
-  EXPECT_EQ(model.velocities[1024], 0);
+  EXPECT_EQ(model.Depths[5], 0);
+  EXPECT_EQ(model.Velocities[5], 0);
+  EXPECT_EQ(model.Velocities[1024], 0);
   EXPECT_TRUE(prompter.Messages().empty());
 }
 
@@ -81,15 +78,15 @@ TEST_F(VelocityModelFilesTest, ReadsTolerantLinesWithoutAnEmptyLineAtTheEnd) {
   model.Read(folder.Write("LOOSE.VEL",
                           "t\nMETER and more than twenty\n7\n0;\t1500\n  abc , 1600 \n3,,-5\n4 2000 junk\n6"));
   EXPECT_FALSE(model.error);
-  EXPECT_EQ(model.dimension.Str(), "METER and more than ");
-  EXPECT_FLOAT_EQ(model.position, 7);
-  EXPECT_FLOAT_EQ(model.position2, 0);
-  ASSERT_EQ(model.count, 4);
+  EXPECT_EQ(model.Dimension.Str(), "METER and more than ");
+  EXPECT_FLOAT_EQ(model.Position, 7);
+  EXPECT_FLOAT_EQ(model.Position2, 0);
+  ASSERT_EQ(model.Count, 4);
   const float depths[] = {0, 0, 3, 4, 6};
   const float velocities[] = {1500, 1600, 0.001F, 2000, 0.001F};
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_FLOAT_EQ(model.depths[i], depths[i - 1]) << i;
-    EXPECT_FLOAT_EQ(model.velocities[i], velocities[i - 1]) << i;
+    EXPECT_FLOAT_EQ(model.Depths[i], depths[i - 1]) << i;
+    EXPECT_FLOAT_EQ(model.Velocities[i], velocities[i - 1]) << i;
   }
 }
 
@@ -109,10 +106,10 @@ TEST_P(VelocityUnitTest, ScalesDepthsToTheDistanceUnitAndConvertsVelocitiesOnReq
   shell::FileHeader.TimeDimension = c.timeUnit;
   ReadModel model;
   model.Read(folder.Write("UNITS.VEL", "u\nMETER\n0 0\n1.5 1500\n1.5 0\n"), c.convert, c.unitsPerMeter);
-  ASSERT_EQ(model.count, 1);
-  EXPECT_FLOAT_EQ(model.depths[1], c.depth);
-  EXPECT_FLOAT_EQ(model.velocities[1], c.velocity);
-  EXPECT_FLOAT_EQ(model.velocities[2], c.zeroVelocity);
+  ASSERT_EQ(model.Count, 1);
+  EXPECT_FLOAT_EQ(model.Depths[1], c.depth);
+  EXPECT_FLOAT_EQ(model.Velocities[1], c.velocity);
+  EXPECT_FLOAT_EQ(model.Velocities[2], c.zeroVelocity);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, VelocityUnitTest,
@@ -129,10 +126,10 @@ TEST_F(VelocityModelFilesTest, PointsBeyond1024OverwriteTheLastPoint) {
   for (int i = 1; i <= 1030; ++i) content += std::to_string(i) + " " + std::to_string(i) + "\n";
   ReadModel model;
   model.Read(folder.Write("LONG.VEL", content));
-  EXPECT_EQ(model.count, 1023);
-  EXPECT_FLOAT_EQ(model.depths[1023], 1023);
-  EXPECT_FLOAT_EQ(model.depths[1024], 1030);
-  EXPECT_FLOAT_EQ(model.velocities[1024], 1030);
+  EXPECT_EQ(model.Count, 1023);
+  EXPECT_FLOAT_EQ(model.Depths[1023], 1023);
+  EXPECT_FLOAT_EQ(model.Depths[1024], 1030);
+  EXPECT_FLOAT_EQ(model.Velocities[1024], 1030);
 }
 
 TEST_F(VelocityModelFilesTest, MissingFileGivesTheMessageAndAnEmptyModel) {
@@ -143,10 +140,10 @@ TEST_F(VelocityModelFilesTest, MissingFileGivesTheMessageAndAnEmptyModel) {
     model.error = false;
     model.Read(name);
     EXPECT_TRUE(model.error);
-    EXPECT_EQ(model.count, 0);
+    EXPECT_EQ(model.Count, 0);
     for (int i = 1; i <= MaxVelocityPoints; ++i) {
-      ASSERT_EQ(model.velocities[i], 0) << i;
-      ASSERT_EQ(model.depths[i], 0) << i;
+      ASSERT_EQ(model.Velocities[i], 0) << i;
+      ASSERT_EQ(model.Depths[i], 0) << i;
     }
     ASSERT_EQ(prompter.Messages().size(), 1u);
     EXPECT_EQ(prompter.Messages()[0],

@@ -28,8 +28,15 @@ struct Model {
   std::vector<float> Trace(int32_t first, int32_t last, double start, double increment, bool timeAxis,
                            float unitFactor, int32_t mode = AverageVelocityMode) const {
     std::vector<float> trace(last + 1, -1.0F);
-    CalcMeanVelocityTraceFrom1DModel(velocities, depths, count, first, last, start, increment, timeAxis,
-                                     unitFactor, trace, mode);
+    CalcMeanVelocityTraceFrom1DModel(velocities, depths, count,
+                                     {.FirstSample = first,
+                                      .LastSample = last,
+                                      .Start = start,
+                                      .Increment = increment,
+                                      .TimeAxis = timeAxis,
+                                      .UnitFactor = unitFactor,
+                                      .AverageMode = mode},
+                                     trace);
     return trace;
   }
 };

@@ -109,13 +109,12 @@ TEST(GeometryRoutinesTest, PlanesThroughThreePoints) {
       {{0, 0, 0, 1, 1, 1, 2, 2, 2}, 0, 0, 0, 0},   // collinear: no plane
   };
   for (const Case& k : cases) {
-    double a = 9, b = 9, c = 9, d = 9;
     const double* p = k.p;
-    PlaneThroughThreePoints(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], a, b, c, d);
-    EXPECT_DOUBLE_EQ(a, k.a) << p[0] << p[1] << p[2];
-    EXPECT_DOUBLE_EQ(b, k.b);
-    EXPECT_DOUBLE_EQ(c, k.c);
-    EXPECT_DOUBLE_EQ(d, k.d);
+    const Plane plane = PlaneThroughThreePoints({p[0], p[1], p[2]}, {p[3], p[4], p[5]}, {p[6], p[7], p[8]});
+    EXPECT_DOUBLE_EQ(plane.A, k.a) << p[0] << p[1] << p[2];
+    EXPECT_DOUBLE_EQ(plane.B, k.b);
+    EXPECT_DOUBLE_EQ(plane.C, k.c);
+    EXPECT_DOUBLE_EQ(plane.D, k.d);
   }
 }
 
