@@ -2,13 +2,11 @@
 // The finite-difference parameter record of the modelling window: one modelling run's raster,
 // source and receivers, time stepping, signal, boundary, model type and output. Its 292-byte
 // image follows the model in the model file, so the field order and widths are a file format.
-// The modelling window keeps one instance, FDParameters; others read its model type to tell
-// the time unit of modelled data.
+// The modelling window keeps one instance, FDParameters (ModellingState.h); others read its
+// model type to tell the time unit of modelled data.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-
-#include "platform/SharedStateRegistry.h"
 
 namespace modelling {
 
@@ -54,17 +52,10 @@ static_assert(offsetof(TFDParameterRecord, SourceComponents) == 4 * 33);
 static_assert(offsetof(TFDParameterRecord, DeltaZ) == 4 * 53);
 static_assert(offsetof(TFDParameterRecord, MaxFrequency) == 4 * 56);
 
-// The modelling window's parameter record.
-inline TFDParameterRecord FDParameters;
-
 // The time unit of data modelled with `modelType`: "ns" for the electromagnetic types, "ms"
 // for the seismic ones.
 inline const char* ModelledTimeDimension(int32_t modelType) {
   return modelType < FirstSeismicModelType ? "ns" : "ms";
 }
-
-inline void ResetFDParameters() { FDParameters = {}; }
-
-inline const bool FDParametersResetRegistered = platform::RegisterSharedStateReset(&ResetFDParameters);
 
 }  // namespace modelling

@@ -1,8 +1,10 @@
 #pragma once
-// The shared state of the modelling window and the refraction travel-time analysis.
+// The shared state of the modelling window and the refraction travel-time analysis: their
+// settings, how the modelling window was opened and its finite-difference parameters.
 // ResetModellingState gives it its start-up values back.
 #include <cstdint>
 
+#include "modelling/FDParameters.h"
 #include "platform/SharedStateRegistry.h"
 
 namespace modelling {
@@ -27,10 +29,14 @@ inline ModellingSettingsState ModellingSettings;
 // 1 and 2 by the wavefront inversion of the travel-time analysis.
 inline int32_t ModellingOpenMode = 0;
 
+// The modelling window's finite-difference parameter record.
+inline TFDParameterRecord FDParameters;
+
 // Every instance above back to its start-up value.
 inline void ResetModellingState() {
   ModellingSettings = {};
   ModellingOpenMode = 0;
+  FDParameters = {};
 }
 
 inline const bool ModellingStateResetRegistered = platform::RegisterSharedStateReset(&ResetModellingState);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/SharedStateRegistry.h"
 #include "shell/profile/PackedRecord.h"
 
 namespace picks {
@@ -41,12 +40,6 @@ static_assert(offsetof(AutoPickParameterRecord, CheckForUpDownTendency) == 72);
 static_assert(offsetof(AutoPickParameterRecord, FirstTime) == 80);
 static_assert(offsetof(AutoPickParameterRecord, XRestriction) == 116);
 static_assert(offsetof(AutoPickParameterRecord, Reserved3) == 120);
-
-// The settings of the autopick dialog, its search window and the pick correction's tendency check.
-inline AutoPickParameterRecord AutoPickParameters;
-
-inline const bool AutoPickParametersResetRegistered =
-    platform::RegisterSharedStateReset([] { AutoPickParameters = {}; });
 
 // Writes `parameters` as the parameter file `fileName` (replacing it whole). On failure shows
 // "error during assigning autopick parameterfile " + fileName and returns false; an existing

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "picks/AutoPickParameters.h"
 #include "picks/PhaseSearch.h"
 #include "picks/PickState.h"
 #include "platform/Prompter.h"

@@ -1,11 +1,13 @@
 #pragma once
-// The shared state of the pick tools: the pick set being edited and what they keep between
-// runs through the settings file. ResetPickState gives them their start-up values back.
+// The shared state of the pick tools: the pick set being edited, what they keep between runs
+// through the settings file and the autopick settings. ResetPickState gives them their start-up
+// values back.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "picks/AutoPickParameters.h"
 #include "picks/PickRecord.h"
 #include "platform/SharedStateRegistry.h"
 
@@ -74,10 +76,14 @@ struct PickSettingsState {
 // The borehole view size and the pick save dialog choice.
 inline PickSettingsState PickSettings;
 
+// The settings of the autopick dialog, its search window and the pick correction's tendency check.
+inline AutoPickParameterRecord AutoPickParameters;
+
 // Every instance above back to its start-up value.
 inline void ResetPickState() {
   PickSets = {};
   PickSettings = {};
+  AutoPickParameters = {};
 }
 
 inline const bool PickStateResetRegistered = platform::RegisterSharedStateReset(&ResetPickState);

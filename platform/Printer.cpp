@@ -5,6 +5,7 @@
 namespace platform {
 
 namespace {
+// File-local: reached only through SetPrinter; its installer removes it, so no reset may clear it.
 constinit ServiceLocator<PrinterDevice> installedPrinterDevice;
 }  // namespace
 

@@ -12,12 +12,12 @@ class SilentProgress : public Progress {
   void ProcessPendingEvents() override {}
 };
 
+// File-local: the stateless fallback of CurrentProgress.
 SilentProgress silentProgress;
+// File-local: reached only through SetProgress; its installer removes it, so no reset may clear it.
 Progress* installedProgress = nullptr;
 
 }  // namespace
-
-bool CancelProcessing = false;
 
 Progress& CurrentProgress() { return installedProgress != nullptr ? *installedProgress : silentProgress; }
 

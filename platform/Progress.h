@@ -1,6 +1,9 @@
 #pragma once
-// Progress of long operations and the one cancel flag that every long loop polls.
+// Progress of long operations and the one cancel flag that every long loop polls (in
+// PlatformState.h).
 #include <string>
+
+#include "platform/PlatformState.h"
 
 namespace platform {
 
@@ -19,9 +22,5 @@ class Progress {
 // SetProgress(nullptr) returns to the silent one; the reporter installed is not owned.
 Progress& CurrentProgress();
 void SetProgress(Progress* progress);
-
-// The global cancel flag: set by the Cancel button of the progress window and by a failed
-// external program; cleared by the operation that starts a long loop.
-extern bool CancelProcessing;
 
 }  // namespace platform

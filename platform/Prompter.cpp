@@ -40,8 +40,11 @@ class StandardErrorPrompter : public Prompter {
   }
 };
 
+// File-local: the stateless fallback of CurrentPrompter.
 StandardErrorPrompter standardErrorPrompter;
+// File-local: reached only through SetPrompter; its installer removes it, so no reset may clear it.
 Prompter* installedPrompter = nullptr;
+// File-local: read only through ShownMessageCount, as the difference of two counts.
 long shownMessages = 0;
 
 }  // namespace

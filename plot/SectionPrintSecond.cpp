@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "modelling/FDParameters.h"
+#include "modelling/ModellingState.h"
 #include "plot/ColorBar.h"
 #include "plot/PlotState.h"
 #include "plot/PrintState.h"

@@ -34,8 +34,6 @@
 
 namespace shell {
 
-TGlobalSettingsForm* GlobalSettingsForm = nullptr;
-
 QColor SettingsQColor(platform::Color color) {
   return QColor(platform::RedOf(color), platform::GreenOf(color), platform::BlueOf(color));
 }

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "app/forms/ShellFormsState.h"
 #include "platform/Canvas.h"
 
 class QCheckBox;
@@ -209,9 +210,6 @@ class TGlobalSettingsForm : public QWidget {
   // Runs ColorDialog1 starting at `initial`; the chosen colour, or nothing when cancelled.
   bool ChooseColor(platform::Color initial, platform::Color& chosen);
 };
-
-// The one instance, created at start-up.
-extern TGlobalSettingsForm* GlobalSettingsForm;
 
 // Shows the axis-text language (AxisLanguage: 0 English, 1 German) in the menu items
 // `english1` and `german1` of a main analysis window: kind 1 the 2D data analysis window,

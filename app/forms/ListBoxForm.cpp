@@ -15,8 +15,6 @@
 
 namespace shell {
 
-TListBoxForm* ListBoxForm = nullptr;
-
 TListBoxForm::TListBoxForm(QWidget* owner) : QDialog(owner, Qt::Tool) {
   setWindowTitle(QStringLiteral("ListBoxForm"));
   setSizeGripEnabled(true);

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <string>
 
+#include "app/forms/ShellFormsState.h"
+
 class QListWidget;
 
 namespace shell {
@@ -27,10 +29,6 @@ class TListBoxForm : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
 };
-
-// The window while it exists, nullptr otherwise. Callers create it on demand, fill the list,
-// show it and free it.
-extern TListBoxForm* ListBoxForm;
 
 // Shows the text file `fileName` (a path) in `listBox`: the list is made visible and emptied,
 // `closeControl` (the caller's button that closes the list) is made visible, the list gets the

@@ -13,8 +13,6 @@
 
 namespace shell {
 
-TProcessingStatus* ProcessingStatus = nullptr;
-
 TProcessingStatus::TProcessingStatus(QWidget* parent)
     : QWidget(parent, Qt::Tool),
       ProgressBar1(new QProgressBar(this)),

@@ -9,6 +9,7 @@
 // installs it as the progress reporter (platform::CurrentProgress).
 #include <QWidget>
 
+#include "app/forms/ShellFormsState.h"
 #include "platform/Progress.h"
 
 class QPlainTextEdit;
@@ -48,8 +49,5 @@ class TProcessingStatus : public QWidget, public platform::Progress {
   QPlainTextEdit* Memo1;
   QPushButton* CancelButton;
 };
-
-// The one instance, created at start-up.
-extern TProcessingStatus* ProcessingStatus;
 
 }  // namespace shell

@@ -27,8 +27,6 @@
 
 namespace shell {
 
-TProjectdirectory* Projectdirectory = nullptr;
-
 namespace {
 
 // The parent of a project folder; the root is its own parent.

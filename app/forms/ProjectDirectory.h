@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "app/forms/ShellFormsState.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -70,9 +72,6 @@ class TProjectdirectory : public QDialog {
   // The list's folder, where new folders are made.
   std::string BaseFolder() const;
 };
-
-// The dialog while it is shown, nullptr otherwise.
-extern TProjectdirectory* Projectdirectory;
 
 // Creates the dialog with `owner` (the main window when none is given), shows it modally, frees
 // it and empties Projectdirectory. True when the user confirmed or created a project.

@@ -18,8 +18,6 @@
 
 namespace shell {
 
-TInputQueryForm* InputQueryForm = nullptr;
-
 namespace {
 
 QPushButton* QueryButton(const char* caption, QWidget* parent) {

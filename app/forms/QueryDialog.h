@@ -124,9 +124,6 @@ class TInputQueryForm : public QDialog {
   void EnableRasterControls();
 };
 
-// The dialog while it exists, nullptr otherwise.
-extern TInputQueryForm* InputQueryForm;
-
 // InputQueryForm, created with `owner` when it is empty.
 TInputQueryForm* CreateInputQueryForm(QWidget* owner);
 // Frees the dialog and empties InputQueryForm.

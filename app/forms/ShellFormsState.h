@@ -1,7 +1,8 @@
 #pragma once
-// The shared state of the shell's windows: what the query dialog's callers hand to it and read
-// back, the application's logical palette and the core assignment that the global settings
-// dialog calls. ResetShellFormsState gives them their start-up values back.
+// The shared state of the shell's windows: the pointers to their instances, what the query
+// dialog's callers hand to it and read back, the application's logical palette and the core
+// assignment that the global settings dialog calls. ResetShellFormsState gives them their
+// start-up values back.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,6 +12,27 @@
 #include "platform/SharedStateRegistry.h"
 
 namespace shell {
+
+class TSonvexWin;
+class TGlobalSettingsForm;
+class TProcessingStatus;
+class TProjectdirectory;
+class TInputQueryForm;
+class TListBoxForm;
+
+// The main window, created first at start-up.
+inline TSonvexWin* SonvexWin = nullptr;
+// The global settings dialog, created at start-up.
+inline TGlobalSettingsForm* GlobalSettingsForm = nullptr;
+// The progress window of long operations, created at start-up.
+inline TProcessingStatus* ProcessingStatus = nullptr;
+// The project directory dialog while it is shown, nullptr otherwise.
+inline TProjectdirectory* Projectdirectory = nullptr;
+// The query dialog while it exists, nullptr otherwise.
+inline TInputQueryForm* InputQueryForm = nullptr;
+// The list box window while it exists, nullptr otherwise. Callers create it on demand, fill the
+// list, show it and free it.
+inline TListBoxForm* ListBoxForm = nullptr;
 
 // What the query dialog's callers in other subsystems hand to it and read back. The callers clear
 // the flags before they show the dialog.
@@ -42,6 +64,12 @@ inline std::function<void(const std::string& dataFileName)> AssignCoresToTracesB
 
 // Every instance above back to its start-up value.
 inline void ResetShellFormsState() {
+  SonvexWin = nullptr;
+  GlobalSettingsForm = nullptr;
+  ProcessingStatus = nullptr;
+  Projectdirectory = nullptr;
+  InputQueryForm = nullptr;
+  ListBoxForm = nullptr;
   InputQueryShared = {};
   AppPalette.reset();
   AssignCoresToTracesByCoordinates = nullptr;

@@ -48,8 +48,6 @@
 
 namespace shell {
 
-TSonvexWin* SonvexWin = nullptr;
-
 namespace {
 
 constexpr const char* Quick2DTitle = "Sonvex2DQuick";

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/forms/ShellFormsState.h"
 #include "platform/PaletteSurface.h"
 
 class QAction;
@@ -135,8 +136,5 @@ class TSonvexWin : public QMainWindow {
 
   bool activating_ = false;
 };
-
-// The one instance, created first at start-up.
-extern TSonvexWin* SonvexWin;
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 // back at its start-up value after ResetSharedState.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,8 +12,11 @@
 #include "analysis/AnalysisState.h"
 #include "io/IoState.h"
 #include "maps/MapState.h"
+#include "maps/forms/MapFormsState.h"
 #include "modelling/ModellingState.h"
+#include "modelling/forms/ModellingFormsState.h"
 #include "picks/PickState.h"
+#include "platform/PlatformState.h"
 #include "platform/SharedStateRegistry.h"
 #include "platform/testing/SharedStateTest.h"
 #include "plot/PlotState.h"
@@ -21,12 +25,16 @@
 #include "processing/ProcessingState.h"
 #include "shell/ShellWindowState.h"
 #include "app/forms/ShellFormsState.h"
+#include "shell/numeric/NumericState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/ProjectState.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
+#include "shell/text/TextState.h"
 #include "threed/ThreeDState.h"
+#include "threed/forms/ThreeDFormsState.h"
 #include "velocity/VelocityState.h"
+#include "velocity/forms/VelocityFormsState.h"
 
 namespace shell {
 namespace {
@@ -52,8 +60,22 @@ StateChange ValueChange(const std::string& name, Value& value, std::type_identit
   return {name, [&value, changed] { value = changed; }, [&value] { return value == Value{}; }};
 }
 
+// What a changed window pointer points at; never dereferenced.
+alignas(std::max_align_t) std::byte standInWindow[1];
+
+// A change of a window pointer, which starts as nullptr.
+template <class Window>
+StateChange WindowChange(const std::string& name, Window*& window) {
+  return {name, [&window] { window = reinterpret_cast<Window*>(standInWindow); },
+          [&window] { return window == nullptr; }};
+}
+
 std::vector<StateChange> EveryInstance() {
   return {
+      ValueChange("platform::CancelProcessing", platform::CancelProcessing, true),
+      {"shell::ProgramDecimalSeparator", [] { ProgramDecimalSeparator = ','; },
+       [] { return ProgramDecimalSeparator == '.'; }},
+      ValueChange("shell::RandomSeedState", RandomSeedState, 7),
       MemberChange("shell::Globals", Globals, &GlobalState::ProjectDir, "/projects/line"),
       MemberChange("shell::GlobalSettings", GlobalSettings, &GlobalSettingsState::PlotDelay, 7),
       {"shell::GlobalSettingsControls", [] { GlobalSettingsControls.MarkerType.ItemIndex = 1; },
@@ -76,6 +98,12 @@ std::vector<StateChange> EveryInstance() {
       {"shell::AppPalette", [] { AppPalette = platform::TPalette{}; }, [] { return !AppPalette.has_value(); }},
       {"shell::AssignCoresToTracesByCoordinates", [] { AssignCoresToTracesByCoordinates = [](const std::string&) {}; },
        [] { return !AssignCoresToTracesByCoordinates; }},
+      WindowChange("shell::SonvexWin", SonvexWin),
+      WindowChange("shell::GlobalSettingsForm", GlobalSettingsForm),
+      WindowChange("shell::ProcessingStatus", ProcessingStatus),
+      WindowChange("shell::Projectdirectory", Projectdirectory),
+      WindowChange("shell::InputQueryForm", InputQueryForm),
+      WindowChange("shell::ListBoxForm", ListBoxForm),
       MemberChange("plot::PlotGlobals", plot::PlotGlobals, &plot::PlotOptionGlobals::TickNumber, 9),
       MemberChange("plot::PlotOptionControls", plot::PlotOptionControls, &plot::PlotOptionControlState::Exists, true),
       MemberChange("plot::Palettes", plot::Palettes, &plot::PaletteGlobals::ColorPaletteIndex, 1),
@@ -114,20 +142,33 @@ std::vector<StateChange> EveryInstance() {
       {"picks::PickSets", [] { picks::PickSets.ActLineGraph.LineGraphValues.resize(2); },
        [] { return picks::PickSets.ActLineGraph.LineGraphValues.empty(); }},
       MemberChange("picks::PickSettings", picks::PickSettings, &picks::PickSettingsState::PickSaveClose, 1),
+      MemberChange("picks::AutoPickParameters", picks::AutoPickParameters,
+                   &picks::AutoPickParameterRecord::CheckForUpDownTendency, 0),
       MemberChange("velocity::CMPGeometryArrays", velocity::CMPGeometryArrays,
                    &velocity::CMPGeometryArrayState::CMPGeometryAllocated, true),
       MemberChange("velocity::VelocitySettings", velocity::VelocitySettings,
                    &velocity::VelocitySettingsState::ReflectionType, 2),
+      WindowChange("velocity::SnvNmoForm", velocity::SnvNmoForm),
       MemberChange("threed::ThreeDSettings", threed::ThreeDSettings, &threed::ThreeDSettingsState::Sorting, 2),
+      WindowChange("threed::Snv3DAnalysis", threed::Snv3DAnalysis),
+      WindowChange("threed::Snv3DScanForm", threed::Snv3DScanForm),
+      WindowChange("threed::Snv3dEffectsForm", threed::Snv3dEffectsForm),
+      WindowChange("threed::FixedArray3D_Form", threed::FixedArray3D_Form),
+      WindowChange("threed::ProjectStatisticsForm", threed::ProjectStatisticsForm),
       {"maps::LineEndCoordinates", [] { maps::LineEndCoordinates.EndY[maps::LineEndCount] = 1; },
        [] { return maps::LineEndCoordinates.EndY[maps::LineEndCount] == 0; }},
       ValueChange("maps::MeanReceiverSpacing", maps::MeanReceiverSpacing, 0.5),
       MemberChange("maps::MapSettings", maps::MapSettings, &maps::MapSettingsState::IntChoiceWindowWidth, 640),
+      WindowChange("maps::GPSMapForm", maps::GPSMapForm),
+      WindowChange("maps::IntChoiceForm", maps::IntChoiceForm),
       MemberChange("analysis::AnalysisSettings", analysis::AnalysisSettings,
                    &analysis::AnalysisSettingsState::ScrollStep, 4),
       MemberChange("modelling::ModellingSettings", modelling::ModellingSettings,
                    &modelling::ModellingSettingsState::CheckDoRaster, false),
       ValueChange("modelling::ModellingOpenMode", modelling::ModellingOpenMode, 2),
+      MemberChange("modelling::FDParameters", modelling::FDParameters, &modelling::TFDParameterRecord::ModelType, 10),
+      WindowChange("modelling::ModellingForm", modelling::ModellingForm),
+      WindowChange("modelling::TravelTimeAnalysisForm", modelling::TravelTimeAnalysisForm),
   };
 }
 

@@ -6,8 +6,6 @@
 
 namespace maps {
 
-TGPSMapForm* GPSMapForm = nullptr;
-
 TGPSMapForm::TGPSMapForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("GPSMapForm"));
   UseBitmapImage = new QCheckBox(QStringLiteral("use bitmap"), this);

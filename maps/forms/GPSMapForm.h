@@ -2,6 +2,8 @@
 // Web map window. One instance exists from start-up on; it stays hidden until it is shown.
 #include <QWidget>
 
+#include "maps/forms/MapFormsState.h"
+
 class QCheckBox;
 class QToolButton;
 
@@ -20,8 +22,5 @@ class TGPSMapForm : public QWidget {
   // them on.
   void ViewPicks();
 };
-
-// The one instance, created at start-up.
-extern TGPSMapForm* GPSMapForm;
 
 }  // namespace maps

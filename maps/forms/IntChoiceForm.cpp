@@ -5,8 +5,6 @@
 
 namespace maps {
 
-TIntChoiceForm* IntChoiceForm = nullptr;
-
 TIntChoiceForm::TIntChoiceForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("interactive line choice"));
   ShowCurrentPicks = new QCheckBox(QStringLiteral("current picks"), this);

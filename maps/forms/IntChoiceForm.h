@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "maps/forms/MapFormsState.h"
 #include "platform/Canvas.h"
 
 class QCheckBox;
@@ -24,8 +25,5 @@ class TIntChoiceForm : public QWidget {
   // drawn yet, so there is nothing to draw them on.
   void ActualizeCurrentPicks(int32_t flag, platform::Color color, int32_t size);
 };
-
-// The window while it exists.
-extern TIntChoiceForm* IntChoiceForm;
 
 }  // namespace maps

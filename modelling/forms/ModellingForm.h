@@ -3,6 +3,8 @@
 // main window and shown again by later launches.
 #include <QMainWindow>
 
+#include "modelling/forms/ModellingFormsState.h"
+
 namespace modelling {
 
 class TModellingForm : public QMainWindow {
@@ -21,8 +23,5 @@ class TModellingForm : public QMainWindow {
  protected:
   void changeEvent(QEvent* event) override;
 };
-
-// The one instance; nullptr until the first launch.
-extern TModellingForm* ModellingForm;
 
 }  // namespace modelling

@@ -2,8 +2,6 @@
 
 namespace modelling {
 
-TTravelTimeAnalysisForm* TravelTimeAnalysisForm = nullptr;
-
 TTravelTimeAnalysisForm::TTravelTimeAnalysisForm(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   setObjectName(QStringLiteral("TravelTimeAnalysisForm"));  // the global settings find the open window by it
   setWindowTitle(QStringLiteral("traveltime analysis"));

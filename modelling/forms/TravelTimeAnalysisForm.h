@@ -3,6 +3,8 @@
 // launcher, owned by the main window and shown again by later launches.
 #include <QMainWindow>
 
+#include "modelling/forms/ModellingFormsState.h"
+
 namespace modelling {
 
 class TTravelTimeAnalysisForm : public QMainWindow {
@@ -14,8 +16,5 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   // replots. The window draws no travel times yet, so there is nothing to redraw.
   void ResetPlotButtonClick(QObject*) {}
 };
-
-// The one instance; nullptr until the first launch.
-extern TTravelTimeAnalysisForm* TravelTimeAnalysisForm;
 
 }  // namespace modelling

@@ -8,6 +8,7 @@
 namespace platform {
 namespace {
 
+// File-local: the living Application registers itself here for its lifetime; no reset may clear it.
 Application* currentApplication = nullptr;
 
 // The delay before a hint appears is a style hint in Qt; this style answers it with the

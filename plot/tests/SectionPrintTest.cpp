@@ -25,7 +25,7 @@
 #include "plot/PageCommentBoxes.h"
 #include "plot/PrintState.h"
 #include "plot/PrinterMetrics.h"
-#include "modelling/FDParameters.h"
+#include "modelling/ModellingState.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"

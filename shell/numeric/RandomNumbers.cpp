@@ -3,24 +3,22 @@
 #include <chrono>
 #include <cmath>
 
+#include "shell/numeric/NumericState.h"
+
 namespace shell {
 
-namespace {
-uint32_t randomSeedState = 0;
-}  // namespace
+void SetRandomSeed(uint32_t seed) { RandomSeedState = seed; }
 
-void SetRandomSeed(uint32_t seed) { randomSeedState = seed; }
-
-uint32_t RandomSeed() { return randomSeedState; }
+uint32_t RandomSeed() { return RandomSeedState; }
 
 void Randomize() {
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  randomSeedState = static_cast<uint32_t>(ticks ^ (ticks >> 32));
+  RandomSeedState = static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
 double Random() {
-  randomSeedState = randomSeedState * 134775813U + 1U;
-  return randomSeedState * (1.0 / 4294967296.0);
+  RandomSeedState = RandomSeedState * 134775813U + 1U;
+  return RandomSeedState * (1.0 / 4294967296.0);
 }
 
 float GaussianRandom(float& saved, int32_t& haveSaved) {

@@ -5,6 +5,7 @@
 namespace shell {
 namespace {
 
+// File-local: reached only through SetFileHeaderServices; its installer removes it, so no reset may clear it.
 constinit platform::ServiceLocator<FileHeaderServices> fileHeaderServices;
 
 }  // namespace

@@ -10,6 +10,7 @@
 namespace shell {
 
 namespace {
+// File-local: reached only through SetScanServices; its installer removes it, so no reset may clear it.
 constinit platform::ServiceLocator<ScanServices> scanServices;
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/text/TextState.h"
+
 namespace shell {
 namespace {
-
-char programDecimalSeparator = '.';
 
 bool IsHalfTypedNumber(const std::string& text) {
   return text.empty() || text == "-" || text == "." || text == ",";
@@ -41,7 +41,7 @@ std::string NormalizeNumberText(const std::string& text, bool allowFraction) {
     out += t[i++];
     ++mantissaDigits;
   }
-  if (allowFraction && i < t.size() && t[i] == programDecimalSeparator) {
+  if (allowFraction && i < t.size() && t[i] == ProgramDecimalSeparator) {
     out += '.';
     ++i;
     while (i < t.size() && IsFormatDigit(t[i])) {
@@ -88,9 +88,9 @@ void DropSignOfZero(std::string& text) {
 
 }  // namespace
 
-char DecimalSeparator() { return programDecimalSeparator; }
+char DecimalSeparator() { return ProgramDecimalSeparator; }
 
-void SetDecimalSeparator(char separator) { programDecimalSeparator = separator; }
+void SetDecimalSeparator(char separator) { ProgramDecimalSeparator = separator; }
 
 std::optional<double> TextToFloat(const std::string& text) {
   if (IsHalfTypedNumber(text)) return 0.0;
@@ -133,7 +133,7 @@ bool IntToBoolean(int32_t value) { return value == 1; }
 std::string FormatFixed(double x, int precision, int decimals) {
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
-  const char separator = programDecimalSeparator;
+  const char separator = ProgramDecimalSeparator;
   char buffer[128];
 
   // The value rounded to `precision` significant digits: digits and decimal exponent.
@@ -216,7 +216,7 @@ std::string FormatGeneral(double x, int precision) {
     text = mantissa + "E" + std::to_string(exponent);
   }
   for (char& c : text) {
-    if (c == '.') c = programDecimalSeparator;
+    if (c == '.') c = ProgramDecimalSeparator;
   }
   return text;
 }

@@ -2,8 +2,6 @@
 
 namespace threed {
 
-TFixedArray3D_Form* FixedArray3D_Form = nullptr;
-
 TFixedArray3D_Form::TFixedArray3D_Form(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("FixedArray3D_Form"));
 }

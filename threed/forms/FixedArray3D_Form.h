@@ -2,6 +2,8 @@
 // 3D fixed-array window. One instance exists from start-up on; it stays hidden until it is shown.
 #include <QMainWindow>
 
+#include "threed/forms/ThreeDFormsState.h"
+
 namespace threed {
 
 class TFixedArray3D_Form : public QMainWindow {
@@ -10,8 +12,5 @@ class TFixedArray3D_Form : public QMainWindow {
  public:
   explicit TFixedArray3D_Form(QWidget* parent = nullptr);
 };
-
-// The one instance, created at start-up.
-extern TFixedArray3D_Form* FixedArray3D_Form;
 
 }  // namespace threed

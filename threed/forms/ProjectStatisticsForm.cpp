@@ -2,8 +2,6 @@
 
 namespace threed {
 
-TProjectStatisticsForm* ProjectStatisticsForm = nullptr;
-
 TProjectStatisticsForm::TProjectStatisticsForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("ProjectStatisticsForm"));
 }

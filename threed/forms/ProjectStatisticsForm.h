@@ -3,6 +3,8 @@
 // it is shown.
 #include <QWidget>
 
+#include "threed/forms/ThreeDFormsState.h"
+
 namespace threed {
 
 class TProjectStatisticsForm : public QWidget {
@@ -11,8 +13,5 @@ class TProjectStatisticsForm : public QWidget {
  public:
   explicit TProjectStatisticsForm(QWidget* parent = nullptr);
 };
-
-// The one instance, created at start-up.
-extern TProjectStatisticsForm* ProjectStatisticsForm;
 
 }  // namespace threed

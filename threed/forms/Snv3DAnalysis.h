@@ -3,6 +3,8 @@
 // owned by the main window and shown again by later launches.
 #include <QMainWindow>
 
+#include "threed/forms/ThreeDFormsState.h"
+
 namespace threed {
 
 class TSnv3DAnalysis : public QMainWindow {
@@ -18,8 +20,5 @@ class TSnv3DAnalysis : public QMainWindow {
   void PlotButtonClick(QObject*) {}
   void Reset1Click(QObject*) {}
 };
-
-// The one instance; nullptr until the first launch.
-extern TSnv3DAnalysis* Snv3DAnalysis;
 
 }  // namespace threed

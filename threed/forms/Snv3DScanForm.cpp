@@ -2,8 +2,6 @@
 
 namespace threed {
 
-TSnv3DScanForm* Snv3DScanForm = nullptr;
-
 TSnv3DScanForm::TSnv3DScanForm(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Sonvex 3D-GPR_Scan"));
 }

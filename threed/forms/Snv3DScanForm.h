@@ -3,6 +3,8 @@
 // window's module launcher, owned by the main window and shown again by later launches.
 #include <QMainWindow>
 
+#include "threed/forms/ThreeDFormsState.h"
+
 namespace threed {
 
 class TSnv3DScanForm : public QMainWindow {
@@ -11,8 +13,5 @@ class TSnv3DScanForm : public QMainWindow {
  public:
   explicit TSnv3DScanForm(QWidget* parent = nullptr);
 };
-
-// The one instance; nullptr until the first launch.
-extern TSnv3DScanForm* Snv3DScanForm;
 
 }  // namespace threed

@@ -2,8 +2,6 @@
 
 namespace threed {
 
-TSnv3dEffectsForm* Snv3dEffectsForm = nullptr;
-
 TSnv3dEffectsForm::TSnv3dEffectsForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Image Effects"));
 }

@@ -3,6 +3,8 @@
 // it stays hidden until it is shown.
 #include <QWidget>
 
+#include "threed/forms/ThreeDFormsState.h"
+
 namespace threed {
 
 class TSnv3dEffectsForm : public QWidget {
@@ -11,8 +13,5 @@ class TSnv3dEffectsForm : public QWidget {
  public:
   explicit TSnv3dEffectsForm(QWidget* parent = nullptr);
 };
-
-// The one instance, created at start-up.
-extern TSnv3dEffectsForm* Snv3dEffectsForm;
 
 }  // namespace threed

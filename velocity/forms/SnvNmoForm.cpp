@@ -2,8 +2,6 @@
 
 namespace velocity {
 
-TSnvNmoForm* SnvNmoForm = nullptr;
-
 TSnvNmoForm::TSnvNmoForm(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   setObjectName(QStringLiteral("SnvNmoForm"));  // the global settings find the open window by it
   setWindowTitle(QStringLiteral("Sonvexw-CMP velocity analysis"));

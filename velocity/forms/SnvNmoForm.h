@@ -3,6 +3,8 @@
 // owned by the main window and shown again by later launches.
 #include <QMainWindow>
 
+#include "velocity/forms/VelocityFormsState.h"
+
 namespace velocity {
 
 class TSnvNmoForm : public QMainWindow {
@@ -11,8 +13,5 @@ class TSnvNmoForm : public QMainWindow {
  public:
   explicit TSnvNmoForm(QWidget* parent = nullptr);
 };
-
-// The one instance; nullptr until the first launch.
-extern TSnvNmoForm* SnvNmoForm;
 
 }  // namespace velocity
