@@ -39,8 +39,6 @@
 
 namespace io {
 
-TDataImport* DataImport = nullptr;
-
 namespace {
 
 void SetImportWinGroupColor(QGroupBox* group, platform::Color color) {
