@@ -127,6 +127,7 @@ struct CursorReadOutState {
   int32_t LayerShowMarginTop = 0;   // top margin of the layer-show image in window 2 (pixels)
 };
 
+// The trace and sample found by the last cursor read-out.
 inline CursorReadOutState CursorReadOut;
 
 // The state the mouse handlers of the display windows share.
@@ -155,6 +156,7 @@ struct MouseState {
   float LastClickedShift = 0;
 };
 
+// The drag, pick and click state of the display windows' mouse handlers.
 inline MouseState Mouse;
 
 // What the 2D window does at its next activation.
@@ -163,6 +165,7 @@ struct AnalysisActivationState {
   int32_t AppliedScrollSize = 10;      // the scroll-step setting the scroll bars were built with
 };
 
+// What the 2D window does at its next activation.
 inline AnalysisActivationState AnalysisActivation;
 
 // The windows share the area one above the other or side by side.

@@ -7,7 +7,7 @@
 #include "plot/AxisLabelScale.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 
 namespace plot {
 

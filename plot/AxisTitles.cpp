@@ -4,7 +4,7 @@
 
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderServices.h"
 #include "shell/project/FileNameRoutines.h"

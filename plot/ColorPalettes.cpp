@@ -5,7 +5,7 @@
 
 #include "plot/PaletteFile.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 
 namespace plot {
 namespace {

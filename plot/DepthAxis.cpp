@@ -10,7 +10,7 @@
 #include "plot/Axis.h"
 #include "plot/AxisLabelScale.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/Units.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"

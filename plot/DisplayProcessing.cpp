@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/Units.h"
 #include "processing/Gains.h"
 #include "processing/TraceFilters.h"

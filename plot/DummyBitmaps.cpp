@@ -12,7 +12,7 @@
 #include "plot/ColorMapping.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "processing/ProcessingState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"

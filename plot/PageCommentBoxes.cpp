@@ -5,6 +5,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
+#include "plot/PlotState.h"
 #include "shell/state/ShellState.h"
 
 namespace plot {

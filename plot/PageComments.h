@@ -1,7 +1,7 @@
 #pragma once
 // The comment boxes of the printed pages: one record per page (also the record of a header-box
 // file *.hea), the page being edited in the print preview and the records of all pages of a
-// print. ResetPageCommentState gives them their start-up values back.
+// print. The instance is PageCommentPages in PlotState.h.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "platform/Canvas.h"
-#include "platform/SharedStateRegistry.h"
 #include "shell/profile/PackedRecord.h"
 
 namespace plot {
@@ -99,17 +98,5 @@ struct PageCommentState {
   // window, 4 the modelling or NMO window, 5 the travel-time analysis, 6 the line choice.
   int32_t PrintHostKind = 1;
 };
-
-inline PageCommentState PageCommentPages;
-
-inline void ResetPageCommentState() {
-  PageCommentPages.PageComments = {};
-  for (auto& slot : PageCommentPages.PageCommentSlots) slot.reset();
-  PageCommentPages.CurrentPrintPage = 1;
-  PageCommentPages.BoxFonts = decltype(PageCommentState::BoxFonts){};
-  PageCommentPages.PrintHostKind = 1;
-}
-
-inline const bool PageCommentStateResetRegistered = platform::RegisterSharedStateReset(&ResetPageCommentState);
 
 }  // namespace plot

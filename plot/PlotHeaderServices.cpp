@@ -6,7 +6,7 @@
 #include "picks/PickState.h"
 #include "plot/AxisTitles.h"
 #include "plot/ColorMapping.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/SectionOverlays.h"
 #include "plot/Units.h"
 #include "shell/profile/ProfileState.h"

@@ -1,8 +1,9 @@
 #pragma once
 // The plot engine's shared state: the plot options and the controls of their dialog, the colour
 // palettes, what the host windows tell the engine, the display trace and its buffers, what the
-// section plots leave for the overlays, the plot blocks of the off-screen plots and the printer
-// flags of the axes. ResetPlotState gives them their start-up values back.
+// section plots leave for the overlays, the plot blocks of the off-screen plots, the printer
+// flags of the axes, the print options with the printer's metrics and the comment boxes of the
+// printed pages. ResetPlotState gives them their start-up values back.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/SharedStateRegistry.h"
+#include "plot/PageComments.h"
 #include "shell/profile/PackedRecord.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/ShortString.h"
@@ -508,6 +510,7 @@ struct PlotOptionDialogControlState {
   std::array<std::string, 2> SplitItemTexts{"overlay", "no"};
 };
 
+// The controls of the plot options dialog that it copies to and from the plot options.
 inline PlotOptionDialogControlState PlotOptionDialogControls;
 
 // Which window the dialog works for (PlotOptionsHost).
@@ -540,7 +543,72 @@ struct PlotOptionDialogState {
   TColorTable ColorTableCopy{};
 };
 
+// The dialog's host window, change flags and colour-column edit state.
 inline PlotOptionDialogState PlotOptionDialog;
+
+// --- Printing ---------------------------------------------------------------------------------
+// The options of the print dialog that the print routines read, the layout results the print
+// routines leave for the dialog and the preview, and the metrics of the current printer. The
+// largest print bitmap in pixels is a program-wide setting of the settings file and lives there
+// (shell::GlobalSettings.PrinterBitmapSize); whether the printer prints to the paper's edge is
+// one of the axis flags (AxisPrintFlags.PrinterWithoutOffsets).
+
+// Options of the print dialog. Lengths and borders are centimetres on paper.
+struct PrintOptionGlobals {
+  bool PrintFileComment = false;         // print the comment stored in the file header
+  bool PrintWithGeneralComment = false;  // print the text of the general comment edit
+  bool PrintWithFrame = false;
+  bool PrintWithFileName = true;         // the file name at the upper left corner
+  bool LandscapePrint = false;           // output turned by 90 degrees
+  bool AutoCenterPrint = true;           // the picture is centred; the borders are computed
+  bool XScaleForOutput = false;          // x size from the scale 1:PrintXScale, not PrintXLength
+  bool YScaleForOutput = false;          // y size from the scale 1:PrintYScale, not PrintYLength
+  bool PageBlockingOn = false;           // one block of PageBlockingLength per page
+  bool PrintHeaderBoxesOn = false;       // print the comment boxes of the page slots
+  bool PrintConfirmed = false;           // the dialog was left with PRINT and the printer confirmed
+  float PrintXScale = 1000;              // scale relation 1:N
+  float PrintYScale = 1000;
+  float PrintXLength = 10;               // x-axis length (with page blocking: the block on paper)
+  float PrintYLength = 8;                // y-axis length
+  float PrintUpperBorder = 1;
+  float PrintLeftBorder = 1.5F;
+  float PageBlockingLength = 200;        // profile length (distance units) on one page
+  int32_t MaxScansPerPartition = 32000;  // traces in one print bitmap at most
+
+  // Results of the last print layout: the total print size in cm and the number of pages.
+  float TotalPrintWidth = 0;
+  float TotalPrintHeight = 0;
+  int32_t PrintPageCount = 0;
+};
+
+// The print dialog's options and the size and page count of the last print layout.
+inline PrintOptionGlobals PrintSettings;
+
+// The current printer's metrics as GetPrinterMetrics read them; integers are device pixels.
+struct PrinterMetricGlobals {
+  int32_t PrinterPhysicalWidth = 0;
+  int32_t PrinterPhysicalHeight = 0;
+  int32_t PrinterHorzRes = 0;   // printable area
+  int32_t PrinterVertRes = 0;
+  int32_t PrinterOffsetX = 0;   // unprintable left and top margins
+  int32_t PrinterOffsetY = 0;
+  int32_t PrinterRightMargin = 0;   // unprintable right and bottom margins
+  int32_t PrinterBottomMargin = 0;
+  int32_t PrinterDpiX = 0;
+  int32_t PrinterDpiY = 0;
+  float PrinterPixelsPerCmX = 0;
+  float PrinterPixelsPerCmY = 0;
+  float PrintableWidthCm = 0;
+  float PrintableHeightCm = 0;
+  int32_t PrinterPenFactor = 1;  // line widths on the printer are multiplied by it
+};
+
+// The metrics of the current printer.
+inline PrinterMetricGlobals PrinterMetrics;
+
+// The comment boxes of the page edited in the print preview and of every page of a print
+// (the records are in PageComments.h).
+inline PageCommentState PageCommentPages;
 
 // Every instance above back to its start-up value.
 inline void ResetPlotState() {
@@ -555,6 +623,13 @@ inline void ResetPlotState() {
   AxisPrintFlags = {};
   PlotOptionDialogControls = {};
   PlotOptionDialog = {};
+  PrintSettings = {};
+  PrinterMetrics = {};
+  PageCommentPages.PageComments = {};
+  for (auto& slot : PageCommentPages.PageCommentSlots) slot.reset();
+  PageCommentPages.CurrentPrintPage = 1;
+  PageCommentPages.BoxFonts = decltype(PageCommentState::BoxFonts){};
+  PageCommentPages.PrintHostKind = 1;
 }
 
 inline const bool PlotStateResetRegistered = platform::RegisterSharedStateReset(&ResetPlotState);

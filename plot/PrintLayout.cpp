@@ -5,7 +5,7 @@
 
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
-#include "plot/PrintState.h"
+#include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 

@@ -9,7 +9,6 @@
 #include "picks/PickState.h"
 #include "platform/BinaryFile.h"
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "plot/SectionPrint.h"
 #include "plot/Units.h"
 #include "shell/profile/ProfileState.h"

@@ -7,7 +7,7 @@
 
 #include "plot/Axis.h"
 #include "plot/PageCommentBoxes.h"
-#include "plot/PrintState.h"
+#include "plot/PlotState.h"
 
 namespace plot {
 namespace {

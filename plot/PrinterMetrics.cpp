@@ -5,7 +5,6 @@
 
 #include "platform/Printer.h"
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "shell/state/ShellState.h"
 
 namespace plot {

@@ -2,7 +2,7 @@
 // The print options' start values and the metrics of the current printer.
 namespace plot {
 
-// Start values of the print options (PrintState.h; the general-comment switch is left as it
+// Start values of the print options (PlotState.h; the general-comment switch is left as it
 // is), the largest print bitmap, and the printer's job title "sonvexw output".
 void InitPrintOptionDefaults();
 

@@ -9,7 +9,6 @@
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "plot/PrinterMetrics.h"
 #include "plot/ProfilePrintLayout.h"
 #include "plot/ProfilePrintPages.h"

@@ -6,7 +6,6 @@
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 

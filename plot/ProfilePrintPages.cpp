@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "plot/ProfilePrintLayout.h"
 
 namespace plot {

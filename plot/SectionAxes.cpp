@@ -5,7 +5,7 @@
 #include "plot/AxisTitles.h"
 #include "plot/DepthAxis.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/SectionPlotSteps.h"
 #include "plot/Units.h"
 #include "shell/profile/ProfileState.h"

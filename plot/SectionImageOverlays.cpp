@@ -10,7 +10,7 @@
 #include "plot/IsolineSettings.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/SectionOverlays.h"
 #include "processing/Isolines.h"

@@ -15,7 +15,7 @@
 #include "plot/DummyBitmaps.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/TraceDrawing.h"
 #include "processing/EnergyDecayCurve.h"

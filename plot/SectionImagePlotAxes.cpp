@@ -4,7 +4,7 @@
 #include "plot/DepthAxis.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/Units.h"
 #include "shell/profile/ProfileState.h"

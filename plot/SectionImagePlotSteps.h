@@ -8,7 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 #include "platform/RecordFile.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/SectionImagePlot.h"
 
 namespace plot {

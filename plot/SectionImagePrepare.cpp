@@ -6,7 +6,7 @@
 #include "platform/Prompter.h"
 #include "plot/DummyBitmaps.h"
 #include "plot/GeneralNumberFormat.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "shell/profile/ProfileState.h"
 

@@ -8,7 +8,7 @@
 
 #include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/TraceDrawing.h"
 #include "processing/ProcessingState.h"
 #include "shell/project/CommentFile.h"

@@ -24,7 +24,7 @@
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/PointColumnBatch.h"
 #include "plot/PointPictureInterpolation.h"
 #include "plot/SectionGeometry.h"

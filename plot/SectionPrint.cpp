@@ -23,7 +23,6 @@
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotState.h"
 #include "plot/PointColumnBatch.h"
-#include "plot/PrintState.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/ThreeComponentTraces.h"
 #include "plot/TraceDrawing.h"

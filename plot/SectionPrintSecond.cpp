@@ -6,7 +6,6 @@
 #include "modelling/ModellingState.h"
 #include "plot/ColorBar.h"
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/SectionPrint.h"
 #include "shell/profile/ProfileState.h"

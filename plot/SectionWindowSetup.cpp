@@ -6,7 +6,7 @@
 
 #include "platform/Prompter.h"
 #include "plot/PlotState.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/SectionGeometry.h"
 #include "plot/SectionPlotSteps.h"
 #include "plot/SectionWindow.h"

@@ -8,7 +8,7 @@
 #include "plot/Axis.h"
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotOptionControls.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "shell/profile/ProfileState.h"
 
 namespace plot {

@@ -1,11 +1,13 @@
 #pragma once
 // The shared state of the processing steps and windows: the section or spectrum in memory with
 // its window, the 3D block and the window of the last 3D transform, the f-k filter masks, the last Butterworth
-// design, the read-outs of the preview images and what other subsystems read of the 2D
-// trace-processing dialog. ResetProcessingState gives them their start-up values back.
+// design, the read-outs of the preview images, what other subsystems read of the 2D
+// trace-processing dialog, the filter window's shared state and the 2D window's hooks for the
+// processing windows. ResetProcessingState gives them (but the hooks) their start-up values back.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -182,7 +184,48 @@ struct ProcessingWindowGroupFlags {
 // The group flags of the two processing windows.
 inline ProcessingWindowGroupFlags ProcessingWindowGroups;
 
-// Every instance above back to its start-up value.
+// --- Filter window ----------------------------------------------------------------------------
+// The state of the filter processing window that its previews, its Start and the 2D window's
+// clicks share: the example trace, the parameter edit focused last, and the preview's flags.
+
+struct FilterWindowGlobals {
+  // Number of the example trace of the previews (1 after creation); set by the trace number
+  // edit and by a click on a trace in the 2D window.
+  int32_t ReferenceTraceNumber = 1;
+  // [1..4]: the parameter edit that received the focus last (all false before the first).
+  std::array<bool, 5> FocusedParameterEdit{};
+  // While true a user selection of a step clears all four parameters; panel rebuilds that
+  // refill the shared option group hold it false.
+  bool ResetStepParameters = true;
+  // The last preview or wavelet load failed.
+  bool FilterWindowError = false;
+  // The step's output is not comparable in amplitude with its input (spectra, attributes): the
+  // filtered preview and the run's trace display scale it on their own.
+  bool RescaleOutputPlot = false;
+};
+
+// The filter window's shared state.
+inline FilterWindowGlobals FilterWindow;
+
+// --- 2D window hand-over ----------------------------------------------------------------------
+// What the processing windows ask of the 2D data analysis window, which they cannot link: the
+// 2D window sets these hooks when it is created and clears them when it goes. Unset hooks do
+// nothing.
+
+struct AnalysisWindowHandOverHooks {
+  // Enables or disables the 2D window and the windows it owns (the single-trace window) while a
+  // processing run works.
+  std::function<void(bool enabled)> EnableWindows;
+  // After a run that made its output the second profile: frees the zoom-line object, hides its
+  // track bar, then resets the zoom, reloads and replots every view.
+  std::function<void()> ShowProcessingResult;
+};
+
+// The 2D window's hooks. Not reset with the shared state: the 2D window installs them at its
+// creation and clears them when it goes, so they follow that window's life.
+inline AnalysisWindowHandOverHooks AnalysisWindowHandOver;
+
+// Every instance above but AnalysisWindowHandOver back to its start-up value.
 inline void ResetProcessingState() {
   Section = {};
   Volume3D = {};
@@ -193,6 +236,7 @@ inline void ResetProcessingState() {
   TraceProcessingDialog = {};
   ProcessingWindowPoint = {};
   ProcessingWindowGroups = {};
+  FilterWindow = {};
 }
 
 inline const bool ProcessingStateResetRegistered = platform::RegisterSharedStateReset(&ResetProcessingState);

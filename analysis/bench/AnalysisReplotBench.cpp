@@ -21,7 +21,7 @@
 #include "plot/bench/SectionBenchProfile.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotHeaderServices.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"

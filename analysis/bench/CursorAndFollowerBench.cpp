@@ -23,7 +23,7 @@
 #include "platform/RecordFile.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotHeaderServices.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
 #include "plot/bench/SectionBenchProfile.h"
 #include "shell/profile/FileHeaderFile.h"

@@ -36,15 +36,13 @@
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PrintHostHooks.h"
-#include "processing/AnalysisWindowHandOver.h"
+#include "processing/ProcessingState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
 
 namespace analysis {
-
-TDataAnalysis* DataAnalysis = nullptr;
 
 namespace {
 

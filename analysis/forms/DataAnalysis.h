@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/forms/AnalysisFormsState.h"
 #include "picks/PickEditing.h"
 #include "picks/PickPlot.h"
 #include "platform/PaletteSurface.h"
@@ -554,8 +555,5 @@ class TDataAnalysis : public QMainWindow {
   platform::PaletteSurface dpbHelp1_;  // raw point cells of auto interpolation
   bool syncingBars_ = false;
 };
-
-// The one instance, created at start-up.
-extern TDataAnalysis* DataAnalysis;
 
 }  // namespace analysis

@@ -50,7 +50,9 @@ void RestoreDisplaySettings(const KeptDisplaySettings& kept, bool withPlotMode) 
   if (withPlotMode) h.PlotMode = kept.PlotMode;
 }
 
-// The header of window 1 with its plot mode while window 2 is overlaid; the scales stay.
+// The header of window 1 with its plot mode while window 2 is overlaid; the scales stay. Window
+// 1's pass writes it before the passes of the windows drawn over it read it.
+// File-local: a cache between this file's plot passes that nothing else reads.
 KeptDisplaySettings overlayDisplay;
 
 void CopyPicture(platform::Picture& from, platform::Picture& to, platform::CopyMode mode) {

@@ -2,8 +2,6 @@
 
 namespace analysis {
 
-TDataZoomForm* DataZoomForm = nullptr;
-
 TDataZoomForm::TDataZoomForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("DataZoom"));
 }

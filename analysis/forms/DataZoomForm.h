@@ -3,6 +3,8 @@
 // shown.
 #include <QWidget>
 
+#include "analysis/forms/AnalysisFormsState.h"
+
 namespace analysis {
 
 class TDataZoomForm : public QWidget {
@@ -11,8 +13,5 @@ class TDataZoomForm : public QWidget {
  public:
   explicit TDataZoomForm(QWidget* parent = nullptr);
 };
-
-// The one instance, created at start-up.
-extern TDataZoomForm* DataZoomForm;
 
 }  // namespace analysis

@@ -2,8 +2,6 @@
 
 namespace analysis {
 
-TShowImageForm* ShowImageForm = nullptr;
-
 TShowImageForm::TShowImageForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("ShowImageForm"));
 }

@@ -3,6 +3,8 @@
 // on; it stays hidden until it is shown.
 #include <QWidget>
 
+#include "analysis/forms/AnalysisFormsState.h"
+
 namespace analysis {
 
 class TShowImageForm : public QWidget {
@@ -11,8 +13,5 @@ class TShowImageForm : public QWidget {
  public:
   explicit TShowImageForm(QWidget* parent = nullptr);
 };
-
-// The one instance, created at start-up.
-extern TShowImageForm* ShowImageForm;
 
 }  // namespace analysis

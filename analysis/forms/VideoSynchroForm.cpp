@@ -6,8 +6,6 @@
 
 namespace analysis {
 
-TVideoSynchroForm* VideoSynchroForm = nullptr;
-
 TVideoSynchroForm::TVideoSynchroForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("video synchronization"));
   AutoSynchronization = new platform::RadioGroup(QStringLiteral("synchronization"), this);

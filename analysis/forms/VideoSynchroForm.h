@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "analysis/forms/AnalysisFormsState.h"
+
 namespace platform {
 class RadioGroup;
 }
@@ -24,8 +26,5 @@ class TVideoSynchroForm : public QWidget {
   // nothing to move.
   void ActualizeActVideo(int32_t ActTrace, bool CorrectTracePosition);
 };
-
-// The one instance, created at start-up.
-extern TVideoSynchroForm* VideoSynchroForm;
 
 }  // namespace analysis

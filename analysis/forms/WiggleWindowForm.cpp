@@ -2,8 +2,6 @@
 
 namespace analysis {
 
-TWiggleWindowForm* WiggleWindowForm = nullptr;
-
 TWiggleWindowForm::TWiggleWindowForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("act trace"));
 }

@@ -3,6 +3,8 @@
 // shown.
 #include <QWidget>
 
+#include "analysis/forms/AnalysisFormsState.h"
+
 namespace analysis {
 
 class TWiggleWindowForm : public QWidget {
@@ -11,8 +13,5 @@ class TWiggleWindowForm : public QWidget {
  public:
   explicit TWiggleWindowForm(QWidget* parent = nullptr);
 };
-
-// The one instance, created at start-up.
-extern TWiggleWindowForm* WiggleWindowForm;
 
 }  // namespace analysis

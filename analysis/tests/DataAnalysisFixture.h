@@ -13,7 +13,7 @@
 #include "platform/FileSystem.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotHeaderServices.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/state/ShellState.h"

@@ -17,7 +17,6 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/RadioGroup.h"
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "plot/forms/PrintHostHooks.h"
 #include "plot/tests/LayerShowFixture.h"
 #include "shell/state/ShellState.h"

@@ -25,7 +25,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotState.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "shell/state/ShellState.h"
 #include "shell/state/GlobalSettings.h"
 #include "shell/profile/ProfileState.h"

@@ -30,7 +30,7 @@
 #include "plot/PlotState.h"
 #include "plot/PaletteFile.h"
 #include "plot/PlotHeaderServices.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/PrinterMetrics.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"

@@ -11,7 +11,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/IniFile.h"
 #include "platform/Prompter.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "shell/state/ShellState.h"
 #include "shell/state/GlobalState.h"
 #include "app/settingsfile/GlobalIniFileKeys.h"

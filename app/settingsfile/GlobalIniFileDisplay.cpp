@@ -5,7 +5,7 @@
 #include "analysis/AnalysisState.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 #include "app/settingsfile/GlobalIniFileKeys.h"

@@ -7,7 +7,7 @@
 #include "analysis/AnalysisState.h"
 #include "platform/Prompter.h"
 #include "plot/PlotState.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "shell/state/ShellState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/GlobalSettings.h"

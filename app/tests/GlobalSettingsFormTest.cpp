@@ -31,7 +31,7 @@
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "app/forms/ShellFormsState.h"
 #include "shell/state/ShellState.h"
 #include "shell/profile/ProfileState.h"

@@ -35,7 +35,7 @@
 #include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/GlobalState.h"

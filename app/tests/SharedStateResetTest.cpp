@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/forms/AnalysisFormsState.h"
 #include "io/IoState.h"
+#include "io/forms/IoFormsState.h"
 #include "maps/MapState.h"
 #include "maps/forms/MapFormsState.h"
 #include "modelling/ModellingState.h"
@@ -20,9 +22,9 @@
 #include "platform/SharedStateRegistry.h"
 #include "platform/testing/SharedStateTest.h"
 #include "plot/PlotState.h"
-#include "plot/PageComments.h"
-#include "plot/PrintState.h"
+#include "plot/forms/PlotFormsState.h"
 #include "processing/ProcessingState.h"
+#include "processing/forms/ProcessingFormsState.h"
 #include "shell/ShellWindowState.h"
 #include "app/forms/ShellFormsState.h"
 #include "shell/numeric/NumericState.h"
@@ -117,6 +119,9 @@ std::vector<StateChange> EveryInstance() {
       MemberChange("plot::AxisPrintFlags", plot::AxisPrintFlags, &plot::AxisPrintFlagState::MultiPagePrint, true),
       MemberChange("plot::PrintSettings", plot::PrintSettings, &plot::PrintOptionGlobals::PrintXLength, 3.0F),
       MemberChange("plot::PrinterMetrics", plot::PrinterMetrics, &plot::PrinterMetricGlobals::PrinterPenFactor, 4),
+      WindowChange("plot::ColorPalettesEditForm", plot::ColorPalettesEditForm),
+      WindowChange("plot::PlotOptions", plot::PlotOptions),
+      WindowChange("plot::SonvexPrint", plot::SonvexPrint),
       {"plot::PageCommentPages",
        [] { plot::PageCommentPages.PageCommentSlots[3] = std::make_unique<plot::TPrintPageComments>(); },
        [] { return plot::PageCommentPages.PageCommentSlots[3] == nullptr; }},
@@ -131,6 +136,12 @@ std::vector<StateChange> EveryInstance() {
        [] { return processing::TracePreviewScales.Zoom[1] == 1; }},
       MemberChange("processing::TraceProcessingDialog", processing::TraceProcessingDialog,
                    &processing::TraceProcessingDialogState::Exists, true),
+      MemberChange("processing::FilterWindow", processing::FilterWindow,
+                   &processing::FilterWindowGlobals::ReferenceTraceNumber, 5),
+      WindowChange("processing::OneDProcessing", processing::OneDProcessing),
+      WindowChange("processing::SequenceProcessing", processing::SequenceProcessing),
+      WindowChange("processing::TraceInterpolationProcessing", processing::TraceInterpolationProcessing),
+      WindowChange("processing::YGainManual", processing::YGainManual),
       MemberChange("io::ImportSettings", io::ImportSettings, &io::ImportSettingsState::MinMarkerValue, 1),
       MemberChange("io::ExportSettings", io::ExportSettings, &io::ExportSettingsState::ExportOutputFormat, "SEGY"),
       MemberChange("io::AdConversionSettings", io::AdConversionSettings, &io::AdConversionSettingsState::DeviceNumber,
@@ -139,6 +150,13 @@ std::vector<StateChange> EveryInstance() {
                    true),
       MemberChange("headerimport::GpsReferenceOffsets", headerimport::GpsReferenceOffsets,
                    &headerimport::GpsReferenceOffsetState::Z, 5),
+      WindowChange("io::DataExportForm", io::DataExportForm),
+      WindowChange("io::DataImport", io::DataImport),
+      WindowChange("io::SingleChartForm", io::SingleChartForm),
+      WindowChange("io::TraceHeaderForm", io::TraceHeaderForm),
+      WindowChange("io::TraceHeaderTabellaForm", io::TraceHeaderTabellaForm),
+      WindowChange("io::ViewArrayGeometry", io::ViewArrayGeometry),
+      ValueChange("io::TabellaMode", io::TabellaMode, 2),
       {"picks::PickSets", [] { picks::PickSets.ActLineGraph.LineGraphValues.resize(2); },
        [] { return picks::PickSets.ActLineGraph.LineGraphValues.empty(); }},
       MemberChange("picks::PickSettings", picks::PickSettings, &picks::PickSettingsState::PickSaveClose, 1),
@@ -163,6 +181,11 @@ std::vector<StateChange> EveryInstance() {
       WindowChange("maps::IntChoiceForm", maps::IntChoiceForm),
       MemberChange("analysis::AnalysisSettings", analysis::AnalysisSettings,
                    &analysis::AnalysisSettingsState::ScrollStep, 4),
+      WindowChange("analysis::DataAnalysis", analysis::DataAnalysis),
+      WindowChange("analysis::DataZoomForm", analysis::DataZoomForm),
+      WindowChange("analysis::ShowImageForm", analysis::ShowImageForm),
+      WindowChange("analysis::VideoSynchroForm", analysis::VideoSynchroForm),
+      WindowChange("analysis::WiggleWindowForm", analysis::WiggleWindowForm),
       MemberChange("modelling::ModellingSettings", modelling::ModellingSettings,
                    &modelling::ModellingSettingsState::CheckDoRaster, false),
       ValueChange("modelling::ModellingOpenMode", modelling::ModellingOpenMode, 2),

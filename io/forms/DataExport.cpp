@@ -33,8 +33,6 @@
 
 namespace io {
 
-TDataExportForm* DataExportForm = nullptr;
-
 namespace {
 
 std::string ExportEditText(const QLineEdit* edit) { return platform::ToWin1252(edit->text()); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "io/export/DataExportRun.h"
+#include "io/forms/IoFormsState.h"
 
 class QCheckBox;
 class QComboBox;
@@ -130,8 +131,5 @@ class TDataExportForm : public QDialog {
 
   bool FormCreating = false;
 };
-
-// The window while it exists.
-extern TDataExportForm* DataExportForm;
 
 }  // namespace io

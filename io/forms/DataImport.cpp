@@ -40,8 +40,6 @@
 
 namespace io {
 
-TDataImport* DataImport = nullptr;
-
 namespace {
 
 void SetImportWinGroupColor(QGroupBox* group, platform::Color color) {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "io/forms/IoFormsState.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -290,8 +292,5 @@ class TDataImport : public QWidget {
   void AdaptSegyOptions();
   void AdaptConversionSequence();
 };
-
-// The one instance, created at start-up.
-extern TDataImport* DataImport;
 
 }  // namespace io

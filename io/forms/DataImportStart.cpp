@@ -22,7 +22,7 @@
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"
 #include "plot/ColorPalettes.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderServices.h"

@@ -2,8 +2,6 @@
 
 namespace io {
 
-TSingleChartForm* SingleChartForm = nullptr;
-
 TSingleChartForm::TSingleChartForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("SingleChartForm"));
 }

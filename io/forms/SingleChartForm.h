@@ -3,6 +3,8 @@
 // shown.
 #include <QWidget>
 
+#include "io/forms/IoFormsState.h"
+
 namespace io {
 
 class TSingleChartForm : public QWidget {
@@ -11,8 +13,5 @@ class TSingleChartForm : public QWidget {
  public:
   explicit TSingleChartForm(QWidget* parent = nullptr);
 };
-
-// The one instance, created at start-up.
-extern TSingleChartForm* SingleChartForm;
 
 }  // namespace io

@@ -2,8 +2,6 @@
 
 namespace io {
 
-TTraceHeaderForm* TraceHeaderForm = nullptr;
-
 TTraceHeaderForm::TTraceHeaderForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("trace header"));
 }

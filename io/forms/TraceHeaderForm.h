@@ -2,6 +2,8 @@
 // Trace header dialog. One instance exists from start-up on; it stays hidden until it is shown.
 #include <QWidget>
 
+#include "io/forms/IoFormsState.h"
+
 namespace io {
 
 class TTraceHeaderForm : public QWidget {
@@ -10,8 +12,5 @@ class TTraceHeaderForm : public QWidget {
  public:
   explicit TTraceHeaderForm(QWidget* parent = nullptr);
 };
-
-// The one instance, created at start-up.
-extern TTraceHeaderForm* TraceHeaderForm;
 
 }  // namespace io

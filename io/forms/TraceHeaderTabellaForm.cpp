@@ -5,9 +5,6 @@
 
 namespace io {
 
-TTraceHeaderTabellaForm* TraceHeaderTabellaForm = nullptr;
-int TabellaMode = 0;
-
 TTraceHeaderTabellaForm::TTraceHeaderTabellaForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("edit trace header coordinates"));
   auto* layout = new QHBoxLayout(this);

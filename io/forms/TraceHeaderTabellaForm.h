@@ -5,6 +5,8 @@
 // itself is not built yet.
 #include <QDialog>
 
+#include "io/forms/IoFormsState.h"
+
 class QPushButton;
 
 namespace io {
@@ -19,12 +21,5 @@ class TTraceHeaderTabellaForm : public QDialog {
   QPushButton* ActualizeFileHeader;
   QPushButton* ActualizeFromFileheader;
 };
-
-// The instance while it exists, else null.
-extern TTraceHeaderTabellaForm* TraceHeaderTabellaForm;
-
-// Who opened the window: 0 the import window after a conversion, 1 the trace-gain mode of the
-// 2D data analysis window, 2 its menu items and the trace header dialog.
-extern int TabellaMode;
 
 }  // namespace io

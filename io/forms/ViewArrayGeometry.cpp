@@ -2,8 +2,6 @@
 
 namespace io {
 
-TViewArrayGeometry* ViewArrayGeometry = nullptr;
-
 TViewArrayGeometry::TViewArrayGeometry(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("ViewArrayGeometry"));
 }

@@ -3,6 +3,8 @@
 // shown.
 #include <QWidget>
 
+#include "io/forms/IoFormsState.h"
+
 namespace io {
 
 class TViewArrayGeometry : public QWidget {
@@ -11,8 +13,5 @@ class TViewArrayGeometry : public QWidget {
  public:
   explicit TViewArrayGeometry(QWidget* parent = nullptr);
 };
-
-// The one instance, created at start-up.
-extern TViewArrayGeometry* ViewArrayGeometry;
 
 }  // namespace io

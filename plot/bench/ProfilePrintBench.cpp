@@ -16,7 +16,6 @@
 #include "platform/testing/A4PdfPrinter.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "plot/ProfilePrint.h"
 #include "plot/bench/SectionBenchProfile.h"
 #include "shell/profile/FileHeaderFile.h"

@@ -18,7 +18,7 @@
 #include "plot/bench/SectionBenchProfile.h"
 #include "platform/qt/QtPicture.h"
 #include "plot/ColorPalettes.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/SectionWindow.h"
 #include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/FileHeaderFile.h"

@@ -30,8 +30,6 @@
 
 namespace plot {
 
-TColorPalettesEditForm* ColorPalettesEditForm = nullptr;
-
 namespace {
 
 constexpr int StripWidth = 150;

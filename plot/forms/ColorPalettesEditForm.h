@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "plot/forms/PlotFormsState.h"
+
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -87,8 +89,5 @@ class TColorPalettesEditForm : public QWidget {
 
   TPlotOptions* plotOptions_;
 };
-
-// The editor, nullptr until the plot options dialog first opens it.
-extern TColorPalettesEditForm* ColorPalettesEditForm;
 
 }  // namespace plot

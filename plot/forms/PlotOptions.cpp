@@ -22,8 +22,6 @@
 
 namespace plot {
 
-TPlotOptions* PlotOptions = nullptr;
-
 namespace {
 
 QColor ButtonTextColor(platform::Color color) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plot/PlotState.h"
+#include "plot/forms/PlotFormsState.h"
 
 class QCheckBox;
 class QComboBox;
@@ -296,8 +297,5 @@ class TPlotOptions : public QWidget {
   int32_t previousSplitItem_ = 3;
   TColorPalettesEditForm* paletteEditor_ = nullptr;
 };
-
-// The one instance, created at start-up.
-extern TPlotOptions* PlotOptions;
 
 }  // namespace plot

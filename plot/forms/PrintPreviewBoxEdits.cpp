@@ -16,7 +16,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PageCommentBoxes.h"
-#include "plot/PageComments.h"
+#include "plot/PlotState.h"
 #include "plot/forms/PrintPreviewForm.h"
 #include "plot/forms/PrintPreviewNumbers.h"
 #include "shell/state/ShellState.h"

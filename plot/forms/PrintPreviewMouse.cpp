@@ -11,7 +11,7 @@
 
 #include "platform/Prompter.h"
 #include "plot/PageCommentBoxes.h"
-#include "plot/PageComments.h"
+#include "plot/PlotState.h"
 #include "plot/forms/PrintPreviewForm.h"
 #include "shell/WindowUtilities.h"
 

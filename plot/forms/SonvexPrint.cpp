@@ -28,7 +28,6 @@
 #include "plot/PageComments.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "plot/forms/PlotOptions.h"
 #include "plot/forms/PlotOptionsHosts.h"
 #include "plot/forms/PrintHostHooks.h"
@@ -37,8 +36,6 @@
 #include "shell/state/ShellState.h"
 
 namespace plot {
-
-TSonvexPrint* SonvexPrint = nullptr;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #pragma once
 // Print dialog. One instance exists from start-up on; the windows that print show it modally
-// and then read PrintConfirmed and the print options (PrintState.h). Its controls show the
+// and then read PrintConfirmed and the print options (PlotState.h). Its controls show the
 // options; the check boxes without a global of their own are read by the print routines.
 #include <QDialog>
 #include <string>
+
+#include "plot/forms/PlotFormsState.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -110,8 +112,5 @@ class TSonvexPrint : public QDialog {
   void ConnectHandlers();
   bool ReadCentimetres(QLineEdit* edit, float& value);
 };
-
-// The one instance, created at start-up.
-extern TSonvexPrint* SonvexPrint;
 
 }  // namespace plot

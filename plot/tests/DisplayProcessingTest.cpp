@@ -10,7 +10,7 @@
 #include "platform/RecordFile.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "processing/EnergyDecayCurve.h"
 #include "processing/Gains.h"

@@ -10,7 +10,7 @@
 
 #include "platform/RecordFile.h"
 #include "platform/testing/TempFolder.h"
-#include "plot/PageComments.h"
+#include "plot/PlotState.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "shell/state/ShellState.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/tests/PlotStateFixture.h"
 
 namespace plot {

@@ -10,7 +10,7 @@
 
 #include "platform/Printer.h"
 #include "platform/qt/QtCanvas.h"
-#include "plot/PrintState.h"
+#include "plot/PlotState.h"
 #include "plot/PrinterMetrics.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "shell/profile/ProfileState.h"

@@ -13,7 +13,6 @@
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "plot/tests/LayerShowFixture.h"
 #include "plot/tests/PlotStateFixture.h"
 #include "shell/state/ShellState.h"

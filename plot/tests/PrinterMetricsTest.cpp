@@ -10,7 +10,6 @@
 #include "platform/Printer.h"
 #include "platform/qt/ProgramPrinter.h"
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "plot/PrinterMetrics.h"
 #include "plot/tests/PlotStateFixture.h"
 #include "shell/state/ShellState.h"

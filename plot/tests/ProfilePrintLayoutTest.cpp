@@ -13,7 +13,6 @@
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/NullCanvas.h"
 #include "plot/PlotState.h"
-#include "plot/PrintState.h"
 #include "plot/ProfilePrintPages.h"
 #include "plot/tests/PlotStateFixture.h"
 

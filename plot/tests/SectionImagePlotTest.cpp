@@ -21,7 +21,7 @@
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/TraceHeaderAxis.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "shell/scans/ScanState.h"

@@ -11,7 +11,7 @@
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "processing/ProcessingState.h"
 #include "shell/scans/ScanState.h"

@@ -12,7 +12,7 @@
 #include "platform/testing/NullCanvas.h"
 #include "plot/PlotState.h"
 #include "shell/state/ShellState.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "shell/profile/ProfileState.h"
 

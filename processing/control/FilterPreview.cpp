@@ -5,7 +5,6 @@
 #include <memory>
 #include <string_view>
 
-#include "processing/FilterWindowState.h"
 #include "processing/ProcessingState.h"
 #include "processing/Spectra.h"
 #include "processing/TraceDrawingSignals.h"

@@ -19,7 +19,6 @@
 
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/Win1252.h"
-#include "processing/FilterWindowState.h"
 #include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/ProcessingRunButtons.h"
@@ -28,8 +27,6 @@
 #include "shell/profile/ProfileState.h"
 
 namespace processing {
-
-TOneDProcessing* OneDProcessing = nullptr;
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "processing/control/TraceFilterDispatch.h"
+#include "processing/forms/ProcessingFormsState.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -154,8 +155,5 @@ class TOneDProcessing : public QWidget {
   std::array<QGroupBox*, 7> groups_{};  // by mode 1..6
   bool showingStepPanel_ = false;
 };
-
-// The one instance, created at start-up.
-extern TOneDProcessing* OneDProcessing;
 
 }  // namespace processing

@@ -13,7 +13,6 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
-#include "processing/FilterWindowState.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
 #include "processing/control/FilterParameterSpin.h"

@@ -15,7 +15,6 @@
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
-#include "processing/FilterWindowState.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
 #include "processing/control/FilterPreview.h"

@@ -2,8 +2,6 @@
 
 namespace processing {
 
-TSequenceProcessing* SequenceProcessing = nullptr;
-
 TSequenceProcessing::TSequenceProcessing(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("SequenceProcessing"));
 }

@@ -3,6 +3,8 @@
 // shown.
 #include <QWidget>
 
+#include "processing/forms/ProcessingFormsState.h"
+
 namespace processing {
 
 class TSequenceProcessing : public QWidget {
@@ -11,8 +13,5 @@ class TSequenceProcessing : public QWidget {
  public:
   explicit TSequenceProcessing(QWidget* parent = nullptr);
 };
-
-// The one instance, created at start-up.
-extern TSequenceProcessing* SequenceProcessing;
 
 }  // namespace processing

@@ -33,8 +33,6 @@
 
 namespace processing {
 
-TTraceInterpolationProcessing* TraceInterpolationProcessing = nullptr;
-
 namespace {
 
 QString TraceWindowText(const char* text) { return QString::fromLatin1(text); }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "processing/forms/ProcessingFormsState.h"
+
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -163,8 +165,5 @@ class TTraceInterpolationProcessing : public QWidget {
   TraceStepGroup mode_ = TraceStepGroup::None;
   bool writingTexts_ = false;  // texts set by the window itself are not user input
 };
-
-// The one instance, created at start-up.
-extern TTraceInterpolationProcessing* TraceInterpolationProcessing;
 
 }  // namespace processing

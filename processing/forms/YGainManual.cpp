@@ -2,8 +2,6 @@
 
 namespace processing {
 
-TYGainManual* YGainManual = nullptr;
-
 TYGainManual::TYGainManual(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("YGainManual"));
 }

@@ -3,6 +3,8 @@
 // shown.
 #include <QWidget>
 
+#include "processing/forms/ProcessingFormsState.h"
+
 namespace processing {
 
 class TYGainManual : public QWidget {
@@ -11,8 +13,5 @@ class TYGainManual : public QWidget {
  public:
   explicit TYGainManual(QWidget* parent = nullptr);
 };
-
-// The one instance, created at start-up.
-extern TYGainManual* YGainManual;
 
 }  // namespace processing

@@ -16,8 +16,6 @@
 #include "platform/RecordingProgress.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/testing/WindowFit.h"
-#include "processing/AnalysisWindowHandOver.h"
-#include "processing/FilterWindowState.h"
 #include "processing/ProcessingState.h"
 #include "processing/control/FilterParameterSpin.h"
 #include "processing/control/FilterPreview.h"

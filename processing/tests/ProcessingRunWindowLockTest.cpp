@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "modelling/forms/ModellingForm.h"
-#include "processing/AnalysisWindowHandOver.h"
+#include "processing/ProcessingState.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "threed/forms/Snv3DAnalysis.h"

@@ -12,7 +12,7 @@
 #include "platform/testing/TempFolder.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 #include "shell/state/ShellState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/GlobalSettings.h"

@@ -1,4 +1,4 @@
-#include "plot/PlotOptionState.h"
+#include "plot/PlotOptionSetup.h"
 
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"

@@ -1,0 +1,51 @@
+#pragma once
+// The shared state of the import, export and trace header windows: a pointer to each window, null
+// while it does not exist, and who opened the trace header table. ResetIoFormsState sets them
+// back to their start-up values.
+#include "platform/SharedStateRegistry.h"
+
+namespace io {
+
+class TDataExportForm;
+class TDataImport;
+class TSingleChartForm;
+class TTraceHeaderForm;
+class TTraceHeaderTabellaForm;
+class TViewArrayGeometry;
+
+// The export window while it exists.
+inline TDataExportForm* DataExportForm = nullptr;
+
+// The import window, the one instance created at start-up.
+inline TDataImport* DataImport = nullptr;
+
+// The chart of trace-header values, the one instance created at start-up.
+inline TSingleChartForm* SingleChartForm = nullptr;
+
+// The trace header dialog, the one instance created at start-up.
+inline TTraceHeaderForm* TraceHeaderForm = nullptr;
+
+// The trace header table while it exists, else null.
+inline TTraceHeaderTabellaForm* TraceHeaderTabellaForm = nullptr;
+
+// The array geometry view; the 2D data analysis window creates it when it first shows it.
+inline TViewArrayGeometry* ViewArrayGeometry = nullptr;
+
+// Who opened the trace header table: 0 the import window after a conversion, 1 the trace-gain
+// mode of the 2D data analysis window, 2 its menu items and the trace header dialog.
+inline int TabellaMode = 0;
+
+// Every instance above back to its start-up value.
+inline void ResetIoFormsState() {
+  DataExportForm = nullptr;
+  DataImport = nullptr;
+  SingleChartForm = nullptr;
+  TraceHeaderForm = nullptr;
+  TraceHeaderTabellaForm = nullptr;
+  ViewArrayGeometry = nullptr;
+  TabellaMode = 0;
+}
+
+inline const bool IoFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetIoFormsState);
+
+}  // namespace io
