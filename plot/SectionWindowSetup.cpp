@@ -139,8 +139,8 @@ void SetupSectionWindow(SectionWindowControls& controls, SectionWindowState& s, 
     controls.HorzScrollBar.Position = controls.HorzScrollBar.Min;
     controls.VertScrollBar.Position = controls.VertScrollBar.Min;
     s.XScrollOffset = 0;
+    s.YScrollOffset = 0;
   }
-  s.YScrollOffset = 0;
 
   const double xRange = static_cast<double>(g.XMaxValues[index]) - g.XMinValues[index];
   s.ShownXMin = g.XMinValues[index] + s.XScrollOffset;
