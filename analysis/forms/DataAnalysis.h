@@ -24,6 +24,7 @@
 #include "processing/ProcessingState.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
@@ -117,6 +118,7 @@ class TDataAnalysis : public QMainWindow {
 
   // --- Top tool bar and tool panels ------------------------------------------------------------
   QFrame* Panel1;
+  QBoxLayout* Panel1Rows;
   QToolButton* SpeedButton6;   // replot
   QToolButton* SpeedButton10;  // reset
   QToolButton* SpeedButton12;  // increase zoom
@@ -247,6 +249,9 @@ class TDataAnalysis : public QMainWindow {
   // --- Handlers ------------------------------------------------------------------------------
   void FormShow();
   void SetInitialValues();
+  // Lays out the tool bar Panel1 over the window's width: its two groups side by side, or one
+  // above the other when they do not fit side by side.
+  void FitPanel1ToWidth();
   void GetVisiblePanelsHeight(int32_t& height);
   void CreateAppPalette(std::optional<platform::TPalette>& App_Palette, int32_t icode);
   void LoadDataClick(QObject* Sender);
