@@ -67,6 +67,7 @@ class TProjectdirectory : public QDialog {
 
  private:
   void ShowPathWarning();
+  void SelectStartProject();
   // The list's folder, where new folders are made.
   std::string BaseFolder() const;
 };
