@@ -58,15 +58,16 @@ TEST_F(EveryWindowFitsTest, StartupWindows) {
 TEST_F(EveryWindowFitsTest, TheImportWindowStaysOnTheScreenAfterAFormatAdaptsIt) {
   Start("Sonvexw");
   io::TDataImport& import = *io::DataImport;
+  import.show();
+  import.move(80, 40);
   for (const char* format : {"SEGY", "RADAN", "IDS", "FREE XXBIT"}) {
     SCOPED_TRACE(format);
-    import.show();
-    import.move(80, 40);
     import.InputFormatBox->setCurrentText(QString::fromLatin1(format));
     import.InputFormatBoxChange();
     QApplication::processEvents();
-    Check(&import);
+    ExpectPlacedOnScreen(import);
   }
+  Check(&import);
 }
 
 // Dialogs opened over other windows: the print preview over the print dialog.
