@@ -150,7 +150,7 @@ void SetupSectionWindow(SectionWindowControls& controls, SectionWindowState& s, 
   s.BaseXMin = g.XMinValues[index];
   s.BaseXMax = s.BaseXMin + xRange / g.XScale;
 
-  SetShownTimeRange(s, slot, 0);
+  SetShownTimeRange(s, slot, s.YScrollOffset);
   s.YScrollStep = ScrollStepOf(g.YRangeValues[index], s.ShownYRange, rotated ? controls.HorzScrollBar : controls.VertScrollBar);
 
   SetTraceRange(s);

@@ -180,6 +180,7 @@ void TDataAnalysis::BuildToolBar() {
   Panel1Rows->setSpacing(2);
   auto* row = new QHBoxLayout;
   row->setSpacing(2);
+  Panel1Tools = row;
   SpeedButton24 = ToolButton(Panel1, "raw", "load the raw data file");
   SpeedButton8 = ToolButton(Panel1, "proc", "load the processed data file");
   SpeedButton25 = ToolButton(Panel1, "2.", "load the second line");
@@ -191,7 +192,10 @@ void TDataAnalysis::BuildToolBar() {
   SpeedButton9 = ToolButton(Panel1, "zoom", "choose window range", true);
   PredefinedPalettes = new QComboBox(Panel1);
   PredefinedPalettes->setToolTip(QStringLiteral("color palette"));
-  PredefinedPalettes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // A width of its own that the palette names filled in later do not change, so that the tool
+  // bar's arrangement stays right.
+  PredefinedPalettes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  PredefinedPalettes->setMinimumContentsLength(12);
   SpeedButton2 = ToolButton(Panel1, "<<", "autoscroll line to left", true);
   SpeedButton3 = ToolButton(Panel1, "stop", "stop autoscroll", true);
   SpeedButton1 = ToolButton(Panel1, ">>", "autoscroll line to right", true);
@@ -520,6 +524,7 @@ void TDataAnalysis::SetInitialValues() {
 void TDataAnalysis::FitPanel1ToWidth() {
   const int width = centralWidget()->width();
   Panel1Rows->setDirection(QBoxLayout::LeftToRight);
+  Panel1Rows->invalidate();
   if (Panel1Rows->sizeHint().width() > width) Panel1Rows->setDirection(QBoxLayout::TopToBottom);
   Panel1->setGeometry(0, 0, width, Panel1->sizeHint().height());
 }

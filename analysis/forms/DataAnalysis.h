@@ -25,6 +25,7 @@
 
 class QAction;
 class QBoxLayout;
+class QHBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
@@ -119,6 +120,7 @@ class TDataAnalysis : public QMainWindow {
   // --- Top tool bar and tool panels ------------------------------------------------------------
   QFrame* Panel1;
   QBoxLayout* Panel1Rows;
+  QHBoxLayout* Panel1Tools;  // the tool buttons' group of Panel1
   QToolButton* SpeedButton6;   // replot
   QToolButton* SpeedButton10;  // reset
   QToolButton* SpeedButton12;  // increase zoom
