@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "picks/OldPickFiles.h"
@@ -16,12 +17,22 @@ namespace {
 
 constexpr int64_t kHeaderSize = sizeof(LineGraphHeaderRecord);
 
-// Entry size of a record file from the bytes behind its header and its NoOfPoints.
-int64_t EntrySize(int64_t entryBytes, int64_t points) {
+constexpr int64_t kCurrentEntrySize = sizeof(LineGraphValueRecord);
+
+// The entry size that fills the bytes behind the header with exactly NoOfPoints entries; 0 when
+// none does.
+int64_t FittingEntrySize(int64_t entryBytes, int64_t points) {
   for (int64_t size : {44, 52, 80, 84}) {
     if (entryBytes == size * points) return size;
   }
-  return 52;
+  return 0;
+}
+
+// Entry size of a record file whose size fits no layout for its NoOfPoints: a file shorter than
+// its points in the current layout was cut off and is read in that layout; a hand-made file
+// (NoOfPoints 0) or one longer than its points is read with 52-byte entries.
+int64_t EntrySizeWithoutFit(int64_t entryBytes, int64_t points) {
+  return entryBytes < kCurrentEntrySize * points ? kCurrentEntrySize : 52;
 }
 
 float FloatAt(const uint8_t* bytes, int offset) {
@@ -81,6 +92,11 @@ void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std
   platform::BinaryFile file;
   const bool opened = format < 2 || format > 8 ? file.Open(fileName, platform::OpenMode::ReadOnly) : false;
   const int64_t size = opened ? file.Size() : -1;
+  if (opened && size == 0) {
+    platform::ShowError("pick file " + fileName + " is empty");
+    failed = true;
+    return;
+  }
   if (opened && size % OldPickBlockSize == 0) {
     file.Close();
     LoadOldBlockPickFile(count, picks, failed, fileName, resetCount);
@@ -97,12 +113,22 @@ void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std
     failed = true;
     return;
   }
+  const int64_t points = header.NoOfPoints;
+  const int64_t entryBytes = size - kHeaderSize;
+  const int64_t fittingSize = FittingEntrySize(entryBytes, points);
+  if (!headerOnly && fittingSize == 0 && (points < 0 || points > MaxPicksPerSet)) {
+    platform::ShowError("wrong number of picks " + std::to_string(points) + " in pick file " + fileName);
+    failed = true;
+    return;
+  }
   picks.LineGraphHeader = header;
   if (headerOnly) return;
   if (resetCount || count < 0) count = 0;
-  const int64_t entrySize = EntrySize(size - kHeaderSize, header.NoOfPoints);
+  const int64_t entrySize = fittingSize != 0 ? fittingSize : EntrySizeWithoutFit(entryBytes, points);
   // Whole entries only: a part entry at the end ends the reading.
-  const int64_t entries = (size - kHeaderSize) / entrySize;
+  const int64_t entries = entryBytes / entrySize;
+  const bool incomplete = fittingSize == 0 && (points != 0 || entryBytes % entrySize != 0);
+  const int32_t countBefore = count;
   const int64_t room = std::max<int64_t>(MaxPicksPerSet - count, 0);
   picks.LineGraphValues.reserve(static_cast<size_t>(count + std::min(entries, room)));
   constexpr int64_t kEntriesPerRead = 4096;
@@ -124,6 +150,10 @@ void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std
     }
   }
   file.Close();
+  if (incomplete) {
+    platform::ShowWarning("pick file " + fileName + " is incomplete or damaged - " +
+                          std::to_string(count - countBefore) + " whole picks read");
+  }
   if (checkTraces && !PickTraceNumbersMatch(count, picks) && PickSets.AskPickTraceRepair) {
     PickSets.AskPickTraceRepair(count, picks);
   }

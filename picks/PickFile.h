@@ -13,8 +13,14 @@ namespace picks {
 // travel-time layout (size a multiple of 28). The entries are appended after the first `count`
 // (count := 0 first with resetCount); headerOnly reads only the header of a record file. At
 // most MaxPicksPerSet entries are taken; more give "too many picks in file " + fileName.
+// Only whole entries are read: a record file that its NoOfPoints does not fill exactly (cut off,
+// or longer) is read as far as it holds whole entries, with the warning "pick file " + fileName
+// + " is incomplete or damaged - " + n + " whole picks read"; a file cut off in the current
+// layout is read in that layout. A NoOfPoints below 0 or above MaxPicksPerSet that fits no
+// layout is refused with "wrong number of picks " + n + " in pick file " + fileName.
 // `failed` is set, with "error during opening pick file " + fileName, when the file cannot be
-// opened or holds no whole header; an empty name fails without a message. showName shows the
+// opened or holds no whole header, and with "pick file " + fileName + " is empty" for a file of
+// 0 bytes; the set and the count stay then. An empty name fails without a message. showName shows the
 // file's upper-case name without extension through PickSets.ShowPickFileName; checkTraces
 // (record layouts) asks PickSets.AskPickTraceRepair when the trace numbers do not fit the
 // active profile. The text formats (format 2..8) are not read yet and fail like an unreadable

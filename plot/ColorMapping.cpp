@@ -19,9 +19,12 @@ constexpr int32_t kLastColorIndex = ColorIndexOffset + 127;
 // within the range of an integer (a value that is not a number counts as 0).
 constexpr double kScaledLimit = 10000;
 
+// Written without branches, so that the compiler maps a run of samples with vector
+// instructions: the samples of a section are too irregular for branches to be predicted.
 float LimitScaled(double t) {
-  if (std::isnan(t)) return 0.0F;
-  return static_cast<float>(std::clamp(t, -kScaledLimit, kScaledLimit));
+  t = t == t ? t : 0.0;  // not a number
+  t = t < -kScaledLimit ? -kScaledLimit : t;
+  return static_cast<float>(t > kScaledLimit ? kScaledLimit : t);
 }
 
 // Nearest integer, halves to even, of a value within +-kScaledLimit: adding and removing
@@ -75,9 +78,14 @@ std::span<const float> MappedSamples(const ColorMappingTrace& trace) {
 }
 
 // The clamped colour index of an amplitude scaled through PlotScale or PlotScaleNormalized, with
-// 2^unitsPerColorShift rounded units per colour (a division rounding toward minus infinity).
+// 2^unitsPerColorShift rounded units per colour (a division rounding toward minus infinity);
+// without branches, like LimitScaled.
 int32_t ClampedScaledIndex(double scaled, int32_t unitsPerColorShift) {
-  return ClampColorIndex((RoundScaled(LimitScaled(scaled)) >> unitsPerColorShift) + kZeroLevelIndex);
+  int32_t above = (RoundScaled(LimitScaled(scaled)) >> unitsPerColorShift) + kZeroLevelIndex - ColorIndexOffset;
+  above &= ~(above >> 31);  // below the first colour: the first
+  constexpr int32_t kColors = kLastColorIndex - ColorIndexOffset;
+  const int32_t beyond = (kColors - above) >> 31;  // all ones beyond the last colour
+  return ((above & ~beyond) | (kColors & beyond)) + ColorIndexOffset;
 }
 
 // indices[j] := MappedSampleIndex(v[j]) for j < n, the colour rule chosen once for the run.

@@ -135,18 +135,19 @@ class SectionPass {
     file_.Open(path, platform::OpenMode::ReadOnly, shell::TraceRecordLength());
     const bool firstInFile = s_.DrawFirstTrace >= 1 && s_.DrawFirstTrace <= h.NumberOfTraces;
     if (firstInFile) shell::SeekRecord64(file_, s_.DrawFirstTrace - 1);
-    // The trace loop reads its traces in order through the read-ahead, from the first one in
-    // the file on; with the polarisation colours, which read other traces of file_ in between,
-    // it reads file_ itself.
-    const int64_t firstTrace = std::max(s_.DrawFirstTrace, 1);
-    const int64_t traces = std::min(s_.DrawLastTrace, h.NumberOfTraces) - firstTrace + 1;
-    readAhead_ = !PlotHost.ThreeCompPolarisation() &&
-                 ahead_.Open(path, (firstTrace - 1) * shell::TraceRecordLength(), traces * shell::TraceRecordLength());
     if (slot_ == 1 && s_.DrawFirstTrace <= 1) {
       SectionPlot.AllTracesHaveReceiverXY = true;
       SectionPlot.AllTracesHaveReceiverXYZ = true;
     }
     SizeSurfaces();
+    // The trace loop reads every trace of its range in order through the read-ahead, from the
+    // first one in the file on. Where it reads only some of them (every TS-th trace of a point
+    // picture), and with the polarisation colours, which read other traces of file_ in between,
+    // it reads file_ itself.
+    const int64_t firstTrace = std::max(s_.DrawFirstTrace, 1);
+    const int64_t traces = std::min(s_.DrawLastTrace, h.NumberOfTraces) - firstTrace + 1;
+    readAhead_ = ReadsEveryTrace() && !PlotHost.ThreeCompPolarisation() &&
+                 ahead_.Open(path, (firstTrace - 1) * shell::TraceRecordLength(), traces * shell::TraceRecordLength());
     ClearDisplayTrace();
     UpdateElevationReferenceFromRange();
     ResetLineEnds();
@@ -320,6 +321,13 @@ class SectionPass {
     }
     if (pointColumn) WritePointColumn(i, position);
     if (wiggleTrace) DrawWiggle(i, position);
+  }
+
+  // Whether DrawTrace reads every trace of the range: for its header, its wiggle or its column.
+  bool ReadsEveryTrace() const {
+    const PlotOptionGlobals& g = PlotGlobals;
+    const bool everyWiggle = g.NthTrace == 1 && (g.ShowWiggle || headerDistances_ || !point_);
+    return steps_.TS == 1 || everyWiggle || g.ShowMarker;
   }
 
   // The trace loop's reading: trace i at record i - 1, read on in order.

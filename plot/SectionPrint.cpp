@@ -114,14 +114,19 @@ bool PrintRangeOf(const SectionPrintArea& area, PrintRange& range) {
     firstTrace = 0;
     lastTrace = h.NumberOfTraces;
   }
-  const int64_t firstSample = int64_t{TruncToInt32((area.YMin - h.StartTime) / h.TimeIncrement)} + 1;
-  const int64_t lastSample = int64_t{TruncToInt32((area.YMax - h.StartTime) / h.TimeIncrement)} + 1;
   const int64_t traces = lastTrace - firstTrace + 1;
-  const int64_t samples = lastSample - firstSample + 1;
-  if (traces < 1 || samples < 1 || traces > INT32_MAX || samples > INT32_MAX) {
+  const int64_t truncatedSamples = int64_t{TruncToInt32((area.YMax - h.StartTime) / h.TimeIncrement)} -
+                                   TruncToInt32((area.YMin - h.StartTime) / h.TimeIncrement) + 1;
+  if (traces < 1 || truncatedSamples < 1 || traces > INT32_MAX || truncatedSamples > INT32_MAX) {
     platform::ShowError("plot range <= 0");
     return false;
   }
+  // Sample s fills the time from StartTime + (s - 1) * TimeIncrement to the next sample, as on
+  // the screen: the printed samples are those whose time lies nearer to the range than the next
+  // one's, so that they fill YMin..YMax and meet the time axis at both ends.
+  const int64_t firstSample = int64_t{RoundToInt32((area.YMin - h.StartTime) / h.TimeIncrement)} + 1;
+  const int64_t lastSample = RoundToInt32((area.YMax - h.StartTime) / h.TimeIncrement);
+  const int64_t samples = std::max<int64_t>(lastSample - firstSample + 1, 1);
   range = {static_cast<int32_t>(firstTrace), static_cast<int32_t>(firstSample), static_cast<int32_t>(traces),
            static_cast<int32_t>(samples)};
   return true;
@@ -192,12 +197,14 @@ int64_t PrintPointRectangles(platform::Canvas& canvas, const PrintCall& call, co
   platform::Progress& progress = platform::CurrentProgress();
   progress.Start("", 256);
   int32_t w = TruncToInt32(h.TraceIncrement / a.XUnitsPerPixel);
-  int32_t hgt = TruncToInt32(h.TimeIncrement / a.YUnitsPerPixel);
   if (w % 2 != 0) ++w;
-  if (hgt % 2 != 0) ++hgt;
   const int32_t top = a.PrintRect.top;
-  auto sampleY = [&](int64_t s) {
-    return RoundToInt32((h.StartTime - a.YMin + static_cast<double>(s) * h.TimeIncrement) / a.YUnitsPerPixel) + top;
+  // Where the time of sample s lies: sample s fills the rows from its own time to the next
+  // sample's, within the plot.
+  auto sampleTop = [&](int64_t s) {
+    const int32_t y =
+        RoundToInt32((h.StartTime - a.YMin + static_cast<double>(s - 1) * h.TimeIncrement) / a.YUnitsPerPixel) + top;
+    return std::clamp(y, top, a.PrintRect.bottom);
   };
   int64_t rectangles = 0;
   for (int32_t c = 0; c <= 255; ++c) {
@@ -210,8 +217,7 @@ int64_t PrintPointRectangles(platform::Canvas& canvas, const PrintCall& call, co
       const int32_t x = static_cast<int32_t>(call.TraceColumn(t));
       int64_t runStart = 0;
       auto drawRun = [&](int64_t lastS) {
-        const int32_t y1 = std::max(sampleY(runStart) - hgt / 2 - 1, top);
-        canvas.Rectangle(x - w / 2 - 1, y1, x + w / 2 + 1, sampleY(lastS) + hgt / 2 + 1);
+        canvas.Rectangle(x - w / 2 - 1, sampleTop(runStart), x + w / 2 + 1, sampleTop(lastS + 1));
         ++rectangles;
         runStart = 0;
       };

@@ -50,8 +50,10 @@ bool ReadPrintHeader(bool fullHeader, const std::string& fileName, int32_t slot)
 
 // Prints the traces of `fileName` into area.PrintRect of `canvas`: wiggles directly, point mode
 // as coloured rectangles or, with fast print, into the slot's dummy bitmap
-// (ParameterDir/dummy<slot>.bmp) for the caller to stretch onto the page
-// (StretchPrintDummyBitmap). Messages: "fast print must be activated for rotated90degree
+// (ParameterDir/dummy<slot>.bmp, one row per sample) for the caller to stretch onto the page
+// (StretchPrintDummyBitmap). Sample s fills the time from its own to the next sample's, and the
+// samples printed are those that fill YMin..YMax, so that they meet the time axis at both ends
+// in either kind of print. Messages: "fast print must be activated for rotated90degree
 // display", "plot range <= 0", "bitmap too big - decrease plot size", "error during opening
 // file " + name, "error during reading file " + name (a trace that cannot be read stops the
 // print). The slot's plot values are restored on return.

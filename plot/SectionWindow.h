@@ -99,7 +99,9 @@ bool RecolorPointPicture(SectionWindowControls& controls, SectionWindowState& st
                          const SectionPlotRequest& request);
 
 // Set-up of a new plot: margins, bitmap size, shown ranges, trace and sample ranges and the
-// slot's units per pixel. Also called by hosts after a resize or a new scale.
+// slot's units per pixel. Also called by hosts after a resize or a new scale. Unless
+// keepScrollPosition, both scroll bars go to their start and both scroll offsets to 0; with it
+// the view keeps its place in distance and in time.
 void SetupSectionWindow(SectionWindowControls& controls, SectionWindowState& state, bool keepScrollPosition,
                         int32_t slot, const std::string& fileName);
 

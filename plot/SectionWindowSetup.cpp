@@ -139,8 +139,8 @@ void SetupSectionWindow(SectionWindowControls& controls, SectionWindowState& s, 
     controls.HorzScrollBar.Position = controls.HorzScrollBar.Min;
     controls.VertScrollBar.Position = controls.VertScrollBar.Min;
     s.XScrollOffset = 0;
+    s.YScrollOffset = 0;
   }
-  s.YScrollOffset = 0;
 
   const double xRange = static_cast<double>(g.XMaxValues[index]) - g.XMinValues[index];
   s.ShownXMin = g.XMinValues[index] + s.XScrollOffset;
@@ -150,7 +150,7 @@ void SetupSectionWindow(SectionWindowControls& controls, SectionWindowState& s, 
   s.BaseXMin = g.XMinValues[index];
   s.BaseXMax = s.BaseXMin + xRange / g.XScale;
 
-  SetShownTimeRange(s, slot, 0);
+  SetShownTimeRange(s, slot, s.YScrollOffset);
   s.YScrollStep = ScrollStepOf(g.YRangeValues[index], s.ShownYRange, rotated ? controls.HorzScrollBar : controls.VertScrollBar);
 
   SetTraceRange(s);

@@ -4,7 +4,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
@@ -32,6 +31,7 @@
 #include "io/import/ImportFileChoice.h"
 #include "picks/PickState.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/qt/ScrolledForm.h"
 #include "platform/qt/Win1252.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
@@ -171,9 +171,14 @@ void TDataAnalysis::BuildMenus() {
 
 void TDataAnalysis::BuildToolBar() {
   Panel1 = new QFrame(centralWidget());
-  auto* row = new QHBoxLayout(Panel1);
-  row->setContentsMargins(2, 2, 2, 2);
+  // Two groups: the tool buttons, and the display state with the read-outs. They stand side by
+  // side, or one above the other where the window is too narrow for both (FitPanel1ToWidth).
+  Panel1Rows = new QBoxLayout(QBoxLayout::LeftToRight, Panel1);
+  Panel1Rows->setContentsMargins(2, 2, 2, 2);
+  Panel1Rows->setSpacing(2);
+  auto* row = new QHBoxLayout;
   row->setSpacing(2);
+  Panel1Tools = row;
   SpeedButton24 = ToolButton(Panel1, "raw", "load the raw data file");
   SpeedButton8 = ToolButton(Panel1, "proc", "load the processed data file");
   SpeedButton25 = ToolButton(Panel1, "2.", "load the second line");
@@ -185,6 +190,10 @@ void TDataAnalysis::BuildToolBar() {
   SpeedButton9 = ToolButton(Panel1, "zoom", "choose window range", true);
   PredefinedPalettes = new QComboBox(Panel1);
   PredefinedPalettes->setToolTip(QStringLiteral("color palette"));
+  // A width of its own that the palette names filled in later do not change, so that the tool
+  // bar's arrangement stays right.
+  PredefinedPalettes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  PredefinedPalettes->setMinimumContentsLength(12);
   SpeedButton2 = ToolButton(Panel1, "<<", "autoscroll line to left", true);
   SpeedButton3 = ToolButton(Panel1, "stop", "stop autoscroll", true);
   SpeedButton1 = ToolButton(Panel1, ">>", "autoscroll line to right", true);
@@ -208,13 +217,19 @@ void TDataAnalysis::BuildToolBar() {
     row->addWidget(control);
   }
   BuildSplitButtons();
-  for (QWidget* control : std::initializer_list<QWidget*>{PlotscaleEdit, SpeedButton21, Panel18}) row->addWidget(control);
+  auto* display = new QHBoxLayout;
+  display->setSpacing(2);
+  for (QWidget* control : std::initializer_list<QWidget*>{PlotscaleEdit, SpeedButton21, Panel18}) display->addWidget(control);
   ShowCoordinates = ReadOutList(Panel1, {"x:", "y:", "z:"});
   ShowDepthAmplitude = ReadOutList(Panel1, {"A:", "d:", "code"});
   ShowTraceHeaderXYZCoordinates = ReadOutList(Panel1, {"xc:", "yc:", "zc:"});
   ShowTraceHeaderXYZCoordinates->hide();
-  for (QWidget* list : {ShowCoordinates, ShowDepthAmplitude, ShowTraceHeaderXYZCoordinates}) row->addWidget(list);
-  row->addStretch();
+  for (QWidget* list : {ShowCoordinates, ShowDepthAmplitude, ShowTraceHeaderXYZCoordinates}) display->addWidget(list);
+  for (QLayout* group : {static_cast<QLayout*>(row), static_cast<QLayout*>(display)}) {
+    Panel1Rows->addLayout(group);
+    Panel1Rows->setAlignment(group, Qt::AlignLeft);
+  }
+  Panel1Rows->addStretch();
   // The quick loads, the exchange of the lines and the layer-show and 3-component tools come
   // with their tools; until then their buttons keep their state hidden.
   for (QToolButton* button : {SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton4, SpeedLayerShow,
@@ -457,9 +472,9 @@ void TDataAnalysis::FormShow() {
   const AnalysisSettingsState& stored = AnalysisSettings;
   SetInitialValues();
   if (stored.DataAnalysisWindowWidth > 0 && stored.DataAnalysisWindowHeight > 0) {
-    const QRect available = screen()->availableGeometry();
-    resize(std::min(stored.DataAnalysisWindowWidth, available.width()),
-           std::min(stored.DataAnalysisWindowHeight, available.height()));
+    // Within the screen's free area, frame and title bar included.
+    const QSize room = platform::FormRoomOnScreen(*this);
+    resize(std::min(stored.DataAnalysisWindowWidth, room.width()), std::min(stored.DataAnalysisWindowHeight, room.height()));
   }
   if (!shell::Globals.Quick2DMode) RebuildRecentFileItems();
   CreateAppPalette(AppPalette, 0);
@@ -504,8 +519,17 @@ void TDataAnalysis::SetInitialValues() {
   UpdatePlotHost();
 }
 
+void TDataAnalysis::FitPanel1ToWidth() {
+  const int width = centralWidget()->width();
+  Panel1Rows->setDirection(QBoxLayout::LeftToRight);
+  Panel1Rows->invalidate();
+  if (Panel1Rows->sizeHint().width() > width) Panel1Rows->setDirection(QBoxLayout::TopToBottom);
+  Panel1->setGeometry(0, 0, width, Panel1->sizeHint().height());
+}
+
 void TDataAnalysis::GetVisiblePanelsHeight(int32_t& height) {
   const QWidget* client = centralWidget();
+  FitPanel1ToWidth();
   height = this->height() - client->height() + Panel1->height();
   for (const QWidget* panel : {static_cast<QWidget*>(HyperbelPanel), static_cast<QWidget*>(PickPanel),
                                static_cast<QWidget*>(CMPProcessingPanel), static_cast<QWidget*>(LayerShowPanel),

@@ -25,6 +25,8 @@
 #include "processing/ProcessingState.h"
 
 class QAction;
+class QBoxLayout;
+class QHBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
@@ -118,6 +120,8 @@ class TDataAnalysis : public QMainWindow {
 
   // --- Top tool bar and tool panels ------------------------------------------------------------
   QFrame* Panel1;
+  QBoxLayout* Panel1Rows;
+  QHBoxLayout* Panel1Tools;  // the tool buttons' group of Panel1
   QToolButton* SpeedButton6;   // replot
   QToolButton* SpeedButton10;  // reset
   QToolButton* SpeedButton12;  // increase zoom
@@ -248,6 +252,9 @@ class TDataAnalysis : public QMainWindow {
   // --- Handlers ------------------------------------------------------------------------------
   void FormShow();
   void SetInitialValues();
+  // Lays out the tool bar Panel1 over the window's width: its two groups side by side, or one
+  // above the other when they do not fit side by side.
+  void FitPanel1ToWidth();
   void GetVisiblePanelsHeight(int32_t& height);
   void CreateAppPalette(std::optional<platform::TPalette>& App_Palette, int32_t icode);
   void LoadDataClick(QObject* Sender);

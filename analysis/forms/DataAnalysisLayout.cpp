@@ -28,7 +28,7 @@ void TDataAnalysis::GenerateBoxSizes(bool ResetImageBitmap, QObject* Sender) {
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
   const int32_t n = g.DataSlotCount;
   QWidget* client = centralWidget();
-  Panel1->setGeometry(0, 0, client->width(), Panel1->sizeHint().height());
+  FitPanel1ToWidth();
 
   // Strip heights and the font-dependent widths.
   const int32_t textHeight = QFontMetrics(WorkingInfo->font()).height();

@@ -21,7 +21,7 @@ void TDataAnalysis::BuildOptionsEntry() {
   Options1SpeedButton = new QToolButton(Panel1);
   Options1SpeedButton->setText(QStringLiteral("opt."));
   Options1SpeedButton->setToolTip(QStringLiteral("plot options"));
-  if (auto* row = qobject_cast<QHBoxLayout*>(Panel1->layout())) row->insertWidget(row->indexOf(SpeedButton9) + 1, Options1SpeedButton);
+  Panel1Tools->insertWidget(Panel1Tools->indexOf(SpeedButton9) + 1, Options1SpeedButton);
   connect(Options1, &QAction::triggered, this, &TDataAnalysis::Options1Click);
   connect(Options1SpeedButton, &QToolButton::clicked, this, &TDataAnalysis::Options1Click);
 

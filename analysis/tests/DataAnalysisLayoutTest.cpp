@@ -4,10 +4,15 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "platform/qt/ScrolledForm.h"
 
 namespace analysis {
 namespace {
@@ -39,6 +44,40 @@ TEST_F(DataAnalysisLayoutTest, AResizeThatChangesNothingReplotsNothingButTheColo
   EXPECT_EQ(AnalysisWindow.WindowAreaWidth, 800 - 1 - 10);
 }
 
+// The tool bar at any width: every control whole, none over another, none beyond the bar; a
+// narrow window puts the display group under the tool buttons.
+TEST_F(DataAnalysisLayoutTest, TheToolBarShowsEveryControlWholeAtEveryWidth) {
+  Open(window_.procdata1, {Profile("LINE1.00T", 20, 30, Ramp)});
+  window_.setMinimumSize(0, 0);
+  window_.ShowCoordinates->item(0)->setText(QStringLiteral("x: -6.031250"));
+  for (const int width : {1366, 1000}) {
+    window_.resize(width, 600);
+    QApplication::processEvents();
+    SCOPED_TRACE(width);
+    const QFrame& bar = *window_.Panel1;
+    EXPECT_EQ(bar.width(), window_.centralWidget()->width());
+    std::vector<const QWidget*> shown;
+    for (const QWidget* control : bar.findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->isVisibleTo(&bar)) shown.push_back(control);
+    }
+    for (const QWidget* control : shown) {
+      const std::string name = control->metaObject()->className() + (" " + control->toolTip().toStdString());
+      EXPECT_TRUE(bar.rect().contains(control->geometry())) << name;
+      EXPECT_GE(control->width(), std::clamp(control->sizeHint().width(), control->minimumWidth(), control->maximumWidth()))
+          << name;
+      for (const QWidget* other : shown) {
+        if (other != control) {
+          EXPECT_FALSE(control->geometry().intersects(other->geometry())) << name;
+        }
+      }
+    }
+    const QListWidget& readOut = *window_.ShowCoordinates;
+    EXPECT_LE(readOut.visualItemRect(readOut.item(0)).x() + readOut.fontMetrics().horizontalAdvance(readOut.item(0)->text()),
+              readOut.viewport()->width());
+    EXPECT_EQ(window_.Images[1]->y(), bar.height() + AnalysisWindow.FrameMarginTop);
+  }
+}
+
 TEST_F(DataAnalysisLayoutTest, WithoutFileInfoTheWindowsMoveUpAndTheLabelsHaveNoHeight) {
   Open(window_.procdata1, {Profile("LINE1.00T", 20, 30, Ramp)});
   const int top = window_.Images[1]->y();
@@ -66,7 +105,7 @@ TEST_F(DataAnalysisLayoutTest, TheStoredSizeIsTakenWhenShownWithinTheScreen) {
   AnalysisSettings.DataAnalysisWindowHeight = 300;
   window_.hide();
   window_.show();
-  EXPECT_EQ(window_.width(), window_.screen()->availableGeometry().width());
+  EXPECT_EQ(window_.width(), platform::FormRoomOnScreen(window_).width()) << "the frame fits the screen too";
   EXPECT_EQ(window_.height(), 300);
 }
 

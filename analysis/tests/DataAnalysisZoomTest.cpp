@@ -56,6 +56,24 @@ TEST_F(DataAnalysisZoomTest, ARectangleZoomsByItsRatiosAndShowsTheSpikeWhereData
   EXPECT_EQ(Picture(1).pixel(fx, fy), Picture(1).pixel(fx, fy + 3));  // the flat part has one colour
 }
 
+// Opening a tool panel lays the window out anew and replots it; the zoomed view stays where it
+// was in distance and in time.
+TEST_F(DataAnalysisZoomTest, APanelOpenedAfterAZoomKeepsTheView) {
+  Open(window_.procdata1, {Profile("SPIKE.00T", 20, 40, Spike)});
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  DataToPixel(x0, y0, 1, 5, 11);
+  DataToPixel(x1, y1, 1, 13, 27);
+  DragZoom(x0, y0, x1, y1);
+  const plot::SectionWindowState& s = AnalysisWindow.Win[1];
+  const double shownX = s.ShownXMin;
+  const double shownY = s.ShownYMin;
+  ASSERT_GT(shownY, 5);
+  window_.SpeedPick->setChecked(true);
+  EXPECT_NEAR(s.ShownXMin, shownX, s.XScrollStep);
+  EXPECT_NEAR(s.ShownYMin, shownY, s.YScrollStep + 1);
+  EXPECT_EQ(plot::PlotGlobals.ShownYMinValues[1], s.ShownYMin);
+}
+
 TEST_F(DataAnalysisZoomTest, RotatedTheRectangleZoomsDistanceByItsHeightAndTimeByItsWidth) {
   plot::PlotGlobals.Rotate90Degree = true;
   Open(window_.procdata1, {Profile("SPIKE.00T", 20, 40, Spike)});

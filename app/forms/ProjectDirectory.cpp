@@ -131,6 +131,22 @@ void TProjectdirectory::FormActivate() {
   DirectoryListBox1->SetDirectory(Globals.ProjectRoot);
   DriveComboBox1->SetDriveOf(DirectoryListBox1->Directory());
   DirectoryListBox1Change();
+  SelectStartProject();
+}
+
+// The dialog starts in the project root with its project folders listed: the current project
+// is marked when it is one of them, else the first of them, so that the root itself (at the
+// first start the program folder) is not offered as the project.
+void TProjectdirectory::SelectStartProject() {
+  TDirectoryListBox& list = *DirectoryListBox1;
+  int start = -1;
+  for (int i = 0; i < list.count(); ++i) {
+    if (platform::FolderOfPath(list.ItemPath(i)) != list.Directory() || list.ItemPath(i) == list.Directory()) continue;
+    if (start < 0 || list.ItemPath(i) == Globals.ProjectDir) start = i;
+  }
+  if (start < 0) return;
+  list.setCurrentRow(start);
+  Actdirectory->setText(QStringLiteral("act.project: ") + QFile::decodeName(list.ItemPath(start).c_str()));
 }
 
 void TProjectdirectory::DirectoryListBox1Change() {

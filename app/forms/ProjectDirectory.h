@@ -69,6 +69,7 @@ class TProjectdirectory : public QDialog {
 
  private:
   void ShowPathWarning();
+  void SelectStartProject();
   // The list's folder, where new folders are made.
   std::string BaseFolder() const;
 };

@@ -1,12 +1,18 @@
-// Every window the program creates, as it creates it, fits the smallest supported screen and
-// shows each caption whole in the font the application uses.
+// Every window the program creates, as it creates it, fits the smallest supported screen, opens
+// inside it with its title bar visible (also after it adapts itself) and shows each caption
+// whole in the font the application uses.
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <gtest/gtest.h>
 #include <string>
 
+#include "io/forms/DataImport.h"
 #include "modelling/forms/ModellingForm.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "platform/testing/WindowFit.h"
+#include "plot/forms/PrintPreviewForm.h"
+#include "plot/forms/SonvexPrint.h"
 #include "app/forms/AboutBox.h"
 #include "app/forms/ListBoxForm.h"
 #include "app/forms/ProjectDirectory.h"
@@ -23,6 +29,7 @@ namespace shell {
 namespace {
 
 using platform::testsupport::ExpectFitsWithWholeCaptions;
+using platform::testsupport::ExpectPlacedOnScreen;
 
 class EveryWindowFitsTest : public StartedProgramTest {
  protected:
@@ -36,6 +43,8 @@ class EveryWindowFitsTest : public StartedProgramTest {
   static void Check(QWidget* window) {
     ASSERT_NE(window, nullptr);
     ExpectFitsWithWholeCaptions(*window);
+    QApplication::processEvents();
+    ExpectPlacedOnScreen(*window);
     window->hide();
   }
 };
@@ -43,6 +52,30 @@ class EveryWindowFitsTest : public StartedProgramTest {
 TEST_F(EveryWindowFitsTest, StartupWindows) {
   Start("Sonvexw");
   for (QWidget* form : application_->Forms()) Check(form);
+}
+
+// The import window widens with some formats; wherever it stood, it stays on the screen.
+TEST_F(EveryWindowFitsTest, TheImportWindowStaysOnTheScreenAfterAFormatAdaptsIt) {
+  Start("Sonvexw");
+  io::TDataImport& import = *io::DataImport;
+  import.show();
+  import.move(80, 40);
+  for (const char* format : {"SEGY", "RADAN", "IDS", "FREE XXBIT"}) {
+    SCOPED_TRACE(format);
+    import.InputFormatBox->setCurrentText(QString::fromLatin1(format));
+    import.InputFormatBoxChange();
+    QApplication::processEvents();
+    ExpectPlacedOnScreen(import);
+  }
+  Check(&import);
+}
+
+// Dialogs opened over other windows: the print preview over the print dialog.
+TEST_F(EveryWindowFitsTest, ThePrintPreviewOpensOnTheScreen) {
+  Start("Sonvexw");
+  plot::SonvexPrint->show();
+  plot::TPrintPreviewForm preview(plot::SonvexPrint);
+  Check(&preview);
 }
 
 TEST_F(EveryWindowFitsTest, ModuleWindowsOpenedFromTheMainWindow) {

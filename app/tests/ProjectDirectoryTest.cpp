@@ -60,16 +60,34 @@ class ProjectDirectoryTest : public platform::testsupport::SharedStateTest {
   TProjectdirectory dialog_;
 };
 
-TEST_F(ProjectDirectoryTest, OpensAtTheProjectRootOrTheProgramFolder) {
-  dialog_.FormActivate();
-  EXPECT_EQ(dialog_.DirectoryListBox1->Directory(), projects_);
-  EXPECT_EQ(dialog_.Actdirectory->text().toStdString(), "act.project: " + projects_);
-  EXPECT_TRUE(dialog_.PathWarning->isHidden());
+// The dialog opens in the project root with its projects listed and one of them marked as the
+// project: the current one, else the first; never the root (at first the program folder).
+TEST_F(ProjectDirectoryTest, OpensInTheProjectRootWithAProjectOfItMarked) {
+  struct Case {
+    std::string projectDir;
+    std::string marked;
+  };
+  for (const Case& c : {Case{programDir_, projects_ + "/complete"}, Case{projects_ + "/line1", projects_ + "/line1"}}) {
+    Globals.ProjectDir = c.projectDir;
+    dialog_.FormActivate();
+    TDirectoryListBox& list = *dialog_.DirectoryListBox1;
+    EXPECT_EQ(list.Directory(), projects_);
+    EXPECT_EQ(list.ItemPath(list.count() - 1), projects_ + "/line1") << "the projects are listed";
+    EXPECT_EQ(list.ItemPath(list.currentRow()), c.marked);
+    EXPECT_EQ(dialog_.Actdirectory->text().toStdString(), "act.project: " + c.marked);
+    EXPECT_TRUE(dialog_.PathWarning->isHidden());
+    if (c.marked == projects_ + "/line1") prompter_.QueueYesNo(true);  // its subfolders are made
+    dialog_.ConfirmProjectButtonClick();
+    EXPECT_EQ(Globals.ProjectDir, c.marked);
+  }
 
+  // A root without projects: the root itself is shown, and nothing else can be marked.
   Globals.ProjectRoot.clear();
+  Globals.ProjectDir = programDir_;
   dialog_.FormActivate();
   EXPECT_EQ(Globals.ProjectRoot, programDir_);
   EXPECT_EQ(dialog_.DirectoryListBox1->Directory(), programDir_);
+  EXPECT_EQ(dialog_.Actdirectory->text().toStdString(), "act.project: " + programDir_);
 }
 
 TEST_F(ProjectDirectoryTest, ListShowsThePathDownToTheFolderAndItsSubfolders) {

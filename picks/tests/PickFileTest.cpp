@@ -65,10 +65,10 @@ TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
   EXPECT_EQ(picks_.LineGraphValues[1].Code, 3);
   EXPECT_EQ(picks_.LineGraphHeader.CorrDataFileName, "LINE1.DAT");
   EXPECT_EQ(picks_.LineGraphHeader.NoOfPoints, 2);
-  // A NoOfPoints that fits no entry size reads 52-byte entries, as many as the size holds.
-  file = WritePickFile("ODD.PCK", 1, current + current);
+  // A hand-made file (NoOfPoints 0) is read with 52-byte entries, as many as it holds.
+  file = WritePickFile("HANDMADE.PCK", 0, current.substr(0, 52) + current.substr(0, 52));
   LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
-  EXPECT_EQ(count_, 3);
+  EXPECT_EQ(count_, 2);
 
   // 44-byte entries: six singles, no z coordinates. Appended after the picks loaded before.
   std::string shortEntries;
@@ -76,8 +76,8 @@ TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
   PutTail(shortEntries, 9);
   file = WritePickFile("SHORT.PCK", 1, shortEntries);
   LoadPickFile(count_, picks_, failed_, file, false, false, false, 1, false);
-  ASSERT_EQ(count_, 4);
-  const LineGraphValueRecord& s = picks_.LineGraphValues[3];
+  ASSERT_EQ(count_, 3);
+  const LineGraphValueRecord& s = picks_.LineGraphValues[2];
   EXPECT_EQ(s.SourceY, 2);
   EXPECT_EQ(s.ReceiverX, 3);
   EXPECT_EQ(s.SourceZ, 0);
@@ -113,6 +113,52 @@ TEST_F(PickFileTest, MoreEntriesThanASetHoldsAreReportedAndDropped) {
             (std::vector<ShownMessage>{{MessageKind::Error, "too many picks in file " + file}}));
 }
 
+// Files whose size does not fit their NoOfPoints: only whole entries are taken, with a word,
+// and a count no file can hold is refused.
+TEST_F(PickFileTest, CutOffOrMiscountedFilesLoadOnlyWholeEntriesWithAMessage) {
+  const std::string entry = CurrentEntry(4, 2.25, 12.125, 7);
+  struct Case {
+    const char* name;
+    int32_t points;
+    std::string entries;
+    int32_t loaded;  // -1: refused, the set left as it was
+    std::string message;
+  };
+  const std::string part = entry.substr(0, 30);
+  const Case cases[] = {
+      {"CUT.PCK", 3, entry + entry + part, 2, "is incomplete or damaged - 2 whole picks read"},
+      {"LONGER.PCK", 1, entry + entry, 3, "is incomplete or damaged - 3 whole picks read"},
+      {"HANDCUT.PCK", 0, entry.substr(0, 52) + part, 1, "is incomplete or damaged - 1 whole picks read"},
+      {"HUGE.PCK", 2147483647, entry + entry, -1, ""},
+      {"NEGATIVE.PCK", -1, entry + entry, -1, ""},
+  };
+  for (const Case& c : cases) {
+    prompter_.Clear();
+    count_ = 5;
+    picks_.LineGraphValues.assign(5, LineGraphValueRecord{});
+    std::string file = WritePickFile(c.name, c.points, c.entries);
+    LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
+    if (c.loaded < 0) {
+      EXPECT_TRUE(failed_) << c.name;
+      EXPECT_EQ(count_, 5) << c.name;
+      EXPECT_EQ(prompter_.Messages(),
+                (std::vector<ShownMessage>{{MessageKind::Error, "wrong number of picks " + std::to_string(c.points) +
+                                                                    " in pick file " + file}}));
+      continue;
+    }
+    EXPECT_FALSE(failed_) << c.name;
+    ASSERT_EQ(count_, c.loaded) << c.name;
+    EXPECT_EQ(prompter_.Messages(),
+              (std::vector<ShownMessage>{{MessageKind::Warning, "pick file " + file + " " + c.message}}));
+  }
+  // The cut-off file keeps the current layout: its two whole entries come back exact.
+  std::string cut = folder_ / "CUT.PCK";
+  LoadPickFile(count_, picks_, failed_, cut, true, false, false, 1, false);
+  ASSERT_EQ(count_, 2);
+  EXPECT_EQ(picks_.LineGraphValues[1].Time, 12.125);
+  EXPECT_EQ(picks_.LineGraphValues[1].TraceNumber, 7);
+}
+
 TEST_F(PickFileTest, HeaderOnlyLeavesTheEntries) {
   std::string file = WritePickFile("A.PCK", 1, CurrentEntry(0, 0, 0, 1));
   count_ = 5;
@@ -128,6 +174,13 @@ TEST_F(PickFileTest, UnreadableFilesFail) {
   LoadPickFile(count_, picks_, failed_, empty, true, false, false, 1, false);
   EXPECT_TRUE(failed_);
   EXPECT_TRUE(prompter_.Messages().empty());
+  // A file of 0 bytes has its own message, not the one of the block layout's missing .AMP file.
+  std::string zero = folder_.Write("ZERO.PCK", "");
+  prompter_.Clear();
+  LoadPickFile(count_, picks_, failed_, zero, true, false, false, 1, false);
+  EXPECT_TRUE(failed_);
+  EXPECT_EQ(prompter_.Messages(), (std::vector<ShownMessage>{{MessageKind::Error, "pick file " + zero + " is empty"}}));
+  prompter_.Clear();
   std::string missing = folder_ / "MISSING.PCK";
   LoadPickFile(count_, picks_, failed_, missing, true, false, false, 1, false);
   EXPECT_TRUE(failed_);

@@ -5,6 +5,8 @@
 #include <QProxyStyle>
 #include <QVariant>
 
+#include "platform/qt/WindowPlacement.h"
+
 namespace platform {
 namespace {
 
@@ -76,6 +78,8 @@ Application::Application() : hintHidePause_(2500), hintPause_(500) {
   filter->hidePause = hintHidePause_;
   qApp->installEventFilter(filter.get());
   hintFilter_ = std::move(filter);
+  placementFilter_ = std::make_unique<WindowPlacementFilter>();
+  qApp->installEventFilter(placementFilter_.get());
   InstalledHintPauseStyle().hintPause = hintPause_;
   currentApplication = this;
 }

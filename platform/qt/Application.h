@@ -81,6 +81,8 @@ class Application {
   std::vector<std::function<void(const FormAdopter&)>> creators_;
   std::vector<OwnedForm> forms_;
   std::unique_ptr<QObject> hintFilter_;
+  // Keeps the windows on the screen while this object exists.
+  std::unique_ptr<QObject> placementFilter_;
 };
 
 }  // namespace platform

@@ -7,12 +7,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/qt/WindowPlacement.h"
+
 namespace platform {
 namespace {
-
-// Frame and title bar of a window manager's decoration, in pixels.
-constexpr int FrameAllowanceWidth = 16;
-constexpr int FrameAllowanceHeight = 48;
 
 // The screen size assumed when there is no screen: the smallest one the program supports.
 constexpr QSize FallbackScreenSize(1366, 768);
@@ -40,7 +38,8 @@ QWidget* AddScrolledPage(QWidget& form) {
 QSize FormRoomOnScreen(const QWidget& form) {
   const QScreen* screen = form.screen() != nullptr ? form.screen() : QGuiApplication::primaryScreen();
   const QSize free = screen != nullptr ? screen->availableGeometry().size() : FallbackScreenSize;
-  return free - QSize(FrameAllowanceWidth, FrameAllowanceHeight);
+  const QMargins frame = WindowFrameAllowance();
+  return free - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
 void FitScrolledForm(QWidget& form, QSize room) {

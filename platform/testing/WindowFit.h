@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -30,6 +32,18 @@ inline void ExpectFitsSmallestScreen(QWidget& window) {
   window.show();
   EXPECT_LE(window.frameGeometry().width(), SmallestScreenWidth);
   EXPECT_LE(window.frameGeometry().height(), SmallestScreenHeight);
+}
+
+// Checks that the frame of the shown `window` lies inside the free area of its screen, so that
+// its title bar and every edge can be reached.
+inline void ExpectPlacedOnScreen(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << "," << frame.y() << " of " << frame.width()
+                                    << " x " << frame.height() << " on a screen area of " << area.width() << " x "
+                                    << area.height();
 }
 
 // A caption and the room its control gives it, in pixels of the control's own font.

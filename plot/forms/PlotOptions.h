@@ -236,6 +236,7 @@ class TPlotOptions : public QWidget {
   void UseBackgroundColorFor0ValueClick();
   void PointMinValueEditExit();
   void PointMaxValueEditExit();
+  void PointRangeEditExit(const QLineEdit& edit, float& rangeEnd);
   void DragColorsTrackBarChange();
   void DragColorImageMouseMove(Qt::MouseButtons buttons, int32_t x, int32_t y);
   void DrawDragColorImage();

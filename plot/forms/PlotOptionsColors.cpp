@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
@@ -403,15 +404,19 @@ void TPlotOptions::UseBackgroundColorFor0ValueClick() {
   SetColorTableFromPalette(Palettes.ColorPalettes[std::clamp(Palettes.ColorPaletteIndex, 1, MaxColorPalettes)]);
 }
 
-void TPlotOptions::PointMinValueEditExit() {
-  shell::TextToSingle(PointMinValueEdit->text().toStdString(), PlotGlobals.PointMinValue);
-  SyncPointScaleAndRange(true);
-  ShowOptions();
-}
+void TPlotOptions::PointMinValueEditExit() { PointRangeEditExit(*PointMinValueEdit, PlotGlobals.PointMinValue); }
 
-void TPlotOptions::PointMaxValueEditExit() {
-  shell::TextToSingle(PointMaxValueEdit->text().toStdString(), PlotGlobals.PointMaxValue);
-  SyncPointScaleAndRange(true);
+void TPlotOptions::PointMaxValueEditExit() { PointRangeEditExit(*PointMaxValueEdit, PlotGlobals.PointMaxValue); }
+
+// A range end that is no number is refused as the scale edits refuse one: the range and the
+// scale stay, and the edit shows the range again.
+void TPlotOptions::PointRangeEditExit(const QLineEdit& edit, float& rangeEnd) {
+  const std::string text = edit.text().toStdString();
+  if (shell::TextToSingle(text, rangeEnd)) {
+    SyncPointScaleAndRange(true);
+  } else {
+    platform::ShowError("'" + text + "' is not a valid floating point value");
+  }
   ShowOptions();
 }
 

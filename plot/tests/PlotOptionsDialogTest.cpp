@@ -228,6 +228,30 @@ TEST_F(PlotOptionsDialogTest, EditWithoutNumberAppliesNothing) {
   EXPECT_EQ(analysisHost->calls, (std::vector<std::string>{"palette", "replot", "top"}));
 }
 
+// The colour range edits refuse a text that is no number as the scale edits do; the range and
+// the scale stay and the edit shows the range again.
+TEST_F(PlotOptionsDialogTest, RangeEditsRefuseATextThatIsNoNumber) {
+  OpenForAnalysisWindow();
+  dialog->PointMinValueEdit->setText("-512");
+  dialog->PointMinValueEdit->editingFinished();
+  EXPECT_TRUE(prompter.MessageTexts().empty());
+  EXPECT_EQ(PlotGlobals.PointMinValue, -512);
+  const float scale = shell::FileHeader.PlotScale;
+  for (QLineEdit* edit : {dialog->PointMinValueEdit, dialog->PointMaxValueEdit}) {
+    prompter.Clear();
+    const float min = PlotGlobals.PointMinValue;
+    const float max = PlotGlobals.PointMaxValue;
+    const QString shown = edit->text();
+    edit->setText("abc");
+    edit->editingFinished();
+    EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{"'abc' is not a valid floating point value"});
+    EXPECT_EQ(PlotGlobals.PointMinValue, min);
+    EXPECT_EQ(PlotGlobals.PointMaxValue, max);
+    EXPECT_EQ(shell::FileHeader.PlotScale, scale);
+    EXPECT_EQ(edit->text(), shown);
+  }
+}
+
 TEST_F(PlotOptionsDialogTest, EscapeClosesAndAppliesLikeCloseWithOneDewowWarning) {
   for (const bool escape : {false, true}) {
     OpenForAnalysisWindow();

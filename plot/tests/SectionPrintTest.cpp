@@ -90,8 +90,9 @@ class SectionPrintTest : public testsupport::DisplayStateTest {
     for (int32_t t = 1; withTraces && t <= traces; ++t) {
       shell::ClearTraceRecord();
       for (int32_t s = 1; s <= samples; ++s) {
+        const bool edge = blackEdges_ && (s == 1 || s == samples);
         buffer[static_cast<size_t>(s)] =
-            t == kSpikeTrace && s == kSpikeSample ? kSpikeAmplitude : background;
+            edge || (t == kSpikeTrace && s == kSpikeSample) ? kSpikeAmplitude : background;
       }
       for (const auto& [trace, marker] : markers) {
         if (trace == t) shell::Traces.TraceHeader.Marker = marker;
@@ -135,10 +136,10 @@ class SectionPrintTest : public testsupport::DisplayStateTest {
   }
 
   // Prints the section (stretching the dummy bitmap after a fast print) on one page.
-  SectionPrintResult PrintPage(std::string fileName, bool fast) {
+  SectionPrintResult PrintPage(std::string fileName, bool fast) { return PrintPage(std::move(fileName), fast, Area()); }
+  SectionPrintResult PrintPage(std::string fileName, bool fast, SectionPrintArea area) {
     EXPECT_TRUE(printer_.BeginDoc());
     platform::Canvas& canvas = *printer_.PageCanvas();
-    SectionPrintArea area = Area();
     const SectionPrintResult result = PrintSectionData(canvas, Request(fast), fileName, area);
     if (fast && !result.Failed && !result.Partitioned) {
       EXPECT_TRUE(StretchPrintDummyBitmap(canvas, 1, area.PrintRect));
@@ -163,6 +164,7 @@ class SectionPrintTest : public testsupport::DisplayStateTest {
     return info.readAllStandardOutput().toStdString();
   }
 
+  bool blackEdges_ = false;  // the first and last sample of every trace black
   platform::testsupport::TempFolder folder_;
   std::string pdfPath_ = folder_ / "print.pdf";
   QPrinter pdf_{QPrinter::HighResolution};
@@ -229,9 +231,42 @@ TEST_F(SectionPrintTest, RectanglePrintPutsTheSpikeAtTheSamePlace) {
   ASSERT_FALSE(spike.isEmpty());
   const SectionPrintArea area = Area();
   const double x = area.PrintRect.left + PrinterMetrics.PrinterOffsetX + 30.5 / area.XUnitsPerPixel;
-  const double y = area.PrintRect.top + PrinterMetrics.PrinterOffsetY + 41.0 / area.YUnitsPerPixel;
+  const double y = area.PrintRect.top + PrinterMetrics.PrinterOffsetY + 40.5 / area.YUnitsPerPixel;
   EXPECT_NEAR(spike.center().x(), x, 0.5 / area.XUnitsPerPixel + 2);
   EXPECT_NEAR(spike.center().y(), y, 1.0 / area.YUnitsPerPixel + 2);
+}
+
+// The whole time range of a profile: its first sample begins at the top of the data rectangle
+// and its last ends at the bottom, where the time axis ends, in both kinds of print.
+TEST_F(SectionPrintTest, TheSamplesFillTheTimeRangeFromTopToBottom) {
+  PrintSettings.PrintXLength = 12;
+  PrintSettings.PrintYLength = 7;
+  blackEdges_ = true;
+  constexpr int32_t kSamples = 50;
+  const std::string file = WriteProfile(100, kSamples);
+  for (const bool fast : {true, false}) {
+    SectionPrintArea area = Area();
+    area.YMax = kSamples;
+    area.YUnitsPerPixel = static_cast<float>(kSamples) / static_cast<float>(HeightPx());
+    ASSERT_FALSE(PrintPage(file, fast, area).Failed) << fast;
+    const QImage page = RenderedPage();
+    const int top = area.PrintRect.top + PrinterMetrics.PrinterOffsetY;
+    const int bottom = area.PrintRect.bottom + PrinterMetrics.PrinterOffsetY;  // first row below the data
+    const QRect data = DarkerThan(page, 215);
+    EXPECT_NEAR(data.top(), top, 1) << fast;
+    EXPECT_NEAR(data.bottom() + 1, bottom, 1) << fast;
+    // Down the middle of the rectangle: the black first sample, grey between, the black last one.
+    const int x = data.center().x();
+    const auto black = [&](int y) { return page.pixelColor(x, y).red() < 60; };
+    int firstEnd = data.top();
+    while (firstEnd < bottom && black(firstEnd)) ++firstEnd;
+    int lastBegin = data.bottom();
+    while (lastBegin > top && black(lastBegin)) --lastBegin;
+    const double cell = static_cast<double>(HeightPx()) / kSamples;
+    EXPECT_NEAR(firstEnd, top + cell, 1.5) << fast;
+    EXPECT_NEAR(lastBegin + 1, bottom - cell, 1.5) << fast;
+    EXPECT_NEAR(data.bottom() + 1 - (lastBegin + 1), cell, 1.5) << fast;
+  }
 }
 
 TEST_F(SectionPrintTest, FastPrintIsSplitWhenItExceedsTheLimits) {

@@ -29,22 +29,25 @@ struct SequenceRunState {
   std::string SavedHeader4;
   std::string FinalOutput;
   std::string FinalHeader;
-  std::string ScratchData;
-  std::string ScratchHeader;
+  // The two scratch pairs a chain alternates between: pair 0 takes odd entries, pair 1 even
+  // ones, so that an entry never writes the file it reads.
+  std::string ScratchData[2];
+  std::string ScratchHeader[2];
 };
 
 // The header of the current input (HeaderFileName4), keeping the display settings.
 void RereadSequenceInputHeader() { shell::ReadFileHeader(1, shell::HeaderModeKeepDisplay, 3); }
 
-// Output names of entry i: without Single and Intermediate odd entries write the scratch pair
-// and even ones the final pair; with them every entry gets the next label unless `keepLabel`.
+// Output names of entry i: without Single and Intermediate odd entries write the first scratch
+// pair and even ones the second (the final names are written only when the whole chain has
+// run); with them every entry gets the next label unless `keepLabel`.
 void ChooseSequenceEntryOutput(int32_t i, const SequenceRunState& run, bool keepLabel,
                                const SequenceRunOptions& options, bool& failed) {
   std::string& output = shell::Globals.OutputFileName;
   std::string& header = shell::FileHeader.OutputHeaderFileName;
   if (!run.Single && !run.Intermediate) {
-    output = i % 2 == 1 ? run.ScratchData : run.FinalOutput;
-    header = i % 2 == 1 ? run.ScratchHeader : run.FinalHeader;
+    output = run.ScratchData[(i + 1) % 2];
+    header = run.ScratchHeader[(i + 1) % 2];
     return;
   }
   if (keepLabel) return;
@@ -89,16 +92,17 @@ void RunSequenceEntryStep(bool& failed, bool& cancel, SequenceRunOptions& option
   }
 }
 
-// The scratch result of a chain that ended on the scratch pair goes under the final names:
-// the traces copied, then the header written (the header globals describe the scratch output).
+// The scratch result of a chain goes under the final names: the traces copied, then the header
+// written (the header globals describe the scratch output).
 void PutScratchResultUnderFinalName(const SequenceRunState& run, bool& failed) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
-  header.DataFileNames[1] = run.ScratchData;
-  header.HeaderFileName4 = run.ScratchHeader;
+  header.DataFileNames[1] = shell::Globals.OutputFileName;
+  header.HeaderFileName4 = header.OutputHeaderFileName;
+  const std::string scratch = shell::Globals.OutputFileName;
   shell::Globals.OutputFileName = run.FinalOutput;
   header.OutputHeaderFileName = run.FinalHeader;
   shell::Traces.WriteError = false;
-  shell::CopyDataFile(run.ScratchData, run.FinalOutput, false, 1, 1);
+  shell::CopyDataFile(scratch, run.FinalOutput, false, 1, 1);
   if (shell::Traces.WriteError) {
     platform::ShowError("error during writing data " + run.FinalOutput);
     failed = true;
@@ -127,8 +131,10 @@ void RunProcessingSequence(bool& keepLabel, bool& failed, bool& cancel, bool bui
   }
   run.SavedInput = header.DataFileNames[1];
   run.SavedHeader4 = header.HeaderFileName4;
-  run.ScratchData = platform::JoinPath(shell::Globals.ProjectDir, "DUMMYDAT.DAT");
-  run.ScratchHeader = platform::JoinPath(shell::Globals.ProjectDir, "DUMMYDAT.PAR");
+  run.ScratchData[0] = platform::JoinPath(shell::Globals.ProjectDir, "DUMMYDAT.DAT");
+  run.ScratchHeader[0] = platform::JoinPath(shell::Globals.ProjectDir, "DUMMYDAT.PAR");
+  run.ScratchData[1] = platform::JoinPath(shell::Globals.ProjectDir, "DUMMYDA2.DAT");
+  run.ScratchHeader[1] = platform::JoinPath(shell::Globals.ProjectDir, "DUMMYDA2.PAR");
   if (run.Plot) {
     ProcessingStatus.LogLines = {"plotting original data"};
     if (options.PlotInput && !options.PlotInput()) failed = true;
@@ -161,9 +167,11 @@ void RunProcessingSequence(bool& keepLabel, bool& failed, bool& cancel, bool bui
     keepLabel = false;
   }
 
-  // A flow that failed or was cancelled leaves the final names alone: the scratch pair may
+  // A flow that failed or was cancelled leaves the final names alone: the scratch pairs may
   // hold a part of the flow or the result of an earlier run.
-  if (InputIsOutput(shell::Globals.OutputFileName, run.ScratchData) && !failed && !cancel && !run.Single) {
+  const bool endedOnScratch = InputIsOutput(shell::Globals.OutputFileName, run.ScratchData[0]) ||
+                              InputIsOutput(shell::Globals.OutputFileName, run.ScratchData[1]);
+  if (endedOnScratch && !failed && !cancel && !run.Single) {
     PutScratchResultUnderFinalName(run, failed);
   }
   Sequence.SequenceRunning = outerRunning;

@@ -80,19 +80,22 @@ class SequenceRunnerTest : public TraceRunTest {
 
   std::string Final() const { return PathOf("PROCDATA/LINE1.00T"); }
   std::string Scratch() const { return PathOf("DUMMYDAT.DAT"); }
+  std::string SecondScratch() const { return PathOf("DUMMYDA2.DAT"); }
 
   std::string input_;
   SequenceRunOptions options_;
 };
 
 // Trace 1, sample 1 of the input is 101; every entry adds 10.
-TEST_F(SequenceRunnerTest, ChainsAlternateTheScratchPairAndTheFinalPair) {
+TEST_F(SequenceRunnerTest, ChainsAlternateTwoScratchPairsAndCopyTheResultToTheFinalPair) {
   struct Case {
     int entries;
-    int scratchHistory;  // entries that the scratch pair's last writer had run
+    int scratchHistory;  // entries that the first scratch pair's last writer had run
+    int secondScratchHistory;
     int finalHistory;
   };
-  for (const Case c : {Case{1, 1, 1}, Case{2, 1, 2}, Case{3, 3, 3}}) {
+  for (const Case c : {Case{1, 1, 0, 1}, Case{2, 1, 2, 2}, Case{3, 3, 2, 3}}) {
+    std::filesystem::remove(SecondScratch());
     std::filesystem::remove(Scratch());
     std::filesystem::remove(Final());
     std::filesystem::remove(shell::HeaderFileNameFor(Final()));
@@ -107,6 +110,9 @@ TEST_F(SequenceRunnerTest, ChainsAlternateTheScratchPairAndTheFinalPair) {
     EXPECT_FLOAT_EQ(result.first, 101.0F + 10.0F * c.entries) << c.entries;
     EXPECT_EQ(result.traces, 4U);
     EXPECT_EQ(Written(Scratch()).history, c.scratchHistory) << c.entries;
+    if (c.secondScratchHistory > 0) {
+      EXPECT_EQ(Written(SecondScratch()).history, c.secondScratchHistory) << c.entries;
+    }
   }
 }
 
@@ -170,7 +176,7 @@ TEST_F(SequenceRunnerTest, PlotDataDrawsTheInputAndEveryOutputAndAnInputItCannot
   };
   Flow({{"addition"}, {"addition"}});
   ASSERT_FALSE(RunFlow());
-  EXPECT_EQ(drawn, (std::vector<std::string>{input_, Scratch(), Final()}));
+  EXPECT_EQ(drawn, (std::vector<std::string>{input_, Scratch(), SecondScratch()}));
 
   options_.PlotInput = [] { return false; };
   std::filesystem::remove(Final());
@@ -217,23 +223,51 @@ TEST_F(SequenceRunnerTest, AnEntryNoRunnerTakesFailsTheFlow) {
   }
 }
 
-// The scratch pair left by an earlier run must not become the result of a flow that did not
-// finish.
+// Neither a part of the flow nor the scratch pair left by an earlier run becomes the result of
+// a flow that did not finish: a profile that stood under the final name stays byte for byte.
 TEST_F(SequenceRunnerTest, AFailedOrCancelledFlowLeavesTheFinalNameAlone) {
   const std::string large = Input(120, 3, TraceNumberValue);
   Prepare(large, "");
   ASSERT_TRUE(std::filesystem::copy_file(large, Scratch()));
   ASSERT_TRUE(std::filesystem::copy_file(PathOf("LINE1.PAR"), PathOf("DUMMYDAT.PAR")));
-  enum class Stop { CancelledBefore, CancelledDuring, StepFailed };
-  for (const Stop stop : {Stop::CancelledBefore, Stop::CancelledDuring, Stop::StepFailed}) {
-    platform::CancelProcessing = stop == Stop::CancelledBefore;
-    if (stop == Stop::CancelledDuring) progress_.CancelAtPosition(50);
-    Flow({{stop == Stop::StepFailed ? "Kirchhoff migration" : "addition"}, {"addition"}, {"addition"}});
+  ASSERT_TRUE(std::filesystem::copy_file(input_, Final()));
+  ASSERT_TRUE(std::filesystem::copy_file(PathOf("LINE1.PAR"), PathOf("PROCDATA/LINE1.00R")));
+  const std::string finalBefore = folder_.Read("PROCDATA/LINE1.00T");
+  const std::string headerBefore = folder_.Read("PROCDATA/LINE1.00R");
+  SequenceOptions.PlotProcData = true;
+  struct Case {
+    const char* what;
+    std::vector<const char*> entries;
+    bool cancelBefore = false;
+    int cancelInEntry = 0;  // cancelled at trace 50 of this entry
+  };
+  const Case cases[] = {
+      {"cancelled before", {"addition", "addition", "addition"}, true},
+      {"cancelled in entry 1 of 3", {"addition", "addition", "addition"}, false, 1},
+      {"cancelled in entry 2 of 2", {"addition", "addition"}, false, 2},
+      {"failed in entry 1 of 3", {"Kirchhoff migration", "addition", "addition"}},
+      {"failed in entry 3 of 3", {"addition", "addition", "Kirchhoff migration"}},
+  };
+  for (const Case& c : cases) {
+    platform::CancelProcessing = c.cancelBefore;
+    int entry = 1;
+    if (c.cancelInEntry == 1) progress_.CancelAtPosition(50);
+    options_.PlotOutput = [&] {
+      if (++entry == c.cancelInEntry) progress_.CancelAtPosition(50);
+      return true;
+    };
+    shell::ClearProcessingFlow(Sequence.SequenceList);
+    for (size_t i = 0; i < c.entries.size(); ++i) {
+      Sequence.SequenceList[static_cast<int32_t>(i + 1)].StepName = c.entries[i];
+      Sequence.SequenceList[static_cast<int32_t>(i + 1)].FloatParams[1] = 10.0F;
+    }
+    Sequence.SequenceStepCount = static_cast<int32_t>(c.entries.size());
     const bool failed = RunFlow();
-    EXPECT_EQ(failed || platform::CancelProcessing, true);
-    EXPECT_FALSE(platform::FileExists(Final())) << static_cast<int>(stop);
+    EXPECT_TRUE(failed || platform::CancelProcessing) << c.what;
+    EXPECT_EQ(folder_.Read("PROCDATA/LINE1.00T"), finalBefore) << c.what;
+    EXPECT_EQ(folder_.Read("PROCDATA/LINE1.00R"), headerBefore) << c.what;
     EXPECT_EQ(shell::FileHeader.DataFileNames[1], large);
-    progress_.CancelAtPosition(-1);
+    platform::CancelProcessing = false;
   }
 }
 
