@@ -196,14 +196,19 @@ TEST_F(GlobalIniFileTest, KeysAreConvertedLimitedAndDefaulted) {
       {"texts copied always: missing gives empty", "",
        [&] {
          analysis::AnalysisSettings.OldFiles[2] = "x";
-         FileHeader.DistanceDimension = "METER";
          plot::PlotGlobals.ZAxisText = "x";
        },
        [&] {
          EXPECT_EQ(analysis::AnalysisSettings.OldFiles[2], "");
-         EXPECT_EQ(FileHeader.DistanceDimension, "");
          EXPECT_EQ(plot::PlotGlobals.ZAxisText, "");
        }},
+      // A first start has no file: a conversion needs the start-up distance unit.
+      {"missing distance unit keeps the start-up unit", "[global settings]\nscroll size=10\n",
+       [&] { FileHeader.DistanceDimension = "METER"; },
+       [&] { EXPECT_EQ(FileHeader.DistanceDimension, "METER"); }},
+      {"distance unit read from the file", "[global settings]\ndef. distance dimension=FOOT\n",
+       [&] { FileHeader.DistanceDimension = "METER"; },
+       [&] { EXPECT_EQ(FileHeader.DistanceDimension, "FOOT"); }},
       {"fixed-width texts keep their first characters",
        "[import]\ninputformat=ABCDEFGHIJKLMNOPQRSTUVWXYZ\n[export]\n"
        "outputformat=0123456789012345678901234567890123456789XYZ\n[AD-conversion]\nScan Rate=100000 samples per sec\n",
