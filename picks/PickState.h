@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "picks/AutoPickParameters.h"
+#include "picks/FreeAsciiFormat.h"
 #include "picks/PickRecord.h"
 #include "platform/SharedStateRegistry.h"
 
@@ -63,6 +64,20 @@ struct PickSetGlobals {
 // The pick set being edited in the 2D data analysis window, with its count.
 inline PickSetGlobals PickSets;
 
+// What the readers and writers of pick text files share with the windows.
+struct PickTextGlobals {
+  // The free ASCII format's column choice, which the save-picks dialog shows and edits.
+  FreeAsciiColumns FreeAscii;
+  // The number in the plot options' velocity edit, which turns free-format depths into times;
+  // installed by the windows, none gives 0.
+  std::function<float()> PlotOptionsVelocity;
+  // Tells the save-picks dialog that the free ASCII format was loaded for a read.
+  std::function<void()> FreeAsciiFormatLoaded;
+};
+
+// The free ASCII format and the windows' hooks of the pick text files.
+inline PickTextGlobals PickTexts;
+
 // What the pick tools keep between runs through the settings file. The pick display settings
 // that the global settings dialog edits are shell::GlobalSettings.
 
@@ -82,6 +97,7 @@ inline AutoPickParameterRecord AutoPickParameters;
 // Every instance above back to its start-up value.
 inline void ResetPickState() {
   PickSets = {};
+  PickTexts = {};
   PickSettings = {};
   AutoPickParameters = {};
 }
