@@ -2,6 +2,7 @@
 // The shared state of the pick tools: the pick set being edited, what they keep between runs
 // through the settings file and the autopick settings. ResetPickState gives them their start-up
 // values back.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -78,6 +79,25 @@ struct PickTextGlobals {
 // The free ASCII format and the windows' hooks of the pick text files.
 inline PickTextGlobals PickTexts;
 
+// What the save-picks form and the pick writers share with the windows that show the form.
+struct PickSaveGlobals {
+  // Set by the window that shows the form: 0 the 2D data analysis window, 1 its 3D picks or
+  // the 3D data window, 10 the fixed-array window.
+  int32_t PickSaveSource = 0;
+  // Colour written into a saved pick header; set by the window that shows the form.
+  int32_t ActPickColor = 0;
+  // Amplitude class and reference amplitude of the G+V export (9 and 2048 from the form's
+  // creation on).
+  int32_t GVAmplitudeClass = 0;
+  float GVReferenceAmplitude = 0;
+  // Migration angle (degrees) of the pick codes 0, 25, ..., 9975: entry i for code (i - 1) * 25
+  // (entry 0 unused); zeroed at the form's creation.
+  std::array<int32_t, 401> GVAngles{};
+};
+
+// The save-picks form's shared values.
+inline PickSaveGlobals PickSaveShared;
+
 // What the pick tools keep between runs through the settings file. The pick display settings
 // that the global settings dialog edits are shell::GlobalSettings.
 
@@ -98,6 +118,7 @@ inline AutoPickParameterRecord AutoPickParameters;
 inline void ResetPickState() {
   PickSets = {};
   PickTexts = {};
+  PickSaveShared = {};
   PickSettings = {};
   AutoPickParameters = {};
 }
