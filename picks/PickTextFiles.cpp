@@ -1,14 +1,17 @@
 #include "picks/PickTextFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "picks/PickState.h"
 #include "picks/PickTextScan.h"
 #include "picks/PickTraceCheck.h"
-#include "platform/FileSystem.h"
+#include "platform/BinaryFile.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/TraceLookups.h"
@@ -23,13 +26,14 @@ constexpr int32_t kMaxMatrixSources = 65536;
 class PickSink {
  public:
   PickSink(int32_t& count, TotalLineGraphRecord& picks, const std::string& fileName)
-      : count_(count), picks_(picks), fileName_(fileName) {}
+      : count_(count), picks_(picks), fileName_(fileName) {
+    picks_.LineGraphValues.resize(static_cast<size_t>(count_));
+  }
   bool Add(const LineGraphValueRecord& pick) {
     if (count_ >= MaxPicksPerSet) {
       platform::ShowError("too many picks in file " + fileName_);
       return false;
     }
-    picks_.LineGraphValues.resize(static_cast<size_t>(count_));
     picks_.LineGraphValues.push_back(pick);
     ++count_;
     return true;
@@ -40,6 +44,25 @@ class PickSink {
   TotalLineGraphRecord& picks_;
   const std::string& fileName_;
 };
+
+// The bytes of a whole text file (not zeroed first: the files reach tens of megabytes).
+struct FileText {
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;
+  std::string_view View() const { return {bytes.get(), size}; }
+};
+
+bool ReadFileText(const std::string& fileName, FileText& text) {
+  platform::BinaryFile file;
+  if (!file.Open(fileName, platform::OpenMode::ReadOnly)) return false;
+  const int64_t size = file.Size();
+  if (size < 0) return false;
+  text.bytes.reset(new char[static_cast<size_t>(size)]);
+  const int64_t got = file.ReadSome(text.bytes.get(), static_cast<size_t>(size));
+  if (got < 0) return false;
+  text.size = static_cast<size_t>(got);
+  return true;
+}
 
 // A new pick of codes 3 to 7: every field 0 but the velocity.
 LineGraphValueRecord VelocityPick() {
@@ -359,13 +382,13 @@ void TakeOverUnits(TotalLineGraphRecord& picks) {
 }  // namespace
 
 bool TomographyFileIs2D(const std::string& fileName, bool& failed) {
-  std::string content;
-  if (platform::ReadWholeFile(fileName, content) != 0) {
+  FileText content;
+  if (!ReadFileText(fileName, content)) {
     platform::ShowError("error during assing datafile " + fileName);
     failed = true;
     return false;
   }
-  PickTextCursor cursor(content);
+  PickTextCursor cursor(content.View());
   int numbers = 0;
   bool bad = false;
   double value = 0;
@@ -375,8 +398,8 @@ bool TomographyFileIs2D(const std::string& fileName, bool& failed) {
 
 void LoadPickTextFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, const std::string& fileName,
                       bool resetCount, int32_t format, bool checkTraces) {
-  std::string content;
-  if (platform::ReadWholeFile(fileName, content) != 0) {
+  FileText content;
+  if (!ReadFileText(fileName, content)) {
     platform::ShowError("error during opening ASCII pick file " + fileName);
     return;
   }
@@ -387,7 +410,12 @@ void LoadPickTextFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed,
   }
   if (resetCount) count = 0;
   count = ValidPickCount(count, picks);
-  PickTextCursor cursor(content);
+  PickTextCursor cursor(content.View());
+  // Room for a pick a line (two for the difference layout), up to the set's limit.
+  const size_t lines = cursor.LinesLeft() * (format == 7 ? 2 : 1);
+  if (format != 5) {
+    picks.LineGraphValues.reserve(static_cast<size_t>(count) + std::min(lines, static_cast<size_t>(MaxPicksPerSet)));
+  }
   PickSink sink(count, picks, fileName);
   bool gaveTraceNumbers = false;
   switch (format) {

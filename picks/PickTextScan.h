@@ -26,9 +26,12 @@ class PickTextCursor {
   void SkipLine();
   // The rest of the current line without its end, and moves behind it.
   std::string_view ReadLine();
+  // Line ends from the cursor on, plus one for a last line without its end.
+  size_t LinesLeft() const;
 
  private:
-  std::string_view NextToken();
+  // The token at the cursor as a real; the cursor moves behind the token.
+  bool ReadTokenAsReal(double& value);
   std::string_view text_;
   size_t position_ = 0;
 };

@@ -1,6 +1,8 @@
 // Reading picks from the text layouts, and the two small operations that go with them.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "picks/PickSetOperations.h"
 #include "picks/PickState.h"
 #include "picks/PickTextFiles.h"
+#include "picks/PickTextScan.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
@@ -249,6 +252,30 @@ TEST(PickSetRangeTest, CodeInTraceRangeAndRayAngles) {
   EXPECT_EQ(picks.LineGraphValues[0].TraceNumber, 1);
   EXPECT_EQ(picks.LineGraphValues[1].TraceNumber, 0);
   EXPECT_EQ(picks.LineGraphValues[2].TraceNumber, 4);
+}
+
+}  // namespace
+}  // namespace picks
+
+namespace picks {
+namespace {
+
+TEST(PickTextScanTest, RealTokensParseExactlyAsTheStandardConversion) {
+  for (const char* token : {"1.5", "-0.25", "10.250000", "0.1", "123456789012345", "1234567890.12345678", "1e3",
+                            "-2.5E-3", ".5", "5.", "0.30000000000000004", "99999999999999999999"}) {
+    double expected = 0, parsed = -1;
+    std::from_chars(token, token + std::strlen(token), expected);
+    EXPECT_TRUE(ParseRealToken(token, parsed)) << token;
+    EXPECT_EQ(parsed, expected) << token;
+  }
+  double plus = 0;
+  EXPECT_TRUE(ParseRealToken("+3", plus));
+  EXPECT_EQ(plus, 3);
+  for (const char* token : {"", "-", ".", "1.2.3", "nan", "inf", "0x10", "1,5", "2a"}) {
+    double value = 7;
+    EXPECT_FALSE(ParseRealToken(token, value)) << token;
+    EXPECT_EQ(value, 7) << token;
+  }
 }
 
 }  // namespace
