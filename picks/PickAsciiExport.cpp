@@ -184,7 +184,8 @@ void AsciiPickWriter::Line(int32_t a, std::string& out) {
     constant = r_.FixedArrayProfileConstants[static_cast<size_t>(profile)];
   }
   if (r_.ExchangeDirAndConst) std::swap(distance, constant);
-  if (r_.ThreeDPicks) distance = pick.SourceX, constant = pick.SourceY;
+  // 3D picks: distance and constant from the source x and y.
+  if (PickSaveShared.PickSaveSource == 1) distance = pick.SourceX, constant = pick.SourceY;
   const double amplitude = r_.WithAmplitudes ? static_cast<double>(pick.Amplitude) : 0.0;
   if (r_.WithDataFileName) out += (fromPicks_ ? picks_.LineGraphHeader.CorrDataFileName.Str() : dataName) + " ";
   if (r_.WithTraceNumber) out += shell::IntegerField(pick.TraceNumber, 6) + " ";
@@ -311,7 +312,7 @@ void SavePicksAsAscii(int32_t& count, TotalLineGraphRecord& picks, bool& failed,
     failed = true;
     return;
   }
-  if (!r.SeveralFiles && r.SortFirst) SortPicksByTraceNumber(PickSets.DifferencePick ? 1 : 0, count, picks);
+  if (!r.SeveralFiles && r.SortFirst) SortPicksByTraceNumber(PickSaveShared.PickSaveSource, count, picks);
   TotalLineGraphRecord& set = r.SeveralFiles ? combined : picks;
   AsciiPickWriter writer(r, set, r.SeveralFiles || r.Format == AsciiTomography3D || r.Format == AsciiGeoTomCG,
                          velocity);

@@ -55,8 +55,6 @@ struct AsciiPickExportRequest {
   int32_t MeridianStripe = 3;
   int32_t LatLongStoreCode = 1;  // 0: latitude in x, 1: latitude in y
   std::string OutputPath;        // folder of the difference layout, ending in a separator
-  // The picks are 3D picks (distance and constant from the source x and y).
-  bool ThreeDPicks = false;
   // Constants of the fixed-array profiles 1..128 (entry 0 unused) when that window is the
   // source; empty otherwise.
   std::span<const float> FixedArrayProfileConstants;

@@ -106,6 +106,8 @@ struct PickSettingsState {
   int32_t BoreholeWindowWidth = 0;
   int32_t BoreholeWindowHeight = 0;
   int32_t PickSaveClose = 0;  // 1: the pick save dialog closes after saving
+  // Web address of the marker image of the KML pick export's placemarks.
+  std::string KmlIconAddress = "http://maps.google.com/mapfiles/kml/shapes/placemark_circle.png";
 };
 
 // The borehole view size and the pick save dialog choice.

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "picks/PickAsciiExport.h"
 #include "picks/PickDxfExport.h"
 #include "picks/PickFile.h"
 #include "picks/PickKmlExport.h"
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/state/ShellState.h"
@@ -226,6 +228,32 @@ TEST_F(PickGeoExportTest, WritersThatCannotCreateTheirFileSaySoAndStayFailed) {
                                       "error during opening dxf pick file " + folder_ / "ASCII/line.dxf"}));
   SavePicksAsKml(count_, picks_, failed_, "", 1, kml_);
   EXPECT_EQ(prompter_.LastMessageText(), "file name not specified");
+}
+
+TEST_F(PickGeoExportTest, WritersThatCannotFinishTheirFileSaySoAndKeepTheOldOne) {
+  for (int32_t i = 0; i < 200; ++i) AddPick(i, i, i);
+  for (const char* name : {"ASCII/line.kml", "ASCII/line.dxf", "ASCII/line.PCK"}) folder_.Write(name, "old");
+  {
+    const platform::testsupport::FileSizeLimit limit(4096);
+    Kml();
+    EXPECT_TRUE(failed_);
+    Dxf();
+    EXPECT_TRUE(failed_);
+    AsciiPickExportRequest request;
+    request.FileName = "line";
+    SavePicksAsAscii(count_, picks_, failed_, request);
+    EXPECT_TRUE(failed_);
+  }
+  EXPECT_EQ(prompter_.MessageTexts(),
+            (std::vector<std::string>{"error during writing kml pick file " + folder_ / "ASCII/line.kml",
+                                      "error during writing dxf pick file " + folder_ / "ASCII/line.dxf",
+                                      "error during writing pick file " + folder_ / "ASCII/line.PCK"}));
+  for (const char* name : {"ASCII/line.kml", "ASCII/line.dxf", "ASCII/line.PCK"}) {
+    std::string content;
+    platform::ReadWholeFile(folder_ / name, content);
+    EXPECT_EQ(content, "old") << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "ASCII"), {}), 3);
 }
 
 }  // namespace
