@@ -98,6 +98,10 @@ struct AnalysisWindowState {
   bool AutoScrollActive = false;       // the autoscroll loop is running
   bool AutoScrollStopRequested = false;  // a load, reset or close asked the running loop to end
   bool PickDisplayReady = false;       // picks are drawn only once set
+  // Full name of the first file of the last pick load into the actual picks.
+  std::string ActPickFileName;
+  // Filter item (1-based) last chosen in the pick load's open dialog.
+  int32_t PickLoadFilterIndex = 1;
 
   // Window 1 shows CMP-sorted ensembles; the offset of each shown trace (entry t for trace t)
   // while the CMP display has computed them, empty otherwise.

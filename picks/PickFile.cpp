@@ -7,10 +7,12 @@
 
 #include "picks/OldPickFiles.h"
 #include "picks/PickState.h"
+#include "picks/PickTextFiles.h"
 #include "picks/PickTraceCheck.h"
 #include "platform/BinaryFile.h"
 #include "platform/Prompter.h"
 #include "shell/project/FileNameRoutines.h"
+#include "shell/state/ShellState.h"
 
 namespace picks {
 namespace {
@@ -89,8 +91,16 @@ void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std
   std::string name = shell::ExtractFileNameUpper(fileName);
   shell::RemoveFileExtension(name);
   if (!name.empty() && showName && PickSets.ShowPickFileName) PickSets.ShowPickFileName(name);
+  if (format >= 2 && format <= 8) {
+    if (format == 8) {
+      LoadFreeAsciiParameters(PickTexts.FreeAscii, shell::Globals.ProgramDir);
+      if (PickTexts.FreeAsciiFormatLoaded) PickTexts.FreeAsciiFormatLoaded();
+    }
+    LoadPickTextFile(count, picks, failed, fileName, resetCount, format, checkTraces);
+    return;
+  }
   platform::BinaryFile file;
-  const bool opened = format < 2 || format > 8 ? file.Open(fileName, platform::OpenMode::ReadOnly) : false;
+  const bool opened = file.Open(fileName, platform::OpenMode::ReadOnly);
   const int64_t size = opened ? file.Size() : -1;
   if (opened && size == 0) {
     platform::ShowError("pick file " + fileName + " is empty");

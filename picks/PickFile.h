@@ -23,8 +23,8 @@ namespace picks {
 // 0 bytes; the set and the count stay then. An empty name fails without a message. showName shows the
 // file's upper-case name without extension through PickSets.ShowPickFileName; checkTraces
 // (record layouts) asks PickSets.AskPickTraceRepair when the trace numbers do not fit the
-// active profile. The text formats (format 2..8) are not read yet and fail like an unreadable
-// file.
+// active profile. Formats 2..8 are the text layouts of LoadPickTextFile; format 8 first loads
+// the free ASCII format from the program folder.
 void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string& fileName, bool resetCount,
                   bool showName, bool headerOnly, int32_t format, bool checkTraces);
 

@@ -255,4 +255,32 @@ bool FindLastPickOfTrace(int32_t& count, TotalLineGraphRecord& picks, double /*t
   return false;
 }
 
+void SetPickCodeInTraceRange(int32_t& count, TotalLineGraphRecord& picks, int32_t& code, int32_t first, int32_t last) {
+  for (int32_t i = 0; i < ValidPickCount(count, picks); ++i) {
+    LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i)];
+    if (first <= pick.TraceNumber && pick.TraceNumber <= last) pick.Code = code;
+  }
+}
+
+void RemovePicksByRayAngle(int32_t& count, TotalLineGraphRecord& picks, float maxAngle) {
+  const auto axisAngle = [](double offset, float length) {
+    const auto sine = std::min(1.0F, static_cast<float>(std::fabs(offset) / length));
+    const double degrees = shell::ArcSinSingle(sine) * 180.0 / M_PI;
+    return degrees > 45 ? 90 - degrees : degrees;
+  };
+  count = ValidPickCount(count, picks);
+  int32_t kept = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i)];
+    const double dx = pick.SourceX - pick.ReceiverX;
+    const double dy = pick.SourceY - pick.ReceiverY;
+    const double dz = pick.SourceZ - pick.ReceiverZ;
+    const auto length = static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+    const bool tooSteep = length > 0 && (axisAngle(dx, length) >= maxAngle || axisAngle(dy, length) >= maxAngle ||
+                                         axisAngle(dz, length) >= maxAngle);
+    if (!tooSteep) picks.LineGraphValues[static_cast<size_t>(kept++)] = pick;
+  }
+  count = kept;
+}
+
 }  // namespace picks

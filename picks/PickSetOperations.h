@@ -35,6 +35,12 @@ void RemoveOutlierPickTimes(int32_t force, int32_t& count, TotalLineGraphRecord&
 // With the global PickUseCode, every pick of oldCode gets newCode; useCode is not read.
 void ReplacePickCode(int32_t& count, TotalLineGraphRecord& picks, bool useCode, int32_t oldCode, int32_t newCode);
 
+// Every pick with first <= TraceNumber <= last gets `code`.
+void SetPickCodeInTraceRange(int32_t& count, TotalLineGraphRecord& picks, int32_t& code, int32_t first, int32_t last);
+// Deletes the picks whose source-receiver line lies maxAngle degrees or more off every
+// coordinate axis (each axis angle above 45 counted as 90 minus itself); the header stays.
+void RemovePicksByRayAngle(int32_t& count, TotalLineGraphRecord& picks, float maxAngle);
+
 // Mirrors the picks along the profile shown (header globals ProfileStart, ProfileEnd,
 // NumberOfTraces): Distance := ProfileStart + ProfileEnd - Distance, trace n := traces - n + 1.
 void XFlipPicks(int32_t& count, TotalLineGraphRecord& picks);

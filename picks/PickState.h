@@ -2,12 +2,14 @@
 // The shared state of the pick tools: the pick set being edited, what they keep between runs
 // through the settings file and the autopick settings. ResetPickState gives them their start-up
 // values back.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "picks/AutoPickParameters.h"
+#include "picks/FreeAsciiFormat.h"
 #include "picks/PickRecord.h"
 #include "platform/SharedStateRegistry.h"
 
@@ -63,6 +65,39 @@ struct PickSetGlobals {
 // The pick set being edited in the 2D data analysis window, with its count.
 inline PickSetGlobals PickSets;
 
+// What the readers and writers of pick text files share with the windows.
+struct PickTextGlobals {
+  // The free ASCII format's column choice, which the save-picks dialog shows and edits.
+  FreeAsciiColumns FreeAscii;
+  // The number in the plot options' velocity edit, which turns free-format depths into times;
+  // installed by the windows, none gives 0.
+  std::function<float()> PlotOptionsVelocity;
+  // Tells the save-picks dialog that the free ASCII format was loaded for a read.
+  std::function<void()> FreeAsciiFormatLoaded;
+};
+
+// The free ASCII format and the windows' hooks of the pick text files.
+inline PickTextGlobals PickTexts;
+
+// What the save-picks form and the pick writers share with the windows that show the form.
+struct PickSaveGlobals {
+  // Set by the window that shows the form: 0 the 2D data analysis window, 1 its 3D picks or
+  // the 3D data window, 10 the fixed-array window.
+  int32_t PickSaveSource = 0;
+  // Colour written into a saved pick header; set by the window that shows the form.
+  int32_t ActPickColor = 0;
+  // Amplitude class and reference amplitude of the G+V export (9 and 2048 from the form's
+  // creation on).
+  int32_t GVAmplitudeClass = 0;
+  float GVReferenceAmplitude = 0;
+  // Migration angle (degrees) of the pick codes 0, 25, ..., 9975: entry i for code (i - 1) * 25
+  // (entry 0 unused); zeroed at the form's creation.
+  std::array<int32_t, 401> GVAngles{};
+};
+
+// The save-picks form's shared values.
+inline PickSaveGlobals PickSaveShared;
+
 // What the pick tools keep between runs through the settings file. The pick display settings
 // that the global settings dialog edits are shell::GlobalSettings.
 
@@ -71,6 +106,8 @@ struct PickSettingsState {
   int32_t BoreholeWindowWidth = 0;
   int32_t BoreholeWindowHeight = 0;
   int32_t PickSaveClose = 0;  // 1: the pick save dialog closes after saving
+  // Web address of the marker image of the KML pick export's placemarks.
+  std::string KmlIconAddress = "http://maps.google.com/mapfiles/kml/shapes/placemark_circle.png";
 };
 
 // The borehole view size and the pick save dialog choice.
@@ -82,6 +119,8 @@ inline AutoPickParameterRecord AutoPickParameters;
 // Every instance above back to its start-up value.
 inline void ResetPickState() {
   PickSets = {};
+  PickTexts = {};
+  PickSaveShared = {};
   PickSettings = {};
   AutoPickParameters = {};
 }

@@ -22,7 +22,11 @@ void SetUnscriptedPromptHandler(std::function<void(const std::string&)> handler)
 }
 
 void ScriptedPrompter::QueueYesNo(bool yes) { yesNo_.push_back(yes); }
-void ScriptedPrompter::QueueOpenFiles(std::vector<std::string> names) { openFiles_.push_back(std::move(names)); }
+void ScriptedPrompter::QueueOpenFiles(std::vector<std::string> names) { QueueOpenFiles(std::move(names), 0); }
+void ScriptedPrompter::QueueOpenFiles(std::vector<std::string> names, int filterIndex) {
+  openFiles_.push_back(std::move(names));
+  openFilterIndexes_.push_back(filterIndex);
+}
 void ScriptedPrompter::QueueSaveFile(std::optional<std::string> name) { saveFiles_.push_back(std::move(name)); }
 
 void ScriptedPrompter::ShowMessage(MessageKind kind, const std::string& text) {
@@ -48,7 +52,15 @@ std::vector<std::string> ScriptedPrompter::ChooseOpenFiles(const FileDialogReque
   }
   std::vector<std::string> answer = std::move(openFiles_.front());
   openFiles_.pop_front();
+  openFilterIndexes_.pop_front();
   return answer;
+}
+
+std::vector<std::string> ScriptedPrompter::ChooseOpenFilesWithFilter(const FileDialogRequest& request,
+                                                                     int& filterIndex) {
+  filterIndex = openFilterIndexes_.empty() || openFilterIndexes_.front() == 0 ? request.filterIndex
+                                                                               : openFilterIndexes_.front();
+  return ChooseOpenFiles(request);
 }
 
 std::optional<std::string> ScriptedPrompter::ChooseSaveFile(const FileDialogRequest& request) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FilterChoosingPrompter.h"
 #include "platform/Prompter.h"
 
 namespace platform {
@@ -19,16 +20,19 @@ struct ShownMessage {
   bool operator==(const ShownMessage&) const = default;
 };
 
-class ScriptedPrompter : public Prompter {
+class ScriptedPrompter : public Prompter, public FilterChoosingPrompter {
  public:
   // Answers, used in the order queued, one queue per kind of question.
   void QueueYesNo(bool yes);
   void QueueOpenFiles(std::vector<std::string> names);  // empty: cancelled
+  // An open dialog answered with `names` chosen under filter `filterIndex` (1-based).
+  void QueueOpenFiles(std::vector<std::string> names, int filterIndex);
   void QueueSaveFile(std::optional<std::string> name);  // nullopt: cancelled
 
   void ShowMessage(MessageKind kind, const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
   std::vector<std::string> ChooseOpenFiles(const FileDialogRequest& request) override;
+  std::vector<std::string> ChooseOpenFilesWithFilter(const FileDialogRequest& request, int& filterIndex) override;
   std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
   // No window asks for a folder yet: the choice is recorded and answered as cancelled.
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
@@ -52,6 +56,7 @@ class ScriptedPrompter : public Prompter {
 
   std::deque<bool> yesNo_;
   std::deque<std::vector<std::string>> openFiles_;
+  std::deque<int> openFilterIndexes_;  // beside openFiles_; 0: the request's own filter
   std::deque<std::optional<std::string>> saveFiles_;
   std::vector<ShownMessage> messages_;
   std::vector<std::string> questions_;

@@ -288,6 +288,8 @@ void TDataAnalysis::BuildToolPanels() {
   CheckUndoPicks = new QCheckBox(QStringLiteral("undo"), PickPanel);
   CheckUndoPicks->setToolTip(QStringLiteral("keep the picks before each click"));
   PickInterpolate = ToolButton(PickPanel, "interpol.", "interpolate between the last two picks");
+  LoadPick = ToolButton(PickPanel, "load", "load picks");
+  SavePick = ToolButton(PickPanel, "save", "save picks");
   UndoPicksButton = ToolButton(PickPanel, "undo", "the picks before the last click");
   const auto valueEdit = [this](const char* hint) {
     auto* edit = new QLineEdit(PickPanel);
@@ -321,7 +323,8 @@ void TDataAnalysis::BuildToolPanels() {
   for (const std::initializer_list<QWidget*> controls :
        {std::initializer_list<QWidget*>{ManualPick, ContinuousPick, DifferencePick, PhaseFollower, SetButton,
                                         RemoveButton, ChangeButton},
-        std::initializer_list<QWidget*>{IncreasePickCode, PickCodeEdit, RemoveDoublePicksAuto, CheckUndoPicks,
+        std::initializer_list<QWidget*>{LoadPick, SavePick, IncreasePickCode, PickCodeEdit, RemoveDoublePicksAuto,
+                                        CheckUndoPicks,
                                         PickInterpolate, UndoPicksButton, PickUse3DPicks, PickColorPanel,
                                         PickAutoLoad, PickAutoLoadPostPosition},
         std::initializer_list<QWidget*>{new QLabel(QStringLiteral("n.trace:"), PickPanel), NthPickEdit,
@@ -334,6 +337,8 @@ void TDataAnalysis::BuildToolPanels() {
     pickRows->addLayout(row);
   }
   connect(PickInterpolate, &QToolButton::clicked, this, [this] { PickInterpolateClick(PickInterpolate); });
+  connect(LoadPick, &QToolButton::clicked, this, [this] { LoadPickClick(); });
+  connect(SavePick, &QToolButton::clicked, this, [this] { SavePickClick(); });
   connect(UndoPicksButton, &QToolButton::clicked, this, [this] { UndoPicksButtonClick(); });
   connect(CheckUndoPicks, &QCheckBox::toggled, UndoPicksButton, &QToolButton::setEnabled);
   connect(PhaseFollower, &QRadioButton::toggled, this, [this](bool on) {

@@ -205,6 +205,8 @@ class TDataAnalysis : public QMainWindow {
   QCheckBox* RemoveDoublePicksAuto;  // a trace that has a pick gets no second one
   QCheckBox* CheckUndoPicks;         // each click first keeps the picks for "undo"
   QToolButton* PickInterpolate;      // fills the traces between the last two picks
+  QToolButton* LoadPick;             // "load": pick files into the actual picks
+  QToolButton* SavePick;             // "save": the save-picks form
   QLineEdit* NthPickEdit;            // "n.trace:": the follower picks every n-th trace
   QLineEdit* PickDiffEdit;           // "max.diff.": largest step of the followed phase in samples
   QLineEdit* PickVelEdit;            // "velocity": the velocity stored with each new pick
@@ -418,6 +420,10 @@ class TDataAnalysis : public QMainWindow {
   void PickEnableOrDisablePlotOptions();
   // Fills the traces between the last two actual picks; the undo copy and its restore.
   void PickInterpolateClick(QObject* Sender);
+  // Loads the chosen pick files (pick files or text layouts by the dialog's filter) into the
+  // actual picks, the first resetting them; shows the save-picks form.
+  void LoadPickClick();
+  void SavePickClick();
   void CopyPicksToUndo();
   void UndoPicksButtonClick();
   void ClearUndoPicks();

@@ -129,6 +129,7 @@ void LateWindowSections(SettingsKeyPass& pass) {
 
   pass.Section("pick save");
   pass.Integer("PickSaveClose", picks::PickSettings.PickSaveClose, 0);
+  pass.Text("KmlIconAddress", picks::PickSettings.KmlIconAddress);
 
   pass.Section("fixed array window");
   WindowSizeKeys(pass, t.FixedArrayWindowWidth, t.FixedArrayWindowHeight);

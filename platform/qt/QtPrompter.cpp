@@ -82,11 +82,19 @@ bool QtPrompter::AskYesNo(const std::string& text) {
 }
 
 std::vector<std::string> QtPrompter::ChooseOpenFiles(const FileDialogRequest& request) {
+  int filterIndex = 0;
+  return ChooseOpenFilesWithFilter(request, filterIndex);
+}
+
+std::vector<std::string> QtPrompter::ChooseOpenFilesWithFilter(const FileDialogRequest& request, int& filterIndex) {
   auto dialog = MakeFileDialog(request);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  filterIndex = request.filterIndex;
   std::vector<std::string> names;
   if (dialog->exec() != QDialog::Accepted) return names;
+  const qsizetype chosen = dialog->nameFilters().indexOf(dialog->selectedNameFilter());
+  if (chosen >= 0) filterIndex = static_cast<int>(chosen) + 1;
   for (const QString& name : dialog->selectedFiles()) names.push_back(PathFromQt(name));
   return names;
 }

@@ -2,15 +2,17 @@
 // The prompter of the windowed programs: modal message boxes and file dialogs.
 #include <QStringList>
 
+#include "platform/FilterChoosingPrompter.h"
 #include "platform/Prompter.h"
 
 namespace platform {
 
-class QtPrompter : public Prompter {
+class QtPrompter : public Prompter, public FilterChoosingPrompter {
  public:
   void ShowMessage(MessageKind kind, const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
   std::vector<std::string> ChooseOpenFiles(const FileDialogRequest& request) override;
+  std::vector<std::string> ChooseOpenFilesWithFilter(const FileDialogRequest& request, int& filterIndex) override;
   std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
 };

@@ -226,6 +226,7 @@ height=600
 
 [pick save]
 PickSaveClose=1
+KmlIconAddress=http://icons.example/marker.png
 
 [fixed array window]
 width=1024
@@ -279,7 +280,7 @@ TEST_F(GlobalIniFileTest, EmptyFileGetsEveryKeyInTheOrderOfTheSections) {
   for (const std::string& section : kSettingsSectionOrder) {
     if (section != "layer-show") keys += written.ReadSectionKeys(section).size();
   }
-  EXPECT_EQ(keys, 150u);
+  EXPECT_EQ(keys, 151u);
   EXPECT_EQ(written.ReadSectionKeys("layer-show").size(), 100u);
   // Keys the reader finds without a value keep their start-up values on the way out.
   EXPECT_EQ(written.ReadString("global settings", "scroll size", ""), "10");

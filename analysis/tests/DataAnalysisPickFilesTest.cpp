@@ -1,0 +1,84 @@
+// The pick panel's "load" and "save": the open dialog with its filters and folders, two files
+// loaded at once (the first resets the picks), the crosshole layout, and the save-picks form.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "analysis/tests/DataAnalysisFixture.h"
+#include "picks/PickState.h"
+#include "picks/forms/PickFormsState.h"
+#include "picks/forms/PickSaveForm.h"
+
+namespace analysis {
+namespace {
+
+class DataAnalysisPickFilesTest : public testsupport::DataAnalysisTest {
+ protected:
+  void SetUp() override {
+    DataAnalysisTest::SetUp();
+    shell::GlobalSettings.PicksColor = platform::RgbColor(255, 0, 0);
+    for (const char* sub : {"proj/LINEDATA", "proj/ASCII"}) platform::CreateFolder(folder_ / sub);
+    window_.SpeedPick->setChecked(true);
+    Open(window_.procdata1, {Profile("LINE1.00T", 20, 40, Flat)});
+  }
+};
+
+TEST_F(DataAnalysisPickFilesTest, TwoTextFilesLoadAtOnceAndTheDialogRemembersItsFilter) {
+  const std::string first = folder_.Write("proj/ASCII/a.txt", "9.5 19\n2 10\n");
+  const std::string second = folder_.Write("proj/ASCII/b.txt", "5 14\n");
+  picks::PickSets.ActLineGraphPointCount = 0;
+  prompter_.QueueOpenFiles({first, second}, 2);  // "ASCII-2Colums": format 2
+  window_.LoadPick->click();
+  const platform::FileDialogRequest& dialog = prompter_.FileDialogs().back();
+  EXPECT_TRUE(dialog.multiSelect);
+  EXPECT_EQ(dialog.folder, folder_ / "proj/LINEDATA/");
+  EXPECT_EQ(dialog.filter,
+            "pick data (*.PCK,*.TRV)|*.PCK;*.TRV|ASCII-2Colums (*.*)|*.*|Tomo-coordinates (*.*)|*.TOM|ASCII-free "
+            "format (*.PCK)|*.PCK|ASCII-colums (*.PCK)|*.PCK|ASCII-pick diff. (*.PCK)|*.PCK");
+  picks::PickSetGlobals& p = picks::PickSets;
+  ASSERT_EQ(p.ActLineGraphPointCount, 3);
+  // Sorted by trace number after the load, and drawn in the pick colour.
+  EXPECT_DOUBLE_EQ(p.ActLineGraph.LineGraphValues[0].Distance, 2);
+  EXPECT_DOUBLE_EQ(p.ActLineGraph.LineGraphValues[2].Distance, 9.5);
+  EXPECT_EQ(p.ActLineGraph.LineGraphHeader.PickColor, static_cast<int32_t>(platform::RgbColor(255, 0, 0)));
+  EXPECT_EQ(AnalysisWindow.ActPickFileName, first);
+  ASSERT_TRUE(picks::PickForms.PickSave);
+  EXPECT_EQ(picks::PickForms.PickSave->FileNameEdit->text(), "B");
+  EXPECT_GT(PickPixelsAwayFrom(Picture(1), {-100, -100}, 0), 0);
+
+  // The next load starts in ASCII with the filter last chosen; its first file resets the picks.
+  prompter_.QueueOpenFiles({second});
+  window_.LoadPick->click();
+  EXPECT_EQ(prompter_.FileDialogs().back().folder, folder_ / "proj/ASCII/");
+  EXPECT_EQ(prompter_.FileDialogs().back().filterIndex, 2);
+  EXPECT_EQ(p.ActLineGraphPointCount, 1);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+}
+
+TEST_F(DataAnalysisPickFilesTest, CrossholeModeOffersTomographyFilesOnly) {
+  shell::Globals.CrossholeMode = true;
+  const std::string tomo = folder_.Write("proj/picks.TOM", "5.5 3 0 0 1 4 0 2\n");
+  prompter_.QueueOpenFiles({tomo}, 1);
+  window_.LoadPick->click();
+  EXPECT_EQ(prompter_.FileDialogs().back().filter, "pick data (*.TOM)|*.TOM");
+  EXPECT_EQ(prompter_.FileDialogs().back().folder, folder_ / "proj");
+  ASSERT_EQ(picks::PickSets.ActLineGraphPointCount, 1);
+  EXPECT_EQ(picks::PickSets.ActLineGraph.LineGraphValues[0].TraceNumber, 3);  // second column in crosshole mode
+}
+
+TEST_F(DataAnalysisPickFilesTest, SaveShowsTheFormWithTheWindowsPickSource) {
+  window_.PickUse3DPicks->setChecked(true);
+  window_.SavePick->click();
+  ASSERT_TRUE(picks::PickForms.PickSave);
+  EXPECT_TRUE(picks::PickForms.PickSave->isVisible());
+  EXPECT_EQ(picks::PickSaveShared.PickSaveSource, 1);
+  EXPECT_EQ(picks::PickSaveShared.ActPickColor, static_cast<int32_t>(platform::RgbColor(255, 0, 0)));
+  window_.PickUse3DPicks->setChecked(false);
+  window_.SavePick->click();
+  EXPECT_EQ(picks::PickSaveShared.PickSaveSource, 0);
+  picks::PickForms.PickSave->close();
+}
+
+}  // namespace
+}  // namespace analysis

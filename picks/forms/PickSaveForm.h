@@ -1,0 +1,194 @@
+#pragma once
+// The save-picks form ("save picks"): the list of output formats with the option groups of
+// each, the free ASCII format's column boxes, and the file name and control row. The windows
+// that hold picks create it on first use (EnsurePickSave) and show it again afterwards; while it
+// exists it shows the name of a loaded pick file, its "old format" box chooses the 80-byte
+// entries of SavePickFile, and its free-format boxes show and edit PickTexts.FreeAscii.
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "picks/FreeAsciiFormat.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QToolButton;
+
+namespace platform {
+class RadioGroup;
+}
+
+namespace picks {
+
+class TPickSave : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPickSave(QWidget* parent = nullptr);
+  ~TPickSave() override;
+
+  // The format list ("Sonvex Win" .. "G+V Migration"), and in crosshole mode instead the
+  // list "ASCII-3D tomography", "Sonvex Win".
+  platform::RadioGroup* FormatGroup;
+  platform::RadioGroup* Crosshole_FormatGroup;
+
+  // "SonvexWin/SonvexDos"
+  QGroupBox* SonvexGroupBox;
+  QLineEdit* GlobalCodeEdit;
+  QLineEdit* LayerNumberEdit;
+  QLineEdit* MeanVelocityEdit;
+  QCheckBox* CheckForShotReceiversPositions;
+  QCheckBox* SaveOnlyPicksWithActualCode;
+  QCheckBox* OldFormat;  // "old format (up to ver. 7.5)": 80-byte entries
+
+  QGroupBox* AsciiPanel;
+  QLineEdit* VelocityEdit;
+  QSpinBox* NThPickEdit;
+  QCheckBox* ExportSeveralPickFiles;
+  platform::RadioGroup* SeparatorGroupBox;  // "Tab", "Blank", "Comma"
+
+  QGroupBox* ColumsGroupBox;
+  QCheckBox* CheckDepths;
+  QCheckBox* CheckAmplitudes;
+  QCheckBox* CheckXYZReccoordinates;
+  QCheckBox* CheckTimes;
+  QCheckBox* CheckPickCodes;
+  QCheckBox* CheckDataFileName;
+  QCheckBox* CheckXYZShotReccoordinates;
+  QCheckBox* CheckAngles;
+  QCheckBox* CheckTraceNumber;
+  QCheckBox* CheckSampleNumber;
+  QCheckBox* ExchangeDirAndConst;
+  QCheckBox* UsePickVelocitiesAsciiColums;
+  QCheckBox* AddMeridianStripes;
+  QSpinBox* AddMeridianStripesValue;
+
+  // The free ASCII format: a box and a place label per quantity, in the check order.
+  QGroupBox* Ascii_FreeFormat_GroupBox;
+  std::array<QCheckBox*, FreeAsciiQuantityCount> FreeFormatBoxes{};
+  std::array<QLabel*, FreeAsciiQuantityCount> FreeFormatPlaces{};
+  QCheckBox* UsePickVelocities;
+  QLabel* ElevationReferenceLabel;
+  QLineEdit* ElevationReferenceEdit;
+  QCheckBox* UseTraceHeaderElevations;
+  QPushButton* ResetFreeAsciiFormat;
+  QToolButton* SaveAsciiFreeParameters;
+  QToolButton* GetAsciiFreeParameters;
+
+  QGroupBox* KMLGroupBox;
+  platform::RadioGroup* KMLLatitudeCoordinate;
+  QCheckBox* KMLUtmToDegreeConversion;
+  QSpinBox* KLMIconSize;
+  QComboBox* KMLUtmToDegreeZoneCombo;
+  QCheckBox* KMLMinMaxMedValue;
+  platform::RadioGroup* KMLCoordinateWaypoints;
+  QCheckBox* KMLViewPicksWithCoordinates;
+  QSpinBox* KMLNthKMLPickEdit;
+  platform::RadioGroup* KMLCoordinateWaypointsStyle;
+  QSpinBox* KMLWaypointsDecimalPlaces;
+  QLineEdit* KMLNthPick;
+
+  QGroupBox* KMLDepthGroupBox;  // "depth output"
+  platform::RadioGroup* KMLDepths;
+  QLineEdit* KMLVelocity;
+  QCheckBox* UsePickVelocitiesAsciiKml;
+  QLineEdit* KMLElevationReferenceEdit;
+  QCheckBox* KMLUseTraceHeaderElevations;
+
+  QGroupBox* DXFGroupBox;
+  platform::RadioGroup* DXFOutputType;
+  QCheckBox* DXFUsePickCode;
+  QCheckBox* DXFUtmConversion;
+  platform::RadioGroup* DXFLatitudeCoordinate;
+  QCheckBox* DXFExchangeXY;
+  QLineEdit* DXFRadius;
+  QLineEdit* DXFNthPick;
+  QCheckBox* DXFSeveralPickFiles;
+
+  QGroupBox* TomographyGroupBox;
+  platform::RadioGroup* TomographyGroup;
+  QCheckBox* TomoUseYAsZCoord;
+  QCheckBox* ExportSeveralPickFiles1;
+
+  QGroupBox* GVGroupBox;
+  QLineEdit* GV1ONREdit;
+  QLineEdit* GV1VelocityEdit;
+  QLineEdit* GV1RichtungEdit;
+  QLineEdit* AmplitudeClassEdit;
+  QLineEdit* ReferenceAmpEdit;
+  QCheckBox* LuftTriggerung;
+
+  QGroupBox* GVMigGroupBox;
+  QLineEdit* GV2VelocityEdit;
+  QTableWidget* GV2AngleStringGrid;
+  QPushButton* GV2LoadAngles;
+  QPushButton* GV2SaveAngles;
+  QPushButton* GV2ResetAngles;
+  QPushButton* GV2ActualizeAngleColors;
+  QCheckBox* GVProjection;
+  QSpinBox* SpinEdit1;
+  QSpinBox* SpinEdit3;
+  QSpinBox* SpinEdit4;
+  QSpinBox* SpinEdit5;
+  QSpinBox* SpinEdit2;
+  QSpinBox* SpinEdit8;
+  QCheckBox* CheckBox1;
+  QSpinBox* SpinEdit6;
+  QCheckBox* GVAllcode;
+  QCheckBox* GVSwitchAngles;
+  QCheckBox* GVUseRotationAroundZ;
+  QCheckBox* GV3DView;
+
+  QWidget* ControlPanel;
+  QLabel* FileNameLabel;
+  QLineEdit* FileNameEdit;
+  QCheckBox* AutomaticName;
+  QPushButton* SaveButton;
+  QPushButton* CancelButton;
+  QCheckBox* BackupFile;
+  QCheckBox* CloseAfterSaving;
+  QCheckBox* AutoSaveCheck;
+  QWidget* AutoSavePanel;
+  QCheckBox* AutoSaveSonvexWin;
+  QCheckBox* AutoSaveAsciiColumns;
+  QCheckBox* ViewGraph;
+  QLabel* GvMigOutputPath;
+  QPushButton* SetOutputPath;
+
+  QListWidget* ListBox1;
+  QPushButton* ExitListBox1;
+
+  // Shared handler of the free-format boxes and of UseTraceHeaderElevations: places and the
+  // elevation controls follow the boxes.
+  void TraceNumberClick();
+  void ResetFreeAsciiFormatClick();
+  void SaveAsciiFreeParametersClick();
+  void GetAsciiFreeParametersClick();
+  // Shows the option groups of the chosen format.
+  void FormatGroupClick();
+
+ private:
+  void BuildFormatGroups();
+  void BuildSonvexAndAsciiGroups();
+  void BuildFreeFormatGroup();
+  void BuildKmlGroups();
+  void BuildDxfAndTomographyGroups();
+  void BuildGvGroups();
+  void BuildControlPanel();
+  void ArrangeGroups();
+  // The boxes and labels show PickTexts.FreeAscii (without running the handler).
+  void ShowFreeAsciiColumns();
+  void EnableElevationControls();
+};
+
+// The save-picks form, created with `owner` when it does not exist yet.
+TPickSave& EnsurePickSave(QWidget* owner);
+
+}  // namespace picks
