@@ -19,11 +19,11 @@
 namespace analysis {
 namespace {
 
+using testsupport::CallersTolerance;
 using testsupport::FlatPicture;
 using testsupport::RgbPicture;
 using testsupport::SectionPicture;
 
-constexpr int32_t CallersTolerance = 2000;
 
 struct Planes {
   int32_t width = 0, height = 0, chromaWidth = 0, chromaHeight = 0;

@@ -13,6 +13,9 @@
 
 namespace analysis::testsupport {
 
+// The copy tolerance the program's movie recording passes to the writer.
+inline constexpr int32_t CallersTolerance = 2000;
+
 struct MemorySink : MpegByteSink {
   std::vector<uint8_t> bytes;
   int32_t writes = 0;

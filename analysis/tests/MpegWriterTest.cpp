@@ -19,6 +19,7 @@
 namespace analysis {
 namespace {
 
+using testsupport::CallersTolerance;
 using testsupport::FailingSink;
 using testsupport::FlatPicture;
 using testsupport::MemorySink;
@@ -30,7 +31,6 @@ using testsupport::RgbPicture;
 
 constexpr char InitializationFailed[] = "MPEG writer initialization failed.\rCheck the input parameters.";
 constexpr char NotInitialized[] = "MPEG writer not initialized";
-constexpr int32_t CallersTolerance = 2000;
 
 // Bits written out by hand, most significant first.
 class BitString {
