@@ -79,11 +79,11 @@ struct CrosscorrelationParams {
 };
 
 // "background removal": the time window of the mean trace, the distances of the traces it is
-// taken from, the range specification (0 whole line, 1 line parts, 2 distance range, 3 distance
+// taken from, the range choice (0 whole line, 1 line parts, 2 distance range, 3 distance
 // range only, 4 external trace) and the taper widths in samples.
 struct BackgroundRemovalParams {
   enum FloatParam : std::size_t { StartTime = 1, EndTime = 2, StartDistance = 3, EndDistance = 4 };
-  enum IntParam : std::size_t { RangeSpecification = 1, StartTaper = 2, EndTaper = 3 };
+  enum IntParam : std::size_t { RangeChoice = 1, StartTaper = 2, EndTaper = 3 };
   enum RangeKind { WholeLine = 0, LineParts = 1, DistanceRangeOnly = 3, ExternalTrace = 4 };
 };
 

@@ -44,7 +44,7 @@ class TDataImport : public QWidget {
   explicit TDataImport(QWidget* parent = nullptr);
 
   // --- Input and output format group -------------------------------------------------------
-  QGroupBox* FormatSpecification;
+  QGroupBox* FormatSettings;
   QLabel* InputFormatLabel;
   QComboBox* InputFormatBox;
   QLabel* OutputFormatLabel;

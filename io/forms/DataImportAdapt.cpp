@@ -62,7 +62,7 @@ void TDataImport::AdaptWindow() {
   FileNameEdit->setText(ImportWinQText(shell::FileNaming.ManualFileName));
   FileNameLabel->setText(QStringLiteral("filename:"));
   FileNameEdit->setToolTip(
-      QStringLiteral("enter the file name if manual input was selected for filename specification"));
+      QStringLiteral("enter the file name if manual input was selected for file naming"));
   SetImportWinComboText(FileNameSpecBox, h.FileNameSpec.View());
   SetImportWinComboText(InputFormatBox, ImportSettings.InputFormatName.View());
 
@@ -148,7 +148,7 @@ void TDataImport::AdaptDataType() {
     SetImportWinPairHint(f.label, f.edit, f.hint);
   }
   TimeIncrementLabel->setText(QStringLiteral("time increment"));
-  HeaderInput->setTitle(QStringLiteral("Time and comment specification"));
+  HeaderInput->setTitle(QStringLiteral("Time and comment settings"));
   number->setText(QStringLiteral("number"));
   NumberEdit->setToolTip(QStringLiteral("enter a line number"));
   ShowImportWinPair(TimeDim, TimeDimBox, true);
@@ -210,7 +210,7 @@ void TDataImport::AdaptDataType() {
       break;
     case 4:
       TimeIncrementLabel->setText(QStringLiteral("y-increment"));
-      HeaderInput->setTitle(QStringLiteral("y- and comment specification"));
+      HeaderInput->setTitle(QStringLiteral("y- and comment settings"));
       ShowImportWinPair(TimeDim, TimeDimBox, false);
       ownLetters = false;
       break;

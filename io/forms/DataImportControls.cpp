@@ -96,10 +96,10 @@ void FinishImportWinGroup(QGroupBox* group) {
 
 void TDataImport::CreateControls() {
   // Input and output format group.
-  FormatSpecification = NewImportWinGroup(this, "FormatSpecification", "format specification");
-  InputFormatLabel = NewImportWinLabel(FormatSpecification, "InputFormatLabel", "input format:");
+  FormatSettings = NewImportWinGroup(this, "FormatSettings", "format settings");
+  InputFormatLabel = NewImportWinLabel(FormatSettings, "InputFormatLabel", "input format:");
   InputFormatBox = NewImportWinCombo(
-      FormatSpecification, "InputFormatBox",
+      FormatSettings, "InputFormatBox",
       {"SEGY", "SEG2", "SEG2-RADAR", "RADAN", "VIY", "GEOSCANNERS_GSF", "PULSEEKKO", "MALA RD3", "MALA RD6",
        "MALA RD7", "IDS", "UTSI", "INFRASENSE", "SEGY-PRISM", "GEOSCAN32", "IMPULSERADAR", "BGREMRNEW",
        "BGREMRHELI", "DMTKR", "STRATAWAVE", "SES", "ABEM", "DECOD", "SARA DRM", "NWF", "NICOLET", "YOKOGAWA",
@@ -107,17 +107,17 @@ void TDataImport::CreateControls() {
        "ASCII-3COLUMS", "ASCII-GEOTOMCG", "ASCII-MATRIX", "ASCII-3D-QUORVEN", "BITMAP", "FD-total wavefield",
        "3D-Radar", "OSU DZ2", "KGS", "JSF", "HCD"});
   InputFormatBox->setMaxVisibleItems(20);
-  AddImportWinRow(FormatSpecification, InputFormatLabel, InputFormatBox);
-  OutputFormatLabel = NewImportWinLabel(FormatSpecification, "OutputFormatLabel", "output format:");
+  AddImportWinRow(FormatSettings, InputFormatLabel, InputFormatBox);
+  OutputFormatLabel = NewImportWinLabel(FormatSettings, "OutputFormatLabel", "output format:");
   OutputFormatBox =
-      NewImportWinCombo(FormatSpecification, "OutputFormatBox", {"new 16 bit integer", "new 32 bit floating point"});
-  AddImportWinRow(FormatSpecification, OutputFormatLabel, OutputFormatBox);
-  InputScalingLabel = NewImportWinLabel(FormatSpecification, "InputScalingLabel", "scaling:");
-  InputScalingEdit = NewImportWinEdit(FormatSpecification, "InputScalingEdit");
-  AddImportWinRow(FormatSpecification, InputScalingLabel, InputScalingEdit);
-  DefaultImportScaling = ImportWinNamed(new QPushButton(QStringLiteral("default"), FormatSpecification),
+      NewImportWinCombo(FormatSettings, "OutputFormatBox", {"new 16 bit integer", "new 32 bit floating point"});
+  AddImportWinRow(FormatSettings, OutputFormatLabel, OutputFormatBox);
+  InputScalingLabel = NewImportWinLabel(FormatSettings, "InputScalingLabel", "scaling:");
+  InputScalingEdit = NewImportWinEdit(FormatSettings, "InputScalingEdit");
+  AddImportWinRow(FormatSettings, InputScalingLabel, InputScalingEdit);
+  DefaultImportScaling = ImportWinNamed(new QPushButton(QStringLiteral("default"), FormatSettings),
                                         "DefaultImportScaling");
-  ImportWinGrid(FormatSpecification)->addWidget(DefaultImportScaling, 2, 2);
+  ImportWinGrid(FormatSettings)->addWidget(DefaultImportScaling, 2, 2);
 
   // "Fileheader-coordinates"
   Coordinates = NewImportWinGroup(this, "Coordinates", "Fileheader-coordinates");
@@ -159,7 +159,7 @@ void TDataImport::CreateControls() {
   FinishImportWinGroup(Coordinates);
 
   // Time axis and comment group.
-  HeaderInput = NewImportWinGroup(this, "HeaderInput", "Time and comment specification");
+  HeaderInput = NewImportWinGroup(this, "HeaderInput", "Time and comment settings");
   TimeIncrementLabel = NewImportWinLabel(HeaderInput, "TimeIncrementLabel", "time increment: ");
   TimeIncrementEdit = NewImportWinEdit(HeaderInput, "TimeIncrementEdit");
   AddImportWinRow(HeaderInput, TimeIncrementLabel, TimeIncrementEdit);
@@ -219,8 +219,8 @@ void TDataImport::CreateControls() {
   FinishImportWinGroup(ConversionMode);
 
   // Output file naming group.
-  FilenameSpec = NewImportWinGroup(this, "FilenameSpec", "filename specification");
-  FileNameSpecLabel = NewImportWinLabel(FilenameSpec, "FileNameSpecLabel", "specification:");
+  FilenameSpec = NewImportWinGroup(this, "FilenameSpec", "file naming");
+  FileNameSpecLabel = NewImportWinLabel(FilenameSpec, "FileNameSpecLabel", "naming:");
   FileNameSpecBox = NewImportWinCombo(FilenameSpec, "FileNameSpecBox",
                                       {"automatic name", "manual input", "manual/automatic1", "manual/automatic2",
                                        "original name", "automatic long name"});
@@ -391,7 +391,7 @@ void TDataImport::CreateControls() {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setSpacing(4);
-  grid->addWidget(FormatSpecification, 0, 0);
+  grid->addWidget(FormatSettings, 0, 0);
   grid->addWidget(Coordinates, 1, 0);
   grid->addWidget(HeaderInput, 2, 0);
   grid->addWidget(ConversionMode, 0, 1);
@@ -460,7 +460,7 @@ void TDataImport::ConnectHandlers() {
 
   // Mouse movement over the window and its groups ends a command-line import.
   setMouseTracking(true);
-  for (QGroupBox* group : {ControlPanel, FilenameSpec, FormatSpecification, SpecialInput, ConversionMode, Coordinates}) {
+  for (QGroupBox* group : {ControlPanel, FilenameSpec, FormatSettings, SpecialInput, ConversionMode, Coordinates}) {
     group->setMouseTracking(true);
     group->installEventFilter(this);
   }

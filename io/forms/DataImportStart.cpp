@@ -134,7 +134,7 @@ void TDataImport::StartConversionClick() {
   const std::string directFile = quickMode ? c.QuickLoadFileName : shell::CommandLineArgument(1);
   // 2.-3.
   if (h.FileNameSpec != "original name" && c.ConversionSequence == "multichannel") {
-    platform::ShowError("filename specification must be set to original name for multichannel data - please change");
+    platform::ShowError("file naming must be set to original name for multichannel data - please change");
     return refuse();
   }
   if (format.empty()) {

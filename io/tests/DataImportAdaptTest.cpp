@@ -282,7 +282,7 @@ TEST_F(DataImportAdaptTest, SeveralShotsShowTheTraceIncrementInTheFirstField) {
   EXPECT_FLOAT_EQ(shell::FileHeader.ShotPosition, 15);
 }
 
-TEST_F(DataImportAdaptTest, TheFileNameSpecificationEnablesNameFactorAndDotSearch) {
+TEST_F(DataImportAdaptTest, TheFileNamingEnablesNameFactorAndDotSearch) {
   struct Case {
     const char* spec;
     bool name, factor, dotSearch;

@@ -61,7 +61,7 @@ TEST_F(DataImportHandlersTest, DefaultScalingFollowsTheFormatAndSwitchesTo32BitO
   }
 }
 
-TEST_F(DataImportHandlersTest, ATypedNameInTheSpecificationBoxIsAManualOutputName) {
+TEST_F(DataImportHandlersTest, ATypedNameInTheFileNamingBoxIsAManualOutputName) {
   Choose(window_->FileNameSpecBox, &TDataImport::FileNameSpecBoxChange, "LINE_A");
   EXPECT_EQ(shell::FileHeader.FileNameSpec.Str(), "manual input");
   EXPECT_EQ(Text(window_->FileNameEdit), "LINE_A");

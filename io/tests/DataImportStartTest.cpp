@@ -108,7 +108,7 @@ TEST_F(DataImportStartTest, RefusalsShowTheirMessagesAndStartNothing) {
          t.ChooseSequence("multichannel");
          t.Choose(t.window_->FileNameSpecBox, &TDataImport::FileNameSpecBoxChange, "automatic name");
        },
-       {"filename specification must be set to original name for multichannel data - please change"}, 0},
+       {"file naming must be set to original name for multichannel data - please change"}, 0},
       {"no format", [](Self& t) { t.ChooseFormat(""); },
        {"no input format specified - please enter wanted input format"}, 0},
       {"direction equals constant",

@@ -91,7 +91,7 @@ void PrepareMedianThreshold(FilterRun& run) {
 bool PrepareBackgroundRemoval(FilterRun& run, bool& failed) {
   shell::ProcessingStep& step = Step();
   const shell::FileHeaderGlobals& header = shell::FileHeader;
-  switch (step.IntParams[BackgroundRemovalParams::RangeSpecification]) {
+  switch (step.IntParams[BackgroundRemovalParams::RangeChoice]) {
     case BackgroundRemovalParams::ExternalTrace:
       platform::ShowError("no external reference trace loaded");
       failed = true;

@@ -79,7 +79,7 @@ void FilterTrace(FilterRun& run, int32_t t) {
     run.LastEnsemble = shell::Traces.TraceHeader.EnsembleNumber;
   } else if (name == "background removal") {
     const bool allZero = AllSamplesZero(run.In, inputSamples);
-    const int32_t range = step.IntParams[BackgroundRemovalParams::RangeSpecification];
+    const int32_t range = step.IntParams[BackgroundRemovalParams::RangeChoice];
     if (range == BackgroundRemovalParams::LineParts && ensemble != run.ReferenceEnsemble) {
       const shell::TTraceHeader own = shell::Traces.TraceHeader;
       TakeEnsembleDistances(run, t);

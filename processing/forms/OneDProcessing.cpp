@@ -48,7 +48,7 @@ struct FilterStepGroupSpec {
 // The six groups in the order of their flags in ProcessingWindowGroups.
 const std::array<FilterStepGroupSpec, 6>& FilterStepGroups() {
   static const std::array<FilterStepGroupSpec, 6> groups{{
-      {"FilterSpecification", "filter specification", 11100, "1D-Filter",
+      {"FilterSettings", "filter settings", 11100, "1D-Filter",
        {{"meanfilter", "meanfilter"},
         {"medianfilter", "medianfilter"},
         {"bandpassfrequency", "bandpassfrequency"},
@@ -62,7 +62,7 @@ const std::array<FilterStepGroupSpec, 6>& FilterStepGroups() {
         {"walsh bandpass", "WalshFilter"},
         {"autocorrelation", "AutoCorrelation"},
         {"spectrum spikes", "FilterSpectrumSpikes"}}},
-      {"DeclippingSpecification", "declipping/arithmetic functions", 11400, "Declipping/arithmetic functions",
+      {"DeclippingSettings", "declipping/arithmetic functions", 11400, "Declipping/arithmetic functions",
        {{"declipping/max.value", "DeclippingMaxValue"},
         {"declipping/plateau", "DeclippingPlateau"},
         {"declipping/threshold", "DeclippingThreshold"},
@@ -77,7 +77,7 @@ const std::array<FilterStepGroupSpec, 6>& FilterStepGroups() {
         {"conv. v to epsilon", "VelocityToEpsilon"},
         {"reciprocal (1/value)", "reciprocal"},
         {"unwrapping", "unwrapping"}}},
-      {"HilbertSpecification", "complex trace-analysis/spectra", 11500, "Complex traceanalysis/spectral analysis",
+      {"HilbertSettings", "complex trace-analysis/spectra", 11500, "Complex traceanalysis/spectral analysis",
        {{"envelope", "Envelope"},
         {"instant.frequency", "InstantFrequency"},
         {"instant.phase/2Pi", "InstantPhase2Pi"},
@@ -88,7 +88,7 @@ const std::array<FilterStepGroupSpec, 6>& FilterStepGroups() {
         {"add random noise", "AddRandomNoise"},
         {"trace phase-spectrum", "PhaseSpectrum"},
         {"texture attribute", "TextureAttribute"}}},
-      {"TwoDFilterSpecification", "2D-Filter specification", 11800, "Sonvexw - 2D filter processing",
+      {"TwoDFilterSettings", "2D-Filter settings", 11800, "Sonvexw - 2D filter processing",
        {{"running average", "RunAverage"},
         {"subtracting average", "SubAverage"},
         {"background removal", "BackgroundRemoval"},
@@ -104,7 +104,7 @@ const std::array<FilterStepGroupSpec, 6>& FilterStepGroups() {
         {"expand 3D-file", "Expand3D"},
         {"constrain borders", "ConstrainBorders"},
         {"average 3D-filter", "Average3DFilter"}}},
-      {"MigrationSpecification", "migration/time-depth specification", 12000, "Sonvexw - migration",
+      {"MigrationSettings", "migration/time-depth settings", 12000, "Sonvexw - migration",
        {{"Kirchhoff migration", "KirchhoffMigration"},
         {"fk migration (Stolt)", "FKMigration"},
         {"diffraction stack", "DiffractionStack"},
@@ -120,7 +120,7 @@ const std::array<FilterStepGroupSpec, 6>& FilterStepGroups() {
         {"topography migration", "TopographicMigration"},
         {"prestack migration", "PreStackMigration"},
         {"3D-semblance", "Semblance3D"}}},
-      {"SignalShapingSpecification", "signal shaping specification", 11450, "Sonvexw - deconvolution/shaping",
+      {"SignalShapingSettings", "signal shaping settings", 11450, "Sonvexw - deconvolution/shaping",
        {{"deconvolution", "deconvolution"},
         {"deconvolution/shap.", "deconvolutionshaping"},
         {"shaping", "shaping"},
@@ -200,12 +200,12 @@ void TOneDProcessing::BuildStepGroups() {
     }
     groups_[g++] = box;
   }
-  FilterSpecification = groups_[1];
-  DeclippingSpecification = groups_[2];
-  HilbertSpecification = groups_[3];
-  TwoDFilterSpecification = groups_[4];
-  MigrationSpecification = groups_[5];
-  SignalShapingSpecification = groups_[6];
+  FilterSettings = groups_[1];
+  DeclippingSettings = groups_[2];
+  HilbertSettings = groups_[3];
+  TwoDFilterSettings = groups_[4];
+  MigrationSettings = groups_[5];
+  SignalShapingSettings = groups_[6];
 }
 
 void TOneDProcessing::BuildParameterRows() {

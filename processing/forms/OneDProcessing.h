@@ -41,12 +41,12 @@ class TOneDProcessing : public QWidget {
   explicit TOneDProcessing(QWidget* parent = nullptr);
 
   // --- Step groups (one shown, by mode) --------------------------------------------------------
-  QGroupBox* FilterSpecification;
-  QGroupBox* DeclippingSpecification;
-  QGroupBox* HilbertSpecification;
-  QGroupBox* TwoDFilterSpecification;
-  QGroupBox* MigrationSpecification;
-  QGroupBox* SignalShapingSpecification;
+  QGroupBox* FilterSettings;
+  QGroupBox* DeclippingSettings;
+  QGroupBox* HilbertSettings;
+  QGroupBox* TwoDFilterSettings;
+  QGroupBox* MigrationSettings;
+  QGroupBox* SignalShapingSettings;
   QRadioButton* meanfilter;
 
   // --- Parameters ----------------------------------------------------------------------------

@@ -96,11 +96,11 @@ void TTraceInterpolationProcessing::BuildStepGroups() {
     }
     StepGroups[static_cast<size_t>(g)] = box;
   }
-  TraceInterpolationSpecification = StepGroups[1];
-  EditTracesSpecification = StepGroups[2];
-  GainSpecification = StepGroups[3];
-  CorrectionSpecification = StepGroups[4];
-  FKFilterSpecification = StepGroups[5];
+  TraceInterpolationSettings = StepGroups[1];
+  EditTracesSettings = StepGroups[2];
+  GainSettings = StepGroups[3];
+  CorrectionSettings = StepGroups[4];
+  FKFilterSettings = StepGroups[5];
   AGCGain = StepButton("AGC-Gain");
   MoveTraces = StepButton("move");
   RemoveStripes = StepButton("compensate stripes");

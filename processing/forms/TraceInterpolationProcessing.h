@@ -87,11 +87,11 @@ class TTraceInterpolationProcessing : public QWidget {
 
   // --- Controls ------------------------------------------------------------------------------
   std::array<QGroupBox*, 6> StepGroups{};  // by TraceStepGroup, [0] unused
-  QGroupBox* TraceInterpolationSpecification = nullptr;
-  QGroupBox* EditTracesSpecification = nullptr;
-  QGroupBox* GainSpecification = nullptr;
-  QGroupBox* CorrectionSpecification = nullptr;
-  QGroupBox* FKFilterSpecification = nullptr;
+  QGroupBox* TraceInterpolationSettings = nullptr;
+  QGroupBox* EditTracesSettings = nullptr;
+  QGroupBox* GainSettings = nullptr;
+  QGroupBox* CorrectionSettings = nullptr;
+  QGroupBox* FKFilterSettings = nullptr;
   QButtonGroup* StepButtons = nullptr;
   QRadioButton* AGCGain = nullptr;
   QRadioButton* MoveTraces = nullptr;     // "move"

@@ -115,21 +115,21 @@ TEST_F(FilterWindowTest, EachFlagShowsItsOwnGroupCaptionAndHelpContext) {
     const char* caption;
     int32_t help;
   } modes[] = {
-      {&ProcessingWindowGroupFlags::FilterGroup1D, &TOneDProcessing::FilterSpecification, "1D-Filter", 11100},
-      {&ProcessingWindowGroupFlags::FilterGroupDeclip, &TOneDProcessing::DeclippingSpecification,
+      {&ProcessingWindowGroupFlags::FilterGroup1D, &TOneDProcessing::FilterSettings, "1D-Filter", 11100},
+      {&ProcessingWindowGroupFlags::FilterGroupDeclip, &TOneDProcessing::DeclippingSettings,
        "Declipping/arithmetic functions", 11400},
-      {&ProcessingWindowGroupFlags::FilterGroupHilbert, &TOneDProcessing::HilbertSpecification,
+      {&ProcessingWindowGroupFlags::FilterGroupHilbert, &TOneDProcessing::HilbertSettings,
        "Complex traceanalysis/spectral analysis", 11500},
-      {&ProcessingWindowGroupFlags::FilterGroup2D, &TOneDProcessing::TwoDFilterSpecification,
+      {&ProcessingWindowGroupFlags::FilterGroup2D, &TOneDProcessing::TwoDFilterSettings,
        "Sonvexw - 2D filter processing", 11800},
-      {&ProcessingWindowGroupFlags::FilterGroupMigration, &TOneDProcessing::MigrationSpecification,
+      {&ProcessingWindowGroupFlags::FilterGroupMigration, &TOneDProcessing::MigrationSettings,
        "Sonvexw - migration", 12000},
-      {&ProcessingWindowGroupFlags::FilterGroupDecon, &TOneDProcessing::SignalShapingSpecification,
+      {&ProcessingWindowGroupFlags::FilterGroupDecon, &TOneDProcessing::SignalShapingSettings,
        "Sonvexw - deconvolution/shaping", 11450},
   };
-  const std::array<QGroupBox*, 6> all{window_->FilterSpecification,     window_->DeclippingSpecification,
-                                      window_->HilbertSpecification,    window_->TwoDFilterSpecification,
-                                      window_->MigrationSpecification,  window_->SignalShapingSpecification};
+  const std::array<QGroupBox*, 6> all{window_->FilterSettings,     window_->DeclippingSettings,
+                                      window_->HilbertSettings,    window_->TwoDFilterSettings,
+                                      window_->MigrationSettings,  window_->SignalShapingSettings};
   for (const auto& mode : modes) {
     window_->hide();
     Open(mode.flag);
@@ -147,7 +147,7 @@ TEST_F(FilterWindowTest, EachFlagShowsItsOwnGroupCaptionAndHelpContext) {
   ProcessingWindowGroups.FilterGroup2D = true;
   ProcessingWindowGroups.FilterGroupDeclip = true;
   window_->show();
-  EXPECT_TRUE(window_->DeclippingSpecification->isVisible());
+  EXPECT_TRUE(window_->DeclippingSettings->isVisible());
   EXPECT_EQ(shell::StepGlobals.CurrentStep.MenuCode, shell::FilterWindowMenuCode);
 }
 
