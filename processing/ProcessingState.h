@@ -2,7 +2,7 @@
 // The shared state of the processing steps and windows: the section or spectrum in memory with
 // its window, the 3D block and the window of the last 3D transform, the f-k filter masks, the last Butterworth
 // design, the read-outs of the preview images, what other subsystems read of the 2D
-// trace-processing dialog, the filter window's shared state and the 2D window's hooks for the
+// trace-processing dialog, the filter window's shared state, the shaping wavelets and the 2D window's hooks for the
 // processing windows. ResetProcessingState gives them (but the hooks) their start-up values back.
 #include <array>
 #include <cstddef>
@@ -207,6 +207,31 @@ struct FilterWindowGlobals {
 // The filter window's shared state.
 inline FilterWindowGlobals FilterWindow;
 
+// --- Shaping wavelets ---------------------------------------------------------------------------
+// The wavelet work buffers that the filter window's wavelet loader and the sequence window's run
+// preparation fill and the shaping, deconvolution and background-removal steps read: slot 1 the
+// desired wavelet or the external trace, slot 2 the input wavelet.
+
+struct ShapingWaveletBuffers {
+  // Samples per buffer, index 0..65500 (1..65500 used).
+  static constexpr int32_t BufferSize = 65501;
+  // [1..6]; a buffer is empty until EnsureAllocated gives it BufferSize zeros.
+  std::array<std::vector<double>, 7> ShapingWavelets;
+  // [1..3]: sample counts of slots 1 and 2, then the shaping filter length in samples.
+  std::array<int32_t, 4> ShapingWaveletLengths{};
+  // [1..2]: sample intervals of slots 1 and 2.
+  std::array<double, 3> ShapingWaveletIntervals{};
+
+  // Allocates every buffer that is still missing; existing buffers keep their samples.
+  void EnsureAllocated() {
+    for (size_t slot = 1; slot < ShapingWavelets.size(); ++slot)
+      if (ShapingWavelets[slot].empty()) ShapingWavelets[slot].assign(BufferSize, 0.0);
+  }
+};
+
+// The six shaping-wavelet buffers with their lengths and intervals.
+inline ShapingWaveletBuffers Wavelets;
+
 // --- 2D window hand-over ----------------------------------------------------------------------
 // What the processing windows ask of the 2D data analysis window, which they cannot link: the
 // 2D window sets these hooks when it is created and clears them when it goes. Unset hooks do
@@ -237,6 +262,7 @@ inline void ResetProcessingState() {
   ProcessingWindowPoint = {};
   ProcessingWindowGroups = {};
   FilterWindow = {};
+  Wavelets = {};
 }
 
 inline const bool ProcessingStateResetRegistered = platform::RegisterSharedStateReset(&ResetProcessingState);
