@@ -1,6 +1,7 @@
 #include "platform/Prompter.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -36,6 +37,10 @@ class StandardErrorPrompter : public Prompter {
   }
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string&) override {
     std::fprintf(stderr, "[folder dialog, cancelled] %s\n", title.c_str());
+    return std::nullopt;
+  }
+  std::optional<std::string> AskText(const std::string&, const std::string& prompt, const std::string&) override {
+    std::fprintf(stderr, "[text question, cancelled] %s\n", prompt.c_str());
     return std::nullopt;
   }
 };
@@ -74,6 +79,14 @@ void ShowPlainMessage(const std::string& text) {
 bool AskYesNo(const std::string& text) {
   ++shownMessages;
   return CurrentPrompter().AskYesNo(text);
+}
+
+bool AskText(const std::string& caption, const std::string& prompt, std::string& value) {
+  ++shownMessages;
+  std::optional<std::string> typed = CurrentPrompter().AskText(caption, prompt, value);
+  if (!typed) return false;
+  value = std::move(*typed);
+  return true;
 }
 
 long ShownMessageCount() { return shownMessages; }

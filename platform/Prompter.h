@@ -33,6 +33,9 @@ class Prompter {
   virtual std::vector<std::string> ChooseOpenFiles(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) = 0;
+  // Modal one-line text question showing `value`: the typed text, none when cancelled.
+  virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
+                                             const std::string& value) = 0;
 };
 
 // The prompter in use. Until one is installed, a prompter that writes messages to the standard
@@ -47,6 +50,9 @@ void ShowWarning(const std::string& text);
 void ShowInformation(const std::string& text);
 void ShowPlainMessage(const std::string& text);
 bool AskYesNo(const std::string& text);
+// The text question: OK stores the typed text into `value` and gives true; Cancel gives false
+// and leaves `value` as it was.
+bool AskText(const std::string& caption, const std::string& prompt, std::string& value);
 
 // Messages and questions shown through the shorthands so far: a caller compares two counts to
 // learn whether a routine it called has already told the user why it failed.

@@ -28,6 +28,7 @@ void ScriptedPrompter::QueueOpenFiles(std::vector<std::string> names, int filter
   openFilterIndexes_.push_back(filterIndex);
 }
 void ScriptedPrompter::QueueSaveFile(std::optional<std::string> name) { saveFiles_.push_back(std::move(name)); }
+void ScriptedPrompter::QueueText(std::optional<std::string> text) { texts_.push_back(std::move(text)); }
 
 void ScriptedPrompter::ShowMessage(MessageKind kind, const std::string& text) {
   messages_.push_back({kind, text});
@@ -80,6 +81,18 @@ std::optional<std::string> ScriptedPrompter::ChooseFolder(const std::string& tit
   return std::nullopt;
 }
 
+std::optional<std::string> ScriptedPrompter::AskText(const std::string&, const std::string& prompt,
+                                                     const std::string&) {
+  textPrompts_.push_back(prompt);
+  if (texts_.empty()) {
+    NoteUnscripted("text question \"" + prompt + "\"");
+    return std::nullopt;
+  }
+  std::optional<std::string> answer = std::move(texts_.front());
+  texts_.pop_front();
+  return answer;
+}
+
 std::vector<std::string> ScriptedPrompter::MessageTexts() const {
   std::vector<std::string> texts;
   texts.reserve(messages_.size());
@@ -92,7 +105,7 @@ std::string ScriptedPrompter::LastMessageText() const {
 }
 
 bool ScriptedPrompter::AllAnswersUsed() const {
-  return yesNo_.empty() && openFiles_.empty() && saveFiles_.empty();
+  return yesNo_.empty() && openFiles_.empty() && saveFiles_.empty() && texts_.empty();
 }
 
 void ScriptedPrompter::Clear() {

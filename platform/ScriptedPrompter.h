@@ -28,6 +28,7 @@ class ScriptedPrompter : public Prompter, public FilterChoosingPrompter {
   // An open dialog answered with `names` chosen under filter `filterIndex` (1-based).
   void QueueOpenFiles(std::vector<std::string> names, int filterIndex);
   void QueueSaveFile(std::optional<std::string> name);  // nullopt: cancelled
+  void QueueText(std::optional<std::string> text);      // nullopt: cancelled
 
   void ShowMessage(MessageKind kind, const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
@@ -36,6 +37,8 @@ class ScriptedPrompter : public Prompter, public FilterChoosingPrompter {
   std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
   // No window asks for a folder yet: the choice is recorded and answered as cancelled.
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
+  std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
+                                     const std::string& value) override;
 
   // What was shown, in order.
   const std::vector<ShownMessage>& Messages() const { return messages_; }
@@ -44,6 +47,8 @@ class ScriptedPrompter : public Prompter, public FilterChoosingPrompter {
   const std::vector<std::string>& Questions() const { return questions_; }
   const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
   const std::vector<std::string>& FolderDialogTitles() const { return folderTitles_; }
+  // The prompts of the text questions asked.
+  const std::vector<std::string>& TextPrompts() const { return textPrompts_; }
   // Questions and dialogs that found no queued answer (their texts or titles).
   const std::vector<std::string>& Unscripted() const { return unscripted_; }
   // True when every queued answer was used.
@@ -58,10 +63,12 @@ class ScriptedPrompter : public Prompter, public FilterChoosingPrompter {
   std::deque<std::vector<std::string>> openFiles_;
   std::deque<int> openFilterIndexes_;  // beside openFiles_; 0: the request's own filter
   std::deque<std::optional<std::string>> saveFiles_;
+  std::deque<std::optional<std::string>> texts_;
   std::vector<ShownMessage> messages_;
   std::vector<std::string> questions_;
   std::vector<FileDialogRequest> fileDialogs_;
   std::vector<std::string> folderTitles_;
+  std::vector<std::string> textPrompts_;
   std::vector<std::string> unscripted_;
 };
 

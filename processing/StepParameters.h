@@ -313,4 +313,32 @@ struct VelocityFileParams {
   enum IntParam : std::size_t { PrestackTravelTimes = 1, TimeDepthKind = 3 };
 };
 
+// "running average", "subtracting average" (mean kinds): the width in traces and the processed
+// time window; for "subtracting average" the averaging kind (0 "mean1", 1 "mean2", 2 "median",
+// which the xy-filters carry out) and the taper lengths in samples at the window's start and end.
+struct RunningAverageParams {
+  enum FloatParam : std::size_t { Width = 1, StartTime = 2, EndTime = 3 };
+  enum IntParam : std::size_t { Averaging = 1, StartTaper = 2, EndTaper = 3 };
+};
+
+// "subtracting average" with the median kind: the window in traces and samples, the time window
+// and the taper length in samples (at both ends).
+struct SubtractingMedianParams {
+  enum FloatParam : std::size_t { Traces = 1, StartTime = 2, EndTime = 3, Samples = 4 };
+  enum IntParam : std::size_t { Averaging = 1, Taper = 2 };
+};
+
+// "average xy-filter", "median xy-filter", "dilation xy-filter", "erosion xy-filter": the window
+// in traces (x) and samples (y), the processed time window, and for dilation and erosion the
+// structuring element (0 "3*3 disk/li." .. 5 "7*7 disk").
+struct XYFilterParams {
+  enum FloatParam : std::size_t { Traces = 1, Samples = 2, StartTime = 3, EndTime = 4 };
+  enum IntParam : std::size_t { Element = 1 };
+};
+
+// "constrain borders": the margins in traces and samples by which the zero regions grow.
+struct ConstrainBordersParams {
+  enum FloatParam : std::size_t { Traces = 1, Samples = 2 };
+};
+
 }  // namespace processing

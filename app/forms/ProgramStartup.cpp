@@ -19,6 +19,7 @@
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/YGainManual.h"
+#include "processing/steps/StepRoutineInstall.h"
 #include "app/InstanceSlots.h"
 #include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/PickTraceQuery.h"
@@ -74,6 +75,7 @@ bool StartProgram(platform::Application& application) {
                                  processing::OneDProcessing,       analysis::WiggleWindowForm};
   };
   InstallPickTraceQuery();
+  processing::InstallStepRoutines();
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;

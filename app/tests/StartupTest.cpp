@@ -38,6 +38,7 @@
 #include "app/forms/ProgramStartup.h"
 #include "app/forms/SonvexWin.h"
 #include "platform/testing/ScopedEnvironment.h"
+#include "processing/control/StepRoutines.h"
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/ProjectStatisticsForm.h"
 #include "threed/forms/Snv3dEffectsForm.h"
@@ -153,6 +154,7 @@ TEST(ProgramStartup, FirstStartTakesTheFirstSlotCreatesTheWindowsAndSetsHintTimi
   EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
   EXPECT_EQ(&platform::CurrentProgress(), static_cast<platform::Progress*>(ProcessingStatus))
       << "long loops report in the progress window";
+  EXPECT_NE(processing::FindStepRoutine("median xy-filter"), nullptr) << "the step routines are in the runners' rows";
   EXPECT_TRUE(prompter.Messages().empty());
   // The slot stays held: a later start in the same folder moves on to the second slot.
   EXPECT_EQ(ClaimInstanceSlot().title, "Sonvexw_ 10.0");

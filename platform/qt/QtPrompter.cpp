@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <memory>
 
+#include "platform/qt/TextQuery.h"
 #include "platform/qt/Win1252.h"
 
 namespace platform {
@@ -115,6 +116,13 @@ std::optional<std::string> QtPrompter::ChooseFolder(const std::string& title, co
   dialog.setOption(QFileDialog::ShowDirsOnly);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return PathFromQt(dialog.selectedFiles().front());
+}
+
+std::optional<std::string> QtPrompter::AskText(const std::string& caption, const std::string& prompt,
+                                               const std::string& value) {
+  std::string typed = value;
+  if (!InputQueryText(caption, prompt, typed)) return std::nullopt;
+  return typed;
 }
 
 }  // namespace platform

@@ -15,6 +15,8 @@ class QtPrompter : public Prompter, public FilterChoosingPrompter {
   std::vector<std::string> ChooseOpenFilesWithFilter(const FileDialogRequest& request, int& filterIndex) override;
   std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
+  std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
+                                     const std::string& value) override;
 };
 
 // The name filters of a file dialog from the windows' filter text "description|patterns|..."

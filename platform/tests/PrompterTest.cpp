@@ -62,6 +62,21 @@ TEST(ScriptedPrompterTest, UnscriptedQuestionsAreReportedAndAnsweredNo) {
   EXPECT_EQ(prompter.FolderDialogTitles(), std::vector<std::string>{"project directory"});
 }
 
+TEST(ScriptedPrompterTest, TheTextQuestionGivesTheTypedTextAndCancelLeavesTheValue) {
+  ScriptedPrompter prompter;
+  ScopedPrompter scope(prompter);
+  prompter.QueueText(std::string("LINE7"));
+  prompter.QueueText(std::nullopt);
+  std::string name = "LINE1";
+  EXPECT_TRUE(AskText("split file", "enter the base name", name));
+  EXPECT_EQ(name, "LINE7");
+  EXPECT_FALSE(AskText("split file", "enter the base name again", name));
+  EXPECT_EQ(name, "LINE7") << "Cancel keeps the text";
+  EXPECT_EQ(prompter.TextPrompts(), (std::vector<std::string>{"enter the base name", "enter the base name again"}));
+  EXPECT_TRUE(prompter.AllAnswersUsed());
+  EXPECT_TRUE(prompter.Unscripted().empty());
+}
+
 TEST(ScriptedPrompterTest, ScopesRestoreThePreviousPrompter) {
   Prompter* const standard = &CurrentPrompter();
   ScriptedPrompter outer;

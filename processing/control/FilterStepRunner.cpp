@@ -25,7 +25,8 @@ namespace processing {
 
 namespace {
 
-// The filter-window steps that a file routine of the processing steps library carries out.
+// The filter-window steps that a file routine of the processing steps library carries out
+// (FindStepRoutine); those without an installed routine are refused.
 constexpr std::array<std::string_view, 33> FilterRoutineSteps{
     "mov.window spectrum", "extract wavelet",      "running average",      "subtracting average",
     "average xy-filter",   "median xy-filter",     "dilation xy-filter",   "erosion xy-filter",
@@ -164,7 +165,13 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
   StartStepRun(buildName, options.MainFormName);
   failed = false;
   if (routine) {
-    RefuseStepWithoutRoutine(name, failed);
+    if (const StepRoutine carryOut = FindStepRoutine(name)) {
+      rescaleOutputPlot = false;
+      StepRoutineCall call{failed, cancel, clearLog, options.MainFormName, options.PreviewImages};
+      carryOut(call);
+    } else {
+      RefuseStepWithoutRoutine(name, failed);
+    }
     shell::RestoreFileHeaderGlobals();
     return;
   }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "processing/control/StepRoutines.h"
 #include "processing/control/TraceFilterDispatch.h"
 
 namespace processing {
@@ -17,6 +18,8 @@ struct FilterRunOptions {
   // Draws the input trace every 50 traces into the window's "original" preview; none draws
   // nothing.
   std::function<void(const FilterArray& trace)> DrawPreviewTrace;
+  // The window's two preview images, for the steps carried out by a file routine.
+  StepPreviewImages PreviewImages;
   // Several traces at once on the kept worker threads for a step that allows it
   // (IsStandAloneTraceStep); false: one trace after the other. The output is the same.
   bool TracesAtOnce = true;

@@ -1,14 +1,17 @@
 #pragma once
 // The shared state of the processing control: the flow of the sequence window with its
 // per-entry files and run options, the processing label of output names, the base name and remembered input
-// of the output naming, and the lines of the processing-status log. ResetProcessingControlState
-// gives them their start-up values back.
+// of the output naming, the lines of the processing-status log and the installed step routines.
+// ResetProcessingControlState gives them (but the routines) their start-up values back.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/SharedStateRegistry.h"
+#include "processing/control/StepRoutines.h"
 #include "shell/profile/ProcessingStepRecord.h"
 
 namespace processing {
@@ -90,7 +93,13 @@ struct ProcessingStatusGlobals {
 // The processing-status window's log.
 inline ProcessingStatusGlobals ProcessingStatus;
 
-// Every instance above back to its start-up value.
+// --- Step routines ----------------------------------------------------------------------------
+
+// The file routines of the processing steps library by step name. Not reset with the shared
+// state: the library installs them once at the program's start, for the program's life.
+inline std::map<std::string, StepRoutine, std::less<>> InstalledStepRoutines;
+
+// Every instance above but InstalledStepRoutines back to its start-up value.
 inline void ResetProcessingControlState() {
   Sequence = {};
   SequenceOptions = {};

@@ -61,6 +61,10 @@ void TOneDProcessing::StartClick() {
                        shell::FileHeader.TimeIncrement, shell::FileHeader.NumberOfSamples, 0, 1, false, true, scale);
       Images[1]->update();
     };
+    options.PreviewImages = {&Images[1]->Picture().GetCanvas(), &Images[2]->Picture().GetCanvas(), [this] {
+                               Images[1]->update();
+                               Images[2]->update();
+                             }};
     RunFilterProcessingStep(failed, platform::CancelProcessing, handled, FilterWindow.RescaleOutputPlot, true, true,
                             options);
     // A name the runner does not know wrote nothing: there is no output to show.

@@ -1,0 +1,45 @@
+#pragma once
+// The file routines that carry out a step of the processing steps library. That library lies
+// above the runners: it installs its routines by step name (InstallStepRoutine), and the runners
+// call the routine of a step in their rows instead of the per-trace loop.
+#include <functional>
+#include <string_view>
+
+namespace platform {
+class Canvas;
+}  // namespace platform
+
+namespace processing {
+
+// The two preview images of the window that started a run: a routine draws the input trace into
+// the first and the output trace at the input's scale into the second every 50 traces, then
+// calls Repaint. Without images no preview is drawn.
+struct StepPreviewImages {
+  platform::Canvas* Input = nullptr;
+  platform::Canvas* Output = nullptr;
+  std::function<void()> Repaint;
+};
+
+// What the runner hands a routine. The header globals describe the input (saved by the runner,
+// which restores them afterwards), the output names are set and the step is CurrentStep.
+struct StepRoutineCall {
+  // Set for an error the routine reports (and for a write failure).
+  bool& Failed;
+  // The cancel flag, polled during the run; a refused input = output sets it as the runners do.
+  bool& Cancel;
+  // The processing-status log is emptied before the step's lines.
+  bool ClearLog = false;
+  // The main form of the running program: "Snv3DScanForm" draws no previews.
+  std::string_view MainFormName;
+  const StepPreviewImages& Previews;
+};
+
+using StepRoutine = void (*)(StepRoutineCall& call);
+
+// Makes `routine` the one of step `name` (the exact name).
+void InstallStepRoutine(std::string_view name, StepRoutine routine);
+
+// The routine installed for `name`; none when the library has none.
+StepRoutine FindStepRoutine(std::string_view name);
+
+}  // namespace processing

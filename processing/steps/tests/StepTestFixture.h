@@ -1,0 +1,54 @@
+#pragma once
+// Fixture of the step routine tests: the step-runner fixture (project folder, synthetic input
+// profiles, the output read back) with the routines installed, a run of a routine as the runners
+// call it, and a run of the filter runner.
+#include <string>
+#include <string_view>
+
+#include "processing/control/FilterStepRunner.h"
+#include "processing/control/StepRunSupport.h"
+#include "processing/control/tests/TraceRunFixture.h"
+#include "processing/steps/StepRoutineInstall.h"
+#include "shell/profile/HeaderBackup.h"
+
+namespace processing::steptest {
+
+using runtest::OutputTrace;
+using runtest::RunResult;
+
+class StepTest : public runtest::TraceRunTest {
+ protected:
+  void SetUp() override {
+    TraceRunTest::SetUp();
+    InstallStepRoutines();
+  }
+
+  // `input` the primary profile and `name` the current step of the filter window.
+  static void PrepareStep(const std::string& input, const std::string& name) {
+    Prepare(input, name);
+    Step().MenuCode = shell::FilterWindowMenuCode;
+  }
+
+  // The current step through the filter runner, output names from the processing label.
+  RunResult RunFilter() {
+    RunResult result;
+    bool rescale = false;
+    RunFilterProcessingStep(result.failed, platform::CancelProcessing, result.handled, rescale, true, true, filter_);
+    return result;
+  }
+
+  // `routine` called as the runners call a step's routine.
+  RunResult RunRoutine(StepRoutine routine, std::string_view mainFormName = {}) {
+    RunResult result;
+    result.handled = true;
+    StartStepRun(true, mainFormName);
+    StepRoutineCall call{result.failed, platform::CancelProcessing, true, mainFormName, filter_.PreviewImages};
+    routine(call);
+    shell::RestoreFileHeaderGlobals();
+    return result;
+  }
+
+  FilterRunOptions filter_;
+};
+
+}  // namespace processing::steptest
