@@ -12,59 +12,29 @@ bool MoreExtreme(float candidate, float current, bool largest) {
   return largest ? std::fabs(candidate) > std::fabs(current) : std::fabs(candidate) < std::fabs(current);
 }
 
-// The samples of row `row` of every trace of the window, sorted.
-void SortedRow(const XYCells& cells, int32_t row, std::vector<float>& values) {
+constexpr int32_t kMostTracesKeptSorted = 8;
+
+// The cells of the window around (centre, s), trace by trace.
+void GatherCells(const XYCells& cells, int32_t s, std::vector<float>& values) {
+  const int32_t top = std::max(1, s - cells.hy);
+  const int32_t bottom = std::min(cells.samples, s + cells.hy);
   values.clear();
   for (int32_t t = cells.lo; t <= cells.hi; ++t) {
-    // Insertion: the rows are a few values as a rule.
-    const float v = cells.Trace(t)[row];
-    values.push_back(v);
-    size_t k = values.size() - 1;
-    for (; k > 0 && values[k - 1] > v; --k) values[k] = values[k - 1];
-    values[k] = v;
+    const float* trace = cells.Trace(t);
+    values.insert(values.end(), trace + top, trace + bottom + 1);
   }
 }
 
-// next := sorted without the values of `leaving` and with those of `entering` (all sorted),
-// without branches that depend on the values: the window's values leave no pattern to predict.
-void MergeRows(const std::vector<float>& sorted, const std::vector<float>& leaving,
-               const std::vector<float>& entering, std::vector<float>& kept, std::vector<float>& next) {
-  const size_t count = sorted.size();
-  const size_t leavingCount = leaving.size();
-  // Taking out: each value is written, and the place kept only when it is not the next leaving.
-  kept.resize(count + 1);
-  size_t w = count;
-  if (leavingCount == 0) {
-    std::copy(sorted.begin(), sorted.end(), kept.begin());
+// Sorted `values` with `leaving` (one of them) replaced by `entering`: the values between the two
+// places move on by one.
+void ReplaceSorted(std::vector<float>& values, float leaving, float entering) {
+  auto p = std::lower_bound(values.begin(), values.end(), leaving);
+  if (entering > leaving) {
+    for (; p + 1 != values.end() && p[1] < entering; ++p) p[0] = p[1];
   } else {
-    size_t taken = 0;
-    w = 0;
-    for (size_t k = 0; k < count; ++k) {
-      const float v = sorted[k];
-      kept[w] = v;
-      const bool leaves = (taken < leavingCount) & (v == leaving[taken < leavingCount ? taken : 0]);
-      taken += leaves;
-      w += !leaves;
-    }
+    for (; p != values.begin() && p[-1] > entering; --p) p[0] = p[-1];
   }
-  // Merging in.
-  const size_t a = w;
-  const size_t b = entering.size();
-  if (b == 0) {
-    next.assign(kept.begin(), kept.begin() + static_cast<ptrdiff_t>(a));
-    return;
-  }
-  next.resize(a + b);
-  size_t i = 0;
-  size_t j = 0;
-  for (size_t k = 0; k < a + b; ++k) {
-    const float x = kept[i < a ? i : 0];
-    const float y = entering[j < b ? j : 0];
-    const bool fromKept = (j >= b) | ((i < a) & (x <= y));
-    next[k] = fromKept ? x : y;
-    i += fromKept;
-    j += !fromKept;
-  }
+  *p = entering;
 }
 
 }  // namespace
@@ -72,25 +42,34 @@ void MergeRows(const std::vector<float>& sorted, const std::vector<float>& leavi
 void WindowMedians(const XYCells& cells, int32_t first, int32_t last, MedianWork& work, float* out) {
   if (first > last) return;
   std::vector<float>& sorted = work.sorted;
-  sorted.clear();
-  const int32_t top = std::max(1, first - cells.hy);
-  const int32_t bottom = std::min(cells.samples, first + cells.hy);
-  for (int32_t t = cells.lo; t <= cells.hi; ++t) {
-    const float* trace = cells.Trace(t);
-    sorted.insert(sorted.end(), trace + top, trace + bottom + 1);
+  // Moving the sorted cells on costs a shift of some of them per trace of the window: for many
+  // traces a selection among the cells of each sample costs less.
+  if (cells.hi - cells.lo + 1 > kMostTracesKeptSorted) {
+    for (int32_t s = first; s <= last; ++s) {
+      GatherCells(cells, s, sorted);
+      const auto middle = sorted.begin() + static_cast<ptrdiff_t>(sorted.size() / 2);
+      std::nth_element(sorted.begin(), middle, sorted.end());
+      out[s] = *middle;
+    }
+    return;
   }
+  GatherCells(cells, first, sorted);
   std::sort(sorted.begin(), sorted.end());
   for (int32_t s = first;; ++s) {
     out[s] = sorted[sorted.size() / 2];
     if (s == last) break;
     const int32_t leavingRow = s - cells.hy;
     const int32_t enteringRow = s + cells.hy + 1;
-    work.leaving.clear();
-    work.entering.clear();
-    if (leavingRow >= 1) SortedRow(cells, leavingRow, work.leaving);
-    if (enteringRow <= cells.samples) SortedRow(cells, enteringRow, work.entering);
-    MergeRows(sorted, work.leaving, work.entering, work.kept, work.next);
-    sorted.swap(work.next);
+    for (int32_t t = cells.lo; t <= cells.hi; ++t) {
+      const float* trace = cells.Trace(t);
+      if (leavingRow >= 1 && enteringRow <= cells.samples) {
+        ReplaceSorted(sorted, trace[leavingRow], trace[enteringRow]);
+      } else if (leavingRow >= 1) {
+        sorted.erase(std::lower_bound(sorted.begin(), sorted.end(), trace[leavingRow]));
+      } else if (enteringRow <= cells.samples) {
+        sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), trace[enteringRow]), trace[enteringRow]);
+      }
+    }
   }
 }
 

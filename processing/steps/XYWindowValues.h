@@ -21,16 +21,12 @@ struct XYCells {
 // Work space of WindowMedians, kept between calls.
 struct MedianWork {
   std::vector<float> sorted;
-  std::vector<float> kept;
-  std::vector<float> next;
-  std::vector<float> leaving;
-  std::vector<float> entering;
 };
 
 // For s = first..last: out[s] := the upper middle of the cells of the window around (centre, s)
 // (the entry count div 2 + 1 of the cells sorted ascending). The cells are kept sorted as the
-// window moves on by one sample: the row that leaves is taken out and the row that enters merged
-// in.
+// window moves on by one sample: in each trace the sample that leaves is replaced by the one that
+// enters.
 void WindowMedians(const XYCells& cells, int32_t first, int32_t last, MedianWork& work, float* out);
 
 // The cell within city-block distance d of (centre, s) of the largest (`largest`) or smallest
