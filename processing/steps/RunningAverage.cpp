@@ -47,7 +47,7 @@ void ProcessRunningAverage(StepRoutineCall& call) {
   const int32_t s1 = SampleOfTime(step.FloatParams[P::StartTime]);
   const int32_t s2 = std::max(SampleOfTime(step.FloatParams[P::EndTime]), s1);
   const bool subtracting = step.StepName.View() == "subtracting average";
-  const bool smoothedMean = step.IntParams[P::Averaging] != 0;
+  const bool smoothedMean = subtracting && step.IntParams[P::Averaging] != 0;
   const TimeWindowTapers tapers{subtracting ? startTaper : 0, subtracting ? endTaper : 0};
   if (!run.Open()) return;
 
@@ -76,28 +76,33 @@ void ProcessRunningAverage(StepRoutineCall& call) {
     if (enters) {
       if (!run.Read(*in)) break;
       window.Header(incoming) = shell::Traces.TraceHeader;
+    } else {
+      std::fill(in->begin() + 1, in->begin() + 1 + samples, 0.0F);
     }
-    const bool leaves = n - h - 1 >= 1;
-    // The entering trace takes the slot of the leaving one.
+    // The entering trace takes the slot of the leaving one; before the profile's first trace
+    // the slot holds nothing to take away.
     float* shared = window.Samples(incoming);
+    if (n - h - 1 < 1) std::fill(shared + 1, shared + 1 + samples, 0.0F);
     const float* own = window.Samples(n);
     // Multiplications by the reciprocals in place of the divisions.
     const double perTrace = 1.0 / (std::min(incoming, traces) - std::max(n - h, 1) + 1);
     const double smoothing = 1.0 / (n < h ? n : h);
+    // Loops of one job each, which the compiler can work on several samples at once.
     for (int32_t i = 1; i <= samples; ++i) {
-      const float x = enters ? (*in)[i] : 0.0F;
-      const float old = leaves ? shared[i] : 0.0F;
+      const float x = (*in)[i];
+      sum[i] = static_cast<float>(static_cast<double>(sum[i]) + x - shared[i]);
       shared[i] = x;
-      sum[i] = static_cast<float>(static_cast<double>(sum[i]) + x - old);
-      mean[i] = static_cast<float>(sum[i] * perTrace);
-      smoothed[i] = static_cast<float>(smoothed[i] + (static_cast<double>(mean[i]) - smoothed[i]) * smoothing);
-      const float sample = own[i];
-      float value = sample;
-      if (i >= s1 && i <= s2) {
-        if (!subtracting) value = mean[i];
-        else value = tapers.Apply(i, s1, s2, sample, sample - (smoothedMean ? smoothed[i] : mean[i]));
+    }
+    for (int32_t i = 1; i <= samples; ++i) mean[i] = static_cast<float>(sum[i] * perTrace);
+    if (smoothedMean) {
+      for (int32_t i = 1; i <= samples; ++i) {
+        smoothed[i] = static_cast<float>(smoothed[i] + (static_cast<double>(mean[i]) - smoothed[i]) * smoothing);
       }
-      (*out)[i] = value;
+    }
+    std::copy(own + 1, own + 1 + samples, out->begin() + 1);
+    const float* subtracted = smoothedMean ? smoothed.data() : mean.data();
+    for (int32_t i = std::max(s1, 1); i <= std::min(s2, samples); ++i) {
+      (*out)[i] = subtracting ? tapers.Apply(i, s1, s2, own[i], own[i] - subtracted[i]) : mean[i];
     }
     run.Write(*out, window.Header(n), n);
     if (n % StepProgress::kTracesPerStep == 0 || run.Stopped()) std::copy(own + 1, own + 1 + samples, centre->begin() + 1);
