@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <cstdlib>
 
 namespace processing {
@@ -26,15 +27,23 @@ void GatherCells(const XYCells& cells, int32_t s, std::vector<float>& values) {
 }
 
 // Sorted `values` with `leaving` (one of them) replaced by `entering`: the values between the two
-// places move on by one.
+// places move on by one. The places are counted rather than searched for, without branches that
+// depend on the values, which leave no pattern to predict.
 void ReplaceSorted(std::vector<float>& values, float leaving, float entering) {
-  auto p = std::lower_bound(values.begin(), values.end(), leaving);
-  if (entering > leaving) {
-    for (; p + 1 != values.end() && p[1] < entering; ++p) p[0] = p[1];
-  } else {
-    for (; p != values.begin() && p[-1] > entering; --p) p[0] = p[-1];
+  float* v = values.data();
+  size_t from = 0;  // the first place of `leaving`
+  size_t to = 0;    // the values below `entering`
+  for (size_t k = 0; k < values.size(); ++k) {
+    from += v[k] < leaving ? 1 : 0;
+    to += v[k] < entering ? 1 : 0;
   }
-  *p = entering;
+  if (to > from) {
+    --to;  // `leaving` lay below `entering`
+    std::memmove(v + from, v + from + 1, (to - from) * sizeof(float));
+  } else {
+    std::memmove(v + to + 1, v + to, (from - to) * sizeof(float));
+  }
+  v[to] = entering;
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ std::vector<std::vector<float>> FirstOutputTraces() {
   return traces;
 }
 
-// Largest difference of the first output traces from `direct`(cells of the window around (t, s)).
+// Largest difference of the first output traces from `direct`(cells of the window around (t, s))
+// as the output holds it (a float).
 template <class Direct>
 double LargestDeviation(int32_t hx, int32_t hy, Direct direct) {
   const std::vector<std::vector<float>> output = FirstOutputTraces();
@@ -149,7 +150,7 @@ double LargestDeviation(int32_t hx, int32_t hy, Direct direct) {
           cells.push_back(StepsBenchProject::Sample(u, k));
         }
       }
-      largest = std::max(largest, std::fabs(output[t - 1][s - 1] - direct(cells)));
+      largest = std::max<double>(largest, std::fabs(output[t - 1][s - 1] - static_cast<float>(direct(cells))));
     }
   }
   return largest;
