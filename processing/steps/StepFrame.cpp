@@ -1,5 +1,6 @@
 #include "processing/steps/StepFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Progress.h"
@@ -114,7 +115,9 @@ void StepRun::Finish() {
 
 int32_t SampleOfTime(float time) {
   const shell::FileHeaderGlobals& header = shell::FileHeader;
-  return shell::RoundHalfEven((time - header.StartTime) / header.TimeIncrement);
+  // Far beyond any trace either way; room is left for the steps' additions.
+  constexpr double kFarAway = 1e9;
+  return shell::RoundHalfEven(std::clamp((time - header.StartTime) / header.TimeIncrement, -kFarAway, kFarAway));
 }
 
 }  // namespace processing

@@ -102,7 +102,7 @@ class StepRun {
 };
 
 // Round((time - StartTime) / TimeIncrement), the sample index of a time on the current axis
-// before any 1 is added.
+// before any 1 is added (within +-1e9).
 int32_t SampleOfTime(float time);
 
 }  // namespace processing

@@ -43,8 +43,8 @@ struct TimeWindowTapers {
 
   float Apply(int32_t i, int32_t s1, int32_t s2, float input, float output) const {
     double f = 0;
-    if (first > 0 && i < s1 + first) f = std::cos(static_cast<double>(i - s1) / first * kAngle);
-    else if (last > 0 && i > s2 - last) f = std::cos(static_cast<double>(s2 - i) / last * kAngle);
+    if (first > 0 && i < int64_t{s1} + first) f = std::cos(static_cast<double>(i - s1) / first * kAngle);
+    else if (last > 0 && i > int64_t{s2} - last) f = std::cos(static_cast<double>(s2 - i) / last * kAngle);
     else return output;
     return static_cast<float>(f * input + (1 - f) * output);
   }
