@@ -21,6 +21,7 @@
 #include "processing/forms/YGainManual.h"
 #include "app/InstanceSlots.h"
 #include "app/forms/GlobalSettingsForm.h"
+#include "app/forms/MarkerIncrementsQuery.h"
 #include "app/forms/PickTraceQuery.h"
 #include "app/forms/ProcessingStatus.h"
 #include "app/forms/SonvexWin.h"
@@ -74,6 +75,7 @@ bool StartProgram(platform::Application& application) {
                                  processing::OneDProcessing,       analysis::WiggleWindowForm};
   };
   InstallPickTraceQuery();
+  InstallMarkerIncrementsQuery();
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;
