@@ -120,28 +120,43 @@ void BM_SequenceOverSeveralLinesVersusCurrentLine(benchmark::State& state) {
   window.Filepath->setCurrentText(QStringLiteral("rawdata"));
   std::vector<double> several;
   std::vector<double> current;
-  for (auto _ : state) {
-    shell::FileHeader.DataFileNames[1] = files.front();
-    shell::ReadListedFileHeader(1);
+  const auto runSeveral = [&] {
     prompter.QueueYesNo(true);
     prompter.QueueOpenFiles(files);
-    auto start = BenchClock::now();
+    const auto start = BenchClock::now();
     window.StartSeveralLinesClick();
     several.push_back(SecondsSince(start));
-    start = BenchClock::now();
+    window.ExitListBox1Click();
+  };
+  const auto runCurrent = [&] {
+    const auto start = BenchClock::now();
     for (int32_t i = 0; i < count; ++i) {
       prompter.QueueYesNo(true);
       window.StartActualLineClick();
     }
     current.push_back(SecondsSince(start));
-    window.ExitListBox1Click();
+  };
+  bool severalFirst = true;
+  for (auto _ : state) {
+    shell::FileHeader.DataFileNames[1] = files.front();
+    shell::ReadListedFileHeader(1);
+    // Each kind goes first in every other round, so that neither always finds the other's files
+    // in the cache.
+    if (severalFirst) {
+      runSeveral();
+      runCurrent();
+    } else {
+      runCurrent();
+      runSeveral();
+    }
+    severalFirst = !severalFirst;
   }
   state.counters["several_lines_s"] = platform::testsupport::Median(several);
   state.counters["current_line_x100_s"] = platform::testsupport::Median(current);
   state.counters["several_per_current"] = platform::testsupport::MedianRatio(several, current);
   if (!prompter.MessageTexts().empty()) state.SkipWithError(prompter.LastMessageText().c_str());
 }
-BENCHMARK(BM_SequenceOverSeveralLinesVersusCurrentLine)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_SequenceOverSeveralLinesVersusCurrentLine)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(4);
 
 }  // namespace
 

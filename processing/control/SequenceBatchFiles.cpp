@@ -10,9 +10,16 @@ namespace processing {
 
 namespace {
 
-// The lines of a text file without their line ends (LF or CR LF); a last line end closes the
-// last line. False when the file cannot be read.
-bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines) {
+// A listed name as a run takes it: without blanks, tabs and NUL characters, at most 80 long.
+std::string ChosenFileName(std::string line) {
+  shell::RemoveBlanksAndTabs(line);
+  if (line.size() > MaxChosenFileNameLength) line.resize(MaxChosenFileNameLength);
+  return line;
+}
+
+}  // namespace
+
+bool ReadTextFileLines(const std::string& fileName, std::vector<std::string>& lines) {
   std::string content;
   if (platform::ReadWholeFile(fileName, content) != 0) return false;
   lines.clear();
@@ -28,18 +35,9 @@ bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines)
   return true;
 }
 
-// A listed name as a run takes it: without blanks, tabs and NUL characters, at most 80 long.
-std::string ChosenFileName(std::string line) {
-  shell::RemoveBlanksAndTabs(line);
-  if (line.size() > MaxChosenFileNameLength) line.resize(MaxChosenFileNameLength);
-  return line;
-}
-
-}  // namespace
-
 bool ReadChosenFileList(const std::string& listFile, std::vector<std::string>& names) {
   std::vector<std::string> lines;
-  if (!ReadTextLines(listFile, lines)) {
+  if (!ReadTextFileLines(listFile, lines)) {
     platform::ShowError("error during assigning file " + listFile);
     return false;
   }
@@ -59,7 +57,7 @@ bool ReadChosenFileList(const std::string& listFile, std::vector<std::string>& n
 bool ReadSequenceBatchFile(const std::string& fileName, SequenceBatchFile& batch) {
   std::vector<std::string> lines;
   int32_t label = -1;
-  if (!ReadTextLines(fileName, lines) || lines.size() < 3 || !shell::TextToInteger(lines[2], label) ||
+  if (!ReadTextFileLines(fileName, lines) || lines.size() < 3 || !shell::TextToInteger(lines[2], label) ||
       lines[2].find_first_of("0123456789") == std::string::npos || label < 0 || label > 99) {
     platform::ShowError("error during reading file " + fileName);
     return false;

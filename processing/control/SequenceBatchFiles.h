@@ -13,6 +13,10 @@ inline constexpr int32_t MaxChosenFiles = 5000;
 // Longest data file name kept.
 inline constexpr std::size_t MaxChosenFileNameLength = 80;
 
+// The lines of a text file without their line ends (LF or CR LF); a last line end closes the
+// last line. False when the file cannot be read.
+bool ReadTextFileLines(const std::string& fileName, std::vector<std::string>& lines);
+
 // The names of a list file: blanks, tabs and NUL characters removed, empty lines skipped, each
 // cut to 80 characters; at most 5000 (a warning when more follow). False with the message
 // "error during assigning file " + name when the file cannot be read.

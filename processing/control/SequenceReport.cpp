@@ -3,19 +3,14 @@
 #include <algorithm>
 
 #include "platform/AtomicFileWriter.h"
-#include "platform/FileSystem.h"
 #include "platform/Prompter.h"
+#include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/SequenceBatchFiles.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/text/TextRoutines.h"
 
 namespace processing {
-
-namespace {
-
-std::string TwoDigitLabel(int32_t label) { return (label < 10 ? "0" : "") + std::to_string(label); }
-
-}  // namespace
 
 void SequenceReport::AddLine(std::string text) {
   if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
@@ -71,17 +66,7 @@ bool SequenceReport::Close() {
 
 std::vector<std::string> ReadSequenceReportLines(const std::string& path) {
   std::vector<std::string> lines;
-  std::string content;
-  if (platform::ReadWholeFile(path, content) != 0) return lines;
-  std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::string line = content.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
+  ReadTextFileLines(path, lines);
   return lines;
 }
 

@@ -20,7 +20,7 @@ namespace processing {
 
 namespace {
 
-bool Begins(std::string_view line, std::string_view name) { return line.substr(0, name.size()) == name; }
+bool StartsWithStep(std::string_view line, std::string_view name) { return line.substr(0, name.size()) == name; }
 
 // One file chosen in the project folder (or `folder`) under `filter`; empty when cancelled.
 std::string ChooseEntryFile(const std::string& filter, const std::string& title = "filechoice",
@@ -37,24 +37,24 @@ std::string ChooseEntryFile(const std::string& filter, const std::string& title 
 // needs no such file.
 std::optional<std::string> EditFileFilter(std::string_view line, const shell::ProcessingStepRecord& entry) {
   const auto endsWithAuto = line.size() >= 4 && line.substr(line.size() - 4) == "auto";
-  if (Begins(line, "manual gain (y)")) return "ygain(ygain.*)|ygain.*";
-  if (Begins(line, "manual gain (x)")) return "xgain(xgain.*)|xgain.*";
-  if ((Begins(line, "static correction") && !endsWithAuto) || Begins(line, "correct for 2 layers")) {
+  if (StartsWithStep(line, "manual gain (y)")) return "ygain(ygain.*)|ygain.*";
+  if (StartsWithStep(line, "manual gain (x)")) return "xgain(xgain.*)|xgain.*";
+  if ((StartsWithStep(line, "static correction") && !endsWithAuto) || StartsWithStep(line, "correct for 2 layers")) {
     return "correct(correct.*)|correct.*";
   }
-  if (Begins(line, "muting")) return "correct(muting.*)|muting.*";
-  if (Begins(line, "reverse polarity")) return "reverse polarity(reverse.*)|reverse.*";
-  if (Begins(line, "swap 2 timeblocks")) return "swap 2 timeblocks(swap2blocks.*)|swap2blocks.*";
-  if (Begins(line, "remove") && !Begins(line, "remove zero traces") && !Begins(line, "remove header gain") &&
-      !Begins(line, "remove idle traces")) {
+  if (StartsWithStep(line, "muting")) return "correct(muting.*)|muting.*";
+  if (StartsWithStep(line, "reverse polarity")) return "reverse polarity(reverse.*)|reverse.*";
+  if (StartsWithStep(line, "swap 2 timeblocks")) return "swap 2 timeblocks(swap2blocks.*)|swap2blocks.*";
+  if (StartsWithStep(line, "remove") && !StartsWithStep(line, "remove zero traces") && !StartsWithStep(line, "remove header gain") &&
+      !StartsWithStep(line, "remove idle traces")) {
     return "remove(remove.*)|remove.*";
   }
-  if (Begins(line, "move") && !Begins(line, "move starttime")) return "move(move.*)|move.*";
-  if (Begins(line, "insert zero traces")) return "insert zero traces(insert0.*)|insert0.*";
-  if (Begins(line, "set to zero")) return "set to zero(setzero.*)|setzero.*";
+  if (StartsWithStep(line, "move") && !StartsWithStep(line, "move starttime")) return "move(move.*)|move.*";
+  if (StartsWithStep(line, "insert zero traces")) return "insert zero traces(insert0.*)|insert0.*";
+  if (StartsWithStep(line, "set to zero")) return "set to zero(setzero.*)|setzero.*";
   const int32_t fkInput = entry.IntParams[FkFilterParams::Input];
-  if (Begins(line, "fk filter") && (fkInput < 2 || fkInput > 5)) return "fkfilt(fkfilt.*)|fkfilt.*";
-  if (Begins(line, "2D-Walsh filter")) return "2D-Walshfilter(Walsh2D.*)|Walsh2D.*";
+  if (StartsWithStep(line, "fk filter") && (fkInput < 2 || fkInput > 5)) return "fkfilt(fkfilt.*)|fkfilt.*";
+  if (StartsWithStep(line, "2D-Walsh filter")) return "2D-Walshfilter(Walsh2D.*)|Walsh2D.*";
   return std::nullopt;
 }
 
@@ -65,15 +65,15 @@ std::optional<std::string> VelocityModelFilter(std::string_view line, const shel
   static constexpr const char* kAdaptations = "adaptations(*.hyp)|*.hyp";
   static constexpr const char* kVelocityFiles = "Sonvex velocity file(*.??t)|*.??t";
   const int32_t kind = entry.IntParams[VelocityModelParams::ModelKind];
-  if (Begins(line, "3D-Kirchh. 2D-vel.")) {
+  if (StartsWithStep(line, "3D-Kirchh. 2D-vel.")) {
     if (kind == 0 || kind == 2) return kModels;
     if (kind == 1 || kind == 3) return kAdaptations;
     return kVelocityFiles;
   }
   const bool needsModel =
-      (Begins(line, "timedepth conversion") && entry.IntParams[VelocityFileParams::TimeDepthKind] != 1) ||
-      Begins(line, "Kirchhoff 2D-veloc") || Begins(line, "diffraction 2D-veloc") || Begins(line, "FD-migration") ||
-      (Begins(line, "prestack migration") && entry.IntParams[VelocityFileParams::PrestackTravelTimes] != 0);
+      (StartsWithStep(line, "timedepth conversion") && entry.IntParams[VelocityFileParams::TimeDepthKind] != 1) ||
+      StartsWithStep(line, "Kirchhoff 2D-veloc") || StartsWithStep(line, "diffraction 2D-veloc") || StartsWithStep(line, "FD-migration") ||
+      (StartsWithStep(line, "prestack migration") && entry.IntParams[VelocityFileParams::PrestackTravelTimes] != 0);
   if (!needsModel) return std::nullopt;
   return kind == 0 ? kModels : kind == 1 ? kAdaptations : kVelocityFiles;
 }
@@ -82,8 +82,8 @@ std::optional<std::string> VelocityModelFilter(std::string_view line, const shel
 // (external trace) line; false when the preparation must end.
 bool ChooseWavelets(std::string_view line, bool& abort) {
   Wavelets.EnsureAllocated();
-  const bool shaping = Begins(line, "shaping");
-  const bool externalTrace = Begins(line, "background removal");
+  const bool shaping = StartsWithStep(line, "shaping");
+  const bool externalTrace = StartsWithStep(line, "background removal");
   const std::string desired =
       ChooseEntryFile("data(*.??t)|*.??t", externalTrace ? "external trace" : "desired wavelet file");
   if (!desired.empty() && !ReadWaveletIntoSlot(desired, 1)) {
@@ -125,7 +125,7 @@ void RefuseUnrunnableEntries(bool& abort) {
       abort = true;
       platform::ShowError("processing step " + line + " not availabe for sequence processing");
     }
-    if (i > 1 && Begins(line, "data fusion")) {
+    if (i > 1 && StartsWithStep(line, "data fusion")) {
       platform::ShowError("processing step " + line.substr(0, 11) +
                           " must be at the first place within the sequence processing");
       abort = true;
@@ -149,15 +149,15 @@ void PrepareSequenceRun(bool& abort, const MarkerIncrementsQuery& askMarkerIncre
     };
     if (const std::optional<std::string> filter = EditFileFilter(line, entry)) {
       file = chooseOrAbort(*filter);
-    } else if (Begins(line, "correct 3Dtopography")) {
+    } else if (StartsWithStep(line, "correct 3Dtopography")) {
       if (entry.IntParams[Topography3DParams::Source] != Topography3DParams::WithoutFile) {
         TopographyFileName = chooseOrAbort("3D-topography(top*.*)|top*.*");
       }
-    } else if (Begins(line, "markerinterpol")) {
+    } else if (StartsWithStep(line, "markerinterpol")) {
       ChooseMarkerIncrements(file, askMarkerIncrements);
     } else if (const std::optional<std::string> models = VelocityModelFilter(line, entry)) {
       file = chooseOrAbort(*models, shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA"));
-    } else if (Begins(line, "normalize profiles")) {
+    } else if (StartsWithStep(line, "normalize profiles")) {
       if (i != 1) {
         platform::ShowError(
             "a sequence processing containing normalize profiles must start with the processing option normalize "
@@ -166,10 +166,10 @@ void PrepareSequenceRun(bool& abort, const MarkerIncrementsQuery& askMarkerIncre
         return;
       }
       CalcNormalizeCurveOverFiles(i);
-    } else if (Begins(line, "shaping") ||
-               (Begins(line, "deconvolution/shap.") &&
+    } else if (StartsWithStep(line, "shaping") ||
+               (StartsWithStep(line, "deconvolution/shap.") &&
                 entry.IntParams[DeconvolutionShapingParams::Mode] == DeconvolutionShapingParams::Shaping) ||
-               (Begins(line, "background removal") &&
+               (StartsWithStep(line, "background removal") &&
                 entry.IntParams[BackgroundRemovalParams::RangeChoice] == BackgroundRemovalParams::ExternalTrace)) {
       if (!ChooseWavelets(line, abort)) return;
     }

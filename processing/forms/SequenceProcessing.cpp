@@ -36,7 +36,7 @@ namespace processing {
 
 namespace {
 
-constexpr int32_t kLines = shell::MaxProcessingSteps;
+constexpr int32_t kFlowLines = shell::MaxProcessingSteps;
 
 QPushButton* SequenceButton(const char* caption, const char* hint, QWidget* parent) {
   auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -102,7 +102,7 @@ void TSequenceProcessing::BuildFlowControls(QWidget* box) {
   SequenceListBox = new QListWidget(box);
   SequenceListBox->setToolTip(
       QStringLiteral("shows the actual processing flow - you can mark the individual steps "));
-  for (int32_t line = 0; line <= kLines; ++line) {
+  for (int32_t line = 0; line <= kFlowLines; ++line) {
     auto* item = new QListWidgetItem(line == 0 ? QStringLiteral("actual processing flow") : QString(), SequenceListBox);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     item->setCheckState(Qt::Unchecked);
@@ -247,7 +247,7 @@ void TSequenceProcessing::BuildPreviews() {
 
 SequenceLineTicks TSequenceProcessing::CurrentTicks() const {
   SequenceLineTicks ticks{};
-  for (int32_t line = 0; line <= kLines; ++line) {
+  for (int32_t line = 0; line <= kFlowLines; ++line) {
     ticks[static_cast<std::size_t>(line)] = SequenceListBox->item(line)->checkState() == Qt::Checked;
   }
   return ticks;
@@ -255,7 +255,7 @@ SequenceLineTicks TSequenceProcessing::CurrentTicks() const {
 
 void TSequenceProcessing::SetAllTicks(bool ticked) {
   const QSignalBlocker blocker(SequenceListBox);
-  for (int32_t line = 0; line <= kLines; ++line) {
+  for (int32_t line = 0; line <= kFlowLines; ++line) {
     SequenceListBox->item(line)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     SequenceCheckStates[static_cast<std::size_t>(line)] = ticked;
   }
@@ -263,7 +263,7 @@ void TSequenceProcessing::SetAllTicks(bool ticked) {
 
 void TSequenceProcessing::SetOnlyTick(int32_t line) {
   SetAllTicks(false);
-  if (line < 1 || line > kLines) return;
+  if (line < 1 || line > kFlowLines) return;
   const QSignalBlocker blocker(SequenceListBox);
   SequenceListBox->item(line)->setCheckState(Qt::Checked);
   SequenceCheckStates[static_cast<std::size_t>(line)] = true;
@@ -272,7 +272,7 @@ void TSequenceProcessing::SetOnlyTick(int32_t line) {
 void TSequenceProcessing::UpdateSequenceList(int32_t Mode) {
   if (Mode == 0) AddCurrentStepToFlow(Sequence.SequenceList, CurrentTicks());
   const QSignalBlocker blocker(SequenceListBox);
-  for (int32_t line = 1; line <= kLines; ++line) {
+  for (int32_t line = 1; line <= kFlowLines; ++line) {
     SequenceListBox->item(line)->setText(
         platform::FromWin1252(SequenceLineText(Sequence.SequenceList[static_cast<std::size_t>(line)])));
   }
@@ -288,7 +288,7 @@ void TSequenceProcessing::ReplaceFilterClick() {
   if (CurrentStepRefused()) return;
   const SequenceLineTicks ticks = CurrentTicks();
   int32_t marked = -1;
-  for (int32_t line = 0; line <= kLines; ++line) {
+  for (int32_t line = 0; line <= kFlowLines; ++line) {
     if (ticks[static_cast<std::size_t>(line)]) marked = line;
   }
   if (marked < 0) {
@@ -314,7 +314,7 @@ void TSequenceProcessing::ResetProcessingClick() {
 void TSequenceProcessing::SequenceListBoxClickCheck() {
   const QSignalBlocker blocker(SequenceListBox);
   SequenceListBox->item(0)->setCheckState(Qt::Unchecked);
-  for (int32_t line = 1; line <= kLines; ++line) {
+  for (int32_t line = 1; line <= kFlowLines; ++line) {
     QListWidgetItem* item = SequenceListBox->item(line);
     bool& before = SequenceCheckStates[static_cast<std::size_t>(line)];
     if (before) item->setCheckState(Qt::Unchecked);

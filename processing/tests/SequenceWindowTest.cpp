@@ -380,6 +380,14 @@ TEST_F(SequenceWindowTest, StartCurrentLineWritesTheFlowsOutputAsTheSecondLine) 
   EXPECT_TRUE(plot::PlotGlobals.ShowSecondLine);
   EXPECT_TRUE(shell::StepGlobals.CurrentStep.StepName.Empty());
 
+  // Entering the label shows the labels the profile has used.
+  window_.ProcessingLabelSpinEditEnter();
+  EXPECT_FALSE(window_.ProcLabelsMemo->isHidden());
+  EXPECT_EQ(window_.ProcLabelsMemo->item(3)->text(), QStringLiteral("3"));
+  EXPECT_EQ(window_.ProcLabelsMemo->item(4)->text(), QString());
+  window_.ProcessingLabelSpinEditExit();
+  EXPECT_TRUE(window_.ProcLabelsMemo->isHidden());
+
   // Cancelling the question starts nothing.
   prompter_.QueueYesNo(false);
   TypeLabel("4");
