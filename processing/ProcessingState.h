@@ -114,8 +114,9 @@ inline TracePreviewScaleSet TracePreviewScales;
 // --- 2D trace-processing dialog ---------------------------------------------------------------
 // What other subsystems read of the 2D trace-processing dialog, as plain state that the dialog
 // sets: whether it has been created, its "move" and "remove stripes" choices, the parameters of the
-// stripe compensation being previewed, the file last chosen in its open dialog and the failure
-// flag that several routines set to report a failed step. The dialog's widgets show and set
+// stripe compensation being previewed, the file last chosen in its open dialog, the failure
+// flag that several routines set to report a failed step and the f-k, static and muting options
+// that the sequence window takes with a step. The dialog's widgets show and set
 // these members.
 
 struct TraceProcessingDialogState {
@@ -138,6 +139,27 @@ struct TraceProcessingDialogState {
   // The file last chosen in the dialog's open dialog (`OpenFileDialog1`); the project dialog
   // clears it so that the next choice starts in the new project.
   std::string OpenFileName;
+  // The f-k options the sequence window takes when it adds an f-k or 2D-Walsh step: item
+  // indices of `FKSpectrumFilterRange` ("bandpass", "notchfilter"), `FKSpectrumTaper` ("none",
+  // "linear", "Hanning", "Hanning **2") and `FKSpectrumInput` ("manual input", "velocity
+  // range", "neg. kx", "pos. kx", "single velocity", "random noise suppression"), and the taper
+  // widths in f and k.
+  int32_t FKSpectrumFilterRange = 0;
+  int32_t FKSpectrumTaper = 0;
+  int32_t FKSpectrumInput = 0;
+  int32_t FKTaperWidthF = 0;
+  int32_t FKTaperWidthK = 0;
+  // The "static correction" options: the radio buttons "move to negative times", "move to
+  // negative times/shift", "move to positive times" and the boxes "use automatic filename" and
+  // "update tracedelays".
+  bool MoveToNegative = false;
+  bool MovetoNegativeShift = false;
+  bool MoveToPositive = false;
+  bool StaticCorrectionUseAutomaticName = false;
+  bool StaticCorrectionUpdateTraceDelay = false;
+  // The "muting" radio buttons "mute data above muting curve" and "mute data below muting curve".
+  bool MuteAbove = false;
+  bool MuteBelow = false;
 };
 
 // The 2D trace-processing dialog's choices and failure flag, standing for the one dialog.

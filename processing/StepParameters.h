@@ -307,6 +307,38 @@ struct FkSequenceParams {
   enum IntParam : std::size_t { FirstTrace = 1, LastTrace = 2 };
 };
 
+// "fk filter", "fk filter-lineparts", "fk filter-sequence", "2D-Walsh filter": pass (0) or
+// reject (1) region, taper shape, the kind of filter input (0 manual, 1 velocity range, 2 neg.
+// kx, 3 pos. kx, 4 single velocity, 5 random noise suppression), the taper widths in f and k;
+// the second positive velocity of the fan.
+struct FkFilterParams {
+  enum FloatParam : std::size_t { SecondPositiveVelocity = 4 };
+  enum IntParam : std::size_t { FilterRange = 3, Taper = 4, Input = 5, TaperWidthF = 7, TaperWidthK = 8 };
+};
+
+// "shaping": the length of the shaping filter, the shift of the output and its scaling.
+struct ShapingParams {
+  enum FloatParam : std::size_t { FilterLength = 1, Shift = 2, Scaling = 3 };
+};
+
+// "deconvolution/shap.": the mode, 3 being the shaping with loaded wavelets.
+struct DeconvolutionShapingParams {
+  enum IntParam : std::size_t { Mode = 1 };
+  enum ModeKind { Shaping = 3 };
+};
+
+// The velocity model of the 2D-velocity steps: 0 a 2D model (.2DM), 1 hyperbola adaptations
+// (.hyp), any other a velocity profile; "3D-Kirchh. 2D-vel." takes 0 or 2 and 1 or 3.
+struct VelocityModelParams {
+  enum IntParam : std::size_t { ModelKind = 2 };
+};
+
+// "correct 3Dtopography": 1 takes the heights without a topography file.
+struct Topography3DParams {
+  enum IntParam : std::size_t { Source = 2 };
+  enum SourceKind { WithoutFile = 1 };
+};
+
 // The steps of a flow that may need a 2D velocity file: "timedepth conversion" (kind 0
 // "2D-velocity", 1 "const.velocity") and "prestack migration" (its travel times).
 struct VelocityFileParams {

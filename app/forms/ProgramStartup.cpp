@@ -22,6 +22,7 @@
 #include "processing/steps/StepRoutineInstall.h"
 #include "app/InstanceSlots.h"
 #include "app/forms/GlobalSettingsForm.h"
+#include "app/forms/MarkerIncrementsQuery.h"
 #include "app/forms/PickTraceQuery.h"
 #include "app/forms/ProcessingStatus.h"
 #include "app/forms/SonvexWin.h"
@@ -76,6 +77,7 @@ bool StartProgram(platform::Application& application) {
   };
   InstallPickTraceQuery();
   processing::InstallStepRoutines();
+  InstallMarkerIncrementsQuery();
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;

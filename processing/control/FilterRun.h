@@ -16,6 +16,7 @@ struct FilterRun {
   FilterArray Out{};
   FilterArray Reference{};  // reference or mean trace of "crosscorrelation", "background removal"
   TraceFilterRun Filter;
+  ShapingFilterState Shaping;  // "shaping": the filter designed from the loaded wavelets
   int32_t OutputTraceCount = 0;
   int32_t ReferenceStart = 0;     // "crosscorrelation": the reference trace at the start
   int32_t LastEnsemble = 0;       // ensemble of the previous trace

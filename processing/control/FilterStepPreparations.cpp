@@ -7,6 +7,7 @@
 #include "processing/TraceDrawingSignals.h"
 #include "processing/TraceScans.h"
 #include "processing/control/FilterRun.h"
+#include "processing/control/ShapingWaveletFiles.h"
 #include "processing/control/StepInputs.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -93,9 +94,13 @@ bool PrepareBackgroundRemoval(FilterRun& run, bool& failed) {
   const shell::FileHeaderGlobals& header = shell::FileHeader;
   switch (step.IntParams[BackgroundRemovalParams::RangeChoice]) {
     case BackgroundRemovalParams::ExternalTrace:
-      platform::ShowError("no external reference trace loaded");
-      failed = true;
-      return false;
+      if (!WaveletsLoaded(false)) {
+        platform::ShowError(NoExternalTraceMessage);
+        failed = true;
+        return false;
+      }
+      TakeExternalReferenceTrace(run.Reference, header.NumberOfSamples);
+      return true;
     case BackgroundRemovalParams::WholeLine:
       step.FloatParams[BackgroundRemovalParams::StartDistance] = static_cast<float>(header.ProfileStart);
       step.FloatParams[BackgroundRemovalParams::EndDistance] =
@@ -154,9 +159,14 @@ bool PrepareFilterStep(FilterRun& run, bool& failed) {
     shell::FileHeader.NumberOfSamples =
         static_cast<uint16_t>(samples <= 0 || samples > inputSamples ? inputSamples : samples);
   } else if (name == "shaping") {
-    platform::ShowError("no wavelets for the shaping filter loaded");
-    failed = true;
-    return false;
+    if (!WaveletsLoaded(true)) {
+      platform::ShowError(NoShapingWaveletsMessage);
+      failed = true;
+      return false;
+    }
+    DesignShapingFilterFromWavelets(step.FloatParams[ShapingParams::FilterLength], shell::FileHeader.TimeIncrement,
+                                    run.Shaping);
+    run.Filter.Shaping = &run.Shaping;
   } else if (name == "background removal") {
     if (!PrepareBackgroundRemoval(run, failed)) return false;
   } else if (name == "medianfilter") {

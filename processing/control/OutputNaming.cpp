@@ -21,13 +21,6 @@ namespace {
 constexpr std::array<std::string_view, 3> FormsWritingIntoTheProjectFolder{
     "Prestack_migration_form", "FK_Filter_Form", "crosscorrelation_form"};
 
-// The label as two digits: 0 gives "00", 7 "07"; a longer text keeps its first two characters.
-std::string TwoDigitLabel(int32_t label) {
-  std::string text = std::to_string(label);
-  while (text.size() < 2) text.insert(0, "0");
-  return text.substr(0, 2);
-}
-
 bool WritesIntoTheProjectFolder(std::string_view mainFormName) {
   if (shell::Globals.CrossholeMode) return true;
   for (const std::string_view name : FormsWritingIntoTheProjectFolder) {
@@ -37,6 +30,12 @@ bool WritesIntoTheProjectFolder(std::string_view mainFormName) {
 }
 
 }  // namespace
+
+std::string TwoDigitLabel(int32_t label) {
+  std::string text = std::to_string(label);
+  while (text.size() < 2) text.insert(0, "0");
+  return text.substr(0, 2);
+}
 
 void BuildOutputFileName(std::string_view mainFormName) {
   const std::string fileName = platform::FileNameOfPath(shell::FileHeader.DataFileNames[1]);

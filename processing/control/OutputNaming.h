@@ -1,6 +1,7 @@
 #pragma once
 // Names of processing outputs: a step run with label 3 on LINE01.DAT writes LINE01.03T with the
 // header LINE01.03R into the project's PROCDATA folder.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace processing {
 // mode and when the main form (`mainFormName`) is "Prestack_migration_form", "FK_Filter_Form" or
 // "crosscorrelation_form". Touches no file and changes no existing name.
 void BuildOutputFileName(std::string_view mainFormName = {});
+
+// The label as two digits: 0 gives "00", 7 "07"; a longer text keeps its first two characters.
+std::string TwoDigitLabel(int32_t label);
 
 // The processing label as typed into a processing window: a whole number is taken clamped to
 // 0..99; other text sets 0 and gives false, so the window shows its values again. Empty text

@@ -33,6 +33,8 @@ struct SequenceGlobals {
   std::string SequenceInputFile;
   // The files chosen for a run over several profiles, in GlobalSettings.ImportDir.
   std::vector<std::string> ChosenFileNames;
+  // The name pattern offered for processed files in the multi-file choice.
+  std::string FileNameFilter = "*.??t";
   // The normalising curve of a "normalize profiles" entry over the chosen files, samples from
   // index 1 (CalcNormalizeCurveOverFiles).
   std::vector<float> NormalizingCurve = std::vector<float>(65537, 0.0F);
@@ -51,6 +53,12 @@ struct SequenceWindowOptionState {
   bool IntermediateProcessing = false;
   // "plot data": the input and every entry's output are drawn in the sequence window.
   bool PlotProcData = false;
+  // "only every 2. line": a run over several profiles takes the first chosen one and every
+  // second after it.
+  bool EverySecondLine = false;
+  // "several processing flows": further flows run after the window's flow, each on the outputs
+  // of the one before.
+  bool SeveralProcessingFlows = false;
   // Increments of "markerinterpol" entries: 0 "equidistant", 1 "read from one markerfile",
   // 2 "read from profile markerfile".
   int32_t MarkerIncrementMode = 0;
@@ -82,6 +90,9 @@ struct SecondProfileGlobals {
 // The second profile chosen in the trace-processing window.
 inline SecondProfileGlobals SecondProfile;
 
+// The ASCII topography file of a "correct 3Dtopography" entry, chosen before a sequence run.
+inline std::string TopographyFileName;
+
 // --- Processing-status log --------------------------------------------------------------------
 
 struct ProcessingStatusGlobals {
@@ -105,6 +116,7 @@ inline void ResetProcessingControlState() {
   SequenceOptions = {};
   OutputNaming = {};
   SecondProfile = {};
+  TopographyFileName.clear();
   ProcessingStatus = {};
 }
 

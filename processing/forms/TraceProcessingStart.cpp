@@ -7,11 +7,11 @@
 #include "platform/qt/ImageControl.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
-#include "plot/Units.h"
 #include "processing/ProcessingState.h"
 #include "processing/TraceDrawingSignals.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
+#include "processing/forms/ProcessingRunUnits.h"
 #include "processing/forms/ProcessingRunWindowLock.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -32,19 +32,6 @@ bool TraceStepReadsEditGrid(std::string_view name) {
     if (s == name) return true;
   }
   return false;
-}
-
-// The unit factors of the current profile as the plot engine derives them.
-TraceFilterUnits CurrentTraceFilterUnits() {
-  TraceFilterUnits units;
-  units.DistanceUnitPerMeter = plot::GetDistanceUnitPerMeter();
-  shell::ShortString unit;
-  plot::GetVelocityUnitAndFactors(units.VelocityFactor, units.VelocityTimeFactor, unit, false);
-  float timeFactor = 0;
-  plot::GetVelocityUnitAndFactors(units.VelocityToProfileUnits, timeFactor, unit, true);
-  units.TimeUnitPerBaseUnit = plot::GetTimeUnitPerBaseUnit();
-  units.NsTimeUnitFactor = plot::GetNsTimeUnitFactor();
-  return units;
 }
 
 }  // namespace
