@@ -1,4 +1,5 @@
 // A step run from the filter window comes back to the 2D window as its second profile.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
 #include "processing/forms/OneDProcessing.h"
+#include "processing/forms/SequenceProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
@@ -26,13 +28,16 @@ class FilterWindowResultTest : public testsupport::DataAnalysisTest {
   void SetUp() override {
     DataAnalysisTest::SetUp();
     processing::OneDProcessing = &filterWindow_;
+    processing::SequenceProcessing = &sequence_;
   }
   void TearDown() override {
     filterWindow_.hide();
     processing::OneDProcessing = nullptr;
+    processing::SequenceProcessing = nullptr;
     DataAnalysisTest::TearDown();
   }
   processing::TOneDProcessing filterWindow_;
+  processing::TSequenceProcessing sequence_;
 };
 
 TEST_F(FilterWindowResultTest, TheProcessedSpikeShowsAtItsPixelInWindowTwoBesideTheInput) {

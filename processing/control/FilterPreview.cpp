@@ -4,9 +4,11 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "processing/ProcessingState.h"
 #include "processing/Spectra.h"
+#include "processing/StepParameters.h"
 #include "processing/TraceDrawingSignals.h"
 #include "processing/TraceScans.h"
 #include "processing/control/StepInputs.h"
@@ -88,7 +90,16 @@ void UpdateFilterPreview(bool& error, const FilterPreviewImages& images, const T
     std::fill(reference.begin(), reference.end(), 0.0F);
     const std::string_view name = step.StepName.View();
     const bool packed = name == "crosscorrelation" || name == "extract wavelet";
-    if (packed || name == "background removal") {
+    const bool externalTrace = name == "background removal" &&
+                               step.IntParams[BackgroundRemovalParams::RangeChoice] ==
+                                   BackgroundRemovalParams::ExternalTrace;
+    if (externalTrace) {
+      // The loaded external trace is the trace subtracted.
+      const std::vector<double>& loaded = Wavelets.ShapingWavelets[1];
+      const size_t n = std::min(loaded.size(), reference.size());
+      std::transform(loaded.begin(), loaded.begin() + static_cast<std::ptrdiff_t>(n), reference.begin(),
+                     [](double v) { return static_cast<float>(v); });
+    } else if (packed || name == "background removal") {
       platform::RecordFile file;
       if (shell::OpenTraceFileQuietly(file, header.DataFileNames[1])) {
         BuildReferenceTrace(reference, file, inputSamples, run.WindowLength, run.ReferenceScale, images.Reference,

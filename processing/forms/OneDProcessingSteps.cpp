@@ -1,5 +1,5 @@
 // The filter window's steps: the step-selection pattern every step handler follows, the step
-// set-ups for a user selection and for a replay, and the panel set-up.
+// set-ups for a user selection and for a replay, the previews and the declipping maximum.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>

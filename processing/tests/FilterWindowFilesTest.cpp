@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/tests/FilterWindowFixture.h"
@@ -86,6 +87,26 @@ TEST_F(FilterWindowFilesTest, AWaveletTakesTheSampleIntervalOfTheProfile) {
   EXPECT_EQ(Wavelets.ShapingWaveletLengths[1], 80);
   EXPECT_EQ(Wavelets.ShapingWaveletLengths[2], 0);
   EXPECT_EQ(prompter_.FileDialogs().back().title, "input wavelet file");
+}
+
+TEST_F(FilterWindowFilesTest, ALoadedExternalTraceIsWhatBackgroundRemovalSubtracts) {
+  // The external trace is the primary's own first trace: the filtered preview of trace 1 is flat.
+  const std::string external = WriteProfile("EXTERNAL.00T", {.traces = 1, .samples = 64},
+                                            [](int32_t, shell::TTraceRecord&, shell::SampleArray& s) { s[20] = 1000; });
+  shell::SetFileHeaderDefaults();
+  shell::FileHeader.DataFileNames[1] = primary_;
+  Open(&ProcessingWindowGroupFlags::FilterGroup2D);
+  window_->StepButton("background removal")->setChecked(true);
+  Step().StepName = "background removal";
+  Step().FloatParams = {0, 0, 63, 0, 0};
+  window_->FinishParameterPanel();
+  prompter_.QueueOpenFiles({external});
+  window_->RadioGroup1->SetItemIndex(4);
+  EXPECT_EQ(Wavelets.ShapingWaveletLengths[1], 64);
+  EXPECT_GT(CurvePixels(window_->Images[5]->Picture().Image()), 40) << "the external trace is drawn";
+  window_->UpdateFilterPreview();
+  EXPECT_GT(testsupport::ExcursionOf(Preview(1), 2).widest, 40);
+  EXPECT_LE(testsupport::ExcursionOf(Preview(2), 2).widest, 2);
 }
 
 TEST_F(FilterWindowFilesTest, TheSavedReferenceTraceReadsBackAsAOneTraceProfile) {
