@@ -32,6 +32,7 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/project/FileNaming.h"
+#include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/TextRoutines.h"
 
@@ -147,7 +148,7 @@ void TOneDProcessing::LoadShapingWaveletsClick() {
 
 void TOneDProcessing::SaveReferenceTraceClick() {
   platform::FileDialogRequest request;
-  request.folder = platform::JoinPath(shell::Globals.ProjectDir, "procdata");
+  request.folder = shell::ProjectSubfolder(shell::Globals.ProjectDir, "PROCDATA");
   request.filter = "reference trace(*.00t)|*.00t";
   const std::optional<std::string> chosen = platform::CurrentPrompter().ChooseSaveFile(request);
   if (!chosen || chosen->empty()) return;
@@ -197,7 +198,7 @@ void TOneDProcessing::BatchStartClick() {
     return;
   }
   platform::FileDialogRequest request;
-  request.folder = platform::JoinPath(shell::Globals.ProjectDir, "PROCDATA");
+  request.folder = shell::ProjectSubfolder(shell::Globals.ProjectDir, "PROCDATA");
   request.filter = "proc data (*.??T)|*.??T";
   request.multiSelect = true;
   const std::vector<std::string> files = platform::CurrentPrompter().ChooseOpenFiles(request);

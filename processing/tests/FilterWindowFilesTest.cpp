@@ -160,6 +160,7 @@ TEST_F(FilterWindowFilesTest, BatchStartRunsTheStepOnEachChosenFileWithItsOwnHea
     EXPECT_EQ(shell::FileHeader.NumberOfTraces, traces) << name;
   }
   EXPECT_TRUE(prompter_.FileDialogs().back().multiSelect);
+  EXPECT_EQ(prompter_.FileDialogs().back().folder, PathOf("PROCDATA"));
   // The primary profile's header came back after the batch.
   EXPECT_EQ(shell::FileHeader.DataFileNames[1], primary_);
 }
