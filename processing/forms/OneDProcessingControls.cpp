@@ -50,7 +50,6 @@ void TOneDProcessing::Filter1EditChange(int32_t k) {
     // The frequency range takes only power-of-two steps of the input interval.
     value = SnappedResamplingInterval(value, shell::InputHeader.InputTimeIncrement);
     step.FloatParams[ResamplingParams::SampleInterval] = value;
-    shell::FileHeader.TimeIncrement = value;
     showingStepPanel_ = true;
     edit->setText(platform::FromWin1252(shell::FormatGeneral(value, 7)));
     showingStepPanel_ = false;
@@ -69,10 +68,7 @@ void TOneDProcessing::StepSpinClick(int32_t k, bool up) {
   // The rules follow the checked step button, which is the current step.
   const QRadioButton* checked = CheckedStepButton();
   const std::string name = checked == nullptr ? std::string() : platform::ToWin1252(checked->text());
-  const int32_t workingRange = step.IntParams[ResamplingParams::WorkingRange];
-  value = SteppedFilterParameter(name, k, up, value, workingRange);
-  const bool sampleInterval = static_cast<size_t>(k) == ResamplingParams::SampleInterval;
-  if (name == "resampling" && workingRange == 1 && sampleInterval) shell::FileHeader.TimeIncrement = value;
+  value = SteppedFilterParameter(name, k, up, value, step.IntParams[ResamplingParams::WorkingRange]);
   ShowStepPanel();
   if (ApplyFilterParameterChange->isChecked()) UpdateFilterPreview();
 }

@@ -86,9 +86,9 @@ void SetChecked(QCheckBox* box, int32_t value) {
 void TOneDProcessing::ShowStepPanel() {
   shell::ProcessingStep& step = Step();
   float& interval = step.FloatParams[ResamplingParams::SampleInterval];
+  // The header keeps the profile's own interval: the previews and the run take it as the input's.
   if (StepChecked("resampling") && step.IntParams[ResamplingParams::WorkingRange] == 1 && interval > 0) {
     interval = SnappedResamplingInterval(interval, shell::InputHeader.InputTimeIncrement);
-    shell::FileHeader.TimeIncrement = interval;
   }
   showingStepPanel_ = true;
   for (size_t k = 1; k <= 4; ++k) {
@@ -296,7 +296,6 @@ void TOneDProcessing::ResamplingGroupBoxClick() {
   if (!StepChecked("resampling") || step.IntParams[ResamplingParams::WorkingRange] != 1 || interval <= 0) return;
   if (interval == shell::InputHeader.InputTimeIncrement) return;
   interval = SnappedResamplingInterval(interval, shell::InputHeader.InputTimeIncrement);
-  shell::FileHeader.TimeIncrement = interval;
   showingStepPanel_ = true;
   FilterEdits[ResamplingParams::SampleInterval]->setText(platform::FromWin1252(shell::FormatGeneral(interval, 7)));
   showingStepPanel_ = false;

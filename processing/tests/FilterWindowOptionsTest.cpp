@@ -94,6 +94,8 @@ TEST_F(FilterWindowOptionsTest, ResamplingSnapsToPowersOfTwoInTheFrequencyRangeA
   EXPECT_TRUE(window_->ResamplingGroupBox->isVisible());
   window_->ResamplingGroupBox->SetItemIndex(1);  // "frequency"
   EXPECT_EQ(Step().IntParams[1], 1);
+  // Each value snaps against the profile's own interval, also while the previews follow.
+  window_->ApplyFilterParameterChange->setChecked(true);
   const struct {
     const char* typed;
     float snapped;
@@ -102,7 +104,10 @@ TEST_F(FilterWindowOptionsTest, ResamplingSnapsToPowersOfTwoInTheFrequencyRangeA
     Type(1, c.typed);
     EXPECT_NEAR(Step().FloatParams[1], c.snapped, 1e-6) << c.typed;
     EXPECT_EQ(window_->FilterEdits[1]->text().toStdString(), shell::FormatGeneral(Step().FloatParams[1], 7));
+    EXPECT_FLOAT_EQ(shell::FileHeader.TimeIncrement, 0.1F);
   }
+  window_->SpinButton1UpClick(1);
+  EXPECT_FLOAT_EQ(Step().FloatParams[1], 0.2F) << "the spinner doubles in the frequency range";
   window_->ResamplingGroupBox->SetItemIndex(0);  // "time"
   Type(1, "0.37");
   EXPECT_FLOAT_EQ(Step().FloatParams[1], 0.37F);
