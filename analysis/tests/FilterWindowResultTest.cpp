@@ -1,15 +1,21 @@
 // A step run from the filter window comes back to the 2D window as its second profile.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "platform/FileSystem.h"
+#include "platform/qt/ImageControl.h"
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
 #include "processing/forms/OneDProcessing.h"
+#include "processing/forms/SequenceProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
@@ -22,13 +28,16 @@ class FilterWindowResultTest : public testsupport::DataAnalysisTest {
   void SetUp() override {
     DataAnalysisTest::SetUp();
     processing::OneDProcessing = &filterWindow_;
+    processing::SequenceProcessing = &sequence_;
   }
   void TearDown() override {
     filterWindow_.hide();
     processing::OneDProcessing = nullptr;
+    processing::SequenceProcessing = nullptr;
     DataAnalysisTest::TearDown();
   }
   processing::TOneDProcessing filterWindow_;
+  processing::TSequenceProcessing sequence_;
 };
 
 TEST_F(FilterWindowResultTest, TheProcessedSpikeShowsAtItsPixelInWindowTwoBesideTheInput) {
@@ -63,6 +72,54 @@ TEST_F(FilterWindowResultTest, TheProcessedSpikeShowsAtItsPixelInWindowTwoBeside
   EXPECT_EQ(Picture(2).pixel(PixelOf(2, 10, 30)), background);
   EXPECT_EQ(Picture(2).pixel(PixelOf(2, 3, 5)), background);
   EXPECT_EQ(shell::FileHeader.HeaderFileName, shell::HeaderFileNameFor(input));
+}
+
+// The row of the widest curve excursion from the middle of a time-down preview, and its width.
+std::pair<int, int> WidestRow(const QImage& image) {
+  std::pair<int, int> widest{-1, 0};
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int off = std::abs(x - image.width() / 2);
+      if ((image.pixel(x, y) & 0xFFFFFF) == 0 && off > widest.second) widest = {y, off};
+    }
+  }
+  return widest;
+}
+
+TEST_F(FilterWindowResultTest, ABandpassChosenFromTheMenuPreviewsAndRunsIntoTheSecondLine) {
+  const std::string input = Profile("SPIKE.00T", 20, 64, Spike);
+  Open(window_.procdata1, {input});
+  const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
+  window_.N1DFilter1->trigger();
+  ASSERT_TRUE(filterWindow_.isVisible());
+  EXPECT_EQ(filterWindow_.windowTitle().toStdString(), "1D-Filter");
+  filterWindow_.StepButton("bandpassfrequency")->click();
+  filterWindow_.ApplyFilterParameterChange->setChecked(true);
+  const char* frequencies[] = {"10", "40", "200", "300"};
+  for (int32_t k = 1; k <= 4; ++k) {
+    QLineEdit* edit = filterWindow_.FilterEdits[static_cast<size_t>(k)];
+    edit->setText(QString::fromLatin1(frequencies[k - 1]));
+    edit->setModified(true);
+    filterWindow_.Filter1EditChange(k);
+  }
+  filterWindow_.TraceNumberSpinEdit->setText(QStringLiteral("10"));
+
+  // The filtered spike lies where the original one does, smaller but well visible.
+  const auto original = WidestRow(filterWindow_.Images[1]->Picture().Image());
+  const auto filtered = WidestRow(filterWindow_.Images[2]->Picture().Image());
+  ASSERT_GT(original.second, 20);
+  EXPECT_NEAR(filtered.first, original.first, 8);
+  EXPECT_GT(filtered.second, 5);
+  EXPECT_LT(filtered.second, original.second);
+
+  filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("2"));
+  filterWindow_.StartClick();
+  const std::string output = (folder_ / "proj/PROCDATA/SPIKE.02T");
+  ASSERT_TRUE(platform::FileExists(output)) << prompter_.LastMessageText();
+  EXPECT_EQ(shell::FileHeader.DataFileNames[2], output);
+  EXPECT_TRUE(plot::PlotGlobals.ShowSecondLine);
+  EXPECT_NE(Picture(2).pixel(PixelOf(2, 10, 20)), background);
+  EXPECT_EQ(Picture(2).pixel(PixelOf(2, 3, 5)), background);
 }
 
 }  // namespace

@@ -4,14 +4,18 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "processing/ProcessingState.h"
 #include "processing/Spectra.h"
+#include "processing/StepParameters.h"
 #include "processing/TraceDrawingSignals.h"
+#include "processing/TraceScans.h"
 #include "processing/control/StepInputs.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/HeaderBackup.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/profile/WholeFileScanSupport.h"
 #include "shell/text/NumberFormat.h"
 
 namespace processing {
@@ -82,7 +86,33 @@ void UpdateFilterPreview(bool& error, const FilterPreviewImages& images, const T
     TraceFilterRun run;
     run.Units = units;
     run.DesignFirst = true;
-    ApplyFilterToTrace(a, b, buffers->Aux, run, window.ReferenceTraceNumber);
+    FilterArray& reference = images.ReferenceTrace != nullptr ? *images.ReferenceTrace : buffers->Aux;
+    std::fill(reference.begin(), reference.end(), 0.0F);
+    const std::string_view name = step.StepName.View();
+    const bool packed = name == "crosscorrelation" || name == "extract wavelet";
+    const bool externalTrace = name == "background removal" &&
+                               step.IntParams[BackgroundRemovalParams::RangeChoice] ==
+                                   BackgroundRemovalParams::ExternalTrace;
+    if (externalTrace) {
+      // The loaded external trace is the trace subtracted.
+      const std::vector<double>& loaded = Wavelets.ShapingWavelets[1];
+      const size_t n = std::min(loaded.size(), reference.size());
+      std::transform(loaded.begin(), loaded.begin() + static_cast<std::ptrdiff_t>(n), reference.begin(),
+                     [](double v) { return static_cast<float>(v); });
+    } else if (packed || name == "background removal") {
+      platform::RecordFile file;
+      if (shell::OpenTraceFileQuietly(file, header.DataFileNames[1])) {
+        BuildReferenceTrace(reference, file, inputSamples, run.WindowLength, run.ReferenceScale, images.Reference,
+                            packed);
+        file.Close();
+      }
+    }
+    if (name == "extract wavelet") {
+      b = reference;
+      header.NumberOfSamples = static_cast<uint16_t>(std::max(run.WindowLength, 0));
+    } else {
+      ApplyFilterToTrace(a, b, reference, run, window.ReferenceTraceNumber);
+    }
     window.RescaleOutputPlot = run.RescaleOutput;
     const int32_t outputSamples = header.NumberOfSamples;
     if (outputSamples > 0) {

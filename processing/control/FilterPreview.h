@@ -17,6 +17,10 @@ struct FilterPreviewImages {
   platform::Canvas* Filtered = nullptr;          // window 2: the trace after the step
   platform::Canvas* Spectrum = nullptr;          // window 3: amplitude spectrum of the example trace
   platform::Canvas* FilteredSpectrum = nullptr;  // window 4: amplitude spectrum of the filtered trace
+  platform::Canvas* Reference = nullptr;         // window 5: the step's reference trace
+  // Receives the reference trace that "crosscorrelation", "extract wavelet" and "background
+  // removal" build from the primary profile (samples from index 1); null keeps it local.
+  FilterArray* ReferenceTrace = nullptr;
 };
 
 // Draws trace FilterWindow.ReferenceTraceNumber of DataFileNames[1] (the number is first limited

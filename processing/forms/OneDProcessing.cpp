@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/forms/OneDProcessingStepTable.h"
 #include "processing/forms/ProcessingRunButtons.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -161,13 +163,27 @@ TOneDProcessing::TOneDProcessing(QWidget* parent) : QWidget(parent) {
   BuildParameterRows();
   BuildPreviews();
   BuildControlPanel();
-  // The six groups share one place; the parameters lie below it, the previews to the right.
+  BuildOptionBoxes();
+  // The six groups share one place; the shared option group and the parameters lie below it,
+  // then the option boxes of single steps; the previews to the right.
   auto* left = new QVBoxLayout;
   auto* groupPlace = new QGridLayout;
   for (int32_t g = 1; g <= 6; ++g) groupPlace->addWidget(groups_[static_cast<size_t>(g)], 0, 0, Qt::AlignTop);
   left->addLayout(groupPlace);
+  left->addWidget(RadioGroup1);
   left->addWidget(GroupBox1);
   left->addWidget(DistanceRangeGroupBox);
+  auto* spectrumResampling = new QHBoxLayout;
+  spectrumResampling->addWidget(TraceSpectrumResamplingLabel);
+  spectrumResampling->addWidget(TraceSpectrumResampling);
+  spectrumResampling->addStretch(1);
+  left->addLayout(spectrumResampling);
+  for (QWidget* box : std::initializer_list<QWidget*>{BandpassfrequencyPanel, CrosscorrelationGroupBox,
+                                                      ResamplingGroupBox, SpectrumSpikesGroupBox,
+                                                      MovSpectrumEachTrace, RandomNoiseGroupBox,
+                                                      TextureAttributeGroupBox}) {
+    left->addWidget(box);
+  }
   left->addStretch(1);
   layout->addLayout(left, 0, 0);
   layout->addWidget(TraceGroupBox, 0, 1);
@@ -190,16 +206,15 @@ void TOneDProcessing::BuildStepGroups() {
       grid->addWidget(button, i % rows, i / rows);
       stepButtons_[step.Caption] = button;
       ++i;
-      if (std::string_view(step.Caption) == "meanfilter") {
-        meanfilter = button;
-        button->setToolTip(QStringLiteral("performs an averaging over the given number of samples - low pass filtering"));
-        connect(button, &QRadioButton::clicked, this, [this, button] { meanfilterClick(button); });
-      } else {
-        connect(button, &QRadioButton::clicked, this, [this, button] { UnavailableStepClick(button); });
+      if (const FilterStepSpec* stepSpec = FilterStepSpecOf(step.Caption);
+          stepSpec != nullptr && stepSpec->ButtonHint != nullptr) {
+        button->setToolTip(QString::fromLatin1(stepSpec->ButtonHint));
       }
+      connect(button, &QRadioButton::clicked, this, [this, button] { StepClick(button, button); });
     }
     groups_[g++] = box;
   }
+  meanfilter = stepButtons_.at("meanfilter");
   FilterSettings = groups_[1];
   DeclippingSettings = groups_[2];
   HilbertSettings = groups_[3];
@@ -265,7 +280,7 @@ void TOneDProcessing::BuildPreviews() {
   TraceGroupBox = new QGroupBox(this);
   TraceGroupBox->setObjectName(QStringLiteral("TraceGroupBox"));
   auto* grid = new QGridLayout(TraceGroupBox);
-  for (int32_t w = 1; w <= 5; ++w) {
+  for (int32_t w = 1; w <= 6; ++w) {
     auto* image = new platform::ImageControl(TraceGroupBox);
     image->setObjectName(QStringLiteral("Image%1").arg(w));
     const bool spectrum = w == 3 || w == 4;
@@ -282,18 +297,43 @@ void TOneDProcessing::BuildPreviews() {
   Label3 = FilterWindowLabel("original spectrum", TraceGroupBox);
   Label4 = FilterWindowLabel("filtered spectrum", TraceGroupBox);
   FilterTraceLabel = FilterWindowLabel("reference trace", TraceGroupBox);
+  Label6 = FilterWindowLabel("desired", TraceGroupBox);
+  SaveReferenceTrace = new QToolButton(TraceGroupBox);
+  SaveReferenceTrace->setText(QStringLiteral("save"));
+  SaveReferenceTrace->setToolTip(QStringLiteral("saves actual reference trace"));
+  connect(SaveReferenceTrace, &QToolButton::clicked, this, [this] { SaveReferenceTraceClick(); });
+  LoadShapingWavelets = new QPushButton(QStringLiteral("load wavelets"), TraceGroupBox);
+  connect(LoadShapingWavelets, &QPushButton::clicked, this, [this] { LoadShapingWaveletsClick(); });
+  auto* reference = new QHBoxLayout;
+  reference->addWidget(FilterTraceLabel);
+  reference->addWidget(SaveReferenceTrace);
   auto* traces = new QGridLayout;
   traces->addWidget(Label1, 0, 0);
   traces->addWidget(Label2, 0, 1);
-  traces->addWidget(FilterTraceLabel, 0, 2);
+  traces->addLayout(reference, 0, 2);
+  traces->addWidget(Label6, 0, 3);
   traces->addWidget(Images[1], 1, 0);
   traces->addWidget(Images[2], 1, 1);
   traces->addWidget(Images[5], 1, 2);
+  traces->addWidget(Images[6], 1, 3);
+  traces->addWidget(LoadShapingWavelets, 2, 2, 1, 2);
   grid->addLayout(traces, 0, 0, 1, 2);
   grid->addWidget(Label3, 1, 0);
   grid->addWidget(Label4, 1, 1);
   grid->addWidget(Images[3], 2, 0);
   grid->addWidget(Images[4], 2, 1);
+  // The used labels lie over the spectra while the processing label is edited.
+  ProcLabelsMemo = new QListWidget(TraceGroupBox);
+  ProcLabelsMemo->setObjectName(QStringLiteral("ProcLabelsMemo"));
+  ProcLabelsMemo->setToolTip(QStringLiteral("list shows all processing labels already used for the actual inputfile"));
+  ProcLabelsMemo->setFlow(QListView::LeftToRight);
+  ProcLabelsMemo->setWrapping(true);
+  ProcLabelsMemo->setGridSize(QSize(2 * kSpectrumPreviewWidth / 11, ProcLabelsMemo->fontMetrics().height() + 2));
+  ProcLabelsMemo->setStyleSheet(QStringLiteral("QListWidget { background: aqua; }"));
+  for (int32_t i = 0; i < 100; ++i) ProcLabelsMemo->addItem(QString());
+  ProcLabelsMemo->setFixedHeight(11 * (ProcLabelsMemo->fontMetrics().height() + 2));
+  ProcLabelsMemo->hide();
+  grid->addWidget(ProcLabelsMemo, 1, 0, 2, 2, Qt::AlignTop);
 
   TraceNumberLabel = FilterWindowLabel("trace number:", TraceGroupBox);
   TraceNumberSpinEdit = new QLineEdit(TraceGroupBox);
@@ -306,8 +346,18 @@ void TOneDProcessing::BuildPreviews() {
   UpDown1 = new QSpinBox(TraceGroupBox);
   UpDown1->setRange(-100, 100);
   UpDown1->setToolTip(QStringLiteral("zoom frequency axis of the spectrum"));
+  UpDown4 = new QSpinBox(TraceGroupBox);
+  UpDown4->setToolTip(QStringLiteral("move trace up and downwards"));
+  UpDown5 = new QSpinBox(TraceGroupBox);
+  UpDown5->setToolTip(QStringLiteral("move start position of frequency spectrum"));
+  for (QSpinBox* shift : {UpDown4, UpDown5}) {
+    shift->setRange(0, 10000);
+    shift->setSingleStep(5);
+  }
   connect(UpDown1, &QSpinBox::valueChanged, this, [this] { UpDown1Click(); });
   connect(UpDown2, &QSpinBox::valueChanged, this, [this] { UpDown2Click(); });
+  connect(UpDown4, &QSpinBox::valueChanged, this, [this] { UpDown4Click(); });
+  connect(UpDown5, &QSpinBox::valueChanged, this, [this] { UpDown5Click(); });
   ShowCoordinates = new QListWidget(TraceGroupBox);
   ShowCoordinates->addItems({QStringLiteral("x:"), QStringLiteral("y:")});
   ShowCoordinates->setFixedSize(170, 2 * ShowCoordinates->fontMetrics().height() + 12);
@@ -318,6 +368,10 @@ void TOneDProcessing::BuildPreviews() {
   row->addWidget(UpDown2);
   row->addWidget(FilterWindowLabel("zoom f:", TraceGroupBox));
   row->addWidget(UpDown1);
+  row->addWidget(FilterWindowLabel("shift t:", TraceGroupBox));
+  row->addWidget(UpDown4);
+  row->addWidget(FilterWindowLabel("shift f:", TraceGroupBox));
+  row->addWidget(UpDown5);
   row->addStretch(1);
   row->addWidget(ShowCoordinates);
   grid->addLayout(row, 3, 0, 1, 2);
@@ -336,13 +390,16 @@ void TOneDProcessing::BuildControlPanel() {
   Exit = buttons.Exit;
   SequenceProcessingCheck = buttons.SequenceProcessingCheck;
   CloseAfterProcessing = buttons.CloseAfterProcessing;
-  for (QWidget* w : std::initializer_list<QWidget*>{Label5, ProcessingLabelSpinEdit, Start, Exit,
+  BatchStart = new QPushButton(QStringLiteral("batch start"), ControlPanel);
+  ProcessingLabelSpinEdit->installEventFilter(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label5, ProcessingLabelSpinEdit, Start, BatchStart, Exit,
                                                     SequenceProcessingCheck, CloseAfterProcessing}) {
     row->addWidget(w);
   }
   row->addStretch(1);
   connect(ProcessingLabelSpinEdit, &QLineEdit::textChanged, this, [this] { ProcessingLabelSpinEditChange(); });
   connect(Start, &QPushButton::clicked, this, [this] { StartClick(); });
+  connect(BatchStart, &QPushButton::clicked, this, [this] { BatchStartClick(); });
   connect(Exit, &QPushButton::clicked, this, [this] { ExitClick(); });
   connect(SequenceProcessingCheck, &QCheckBox::clicked, this, [this] { SequenceProcessingCheckClick(); });
 }
@@ -368,7 +425,16 @@ void TOneDProcessing::FormCreate() {
 
 void TOneDProcessing::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  FormShow();
   FormActivate();
+}
+
+void TOneDProcessing::FormShow() {
+  ResetPreviewScales();
+  GroupBox1->setAutoFillBackground(true);
+  GroupBox1->setStyleSheet(QStringLiteral("QGroupBox#GroupBox1 { background-color: #d7e4f2; }"));
+  ControlPanel->setAutoFillBackground(true);
+  ControlPanel->setStyleSheet(QStringLiteral("QWidget#ControlPanel { background-color: #c0dcc0; }"));
 }
 
 void TOneDProcessing::FormActivate() {
@@ -404,8 +470,17 @@ void TOneDProcessing::SequenceProcessingCheckClick() {
 }
 
 bool TOneDProcessing::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) {
-    for (int32_t w = 1; w <= 5; ++w) {
+  if (event->type() == QEvent::MouseButtonPress && watched == Images[3]) {
+    const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+    Image3MouseDown(p.x(), p.y());
+  } else if (event->type() == QEvent::MouseButtonPress && watched == ProcessingLabelSpinEdit) {
+    ProcessingLabelSpinEditClick();
+  } else if (event->type() == QEvent::FocusIn && watched == ProcessingLabelSpinEdit) {
+    ProcessingLabelSpinEditEnter();
+  } else if (event->type() == QEvent::FocusOut && watched == ProcessingLabelSpinEdit) {
+    ProcessingLabelSpinEditExit();
+  } else if (event->type() == QEvent::MouseMove) {
+    for (int32_t w = 1; w <= 6; ++w) {
       if (watched != Images[static_cast<size_t>(w)]) continue;
       const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
       Image1MouseMove(watched, p.x(), p.y());

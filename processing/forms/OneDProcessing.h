@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "processing/control/TraceFilterDispatch.h"
@@ -30,9 +31,12 @@ class QToolButton;
 
 namespace platform {
 class ImageControl;
+class RadioGroup;
 }
 
 namespace processing {
+
+struct FilterStepSpec;
 
 class TOneDProcessing : public QWidget {
   Q_OBJECT
@@ -60,10 +64,34 @@ class TOneDProcessing : public QWidget {
   QSpinBox* DistanceRangeFirstTrace;
   QSpinBox* DistanceRangeLastTrace;
   QCheckBox* DistanceRangeComplete;                    // "all traces"
+  platform::RadioGroup* RadioGroup1;                   // the shared option group, above GroupBox1
+
+  // --- Option boxes of single steps -------------------------------------------------------------
+  QGroupBox* BandpassfrequencyPanel;
+  platform::RadioGroup* BandpassfrequencyRadioGroup;  // "type"
+  QSpinBox* BandpassfrequencyOrder;                   // "order"
+  QCheckBox* BandpassfrequencyExpandTime;             // "zero padding"
+  QGroupBox* CrosscorrelationGroupBox;                // "Crosscorrelation"
+  QCheckBox* CrosscorrelationKeepCorTrace;            // "keep ref.trace"
+  QCheckBox* CrosscorrelationWorkInFrequencyDomain;   // "work in frequ.dom."
+  platform::RadioGroup* ResamplingGroupBox;           // "working range"
+  platform::RadioGroup* SpectrumSpikesGroupBox;       // "calculation type"
+  QLabel* TraceSpectrumResamplingLabel;               // "frequency resampling: "
+  QSpinBox* TraceSpectrumResampling;
+  QCheckBox* MovSpectrumEachTrace;                    // "apply on each trace separately"
+  platform::RadioGroup* RandomNoiseGroupBox;          // "noise type"
+  QGroupBox* TextureAttributeGroupBox;                // "texture attribute"
+  platform::RadioGroup* TextureAttributeRadioGroup;
+  QCheckBox* TextureAttributeHorizontal;
+  QCheckBox* TextureAttributeVertical;
+  QCheckBox* TextureAttribute45Degree;
+  QCheckBox* TextureAttribute135Degree;
+  QLabel* Label6;                                     // "desired", over Image6
+  QPushButton* LoadShapingWavelets;                   // "load wavelets"
 
   // --- Previews --------------------------------------------------------------------------------
   QGroupBox* TraceGroupBox;
-  std::array<platform::ImageControl*, 6> Images{};  // Image1..Image5 (index 0 unused)
+  std::array<platform::ImageControl*, 7> Images{};  // Image1..Image6 (index 0 unused)
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;
@@ -74,6 +102,11 @@ class TOneDProcessing : public QWidget {
   QListWidget* ShowCoordinates;
   QSpinBox* UpDown1;  // zoom of the frequency axis
   QSpinBox* UpDown2;  // zoom of the time axis
+  QSpinBox* UpDown4;  // first sample of the trace previews
+  QSpinBox* UpDown5;  // first point of the spectrum previews
+  QToolButton* SaveReferenceTrace;
+  // The processing labels used already for the primary profile, shown while the label is edited.
+  QListWidget* ProcLabelsMemo;
 
   // --- Control panel ---------------------------------------------------------------------------
   QWidget* ControlPanel;
@@ -83,18 +116,23 @@ class TOneDProcessing : public QWidget {
   QPushButton* Exit;
   QCheckBox* SequenceProcessingCheck;
   QCheckBox* CloseAfterProcessing;
+  QPushButton* BatchStart;
 
   // The help context of the shown group (0 before the first activation with a flag set).
   int32_t HelpContext = 0;
 
   // --- Life cycle ------------------------------------------------------------------------------
   void FormCreate();
+  void FormShow();
   void FormActivate();
   void ExitClick();
   void SequenceProcessingCheckClick();
   void StartClick();
 
   // --- Steps -----------------------------------------------------------------------------------
+  // The handler of the step button `button` (the step-selection pattern with the step's own
+  // uses, texts, defaults, options and previews); Sender as the button's click handler gets it.
+  void StepClick(QRadioButton* button, QObject* Sender);
   void meanfilterClick(QObject* Sender);
   // A step whose panel this window does not offer yet: refused with a message, the current
   // step stays.
@@ -122,10 +160,39 @@ class TOneDProcessing : public QWidget {
   void DistanceRangeFirstTraceChange();
   void DistanceRangeLastTraceChange();
   void UpdateDistanceRangeVisibility();
+  void Image3MouseDown(int32_t X, int32_t Y);
+
+  // --- Option controls ---------------------------------------------------------------------------
+  void RadioGroup1Click();
+  void BandpassfrequencyRadioGroupClick();
+  void BandpassfrequencyOrderChange();
+  void BandpassfrequencyExpandTimeClick();
+  void CrosscorrelationKeepCorTraceClick();
+  void CrosscorrelationWorkInFrequencyDomainClick();
+  void ResamplingGroupBoxClick();
+  void SpectrumSpikesGroupBoxClick();
+  void TraceSpectrumResamplingChange();
+  void MovSpectrumEachTraceClick();
+  void RandomNoiseGroupBoxClick();
+  void TextureAttributeRadioGroupClick();
+  void TextureAttributeDirectionClick(int32_t slot);
+
+  // --- Labels, wavelets, reference trace, batch ------------------------------------------------
+  void ProcessingLabelSpinEditEnter();
+  void ProcessingLabelSpinEditExit();
+  void ProcessingLabelSpinEditClick();
+  // Loads the first trace of a chosen profile into wavelet slot 2 (isInput) or 1, resampled to
+  // the input's sample interval, and draws it into preview `window` (5 or 6).
+  void LoadWaveletTrace(int32_t window, bool isInput);
+  void LoadShapingWaveletsClick();
+  void SaveReferenceTraceClick();
+  void BatchStartClick();
 
   // --- Preview controls ------------------------------------------------------------------------
   void UpDown1Click();
   void UpDown2Click();
+  void UpDown4Click();
+  void UpDown5Click();
   void Image1MouseMove(QObject* Sender, int32_t X, int32_t Y);
 
   // The step button of a step name, nullptr for a name this window has no button for.
@@ -140,6 +207,10 @@ class TOneDProcessing : public QWidget {
   void BuildParameterRows();
   void BuildPreviews();
   void BuildControlPanel();
+  void BuildOptionBoxes();
+  void ConnectOptionBoxes();
+  void FillRadioGroup1();
+  void ShowOptionBoxOfStep();
   // The step button that is checked, nullptr when none.
   QRadioButton* CheckedStepButton() const;
   bool StepChecked(const char* name) const;
@@ -151,7 +222,28 @@ class TOneDProcessing : public QWidget {
   // The unit factors of the current profile for the per-trace dispatcher.
   static TraceFilterUnits CurrentFilterUnits();
 
+  // The option controls of the checked step back from its IntParams (a replay), before and after
+  // the step set-up, and from the controls into IntParams (a user selection).
+  void RestoreStepOptionsBefore(const std::string& name);
+  void RestoreStepOptionsAfter(const std::string& name, const shell::ProcessingStep& stored);
+  void ReadStepOptions(const std::string& name);
+  void BandpassfrequencyClick(QObject* Sender);
+  // Checks `button` and unchecks the step checked in any other group.
+  void CheckStepButton(QRadioButton* button);
+  void SetStepTexts(const FilterStepSpec& spec);
+  void ShowStepPreviews(const FilterStepSpec& spec);
+  // "declipping/max.value": the largest |sample| of the primary profile, scanned once per file.
+  float PrimaryFileMaxAmplitude();
+
   std::map<std::string, QRadioButton*> stepButtons_;
+  // The reference trace the last preview built ("crosscorrelation", "background removal", ...).
+  std::unique_ptr<FilterArray> referenceTrace_ = std::make_unique<FilterArray>();
+  struct MaxAmplitudeOfFile {
+    std::string File;
+    int64_t Size = -1;
+    int64_t Modified = 0;
+    float Value = 0;
+  } maxAmplitude_;
   std::array<QGroupBox*, 7> groups_{};  // by mode 1..6
   bool showingStepPanel_ = false;
 };

@@ -21,6 +21,7 @@
 #include "processing/control/StepInputs.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/forms/OneDProcessing.h"
+#include "processing/forms/OneDProcessingStepTable.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 
@@ -42,7 +43,17 @@ void TOneDProcessing::Filter1EditChange(int32_t k) {
     platform::ShowError("'" + text + "' is not a valid floating point value");
     return;
   }
-  Step().FloatParams[static_cast<size_t>(k)] = value;
+  shell::ProcessingStep& step = Step();
+  step.FloatParams[static_cast<size_t>(k)] = value;
+  if (static_cast<size_t>(k) == ResamplingParams::SampleInterval && StepChecked("resampling") &&
+      step.IntParams[ResamplingParams::WorkingRange] == 1 && value > 0) {
+    // The frequency range takes only power-of-two steps of the input interval.
+    value = SnappedResamplingInterval(value, shell::InputHeader.InputTimeIncrement);
+    step.FloatParams[ResamplingParams::SampleInterval] = value;
+    showingStepPanel_ = true;
+    edit->setText(platform::FromWin1252(shell::FormatGeneral(value, 7)));
+    showingStepPanel_ = false;
+  }
   if (ApplyFilterParameterChange->isChecked()) UpdateFilterPreview();
 }
 
@@ -57,10 +68,7 @@ void TOneDProcessing::StepSpinClick(int32_t k, bool up) {
   // The rules follow the checked step button, which is the current step.
   const QRadioButton* checked = CheckedStepButton();
   const std::string name = checked == nullptr ? std::string() : platform::ToWin1252(checked->text());
-  const int32_t workingRange = step.IntParams[ResamplingParams::WorkingRange];
-  value = SteppedFilterParameter(name, k, up, value, workingRange);
-  const bool sampleInterval = static_cast<size_t>(k) == ResamplingParams::SampleInterval;
-  if (name == "resampling" && workingRange == 1 && sampleInterval) shell::FileHeader.TimeIncrement = value;
+  value = SteppedFilterParameter(name, k, up, value, step.IntParams[ResamplingParams::WorkingRange]);
   ShowStepPanel();
   if (ApplyFilterParameterChange->isChecked()) UpdateFilterPreview();
 }
@@ -122,9 +130,44 @@ void TOneDProcessing::UpDown1Click() {
   UpdateFilterPreview();
 }
 
+// The first sample of the trace windows 1, 2, 5 or of the spectrum windows 3, 4 follows the
+// control's position; position 0 keeps the first window's start.
+void TOneDProcessing::UpDown4Click() {
+  TracePreviewScaleSet& scales = TracePreviewScales;
+  if (const int position = UpDown4->value(); position > 0) scales.FirstSample[1] = position;
+  scales.FirstSample[1] = std::max(scales.FirstSample[1], 1);
+  scales.FirstSample[2] = scales.FirstSample[5] = scales.FirstSample[1];
+  UpdateFilterPreview();
+}
+
+void TOneDProcessing::UpDown5Click() {
+  TracePreviewScaleSet& scales = TracePreviewScales;
+  if (const int position = UpDown5->value(); position > 0) scales.FirstSample[3] = position;
+  scales.FirstSample[3] = std::max(scales.FirstSample[3], 1);
+  scales.FirstSample[4] = scales.FirstSample[3];
+  UpdateFilterPreview();
+}
+
+void TOneDProcessing::Image3MouseDown(int32_t X, int32_t Y) {
+  static_cast<void>(Y);
+  const bool frequencyStep = StepChecked("bandpassfrequency") || StepChecked("bandpassbutterworth") ||
+                             StepChecked("notchfilter/frequ.") || StepChecked("filter/timedependent") ||
+                             StepChecked("spectral whitening");
+  if (!frequencyStep) return;
+  const TracePreviewScaleSet& s = TracePreviewScales;
+  const float frequency = s.XOriginValue[3] + (static_cast<float>(X) - s.XOriginPixel[3]) * s.XUnitsPerPixel[3];
+  for (size_t k = 1; k <= 4; ++k) {
+    if (!FilterWindow.FocusedParameterEdit[k]) continue;
+    Step().FloatParams[k] = frequency;
+    ShowStepPanel();
+    UpdateFilterPreview();
+    return;
+  }
+}
+
 void TOneDProcessing::Image1MouseMove(QObject* Sender, int32_t X, int32_t Y) {
   int32_t window = 0;
-  for (int32_t w = 1; w <= 5; ++w) {
+  for (int32_t w = 1; w <= 6; ++w) {
     if (Sender == Images[static_cast<size_t>(w)]) window = w;
   }
   if (window == 0) return;

@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
 #include "plot/PlotChecks.h"
+#include "plot/PlotOptionTransfer.h"
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
 #include "processing/TraceDrawingSignals.h"
@@ -50,6 +51,12 @@ void TOneDProcessing::StartClick() {
     const ProcessingRunWindowLock lock(false);
     platform::CancelProcessing = false;
     shell::ReadListedFileHeader(1);
+    if (Step().StepName == "texture attribute" && !plot::PlotGlobals.HeaderOptionsAlways) {
+      // The attribute's values need their own plot options, taken from each file's header.
+      platform::ShowInformation("plotoptions load from fileheader is set to always each file");
+      plot::SetHeaderOptionsFromItem(2);
+      plot::PlotOptionDialogControls.LoadFromFileHeader.ItemIndex = 2;
+    }
     bool failed = false;
     bool handled = false;
     FilterRunOptions options;

@@ -1,5 +1,5 @@
 // The filter window's steps: the step-selection pattern every step handler follows, the step
-// set-ups for a user selection and for a replay, and the panel set-up.
+// set-ups for a user selection and for a replay, the previews and the declipping maximum.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,34 +7,32 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
+#include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
+#include "processing/TraceDrawingSignals.h"
 #include "processing/control/FilterPreview.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
 #include "processing/forms/OneDProcessing.h"
+#include "processing/forms/OneDProcessingStepTable.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 
 namespace processing {
-namespace {
-
-// The steps that restrict their work to a range of traces.
-constexpr std::array<std::string_view, 11> DistanceRangeSteps{
-    "meanfilter",           "medianfilter",      "bandpassfrequency", "bandpassbutterworth",
-    "filter/timedependent", "notchfilter/frequ.", "deconvolution",     "subtract-mean(dewow)",
-    "subtract-DC-shift",    "multiplication",    "mov.window spectrum"};
-
-}  // namespace
 
 TraceFilterUnits TOneDProcessing::CurrentFilterUnits() {
   TraceFilterUnits units;
@@ -59,22 +57,140 @@ void TOneDProcessing::SetParameterRow(int32_t k, const std::string& caption, con
   FilterEdits[static_cast<size_t>(k)]->setToolTip(platform::FromWin1252(hint));
 }
 
-void TOneDProcessing::meanfilterClick(QObject* Sender) {
-  {
-    const QSignalBlocker quiet(meanfilter);
-    meanfilter->setChecked(true);
+void TOneDProcessing::meanfilterClick(QObject* Sender) { StepClick(meanfilter, Sender); }
+
+void TOneDProcessing::StepClick(QRadioButton* button, QObject* Sender) {
+  const std::string name = platform::ToWin1252(button->text().left(20));
+  const FilterStepSpec* spec = FilterStepSpecOf(name);
+  if (spec == nullptr) {
+    UnavailableStepClick(button);
+    return;
   }
-  Step().StepName = meanfilter->text().left(20).toStdString();
-  if (IsReplay(Sender)) {
-    RestoreParameterEdits(Sender, true, false, false, false);
+  if (name == "bandpassfrequency") {
+    BandpassfrequencyClick(Sender);
+    return;
+  }
+  CheckStepButton(button);
+  shell::ProcessingStep& step = Step();
+  step.StepName = name;
+  const bool replay = IsReplay(Sender) && !spec->AlwaysFresh;
+  const shell::ProcessingStep stored = step;
+  const std::array<bool, 5>& uses = spec->Uses;
+  if (replay) {
+    RestoreStepOptionsBefore(name);
+    RestoreParameterEdits(Sender, uses[1], uses[2], uses[3], uses[4]);
   } else {
-    EnableParameterEdits(true, false, false, false);
+    EnableParameterEdits(uses[1], uses[2], uses[3], uses[4]);
+    ReadStepOptions(name);
+    if (spec->Defaults != nullptr) spec->Defaults(step);
   }
-  SetParameterRow(1, "mean range", "enter the wanted mean range in samples");
+  if (name == "declipping/plateau") step.FloatParams[AmplitudeRangeParams::Limit] = 0;
+  SetStepTexts(*spec);
   FinishParameterPanel();
-  Images[5]->hide();
-  FilterTraceLabel->hide();
+  if (replay) RestoreStepOptionsAfter(name, stored);
+  ShowStepPreviews(*spec);
+  if (name == "declipping/max.value") step.FloatParams[AmplitudeRangeParams::Limit] = PrimaryFileMaxAmplitude();
+  if (name == "mov.window spectrum") ShowStepPanel();
   UpdateFilterPreview();
+}
+
+void TOneDProcessing::BandpassfrequencyClick(QObject* Sender) {
+  CheckStepButton(StepButton("bandpassfrequency"));
+  shell::ProcessingStep& step = Step();
+  step.StepName = "bandpassfrequency";
+  const bool replay = IsReplay(Sender);
+  if (replay) {
+    const QSignalBlocker quietOrder(BandpassfrequencyOrder);
+    const QSignalBlocker quietType(BandpassfrequencyRadioGroup);
+    BandpassfrequencyOrder->setValue(step.IntParams[BandpassParams::Order]);
+    BandpassfrequencyRadioGroup->SetItemIndex(step.IntParams[BandpassParams::FilterType]);
+    ShowStepPanel();
+  }
+  step.IntParams[BandpassParams::FilterType] = BandpassfrequencyRadioGroup->ItemIndex();
+  BandpassfrequencyOrder->setEnabled(step.IntParams[BandpassParams::FilterType] > 1);
+  step.IntParams[BandpassParams::Order] = BandpassfrequencyOrder->value();
+  const bool butterworth = step.IntParams[BandpassParams::FilterType] >= 2;
+  const std::array<bool, 5> uses{false, !butterworth, true, true, !butterworth};
+  if (replay || Sender == BandpassfrequencyRadioGroup) {
+    BandpassfrequencyExpandTime->setChecked(step.IntParams[BandpassParams::ZeroPadding] == 1);
+    RestoreParameterEdits(Sender, uses[1], uses[2], uses[3], uses[4]);
+  } else {
+    step.IntParams[BandpassParams::ZeroPadding] = BandpassfrequencyExpandTime->isChecked() ? 1 : 0;
+    EnableParameterEdits(uses[1], uses[2], uses[3], uses[4]);
+  }
+  step.IntParams[BandpassParams::FilterType] = BandpassfrequencyRadioGroup->ItemIndex();
+  step.IntParams[BandpassParams::Order] = BandpassfrequencyOrder->value();
+  const FilterStepSpec& spec = *FilterStepSpecOf("bandpassfrequency");
+  if (butterworth) {
+    // The two Butterworth cut-offs sit in rows 2 and 3; rows 1 and 4 lose their captions.
+    SetParameterRow(1, "", platform::ToWin1252(FilterEdits[1]->toolTip()));
+    SetParameterRow(2, "lower cutoff", FilterStepTextWithUnits(spec.Hints[1]));
+    SetParameterRow(3, "upper cutoff", FilterStepTextWithUnits(spec.Hints[4]));
+    SetParameterRow(4, "", platform::ToWin1252(FilterEdits[4]->toolTip()));
+  } else {
+    SetStepTexts(spec);
+  }
+  FinishParameterPanel();
+  ShowStepPreviews(spec);
+  UpdateFilterPreview();
+}
+
+void TOneDProcessing::CheckStepButton(QRadioButton* button) {
+  // The groups' buttons exclude each other only within their own group: one step is checked.
+  for (const auto& [name, other] : stepButtons_) {
+    if (other == button || !other->isChecked()) continue;
+    const QSignalBlocker quiet(other);
+    other->setAutoExclusive(false);
+    other->setChecked(false);
+    other->setAutoExclusive(true);
+  }
+  const QSignalBlocker quiet(button);
+  button->setChecked(true);
+}
+
+void TOneDProcessing::SetStepTexts(const FilterStepSpec& spec) {
+  for (int32_t k = 1; k <= 4; ++k) {
+    const auto i = static_cast<size_t>(k);
+    if (spec.Captions[i].Before != nullptr) {
+      FilterLabels[i]->setText(platform::FromWin1252(FilterStepTextWithUnits(spec.Captions[i])));
+    }
+    if (spec.Hints[i].Before != nullptr) {
+      FilterEdits[i]->setToolTip(platform::FromWin1252(FilterStepTextWithUnits(spec.Hints[i])));
+    }
+  }
+}
+
+void TOneDProcessing::ShowStepPreviews(const FilterStepSpec& spec) {
+  const auto apply = [](PreviewState state, QWidget* image, QWidget* label) {
+    if (state == PreviewState::Show) {
+      image->show();
+      label->show();
+    } else if (state == PreviewState::Hide) {
+      image->hide();
+      label->hide();
+    } else if (state == PreviewState::HideCaption) {
+      label->hide();
+    }
+  };
+  apply(spec.Filtered, Images[2], Label2);
+  apply(spec.FilteredSpectrum, Images[4], Label4);
+  apply(spec.Reference, Images[5], FilterTraceLabel);
+}
+
+float TOneDProcessing::PrimaryFileMaxAmplitude() {
+  const std::string& file = shell::FileHeader.DataFileNames[1];
+  std::error_code error;
+  const auto size = static_cast<int64_t>(std::filesystem::file_size(file, error));
+  const std::optional<platform::FileTime> modified = platform::FileModificationTime(file);
+  const int64_t stamp = modified ? static_cast<int64_t>(modified->time_since_epoch().count()) : 0;
+  MaxAmplitudeOfFile& cached = maxAmplitude_;
+  if (error || cached.File != file || cached.Size != size || cached.Modified != stamp) {
+    cached = {file, error ? -1 : size, stamp, 0};
+    GetFileMaxAbsAmplitude(file, cached.Value);
+    // A file that could not be measured is measured again next time.
+    if (error) cached.File.clear();
+  }
+  return cached.Value;
 }
 
 void TOneDProcessing::UnavailableStepClick(QRadioButton* button) {
@@ -150,41 +266,23 @@ void TOneDProcessing::FinishParameterPanel() {
   ShowStepPanel();
 }
 
-void TOneDProcessing::ShowStepPanel() {
-  const shell::ProcessingStep& step = Step();
-  showingStepPanel_ = true;
-  for (size_t k = 1; k <= 4; ++k) {
-    // Texts written here are no user change: setText leaves the edit unmodified.
-    FilterEdits[k]->setText(platform::FromWin1252(shell::FormatGeneral(step.FloatParams[k], 7)));
-  }
-  showingStepPanel_ = false;
-  const QString traceNumber = QString::number(FilterWindow.ReferenceTraceNumber);
-  if (TraceNumberSpinEdit->text() != traceNumber) TraceNumberSpinEdit->setText(traceNumber);
-  const QString label = QString::number(Sequence.ProcessingLabel);
-  if (ProcessingLabelSpinEdit->text() != label) ProcessingLabelSpinEdit->setText(label);
-  UpdateDistanceRangeVisibility();
-}
-
-void TOneDProcessing::UpdateDistanceRangeVisibility() {
-  bool shown = false;
-  for (const std::string_view name : DistanceRangeSteps) shown = shown || StepChecked(std::string(name).c_str());
-  DistanceRangeGroupBox->setVisible(shown);
-}
-
 void TOneDProcessing::UpdateFilterPreview() {
+  SaveReferenceTrace->setVisible(!Images[5]->isHidden());
   FilterPreviewImages images;
   images.Original = &Images[1]->Picture().GetCanvas();
   images.Spectrum = &Images[3]->Picture().GetCanvas();
   if (!Images[2]->isHidden()) images.Filtered = &Images[2]->Picture().GetCanvas();
   if (!Images[4]->isHidden()) images.FilteredSpectrum = &Images[4]->Picture().GetCanvas();
+  if (!Images[5]->isHidden()) images.Reference = &Images[5]->Picture().GetCanvas();
+  images.ReferenceTrace = referenceTrace_.get();
   bool error = false;
   processing::UpdateFilterPreview(error, images, CurrentFilterUnits());
   FilterWindow.FilterWindowError = error;
-  for (size_t w = 1; w <= 5; ++w) Images[w]->update();
+  for (size_t w = 1; w <= 6; ++w) Images[w]->update();
 }
 
 void TOneDProcessing::ResetPreviewScales() {
-  for (QSpinBox* upDown : {UpDown1, UpDown2}) {
+  for (QSpinBox* upDown : {UpDown1, UpDown2, UpDown4, UpDown5}) {
     const QSignalBlocker quiet(upDown);
     upDown->setValue(0);
   }

@@ -24,89 +24,15 @@
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/ProfileState.h"
+#include "processing/tests/FilterWindowFixture.h"
 #include "shell/state/ShellState.h"
-#include "shell/testing/ScanTestProfile.h"
 
 namespace processing {
 namespace {
 
-// The filter window beside the sequence and trace-processing windows, a project folder and a
-// primary profile of 12 traces of 64 samples that are 0 but for a spike of 1000 at sample 20
-// (trace 5 has a second one of -1000 at sample 40).
-class FilterWindowTest : public shell::scantest::ScanTest {
- protected:
-  void SetUp() override {
-    ScanTest::SetUp();
-    shell::Globals.ProjectDir = folder_.Path();
-    platform::CreateFolder(PathOf("PROCDATA"));
-    SequenceProcessing = &sequence_;
-    TraceInterpolationProcessing = &traceWindow_;
-    OneDProcessing = window_.get();
-    primary_ = WriteProfile("LINE1.DAT", {.traces = 12, .samples = 64},
-                            [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& s) {
-                              header.TraceNumber = t;
-                              s[20] = 1000;
-                              if (t == 5) s[40] = -1000;
-                            });
-    shell::SetFileHeaderDefaults();
-    shell::FileHeader.DataFileNames[1] = primary_;
-  }
-  void TearDown() override {
-    window_.reset();
-    OneDProcessing = nullptr;
-    SequenceProcessing = nullptr;
-    TraceInterpolationProcessing = nullptr;
-    AnalysisWindowHandOver = {};
-    ScanTest::TearDown();
-  }
-
-  // Opens the window as the Processing menu does: one group flag, no current step.
-  void Open(bool ProcessingWindowGroupFlags::*flag) {
-    ProcessingWindowGroups = {};
-    ProcessingWindowGroups.*flag = true;
-    shell::StepGlobals.CurrentStep.StepName = "";
-    window_->show();
-  }
-
-  // The user types `text` into parameter edit k.
-  void Type(int32_t k, const char* text) {
-    QLineEdit* edit = window_->FilterEdits[static_cast<size_t>(k)];
-    edit->setText(QString::fromLatin1(text));
-    edit->setModified(true);
-    window_->Filter1EditChange(k);
-  }
-
-  static shell::ProcessingStep& Step() { return shell::StepGlobals.CurrentStep; }
-  QImage Preview(int32_t w) const { return window_->Images[static_cast<size_t>(w)]->Picture().Image().copy(); }
-
-  TSequenceProcessing sequence_;
-  TTraceInterpolationProcessing traceWindow_;
-  std::unique_ptr<TOneDProcessing> window_ = std::make_unique<TOneDProcessing>();
-  std::string primary_;
-  platform::RecordingProgress progress_;
-  platform::ScopedProgress scopedProgress_{progress_};
-};
-
-// Largest horizontal distance of a curve pixel from the middle of a time-down preview, within
-// rows first..last, and the number of rows in which the curve leaves the middle by more than
-// `off` pixels.
-struct CurveExcursion {
-  int widest = 0;
-  int rowsOff = 0;
-};
-CurveExcursion ExcursionOf(const QImage& image, int off) {
-  CurveExcursion e;
-  const int middle = image.width() / 2;
-  for (int y = 0; y < image.height(); ++y) {
-    int row = 0;
-    for (int x = 0; x < image.width(); ++x) {
-      if ((image.pixel(x, y) & 0xFFFFFF) == 0) row = std::max(row, std::abs(x - middle));
-    }
-    e.widest = std::max(e.widest, row);
-    e.rowsOff += row > off ? 1 : 0;
-  }
-  return e;
-}
+using testsupport::CurveExcursion;
+using testsupport::ExcursionOf;
+using testsupport::FilterWindowTest;
 
 TEST_F(FilterWindowTest, EachFlagShowsItsOwnGroupCaptionAndHelpContext) {
   const struct {
@@ -158,6 +84,23 @@ TEST_F(FilterWindowTest, TheWindowFitsTheSmallestScreenWithWholeCaptions) {
   Open(&ProcessingWindowGroupFlags::FilterGroup1D);
   window_->meanfilterClick(window_->meanfilter);
   platform::testsupport::ExpectFitsWithWholeCaptions(*window_);
+  // Each group with its widest option boxes shown.
+  const struct {
+    bool ProcessingWindowGroupFlags::*flag;
+    const char* step;
+  } panels[] = {{&ProcessingWindowGroupFlags::FilterGroup1D, "bandpassfrequency"},
+                {&ProcessingWindowGroupFlags::FilterGroup1D, "crosscorrelation"},
+                {&ProcessingWindowGroupFlags::FilterGroup1D, "resampling"},
+                {&ProcessingWindowGroupFlags::FilterGroupHilbert, "texture attribute"},
+                {&ProcessingWindowGroupFlags::FilterGroupHilbert, "mov.window spectrum"},
+                {&ProcessingWindowGroupFlags::FilterGroupHilbert, "add random noise"}};
+  for (const auto& panel : panels) {
+    window_->hide();
+    Open(panel.flag);
+    window_->StepButton(panel.step)->click();
+    SCOPED_TRACE(panel.step);
+    platform::testsupport::ExpectFitsWithWholeCaptions(*window_);
+  }
 }
 
 TEST_F(FilterWindowTest, ChoosingMeanfilterClearsTheParametersAndAReplayKeepsThem) {
@@ -233,15 +176,15 @@ TEST_F(FilterWindowTest, EditsTakeOnlyTheUsersNumbersAndOpeningAgainUnchecksTheS
 }
 
 TEST_F(FilterWindowTest, AStepWithoutItsPanelIsRefusedAndTheCurrentStepStays) {
-  Open(&ProcessingWindowGroupFlags::FilterGroup1D);
-  window_->meanfilter->click();
-  QRadioButton* median = window_->StepButton("medianfilter");
-  ASSERT_NE(median, nullptr);
-  median->click();
-  EXPECT_EQ(prompter_.LastMessageText(), "processing step medianfilter is not available in this version");
+  Open(&ProcessingWindowGroupFlags::FilterGroup2D);
+  window_->meanfilterClick(window_->meanfilter);
+  QRadioButton* average = window_->StepButton("running average");
+  ASSERT_NE(average, nullptr);
+  average->click();
+  EXPECT_EQ(prompter_.LastMessageText(), "processing step running average is not available in this version");
   EXPECT_EQ(Step().StepName, "meanfilter");
   EXPECT_TRUE(window_->meanfilter->isChecked());
-  EXPECT_FALSE(median->isChecked());
+  EXPECT_FALSE(average->isChecked());
 }
 
 // The spike of trace 1 at sample 20, before and after a mean over 5 samples: the filtered
