@@ -1,12 +1,14 @@
 #include "picks/AutoPick.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
 
+#include "picks/AutoPickFrequency.h"
 #include "picks/AutoPickTraces.h"
 #include "picks/PickCorrection.h"
 #include "picks/PickEntries.h"
@@ -15,9 +17,6 @@
 #include "picks/PickState.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
-#include "processing/Attributes.h"
-#include "processing/TraceFilters.h"
-#include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/state/ShellState.h"
@@ -32,8 +31,11 @@ constexpr int32_t kCancelInterval = 50;
 constexpr int32_t kProgressInterval = 100;
 // Samples the corrections after a run search around each pick.
 constexpr int32_t kCorrectionSampleRange = 5;
-// Running median of the instantaneous frequency: sample offsets -5..+5.
-constexpr int32_t kMedianHalfWidth = 5;
+// Traces whose frequencies are computed together, and the frequencies kept from the statistics
+// pass for the picking pass (beyond that they are computed again).
+constexpr size_t kFrequencyBlock = 1024;
+constexpr int64_t kFrequencyBlockBytes = int64_t{64} << 20;
+constexpr int64_t kKeptFrequencies = int64_t{64} << 20;
 
 // Nearest integer (halves to even) of a size, kept within +-2^30 so that absurd scales give
 // sizes that simply exceed the profile; no number gives 0.
@@ -50,35 +52,79 @@ float SlopeShift(double distanceFromStart, float slope) {
   return static_cast<float>(distanceFromStart * std::tan(slope * std::numbers::pi / 180));
 }
 
-bool HasPolarity(float x, int32_t polarity) { return shell::SignOfSingle(x) == static_cast<float>(polarity); }
+// +1 for x >= 0, else -1 (also for no number).
+int32_t SignOf(float x) { return x >= 0 ? 1 : -1; }
+bool HasPolarity(float x, int32_t polarity) { return SignOf(x) == polarity; }
 
-// The instantaneous frequency of trace x[1..n], smoothed by the running median.
-class InstantFrequency {
- public:
-  InstantFrequency()
-      : padded_(std::make_unique<processing::FilterArray>()),
-        raw_(std::make_unique<processing::FilterArray>()),
-        smooth_(std::make_unique<processing::FilterArray>()) {}
-
-  const float* Of(const float* x) {
-    const int32_t n = FileHeader.NumberOfSamples;
-    const int32_t m = shell::NextPowerOfTwo(n);
-    std::copy(x + 1, x + 1 + n, padded_->begin() + 1);
-    std::fill(padded_->begin() + 1 + n, padded_->begin() + 1 + m, 0.0F);
-    bool error = false;
-    processing::CalcHilbertAttribute(*padded_, *raw_, m, static_cast<float>(FileHeader.TimeIncrement * 1000),
-                                     "instant.frequency", error);
-    int32_t from = -kMedianHalfWidth;
-    int32_t to = kMedianHalfWidth;
-    processing::MedianFilterTrace(*raw_, *smooth_, n, from, to, 0);
-    return smooth_->data();
-  }
-
- private:
-  std::unique_ptr<processing::FilterArray> padded_;
-  std::unique_ptr<processing::FilterArray> raw_;
-  std::unique_ptr<processing::FilterArray> smooth_;
+// What makes a sample a single object: its amplitude and its contrast to both neighbours above
+// their means, of the wanted polarity, a maximum or minimum against both neighbours, and of one
+// sign over `q` samples on either side.
+struct SingleObjectRule {
+  float ampScale;
+  float ampDiffScale;
+  float meanAmplitude;
+  float meanContrast;
+  int32_t polarity;
+  int32_t q;
+  int32_t samples;
 };
+
+// The first sample of `window` (from the top) of trace x with neighbour traces l and r that
+// the rule takes, 0 for none. `score` becomes the score of each sample that passes all but the
+// sign test (and stays without means).
+int32_t FindSingleObject(const float* x, const float* l, const float* r, SampleWindow window,
+                         const SingleObjectRule& rule, float& score) {
+  if (rule.polarity != 1 && rule.polarity != -1) return 0;
+  const bool positive = rule.polarity == 1;
+  const float a = rule.meanAmplitude;
+  const float c = rule.meanContrast;
+  // The tests but the sign test are made for a chunk of samples at a time without branches, so
+  // that the compiler can do them side by side; the samples that pass are then looked at in
+  // order.
+  constexpr int32_t kChunk = 64;
+  std::array<uint8_t, kChunk> passes{};
+  for (int32_t start = window.First; start <= window.Last; start += kChunk) {
+    const int32_t length = std::min(kChunk, window.Last - start + 1);
+    for (int32_t j = 0; j < length; ++j) {
+      const float xi = x[start + j];
+      const float dl = l[start + j] - xi;
+      const float dr = r[start + j] - xi;
+      passes[static_cast<size_t>(j)] = (std::fabs(xi) / rule.ampScale > a) & ((xi >= 0) == positive) &
+                                       ((dl >= 0) == (dr >= 0)) & (std::fabs(dl) / rule.ampDiffScale > c) &
+                                       (std::fabs(dr) / rule.ampDiffScale > c);
+    }
+    for (int32_t j = 0; j < length; ++j) {
+      if (passes[static_cast<size_t>(j)] == 0) continue;
+      const int32_t i = start + j;
+      const float v = std::fabs(x[i]) / rule.ampScale;
+      const float cL = std::fabs(l[i] - x[i]) / rule.ampDiffScale;
+      const float cR = std::fabs(r[i] - x[i]) / rule.ampDiffScale;
+      if (a > 0 && c > 0) score = std::fabs(v) + std::fabs((cL - c) + (cR - c)) * 0.5F * rule.ampDiffScale;
+      const int32_t sign = SignOf(x[i]);
+      bool sameSign = true;
+      for (int32_t k = std::max(i - rule.q, 1); k <= std::min(i + rule.q, rule.samples) && sameSign; ++k) {
+        sameSign = SignOf(x[k]) == sign;
+      }
+      if (sameSign) return i;
+    }
+  }
+  return 0;
+}
+
+// Adds the amplitudes of window samples of x to sumA and, with `contrast`, their mean
+// differences to the neighbour traces l and r to sumC (in four interleaved partial sums).
+void AddSingleObjectStatistics(const float* x, const float* l, const float* r, SampleWindow window, bool contrast,
+                               double& sumA, double& sumC) {
+  std::array<double, 4> a{};
+  std::array<double, 4> c{};
+  for (int32_t i = window.First; i <= window.Last; ++i) {
+    const auto lane = static_cast<size_t>(i & 3);
+    a[lane] += std::fabs(x[i]);
+    c[lane] += (std::fabs(l[i] - x[i]) + std::fabs(r[i] - x[i])) / 2;
+  }
+  sumA += (a[0] + a[1]) + (a[2] + a[3]);
+  if (contrast) sumC += (c[0] + c[1]) + (c[2] + c[3]);
+}
 
 // Shows the progress window for the run and closes it at the end.
 class ProgressScope {
@@ -114,7 +160,11 @@ class AutoPickRun {
     platform::CancelProcessing = false;
     before_ = count_;
     if (p_.ObjectType == PhaseFollowerObjects) return FollowFromStart();
-    if (!StatisticsPass() || !PickingPass()) {
+    // The passes of the types with statistics read the traces once for both.
+    if (!traces_.Open(file_, h_, p_.ObjectType != ContinuousReflector)) return false;
+    const bool picked = StatisticsPass() && PickingPass();
+    traces_.Close();
+    if (!picked) {
       DrawCollected();
       if (p_.ObjectType == SingleObjects && window_.Replot) window_.Replot();
       return false;
@@ -156,9 +206,11 @@ class AutoPickRun {
 
   bool StatisticsPass() {
     if (p_.ObjectType == ContinuousReflector) return true;
-    if (!traces_.Open(file_, h_)) return false;
     double sumA = 0, sumC = 0, sumF = 0;
     int64_t countA = 0, countC = 0, countF = 0;
+    const int64_t blockTraces =
+        std::clamp<int64_t>(kFrequencyBlockBytes / (4 * (int64_t{FileHeader.NumberOfSamples} + 1)), 1,
+                            static_cast<int64_t>(kFrequencyBlock));
     for (int32_t k = first_; k <= FileHeader.NumberOfTraces; ++k) {
       if (!GoOn(k)) return false;
       if (!Examine(k)) {
@@ -169,30 +221,57 @@ class AutoPickRun {
       if (p_.ObjectType == SingleObjects) {
         const float* l = traces_.Left();
         const float* r = traces_.Right();
-        for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
-          sumA += std::fabs(x[i]);
-          if (k >= h_) sumC += (std::fabs(l[i] - x[i]) + std::fabs(r[i] - x[i])) / 2;
-        }
+        AddSingleObjectStatistics(x, l, r, samples_, k >= h_, sumA, sumC);
         const int32_t samples = samples_.Last - samples_.First + 1;
         countA += samples;
         if (k >= h_) countC += samples;
       } else {
-        const float* f = frequency_.Of(x);
-        const float lmax = PolarityMaximum(x);
-        overallMax_ = std::max(overallMax_, lmax);
-        for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
-          if (std::fabs(x[i]) / p_.AmpScale > lmax && f[i] > 0) {
-            sumF += f[i];
-            ++countF;
-          }
-        }
+        block_.push_back({k, samples_, std::vector<float>(x, x + FileHeader.NumberOfSamples + 1)});
+        if (std::ssize(block_) >= blockTraces) FrequencyStatistics(sumF, countF);
       }
     }
-    traces_.Close();
+    FrequencyStatistics(sumF, countF);
     a_ = countA > 0 ? static_cast<float>(sumA / static_cast<double>(countA)) : 0.0F;
     c_ = countC > 0 ? static_cast<float>(sumC / static_cast<double>(countC)) : 0.0F;
     fm_ = countF > 0 ? static_cast<float>(sumF / static_cast<double>(countF)) : 0.0F;
     return true;
+  }
+
+  // The frequencies of the collected traces, their share of the mean frequency and their
+  // largest amplitudes, trace by trace; kept for the picking pass while they fit.
+  void FrequencyStatistics(double& sumF, int64_t& countF) {
+    std::vector<WindowFrequencies> results(block_.size());
+    std::vector<FrequencyJob> jobs;
+    for (size_t j = 0; j < block_.size(); ++j) {
+      jobs.push_back({block_[j].samples.data(), block_[j].window.First, block_[j].window.Last, &results[j]});
+    }
+    ComputeWindowFrequencies(jobs);
+    for (size_t j = 0; j < block_.size(); ++j) {
+      const float* x = block_[j].samples.data();
+      samples_ = block_[j].window;
+      const WindowFrequencies& f = results[j];
+      const float lmax = PolarityMaximum(x);
+      overallMax_ = std::max(overallMax_, lmax);
+      for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
+        if (!(std::fabs(x[i]) / p_.AmpScale > lmax)) continue;
+        const float fi = f.Smoothed(i);
+        if (fi > 0) {
+          sumF += fi;
+          ++countF;
+        }
+      }
+      keptCount_ += std::ssize(results[j].Raw);
+      if (keptCount_ <= kKeptFrequencies) kept_[static_cast<size_t>(block_[j].trace)] = std::move(results[j]);
+    }
+    block_.clear();
+  }
+
+  // The frequencies of trace k's window: those of the statistics pass, or computed again.
+  const WindowFrequencies& FrequenciesOf(int32_t k, const float* x) {
+    const WindowFrequencies& kept = kept_[static_cast<size_t>(k)];
+    if (!kept.Raw.empty()) return kept;
+    ComputeWindowFrequencies(std::array{FrequencyJob{x, samples_.First, samples_.Last, &scratch_}});
+    return scratch_;
   }
 
   // The largest |x| of the window among samples of the wanted polarity.
@@ -205,7 +284,6 @@ class AutoPickRun {
   }
 
   bool PickingPass() {
-    if (!traces_.Open(file_, h_)) return false;
     window_.Edit.CollectNewMarks = true;
     int32_t skipThrough = 0;  // traces up to this one are passed over after a find
     for (int32_t k = 1; k <= FileHeader.NumberOfTraces; ++k) {
@@ -223,7 +301,6 @@ class AutoPickRun {
       }
       if (p_.ObjectType != SingleObjects && (found || firstArrivalFound_)) skipThrough = k + xi_;
     }
-    traces_.Close();
     return true;
   }
 
@@ -244,27 +321,9 @@ class AutoPickRun {
   LineGraphValueRecord& LastPick() { return picks_.LineGraphValues[static_cast<size_t>(count_ - 1)]; }
 
   void ScanSingleObjects(int32_t k) {
-    const float* x = traces_.Trace();
-    const float* l = traces_.Left();
-    const float* r = traces_.Right();
-    const int32_t n = FileHeader.NumberOfSamples;
-    for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
-      const float v = std::fabs(x[i]) / p_.AmpScale;
-      const float cL = std::fabs(l[i] - x[i]) / p_.AmpDiffScale;
-      const float cR = std::fabs(r[i] - x[i]) / p_.AmpDiffScale;
-      if (!(v > a_ && shell::SignOfSingle(l[i] - x[i]) == shell::SignOfSingle(r[i] - x[i]) && cL > c_ && cR > c_ &&
-            HasPolarity(x[i], p_.Polarity))) {
-        continue;
-      }
-      if (a_ > 0 && c_ > 0) score_ = std::fabs(v) + std::fabs((cL - c_) + (cR - c_)) * 0.5F * p_.AmpDiffScale;
-      bool sameSign = true;
-      for (int32_t j = std::max(i - q_, 1); j <= std::min(i + q_, n) && sameSign; ++j) {
-        sameSign = shell::SignOfSingle(x[j]) == shell::SignOfSingle(x[i]);
-      }
-      if (!sameSign) continue;
-      PlaceSingleObject(k, i);
-      return;
-    }
+    const SingleObjectRule rule{p_.AmpScale, p_.AmpDiffScale, a_, c_, p_.Polarity, q_, FileHeader.NumberOfSamples};
+    const int32_t i = FindSingleObject(traces_.Trace(), traces_.Left(), traces_.Right(), samples_, rule, score_);
+    if (i > 0) PlaceSingleObject(k, i);
   }
 
   void PlaceSingleObject(int32_t k, int32_t i) {
@@ -289,16 +348,17 @@ class AutoPickRun {
 
   void ScanFirstArrivals(int32_t k) {
     const float* x = traces_.Trace();
-    const float* f = frequency_.Of(x);
-    const float h = p_.UseOveralMaxValue ? overallMax_ : PolarityMaximum(x);
     if (firstArrivalTrace_ && (k - *firstArrivalTrace_) * FileHeader.TraceIncrement > PickSets.NthPick - 1) {
       firstArrivalFound_ = false;
     }
     if (firstArrivalFound_) return;
+    const WindowFrequencies& f = FrequenciesOf(k, x);
+    const float h = p_.UseOveralMaxValue ? overallMax_ : PolarityMaximum(x);
     for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
       const float v = std::fabs(x[i]) / p_.AmpScale;
-      const float d = -std::fabs(fm_ - f[i]) / p_.AmpDiffScale;
-      if (v > h && d > -fm_ && HasPolarity(x[i], p_.Polarity)) {
+      if (!(v > h) || !HasPolarity(x[i], p_.Polarity)) continue;
+      const float d = -std::fabs(fm_ - f.Smoothed(i)) / p_.AmpDiffScale;
+      if (d > -fm_) {
         AddPick(k, i);
         firstArrivalTrace_ = k;
         firstArrivalFound_ = true;
@@ -312,10 +372,14 @@ class AutoPickRun {
     float h = 0;
     std::optional<int32_t> candidate;
     const bool control = reflectorPicked_ && p_.ControlPreviousPick && !(x_ < p_.XSize);
-    for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
-      if (!HasPolarity(x[i], p_.Polarity) || !(std::fabs(x[i]) > h)) continue;
+    const int32_t polarity = p_.Polarity;
+    const float largestJump = p_.AmpScale;
+    const float previousTime = previousTime_;
+    const SampleWindow w = samples_;
+    for (int32_t i = w.First; i <= w.Last; ++i) {
+      if (!HasPolarity(x[i], polarity) || !(std::fabs(x[i]) > h)) continue;
       const float time = static_cast<float>(FileHeader.StartTime + (i - 1) * FileHeader.TimeIncrement);
-      if (control && std::fabs(time - previousTime_) > p_.AmpScale) continue;
+      if (control && std::fabs(time - previousTime) > largestJump) continue;
       candidate = i;
       h = std::fabs(x[i]);
     }
@@ -381,7 +445,7 @@ class AutoPickRun {
   bool FollowFromStart() {
     std::optional<int32_t> start;
     double startDistance = 0;
-    if (first_ <= last_ && traces_.Open(file_, 0)) {
+    if (first_ <= last_ && traces_.Open(file_, 0, false)) {
       if (Examine(first_)) {
         const float* x = traces_.Trace();
         float largest = -1;
@@ -429,7 +493,18 @@ class AutoPickRun {
   int32_t& count_;
   TotalLineGraphRecord& picks_;
   AutoPickTraces traces_;
-  InstantFrequency frequency_;
+  // First arrivals: the traces collected for their frequencies, and the frequencies of the
+  // statistics pass by trace (from index 1).
+  struct CollectedTrace {
+    int32_t trace;
+    SampleWindow window;
+    std::vector<float> samples;
+  };
+  std::vector<CollectedTrace> block_;
+  std::vector<WindowFrequencies> kept_ = std::vector<WindowFrequencies>(
+      static_cast<size_t>(std::max<int32_t>(FileHeader.NumberOfTraces, 0)) + 1);
+  int64_t keptCount_ = 0;
+  WindowFrequencies scratch_;
   int32_t xs_ = 0, ys_ = 0, xi_ = 0, h_ = 0, q_ = 0;
   int32_t first_ = 1, last_ = 0;
   int32_t before_ = 0;

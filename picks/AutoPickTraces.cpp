@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -11,34 +12,28 @@ namespace {
 
 using shell::FileHeader;
 
-// Memory the kept traces of one pass may take; with wider neighbour offsets the traces that
-// no longer fit are read again from the file when they are needed.
+// Memory the kept traces may take; traces that no longer fit are read again from the file when
+// they are needed.
 constexpr int64_t kRingBytes = int64_t{256} << 20;
 
 }  // namespace
 
-bool AutoPickTraces::Open(const std::string& path, int32_t offset) {
+bool AutoPickTraces::Open(const std::string& path, int32_t offset, bool keepAll) {
   Close();
   if (!shell::OpenTraceFile(file_, path)) return false;
   const int32_t traces = FileHeader.NumberOfTraces;
   const int32_t samples = FileHeader.NumberOfSamples;
-  const int64_t recordLength = shell::TraceRecordLength();
-  if (!ahead_.Open(file_.Path(), 0, recordLength * traces)) {
-    Close();
-    return false;
-  }
   offset_ = std::max(offset, 0);
-  const int64_t wanted = std::min<int64_t>(2 * int64_t{offset_} + 3, std::max(traces, 1));
+  const int64_t wanted = keepAll ? std::max(traces, 1) : std::min<int64_t>(2 * int64_t{offset_} + 3, std::max(traces, 1));
   const int64_t fitting = std::max<int64_t>(1, kRingBytes / (4 * (int64_t{samples} + 1) + 160));
   ring_.resize(static_cast<size_t>(std::min(wanted, fitting)));
-  for (Slot* slot : {&spareTrace_, &spareLeft_}) slot->samples.assign(static_cast<size_t>(samples) + 1, 0.0F);
-  for (Slot& slot : ring_) slot.samples.assign(static_cast<size_t>(samples) + 1, 0.0F);
+  for (Slot* slot : {&spareTrace_, &spareLeft_}) slot->samples = std::make_unique_for_overwrite<float[]>(samples + 1);
+  for (Slot& slot : ring_) slot.samples = std::make_unique_for_overwrite<float[]>(samples + 1);
   next_ = 1;
   return true;
 }
 
 void AutoPickTraces::Close() {
-  ahead_.Close();
   file_.Close();
   file_.ClearIoResult();
   ring_.clear();
@@ -46,17 +41,11 @@ void AutoPickTraces::Close() {
   header_ = nullptr;
 }
 
-bool AutoPickTraces::ReadInto(Slot& slot, int32_t t, bool sequential) {
+bool AutoPickTraces::ReadInto(Slot& slot, int32_t t) {
   slot.trace = 0;
+  shell::SeekRecord64(file_, t - 1);
   const int32_t samples = FileHeader.NumberOfSamples;
-  bool read = false;
-  if (sequential) {
-    read = shell::ReadTrace(ahead_, slot.samples, samples);
-  } else {
-    shell::SeekRecord64(file_, t - 1);
-    read = shell::ReadTrace(file_, slot.samples, samples);
-  }
-  if (!read) return false;
+  if (!shell::ReadTrace(file_, std::span(slot.samples.get(), static_cast<size_t>(samples) + 1), samples)) return false;
   std::memcpy(&slot.header, &shell::Traces.TraceHeader, sizeof slot.header);
   slot.trace = t;
   return true;
@@ -68,12 +57,12 @@ AutoPickTraces::Slot* AutoPickTraces::Fetch(int32_t t, Slot& spare) {
   if (home.trace == t) return &home;
   if (t >= next_) {
     for (; next_ <= t; ++next_) {
-      if (!ReadInto(ring_[static_cast<size_t>(next_) % capacity], next_, true)) return nullptr;
+      if (!ReadInto(ring_[static_cast<size_t>(next_) % capacity], next_)) return nullptr;
     }
     return &home;
   }
   if (spare.trace == t) return &spare;
-  return ReadInto(spare, t, false) ? &spare : nullptr;
+  return ReadInto(spare, t) ? &spare : nullptr;
 }
 
 bool AutoPickTraces::MoveTo(int32_t k) {
@@ -84,14 +73,14 @@ bool AutoPickTraces::MoveTo(int32_t k) {
   // The right neighbour first: reading on to it is what may push the others out of the ring.
   const Slot* r = Fetch(right, spareTrace_);
   if (r == nullptr) return false;
-  right_ = r->samples.data();
+  right_ = r->samples.get();
   const Slot* current = right == k ? r : Fetch(k, spareTrace_);
   if (current == nullptr) return false;
   const Slot* l = left == k ? current : Fetch(left, spareLeft_);
   if (l == nullptr) return false;
-  if (right == k) right_ = current->samples.data();
-  trace_ = current->samples.data();
-  left_ = l->samples.data();
+  if (right == k) right_ = current->samples.get();
+  trace_ = current->samples.get();
+  left_ = l->samples.get();
   header_ = &current->header;
   return true;
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The traces of one pass of the automatic picker: each trace with its left and right neighbour
-// `offset` + 1 traces away, read once each in order and kept while a later trace still needs
-// them as its neighbour.
+// The traces of the passes of the automatic picker: each trace with its left and right
+// neighbour `offset` + 1 traces away, read once each in order and kept while a later trace
+// still needs them as its neighbour, or for the next pass.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ReadAheadFile.h"
 #include "platform/RecordFile.h"
 #include "shell/profile/TraceRecord.h"
 
@@ -14,12 +14,14 @@ namespace picks {
 
 class AutoPickTraces {
  public:
-  // Opens the trace file `path` of the current header for a pass whose neighbours lie
-  // offset + 1 traces away (offset 0 or more). False when it cannot be opened.
-  bool Open(const std::string& path, int32_t offset);
+  // Opens the trace file `path` of the current header for passes whose neighbours lie
+  // offset + 1 traces away (offset 0 or more); with keepAll the traces read stay at hand, as far
+  // as memory allows, so that a second pass reads nothing again. False (reported) when the file
+  // cannot be opened or is shorter than its header says.
+  bool Open(const std::string& path, int32_t offset, bool keepAll);
   void Close();
 
-  // Makes trace k (1..NumberOfTraces, in increasing order from one call to the next) current:
+  // Makes trace k (1..NumberOfTraces, in increasing order within a pass) current:
   // its samples, and its neighbours' (k - offset - 1 and k + offset + 1; the trace itself where
   // the neighbour lies outside the profile). False when one of them cannot be read.
   bool MoveTo(int32_t k);
@@ -36,14 +38,13 @@ class AutoPickTraces {
   struct Slot {
     int32_t trace = 0;  // 0: empty
     shell::TTraceHeader header{};
-    std::vector<float> samples;  // 1-based
+    std::unique_ptr<float[]> samples;  // 1-based
   };
   // Trace t in a slot: from the ring, read on in order, or read directly where it has left the
   // ring already. Null when it cannot be read.
   Slot* Fetch(int32_t t, Slot& spare);
-  bool ReadInto(Slot& slot, int32_t t, bool sequential);
+  bool ReadInto(Slot& slot, int32_t t);
 
-  platform::ReadAheadFile ahead_;
   platform::RecordFile file_;
   int32_t next_ = 1;  // the trace the ordered reading gives next
   int32_t offset_ = 0;

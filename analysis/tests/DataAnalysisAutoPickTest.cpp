@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "picks/AutoPick.h"
@@ -43,6 +45,15 @@ class DataAnalysisAutoPickTest : public testsupport::DataAnalysisTest {
             static_cast<int>(std::lround((t - s.ShownYMin) / plot::PlotGlobals.YUnitsPerPixel[1]))};
   }
   static QRgb Rgb(const QImage& image, QPoint p) { return image.pixel(p) & 0xFFFFFF; }
+  // A black pixel at p or beside it (the rounding of the corner's pixel may differ by one).
+  static bool BlackNear(const QImage& image, QPoint p) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (Rgb(image, p + QPoint(dx, dy)) == 0) return true;
+      }
+    }
+    return false;
+  }
 };
 
 TEST_F(DataAnalysisAutoPickTest, TheBoxShowsAndClosesTheDialogAndClosingTheDialogUnticksIt) {
@@ -84,9 +95,9 @@ TEST_F(DataAnalysisAutoPickTest, TheWindowEditsDrawTheSearchWindowAndStartDrawsT
   const QImage& image = Picture(1);
   const double shift = 20 * std::tan(10 * std::numbers::pi / 180);
   for (const auto& [d, t] : std::vector<std::pair<double, double>>{{4, 5}, {24, 5 + shift}, {24, 30 + shift}, {4, 30}}) {
-    EXPECT_EQ(Rgb(image, PixelAt(d, t)), 0x000000U) << d << " " << t;
+    EXPECT_TRUE(BlackNear(image, PixelAt(d, t))) << d << " " << t;
   }
-  EXPECT_NE(Rgb(image, PixelAt(14, 17)), 0x000000U);  // inside
+  EXPECT_FALSE(BlackNear(image, PixelAt(14, 17)));  // inside
 
   form.StartButton->click();
   const picks::PickSetGlobals& p = picks::PickSets;

@@ -1,5 +1,6 @@
 // The autopick dialog's batch start: every chosen profile in turn becomes the profile of the 2D
 // window, is picked and gets its pick file in LINEDATA under its own name.
+#include <QGroupBox>
 #include <QToolButton>
 
 #include "picks/AutoPick.h"
@@ -23,6 +24,7 @@ std::string Limited(std::string_view text, size_t length) { return std::string(t
 }  // namespace
 
 void TAutoPickForm::StartSeveralLinesButtonClick() {
+  ControlPanel->setEnabled(false);
   if (GetAutoPickParametersFromForm()) {
     platform::FileDialogRequest request;
     request.folder = shell::Globals.ProjectDir + "/";
@@ -37,6 +39,7 @@ void TAutoPickForm::StartSeveralLinesButtonClick() {
     }
   }
   StartSeveralLinesButton->setChecked(false);
+  ControlPanel->setEnabled(true);
 }
 
 bool TAutoPickForm::PickOneOfSeveralLines(const std::string& file) {

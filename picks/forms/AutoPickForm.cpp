@@ -32,16 +32,16 @@ namespace {
 
 constexpr char kParameterFilter[] = "auto-pick parameters(*.api)|*.api";
 
-QLabel* Label(QWidget* parent, const char* caption) { return new QLabel(QString::fromUtf8(caption), parent); }
+QLabel* CaptionLabel(QWidget* parent, const char* caption) { return new QLabel(QString::fromUtf8(caption), parent); }
 
-QLineEdit* Edit(QWidget* parent, const char* hint = "") {
+QLineEdit* HintedEdit(QWidget* parent, const char* hint = "") {
   auto* edit = new QLineEdit(parent);
   edit->setToolTip(QString::fromUtf8(hint));
   edit->setMaximumWidth(80);
   return edit;
 }
 
-QCheckBox* Box(QWidget* parent, const char* caption, const char* hint = "") {
+QCheckBox* HintedBox(QWidget* parent, const char* caption, const char* hint = "") {
   auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
   box->setToolTip(QString::fromUtf8(hint));
   return box;
@@ -94,27 +94,27 @@ void TAutoPickForm::BuildPanel1() {
   AutoPickPanel1 = new QFrame(this);
   AutoPickPanel1->setFrameShape(QFrame::StyledPanel);
   AutoPickPanel1->setAutoFillBackground(true);
-  AutoPickTypeLabel = Label(AutoPickPanel1, "object type: ");
+  AutoPickTypeLabel = CaptionLabel(AutoPickPanel1, "object type: ");
   AutoPickTypeBox = new QComboBox(AutoPickPanel1);
   AutoPickTypeBox->addItems({QStringLiteral("single objects"), QStringLiteral("first arrivals"),
                              QStringLiteral("continuous reflector"), QStringLiteral("phase follower")});
-  FirstTimeLabel = Label(AutoPickPanel1, "start time:");
-  FirstTimeEdit = Edit(AutoPickPanel1);
-  EndTimeLabel = Label(AutoPickPanel1, "end time:");
-  EndTimeEdit = Edit(AutoPickPanel1);
-  FirstDistanceLabel = Label(AutoPickPanel1, "start dist.: ");
-  FirstDistanceEdit = Edit(AutoPickPanel1);
-  EndDistanceLabel = Label(AutoPickPanel1, "end dist.: ");
-  EndDistanceEdit = Edit(AutoPickPanel1);
-  SlopeLabel = Label(AutoPickPanel1, "slope \xC2\xB0: ");
-  SlopeEdit = Edit(AutoPickPanel1);
+  FirstTimeLabel = CaptionLabel(AutoPickPanel1, "start time:");
+  FirstTimeEdit = HintedEdit(AutoPickPanel1);
+  EndTimeLabel = CaptionLabel(AutoPickPanel1, "end time:");
+  EndTimeEdit = HintedEdit(AutoPickPanel1);
+  FirstDistanceLabel = CaptionLabel(AutoPickPanel1, "start dist.: ");
+  FirstDistanceEdit = HintedEdit(AutoPickPanel1);
+  EndDistanceLabel = CaptionLabel(AutoPickPanel1, "end dist.: ");
+  EndDistanceEdit = HintedEdit(AutoPickPanel1);
+  SlopeLabel = CaptionLabel(AutoPickPanel1, "slope \xC2\xB0: ");
+  SlopeEdit = HintedEdit(AutoPickPanel1);
   PolarityRadioGroup = new platform::RadioGroup(QStringLiteral("Polarity"), AutoPickPanel1);
   PolarityRadioGroup->SetItems({QStringLiteral("pos."), QStringLiteral("neg.")});
   CorrectBox = new platform::RadioGroup(QStringLiteral("CorrectBox"), AutoPickPanel1);
   CorrectBox->SetItems({QStringLiteral("no"), QStringLiteral("max."), QStringLiteral("zero"),
                         QStringLiteral("max/min.time"), QStringLiteral("max/dist.range")});
-  TotalDistanceCheckBox = Box(AutoPickPanel1, "total distance range");
-  InterpolationCheckBox = Box(AutoPickPanel1, "interpolate");
+  TotalDistanceCheckBox = HintedBox(AutoPickPanel1, "total distance range");
+  InterpolationCheckBox = HintedBox(AutoPickPanel1, "interpolate");
   auto* grid = new QGridLayout(AutoPickPanel1);
   grid->addWidget(AutoPickTypeLabel, 0, 0);
   grid->addWidget(AutoPickTypeBox, 0, 1, 1, 3);
@@ -142,21 +142,21 @@ void TAutoPickForm::BuildPanel1() {
 void TAutoPickForm::BuildPanel2() {
   AutoPickPanel2 = new QFrame(this);
   AutoPickPanel2->setFrameShape(QFrame::StyledPanel);
-  AmpScaleLabel = Label(AutoPickPanel2, "amp.scale: ");
-  AmpScaleEdit = Edit(AutoPickPanel2);
-  AmpDiffScaleLabel = Label(AutoPickPanel2, "contrast scale: ");
-  AmpDiffScaleEdit = Edit(AutoPickPanel2);
-  XSizeLabel = Label(AutoPickPanel2, "xsize: ");
-  XSizeEdit = Edit(AutoPickPanel2);
-  YsizeLabel = Label(AutoPickPanel2, "ysize: ");
-  YsizeEdit = Edit(AutoPickPanel2);
-  XRestrictionLabel = Label(AutoPickPanel2, "xinterval:");
-  XRestrictionEdit = Edit(AutoPickPanel2, "enter the x-range after a detected pick where no pick detection will be done");
+  AmpScaleLabel = CaptionLabel(AutoPickPanel2, "amp.scale: ");
+  AmpScaleEdit = HintedEdit(AutoPickPanel2);
+  AmpDiffScaleLabel = CaptionLabel(AutoPickPanel2, "contrast scale: ");
+  AmpDiffScaleEdit = HintedEdit(AutoPickPanel2);
+  XSizeLabel = CaptionLabel(AutoPickPanel2, "xsize: ");
+  XSizeEdit = HintedEdit(AutoPickPanel2);
+  YsizeLabel = CaptionLabel(AutoPickPanel2, "ysize: ");
+  YsizeEdit = HintedEdit(AutoPickPanel2);
+  XRestrictionLabel = CaptionLabel(AutoPickPanel2, "xinterval:");
+  XRestrictionEdit = HintedEdit(AutoPickPanel2, "enter the x-range after a detected pick where no pick detection will be done");
   DefaultValues = new QPushButton(QStringLiteral("default"), AutoPickPanel2);
-  ControlPreviousPick = Box(AutoPickPanel2, "control previous pick");
-  ControlPhase = Box(AutoPickPanel2, "control phase");
-  CheckForUpDownTendency = Box(AutoPickPanel2, "up down tendency");
-  UseOveralMaxValue = Box(AutoPickPanel2, "use overall max.value",
+  ControlPreviousPick = HintedBox(AutoPickPanel2, "control previous pick");
+  ControlPhase = HintedBox(AutoPickPanel2, "control phase");
+  CheckForUpDownTendency = HintedBox(AutoPickPanel2, "up down tendency");
+  UseOveralMaxValue = HintedBox(AutoPickPanel2, "use overall max.value",
                           "if activated the overall max. value will be used for the first pick discrimination");
   auto* grid = new QGridLayout(AutoPickPanel2);
   const std::array<std::pair<QLabel*, QLineEdit*>, 5> scales{{{AmpScaleLabel, AmpScaleEdit},
@@ -391,6 +391,8 @@ void TAutoPickForm::TotalDistanceCheckBoxClick() {
 }
 
 void TAutoPickForm::StartButtonClick() {
+  // No second start while the events of a run go through.
+  ControlPanel->setEnabled(false);
   if (GetAutoPickParametersFromForm() && AutoPickHandOver.Window1) {
     if (std::optional<AutoPickWindow> window = AutoPickHandOver.Window1()) {
       PickSetGlobals& sets = PickSets;
@@ -400,6 +402,7 @@ void TAutoPickForm::StartButtonClick() {
     }
   }
   StartButton->setChecked(false);
+  ControlPanel->setEnabled(true);
 }
 
 void TAutoPickForm::SaveButtonClick() {

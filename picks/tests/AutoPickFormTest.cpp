@@ -202,9 +202,9 @@ TEST_F(AutoPickFormTest, WindowEditsMoveTheSearchWindowAndStartPicksTheProfileOf
 }
 
 // Cancels at its `at`-th chance to let events through.
-class CancellingProgress : public platform::Progress {
+class CancelAtEvents : public platform::Progress {
  public:
-  explicit CancellingProgress(int at) : at_(at) {}
+  explicit CancelAtEvents(int at) : at_(at) {}
   void Start(const std::string&, int) override {}
   void SetText(const std::string&) override {}
   void SetPosition(int) override {}
@@ -248,7 +248,7 @@ TEST_F(AutoPickFormTest, BatchStartWritesAPickFileForEachProfileUnlessCancelled)
 
   // Cancelled in the second profile: the first keeps its new file, the others get none.
   for (const char* name : {"LINE1", "LINE2", "LINE3"}) platform::DeleteFile(PickFile(name));
-  CancellingProgress progress(2);  // the second profile lets events through first at trace 50
+  CancelAtEvents progress(2);  // the second profile lets events through first at trace 50
   platform::SetProgress(&progress);
   prompter_.QueueOpenFiles(files);
   prompter_.QueueYesNo(true);

@@ -19,7 +19,7 @@ namespace picks {
 namespace {
 
 // A Ricker wavelet whose positive lobe ends 3.5 samples from its centre.
-float Ricker(double samplesFromCentre) {
+float NarrowRicker(double samplesFromCentre) {
   const double a = std::numbers::pi * (1 / (std::numbers::pi * 3.5 * std::numbers::sqrt2)) * samplesFromCentre;
   return static_cast<float>((1 - 2 * a * a) * std::exp(-a * a));
 }
@@ -49,7 +49,7 @@ class AutoPickTest : public testsupport::PickProfileTest {
                              const double d = t - apex;
                              for (int32_t i = 1; i <= 200; ++i) {
                                x[static_cast<size_t>(i)] +=
-                                   static_cast<float>(std::exp(-d * d / 2)) * Ricker(i - (centre + 0.5 * d * d));
+                                   static_cast<float>(std::exp(-d * d / 2)) * NarrowRicker(i - (centre + 0.5 * d * d));
                              }
                            }
                          });
@@ -61,7 +61,7 @@ class AutoPickTest : public testsupport::PickProfileTest {
     line_ = WriteProfile("REFL.DAT", {.traces = traces, .samples = 200},
                          [](int32_t t, shell::TTraceRecord&, shell::SampleArray& x) {
                            for (int32_t i = 1; i <= 200; ++i) {
-                             x[static_cast<size_t>(i)] = Ricker(i - ReflectorCentre(t)) + Noise(t, i) * 0.2F;
+                             x[static_cast<size_t>(i)] = NarrowRicker(i - ReflectorCentre(t)) + Noise(t, i) * 0.2F;
                            }
                          });
   }
