@@ -285,7 +285,7 @@ class AutoPickRun {
 
   bool PickingPass() {
     window_.Edit.CollectNewMarks = true;
-    int32_t skipThrough = 0;  // traces up to this one are passed over after a find
+    int64_t skipThrough = 0;  // traces up to this one are passed over after a find
     for (int32_t k = 1; k <= FileHeader.NumberOfTraces; ++k) {
       if (!GoOn(k)) return false;
       if (!Examine(k)) {
@@ -299,7 +299,7 @@ class AutoPickRun {
         case FirstArrivals: ScanFirstArrivals(k); break;
         default: found = ScanContinuousReflector(k); break;  // the types are checked before the run
       }
-      if (p_.ObjectType != SingleObjects && (found || firstArrivalFound_)) skipThrough = k + xi_;
+      if (p_.ObjectType != SingleObjects && (found || firstArrivalFound_)) skipThrough = int64_t{k} + xi_;
     }
     return true;
   }

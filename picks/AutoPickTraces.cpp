@@ -24,7 +24,8 @@ bool AutoPickTraces::Open(const std::string& path, int32_t offset, bool keepAll)
   const int32_t traces = FileHeader.NumberOfTraces;
   const int32_t samples = FileHeader.NumberOfSamples;
   offset_ = std::max(offset, 0);
-  const int64_t wanted = keepAll ? std::max(traces, 1) : std::min<int64_t>(2 * int64_t{offset_} + 3, std::max(traces, 1));
+  const int64_t all = std::max(traces, 1);
+  const int64_t wanted = keepAll ? all : std::min<int64_t>(2 * int64_t{offset_} + 3, all);
   const int64_t fitting = std::max<int64_t>(1, kRingBytes / (4 * (int64_t{samples} + 1) + 160));
   ring_.resize(static_cast<size_t>(std::min(wanted, fitting)));
   for (Slot* slot : {&spareTrace_, &spareLeft_}) slot->samples = std::make_unique_for_overwrite<float[]>(samples + 1);

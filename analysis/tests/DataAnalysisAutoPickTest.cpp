@@ -94,7 +94,8 @@ TEST_F(DataAnalysisAutoPickTest, TheWindowEditsDrawTheSearchWindowAndStartDrawsT
   }
   const QImage& image = Picture(1);
   const double shift = 20 * std::tan(10 * std::numbers::pi / 180);
-  for (const auto& [d, t] : std::vector<std::pair<double, double>>{{4, 5}, {24, 5 + shift}, {24, 30 + shift}, {4, 30}}) {
+  const std::vector<std::pair<double, double>> corners{{4, 5}, {24, 5 + shift}, {24, 30 + shift}, {4, 30}};
+  for (const auto& [d, t] : corners) {
     EXPECT_TRUE(BlackNear(image, PixelAt(d, t))) << d << " " << t;
   }
   EXPECT_FALSE(BlackNear(image, PixelAt(14, 17)));  // inside

@@ -1,8 +1,9 @@
 // The automatic picker over a profile of 10,000 traces of 1,024 float samples (diffractions,
 // first breaks behind noise and a dipping reflector): each object type's run timed beside a
 // plain ReadTrace pass over the same profile in the same rounds, with the median of their
-// ratios (run / pass) in elapsed and in processor time. The goal: at most 3 for "single objects", "continuous reflector" and
-// "phase follower", at most 6 for "first arrivals" with its two Hilbert transforms per trace.
+// ratios (run / pass) in elapsed and in processor time. The goal: at most 3 for "single
+// objects", "continuous reflector" and "phase follower", at most 6 for "first arrivals" with its
+// Hilbert transforms.
 // The profile lies in a temporary folder that is removed afterwards.
 #include <benchmark/benchmark.h>
 

@@ -151,7 +151,8 @@ void TAutoPickForm::BuildPanel2() {
   YsizeLabel = CaptionLabel(AutoPickPanel2, "ysize: ");
   YsizeEdit = HintedEdit(AutoPickPanel2);
   XRestrictionLabel = CaptionLabel(AutoPickPanel2, "xinterval:");
-  XRestrictionEdit = HintedEdit(AutoPickPanel2, "enter the x-range after a detected pick where no pick detection will be done");
+  XRestrictionEdit =
+      HintedEdit(AutoPickPanel2, "enter the x-range after a detected pick where no pick detection will be done");
   DefaultValues = new QPushButton(QStringLiteral("default"), AutoPickPanel2);
   ControlPreviousPick = HintedBox(AutoPickPanel2, "control previous pick");
   ControlPhase = HintedBox(AutoPickPanel2, "control phase");

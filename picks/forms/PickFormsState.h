@@ -43,7 +43,8 @@ struct AutoPickHandOverHooks {
 // creation and clears them when it goes, so they follow that window's life.
 inline AutoPickHandOverHooks AutoPickHandOver;
 
-// Every instance above but AutoPickHandOver back to its start-up value (a form that exists stays with its owner).
+// Every instance above but AutoPickHandOver back to its start-up value (a form that exists
+// stays with its owner).
 inline void ResetPickFormsState() { PickForms = {}; }
 
 inline const bool PickFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetPickFormsState);

@@ -41,9 +41,12 @@ class AutoPickFormTest : public testsupport::PickProfileTest {
 
   // A profile of `traces` traces whose strongest sample lies at sample 30 on every trace.
   std::string Reflector(const std::string& name, int32_t traces) {
-    return WriteProfile(name, {.traces = traces, .samples = 60}, [](int32_t, shell::TTraceRecord&, shell::SampleArray& x) {
-      for (int32_t i = 1; i <= 60; ++i) x[static_cast<size_t>(i)] = i == 30 ? 10.0F : i == 29 || i == 31 ? 5.0F : 0.1F;
-    });
+    return WriteProfile(name, {.traces = traces, .samples = 60},
+                        [](int32_t, shell::TTraceRecord&, shell::SampleArray& x) {
+                          for (int32_t i = 1; i <= 60; ++i) {
+                            x[static_cast<size_t>(i)] = i == 30 ? 10.0F : i == 29 || i == 31 ? 5.0F : 0.1F;
+                          }
+                        });
   }
 
   // The dialog set for a continuous reflector over the whole profile.
@@ -115,7 +118,8 @@ TEST_F(AutoPickFormTest, TheControlsFollowTheObjectType) {
     const char* diffLabel;
     const char* xLabel;
   };
-  for (const Case& c : {Case{SingleObjects, true, true, false, false, false, "amp.scale: ", "contrast scale", "xsize: "},
+  for (const Case& c : {Case{SingleObjects, true, true, false, false, false, "amp.scale: ", "contrast scale",
+                             "xsize: "},
                         Case{FirstArrivals, true, false, true, true, false, "amp.scale: ", "frequency scale",
                              "max. timediff"},
                         Case{ContinuousReflector, true, false, true, false, true, "max. timediff", "search size",
