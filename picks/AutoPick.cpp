@@ -111,6 +111,29 @@ int32_t FindSingleObject(const float* x, const float* l, const float* r, SampleW
   return 0;
 }
 
+// The time of sample i as a single.
+float SingleTimeOf(int32_t i) { return static_cast<float>(FileHeader.StartTime + (i - 1) * FileHeader.TimeIncrement); }
+
+// The strongest sample of the wanted polarity in the window of trace x (the upper of equal
+// ones), with a previous time only among the samples whose time lies within largestJump of
+// it; 0 for none. The samples are weighed without branches, which noise would make
+// unforeseeable.
+int32_t FindStrongestSample(const float* x, SampleWindow window, int32_t polarity, std::optional<float> previousTime,
+                            float largestJump) {
+  float strongest = 0;
+  int32_t found = 0;
+  for (int32_t i = window.First; i <= window.Last; ++i) {
+    bool allowed = HasPolarity(x[i], polarity);
+    if (previousTime) allowed &= !(std::fabs(SingleTimeOf(i) - *previousTime) > largestJump);
+    const float weight = allowed ? std::fabs(x[i]) : -1.0F;
+    if (weight > strongest) {
+      strongest = weight;
+      found = i;
+    }
+  }
+  return found;
+}
+
 // Adds the amplitudes of window samples of x to sumA and, with `contrast`, their mean
 // differences to the neighbour traces l and r to sumC (in four interleaved partial sums).
 void AddSingleObjectStatistics(const float* x, const float* l, const float* r, SampleWindow window, bool contrast,
@@ -368,25 +391,13 @@ class AutoPickRun {
   }
 
   bool ScanContinuousReflector(int32_t k) {
-    const float* x = traces_.Trace();
-    float h = 0;
-    std::optional<int32_t> candidate;
     const bool control = reflectorPicked_ && p_.ControlPreviousPick && !(x_ < p_.XSize);
-    const int32_t polarity = p_.Polarity;
-    const float largestJump = p_.AmpScale;
-    const float previousTime = previousTime_;
-    const SampleWindow w = samples_;
-    for (int32_t i = w.First; i <= w.Last; ++i) {
-      if (!HasPolarity(x[i], polarity) || !(std::fabs(x[i]) > h)) continue;
-      const float time = static_cast<float>(FileHeader.StartTime + (i - 1) * FileHeader.TimeIncrement);
-      if (control && std::fabs(time - previousTime) > largestJump) continue;
-      candidate = i;
-      h = std::fabs(x[i]);
-    }
-    if (!candidate) return false;
-    AddPick(k, *candidate);
+    const int32_t i = FindStrongestSample(traces_.Trace(), samples_, p_.Polarity,
+                                          control ? std::optional<float>(previousTime_) : std::nullopt, p_.AmpScale);
+    if (i == 0) return false;
+    AddPick(k, i);
     reflectorPicked_ = true;
-    previousTime_ = static_cast<float>(FileHeader.StartTime + (*candidate - 1) * FileHeader.TimeIncrement);
+    previousTime_ = SingleTimeOf(i);
     return true;
   }
 
