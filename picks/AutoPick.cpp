@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -125,7 +126,10 @@ int32_t FindStrongestSample(const float* x, SampleWindow window, int32_t polarit
   for (int32_t i = window.First; i <= window.Last; ++i) {
     bool allowed = HasPolarity(x[i], polarity);
     if (previousTime) allowed &= !(std::fabs(SingleTimeOf(i) - *previousTime) > largestJump);
-    const float weight = allowed ? std::fabs(x[i]) : -1.0F;
+    // |x| where allowed, else -1, chosen by a bit mask.
+    const uint32_t mask = 0U - static_cast<uint32_t>(allowed);
+    const float weight = std::bit_cast<float>((std::bit_cast<uint32_t>(std::fabs(x[i])) & mask) |
+                                              (std::bit_cast<uint32_t>(-1.0F) & ~mask));
     if (weight > strongest) {
       strongest = weight;
       found = i;
