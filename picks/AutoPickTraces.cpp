@@ -31,6 +31,7 @@ bool AutoPickTraces::Open(const std::string& path, int32_t offset, bool keepAll)
   for (Slot* slot : {&spareTrace_, &spareLeft_}) slot->samples = std::make_unique_for_overwrite<float[]>(samples + 1);
   for (Slot& slot : ring_) slot.samples = std::make_unique_for_overwrite<float[]>(samples + 1);
   next_ = 1;
+  current_ = 0;
   return true;
 }
 
@@ -68,6 +69,13 @@ AutoPickTraces::Slot* AutoPickTraces::Fetch(int32_t t, Slot& spare) {
 
 bool AutoPickTraces::MoveTo(int32_t k) {
   if (ring_.empty() || k < 1 || k > FileHeader.NumberOfTraces) return false;
+  // A new pass: unless every trace is kept, the reading in order starts again.
+  if (k < current_ && std::ssize(ring_) < FileHeader.NumberOfTraces) {
+    for (Slot& slot : ring_) slot.trace = 0;
+    spareTrace_.trace = spareLeft_.trace = 0;
+    next_ = 1;
+  }
+  current_ = k;
   const int32_t step = offset_ + 1;
   const int32_t right = k <= FileHeader.NumberOfTraces - step ? k + step : k;
   const int32_t left = k > step ? k - step : k;

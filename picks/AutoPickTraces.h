@@ -46,7 +46,8 @@ class AutoPickTraces {
   bool ReadInto(Slot& slot, int32_t t);
 
   platform::RecordFile file_;
-  int32_t next_ = 1;  // the trace the ordered reading gives next
+  int32_t next_ = 1;     // the trace the ordered reading gives next
+  int32_t current_ = 0;  // the trace made current last
   int32_t offset_ = 0;
   std::vector<Slot> ring_;
   Slot spareTrace_;

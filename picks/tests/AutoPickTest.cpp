@@ -10,6 +10,7 @@
 #include <numbers>
 #include <vector>
 
+#include "picks/AutoPickTraces.h"
 #include "picks/PickState.h"
 #include "picks/tests/PickProfileFixture.h"
 #include "platform/Progress.h"
@@ -304,6 +305,29 @@ TEST_F(AutoPickTest, WrongScalesAndBadProfilesChangeNothing) {
   EXPECT_FALSE(Run());
   EXPECT_EQ(count_, 1);
   EXPECT_EQ(prompter_.Messages().size(), messages + 2);
+}
+
+TEST_F(AutoPickTest, EveryPassGetsEachTraceWithItsNeighbours) {
+  // More traces than the 7 a pass keeps at hand.
+  line_ = WriteProfile("NUMBERS.DAT", {.traces = 20, .samples = 4},
+                       [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& x) {
+                         header.TraceNumber = t;
+                         x[1] = static_cast<float>(t);
+                       });
+  for (const bool keepAll : {false, true}) {
+    AutoPickTraces traces;
+    ASSERT_TRUE(traces.Open(line_, 2, keepAll));
+    for (int32_t pass = 1; pass <= 2; ++pass) {
+      for (int32_t k = 1; k <= 20; ++k) {
+        SCOPED_TRACE(testing::Message() << keepAll << " pass " << pass << " trace " << k);
+        ASSERT_TRUE(traces.MoveTo(k));
+        EXPECT_EQ(traces.Trace()[1], k);
+        EXPECT_EQ(traces.Left()[1], k > 3 ? k - 3 : k);
+        EXPECT_EQ(traces.Right()[1], k + 3 <= 20 ? k + 3 : k);
+        EXPECT_EQ(traces.Header().TraceNumber, k);
+      }
+    }
+  }
 }
 
 // Cancels at its second chance to let events through.
