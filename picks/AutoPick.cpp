@@ -187,8 +187,7 @@ class AutoPickRun {
     platform::CancelProcessing = false;
     before_ = count_;
     if (p_.ObjectType == PhaseFollowerObjects) return FollowFromStart();
-    // The passes of the types with statistics read the traces once for both.
-    if (!traces_.Open(file_, h_, p_.ObjectType != ContinuousReflector)) return false;
+    if (!traces_.Open(file_, h_)) return false;
     const bool picked = StatisticsPass() && PickingPass();
     traces_.Close();
     if (!picked) {
@@ -460,7 +459,7 @@ class AutoPickRun {
   bool FollowFromStart() {
     std::optional<int32_t> start;
     double startDistance = 0;
-    if (first_ <= last_ && traces_.Open(file_, 0, false)) {
+    if (first_ <= last_ && traces_.Open(file_, 0)) {
       if (Examine(first_)) {
         const float* x = traces_.Trace();
         float largest = -1;

@@ -12,20 +12,19 @@ namespace {
 
 using shell::FileHeader;
 
-// Memory the kept traces may take; traces that no longer fit are read again from the file when
-// they are needed.
+// Memory the kept traces may take; with wider neighbour offsets the traces that no longer fit
+// are read again from the file when they are needed.
 constexpr int64_t kRingBytes = int64_t{256} << 20;
 
 }  // namespace
 
-bool AutoPickTraces::Open(const std::string& path, int32_t offset, bool keepAll) {
+bool AutoPickTraces::Open(const std::string& path, int32_t offset) {
   Close();
   if (!shell::OpenTraceFile(file_, path)) return false;
   const int32_t traces = FileHeader.NumberOfTraces;
   const int32_t samples = FileHeader.NumberOfSamples;
   offset_ = std::max(offset, 0);
-  const int64_t all = std::max(traces, 1);
-  const int64_t wanted = keepAll ? all : std::min<int64_t>(2 * int64_t{offset_} + 3, all);
+  const int64_t wanted = std::min<int64_t>(2 * int64_t{offset_} + 3, std::max(traces, 1));
   const int64_t fitting = std::max<int64_t>(1, kRingBytes / (4 * (int64_t{samples} + 1) + 160));
   ring_.resize(static_cast<size_t>(std::min(wanted, fitting)));
   for (Slot* slot : {&spareTrace_, &spareLeft_}) slot->samples = std::make_unique_for_overwrite<float[]>(samples + 1);
@@ -69,7 +68,7 @@ AutoPickTraces::Slot* AutoPickTraces::Fetch(int32_t t, Slot& spare) {
 
 bool AutoPickTraces::MoveTo(int32_t k) {
   if (ring_.empty() || k < 1 || k > FileHeader.NumberOfTraces) return false;
-  // A new pass: unless every trace is kept, the reading in order starts again.
+  // A new pass: unless every trace is kept at hand, the reading in order starts again.
   if (k < current_ && std::ssize(ring_) < FileHeader.NumberOfTraces) {
     for (Slot& slot : ring_) slot.trace = 0;
     spareTrace_.trace = spareLeft_.trace = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The traces of the passes of the automatic picker: each trace with its left and right
-// neighbour `offset` + 1 traces away, read once each in order and kept while a later trace
-// still needs them as its neighbour, or for the next pass.
+// neighbour `offset` + 1 traces away, read once each per pass in order and kept while a later
+// trace still needs them as its neighbour.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,10 +15,9 @@ namespace picks {
 class AutoPickTraces {
  public:
   // Opens the trace file `path` of the current header for passes whose neighbours lie
-  // offset + 1 traces away (offset 0 or more); with keepAll the traces read stay at hand, as far
-  // as memory allows, so that a second pass reads nothing again. False (reported) when the file
-  // cannot be opened or is shorter than its header says.
-  bool Open(const std::string& path, int32_t offset, bool keepAll);
+  // offset + 1 traces away (offset 0 or more). False (reported) when the file cannot be opened
+  // or is shorter than its header says.
+  bool Open(const std::string& path, int32_t offset);
   void Close();
 
   // Makes trace k (1..NumberOfTraces, in increasing order within a pass) current:

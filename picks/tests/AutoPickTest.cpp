@@ -314,16 +314,17 @@ TEST_F(AutoPickTest, EveryPassGetsEachTraceWithItsNeighbours) {
                          header.TraceNumber = t;
                          x[1] = static_cast<float>(t);
                        });
-  for (const bool keepAll : {false, true}) {
+  for (const int32_t traceCount : {20, 7}) {  // 7: all kept at hand
     AutoPickTraces traces;
-    ASSERT_TRUE(traces.Open(line_, 2, keepAll));
+    shell::FileHeader.NumberOfTraces = traceCount;
+    ASSERT_TRUE(traces.Open(line_, 2));
     for (int32_t pass = 1; pass <= 2; ++pass) {
-      for (int32_t k = 1; k <= 20; ++k) {
-        SCOPED_TRACE(testing::Message() << keepAll << " pass " << pass << " trace " << k);
+      for (int32_t k = 1; k <= traceCount; ++k) {
+        SCOPED_TRACE(testing::Message() << traceCount << " pass " << pass << " trace " << k);
         ASSERT_TRUE(traces.MoveTo(k));
         EXPECT_EQ(traces.Trace()[1], k);
         EXPECT_EQ(traces.Left()[1], k > 3 ? k - 3 : k);
-        EXPECT_EQ(traces.Right()[1], k + 3 <= 20 ? k + 3 : k);
+        EXPECT_EQ(traces.Right()[1], k + 3 <= traceCount ? k + 3 : k);
         EXPECT_EQ(traces.Header().TraceNumber, k);
       }
     }
