@@ -79,10 +79,13 @@ int32_t FindSingleObject(const float* x, const float* l, const float* r, SampleW
   const bool positive = rule.polarity == 1;
   const float a = rule.meanAmplitude;
   const float c = rule.meanContrast;
-  // The tests but the sign test are made for a chunk of samples at a time without branches, so
-  // that the compiler can do them side by side; the samples that pass are then looked at in
-  // order.
+  // A first look at a chunk of samples at a time, without branches or divisions so that the
+  // compiler can do them side by side, lets through every sample that may pass (the thresholds
+  // a little lowered against rounding); those are then tested exactly, in order.
   constexpr int32_t kChunk = 64;
+  constexpr float kMargin = 1 - 1e-6F;
+  const float amplitudeFloor = a * rule.ampScale * kMargin;
+  const float contrastFloor = c * rule.ampDiffScale * kMargin;
   std::array<uint8_t, kChunk> passes{};
   for (int32_t start = window.First; start <= window.Last; start += kChunk) {
     const int32_t length = std::min(kChunk, window.Last - start + 1);
@@ -90,9 +93,9 @@ int32_t FindSingleObject(const float* x, const float* l, const float* r, SampleW
       const float xi = x[start + j];
       const float dl = l[start + j] - xi;
       const float dr = r[start + j] - xi;
-      passes[static_cast<size_t>(j)] = (std::fabs(xi) / rule.ampScale > a) & ((xi >= 0) == positive) &
-                                       ((dl >= 0) == (dr >= 0)) & (std::fabs(dl) / rule.ampDiffScale > c) &
-                                       (std::fabs(dr) / rule.ampDiffScale > c);
+      passes[static_cast<size_t>(j)] = (std::fabs(xi) > amplitudeFloor) & ((xi >= 0) == positive) &
+                                       ((dl >= 0) == (dr >= 0)) & (std::fabs(dl) > contrastFloor) &
+                                       (std::fabs(dr) > contrastFloor);
     }
     for (int32_t j = 0; j < length; ++j) {
       if (passes[static_cast<size_t>(j)] == 0) continue;
@@ -100,6 +103,7 @@ int32_t FindSingleObject(const float* x, const float* l, const float* r, SampleW
       const float v = std::fabs(x[i]) / rule.ampScale;
       const float cL = std::fabs(l[i] - x[i]) / rule.ampDiffScale;
       const float cR = std::fabs(r[i] - x[i]) / rule.ampDiffScale;
+      if (!(v > a && cL > c && cR > c)) continue;
       if (a > 0 && c > 0) score = std::fabs(v) + std::fabs((cL - c) + (cR - c)) * 0.5F * rule.ampDiffScale;
       const int32_t sign = SignOf(x[i]);
       bool sameSign = true;
@@ -142,15 +146,28 @@ int32_t FindStrongestSample(const float* x, SampleWindow window, int32_t polarit
 // differences to the neighbour traces l and r to sumC (in four interleaved partial sums).
 void AddSingleObjectStatistics(const float* x, const float* l, const float* r, SampleWindow window, bool contrast,
                                double& sumA, double& sumC) {
-  std::array<double, 4> a{};
-  std::array<double, 4> c{};
-  for (int32_t i = window.First; i <= window.Last; ++i) {
-    const auto lane = static_cast<size_t>(i & 3);
-    a[lane] += std::fabs(x[i]);
-    c[lane] += (std::fabs(l[i] - x[i]) + std::fabs(r[i] - x[i])) / 2;
+  const auto amplitude = [&](int32_t i) { return static_cast<double>(std::fabs(x[i])); };
+  const auto difference = [&](int32_t i) {
+    return static_cast<double>((std::fabs(l[i] - x[i]) + std::fabs(r[i] - x[i])) / 2);
+  };
+  double a0 = 0, a1 = 0, a2 = 0, a3 = 0, c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+  int32_t i = window.First;
+  for (; i + 3 <= window.Last; i += 4) {
+    a0 += amplitude(i);
+    a1 += amplitude(i + 1);
+    a2 += amplitude(i + 2);
+    a3 += amplitude(i + 3);
+    c0 += difference(i);
+    c1 += difference(i + 1);
+    c2 += difference(i + 2);
+    c3 += difference(i + 3);
   }
-  sumA += (a[0] + a[1]) + (a[2] + a[3]);
-  if (contrast) sumC += (c[0] + c[1]) + (c[2] + c[3]);
+  for (; i <= window.Last; ++i) {
+    a0 += amplitude(i);
+    c0 += difference(i);
+  }
+  sumA += (a0 + a1) + (a2 + a3);
+  if (contrast) sumC += (c0 + c1) + (c2 + c3);
 }
 
 // Shows the progress window for the run and closes it at the end.
