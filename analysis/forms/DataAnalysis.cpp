@@ -30,6 +30,7 @@
 #include "io/forms/ViewArrayGeometry.h"
 #include "io/import/ImportFileChoice.h"
 #include "picks/PickState.h"
+#include "picks/forms/PickFormsState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/ScrolledForm.h"
 #include "platform/qt/Win1252.h"
@@ -106,6 +107,7 @@ TDataAnalysis::~TDataAnalysis() {
   io::ImportHandOver.LoadInto2DWindow = nullptr;
   io::ImportHandOver.ShowArrayGeometry = nullptr;
   processing::AnalysisWindowHandOver = {};
+  picks::AutoPickHandOver = {};
   plot::PrintHostHooks() = {};
 }
 
@@ -470,6 +472,7 @@ void TDataAnalysis::closeEvent(QCloseEvent* event) {
   AnalysisSettings.DataAnalysisWindowWidth = width();
   AnalysisSettings.DataAnalysisWindowHeight = height();
   ClearUndoPicks();
+  CloseAutoPickForm();
   QMainWindow::closeEvent(event);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analysis/forms/AnalysisFormsState.h"
+#include "picks/PhaseFollower.h"
 #include "picks/PickEditing.h"
 #include "picks/PickPlot.h"
 #include "platform/PaletteSurface.h"
@@ -345,6 +346,12 @@ class TDataAnalysis : public QMainWindow {
   void RefreshPickViews(bool lineMap);
   // The right click of the automatic picker: false while its window does not exist.
   bool AutoPickRightClick(QObject* Sender);
+  // "auto pick": ticked shows the autopick dialog (created on first use), unticked closes it.
+  void AutoPickClick();
+  // Closes and frees the autopick dialog and unticks "auto pick" (the window closes).
+  void CloseAutoPickForm();
+  // The autopick search window drawn over window 1's section and its picks.
+  void DrawAutoPickSearchWindow();
   // Shows the video window exactly while its button is down.
   void SpeedVideoSynchronizationClick();
   // The rectangle of the manual zoom or of the automatic picker's search window.
@@ -517,6 +524,10 @@ class TDataAnalysis : public QMainWindow {
   void StopAutoScrollBeforeLoad();
   // FollowPhase over window 1 from the position the window keeps in Mouse.DragStart*.
   void RunPhaseFollower(bool allowAutoStart, bool& stopped, bool& finished);
+  // The follower's controls as the pick panel sets them, events let through once a frame.
+  picks::PhaseFollowerControls FollowerControls();
+  // What the autopick dialog asks of this window.
+  void InstallAutoPickHandOver();
   void ReleasePhaseFollowerButton();
 
   // Plotting.

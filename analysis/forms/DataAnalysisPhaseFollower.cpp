@@ -21,9 +21,7 @@
 
 namespace analysis {
 
-void TDataAnalysis::RunPhaseFollower(bool allowAutoStart, bool& stopped, bool& finished) {
-  MouseState& m = Mouse;
-  picks::PickSetGlobals& p = picks::PickSets;
+picks::PhaseFollowerControls TDataAnalysis::FollowerControls() {
   picks::PhaseFollowerControls controls;
   controls.LastPickStop = LastPickStop->isChecked();
   controls.AutoStart = AutoStart->isChecked();
@@ -38,6 +36,13 @@ void TDataAnalysis::RunPhaseFollower(bool allowAutoStart, bool& stopped, bool& f
     QApplication::processEvents();
     if (!PhaseFollowerActive->isEnabled()) platform::CancelProcessing = true;
   };
+  return controls;
+}
+
+void TDataAnalysis::RunPhaseFollower(bool allowAutoStart, bool& stopped, bool& finished) {
+  MouseState& m = Mouse;
+  picks::PickSetGlobals& p = picks::PickSets;
+  const picks::PhaseFollowerControls controls = FollowerControls();
   picks::PickEditWindow target = PickEditTarget(1, 1);
   const picks::PhaseFollowRequest request{.Mode = CheckedPickEditMode(),
                                           .SampleRange = p.PickDifference,

@@ -1,11 +1,13 @@
-// Controls of the interpretation tools that the mouse handlers test but whose tools are not
-// part of the window yet: they exist so that the handlers can ask their state, and stay hidden
-// (never down) until their tools are built.
+// Controls of the interpretation tools that the mouse handlers test: those whose tools are not
+// part of the window yet exist so that the handlers can ask their state, and stay hidden
+// (never down) until their tools are built; the pick panel's "auto pick" box is shown.
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
 #include <QMenuBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/VideoSynchroForm.h"
@@ -52,7 +54,15 @@ void TDataAnalysis::BuildInterpretationToolControls() {
                             QStringLiteral("offset"), QStringLiteral("f-rec.")});
   for (QWidget* group : std::initializer_list<QWidget*>{CMPSortingGroup, ShowSecondAxis}) group->hide();
   AutoPick = new QCheckBox(QStringLiteral("auto pick"), PickPanel);
-  AutoPick->hide();
+  AutoPick->setToolTip(QStringLiteral("automatic picking: the autopick window"));
+  // At the end of the pick panel's last row, before its stretch.
+  if (auto* rows = qobject_cast<QBoxLayout*>(PickPanel->layout()); rows != nullptr && rows->count() > 0) {
+    if (auto* row = qobject_cast<QBoxLayout*>(rows->itemAt(rows->count() - 1)->layout())) {
+      row->insertWidget(std::max(row->count() - 1, 0), AutoPick);
+    }
+  }
+  connect(AutoPick, &QCheckBox::clicked, this, [this] { AutoPickClick(); });
+  InstallAutoPickHandOver();
   adjusttracegain1 = HiddenMenuItem(this, "adjust trace &gain");
   editcommentmarker1 = HiddenMenuItem(this, "edit comment marker");
   WiggleWindow1 = HiddenMenuItem(this, "wiggle window");

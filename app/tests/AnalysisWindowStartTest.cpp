@@ -2,6 +2,11 @@
 // item it loads and shows a profile; started with a profile on the command line it shows that
 // profile.
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <cmath>
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -9,6 +14,11 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "picks/AutoPick.h"
+#include "picks/PickState.h"
+#include "picks/forms/AutoPickForm.h"
+#include "picks/forms/PickFormsState.h"
+#include "platform/testing/WindowFit.h"
 #include "platform/qt/Application.h"
 #include "plot/PlotState.h"
 #include "app/forms/ProgramStartup.h"
@@ -82,6 +92,49 @@ TEST_F(AnalysisWindowStartTest, TheTwoDItemOpensAWindowThatShowsTheSpikeInWindow
   ASSERT_TRUE(plot::PlotGlobals.VerticalSplit);
   EXPECT_EQ(At(2, 10, 20), spike);
   EXPECT_EQ(At(2, 3, 5), At(1, 3, 5));
+  window->close();
+}
+
+TEST_F(AnalysisWindowStartTest, AutoPickInTheOpenedWindowPicksTheSpikeAndItsDialogFitsTheScreen) {
+  GlobalSettings.PicksColor = platform::RgbColor(255, 0, 0);
+  SonvexWin->N2Ddataanalysis1->trigger();
+  analysis::TDataAnalysis* window = analysis::DataAnalysis;
+  prompter_.QueueOpenFiles({SpikeProfile()});
+  window->LoadDataClick(window->procdata1);
+  window->SpeedPick->click();
+  window->AutoPick->click();
+  picks::TAutoPickForm* form = picks::PickForms.AutoPickForm;
+  ASSERT_NE(form, nullptr);
+  for (int32_t type = 0; type < 4; ++type) {
+    form->AutoPickTypeBox->setCurrentIndex(type);
+    form->AutoPickTypeBoxChange();
+    platform::testsupport::ExpectFitsWithWholeCaptions(*form);
+    QApplication::processEvents();
+    platform::testsupport::ExpectPlacedOnScreen(*form);
+  }
+  form->AutoPickTypeBox->setCurrentIndex(picks::ContinuousReflector);
+  form->AutoPickTypeBoxChange();
+  for (const auto& [edit, text] : {std::pair{form->FirstTimeEdit, "0"}, std::pair{form->EndTimeEdit, "39"},
+                                   std::pair{form->FirstDistanceEdit, "0"}, std::pair{form->EndDistanceEdit, "19"}}) {
+    edit->setText(QString::fromLatin1(text));
+    emit edit->textEdited(edit->text());
+  }
+  form->StartButton->click();
+  const picks::PickSetGlobals& p = picks::PickSets;
+  ASSERT_EQ(p.ActLineGraphPointCount, 3);  // the spike's traces 9..11, each at its first sample 19
+  for (int32_t i = 1; i <= 3; ++i) {
+    const picks::LineGraphValueRecord& pick = p.ActLineGraph.LineGraphValues[static_cast<size_t>(i - 1)];
+    EXPECT_EQ(pick.TraceNumber, 8 + i);
+    EXPECT_EQ(pick.Time, 18);
+    const size_t w = 1;
+    const QPoint at(static_cast<int>(std::lround((pick.Distance - analysis::AnalysisWindow.Win[w].ShownXMin) /
+                                                 plot::PlotGlobals.XUnitsPerPixel[w])),
+                    static_cast<int>(std::lround((pick.Time - analysis::AnalysisWindow.Win[w].ShownYMin) /
+                                                 plot::PlotGlobals.YUnitsPerPixel[w])));
+    EXPECT_EQ(window->Images[w]->Picture().Image().pixel(at) & 0xFFFFFF, 0xFF0000U) << pick.TraceNumber;
+  }
+  form->Closebutton->click();
+  EXPECT_FALSE(window->AutoPick->isChecked());
   window->close();
 }
 

@@ -1,0 +1,596 @@
+#include "picks/AutoPick.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include "picks/AutoPickFrequency.h"
+#include "picks/AutoPickTraces.h"
+#include "picks/PickCorrection.h"
+#include "picks/PickEntries.h"
+#include "picks/PickInterpolation.h"
+#include "picks/PickSetOperations.h"
+#include "picks/PickState.h"
+#include "platform/Progress.h"
+#include "platform/Prompter.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/profile/WholeFileScanSupport.h"
+#include "shell/state/ShellState.h"
+
+namespace picks {
+namespace {
+
+using shell::FileHeader;
+
+// Traces between two looks at the cancel flag, and between two progress texts.
+constexpr int32_t kCancelInterval = 50;
+constexpr int32_t kProgressInterval = 100;
+// Samples the corrections after a run search around each pick.
+constexpr int32_t kCorrectionSampleRange = 5;
+// Traces whose frequencies are computed together, and the frequencies kept from the statistics
+// pass for the picking pass (beyond that they are computed again).
+constexpr size_t kFrequencyBlock = 1024;
+constexpr int64_t kFrequencyBlockBytes = int64_t{64} << 20;
+constexpr int64_t kKeptFrequencies = int64_t{64} << 20;
+
+// Nearest integer (halves to even) of a size, kept within +-2^30 so that absurd scales give
+// sizes that simply exceed the profile; no number gives 0.
+int32_t RoundLimited(double v) {
+  constexpr double kLimit = 1 << 30;
+  if (std::isnan(v)) return 0;
+  return static_cast<int32_t>(std::nearbyint(std::clamp(v, -kLimit, kLimit)));
+}
+
+// The window's vertical shift per distance unit: tan of the slope in degrees, none at 0 or
+// from 90 degrees on.
+float SlopeShift(double distanceFromStart, float slope) {
+  if (slope == 0 || !(std::fabs(slope) < 90)) return 0;
+  return static_cast<float>(distanceFromStart * std::tan(slope * std::numbers::pi / 180));
+}
+
+// +1 for x >= 0, else -1 (also for no number).
+int32_t SignOf(float x) { return x >= 0 ? 1 : -1; }
+bool HasPolarity(float x, int32_t polarity) { return SignOf(x) == polarity; }
+
+// What makes a sample a single object: its amplitude and its contrast to both neighbours above
+// their means, of the wanted polarity, a maximum or minimum against both neighbours, and of one
+// sign over `q` samples on either side.
+struct SingleObjectRule {
+  float ampScale;
+  float ampDiffScale;
+  float meanAmplitude;
+  float meanContrast;
+  int32_t polarity;
+  int32_t q;
+  int32_t samples;
+};
+
+// The first sample of `window` (from the top) of trace x with neighbour traces l and r that
+// the rule takes, 0 for none. `score` becomes the score of each sample that passes all but the
+// sign test (and stays without means).
+int32_t FindSingleObject(const float* x, const float* l, const float* r, SampleWindow window,
+                         const SingleObjectRule& rule, float& score) {
+  if (rule.polarity != 1 && rule.polarity != -1) return 0;
+  const bool positive = rule.polarity == 1;
+  const float a = rule.meanAmplitude;
+  const float c = rule.meanContrast;
+  // A first look at a chunk of samples at a time, without branches or divisions so that the
+  // compiler can do them side by side, lets through every sample that may pass (the thresholds
+  // a little lowered against rounding); those are then tested exactly, in order.
+  constexpr int32_t kChunk = 64;
+  constexpr float kMargin = 1 - 1e-6F;
+  const float amplitudeFloor = a * rule.ampScale * kMargin;
+  const float contrastFloor = c * rule.ampDiffScale * kMargin;
+  std::array<uint8_t, kChunk> passes{};
+  for (int32_t start = window.First; start <= window.Last; start += kChunk) {
+    const int32_t length = std::min(kChunk, window.Last - start + 1);
+    for (int32_t j = 0; j < length; ++j) {
+      const float xi = x[start + j];
+      const float dl = l[start + j] - xi;
+      const float dr = r[start + j] - xi;
+      passes[static_cast<size_t>(j)] = (std::fabs(xi) > amplitudeFloor) & ((xi >= 0) == positive) &
+                                       ((dl >= 0) == (dr >= 0)) & (std::fabs(dl) > contrastFloor) &
+                                       (std::fabs(dr) > contrastFloor);
+    }
+    for (int32_t j = 0; j < length; ++j) {
+      if (passes[static_cast<size_t>(j)] == 0) continue;
+      const int32_t i = start + j;
+      const float v = std::fabs(x[i]) / rule.ampScale;
+      const float cL = std::fabs(l[i] - x[i]) / rule.ampDiffScale;
+      const float cR = std::fabs(r[i] - x[i]) / rule.ampDiffScale;
+      if (!(v > a && cL > c && cR > c)) continue;
+      if (a > 0 && c > 0) score = std::fabs(v) + std::fabs((cL - c) + (cR - c)) * 0.5F * rule.ampDiffScale;
+      const int32_t sign = SignOf(x[i]);
+      bool sameSign = true;
+      for (int32_t k = std::max(i - rule.q, 1); k <= std::min(i + rule.q, rule.samples) && sameSign; ++k) {
+        sameSign = SignOf(x[k]) == sign;
+      }
+      if (sameSign) return i;
+    }
+  }
+  return 0;
+}
+
+// The time of sample i as a single.
+float SingleTimeOf(int32_t i) { return static_cast<float>(FileHeader.StartTime + (i - 1) * FileHeader.TimeIncrement); }
+
+// The strongest sample of the wanted polarity in the window of trace x (the upper of equal
+// ones), with a previous time only among the samples whose time lies within largestJump of
+// it; 0 for none. The samples are weighed without branches, which noise would make
+// unforeseeable.
+int32_t FindStrongestSample(const float* x, SampleWindow window, int32_t polarity, std::optional<float> previousTime,
+                            float largestJump) {
+  float strongest = 0;
+  int32_t found = 0;
+  for (int32_t i = window.First; i <= window.Last; ++i) {
+    bool allowed = HasPolarity(x[i], polarity);
+    if (previousTime) allowed &= !(std::fabs(SingleTimeOf(i) - *previousTime) > largestJump);
+    // |x| where allowed, else -1, chosen by a bit mask.
+    const uint32_t mask = 0U - static_cast<uint32_t>(allowed);
+    const float weight = std::bit_cast<float>((std::bit_cast<uint32_t>(std::fabs(x[i])) & mask) |
+                                              (std::bit_cast<uint32_t>(-1.0F) & ~mask));
+    if (weight > strongest) {
+      strongest = weight;
+      found = i;
+    }
+  }
+  return found;
+}
+
+// Adds the amplitudes of window samples of x to sumA and, with `contrast`, their mean
+// differences to the neighbour traces l and r to sumC (in four interleaved partial sums).
+void AddSingleObjectStatistics(const float* x, const float* l, const float* r, SampleWindow window, bool contrast,
+                               double& sumA, double& sumC) {
+  const auto amplitude = [&](int32_t i) { return static_cast<double>(std::fabs(x[i])); };
+  const auto difference = [&](int32_t i) {
+    return static_cast<double>((std::fabs(l[i] - x[i]) + std::fabs(r[i] - x[i])) / 2);
+  };
+  double a0 = 0, a1 = 0, a2 = 0, a3 = 0, c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+  int32_t i = window.First;
+  for (; i + 3 <= window.Last; i += 4) {
+    a0 += amplitude(i);
+    a1 += amplitude(i + 1);
+    a2 += amplitude(i + 2);
+    a3 += amplitude(i + 3);
+    c0 += difference(i);
+    c1 += difference(i + 1);
+    c2 += difference(i + 2);
+    c3 += difference(i + 3);
+  }
+  for (; i <= window.Last; ++i) {
+    a0 += amplitude(i);
+    c0 += difference(i);
+  }
+  sumA += (a0 + a1) + (a2 + a3);
+  if (contrast) sumC += (c0 + c1) + (c2 + c3);
+}
+
+// Shows the progress window for the run and closes it at the end.
+class ProgressScope {
+ public:
+  explicit ProgressScope(int32_t traces) { platform::CurrentProgress().Start("autopick", traces); }
+  ~ProgressScope() { platform::CurrentProgress().Finish(); }
+  ProgressScope(const ProgressScope&) = delete;
+  ProgressScope& operator=(const ProgressScope&) = delete;
+};
+
+// One run over the profile whose header is in the header globals.
+class AutoPickRun {
+ public:
+  AutoPickRun(const std::string& dataFileName, const AutoPickParameterRecord& params, AutoPickWindow& window,
+              int32_t& count, TotalLineGraphRecord& picks)
+      : file_(dataFileName), p_(params), window_(window), count_(count), picks_(picks) {
+    const float dx = FileHeader.TraceIncrement;
+    const double dt = FileHeader.TimeIncrement;
+    xs_ = RoundLimited(p_.XSize / dx);
+    ys_ = RoundLimited(p_.YSize / dt);
+    xi_ = p_.ObjectType == FirstArrivals ? 0 : std::max(RoundLimited(p_.XRestriction / dx), 0);
+    h_ = p_.ObjectType == SingleObjects ? std::max(xs_ / 2, 0) : 0;
+    q_ = p_.ObjectType == SingleObjects ? std::max(ys_ / 3, 0) : 0;
+    last_ = FileHeader.NumberOfTraces;
+    if (p_.ObjectType == PhaseFollowerObjects && !p_.TotalDistanceRange) {
+      first_ = std::max(RoundLimited((p_.FirstDistance - FileHeader.ProfileStart) / dx) + 1, 1);
+      last_ = std::min(RoundLimited((p_.EndDistance - FileHeader.ProfileStart) / dx) + 1, last_);
+    }
+  }
+
+  bool Run() {
+    const ProgressScope progress(FileHeader.NumberOfTraces);
+    platform::CancelProcessing = false;
+    before_ = count_;
+    if (p_.ObjectType == PhaseFollowerObjects) return FollowFromStart();
+    if (!traces_.Open(file_, h_)) return false;
+    const bool picked = StatisticsPass() && PickingPass();
+    traces_.Close();
+    if (!picked) {
+      DrawCollected();
+      if (p_.ObjectType == SingleObjects && window_.Replot) window_.Replot();
+      return false;
+    }
+    Finish();
+    return true;
+  }
+
+ private:
+  // Reads trace k with its neighbours: its distance and window; false when it is not examined
+  // (outside the distance range) or cannot be read (`readFailed`).
+  bool Examine(int32_t k) {
+    if (!traces_.MoveTo(k)) {
+      readFailed_ = true;
+      return false;
+    }
+    x_ = shell::CurrentScanServices().TraceHeaderDistances()
+             ? traces_.Header().Distance
+             : FileHeader.ProfileStart + (k - 1.0) * FileHeader.TraceIncrement;
+    samples_ = GetAutoPickSampleWindow(x_, p_);
+    return p_.TotalDistanceRange || (p_.FirstDistance <= x_ && x_ <= p_.EndDistance);
+  }
+
+  bool ReportReadFailure(int32_t k) {
+    platform::ShowError("error during reading trace " + std::to_string(k) + " of " + file_);
+    return false;
+  }
+
+  // Every 50 traces the window's events go through; false once the user cancelled.
+  bool GoOn(int32_t k) {
+    if (k % kProgressInterval == 0) {
+      platform::CurrentProgress().SetText("autopick trace " + std::to_string(k) + " from " +
+                                          std::to_string(FileHeader.NumberOfTraces));
+      platform::CurrentProgress().SetPosition(k);
+    }
+    if (k % kCancelInterval == 0) platform::CurrentProgress().ProcessPendingEvents();
+    return !platform::CancelProcessing;
+  }
+
+  bool StatisticsPass() {
+    if (p_.ObjectType == ContinuousReflector) return true;
+    double sumA = 0, sumC = 0, sumF = 0;
+    int64_t countA = 0, countC = 0, countF = 0;
+    const int64_t blockTraces =
+        std::clamp<int64_t>(kFrequencyBlockBytes / (4 * (int64_t{FileHeader.NumberOfSamples} + 1)), 1,
+                            static_cast<int64_t>(kFrequencyBlock));
+    for (int32_t k = first_; k <= FileHeader.NumberOfTraces; ++k) {
+      if (!GoOn(k)) return false;
+      if (!Examine(k)) {
+        if (readFailed_) return ReportReadFailure(k);
+        continue;
+      }
+      const float* x = traces_.Trace();
+      if (p_.ObjectType == SingleObjects) {
+        const float* l = traces_.Left();
+        const float* r = traces_.Right();
+        AddSingleObjectStatistics(x, l, r, samples_, k >= h_, sumA, sumC);
+        const int32_t samples = samples_.Last - samples_.First + 1;
+        countA += samples;
+        if (k >= h_) countC += samples;
+      } else {
+        block_.push_back({k, samples_, std::vector<float>(x, x + FileHeader.NumberOfSamples + 1)});
+        if (std::ssize(block_) >= blockTraces) FrequencyStatistics(sumF, countF);
+      }
+    }
+    FrequencyStatistics(sumF, countF);
+    a_ = countA > 0 ? static_cast<float>(sumA / static_cast<double>(countA)) : 0.0F;
+    c_ = countC > 0 ? static_cast<float>(sumC / static_cast<double>(countC)) : 0.0F;
+    fm_ = countF > 0 ? static_cast<float>(sumF / static_cast<double>(countF)) : 0.0F;
+    return true;
+  }
+
+  // The frequencies of the collected traces, their share of the mean frequency and their
+  // largest amplitudes, trace by trace; kept for the picking pass while they fit.
+  void FrequencyStatistics(double& sumF, int64_t& countF) {
+    std::vector<WindowFrequencies> results(block_.size());
+    std::vector<FrequencyJob> jobs;
+    for (size_t j = 0; j < block_.size(); ++j) {
+      jobs.push_back({block_[j].samples.data(), block_[j].window.First, block_[j].window.Last, &results[j]});
+    }
+    ComputeWindowFrequencies(jobs);
+    for (size_t j = 0; j < block_.size(); ++j) {
+      const float* x = block_[j].samples.data();
+      samples_ = block_[j].window;
+      const WindowFrequencies& f = results[j];
+      const float lmax = PolarityMaximum(x);
+      overallMax_ = std::max(overallMax_, lmax);
+      for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
+        if (!(std::fabs(x[i]) / p_.AmpScale > lmax)) continue;
+        const float fi = f.Smoothed(i);
+        if (fi > 0) {
+          sumF += fi;
+          ++countF;
+        }
+      }
+      keptCount_ += std::ssize(results[j].Raw);
+      if (keptCount_ <= kKeptFrequencies) kept_[static_cast<size_t>(block_[j].trace)] = std::move(results[j]);
+    }
+    block_.clear();
+  }
+
+  // The frequencies of trace k's window: those of the statistics pass, or computed again.
+  const WindowFrequencies& FrequenciesOf(int32_t k, const float* x) {
+    const WindowFrequencies& kept = kept_[static_cast<size_t>(k)];
+    if (!kept.Raw.empty()) return kept;
+    ComputeWindowFrequencies(std::array{FrequencyJob{x, samples_.First, samples_.Last, &scratch_}});
+    return scratch_;
+  }
+
+  // The largest |x| of the window among samples of the wanted polarity.
+  float PolarityMaximum(const float* x) const {
+    float largest = 0;
+    for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
+      if (HasPolarity(x[i], p_.Polarity)) largest = std::max(largest, std::fabs(x[i]));
+    }
+    return largest;
+  }
+
+  bool PickingPass() {
+    window_.Edit.CollectNewMarks = true;
+    int64_t skipThrough = 0;  // traces up to this one are passed over after a find
+    for (int32_t k = 1; k <= FileHeader.NumberOfTraces; ++k) {
+      if (!GoOn(k)) return false;
+      if (!Examine(k)) {
+        if (readFailed_) return ReportReadFailure(k);
+        continue;
+      }
+      if (k < h_ || k <= skipThrough) continue;
+      bool found = false;
+      switch (p_.ObjectType) {
+        case SingleObjects: ScanSingleObjects(k); break;
+        case FirstArrivals: ScanFirstArrivals(k); break;
+        default: found = ScanContinuousReflector(k); break;  // the types are checked before the run
+      }
+      if (p_.ObjectType != SingleObjects && (found || firstArrivalFound_)) skipThrough = int64_t{k} + xi_;
+    }
+    return true;
+  }
+
+  // Adds a pick at sample i of the current trace k through the pick editing; false when the
+  // editing refused it.
+  bool AddPick(int32_t k, int32_t i) {
+    traces_.LoadHeader();
+    PickEditPosition position{.Distance = x_,
+                              .Time = FileHeader.StartTime + (i - 1) * FileHeader.TimeIncrement,
+                              .Amplitude = traces_.Trace()[i],
+                              .Trace = k};
+    const int32_t before = count_;
+    EditPickAtPosition({.Mode = PickEditMode::Set, .CmpMode = window_.CmpMode}, file_, position, window_.Edit,
+                       count_, picks_);
+    return count_ > before;
+  }
+
+  LineGraphValueRecord& LastPick() { return picks_.LineGraphValues[static_cast<size_t>(count_ - 1)]; }
+
+  void ScanSingleObjects(int32_t k) {
+    const SingleObjectRule rule{p_.AmpScale, p_.AmpDiffScale, a_, c_, p_.Polarity, q_, FileHeader.NumberOfSamples};
+    const int32_t i = FindSingleObject(traces_.Trace(), traces_.Left(), traces_.Right(), samples_, rule, score_);
+    if (i > 0) PlaceSingleObject(k, i);
+  }
+
+  void PlaceSingleObject(int32_t k, int32_t i) {
+    if (count_ > 0) {
+      const LineGraphValueRecord& last = LastPick();
+      if (k <= int64_t{last.TraceNumber} + xs_ && score_ > last.Velocity) {
+        DeletePick(count_, picks_, count_);
+        ForgetMarksBeyondCount();
+      } else if (k < int64_t{last.TraceNumber} + xi_) {
+        return;
+      }
+    }
+    if (AddPick(k, i)) LastPick().Velocity = score_;
+  }
+
+  // A deleted pick whose mark was still waiting is not drawn.
+  void ForgetMarksBeyondCount() {
+    PickEditWindow& w = window_.Edit;
+    w.PendingLast = std::min(w.PendingLast, count_);
+    if (w.PendingFirst > w.PendingLast) w.PendingFirst = w.PendingLast = 0;
+  }
+
+  void ScanFirstArrivals(int32_t k) {
+    const float* x = traces_.Trace();
+    if (firstArrivalTrace_ && (k - *firstArrivalTrace_) * FileHeader.TraceIncrement > PickSets.NthPick - 1) {
+      firstArrivalFound_ = false;
+    }
+    if (firstArrivalFound_) return;
+    const WindowFrequencies& f = FrequenciesOf(k, x);
+    const float h = p_.UseOveralMaxValue ? overallMax_ : PolarityMaximum(x);
+    for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
+      const float v = std::fabs(x[i]) / p_.AmpScale;
+      if (!(v > h) || !HasPolarity(x[i], p_.Polarity)) continue;
+      const float d = -std::fabs(fm_ - f.Smoothed(i)) / p_.AmpDiffScale;
+      if (d > -fm_) {
+        AddPick(k, i);
+        firstArrivalTrace_ = k;
+        firstArrivalFound_ = true;
+        return;
+      }
+    }
+  }
+
+  bool ScanContinuousReflector(int32_t k) {
+    const bool control = reflectorPicked_ && p_.ControlPreviousPick && !(x_ < p_.XSize);
+    const int32_t i = FindStrongestSample(traces_.Trace(), samples_, p_.Polarity,
+                                          control ? std::optional<float>(previousTime_) : std::nullopt, p_.AmpScale);
+    if (i == 0) return false;
+    AddPick(k, i);
+    reflectorPicked_ = true;
+    previousTime_ = SingleTimeOf(i);
+    return true;
+  }
+
+  PickDrawer Drawer() {
+    return [this](int32_t& count, TotalLineGraphRecord& picks, int32_t first, int32_t last, bool redrawAll) {
+      PickEditWindow& w = window_.Edit;
+      if (w.Image == nullptr || w.ImageWork == nullptr) return;
+      DrawPendingPicks(w, count, picks);
+      PlotPicks(*w.Image, *w.ImageWork, w.View, w.Style, {.First = first, .Last = last, .RedrawAll = redrawAll},
+                count, picks);
+    };
+  }
+
+  void DrawCollected() {
+    DrawPendingPicks(window_.Edit, count_, picks_);
+    window_.Edit.CollectNewMarks = false;
+  }
+
+  void Correct(int32_t mode, float value1 = 0, float value2 = 0, float value3 = 0) {
+    CorrectPicks(file_,
+                 {.Mode = mode,
+                  .First = before_,
+                  .Last = count_,
+                  .Window = window_.Edit.Window,
+                  .UseCode = shell::GlobalSettings.PickUseCode,
+                  .ActCode = PickSets.ActPickCode,
+                  .SampleRange = kCorrectionSampleRange,
+                  .MaxTimeDifference = value1,
+                  .SmoothingDistance = value2,
+                  .PhaseWindow = value3,
+                  .RedrawAll = true},
+                 count_, picks_, Drawer());
+  }
+
+  // The corrections, interpolation and sort after the picking pass.
+  void Finish() {
+    DrawCollected();
+    if (p_.ObjectType == SingleObjects && window_.Replot) window_.Replot();
+    if (p_.ObjectType == FirstArrivals) Correct(SmoothTimes, p_.XSize, p_.YSize);
+    if (p_.ObjectType == ContinuousReflector) {
+      if (p_.ControlPhase) Correct(PhaseControl, p_.AmpScale, p_.AmpDiffScale, p_.YSize);
+      Correct(SmoothTimes, p_.AmpScale, p_.AmpDiffScale, p_.YSize);
+    }
+    if (p_.CorrectionMode != 0) Correct(p_.CorrectionMode - 1);
+    if (p_.Interpolate) {
+      const int32_t last = count_;
+      for (int32_t j = before_ + 2; j <= last; ++j) {
+        InterpolatePicks(file_, window_.Edit.Window, j - 1, j, count_, picks_, false, 1, Drawer());
+      }
+      SortPicksByTraceNumber(0, count_, picks_);
+    }
+  }
+
+  // The phase follower from the strongest sample of the wanted polarity in the window of the
+  // range's first trace.
+  bool FollowFromStart() {
+    std::optional<int32_t> start;
+    double startDistance = 0;
+    if (first_ <= last_ && traces_.Open(file_, 0)) {
+      if (Examine(first_)) {
+        const float* x = traces_.Trace();
+        float largest = -1;
+        for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
+          if (HasPolarity(x[i], p_.Polarity) && std::fabs(x[i]) > largest) {
+            largest = std::fabs(x[i]);
+            start = i;
+          }
+        }
+        startDistance = x_;
+      }
+      traces_.Close();
+      if (readFailed_) return ReportReadFailure(first_);
+    } else if (first_ <= last_) {
+      return false;
+    }
+    if (!start) {
+      platform::ShowError("no start of the phase follower found in the search window - please check");
+      return false;
+    }
+    if (window_.EnablePhaseFollower) window_.EnablePhaseFollower();
+    window_.Follower.PhaseFollowerActive = true;
+    PhasePoint point{.Distance = startDistance,
+                     .Time = FileHeader.StartTime + (*start - 1) * FileHeader.TimeIncrement,
+                     .Trace = first_,
+                     .Sample = *start};
+    const PhaseFollowOutcome outcome =
+        FollowPhase(file_, {.Mode = PickEditMode::Set, .SampleRange = kCorrectionSampleRange,
+                            .Pace = window_.FollowerPace, .AllowAutoStart = true},
+                    window_.Follower, point, PickSets.NthPick, window_.Edit, count_, picks_);
+    if (count_ - before_ >= last_ - first_ + 1) {
+      count_ = before_ + (last_ - first_);
+      picks_.LineGraphValues.resize(static_cast<size_t>(count_));
+      Drawer()(count_, picks_, 1, count_, true);
+    }
+    // A stop control ends the follower as planned; the user's cancel ends the run.
+    if (outcome.Stopped && outcome.Finished) return false;
+    if (p_.CorrectionMode != 0) Correct(p_.CorrectionMode - 1);
+    return true;
+  }
+
+  const std::string& file_;
+  const AutoPickParameterRecord& p_;
+  AutoPickWindow& window_;
+  int32_t& count_;
+  TotalLineGraphRecord& picks_;
+  AutoPickTraces traces_;
+  // First arrivals: the traces collected for their frequencies, and the frequencies of the
+  // statistics pass by trace (from index 1).
+  struct CollectedTrace {
+    int32_t trace;
+    SampleWindow window;
+    std::vector<float> samples;
+  };
+  std::vector<CollectedTrace> block_;
+  std::vector<WindowFrequencies> kept_ = std::vector<WindowFrequencies>(
+      static_cast<size_t>(std::max<int32_t>(FileHeader.NumberOfTraces, 0)) + 1);
+  int64_t keptCount_ = 0;
+  WindowFrequencies scratch_;
+  int32_t xs_ = 0, ys_ = 0, xi_ = 0, h_ = 0, q_ = 0;
+  int32_t first_ = 1, last_ = 0;
+  int32_t before_ = 0;
+  bool readFailed_ = false;
+  double x_ = 0;  // distance of the current trace
+  SampleWindow samples_;
+  float a_ = 0, c_ = 0, fm_ = 0;  // mean amplitude, contrast and frequency of the statistics pass
+  float overallMax_ = 0;
+  float score_ = 0;
+  std::optional<int32_t> firstArrivalTrace_;
+  bool firstArrivalFound_ = false;
+  bool reflectorPicked_ = false;
+  float previousTime_ = 1e20F;
+};
+
+}  // namespace
+
+SampleWindow GetAutoPickSampleWindow(double x, const AutoPickParameterRecord& params) {
+  const int32_t n = std::max<int32_t>(FileHeader.NumberOfSamples, 1);
+  const double dt = FileHeader.TimeIncrement;
+  const float shift = SlopeShift(x - params.FirstDistance, params.Slope);
+  SampleWindow w;
+  w.First = RoundLimited((shift + params.FirstTime - FileHeader.StartTime) / dt);
+  w.Last = RoundLimited((shift + params.EndTime - FileHeader.StartTime) / dt);
+  w.First = std::max(w.First, 1);
+  w.Last = std::min(std::max(w.Last, w.First), n);
+  w.First = std::min(w.First, w.Last);
+  return w;
+}
+
+void GetAutoPickWindowCorner(int32_t corner, const AutoPickParameterRecord& params, double& distance, double& time) {
+  const double shift = SlopeShift(params.EndDistance - params.FirstDistance, params.Slope);
+  switch (corner) {
+    case 1: distance = params.FirstDistance; time = params.FirstTime; break;
+    case 2: distance = params.EndDistance; time = params.FirstTime + shift; break;
+    case 3: distance = params.EndDistance; time = params.EndTime + shift; break;
+    case 4: distance = params.FirstDistance; time = params.EndTime; break;
+    default: break;
+  }
+}
+
+bool RunAutoPick(const std::string& dataFileName, const AutoPickParameterRecord& params, AutoPickWindow& window,
+                 int32_t& count, TotalLineGraphRecord& picks) {
+  if (dataFileName.empty()) return false;
+  if ((params.ObjectType == SingleObjects || params.ObjectType == FirstArrivals) &&
+      !(params.AmpDiffScale > 0 && params.AmpScale > 0)) {
+    platform::ShowError("autopick parameters wrong - please check");
+    return false;
+  }
+  if (params.ObjectType < SingleObjects || params.ObjectType > PhaseFollowerObjects) return false;
+  if (!shell::ReadDataFileHeader(dataFileName)) return false;
+  if (FileHeader.NumberOfTraces < 1 || FileHeader.NumberOfSamples < 1 || !(FileHeader.TimeIncrement > 0)) return false;
+  count = ValidPickCount(count, picks);
+  AutoPickRun run(dataFileName, params, window, count, picks);
+  return run.Run();
+}
+
+}  // namespace picks

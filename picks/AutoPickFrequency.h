@@ -1,0 +1,37 @@
+#pragma once
+// The smoothed instantaneous frequency that first-arrival picking compares its onsets with,
+// computed for many traces at once.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace picks {
+
+// The instantaneous frequency of a trace around a window: samples Low..High, the window with
+// up to 5 samples beyond it on either side within the trace.
+struct WindowFrequencies {
+  int32_t Low = 1;
+  int32_t High = 0;
+  std::vector<float> Raw;  // entry i - Low for sample i
+
+  // The running median over the sample offsets -5..+5 at sample i of the window, the trace's
+  // end samples standing in beyond its ends: the value a median filter of the whole trace
+  // gives there.
+  float Smoothed(int32_t i) const;
+};
+
+// One trace whose frequency is wanted around samples First..Last (within 1..NumberOfSamples).
+struct FrequencyJob {
+  const float* Samples = nullptr;  // samples 1..NumberOfSamples of the current header
+  int32_t First = 1;
+  int32_t Last = 1;
+  WindowFrequencies* Result = nullptr;
+};
+
+// For every job the instantaneous frequency of its trace (zero-padded to the next power of two,
+// through the Hilbert transform with the sample interval in thousandths) around its window.
+// The jobs are shared among several threads; the values are those of computing them one by
+// one.
+void ComputeWindowFrequencies(std::span<const FrequencyJob> jobs);
+
+}  // namespace picks
