@@ -78,7 +78,9 @@ bool ReadProfileHeader(const std::string& file) {
 
 }  // namespace
 
-int32_t MultiOffsetVelocitySteps(std::string_view timeDimension) { return NanosecondProfile(timeDimension) ? 300 : 1000; }
+int32_t MultiOffsetVelocitySteps(std::string_view timeDimension) {
+  return NanosecondProfile(timeDimension) ? 300 : 1000;
+}
 
 double PredictedArrivalTime(double t0, double x, double v, double g, bool longOffset, double eta) {
   if (longOffset && t0 > 0) {
@@ -147,13 +149,17 @@ MultiOffsetResult DetermineMultiOffsetVelocities(const MultiOffsetRequest& reque
     traces.ClearIoResult();
   }
 
-  const int32_t window = h.TraceIncrement != 0 ? static_cast<int32_t>(std::nearbyint(request.AverageLength / h.TraceIncrement)) : 0;
+  // Picks per average; a window wider than the set takes in the whole set.
+  double picksPerAverage = h.TraceIncrement != 0 ? std::nearbyint(request.AverageLength / h.TraceIncrement) : 0;
+  if (!std::isfinite(picksPerAverage)) picksPerAverage = 0;
+  const auto window = static_cast<int32_t>(std::clamp(picksPerAverage, -2.0 * n - 2, 2.0 * n + 2));
+  // A negative length collects nothing: the picks get the middle velocity.
   const int32_t half = window / 2;
-  std::vector<float> collected(static_cast<size_t>(2 * std::abs(half) + 2), 0.0F);
+  std::vector<float> collected(static_cast<size_t>(2 * std::max(half, 0) + 2), 0.0F);
   for (int32_t j = 1; j <= n; ++j) {
     LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(j - 1)];
     int32_t used = 0;
-    for (int32_t l = -std::abs(half); l <= std::abs(half); ++l) {
+    for (int32_t l = -half; l <= half; ++l) {
       if (j + l >= 1 && j + l <= n) collected[static_cast<size_t>(++used)] = sums[static_cast<size_t>(j + l)];
     }
     const double average =

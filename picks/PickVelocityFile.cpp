@@ -30,8 +30,8 @@ void InterpolateVelocitiesBetween(TotalLineGraphRecord& picks, int32_t count, do
     LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(j - 1)];
     const double x = pick.Distance;
     if (x < fromPosition || x > toPosition) continue;
-    pick.Velocity =
-        static_cast<float>(fromVelocity + (x - fromPosition) / (toPosition - fromPosition) * (toVelocity - fromVelocity));
+    pick.Velocity = static_cast<float>(fromVelocity +
+                                       (x - fromPosition) / (toPosition - fromPosition) * (toVelocity - fromVelocity));
   }
 }
 

@@ -76,7 +76,8 @@ TAdditional2ColumDataForm::TAdditional2ColumDataForm(TDataAnalysis& owner) : QDi
   Add2ColumManualScalingClick();
   MultiColumnBoxClick();
 
-  connect(Add2ColumVerticalSizeSpinEdit, &QSpinBox::valueChanged, this, [this] { Add2ColumVerticalSizeSpinEditChange(); });
+  connect(Add2ColumVerticalSizeSpinEdit, &QSpinBox::valueChanged, this,
+          [this] { Add2ColumVerticalSizeSpinEditChange(); });
   connect(Add2ColumManualScaling, &QCheckBox::toggled, this, [this] { Add2ColumManualScalingClick(); });
   connect(MultiColumnBox, &QCheckBox::toggled, this, [this] { MultiColumnBoxClick(); });
   connect(Add2ColumDataShowe, &QPushButton::clicked, this, [this] { Add2ColumDataShoweClick(); });

@@ -136,7 +136,8 @@ void TDataAnalysis::PickMultiOffsetStartClick() {
   }
   shell::FileHeaderGlobals& h = shell::FileHeader;
   TwoColumnData.FileName = shell::Globals.ProjectDir + "/DUMMY.DAT";
-  if (SemblanceHeterCorrOn) request.HeterogeneityFactors.assign(h.NumberOfSamples + 1U, SemblanceHeterCorrPercent / 100);
+  if (SemblanceHeterCorrOn)
+    request.HeterogeneityFactors.assign(h.NumberOfSamples + 1U, SemblanceHeterCorrPercent / 100);
   request.LongOffset = SemblanceHeterCorrOn;
   request.UseMedian = PickMultiOffsetAverageMedian->isChecked();
   float factor = 1;

@@ -174,7 +174,8 @@ class DataAnalysisPickVelocityTest : public DataAnalysisTwoColumnTest {
     const plot::SectionWindowState& w = AnalysisWindow.Win[1];
     const double width = window_.Images[1]->width() - g.PlotMarginLeft - g.PlotMarginRight;
     const double height = window_.Add2ColumData->height() - 8;
-    return {static_cast<int>(std::lround(g.PlotMarginLeft + (position - w.ShownXMin) * width / (w.ShownXMax - w.ShownXMin))),
+    return {static_cast<int>(
+                std::lround(g.PlotMarginLeft + (position - w.ShownXMin) * width / (w.ShownXMax - w.ShownXMin))),
             static_cast<int>(std::lround(4 + value * height))};
   }
   void Click(double position, double value) {

@@ -86,7 +86,8 @@ TEST_F(TwoColumnDataTest, AFileThatCannotBeReadIsReportedAndLeavesTheRange) {
   EXPECT_TRUE(error);
   EXPECT_EQ(minimum, 2);
   EXPECT_EQ(maximum, 3);
-  EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"error during assignment of file " + TwoColumnData.FileName});
+  EXPECT_EQ(prompter_.MessageTexts(),
+            std::vector<std::string>{"error during assignment of file " + TwoColumnData.FileName});
 }
 
 TEST(TwoColumnChoice, PositionAndValueColumns) {

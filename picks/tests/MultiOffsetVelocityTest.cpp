@@ -174,7 +174,8 @@ TEST_F(MultiOffsetVelocityTest, WritesOneLineOfPositionAndVelocityPerPick) {
   Run(Request({near}));
   std::string expected;
   for (int32_t t = 1; t <= kTraces; ++t) {
-    expected += shell::ScientificField(Pick(t).Distance, 14) + " " + shell::ScientificField(Pick(t).Velocity, 14) + "\r\n";
+    expected +=
+        shell::ScientificField(Pick(t).Distance, 14) + " " + shell::ScientificField(Pick(t).Velocity, 14) + "\r\n";
   }
   EXPECT_EQ(Contents(PathOf("DUMMY.DAT")), expected);
   EXPECT_EQ(expected.substr(0, 49), " 0.00000000000000E+0000 " + expected.substr(24, 23) + "\r\n");
