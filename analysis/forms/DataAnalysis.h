@@ -36,6 +36,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QSpinBox;
@@ -227,13 +228,13 @@ class TDataAnalysis : public QMainWindow {
   QCheckBox* PickMultiOffset;
   QFrame* PickPanel7;
   QListWidget* MultiOffsetFilesListBox;  // the chosen files of PROCDATA, without folder
-  QToolButton* PickMultiOffsetFiles;
+  QPushButton* PickMultiOffsetFiles;
   QLineEdit* PickMultiOffsetMinVelocity;
   QLineEdit* PickMultiOffsetMaxVelocity;
   QLineEdit* PickMultiOffsetTShift;
   QLineEdit* PickMultiOffsetAverage;
   QCheckBox* PickMultiOffsetAverageMedian;
-  QToolButton* PickMultiOffsetStart;
+  QPushButton* PickMultiOffsetStart;
   // The long-offset moveout of the determination and its heterogeneity in percent; they belong
   // to the CMP stack panel, which does not exist yet, and stay off until then.
   bool SemblanceHeterCorrOn = false;

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,8 +38,8 @@ QLineEdit* NumberEdit(QWidget* parent, const char* hint, const char* text = "") 
   return edit;
 }
 
-QToolButton* PanelButton(QWidget* parent, const char* caption, const char* hint = "") {
-  auto* button = new QToolButton(parent);
+QPushButton* PanelButton(QWidget* parent, const char* caption, const char* hint = "") {
+  auto* button = new QPushButton(parent);
   button->setText(QString::fromLatin1(caption));
   button->setToolTip(QString::fromLatin1(hint));
   return button;
@@ -46,14 +48,15 @@ QToolButton* PanelButton(QWidget* parent, const char* caption, const char* hint 
 }  // namespace
 
 void TDataAnalysis::BuildMultiOffsetControls() {
-  InterpolatePickVelocities =
-      PanelButton(PickPanel, "interpolate", "interpolate pick velocities within additional colums window");
+  InterpolatePickVelocities = new QToolButton(PickPanel);
+  InterpolatePickVelocities->setText(QStringLiteral("interpolate"));
+  InterpolatePickVelocities->setToolTip(QStringLiteral("interpolate pick velocities within additional colums window"));
   InterpolatePickVelocities->setCheckable(true);
   PickMultiOffset = new QCheckBox(QStringLiteral("multioffset veloc.det."), PickPanel);
   PickPanel7 = new QFrame(PickPanel);
   PickPanel7->hide();
   MultiOffsetFilesListBox = new QListWidget(PickPanel7);
-  MultiOffsetFilesListBox->setFixedSize(160, MultiOffsetFilesListBox->fontMetrics().height() * 3 + 6);
+  MultiOffsetFilesListBox->setFixedSize(130, MultiOffsetFilesListBox->fontMetrics().height() * 3 + 6);
   PickMultiOffsetFiles = PanelButton(PickPanel7, "multioffset files",
                                      "choose the multioffset files for the velocity determination");
   PickMultiOffsetMinVelocity =
@@ -72,18 +75,25 @@ void TDataAnalysis::BuildMultiOffsetControls() {
   PickMultiOffsetAverageMedian->setToolTip(QStringLiteral("if activated the median will be used for the averaging"));
   PickMultiOffsetStart = PanelButton(PickPanel7, "start");
 
+  // The list, the four values in two rows, and the file choice above the median switch.
   auto* multiOffset = new QHBoxLayout(PickPanel7);
   multiOffset->setContentsMargins(0, 0, 0, 0);
   multiOffset->addWidget(MultiOffsetFilesListBox);
-  multiOffset->addWidget(PickMultiOffsetFiles);
+  auto* values = new QGridLayout;
+  int cell = 0;
   for (const auto& [caption, edit] : {std::pair{"min.vel.", PickMultiOffsetMinVelocity},
                                       std::pair{"max.vel.", PickMultiOffsetMaxVelocity},
                                       std::pair{"t-shift:", PickMultiOffsetTShift},
                                       std::pair{"average:", PickMultiOffsetAverage}}) {
-    multiOffset->addWidget(new QLabel(QString::fromLatin1(caption), PickPanel7));
-    multiOffset->addWidget(edit);
+    values->addWidget(new QLabel(QString::fromLatin1(caption), PickPanel7), cell / 2, 2 * (cell % 2));
+    values->addWidget(edit, cell / 2, 2 * (cell % 2) + 1);
+    ++cell;
   }
-  multiOffset->addWidget(PickMultiOffsetAverageMedian);
+  multiOffset->addLayout(values);
+  auto* files = new QVBoxLayout;
+  files->addWidget(PickMultiOffsetFiles);
+  files->addWidget(PickMultiOffsetAverageMedian);
+  multiOffset->addLayout(files);
   multiOffset->addWidget(PickMultiOffsetStart);
   auto* row = new QHBoxLayout;
   row->addWidget(InterpolatePickVelocities);
@@ -93,8 +103,8 @@ void TDataAnalysis::BuildMultiOffsetControls() {
   static_cast<QVBoxLayout*>(PickPanel->layout())->addLayout(row);
 
   connect(PickMultiOffset, &QCheckBox::toggled, this, [this] { PickMultiOffsetClick(); });
-  connect(PickMultiOffsetFiles, &QToolButton::clicked, this, [this] { PickMultiOffsetFilesClick(); });
-  connect(PickMultiOffsetStart, &QToolButton::clicked, this, [this] { PickMultiOffsetStartClick(); });
+  connect(PickMultiOffsetFiles, &QPushButton::clicked, this, [this] { PickMultiOffsetFilesClick(); });
+  connect(PickMultiOffsetStart, &QPushButton::clicked, this, [this] { PickMultiOffsetStartClick(); });
 }
 
 void TDataAnalysis::PickMultiOffsetClick() {

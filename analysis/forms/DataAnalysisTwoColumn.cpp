@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "analysis/AnalysisState.h"

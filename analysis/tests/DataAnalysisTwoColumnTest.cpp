@@ -259,6 +259,11 @@ TEST_F(DataAnalysisMultiOffsetTest, StartWithTwoFilesShowsTheVelocitiesInTheStri
   window_.PickMultiOffset->setChecked(true);
   EXPECT_FALSE(window_.PickPanel7->isHidden());
   EXPECT_EQ(window_.PickMultiOffsetMinVelocity->text(), "0.1");
+  // The pick panel grows by the row of its controls, each caption whole, and the window stays on
+  // the screen.
+  EXPECT_GE(window_.Images[1]->y(), window_.PickPanel7->mapTo(&window_, QPoint(0, window_.PickPanel7->height())).y());
+  for (const std::string& cut : platform::testsupport::CutCaptions(*window_.PickPanel)) ADD_FAILURE() << cut;
+  platform::testsupport::ExpectPlacedOnScreen(window_);
   prompter_.QueueOpenFiles({MultiOffsetProfile("mo1.00T"), MultiOffsetProfile("MO2.00T")});
   window_.PickMultiOffsetFiles->click();
   const platform::FileDialogRequest& dialog = prompter_.FileDialogs().back();
