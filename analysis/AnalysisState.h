@@ -172,6 +172,25 @@ struct AnalysisActivationState {
 // What the 2D window does at its next activation.
 inline AnalysisActivationState AnalysisActivation;
 
+// The two-column data shown with the primary section (an ASCII table of position and value):
+// the file and the options its dialog sets when it closes; the column choice is read from the
+// dialog's own controls.
+struct TwoColumnDataState {
+  std::string FileName;
+  bool Overlay = true;         // drawn over the primary section instead of in the strip
+  bool ManualScaling = false;  // MinValue..MaxValue instead of the data's own range
+  float MinValue = 0;
+  float MaxValue = 0;
+  bool FlipY = true;           // larger values drawn higher
+  // The pick-velocity interpolation in the strip: its first click, when one is waiting.
+  bool FirstClickSet = false;
+  double FirstPosition = 0;
+  double FirstValue = 0;
+};
+
+// The two-column data of the 2D window.
+inline TwoColumnDataState TwoColumnData;
+
 // The windows share the area one above the other or side by side.
 inline bool WindowsSplit() { return plot::PlotGlobals.VerticalSplit || plot::PlotGlobals.HorizontalSplit; }
 
@@ -182,6 +201,7 @@ inline void ResetAnalysisState() {
   CursorReadOut = {};
   Mouse = {};
   AnalysisActivation = {};
+  TwoColumnData = {};
 }
 
 inline const bool AnalysisStateResetRegistered = platform::RegisterSharedStateReset(&ResetAnalysisState);

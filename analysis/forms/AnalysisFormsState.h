@@ -6,6 +6,7 @@
 
 namespace analysis {
 
+class TAdditional2ColumDataForm;
 class TDataAnalysis;
 class TDataZoomForm;
 class TShowImageForm;
@@ -14,6 +15,9 @@ class TWiggleWindowForm;
 
 // The 2D data analysis window, the one instance created at start-up.
 inline TDataAnalysis* DataAnalysis = nullptr;
+
+// The options of the two-column data, created on first use by the 2D window.
+inline TAdditional2ColumDataForm* Additional2ColumDataForm = nullptr;
 
 // The zoom window (magnifying glass), the one instance created at start-up.
 inline TDataZoomForm* DataZoomForm = nullptr;
@@ -30,6 +34,7 @@ inline TWiggleWindowForm* WiggleWindowForm = nullptr;
 // Every instance above back to its start-up value.
 inline void ResetAnalysisFormsState() {
   DataAnalysis = nullptr;
+  Additional2ColumDataForm = nullptr;
   DataZoomForm = nullptr;
   ShowImageForm = nullptr;
   VideoSynchroForm = nullptr;

@@ -90,6 +90,8 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   BuildToolBar();
   BuildToolPanels();
   BuildInterpretationToolControls();
+  BuildTwoColumnControls();
+  BuildMultiOffsetControls();
   BuildDisplayWindows();
   BuildOptionsEntry();
   resize(1000, 680);
@@ -160,12 +162,12 @@ void TDataAnalysis::BuildMenus() {
   ShowAmplitudes = MenuItem(view, "amplitudes", true);
   ImageInfo1 = MenuItem(view, "&FileInfo", true);
   ImageInfo1->setChecked(true);
-  add2columdata1 = MenuItem(view, "2-column data", true);
+  add2columdata1 = MenuItem(view, "add. 2colum data", true);
   crossingpoints1 = MenuItem(view, "crossing points", true);
   SecondToPrimary = MenuItem(view, "2. line -> 1. line");
   traceinformations = MenuItem(view, "act sample informations", true);
   TraceHeaderDistancies1 = MenuItem(view, "traceheader distances", true);
-  for (QAction* item : {add2columdata1, SecondToPrimary}) item->setVisible(false);
+  SecondToPrimary->setVisible(false);
   connect(ShowColorBars, &QAction::triggered, this, [this] { FormResize(ShowColorBars); });
   connect(ImageInfo1, &QAction::triggered, this, [this] { FormResize(ImageInfo1); });
   BuildProcessingMenu();

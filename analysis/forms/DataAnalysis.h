@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/TwoColumnDataPlot.h"
 #include "analysis/forms/AnalysisFormsState.h"
 #include "picks/PhaseFollower.h"
 #include "picks/PickEditing.h"
@@ -36,6 +37,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QSpinBox;
@@ -219,6 +221,25 @@ class TDataAnalysis : public QMainWindow {
   QCheckBox* AutoStart;
   QCheckBox* AutoStop;
   QToolButton* UndoPicksButton;      // the picks as they were before the last click
+  // Re-interpolation of the pick velocities between two clicks in the two-column strip: the
+  // strip's mouse handler acts while it is down.
+  QToolButton* InterpolatePickVelocities;
+  // The multi-offset velocity determination: PickPanel7 is shown while PickMultiOffset is
+  // ticked.
+  QCheckBox* PickMultiOffset;
+  QFrame* PickPanel7;
+  QListWidget* MultiOffsetFilesListBox;  // the chosen files of PROCDATA, without folder
+  QPushButton* PickMultiOffsetFiles;
+  QLineEdit* PickMultiOffsetMinVelocity;
+  QLineEdit* PickMultiOffsetMaxVelocity;
+  QLineEdit* PickMultiOffsetTShift;
+  QLineEdit* PickMultiOffsetAverage;
+  QCheckBox* PickMultiOffsetAverageMedian;
+  QPushButton* PickMultiOffsetStart;
+  // The long-offset moveout of the determination and its heterogeneity in percent; they belong
+  // to the CMP stack panel, which does not exist yet, and stay off until then.
+  bool SemblanceHeterCorrOn = false;
+  float SemblanceHeterCorrPercent = 0;
   QFrame* HyperbelPanel;
   QFrame* CMPProcessingPanel;
   QFrame* LayerShowPanel;
@@ -442,6 +463,21 @@ class TDataAnalysis : public QMainWindow {
   std::vector<picks::LineGraphValueRecord> UndoPicks;  // the actual picks before the last click
   int32_t UndoPickCount = 0;
 
+  // Two-column data: the View item toggles it, asks for the file (unless the multi-offset
+  // determination has named it), shows the options and lays the window out with the strip
+  // shown exactly when the data are not overlaid.
+  void add2columdata1Click(QObject* Sender);
+  // A click in the strip at (X, Y): with InterpolatePickVelocities down and manual scaling, the
+  // first of two clicks is kept; the second, to the right of it at another value, interpolates
+  // the velocities of the actual picks between them and rewrites the two-column file.
+  void Add2ColumDataMouseDown(int32_t X, int32_t Y);
+  // The two-column curve after a plot of window 1: over its section or in the strip.
+  void DrawTwoColumnData();
+  // The multi-offset velocity determination of the pick panel.
+  void PickMultiOffsetClick();
+  void PickMultiOffsetFilesClick();
+  void PickMultiOffsetStartClick();
+
   // The Down state of the tool buttons the plot engine reads, mirrored into plot::PlotHost.
   void UpdatePlotHost();
   // "with velocities" can be chosen only while the layers are filled.
@@ -465,6 +501,10 @@ class TDataAnalysis : public QMainWindow {
   void BuildToolPanels();
   void BuildDisplayWindows();
   void BuildInterpretationToolControls();
+  void BuildTwoColumnControls();
+  void BuildMultiOffsetControls();
+  // How the two-column curve is drawn in the strip or over window 1.
+  TwoColumnPlotRequest TwoColumnRequest(bool strip) const;
   void BuildFontMenu();
   void BuildProcessingMenu();
   // Processing menu: false, with a message, where the processing windows do not exist (the 3D
@@ -536,8 +576,8 @@ class TDataAnalysis : public QMainWindow {
   void SwitchToOverlayPalette();
   void SwitchToWindowPalette(int32_t windowPaletteIndex);
   void DrawSplitColorBar(int32_t window);
-  // What is drawn over window n's section after its plot: crossing points, the kept copy of
-  // the picture and the actual picks.
+  // What is drawn over window n's section after its plot: crossing points, the two-column
+  // curve (window 1), the kept copy of the picture and the actual picks.
   void DrawOverSection(int32_t window);
   // After a change of the display colours: window 1 shows its kept point picture in the new
   // colours without reading a trace. False when it keeps none (the caller replots), also while

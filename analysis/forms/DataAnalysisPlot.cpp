@@ -252,6 +252,7 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
 void TDataAnalysis::DrawOverSection(int32_t window) {
   platform::QtPicture& image = Images[static_cast<size_t>(window)]->Picture();
   if (crossingpoints1->isChecked()) PlotCrossingPoints(image.GetCanvas(), window, image.Height());
+  if (window == 1) DrawTwoColumnData();
   CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
   DrawActualPicksAfterPlot(window);
 }
