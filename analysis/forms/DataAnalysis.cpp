@@ -213,13 +213,15 @@ void TDataAnalysis::BuildToolBar() {
   for (QWidget* control : std::initializer_list<QWidget*>{
            SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10, SpeedButton12, SpeedButton11,
            SpeedButton9, SpeedButton20, SpeedButton2, SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile,
-           AutoScrollDelay, SpeedButton18, SpeedButton13, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp, PredefinedPalettes}) {
+           AutoScrollDelay, SpeedButton18, SpeedButton13, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp}) {
     row->addWidget(control);
   }
   BuildSplitButtons();
   auto* display = new QHBoxLayout;
   display->setSpacing(2);
-  for (QWidget* control : std::initializer_list<QWidget*>{PlotscaleEdit, SpeedButton21, Panel18}) display->addWidget(control);
+  for (QWidget* control : std::initializer_list<QWidget*>{PredefinedPalettes, PlotscaleEdit, SpeedButton21, Panel18}) {
+    display->addWidget(control);
+  }
   ShowCoordinates = ReadOutList(Panel1, {"x:", "y:", "z:"});
   ShowDepthAmplitude = ReadOutList(Panel1, {"A:", "d:", "code"});
   ShowTraceHeaderXYZCoordinates = ReadOutList(Panel1, {"xc:", "yc:", "zc:"});
@@ -230,10 +232,9 @@ void TDataAnalysis::BuildToolBar() {
     Panel1Rows->setAlignment(group, Qt::AlignLeft);
   }
   Panel1Rows->addStretch();
-  // The quick loads, the exchange of the lines and the layer-show and 3-component tools come
-  // with their tools; until then their buttons keep their state hidden.
-  for (QToolButton* button : {SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton4, SpeedLayerShow,
-                              Speed3Comp}) {
+  // The quick loads, the exchange of the lines and the 3-component tool come with their tools;
+  // until then their buttons keep their state hidden.
+  for (QToolButton* button : {SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton4, Speed3Comp}) {
     button->hide();
   }
   connect(SpeedButton18, &QToolButton::clicked, this, [this] { AutoScrollFileStep(true); });
@@ -557,6 +558,7 @@ void TDataAnalysis::CreateAppPalette(std::optional<platform::TPalette>& App_Pale
 void TDataAnalysis::UpdatePlotHost() {
   plot::PlotHostState& host = plot::PlotHost;
   host.SpeedPickDown = SpeedPick->isChecked();
+  host.SpeedVelAdaptationDown = SpeedVelAdaptation->isChecked();
   host.SpeedLayerShowDown = SpeedLayerShow->isChecked();
   host.ThreeCompMode = Speed3Comp->isChecked();
   host.ThreeCompSortBoxIndex = ThreeCompSortBox->ItemIndex();

@@ -241,6 +241,7 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
   }
   w.WinTraceIncrement[n] = h.TraceIncrement;
   w.WinTimeIncrement[n] = h.TimeIncrement;
+  DrawAdaptationsAfterPlot(window);
   if (window == 2) shell::ReadListedFileHeader(1);  // slot 1 is the current profile again
   if (g.OverlaySplit && window > 1) Images[1]->Picture().Repaint();
   if (g.HeaderOptionsAlways && g.OverlaySplit && window >= 2) RestoreDisplaySettings(overlayDisplay, true);
