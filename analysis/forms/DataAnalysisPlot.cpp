@@ -255,6 +255,8 @@ void TDataAnalysis::DrawOverSection(int32_t window) {
   if (crossingpoints1->isChecked()) PlotCrossingPoints(image.GetCanvas(), window, image.Height());
   CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
   DrawActualPicksAfterPlot(window);
+  // The adaptation tool restores the window from its work copy at every step: the picks stay.
+  if (SpeedVelAdaptation->isChecked()) CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
 }
 
 bool TDataAnalysis::RecolourWindowOne() {

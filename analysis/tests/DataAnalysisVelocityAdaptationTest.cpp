@@ -232,6 +232,25 @@ TEST_F(DataAnalysisVelocityAdaptationTest, TheFollowerDrawsItsCurveAtTheCursorAn
   EXPECT_TRUE(RedNear(2, PixelOf(2, 10, 20), 2));
 }
 
+TEST_F(DataAnalysisVelocityAdaptationTest, ThePicksStayWhileTheFollowerRestoresTheWindow) {
+  shell::GlobalSettings.PicksColor = platform::RgbColor(0, 255, 0);
+  window_.SpeedPick->click();
+  Down(1, PixelOf(1, 5, 10));
+  ASSERT_EQ(picks::PickSets.ActLineGraphPointCount, 1);
+  AdaptationOn();
+  const auto green = [this] {
+    int count = 0;
+    const QImage& image = Picture(1);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xFFFFFF) == 0x00FF00 ? 1 : 0;
+    return count;
+  };
+  const int picked = green();
+  ASSERT_GT(picked, 0);
+  Move(1, PixelOf(1, 15, 30));
+  EXPECT_EQ(green(), picked);
+}
+
 TEST_F(DataAnalysisVelocityAdaptationTest, ClicksSetRemoveAndChangeEntriesAndShowThemOnTheSecondLine) {
   plot::PlotGlobals.ShowSecondLine = true;
   plot::PlotGlobals.VerticalSplit = true;
