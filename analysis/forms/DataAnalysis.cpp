@@ -384,9 +384,13 @@ void TDataAnalysis::BuildToolPanels() {
   ThreeCompView->SetColumns(7);
   ThreeCompView->SetItemIndex(0);
   ThreeCompColorTransfer = new QCheckBox(QStringLiteral("color transfer"), ThreeCompPanel);
+  ThreeCompAnalysisLength = new QLineEdit(ThreeCompPanel);
+  ThreeCompAnalysisLength->setMaximumWidth(60);
   threeComp->addWidget(ThreeCompSortBox);
   threeComp->addWidget(ThreeCompView);
   threeComp->addWidget(ThreeCompColorTransfer);
+  threeComp->addWidget(new QLabel(QStringLiteral("analysis window"), ThreeCompPanel));
+  threeComp->addWidget(ThreeCompAnalysisLength);
   Add2ColumData = new platform::ImageControl(client);
   Add2ColumData->hide();
   for (QCheckBox* box : {PickUse3DPicks, ThreeCompColorTransfer}) {
@@ -505,6 +509,7 @@ void TDataAnalysis::SetInitialValues() {
     InfoLabels[n]->hide();
   }
   ThreeCompPanel->hide();
+  ThreeCompEnableOrDisableOptions(this);
   ShowColorBars->setChecked(AnalysisSettings.ShowColorBars);
   ShowAmplitudes->setChecked(AnalysisSettings.ShowAmplitudes);
   GetVisiblePanelsHeight(w.PanelsHeight);

@@ -192,6 +192,7 @@ class TDataAnalysis : public QMainWindow {
   platform::RadioGroup* ThreeCompSortBox;  // "ensembles", "components"
   platform::RadioGroup* ThreeCompView;     // "xyz", "xy", "xz", "yz", "x", "y", "z"
   QCheckBox* ThreeCompColorTransfer;
+  QLineEdit* ThreeCompAnalysisLength;  // "analysis window" in the time unit
   QFrame* PickPanel;
   QCheckBox* PickUse3DPicks;
   QCheckBox* PickAutoLoad;               // "autom.load": a primary load reads the profile's pick file
@@ -460,6 +461,10 @@ class TDataAnalysis : public QMainWindow {
   void HypConvertTextToInput();
   void HypEnableOrDisablePlotOptions();
   void CheckAdaptationParameters();
+  // The 3-component panel's analysis window into plot::PlotHost and back ("", "-", "." and ","
+  // and a text that is not a number keep the value).
+  void ThreeCompConvertTextToInput();
+  void ThreeCompEnableOrDisableOptions(QObject* Sender);
   // The CMP panel into its values and back; false after a text that is not a number (reported;
   // the fields after it are not read).
   bool CMPConvertTextToInput();

@@ -108,6 +108,7 @@ void TDataAnalysis::DrawSplitColorBar(int32_t window) {
 void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::string& dataFile, bool headerOptions,
                                                  bool newFile, bool scrollStep, bool replot) {
   if (window < 1 || window > AnalysisWindowCount) return;
+  ThreeCompConvertTextToInput();
   const auto n = static_cast<size_t>(window);
   AnalysisWindowState& w = AnalysisWindow;
   plot::PlotOptionGlobals& g = plot::PlotGlobals;

@@ -16,6 +16,7 @@
 #include "platform/Prompter.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
+#include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"
 #include "shell/text/NumberFormat.h"
@@ -98,6 +99,14 @@ void TDataAnalysis::CheckAdaptationParameters() {
   if (h.HyperbolaRadius < 0) h.HyperbolaRadius = 0;
   if (h.HyperbolaWidth < 0) h.HyperbolaWidth = 0;
   h.HyperbolaAngle = std::clamp(h.HyperbolaAngle, 0.0F, 90.0F);
+}
+
+void TDataAnalysis::ThreeCompConvertTextToInput() {
+  shell::TextToSingle(EditText(ThreeCompAnalysisLength), plot::PlotHost.ThreeCompAnalysisWindow);
+}
+
+void TDataAnalysis::ThreeCompEnableOrDisableOptions(QObject*) {
+  ThreeCompAnalysisLength->setText(General(plot::PlotHost.ThreeCompAnalysisWindow));
 }
 
 bool TDataAnalysis::CMPConvertTextToInput() {

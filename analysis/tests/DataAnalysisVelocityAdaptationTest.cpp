@@ -95,6 +95,11 @@ TEST_F(DataAnalysisVelocityAdaptationTest, TheHyperbolaPanelReadsEachFieldAloneA
   EXPECT_FLOAT_EQ(h.HyperbolaAngle, 30);
   EXPECT_FLOAT_EQ(h.HyperbolaChangePercent, 5);
   EXPECT_FLOAT_EQ(h.HyperbolaXWeight, 2);
+  for (const char* text : {"4.5", ",", "abc"}) {
+    window_.ThreeCompAnalysisLength->setText(text);
+    window_.ThreeCompConvertTextToInput();
+    EXPECT_FLOAT_EQ(plot::PlotHost.ThreeCompAnalysisWindow, 4.5F) << text;
+  }
   EXPECT_TRUE(prompter_.Messages().empty());
 
   struct Clamp {
