@@ -1,6 +1,6 @@
 // The adaptation curve that follows the cursor over a 1600 x 1000 window 1 that holds 500 stored
-// hyperbolas of width 50: 1,000 follower beats (restore, active curve, every stored curve
-// redrawn) beside 1,000 restores of window 1 from its work copy, both figures of each pair
+// hyperbolas of width 50: 1,000 follower beats (window 1 back with its stored curves, the curve
+// at the cursor) beside 1,000 restores of window 1 from its work copy, both figures of each pair
 // from the same run. The goal: the beats take at most 3 times the restores.
 #include <benchmark/benchmark.h>
 

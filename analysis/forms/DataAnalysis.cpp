@@ -409,7 +409,7 @@ void TDataAnalysis::BuildDisplayWindows() {
     Images[n]->setObjectName(QStringLiteral("Image%1").arg(n));
     Images[n]->setMouseTracking(true);
     Images[n]->installEventFilter(this);
-    WorkImages[n] = std::make_unique<platform::QtPicture>();
+    WorkImages[n] = std::make_unique<WorkPicture>();
     InfoLabels[n] = new QLabel(client);
     HorScrollBars[n] = new QScrollBar(Qt::Horizontal, client);
     VerScrollBars[n] = new QScrollBar(Qt::Vertical, client);

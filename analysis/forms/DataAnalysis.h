@@ -7,7 +7,6 @@
 // slots FileHeader.DataFileNames[1..4] and the split and zoom state of plot::PlotGlobals.
 // Handlers take the control that triggered them as Sender, as the menu items and buttons that
 // share a handler are told apart by it.
-#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "analysis/forms/AnalysisFormsState.h"
+#include "analysis/forms/WorkPicture.h"
 #include "picks/PickEditing.h"
 #include "picks/PickPlot.h"
 #include "platform/PaletteSurface.h"
@@ -278,7 +278,7 @@ class TDataAnalysis : public QMainWindow {
 
   // --- Display windows 1..4 (index 0 unused) ---------------------------------------------------
   std::array<platform::ImageControl*, 5> Images{};
-  std::array<std::unique_ptr<platform::QtPicture>, 5> WorkImages{};  // without temporary marks
+  std::array<std::unique_ptr<WorkPicture>, 5> WorkImages{};  // without temporary marks
   std::array<QLabel*, 5> InfoLabels{};
   std::array<QScrollBar*, 5> HorScrollBars{};
   std::array<QScrollBar*, 5> VerScrollBars{};
@@ -686,7 +686,7 @@ class TDataAnalysis : public QMainWindow {
   // from.
   struct AdaptationBackdrop {
     std::unique_ptr<platform::QtPicture> Picture;
-    QImage Work;
+    uint64_t WorkChanges = 0;  // the work copy's count of changes it was made from
     std::vector<velocity::AdaptationPointRecord> Entries;
     bool SecondLine = false;
     bool UseSRDistance = false;

@@ -55,12 +55,12 @@ void TDataAnalysis::RestoreFromWorkCopy(int32_t window) {
 
 void TDataAnalysis::RestoreWithStoredAdaptations(int32_t window) {
   AdaptationBackdrop& b = adaptationBackdrops_[static_cast<size_t>(window)];
-  const QImage& work = WorkImages[static_cast<size_t>(window)]->Image();
+  const WorkPicture& workPicture = *WorkImages[static_cast<size_t>(window)];
+  const QImage& work = workPicture.Image();
   const velocity::AdaptationState& a = velocity::Adaptations;
   const auto* first = &a.AdaptationTable.Points[1];
   const std::vector<velocity::AdaptationPointRecord> entries(first, first + a.AdaptationCount);
-  const bool same = b.Picture != nullptr && b.Work.size() == work.size() && b.Work.format() == work.format() &&
-                    std::memcmp(b.Work.constBits(), work.constBits(), static_cast<size_t>(work.sizeInBytes())) == 0 &&
+  const bool same = b.Picture != nullptr && b.WorkChanges == workPicture.Changes() &&
                     b.Entries.size() == entries.size() &&
                     (entries.empty() ||
                      std::memcmp(b.Entries.data(), entries.data(), entries.size() * sizeof(entries[0])) == 0) &&
@@ -68,7 +68,7 @@ void TDataAnalysis::RestoreWithStoredAdaptations(int32_t window) {
                     b.UseSRDistance == UseSRDistance->isChecked() && b.SymbolFont == shell::Globals.SymbolFont &&
                     b.NumberFont == shell::Globals.NumberFont;
   if (!same) {
-    b.Work = work.copy();
+    b.WorkChanges = workPicture.Changes();
     b.Entries = entries;
     b.SecondLine = ShowAdaptationOnSecondLine->isChecked();
     b.UseSRDistance = UseSRDistance->isChecked();
