@@ -149,6 +149,11 @@ struct MouseState {
   int32_t DragLastPixelX = 0;              // pixel of the last mouse position handled
   int32_t DragLastPixelY = 0;
   int32_t DragWindow = 0;                  // window (1 or 2) of the current drag
+  // The velocity adaptation: the cursor's distance and time, and the window the curve that
+  // follows the cursor was drawn in last.
+  double AdaptationCursorDistance = 0;
+  double AdaptationCursorTime = 0;
+  int32_t LastAdaptationWindow = 0;
   int32_t MouseMoveCount = 0;              // mouse-move events; costly work runs every PlotDelay-th
   bool HistogramRangeSelect = false;       // the histogram window waits for a range drawn in a window
   // What a click or drag hands to the processing windows: the traces chosen, the distance
@@ -162,6 +167,45 @@ struct MouseState {
 
 // The drag, pick and click state of the display windows' mouse handlers.
 inline MouseState Mouse;
+
+// The values of the CMP panel of the 2D window (its edits), the ensemble range of the current
+// CMP sorting and what the CMP tool keeps while it is on.
+struct CMPPanelState {
+  int32_t MinEnsemble = 1;
+  int32_t MaxEnsemble = 1;
+  int32_t DeltaEnsemble = 1;
+  float SlantMinVelocity = 0.05F;
+  float SlantMaxVelocity = 0.2F;
+  float SlantVelocityStep = 0.01F;
+  float ResidualTimeRange = 10;
+  int32_t StdChannelCount = 24;
+  int32_t StdFirstTrace = 1;
+  int32_t StdLastTrace = 24;
+  float StdShotStart = 0;
+  float StdShotIncrement = 1;
+  float StdShotOffset = 0;
+  float StdReceiverIncrement = 1;
+  float StdReceiverOffset = 0;
+  float StdFirstReceiver = 1;
+  float StdLeftReceiver = 1;
+  float StdRightReceiver = 24;
+  float StdLastReceiver = 24;
+  int32_t MinStackOffset = 0;
+  int32_t MaxStackOffset = 0;
+  std::string NMOModelFileName;  // the 2D velocity model of the NMO stack
+  // Smallest and largest ensemble number of the current CMP sorting.
+  int32_t FirstEnsembleNumber = 1;
+  int32_t LastEnsembleNumber = 1;
+  // The data and header file the CMP tool was switched on for, and the trace-header distance
+  // option it switched off.
+  std::string CMPDataFileName;
+  std::string CMPHeaderFileName;
+  bool SavedTraceHeaderDistances = false;
+  int32_t VelocityTrackBarPosition = 100;  // start position of the adaptation track bar
+};
+
+// The CMP panel's values and the CMP tool's kept settings.
+inline CMPPanelState CMPPanel;
 
 // What the 2D window does at its next activation.
 struct AnalysisActivationState {
@@ -200,6 +244,7 @@ inline void ResetAnalysisState() {
   AnalysisWindow = {};
   CursorReadOut = {};
   Mouse = {};
+  CMPPanel = {};
   AnalysisActivation = {};
   TwoColumnData = {};
 }

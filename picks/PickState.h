@@ -116,6 +116,15 @@ inline PickSettingsState PickSettings;
 // The settings of the autopick dialog, its search window and the pick correction's tendency check.
 inline AutoPickParameterRecord AutoPickParameters;
 
+// Installed by the pick-save form: the optional automatic save of the actual picks when the
+// pick tool is switched off. Empty until installed.
+struct PickToolHandOverHooks {
+  std::function<void()> AutoSavePicks;
+};
+
+// The pick tool's hand-over to the pick-save form.
+inline PickToolHandOverHooks PickToolHandOver;
+
 // Every instance above back to its start-up value.
 inline void ResetPickState() {
   PickSets = {};
@@ -123,6 +132,7 @@ inline void ResetPickState() {
   PickSaveShared = {};
   PickSettings = {};
   AutoPickParameters = {};
+  PickToolHandOver = {};
 }
 
 inline const bool PickStateResetRegistered = platform::RegisterSharedStateReset(&ResetPickState);

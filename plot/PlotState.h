@@ -330,6 +330,7 @@ struct PlotHostState {
   bool ThreeCompColorTransfer = false;
   bool SpeedLayerShowDown = false;
   bool SpeedPickDown = false;
+  bool SpeedVelAdaptationDown = false;  // the velocity adaptations are printed over window 1
   bool Add2ColumnDataChecked = false;
   float ThreeCompAnalysisWindow = 0;
 

@@ -13,6 +13,9 @@
 #include "plot/Units.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
+#include "plot/AdaptationDisplay.h"
+#include "velocity/AdaptationCurves.h"
+#include "velocity/VelocityState.h"
 
 namespace plot {
 namespace {
@@ -296,6 +299,28 @@ void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPe
   PrintLayerShowLegend(st);
   canvas.pen.color = shell::Globals.NumberFont.color;
   canvas.pen.width = 1;
+}
+
+void PrintAdaptations(ProfilePrintJob& job, float XPerPx, float YPerPx, int32_t window) {
+  const velocity::AdaptationState& a = velocity::Adaptations;
+  for (int32_t n = 1; n <= a.AdaptationCount; ++n) {
+    const velocity::AdaptationPointRecord& p = a.AdaptationTable.Points[static_cast<size_t>(n)];
+    UseUnitsOfDisplaySlot(p.Window);
+    if (p.Window != window) continue;
+    velocity::AdaptationWindowView view = AdaptationDisplaySettings();
+    view.XScale = XPerPx;
+    view.YScale = YPerPx;
+    view.XStart = job.PageXStart[static_cast<size_t>(window)];
+    view.YStart = job.WindowYMin;
+    view.YEnd = job.WindowYMax;
+    view.TraceIncrement = shell::FileHeader.TraceIncrement;
+    view.MarginLeft = job.Left;
+    view.MarginTop = job.Top;
+    view.Bounds = {job.Left, job.Top, job.Right, job.Bottom};
+    velocity::DrawAdaptationCurve(*job.Canvas, view, {p.Kind, p.Position, p.Time, p.Velocity, p.Angle, p.Radius,
+                                                      p.Width, n},
+                                  true);
+  }
 }
 
 }  // namespace plot

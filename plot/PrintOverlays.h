@@ -32,4 +32,9 @@ void PrintPicks(ProfilePrintJob& job, int32_t count, picks::TotalLineGraphRecord
 void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPerPx, float YPerPx, float DepthYPerPx,
                     bool& Abort, picks::ConstructionChangeTable& Cod, const LayerShowPrintStyle& style);
 
+// Prints the velocity adaptations set in window `window` over it (page range PageXStart[window],
+// the job's time range and scales), each with its velocity label; the profile's units become
+// those of the entry's window, as on screen.
+void PrintAdaptations(ProfilePrintJob& job, float XPerPx, float YPerPx, int32_t window);
+
 }  // namespace plot

@@ -334,6 +334,7 @@ bool PrintFirstWindow(ProfilePrintJob& job) {
       }
     }
   }
+  if (PlotHost.SpeedVelAdaptationDown) PrintAdaptations(job, job.XPerPx, job.YPerPx, 1);
   PrintWindowIsolines(job, 1);
   if (!PrintWindowCommentMarkers(job, 1)) return false;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "plot/PlotOptionSetup.h"
+#include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 
 namespace plot {
@@ -119,5 +120,13 @@ float GetNsTimeUnitFactor() {
 
 float GetFrequencyFactor() { return 1000.0F; }
 
+
+void UseUnitsOfDisplaySlot(int32_t slot) {
+  if (slot < 1 || slot > DisplaySlotCount) return;
+  const auto n = static_cast<size_t>(slot);
+  if (SectionPlot.WindowTimeDimension[n].View().empty()) return;
+  shell::FileHeader.TimeDimension = SectionPlot.WindowTimeDimension[n];
+  shell::FileHeader.DistanceDimension = SectionPlot.WindowDistanceDimension[n];
+}
 
 }  // namespace plot

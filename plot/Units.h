@@ -5,6 +5,7 @@
 // "ps"; a time unit equal to the distance unit marks data whose vertical axis is a distance.
 // Recognised distance units: "METER", "CM", "MM", "INCH", "FOOT", their wavenumber forms
 // "1/METER" ... and "SPURNR." (trace numbers).
+#include <cstdint>
 #include <string>
 
 #include "shell/profile/ShortString.h"
@@ -37,5 +38,9 @@ float GetSubTimeUnitFactor();
 float GetNsTimeUnitFactor();
 // Always 1000.
 float GetFrequencyFactor();
+
+// The time and distance units of the profile last plotted in display slot `slot` (1..12) become
+// the current profile's units; a slot not plotted yet leaves them.
+void UseUnitsOfDisplaySlot(int32_t slot);
 
 }  // namespace plot

@@ -1,30 +1,18 @@
 #include "velocity/VelocityModelFiles.h"
 
-#include <charconv>
 #include <fstream>
 
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/TextRoutines.h"
+#include "velocity/PointNumbers.h"
 
 namespace velocity {
 namespace {
 
-// A number of a model file, always with a decimal point; 0 when the text is not a number
-// (also for texts beyond the range of a Single).
-float ModelFileNumber(const std::string& token) {
-  const char* first = token.data();
-  const char* last = first + token.size();
-  if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
-  const char* digits = first != last && *first == '-' ? first + 1 : first;
-  // Only digits or a decimal point may start the number: no "inf" or "nan".
-  if (digits == last || !(*digits == '.' || (*digits >= '0' && *digits <= '9'))) return 0;
-  float value = 0;
-  const auto [end, status] = std::from_chars(first, last, value);
-  if (status != std::errc() || end != last) return 0;
-  return value;
-}
+// A number of a model file; 0 when the text is not a number.
+float ModelFileNumber(const std::string& token) { return PointDecimalNumber(token).value_or(0); }
 
 // One line of a text file without its line end; false at the end of the file.
 bool ReadModelLine(std::ifstream& file, std::string& line) {

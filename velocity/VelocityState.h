@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/SharedStateRegistry.h"
+#include "velocity/AdaptationTable.h"
 
 namespace velocity {
 
@@ -40,10 +41,36 @@ struct VelocitySettingsState {
 // The window size and reflection type of the CMP velocity analysis.
 inline VelocitySettingsState VelocitySettings;
 
+// The adaptation table and its count of entries in use (1..AdaptationCount); the count is not
+// stored in the files, it is derived on loading. The table starts zeroed.
+struct AdaptationState {
+  AdaptationTableRecord AdaptationTable{};
+  int32_t AdaptationCount = 0;
+};
+
+// The one adaptation table of the program, shared by every window that adapts velocities.
+inline AdaptationState Adaptations;
+
+// The values of the 2D window's hyperbola panel that the adaptation curves, the table edits and
+// the velocity interpolation work with (the panel's start values).
+struct HyperbolaParameterState {
+  float HyperbolaVelocity = 0.1F;  // display velocity unit; x-distance tool: the distance
+  int32_t HyperbolaWidth = 50;     // one-sided width in traces
+  float HyperbolaRadius = 0;       // radius of the target
+  float HyperbolaAngle = 90;       // crossing angle of the target in degrees, 0..90
+  float HyperbolaChangePercent = 10;  // step of the interactive parameter change
+  float HyperbolaXWeight = 1;         // x-weight of the 2D velocity model
+};
+
+// The hyperbola panel's values.
+inline HyperbolaParameterState HyperbolaParameters;
+
 // Every instance above back to its start-up value.
 inline void ResetVelocityState() {
   CMPGeometryArrays = {};
   VelocitySettings = {};
+  Adaptations = {};
+  HyperbolaParameters = {};
 }
 
 inline const bool VelocityStateResetRegistered = platform::RegisterSharedStateReset(&ResetVelocityState);

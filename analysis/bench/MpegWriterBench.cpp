@@ -36,7 +36,7 @@ struct CountingSink : analysis::MpegByteSink {
   }
 };
 
-double Milliseconds(Clock::time_point start) { return SecondsSince(start) * 1e3; }
+double MpegMilliseconds(Clock::time_point start) { return SecondsSince(start) * 1e3; }
 
 // The P-picture of `current` predicted from `reference` with `search`, its bytes in `sink`.
 void EncodePredicted(const RgbPicture& reference, const RgbPicture& current, analysis::MotionSearch search,
@@ -59,7 +59,7 @@ void TimePictures(benchmark::State& state, const RgbPicture& first, const RgbPic
       analysis::TMpegImage image;
       auto start = Clock::now();
       image.AssignBMP(second.Bitmap());
-      const double conversionMs = Milliseconds(start);
+      const double conversionMs = MpegMilliseconds(start);
 
       CountingSink sink;
       analysis::TMpeg movie;
@@ -70,17 +70,17 @@ void TimePictures(benchmark::State& state, const RgbPicture& first, const RgbPic
       bool error = false;
       start = Clock::now();
       movie.AddIImage(first.Bitmap(), error);
-      const double intraMs = Milliseconds(start);
+      const double intraMs = MpegMilliseconds(start);
       start = Clock::now();
       movie.AddPImage(second.Bitmap(), error);
-      const double predictedMs = Milliseconds(start);
+      const double predictedMs = MpegMilliseconds(start);
       movie.Close();
 
       MemorySink fastBytes, plainBytes;
       EncodePredicted(first, second, analysis::FindMotion, fastBytes);
       start = Clock::now();
       EncodePredicted(first, second, analysis::testsupport::PlainFindMotion, plainBytes);
-      const double plainMs = Milliseconds(start);
+      const double plainMs = MpegMilliseconds(start);
       sameBytes = sameBytes && fastBytes.bytes == plainBytes.bytes && !error;
       benchmark::DoNotOptimize(sink.bytes);
       if (round < 0) continue;

@@ -217,13 +217,15 @@ void TDataAnalysis::BuildToolBar() {
   for (QWidget* control : std::initializer_list<QWidget*>{
            SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10, SpeedButton12, SpeedButton11,
            SpeedButton9, SpeedButton20, SpeedButton2, SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile,
-           AutoScrollDelay, SpeedButton18, SpeedButton13, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp, PredefinedPalettes}) {
+           AutoScrollDelay, SpeedButton18, SpeedButton13, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp}) {
     row->addWidget(control);
   }
   BuildSplitButtons();
   auto* display = new QHBoxLayout;
   display->setSpacing(2);
-  for (QWidget* control : std::initializer_list<QWidget*>{PlotscaleEdit, SpeedButton21, Panel18}) display->addWidget(control);
+  for (QWidget* control : std::initializer_list<QWidget*>{PredefinedPalettes, PlotscaleEdit, SpeedButton21, Panel18}) {
+    display->addWidget(control);
+  }
   ShowCoordinates = ReadOutList(Panel1, {"x:", "y:", "z:"});
   ShowDepthAmplitude = ReadOutList(Panel1, {"A:", "d:", "code"});
   ShowTraceHeaderXYZCoordinates = ReadOutList(Panel1, {"xc:", "yc:", "zc:"});
@@ -234,10 +236,9 @@ void TDataAnalysis::BuildToolBar() {
     Panel1Rows->setAlignment(group, Qt::AlignLeft);
   }
   Panel1Rows->addStretch();
-  // The quick loads, the exchange of the lines and the layer-show and 3-component tools come
-  // with their tools; until then their buttons keep their state hidden.
-  for (QToolButton* button : {SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton4, SpeedLayerShow,
-                              Speed3Comp}) {
+  // The quick loads, the exchange of the lines and the 3-component tool come with their tools;
+  // until then their buttons keep their state hidden.
+  for (QToolButton* button : {SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton4, Speed3Comp}) {
     button->hide();
   }
   connect(SpeedButton18, &QToolButton::clicked, this, [this] { AutoScrollFileStep(true); });
@@ -387,9 +388,13 @@ void TDataAnalysis::BuildToolPanels() {
   ThreeCompView->SetColumns(7);
   ThreeCompView->SetItemIndex(0);
   ThreeCompColorTransfer = new QCheckBox(QStringLiteral("color transfer"), ThreeCompPanel);
+  ThreeCompAnalysisLength = new QLineEdit(ThreeCompPanel);
+  ThreeCompAnalysisLength->setMaximumWidth(60);
   threeComp->addWidget(ThreeCompSortBox);
   threeComp->addWidget(ThreeCompView);
   threeComp->addWidget(ThreeCompColorTransfer);
+  threeComp->addWidget(new QLabel(QStringLiteral("analysis window"), ThreeCompPanel));
+  threeComp->addWidget(ThreeCompAnalysisLength);
   Add2ColumData = new platform::ImageControl(client);
   Add2ColumData->hide();
   for (QCheckBox* box : {PickUse3DPicks, ThreeCompColorTransfer}) {
@@ -408,7 +413,7 @@ void TDataAnalysis::BuildDisplayWindows() {
     Images[n]->setObjectName(QStringLiteral("Image%1").arg(n));
     Images[n]->setMouseTracking(true);
     Images[n]->installEventFilter(this);
-    WorkImages[n] = std::make_unique<platform::QtPicture>();
+    WorkImages[n] = std::make_unique<WorkPicture>();
     InfoLabels[n] = new QLabel(client);
     HorScrollBars[n] = new QScrollBar(Qt::Horizontal, client);
     VerScrollBars[n] = new QScrollBar(Qt::Vertical, client);
@@ -509,6 +514,7 @@ void TDataAnalysis::SetInitialValues() {
     InfoLabels[n]->hide();
   }
   ThreeCompPanel->hide();
+  ThreeCompEnableOrDisableOptions(this);
   ShowColorBars->setChecked(AnalysisSettings.ShowColorBars);
   ShowAmplitudes->setChecked(AnalysisSettings.ShowAmplitudes);
   GetVisiblePanelsHeight(w.PanelsHeight);
@@ -562,6 +568,7 @@ void TDataAnalysis::CreateAppPalette(std::optional<platform::TPalette>& App_Pale
 void TDataAnalysis::UpdatePlotHost() {
   plot::PlotHostState& host = plot::PlotHost;
   host.SpeedPickDown = SpeedPick->isChecked();
+  host.SpeedVelAdaptationDown = SpeedVelAdaptation->isChecked();
   host.SpeedLayerShowDown = SpeedLayerShow->isChecked();
   host.ThreeCompMode = Speed3Comp->isChecked();
   host.ThreeCompSortBoxIndex = ThreeCompSortBox->ItemIndex();

@@ -17,6 +17,7 @@
 
 #include "analysis/TwoColumnDataPlot.h"
 #include "analysis/forms/AnalysisFormsState.h"
+#include "analysis/forms/WorkPicture.h"
 #include "picks/PhaseFollower.h"
 #include "picks/PickEditing.h"
 #include "picks/PickPlot.h"
@@ -25,6 +26,8 @@
 #include "platform/qt/QtPicture.h"
 #include "plot/SectionWindow.h"
 #include "processing/ProcessingState.h"
+#include "velocity/AdaptationCurves.h"
+#include "velocity/AdaptationVelocities.h"
 
 class QAction;
 class QBoxLayout;
@@ -40,6 +43,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QSlider;
 class QSpinBox;
 class QToolButton;
 
@@ -163,9 +167,9 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* SpeedButton18;  // next file of the folder
   QToolButton* SpeedButton13;  // "print actual line"
   QToolButton* SpeedPick;
-  // Interpretation tools whose mouse work the mouse handlers hand over to. They stay hidden
-  // until their tools are built: the velocity adaptation with its kinds, the distance line,
-  // CMP processing, the automatic picker's search window, trace gains and comment markers.
+  // Interpretation tools whose mouse work the mouse handlers hand over to: the velocity
+  // adaptation with its kinds, the distance line and CMP processing; the automatic picker's
+  // search window, trace gains and comment markers stay hidden until their tools are built.
   QToolButton* SpeedVelAdaptation;
   QToolButton* SpeedDistance;  // "x-dist."
   QToolButton* DiffractionAdaptation;
@@ -191,6 +195,7 @@ class TDataAnalysis : public QMainWindow {
   platform::RadioGroup* ThreeCompSortBox;  // "ensembles", "components"
   platform::RadioGroup* ThreeCompView;     // "xyz", "xy", "xz", "yz", "x", "y", "z"
   QCheckBox* ThreeCompColorTransfer;
+  QLineEdit* ThreeCompAnalysisLength;  // "analysis window" in the time unit
   QFrame* PickPanel;
   QCheckBox* PickUse3DPicks;
   QCheckBox* PickAutoLoad;               // "autom.load": a primary load reads the profile's pick file
@@ -241,7 +246,46 @@ class TDataAnalysis : public QMainWindow {
   bool SemblanceHeterCorrOn = false;
   float SemblanceHeterCorrPercent = 0;
   QFrame* HyperbelPanel;
+  // The hyperbola panel: velocity ("v [unit]"), one-sided width in traces, target radius and
+  // angle, change percentage and x-weight, the parameter track bar and the kind options.
+  QLabel* HypLabel1;
+  QLineEdit* HypEdit1;
+  QLineEdit* HypEdit2;
+  QLineEdit* HypEdit3;
+  QLineEdit* HypEdit4;
+  QLineEdit* HypEdit6;
+  QLineEdit* HypEdit7;
+  QSlider* VelocityAdaptationTrackBar;
+  QCheckBox* CoreAdaptationChangeAll;     // "change all"
+  QCheckBox* UseSRDistance;               // "use S/R-dist."
+  QCheckBox* ShowAdaptationOnSecondLine;  // "view on 2. line"
   QFrame* CMPProcessingPanel;
+  // The CMP panel: ensemble range, slant-stack velocities, residual range, the standard
+  // geometry, the bin sizes, the NMO model and the stack offsets.
+  QLineEdit* MinEnsembleEdit;
+  QLineEdit* MaxEnsembleEdit;
+  QLineEdit* DeltaEnsembleEdit;
+  QLineEdit* SlantMinVelEdit;
+  QLineEdit* SlantMaxVelEdit;
+  QLineEdit* SlantDeltaVelEdit;
+  QLineEdit* NMOCorrResRangeEdit;
+  QLineEdit* StdChannelNrEdit;
+  QLineEdit* StdFirstTraceEdit;
+  QLineEdit* StdLastTraceEdit;
+  QLineEdit* StdShotStartEdit;
+  QLineEdit* StdShotIncEdit;
+  QLineEdit* StdShotOffsetEdit;
+  QLineEdit* StdRecIncEdit;
+  QLineEdit* StdRecOffsetEdit;
+  QLineEdit* StdFirstRecEdit;
+  QLineEdit* StdLeftRecEdit;
+  QLineEdit* StdRightRecEdit;
+  QLineEdit* StdLastRecEdit;
+  QLineEdit* CMPBinEdit;
+  QLineEdit* OffsetBinEdit;
+  QLabel* NMO2Dmodel;
+  QSpinBox* MinStackOffsetEdit;
+  QSpinBox* MaxStackOffsetEdit;
   QFrame* LayerShowPanel;
   // The layer-show options that the drawing and the print read.
   QCheckBox* LayerShowFill;                // "fill layers"
@@ -256,7 +300,7 @@ class TDataAnalysis : public QMainWindow {
 
   // --- Display windows 1..4 (index 0 unused) ---------------------------------------------------
   std::array<platform::ImageControl*, 5> Images{};
-  std::array<std::unique_ptr<platform::QtPicture>, 5> WorkImages{};  // without temporary marks
+  std::array<std::unique_ptr<WorkPicture>, 5> WorkImages{};  // without temporary marks
   std::array<QLabel*, 5> InfoLabels{};
   std::array<QScrollBar*, 5> HorScrollBars{};
   std::array<QScrollBar*, 5> VerScrollBars{};
@@ -426,6 +470,67 @@ class TDataAnalysis : public QMainWindow {
   void PlotDataAndOverlaysIntoImage(int32_t window, const std::string& dataFile, bool headerOptions, bool newFile,
                                     bool scrollStep = false, bool replot = false);
 
+  // The Analysis menu: each item toggles its tool button and runs the button's switch.
+  QMenu* Analysis1;
+  QAction* Velocityadaptation1;  // "&Velocity adaptation"
+  QAction* Pick1;                // "&Pick"
+  QAction* LayerShow1;           // "&Layer-Show"
+  QAction* CMPprocessing1;       // "&CMP-processing"
+
+  // Tool switches: each shows its panel while its button is down and switches the tools off
+  // that cannot work beside it (Sender: the button or the menu item, which toggles the button).
+  void SpeedVelAdaptationClick(QObject* Sender);
+  void SpeedLayerShowClick(QObject* Sender);
+  void SpeedCMPProcessingClick(QObject* Sender);
+  // "x-dist.": empties the adaptation table; down, it releases every adaptation button.
+  void SpeedDistanceClick();
+  // The hyperbola panel into velocity::HyperbolaParameters (each field alone; a text that is not
+  // a number keeps its value) and back; the clamps of the interactive parameter change.
+  void HypConvertTextToInput();
+  void HypEnableOrDisablePlotOptions();
+  void CheckAdaptationParameters();
+  // The 3-component panel's analysis window into plot::PlotHost and back ("", "-", "." and ","
+  // and a text that is not a number keep the value).
+  void ThreeCompConvertTextToInput();
+  void ThreeCompEnableOrDisableOptions(QObject* Sender);
+  // The CMP panel into its values and back; false after a text that is not a number (reported;
+  // the fields after it are not read).
+  bool CMPConvertTextToInput();
+  void CMPEnableOrDisableOptions(QObject* Sender);
+  // The CMP boxes of the current tab shown or hidden.
+  void SetCMPBoxes();
+  void ResetCMPBoxes();
+  // The intercept times and layer depths of the adaptation entries and their table.
+  void UpdateInterceptTimeAndEditString1ForInterceptTime(QObject* Sender, int32_t flag);
+  // The cores of the line as the velocity routines read them, and the velocity and depth of
+  // layer `layer` of core `core` (none when there is no such layer).
+  std::vector<velocity::CoreLayerColumn> CoreColumns() const;
+  struct CoreLayerValues {
+    float Velocity = 0;
+    float Depth = 0;
+  };
+  std::optional<CoreLayerValues> CoreLayerAt(int32_t core, int32_t layer) const;
+  // The cores drawn into window `window`; in mouse mode the core and layer under (x, y), 0 for none.
+  void PlotCores(int32_t window, int32_t x, int32_t y, bool mouseMode, int32_t& coreIndex, int32_t& layerIndex);
+  // The adaptation entries redrawn over windows 1 and 2 (with "view on 2. line" also the second
+  // view) after window n's plot, while the adaptation tool is on.
+  void DrawAdaptationsAfterPlot(int32_t window);
+  // How window n shows its profile, for the adaptation curves; makes its units current.
+  velocity::AdaptationWindowView AdaptationViewOf(int32_t window);
+  // One edit (or none) of the adaptation table and the redraw of its entries for view 1 and,
+  // with "view on 2. line", view 2.
+  void UpdateAndPlotAdaptations(const velocity::AdaptationEdit& edit);
+  // The curve at (distance, time) of window n, drawn after the window is restored.
+  void DrawActiveAdaptation(int32_t window, float distance, float time);
+  // Window n's picture back from its work copy.
+  void RestoreFromWorkCopy(int32_t window);
+  // Window n (1 or 2) back to its work copy with the stored adaptation entries drawn over it, as
+  // the redraw of the entries leaves it; the picture is kept and made anew only when the work
+  // copy, the table or the way the entries are drawn has changed.
+  void RestoreWithStoredAdaptations(int32_t window);
+  // The kind the kind buttons choose (line: the flag of a line through two points).
+  int32_t ChosenAdaptationKind(bool line) const;
+
   // Picks. The pick tool's switch shows its panel (the section windows make room for it) and
   // clears the actual picks when switched off; SetInitialPickValues gives the tool its start
   // values when it is switched on.
@@ -505,6 +610,16 @@ class TDataAnalysis : public QMainWindow {
   void BuildMultiOffsetControls();
   // How the two-column curve is drawn in the strip or over window 1.
   TwoColumnPlotRequest TwoColumnRequest(bool strip) const;
+  void BuildHyperbolaPanel();
+  void BuildCMPPanel();
+  void BuildAnalysisMenu();
+  // The panel layout step of the switches: the panel shown and enabled while `down`, the window
+  // laid out anew.
+  void ShowToolPanel(QFrame* panel, bool down, QObject* Sender);
+  // The layer show closed by the adaptation and pick switches.
+  void CloseLayerShow();
+  // The edit-mode buttons (set, remove, change) on the panel of the tool switched on.
+  void MoveEditModeButtons(QFrame* panel);
   void BuildFontMenu();
   void BuildProcessingMenu();
   // Processing menu: false, with a message, where the processing windows do not exist (the 3D
@@ -618,6 +733,18 @@ class TDataAnalysis : public QMainWindow {
   platform::PaletteSurface dpb1_;      // point picture with the window palette
   platform::PaletteSurface dpbHelp1_;  // raw point cells of auto interpolation
   bool syncingBars_ = false;
+  // What RestoreWithStoredAdaptations keeps per window 1 and 2: the picture and what it was made
+  // from.
+  struct AdaptationBackdrop {
+    std::unique_ptr<platform::QtPicture> Picture;
+    uint64_t WorkChanges = 0;  // the work copy's count of changes it was made from
+    std::vector<velocity::AdaptationPointRecord> Entries;
+    bool SecondLine = false;
+    bool UseSRDistance = false;
+    platform::Font SymbolFont;
+    platform::Font NumberFont;
+  };
+  std::array<AdaptationBackdrop, 3> adaptationBackdrops_;
 };
 
 }  // namespace analysis

@@ -3,16 +3,20 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 
 #include "analysis/forms/DataAnalysis.h"
+#include "platform/qt/Win1252.h"
+#include "plot/GeneralNumberFormat.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PlotOptions.h"
 #include "plot/forms/PlotOptionsHosts.h"
 #include "shell/profile/FileHeaderFile.h"
+#include "velocity/VelocityState.h"
 
 namespace analysis {
 
@@ -49,6 +53,10 @@ void TDataAnalysis::BuildOptionsEntry() {
   host.ReplotWithNewColors = [this] {
     ActualizePredefinedPalettes();
     if (!RecolourWindowOne()) LoadDataClick(Plot1);
+  };
+  host.ShowHyperbolaVelocity = [this] {
+    HypEdit1->setText(
+        platform::FromWin1252(plot::FloatToTextGeneral(velocity::HyperbolaParameters.HyperbolaVelocity, 7)));
   };
   plot::RegisterPlotOptionsHost(plot::HostDataAnalysis, host);
 }

@@ -34,19 +34,6 @@
 
 namespace analysis {
 
-void TDataAnalysis::SpeedPickClick(bool down) {
-  PickPanel->setVisible(down);
-  PickPanel->setEnabled(down);
-  AnalysisWindow.WindowAreaHeight = 0;
-  FormResize(SpeedPick);
-  if (down) {
-    WorkingInfo->clear();
-    SetInitialPickValues(SpeedPick);
-  } else {
-    ClearActualPicks();
-  }
-}
-
 void TDataAnalysis::SetInitialPickValues(QObject*) {
   picks::PickSetGlobals& p = picks::PickSets;
   p.ActPickVelocity = plot::PlotGlobals.DepthAxisVelocity;

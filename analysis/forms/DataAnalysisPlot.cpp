@@ -108,6 +108,7 @@ void TDataAnalysis::DrawSplitColorBar(int32_t window) {
 void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::string& dataFile, bool headerOptions,
                                                  bool newFile, bool scrollStep, bool replot) {
   if (window < 1 || window > AnalysisWindowCount) return;
+  ThreeCompConvertTextToInput();
   const auto n = static_cast<size_t>(window);
   AnalysisWindowState& w = AnalysisWindow;
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
@@ -241,6 +242,7 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
   }
   w.WinTraceIncrement[n] = h.TraceIncrement;
   w.WinTimeIncrement[n] = h.TimeIncrement;
+  DrawAdaptationsAfterPlot(window);
   if (window == 2) shell::ReadListedFileHeader(1);  // slot 1 is the current profile again
   if (g.OverlaySplit && window > 1) Images[1]->Picture().Repaint();
   if (g.HeaderOptionsAlways && g.OverlaySplit && window >= 2) RestoreDisplaySettings(overlayDisplay, true);
@@ -255,6 +257,8 @@ void TDataAnalysis::DrawOverSection(int32_t window) {
   if (window == 1) DrawTwoColumnData();
   CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
   DrawActualPicksAfterPlot(window);
+  // The adaptation tool restores the window from its work copy at every step: the picks stay.
+  if (SpeedVelAdaptation->isChecked()) CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
 }
 
 bool TDataAnalysis::RecolourWindowOne() {

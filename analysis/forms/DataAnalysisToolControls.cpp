@@ -1,13 +1,24 @@
-// Controls of the interpretation tools that the mouse handlers test: those whose tools are not
-// part of the window yet exist so that the handlers can ask their state, and stay hidden
-// (never down) until their tools are built; the pick panel's "auto pick" box is shown.
+// Controls of the interpretation tools: the tool buttons of the velocity adaptation, the
+// distance line and CMP processing with their panels and Analysis menu items, the pick panel's
+// "auto pick" box, and the controls of tools not built yet, which exist so that the mouse
+// handlers can ask their state and stay hidden (never down).
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/VideoSynchroForm.h"
@@ -16,11 +27,17 @@
 namespace analysis {
 namespace {
 
-QToolButton* HiddenToolButton(QWidget* parent, const char* name, const char* caption) {
+QToolButton* ToolSwitch(QWidget* parent, const char* name, const char* caption, const char* hint) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setText(QString::fromLatin1(caption));
+  button->setToolTip(QString::fromLatin1(hint));
   button->setCheckable(true);
+  return button;
+}
+
+QToolButton* HiddenToolButton(QWidget* parent, const char* name, const char* caption) {
+  QToolButton* button = ToolSwitch(parent, name, caption, "");
   button->hide();
   return button;
 }
@@ -32,27 +49,28 @@ QAction* HiddenMenuItem(QObject* parent, const char* caption) {
   return item;
 }
 
+QLineEdit* PanelEdit(QWidget* parent, const char* name, const char* hint, int width = 60) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setToolTip(QString::fromLatin1(hint));
+  edit->setMaximumWidth(width);
+  return edit;
+}
+
+QLabel* Caption(QWidget* parent, const char* text) { return new QLabel(QString::fromLatin1(text), parent); }
+
 }  // namespace
 
 void TDataAnalysis::BuildInterpretationToolControls() {
-  SpeedVelAdaptation = HiddenToolButton(Panel1, "SpeedVelAdaptation", "adapt.");
-  SpeedDistance = HiddenToolButton(Panel1, "SpeedDistance", "x-dist.");
-  SpeedCMPProcessing = HiddenToolButton(Panel1, "SpeedCMPProcessing", "CMP");
-  DiffractionAdaptation = HiddenToolButton(HyperbelPanel, "DiffractionAdaptation", "diffr.");
-  ReflectionAdaptation = HiddenToolButton(HyperbelPanel, "ReflectionAdaptation", "refl.");
-  LineAdaptation = HiddenToolButton(HyperbelPanel, "LineAdaptation", "line");
-  CoreAdaptation = HiddenToolButton(HyperbelPanel, "CoreAdaptation", "core");
-  InterceptAdaptation = HiddenToolButton(HyperbelPanel, "InterceptAdaptation", "intercept");
-  Line2PointsAdaptation = HiddenToolButton(HyperbelPanel, "Line2PointsAdaptation", "2 points");
-  VSPAdaptation = HiddenToolButton(HyperbelPanel, "VSPAdaptation", "VSP");
-  CMPSortingGroup = new platform::RadioGroup(QStringLiteral("sorting"), CMPProcessingPanel);
-  CMPSortingGroup->SetItems({QStringLiteral("CMP"), QStringLiteral("shot"), QStringLiteral("receiver"),
-                             QStringLiteral("offset")});
-  CMPSortingGroup->SetItemIndex(0);
-  ShowSecondAxis = new platform::RadioGroup(QStringLiteral("2. axis"), CMPProcessingPanel);
-  ShowSecondAxis->SetItems({QStringLiteral("CMP"), QStringLiteral("shot"), QStringLiteral("rec."),
-                            QStringLiteral("offset"), QStringLiteral("f-rec.")});
-  for (QWidget* group : std::initializer_list<QWidget*>{CMPSortingGroup, ShowSecondAxis}) group->hide();
+  SpeedVelAdaptation = ToolSwitch(Panel1, "SpeedVelAdaptation", "adapt.", "velocity adaptation");
+  SpeedDistance = ToolSwitch(Panel1, "SpeedDistance", "x-dist.", "horizontal distance between two mouse clicks");
+  SpeedCMPProcessing = ToolSwitch(Panel1, "SpeedCMPProcessing", "CMP", "CMP-processing");
+  const int before = Panel1Tools->indexOf(SpeedPick);
+  Panel1Tools->insertWidget(before, SpeedDistance);
+  Panel1Tools->insertWidget(before, SpeedVelAdaptation);
+  Panel1Tools->insertWidget(Panel1Tools->indexOf(SpeedPick) + 1, SpeedCMPProcessing);
+  BuildHyperbolaPanel();
+  BuildCMPPanel();
   AutoPick = new QCheckBox(QStringLiteral("auto pick"), PickPanel);
   AutoPick->setToolTip(QStringLiteral("automatic picking: the autopick window"));
   // At the end of the pick panel's last row, before its stretch.
@@ -70,6 +88,163 @@ void TDataAnalysis::BuildInterpretationToolControls() {
   gpsmap1 = HiddenMenuItem(this, "gps map");
   SpeedVideoSynchronization = HiddenToolButton(Panel1, "SpeedVideoSynchronization", "video");
   connect(SpeedVideoSynchronization, &QToolButton::toggled, this, [this] { SpeedVideoSynchronizationClick(); });
+  connect(SpeedVelAdaptation, &QToolButton::clicked, this, [this] { SpeedVelAdaptationClick(SpeedVelAdaptation); });
+  connect(SpeedDistance, &QToolButton::clicked, this, [this] { SpeedDistanceClick(); });
+  connect(SpeedCMPProcessing, &QToolButton::clicked, this, [this] { SpeedCMPProcessingClick(SpeedCMPProcessing); });
+  connect(SpeedLayerShow, &QToolButton::clicked, this, [this] { SpeedLayerShowClick(SpeedLayerShow); });
+  for (QToolButton* button : {SpeedVelAdaptation, SpeedCMPProcessing}) {
+    connect(button, &QToolButton::toggled, this, [this] { UpdatePlotHost(); });
+  }
+  BuildAnalysisMenu();
+}
+
+void TDataAnalysis::BuildHyperbolaPanel() {
+  QFrame* panel = HyperbelPanel;
+  DiffractionAdaptation = ToolSwitch(panel, "DiffractionAdaptation", "diffr.", "diffraction hyperboales are adapted");
+  ReflectionAdaptation =
+      ToolSwitch(panel, "ReflectionAdaptation", "refl.", "reflection hyperboales for CMP-data are adapted");
+  LineAdaptation =
+      ToolSwitch(panel, "LineAdaptation", "line", "the velocities for straight lines for CMP-data are determined");
+  Line2PointsAdaptation = ToolSwitch(panel, "Line2PointsAdaptation", "2 points",
+                                     "a velocity is determined by creating a straight line by two mouse clicks");
+  CoreAdaptation = ToolSwitch(panel, "CoreAdaptation", "core",
+                              "you may interactively adapt the core bars to possible layer boundaries by changing the "
+                              "layer velocities");
+  InterceptAdaptation = ToolSwitch(panel, "InterceptAdaptation", "intercept",
+                                   "enables an interactive intercepttime analysis for refraction data");
+  VSPAdaptation = ToolSwitch(panel, "VSPAdaptation", "VSP",
+                             "enables a velocityadaptation of the direct wave of a VSP-measurement");
+  HypLabel1 = Caption(panel, "v");
+  HypEdit1 = PanelEdit(panel, "HypEdit1", "enter the velocity for the adaptation");
+  HypEdit2 = PanelEdit(panel, "HypEdit2", "enter the onesided width in traces");
+  HypEdit3 = PanelEdit(panel, "HypEdit3", "enter the radius of the target");
+  HypEdit4 = PanelEdit(panel, "HypEdit4", "enter the angle in degrees of the target");
+  HypEdit6 = PanelEdit(panel, "HypEdit6",
+                       "enter the percentage value for interactively changing the actual adaptation parameter");
+  HypEdit7 = PanelEdit(panel, "HypEdit7", "enter a weighting factor in x-direction for creating the 2D-velocity model");
+  VelocityAdaptationTrackBar = new QSlider(Qt::Horizontal, panel);
+  VelocityAdaptationTrackBar->setRange(0, 200);
+  VelocityAdaptationTrackBar->setMaximumWidth(100);
+  VelocityAdaptationTrackBar->setToolTip(QStringLiteral(
+      "allows to interactively change the velocity adaptation parameters using the mouse wheel"));
+  CoreAdaptationChangeAll = new QCheckBox(QStringLiteral("change all"), panel);
+  CoreAdaptationChangeAll->setToolTip(
+      QStringLiteral("if activated all layervelocites of the actual cores are changed simultaneously"));
+  UseSRDistance = new QCheckBox(QStringLiteral("use S/R-dist."), panel);
+  UseSRDistance->setToolTip(QStringLiteral("if activated the S/R-distance stored within the fileheader is taken into "
+                                           "account for the hyperbola calculation"));
+  ShowAdaptationOnSecondLine = new QCheckBox(QStringLiteral("view on 2. line"), panel);
+  ShowAdaptationOnSecondLine->setToolTip(
+      QStringLiteral("if activated the adaptation will also be shown on the secondary line"));
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(2, 2, 2, 2);
+  auto* kindRow = new QHBoxLayout;
+  for (QToolButton* kind : {DiffractionAdaptation, ReflectionAdaptation, LineAdaptation, Line2PointsAdaptation,
+                            CoreAdaptation, InterceptAdaptation, VSPAdaptation}) {
+    kindRow->addWidget(kind);
+  }
+  // The seven kinds behave as one radio group: a click leaves exactly the clicked one down.
+  const std::array<QToolButton*, 7> kinds{DiffractionAdaptation, ReflectionAdaptation, LineAdaptation,
+                                          Line2PointsAdaptation, CoreAdaptation, InterceptAdaptation, VSPAdaptation};
+  for (QToolButton* kind : kinds) {
+    connect(kind, &QToolButton::clicked, this, [kind, kinds] {
+      for (QToolButton* other : kinds) other->setChecked(other == kind);
+    });
+  }
+  kindRow->addStretch();
+  auto* valueRow = new QHBoxLayout;
+  const std::initializer_list<std::pair<QLabel*, QLineEdit*>> fields = {
+      {HypLabel1, HypEdit1},
+      {Caption(panel, "width"), HypEdit2},
+      {Caption(panel, "radius"), HypEdit3},
+      {Caption(panel, "angle(0-90)"), HypEdit4},
+      {Caption(panel, "change(%)"), HypEdit6},
+      {Caption(panel, "x-weight"), HypEdit7}};
+  for (const auto& [label, edit] : fields) {
+    valueRow->addWidget(label);
+    valueRow->addWidget(edit);
+  }
+  for (QWidget* control : std::initializer_list<QWidget*>{VelocityAdaptationTrackBar, CoreAdaptationChangeAll,
+                                                          UseSRDistance, ShowAdaptationOnSecondLine}) {
+    valueRow->addWidget(control);
+  }
+  valueRow->addStretch();
+  rows->addLayout(kindRow);
+  rows->addLayout(valueRow);
+}
+
+void TDataAnalysis::BuildCMPPanel() {
+  QFrame* panel = CMPProcessingPanel;
+  CMPSortingGroup = new platform::RadioGroup(QStringLiteral("sorting"), panel);
+  CMPSortingGroup->SetItems({QStringLiteral("CMP"), QStringLiteral("shot"), QStringLiteral("receiver"),
+                             QStringLiteral("offset")});
+  CMPSortingGroup->SetColumns(4);
+  CMPSortingGroup->SetItemIndex(0);
+  ShowSecondAxis = new platform::RadioGroup(QStringLiteral("2. axis"), panel);
+  ShowSecondAxis->SetItems({QStringLiteral("CMP"), QStringLiteral("shot"), QStringLiteral("rec."),
+                            QStringLiteral("offset"), QStringLiteral("f-rec.")});
+  ShowSecondAxis->SetColumns(5);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->addWidget(CMPSortingGroup, 0, 0, 1, 8);
+  grid->addWidget(ShowSecondAxis, 0, 8, 1, 10);
+  const auto field = [&](QLineEdit*& edit, const char* name, const char* caption, int row, int column) {
+    edit = PanelEdit(panel, name, caption, 50);
+    grid->addWidget(Caption(panel, caption), row, column);
+    grid->addWidget(edit, row, column + 1);
+  };
+  field(MinEnsembleEdit, "MinEnsembleEdit", "min.ens.", 1, 0);
+  field(MaxEnsembleEdit, "MaxEnsembleEdit", "max.ens.", 1, 2);
+  field(DeltaEnsembleEdit, "DeltaEnsembleEdit", "d.ens.", 1, 4);
+  field(SlantMinVelEdit, "SlantMinVelEdit", "min.vel.", 1, 6);
+  field(SlantMaxVelEdit, "SlantMaxVelEdit", "max.vel.", 1, 8);
+  field(SlantDeltaVelEdit, "SlantDeltaVelEdit", "dv", 1, 10);
+  field(NMOCorrResRangeEdit, "NMOCorrResRangeEdit", "res.range", 1, 12);
+  field(CMPBinEdit, "CMPBinEdit", "CMP-bin", 1, 14);
+  field(OffsetBinEdit, "OffsetBinEdit", "offset-bin", 1, 16);
+  field(StdChannelNrEdit, "StdChannelNrEdit", "channels", 2, 0);
+  field(StdFirstTraceEdit, "StdFirstTraceEdit", "f.trace", 2, 2);
+  field(StdLastTraceEdit, "StdLastTraceEdit", "l.trace", 2, 4);
+  field(StdShotStartEdit, "StdShotStartEdit", "shot st.", 2, 6);
+  field(StdShotIncEdit, "StdShotIncEdit", "shot inc.", 2, 8);
+  field(StdShotOffsetEdit, "StdShotOffsetEdit", "shot off.", 2, 10);
+  field(StdRecIncEdit, "StdRecIncEdit", "rec.inc.", 2, 12);
+  field(StdRecOffsetEdit, "StdRecOffsetEdit", "rec.off.", 2, 14);
+  field(StdFirstRecEdit, "StdFirstRecEdit", "f.rec.", 3, 0);
+  field(StdLeftRecEdit, "StdLeftRecEdit", "left rec.", 3, 2);
+  field(StdRightRecEdit, "StdRightRecEdit", "right rec.", 3, 4);
+  field(StdLastRecEdit, "StdLastRecEdit", "l.rec.", 3, 6);
+  NMO2Dmodel = new QLabel(panel);
+  MinStackOffsetEdit = new QSpinBox(panel);
+  MaxStackOffsetEdit = new QSpinBox(panel);
+  for (QSpinBox* offset : {MinStackOffsetEdit, MaxStackOffsetEdit}) offset->setRange(-1000000, 1000000);
+  grid->addWidget(Caption(panel, "stack offsets"), 3, 8);
+  grid->addWidget(MinStackOffsetEdit, 3, 9);
+  grid->addWidget(MaxStackOffsetEdit, 3, 10);
+  grid->addWidget(NMO2Dmodel, 3, 11, 1, 6);
+  grid->setColumnStretch(18, 1);
+}
+
+void TDataAnalysis::BuildAnalysisMenu() {
+  Analysis1 = menuBar()->addMenu(QStringLiteral("&Analysis"));
+  Velocityadaptation1 = Analysis1->addAction(QStringLiteral("&Velocity adaptation"));
+  Pick1 = Analysis1->addAction(QStringLiteral("&Pick"));
+  LayerShow1 = Analysis1->addAction(QStringLiteral("&Layer-Show"));
+  CMPprocessing1 = Analysis1->addAction(QStringLiteral("&CMP-processing"));
+  LayerShow1->setVisible(!SpeedLayerShow->isHidden());
+  connect(Velocityadaptation1, &QAction::triggered, this, [this] {
+    SpeedVelAdaptation->toggle();
+    SpeedVelAdaptationClick(Velocityadaptation1);
+  });
+  connect(Pick1, &QAction::triggered, this, [this] { SpeedPick->toggle(); });
+  connect(LayerShow1, &QAction::triggered, this, [this] {
+    SpeedLayerShow->toggle();
+    SpeedLayerShowClick(LayerShow1);
+  });
+  connect(CMPprocessing1, &QAction::triggered, this, [this] {
+    SpeedCMPProcessing->toggle();
+    SpeedCMPProcessingClick(CMPprocessing1);
+  });
 }
 
 void TDataAnalysis::SpeedVideoSynchronizationClick() {

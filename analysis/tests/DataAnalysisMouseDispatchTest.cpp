@@ -95,14 +95,14 @@ TEST_F(DataAnalysisMouseDispatchTest, AMouseDownGoesToTheFirstToolThatAppliesAnd
       {"automatic picker's window", [](TDataAnalysis& w) { w.AutoPick->setChecked(true); }, Qt::LeftButton, 1, false,
        true, false},
       {"distance line", [](TDataAnalysis& w) { w.SpeedDistance->setChecked(true); }, Qt::LeftButton, 1, false, true,
-       false},
+       true},
       {"adaptation line before the core",
        [](TDataAnalysis& w) {
          w.SpeedVelAdaptation->setChecked(true);
          w.VSPAdaptation->setChecked(true);
          w.CoreAdaptation->setChecked(true);
        },
-       Qt::LeftButton, 1, false, true, false},
+       Qt::LeftButton, 1, false, true, true},
       {"core adaptation",
        [](TDataAnalysis& w) {
          w.SpeedVelAdaptation->setChecked(true);

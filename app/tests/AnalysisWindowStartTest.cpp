@@ -8,8 +8,12 @@
 #include <QToolButton>
 #include <cmath>
 #include <QApplication>
+#include <QFrame>
+#include <QMenu>
+#include <QToolButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 #include "analysis/AnalysisState.h"
@@ -26,6 +30,7 @@
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
+#include "velocity/VelocityState.h"
 
 namespace shell {
 namespace {
@@ -155,6 +160,45 @@ TEST_F(AnalysisWindowStartTest, StartedWithAProfileTheWindowShowsIt) {
   EXPECT_EQ(Globals.StartupDataFileKind, 0);
   EXPECT_NE(spike, flat);
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+}
+
+// The velocity adaptation from the Analysis menu: a click on the apex of a diffraction stores a
+// diffraction hyperbola there.
+TEST_F(AnalysisWindowStartTest, TheAnalysisMenuSwitchesTheAdaptationOnAndAClickStoresADiffraction) {
+  SonvexWin->N2Ddataanalysis1->trigger();
+  analysis::TDataAnalysis* window = analysis::DataAnalysis;
+  FileHeader.PlotMode = "Pointmode";
+  FileHeader.TimeDimension = "ns";
+  FileHeader.DistanceDimension = "METER";
+  // Apex at trace 21 (20 m), 30 ns; 0.1 m/ns.
+  const std::string file =
+      WriteProfile("proj/PROCDATA/DIFF.00T", {.traces = 41, .samples = 80}, [](int32_t t, TTraceRecord&, SampleArray& s) {
+        const double dx = t - 21;
+        const int32_t sample = static_cast<int32_t>(std::lround(2 * std::sqrt(15.0 * 15.0 + dx * dx / 0.01))) + 1;
+        if (sample <= 80) s[static_cast<size_t>(sample)] = 30000.0F;
+      });
+  SetFileHeaderDefaults();
+  prompter_.QueueOpenFiles({file});
+  window->LoadDataClick(window->procdata1);
+  QAction* item = nullptr;
+  for (QAction* action : window->Analysis1->actions()) {
+    if (action->text() == "&Velocity adaptation") item = action;
+  }
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  ASSERT_TRUE(window->SpeedVelAdaptation->isChecked());
+  ASSERT_FALSE(window->HyperbelPanel->isHidden());
+  const plot::SectionWindowState& w = analysis::AnalysisWindow.Win[1];
+  const QPoint apex(static_cast<int>((20 - w.ShownXMin) / plot::PlotGlobals.XUnitsPerPixel[1]),
+                    static_cast<int>((30 - w.ShownYMin) / plot::PlotGlobals.YUnitsPerPixel[1]));
+  window->Image1MouseDown(window->Images[1], Qt::LeftButton, apex.x(), apex.y());
+  ASSERT_EQ(velocity::Adaptations.AdaptationCount, 1);
+  const velocity::AdaptationPointRecord& entry = velocity::Adaptations.AdaptationTable.Points[1];
+  EXPECT_EQ(entry.Kind, velocity::DiffractionKind);
+  EXPECT_NEAR(entry.Position, 20, 0.6);
+  EXPECT_NEAR(entry.Time, 30, 0.6);
+  EXPECT_FLOAT_EQ(entry.Velocity, 0.1F);
+  window->close();
 }
 
 }  // namespace

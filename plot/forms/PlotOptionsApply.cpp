@@ -18,6 +18,7 @@
 #include "plot/forms/PlotOptionsHosts.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
+#include "velocity/VelocityState.h"
 
 namespace plot {
 namespace {
@@ -46,6 +47,14 @@ void PaintGroupBackground(QWidget* group, platform::Color color) {
 bool TPlotOptions::ApplyPlotOptions(QObject* Sender) {
   PlotOptionDialogState& dialog = PlotOptionDialog;
   if (!ReadPlotOptions()) return false;
+  if (dialog.DepthVelocityChanged) {
+    // The new depth-axis velocity is the hyperbola tool's velocity too.
+    velocity::HyperbolaParameters.HyperbolaVelocity = PlotGlobals.DepthAxisVelocity;
+    const PlotOptionsHostWindow* analysis = PlotOptionsHostFor(HostDataAnalysis);
+    if (PlotHost.MainFormName != "Snv3DScanForm" && analysis != nullptr && analysis->ShowHyperbolaVelocity) {
+      analysis->ShowHyperbolaVelocity();
+    }
+  }
   if (PlotGlobals.UseReductionVelocity && dialog.DepthVelocityChanged) dialog.PlotOptionsChanged = true;
   if (dialog.ColorTableEdited) {
     SavePaletteClick(Sender);

@@ -17,6 +17,7 @@ struct PlotOptionsHostWindow {
   std::function<void(QObject*)> Replot;         // replot with the current zoom
   std::function<void()> ScrollToTop;            // the shown windows back to their first time
   std::function<void()> ReplotWithNewColors;    // after a colour change of the colour table
+  std::function<void()> ShowHyperbolaVelocity;  // the 2D window's hyperbola velocity edit
 };
 
 // Registers `host` under `hostCode` until its window is destroyed (or another registration).

@@ -27,6 +27,7 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
+#include "velocity/AdaptationTable.h"
 
 namespace plot {
 namespace {
@@ -312,6 +313,39 @@ TEST_F(ProfilePrintTest, BadSettingsAreRefusedAndPrintNothing) {
     EXPECT_EQ(prompter_.Messages()[0], (platform::ShownMessage{platform::MessageKind::Error, c.message}));
     EXPECT_FALSE(std::filesystem::exists(pdfPath_));
   }
+}
+
+}  // namespace
+}  // namespace plot
+
+namespace plot {
+namespace {
+
+// With the adaptation tool on, the entries set in window 1 are printed over it in the symbol
+// font's colour; an entry of window 2 is not.
+TEST_F(ProfilePrintTest, AStoredHyperbolaIsPrintedAtItsApexAndNoneOfAnotherWindow) {
+  WriteProfile(40);
+  shell::Globals.SymbolFont.color = platform::clRed;
+  PlotHost.SpeedVelAdaptationDown = true;
+  velocity::ResetAdaptations();
+  velocity::EditAdaptationTable({.Add = true, .Window = 1, .X = 20, .T = 25, .Velocity = 0.1F, .Width = 6});
+  velocity::EditAdaptationTable({.Add = true, .Window = 2, .X = 8, .T = 40, .Velocity = 0.1F, .Width = 6});
+  const QImage page = PrintAndRender("adaptations");
+  ASSERT_FALSE(page.isNull());
+  const QRect data = DataArea(page);
+  ASSERT_FALSE(data.isEmpty());
+  const auto pixelOf = [&data](double x, double t) {
+    return QPoint(data.left() + static_cast<int>(std::lround((x + 0.5) / 40 * data.width())),
+                  data.top() + static_cast<int>(std::lround(t / 50 * data.height())));
+  };
+  const auto redNear = [&page](QPoint p, int radius) {
+    for (int y = p.y() - radius; y <= p.y() + radius; ++y)
+      for (int x = p.x() - radius; x <= p.x() + radius; ++x)
+        if (Red(page, x, y)) return true;
+    return false;
+  };
+  EXPECT_TRUE(redNear(pixelOf(20, 25), 4));
+  EXPECT_FALSE(redNear(pixelOf(8, 40), 12));
 }
 
 }  // namespace
