@@ -22,16 +22,7 @@ std::string ChosenFileName(std::string line) {
 bool ReadTextFileLines(const std::string& fileName, std::vector<std::string>& lines) {
   std::string content;
   if (platform::ReadWholeFile(fileName, content) != 0) return false;
-  lines.clear();
-  std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::string line = content.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
+  lines = shell::SplitTextLines(content);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/state/ShellState.h"
 #include "shell/text/LineFields.h"
 #include "shell/text/NumberFormat.h"
+#include "shell/text/TextRoutines.h"
 
 namespace shell {
 namespace {
@@ -36,20 +37,6 @@ bool WriteOffsetContent(const std::string& content) {
   if (platform::WriteFileAtomically(CorrectOffsetFileName(), content) == platform::IoOk) return true;
   platform::ShowError(OffsetFileCreateError);
   return false;
-}
-
-std::vector<std::string> SplitOffsetSourceLines(const std::string& content) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::string line = content.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
 }
 
 // A whole field as a number written with '.' (the numeric columns of instrument files).
@@ -119,7 +106,7 @@ void ConvertOriginalOffsetFile(const std::string& sourceFile, bool textMode, boo
   }
   std::string content;
   int32_t lineIndex = 0;
-  for (const std::string& line : SplitOffsetSourceLines(source)) {
+  for (const std::string& line : SplitTextLines(source)) {
     if (IsBlankOffsetSourceLine(line)) continue;
     const auto offsets = ParseSourceLine(line, textMode, lineIndex);
     if (!offsets) {

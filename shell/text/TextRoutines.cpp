@@ -1,6 +1,7 @@
 #include "shell/text/TextRoutines.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 namespace {
@@ -140,6 +141,20 @@ void PadLineAndAppendCrLf(std::string& line, int width, bool& tooLong) {
   if (static_cast<int>(line.size()) > width) tooLong = true;
   if (static_cast<int>(line.size()) < width) line.resize(static_cast<size_t>(width), ' ');
   line += "\r\n";
+}
+
+std::vector<std::string> SplitTextLines(const std::string& content) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
 }
 
 bool TrimFirstBlankAndIsEmpty(std::string& text) {

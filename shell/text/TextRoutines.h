@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -95,6 +96,9 @@ void PadLineAndAppendCrLf(std::string& line, int width, bool& tooLong);
 bool TrimFirstBlankAndIsEmpty(std::string& text);
 // Removes all blanks of a text field of the file header; keeps at most 20 characters.
 void RemoveBlanksShortString(std::string& text);
+// The lines of a text with LF or CR LF line ends, without their ends; a last line without an
+// end counts, an end at the very end starts no further line.
+std::vector<std::string> SplitTextLines(const std::string& content);
 
 // --- Rectangle tests (integer coordinates) -----------------------------------------------
 
