@@ -303,7 +303,7 @@ class AutoPickRun {
           ++countF;
         }
       }
-      keptCount_ += std::ssize(results[j].Raw);
+      keptCount_ += std::ssize(results[j].Raw) + std::ssize(results[j].Medians);
       if (keptCount_ <= kKeptFrequencies) kept_[static_cast<size_t>(block_[j].trace)] = std::move(results[j]);
     }
     block_.clear();

@@ -2,6 +2,7 @@
 // The smoothed instantaneous frequency that first-arrival picking compares its onsets with,
 // computed for many traces at once.
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -12,12 +13,17 @@ namespace picks {
 struct WindowFrequencies {
   int32_t Low = 1;
   int32_t High = 0;
-  std::vector<float> Raw;  // entry i - Low for sample i
+  std::vector<float> Raw;       // entry i - Low for sample i
+  std::vector<float> Medians;   // MedianAround(i) at entry i - Low, filled by ComputeWindowFrequencies
 
   // The running median over the sample offsets -5..+5 at sample i of the window, the trace's
   // end samples standing in beyond its ends: the value a median filter of the whole trace
   // gives there.
-  float Smoothed(int32_t i) const;
+  float Smoothed(int32_t i) const {
+    return i >= Low && i - Low < std::ssize(Medians) ? Medians[static_cast<size_t>(i - Low)] : MedianAround(i);
+  }
+  // The same median taken from the raw values.
+  float MedianAround(int32_t i) const;
 };
 
 // One trace whose frequency is wanted around samples First..Last (within 1..NumberOfSamples).

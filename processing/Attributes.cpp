@@ -37,8 +37,10 @@ void CalcHilbertAttribute(const FilterArray& source, FilterArray& destination, i
   error = true;
   if (!(interval > 0) || n < 2 || n > 65536 || (n & (n - 1)) != 0) return;
   error = false;
-  auto h = std::make_unique_for_overwrite<FilterArray>();
-  FilterArray& q = *h;
+  // The quadrature trace; one work array per thread, kept from call to call (a fresh one costs
+  // more than the transform of a short trace).
+  thread_local const std::unique_ptr<FilterArray> quadrature = std::make_unique_for_overwrite<FilterArray>();
+  FilterArray& q = *quadrature;
   for (int32_t i = 1; i <= n; ++i) q[i] = i <= shell::MaxNumberOfSamples ? source[i] : 0.0F;
   shell::RealFFT(q, n, 1);
   // Quarter-period shift of every frequency: (re, im) -> (-im, re), none at 0 and Nyquist.
