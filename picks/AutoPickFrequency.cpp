@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -49,10 +51,28 @@ class FrequencyWorker {
   std::unique_ptr<processing::FilterArray> raw_;
 };
 
+// Batcher's odd-even merge sort of kSortedRows values: its comparators (lower, upper) in order.
+constexpr int32_t kSortedRows = 16;
+std::vector<std::pair<int32_t, int32_t>> MergeSortComparators() {
+  std::vector<std::pair<int32_t, int32_t>> pairs;
+  for (int32_t p = 1; p < kSortedRows; p *= 2) {
+    for (int32_t k = p; k >= 1; k /= 2) {
+      for (int32_t j = k % p; j + k < kSortedRows; j += 2 * k) {
+        for (int32_t i = 0; i < std::min(k, kSortedRows - j - k); ++i) {
+          if ((i + j) / (2 * p) == (i + j + k) / (2 * p)) pairs.emplace_back(i + j, i + j + k);
+        }
+      }
+    }
+  }
+  return pairs;
+}
+
 // The medians of every sample of the window, here on the job's thread rather than sample by
-// sample in the picking: the window's values kept sorted while it moves on, one value leaving
-// and one entering per sample. Values that are not numbers have no order: there each median
-// is taken on its own.
+// sample in the picking. A run of samples at a time goes through one sorting network: row o
+// holds the values at offset o - 5 of each sample of the run, the rows above the eleven hold
+// +inf, and each comparator takes the minimum and maximum of two rows over the whole run, which
+// the compiler does with vector instructions. Values that are not numbers have no order: there
+// each median is taken on its own.
 void FillMedians(WindowFrequencies& r) {
   r.Medians.resize(r.Raw.size());
   if (r.Raw.empty()) return;
@@ -60,26 +80,32 @@ void FillMedians(WindowFrequencies& r) {
     for (int32_t i = r.Low; i <= r.High; ++i) r.Medians[static_cast<size_t>(i - r.Low)] = r.MedianAround(i);
     return;
   }
-  const auto value = [&](int32_t i) { return r.Raw[static_cast<size_t>(std::clamp(i, r.Low, r.High) - r.Low)]; };
-  std::array<float, 2 * kMedianHalfWidth + 1> sorted{};
-  for (int32_t o = -kMedianHalfWidth; o <= kMedianHalfWidth; ++o) {
-    sorted[static_cast<size_t>(o + kMedianHalfWidth)] = value(r.Low + o);
-  }
-  std::sort(sorted.begin(), sorted.end());
-  for (int32_t i = r.Low;; ++i) {
-    r.Medians[static_cast<size_t>(i - r.Low)] = sorted[kMedianHalfWidth];
-    if (i == r.High) break;
-    // Out goes the value at offset -5, in comes the one at offset +6.
-    auto out = std::lower_bound(sorted.begin(), sorted.end(), value(i - kMedianHalfWidth));
-    const float in = value(i + kMedianHalfWidth + 1);
-    auto place = std::lower_bound(sorted.begin(), sorted.end(), in);
-    if (place > out) {
-      std::move(out + 1, place, out);
-      *(place - 1) = in;
-    } else {
-      std::move_backward(place, out, out + 1);
-      *place = in;
+  static const std::vector<std::pair<int32_t, int32_t>> comparators = MergeSortComparators();
+  constexpr int32_t kRun = 64;
+  // The window's values with the end values repeated 5 times beyond either end, and room for
+  // the last run.
+  const int32_t count = r.High - r.Low + 1;
+  std::vector<float> padded(static_cast<size_t>(count + 2 * kMedianHalfWidth + kRun), r.Raw.back());
+  std::fill_n(padded.begin(), kMedianHalfWidth, r.Raw.front());
+  std::copy(r.Raw.begin(), r.Raw.end(), padded.begin() + kMedianHalfWidth);
+  std::array<std::array<float, kRun>, kSortedRows> rows;
+  for (auto& row : rows) row.fill(std::numeric_limits<float>::infinity());
+  for (int32_t first = 0; first < count; first += kRun) {
+    const int32_t run = std::min(kRun, count - first);
+    for (int32_t o = 0; o <= 2 * kMedianHalfWidth; ++o) {
+      std::copy_n(padded.begin() + first + o, kRun, rows[static_cast<size_t>(o)].begin());
     }
+    for (const auto& [a, b] : comparators) {
+      float* lower = rows[static_cast<size_t>(a)].data();
+      float* upper = rows[static_cast<size_t>(b)].data();
+      for (int32_t c = 0; c < kRun; ++c) {
+        const float low = std::min(lower[c], upper[c]);
+        upper[c] = std::max(lower[c], upper[c]);
+        lower[c] = low;
+      }
+    }
+    std::copy_n(rows[kMedianHalfWidth].begin(), run, r.Medians.begin() + first);
+    for (int32_t o = 2 * kMedianHalfWidth + 1; o < kSortedRows; ++o) rows[static_cast<size_t>(o)].fill(std::numeric_limits<float>::infinity());
   }
 }
 
