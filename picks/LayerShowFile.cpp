@@ -1,21 +1,35 @@
 #include "picks/LayerShowFile.h"
 
-#include <cstring>
-
+#include "platform/AtomicFileWriter.h"
 #include "platform/BinaryFile.h"
 
 namespace picks {
 
-void ConvertOldLayerShowRecord(const OldLayerShowRecord& oldRecord, LayerShowRecord& record) {
-  record = LayerShowRecord{};
-  record.Position = oldRecord.Position;
-  record.Reserved = oldRecord.Reserved;
+namespace {
+
+// Position, reserved value and the four values of layers 1..10 from one layout into the other;
+// everything else of the target is zero.
+template <typename Source, typename Target>
+void CopyFirstTenLayers(const Source& source, Target& target) {
+  target = Target{};
+  target.Position = source.Position;
+  target.Reserved = source.Reserved;
   for (std::size_t k = 1; k <= OldLayerShowLayers; ++k) {
-    record.Layers[k].Time = oldRecord.Layers[k].Time;
-    record.Layers[k].Depth = oldRecord.Layers[k].Depth;
-    record.Layers[k].Velocity = oldRecord.Layers[k].Velocity;
-    record.Layers[k].Amplitude = oldRecord.Layers[k].Amplitude;
+    target.Layers[k].Time = source.Layers[k].Time;
+    target.Layers[k].Depth = source.Layers[k].Depth;
+    target.Layers[k].Velocity = source.Layers[k].Velocity;
+    target.Layers[k].Amplitude = source.Layers[k].Amplitude;
   }
+}
+
+}  // namespace
+
+void ConvertOldLayerShowRecord(const OldLayerShowRecord& oldRecord, LayerShowRecord& record) {
+  CopyFirstTenLayers(oldRecord, record);
+}
+
+void ConvertToOldLayerShowRecord(const LayerShowRecord& record, OldLayerShowRecord& oldRecord) {
+  CopyFirstTenLayers(record, oldRecord);
 }
 
 std::size_t LayerShowRecordSize(const LayerShowHeader& header) {
@@ -39,23 +53,49 @@ std::string ConstructionChangeFileName(const std::string& layerShowFileName) {
   return layerShowFileName.substr(0, layerShowFileName.size() - 3) + "COD";
 }
 
-bool ReadConstructionChangeTable(const std::string& fileName, ConstructionChangeTable& table) {
-  table = ConstructionChangeTable{};
+void EmptyConstructionChangeTable(ConstructionChangeTable& table) {
+  for (std::size_t s = 1; s <= ConstructionChangeSlots; ++s)
+    for (std::size_t k = 1; k <= LayerShowLayers; ++k) table.Slots[s][k] = ConstructionChangeEntry{};
+}
+
+void ConvertOldConstructionChangeTable(const OldConstructionChangeTable& oldTable, ConstructionChangeTable& table) {
+  EmptyConstructionChangeTable(table);
+  for (std::size_t s = 1; s <= ConstructionChangeSlots; ++s)
+    for (std::size_t k = 1; k <= OldLayerShowLayers; ++k) table.Slots[s][k] = oldTable.Slots[s][k];
+}
+
+void ConvertToOldConstructionChangeTable(const ConstructionChangeTable& table, OldConstructionChangeTable& oldTable) {
+  for (std::size_t s = 1; s <= ConstructionChangeSlots; ++s)
+    for (std::size_t k = 1; k <= OldLayerShowLayers; ++k) oldTable.Slots[s][k] = table.Slots[s][k];
+}
+
+bool ReadConstructionChangeTable(const std::string& fileName, ConstructionChangeTable& table,
+                                 ConstructionChangeLayout* layout) {
+  EmptyConstructionChangeTable(table);
+  if (layout != nullptr) *layout = ConstructionChangeLayout::Current;
   platform::BinaryFile file;
   if (!file.Open(fileName, platform::OpenMode::ReadOnly)) return false;
   if (file.Size() == static_cast<int64_t>(OldConstructionChangeTableSize)) {
-    // Old layout: 10 slots of 10 layers; layers 11..100 stay empty.
-    std::vector<ConstructionChangeEntry> old(OldConstructionChangeTableSize / sizeof(ConstructionChangeEntry));
-    if (!file.Read(old.data(), OldConstructionChangeTableSize)) return false;
-    for (std::size_t s = 1; s <= ConstructionChangeSlots; ++s)
-      for (std::size_t k = 1; k <= OldLayerShowLayers; ++k) table.Slots[s][k] = old[(s - 1) * OldLayerShowLayers + k - 1];
+    OldConstructionChangeTable old;
+    if (!file.Read(&old, sizeof old)) return false;
+    ConvertOldConstructionChangeTable(old, table);
+    if (layout != nullptr) *layout = ConstructionChangeLayout::Old;
     return true;
   }
   if (!file.Read(&table, sizeof table)) {
-    table = ConstructionChangeTable{};
+    EmptyConstructionChangeTable(table);
     return false;
   }
   return true;
+}
+
+int WriteConstructionChangeTable(const std::string& fileName, const ConstructionChangeTable& table,
+                                 ConstructionChangeLayout layout) {
+  if (layout == ConstructionChangeLayout::Current)
+    return platform::WriteFileAtomically(fileName, std::string(reinterpret_cast<const char*>(&table), sizeof table));
+  OldConstructionChangeTable old;
+  ConvertToOldConstructionChangeTable(table, old);
+  return platform::WriteFileAtomically(fileName, std::string(reinterpret_cast<const char*>(&old), sizeof old));
 }
 
 }  // namespace picks

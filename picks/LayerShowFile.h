@@ -72,6 +72,8 @@ static_assert(sizeof(OldLayerShowRecord) == 168 && alignof(OldLayerShowRecord) =
 // The old record in the new layout: the first two values as they are, layers 1..10 with their
 // four values and zero reserved values, layers 11..100 empty.
 void ConvertOldLayerShowRecord(const OldLayerShowRecord& oldRecord, LayerShowRecord& record);
+// Layers 1..10 of a record (their four values) as an old record, for files of the old layout.
+void ConvertToOldLayerShowRecord(const LayerShowRecord& record, OldLayerShowRecord& oldRecord);
 
 // Record size of a file with this header: 168 for RecordFormat 0, else 2808.
 std::size_t LayerShowRecordSize(const LayerShowHeader& header);
@@ -89,11 +91,12 @@ struct CodeText40 {
   std::string Str() const { return std::string(Chars, Length > 40 ? 40 : Length); }
 };
 
+// An empty entry: no text, unused, From 1e10 and To -1e10 so that the first pick sets both.
 struct ConstructionChangeEntry {
   CodeText40 Text;
-  uint8_t Used;
-  shell::PackedFloat From;  // smallest and largest distance of the code text on the layer
-  shell::PackedFloat To;
+  uint8_t Used = 0;
+  shell::PackedFloat From = 1e10F;  // smallest and largest distance of the code text on the layer
+  shell::PackedFloat To = -1e10F;
 };
 static_assert(sizeof(ConstructionChangeEntry) == 50);
 
@@ -103,6 +106,20 @@ struct ConstructionChangeTable {
 };
 static_assert(sizeof(ConstructionChangeTable) == ConstructionChangeTableSize);
 
+// The old table of 10 layers a slot (files of 5000 bytes).
+struct OldConstructionChangeTable {
+  shell::OneBasedArray<shell::OneBasedArray<ConstructionChangeEntry, OldLayerShowLayers>, ConstructionChangeSlots> Slots;
+};
+static_assert(sizeof(OldConstructionChangeTable) == OldConstructionChangeTableSize);
+
+// Every entry of the table empty.
+void EmptyConstructionChangeTable(ConstructionChangeTable& table);
+
+// The old table in the new layout (layers 11..100 empty), and layers 1..10 of the new table back
+// in the old layout.
+void ConvertOldConstructionChangeTable(const OldConstructionChangeTable& oldTable, ConstructionChangeTable& table);
+void ConvertToOldConstructionChangeTable(const ConstructionChangeTable& table, OldConstructionChangeTable& oldTable);
+
 // The text of the first slot whose entry for `layer` has a text and a range From..To (ends
 // included) that holds `position`; `text` keeps its value when none does.
 void GetConstructionChangeText(int32_t layer, float position, std::string& text, const ConstructionChangeTable& table);
@@ -111,9 +128,17 @@ void GetConstructionChangeText(int32_t layer, float position, std::string& text,
 // replaced by "COD".
 std::string ConstructionChangeFileName(const std::string& layerShowFileName);
 
+enum class ConstructionChangeLayout { Old, Current };
+
 // Reads the construction-change table from `fileName`: a file of exactly 5000 bytes in the old
-// layout of 10 layers a slot, any other as 50000 bytes. A missing or short file leaves the
-// table empty (every Text empty) and returns false.
-bool ReadConstructionChangeTable(const std::string& fileName, ConstructionChangeTable& table);
+// layout of 10 layers a slot, any other as 50000 bytes; `layout` (when given) tells which. A
+// missing or short file leaves the table empty and returns false.
+bool ReadConstructionChangeTable(const std::string& fileName, ConstructionChangeTable& table,
+                                 ConstructionChangeLayout* layout = nullptr);
+
+// Writes the table as the whole file `fileName` in the given layout, through the safe writer: on
+// failure (I/O result returned, 0 on success) the file that stood there is unchanged.
+int WriteConstructionChangeTable(const std::string& fileName, const ConstructionChangeTable& table,
+                                 ConstructionChangeLayout layout = ConstructionChangeLayout::Current);
 
 }  // namespace picks

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
+#include "picks/LayerShowIo.h"
 #include "picks/PickMarks.h"
 #include "picks/PickState.h"
-#include "platform/BinaryFile.h"
 #include "plot/PlotState.h"
 #include "plot/SectionPrint.h"
 #include "plot/Units.h"
@@ -238,25 +236,18 @@ void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPe
                     bool& Abort, picks::ConstructionChangeTable& Cod, const LayerShowPrintStyle& style) {
   if (fileName.empty() || job.Canvas == nullptr) return;
   picks::ReadConstructionChangeTable(picks::ConstructionChangeFileName(fileName), Cod);
-  platform::BinaryFile file;
-  picks::LayerShowHeader header;
-  if (!file.Open(fileName, platform::OpenMode::ReadOnly) || !file.Read(&header, sizeof header) ||
-      !(header.Increment > 0)) {
+  picks::LayerShowReader reader;
+  if (reader.Open(fileName) != picks::LayerShowOpenResult::Opened) {
     Abort = true;
     return;
   }
-  const std::size_t recordSize = picks::LayerShowRecordSize(header);
-  const float increment = header.Increment;
-  const float start = header.StartPosition;
-  const int64_t records = (file.Size() - static_cast<int64_t>(picks::LayerShowHeaderSize)) / static_cast<int64_t>(recordSize);
+  const float increment = reader.Header().Increment;
+  const float start = reader.Header().StartPosition;
+  const int64_t records = reader.RecordCount();
   int64_t first = std::max<int64_t>(0, static_cast<int64_t>((job.PageXStart[2] - start) / increment));
   int64_t last = static_cast<int64_t>(std::nearbyint((job.PageXEnd[2] - start) / increment)) + 1;
   if (AxisPrintFlags.PrinterWithoutOffsets && job.BannerContinuation) ++last;
   last = std::min(last, records);
-  if (!file.Seek(static_cast<int64_t>(picks::LayerShowHeaderSize) + first * static_cast<int64_t>(recordSize))) {
-    Abort = true;
-    return;
-  }
 
   platform::Canvas& canvas = *job.Canvas;
   canvas.pen.color = shell::Globals.NumberFont.color;
@@ -273,17 +264,9 @@ void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPe
   const platform::Rect& w1 = job.Window1Rect;
   const bool banner = AxisPrintFlags.PrinterWithoutOffsets;
 
-  std::vector<char> raw(recordSize);
   picks::LayerShowRecord record;
   for (int64_t i = first + 1; i <= last; ++i) {
-    if (!file.Read(raw.data(), recordSize)) break;
-    if (recordSize == sizeof(picks::OldLayerShowRecord)) {
-      picks::OldLayerShowRecord old;
-      std::memcpy(&old, raw.data(), sizeof old);
-      picks::ConvertOldLayerShowRecord(old, record);
-    } else {
-      std::memcpy(&record, raw.data(), sizeof record);
-    }
+    if (!reader.ReadRecord(i, record)) break;
     const float position = start + static_cast<float>(i - 1) * increment;
     int32_t x = w1.left + RoundOverlayPx((position - job.PageXStart[1]) / XPerPx);
     if (banner) {
