@@ -373,4 +373,15 @@ struct ConstrainBordersParams {
   enum FloatParam : std::size_t { Traces = 1, Samples = 2 };
 };
 
+// "average 3D-filter": the box sizes in voxels in time, inline and crossline (below 1 taken as 1).
+struct Average3DFilterParams {
+  enum FloatParam : std::size_t { Time = 1, Inline = 2, Crossline = 3 };
+};
+
+// "expand 3D-file": the factors along the lines and across them (nearest whole numbers, below 1
+// taken as 1).
+struct Expand3DFileParams {
+  enum FloatParam : std::size_t { LineDirection = 1, AcrossLines = 2 };
+};
+
 }  // namespace processing
