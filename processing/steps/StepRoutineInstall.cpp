@@ -5,6 +5,7 @@
 #include "processing/steps/ConstrainBorders.h"
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/RunningAverage.h"
+#include "processing/steps/Semblance.h"
 #include "processing/StepParameters.h"
 #include "processing/steps/XYFilters.h"
 #include "shell/profile/ProfileState.h"
@@ -29,6 +30,8 @@ void InstallStepRoutines() {
   InstallStepRoutine("constrain borders", &ProcessConstrainBorders);
   InstallStepRoutine("average 3D-filter", &ProcessAverage3DFilter);
   InstallStepRoutine("expand 3D-file", &ProcessExpand3DFile);
+  InstallStepRoutine("semblance", &ProcessSemblance);
+  InstallStepRoutine("3D-semblance", &ProcessSemblance);
 }
 
 }  // namespace processing
