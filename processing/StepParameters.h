@@ -373,4 +373,23 @@ struct ConstrainBordersParams {
   enum FloatParam : std::size_t { Traces = 1, Samples = 2 };
 };
 
+// "average 3D-filter": the box sizes in voxels in time, inline and crossline (below 1 taken as 1).
+struct Average3DFilterParams {
+  enum FloatParam : std::size_t { Time = 1, Inline = 2, Crossline = 3 };
+};
+
+// "expand 3D-file": the factors along the lines and across them (nearest whole numbers, below 1
+// taken as 1).
+struct Expand3DFileParams {
+  enum FloatParam : std::size_t { LineDirection = 1, AcrossLines = 2 };
+};
+
+// "semblance", "3D-semblance": the mode (0 semblance, 1 cross-sum, others unscaled semblance),
+// 1 for the low-passed envelope, 1 for the 3D mode and 1 for "norm to 1"; the velocity of the
+// hyperbolae, the full width of the distance window and the nominal frequency of the envelope.
+struct SemblanceParams {
+  enum IntParam : std::size_t { Mode = 1, Envelope = 2, ThreeD = 3, NormToOne = 4 };
+  enum FloatParam : std::size_t { Velocity = 1, Width = 2, Frequency = 3 };
+};
+
 }  // namespace processing

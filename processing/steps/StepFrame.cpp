@@ -57,9 +57,11 @@ void StepRun::Refuse(const std::string& message) {
   call_.Failed = true;
 }
 
-bool StepRun::Open() {
+bool StepRun::Open() { return Open(shell::FileHeader.DataFormat); }
+
+bool StepRun::Open(int32_t outputFormat) {
   if (!OpenStepInput(input_, call_.ClearLog, call_.Failed)) return false;
-  if (!BeginStepOutput(output_, shell::FileHeader.DataFormat, call_.Failed)) {
+  if (!BeginStepOutput(output_, outputFormat, call_.Failed)) {
     input_.Close();
     return false;
   }

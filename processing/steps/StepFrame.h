@@ -68,6 +68,9 @@ class StepRun {
   // records of the current sample count; clears Cancel for the trace loop. False, with a message
   // and Failed set, when either cannot be opened.
   bool Open();
+  // Open with the output in `outputFormat`; the input is read in the current data format, which
+  // the routine sets to the output's before its first Write.
+  bool Open(int32_t outputFormat);
   // The next input trace (InputNumberOfSamples samples) into `samples` and Traces.TraceHeader,
   // read ahead of the routine on a thread of its own. A trace that cannot be read: "error during
   // reading file " + name, the run failed, false.

@@ -1,8 +1,11 @@
 #include "processing/steps/StepRoutineInstall.h"
 
 #include "processing/control/StepRoutines.h"
+#include "processing/steps/Average3DFilter.h"
 #include "processing/steps/ConstrainBorders.h"
+#include "processing/steps/Expand3DFile.h"
 #include "processing/steps/RunningAverage.h"
+#include "processing/steps/Semblance.h"
 #include "processing/StepParameters.h"
 #include "processing/steps/XYFilters.h"
 #include "shell/profile/ProfileState.h"
@@ -25,6 +28,10 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &ProcessXYFilter);
   }
   InstallStepRoutine("constrain borders", &ProcessConstrainBorders);
+  InstallStepRoutine("average 3D-filter", &ProcessAverage3DFilter);
+  InstallStepRoutine("expand 3D-file", &ProcessExpand3DFile);
+  InstallStepRoutine("semblance", &ProcessSemblance);
+  InstallStepRoutine("3D-semblance", &ProcessSemblance);
 }
 
 }  // namespace processing

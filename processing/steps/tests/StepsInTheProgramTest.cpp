@@ -64,6 +64,28 @@ TEST_F(StepsFromTheFilterWindowTest, ARunningAverageStartedThereShowsTheSmoothed
   EXPECT_EQ(Picture(2).pixel(PixelOf(2, 10, 30)), background);
 }
 
+TEST_F(StepsFromTheFilterWindowTest, AnAverage3DFilterStartedThereShowsTheSmoothedSpikeInWindowTwo) {
+  // One line of a 3D-file: a 3 x 3 block of 30000 around trace 10, sample 20 in zeros.
+  const std::string input = Profile("SPIKE.00T", 20, 40, Spike);
+  Open(window_.procdata1, {input});
+  const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
+
+  window_.N2DFilter1->trigger();
+  ASSERT_TRUE(filterWindow_.isVisible());
+  // The step as the filter window's panel sets it: 3 voxels in time and inline, 1 crossline.
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.StepName = "average 3D-filter";
+  step.FloatParams = {0, 3, 3, 1, 0};
+  filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
+  filterWindow_.StartClick();
+
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/SPIKE.01T") << prompter_.LastMessageText();
+  EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_NE(Picture(2).pixel(PixelOf(2, 12, 20)), background) << "the box around trace 12 reaches trace 11";
+  EXPECT_EQ(Picture(2).pixel(PixelOf(2, 13, 20)), background);
+  EXPECT_EQ(Picture(2).pixel(PixelOf(2, 10, 30)), background);
+}
+
 // A filter-window step by its name, real parameters 1..4 and first integer parameter.
 struct FlowEntry {
   const char* name;

@@ -1,0 +1,133 @@
+#include "processing/steps/Average3DFilter.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "processing/StepParameters.h"
+#include "processing/steps/StepFrame.h"
+#include "processing/steps/StepMemoryCheck.h"
+#include "processing/steps/ThreeDVolume.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/ProfileState.h"
+
+namespace processing {
+namespace {
+
+using P = Average3DFilterParams;
+
+// Largest box size taken (far beyond any volume's extent).
+constexpr float kMaxBoxSize = 1e8F;
+
+// The volume as double sums.
+using Volume = TraceVolume<double>;
+
+// Replaces the `count` values first, first + stride, ... by their box sums over `box`, the box cut
+// at both ends; the running sum makes the cost independent of the box.
+void BoxSumAlong(double* first, size_t stride, int32_t count, BoxExtent box, std::vector<double>& line) {
+  line.resize(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) line[static_cast<size_t>(i)] = first[static_cast<size_t>(i) * stride];
+  const auto clampIndex = [count](int64_t i) { return std::clamp<int64_t>(i, 0, count); };
+  double sum = 0;
+  // `sum` covers the line's indices lo .. hi - 1 of the current box.
+  int64_t lo = 0;
+  int64_t hi = 0;
+  for (int32_t c = 0; c < count; ++c) {
+    const int64_t newLo = clampIndex(int64_t{c} - box.Before);
+    const int64_t newHi = clampIndex(int64_t{c} + box.After + 1);
+    for (; hi < newHi; ++hi) sum += line[static_cast<size_t>(hi)];
+    for (; lo < newLo; ++lo) sum -= line[static_cast<size_t>(lo)];
+    first[static_cast<size_t>(c) * stride] = sum;
+  }
+}
+
+// The number of indices 0 .. count - 1 a box around c covers.
+int32_t BoxCount(int32_t c, int32_t count, BoxExtent box) {
+  const int64_t lo = std::max<int64_t>(int64_t{c} - box.Before, 0);
+  const int64_t hi = std::min<int64_t>(int64_t{c} + box.After, count - 1);
+  return static_cast<int32_t>(std::max<int64_t>(hi - lo + 1, 0));
+}
+
+// The box sums of the whole volume, one direction after the other.
+void BoxSums(Volume& volume, const std::array<BoxExtent, 3>& boxes) {
+  std::vector<double> line;
+  const auto samples = static_cast<size_t>(volume.Samples);
+  const size_t lineStride = samples * static_cast<size_t>(volume.Positions);
+  for (int32_t l = 0; l < volume.Lines; ++l) {
+    for (int32_t t = 0; t < volume.Positions; ++t) BoxSumAlong(volume.Trace(t, l), 1, volume.Samples, boxes[0], line);
+    for (int32_t s = 0; s < volume.Samples; ++s) {
+      BoxSumAlong(volume.Trace(0, l) + s, samples, volume.Positions, boxes[1], line);
+    }
+  }
+  for (int32_t t = 0; t < volume.Positions; ++t) {
+    for (int32_t s = 0; s < volume.Samples; ++s) BoxSumAlong(volume.Trace(t, 0) + s, lineStride, volume.Lines, boxes[2], line);
+  }
+}
+
+}  // namespace
+
+BoxExtent BoxExtentOfSize(float size) {
+  const int32_t whole = std::max(shell::RoundHalfEven(std::min(size, kMaxBoxSize)), 1);
+  return {whole / 2 - (whole % 2 == 0 ? 1 : 0), whole / 2};
+}
+
+void ProcessAverage3DFilter(StepRoutineCall& call) {
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  // The sizes as entered go into the history; the run and CurrentStep take them raised to 1.
+  const shell::ProcessingStep entered = step;
+  for (const size_t p : {P::Time, P::Inline, P::Crossline}) step.FloatParams[p] = std::max(step.FloatParams[p], 1.0F);
+  const std::array<BoxExtent, 3> boxes{BoxExtentOfSize(step.FloatParams[P::Time]),
+                                       BoxExtentOfSize(step.FloatParams[P::Inline]),
+                                       BoxExtentOfSize(step.FloatParams[P::Crossline])};
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  if (header.TimeIncrement <= 0) return;
+  StepRun run(call);
+  if (run.RefuseInputAsOutput()) return;
+  if (!run.Open()) return;
+
+  const int32_t traces = std::max(header.NumberOfTraces, 0);
+  const int32_t samples = header.NumberOfSamples;
+  auto in = std::make_unique<FilterArray>();
+  auto out = std::make_unique<FilterArray>();
+  TraceLayout layout;
+  if (!ReadTraceLayout(run, *in, false, layout)) {
+    run.Finish();
+    return;
+  }
+  Volume volume{samples, layout.Positions, layout.Lines, {}};
+  if (!StepMemoryAccepted(static_cast<int64_t>(volume.Size() / 1024 * 24), MemoryLimit::Available, call.Failed)) return;
+  volume.Values.assign(volume.Size(), 0.0);
+
+  StepProgress& progress = run.Progress();
+  run.Rewind();
+  bool read = true;
+  for (int32_t n = 1; n <= traces && read; ++n) {
+    read = run.Read(*in);
+    const auto [t, l] = layout.Places[static_cast<size_t>(n - 1)];
+    std::copy(in->begin() + 1, in->begin() + 1 + samples, volume.Trace(t, l));
+    if (n % StepProgress::kTracesPerStep == 0) progress.Line("read trace", n);
+  }
+  BoxSums(volume, boxes);
+
+  // The input traces again, for the previews.
+  run.Rewind();
+  for (int32_t n = 1; n <= traces && read; ++n) {
+    if (!run.Read(*in)) break;
+    const auto [t, l] = layout.Places[static_cast<size_t>(n - 1)];
+    const int32_t across = BoxCount(t, volume.Positions, boxes[1]) * BoxCount(l, volume.Lines, boxes[2]);
+    const double* sums = volume.Trace(t, l);
+    for (int32_t c = 0; c < samples; ++c) {
+      const int64_t count = int64_t{across} * BoxCount(c, samples, boxes[0]);
+      (*out)[c + 1] = count == 0 ? 0.0F : static_cast<float>(sums[c] / static_cast<double>(count));
+    }
+    run.Write(*out, layout.Headers[static_cast<size_t>(n - 1)], n);
+    if (!run.AfterTrace(n, *in, *out)) break;
+  }
+  const shell::ProcessingStep raised = step;
+  step = entered;
+  run.Finish();
+  step = raised;
+}
+
+}  // namespace processing

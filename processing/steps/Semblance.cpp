@@ -1,0 +1,197 @@
+#include "processing/steps/Semblance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+
+#include "platform/SystemMemory.h"
+#include "plot/Units.h"
+#include "processing/Attributes.h"
+#include "processing/FrequencyFilters.h"
+#include "processing/StepParameters.h"
+#include "processing/steps/StepFrame.h"
+#include "processing/steps/ThreeDVolume.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/ProfileState.h"
+
+namespace processing {
+namespace {
+
+using P = SemblanceParams;
+
+// The output format: 32-bit floats.
+constexpr int32_t kFloatFormat = 1;
+// Largest half-widths of a tabulated window.
+constexpr int32_t kMaxTabulatedHalfWidth = 128;
+// Beyond this many samples a hyperbola's index is 0.
+constexpr double kMaxSampleRatio = 1000000;
+
+// The whole input.
+using Cube = TraceVolume<float>;
+
+// Round((width / 2) / increment), 0 for a width or increment of 0 or less, at most `limit`.
+int32_t HalfWidth(float width, float increment, int32_t limit) {
+  if (width <= 0 || increment <= 0) return 0;
+  return std::min(shell::RoundHalfEven(std::min(width / 2.0 / increment, static_cast<double>(limit))), limit);
+}
+
+// The positions and lines (from 0) around an output trace that its coherence takes.
+struct Window {
+  int32_t FirstPosition, LastPosition, FirstLine, LastLine;
+};
+// The semblance (or cross-sum) of output sample i (from 1) of the trace at position p of line l.
+double Coherence(const Cube& cube, const HyperbolaIndices& indices, int32_t i, int32_t p, int32_t l, const Window& w,
+                 bool crossSum) {
+  double sum = 0;
+  double squares = 0;
+  for (int32_t line = w.FirstLine; line <= w.LastLine; ++line) {
+    for (int32_t position = w.FirstPosition; position <= w.LastPosition; ++position) {
+      const int32_t k = indices.Index(i, position - p, line - l);
+      if (k < 1 || k > cube.Samples) continue;
+      const double a = cube.Trace(position, line)[k - 1];
+      sum += a;
+      squares += a * a;
+    }
+  }
+  const double n = static_cast<double>(w.LastPosition - w.FirstPosition + 1) * (w.LastLine - w.FirstLine + 1);
+  if (crossSum) return (sum * sum - squares) / n;
+  return squares > 0 ? sum * sum / squares / n : 0.0;
+}
+
+// The low-passed envelope of a coherence trace in place: pass band up to 2f, taper to 3f.
+void LowPassEnvelope(FilterArray& trace, float frequency) {
+  const int32_t n = shell::NextPowerOfTwo(shell::InputHeader.InputNumberOfSamples);
+  const float interval = shell::FileHeader.TimeIncrement * 1000;
+  auto filtered = std::make_unique<FilterArray>();
+  FrequencyBand band;
+  band.F3 = 2 * frequency;
+  band.F4 = 3 * frequency;
+  FrequencyFilterTrace(trace, *filtered, n, interval, band);
+  bool error = false;
+  CalcHilbertAttribute(*filtered, trace, n, interval, "envelope", error);
+}
+
+}  // namespace
+
+HyperbolaIndices::HyperbolaIndices(const HyperbolaGeometry& geometry, bool tabulate) : geometry_(geometry) {
+  if (!tabulate) return;
+  const auto samples = static_cast<size_t>(geometry.Samples);
+  table_.resize(static_cast<size_t>(geometry.HalfTraces + 1) * static_cast<size_t>(geometry.HalfLines + 1) * samples);
+  size_t k = 0;
+  for (int32_t dy = 0; dy <= geometry.HalfLines; ++dy) {
+    for (int32_t dx = 0; dx <= geometry.HalfTraces; ++dx) {
+      for (int32_t i = 1; i <= geometry.Samples; ++i) table_[k++] = Computed(i, dx, dy);
+    }
+  }
+}
+
+int32_t HyperbolaIndices::Computed(int32_t sample, int32_t dx, int32_t dy) const {
+  const HyperbolaGeometry& g = geometry_;
+  const double x = dx * g.TraceIncrement;
+  const double distance = (dy == 0 ? std::abs(x) : std::hypot(x, dy * g.LineIncrement)) * g.BaseUnitsPerDistanceUnit;
+  const double t0 = sample * g.TimeIncrement;
+  const double t = g.Velocity > 0 ? std::sqrt(t0 * t0 + std::pow(2 * distance / g.Velocity, 2)) : t0;
+  const double ratio = t / g.TimeIncrement;
+  return std::abs(ratio) < kMaxSampleRatio ? shell::RoundHalfEven(ratio) : 0;
+}
+
+bool TabulateHyperbolae(const HyperbolaGeometry& geometry, uint64_t availableBytes) {
+  if (geometry.HalfTraces > kMaxTabulatedHalfWidth || geometry.HalfLines > kMaxTabulatedHalfWidth) return false;
+  const uint64_t tableBytes = static_cast<uint64_t>(geometry.HalfTraces + 1) *
+                              static_cast<uint64_t>(geometry.HalfLines + 1) * static_cast<uint64_t>(geometry.Samples) *
+                              sizeof(int32_t);
+  return availableBytes == 0 || tableBytes <= availableBytes;
+}
+
+void ProcessSemblance(StepRoutineCall& call) {
+  const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  const int32_t mode = step.IntParams[P::Mode];
+  const bool envelope = step.IntParams[P::Envelope] == 1;
+  const bool threeD = step.IntParams[P::ThreeD] == 1;
+  const bool normToOne = step.IntParams[P::NormToOne] == 1;
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  if (header.TimeIncrement <= 0) return;
+  StepRun run(call);
+  if (run.RefuseInputAsOutput()) return;
+  if (!run.Open(kFloatFormat)) return;
+
+  const int32_t traces = std::max(header.NumberOfTraces, 0);
+  const int32_t samples = header.NumberOfSamples;
+  auto in = std::make_unique<FilterArray>();
+  auto out = std::make_unique<FilterArray>();
+  TraceLayout layout;
+  if (!ReadTraceLayout(run, *in, !threeD, layout)) {
+    run.Finish();
+    return;
+  }
+  Cube cube{samples, layout.Positions, std::max(layout.Lines, 1), {}};
+  try {
+    cube.Values.assign(cube.Size(), 0.0F);
+  } catch (const std::bad_alloc&) {
+    call.Failed = true;
+    return;
+  }
+  run.Rewind();
+  double inputPeak = 0;
+  bool read = true;
+  for (int32_t n = 1; n <= traces && read; ++n) {
+    read = run.Read(*in);
+    const auto [p, l] = layout.Places[static_cast<size_t>(n - 1)];
+    float* trace = cube.Trace(p, l);
+    for (int32_t s = 0; s < samples; ++s) {
+      trace[s] = (*in)[s + 1];
+      inputPeak = std::max(inputPeak, static_cast<double>(std::abs(trace[s])));
+    }
+    if (n % StepProgress::kTracesPerStep == 0) run.Progress().Line("read trace", n);
+  }
+  if (!read) {
+    run.Finish();
+    return;
+  }
+
+  HyperbolaGeometry geometry{samples,
+                             header.TimeIncrement,
+                             header.TraceIncrement,
+                             header.LineIncrement,
+                             1.0 / plot::GetDistanceUnitPerBaseUnit(),
+                             step.FloatParams[P::Velocity],
+                             HalfWidth(step.FloatParams[P::Width], header.TraceIncrement, cube.Positions),
+                             threeD ? HalfWidth(step.FloatParams[P::Width], header.LineIncrement, cube.Lines) : 0};
+  const HyperbolaIndices indices(geometry, TabulateHyperbolae(geometry, platform::AvailableMemoryBytes()));
+
+  // The coherence traces, kept to be scaled once the output's peak is known.
+  std::vector<float> coherence(static_cast<size_t>(samples) * static_cast<size_t>(traces));
+  double outputPeak = 0;
+  int32_t computed = 0;
+  for (int32_t n = 1; n <= traces; ++n) {
+    const auto [p, l] = layout.Places[static_cast<size_t>(n - 1)];
+    const Window window{std::max(p - geometry.HalfTraces, 0), std::min(p + geometry.HalfTraces, cube.Positions - 1),
+                        std::max(l - geometry.HalfLines, 0), std::min(l + geometry.HalfLines, cube.Lines - 1)};
+    const float* input = cube.Trace(p, l);
+    std::fill(out->begin(), out->end(), 0.0F);
+    for (int32_t i = 1; i <= samples; ++i) {
+      const auto value = static_cast<float>(std::abs(Coherence(cube, indices, i, p, l, window, mode == 1)));
+      (*out)[i] = input[i - 1] >= 0 ? value : -value;
+    }
+    if (envelope) LowPassEnvelope(*out, step.FloatParams[P::Frequency]);
+    for (int32_t i = 1; i <= samples; ++i) outputPeak = std::max(outputPeak, static_cast<double>(std::abs((*out)[i])));
+    std::copy(out->begin() + 1, out->begin() + 1 + samples, coherence.begin() + static_cast<ptrdiff_t>(n - 1) * samples);
+    computed = n;
+    std::copy(input, input + samples, in->begin() + 1);
+    if (!run.AfterTrace(n, *in, *out)) break;
+  }
+
+  // Semblance and cross-sum are scaled to the input's peak (or to 1); other modes stay as they are.
+  const double peak = normToOne ? 1.0 : inputPeak;
+  const double scale = (mode == 0 || mode == 1) && outputPeak > 0 ? peak / outputPeak : 1.0;
+  header.DataFormat = kFloatFormat;
+  for (int32_t n = 1; n <= computed; ++n) {
+    const float* values = coherence.data() + static_cast<ptrdiff_t>(n - 1) * samples;
+    for (int32_t i = 1; i <= samples; ++i) (*out)[i] = static_cast<float>(values[i - 1] * scale);
+    run.Write(*out, layout.Headers[static_cast<size_t>(n - 1)], n);
+  }
+  run.Finish();
+}
+
+}  // namespace processing
