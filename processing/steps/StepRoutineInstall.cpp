@@ -1,6 +1,7 @@
 #include "processing/steps/StepRoutineInstall.h"
 
 #include "processing/control/StepRoutines.h"
+#include "processing/steps/CompressExpand.h"
 #include "processing/steps/ConstrainBorders.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/StepParameters.h"
@@ -25,6 +26,9 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &ProcessXYFilter);
   }
   InstallStepRoutine("constrain borders", &ProcessConstrainBorders);
+  for (const char* name : {"compress", "compress 3D-file", "expand", "stack traces", "subtract traces"}) {
+    InstallStepRoutine(name, &ProcessCompressExpand);
+  }
 }
 
 }  // namespace processing
