@@ -3,6 +3,7 @@
 #include "processing/control/StepRoutines.h"
 #include "processing/steps/CompressExpand.h"
 #include "processing/steps/ConstrainBorders.h"
+#include "processing/steps/ExpandNonZero.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/StepParameters.h"
 #include "processing/steps/XYFilters.h"
@@ -17,6 +18,13 @@ void ProcessSubtractingAverage(StepRoutineCall& call) {
   else ProcessRunningAverage(call);
 }
 
+// "expand" with "keep 0 value" 1 (its nearest integer) refines between non-zero values.
+void ProcessExpand(StepRoutineCall& call) {
+  const float keepZero = shell::StepGlobals.CurrentStep.FloatParams[CompressExpandParams::KeepZero];
+  if (keepZero > 0.5F && keepZero < 1.5F) ProcessExpandNonZero(call);
+  else ProcessCompressExpand(call);
+}
+
 }  // namespace
 
 void InstallStepRoutines() {
@@ -26,7 +34,8 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &ProcessXYFilter);
   }
   InstallStepRoutine("constrain borders", &ProcessConstrainBorders);
-  for (const char* name : {"compress", "compress 3D-file", "expand", "stack traces", "subtract traces"}) {
+  InstallStepRoutine("expand", &ProcessExpand);
+  for (const char* name : {"compress", "compress 3D-file", "stack traces", "subtract traces"}) {
     InstallStepRoutine(name, &ProcessCompressExpand);
   }
 }

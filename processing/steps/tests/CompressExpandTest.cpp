@@ -159,17 +159,21 @@ TEST_F(CompressExpandTest, ExpandInterpolatesTracesAndSamplesAndRepeatsTheLastTr
 }
 
 TEST_F(CompressExpandTest, ExpandBeyondTheLimitsIsRefusedBeforeAnyOutput) {
+  // Also between non-zero values ("keep 0 value" 1), whose grid is (n - 1) * f + 1 long.
   const struct {
     int32_t traces;
+    uint16_t samples;
     float xf;
     float tf;
+    float keepZero;
     const char* message;
-  } cases[] = {{1, 1, 65501, "max. number of samples 65500 reached"},
-               {3, 1000001, 1, "max. number of scans 3000000 reached"}};
+  } cases[] = {{1, 1, 1, 65501, 0, "max. number of samples 65500 reached"},
+               {3, 1, 1000001, 1, 0, "max. number of scans 3000000 reached"},
+               {1, 2, 1, 65500, 1, "max. number of samples 65500 reached"},
+               {3, 1, 1500001, 1, 1, "max. number of scans 3000000 reached"}};
   for (const auto& c : cases) {
-    PrepareStep(Plain(c.traces, 1), "expand");
-    Step().FloatParams[P::XFactor] = c.xf;
-    Step().FloatParams[P::YFactor] = c.tf;
+    PrepareStep(Plain(c.traces, c.samples), "expand");
+    Step().FloatParams = {0, c.xf, c.tf, c.keepZero, 0};
     EXPECT_TRUE(RunFilter().failed) << c.message;
     EXPECT_EQ(prompter_.LastMessageText(), c.message);
     EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*").empty()) << c.message;
