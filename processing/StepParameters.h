@@ -392,4 +392,23 @@ struct SemblanceParams {
   enum FloatParam : std::size_t { Velocity = 1, Width = 2, Frequency = 3 };
 };
 
+// "compress", "compress 3D-file", "expand", "stack traces", "subtract traces": the factors in
+// x (along the line) and y (samples; the line factor of "compress 3D-file", the traces per
+// ensemble of "stack traces"), the start trace and the start sample (the start 2D-line of
+// "compress 3D-file"), and for "expand" whether zeros are kept as missing values. The routine
+// rounds FloatParams 1..4 into IntParams 1..4; IntParams 5 of "compress" keeps the trace increment.
+struct CompressExpandParams {
+  enum FloatParam : std::size_t {
+    XFactor = 1,
+    YFactor = 2,
+    LineFactor = 2,
+    TracesPerEnsemble = 2,
+    StartTrace = 3,
+    KeepZero = 3,
+    StartSample = 4,
+    StartLine = 4
+  };
+  enum IntParam : std::size_t { KeepTraceIncrement = 5 };
+};
+
 }  // namespace processing

@@ -60,7 +60,13 @@ void StepRun::Refuse(const std::string& message) {
 bool StepRun::Open() { return Open(shell::FileHeader.DataFormat); }
 
 bool StepRun::Open(int32_t outputFormat) {
-  if (!OpenStepInput(input_, call_.ClearLog, call_.Failed)) return false;
+  // The input records hold the input's samples, also where the output's differ.
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  const int32_t outputSamples = header.NumberOfSamples;
+  header.NumberOfSamples = shell::InputHeader.InputNumberOfSamples;
+  const bool opened = OpenStepInput(input_, call_.ClearLog, call_.Failed);
+  if (opened) header.NumberOfSamples = outputSamples;
+  if (!opened) return false;
   if (!BeginStepOutput(output_, outputFormat, call_.Failed)) {
     input_.Close();
     return false;
@@ -82,6 +88,15 @@ bool StepRun::Read(FilterArray& samples) {
 void StepRun::Rewind() {
   reader_.reset();
   shell::SeekRecord64(input_, 0);
+}
+
+bool StepRun::ReadRecord(int64_t record, FilterArray& samples) {
+  reader_.reset();
+  shell::SeekRecord64(input_, record);
+  if (shell::ReadTrace(input_, samples, shell::InputHeader.InputNumberOfSamples)) return true;
+  platform::ShowError("error during reading file " + shell::FileHeader.DataFileNames[1]);
+  failed_ = true;
+  return false;
 }
 
 void StepRun::Write(const FilterArray& samples, const shell::TTraceHeader& header, int32_t n) {

@@ -77,6 +77,8 @@ class StepRun {
   bool Read(FilterArray& samples);
   // The next Read takes the first input trace again.
   void Rewind();
+  // Input record `record` (from 0) as Read does; the next Read takes the record after it.
+  bool ReadRecord(int64_t record, FilterArray& samples);
   // Writes samples 1..NumberOfSamples as output trace `n` with `header` (its TraceNumber := n,
   // its NumberOfSamples := the output's). A failed write ends the run at the next AfterTrace.
   void Write(const FilterArray& samples, const shell::TTraceHeader& header, int32_t n);

@@ -2,8 +2,10 @@
 
 #include "processing/control/StepRoutines.h"
 #include "processing/steps/Average3DFilter.h"
+#include "processing/steps/CompressExpand.h"
 #include "processing/steps/ConstrainBorders.h"
 #include "processing/steps/Expand3DFile.h"
+#include "processing/steps/ExpandNonZero.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
 #include "processing/StepParameters.h"
@@ -19,6 +21,13 @@ void ProcessSubtractingAverage(StepRoutineCall& call) {
   else ProcessRunningAverage(call);
 }
 
+// "expand" with "keep 0 value" 1 (its nearest integer) refines between non-zero values.
+void ProcessExpand(StepRoutineCall& call) {
+  const float keepZero = shell::StepGlobals.CurrentStep.FloatParams[CompressExpandParams::KeepZero];
+  if (keepZero > 0.5F && keepZero < 1.5F) ProcessExpandNonZero(call);
+  else ProcessCompressExpand(call);
+}
+
 }  // namespace
 
 void InstallStepRoutines() {
@@ -32,6 +41,10 @@ void InstallStepRoutines() {
   InstallStepRoutine("expand 3D-file", &ProcessExpand3DFile);
   InstallStepRoutine("semblance", &ProcessSemblance);
   InstallStepRoutine("3D-semblance", &ProcessSemblance);
+  InstallStepRoutine("expand", &ProcessExpand);
+  for (const char* name : {"compress", "compress 3D-file", "stack traces", "subtract traces"}) {
+    InstallStepRoutine(name, &ProcessCompressExpand);
+  }
 }
 
 }  // namespace processing
