@@ -2,6 +2,7 @@
 
 #include "processing/control/StepRoutines.h"
 #include "processing/steps/ConstrainBorders.h"
+#include "processing/steps/FKSpectrum.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/StepParameters.h"
 #include "processing/steps/XYFilters.h"
@@ -25,6 +26,7 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &ProcessXYFilter);
   }
   InstallStepRoutine("constrain borders", &ProcessConstrainBorders);
+  InstallStepRoutine("fk spectrum", &ProcessFKSpectrum);
 }
 
 }  // namespace processing
