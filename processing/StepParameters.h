@@ -307,6 +307,11 @@ struct FkSequenceParams {
   enum IntParam : std::size_t { FirstTrace = 1, LastTrace = 2 };
 };
 
+// "fk spectrum": the trace and sample window (rounded into IntParams 1..4 by the step).
+struct FkSpectrumParams {
+  enum FloatParam : std::size_t { FirstTrace = 1, LastTrace = 2, FirstSample = 3, LastSample = 4 };
+};
+
 // "fk filter", "fk filter-lineparts", "fk filter-sequence", "2D-Walsh filter": pass (0) or
 // reject (1) region, taper shape, the kind of filter input (0 manual, 1 velocity range, 2 neg.
 // kx, 3 pos. kx, 4 single velocity, 5 random noise suppression), the taper widths in f and k;

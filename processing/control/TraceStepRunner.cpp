@@ -5,6 +5,7 @@
 
 #include "platform/Prompter.h"
 #include "processing/control/OutputNaming.h"
+#include "processing/control/StepRoutines.h"
 #include "processing/control/StepRunSupport.h"
 #include "processing/control/TraceFilterDispatch.h"
 #include "processing/control/TraceLoop.h"
@@ -58,7 +59,13 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
   if (name != "split file" && RefuseInputAsOutput(cancel)) return;
   failed = false;
   if (routine) {
-    RefuseStepWithoutRoutine(name, failed);
+    if (const StepRoutine carryOut = FindStepRoutine(name)) {
+      const StepPreviewImages noPreviews;
+      StepRoutineCall call{failed, cancel, clearLog, options.MainFormName, noPreviews};
+      carryOut(call);
+    } else {
+      RefuseStepWithoutRoutine(name, failed);
+    }
     shell::RestoreFileHeaderGlobals();
     return;
   }

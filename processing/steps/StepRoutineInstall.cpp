@@ -6,6 +6,7 @@
 #include "processing/steps/ConstrainBorders.h"
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/ExpandNonZero.h"
+#include "processing/steps/FKSpectrum.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
 #include "processing/StepParameters.h"
@@ -45,6 +46,7 @@ void InstallStepRoutines() {
   for (const char* name : {"compress", "compress 3D-file", "stack traces", "subtract traces"}) {
     InstallStepRoutine(name, &ProcessCompressExpand);
   }
+  InstallStepRoutine("fk spectrum", &ProcessFKSpectrum);
 }
 
 }  // namespace processing

@@ -1,0 +1,121 @@
+#include "processing/steps/FKSpectrum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "plot/AxisTitles.h"
+#include "processing/FKTransforms.h"
+#include "processing/ProcessingState.h"
+#include "processing/StepParameters.h"
+#include "processing/steps/StepFrame.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/ProfileCoordinates.h"
+#include "shell/profile/ProfileState.h"
+
+namespace processing {
+namespace {
+
+// The frequency unit of a time unit, by its first two characters.
+std::string_view FrequencyUnit(std::string_view time) {
+  const std::string_view head = time.substr(0, 2);
+  if (head == "MS" || head == "ms") return "HZ";
+  if (head == "\xB5s") return "KHZ";
+  if (head == "ps") return "GHZ";
+  return "MHZ";
+}
+
+// The header globals of the spectrum section of `grid`: counts, increments, profile extent and
+// the units and titles of its axes.
+void DescribeSpectrumSection(const FKTransformGrid& grid) {
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  header.NumberOfTraces = grid.Nt;
+  header.NumberOfSamples = grid.Ns / 2;
+  header.TimeIncrement = grid.FrequencyIncrement;
+  header.TraceIncrement = grid.WavenumberIncrement;
+  header.StartTime = 0;
+  const float start = -grid.WavenumberIncrement * static_cast<float>(grid.Nt / 2);
+  shell::SetProfileStartEndAndDistances(start, start + static_cast<float>(grid.Nt - 1) * grid.WavenumberIncrement);
+  const bool imperial = header.DistanceDimension == "INCH" || header.DistanceDimension == "FOOT";
+  header.DistanceDimension = imperial ? "1/FOOT" : "1/METER";
+  header.XAxisText = "KX [" + header.DistanceDimension.Str() + "]";
+  header.TimeDimension = FrequencyUnit(header.TimeDimension);
+  plot::SetFrequencyAxisTitle(false);
+}
+
+// Trace header of display trace i.
+shell::TTraceHeader SpectrumTraceHeader(int32_t i, double start, double increment) {
+  shell::TTraceHeader header{};
+  header.TraceNumber = i;
+  header.FieldRecordNumber = 1;
+  header.EnsembleNumber = i;
+  header.CMPNumber = i;
+  header.ShotNumber = 1;
+  header.ReceiverNumber = i;
+  header.Distance = start + (i - 1) * increment;
+  return header;
+}
+
+}  // namespace
+
+void ProcessFKSpectrum(StepRoutineCall& call) {
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  if (header.TimeIncrement <= 0) return;
+  StepRun run(call);
+  if (run.RefuseInputAsOutput()) return;
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  for (const size_t k : {1U, 2U, 3U, 4U}) {
+    step.IntParams[k] = shell::RoundHalfEven(std::clamp(step.FloatParams[k], -1e9F, 1e9F));
+  }
+  step.IntParams[1] = std::max(step.IntParams[1], 1);
+  step.IntParams[2] = std::min(step.IntParams[2], header.NumberOfTraces);
+  const TraceSampleWindow window{step.IntParams[1], step.IntParams[2], step.IntParams[3], step.IntParams[4]};
+  bool error = false;
+  const FKTransformGrid grid = TransformFileToFK(window, 0, error);
+  step.IntParams[1] = step.IntParams[2] = 0;
+  if (error) {
+    call.Failed = true;
+    return;
+  }
+  // A sample window reaching far beyond the profile pads to more frequencies than a trace holds.
+  if (grid.Ns / 2 > static_cast<int32_t>(shell::SampleArraySize) - 1) {
+    run.Refuse("max. number of " + std::to_string(2 * (shell::SampleArraySize - 1)) + " samples exceeded");
+    return;
+  }
+  DescribeSpectrumSection(grid);
+  // The input is opened with its own trace count; the output has NT traces.
+  header.NumberOfTraces = shell::InputHeader.InputNumberOfTraces;
+  if (!run.Open()) return;
+  header.NumberOfTraces = grid.Nt;
+
+  const int32_t nt = grid.Nt;
+  const int32_t ns = grid.Ns;
+  const SingleMatrix& fk = Section.SectionMatrix;
+  const double start = header.ProfileStart;
+  auto cleared = std::make_unique<FilterArray>();
+  auto amplitudes = std::make_unique<FilterArray>();
+  for (int32_t i = 1; i <= nt; ++i) {
+    const int32_t c = SpectrumColumnOfDisplayTrace(i, nt);
+    for (int32_t j = 1; j <= ns / 2; ++j) {
+      const float* row = fk[ns - j + 1];
+      const double re = row[2 * c - 1];
+      const double im = row[2 * c];
+      (*amplitudes)[static_cast<size_t>(j)] = static_cast<float>(std::sqrt(re * re + im * im));
+    }
+    run.Write(*amplitudes, SpectrumTraceHeader(i, start, header.TraceIncrement), i);
+    if (!run.AfterTrace(i, *cleared, *amplitudes)) break;
+  }
+
+  // The history records the window's integer slots as 0; the samples stay in the step.
+  const int32_t firstSample = step.IntParams[3];
+  const int32_t lastSample = step.IntParams[4];
+  step.IntParams[3] = step.IntParams[4] = 0;
+  run.Finish();
+  step.IntParams[3] = firstSample;
+  step.IntParams[4] = lastSample;
+}
+
+}  // namespace processing

@@ -1,0 +1,17 @@
+#pragma once
+// "fk spectrum": the f-k transform of a trace and sample window of the profile, written as its
+// amplitude section (one trace per wavenumber, one sample per frequency). The complex transform
+// stays in Section.SectionMatrix and the step in CurrentHistoryEntry for "fk filter".
+#include <cstdint>
+
+#include "processing/control/StepRoutines.h"
+
+namespace processing {
+
+// Column of Section.SectionMatrix that display trace i (1..nt) of the spectrum section shows:
+// the negative wavenumbers first, so that display trace nt/2 + 1 is wavenumber 0.
+inline int32_t SpectrumColumnOfDisplayTrace(int32_t i, int32_t nt) { return i > nt / 2 ? i - nt / 2 : i + nt / 2; }
+
+void ProcessFKSpectrum(StepRoutineCall& call);
+
+}  // namespace processing
