@@ -132,7 +132,7 @@ TEST_F(FilterWindowOptionsTest, OptionControlsFillTheirSlotsAndAReplaySetsThemBa
 
   window_->CrosscorrelationKeepCorTrace->setChecked(true);
   window_->StepButton("crosscorrelation")->click();
-  EXPECT_EQ(window_->RadioGroup1->title().toStdString(), "line specification");
+  EXPECT_EQ(window_->RadioGroup1->title().toStdString(), "line settings");
   EXPECT_TRUE(window_->CrosscorrelationGroupBox->isVisible());
   EXPECT_TRUE(window_->Images[5]->isVisible());
   EXPECT_TRUE(window_->SaveReferenceTrace->isVisible());
@@ -227,7 +227,7 @@ TEST_F(FilterWindowOptionsTest, ExternalTraceIsAskedForOnceAndARebuiltPanelOffer
   background->setChecked(true);
   Step().StepName = "background removal";
   window_->FinishParameterPanel();
-  EXPECT_EQ(window_->RadioGroup1->title().toStdString(), "range specification");
+  EXPECT_EQ(window_->RadioGroup1->title().toStdString(), "range settings");
   ASSERT_EQ(window_->RadioGroup1->Count(), 5);
   prompter_.QueueOpenFiles({});
   window_->RadioGroup1->SetItemIndex(4);
