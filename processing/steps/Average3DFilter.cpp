@@ -83,18 +83,12 @@ void ProcessAverage3DFilter(StepRoutineCall& call) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   if (header.TimeIncrement <= 0) return;
   StepRun run(call);
-  if (run.RefuseInputAsOutput()) return;
-  if (!run.Open()) return;
-
-  const int32_t traces = std::max(header.NumberOfTraces, 0);
-  const int32_t samples = header.NumberOfSamples;
   auto in = std::make_unique<FilterArray>();
   auto out = std::make_unique<FilterArray>();
   TraceLayout layout;
-  if (!ReadTraceLayout(run, *in, false, layout)) {
-    run.Finish();
-    return;
-  }
+  if (!OpenWithTraceLayout(run, header.DataFormat, *in, false, layout)) return;
+  const int32_t traces = std::max(header.NumberOfTraces, 0);
+  const int32_t samples = header.NumberOfSamples;
   Volume volume{samples, layout.Positions, layout.Lines, {}};
   if (!StepMemoryAccepted(static_cast<int64_t>(volume.Size() / 1024 * 24), MemoryLimit::Available, call.Failed)) return;
   volume.Values.assign(volume.Size(), 0.0);

@@ -95,18 +95,12 @@ void ProcessExpand3DFile(StepRoutineCall& call) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   if (header.TimeIncrement <= 0) return;
   StepRun run(call);
-  if (run.RefuseInputAsOutput()) return;
-  if (!run.Open()) return;
-
-  const int32_t traces = std::max(header.NumberOfTraces, 0);
-  const int32_t samples = header.NumberOfSamples;
   auto in = std::make_unique<FilterArray>();
   auto out = std::make_unique<FilterArray>();
   TraceLayout layout;
-  if (!ReadTraceLayout(run, *in, false, layout)) {
-    run.Finish();
-    return;
-  }
+  if (!OpenWithTraceLayout(run, header.DataFormat, *in, false, layout)) return;
+  const int32_t traces = std::max(header.NumberOfTraces, 0);
+  const int32_t samples = header.NumberOfSamples;
   // A file without traces gives an output without traces.
   const auto refined = [](int32_t count, int32_t factor) { return count == 0 ? 0 : (count - 1) * factor + 1; };
   Grid grid{samples, refined(layout.Positions, fx), refined(layout.Lines, fy), {}};

@@ -113,18 +113,12 @@ void ProcessSemblance(StepRoutineCall& call) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   if (header.TimeIncrement <= 0) return;
   StepRun run(call);
-  if (run.RefuseInputAsOutput()) return;
-  if (!run.Open(kFloatFormat)) return;
-
-  const int32_t traces = std::max(header.NumberOfTraces, 0);
-  const int32_t samples = header.NumberOfSamples;
   auto in = std::make_unique<FilterArray>();
   auto out = std::make_unique<FilterArray>();
   TraceLayout layout;
-  if (!ReadTraceLayout(run, *in, !threeD, layout)) {
-    run.Finish();
-    return;
-  }
+  if (!OpenWithTraceLayout(run, kFloatFormat, *in, !threeD, layout)) return;
+  const int32_t traces = std::max(header.NumberOfTraces, 0);
+  const int32_t samples = header.NumberOfSamples;
   Cube cube{samples, layout.Positions, std::max(layout.Lines, 1), {}};
   try {
     cube.Values.assign(cube.Size(), 0.0F);

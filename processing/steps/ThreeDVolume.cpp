@@ -7,6 +7,14 @@
 
 namespace processing {
 
+bool OpenWithTraceLayout(StepRun& run, int32_t outputFormat, FilterArray& buffer, bool asProfile,
+                         TraceLayout& layout) {
+  if (run.RefuseInputAsOutput() || !run.Open(outputFormat)) return false;
+  if (ReadTraceLayout(run, buffer, asProfile, layout)) return true;
+  run.Finish();
+  return false;
+}
+
 bool ReadTraceLayout(StepRun& run, FilterArray& buffer, bool asProfile, TraceLayout& layout) {
   const int32_t traces = std::max(shell::FileHeader.NumberOfTraces, 0);
   layout = {};

@@ -43,4 +43,10 @@ struct TraceLayout {
 // cannot be read.
 bool ReadTraceLayout(StepRun& run, FilterArray& buffer, bool asProfile, TraceLayout& layout);
 
+// The start of a step over the whole volume: refuses input = output, opens the run with the
+// output's data format and reads the layout (ReadTraceLayout). False when one of them fails; a
+// run that was opened is finished then.
+bool OpenWithTraceLayout(StepRun& run, int32_t outputFormat, FilterArray& buffer, bool asProfile,
+                         TraceLayout& layout);
+
 }  // namespace processing
