@@ -10,6 +10,7 @@
 
 #include "picks/AutoPickParameters.h"
 #include "picks/FreeAsciiFormat.h"
+#include "picks/LayerShowFile.h"
 #include "picks/PickRecord.h"
 #include "platform/SharedStateRegistry.h"
 
@@ -125,6 +126,41 @@ struct PickToolHandOverHooks {
 // The pick tool's hand-over to the pick-save form.
 inline PickToolHandOverHooks PickToolHandOver;
 
+// What the layer-show dialog hands to the layer-show creation, the layer velocity file and the
+// layer report, and what they keep between runs.
+struct LayerShowGlobals {
+  // Distance range and spacing of the output positions (distance units).
+  float LayerShowStart = 0;
+  float LayerShowEnd = 0;
+  float LayerShowIncrement = 0;
+  // The profile's source-receiver distance, written into a created layer-show header.
+  float LayerShowSRDistance = 0;
+  // Reference signal amplitude of the amplitude calibration.
+  float ReferenceAmplitude = 0;
+  // Full names of the chosen pick files (at most 500).
+  std::vector<std::string> LayerShowPickFiles;
+  // The file being written: the layer show (.LAY) or the layer velocity file (.VLA).
+  std::string LayerShowOutputFileName;
+  // The chosen layer velocity file and reference pick file, names without folder.
+  std::string VelocityFileName;
+  std::string ReferencePickFileName;
+  // Per layer (1..100, entry 0 unused) the manual velocity and how the velocity is found:
+  // 0 manual, 1 amplitude calibration, 2 multi-offset picks, 3 core data, 4 pick velocities.
+  std::array<float, LayerShowLayers + 1> LayerVelocities{};
+  std::array<int32_t, LayerShowLayers + 1> LayerVelocityTypes{};
+  // Field width and decimal places of every value of the layer report.
+  int32_t ReportDigits = 9;
+  int32_t ReportDecimals = 3;
+  // The header of the layer-show file read last.
+  picks::LayerShowHeader Header{};
+  // The code texts of the layers over their distance ranges while a layer show is created or
+  // drawn.
+  ConstructionChangeTable CodeTable{};
+};
+
+// The layer-show dialog's values and the layer-show files' shared tables.
+inline LayerShowGlobals LayerShows;
+
 // Every instance above back to its start-up value.
 inline void ResetPickState() {
   PickSets = {};
@@ -133,6 +169,7 @@ inline void ResetPickState() {
   PickSettings = {};
   AutoPickParameters = {};
   PickToolHandOver = {};
+  LayerShows = {};
 }
 
 inline const bool PickStateResetRegistered = platform::RegisterSharedStateReset(&ResetPickState);
