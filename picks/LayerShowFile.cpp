@@ -32,6 +32,12 @@ void ConvertToOldLayerShowRecord(const LayerShowRecord& record, OldLayerShowReco
   CopyFirstTenLayers(record, oldRecord);
 }
 
+bool IsLayerTimeUnit(const std::string& unit) {
+  for (const char* known : {"NSEK", "MSEK", "ns", "NSEC", "MSEC", "ms", "\xB5s", "ps"})
+    if (unit == known) return true;
+  return false;
+}
+
 std::size_t LayerShowRecordSize(const LayerShowHeader& header) {
   return header.RecordFormat == 0 ? sizeof(OldLayerShowRecord) : sizeof(LayerShowRecord);
 }
@@ -56,6 +62,30 @@ std::string ConstructionChangeFileName(const std::string& layerShowFileName) {
 void EmptyConstructionChangeTable(ConstructionChangeTable& table) {
   for (std::size_t s = 1; s <= ConstructionChangeSlots; ++s)
     for (std::size_t k = 1; k <= LayerShowLayers; ++k) table.Slots[s][k] = ConstructionChangeEntry{};
+}
+
+ConstructionChangeEntry* ClaimConstructionChangeSlot(ConstructionChangeTable& table, int32_t layer,
+                                                     const std::string& code) {
+  if (layer < 1 || layer > LayerShowLayers) return nullptr;
+  const std::string text = code.substr(0, sizeof(CodeText40::Chars));
+  for (std::size_t s = 1; s <= ConstructionChangeSlots; ++s) {
+    ConstructionChangeEntry& entry = table.Slots[s][static_cast<std::size_t>(layer)];
+    if (entry.Used == 1 && entry.Text.Str() == text) return &entry;
+    if (entry.Text.Length == 0 && entry.Used == 0) {
+      entry.Text = CodeText40{};
+      entry.Text.Length = static_cast<uint8_t>(text.size());
+      text.copy(entry.Text.Chars, text.size());
+      entry.Used = 1;
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+void WidenConstructionChangeRange(ConstructionChangeEntry& entry, double distance) {
+  const auto x = static_cast<float>(distance);
+  if (x < entry.From) entry.From = x;
+  if (x > entry.To) entry.To = x;
 }
 
 void ConvertOldConstructionChangeTable(const OldConstructionChangeTable& oldTable, ConstructionChangeTable& table) {

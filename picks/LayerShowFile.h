@@ -75,6 +75,10 @@ void ConvertOldLayerShowRecord(const OldLayerShowRecord& oldRecord, LayerShowRec
 // Layers 1..10 of a record (their four values) as an old record, for files of the old layout.
 void ConvertToOldLayerShowRecord(const LayerShowRecord& record, OldLayerShowRecord& oldRecord);
 
+// The time units whose picks give layer boundary times: "NSEK", "MSEK", "ns", "NSEC", "MSEC",
+// "ms", "\xB5s" and "ps".
+bool IsLayerTimeUnit(const std::string& unit);
+
 // Record size of a file with this header: 168 for RecordFormat 0, else 2808.
 std::size_t LayerShowRecordSize(const LayerShowHeader& header);
 
@@ -114,6 +118,15 @@ static_assert(sizeof(OldConstructionChangeTable) == OldConstructionChangeTableSi
 
 // Every entry of the table empty.
 void EmptyConstructionChangeTable(ConstructionChangeTable& table);
+
+// The slot of `layer` (1..100) that collects the picks of code text `code`: the first used slot
+// with that text, else the first empty slot, which takes the text (at most 40 characters). None
+// when the layer's 10 slots hold other texts.
+ConstructionChangeEntry* ClaimConstructionChangeSlot(ConstructionChangeTable& table, int32_t layer,
+                                                     const std::string& code);
+
+// Widens the entry's distance range to hold `distance`.
+void WidenConstructionChangeRange(ConstructionChangeEntry& entry, double distance);
 
 // The old table in the new layout (layers 11..100 empty), and layers 1..10 of the new table back
 // in the old layout.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "shell/profile/PackedRecord.h"
@@ -36,6 +37,11 @@ static_assert(offsetof(LineGraphHeaderRecord, CorrDataFileName) == 83);
 static_assert(offsetof(LineGraphHeaderRecord, NoOfPoints) == 105);
 static_assert(offsetof(LineGraphHeaderRecord, PickColor) == 117);
 static_assert(offsetof(LineGraphHeaderRecord, DummySingle) == 133);
+
+// The code text of a pick set: Code1 after its length byte, at most 40 characters.
+inline std::string Code1Text(const LineGraphHeaderRecord& header) {
+  return std::string(reinterpret_cast<const char*>(header.Code1 + 1), std::min<std::size_t>(header.Code1[0], 40));
+}
 
 // One pick (84 bytes).
 struct LineGraphValueRecord {

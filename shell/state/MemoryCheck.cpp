@@ -15,6 +15,14 @@ bool MemoryUseAccepted(int64_t kilobytes, uint64_t physicalBytes) {
                             " kybte exceeds 80 % of physical memory - do you want to proceed nevertheless?");
 }
 
+bool MemoryBytesAccepted(uint64_t bytes, uint64_t physicalBytes) {
+  if (physicalBytes == 0) return true;
+  const auto limit = static_cast<uint64_t>(std::nearbyint(static_cast<double>(physicalBytes) * 0.8));
+  if (bytes <= limit) return true;
+  return platform::AskYesNo("needed memory of " + std::to_string(bytes / 1048576) +
+                            " Mbyte exceeds 80 % of physical memory - do you want to proceed nevertheless?");
+}
+
 bool HeaderSizedBlockAccepted(uint64_t bytes, const std::string& fileName, uint64_t physicalBytes) {
   const uint64_t kilobytes = (bytes + 1023) / 1024;
   if (physicalBytes != 0 && bytes > physicalBytes) {

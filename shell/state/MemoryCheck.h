@@ -13,6 +13,11 @@ namespace shell {
 // kybte exceeds 80 % of physical memory - do you want to proceed nevertheless?".
 bool MemoryUseAccepted(int64_t kilobytes, uint64_t physicalBytes = platform::PhysicalMemoryBytes());
 
+// The same for a block of `bytes`, compared in bytes and named in the question in Mbyte
+// (bytes div 1048576): "needed memory of <n> Mbyte exceeds 80 % of physical memory - do you want
+// to proceed nevertheless?".
+bool MemoryBytesAccepted(uint64_t bytes, uint64_t physicalBytes = platform::PhysicalMemoryBytes());
+
 // True when a block of `bytes` whose size comes from a file's header may be allocated for
 // `fileName`. A block larger than the physical memory can never be held: it is refused with
 // "not enough memory to load <file>: needed memory of <n> kbyte exceeds the physical memory"

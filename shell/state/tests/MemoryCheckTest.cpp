@@ -25,6 +25,20 @@ TEST(MemoryCheckTest, BeyondEightyPercentNeedsTheUsersYes) {
   EXPECT_GT(platform::PhysicalMemoryBytes(), 0U);
 }
 
+TEST(MemoryCheckTest, TheByteCheckComparesBytesAndNamesWholeMegabytes) {
+  platform::ScriptedPrompter prompter;
+  platform::ScopedPrompter installed(prompter);
+  const uint64_t physical = 10 * 1048576;  // the limit is 8 Mbyte exactly
+  EXPECT_TRUE(MemoryBytesAccepted(8 * 1048576, physical));
+  EXPECT_TRUE(prompter.Questions().empty());
+  prompter.QueueYesNo(false);
+  EXPECT_FALSE(MemoryBytesAccepted(9 * 1048576 - 1, physical));
+  ASSERT_EQ(prompter.Questions().size(), 1U);
+  EXPECT_EQ(prompter.Questions()[0],
+            "needed memory of 8 Mbyte exceeds 80 % of physical memory - do you want to proceed nevertheless?");
+  EXPECT_TRUE(MemoryBytesAccepted(uint64_t{1} << 40, 0));
+}
+
 TEST(MemoryCheckTest, ABlockBeyondThePhysicalMemoryIsRefusedWithAMessage) {
   platform::ScriptedPrompter prompter;
   platform::ScopedPrompter installed(prompter);
