@@ -23,6 +23,7 @@
 #include "picks/PickFile.h"
 #include "picks/PickSetOperations.h"
 #include "picks/PickState.h"
+#include "picks/bench/ScratchProject.h"
 #include "platform/testing/BenchSupport.h"
 #include "shell/state/ShellState.h"
 
@@ -39,23 +40,7 @@ constexpr int kRounds = 7;
 constexpr int32_t kLargestSet = 1 << 20;
 constexpr std::size_t kStdioBufferBytes = 1 << 20;
 
-// A project folder with LINEDATA in the temporary folder, removed with everything in it.
-class ScratchProject {
- public:
-  ScratchProject() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sv_pick_bench_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    folder_ = pattern;
-    std::filesystem::create_directory(folder_ + "/LINEDATA");
-  }
-  ~ScratchProject() {
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
-  }
-  const std::string& Folder() const { return folder_; }
-
- private:
-  std::string folder_;
-};
+using picks::benchsupport::ScratchProject;
 
 // A pseudo-random set: traces 1..n/4 in random order, times 10..20 with every tenth pick an
 // outlier of 1e6 when asked, codes 1 and 2 alternating.
