@@ -158,6 +158,7 @@ TEST_F(LayerVelocityFileTest, AmplitudeCalibrationInvertsTheReflectionCoefficien
   for (int x = 0; x <= 4; ++x) boundary.push_back({static_cast<double>(x), 30, static_cast<float>(r * 100)});
   AddPickFile("B1", 1, 0, boundary);
   AddPickFile("X", 101, 0, {{2, 30, 1}});
+  AddPickFile("Y", 0, 0, {{2, 30, 1}});
   shows_.LayerVelocities[1] = static_cast<float>(upper);
   shows_.LayerVelocityTypes[1] = AmplitudeCalibration;
   shows_.LayerVelocityTypes[2] = AmplitudeCalibration;
