@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "picks/tests/LayerPickFilesFixture.h"
+#include "shell/scans/ScanState.h"
 
 namespace picks {
 namespace {
@@ -73,6 +74,24 @@ TEST_F(LayerVelocityFileTest, ManualLayersNeedNoPickFileAndRepeatTheirVelocities
   EXPECT_EQ(lines[3], expected);
   EXPECT_EQ(lines[4].substr(0, 21), "      5.00      0.100");
   EXPECT_TRUE(prompter_.Messages().empty());
+}
+
+TEST_F(LayerVelocityFileTest, AConstructionChangeAsksForNewManualVelocitiesFromItsPosition) {
+  shell::EditValues.Count = 1;  // no data file loaded: the marker positions stay as they are
+  shell::EditValues.Values[1] = 2;
+  shows_.LayerVelocities[1] = 0.1F;
+  request_.UseConstructionChanges = true;
+  std::vector<int32_t> asked;
+  request_.AskConstructionChangeVelocities = [&](int32_t marker) {
+    asked.push_back(marker);
+    shows_.LayerVelocities[1] = 0.2F;
+  };
+  ASSERT_TRUE(Create());
+  EXPECT_EQ(asked, std::vector<int32_t>{1});
+  const std::vector<std::string> lines = Lines();
+  EXPECT_DOUBLE_EQ(Velocity(lines, 2, 1), 0.1);
+  EXPECT_DOUBLE_EQ(Velocity(lines, 3, 1), 0.2);
+  EXPECT_DOUBLE_EQ(Velocity(lines, 5, 1), 0.2);
 }
 
 // Three layers of 0.1, 0.08 and 0.12 m/ns down to 20, 50 and 70 ns; the picks carry the mean
