@@ -44,13 +44,16 @@ bool ForwardSpectrumWithoutPairOne(FilterArray& source, FilterArray& destination
 
 void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t n, float interval,
                           const FrequencyBand& band) {
+  if (ForwardSpectrumWithoutPairOne(source, destination, n)) FilterSpectrumToTrace(destination, n, interval, band);
+}
+
+void FilterSpectrumToTrace(FilterArray& destination, int32_t n, float interval, const FrequencyBand& band) {
   const int32_t filterType = band.FilterType;
   const int32_t order = band.Order;
   float f1 = band.F1;
   const float f2 = band.F2;
   const float f3 = band.F3;
   float f4 = band.F4;
-  if (!ForwardSpectrumWithoutPairOne(source, destination, n)) return;
   if (filterType == ButterworthFilter || filterType == HighLowButterFilter) {
     f1 = f2;
     f4 = f3;

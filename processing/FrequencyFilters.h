@@ -44,6 +44,9 @@ struct FrequencyBand {
 // Source elements above 65500 are set to 0.
 void FrequencyFilterTrace(FilterArray& source, FilterArray& destination, int32_t n, float interval,
                           const FrequencyBand& band);
+// The filtering of FrequencyFilterTrace on a spectrum that ForwardSpectrumWithoutPairOne made:
+// spectrum[1..n] is weighted and turned back into the n filtered samples, in place.
+void FilterSpectrumToTrace(FilterArray& spectrum, int32_t n, float interval, const FrequencyBand& band);
 
 // Integrates (mode 1), differentiates (mode 2) or takes the second derivative (mode 3) of
 // trace[1..n] in place. scaling 1 uses the angular frequency (TimeIncrement of the current

@@ -22,10 +22,13 @@ bool TransformForSpectrum(FilterArray& source, FilterArray& destination, int32_t
 
 void CalcAmplitudeSpectrum(FilterArray& source, FilterArray& destination, int32_t n, float dt,
                            float& frequencyIncrement) {
-  if (!TransformForSpectrum(source, destination, n, dt, frequencyIncrement)) return;
+  if (TransformForSpectrum(source, destination, n, dt, frequencyIncrement)) AmplitudesOfSpectrum(destination, destination, n, dt);
+}
+
+void AmplitudesOfSpectrum(const FilterArray& spectrum, FilterArray& destination, int32_t n, float dt) {
   for (int32_t k = 1; k <= n / 2; ++k) {
-    const float re = destination[2 * k - 1];
-    const float im = destination[2 * k];
+    const float re = spectrum[2 * k - 1];
+    const float im = spectrum[2 * k];
     const float power = re * re + im * im;
     destination[k] = static_cast<float>(std::sqrt(2.0 * power) * 0.001 * dt);
   }

@@ -12,6 +12,9 @@ namespace processing {
 // 65500 are set to 0. frequencyIncrement := 1000 / (dt * n), 0 when that product is not positive.
 void CalcAmplitudeSpectrum(FilterArray& source, FilterArray& destination, int32_t n, float dt,
                            float& frequencyIncrement);
+// The amplitudes of CalcAmplitudeSpectrum from the spectrum[1..n] that ForwardSpectrumWithoutPairOne
+// made; may run in place.
+void AmplitudesOfSpectrum(const FilterArray& spectrum, FilterArray& destination, int32_t n, float dt);
 
 // destination[k], k = 1..n/2: the angle of pair k in 0..2*pi (0 for pair 1). As above otherwise.
 void CalcPhaseSpectrum(FilterArray& source, FilterArray& destination, int32_t n, float dt, float& frequencyIncrement);

@@ -416,4 +416,28 @@ struct CompressExpandParams {
   enum IntParam : std::size_t { KeepTraceIncrement = 5 };
 };
 
+// "mov.window spectrum": the window width (time), every n. sample the windows are centred on,
+// the start and end time of the centres; the zero-fill factor, 1 for one output profile per
+// trace, and the analysed trace range (TraceRangeParams).
+struct MovingWindowSpectrumParams {
+  enum FloatParam : std::size_t { WindowWidth = 1, EveryNthSample = 2, StartTime = 3, EndTime = 4 };
+  enum IntParam : std::size_t { FrequencyResampling = 1, EachTraceSeparately = 2 };
+};
+
+// "spectrum spikes": the detect-and-filter passes per trace, the detection threshold in percent
+// of the reference amplitude and the width of the removed band (frequency unit); the
+// calculation type (0 "normalization", 1 "no normalizat.").
+struct SpectrumSpikesParams {
+  enum FloatParam : std::size_t { MaxSpikes = 1, ThresholdPercent = 2, FilterWidth = 3 };
+  enum IntParam : std::size_t { CalculationType = 1 };
+  enum CalculationKind { Normalization = 0 };
+};
+
+// "dispersion curve": the trial phase velocities (smallest, largest, step) and the highest
+// output frequency; 1 for slownesses as output samples, 1 for squared output values.
+struct DispersionCurveParams {
+  enum FloatParam : std::size_t { MinVelocity = 1, MaxVelocity = 2, VelocityIncrement = 3, MaxFrequency = 4 };
+  enum IntParam : std::size_t { Slownesses = 5, Square = 6 };
+};
+
 }  // namespace processing

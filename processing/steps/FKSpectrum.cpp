@@ -11,6 +11,7 @@
 #include "processing/FKTransforms.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
+#include "processing/steps/FrequencyUnit.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileCoordinates.h"
@@ -18,15 +19,6 @@
 
 namespace processing {
 namespace {
-
-// The frequency unit of a time unit, by its first two characters.
-std::string_view FrequencyUnit(std::string_view time) {
-  const std::string_view head = time.substr(0, 2);
-  if (head == "MS" || head == "ms") return "HZ";
-  if (head == "\xB5s") return "KHZ";
-  if (head == "ps") return "GHZ";
-  return "MHZ";
-}
 
 // The header globals of the spectrum section of `grid`: counts, increments, profile extent and
 // the units and titles of its axes.
@@ -42,11 +34,12 @@ void DescribeSpectrumSection(const FKTransformGrid& grid) {
   const bool imperial = header.DistanceDimension == "INCH" || header.DistanceDimension == "FOOT";
   header.DistanceDimension = imperial ? "1/FOOT" : "1/METER";
   header.XAxisText = "KX [" + header.DistanceDimension.Str() + "]";
-  header.TimeDimension = FrequencyUnit(header.TimeDimension);
+  header.TimeDimension = FrequencyUnitOfTime(header.TimeDimension);
   plot::SetFrequencyAxisTitle(false);
 }
 
-// Trace header of display trace i.
+}  // namespace
+
 shell::TTraceHeader SpectrumTraceHeader(int32_t i, double start, double increment) {
   shell::TTraceHeader header{};
   header.TraceNumber = i;
@@ -58,8 +51,6 @@ shell::TTraceHeader SpectrumTraceHeader(int32_t i, double start, double incremen
   header.Distance = start + (i - 1) * increment;
   return header;
 }
-
-}  // namespace
 
 void ProcessFKSpectrum(StepRoutineCall& call) {
   shell::FileHeaderGlobals& header = shell::FileHeader;

@@ -5,12 +5,17 @@
 #include <cstdint>
 
 #include "processing/control/StepRoutines.h"
+#include "shell/profile/TraceRecord.h"
 
 namespace processing {
 
 // Column of Section.SectionMatrix that display trace i (1..nt) of the spectrum section shows:
 // the negative wavenumbers first, so that display trace nt/2 + 1 is wavenumber 0.
 inline int32_t SpectrumColumnOfDisplayTrace(int32_t i, int32_t nt) { return i > nt / 2 ? i - nt / 2 : i + nt / 2; }
+
+// Trace header of trace i of a spectrum section whose traces start at `start` and step by
+// `increment`: numbers i (field record 1, shot 1), that distance, every other field 0.
+shell::TTraceHeader SpectrumTraceHeader(int32_t i, double start, double increment);
 
 void ProcessFKSpectrum(StepRoutineCall& call);
 

@@ -4,11 +4,15 @@
 #include "processing/steps/Average3DFilter.h"
 #include "processing/steps/CompressExpand.h"
 #include "processing/steps/ConstrainBorders.h"
+#include "processing/steps/DispersionCurve.h"
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/ExpandNonZero.h"
 #include "processing/steps/FKSpectrum.h"
+#include "processing/steps/MovingWindowSpectrum.h"
+#include "processing/steps/RotateComponents.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
+#include "processing/steps/SpectrumSpikes.h"
 #include "processing/StepParameters.h"
 #include "processing/steps/XYFilters.h"
 #include "shell/profile/ProfileState.h"
@@ -47,6 +51,10 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &ProcessCompressExpand);
   }
   InstallStepRoutine("fk spectrum", &ProcessFKSpectrum);
+  InstallStepRoutine("dispersion curve", &ProcessDispersionCurve);
+  InstallStepRoutine("mov.window spectrum", &ProcessMovingWindowSpectrum);
+  InstallStepRoutine("spectrum spikes", &ProcessSpectrumSpikes);
+  InstallStepRoutine("rotate 2 components", &ProcessRotate2Components);
 }
 
 }  // namespace processing

@@ -3,7 +3,11 @@
 // ratio step / copy: "running average" (width 11) and "subtracting average" ("mean2") with the
 // goal of at most 1.4, "average xy-filter" 21 x 21 at most 2 (its box sums checked against the
 // direct sums of some traces), "median xy-filter" 5 x 7 on all cores at most 6 (checked against a
-// one-thread direct median of some traces). The files lie in the temporary folder.
+// one-thread direct median of some traces), "spectrum spikes" with 3 passes on all cores at most
+// 3 (its output compared byte for byte with a run on one thread). The files lie in the temporary
+// folder. Apart from the profile: the dispersion image of 48 traces of 2,048 samples for 200
+// velocities, each trace transformed once, beside the route that transforms every trace once per
+// velocity (goal: at least 10 times faster, equal within 1e-5 of the image's peak).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,12 +19,15 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/ParallelParts.h"
 #include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
 #include "processing/control/FilterStepRunner.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/steps/DispersionImage.h"
 #include "processing/steps/StepRoutineInstall.h"
+#include "processing/steps/tests/DispersionPartRoute.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -205,5 +212,86 @@ void BM_MedianXY5x7BesideCopy(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MedianXY5x7BesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::string& path) {
+  std::string content;
+  platform::ReadWholeFile(path, content);
+  return content;
+}
+
+void BM_SpectrumSpikes3BesideCopy(benchmark::State& state) {
+  const std::array<float, 5> floats{0, 3, 200, 50, 0};
+  StepBesideCopy(state, "spectrum spikes", floats, 0);
+  const std::string parallel = FileBytes(shell::Globals.OutputFileName);
+  // While the kept workers serve this one part, every part of the step runs on its thread.
+  double oneThread = 0;
+  platform::RunParallelParts(1, [&](int) { oneThread = TimeStep("spectrum spikes", floats, 0); });
+  state.counters["one_thread_s"] = oneThread;
+  state.counters["same_as_one_thread"] =
+      !parallel.empty() && parallel == FileBytes(shell::Globals.OutputFileName) ? 1 : 0;
+}
+BENCHMARK(BM_SpectrumSpikes3BesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+
+// A shot gather of 48 traces of 2,048 samples (1 ms, 2 m apart) with two surface waves, and the
+// grid of 200 phase velocities from 100 to 2090 m/s up to 150 Hz.
+struct DispersionCase {
+  static constexpr int32_t kTraces = 48;
+  static constexpr int32_t kSamples = 2048;
+  std::vector<std::vector<float>> Traces;
+  processing::DispersionGrid Grid;
+  DispersionCase() : Traces(kTraces + 1, std::vector<float>(kSamples + 1)) {
+    for (int32_t p = 1; p <= kTraces; ++p) {
+      const double x = 2.0 * (p - 1);
+      for (int32_t i = 1; i <= kSamples; ++i) {
+        const double t = (i - 1) * 0.001;
+        double value = 0;
+        for (const double velocity : {300.0, 700.0}) {
+          const double a = M_PI * 25 * (t - 0.05 - x / velocity);
+          value += (1 - 2 * a * a) * std::exp(-a * a);
+        }
+        Traces[static_cast<size_t>(p)][static_cast<size_t>(i)] = static_cast<float>(value * 1000);
+      }
+      Grid.Offsets.push_back(x);
+    }
+    Grid.TransformLength = kSamples;
+    Grid.FrequencyIncrement = 1.0 / (0.001 * kSamples);
+    Grid.Frequencies = static_cast<int32_t>(std::lround(150 / Grid.FrequencyIncrement)) + 1;
+    for (int32_t j = 0; j < 200; ++j) Grid.Slownesses.push_back(1.0 / (100.0 + 10.0 * j));
+  }
+};
+
+void BM_DispersionImageBesidePartRoute(benchmark::State& state) {
+  const DispersionCase c;
+  std::vector<double> fast;
+  std::vector<double> route;
+  std::vector<float> rows;
+  std::vector<std::vector<float>> oracle;
+  for (auto _ : state) {
+    auto start = BenchClock::now();
+    const processing::DispersionImage image(c.Grid, c.Traces, DispersionCase::kSamples);
+    image.Rows(1, c.Grid.Frequencies, rows);
+    fast.push_back(SecondsSince(start));
+    start = BenchClock::now();
+    oracle = processing::steptest::DispersionByPartRoute(c.Grid, c.Traces, DispersionCase::kSamples);
+    route.push_back(SecondsSince(start));
+    state.SetIterationTime(fast.back());
+  }
+  const size_t columns = c.Grid.Slownesses.size();
+  double peak = 0;
+  double deviation = 0;
+  for (int32_t l = 1; l <= c.Grid.Frequencies; ++l) {
+    for (size_t j = 0; j < columns; ++j) {
+      const float value = rows[static_cast<size_t>(l - 1) * columns + j];
+      peak = std::max<double>(peak, value);
+      deviation = std::max<double>(deviation, std::fabs(value - oracle[static_cast<size_t>(l)][j]));
+    }
+  }
+  state.counters["image_s"] = platform::testsupport::Median(fast);
+  state.counters["part_route_s"] = platform::testsupport::Median(route);
+  state.counters["route/image"] = platform::testsupport::MedianRatio(route, fast);
+  state.counters["deviation/peak"] = peak > 0 ? deviation / peak : INFINITY;
+}
+BENCHMARK(BM_DispersionImageBesidePartRoute)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -4,12 +4,14 @@
 // call it, and a run of the filter runner.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "processing/control/FilterStepRunner.h"
 #include "processing/control/StepRunSupport.h"
 #include "processing/control/tests/TraceRunFixture.h"
 #include "processing/steps/StepRoutineInstall.h"
 #include "shell/profile/HeaderBackup.h"
+#include "shell/profile/TraceFile.h"
 
 namespace processing::steptest {
 
@@ -46,6 +48,20 @@ class StepTest : public runtest::TraceRunTest {
     routine(call);
     shell::RestoreFileHeaderGlobals();
     return result;
+  }
+
+  // The trace headers of the output named by Globals.OutputFileName (NumberOfTraces and
+  // NumberOfSamples of the header globals).
+  static std::vector<shell::TTraceHeader> OutputTraceHeaders() {
+    std::vector<shell::TTraceHeader> headers;
+    platform::RecordFile file;
+    if (!shell::OpenTraceFile(file, shell::Globals.OutputFileName)) return headers;
+    shell::SampleArray samples{};
+    for (int32_t t = 1; t <= shell::FileHeader.NumberOfTraces; ++t) {
+      if (!shell::ReadTrace(file, samples, shell::FileHeader.NumberOfSamples)) break;
+      headers.push_back(shell::Traces.TraceHeader);
+    }
+    return headers;
   }
 
   FilterRunOptions filter_;

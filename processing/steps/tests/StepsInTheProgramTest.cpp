@@ -1,14 +1,19 @@
-// The step routines from the running program: the filter window's Start shows a step's output
-// in the 2D window, and a flow runs them through the sequence runner.
+// The step routines from the running program: the Start of the filter and trace-processing
+// windows shows a step's output in the 2D window, and a flow runs them through the sequence
+// runner.
 #include <QLineEdit>
+#include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "plot/SectionWindow.h"
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
@@ -16,6 +21,7 @@
 #include "processing/control/SequenceRunner.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
+#include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/steps/StepRoutineInstall.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/ProcessingHistory.h"
@@ -86,6 +92,42 @@ TEST_F(StepsFromTheFilterWindowTest, AnAverage3DFilterStartedThereShowsTheSmooth
   EXPECT_EQ(Picture(2).pixel(PixelOf(2, 10, 30)), background);
 }
 
+// The picture pixel of distance x and time y in window n, as the section plot maps them.
+QPoint PixelAt(int32_t window, double x, double y) {
+  const plot::SectionWindowState& state = analysis::AnalysisWindow.Win[static_cast<size_t>(window)];
+  return {static_cast<int>((x - state.ShownXMin) / plot::PlotGlobals.XUnitsPerPixel[static_cast<size_t>(window)] + 0.5),
+          static_cast<int>((y - state.ShownYMin) / plot::PlotGlobals.YUnitsPerPixel[static_cast<size_t>(window)] + 0.5)};
+}
+
+TEST_F(StepsFromTheFilterWindowTest, ADispersionCurveStartedFromTheTraceProcessingWindowShowsTheEventsVelocity) {
+  // A wavelet of 50 MHz crossing 24 traces 1 m apart at 0.1 m/ns.
+  const std::string input = Profile("SHOT.00T", 24, 512, [](int32_t t, int32_t s) {
+    const double a = M_PI * 0.05 * ((s - 1) - 20 - (t - 1) / 0.1);
+    return static_cast<float>(10000 * (1 - 2 * a * a) * std::exp(-a * a));
+  });
+  Open(window_.procdata1, {input});
+
+  window_.FKfilter1->trigger();
+  ASSERT_TRUE(traceProcessing_.isVisible());
+  // The step as the window's panel sets it: phase velocities 0.05 .. 0.2 m/ns by 0.005 up to
+  // 100 MHz.
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.StepName = "dispersion curve";
+  step.FloatParams = {0, 0.05F, 0.2F, 0.005F, 100};
+  step.IntParams[DispersionCurveParams::Slownesses] = 0;
+  step.IntParams[DispersionCurveParams::Square] = 0;
+  traceProcessing_.ProcessingLabelSpinEdit->setValue(2);
+  traceProcessing_.StartClick();
+
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/SHOT.02T") << prompter_.LastMessageText();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  // At 50 MHz the image peaks at 0.1 m/ns; the zero frequency is 0 everywhere.
+  const QRgb zero = Picture(2).pixel(PixelAt(2, 0, 0.1));
+  EXPECT_NE(Picture(2).pixel(PixelAt(2, 50, 0.1)), zero);
+  EXPECT_NE(Picture(2).pixel(PixelAt(2, 50, 0.1)), Picture(2).pixel(PixelAt(2, 50, 0.2)))
+      << "far from the event's velocity the image is weak";
+}
+
 // A filter-window step by its name, real parameters 1..4 and first integer parameter.
 struct FlowEntry {
   const char* name;
@@ -93,49 +135,71 @@ struct FlowEntry {
   int32_t kind;
 };
 
-class StepFlowTest : public StepTest {};
+class StepFlowTest : public StepTest {
+ protected:
+  // A flow of `entries` over `input` gives what the steps give one after the other.
+  void ExpectFlowGivesTheStepsOneAfterTheOther(const std::string& input, std::span<const FlowEntry> entries) {
+    // The steps one after the other, with labels 5, 6, ...
+    std::vector<OutputTrace> expected;
+    std::string intermediate = input;
+    Sequence.ProcessingLabel = 5;
+    for (const FlowEntry& entry : entries) {
+      PrepareStep(intermediate, entry.name);
+      Step().FloatParams = entry.floats;
+      Step().IntParams[1] = entry.kind;
+      ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+      intermediate = shell::Globals.OutputFileName;
+      expected = ReadOutput();
+      ++Sequence.ProcessingLabel;
+    }
+
+    Sequence.ProcessingLabel = 1;
+    for (size_t k = 1; k <= entries.size(); ++k) {
+      shell::ProcessingStepRecord& record = Sequence.SequenceList[k];
+      const FlowEntry& entry = entries[k - 1];
+      record.StepName = entry.name;
+      record.MenuCode = shell::FilterWindowMenuCode;
+      for (size_t i = 1; i <= 4; ++i) record.FloatParams[i] = entry.floats[i];
+      record.IntParams[1] = static_cast<int16_t>(entry.kind);
+    }
+    Sequence.SequenceStepCount = static_cast<int32_t>(entries.size());
+    PrepareStep(input, "");
+    bool keepLabel = false;
+    bool failed = false;
+    SequenceRunOptions options;
+    RunProcessingSequence(keepLabel, failed, platform::CancelProcessing, true, options);
+    ASSERT_FALSE(failed) << prompter_.LastMessageText();
+    EXPECT_EQ(shell::Globals.OutputFileName, PathOf("PROCDATA/LINE1.01T"));
+    const std::vector<OutputTrace> output = ReadOutput();
+    ASSERT_EQ(output.size(), expected.size());
+    for (size_t t = 0; t < output.size(); ++t) EXPECT_EQ(output[t].samples, expected[t].samples) << t;
+    for (size_t k = 1; k <= entries.size(); ++k) {
+      EXPECT_EQ(shell::FileHeader.ProcessingHistory[k].StepName, entries[k - 1].name) << k;
+    }
+  }
+};
 
 TEST_F(StepFlowTest, AFlowOfSubtractingAverageAndMedianXYFilterGivesTheTwoStepsOneAfterTheOther) {
   const std::string input =
       Input(30, 16, [](int32_t t, int32_t s) { return static_cast<float>(std::sin(t * 0.7 + s) * 50 + t); });
   const FlowEntry entries[] = {{"subtracting average", {0, 5, 0, 15, 0}, 1}, {"median xy-filter", {0, 3, 3, 0, 15}, 0}};
+  ExpectFlowGivesTheStepsOneAfterTheOther(input, entries);
+}
 
-  // The two steps one after the other, with labels 5 and 6.
-  std::vector<OutputTrace> expected;
-  std::string intermediate = input;
-  Sequence.ProcessingLabel = 5;
-  for (const FlowEntry& entry : entries) {
-    PrepareStep(intermediate, entry.name);
-    Step().FloatParams = entry.floats;
-    Step().IntParams[1] = entry.kind;
-    ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
-    intermediate = shell::Globals.OutputFileName;
-    expected = ReadOutput();
-    ++Sequence.ProcessingLabel;
-  }
-
-  Sequence.ProcessingLabel = 1;
-  for (size_t k = 1; k <= 2; ++k) {
-    shell::ProcessingStepRecord& record = Sequence.SequenceList[k];
-    const FlowEntry& entry = entries[k - 1];
-    record.StepName = entry.name;
-    record.MenuCode = shell::FilterWindowMenuCode;
-    for (size_t i = 1; i <= 4; ++i) record.FloatParams[i] = entry.floats[i];
-    record.IntParams[1] = static_cast<int16_t>(entry.kind);
-  }
-  Sequence.SequenceStepCount = 2;
-  PrepareStep(input, "");
-  bool keepLabel = false;
-  bool failed = false;
-  SequenceRunOptions options;
-  RunProcessingSequence(keepLabel, failed, platform::CancelProcessing, true, options);
-  ASSERT_FALSE(failed) << prompter_.LastMessageText();
-  EXPECT_EQ(shell::Globals.OutputFileName, PathOf("PROCDATA/LINE1.01T"));
+TEST_F(StepFlowTest, AFlowOfSpectrumSpikesGivesTheStepsOwnOutput) {
+  // A line of 1/16 of the sampling frequency in the even traces over an irregular background.
+  const std::string input = Input(30, 64, [](int32_t t, int32_t s) {
+    return static_cast<float>(std::sin(t * 1.7 + s * s * 0.37) * 10 + (t % 2 == 0 ? 40 * std::cos(M_PI * s / 8) : 0));
+  });
+  const FlowEntry entries[] = {{"spectrum spikes", {0, 2, 200, 40, 0}, 1}};
+  ExpectFlowGivesTheStepsOneAfterTheOther(input, entries);
   const std::vector<OutputTrace> output = ReadOutput();
-  ASSERT_EQ(output.size(), expected.size());
-  for (size_t t = 0; t < output.size(); ++t) EXPECT_EQ(output[t].samples, expected[t].samples) << t;
-  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, "subtracting average");
-  EXPECT_EQ(shell::FileHeader.ProcessingHistory[2].StepName, "median xy-filter");
+  double change = 0;
+  for (int32_t s = 1; s <= 64; ++s) {
+    const double line = 40 * std::cos(M_PI * s / 8);
+    change = std::max(change, std::fabs(output[1].samples[static_cast<size_t>(s - 1)] - (std::sin(2 * 1.7 + s * s * 0.37) * 10 + line)));
+  }
+  EXPECT_GT(change, 20) << "the line of trace 2 is gone";
 }
 
 }  // namespace
