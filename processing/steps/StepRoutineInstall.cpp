@@ -7,6 +7,7 @@
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/ExpandNonZero.h"
 #include "processing/steps/FKSpectrum.h"
+#include "processing/steps/ProjectReconstruct3D.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
 #include "processing/StepParameters.h"
@@ -47,6 +48,7 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &ProcessCompressExpand);
   }
   InstallStepRoutine("fk spectrum", &ProcessFKSpectrum);
+  InstallStepRoutine("3D-project/reconstr.", &Process3DProjectReconstruct);
 }
 
 }  // namespace processing
