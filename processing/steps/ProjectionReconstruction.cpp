@@ -136,9 +136,10 @@ class ProjectionRun {
     if (!error) std::copy(attribute_->begin() + 1, attribute_->begin() + 1 + samples, envelope_.Trace(t, l));
   }
 
-  // q2 times the mean envelope at each sample times the number of values a cell sums.
+  // q2 times the mean envelope at each sample times the number of values a cell sums. The sums
+  // over the whole volume are taken in double, which keeps long sums of Singles exact enough.
   void EnvelopeThresholds() {
-    std::vector<float> sum(static_cast<size_t>(data_.Samples), 0.0F);
+    std::vector<double> sum(static_cast<size_t>(data_.Samples), 0.0);
     for (int32_t l = 0; l < data_.Lines; ++l) {
       for (int32_t t = 0; t < data_.Positions; ++t) {
         const float* envelope = envelope_.Trace(t, l);
@@ -149,21 +150,22 @@ class ProjectionRun {
     const auto alongLines = static_cast<float>(parameters_.EnvelopeFactor * cells_.Traces / positions);
     const auto acrossLines = static_cast<float>(parameters_.EnvelopeFactor * cells_.Lines / positions);
     for (size_t s = 0; s < sum.size(); ++s) {
-      lineTimeThreshold_[s] = sum[s] * alongLines;
-      traceTimeThreshold_[s] = sum[s] * acrossLines;
+      lineTimeThreshold_[s] = static_cast<float>(sum[s]) * alongLines;
+      traceTimeThreshold_[s] = static_cast<float>(sum[s]) * acrossLines;
     }
   }
 
   // q1 times the mean energy of the time window from s0 times the number of values a cell sums.
   float ComputeTimeWindowEnergyThreshold(int32_t s0) const {
-    float sum = 0;
+    double sum = 0;
     for (int32_t l = 0; l < data_.Lines; ++l) {
       for (int32_t t = 0; t < data_.Positions; ++t) {
         const float* energy = energy_.Trace(t, l) + s0;
         for (int32_t s = 0; s < cells_.Samples; ++s) sum += energy[s];
       }
     }
-    return sum * static_cast<float>(parameters_.EnergyFactor / (static_cast<double>(data_.Positions) * data_.Lines));
+    return static_cast<float>(sum) *
+           static_cast<float>(parameters_.EnergyFactor / (static_cast<double>(data_.Positions) * data_.Lines));
   }
 
   // The three projections of the cell from (l0, t0, s0), their masks and the marking.
