@@ -10,7 +10,8 @@ namespace {
 // Releases `values` and refills it with zeros for an array of the given extents. False (and
 // `values` left empty) when an extent is negative, their product overflows or the memory
 // cannot be had.
-bool AssignZeros(std::vector<float>& values, std::initializer_list<int32_t> extents) {
+template <class Value>
+bool AssignZeros(std::vector<Value>& values, std::initializer_list<int32_t> extents) {
   values.clear();
   values.shrink_to_fit();
   size_t count = 1;
@@ -18,7 +19,7 @@ bool AssignZeros(std::vector<float>& values, std::initializer_list<int32_t> exte
     if (extent < 0 || __builtin_mul_overflow(count, static_cast<size_t>(extent), &count)) return false;
   }
   try {
-    values.assign(count, 0.0F);
+    values.assign(count, Value{});
   } catch (const std::bad_alloc&) {
     return false;
   } catch (const std::length_error&) {
@@ -37,7 +38,8 @@ bool SingleMatrix::Resize(int32_t rows, int32_t columns) {
   return true;
 }
 
-bool T3DSingleArray::Resize(int32_t n1, int32_t n2, int32_t n3) {
+template <class Value>
+bool Dense3DArray<Value>::Resize(int32_t n1, int32_t n2, int32_t n3) {
   n1_ = n2_ = n3_ = 0;
   if (!AssignZeros(values_, {n1, n2, n3})) return false;
   n1_ = n1;
@@ -45,5 +47,8 @@ bool T3DSingleArray::Resize(int32_t n1, int32_t n2, int32_t n3) {
   n3_ = n3;
   return true;
 }
+
+template class Dense3DArray<float>;
+template class Dense3DArray<int16_t>;
 
 }  // namespace processing

@@ -1,6 +1,6 @@
 #pragma once
-// Dense arrays of Singles held in memory: the section matrix of the 2D transforms and the block
-// of the 3D transforms.
+// Dense arrays held in memory: the section matrix of the 2D transforms, the block of the 3D
+// transforms and the 16-bit blocks of 3D data on display.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,8 +25,9 @@ class SingleMatrix {
   int32_t columns_ = 0;
 };
 
-// A dense block of Singles indexed [a][b][c], a = 0..Size1()-1 and so on; c runs fastest.
-class T3DSingleArray {
+// A dense block of values indexed [a][b][c], a = 0..Size1()-1 and so on; c runs fastest.
+template <class Value>
+class Dense3DArray {
  public:
   // Resizes to n1 x n2 x n3, every element 0. False (and an empty block) when the memory
   // cannot be had.
@@ -34,9 +35,9 @@ class T3DSingleArray {
   int32_t Size1() const { return n1_; }
   int32_t Size2() const { return n2_; }
   int32_t Size3() const { return n3_; }
-  float& operator()(int32_t a, int32_t b, int32_t c) { return values_[Offset(a, b, c)]; }
-  float operator()(int32_t a, int32_t b, int32_t c) const { return values_[Offset(a, b, c)]; }
-  float* Data() { return values_.data(); }
+  Value& operator()(int32_t a, int32_t b, int32_t c) { return values_[Offset(a, b, c)]; }
+  Value operator()(int32_t a, int32_t b, int32_t c) const { return values_[Offset(a, b, c)]; }
+  Value* Data() { return values_.data(); }
   // Distance in elements between neighbours along the first and the second index.
   int64_t Stride1() const { return static_cast<int64_t>(n2_) * n3_; }
   int64_t Stride2() const { return n3_; }
@@ -45,10 +46,18 @@ class T3DSingleArray {
   size_t Offset(int32_t a, int32_t b, int32_t c) const {
     return (static_cast<size_t>(a) * n2_ + static_cast<size_t>(b)) * n3_ + static_cast<size_t>(c);
   }
-  std::vector<float> values_;
+  std::vector<Value> values_;
   int32_t n1_ = 0;
   int32_t n2_ = 0;
   int32_t n3_ = 0;
 };
+
+// The block of Singles of the 3D transforms.
+using T3DSingleArray = Dense3DArray<float>;
+// The block of 16-bit values of 3D data held for display.
+using T3DSmallIntArray = Dense3DArray<int16_t>;
+
+extern template class Dense3DArray<float>;
+extern template class Dense3DArray<int16_t>;
 
 }  // namespace processing

@@ -397,6 +397,14 @@ struct SemblanceParams {
   enum FloatParam : std::size_t { Velocity = 1, Width = 2, Frequency = 3 };
 };
 
+// "3D-project/reconstr.": the cell size in wavelengths (and periods in time) and the directions
+// (0 "all", 1 "x,y", 2 "x,time", 3 "y,time"); the nominal frequency, the velocity and the two
+// threshold factors, for the mean energy and for the mean envelope.
+struct ProjectReconstruct3DParams {
+  enum IntParam : std::size_t { CellSize = 1, Directions = 2 };
+  enum FloatParam : std::size_t { Frequency = 1, Velocity = 2, EnergyFactor = 3, EnvelopeFactor = 4 };
+};
+
 // "compress", "compress 3D-file", "expand", "stack traces", "subtract traces": the factors in
 // x (along the line) and y (samples; the line factor of "compress 3D-file", the traces per
 // ensemble of "stack traces"), the start trace and the start sample (the start 2D-line of

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/SharedStateRegistry.h"
+#include "processing/SingleArrays.h"
 
 namespace threed {
 
@@ -49,10 +50,40 @@ struct CutShiftState {
 // The cut shifts of the 3D data interpretation window.
 inline CutShiftState CutShifts;
 
+// The 3D data the windows hold: 16-bit values from 1 in every index, [trace][line][sample] when
+// the lines run along x (profile direction X, profile constant Y), else [line][trace][sample].
+
+// The 3D data of window 1.
+inline processing::T3DSmallIntArray Primary3DData;
+// The 3D data of window 2.
+inline processing::T3DSmallIntArray Secondary3DData;
+// The number of lines of the 3D data held.
+inline int32_t LineCount3D = 0;
+// The number of traces per line (the longest line) of the 3D data held.
+inline int32_t TracesPerLine3D = 0;
+
+// The display processing of a window: 5 is "project/reconstruct".
+inline constexpr int32_t ProjectReconstructDisplay = 5;
+// Per window (1, 2) the display processing applied while its data are read.
+inline std::array<int32_t, 3> Display3DProcessing{};
+// Per window (1, 2) the integer parameters 1..4 of its display processing (for the projection
+// filter the cell size and the directions).
+inline std::array<std::array<int32_t, 5>, 3> Display3DIntParams{};
+// Per window (1, 2) the real parameters 1..4 of its display processing (for the projection filter
+// the nominal frequency, the velocity and the two threshold factors).
+inline std::array<std::array<float, 5>, 3> Display3DFloatParams{};
+
 // Every instance above back to its start-up value.
 inline void ResetThreeDState() {
   ThreeDSettings = {};
   CutShifts = {};
+  Primary3DData = {};
+  Secondary3DData = {};
+  LineCount3D = 0;
+  TracesPerLine3D = 0;
+  Display3DProcessing = {};
+  Display3DIntParams = {};
+  Display3DFloatParams = {};
 }
 
 inline const bool ThreeDStateResetRegistered = platform::RegisterSharedStateReset(&ResetThreeDState);

@@ -1,5 +1,6 @@
 #include "processing/steps/StepRoutineInstall.h"
 
+#include "processing/StepParameters.h"
 #include "processing/control/StepRoutines.h"
 #include "processing/steps/Average3DFilter.h"
 #include "processing/steps/CompressExpand.h"
@@ -9,11 +10,11 @@
 #include "processing/steps/ExpandNonZero.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/MovingWindowSpectrum.h"
+#include "processing/steps/ProjectReconstruct3D.h"
 #include "processing/steps/RotateComponents.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
 #include "processing/steps/SpectrumSpikes.h"
-#include "processing/StepParameters.h"
 #include "processing/steps/XYFilters.h"
 #include "shell/profile/ProfileState.h"
 
@@ -55,6 +56,7 @@ void InstallStepRoutines() {
   InstallStepRoutine("mov.window spectrum", &ProcessMovingWindowSpectrum);
   InstallStepRoutine("spectrum spikes", &ProcessSpectrumSpikes);
   InstallStepRoutine("rotate 2 components", &ProcessRotate2Components);
+  InstallStepRoutine("3D-project/reconstr.", &Process3DProjectReconstruct);
 }
 
 }  // namespace processing

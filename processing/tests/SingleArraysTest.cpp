@@ -59,5 +59,18 @@ TEST(SingleArraysTest, SizesThatCannotBeHadLeaveTheArrayEmpty) {
   }
 }
 
+TEST(SingleArraysTest, SixteenBitBlockHoldsItsFullRangeInTheSameLayoutAndClearsOnResize) {
+  T3DSmallIntArray block;
+  ASSERT_TRUE(block.Resize(2, 3, 4));
+  block(1, 2, 3) = 32767;
+  block(0, 1, 0) = -32768;
+  EXPECT_EQ(block.Data()[23], 32767);
+  EXPECT_EQ(block.Data()[4], -32768);
+  EXPECT_FALSE(block.Resize(-1, 2, 2));
+  EXPECT_EQ(block.Size1() + block.Size2() + block.Size3(), 0);
+  ASSERT_TRUE(block.Resize(2, 3, 4));
+  EXPECT_EQ(block(1, 2, 3), 0);
+}
+
 }  // namespace
 }  // namespace processing

@@ -24,6 +24,9 @@
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/steps/StepRoutineInstall.h"
 #include "processing/steps/tests/StepTestFixture.h"
+#include "shell/profile/FileHeaderDefaults.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProcessingHistory.h"
 
 namespace processing::steptest {
@@ -126,6 +129,59 @@ TEST_F(StepsFromTheFilterWindowTest, ADispersionCurveStartedFromTheTraceProcessi
   EXPECT_NE(Picture(2).pixel(PixelAt(2, 50, 0.1)), zero);
   EXPECT_NE(Picture(2).pixel(PixelAt(2, 50, 0.1)), Picture(2).pixel(PixelAt(2, 50, 0.2)))
       << "far from the event's velocity the image is weak";
+}
+
+class StepsFromTheTraceProcessingWindowTest : public analysis::testsupport::DataAnalysisTest {
+ protected:
+  void SetUp() override {
+    DataAnalysisTest::SetUp();
+    InstallStepRoutines();
+    OneDProcessing = &filterWindow_;
+    SequenceProcessing = &sequence_;
+  }
+  void TearDown() override {
+    traceProcessing_.hide();
+    OneDProcessing = nullptr;
+    SequenceProcessing = nullptr;
+    DataAnalysisTest::TearDown();
+  }
+  TOneDProcessing filterWindow_;
+  TSequenceProcessing sequence_;
+};
+
+TEST_F(StepsFromTheTraceProcessingWindowTest, AProjectionStartedThereShowsTheMarkedReflectorInWindowTwo) {
+  // A 3D-file of 2 lines of 20 traces, 1 m apart both ways: a block of 30000 around trace 10,
+  // sample 20 of line 1 in zeros.
+  const std::string input = Profile(
+      "REFL.00T", 40, 40, [](int32_t t, int32_t s) { return t <= 20 ? Spike(t, s) : 0.0F; }, "Pointmode", 0,
+      [](int32_t t, shell::TTraceRecord& record) { record.EnsembleNumber = t <= 20 ? 1 : 2; });
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.HeaderFileName = h.OutputHeaderFileName = shell::HeaderFileNameFor(input);
+  shell::ReadFileHeader(1, shell::HeaderModeAll, 0);
+  h.LineIncrement = 1;
+  ASSERT_TRUE(shell::WriteFileHeader(false));
+  shell::SetFileHeaderDefaults();
+  Open(window_.procdata1, {input});
+  const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
+  ASSERT_EQ(Picture(1).pixel(PixelOf(1, 10, 35)), background);
+
+  window_.FKfilter1->trigger();
+  ASSERT_TRUE(traceProcessing_.isVisible());
+  // The step as the trace-processing window's panel sets it: cells of 4 wavelengths in every
+  // direction, 100 MHz, 0.1 m/ns, threshold factors 1.5 and 1.
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.StepName = "3D-project/reconstr.";
+  step.IntParams[ProjectReconstruct3DParams::CellSize] = 4;
+  step.IntParams[ProjectReconstruct3DParams::Directions] = 0;
+  step.FloatParams = {0, 100, 0.1F, 1.5F, 1};
+  traceProcessing_.ProcessingLabelSpinEdit->setValue(1);
+  traceProcessing_.StartClick();
+
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/REFL.01T") << prompter_.LastMessageText();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_NE(Picture(2).pixel(PixelOf(2, 10, 35)), background) << "the reflector's traces are marked at every sample";
+  EXPECT_EQ(Picture(2).pixel(PixelOf(2, 13, 20)), background);
+  EXPECT_EQ(Picture(2).pixel(PixelOf(2, 30, 20)), background) << "line 2";
 }
 
 // A filter-window step by its name, real parameters 1..4 and first integer parameter.
