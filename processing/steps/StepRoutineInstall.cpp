@@ -5,10 +5,13 @@
 #include "processing/steps/CompressExpand.h"
 #include "processing/steps/ConstrainBorders.h"
 #include "processing/steps/Expand3DFile.h"
+#include "processing/steps/EquidistantTraces.h"
 #include "processing/steps/ExpandNonZero.h"
 #include "processing/steps/FKSpectrum.h"
+#include "processing/steps/ReorderTraces.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
+#include "processing/steps/SplitFile.h"
 #include "processing/StepParameters.h"
 #include "processing/steps/XYFilters.h"
 #include "shell/profile/ProfileState.h"
@@ -47,6 +50,11 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &ProcessCompressExpand);
   }
   InstallStepRoutine("fk spectrum", &ProcessFKSpectrum);
+  for (const char* name : {"XY-Exchange", "XFlipProfile", "XFlip-3DFile", "resort-traceheader", "resort-group"}) {
+    InstallStepRoutine(name, &ProcessReorderStep);
+  }
+  InstallStepRoutine("make equidist.traces", &ProcessMakeEquidistantTraces);
+  InstallStepRoutine("split file", &ProcessSplitFile);
 }
 
 }  // namespace processing

@@ -4,6 +4,7 @@
 // call it, and a run of the filter runner.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "processing/control/FilterStepRunner.h"
 #include "processing/control/StepRunSupport.h"
@@ -46,6 +47,13 @@ class StepTest : public runtest::TraceRunTest {
     routine(call);
     shell::RestoreFileHeaderGlobals();
     return result;
+  }
+
+  // The ensemble number of every output trace.
+  static std::vector<int32_t> Ensembles(const std::vector<OutputTrace>& traces) {
+    std::vector<int32_t> ensembles;
+    for (const OutputTrace& trace : traces) ensembles.push_back(trace.ensemble);
+    return ensembles;
   }
 
   FilterRunOptions filter_;
