@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -68,16 +69,28 @@ class ReorderSource {
   // Input trace j (from 1) into Traces.TraceHeader and `samples`; false when it cannot be read.
   bool Fetch(int32_t j, FilterArray& samples) {
     if (inMemory_) {
-      const auto at = static_cast<size_t>(j);
-      static const shell::RamTraceRecord kNone;
-      const shell::RamTraceRecord& record16 = at < records16_.size() ? records16_[at] : kNone;
-      const shell::RamTraceRecord& recordFloat = at < recordsFloat_.size() ? recordsFloat_[at] : kNone;
-      if (record16.empty() && recordFloat.empty()) return false;
-      shell::CopyTraceFromRamRecord(record16, recordFloat, shell::Traces.TraceHeader, samples);
+      if (Record(j).empty()) return false;
+      // Only the records of the file's kind are loaded; they serve as either argument.
+      shell::CopyTraceFromRamRecord(Record(j), Record(j), shell::Traces.TraceHeader, samples);
       return true;
     }
     shell::SeekRecord64(file_, j - 1);
     return shell::ReadTrace(file_, samples, shell::FileHeader.NumberOfSamples);
+  }
+  // At least the header of input trace j into Traces.TraceHeader (from memory only the header).
+  bool FetchHeader(int32_t j, FilterArray& samples) {
+    if (!inMemory_) return Fetch(j, samples);
+    const shell::RamTraceRecord& record = Record(j);
+    if (record.size() < static_cast<size_t>(shell::RamRecordHeaderBytes)) return false;
+    std::memcpy(static_cast<shell::TTraceHeader*>(&shell::Traces.TraceHeader), record.data(),
+                shell::RamRecordHeaderBytes);
+    return true;
+  }
+  // The memory record of trace j: the float one for the float formats, else the 16-bit one.
+  const shell::RamTraceRecord& Record(int32_t j) const {
+    const shell::RamTraceRecords& records = recordsFloat_.empty() ? records16_ : recordsFloat_;
+    static const shell::RamTraceRecord kNone;
+    return static_cast<size_t>(j) < records.size() ? records[static_cast<size_t>(j)] : kNone;
   }
   // Frees the memory record of trace j once it is no longer needed.
   void Release(int32_t j) {
@@ -105,7 +118,7 @@ bool ReadHeaderColumns(ReorderSource& source, int32_t n, int32_t sortKey, Header
   columns.fieldRecords.assign(static_cast<size_t>(n) + 1, 0);
   columns.keys.assign(static_cast<size_t>(n) + 1, 0.0F);
   for (int32_t j = 1; j <= n; ++j) {
-    if (!source.Fetch(j, samples)) return false;
+    if (!source.FetchHeader(j, samples)) return false;
     const shell::TTraceRecord& h = shell::Traces.TraceHeader;
     const auto at = static_cast<size_t>(j);
     columns.ensembles[at] = h.EnsembleNumber;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
 #include "processing/control/FilterStepRunner.h"
@@ -27,7 +28,8 @@
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
 
-namespace {
+// A namespace of its own: the benchmarks of this folder build as one unit.
+namespace reorderbench {
 
 using platform::testsupport::BenchClock;
 using platform::testsupport::SecondsSince;
@@ -179,4 +181,4 @@ void BM_EquidistantTraces200kBesideCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_EquidistantTraces200kBesideCopy)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
 
-}  // namespace
+}  // namespace reorderbench

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "processing/StepParameters.h"
@@ -31,9 +32,9 @@ class ReorderTracesTest : public StepTest {
  protected:
   // `traces` traces of `samples` samples t * 1000 + s, trace increment 0.5 from 10, sample
   // interval 2; `fill` sets further header fields of trace t.
-  std::string Profile(int32_t traces, uint16_t samples, const HeaderFiller& fill = {}) {
+  std::string Profile(int32_t traces, uint16_t samples, const HeaderFiller& fill = {}, int32_t format = 3) {
     shell::ClearProcessingFlow(shell::FileHeader.ProcessingHistory);
-    return WriteProfile("LINE1.DAT", {traces, samples, 3, 0.5F, 2.0F, 10.0},
+    return WriteProfile("LINE1.DAT", {traces, samples, format, 0.5F, 2.0F, 10.0},
                         [&](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
                           header.TraceNumber = t;
                           if (fill) fill(t, header);
@@ -239,16 +240,17 @@ TEST_F(ReorderTracesTest, XYExchangeOfMoreThan65500TracesAndOfAFileBeyondMemoryI
 }
 
 TEST_F(ReorderTracesTest, AFileIsRewrittenInPlaceFromMemoryAndFromTheFile) {
-  for (const int32_t memoryLimit : {shell::MaxRamTraces, 60}) {
-    SCOPED_TRACE(memoryLimit);
-    const std::string input = Profile(120, 3);
+  // The memory limit and the data format (16-bit traces are held in 16-bit records).
+  for (const auto& [memoryLimit, format] : {std::pair{shell::MaxRamTraces, 3}, {60, 3}, {shell::MaxRamTraces, 2}}) {
+    SCOPED_TRACE(memoryLimit * 10 + format);
+    const std::string input = Profile(120, 3, {}, format);
     platform::CancelProcessing = true;
     FlipInPlace(input, memoryLimit);
     EXPECT_FALSE(platform::CancelProcessing) << prompter_.LastMessageText();
     EXPECT_EQ(shell::Globals.OutputFileName, input);
     const std::vector<OutputTrace> out = ReadOutput();
     ASSERT_EQ(out.size(), 120U);
-    EXPECT_EQ(out[0].samples, (std::vector<float>{120001, 120002, 120003}));
+    EXPECT_EQ(out[89].samples, (std::vector<float>{31001, 31002, 31003}));
     EXPECT_EQ(out[119].samples, (std::vector<float>{1001, 1002, 1003}));
     EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, "XFlipProfile");
     EXPECT_EQ(ProcessingStatus.LogLines.back(), "") << "no file names shown";
