@@ -257,6 +257,21 @@ TEST_F(ReorderTracesTest, AFileIsRewrittenInPlaceFromMemoryAndFromTheFile) {
   }
 }
 
+TEST_F(ReorderTracesTest, TheImportsInPlaceFlipOfA3DFileFlipsTheEnsemblesOfItsMode) {
+  // Meandering lines whose start lies beyond their end: mode 2, the odd ensembles flipped.
+  const std::string input = Profile(6, 2, [](int32_t t, shell::TTraceRecord& h) { h.EnsembleNumber = (t + 1) / 2; });
+  Prepare(input, "XFlip-3DFile");
+  shell::Globals.OutputFileName = input;
+  shell::FileHeader.OutputHeaderFileName = shell::HeaderFileNameFor(input);
+  std::array<int32_t, 9> ints{};
+  std::array<float, 5> floats{0, 2, 0, 0, 0};
+  ReorderRequest request{platform::CancelProcessing, "XFlip-3DFile", ints, floats, false};
+  ProcessReorderTraces(request);
+  EXPECT_FALSE(platform::CancelProcessing) << prompter_.LastMessageText();
+  EXPECT_EQ(ints[P::FlipModeUsed], 2);
+  EXPECT_EQ(Order(ReadOutput()), (std::vector<int32_t>{2, 1, 3, 4, 6, 5}));
+}
+
 TEST_F(ReorderTracesTest, ACancelledRewriteInPlaceLeavesFileAndHeaderAsTheyWere) {
   for (const int32_t memoryLimit : {shell::MaxRamTraces, 60}) {
     SCOPED_TRACE(memoryLimit);
