@@ -297,9 +297,12 @@ struct SecondProfileParams {
   enum IntParam : std::size_t { Operation = 1, TracesChanged = 1, FrequencyDomain = 8 };
 };
 
-// "make equidist.traces": the start and end distance of the output.
+// "make equidist.traces": the output trace increment, the start and end distance of the output
+// and the full width of the stacking bin; 1 for "no interpolation" (the mean of the bin) and 1
+// for "use tracedelays".
 struct EquidistantParams {
-  enum FloatParam : std::size_t { StartDistance = 2, EndDistance = 3 };
+  enum FloatParam : std::size_t { TraceIncrement = 1, StartDistance = 2, EndDistance = 3, StackingBin = 4 };
+  enum IntParam : std::size_t { NoInterpolation = 1, UseTraceDelays = 2 };
 };
 
 // "fk filter-sequence": the first and last trace of the filtered range.
@@ -446,6 +449,20 @@ struct SpectrumSpikesParams {
 struct DispersionCurveParams {
   enum FloatParam : std::size_t { MinVelocity = 1, MaxVelocity = 2, VelocityIncrement = 3, MaxFrequency = 4 };
   enum IntParam : std::size_t { Slownesses = 5, Square = 6 };
+};
+
+// "XFlip-3DFile": the flip mode (0 every ensemble, 1 every even, 2 every odd one, 3 those of
+// field record 32000). "resort-traceheader": the sort key (0 distance, 1 time collected, 2
+// ensemble number). "resort-group": the traces combined and their trace number difference. The
+// routine rounds the real parameters into the integer slots of the same number.
+struct ReorderParams {
+  enum FloatParam : std::size_t { FlipMode = 1, TracesCombined = 1, TraceDifference = 2 };
+  enum IntParam : std::size_t { FlipModeUsed = 1, SortKey = 1, TracesCombinedUsed = 1, TraceDifferenceUsed = 2 };
+};
+
+// "split file": which ends are added to the split points (1 the last trace, 2 the first, 3 both).
+struct SplitFileParams {
+  enum FloatParam : std::size_t { FixedEnds = 3 };
 };
 
 }  // namespace processing

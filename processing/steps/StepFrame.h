@@ -89,6 +89,9 @@ class StepRun {
   bool Stopped() const { return call_.Cancel || failed_; }
   StepProgress& Progress() { return *progress_; }
   int32_t WrittenTraces() const { return written_; }
+  // Finish drops the output, as after a failure: for the routines whose cancelled runs leave
+  // nothing behind.
+  void DropOutput() { failed_ = true; }
 
   // Ends the run. After a failure the output is dropped. Otherwise the output is put in place
   // and its header written with NumberOfTraces := the traces written and the step appended to

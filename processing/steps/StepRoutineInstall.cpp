@@ -6,15 +6,18 @@
 #include "processing/steps/CompressExpand.h"
 #include "processing/steps/ConstrainBorders.h"
 #include "processing/steps/DispersionCurve.h"
+#include "processing/steps/EquidistantTraces.h"
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/ExpandNonZero.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/MovingWindowSpectrum.h"
 #include "processing/steps/ProjectReconstruct3D.h"
+#include "processing/steps/ReorderTraces.h"
 #include "processing/steps/RotateComponents.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
 #include "processing/steps/SpectrumSpikes.h"
+#include "processing/steps/SplitFile.h"
 #include "processing/steps/XYFilters.h"
 #include "shell/profile/ProfileState.h"
 
@@ -57,6 +60,11 @@ void InstallStepRoutines() {
   InstallStepRoutine("spectrum spikes", &ProcessSpectrumSpikes);
   InstallStepRoutine("rotate 2 components", &ProcessRotate2Components);
   InstallStepRoutine("3D-project/reconstr.", &Process3DProjectReconstruct);
+  for (const char* name : {"XY-Exchange", "XFlipProfile", "XFlip-3DFile", "resort-traceheader", "resort-group"}) {
+    InstallStepRoutine(name, &ProcessReorderStep);
+  }
+  InstallStepRoutine("make equidist.traces", &ProcessMakeEquidistantTraces);
+  InstallStepRoutine("split file", &ProcessSplitFile);
 }
 
 }  // namespace processing

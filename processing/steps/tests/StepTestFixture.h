@@ -64,6 +64,13 @@ class StepTest : public runtest::TraceRunTest {
     return headers;
   }
 
+  // The ensemble number of every output trace.
+  static std::vector<int32_t> Ensembles(const std::vector<OutputTrace>& traces) {
+    std::vector<int32_t> ensembles;
+    for (const OutputTrace& trace : traces) ensembles.push_back(trace.ensemble);
+    return ensembles;
+  }
+
   FilterRunOptions filter_;
 };
 

@@ -3,6 +3,7 @@
 // runner.
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <span>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
@@ -256,6 +258,148 @@ TEST_F(StepFlowTest, AFlowOfSpectrumSpikesGivesTheStepsOwnOutput) {
     change = std::max(change, std::fabs(output[1].samples[static_cast<size_t>(s - 1)] - (std::sin(2 * 1.7 + s * s * 0.37) * 10 + line)));
   }
   EXPECT_GT(change, 20) << "the line of trace 2 is gone";
+}
+
+}  // namespace
+}  // namespace processing::steptest
+
+// --- Compress, expand, reordering, equidistant traces and split file from the windows ---------
+
+namespace processing::steptest {
+namespace {
+
+class ResizingStepsFromTheWindowsTest : public StepsFromTheFilterWindowTest {
+ protected:
+  QRgb At(int32_t window, int32_t t, int32_t s) const { return Picture(window).pixel(PixelOf(window, t, s)); }
+  // A 3 x 3 block of 30000 around trace 4, sample 20 in a profile of 20 traces of 40 zeros.
+  static float EarlySpike(int32_t t, int32_t s) { return std::abs(t - 4) <= 1 && std::abs(s - 20) <= 1 ? 30000.0F : 0.0F; }
+
+  // Runs `name` with `floats` from the filter window's Start with processing label 1.
+  void StartFilterStep(const std::string& name, std::array<float, 5> floats) {
+    window_.N2DFilter1->trigger();
+    ASSERT_TRUE(filterWindow_.isVisible());
+    shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+    step.StepName = name;
+    step.FloatParams = floats;
+    filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
+    filterWindow_.StartClick();
+  }
+  // Runs `name` with `floats` from the trace-processing window's Start with processing label 1.
+  void StartTraceStep(const std::string& name, std::array<float, 5> floats) {
+    traceProcessing_.show();
+    traceProcessing_.FormActivate(nullptr);
+    shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+    step = {};
+    step.StepName = name;
+    step.MenuCode = shell::TraceProcessingMenuCode;
+    step.FloatParams = floats;
+    traceProcessing_.ProcessingLabelSpinEdit->setValue(1);
+    traceProcessing_.StartClick();
+    traceProcessing_.hide();
+  }
+};
+
+TEST_F(ResizingStepsFromTheWindowsTest, CompressAndExpandStartedInTheFilterWindowShowTheSpikeWhereItLies) {
+  // The windows place traces by distance and samples by time, so the block around distance 9,
+  // time 19 shows there in both outputs. (Pixels are named by the input's trace and sample.)
+  Open(window_.procdata1, {Profile("SPIKE.00T", 20, 40, Spike)});
+  const QRgb background = At(1, 3, 5);
+  // Every second trace and sample: input traces 9 and 11, samples 19 and 21 are kept.
+  StartFilterStep("compress", {0, 2, 2, 1, 1});
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/SPIKE.01T") << prompter_.LastMessageText();
+  EXPECT_NE(At(2, 9, 19), background);
+  EXPECT_EQ(At(2, 15, 19), background);
+  EXPECT_EQ(At(2, 9, 31), background);
+
+  // Two traces and samples per input one.
+  StartFilterStep("expand", {0, 2, 2, 0, 0});
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/SPIKE.01T") << prompter_.LastMessageText();
+  EXPECT_NE(At(2, 10, 20), background);
+  EXPECT_EQ(At(2, 4, 20), background);
+  EXPECT_EQ(At(2, 10, 32), background);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+}
+
+TEST_F(ResizingStepsFromTheWindowsTest, XFlipProfileStartedInTheTraceWindowShowsTheSpikeAtTheOtherEnd) {
+  Open(window_.procdata1, {Profile("EARLY.00T", 20, 40, EarlySpike)});
+  const QRgb background = At(1, 10, 5);
+  ASSERT_NE(At(1, 4, 20), background);
+  StartTraceStep("XFlipProfile", {});
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/EARLY.01T") << prompter_.LastMessageText();
+  EXPECT_NE(At(2, 17, 20), background);
+  EXPECT_EQ(At(2, 4, 20), background);
+  EXPECT_NE(At(1, 4, 20), background) << "window 1 keeps the input";
+}
+
+TEST_F(ResizingStepsFromTheWindowsTest, EquidistantTracesStartedInTheTraceWindowShowTheSpikeAtItsDistance) {
+  // Traces at distances 0..19; the block around trace 10 lies at distance 9, output trace 19 of
+  // 39 at an increment of 0.5.
+  Open(window_.procdata1, {Profile("SPIKE.00T", 20, 40, Spike)});
+  const QRgb background = At(1, 3, 5);
+  StartTraceStep("make equidist.traces", {0, 0.5F, 0, 19, 0});
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/SPIKE.01T") << prompter_.LastMessageText();
+  // Pixels named by the input's trace (distance + 1): the windows place traces by distance.
+  EXPECT_NE(At(2, 10, 20), background);
+  EXPECT_EQ(At(2, 5, 20), background);
+  EXPECT_EQ(At(2, 10, 32), background);
+}
+
+TEST_F(ResizingStepsFromTheWindowsTest, SplitFileStartedInTheTraceWindowShowsItsPartFromPROCDATA) {
+  Open(window_.procdata1, {Profile("SPIKE.00T", 20, 40, Spike)});
+  const QRgb background = At(1, 3, 5);
+  // Split points 5 and 15 in the edit grid: one part of traces 5..14 (distances 4..13), shown
+  // where they lie in the input.
+  QTableWidget& grid = *traceProcessing_.StringGrid1;
+  grid.setRowCount(std::max(grid.rowCount(), 3));
+  grid.setColumnCount(std::max(grid.columnCount(), 3));
+  for (const auto& [row, trace] : {std::pair{1, "5"}, std::pair{2, "15"}}) {
+    grid.setItem(row, 1, new QTableWidgetItem(QString::fromLatin1(trace)));
+    grid.setItem(row, 2, new QTableWidgetItem(QStringLiteral("0")));
+  }
+  prompter_.QueueText("PART");
+  StartTraceStep("split file", {});
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/PART0001.00t") << prompter_.LastMessageText();
+  EXPECT_NE(At(2, 10, 20), background);
+  EXPECT_EQ(At(2, 6, 20), background);
+  EXPECT_EQ(At(2, 13, 20), background);
+}
+
+TEST_F(StepFlowTest, AFlowOfXFlipProfileAndCompressGivesTheTwoStepsOneAfterTheOther) {
+  const std::string input = Input(30, 16, [](int32_t t, int32_t s) { return static_cast<float>(t * 100 + s); });
+  std::vector<OutputTrace> expected;
+  std::string intermediate = input;
+  Sequence.ProcessingLabel = 5;
+  PrepareStep(input, "XFlipProfile");
+  Step().MenuCode = shell::TraceProcessingMenuCode;
+  ASSERT_FALSE(Run().failed || platform::CancelProcessing) << prompter_.LastMessageText();
+  Sequence.ProcessingLabel = 6;
+  PrepareStep(shell::Globals.OutputFileName, "compress");
+  Step().FloatParams = {0, 2, 2, 1, 1};
+  ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+  expected = ReadOutput();
+  ASSERT_EQ(expected.size(), 15U);
+  EXPECT_EQ(expected[0].samples[0], 3001) << "trace 30 first";
+
+  Sequence.ProcessingLabel = 1;
+  shell::ProcessingStepRecord& flip = Sequence.SequenceList[1];
+  flip.StepName = "XFlipProfile";
+  flip.MenuCode = shell::TraceProcessingMenuCode;
+  shell::ProcessingStepRecord& compress = Sequence.SequenceList[2];
+  compress.StepName = "compress";
+  compress.MenuCode = shell::FilterWindowMenuCode;
+  for (size_t i = 1; i <= 4; ++i) compress.FloatParams[i] = i <= 2 ? 2.0F : 1.0F;
+  Sequence.SequenceStepCount = 2;
+  PrepareStep(input, "");
+  bool keepLabel = false;
+  bool failed = false;
+  SequenceRunOptions options;
+  RunProcessingSequence(keepLabel, failed, platform::CancelProcessing, true, options);
+  ASSERT_FALSE(failed || platform::CancelProcessing) << prompter_.LastMessageText();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), expected.size());
+  for (size_t t = 0; t < output.size(); ++t) EXPECT_EQ(output[t].samples, expected[t].samples) << t;
+  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, "XFlipProfile");
+  EXPECT_EQ(shell::FileHeader.ProcessingHistory[2].StepName, "compress");
 }
 
 }  // namespace
