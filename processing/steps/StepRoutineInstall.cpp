@@ -6,6 +6,7 @@
 #include "processing/steps/ConstrainBorders.h"
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/ExpandNonZero.h"
+#include "processing/steps/FKMigration.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
@@ -47,6 +48,7 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &ProcessCompressExpand);
   }
   InstallStepRoutine("fk spectrum", &ProcessFKSpectrum);
+  InstallStepRoutine("fk migration (Stolt)", &ProcessFKMigration);
 }
 
 }  // namespace processing
