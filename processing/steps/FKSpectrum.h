@@ -8,9 +8,17 @@
 
 namespace processing {
 
+class StepRun;
+struct FKTransformGrid;
+
 // Column of Section.SectionMatrix that display trace i (1..nt) of the spectrum section shows:
 // the negative wavenumbers first, so that display trace nt/2 + 1 is wavenumber 0.
 inline int32_t SpectrumColumnOfDisplayTrace(int32_t i, int32_t nt) { return i > nt / 2 ? i - nt / 2 : i + nt / 2; }
+
+// Writes the amplitude section of the f-k array `grid` describes (the header globals set to its
+// axes and units, the run opened) and leaves the run to be finished; false when it could not
+// be opened.
+bool WriteFKSpectrumSection(StepRun& run, const FKTransformGrid& grid);
 
 void ProcessFKSpectrum(StepRoutineCall& call);
 

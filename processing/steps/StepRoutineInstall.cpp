@@ -6,6 +6,7 @@
 #include "processing/steps/ConstrainBorders.h"
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/ExpandNonZero.h"
+#include "processing/steps/FKAntennaCharacteristic.h"
 #include "processing/steps/FKMigration.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/RunningAverage.h"
@@ -49,6 +50,7 @@ void InstallStepRoutines() {
   }
   InstallStepRoutine("fk spectrum", &ProcessFKSpectrum);
   InstallStepRoutine("fk migration (Stolt)", &ProcessFKMigration);
+  InstallStepRoutine("fk-antenna char.", &ProcessFKAntennaCharacteristic);
 }
 
 }  // namespace processing
