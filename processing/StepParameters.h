@@ -328,6 +328,14 @@ struct FkMigrationParams {
   enum FloatParam : std::size_t { Scaling = 1, Velocity = 2, StartTime = 3, EndTime = 4 };
 };
 
+// "3D-fk migration": 1 weights the result with the 3D semblance of the input; the first sample
+// and the length of the transform (set by the run); the expansion factor of the time axis, the
+// velocity (also that of the semblance), and the width and nominal frequency of the semblance.
+struct Fk3DMigrationParams {
+  enum IntParam : std::size_t { Semblance = 2, FirstSample = 3, TransformLength = 4 };
+  enum FloatParam : std::size_t { Scaling = 1, Velocity = 2, SemblanceWidth = 3, NominalFrequency = 4 };
+};
+
 // "fk-antenna char.": the mode (0 "show spect.", 1 "multiply data", any other "divide data") and
 // 1 for "lin.interpol.", both set by the runner from the trace-processing window; the velocity.
 struct FkAntennaParams {

@@ -8,6 +8,7 @@
 #include "processing/steps/ExpandNonZero.h"
 #include "processing/steps/FKAntennaCharacteristic.h"
 #include "processing/steps/FKMigration.h"
+#include "processing/steps/FKMigration3D.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
@@ -51,6 +52,7 @@ void InstallStepRoutines() {
   InstallStepRoutine("fk spectrum", &ProcessFKSpectrum);
   InstallStepRoutine("fk migration (Stolt)", &ProcessFKMigration);
   InstallStepRoutine("fk-antenna char.", &ProcessFKAntennaCharacteristic);
+  InstallStepRoutine("3D-fk migration", &Process3DFKMigration);
 }
 
 }  // namespace processing
