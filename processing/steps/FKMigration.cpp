@@ -13,6 +13,7 @@
 #include "processing/StoltMigration.h"
 #include "processing/ThreeDFile.h"
 #include "processing/steps/FKArrayRelease.h"
+#include "processing/steps/FKRealParts.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
@@ -25,6 +26,8 @@ using P = FkMigrationParams;
 
 // Most ensembles a run migrates one by one.
 constexpr size_t kMaxEnsembles = 65500;
+// About how many bytes of migrated samples are gathered from the array at a time.
+constexpr size_t kGatheredBytes = size_t{4} << 20;
 
 // Input traces First..Last (from 1), migrated as one block.
 struct TraceBlock {
@@ -109,7 +112,10 @@ void ProcessFKMigration(StepRoutineCall& call) {
   const int32_t samples = header.NumberOfSamples;
   const int32_t transformLength = FKMigrationTransformLength(step.FloatParams[P::Scaling], samples);
   const MigratedWindow window = WindowOfStep();
-  const SingleMatrix& migrated = Section.SectionMatrix;
+  // The migrated traces of a block, some at a time.
+  SingleMatrix& migrated = Section.SectionMatrix;
+  const int32_t tracesAtOnce = std::max<int32_t>(1, static_cast<int32_t>(kGatheredBytes / (sizeof(float) * samples)));
+  std::vector<float> gathered;
   int32_t written = 0;
   bool stopped = false;
   for (size_t k = 0; k < blocks.size() && !stopped; ++k) {
@@ -123,15 +129,23 @@ void ProcessFKMigration(StepRoutineCall& call) {
       call.Failed = true;
       return;
     }
+    int32_t firstGathered = block.First;
+    int32_t gatheredTraces = 0;
     for (int32_t t = block.First; t <= block.Last; ++t) {
       if (!run.Read(*in)) {
         stopped = true;
         break;
       }
-      const int32_t column = 2 * (t - block.First + 1) - 1;
+      if (!oneTrace && t >= firstGathered + gatheredTraces) {
+        firstGathered = t;
+        gatheredTraces = std::min(tracesAtOnce, block.Last - t + 1);
+        GatherRealParts({migrated[1] + 2 * (t - block.First) + 1, migrated.Columns(), 0, 1, gatheredTraces, samples},
+                        gathered);
+      }
+      const float* trace = gathered.data() + static_cast<size_t>(t - firstGathered) * static_cast<size_t>(samples);
       for (int32_t i = 1; i <= samples; ++i) {
         const bool outside = oneTrace || i < window.First || i > window.Last;
-        (*out)[static_cast<size_t>(i)] = outside ? (*in)[static_cast<size_t>(i)] : migrated[i][column];
+        (*out)[static_cast<size_t>(i)] = outside ? (*in)[static_cast<size_t>(i)] : trace[i - 1];
       }
       run.Write(*out, shell::Traces.TraceHeader, ++written);
       if (!run.AfterTrace(written, *in, *out)) {

@@ -1,7 +1,9 @@
 #include "processing/steps/FKMigration3D.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/PlatformState.h"
 #include "platform/Prompter.h"
@@ -14,6 +16,7 @@
 #include "processing/control/StepRunSupport.h"
 #include "processing/steps/FKArrayRelease.h"
 #include "processing/steps/FKMigration.h"
+#include "processing/steps/FKRealParts.h"
 #include "processing/steps/Semblance.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/StepScratchProfile.h"
@@ -29,6 +32,8 @@ using P = Fk3DMigrationParams;
 
 // The data format of the semblance section: 32-bit floats.
 constexpr int32_t kFloatFormat = 1;
+// About how many bytes of migrated samples are gathered from the volume at a time.
+constexpr size_t kGatheredBytes = size_t{4} << 20;
 
 // Runs "3D-semblance" of the input into `scratch` with this step's velocity, width and
 // frequency (low-passed envelope, 3D, normalised to 1) and appends its entry to the history of
@@ -152,18 +157,36 @@ void Process3DFKMigration(StepRoutineCall& call) {
     return;
   }
 
-  const T3DSingleArray& volume = VolumeMatrix;
+  // The migrated traces of some lines at a time, [line][position][sample]; lines follow each
+  // other in the input.
+  T3DSingleArray& volume = VolumeMatrix;
+  const int32_t linesAtOnce =
+      std::max<int32_t>(1, static_cast<int32_t>(kGatheredBytes / (sizeof(float) * layout.Positions * samples)));
+  std::vector<float> gathered;
+  int32_t firstGathered = 0;
+  int32_t gatheredLines = 0;
   for (int32_t n = 1; n <= header.NumberOfTraces; ++n) {
     if (weighted && !weights.Next(*weight)) {
       run.Refuse("error during reading file " + semblance.DataPath());
       return;
     }
     if (!run.Read(*in)) break;
-    // Every trace lies within the volume, which the transform padded.
     const auto [position, line] = layout.Places[static_cast<size_t>(n - 1)];
+    if (line >= firstGathered + gatheredLines) {
+      firstGathered = line;
+      gatheredLines = std::min(linesAtOnce, layout.Lines - line);
+      GatherRealParts({&volume(1, 1, 2 * line + 1), volume.Stride1(), volume.Stride2(), layout.Positions,
+                       gatheredLines, samples},
+                      gathered);
+    }
+    // Every trace lies within the volume, which the transform padded.
+    const float* migrated =
+        gathered.data() + (static_cast<size_t>(line - firstGathered) * static_cast<size_t>(layout.Positions) +
+                           static_cast<size_t>(position)) *
+                              static_cast<size_t>(samples);
     for (int32_t i = 1; i <= samples; ++i) {
-      const float migrated = volume(i, position + 1, 2 * line + 1);
-      (*out)[static_cast<size_t>(i)] = weighted ? migrated * (*weight)[static_cast<size_t>(i)] : migrated;
+      const float value = migrated[i - 1];
+      (*out)[static_cast<size_t>(i)] = weighted ? value * (*weight)[static_cast<size_t>(i)] : value;
     }
     run.Write(*out, shell::Traces.TraceHeader, n);
     if (!run.AfterTrace(n, *in, *out)) break;
