@@ -142,9 +142,12 @@ void ProcessFKMigration(StepRoutineCall& call) {
         GatherRealParts({migrated[1] + 2 * (t - block.First) + 1, migrated.Columns(), 0, 1, gatheredTraces, samples},
                         gathered);
       }
-      const float* trace = gathered.data() + static_cast<size_t>(t - firstGathered) * static_cast<size_t>(samples);
+      // A one-trace block passes unchanged.
+      const float* trace =
+          oneTrace ? in->data() + 1
+                   : gathered.data() + static_cast<size_t>(t - firstGathered) * static_cast<size_t>(samples);
       for (int32_t i = 1; i <= samples; ++i) {
-        const bool outside = oneTrace || i < window.First || i > window.Last;
+        const bool outside = i < window.First || i > window.Last;
         (*out)[static_cast<size_t>(i)] = outside ? (*in)[static_cast<size_t>(i)] : trace[i - 1];
       }
       run.Write(*out, shell::Traces.TraceHeader, ++written);
