@@ -324,6 +324,29 @@ struct FkFilterParams {
   enum IntParam : std::size_t { FilterRange = 3, Taper = 4, Input = 5, TaperWidthF = 7, TaperWidthK = 8 };
 };
 
+// "fk migration (Stolt)": 1 migrates ensemble by ensemble (any other value the whole profile);
+// the expansion factor of the time axis, the velocity and the time window of the migrated samples.
+struct FkMigrationParams {
+  enum IntParam : std::size_t { LineParts = 1 };
+  enum FloatParam : std::size_t { Scaling = 1, Velocity = 2, StartTime = 3, EndTime = 4 };
+};
+
+// "3D-fk migration": 1 weights the result with the 3D semblance of the input; the first sample
+// and the length of the transform (set by the run); the expansion factor of the time axis, the
+// velocity (also that of the semblance), and the width and nominal frequency of the semblance.
+struct Fk3DMigrationParams {
+  enum IntParam : std::size_t { Semblance = 2, FirstSample = 3, TransformLength = 4 };
+  enum FloatParam : std::size_t { Scaling = 1, Velocity = 2, SemblanceWidth = 3, NominalFrequency = 4 };
+};
+
+// "fk-antenna char.": the mode (0 "show spect.", 1 "multiply data", any other "divide data") and
+// 1 for "lin.interpol.", both set by the runner from the trace-processing window; the velocity.
+struct FkAntennaParams {
+  enum IntParam : std::size_t { Mode = 1, LinearInterpolation = 2 };
+  enum FloatParam : std::size_t { Velocity = 1 };
+  enum ModeKind { ShowSpectrum = 0, Multiply = 1 };
+};
+
 // "shaping": the length of the shaping filter, the shift of the output and its scaling.
 struct ShapingParams {
   enum FloatParam : std::size_t { FilterLength = 1, Shift = 2, Scaling = 3 };

@@ -1,7 +1,9 @@
 #include "processing/StoltMigration.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -64,16 +66,24 @@ bool StoltSetUp(int32_t ns, float dt, float df, float velocityTimeFactor, StoltC
   return true;
 }
 
-// Migrates the frequency columns of `set` (one per horizontal wavenumber element 1..count of
-// an axis of length `count`), each with kxy = (2 pi |m| dk)^2 + kyTerm.
-void StoltMigrateColumns(const FKVectorSet& set, int32_t count, float dk, float kyTerm, const StoltConstants& c) {
+// Migrates vectors 0..count-1 of `set`, each a frequency column whose horizontal wavenumber
+// term (kx^2 + ky^2) is kxy(vector).
+void StoltMigrateColumns(const FKVectorSet& set, int64_t count, const std::function<float(int64_t)>& kxy,
+                         const StoltConstants& c) {
   ForEachFKVector(set, 0, count, [&](float* values, int64_t vector) {
     thread_local std::vector<float> out;
-    const float kx = StoltTwoPi * static_cast<float>(StoltIndexMagnitude(static_cast<int32_t>(vector) + 1, count)) * dk;
-    StoltMapColumn(values, kx * kx + kyTerm, c, out);
+    StoltMapColumn(values, kxy(vector), c, out);
     return 0.0F;
   });
 }
+
+// 2 pi times the magnitude of the wavenumber of element `element` of an axis of length n.
+float StoltWavenumber(int32_t element, int32_t n, float increment) {
+  return StoltTwoPi * static_cast<float>(StoltIndexMagnitude(element, n)) * increment;
+}
+
+// Planes of the volume migrated in one pass: the cross-line neighbours share cache lines.
+constexpr int32_t StoltPlanesPerPass = 10;
 
 }  // namespace
 
@@ -83,7 +93,10 @@ void StoltMigrateFK(int32_t nt, int32_t ns, float sampleIncrement, float wavenum
   if (!StoltSetUp(ns, sampleIncrement, frequencyIncrement, velocityTimeFactor, c)) return;
   auto& matrix = Section.SectionMatrix;
   const FKVectorSet columns{.first = matrix[1] + 1, .pointStride = matrix.Columns(), .outerStride = 2, .points = ns};
-  StoltMigrateColumns(columns, nt, wavenumberIncrement, 0, c);
+  StoltMigrateColumns(columns, nt, [&](int64_t vector) {
+    const float kx = StoltWavenumber(static_cast<int32_t>(vector) + 1, nt, wavenumberIncrement);
+    return kx * kx;
+  }, c);
 }
 
 void FKMigrate3D(int32_t ns, int32_t nt, int32_t nl, float sampleIncrement, float wavenumberIncrementX,
@@ -94,18 +107,28 @@ void FKMigrate3D(int32_t ns, int32_t nt, int32_t nl, float sampleIncrement, floa
   StoltConstants c;
   if (!StoltSetUp(ns, sampleIncrement, frequencyIncrement, velocityTimeFactor, c)) return;
   auto& volume = VolumeMatrix;
+  // Planes firstPlane..firstPlane + planes - 1 (ascending) in one pass, vector v being trace
+  // v / planes + 1 of plane firstPlane + v % planes.
+  const auto migratePlanes = [&](int32_t firstPlane, int32_t planes) {
+    const FKVectorSet set{.first = &volume(1, 1, 2 * firstPlane - 1), .vectorStride = 2, .pointStride = volume.Stride1(),
+                          .outerStride = volume.Stride2(), .innerCount = planes, .points = ns};
+    StoltMigrateColumns(set, static_cast<int64_t>(nt) * planes, [&](int64_t vector) {
+      const float kx = StoltWavenumber(static_cast<int32_t>(vector / planes) + 1, nt, wavenumberIncrementX);
+      const float ky = StoltWavenumber(firstPlane + static_cast<int32_t>(vector % planes), nl, wavenumberIncrementY);
+      return kx * kx + ky * ky;
+    }, c);
+  };
   int position = 0;
-  // Plane m holds ky index m - 1 and its negative; the Nyquist plane nl/2 + 1 stays as it is.
-  for (int32_t m = 1; m <= nl / 2; ++m) {
-    const float ky = StoltTwoPi * static_cast<float>(m - 1) * wavenumberIncrementY;
-    for (const int32_t line : {m, nl - m + 2}) {
-      if (line == nl - m + 2 && m == 1) continue;
-      const FKVectorSet traces{.first = &volume(1, 1, 2 * line - 1), .pointStride = volume.Stride1(),
-                               .outerStride = volume.Stride2(), .points = ns};
-      StoltMigrateColumns(traces, nt, wavenumberIncrementX, ky * ky, c);
-    }
-    if (m % 10 == 0) {
-      progress.SetText("perform migration for ky: " + std::to_string(m) + " of " + std::to_string(nl / 2) +
+  // Plane m holds ky index m - 1 and plane nl - m + 2 its negative; the Nyquist plane nl/2 + 1
+  // stays as it is. Ten planes and their negatives at a time.
+  for (int32_t first = 1; first <= nl / 2; first += StoltPlanesPerPass) {
+    const int32_t last = std::min(first + StoltPlanesPerPass - 1, nl / 2);
+    migratePlanes(first, last - first + 1);
+    const int32_t negativeFirst = nl - last + 2;
+    const int32_t negativeLast = std::min(nl - first + 2, nl);
+    if (negativeLast >= negativeFirst) migratePlanes(negativeFirst, negativeLast - negativeFirst + 1);
+    if (last % 10 == 0) {
+      progress.SetText("perform migration for ky: " + std::to_string(last) + " of " + std::to_string(nl / 2) +
                        " data points");
       position += 10;
       progress.SetPosition(position);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Prompter.h"
+#include "processing/StepParameters.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/StepRoutines.h"
 #include "processing/control/StepRunSupport.h"
@@ -59,6 +60,11 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
   if (name != "split file" && RefuseInputAsOutput(cancel)) return;
   failed = false;
   if (routine) {
+    if (name == "fk-antenna char.") {
+      // The window's choices of the step, read as it starts.
+      step.IntParams[FkAntennaParams::Mode] = options.FKAntennaCharactItemIndex;
+      step.IntParams[FkAntennaParams::LinearInterpolation] = options.FKAntennaChecked ? 1 : 0;
+    }
     if (const StepRoutine carryOut = FindStepRoutine(name)) {
       const StepPreviewImages noPreviews;
       StepRoutineCall call{failed, cancel, clearLog, options.MainFormName, noPreviews};

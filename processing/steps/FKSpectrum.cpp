@@ -52,6 +52,34 @@ shell::TTraceHeader SpectrumTraceHeader(int32_t i, double start, double incremen
   return header;
 }
 
+bool WriteFKSpectrumSection(StepRun& run, const FKTransformGrid& grid) {
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  DescribeSpectrumSection(grid);
+  // The input is opened with its own trace count; the output has NT traces.
+  header.NumberOfTraces = shell::InputHeader.InputNumberOfTraces;
+  if (!run.Open()) return false;
+  header.NumberOfTraces = grid.Nt;
+
+  const int32_t nt = grid.Nt;
+  const int32_t ns = grid.Ns;
+  const SingleMatrix& fk = Section.SectionMatrix;
+  const double start = header.ProfileStart;
+  auto cleared = std::make_unique<FilterArray>();
+  auto amplitudes = std::make_unique<FilterArray>();
+  for (int32_t i = 1; i <= nt; ++i) {
+    const int32_t c = SpectrumColumnOfDisplayTrace(i, nt);
+    for (int32_t j = 1; j <= ns / 2; ++j) {
+      const float* row = fk[ns - j + 1];
+      const double re = row[2 * c - 1];
+      const double im = row[2 * c];
+      (*amplitudes)[static_cast<size_t>(j)] = static_cast<float>(std::sqrt(re * re + im * im));
+    }
+    run.Write(*amplitudes, SpectrumTraceHeader(i, start, header.TraceIncrement), i);
+    if (!run.AfterTrace(i, *cleared, *amplitudes)) break;
+  }
+  return true;
+}
+
 void ProcessFKSpectrum(StepRoutineCall& call) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   if (header.TimeIncrement <= 0) return;
@@ -76,29 +104,7 @@ void ProcessFKSpectrum(StepRoutineCall& call) {
     run.Refuse("max. number of " + std::to_string(2 * (shell::SampleArraySize - 1)) + " samples exceeded");
     return;
   }
-  DescribeSpectrumSection(grid);
-  // The input is opened with its own trace count; the output has NT traces.
-  header.NumberOfTraces = shell::InputHeader.InputNumberOfTraces;
-  if (!run.Open()) return;
-  header.NumberOfTraces = grid.Nt;
-
-  const int32_t nt = grid.Nt;
-  const int32_t ns = grid.Ns;
-  const SingleMatrix& fk = Section.SectionMatrix;
-  const double start = header.ProfileStart;
-  auto cleared = std::make_unique<FilterArray>();
-  auto amplitudes = std::make_unique<FilterArray>();
-  for (int32_t i = 1; i <= nt; ++i) {
-    const int32_t c = SpectrumColumnOfDisplayTrace(i, nt);
-    for (int32_t j = 1; j <= ns / 2; ++j) {
-      const float* row = fk[ns - j + 1];
-      const double re = row[2 * c - 1];
-      const double im = row[2 * c];
-      (*amplitudes)[static_cast<size_t>(j)] = static_cast<float>(std::sqrt(re * re + im * im));
-    }
-    run.Write(*amplitudes, SpectrumTraceHeader(i, start, header.TraceIncrement), i);
-    if (!run.AfterTrace(i, *cleared, *amplitudes)) break;
-  }
+  if (!WriteFKSpectrumSection(run, grid)) return;
 
   // The history records the window's integer slots as 0; the samples stay in the step.
   const int32_t firstSample = step.IntParams[3];

@@ -9,6 +9,9 @@
 
 namespace processing {
 
+class StepRun;
+struct FKTransformGrid;
+
 // Column of Section.SectionMatrix that display trace i (1..nt) of the spectrum section shows:
 // the negative wavenumbers first, so that display trace nt/2 + 1 is wavenumber 0.
 inline int32_t SpectrumColumnOfDisplayTrace(int32_t i, int32_t nt) { return i > nt / 2 ? i - nt / 2 : i + nt / 2; }
@@ -16,6 +19,11 @@ inline int32_t SpectrumColumnOfDisplayTrace(int32_t i, int32_t nt) { return i > 
 // Trace header of trace i of a spectrum section whose traces start at `start` and step by
 // `increment`: numbers i (field record 1, shot 1), that distance, every other field 0.
 shell::TTraceHeader SpectrumTraceHeader(int32_t i, double start, double increment);
+
+// Writes the amplitude section of the f-k array `grid` describes (the header globals set to its
+// axes and units, the run opened) and leaves the run to be finished; false when it could not
+// be opened.
+bool WriteFKSpectrumSection(StepRun& run, const FKTransformGrid& grid);
 
 void ProcessFKSpectrum(StepRoutineCall& call);
 

@@ -9,6 +9,9 @@
 #include "processing/steps/EquidistantTraces.h"
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/ExpandNonZero.h"
+#include "processing/steps/FKAntennaCharacteristic.h"
+#include "processing/steps/FKMigration.h"
+#include "processing/steps/FKMigration3D.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/MovingWindowSpectrum.h"
 #include "processing/steps/ProjectReconstruct3D.h"
@@ -65,6 +68,9 @@ void InstallStepRoutines() {
   }
   InstallStepRoutine("make equidist.traces", &ProcessMakeEquidistantTraces);
   InstallStepRoutine("split file", &ProcessSplitFile);
+  InstallStepRoutine("fk migration (Stolt)", &ProcessFKMigration);
+  InstallStepRoutine("fk-antenna char.", &ProcessFKAntennaCharacteristic);
+  InstallStepRoutine("3D-fk migration", &Process3DFKMigration);
 }
 
 }  // namespace processing

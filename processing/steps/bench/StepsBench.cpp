@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,11 +21,11 @@
 #include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
-#include "processing/control/FilterStepRunner.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/steps/DispersionImage.h"
 #include "processing/steps/StepRoutineInstall.h"
 #include "processing/steps/tests/DispersionPartRoute.h"
+#include "processing/steps/bench/StepBenchSupport.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -45,23 +43,12 @@ constexpr uint16_t kSamples = 1024;
 // Traces whose output is checked against a direct computation.
 constexpr int32_t kCheckedTraces = 60;
 
-// A project folder with PROCDATA and the profile; removed at exit.
+// A project folder with the profile; removed at exit.
 class StepsBenchProject {
  public:
-  StepsBenchProject() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sv_steps_bench_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    folder_ = pattern;
-    platform::CreateFolder(folder_ + "/PROCDATA");
-    shell::Globals.ProjectDir = folder_;
-    processing::InstallStepRoutines();
-    WriteProfile();
-  }
-  ~StepsBenchProject() {
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
-  }
+  StepsBenchProject() { WriteProfile(); }
   const std::string& Data() const { return data_; }
-  const std::string& Folder() const { return folder_; }
+  const std::string& Folder() const { return folder_.Path(); }
   // Sample s of trace t (both from 1).
   static float Sample(int32_t t, int32_t s) {
     const double peak = kSamples * (0.3 + 0.05 * std::sin(0.01 * t));
@@ -71,7 +58,7 @@ class StepsBenchProject {
 
  private:
   void WriteProfile() {
-    data_ = folder_ + "/LARGE.DAT";
+    data_ = Folder() + "/LARGE.DAT";
     shell::FileHeader = {};
     shell::FileHeader.NumberOfTraces = shell::FileHeader.HeaderTraceCount = kTraces;
     shell::FileHeader.NumberOfSamples = kSamples;
@@ -95,31 +82,13 @@ class StepsBenchProject {
     }
     file.Close();
   }
-  std::string folder_;
+  processing::stepbench::StepBenchFolder folder_{"sv_steps_bench_"};
   std::string data_;
 };
 
 StepsBenchProject& Project() {
   static StepsBenchProject project;
   return project;
-}
-
-// Runs `name` with `floats` and IntParams[1] = `kind` through the filter runner; seconds.
-double TimeStep(const std::string& name, std::array<float, 5> floats, int32_t kind) {
-  shell::FileHeader.DataFileNames[1] = Project().Data();
-  shell::ReadListedFileHeader(1);
-  shell::StepGlobals.CurrentStep = {};
-  shell::StepGlobals.CurrentStep.StepName = name;
-  shell::StepGlobals.CurrentStep.FloatParams = floats;
-  shell::StepGlobals.CurrentStep.IntParams[1] = kind;
-  processing::FilterRunOptions options;
-  bool failed = false;
-  bool handled = false;
-  bool rescale = false;
-  platform::CancelProcessing = false;
-  const auto start = BenchClock::now();
-  processing::RunFilterProcessingStep(failed, platform::CancelProcessing, handled, rescale, true, true, options);
-  return SecondsSince(start);
 }
 
 double TimeCopy() {
@@ -164,24 +133,9 @@ double LargestDeviation(int32_t hx, int32_t hy, Direct direct) {
 }
 
 void StepBesideCopy(benchmark::State& state, const std::string& name, std::array<float, 5> floats, int32_t kind) {
-  std::vector<double> steps;
-  std::vector<double> copies;
-  // An untimed round first, as the page cache settles.
-  TimeCopy();
-  TimeStep(name, floats, kind);
-  for (auto _ : state) {
-    if (steps.size() % 2 == 0) {
-      copies.push_back(TimeCopy());
-      steps.push_back(TimeStep(name, floats, kind));
-    } else {
-      steps.push_back(TimeStep(name, floats, kind));
-      copies.push_back(TimeCopy());
-    }
-    state.SetIterationTime(steps.back());
-  }
-  state.counters["step_s"] = platform::testsupport::Median(steps);
-  state.counters["copy_s"] = platform::testsupport::Median(copies);
-  state.counters["step/copy"] = platform::testsupport::MedianRatio(steps, copies);
+  processing::stepbench::TimeStepBeside(
+      state, "copy", [&] { return processing::stepbench::TimeFilterStep(Project().Data(), name, floats, kind); },
+      TimeCopy);
 }
 
 void BM_RunningAverage11BesideCopy(benchmark::State& state) {

@@ -25,6 +25,7 @@
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/steps/StepRoutineInstall.h"
+#include "processing/steps/tests/DiffractionSignals.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -184,6 +185,36 @@ TEST_F(StepsFromTheTraceProcessingWindowTest, AProjectionStartedThereShowsTheMar
   EXPECT_NE(Picture(2).pixel(PixelOf(2, 10, 35)), background) << "the reflector's traces are marked at every sample";
   EXPECT_EQ(Picture(2).pixel(PixelOf(2, 13, 20)), background);
   EXPECT_EQ(Picture(2).pixel(PixelOf(2, 30, 20)), background) << "line 2";
+TEST_F(StepsFromTheFilterWindowTest, AStoltMigrationStartedThereShowsTheCollapsedHyperbolaInWindowTwo) {
+  // A diffraction hyperbola of 2 m/ns (traces 1 m apart, 1 ns samples) with its apex below trace
+  // 33 at sample 41.
+  const auto hyperbola = [](int32_t t, int32_t s) {
+    return 2000 * DiffractionSample(s, static_cast<float>(t - 33), 40, 2);
+  };
+  const std::string input = Profile("DIFF.00T", 64, 128, hyperbola);
+  Open(window_.procdata1, {input});
+  const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
+  // How far a pixel's grey is from the background's.
+  const auto contrast = [background](QRgb pixel) { return std::abs(qGray(pixel) - qGray(background)); };
+  // On the flank, 15 traces off the apex.
+  const int recordedFlank = contrast(Picture(1).pixel(PixelOf(1, 48, 44)));
+  ASSERT_GT(recordedFlank, 0);
+
+  window_.N2DFilter1->trigger();
+  ASSERT_TRUE(filterWindow_.isVisible());
+  // The step as the filter window's panel sets it: the whole profile, velocity 2, all times.
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.StepName = "fk migration (Stolt)";
+  step.IntParams[FkMigrationParams::LineParts] = 0;
+  step.FloatParams = {0, 1, 2, 0, 127};
+  filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
+  filterWindow_.StartClick();
+
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/DIFF.01T") << prompter_.LastMessageText();
+  EXPECT_TRUE(prompter_.Messages().empty());
+  const int flank = contrast(Picture(2).pixel(PixelOf(2, 48, 44)));
+  EXPECT_LT(flank, recordedFlank / 2) << "the flank fades";
+  EXPECT_GT(contrast(Picture(2).pixel(PixelOf(2, 33, 41))), 2 * flank) << "the apex stands out";
 }
 
 // A filter-window step by its name, real parameters 1..4 and first integer parameter.

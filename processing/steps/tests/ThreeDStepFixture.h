@@ -16,13 +16,14 @@ class ThreeDStepTest : public StepTest {
   // LINE1.DAT (traces 1 m and lines 3 m apart) with lines of the given trace counts (ensemble number 10 + line), sample s of the
   // trace at position t of line l being Value(s, t, l).
   std::string ThreeDFile(const std::vector<int32_t>& lineLengths) { return ThreeDFile(lineLengths, kSamples, Value); }
-  // The same with `samples` samples of value(s, t, l).
+  // The same with `samples` samples of value(s, t, l) and lines `lineIncrement` m apart.
   template <class Voxel>
-  std::string ThreeDFile(const std::vector<int32_t>& lineLengths, uint16_t samples, Voxel value) {
+  std::string ThreeDFile(const std::vector<int32_t>& lineLengths, uint16_t samples, Voxel value,
+                         float lineIncrement = 3.0F) {
     lines_ = lineLengths;
     int32_t traces = 0;
     for (const int32_t n : lines_) traces += n;
-    shell::FileHeader.LineIncrement = 3.0F;
+    shell::FileHeader.LineIncrement = lineIncrement;
     return WriteProfile("LINE1.DAT", {traces, samples, 3, 1.0F, 1.0F, 0.0},
                         [&](int32_t n, shell::TTraceRecord& header, shell::SampleArray& trace) {
                           const auto [t, l] = Position(n);
