@@ -4,8 +4,10 @@
 #include "processing/steps/Average3DFilter.h"
 #include "processing/steps/CompressExpand.h"
 #include "processing/steps/ConstrainBorders.h"
+#include "processing/steps/DeconvolutionShaping.h"
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/ExpandNonZero.h"
+#include "processing/steps/ExtractWavelet.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
@@ -47,6 +49,8 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &ProcessCompressExpand);
   }
   InstallStepRoutine("fk spectrum", &ProcessFKSpectrum);
+  InstallStepRoutine("deconvolution/shap.", &ProcessDeconvolutionShaping);
+  InstallStepRoutine("extract wavelet", &ProcessExtractWavelet);
 }
 
 }  // namespace processing

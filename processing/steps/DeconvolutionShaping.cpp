@@ -1,0 +1,250 @@
+#include "processing/steps/DeconvolutionShaping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <span>
+#include <vector>
+
+#include "platform/ParallelParts.h"
+#include "processing/ProcessingState.h"
+#include "processing/Spectra.h"
+#include "processing/StepParameters.h"
+#include "processing/steps/StepFrame.h"
+#include "processing/steps/WienerFilterDesign.h"
+#include "shell/numeric/Fft.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/scans/DataFilesInMemory.h"
+
+namespace processing {
+namespace {
+
+using P = DeconvolutionShapingParams;
+
+constexpr int32_t kMaxRuns = 99;
+// The mean autocorrelation is summed in this many parts, whatever the number of cores, so that
+// its sums come out the same on every machine.
+constexpr int32_t kMeanParts = 16;
+
+// Trace k in row k, its sample i in element i (both from 1), as the matrix reader fills them.
+using TraceMatrix = std::vector<std::vector<float>>;
+
+std::span<float> Row(TraceMatrix& matrix, int32_t k) {
+  std::vector<float>& row = matrix[static_cast<size_t>(k)];
+  return {row.data() + 1, row.size() - 1};
+}
+
+// Trunc(time / increment) + 1 (increment > 0), within +-1e9.
+int32_t SampleCount(double time, double increment) {
+  constexpr double kFarAway = 1e9;
+  return static_cast<int32_t>(std::trunc(std::clamp(time / increment, -kFarAway, kFarAway))) + 1;
+}
+
+// The design sizes from the step's times.
+DeconDesignSizes SizesOfStep(const shell::ProcessingStep& step) {
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  const double dt = header.TimeIncrement;
+  DeconDesignSizes sizes;
+  sizes.Kind = static_cast<DeconKind>(std::clamp(step.IntParams[P::Mode], 1, 6));
+  sizes.Samples = header.NumberOfSamples;
+  sizes.First = std::max(SampleCount(step.FloatParams[P::WindowStart] - header.StartTime, dt), 1);
+  sizes.Last = std::min(SampleCount(step.FloatParams[P::WindowEnd] - header.StartTime, dt), sizes.Samples);
+  sizes.FilterLength = SampleCount(step.FloatParams[P::FilterLength], dt);
+  sizes.Lag = SampleCount(step.FloatParams[P::Lag], dt);
+  if (sizes.Lag < 0) sizes.Lag = 1;
+  return sizes;
+}
+
+bool NeedsDesiredOutput(DeconKind kind) {
+  return kind == DeconKind::AnySignal || kind == DeconKind::ZeroPhase || kind == DeconKind::MinPhase;
+}
+
+// Runs work(part, begin, end) for the traces first..last split into `parts` consecutive ranges
+// [begin, end), on all cores.
+template <class Work>
+void ForTraceRanges(int32_t first, int32_t last, int32_t parts, const Work& work) {
+  const int64_t count = last - first + 1;
+  parts = static_cast<int32_t>(std::min<int64_t>(parts, count));
+  if (parts < 1) return;
+  platform::RunParallelParts(parts, [&](int part) {
+    work(part, static_cast<int32_t>(first + count * part / parts), static_cast<int32_t>(first + count * (part + 1) / parts));
+  });
+}
+
+// Runs work(part, k) for every trace k of those ranges.
+template <class Work>
+void ForTraceParts(int32_t first, int32_t last, int32_t parts, const Work& work) {
+  ForTraceRanges(first, last, parts, [&work](int part, int32_t begin, int32_t end) {
+    for (int32_t k = begin; k < end; ++k) work(part, k);
+  });
+}
+
+// One run's profile, designs and options.
+struct DeconRun {
+  DeconDesignSizes Sizes;
+  bool Mean = false;
+  bool FilterSpectrum = false;
+  int32_t Traces = 0;
+  TraceMatrix In;
+  TraceMatrix Out;
+  // One per thread that designs traces.
+  std::vector<WienerFilterDesign> Designs;
+
+  void BuildDesiredOutput(WienerFilterDesign& design) const {
+    if (!NeedsDesiredOutput(Sizes.Kind)) return;
+    const std::vector<double>& wavelet = Wavelets.ShapingWavelets[1];
+    design.BuildDesiredOutput(wavelet, std::min(Wavelets.ShapingWaveletLengths[1], static_cast<int32_t>(wavelet.size()) - 1));
+  }
+  void DesignAndApply(WienerFilterDesign& design, int32_t k) {
+    design.DesignFilter(Row(In, k));
+    design.ApplyFilter(Row(In, k), Row(Out, k));
+  }
+  int32_t Parts() const { return static_cast<int32_t>(Designs.size()); }
+};
+
+// Every trace with the filter of its own window; false when Cancel ended the loop.
+bool FilterWithOwnDesigns(DeconRun& decon, StepRun& run, const bool& cancel) {
+  const int32_t batch = StepProgress::kTracesPerStep;
+  for (int32_t first = 1; first <= decon.Traces; first += batch) {
+    const int32_t last = std::min(first + batch - 1, decon.Traces);
+    ForTraceParts(first, last, decon.Parts(), [&decon](int part, int32_t k) {
+      WienerFilterDesign& design = decon.Designs[static_cast<size_t>(part)];
+      design.TraceAutocorrelation(Row(decon.In, k));
+      decon.BuildDesiredOutput(design);
+      decon.DesignAndApply(design, k);
+    });
+    if (last % batch == 0) {
+      run.Progress().Line("processing trace", last);
+      run.Progress().Step();
+    }
+    if (cancel) return false;
+  }
+  return true;
+}
+
+// Every trace with the filter of the mean autocorrelation of all windows.
+void FilterWithMeanAutocorrelation(DeconRun& decon) {
+  const int32_t parts = std::min(kMeanParts, decon.Traces);
+  const size_t frequencies = static_cast<size_t>(decon.Sizes.Transform / 2) + 1;
+  std::vector<PowerSpectrum> sums(static_cast<size_t>(parts), PowerSpectrum(frequencies, 0.0));
+  const double weight = 1.0 / decon.Traces;
+  ForTraceRanges(1, decon.Traces, parts, [&](int part, int32_t begin, int32_t end) {
+    WienerFilterDesign design(decon.Sizes);
+    for (int32_t k = begin; k < end; ++k) design.AddWindowPower(Row(decon.In, k), weight, sums[static_cast<size_t>(part)]);
+  });
+  PowerSpectrum mean(frequencies, 0.0);
+  for (const PowerSpectrum& sum : sums) {
+    for (size_t f = 0; f < frequencies; ++f) mean[f] += sum[f];
+  }
+  for (WienerFilterDesign& design : decon.Designs) {
+    design.UseAutocorrelationOf(mean);
+    decon.BuildDesiredOutput(design);
+  }
+  ForTraceParts(1, decon.Traces, decon.Parts(), [&decon](int part, int32_t k) {
+    decon.DesignAndApply(decon.Designs[static_cast<size_t>(part)], k);
+  });
+}
+
+// The output trace scaled to the energy of the input trace (an output without energy counts 1).
+void BalanceTraceEnergy(std::span<const float> in, std::span<float> out) {
+  double inputEnergy = 0;
+  double outputEnergy = 0;
+  for (size_t i = 0; i < in.size(); ++i) {
+    inputEnergy += static_cast<double>(in[i]) * in[i];
+    outputEnergy += static_cast<double>(out[i]) * out[i];
+  }
+  const double factor = std::sqrt(inputEnergy / (outputEnergy > 0 ? outputEnergy : 1.0));
+  for (float& value : out) value = static_cast<float>(value * factor);
+}
+
+// The output's spectrum multiplied by the input's amplitude spectrum, without frequency 0 and
+// Nyquist; `amplitude` and `spectrum` are work arrays.
+void ImposeInputSpectrum(std::span<const float> in, std::span<float> out, int32_t n, FilterArray& amplitude,
+                         FilterArray& spectrum) {
+  const auto samples = static_cast<int32_t>(in.size());
+  const auto used = static_cast<ptrdiff_t>(n) + 1;
+  std::fill(amplitude.begin(), amplitude.begin() + used, 0.0F);
+  std::copy(in.begin(), in.end(), amplitude.begin() + 1);
+  float frequencyIncrement = 0;
+  CalcAmplitudeSpectrum(amplitude, amplitude, n, shell::FileHeader.TimeIncrement, frequencyIncrement);
+  std::fill(spectrum.begin(), spectrum.begin() + used, 0.0F);
+  std::copy(out.begin(), out.end(), spectrum.begin() + 1);
+  shell::RealFFT(spectrum, n, 1);
+  spectrum[1] = spectrum[2] = 0;
+  // Frequency f is the packed pair at 2f + 1, and the amplitude's pair f + 1.
+  for (int32_t f = 1; f < n / 2; ++f) {
+    spectrum[static_cast<size_t>(2 * f + 1)] *= amplitude[static_cast<size_t>(f + 1)];
+    spectrum[static_cast<size_t>(2 * f + 2)] *= amplitude[static_cast<size_t>(f + 1)];
+  }
+  shell::RealFFT(spectrum, n, -1);
+  std::copy(spectrum.begin() + 1, spectrum.begin() + 1 + samples, out.begin());
+}
+
+void ShapeAndBalance(DeconRun& decon) {
+  if (decon.FilterSpectrum) {
+    ForTraceParts(1, decon.Traces, decon.Parts(), [&decon](int, int32_t k) {
+      BalanceTraceEnergy(Row(decon.In, k), Row(decon.Out, k));
+    });
+    ForTraceRanges(1, decon.Traces, decon.Parts(), [&decon](int, int32_t begin, int32_t end) {
+      auto amplitude = std::make_unique<FilterArray>();
+      auto spectrum = std::make_unique<FilterArray>();
+      for (int32_t k = begin; k < end; ++k) {
+        ImposeInputSpectrum(Row(decon.In, k), Row(decon.Out, k), decon.Sizes.Transform, *amplitude, *spectrum);
+      }
+    });
+  }
+  ForTraceParts(1, decon.Traces, decon.Parts(), [&decon](int, int32_t k) {
+    BalanceTraceEnergy(Row(decon.In, k), Row(decon.Out, k));
+  });
+}
+
+}  // namespace
+
+void ProcessDeconvolutionShaping(StepRoutineCall& call) {
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  StepRun run(call);
+  if (run.RefuseInputAsOutput() || header.TimeIncrement <= 0) return;
+  step.IntParams[P::Runs] = std::clamp(step.IntParams[P::Runs], 1, kMaxRuns);
+  DeconRun decon;
+  decon.Sizes = SizesOfStep(step);
+  if (const std::string reason = CheckDeconParameters(decon.Sizes); !reason.empty()) {
+    run.Refuse("wrong input parameters - " + reason);
+    return;
+  }
+  if (!run.Open()) return;
+  decon.Mean = step.IntParams[P::MeanAutocorrelation] == 1;
+  decon.FilterSpectrum = step.IntParams[P::FilterSpectrum] == 1;
+  decon.Traces = std::max(header.NumberOfTraces, 0);
+  const size_t rows = static_cast<size_t>(decon.Traces) + 1;
+  const size_t columns = static_cast<size_t>(header.NumberOfSamples) + 1;
+  try {
+    decon.In.assign(rows, std::vector<float>(columns, 0.0F));
+    decon.Out.assign(rows, std::vector<float>(columns, 0.0F));
+    decon.Designs.assign(static_cast<size_t>(platform::ParallelWidth()), WienerFilterDesign(decon.Sizes));
+  } catch (const std::bad_alloc&) {
+    call.Failed = true;
+    return;
+  }
+  shell::ReadDataFileIntoMatrix(header.DataFileNames[1], decon.In);
+
+  for (int32_t pass = 1; pass <= step.IntParams[P::Runs]; ++pass) {
+    if (pass > 1) std::swap(decon.In, decon.Out);
+    if (decon.Mean) FilterWithMeanAutocorrelation(decon);
+    else if (!FilterWithOwnDesigns(decon, run, call.Cancel)) return;
+    ShapeAndBalance(decon);
+  }
+
+  auto buffer = std::make_unique<FilterArray>();
+  for (int32_t k = 1; k <= decon.Traces; ++k) {
+    if (!run.Read(*buffer)) break;
+    const std::span<const float> out = Row(decon.Out, k);
+    std::copy(out.begin(), out.end(), buffer->begin() + 1);
+    run.Write(*buffer, shell::Traces.TraceHeader, k);
+  }
+  run.Finish();
+}
+
+}  // namespace processing
