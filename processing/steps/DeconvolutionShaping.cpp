@@ -16,7 +16,6 @@
 #include "shell/numeric/Fft.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
-#include "shell/scans/DataFilesInMemory.h"
 
 namespace processing {
 namespace {
@@ -28,7 +27,7 @@ constexpr int32_t kMaxRuns = 99;
 // its sums come out the same on every machine.
 constexpr int32_t kMeanParts = 16;
 
-// Trace k in row k, its sample i in element i (both from 1), as the matrix reader fills them.
+// Trace k in row k, its sample i in element i (both from 1).
 using TraceMatrix = std::vector<std::vector<float>>;
 
 std::span<float> Row(TraceMatrix& matrix, int32_t k) {
@@ -220,7 +219,9 @@ void ProcessDeconvolutionShaping(StepRoutineCall& call) {
   decon.Traces = std::max(header.NumberOfTraces, 0);
   const size_t rows = static_cast<size_t>(decon.Traces) + 1;
   const size_t columns = static_cast<size_t>(header.NumberOfSamples) + 1;
+  std::vector<shell::TTraceHeader> headers;
   try {
+    headers.resize(static_cast<size_t>(decon.Traces));
     decon.In.assign(rows, std::vector<float>(columns, 0.0F));
     decon.Out.assign(rows, std::vector<float>(columns, 0.0F));
     decon.Designs.assign(static_cast<size_t>(platform::ParallelWidth()), WienerFilterDesign(decon.Sizes));
@@ -228,7 +229,13 @@ void ProcessDeconvolutionShaping(StepRoutineCall& call) {
     call.Failed = true;
     return;
   }
-  shell::ReadDataFileIntoMatrix(header.DataFileNames[1], decon.In);
+  // The traces and their headers in one pass; the headers go to the output.
+  auto buffer = std::make_unique<FilterArray>();
+  for (int32_t k = 1; k <= decon.Traces; ++k) {
+    if (!run.Read(*buffer)) return run.Finish();
+    headers[static_cast<size_t>(k - 1)] = shell::Traces.TraceHeader;
+    std::copy(buffer->begin() + 1, buffer->begin() + static_cast<ptrdiff_t>(columns), Row(decon.In, k).begin());
+  }
 
   for (int32_t pass = 1; pass <= step.IntParams[P::Runs]; ++pass) {
     if (pass > 1) std::swap(decon.In, decon.Out);
@@ -237,12 +244,10 @@ void ProcessDeconvolutionShaping(StepRoutineCall& call) {
     ShapeAndBalance(decon);
   }
 
-  auto buffer = std::make_unique<FilterArray>();
   for (int32_t k = 1; k <= decon.Traces; ++k) {
-    if (!run.Read(*buffer)) break;
     const std::span<const float> out = Row(decon.Out, k);
     std::copy(out.begin(), out.end(), buffer->begin() + 1);
-    run.Write(*buffer, shell::Traces.TraceHeader, k);
+    run.Write(*buffer, headers[static_cast<size_t>(k - 1)], k);
   }
   run.Finish();
 }
