@@ -143,6 +143,18 @@ TEST_F(DeconvolutionShapingTest, SpikingBringsBackTheSpikesOfAMinimumPhaseWavele
   EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, "deconvolution/shap.");
 }
 
+TEST_F(DeconvolutionShapingTest, AnySignalShapesTheWindowsWaveletIntoTheDesiredOne) {
+  // The wavelet alone; the desired wavelet's sample k is the output at delay k.
+  const std::string input = Input(2, kSamples, [](int32_t, int32_t s) { return static_cast<float>(1000 * Wavelet(s - 1)); });
+  Settings settings;
+  settings.kind = 3;
+  const std::vector<OutputTrace> output = Output(input, settings);
+  ASSERT_EQ(output.size(), 2U);
+  std::vector<double> desired(kSamples, 0.0);
+  for (size_t k = 1; k <= 9; ++k) desired[k] = Wavelets.ShapingWavelets[1][k];
+  for (const OutputTrace& trace : output) EXPECT_GE(Correlation(trace.samples, desired, 0), 0.9);
+}
+
 TEST_F(DeconvolutionShapingTest, EveryKindKeepsTheEnergyOfEachTrace) {
   const std::string input = SpikeProfile();
   const std::vector<std::vector<float>> in = SpikeInput(12);
