@@ -68,7 +68,8 @@ void ForTraceRanges(int32_t first, int32_t last, int32_t parts, const Work& work
   parts = static_cast<int32_t>(std::min<int64_t>(parts, count));
   if (parts < 1) return;
   platform::RunParallelParts(parts, [&](int part) {
-    work(part, static_cast<int32_t>(first + count * part / parts), static_cast<int32_t>(first + count * (part + 1) / parts));
+    work(part, static_cast<int32_t>(first + count * part / parts),
+         static_cast<int32_t>(first + count * (part + 1) / parts));
   });
 }
 
@@ -94,7 +95,8 @@ struct DeconRun {
   void BuildDesiredOutput(WienerFilterDesign& design) const {
     if (!NeedsDesiredOutput(Sizes.Kind)) return;
     const std::vector<double>& wavelet = Wavelets.ShapingWavelets[1];
-    design.BuildDesiredOutput(wavelet, std::min(Wavelets.ShapingWaveletLengths[1], static_cast<int32_t>(wavelet.size()) - 1));
+    const int32_t length = std::min(Wavelets.ShapingWaveletLengths[1], static_cast<int32_t>(wavelet.size()) - 1);
+    design.BuildDesiredOutput(wavelet, length);
   }
   void DesignAndApply(WienerFilterDesign& design, int32_t k) {
     design.DesignFilter(Row(In, k));
@@ -131,7 +133,8 @@ void FilterWithMeanAutocorrelation(DeconRun& decon) {
   const double weight = 1.0 / decon.Traces;
   ForTraceRanges(1, decon.Traces, parts, [&](int part, int32_t begin, int32_t end) {
     WienerFilterDesign design(decon.Sizes);
-    for (int32_t k = begin; k < end; ++k) design.AddWindowPower(Row(decon.In, k), weight, sums[static_cast<size_t>(part)]);
+    PowerSpectrum& sum = sums[static_cast<size_t>(part)];
+    for (int32_t k = begin; k < end; ++k) design.AddWindowPower(Row(decon.In, k), weight, sum);
   });
   PowerSpectrum mean(frequencies, 0.0);
   for (const PowerSpectrum& sum : sums) {

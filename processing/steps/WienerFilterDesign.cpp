@@ -199,7 +199,8 @@ void WienerFilterDesign::ApplyFilter(std::span<const float> trace, std::span<flo
     return;
   }
   for (int32_t i = 0; i < samples; ++i) {
-    output[Size(i)] = i < lag ? trace[Size(i)] : static_cast<float>(trace_[Size(i + 1)] - convolved_[Size(i - lag + 1)]);
+    output[Size(i)] =
+        i < lag ? trace[Size(i)] : static_cast<float>(trace_[Size(i + 1)] - convolved_[Size(i - lag + 1)]);
   }
 }
 

@@ -98,7 +98,9 @@ class DeconvolutionShapingTest : public StepTest {
     StepTest::SetUp();
     // The desired wavelet of "any signal": a short zero-phase pulse.
     Wavelets.EnsureAllocated();
-    for (int32_t k = 1; k <= 9; ++k) Wavelets.ShapingWavelets[1][static_cast<size_t>(k)] = std::exp(-0.3 * (k - 5) * (k - 5));
+    for (int32_t k = 1; k <= 9; ++k) {
+      Wavelets.ShapingWavelets[1][static_cast<size_t>(k)] = std::exp(-0.3 * (k - 5) * (k - 5));
+    }
     Wavelets.ShapingWaveletLengths[1] = 9;
   }
   // 12 traces of spikes through the wavelet.
@@ -145,7 +147,8 @@ TEST_F(DeconvolutionShapingTest, SpikingBringsBackTheSpikesOfAMinimumPhaseWavele
 
 TEST_F(DeconvolutionShapingTest, AnySignalShapesTheWindowsWaveletIntoTheDesiredOne) {
   // The wavelet alone; the desired wavelet's sample k is the output at delay k.
-  const std::string input = Input(2, kSamples, [](int32_t, int32_t s) { return static_cast<float>(1000 * Wavelet(s - 1)); });
+  const std::string input =
+      Input(2, kSamples, [](int32_t, int32_t s) { return static_cast<float>(1000 * Wavelet(s - 1)); });
   Settings settings;
   settings.kind = 3;
   const std::vector<OutputTrace> output = Output(input, settings);
@@ -167,7 +170,8 @@ TEST_F(DeconvolutionShapingTest, EveryKindKeepsTheEnergyOfEachTrace) {
       const std::vector<OutputTrace> output = Output(input, settings);
       ASSERT_EQ(output.size(), in.size());
       for (size_t t = 0; t < in.size(); ++t) {
-        EXPECT_NEAR(Energy(output[t].samples), Energy(in[t]), 1e-4 * Energy(in[t])) << kind << " " << filterSpectrum << " " << t;
+        EXPECT_NEAR(Energy(output[t].samples), Energy(in[t]), 1e-4 * Energy(in[t]))
+            << kind << " " << filterSpectrum << " " << t;
         EXPECT_NE(output[t].samples, in[t]) << kind << " " << filterSpectrum << " " << t;
       }
     }
@@ -226,7 +230,9 @@ TEST_F(DeconvolutionShapingTest, PredictiveLeavesTheFirstLagSamplesAsTheyAre) {
     while (in[t][reference] == 0) ++reference;
     ASSERT_LT(reference, 10U);
     const double factor = output[t].samples[reference] / in[t][reference];
-    for (size_t i = 0; i < 10; ++i) EXPECT_NEAR(output[t].samples[i], factor * in[t][i], 1e-5 * std::abs(factor) * 1000) << t << " " << i;
+    for (size_t i = 0; i < 10; ++i) {
+      EXPECT_NEAR(output[t].samples[i], factor * in[t][i], 1e-2 * std::abs(factor)) << t << " " << i;
+    }
     double changed = 0;
     for (size_t i = 10; i < kSamples; ++i) {
       changed = std::max(changed, std::abs(output[t].samples[i] - factor * in[t][i]));

@@ -37,7 +37,8 @@ class ExtractWaveletTest : public StepTest {
 
 TEST_F(ExtractWaveletTest, TheWholeProfileGivesItsMeanTraceWithTheLastHeader) {
   // The window the filter window sets, and one beyond the profile on every side.
-  for (const std::array<float, 5>& window : {std::array<float, 5>{0, 0, 29, 0, 9}, std::array<float, 5>{0, -5, 80, -3, 50}}) {
+  const std::array<float, 5> windows[] = {{0, 0, 29, 0, 9}, {0, -5, 80, -3, 50}};
+  for (const std::array<float, 5>& window : windows) {
     ASSERT_FALSE(Extract(window).failed) << prompter_.LastMessageText();
     const std::vector<OutputTrace> output = ReadOutput();
     ASSERT_EQ(output.size(), 1U);

@@ -117,7 +117,9 @@ TEST(WienerFilterDesignTest, TheAutocorrelationIsThatOfTheWindowWithoutMeanAndNy
   double mean = 0;
   for (int32_t j = 0; j < 256; ++j) {
     double direct = 0;
-    for (int32_t k = 0; k + j < 100; ++k) direct += trace[static_cast<size_t>(20 + k)] * trace[static_cast<size_t>(20 + k + j)];
+    for (int32_t k = 0; k + j < 100; ++k) {
+      direct += trace[static_cast<size_t>(20 + k)] * trace[static_cast<size_t>(20 + k + j)];
+    }
     if (j > 128) {
       direct = 0;
       for (int32_t k = 0; k + 256 - j < 100; ++k) {
@@ -145,7 +147,9 @@ TEST(WienerFilterDesignTest, SolveToeplitzEqualsADenseSolveWithOnePercentWhiteNo
 
     const std::span<const double> r = design->Autocorrelation();
     double rmax = 0;
-    for (int32_t j = 0; j <= design->Sizes().DesignLength; ++j) rmax = std::max(rmax, std::abs(r[static_cast<size_t>(j)]));
+    for (int32_t j = 0; j <= design->Sizes().DesignLength; ++j) {
+      rmax = std::max(rmax, std::abs(r[static_cast<size_t>(j)]));
+    }
     shell::DoubleMatrix m(n);
     for (int32_t i = 1; i <= n; ++i) {
       for (int32_t j = 1; j <= n; ++j) m[i][j] = r[static_cast<size_t>(std::abs(i - j))] / rmax + (i == j ? 0.01 : 0.0);
