@@ -26,6 +26,9 @@ constexpr int32_t kMaxRuns = 99;
 // The mean autocorrelation is summed in this many parts, whatever the number of cores, so that
 // its sums come out the same on every machine.
 constexpr int32_t kMeanParts = 16;
+// Progress steps of traces filtered between two looks at Cancel, and parts per thread.
+constexpr int32_t kStepsPerBatch = 20;
+constexpr int kPartsPerThread = 8;
 
 // Trace k in row k, its sample i in element i (both from 1).
 using TraceMatrix = std::vector<std::vector<float>>;
@@ -81,74 +84,6 @@ void ForTraceParts(int32_t first, int32_t last, int32_t parts, const Work& work)
   });
 }
 
-// One run's profile, designs and options.
-struct DeconRun {
-  DeconDesignSizes Sizes;
-  bool Mean = false;
-  bool FilterSpectrum = false;
-  int32_t Traces = 0;
-  TraceMatrix In;
-  TraceMatrix Out;
-  // One per thread that designs traces.
-  std::vector<WienerFilterDesign> Designs;
-
-  void BuildDesiredOutput(WienerFilterDesign& design) const {
-    if (!NeedsDesiredOutput(Sizes.Kind)) return;
-    const std::vector<double>& wavelet = Wavelets.ShapingWavelets[1];
-    const int32_t length = std::min(Wavelets.ShapingWaveletLengths[1], static_cast<int32_t>(wavelet.size()) - 1);
-    design.BuildDesiredOutput(wavelet, length);
-  }
-  void DesignAndApply(WienerFilterDesign& design, int32_t k) {
-    design.DesignFilter(Row(In, k));
-    design.ApplyFilter(Row(In, k), Row(Out, k));
-  }
-  int32_t Parts() const { return static_cast<int32_t>(Designs.size()); }
-};
-
-// Every trace with the filter of its own window; false when Cancel ended the loop.
-bool FilterWithOwnDesigns(DeconRun& decon, StepRun& run, const bool& cancel) {
-  const int32_t batch = StepProgress::kTracesPerStep;
-  for (int32_t first = 1; first <= decon.Traces; first += batch) {
-    const int32_t last = std::min(first + batch - 1, decon.Traces);
-    ForTraceParts(first, last, decon.Parts(), [&decon](int part, int32_t k) {
-      WienerFilterDesign& design = decon.Designs[static_cast<size_t>(part)];
-      design.TraceAutocorrelation(Row(decon.In, k));
-      decon.BuildDesiredOutput(design);
-      decon.DesignAndApply(design, k);
-    });
-    if (last % batch == 0) {
-      run.Progress().Line("processing trace", last);
-      run.Progress().Step();
-    }
-    if (cancel) return false;
-  }
-  return true;
-}
-
-// Every trace with the filter of the mean autocorrelation of all windows.
-void FilterWithMeanAutocorrelation(DeconRun& decon) {
-  const int32_t parts = std::min(kMeanParts, decon.Traces);
-  const size_t frequencies = static_cast<size_t>(decon.Sizes.Transform / 2) + 1;
-  std::vector<PowerSpectrum> sums(static_cast<size_t>(parts), PowerSpectrum(frequencies, 0.0));
-  const double weight = 1.0 / decon.Traces;
-  ForTraceRanges(1, decon.Traces, parts, [&](int part, int32_t begin, int32_t end) {
-    WienerFilterDesign design(decon.Sizes);
-    PowerSpectrum& sum = sums[static_cast<size_t>(part)];
-    for (int32_t k = begin; k < end; ++k) design.AddWindowPower(Row(decon.In, k), weight, sum);
-  });
-  PowerSpectrum mean(frequencies, 0.0);
-  for (const PowerSpectrum& sum : sums) {
-    for (size_t f = 0; f < frequencies; ++f) mean[f] += sum[f];
-  }
-  for (WienerFilterDesign& design : decon.Designs) {
-    design.UseAutocorrelationOf(mean);
-    decon.BuildDesiredOutput(design);
-  }
-  ForTraceParts(1, decon.Traces, decon.Parts(), [&decon](int part, int32_t k) {
-    decon.DesignAndApply(decon.Designs[static_cast<size_t>(part)], k);
-  });
-}
-
 // The output trace scaled to the energy of the input trace (an output without energy counts 1).
 void BalanceTraceEnergy(std::span<const float> in, std::span<float> out) {
   double inputEnergy = 0;
@@ -184,22 +119,103 @@ void ImposeInputSpectrum(std::span<const float> in, std::span<float> out, int32_
   std::copy(spectrum.begin() + 1, spectrum.begin() + 1 + samples, out.begin());
 }
 
-void ShapeAndBalance(DeconRun& decon) {
-  if (decon.FilterSpectrum) {
-    ForTraceParts(1, decon.Traces, decon.Parts(), [&decon](int, int32_t k) {
-      BalanceTraceEnergy(Row(decon.In, k), Row(decon.Out, k));
-    });
-    ForTraceRanges(1, decon.Traces, decon.Parts(), [&decon](int, int32_t begin, int32_t end) {
-      auto amplitude = std::make_unique<FilterArray>();
-      auto spectrum = std::make_unique<FilterArray>();
-      for (int32_t k = begin; k < end; ++k) {
-        ImposeInputSpectrum(Row(decon.In, k), Row(decon.Out, k), decon.Sizes.Transform, *amplitude, *spectrum);
+// What a part of the traces works with: its design and, for "filter spectrum", two transform
+// arrays. Made for each part, so that only the parts under way hold one.
+struct PartWork {
+  explicit PartWork(const DeconDesignSizes& sizes) : Design(sizes) {}
+  WienerFilterDesign Design;
+  std::unique_ptr<FilterArray> Amplitude;
+  std::unique_ptr<FilterArray> Spectrum;
+};
+
+// One run's profile and options.
+struct DeconRun {
+  DeconDesignSizes Sizes;
+  bool FilterSpectrum = false;
+  int32_t Traces = 0;
+  TraceMatrix In;
+  TraceMatrix Out;
+  // The mean power spectrum of all windows with "mean autocorr.", else empty.
+  PowerSpectrum MeanPower;
+
+  void BuildDesiredOutput(WienerFilterDesign& design) const {
+    if (!NeedsDesiredOutput(Sizes.Kind)) return;
+    const std::vector<double>& wavelet = Wavelets.ShapingWavelets[1];
+    const int32_t length = std::min(Wavelets.ShapingWaveletLengths[1], static_cast<int32_t>(wavelet.size()) - 1);
+    design.BuildDesiredOutput(wavelet, length);
+  }
+
+  // Output trace k: the input through the filter designed from its own window or from the mean
+  // autocorrelation; with "filter spectrum" balanced and given the input's amplitude spectrum;
+  // then balanced to the input's energy.
+  void FilterTrace(PartWork& work, int32_t k) {
+    const std::span<const float> in = Row(In, k);
+    const std::span<float> out = Row(Out, k);
+    if (MeanPower.empty()) {
+      work.Design.TraceAutocorrelation(in);
+      BuildDesiredOutput(work.Design);
+    }
+    work.Design.DesignFilter(in);
+    work.Design.ApplyFilter(in, out);
+    if (FilterSpectrum) {
+      BalanceTraceEnergy(in, out);
+      if (!work.Amplitude) {
+        work.Amplitude = std::make_unique<FilterArray>();
+        work.Spectrum = std::make_unique<FilterArray>();
       }
+      ImposeInputSpectrum(in, out, Sizes.Transform, *work.Amplitude, *work.Spectrum);
+    }
+    BalanceTraceEnergy(in, out);
+  }
+
+  // Traces first..last on all cores, in parts of a few traces for each thread, which takes the
+  // next part when done: a thread held up holds up little.
+  void FilterTraces(int32_t first, int32_t last) {
+    ForTraceRanges(first, last, kPartsPerThread * platform::ParallelWidth(), [this](int, int32_t begin, int32_t end) {
+      PartWork work(Sizes);
+      if (!MeanPower.empty()) {
+        work.Design.UseAutocorrelationOf(MeanPower);
+        BuildDesiredOutput(work.Design);
+      }
+      for (int32_t k = begin; k < end; ++k) FilterTrace(work, k);
     });
   }
-  ForTraceParts(1, decon.Traces, decon.Parts(), [&decon](int, int32_t k) {
-    BalanceTraceEnergy(Row(decon.In, k), Row(decon.Out, k));
+};
+
+// Every trace with the filter of its own window, in batches of several progress steps; false
+// when Cancel ended the loop.
+bool FilterWithOwnDesigns(DeconRun& decon, StepRun& run, const bool& cancel) {
+  const int32_t perStep = StepProgress::kTracesPerStep;
+  const int32_t batch = kStepsPerBatch * perStep;
+  for (int32_t first = 1; first <= decon.Traces; first += batch) {
+    const int32_t last = std::min(first + batch - 1, decon.Traces);
+    decon.FilterTraces(first, last);
+    for (int32_t n = first; n <= last; ++n) {
+      if (n % perStep != 0) continue;
+      run.Progress().Line("processing trace", n);
+      run.Progress().Step();
+    }
+    if (cancel) return false;
+  }
+  return true;
+}
+
+// Every trace with the filter of the mean autocorrelation of all windows.
+void FilterWithMeanAutocorrelation(DeconRun& decon) {
+  const int32_t parts = std::min(kMeanParts, decon.Traces);
+  const size_t frequencies = static_cast<size_t>(decon.Sizes.Transform / 2) + 1;
+  std::vector<PowerSpectrum> sums(static_cast<size_t>(parts), PowerSpectrum(frequencies, 0.0));
+  const double weight = 1.0 / std::max(decon.Traces, 1);
+  ForTraceRanges(1, decon.Traces, parts, [&](int part, int32_t begin, int32_t end) {
+    WienerFilterDesign design(decon.Sizes);
+    PowerSpectrum& sum = sums[static_cast<size_t>(part)];
+    for (int32_t k = begin; k < end; ++k) design.AddWindowPower(Row(decon.In, k), weight, sum);
   });
+  decon.MeanPower.assign(frequencies, 0.0);
+  for (const PowerSpectrum& sum : sums) {
+    for (size_t f = 0; f < frequencies; ++f) decon.MeanPower[f] += sum[f];
+  }
+  decon.FilterTraces(1, decon.Traces);
 }
 
 }  // namespace
@@ -217,7 +233,7 @@ void ProcessDeconvolutionShaping(StepRoutineCall& call) {
     return;
   }
   if (!run.Open()) return;
-  decon.Mean = step.IntParams[P::MeanAutocorrelation] == 1;
+  const bool mean = step.IntParams[P::MeanAutocorrelation] == 1;
   decon.FilterSpectrum = step.IntParams[P::FilterSpectrum] == 1;
   decon.Traces = std::max(header.NumberOfTraces, 0);
   const size_t rows = static_cast<size_t>(decon.Traces) + 1;
@@ -227,7 +243,6 @@ void ProcessDeconvolutionShaping(StepRoutineCall& call) {
     headers.resize(static_cast<size_t>(decon.Traces));
     decon.In.assign(rows, std::vector<float>(columns, 0.0F));
     decon.Out.assign(rows, std::vector<float>(columns, 0.0F));
-    decon.Designs.assign(static_cast<size_t>(platform::ParallelWidth()), WienerFilterDesign(decon.Sizes));
   } catch (const std::bad_alloc&) {
     call.Failed = true;
     return;
@@ -242,9 +257,8 @@ void ProcessDeconvolutionShaping(StepRoutineCall& call) {
 
   for (int32_t pass = 1; pass <= step.IntParams[P::Runs]; ++pass) {
     if (pass > 1) std::swap(decon.In, decon.Out);
-    if (decon.Mean) FilterWithMeanAutocorrelation(decon);
+    if (mean) FilterWithMeanAutocorrelation(decon);
     else if (!FilterWithOwnDesigns(decon, run, call.Cancel)) return;
-    ShapeAndBalance(decon);
   }
 
   for (int32_t k = 1; k <= decon.Traces; ++k) {

@@ -238,7 +238,7 @@ void BM_DeconvolutionSpiking64BesideCopy(benchmark::State& state) {
   uint64_t oneThread = 0;
   platform::RunParallelParts(2, [&](int part) {
     if (part != 0) return;
-    TimeStep("deconvolution/shap.", floats, 2);
+    state.counters["one_thread_s"] = TimeStep("deconvolution/shap.", floats, 2);
     oneThread = OutputChecksum();
   });
   state.counters["identical_to_one_thread"] = allCores != 0 && allCores == oneThread ? 1 : 0;
