@@ -114,6 +114,8 @@ void LevinsonSolve(int32_t n, ConstDoubleVector r, ConstDoubleVector g, DoubleVe
       if (2 * m != l) a[m + 1] += a[l] * a[m + 1];
     }
     v += a[l] * d;
+    // A singular leading minor: f keeps the solution of order l - 1.
+    if (v == 0) return;
     f[l] = (g[l] - q) / v;
     for (int32_t j = 1; j < l; ++j) f[j] += f[l] * a[l - j + 1];
     if (l < n) {

@@ -27,7 +27,8 @@ void MoveDoubles(int32_t n, ConstDoubleVector src, DoubleVector dst, int32_t off
 void FindMinimumIndex(int32_t n, ConstDoubleVector x, double& minimum, int32_t& index);
 
 // Solves the Toeplitz system R f = g of order n (R[1..n] the autocorrelation, R[1] at lag 0);
-// a[1..n] receives the prediction-error operator. A zero R[1] leaves f unchanged.
+// a[1..n] receives the prediction-error operator. A zero R[1] leaves f unchanged; a zero pivot
+// of a later order l stops the recursion with f[1..l-1] solving the system of order l - 1.
 void LevinsonSolve(int32_t n, ConstDoubleVector r, ConstDoubleVector g, DoubleVector f, DoubleVector a);
 
 // Updates the filter f of order n to the next lag, where only g[1] of the cross-correlation is

@@ -352,10 +352,21 @@ struct ShapingParams {
   enum FloatParam : std::size_t { FilterLength = 1, Shift = 2, Scaling = 3 };
 };
 
-// "deconvolution/shap.": the mode, 3 being the shaping with loaded wavelets.
+// "deconvolution/shap.": the kind (1 "0 lag spike", 2 "spiking", 3 "any signal", the shaping
+// with the loaded desired wavelet, 4 "zero phase", 5 "min. phase", 6 "predictive"), 1 for
+// "filter spectrum", 1 for "mean autocorr." and the number of runs; the start and end time of
+// the autocorrelation window, the filter length and the lag in time units.
 struct DeconvolutionShapingParams {
-  enum IntParam : std::size_t { Mode = 1 };
+  enum IntParam : std::size_t { Mode = 1, FilterSpectrum = 2, MeanAutocorrelation = 3, Runs = 4 };
+  enum FloatParam : std::size_t { WindowStart = 1, WindowEnd = 2, FilterLength = 3, Lag = 4 };
   enum ModeKind { Shaping = 3 };
+};
+
+// "extract wavelet": the time window and the distance range of the averaged traces; the step
+// writes the sample and trace numbers it used into IntParams 1..4.
+struct ExtractWaveletParams {
+  enum FloatParam : std::size_t { StartTime = 1, EndTime = 2, StartDistance = 3, EndDistance = 4 };
+  enum IntParam : std::size_t { FirstSample = 1, LastSample = 2, FirstTrace = 3, LastTrace = 4 };
 };
 
 // The velocity model of the 2D-velocity steps: 0 a 2D model (.2DM), 1 hyperbola adaptations

@@ -5,10 +5,12 @@
 #include "processing/steps/Average3DFilter.h"
 #include "processing/steps/CompressExpand.h"
 #include "processing/steps/ConstrainBorders.h"
+#include "processing/steps/DeconvolutionShaping.h"
 #include "processing/steps/DispersionCurve.h"
 #include "processing/steps/EquidistantTraces.h"
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/ExpandNonZero.h"
+#include "processing/steps/ExtractWavelet.h"
 #include "processing/steps/FKAntennaCharacteristic.h"
 #include "processing/steps/FKMigration.h"
 #include "processing/steps/FKMigration3D.h"
@@ -71,6 +73,8 @@ void InstallStepRoutines() {
   InstallStepRoutine("fk migration (Stolt)", &ProcessFKMigration);
   InstallStepRoutine("fk-antenna char.", &ProcessFKAntennaCharacteristic);
   InstallStepRoutine("3D-fk migration", &Process3DFKMigration);
+  InstallStepRoutine("deconvolution/shap.", &ProcessDeconvolutionShaping);
+  InstallStepRoutine("extract wavelet", &ProcessExtractWavelet);
 }
 
 }  // namespace processing

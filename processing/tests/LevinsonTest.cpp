@@ -58,6 +58,15 @@ TEST(LevinsonTest, ZeroLagZeroLeavesTheFilter) {
   EXPECT_THROW(LevinsonSolve(3, r, g, f, a), std::invalid_argument);
 }
 
+TEST(LevinsonTest, AZeroPivotStopsWithTheSolutionOfTheOrderBefore) {
+  // Lags 0 and 1 equal: the minor of order 2 is singular.
+  std::vector<double> r{0, 2, 2, 1}, g{0, 4, 1, 1}, f(4, 0.0), a(4);
+  LevinsonSolve(3, r, g, f, a);
+  EXPECT_EQ(f[1], 2);
+  EXPECT_EQ(f[2], 0);
+  EXPECT_EQ(f[3], 0);
+}
+
 TEST(LevinsonTest, VectorHelpers) {
   const std::vector<double> a{0, 1, 2, 3}, b{0, 1, -1};
   std::vector<double> c(5, 9.0);

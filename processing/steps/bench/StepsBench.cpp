@@ -4,15 +4,21 @@
 // goal of at most 1.4, "average xy-filter" 21 x 21 at most 2 (its box sums checked against the
 // direct sums of some traces), "median xy-filter" 5 x 7 on all cores at most 6 (checked against a
 // one-thread direct median of some traces), "spectrum spikes" with 3 passes on all cores at most
-// 3 (its output compared byte for byte with a run on one thread). The files lie in the temporary
-// folder. Apart from the profile: the dispersion image of 48 traces of 2,048 samples for 200
-// velocities, each trace transformed once, beside the route that transforms every trace once per
-// velocity (goal: at least 10 times faster, equal within 1e-5 of the image's peak).
+// 3 (its output compared byte for byte with a run on one thread), "deconvolution/shap." (spiking,
+// filter 64 samples, design window 512 samples) on all cores at most 3 (its output compared with
+// a run on one thread). The files lie in the temporary folder. Apart from the profile: the
+// dispersion image of 48 traces of 2,048 samples for 200 velocities, each trace transformed
+// once, beside the route that transforms every trace once per velocity (goal: at least 10 times
+// faster, equal within 1e-5 of the image's peak).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -247,5 +253,41 @@ void BM_DispersionImageBesidePartRoute(benchmark::State& state) {
   state.counters["deviation/peak"] = peak > 0 ? deviation / peak : INFINITY;
 }
 BENCHMARK(BM_DispersionImageBesidePartRoute)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+// Checksum (FNV-1a) of all samples of the last run's output; 0 when it cannot be read.
+uint64_t OutputChecksum() {
+  platform::RecordFile file;
+  shell::ReadDataFileHeader(shell::Globals.OutputFileName);
+  if (!shell::OpenTraceFile(file, shell::Globals.OutputFileName)) return 0;
+  shell::SampleArray samples{};
+  uint64_t hash = 1469598103934665603ULL;
+  for (int32_t t = 1; t <= kTraces; ++t) {
+    if (!shell::ReadTrace(file, samples, kSamples)) return 0;
+    for (int32_t i = 1; i <= kSamples; ++i) {
+      uint32_t bits = 0;
+      std::memcpy(&bits, &samples[static_cast<size_t>(i)], sizeof bits);
+      hash = (hash ^ bits) * 1099511628211ULL;
+    }
+  }
+  return hash;
+}
+
+void BM_DeconvolutionSpiking64BesideCopy(benchmark::State& state) {
+  // Window 0 .. 51.15 (samples 1 .. 512), filter 6.35 (64 samples), lag 0; kind 2 "spiking".
+  const std::array<float, 5> floats{0, 0, 51.15F, 6.35F, 0};
+  StepBesideCopy(state, "deconvolution/shap.", floats, 2);
+  const uint64_t allCores = OutputChecksum();
+  // While the workers serve this run, the step's parts run on the one thread of part 0.
+  uint64_t oneThread = 0;
+  platform::RunParallelParts(2, [&](int part) {
+    if (part != 0) return;
+    state.counters["one_thread_s"] = TimeStep("deconvolution/shap.", floats, 2);
+    oneThread = OutputChecksum();
+  });
+  state.counters["identical_to_one_thread"] = allCores != 0 && allCores == oneThread ? 1 : 0;
+  state.counters["cores"] = platform::ParallelWidth();
+  double load[1] = {0};
+  if (::getloadavg(load, 1) == 1) state.counters["load_1min"] = load[0];
+}
+BENCHMARK(BM_DeconvolutionSpiking64BesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 }  // namespace

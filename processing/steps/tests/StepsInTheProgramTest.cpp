@@ -215,6 +215,26 @@ TEST_F(StepsFromTheFilterWindowTest, AStoltMigrationStartedThereShowsTheCollapse
   const int flank = contrast(Picture(2).pixel(PixelOf(2, 48, 44)));
   EXPECT_LT(flank, recordedFlank / 2) << "the flank fades";
   EXPECT_GT(contrast(Picture(2).pixel(PixelOf(2, 33, 41))), 2 * flank) << "the apex stands out";
+TEST_F(StepsFromTheFilterWindowTest, ADeconvolutionStartedThereShowsTheWhitenedBlockInWindowTwo) {
+  const std::string input = Profile("SPIKE.00T", 20, 40, Spike);
+  Open(window_.procdata1, {input});
+  const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
+
+  window_.Deconvolution1->trigger();
+  ASSERT_TRUE(filterWindow_.isVisible());
+  // The step as the filter window's panel sets it: "0 lag spike", one run, the whole trace as
+  // design window, a filter of 10 samples.
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.StepName = "deconvolution/shap.";
+  step.IntParams = {0, 1, 0, 0, 1, 0, 0, 0, 0};
+  step.FloatParams = {0, 0, 39, 10, 0};
+  filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
+  filterWindow_.StartClick();
+
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/SPIKE.01T") << prompter_.LastMessageText();
+  EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_NE(Picture(2).pixel(PixelOf(2, 10, 20)), background) << "the block keeps its energy";
+  EXPECT_EQ(Picture(2).pixel(PixelOf(2, 3, 20)), background) << "a trace of zeros stays zeros";
 }
 
 // A filter-window step by its name, real parameters 1..4 and first integer parameter.
