@@ -6,6 +6,8 @@
 #include "processing/steps/ConstrainBorders.h"
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/ExpandNonZero.h"
+#include "processing/steps/FKFilter.h"
+#include "processing/steps/FKFilterLineParts.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
@@ -47,6 +49,9 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &ProcessCompressExpand);
   }
   InstallStepRoutine("fk spectrum", &ProcessFKSpectrum);
+  InstallStepRoutine("fk filter", &ProcessFKFilter);
+  InstallStepRoutine("fk filter-lineparts", &ProcessFKFilterLineParts);
+  InstallStepRoutine("fk filter-sequence", &ProcessFKFilterLineParts);
 }
 
 }  // namespace processing

@@ -3,7 +3,9 @@
 // ratio step / copy: "running average" (width 11) and "subtracting average" ("mean2") with the
 // goal of at most 1.4, "average xy-filter" 21 x 21 at most 2 (its box sums checked against the
 // direct sums of some traces), "median xy-filter" 5 x 7 on all cores at most 6 (checked against a
-// one-thread direct median of some traces). The files lie in the temporary folder.
+// one-thread direct median of some traces); "fk filter-lineparts" in parts of 1,024 traces beside
+// the f-k round trips of its parts alone, at most 1.5, its output the same when every pass stays
+// on one thread. The files lie in the temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,11 +17,15 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/ParallelParts.h"
 #include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
+#include "processing/FKTransforms.h"
+#include "processing/StepParameters.h"
 #include "processing/control/FilterStepRunner.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/TraceStepRunner.h"
 #include "processing/steps/StepRoutineInstall.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -205,5 +211,65 @@ void BM_MedianXY5x7BesideCopy(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MedianXY5x7BesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+
+// "fk filter-lineparts" in parts of kFKLinePart traces ("pos. kx") through the trace runner;
+// seconds. The output's bytes go to `output`.
+constexpr int32_t kFKLinePart = 1024;
+double TimeFKLineParts(std::string& output) {
+  shell::FileHeader.DataFileNames[1] = Project().Data();
+  shell::ReadListedFileHeader(1);
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step = {};
+  step.StepName = "fk filter-lineparts";
+  step.MenuCode = shell::TraceProcessingMenuCode;
+  step.IntParams[processing::FkFilterParams::LinePartTraces] = kFKLinePart;
+  step.IntParams[processing::FkFilterParams::Input] = processing::FkFilterParams::PositiveKx;
+  processing::TraceRunOptions options;
+  bool failed = false;
+  bool handled = false;
+  platform::CancelProcessing = false;
+  const auto start = BenchClock::now();
+  processing::RunTraceProcessingStep(failed, platform::CancelProcessing, handled, true, true, options);
+  const double seconds = SecondsSince(start);
+  platform::ReadWholeFile(shell::Globals.OutputFileName, output);
+  return failed ? INFINITY : seconds;
+}
+
+// The f-k round trips alone: each line part read and transformed forward and back; seconds.
+double TimeFKRoundTrips() {
+  shell::ReadDataFileHeader(Project().Data());
+  shell::FileHeader.DataFileNames[1] = Project().Data();
+  const auto start = BenchClock::now();
+  for (int32_t first = 1; first <= kTraces; first += kFKLinePart) {
+    bool error = false;
+    const processing::FKTransformGrid grid =
+        processing::TransformFileToFK({first, first + kFKLinePart - 1, 1, kSamples}, 0, error);
+    int32_t unused = 0;
+    processing::FKTransformInverse(unused, grid.Nt, grid.Ns, error);
+  }
+  return SecondsSince(start);
+}
+
+// Ratio to the round trips of its parts, goal at most 1.5; the output of a run whose passes
+// all stay on one thread (the step run as a part of a parallel run) must be the same bytes.
+void BM_FKLinePartsBesideRoundTrips(benchmark::State& state) {
+  std::vector<double> steps;
+  std::vector<double> trips;
+  std::string threaded;
+  std::string serial;
+  TimeFKRoundTrips();
+  TimeFKLineParts(threaded);
+  for (auto _ : state) {
+    trips.push_back(TimeFKRoundTrips());
+    steps.push_back(TimeFKLineParts(threaded));
+    state.SetIterationTime(steps.back());
+  }
+  platform::RunParallelParts(1, [&](int) { TimeFKLineParts(serial); });
+  state.counters["step_s"] = platform::testsupport::Median(steps);
+  state.counters["round_trips_s"] = platform::testsupport::Median(trips);
+  state.counters["step/round_trips"] = platform::testsupport::MedianRatio(steps, trips);
+  state.counters["identical_to_one_thread"] = !threaded.empty() && threaded == serial ? 1 : 0;
+}
+BENCHMARK(BM_FKLinePartsBesideRoundTrips)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 }  // namespace
