@@ -160,7 +160,7 @@ void ProcessFKFilter(StepRoutineCall& call) {
   auto input = std::make_unique<FilterArray>();
   auto output = std::make_unique<FilterArray>();
   for (int32_t i = 1; i <= header.NumberOfTraces; ++i) {
-    std::fill(output->begin(), output->end(), 0.0F);
+    std::fill_n(output->begin() + 1, samples, 0.0F);
     if (i <= nt) {
       for (int32_t r = 1; r <= std::min(ns, samples); ++r) (*output)[static_cast<size_t>(r)] = fk[r][2 * i - 1];
     }

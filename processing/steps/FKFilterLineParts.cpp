@@ -104,10 +104,11 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
     if (noiseSuppression) {
       RaiseFKAmplitudes(nt, ns, power);
     } else {
-      // The polygon's cells are taken on the first part and used again for the others.
-      BuildFKMask({ns, nt, 0, grid.FrequencyIncrement, step.IntParams[P::FilterRange], step.IntParams[P::Taper],
-                   step.IntParams[P::TaperWidthF], step.IntParams[P::TaperWidthK]},
-                  k == 1);
+      // The parts share their size: the mask of the first serves them all.
+      const FKMaskRequest mask{ns, nt, 0, grid.FrequencyIncrement, step.IntParams[P::FilterRange],
+                               step.IntParams[P::Taper], step.IntParams[P::TaperWidthF], step.IntParams[P::TaperWidthK]};
+      if (k == 1) RasteriseFKMask(mask, true);
+      ApplyFKMask(mask);
     }
     int32_t unused = 0;
     FKTransformInverse(unused, nt, ns, call.Cancel);
@@ -116,7 +117,6 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
     const SingleMatrix& fk = Section.SectionMatrix;
     for (int32_t j = 1; j <= n && !stopped; ++j) {
       ++written;
-      std::fill(input->begin(), input->end(), 0.0F);
       // Traces past the input's end take the header of its last trace.
       if (written <= traces) {
         header.DataFormat = inputFormat;
@@ -125,9 +125,11 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
           break;
         }
         lastHeader = shell::Traces.TraceHeader;
+      } else {
+        std::fill_n(input->begin() + 1, inputSamples, 0.0F);
       }
-      std::fill(output->begin(), output->end(), 0.0F);
-      for (int32_t r = 1; r <= std::min(ns, samples); ++r) (*output)[static_cast<size_t>(r)] = fk[r][2 * j - 1];
+      // The transform holds at least as many rows as the trace has samples.
+      for (int32_t r = 1; r <= samples; ++r) (*output)[static_cast<size_t>(r)] = fk[r][2 * j - 1];
       header.DataFormat = outputFormat;
       balanced.Add(*input, written <= traces ? inputSamples : 0, *output, samples);
       run.Write(*output, lastHeader, written);
@@ -150,6 +152,7 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
   if (sequence) step.StepName = "fk filter-sequence";
   balanced.Finish(call);
   shell::EditValues.Count = 0;
+  FKMasks = {};
   Section.SectionMatrix = {};
 }
 

@@ -36,16 +36,18 @@ void TakePolygonCells(const FKMaskRequest& request) {
 
 }  // namespace
 
-void BuildFKMask(const FKMaskRequest& request, bool takePolygon) {
+void RasteriseFKMask(const FKMaskRequest& request, bool takePolygon) {
   if (takePolygon) TakePolygonCells(request);
-  const int32_t nt = request.Nt;
-  const int32_t samples = request.Ns / 2;
   int32_t count = shell::EditValues.Count;
-  FillPolygonMask(nt, samples, request.TaperType, request.TaperWidthF, request.TaperWidthK, request.Notch == 0,
-                  kFullLevel, count);
+  FillPolygonMask(request.Nt, request.Ns / 2, request.TaperType, request.TaperWidthF, request.TaperWidthK,
+                  request.Notch == 0, kFullLevel, count);
+}
+
+void ApplyFKMask(const FKMaskRequest& request) {
+  const int32_t nt = request.Nt;
   const ByteGrid& mask = FKMasks.FKMask;
   SingleMatrix& fk = Section.SectionMatrix;
-  for (int32_t j = 1; j <= samples; ++j) {
+  for (int32_t j = 1; j <= request.Ns / 2; ++j) {
     float* high = fk[request.Ns - j + 1];
     float* low = fk[j];
     for (int32_t i = 1; i <= nt; ++i) {
@@ -58,6 +60,11 @@ void BuildFKMask(const FKMaskRequest& request, bool takePolygon) {
       low[2 * c] = static_cast<float>(low[2 * c] * lowLevel);
     }
   }
+}
+
+void BuildFKMask(const FKMaskRequest& request, bool takePolygon) {
+  RasteriseFKMask(request, takePolygon);
+  ApplyFKMask(request);
   FKMasks = {};
 }
 

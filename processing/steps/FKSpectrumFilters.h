@@ -18,14 +18,19 @@ struct FKMaskRequest {
   int32_t TaperWidthK = 0;   // taper half-width in traces
 };
 
-// Multiplies the transform by the mask of the polygon of shell::EditValues: vertex k at display
-// trace TraceNumbers[k] and frequency Values[k]. With takePolygon the vertices are first put
-// into rows 1 and 2 of EditValues.IntTable as section cells (trace, Round((frequency - first) /
+// The mask of the polygon of shell::EditValues into FKMasks.FKMask: vertex k at display trace
+// TraceNumbers[k] and frequency Values[k]. With takePolygon the vertices are first put into rows
+// 1 and 2 of EditValues.IntTable as section cells (trace, Round((frequency - first) /
 // increment)), moved onto the section where they lie outside it, and closed with a copy of the
 // first vertex (Count grows by one); without it the closed cells already there are used again.
-// Display trace i, sample j (cell level L of 0..255) scales row Ns - j + 1 of column
-// SpectrumColumnOfDisplayTrace(i) by L / 255, and the same column's row j by the level of the
-// mirrored cell (Nt - i + 1, j): every value is scaled once.
+void RasteriseFKMask(const FKMaskRequest& request, bool takePolygon);
+
+// Multiplies the transform by the mask: display trace i, sample j (cell level L of 0..255)
+// scales row Ns - j + 1 of column SpectrumColumnOfDisplayTrace(i) by L / 255, and the same
+// column's row j by the level of the mirrored cell (Nt - i + 1, j): every value is scaled once.
+void ApplyFKMask(const FKMaskRequest& request);
+
+// The two above, the mask grids freed afterwards.
 void BuildFKMask(const FKMaskRequest& request, bool takePolygon);
 
 // Raises the modulus of every value of the Nt x Ns transform to `power` (shell::SignedPower; a
