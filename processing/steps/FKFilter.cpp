@@ -144,6 +144,8 @@ void ProcessFKFilter(StepRoutineCall& call) {
   BuildOutputFileName(call.MainFormName);
   if (run.RefuseInputAsOutput()) return;
   shell::SaveFileHeaderGlobals();
+  // From here on the matrix no longer holds the spectrum, also after a Cancel.
+  Section.SpectrumFileName.clear();
   int32_t unused = 0;
   FKTransformInverse(unused, nt, ns, call.Cancel);
   if (call.Cancel) return;
@@ -175,7 +177,6 @@ void ProcessFKFilter(StepRoutineCall& call) {
   run.Finish();
   balanced.Finish(call);
   Section.SectionMatrix = {};
-  Section.SpectrumFileName.clear();
 }
 
 }  // namespace processing

@@ -120,7 +120,7 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
       // Traces past the input's end take the header of its last trace.
       if (written <= traces) {
         header.DataFormat = inputFormat;
-        if (!run.ReadRecord(written - 1, *input)) {
+        if (!run.Read(*input)) {
           stopped = true;
           break;
         }
