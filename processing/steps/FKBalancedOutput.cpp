@@ -29,7 +29,15 @@ bool BalancedFKOutput::Redirect(StepRun& run) {
   outputHeader_ = shell::FileHeader.OutputHeaderFileName;
   shell::Globals.OutputFileName = scratch_.DataPath();
   shell::FileHeader.OutputHeaderFileName = scratch_.HeaderPath();
+  redirected_ = true;
   return true;
+}
+
+void BalancedFKOutput::RestoreNames() {
+  if (!redirected_) return;
+  shell::Globals.OutputFileName = output_;
+  shell::FileHeader.OutputHeaderFileName = outputHeader_;
+  redirected_ = false;
 }
 
 void BalancedFKOutput::Add(const FilterArray& input, int32_t inputSamples, const FilterArray& output,
@@ -43,8 +51,7 @@ void BalancedFKOutput::Add(const FilterArray& input, int32_t inputSamples, const
 
 void BalancedFKOutput::Finish(StepRoutineCall& call) {
   if (!active_) return;
-  shell::Globals.OutputFileName = output_;
-  shell::FileHeader.OutputHeaderFileName = outputHeader_;
+  RestoreNames();
   if (call.Failed) return;
   const double inputMean = inputCount_ > 0 ? inputSum_ / static_cast<double>(inputCount_) : 0;
   const double outputMean = outputCount_ > 0 ? outputSum_ / static_cast<double>(outputCount_) : 0;

@@ -16,6 +16,10 @@ namespace processing {
 class BalancedFKOutput {
  public:
   explicit BalancedFKOutput(bool active) : active_(active) {}
+  // The names back when the run ended before Finish.
+  ~BalancedFKOutput() { RestoreNames(); }
+  BalancedFKOutput(const BalancedFKOutput&) = delete;
+  BalancedFKOutput& operator=(const BalancedFKOutput&) = delete;
   bool Active() const { return active_; }
 
   // Points Globals.OutputFileName and FileHeader.OutputHeaderFileName at a new scratch pair,
@@ -29,7 +33,10 @@ class BalancedFKOutput {
   void Finish(StepRoutineCall& call);
 
  private:
+  void RestoreNames();
+
   bool active_;
+  bool redirected_ = false;
   StepScratchProfile scratch_;
   std::string output_;
   std::string outputHeader_;
