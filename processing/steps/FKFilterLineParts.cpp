@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/ParallelParts.h"
 #include "platform/Progress.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
@@ -58,6 +60,20 @@ void BuildModePolygon(const shell::ProcessingStep& step, const FKPlane& plane) {
   }
 }
 
+// Traces gathered at a time from the back-transformed part.
+constexpr int32_t kGatheredTraces = 64;
+
+// The real parts of rows 1..samples of columns first..first + count - 1 (the part's traces),
+// gathered on the worker threads into `traces`, one trace after the other.
+void GatherTraces(int32_t first, int32_t count, int32_t samples, std::vector<float>& traces) {
+  const SingleMatrix& fk = Section.SectionMatrix;
+  platform::RunParallelParts(count, [&](int b) {
+    const int32_t column = 2 * (first + b) - 1;
+    float* trace = traces.data() + static_cast<size_t>(b) * static_cast<size_t>(samples);
+    for (int32_t r = 1; r <= samples; ++r) trace[r - 1] = fk[r][column];
+  });
+}
+
 }  // namespace
 
 void ProcessFKFilterLineParts(StepRoutineCall& call) {
@@ -82,6 +98,7 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
   const std::string total = std::to_string(int64_t{parts} * n);
   auto input = std::make_unique<FilterArray>();
   auto output = std::make_unique<FilterArray>();
+  std::vector<float> gathered(static_cast<size_t>(kGatheredTraces) * static_cast<size_t>(samples));
   shell::TTraceHeader lastHeader{};
   int32_t written = 0;
   bool stopped = false;
@@ -114,7 +131,6 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
     FKTransformInverse(unused, nt, ns, call.Cancel);
     if (call.Cancel) break;
 
-    const SingleMatrix& fk = Section.SectionMatrix;
     for (int32_t j = 1; j <= n && !stopped; ++j) {
       ++written;
       // Traces past the input's end take the header of its last trace.
@@ -129,7 +145,10 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
         std::fill_n(input->begin() + 1, inputSamples, 0.0F);
       }
       // The transform holds at least as many rows as the trace has samples.
-      for (int32_t r = 1; r <= samples; ++r) (*output)[static_cast<size_t>(r)] = fk[r][2 * j - 1];
+      const int32_t slot = (j - 1) % kGatheredTraces;
+      if (slot == 0) GatherTraces(j, std::min(kGatheredTraces, n - j + 1), samples, gathered);
+      const float* trace = gathered.data() + static_cast<size_t>(slot) * static_cast<size_t>(samples);
+      std::copy(trace, trace + samples, output->begin() + 1);
       header.DataFormat = outputFormat;
       balanced.Add(*input, written <= traces ? inputSamples : 0, *output, samples);
       run.Write(*output, lastHeader, written);

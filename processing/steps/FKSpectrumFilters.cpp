@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ParallelParts.h"
 #include "processing/FkMask.h"
 #include "processing/ProcessingState.h"
 #include "processing/steps/FKSpectrum.h"
@@ -45,21 +46,28 @@ void RasteriseFKMask(const FKMaskRequest& request, bool takePolygon) {
 
 void ApplyFKMask(const FKMaskRequest& request) {
   const int32_t nt = request.Nt;
+  const int32_t samples = request.Ns / 2;
   const ByteGrid& mask = FKMasks.FKMask;
   SingleMatrix& fk = Section.SectionMatrix;
-  for (int32_t j = 1; j <= request.Ns / 2; ++j) {
-    float* high = fk[request.Ns - j + 1];
-    float* low = fk[j];
-    for (int32_t i = 1; i <= nt; ++i) {
-      const int32_t c = SpectrumColumnOfDisplayTrace(i, nt);
-      const double highLevel = mask(i, j) / double{kFullLevel};
-      const double lowLevel = mask(nt - i + 1, j) / double{kFullLevel};
-      high[2 * c - 1] = static_cast<float>(high[2 * c - 1] * highLevel);
-      high[2 * c] = static_cast<float>(high[2 * c] * highLevel);
-      low[2 * c - 1] = static_cast<float>(low[2 * c - 1] * lowLevel);
-      low[2 * c] = static_cast<float>(low[2 * c] * lowLevel);
+  // Rows of display samples are independent: blocks of them go to the worker threads.
+  constexpr int32_t kSamplesPerPart = 16;
+  const int32_t parts = (samples + kSamplesPerPart - 1) / kSamplesPerPart;
+  platform::RunParallelParts(parts, [&](int part) {
+    const int32_t first = part * kSamplesPerPart + 1;
+    for (int32_t j = first; j <= std::min(samples, first + kSamplesPerPart - 1); ++j) {
+      float* high = fk[request.Ns - j + 1];
+      float* low = fk[j];
+      for (int32_t i = 1; i <= nt; ++i) {
+        const int32_t c = SpectrumColumnOfDisplayTrace(i, nt);
+        const double highLevel = mask(i, j) / double{kFullLevel};
+        const double lowLevel = mask(nt - i + 1, j) / double{kFullLevel};
+        high[2 * c - 1] = static_cast<float>(high[2 * c - 1] * highLevel);
+        high[2 * c] = static_cast<float>(high[2 * c] * highLevel);
+        low[2 * c - 1] = static_cast<float>(low[2 * c - 1] * lowLevel);
+        low[2 * c] = static_cast<float>(low[2 * c] * lowLevel);
+      }
     }
-  }
+  });
 }
 
 void BuildFKMask(const FKMaskRequest& request, bool takePolygon) {
