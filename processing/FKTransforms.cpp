@@ -64,6 +64,7 @@ bool OpenSectionInput(platform::RecordFile& file) {
 bool SetUpSectionReader(platform::RecordFile& file, int32_t rows, int32_t columns, bool showProgress) {
   if (!OpenSectionInput(file)) return false;
   if (showProgress) platform::CurrentProgress().SetText("array will be created - please wait ");
+  Section.SpectrumFileName.clear();
   return Section.SectionMatrix.Resize(rows, columns);
 }
 

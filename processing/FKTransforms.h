@@ -46,7 +46,8 @@ bool OpenSectionInput(platform::RecordFile& file);
 
 // Set-up of the f-k and Walsh readers: opens the input as OpenSectionInput does, shows the
 // progress line "array will be created - please wait " when showProgress and allocates
-// Section.SectionMatrix as rows x columns zeros. False when either fails.
+// Section.SectionMatrix as rows x columns zeros (no longer the transform of a spectrum section:
+// Section.SpectrumFileName cleared). False when either fails.
 bool SetUpSectionReader(platform::RecordFile& file, int32_t rows, int32_t columns, bool showProgress);
 
 // Reads the traces of the section window from `file` (positioned by this routine): every trace

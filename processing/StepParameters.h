@@ -318,10 +318,35 @@ struct FkSpectrumParams {
 // "fk filter", "fk filter-lineparts", "fk filter-sequence", "2D-Walsh filter": pass (0) or
 // reject (1) region, taper shape, the kind of filter input (0 manual, 1 velocity range, 2 neg.
 // kx, 3 pos. kx, 4 single velocity, 5 random noise suppression), the taper widths in f and k;
-// the second positive velocity of the fan.
+// the four velocities of the fans ("velocity range"), the one of "single velocity" and the
+// amplitude exponent of the noise suppression. The line parts take their first trace (only
+// recorded) and their number of traces.
 struct FkFilterParams {
-  enum FloatParam : std::size_t { SecondPositiveVelocity = 4 };
-  enum IntParam : std::size_t { FilterRange = 3, Taper = 4, Input = 5, TaperWidthF = 7, TaperWidthK = 8 };
+  enum FloatParam : std::size_t {
+    FirstNegativeVelocity = 1,
+    SecondNegativeVelocity = 2,
+    FirstPositiveVelocity = 3,
+    SecondPositiveVelocity = 4,
+    FanVelocity = 4,
+    Power = 4
+  };
+  enum IntParam : std::size_t {
+    FirstTrace = 1,
+    LinePartTraces = 2,
+    FilterRange = 3,
+    Taper = 4,
+    Input = 5,
+    TaperWidthF = 7,
+    TaperWidthK = 8
+  };
+  enum InputKind {
+    ManualInput = 0,
+    VelocityRange = 1,
+    NegativeKx = 2,
+    PositiveKx = 3,
+    SingleVelocity = 4,
+    NoiseSuppression = 5
+  };
 };
 
 // "fk migration (Stolt)": 1 migrates ensemble by ensemble (any other value the whole profile);

@@ -56,6 +56,9 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
   }
 
   shell::FileHeaderGlobals& header = shell::FileHeader;
+  // The f-k filter on line parts works on the profile whose spectrum was made (the spectrum
+  // section is the current input then), or in a flow on the entry's input.
+  if (name == "fk filter-lineparts" || name == "fk filter-sequence") ReloadOriginalInputFile();
   StartStepRun(buildName, options.MainFormName);
   if (name != "split file" && RefuseInputAsOutput(cancel)) return;
   failed = false;

@@ -1,6 +1,7 @@
 #include "processing/steps/FKSpectrum.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 
 namespace processing {
 namespace {
@@ -40,6 +42,17 @@ void DescribeSpectrumSection(const FKTransformGrid& grid) {
 
 }  // namespace
 
+void SpectrumAmplitudes(int32_t i, int32_t nt, int32_t ns, FilterArray& amplitudes) {
+  const SingleMatrix& fk = Section.SectionMatrix;
+  const int32_t c = SpectrumColumnOfDisplayTrace(i, nt);
+  for (int32_t j = 1; j <= ns / 2; ++j) {
+    const float* row = fk[ns - j + 1];
+    const double re = row[2 * c - 1];
+    const double im = row[2 * c];
+    amplitudes[static_cast<size_t>(j)] = static_cast<float>(std::sqrt(re * re + im * im));
+  }
+}
+
 shell::TTraceHeader SpectrumTraceHeader(int32_t i, double start, double increment) {
   shell::TTraceHeader header{};
   header.TraceNumber = i;
@@ -62,18 +75,11 @@ bool WriteFKSpectrumSection(StepRun& run, const FKTransformGrid& grid) {
 
   const int32_t nt = grid.Nt;
   const int32_t ns = grid.Ns;
-  const SingleMatrix& fk = Section.SectionMatrix;
   const double start = header.ProfileStart;
   auto cleared = std::make_unique<FilterArray>();
   auto amplitudes = std::make_unique<FilterArray>();
   for (int32_t i = 1; i <= nt; ++i) {
-    const int32_t c = SpectrumColumnOfDisplayTrace(i, nt);
-    for (int32_t j = 1; j <= ns / 2; ++j) {
-      const float* row = fk[ns - j + 1];
-      const double re = row[2 * c - 1];
-      const double im = row[2 * c];
-      (*amplitudes)[static_cast<size_t>(j)] = static_cast<float>(std::sqrt(re * re + im * im));
-    }
+    SpectrumAmplitudes(i, nt, ns, *amplitudes);
     run.Write(*amplitudes, SpectrumTraceHeader(i, start, header.TraceIncrement), i);
     if (!run.AfterTrace(i, *cleared, *amplitudes)) break;
   }
@@ -94,7 +100,8 @@ void ProcessFKSpectrum(StepRoutineCall& call) {
   const TraceSampleWindow window{step.IntParams[1], step.IntParams[2], step.IntParams[3], step.IntParams[4]};
   bool error = false;
   const FKTransformGrid grid = TransformFileToFK(window, 0, error);
-  step.IntParams[1] = step.IntParams[2] = 0;
+  // The line parts of "fk filter-lineparts" are as long as the trace window of its spectrum.
+  if (TraceProcessingDialog.SavedStepName != "fk filter-lineparts") step.IntParams[1] = step.IntParams[2] = 0;
   if (error) {
     call.Failed = true;
     return;
@@ -106,13 +113,12 @@ void ProcessFKSpectrum(StepRoutineCall& call) {
   }
   if (!WriteFKSpectrumSection(run, grid)) return;
 
-  // The history records the window's integer slots as 0; the samples stay in the step.
-  const int32_t firstSample = step.IntParams[3];
-  const int32_t lastSample = step.IntParams[4];
-  step.IntParams[3] = step.IntParams[4] = 0;
+  // The history records the window's integer slots as 0; the step keeps them.
+  const std::array<int32_t, 9> kept = step.IntParams;
+  std::fill(step.IntParams.begin() + 1, step.IntParams.begin() + 5, 0);
   run.Finish();
-  step.IntParams[3] = firstSample;
-  step.IntParams[4] = lastSample;
+  std::copy(kept.begin() + 1, kept.begin() + 5, step.IntParams.begin() + 1);
+  if (!call.Failed) Section.SpectrumFileName = shell::Globals.OutputFileName;
 }
 
 }  // namespace processing

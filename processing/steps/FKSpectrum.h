@@ -4,6 +4,7 @@
 // stays in Section.SectionMatrix and the step in CurrentHistoryEntry for "fk filter".
 #include <cstdint>
 
+#include "processing/TraceFilters.h"
 #include "processing/control/StepRoutines.h"
 #include "shell/profile/TraceRecord.h"
 
@@ -15,6 +16,10 @@ struct FKTransformGrid;
 // Column of Section.SectionMatrix that display trace i (1..nt) of the spectrum section shows:
 // the negative wavenumbers first, so that display trace nt/2 + 1 is wavenumber 0.
 inline int32_t SpectrumColumnOfDisplayTrace(int32_t i, int32_t nt) { return i > nt / 2 ? i - nt / 2 : i + nt / 2; }
+
+// Display trace i of the spectrum of the nt x ns transform in Section.SectionMatrix: sample j
+// (1..ns/2) is the modulus of row ns - j + 1 of its column.
+void SpectrumAmplitudes(int32_t i, int32_t nt, int32_t ns, FilterArray& amplitudes);
 
 // Trace header of trace i of a spectrum section whose traces start at `start` and step by
 // `increment`: numbers i (field record 1, shot 1), that distance, every other field 0.

@@ -12,6 +12,8 @@
 #include "processing/steps/ExpandNonZero.h"
 #include "processing/steps/ExtractWavelet.h"
 #include "processing/steps/FKAntennaCharacteristic.h"
+#include "processing/steps/FKFilter.h"
+#include "processing/steps/FKFilterLineParts.h"
 #include "processing/steps/FKMigration.h"
 #include "processing/steps/FKMigration3D.h"
 #include "processing/steps/FKSpectrum.h"
@@ -75,6 +77,9 @@ void InstallStepRoutines() {
   InstallStepRoutine("3D-fk migration", &Process3DFKMigration);
   InstallStepRoutine("deconvolution/shap.", &ProcessDeconvolutionShaping);
   InstallStepRoutine("extract wavelet", &ProcessExtractWavelet);
+  InstallStepRoutine("fk filter", &ProcessFKFilter);
+  InstallStepRoutine("fk filter-lineparts", &ProcessFKFilterLineParts);
+  InstallStepRoutine("fk filter-sequence", &ProcessFKFilterLineParts);
 }
 
 }  // namespace processing

@@ -82,11 +82,11 @@ TEST_F(TraceStepRunnerTest, AStepOfAnotherRunnerIsNotHandledAndNothingIsWritten)
 
 TEST_F(TraceStepRunnerTest, StepsOfTheStepLibraryAreRefusedWithAMessage) {
   const std::string input = Input(10, 4, TraceNumberValue);
-  Prepare(input, "fk filter");
+  Prepare(input, "dispersion curve");
   const RunResult result = Run();
   EXPECT_TRUE(result.handled);
   EXPECT_TRUE(result.failed);
-  EXPECT_EQ(prompter_.LastMessageText(), "processing step fk filter is not available in this version");
+  EXPECT_EQ(prompter_.LastMessageText(), "processing step dispersion curve is not available in this version");
   EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*").empty());
 }
 

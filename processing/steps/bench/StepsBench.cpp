@@ -9,7 +9,9 @@
 // a run on one thread). The files lie in the temporary folder. Apart from the profile: the
 // dispersion image of 48 traces of 2,048 samples for 200 velocities, each trace transformed
 // once, beside the route that transforms every trace once per velocity (goal: at least 10 times
-// faster, equal within 1e-5 of the image's peak).
+// faster, equal within 1e-5 of the image's peak). "fk filter-lineparts" in parts of 1,024
+// traces beside the f-k round trips of its parts alone, at most 1.5, its output the same when
+// every pass stays on one thread.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +31,10 @@
 #include "platform/testing/BenchSupport.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/steps/DispersionImage.h"
+#include "processing/FKTransforms.h"
+#include "processing/StepParameters.h"
+#include "processing/control/FilterStepRunner.h"
+#include "processing/control/TraceStepRunner.h"
 #include "processing/steps/StepRoutineInstall.h"
 #include "processing/steps/tests/DispersionPartRoute.h"
 #include "processing/steps/bench/StepBenchSupport.h"
@@ -289,5 +295,64 @@ void BM_DeconvolutionSpiking64BesideCopy(benchmark::State& state) {
   if (::getloadavg(load, 1) == 1) state.counters["load_1min"] = load[0];
 }
 BENCHMARK(BM_DeconvolutionSpiking64BesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+// "fk filter-lineparts" in parts of kFKLinePart traces ("pos. kx") through the trace runner;
+// seconds. The output's bytes go to `output`.
+constexpr int32_t kFKLinePart = 1024;
+double TimeFKLineParts(std::string& output) {
+  shell::FileHeader.DataFileNames[1] = Project().Data();
+  shell::ReadListedFileHeader(1);
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step = {};
+  step.StepName = "fk filter-lineparts";
+  step.MenuCode = shell::TraceProcessingMenuCode;
+  step.IntParams[processing::FkFilterParams::LinePartTraces] = kFKLinePart;
+  step.IntParams[processing::FkFilterParams::Input] = processing::FkFilterParams::PositiveKx;
+  processing::TraceRunOptions options;
+  bool failed = false;
+  bool handled = false;
+  platform::CancelProcessing = false;
+  const auto start = BenchClock::now();
+  processing::RunTraceProcessingStep(failed, platform::CancelProcessing, handled, true, true, options);
+  const double seconds = SecondsSince(start);
+  platform::ReadWholeFile(shell::Globals.OutputFileName, output);
+  return failed ? INFINITY : seconds;
+}
+
+// The f-k round trips alone: each line part read and transformed forward and back; seconds.
+double TimeFKRoundTrips() {
+  shell::ReadDataFileHeader(Project().Data());
+  shell::FileHeader.DataFileNames[1] = Project().Data();
+  const auto start = BenchClock::now();
+  for (int32_t first = 1; first <= kTraces; first += kFKLinePart) {
+    bool error = false;
+    const processing::FKTransformGrid grid =
+        processing::TransformFileToFK({first, first + kFKLinePart - 1, 1, kSamples}, 0, error);
+    int32_t unused = 0;
+    processing::FKTransformInverse(unused, grid.Nt, grid.Ns, error);
+  }
+  return SecondsSince(start);
+}
+
+// Ratio to the round trips of its parts, goal at most 1.5; the output of a run whose passes
+// all stay on one thread (the step run as a part of a parallel run) must be the same bytes.
+void BM_FKLinePartsBesideRoundTrips(benchmark::State& state) {
+  std::vector<double> steps;
+  std::vector<double> trips;
+  std::string threaded;
+  std::string serial;
+  TimeFKRoundTrips();
+  TimeFKLineParts(threaded);
+  for (auto _ : state) {
+    trips.push_back(TimeFKRoundTrips());
+    steps.push_back(TimeFKLineParts(threaded));
+    state.SetIterationTime(steps.back());
+  }
+  platform::RunParallelParts(1, [&](int) { TimeFKLineParts(serial); });
+  state.counters["step_s"] = platform::testsupport::Median(steps);
+  state.counters["round_trips_s"] = platform::testsupport::Median(trips);
+  state.counters["step/round_trips"] = platform::testsupport::MedianRatio(steps, trips);
+  state.counters["identical_to_one_thread"] = !threaded.empty() && threaded == serial ? 1 : 0;
+}
+BENCHMARK(BM_FKLinePartsBesideRoundTrips)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -73,7 +73,11 @@ TEST_F(FKSpectrumTest, DisplayTraceHalfPlusOneIsTheZeroWavenumber) {
   std::vector<double> distances;
   for (int32_t t = 1; t <= 16; ++t) {
     ASSERT_TRUE(shell::ReadTrace(file, samples, 16));
-    distances.push_back(shell::Traces.TraceHeader.Distance);
+    const shell::TTraceHeader& header = shell::Traces.TraceHeader;
+    distances.push_back(header.Distance);
+    EXPECT_EQ(header.CMPNumber, t);
+    EXPECT_EQ(header.ShotNumber, 1);
+    EXPECT_EQ(header.ReceiverNumber, t);
   }
   const double dk = 1000.0 / 16 / 1000;
   EXPECT_DOUBLE_EQ(distances[8], 0.0);
@@ -126,6 +130,23 @@ TEST_F(FKSpectrumTest, TheAmplitudesAreThoseOfADirectTransformWithoutZeroFrequen
     for (int32_t j = 1; j <= ns / 2; ++j) {
       ASSERT_NEAR(output[i - 1].samples[j - 1], direct[i - 1][j - 1], 1e-4 * largest) << i << " " << j;
     }
+  }
+}
+
+TEST_F(FKSpectrumTest, TheStepKeepsItsTraceWindowOnlyWhenMadeForTheLineParts) {
+  struct Case {
+    const char* saved;  // the dialog's step while it makes the spectrum
+    int32_t first;
+    int32_t last;
+  };
+  for (const Case& c : {Case{"fk filter", 0, 0}, Case{"fk filter-lineparts", 2, 9}}) {
+    TraceProcessingDialog.SavedStepName = c.saved;
+    ASSERT_FALSE(Spectrum(Input(10, 20, Irregular), 2, 9, 20).failed) << c.saved;
+    EXPECT_EQ(Step().IntParams[1], c.first) << c.saved;
+    EXPECT_EQ(Step().IntParams[2], c.last) << c.saved;
+    EXPECT_EQ(Step().IntParams[4], 20) << c.saved;
+    ReadOutput();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[k], 0) << c.saved;
   }
 }
 

@@ -1,0 +1,178 @@
+#include "processing/steps/FKFilterLineParts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ParallelParts.h"
+#include "platform/Progress.h"
+#include "plot/PlotState.h"
+#include "plot/Units.h"
+#include "processing/FKTransforms.h"
+#include "processing/ProcessingState.h"
+#include "processing/StepParameters.h"
+#include "processing/steps/FKBalancedOutput.h"
+#include "processing/steps/FKPolygons.h"
+#include "processing/steps/FKSpectrumFilters.h"
+#include "processing/steps/StepFrame.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/scans/ScanState.h"
+
+namespace processing {
+namespace {
+
+using P = FkFilterParams;
+
+// The two fans' velocities of "velocity range" and "single velocity" in frequency units times
+// distance units.
+std::array<float, 4> FanVelocities(const shell::ProcessingStep& step) {
+  std::array<float, 4> velocities{step.FloatParams[P::FirstNegativeVelocity],
+                                  step.FloatParams[P::SecondNegativeVelocity],
+                                  step.FloatParams[P::FirstPositiveVelocity],
+                                  step.FloatParams[P::SecondPositiveVelocity]};
+  if (step.IntParams[P::Input] == P::SingleVelocity) {
+    const float single = std::abs(step.FloatParams[P::FanVelocity]);
+    velocities = {-single, -1e20F, 1e20F, single};
+  }
+  float distanceFactor = 0;
+  float timeFactor = 0;
+  shell::ShortString velocityUnit;
+  plot::GetVelocityUnitAndFactors(distanceFactor, timeFactor, velocityUnit, true);
+  const shell::ShortString& frequency = plot::PlotGlobals.FrequencyDimension;
+  const float factor = frequency == "MHZ" ? 1000.0F : frequency == "KHZ" ? 0.001F : 1.0F;
+  for (float& v : velocities) v *= factor;
+  return velocities;
+}
+
+// The polygon the input mode builds on the plane of the first line part (none for "manual
+// input" and the noise suppression).
+void BuildModePolygon(const shell::ProcessingStep& step, const FKPlane& plane) {
+  switch (step.IntParams[P::Input]) {
+    case P::NegativeKx: BuildHalfPlanePolygon(plane, true); break;
+    case P::PositiveKx: BuildHalfPlanePolygon(plane, false); break;
+    case P::VelocityRange:
+    case P::SingleVelocity: BuildVelocityFanPolygons(plane, FanVelocities(step)); break;
+    default: break;
+  }
+}
+
+// Traces gathered at a time from the back-transformed part.
+constexpr int32_t kGatheredTraces = 64;
+
+// The real parts of rows 1..samples of columns first..first + count - 1 (the part's traces),
+// gathered on the worker threads into `traces`, one trace after the other.
+void GatherTraces(int32_t first, int32_t count, int32_t samples, std::vector<float>& traces) {
+  const SingleMatrix& fk = Section.SectionMatrix;
+  platform::RunParallelParts(count, [&](int b) {
+    const int32_t column = 2 * (first + b) - 1;
+    float* trace = traces.data() + static_cast<size_t>(b) * static_cast<size_t>(samples);
+    for (int32_t r = 1; r <= samples; ++r) trace[r - 1] = fk[r][column];
+  });
+}
+
+}  // namespace
+
+void ProcessFKFilterLineParts(StepRoutineCall& call) {
+  StepRun run(call);
+  if (run.RefuseInputAsOutput()) return;
+  shell::FileHeaderGlobals& header = shell::FileHeader;
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.IntParams[P::FirstTrace] = std::max(step.IntParams[P::FirstTrace], 1);
+  const int32_t n = std::max(std::min(step.IntParams[P::LinePartTraces], header.NumberOfTraces), 1);
+  step.IntParams[P::LinePartTraces] = n;
+  const int32_t traces = shell::InputHeader.InputNumberOfTraces;
+  const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
+  const int32_t parts = traces / n + (traces % n != 0 ? 1 : 0);
+  const bool noiseSuppression = step.IntParams[P::Input] == P::NoiseSuppression;
+  const float power = step.FloatParams[P::Power];
+  const int32_t inputFormat = header.DataFormat;
+  BalancedFKOutput balanced(noiseSuppression && power != 0);
+  const int32_t outputFormat = balanced.Active() ? shell::DataFormatNewFloat : inputFormat;
+  if (!balanced.Redirect(run) || !run.Open(outputFormat)) return;
+
+  const int32_t samples = header.NumberOfSamples;
+  const std::string total = std::to_string(int64_t{parts} * n);
+  auto input = std::make_unique<FilterArray>();
+  auto output = std::make_unique<FilterArray>();
+  std::vector<float> gathered(static_cast<size_t>(kGatheredTraces) * static_cast<size_t>(samples));
+  shell::TTraceHeader lastHeader{};
+  int32_t written = 0;
+  bool stopped = false;
+  for (int32_t k = 1; k <= parts && !stopped; ++k) {
+    header.DataFormat = inputFormat;
+    bool error = false;
+    const FKTransformGrid grid = TransformFileToFK({(k - 1) * n + 1, k * n, 1, inputSamples}, 0, error);
+    if (error) {
+      run.Fail();
+      break;
+    }
+    if (call.Cancel) break;
+    const int32_t nt = grid.Nt;
+    const int32_t ns = grid.Ns;
+    if (k == 1) {
+      BuildModePolygon(step, {nt, grid.WavenumberIncrement, grid.WavenumberIncrement * static_cast<float>(nt / 2),
+                              grid.FrequencyIncrement * static_cast<float>(ns / 2)});
+    }
+    SetPolygonColumnsFromWavenumbers(grid.WavenumberIncrement, nt);
+    if (noiseSuppression) {
+      RaiseFKAmplitudes(nt, ns, power);
+    } else {
+      // The parts share their size: the mask of the first serves them all.
+      const FKMaskRequest mask{ns, nt, 0, grid.FrequencyIncrement, step.IntParams[P::FilterRange],
+                               step.IntParams[P::Taper], step.IntParams[P::TaperWidthF], step.IntParams[P::TaperWidthK]};
+      if (k == 1) RasteriseFKMask(mask, true);
+      ApplyFKMask(mask);
+    }
+    int32_t unused = 0;
+    FKTransformInverse(unused, nt, ns, call.Cancel);
+    if (call.Cancel) break;
+
+    for (int32_t j = 1; j <= n && !stopped; ++j) {
+      ++written;
+      // Traces past the input's end take the header of its last trace.
+      if (written <= traces) {
+        header.DataFormat = inputFormat;
+        if (!run.Read(*input)) {
+          stopped = true;
+          break;
+        }
+        lastHeader = shell::Traces.TraceHeader;
+      } else {
+        std::fill_n(input->begin() + 1, inputSamples, 0.0F);
+      }
+      // The transform holds at least as many rows as the trace has samples.
+      const int32_t slot = (j - 1) % kGatheredTraces;
+      if (slot == 0) GatherTraces(j, std::min(kGatheredTraces, n - j + 1), samples, gathered);
+      const float* trace = gathered.data() + static_cast<size_t>(slot) * static_cast<size_t>(samples);
+      std::copy(trace, trace + samples, output->begin() + 1);
+      header.DataFormat = outputFormat;
+      balanced.Add(*input, written <= traces ? inputSamples : 0, *output, samples);
+      run.Write(*output, lastHeader, written);
+      if (written % StepProgress::kTracesPerStep == 0 || run.Stopped()) {
+        platform::CurrentProgress().SetText("processing trace no: " + std::to_string(written) + " of " + total +
+                                            " traces - line part " + std::to_string(k) + " of " +
+                                            std::to_string(parts));
+        run.Progress().Previews(*input, *output);
+        run.Progress().Step();
+        stopped = run.Stopped();
+      }
+    }
+  }
+
+  header.DataFormat = outputFormat;
+  // A stored "fk filter" keeps its name in the history.
+  const bool sequence = step.StepName == "fk filter-sequence";
+  if (sequence) step.StepName = "fk filter";
+  run.Finish();
+  if (sequence) step.StepName = "fk filter-sequence";
+  balanced.Finish(call);
+  shell::EditValues.Count = 0;
+  FKMasks = {};
+  Section.SectionMatrix = {};
+}
+
+}  // namespace processing

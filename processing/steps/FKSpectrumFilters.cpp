@@ -1,0 +1,94 @@
+#include "processing/steps/FKSpectrumFilters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ParallelParts.h"
+#include "processing/FkMask.h"
+#include "processing/ProcessingState.h"
+#include "processing/steps/FKSpectrum.h"
+#include "shell/numeric/GeometryRoutines.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/scans/ScanState.h"
+
+namespace processing {
+namespace {
+
+constexpr uint16_t kFullLevel = 255;
+
+// The polygon of EditValues as closed section cells in rows 1 and 2 of IntTable.
+void TakePolygonCells(const FKMaskRequest& request) {
+  shell::EditPointTable& table = shell::EditValues;
+  auto& cells = table.IntTable;
+  std::fill(cells[1].begin(), cells[1].end(), 0);
+  std::fill(cells[2].begin(), cells[2].end(), 0);
+  // Room for the closing vertex.
+  table.Count = std::clamp(table.Count, 0, shell::EditPointCapacity - 1);
+  const int32_t samples = request.Ns / 2;
+  for (int32_t k = 1; k <= table.Count; ++k) {
+    const double y = (table.Values[k] - request.FirstValue) / request.ValueIncrement;
+    cells[1][k] = std::clamp(table.TraceNumbers[k], 1, request.Nt);
+    cells[2][k] = std::clamp(shell::RoundHalfEven(std::clamp(y, -1e9, 1e9)), 1, samples);
+  }
+  ++table.Count;
+  cells[1][table.Count] = cells[1][1];
+  cells[2][table.Count] = cells[2][1];
+}
+
+}  // namespace
+
+void RasteriseFKMask(const FKMaskRequest& request, bool takePolygon) {
+  if (takePolygon) TakePolygonCells(request);
+  int32_t count = shell::EditValues.Count;
+  FillPolygonMask(request.Nt, request.Ns / 2, request.TaperType, request.TaperWidthF, request.TaperWidthK,
+                  request.Notch == 0, kFullLevel, count);
+}
+
+void ApplyFKMask(const FKMaskRequest& request) {
+  const int32_t nt = request.Nt;
+  const int32_t samples = request.Ns / 2;
+  const ByteGrid& mask = FKMasks.FKMask;
+  SingleMatrix& fk = Section.SectionMatrix;
+  // Rows of display samples are independent: blocks of them go to the worker threads.
+  constexpr int32_t kSamplesPerPart = 16;
+  const int32_t parts = (samples + kSamplesPerPart - 1) / kSamplesPerPart;
+  platform::RunParallelParts(parts, [&](int part) {
+    const int32_t first = part * kSamplesPerPart + 1;
+    for (int32_t j = first; j <= std::min(samples, first + kSamplesPerPart - 1); ++j) {
+      float* high = fk[request.Ns - j + 1];
+      float* low = fk[j];
+      for (int32_t i = 1; i <= nt; ++i) {
+        const int32_t c = SpectrumColumnOfDisplayTrace(i, nt);
+        const double highLevel = mask(i, j) / double{kFullLevel};
+        const double lowLevel = mask(nt - i + 1, j) / double{kFullLevel};
+        high[2 * c - 1] = static_cast<float>(high[2 * c - 1] * highLevel);
+        high[2 * c] = static_cast<float>(high[2 * c] * highLevel);
+        low[2 * c - 1] = static_cast<float>(low[2 * c - 1] * lowLevel);
+        low[2 * c] = static_cast<float>(low[2 * c] * lowLevel);
+      }
+    }
+  });
+}
+
+void BuildFKMask(const FKMaskRequest& request, bool takePolygon) {
+  RasteriseFKMask(request, takePolygon);
+  ApplyFKMask(request);
+  FKMasks = {};
+}
+
+void RaiseFKAmplitudes(int32_t nt, int32_t ns, float power) {
+  SingleMatrix& fk = Section.SectionMatrix;
+  for (int32_t r = 1; r <= ns; ++r) {
+    float* row = fk[r];
+    for (int32_t c = 1; c <= nt; ++c) {
+      double modulus = 0;
+      double angle = 0;
+      shell::CartesianToPolar(row[2 * c - 1], row[2 * c], modulus, angle);
+      const double raised = shell::SignedPower(modulus, power);
+      row[2 * c - 1] = static_cast<float>(raised * std::cos(angle));
+      row[2 * c] = static_cast<float>(raised * std::sin(angle));
+    }
+  }
+}
+
+}  // namespace processing

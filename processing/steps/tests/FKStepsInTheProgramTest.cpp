@@ -1,0 +1,92 @@
+// The f-k filter from the running program: the trace-processing window's Start makes the
+// spectrum, the polygon goes into its edit-value grid, and its Start shows the filtered profile
+// in the 2D window's second view.
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/tests/DataAnalysisFixture.h"
+#include "processing/ProcessingState.h"
+#include "processing/StepParameters.h"
+#include "processing/control/ProcessingControlState.h"
+#include "processing/forms/OneDProcessing.h"
+#include "processing/forms/SequenceProcessing.h"
+#include "processing/steps/StepRoutineInstall.h"
+#include "shell/scans/ScanState.h"
+
+namespace processing::steptest {
+namespace {
+
+using P = FkFilterParams;
+
+class FKStepsFromTheTraceWindowTest : public analysis::testsupport::DataAnalysisTest {
+ protected:
+  void SetUp() override {
+    DataAnalysisTest::SetUp();
+    InstallStepRoutines();
+    OneDProcessing = &filterWindow_;
+    SequenceProcessing = &sequence_;
+  }
+  void TearDown() override {
+    traceProcessing_.hide();
+    OneDProcessing = nullptr;
+    SequenceProcessing = nullptr;
+    DataAnalysisTest::TearDown();
+  }
+  TOneDProcessing filterWindow_;
+  TSequenceProcessing sequence_;
+};
+
+TEST_F(FKStepsFromTheTraceWindowTest, ASpectrumAndAPolygonOverItGiveTheFilteredProfileInWindowTwo) {
+  // 32 traces of 64 samples, 0 but for a 3 x 3 block around trace 10, sample 20.
+  const std::string input = Profile("SPIKE.00T", 32, 64, Spike);
+  Open(window_.procdata1, {input});
+  window_.FKfilter1->trigger();
+  ASSERT_TRUE(traceProcessing_.isVisible());
+
+  // The spectrum as the f-k panel's button will make it: the profile remembered, the window of
+  // all traces and samples, its output made the primary profile.
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  OutputNaming.SavedInputFileName = input;
+  step.StepName = "fk spectrum";
+  step.FloatParams = {0, 1, 32, 1, 64};
+  traceProcessing_.ProcessingLabelSpinEdit->setValue(1);
+  traceProcessing_.StartClick();
+  const std::string spectrum = folder_ / "proj/PROCDATA/SPIKE.01T";
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], spectrum) << prompter_.LastMessageText();
+  shell::FileHeader.DataFileNames[1] = spectrum;
+  shell::ReadListedFileHeader(1);
+
+  // The pass polygon over the whole spectrum typed into the grid of "fk filter".
+  traceProcessing_.StepButton("fk filter")->setChecked(true);
+  traceProcessing_.ResetEditGrid(true);
+  QTableWidget& grid = *traceProcessing_.StringGrid1;
+  const char* vertices[][2] = {{"-1000", "-1000"}, {"1000", "-1000"}, {"1000", "100000"}, {"-1000", "100000"}};
+  for (int r = 0; r < 4; ++r) {
+    grid.setItem(r + 1, 1, new QTableWidgetItem(QString::fromLatin1(vertices[r][0])));
+    grid.setItem(r + 1, 2, new QTableWidgetItem(QString::fromLatin1(vertices[r][1])));
+  }
+  traceProcessing_.ActualizeProfile->click();
+  ASSERT_EQ(shell::EditValues.Count, 4);
+
+  step.StepName = "fk filter";
+  step.IntParams[P::FilterRange] = 0;
+  step.IntParams[P::Input] = P::ManualInput;
+  traceProcessing_.ProcessingLabelSpinEdit->setValue(2);
+  traceProcessing_.StartClick();
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/SPIKE.02T") << prompter_.LastMessageText();
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], input);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  // The block passes; far from it the profile stays quiet.
+  const QImage& filtered = Picture(2);
+  const QRgb quiet = filtered.pixel(PixelOf(2, 25, 50));
+  EXPECT_EQ(filtered.pixel(PixelOf(2, 3, 5)), quiet);
+  EXPECT_NE(filtered.pixel(PixelOf(2, 10, 20)), quiet);
+}
+
+}  // namespace
+}  // namespace processing::steptest
