@@ -2,8 +2,9 @@
 // The shared state of the processing steps and windows: the section or spectrum in memory with
 // its window, the 3D block and the window of the last 3D transform, the f-k filter masks, the last Butterworth
 // design, the read-outs of the preview images, what other subsystems read of the 2D
-// trace-processing dialog, the filter window's shared state, the shaping wavelets and the 2D window's hooks for the
-// processing windows. ResetProcessingState gives them (but the hooks) their start-up values back.
+// trace-processing dialog, the filter window's shared state, the shaping wavelets, the image window's plot
+// settings and the hooks of the 2D window and the image window for the processing steps and windows.
+// ResetProcessingState gives them (but the hooks) their start-up values back.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/SharedStateRegistry.h"
+#include "processing/ImageWindowHandOver.h"
 #include "processing/SingleArrays.h"
 #include "shell/profile/ProcessingStepRecord.h"
 
@@ -272,7 +274,26 @@ struct AnalysisWindowHandOverHooks {
 // creation and clears them when it goes, so they follow that window's life.
 inline AnalysisWindowHandOverHooks AnalysisWindowHandOver;
 
-// Every instance above but AnalysisWindowHandOver back to its start-up value.
+// --- Image window -------------------------------------------------------------------------------
+// How the image window re-plots the section of DataFileNames[6] when it is resized; the steps
+// that fill the window set them.
+
+struct ImageWindowPlotSettings {
+  // The plot code handed to the section plot: 6 the filtered f-k section, 4 a velocity file.
+  int32_t ImageWindowPlotCode = 0;
+  // The window re-plots on resize only while this is true.
+  bool ImageWindowReplotEnabled = true;
+};
+
+// The image window's re-plot settings.
+inline ImageWindowPlotSettings ImageWindow;
+
+// The image window's hook. Not reset with the shared state: the 2D window installs it at its
+// creation and clears it when it goes, so it follows that window's life.
+inline ImageWindowHandOverHooks ImageWindowHandOver;
+
+// Every instance above but AnalysisWindowHandOver and ImageWindowHandOver back to its start-up
+// value.
 inline void ResetProcessingState() {
   Section = {};
   Volume3D = {};
@@ -285,6 +306,7 @@ inline void ResetProcessingState() {
   ProcessingWindowGroups = {};
   FilterWindow = {};
   Wavelets = {};
+  ImageWindow = {};
 }
 
 inline const bool ProcessingStateResetRegistered = platform::RegisterSharedStateReset(&ResetProcessingState);

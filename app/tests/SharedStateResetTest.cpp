@@ -138,6 +138,8 @@ std::vector<StateChange> EveryInstance() {
                    &processing::TraceProcessingDialogState::Exists, true),
       MemberChange("processing::FilterWindow", processing::FilterWindow,
                    &processing::FilterWindowGlobals::ReferenceTraceNumber, 5),
+      MemberChange("processing::ImageWindow", processing::ImageWindow,
+                   &processing::ImageWindowPlotSettings::ImageWindowReplotEnabled, false),
       WindowChange("processing::OneDProcessing", processing::OneDProcessing),
       WindowChange("processing::SequenceProcessing", processing::SequenceProcessing),
       WindowChange("processing::TraceInterpolationProcessing", processing::TraceInterpolationProcessing),
