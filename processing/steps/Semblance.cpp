@@ -43,23 +43,41 @@ int32_t HalfWidth(float width, float increment, int32_t limit) {
 struct Window {
   int32_t FirstPosition, LastPosition, FirstLine, LastLine;
 };
-// The semblance (or cross-sum) of output sample i (from 1) of the trace at position p of line l.
-double Coherence(const Cube& cube, const HyperbolaIndices& indices, int32_t i, int32_t p, int32_t l, const Window& w,
-                 bool crossSum) {
-  double sum = 0;
-  double squares = 0;
+// The sums of the samples along the hyperbolae through every sample of the trace at position p
+// of line l and of their squares, [0 .. Samples - 1]. The window's traces are taken one after
+// the other, each over all samples, so that every sample adds its values in the window's order.
+void HyperbolaSums(const Cube& cube, const HyperbolaIndices& indices, int32_t p, int32_t l, const Window& w,
+                   std::vector<double>& sums, std::vector<double>& squares) {
+  const int32_t samples = cube.Samples;
+  sums.assign(static_cast<size_t>(samples), 0.0);
+  squares.assign(static_cast<size_t>(samples), 0.0);
   for (int32_t line = w.FirstLine; line <= w.LastLine; ++line) {
     for (int32_t position = w.FirstPosition; position <= w.LastPosition; ++position) {
-      const int32_t k = indices.Index(i, position - p, line - l);
-      if (k < 1 || k > cube.Samples) continue;
-      const double a = cube.Trace(position, line)[k - 1];
-      sum += a;
-      squares += a * a;
+      const float* trace = cube.Trace(position, line);
+      const int32_t dx = position - p;
+      const int32_t dy = line - l;
+      const auto add = [&](const auto& indexOf) {
+        for (int32_t i = 1; i <= samples; ++i) {
+          const int32_t k = indexOf(i);
+          if (k < 1 || k > samples) continue;
+          const double a = trace[k - 1];
+          sums[static_cast<size_t>(i - 1)] += a;
+          squares[static_cast<size_t>(i - 1)] += a * a;
+        }
+      };
+      if (const int32_t* row = indices.Row(dx, dy)) {
+        add([row](int32_t i) { return row[i - 1]; });
+      } else {
+        add([&indices, dx, dy](int32_t i) { return indices.Computed(i, dx, dy); });
+      }
     }
   }
-  const double n = static_cast<double>(w.LastPosition - w.FirstPosition + 1) * (w.LastLine - w.FirstLine + 1);
-  if (crossSum) return (sum * sum - squares) / n;
-  return squares > 0 ? sum * sum / squares / n : 0.0;
+}
+
+// The semblance (or cross-sum) of a sample from its sums over the window's `cells` traces.
+double Coherence(double sum, double squares, double cells, bool crossSum) {
+  if (crossSum) return (sum * sum - squares) / cells;
+  return squares > 0 ? sum * sum / squares / cells : 0.0;
 }
 
 // The low-passed envelope of a coherence trace in place: pass band up to 2f, taper to 3f.
@@ -96,8 +114,14 @@ void CoherenceTrace(const CoherenceInput& c, int32_t n, float* values) {
   const Window window{std::max(p - g.HalfTraces, 0), std::min(p + g.HalfTraces, cube.Positions - 1),
                       std::max(l - g.HalfLines, 0), std::min(l + g.HalfLines, cube.Lines - 1)};
   const float* input = cube.Trace(p, l);
+  std::vector<double> sums;
+  std::vector<double> squares;
+  HyperbolaSums(cube, c.Indices, p, l, window, sums, squares);
+  const double cells = static_cast<double>(window.LastPosition - window.FirstPosition + 1) *
+                       (window.LastLine - window.FirstLine + 1);
   const auto signedCoherence = [&](int32_t i) {
-    const auto value = static_cast<float>(std::abs(Coherence(cube, c.Indices, i, p, l, window, c.CrossSum)));
+    const auto k = static_cast<size_t>(i - 1);
+    const auto value = static_cast<float>(std::abs(Coherence(sums[k], squares[k], cells, c.CrossSum)));
     return input[i - 1] >= 0 ? value : -value;
   };
   if (!c.Envelope) {

@@ -138,8 +138,11 @@ void BM_Semblance3D21x21OneThreadAndAllCores(benchmark::State& state) {
   double allCores = 0;
   bool identical = true;
   for (auto _ : state) {
-    // Inside a part of another parallel run the step's own parts run on one thread.
-    platform::RunParallelParts(1, [&](int) { oneThread = project.TimeStep(step); });
+    // Inside a part of another parallel run (whose other part has nothing to do) the step's own
+    // parts run on the one thread that calls them.
+    platform::RunParallelParts(2, [&](int part) {
+      if (part == 0) oneThread = project.TimeStep(step);
+    });
     const std::string serial = OutputBytes();
     allCores = project.TimeStep(step);
     identical = identical && !serial.empty() && serial == OutputBytes();

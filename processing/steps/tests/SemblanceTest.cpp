@@ -152,8 +152,11 @@ TEST_F(SemblanceTest, AllCoresWriteTheFileOneThreadWrites) {
   };
   ASSERT_EQ(Semblance(input, setting).size(), 300U);
   const std::string allCores = outputBytes();
-  // Inside a part of another parallel run the step's own parts run on the one calling thread.
-  platform::RunParallelParts(1, [&](int) { Semblance(input, setting); });
+  // Inside a part of another parallel run (whose other part has nothing to do) the step's own
+  // parts run on the one thread that calls them.
+  platform::RunParallelParts(2, [&](int part) {
+    if (part == 0) Semblance(input, setting);
+  });
   const std::string oneThread = outputBytes();
   ASSERT_GT(oneThread.size(), 300U * 64 * 4);
   EXPECT_TRUE(allCores == oneThread);
