@@ -62,16 +62,14 @@ int32_t BoxCount(int32_t c, int32_t count, BoxExtent box) {
   return static_cast<int32_t>(std::max<int64_t>(hi - lo + 1, 0));
 }
 
-// The box sums of the whole volume, one direction after the other.
-void BoxSums(Volume& volume, const std::array<BoxExtent, 3>& boxes) {
+// The box sums of the whole volume whose traces hold their sums along the samples already, one
+// direction after the other.
+void BoxSumsAcross(Volume& volume, const std::array<BoxExtent, 3>& boxes) {
   std::vector<double> line;
   std::vector<double> sums;
   const auto samples = static_cast<size_t>(volume.Samples);
   const size_t lineStride = samples * static_cast<size_t>(volume.Positions);
   for (int32_t l = 0; l < volume.Lines; ++l) {
-    for (int32_t t = 0; t < volume.Positions; ++t) {
-      BoxSumAlong(volume.Trace(t, l), 1, volume.Samples, 1, boxes[0], line, sums);
-    }
     BoxSumAlong(volume.Trace(0, l), samples, volume.Positions, samples, boxes[1], line, sums);
   }
   for (int32_t t = 0; t < volume.Positions; ++t) {
@@ -110,13 +108,18 @@ void ProcessAverage3DFilter(StepRoutineCall& call) {
   StepProgress& progress = run.Progress();
   run.Rewind();
   bool read = true;
+  std::vector<double> line;
+  std::vector<double> sums;
   for (int32_t n = 1; n <= traces && read; ++n) {
     read = run.Read(*in);
     const auto [t, l] = layout.Places[static_cast<size_t>(n - 1)];
-    std::copy(in->begin() + 1, in->begin() + 1 + samples, volume.Trace(t, l));
+    double* trace = volume.Trace(t, l);
+    std::copy(in->begin() + 1, in->begin() + 1 + samples, trace);
+    // The sums along the samples while the trace is at hand.
+    BoxSumAlong(trace, 1, samples, 1, boxes[0], line, sums);
     if (n % StepProgress::kTracesPerStep == 0) progress.Line("read trace", n);
   }
-  BoxSums(volume, boxes);
+  BoxSumsAcross(volume, boxes);
 
   // The input traces again, for the previews.
   run.Rewind();
