@@ -232,7 +232,6 @@ void ProcessSemblance(StepRoutineCall& call) {
     });
     for (int32_t n = first; n < first + count && going; ++n) {
       const float* values = coherence.data() + static_cast<ptrdiff_t>(n - 1) * samples;
-      std::fill(out->begin(), out->end(), 0.0F);
       for (int32_t i = 1; i <= samples; ++i) {
         (*out)[i] = values[i - 1];
         outputPeak = std::max(outputPeak, static_cast<double>(std::abs(values[i - 1])));
