@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/forms/ShowImageForm.h"
 #include "analysis/forms/WiggleWindowForm.h"
 #include "io/IoState.h"
 #include "io/forms/DataExport.h"
@@ -103,12 +104,17 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
     if (WiggleWindowForm != nullptr) WiggleWindowForm->setEnabled(enabled);
   };
   processing::AnalysisWindowHandOver.ShowProcessingResult = [this] { Reset1Click(N1DFilter1); };
+  // The steps show the sections they produce in the image window.
+  processing::ImageWindowHandOver.ShowSection = [](const std::string& caption, bool depthAxis) {
+    if (ShowImageForm != nullptr) ShowImageForm->ShowSection(caption, depthAxis);
+  };
 }
 
 TDataAnalysis::~TDataAnalysis() {
   io::ImportHandOver.LoadInto2DWindow = nullptr;
   io::ImportHandOver.ShowArrayGeometry = nullptr;
   processing::AnalysisWindowHandOver = {};
+  processing::ImageWindowHandOver = {};
   picks::AutoPickHandOver = {};
   plot::PrintHostHooks() = {};
 }

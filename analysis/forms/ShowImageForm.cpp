@@ -1,9 +1,116 @@
 #include "analysis/forms/ShowImageForm.h"
 
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/qt/ImageControl.h"
+#include "platform/qt/Win1252.h"
+#include "plot/PlotChecks.h"
+#include "plot/PlotState.h"
+#include "plot/SectionImagePlot.h"
+#include "processing/ProcessingState.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/ProfileState.h"
+
 namespace analysis {
 
-TShowImageForm::TShowImageForm(QWidget* parent) : QWidget(parent) {
+namespace {
+
+// The image window's slot of DataFileNames and of the plot blocks.
+constexpr int32_t kImageSlot = 6;
+// The caption under which the section is plotted without the depth axis.
+constexpr const char* kFilteredFkSection = "filtered fk-section";
+
+}  // namespace
+
+TShowImageForm::TShowImageForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setWindowTitle(QStringLiteral("ShowImageForm"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  Panel1 = new QWidget(this);
+  auto* panel = new QHBoxLayout(Panel1);
+  Label1 = new QLabel(Panel1);
+  panel->addWidget(Label1, 1);
+  layout->addWidget(Panel1);
+  ScrollBox1 = new QScrollArea(this);
+  Image1 = new platform::ImageControl(ScrollBox1);
+  ScrollBox1->setWidget(Image1);
+  layout->addWidget(ScrollBox1, 1);
+  resize(640, 480);
+}
+
+void TShowImageForm::ShowSection(const std::string& caption, bool depthAxis) {
+  setWindowTitle(platform::FromWin1252(caption));
+  // The showing itself plots nothing: the plot below follows it.
+  FormActivate();
+  show();
+  raise();
+  PlotSection(depthAxis);
+}
+
+void TShowImageForm::FormResize() {
+  if (!processing::ImageWindow.ImageWindowReplotEnabled || shell::FileHeader.DataFileNames[kImageSlot].empty() ||
+      !isVisible()) {
+    return;
+  }
+  if (height() == ShowImageLastHeight && width() == ShowImageLastWidth) return;
+  PlotSection(true);
+}
+
+void TShowImageForm::FormActivate() {
+  ShowImageLastWidth = width();
+  ShowImageLastHeight = height();
+}
+
+void TShowImageForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+bool TShowImageForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QWidget::event(event);
+}
+
+void TShowImageForm::PlotSection(bool depthAxis) {
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const bool keptDepthAxis = g.DepthAxis;
+  if (!depthAxis || windowTitle() == QLatin1String(kFilteredFkSection)) g.DepthAxis = false;
+  ShowImageLastWidth = width();
+  ShowImageLastHeight = height();
+  std::string& fileName = shell::FileHeader.DataFileNames[kImageSlot];
+  bool failed = false;
+  plot::CheckPlotRange(failed, fileName, kImageSlot);
+  if (!failed) {
+    plot::ImageHost host{ScrollBox1->viewport()->width(), ScrollBox1->viewport()->height()};
+    plot::PlotSectionToImage(processing::ImageWindow.ImageWindowPlotCode, Image1->Picture(), host, false, fileName,
+                             kImageSlot);
+    Image1->resize(Image1->Picture().Width(), Image1->Picture().Height());
+    Image1->update();
+    const shell::FileHeaderGlobals& h = shell::FileHeader;
+    Label1->setText(platform::FromWin1252(fileName + " / traces: " + std::to_string(h.NumberOfTraces) +
+                                          " / samples: " + std::to_string(h.NumberOfSamples)));
+    FitLabel();
+  }
+  g.DepthAxis = keptDepthAxis;
+  shell::ReadListedFileHeader(1);
+}
+
+void TShowImageForm::FitLabel() {
+  const int needed = width() - Label1->width() + Label1->sizeHint().width();
+  if (needed <= width()) return;
+  const QScreen* shown = screen();
+  const int room = shown != nullptr ? shown->availableGeometry().width() - (frameGeometry().width() - width()) : needed;
+  // The picture just plotted stays: the wider window does not re-plot.
+  ShowImageLastWidth = std::min(needed, room);
+  ShowImageLastHeight = height();
+  resize(ShowImageLastWidth, ShowImageLastHeight);
 }
 
 }  // namespace analysis

@@ -23,22 +23,35 @@ constexpr float kMaxBoxSize = 1e8F;
 // The volume as double sums.
 using Volume = TraceVolume<double>;
 
-// Replaces the `count` values first, first + stride, ... by their box sums over `box`, the box cut
-// at both ends; the running sum makes the cost independent of the box.
-void BoxSumAlong(double* first, size_t stride, int32_t count, BoxExtent box, std::vector<double>& line) {
-  line.resize(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) line[static_cast<size_t>(i)] = first[static_cast<size_t>(i) * stride];
+// Replaces, in each of `width` neighbouring columns, the `count` values first + column,
+// first + column + stride, ... by their box sums over `box`, the box cut at both ends; the running
+// sums make the cost independent of the box, and the columns side by side keep the memory read
+// in runs.
+void BoxSumAlong(double* first, size_t stride, int32_t count, size_t width, BoxExtent box, std::vector<double>& line,
+                 std::vector<double>& sums) {
+  line.resize(static_cast<size_t>(count) * width);
+  for (int32_t i = 0; i < count; ++i) {
+    const double* values = first + static_cast<size_t>(i) * stride;
+    std::copy(values, values + width, line.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(i) * width));
+  }
+  sums.assign(width, 0.0);
+  const auto row = [&line, width](int64_t i) { return line.data() + static_cast<size_t>(i) * width; };
   const auto clampIndex = [count](int64_t i) { return std::clamp<int64_t>(i, 0, count); };
-  double sum = 0;
-  // `sum` covers the line's indices lo .. hi - 1 of the current box.
+  // `sums` covers the rows lo .. hi - 1 of the current box.
   int64_t lo = 0;
   int64_t hi = 0;
   for (int32_t c = 0; c < count; ++c) {
     const int64_t newLo = clampIndex(int64_t{c} - box.Before);
     const int64_t newHi = clampIndex(int64_t{c} + box.After + 1);
-    for (; hi < newHi; ++hi) sum += line[static_cast<size_t>(hi)];
-    for (; lo < newLo; ++lo) sum -= line[static_cast<size_t>(lo)];
-    first[static_cast<size_t>(c) * stride] = sum;
+    for (; hi < newHi; ++hi) {
+      const double* added = row(hi);
+      for (size_t k = 0; k < width; ++k) sums[k] += added[k];
+    }
+    for (; lo < newLo; ++lo) {
+      const double* removed = row(lo);
+      for (size_t k = 0; k < width; ++k) sums[k] -= removed[k];
+    }
+    std::copy(sums.begin(), sums.end(), first + static_cast<size_t>(c) * stride);
   }
 }
 
@@ -49,19 +62,18 @@ int32_t BoxCount(int32_t c, int32_t count, BoxExtent box) {
   return static_cast<int32_t>(std::max<int64_t>(hi - lo + 1, 0));
 }
 
-// The box sums of the whole volume, one direction after the other.
-void BoxSums(Volume& volume, const std::array<BoxExtent, 3>& boxes) {
+// The box sums of the whole volume whose traces hold their sums along the samples already, one
+// direction after the other.
+void BoxSumsAcross(Volume& volume, const std::array<BoxExtent, 3>& boxes) {
   std::vector<double> line;
+  std::vector<double> sums;
   const auto samples = static_cast<size_t>(volume.Samples);
   const size_t lineStride = samples * static_cast<size_t>(volume.Positions);
   for (int32_t l = 0; l < volume.Lines; ++l) {
-    for (int32_t t = 0; t < volume.Positions; ++t) BoxSumAlong(volume.Trace(t, l), 1, volume.Samples, boxes[0], line);
-    for (int32_t s = 0; s < volume.Samples; ++s) {
-      BoxSumAlong(volume.Trace(0, l) + s, samples, volume.Positions, boxes[1], line);
-    }
+    BoxSumAlong(volume.Trace(0, l), samples, volume.Positions, samples, boxes[1], line, sums);
   }
   for (int32_t t = 0; t < volume.Positions; ++t) {
-    for (int32_t s = 0; s < volume.Samples; ++s) BoxSumAlong(volume.Trace(t, 0) + s, lineStride, volume.Lines, boxes[2], line);
+    BoxSumAlong(volume.Trace(t, 0), lineStride, volume.Lines, samples, boxes[2], line, sums);
   }
 }
 
@@ -96,13 +108,18 @@ void ProcessAverage3DFilter(StepRoutineCall& call) {
   StepProgress& progress = run.Progress();
   run.Rewind();
   bool read = true;
+  std::vector<double> line;
+  std::vector<double> sums;
   for (int32_t n = 1; n <= traces && read; ++n) {
     read = run.Read(*in);
     const auto [t, l] = layout.Places[static_cast<size_t>(n - 1)];
-    std::copy(in->begin() + 1, in->begin() + 1 + samples, volume.Trace(t, l));
+    double* trace = volume.Trace(t, l);
+    std::copy(in->begin() + 1, in->begin() + 1 + samples, trace);
+    // The sums along the samples while the trace is at hand.
+    BoxSumAlong(trace, 1, samples, 1, boxes[0], line, sums);
     if (n % StepProgress::kTracesPerStep == 0) progress.Line("read trace", n);
   }
-  BoxSums(volume, boxes);
+  BoxSumsAcross(volume, boxes);
 
   // The input traces again, for the previews.
   run.Rewind();

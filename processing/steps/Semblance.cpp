@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/ParallelParts.h"
 #include "platform/SystemMemory.h"
 #include "plot/Units.h"
 #include "processing/Attributes.h"
@@ -26,6 +27,8 @@ constexpr int32_t kFloatFormat = 1;
 constexpr int32_t kMaxTabulatedHalfWidth = 128;
 // Beyond this many samples a hyperbola's index is 0.
 constexpr double kMaxSampleRatio = 1000000;
+// Output traces computed together on the cores between two looks at the progress and Cancel.
+constexpr int32_t kTracesPerBlock = 256;
 
 // The whole input.
 using Cube = TraceVolume<float>;
@@ -40,23 +43,41 @@ int32_t HalfWidth(float width, float increment, int32_t limit) {
 struct Window {
   int32_t FirstPosition, LastPosition, FirstLine, LastLine;
 };
-// The semblance (or cross-sum) of output sample i (from 1) of the trace at position p of line l.
-double Coherence(const Cube& cube, const HyperbolaIndices& indices, int32_t i, int32_t p, int32_t l, const Window& w,
-                 bool crossSum) {
-  double sum = 0;
-  double squares = 0;
+// The sums of the samples along the hyperbolae through every sample of the trace at position p
+// of line l and of their squares, [0 .. Samples - 1]. The window's traces are taken one after
+// the other, each over all samples, so that every sample adds its values in the window's order.
+void HyperbolaSums(const Cube& cube, const HyperbolaIndices& indices, int32_t p, int32_t l, const Window& w,
+                   std::vector<double>& sums, std::vector<double>& squares) {
+  const int32_t samples = cube.Samples;
+  sums.assign(static_cast<size_t>(samples), 0.0);
+  squares.assign(static_cast<size_t>(samples), 0.0);
   for (int32_t line = w.FirstLine; line <= w.LastLine; ++line) {
     for (int32_t position = w.FirstPosition; position <= w.LastPosition; ++position) {
-      const int32_t k = indices.Index(i, position - p, line - l);
-      if (k < 1 || k > cube.Samples) continue;
-      const double a = cube.Trace(position, line)[k - 1];
-      sum += a;
-      squares += a * a;
+      const float* trace = cube.Trace(position, line);
+      const int32_t dx = position - p;
+      const int32_t dy = line - l;
+      const auto add = [&](const auto& indexOf) {
+        for (int32_t i = 1; i <= samples; ++i) {
+          const int32_t k = indexOf(i);
+          if (k < 1 || k > samples) continue;
+          const double a = trace[k - 1];
+          sums[static_cast<size_t>(i - 1)] += a;
+          squares[static_cast<size_t>(i - 1)] += a * a;
+        }
+      };
+      if (const int32_t* row = indices.Row(dx, dy)) {
+        add([row](int32_t i) { return row[i - 1]; });
+      } else {
+        add([&indices, dx, dy](int32_t i) { return indices.Computed(i, dx, dy); });
+      }
     }
   }
-  const double n = static_cast<double>(w.LastPosition - w.FirstPosition + 1) * (w.LastLine - w.FirstLine + 1);
-  if (crossSum) return (sum * sum - squares) / n;
-  return squares > 0 ? sum * sum / squares / n : 0.0;
+}
+
+// The semblance (or cross-sum) of a sample from its sums over the window's `cells` traces.
+double Coherence(double sum, double squares, double cells, bool crossSum) {
+  if (crossSum) return (sum * sum - squares) / cells;
+  return squares > 0 ? sum * sum / squares / cells : 0.0;
 }
 
 // The low-passed envelope of a coherence trace in place: pass band up to 2f, taper to 3f.
@@ -70,6 +91,48 @@ void LowPassEnvelope(FilterArray& trace, float frequency) {
   FrequencyFilterTrace(trace, *filtered, n, interval, band);
   bool error = false;
   CalcHilbertAttribute(*filtered, trace, n, interval, "envelope", error);
+}
+
+// What the coherence of every output trace takes.
+struct CoherenceInput {
+  const Cube& Volume;
+  const HyperbolaIndices& Indices;
+  const TraceLayout& Layout;
+  const HyperbolaGeometry& Geometry;
+  bool CrossSum = false;
+  bool Envelope = false;
+  float Frequency = 0;  // of the envelope's low pass
+};
+
+// Output trace n (from 1): the coherence of each sample with the sign of its input sample, or
+// its low-passed envelope, into values[0 .. Samples - 1]. Reads only shared input, so that
+// traces may be computed on several threads at once.
+void CoherenceTrace(const CoherenceInput& c, int32_t n, float* values) {
+  const Cube& cube = c.Volume;
+  const HyperbolaGeometry& g = c.Geometry;
+  const auto [p, l] = c.Layout.Places[static_cast<size_t>(n - 1)];
+  const Window window{std::max(p - g.HalfTraces, 0), std::min(p + g.HalfTraces, cube.Positions - 1),
+                      std::max(l - g.HalfLines, 0), std::min(l + g.HalfLines, cube.Lines - 1)};
+  const float* input = cube.Trace(p, l);
+  std::vector<double> sums;
+  std::vector<double> squares;
+  HyperbolaSums(cube, c.Indices, p, l, window, sums, squares);
+  const double cells = static_cast<double>(window.LastPosition - window.FirstPosition + 1) *
+                       (window.LastLine - window.FirstLine + 1);
+  const auto signedCoherence = [&](int32_t i) {
+    const auto k = static_cast<size_t>(i - 1);
+    const auto value = static_cast<float>(std::abs(Coherence(sums[k], squares[k], cells, c.CrossSum)));
+    return input[i - 1] >= 0 ? value : -value;
+  };
+  if (!c.Envelope) {
+    for (int32_t i = 1; i <= cube.Samples; ++i) values[i - 1] = signedCoherence(i);
+    return;
+  }
+  auto trace = std::make_unique<FilterArray>();
+  std::fill(trace->begin(), trace->end(), 0.0F);
+  for (int32_t i = 1; i <= cube.Samples; ++i) (*trace)[i] = signedCoherence(i);
+  LowPassEnvelope(*trace, c.Frequency);
+  std::copy(trace->begin() + 1, trace->begin() + 1 + cube.Samples, values);
 }
 
 }  // namespace
@@ -154,26 +217,31 @@ void ProcessSemblance(StepRoutineCall& call) {
                              threeD ? HalfWidth(step.FloatParams[P::Width], header.LineIncrement, cube.Lines) : 0};
   const HyperbolaIndices indices(geometry, TabulateHyperbolae(geometry, platform::AvailableMemoryBytes()));
 
-  // The coherence traces, kept to be scaled once the output's peak is known.
+  // The coherence traces, kept to be scaled once the output's peak is known; a block of traces
+  // at a time is computed on all cores, then shown and counted in order.
   std::vector<float> coherence(static_cast<size_t>(samples) * static_cast<size_t>(traces));
+  const CoherenceInput input{cube, indices, layout, geometry, mode == 1, envelope, step.FloatParams[P::Frequency]};
   double outputPeak = 0;
   int32_t computed = 0;
-  for (int32_t n = 1; n <= traces; ++n) {
-    const auto [p, l] = layout.Places[static_cast<size_t>(n - 1)];
-    const Window window{std::max(p - geometry.HalfTraces, 0), std::min(p + geometry.HalfTraces, cube.Positions - 1),
-                        std::max(l - geometry.HalfLines, 0), std::min(l + geometry.HalfLines, cube.Lines - 1)};
-    const float* input = cube.Trace(p, l);
-    std::fill(out->begin(), out->end(), 0.0F);
-    for (int32_t i = 1; i <= samples; ++i) {
-      const auto value = static_cast<float>(std::abs(Coherence(cube, indices, i, p, l, window, mode == 1)));
-      (*out)[i] = input[i - 1] >= 0 ? value : -value;
+  bool going = true;
+  for (int32_t first = 1; first <= traces && going; first += kTracesPerBlock) {
+    const int32_t count = std::min(kTracesPerBlock, traces - first + 1);
+    platform::RunParallelParts(count, [&](int part) {
+      const int32_t n = first + part;
+      CoherenceTrace(input, n, coherence.data() + static_cast<ptrdiff_t>(n - 1) * samples);
+    });
+    for (int32_t n = first; n < first + count && going; ++n) {
+      const float* values = coherence.data() + static_cast<ptrdiff_t>(n - 1) * samples;
+      for (int32_t i = 1; i <= samples; ++i) {
+        (*out)[i] = values[i - 1];
+        outputPeak = std::max(outputPeak, static_cast<double>(std::abs(values[i - 1])));
+      }
+      computed = n;
+      const auto [p, l] = layout.Places[static_cast<size_t>(n - 1)];
+      const float* trace = cube.Trace(p, l);
+      std::copy(trace, trace + samples, in->begin() + 1);
+      going = run.AfterTrace(n, *in, *out);
     }
-    if (envelope) LowPassEnvelope(*out, step.FloatParams[P::Frequency]);
-    for (int32_t i = 1; i <= samples; ++i) outputPeak = std::max(outputPeak, static_cast<double>(std::abs((*out)[i])));
-    std::copy(out->begin() + 1, out->begin() + 1 + samples, coherence.begin() + static_cast<ptrdiff_t>(n - 1) * samples);
-    computed = n;
-    std::copy(input, input + samples, in->begin() + 1);
-    if (!run.AfterTrace(n, *in, *out)) break;
   }
 
   // Semblance and cross-sum are scaled to the input's peak (or to 1); other modes stay as they are.

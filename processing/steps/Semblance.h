@@ -36,13 +36,23 @@ class HyperbolaIndices {
   // For |dx| <= HalfTraces and |dy| <= HalfLines.
   int32_t Index(int32_t sample, int32_t dx, int32_t dy) const {
     if (table_.empty()) return Computed(sample, dx, dy);
-    const size_t row = static_cast<size_t>(std::abs(dy)) * static_cast<size_t>(geometry_.HalfTraces + 1) +
-                       static_cast<size_t>(std::abs(dx));
-    return table_[row * static_cast<size_t>(geometry_.Samples) + static_cast<size_t>(sample - 1)];
+    return table_[RowOffset(dx, dy) + static_cast<size_t>(sample - 1)];
   }
   int32_t Computed(int32_t sample, int32_t dx, int32_t dy) const;
+  // The tabulated indices of samples 1 .. Samples at (dx, dy) (from [0]); nullptr when not
+  // tabulated.
+  const int32_t* Row(int32_t dx, int32_t dy) const {
+    if (table_.empty()) return nullptr;
+    return table_.data() + RowOffset(dx, dy);
+  }
 
  private:
+  size_t RowOffset(int32_t dx, int32_t dy) const {
+    const size_t row = static_cast<size_t>(std::abs(dy)) * static_cast<size_t>(geometry_.HalfTraces + 1) +
+                       static_cast<size_t>(std::abs(dx));
+    return row * static_cast<size_t>(geometry_.Samples);
+  }
+
   HyperbolaGeometry geometry_;
   std::vector<int32_t> table_;
 };

@@ -29,86 +29,51 @@
 #include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
-#include "processing/control/ProcessingControlState.h"
-#include "processing/steps/DispersionImage.h"
 #include "processing/FKTransforms.h"
 #include "processing/StepParameters.h"
 #include "processing/control/FilterStepRunner.h"
+#include "processing/control/ProcessingControlState.h"
 #include "processing/control/TraceStepRunner.h"
+#include "processing/steps/DispersionImage.h"
 #include "processing/steps/StepRoutineInstall.h"
-#include "processing/steps/tests/DispersionPartRoute.h"
+#include "processing/steps/bench/StepBenchRuns.h"
 #include "processing/steps/bench/StepBenchSupport.h"
+#include "processing/steps/tests/DispersionPartRoute.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
-#include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
 
 namespace {
-
-using platform::testsupport::BenchClock;
-using platform::testsupport::SecondsSince;
 
 constexpr int32_t kTraces = 10000;
 constexpr uint16_t kSamples = 1024;
 // Traces whose output is checked against a direct computation.
 constexpr int32_t kCheckedTraces = 60;
 
-// A project folder with the profile; removed at exit.
-class StepsBenchProject {
- public:
-  StepsBenchProject() { WriteProfile(); }
-  const std::string& Data() const { return data_; }
-  const std::string& Folder() const { return folder_.Path(); }
-  // Sample s of trace t (both from 1).
-  static float Sample(int32_t t, int32_t s) {
-    const double peak = kSamples * (0.3 + 0.05 * std::sin(0.01 * t));
-    return static_cast<float>(1000 * std::exp(-0.001 * (s - peak) * (s - peak)) * std::cos(0.5 * (s - peak)) +
-                              30 * std::sin(0.37 * t * s));
-  }
+// Sample s of trace t (both from 1).
+float Sample(int32_t t, int32_t s) {
+  const double peak = kSamples * (0.3 + 0.05 * std::sin(0.01 * t));
+  return static_cast<float>(1000 * std::exp(-0.001 * (s - peak) * (s - peak)) * std::cos(0.5 * (s - peak)) +
+                            30 * std::sin(0.37 * t * s));
+}
 
- private:
-  void WriteProfile() {
-    data_ = Folder() + "/LARGE.DAT";
-    shell::FileHeader = {};
-    shell::FileHeader.NumberOfTraces = shell::FileHeader.HeaderTraceCount = kTraces;
-    shell::FileHeader.NumberOfSamples = kSamples;
-    shell::FileHeader.DataFormat = 3;
-    shell::FileHeader.TimeIncrement = 0.1F;
-    shell::FileHeader.TimeRange = kSamples * 0.1F;
-    shell::FileHeader.TraceIncrement = 0.05F;
-    shell::FileHeader.TimeDimension = "ns";
-    shell::FileHeader.ProfileDirection = "X";
-    shell::FileHeader.OutputHeaderFileName = shell::HeaderFileNameFor(data_);
-    shell::WriteFileHeader(false);
-    platform::RecordFile file;
-    file.Open(data_, platform::OpenMode::Create, shell::TraceRecordLength());
-    shell::SampleArray trace{};
-    for (int32_t t = 1; t <= kTraces; ++t) {
-      shell::ClearTraceRecord();
-      shell::Traces.TraceHeader.TraceNumber = t;
-      for (int32_t i = 1; i <= kSamples; ++i) trace[i] = Sample(t, i);
-      bool failed = false;
-      shell::WriteTrace(file, trace, shell::Traces.TraceHeader, kSamples, "", 0, failed);
-    }
-    file.Close();
-  }
-  processing::stepbench::StepBenchFolder folder_{"sv_steps_bench_"};
-  std::string data_;
-};
-
-StepsBenchProject& Project() {
-  static StepsBenchProject project;
+processing::stepbench::BenchProject& Project() {
+  static processing::stepbench::BenchProject project("LARGE.DAT", {kTraces, kSamples}, Sample);
   return project;
 }
 
-double TimeCopy() {
-  shell::ReadDataFileHeader(Project().Data());
-  const auto start = BenchClock::now();
-  shell::CopyDataFile(Project().Data(), Project().Folder() + "/COPY.DAT", false, 1, 1);
-  return SecondsSince(start);
+// Runs `name` with `floats` and IntParams[1] = `kind` through the filter runner; seconds.
+double TimeStep(const std::string& name, std::array<float, 5> floats, int32_t kind) {
+  shell::ProcessingStep step;
+  step.StepName = name;
+  step.FloatParams = floats;
+  step.IntParams[1] = kind;
+  return Project().TimeStep(step);
 }
+
+double TimeCopy() { return Project().TimeCopy(); }
 
 // The first kCheckedTraces output traces of the last run ([trace][sample], from 0).
 std::vector<std::vector<float>> FirstOutputTraces() {
@@ -135,7 +100,7 @@ double LargestDeviation(int32_t hx, int32_t hy, Direct direct) {
       cells.clear();
       for (int32_t u = std::max(1, t - hx); u <= t + hx; ++u) {
         for (int32_t k = std::max(1, s - hy); k <= std::min<int32_t>(kSamples, s + hy); ++k) {
-          cells.push_back(StepsBenchProject::Sample(u, k));
+          cells.push_back(Sample(u, k));
         }
       }
       largest = std::max<double>(largest, std::fabs(output[t - 1][s - 1] - static_cast<float>(direct(cells))));

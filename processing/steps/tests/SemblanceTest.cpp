@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/ParallelParts.h"
 #include "processing/StepParameters.h"
 #include "processing/steps/tests/ThreeDStepFixture.h"
 
@@ -134,6 +137,29 @@ TEST_F(SemblanceTest, ACoherentPlaneGivesNearOneAndNoiseNearOneOverTheWindowIn3D
   mean /= 400;
   EXPECT_GT(mean, 0.5 / 21);
   EXPECT_LT(mean, 2.0 / 21);
+}
+
+TEST_F(SemblanceTest, AllCoresWriteTheFileOneThreadWrites) {
+  // More traces than one block of the cores' work, along true hyperbolae, with the envelope.
+  const auto noise = [](int32_t s, int32_t t, int32_t l) {
+    return static_cast<float>(std::sin(t * 1.7 + s * 0.6 + l * 2.3) * 500 + std::cos(t * s * 0.01) * 200);
+  };
+  const std::string input = ThreeDFile({100, 100, 100}, 64, noise);
+  const SemblanceSetting setting{.width = 6, .threeD = true, .velocity = 0.1F, .envelope = true, .frequency = 100};
+  const auto outputBytes = [] {
+    std::ifstream file(shell::Globals.OutputFileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  ASSERT_EQ(Semblance(input, setting).size(), 300U);
+  const std::string allCores = outputBytes();
+  // Inside a part of another parallel run (whose other part has nothing to do) the step's own
+  // parts run on the one thread that calls them.
+  platform::RunParallelParts(2, [&](int part) {
+    if (part == 0) Semblance(input, setting);
+  });
+  const std::string oneThread = outputBytes();
+  ASSERT_GT(oneThread.size(), 300U * 64 * 4);
+  EXPECT_TRUE(allCores == oneThread);
 }
 
 TEST(HyperbolaIndicesTest, TheTableAndThePerSampleIndicesAgreeForEveryOffset) {
