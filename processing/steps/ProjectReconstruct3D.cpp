@@ -25,10 +25,11 @@ ProjectionGrid HeaderGrid(int32_t traces, int32_t lines) {
   return {header.NumberOfSamples, traces, lines, header.TimeIncrement, header.TraceIncrement, header.LineIncrement};
 }
 
-// "nominal frequency <= 0": true, the stop flag left as it is.
-bool RefusedFrequency(const ProjectionParameters& parameters) {
+// "nominal frequency <= 0": true, `failed` set, so that the window does not look for an output.
+bool RefusedFrequency(const ProjectionParameters& parameters, bool& failed) {
   if (parameters.Frequency > 0) return false;
   platform::ShowError("nominal frequency <= 0");
+  failed = true;
   return true;
 }
 
@@ -58,7 +59,7 @@ void Process3DProjectReconstruct(StepRoutineCall& call) {
   const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
   const ProjectionParameters parameters = ProjectionParametersOf(step.IntParams, step.FloatParams);
   shell::FileHeaderGlobals& header = shell::FileHeader;
-  if (RefusedFrequency(parameters) || header.TimeIncrement <= 0) return;
+  if (RefusedFrequency(parameters, call.Failed) || header.TimeIncrement <= 0) return;
   const int32_t traces = std::max(header.NumberOfTraces, 0);
   if (RefusedGrid(HeaderGrid(traces, 1), call.Failed)) return;
 
@@ -108,7 +109,7 @@ void Process3DProjectReconstruct(StepRoutineCall& call) {
 void Process3DProjectReconstructWindow(const ProjectReconstructWindowRequest& request) {
   const ProjectionParameters parameters = ProjectionParametersOf(request.IntParams, request.FloatParams);
   const ProjectionGrid grid = HeaderGrid(request.TracesPerLine, request.LineCount);
-  if (RefusedFrequency(parameters) || RefusedGrid(grid, request.Cancel)) return;
+  if (RefusedFrequency(parameters, request.Cancel) || RefusedGrid(grid, request.Cancel)) return;
   T3DSmallIntArray& window = request.Data;
   const int32_t first = request.LinesFirst ? grid.Lines : grid.Traces;
   const int32_t second = request.LinesFirst ? grid.Traces : grid.Lines;

@@ -271,15 +271,14 @@ TEST_F(ProjectReconstruct3DTest, GridsTheCellsCannotBeLaidOnAreRefusedBeforeAnyW
     EXPECT_TRUE(progress_.Texts().empty()) << progress_.Texts().front();
   }
 
-  // A nominal frequency of 0 or below is refused by its own message, the stop flag left alone.
+  // A nominal frequency of 0 or below is refused by its own message as a failed run.
   const std::string input = WorkedFile(Reflector);
   prompter_.Clear();
   Prepare(input, "3D-project/reconstr.");
   SetParameters(4, 0);
   Step().FloatParams[P::Frequency] = 0;
   const RunResult result = Run();
-  EXPECT_FALSE(result.failed);
-  EXPECT_FALSE(platform::CancelProcessing);
+  EXPECT_TRUE(result.failed);
   EXPECT_EQ(prompter_.LastMessageText(), "nominal frequency <= 0");
   EXPECT_FALSE(platform::FileExists(shell::Globals.OutputFileName));
 }

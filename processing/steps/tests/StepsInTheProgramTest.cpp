@@ -201,6 +201,8 @@ TEST_F(StepsFromTheTraceProcessingWindowTest, AProjectionStartedThereShowsTheMar
   EXPECT_NE(Picture(2).pixel(PixelOf(2, 10, 35)), background) << "the reflector's traces are marked at every sample";
   EXPECT_EQ(Picture(2).pixel(PixelOf(2, 13, 20)), background);
   EXPECT_EQ(Picture(2).pixel(PixelOf(2, 30, 20)), background) << "line 2";
+}
+
 TEST_F(StepsFromTheFilterWindowTest, AStoltMigrationStartedThereShowsTheCollapsedHyperbolaInWindowTwo) {
   // A diffraction hyperbola of 2 m/ns (traces 1 m apart, 1 ns samples) with its apex below trace
   // 33 at sample 41.
@@ -231,6 +233,8 @@ TEST_F(StepsFromTheFilterWindowTest, AStoltMigrationStartedThereShowsTheCollapse
   const int flank = contrast(Picture(2).pixel(PixelOf(2, 48, 44)));
   EXPECT_LT(flank, recordedFlank / 2) << "the flank fades";
   EXPECT_GT(contrast(Picture(2).pixel(PixelOf(2, 33, 41))), 2 * flank) << "the apex stands out";
+}
+
 TEST_F(StepsFromTheFilterWindowTest, ADeconvolutionStartedThereShowsTheWhitenedBlockInWindowTwo) {
   const std::string input = Profile("SPIKE.00T", 20, 40, Spike);
   Open(window_.procdata1, {input});
