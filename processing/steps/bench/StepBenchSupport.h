@@ -1,21 +1,27 @@
 #pragma once
-// What the step benchmarks share: a project folder in the temporary folder, a step run through
-// the filter runner with its time, and the rounds that time a step beside a reference pass.
+// What the step benchmarks share: a project folder in the temporary folder (optionally holding a
+// large float profile), a step run through the filter runner with its time, a plain copy of the
+// profile, and the rounds that time a step beside a reference pass.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/PlatformState.h"
+#include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
 #include "processing/control/FilterStepRunner.h"
 #include "processing/steps/StepRoutineInstall.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
+#include "shell/profile/WholeFileScanSupport.h"
+#include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
 
 namespace processing::stepbench {
@@ -43,16 +49,12 @@ class StepBenchFolder {
   std::string folder_;
 };
 
-// Runs `name` over the profile `data` with `floats` and IntParams[1] = `kind` through the filter
-// runner; seconds.
-inline double TimeFilterStep(const std::string& data, const std::string& name, std::array<float, 5> floats,
-                             int32_t kind) {
+// Runs `step` over the profile `data` through the filter runner, as the filter window's Start
+// does; seconds.
+inline double TimeFilterStep(const std::string& data, const shell::ProcessingStep& step) {
   shell::FileHeader.DataFileNames[1] = data;
   shell::ReadListedFileHeader(1);
-  shell::StepGlobals.CurrentStep = {};
-  shell::StepGlobals.CurrentStep.StepName = name;
-  shell::StepGlobals.CurrentStep.FloatParams = floats;
-  shell::StepGlobals.CurrentStep.IntParams[1] = kind;
+  shell::StepGlobals.CurrentStep = step;
   FilterRunOptions options;
   bool failed = false;
   bool handled = false;
@@ -61,6 +63,17 @@ inline double TimeFilterStep(const std::string& data, const std::string& name, s
   const auto start = platform::testsupport::BenchClock::now();
   RunFilterProcessingStep(failed, platform::CancelProcessing, handled, rescale, true, true, options);
   return platform::testsupport::SecondsSince(start);
+}
+
+// Runs `name` over the profile `data` with `floats` and IntParams[1] = `kind` through the filter
+// runner; seconds.
+inline double TimeFilterStep(const std::string& data, const std::string& name, std::array<float, 5> floats,
+                             int32_t kind) {
+  shell::ProcessingStep step;
+  step.StepName = name;
+  step.FloatParams = floats;
+  step.IntParams[1] = kind;
+  return TimeFilterStep(data, step);
 }
 
 // Times `step` and `reference` (each returning its seconds) in the same rounds, alternating
@@ -86,5 +99,74 @@ void TimeStepBeside(benchmark::State& state, const std::string& referenceName, S
   state.counters[referenceName + "_s"] = platform::testsupport::Median(references);
   state.counters["step/" + referenceName] = platform::testsupport::MedianRatio(steps, references);
 }
+
+// A profile of float samples 0.1 ns apart and traces TraceIncrement m apart; with TracesPerLine
+// above 0 a 3D-file of lines of that many traces (EnsembleNumber 1, 2, ...) LineIncrement m apart.
+struct BenchProfileShape {
+  int32_t Traces = 0;
+  uint16_t Samples = 0;
+  float TraceIncrement = 0.05F;
+  int32_t TracesPerLine = 0;
+  float LineIncrement = 0;
+};
+
+// The project folder (with PROCDATA) of the runs, holding the profile `name` of sample(t, s)
+// (both from 1), with the step routines installed; removed with it.
+class BenchProject {
+ public:
+  BenchProject(const std::string& name, const BenchProfileShape& shape,
+               const std::function<float(int32_t, int32_t)>& sample)
+      : data_(folder_.Path() + "/" + name) {
+    WriteProfile(shape, sample);
+  }
+  const std::string& Data() const { return data_; }
+
+  // Runs `step` on the profile as the filter window's Start does, the output in this project;
+  // seconds.
+  double TimeStep(const shell::ProcessingStep& step) const {
+    shell::Globals.ProjectDir = folder_.Path();
+    return TimeFilterStep(data_, step);
+  }
+
+  // Copies the profile trace by trace to COPY.DAT; seconds.
+  double TimeCopy() const {
+    shell::ReadDataFileHeader(data_);
+    const auto start = platform::testsupport::BenchClock::now();
+    shell::CopyDataFile(data_, folder_.Path() + "/COPY.DAT", false, 1, 1);
+    return platform::testsupport::SecondsSince(start);
+  }
+
+ private:
+  void WriteProfile(const BenchProfileShape& shape, const std::function<float(int32_t, int32_t)>& sample) {
+    shell::FileHeaderGlobals& h = shell::FileHeader;
+    h = {};
+    h.NumberOfTraces = h.HeaderTraceCount = shape.Traces;
+    h.NumberOfSamples = shape.Samples;
+    h.DataFormat = 3;
+    h.TimeIncrement = 0.1F;
+    h.TimeRange = static_cast<float>(shape.Samples) * 0.1F;
+    h.TraceIncrement = shape.TraceIncrement;
+    h.LineIncrement = shape.LineIncrement;
+    h.TimeDimension = "ns";
+    h.ProfileDirection = "X";
+    h.OutputHeaderFileName = shell::HeaderFileNameFor(data_);
+    shell::WriteFileHeader(false);
+    platform::RecordFile file;
+    file.Open(data_, platform::OpenMode::Create, shell::TraceRecordLength());
+    shell::SampleArray trace{};
+    for (int32_t t = 1; t <= shape.Traces; ++t) {
+      shell::ClearTraceRecord();
+      shell::Traces.TraceHeader.TraceNumber = t;
+      if (shape.TracesPerLine > 0) shell::Traces.TraceHeader.EnsembleNumber = (t - 1) / shape.TracesPerLine + 1;
+      for (int32_t i = 1; i <= shape.Samples; ++i) trace[static_cast<size_t>(i)] = sample(t, i);
+      bool failed = false;
+      shell::WriteTrace(file, trace, shell::Traces.TraceHeader, shape.Samples, "", 0, failed);
+    }
+    file.Close();
+  }
+
+  StepBenchFolder folder_{"sv_steps_bench_"};
+  std::string data_;
+};
 
 }  // namespace processing::stepbench

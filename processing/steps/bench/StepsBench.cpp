@@ -36,7 +36,6 @@
 #include "processing/control/TraceStepRunner.h"
 #include "processing/steps/DispersionImage.h"
 #include "processing/steps/StepRoutineInstall.h"
-#include "processing/steps/bench/StepBenchRuns.h"
 #include "processing/steps/bench/StepBenchSupport.h"
 #include "processing/steps/tests/DispersionPartRoute.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -46,6 +45,9 @@
 #include "shell/state/ShellState.h"
 
 namespace {
+
+using platform::testsupport::BenchClock;
+using platform::testsupport::SecondsSince;
 
 constexpr int32_t kTraces = 10000;
 constexpr uint16_t kSamples = 1024;

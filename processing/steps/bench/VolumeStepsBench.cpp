@@ -22,7 +22,7 @@
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
 #include "processing/StepParameters.h"
-#include "processing/steps/bench/StepBenchRuns.h"
+#include "processing/steps/bench/StepBenchSupport.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
