@@ -16,6 +16,7 @@
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/steps/StepRoutineInstall.h"
+#include "processing/steps/tests/StepWindowsFixture.h"
 #include "shell/scans/ScanState.h"
 
 namespace processing::steptest {
@@ -23,23 +24,7 @@ namespace {
 
 using P = FkFilterParams;
 
-class FKStepsFromTheTraceWindowTest : public analysis::testsupport::DataAnalysisTest {
- protected:
-  void SetUp() override {
-    DataAnalysisTest::SetUp();
-    InstallStepRoutines();
-    OneDProcessing = &filterWindow_;
-    SequenceProcessing = &sequence_;
-  }
-  void TearDown() override {
-    traceProcessing_.hide();
-    OneDProcessing = nullptr;
-    SequenceProcessing = nullptr;
-    DataAnalysisTest::TearDown();
-  }
-  TOneDProcessing filterWindow_;
-  TSequenceProcessing sequence_;
-};
+using FKStepsFromTheTraceWindowTest = StepWindowsTest;
 
 TEST_F(FKStepsFromTheTraceWindowTest, ASpectrumAndAPolygonOverItGiveTheFilteredProfileInWindowTwo) {
   // 32 traces of 64 samples, 0 but for a 3 x 3 block around trace 10, sample 20.

@@ -28,6 +28,7 @@
 #include "processing/steps/StepRoutineInstall.h"
 #include "processing/steps/tests/DiffractionSignals.h"
 #include "processing/steps/tests/StepTestFixture.h"
+#include "processing/steps/tests/StepWindowsFixture.h"
 #include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
@@ -36,20 +37,8 @@
 namespace processing::steptest {
 namespace {
 
-class StepsFromTheFilterWindowTest : public analysis::testsupport::DataAnalysisTest {
+class StepsFromTheFilterWindowTest : public StepWindowsTest {
  protected:
-  void SetUp() override {
-    DataAnalysisTest::SetUp();
-    InstallStepRoutines();
-    OneDProcessing = &filterWindow_;
-    SequenceProcessing = &sequence_;
-  }
-  void TearDown() override {
-    filterWindow_.hide();
-    OneDProcessing = nullptr;
-    SequenceProcessing = nullptr;
-    DataAnalysisTest::TearDown();
-  }
   // Opens `input` in window 1 and starts from the filter window, with label 1, the step that
   // `setStep` puts in CurrentStep as the step's panel does; returns window 1's background colour.
   QRgb StartOn(const std::string& input, const std::function<void(shell::ProcessingStep&)>& setStep) {
@@ -72,9 +61,6 @@ class StepsFromTheFilterWindowTest : public analysis::testsupport::DataAnalysisT
     EXPECT_EQ(Picture(2).pixel(PixelOf(2, 13, 20)), background);
     EXPECT_EQ(Picture(2).pixel(PixelOf(2, 10, 30)), background);
   }
-
-  TOneDProcessing filterWindow_;
-  TSequenceProcessing sequence_;
 };
 
 TEST_F(StepsFromTheFilterWindowTest, ARunningAverageStartedThereShowsTheSmoothedSpikeInWindowTwo) {
@@ -150,23 +136,7 @@ TEST_F(StepsFromTheFilterWindowTest, ADispersionCurveStartedFromTheTraceProcessi
       << "far from the event's velocity the image is weak";
 }
 
-class StepsFromTheTraceProcessingWindowTest : public analysis::testsupport::DataAnalysisTest {
- protected:
-  void SetUp() override {
-    DataAnalysisTest::SetUp();
-    InstallStepRoutines();
-    OneDProcessing = &filterWindow_;
-    SequenceProcessing = &sequence_;
-  }
-  void TearDown() override {
-    traceProcessing_.hide();
-    OneDProcessing = nullptr;
-    SequenceProcessing = nullptr;
-    DataAnalysisTest::TearDown();
-  }
-  TOneDProcessing filterWindow_;
-  TSequenceProcessing sequence_;
-};
+using StepsFromTheTraceProcessingWindowTest = StepWindowsTest;
 
 TEST_F(StepsFromTheTraceProcessingWindowTest, AProjectionStartedThereShowsTheMarkedReflectorInWindowTwo) {
   // A 3D-file of 2 lines of 20 traces, 1 m apart both ways: a block of 30000 around trace 10,
