@@ -55,5 +55,7 @@ function(sv_folder)
   if(SV_BENCHMARKS AND bench_sources)
     add_executable(sv_${F_NAME}_bench ${bench_sources})
     target_link_libraries(sv_${F_NAME}_bench PRIVATE ${targets} ${F_BENCH_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
+    # Each benchmark file keeps its own file-local profile constants.
+    set_target_properties(sv_${F_NAME}_bench PROPERTIES UNITY_BUILD OFF)
   endif()
 endfunction()

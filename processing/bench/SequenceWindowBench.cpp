@@ -5,7 +5,6 @@
 // lie in the temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <cmath>
@@ -159,12 +158,3 @@ void BM_SequenceOverSeveralLinesVersusCurrentLine(benchmark::State& state) {
 BENCHMARK(BM_SequenceOverSeveralLinesVersusCurrentLine)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(4);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

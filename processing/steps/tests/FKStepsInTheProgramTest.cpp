@@ -7,8 +7,11 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "analysis/forms/AnalysisFormsState.h"
+#include "analysis/forms/ShowImageForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
@@ -24,7 +27,20 @@ namespace {
 
 using P = FkFilterParams;
 
-using FKStepsFromTheTraceWindowTest = StepWindowsTest;
+// With the image window the program shows the filtered spectrum in.
+class FKStepsFromTheTraceWindowTest : public StepWindowsTest {
+ protected:
+  void SetUp() override {
+    StepWindowsTest::SetUp();
+    analysis::ShowImageForm = &imageWindow_;
+  }
+  void TearDown() override {
+    imageWindow_.hide();
+    analysis::ShowImageForm = nullptr;
+    StepWindowsTest::TearDown();
+  }
+  analysis::TShowImageForm imageWindow_;
+};
 
 TEST_F(FKStepsFromTheTraceWindowTest, ASpectrumAndAPolygonOverItGiveTheFilteredProfileInWindowTwo) {
   // 32 traces of 64 samples, 0 but for a 3 x 3 block around trace 10, sample 20.
@@ -71,6 +87,15 @@ TEST_F(FKStepsFromTheTraceWindowTest, ASpectrumAndAPolygonOverItGiveTheFilteredP
   const QRgb quiet = filtered.pixel(PixelOf(2, 25, 50));
   EXPECT_EQ(filtered.pixel(PixelOf(2, 3, 5)), quiet);
   EXPECT_NE(filtered.pixel(PixelOf(2, 10, 20)), quiet);
+
+  // The filtered spectrum in the image window: the passed block's spectrum covers the plane,
+  // so the columns of the picture change colour from top to bottom.
+  ASSERT_TRUE(imageWindow_.isVisible());
+  EXPECT_EQ(imageWindow_.windowTitle().toStdString(), "filtered fk-section");
+  const QImage& shown = imageWindow_.Image1->Picture().Image();
+  std::set<QRgb> colours;
+  for (int y = 0; y < shown.height(); ++y) colours.insert(shown.pixel(shown.width() / 2, y));
+  EXPECT_GT(colours.size(), 4U);
 }
 
 }  // namespace
