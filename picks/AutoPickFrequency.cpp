@@ -120,12 +120,15 @@ float WindowFrequencies::MedianAround(int32_t i) const {
   return window[kMedianHalfWidth];
 }
 
-void ComputeWindowFrequencies(std::span<const FrequencyJob> jobs) {
+void ComputeWindowFrequencies(std::span<const FrequencyJob> jobs, const std::function<void(size_t)>& afterJob) {
   const size_t threads =
       std::clamp<size_t>(jobs.size() / kJobsPerThread, 1, std::max<size_t>(std::thread::hardware_concurrency(), 1));
   const auto work = [&](size_t first) {
     FrequencyWorker worker;
-    for (size_t j = first; j < jobs.size(); j += threads) worker.Run(jobs[j]);
+    for (size_t j = first; j < jobs.size(); j += threads) {
+      worker.Run(jobs[j]);
+      if (afterJob) afterJob(j);
+    }
   };
   std::vector<std::thread> helpers;
   for (size_t t = 1; t < threads; ++t) {
