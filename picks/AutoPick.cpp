@@ -269,7 +269,7 @@ class AutoPickRun {
         countA += samples;
         if (k >= h_) countC += samples;
       } else {
-        block_.push_back({k, samples_, std::vector<float>(x, x + FileHeader.NumberOfSamples + 1)});
+        CollectTrace(k, x, blockTraces);
         if (std::ssize(block_) >= blockTraces) FrequencyStatistics(sumF, countF);
       }
     }
@@ -280,29 +280,65 @@ class AutoPickRun {
     return true;
   }
 
-  // The frequencies of the collected traces, their share of the mean frequency and their
-  // largest amplitudes, trace by trace; kept for the picking pass while they fit.
+  // First arrivals: a trace collected for the next block of frequencies.
+  struct CollectedTrace {
+    int32_t trace;
+    SampleWindow window;
+    size_t offset;  // of its samples 0..NumberOfSamples in blockSamples_
+  };
+
+  // Keeps trace k's samples for the next block of frequencies.
+  void CollectTrace(int32_t k, const float* x, int64_t blockTraces) {
+    const size_t stride = static_cast<size_t>(FileHeader.NumberOfSamples) + 1;
+    if (blockSamples_.empty()) {
+      blockSamples_.resize(stride * static_cast<size_t>(blockTraces));
+      traceMaxima_.assign(static_cast<size_t>(FileHeader.NumberOfTraces) + 1, 0.0F);
+    }
+    const size_t offset = block_.size() * stride;
+    std::copy(x, x + stride, blockSamples_.begin() + static_cast<std::ptrdiff_t>(offset));
+    block_.push_back({k, samples_, offset});
+  }
+
+  // A collected trace's share of the statistics: its largest amplitude of the wanted polarity
+  // and the sum and number of its smoothed frequencies at samples above that.
+  struct OnsetShare {
+    float polarityMax = 0;
+    double frequencySum = 0;
+    int64_t frequencyCount = 0;
+  };
+
+  OnsetShare OnsetShareOf(const CollectedTrace& trace, const WindowFrequencies& f) const {
+    const float* x = blockSamples_.data() + trace.offset;
+    OnsetShare share{.polarityMax = PolarityMaximum(x, trace.window)};
+    for (int32_t i = trace.window.First; i <= trace.window.Last; ++i) {
+      if (!(std::fabs(x[i]) / p_.AmpScale > share.polarityMax)) continue;
+      const float fi = f.Smoothed(i);
+      if (fi > 0) {
+        share.frequencySum += fi;
+        ++share.frequencyCount;
+      }
+    }
+    return share;
+  }
+
+  // The frequencies of the collected traces and their shares of the statistics, each trace's on
+  // the thread that computed its frequencies, added up here in trace order; the frequencies
+  // are kept for the picking pass while they fit.
   void FrequencyStatistics(double& sumF, int64_t& countF) {
     std::vector<WindowFrequencies> results(block_.size());
+    std::vector<OnsetShare> shares(block_.size());
     std::vector<FrequencyJob> jobs;
     for (size_t j = 0; j < block_.size(); ++j) {
-      jobs.push_back({block_[j].samples.data(), block_[j].window.First, block_[j].window.Last, &results[j]});
+      jobs.push_back({blockSamples_.data() + block_[j].offset, block_[j].window.First, block_[j].window.Last,
+                      &results[j]});
     }
-    ComputeWindowFrequencies(jobs);
+    ComputeWindowFrequencies(jobs, [&](size_t j) { shares[j] = OnsetShareOf(block_[j], results[j]); });
     for (size_t j = 0; j < block_.size(); ++j) {
-      const float* x = block_[j].samples.data();
-      samples_ = block_[j].window;
-      const WindowFrequencies& f = results[j];
-      const float lmax = PolarityMaximum(x);
-      overallMax_ = std::max(overallMax_, lmax);
-      for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
-        if (!(std::fabs(x[i]) / p_.AmpScale > lmax)) continue;
-        const float fi = f.Smoothed(i);
-        if (fi > 0) {
-          sumF += fi;
-          ++countF;
-        }
-      }
+      const OnsetShare& share = shares[j];
+      overallMax_ = std::max(overallMax_, share.polarityMax);
+      traceMaxima_[static_cast<size_t>(block_[j].trace)] = share.polarityMax;
+      sumF += share.frequencySum;
+      countF += share.frequencyCount;
       keptCount_ += std::ssize(results[j].Raw) + std::ssize(results[j].Medians);
       if (keptCount_ <= kKeptFrequencies) kept_[static_cast<size_t>(block_[j].trace)] = std::move(results[j]);
     }
@@ -317,10 +353,10 @@ class AutoPickRun {
     return scratch_;
   }
 
-  // The largest |x| of the window among samples of the wanted polarity.
-  float PolarityMaximum(const float* x) const {
+  // The largest |x| of window w among samples of the wanted polarity.
+  float PolarityMaximum(const float* x, SampleWindow w) const {
     float largest = 0;
-    for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
+    for (int32_t i = w.First; i <= w.Last; ++i) {
       if (HasPolarity(x[i], p_.Polarity)) largest = std::max(largest, std::fabs(x[i]));
     }
     return largest;
@@ -396,7 +432,7 @@ class AutoPickRun {
     }
     if (firstArrivalFound_) return;
     const WindowFrequencies& f = FrequenciesOf(k, x);
-    const float h = p_.UseOveralMaxValue ? overallMax_ : PolarityMaximum(x);
+    const float h = p_.UseOveralMaxValue ? overallMax_ : traceMaxima_[static_cast<size_t>(k)];
     for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
       const float v = std::fabs(x[i]) / p_.AmpScale;
       if (!(v > h) || !HasPolarity(x[i], p_.Polarity)) continue;
@@ -526,12 +562,10 @@ class AutoPickRun {
   AutoPickTraces traces_;
   // First arrivals: the traces collected for their frequencies, and the frequencies of the
   // statistics pass by trace (from index 1).
-  struct CollectedTrace {
-    int32_t trace;
-    SampleWindow window;
-    std::vector<float> samples;
-  };
   std::vector<CollectedTrace> block_;
+  std::vector<float> blockSamples_;
+  // First arrivals: each trace's largest amplitude of the wanted polarity (from index 1).
+  std::vector<float> traceMaxima_;
   std::vector<WindowFrequencies> kept_ = std::vector<WindowFrequencies>(
       static_cast<size_t>(std::max<int32_t>(FileHeader.NumberOfTraces, 0)) + 1);
   int64_t keptCount_ = 0;

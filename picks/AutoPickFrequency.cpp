@@ -6,9 +6,8 @@
 #include <limits>
 #include <utility>
 #include <memory>
-#include <system_error>
-#include <thread>
 
+#include "platform/ParallelParts.h"
 #include "processing/Attributes.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
@@ -20,7 +19,7 @@ using shell::FileHeader;
 
 // Running median of the instantaneous frequency: sample offsets -5..+5.
 constexpr int32_t kMedianHalfWidth = 5;
-// Jobs below this number are not worth a second thread.
+// Jobs below this number are not worth a part of their own.
 constexpr size_t kJobsPerThread = 8;
 
 void FillMedians(WindowFrequencies& r);
@@ -67,12 +66,65 @@ std::vector<std::pair<int32_t, int32_t>> MergeSortComparators() {
   return pairs;
 }
 
+// The rows of the median: the values at the sample offsets -5..+5.
+constexpr int32_t kMedianRows = 2 * kMedianHalfWidth + 1;
+
+// One step of the median network over a run of samples: the minimum of rows a and b into a and
+// the maximum into b, only one of them where the other is not used later, or row b moved to a.
+struct MedianStep {
+  enum Kind { Both, MinimumOnly, MaximumOnly, Move };
+  int32_t a;
+  int32_t b;
+  Kind kind;
+};
+
+// The merge sort of kSortedRows rows of which the rows beyond kMedianRows hold +inf, cut down to
+// the steps the middle row's final value depends on: a comparison with a row of +inf leaves the
+// other value where it is or moves it down, and a step whose results are not used later is left
+// out (the median of 11 in 32 steps instead of 63 comparisons of 16).
+std::vector<MedianStep> MedianNetwork() {
+  std::array<bool, kSortedRows> infinite{};
+  std::fill(infinite.begin() + kMedianRows, infinite.end(), true);
+  std::vector<MedianStep> steps;
+  for (const auto& [a, b] : MergeSortComparators()) {
+    if (infinite[static_cast<size_t>(b)]) continue;
+    if (infinite[static_cast<size_t>(a)]) {
+      steps.push_back({a, b, MedianStep::Move});
+      infinite[static_cast<size_t>(a)] = false;
+      infinite[static_cast<size_t>(b)] = true;
+    } else {
+      steps.push_back({a, b, MedianStep::Both});
+    }
+  }
+  std::array<bool, kSortedRows> needed{};
+  needed[kMedianHalfWidth] = true;
+  std::vector<MedianStep> kept;
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    const bool lowerNeeded = needed[static_cast<size_t>(step->a)];
+    const bool upperNeeded = needed[static_cast<size_t>(step->b)];
+    if (step->kind == MedianStep::Move) {
+      if (!lowerNeeded) continue;
+      needed[static_cast<size_t>(step->a)] = false;
+      needed[static_cast<size_t>(step->b)] = true;
+      kept.push_back(*step);
+      continue;
+    }
+    if (!lowerNeeded && !upperNeeded) continue;
+    const MedianStep::Kind kind = !upperNeeded   ? MedianStep::MinimumOnly
+                                  : !lowerNeeded ? MedianStep::MaximumOnly
+                                                 : MedianStep::Both;
+    kept.push_back({step->a, step->b, kind});
+    needed[static_cast<size_t>(step->a)] = needed[static_cast<size_t>(step->b)] = true;
+  }
+  std::reverse(kept.begin(), kept.end());
+  return kept;
+}
+
 // The medians of every sample of the window, here on the job's thread rather than sample by
-// sample in the picking. A run of samples at a time goes through one sorting network: row o
-// holds the values at offset o - 5 of each sample of the run, the rows above the eleven hold
-// +inf, and each comparator takes the minimum and maximum of two rows over the whole run, which
-// the compiler does with vector instructions. Values that are not numbers have no order: there
-// each median is taken on its own.
+// sample in the picking. A run of samples at a time goes through one median network: row o
+// holds the values at offset o - 5 of each sample of the run, and each step takes the minimum
+// or maximum of two rows over the whole run, which the compiler does with vector instructions.
+// Values that are not numbers have no order: there each median is taken on its own.
 void FillMedians(WindowFrequencies& r) {
   r.Medians.resize(r.Raw.size());
   if (r.Raw.empty()) return;
@@ -80,7 +132,7 @@ void FillMedians(WindowFrequencies& r) {
     for (int32_t i = r.Low; i <= r.High; ++i) r.Medians[static_cast<size_t>(i - r.Low)] = r.MedianAround(i);
     return;
   }
-  static const std::vector<std::pair<int32_t, int32_t>> comparators = MergeSortComparators();
+  static const std::vector<MedianStep> network = MedianNetwork();
   constexpr int32_t kRun = 64;
   // The window's values with the end values repeated 5 times beyond either end, and room for
   // the last run.
@@ -88,24 +140,33 @@ void FillMedians(WindowFrequencies& r) {
   std::vector<float> padded(static_cast<size_t>(count + 2 * kMedianHalfWidth + kRun), r.Raw.back());
   std::fill_n(padded.begin(), kMedianHalfWidth, r.Raw.front());
   std::copy(r.Raw.begin(), r.Raw.end(), padded.begin() + kMedianHalfWidth);
-  std::array<std::array<float, kRun>, kSortedRows> rows;
-  for (auto& row : rows) row.fill(std::numeric_limits<float>::infinity());
+  std::array<std::array<float, kRun>, kMedianRows> rows;
   for (int32_t first = 0; first < count; first += kRun) {
     const int32_t run = std::min(kRun, count - first);
-    for (int32_t o = 0; o <= 2 * kMedianHalfWidth; ++o) {
+    for (int32_t o = 0; o < kMedianRows; ++o) {
       std::copy_n(padded.begin() + first + o, kRun, rows[static_cast<size_t>(o)].begin());
     }
-    for (const auto& [a, b] : comparators) {
-      float* lower = rows[static_cast<size_t>(a)].data();
-      float* upper = rows[static_cast<size_t>(b)].data();
-      for (int32_t c = 0; c < kRun; ++c) {
-        const float low = std::min(lower[c], upper[c]);
-        upper[c] = std::max(lower[c], upper[c]);
-        lower[c] = low;
+    for (const MedianStep& step : network) {
+      float* lower = rows[static_cast<size_t>(step.a)].data();
+      float* upper = rows[static_cast<size_t>(step.b)].data();
+      switch (step.kind) {
+        case MedianStep::Both:
+          for (int32_t c = 0; c < kRun; ++c) {
+            const float low = std::min(lower[c], upper[c]);
+            upper[c] = std::max(lower[c], upper[c]);
+            lower[c] = low;
+          }
+          break;
+        case MedianStep::MinimumOnly:
+          for (int32_t c = 0; c < kRun; ++c) lower[c] = std::min(lower[c], upper[c]);
+          break;
+        case MedianStep::MaximumOnly:
+          for (int32_t c = 0; c < kRun; ++c) upper[c] = std::max(lower[c], upper[c]);
+          break;
+        case MedianStep::Move: std::copy_n(upper, kRun, lower); break;
       }
     }
     std::copy_n(rows[kMedianHalfWidth].begin(), run, r.Medians.begin() + first);
-    for (int32_t o = 2 * kMedianHalfWidth + 1; o < kSortedRows; ++o) rows[static_cast<size_t>(o)].fill(std::numeric_limits<float>::infinity());
   }
 }
 
@@ -120,23 +181,17 @@ float WindowFrequencies::MedianAround(int32_t i) const {
   return window[kMedianHalfWidth];
 }
 
-void ComputeWindowFrequencies(std::span<const FrequencyJob> jobs) {
-  const size_t threads =
-      std::clamp<size_t>(jobs.size() / kJobsPerThread, 1, std::max<size_t>(std::thread::hardware_concurrency(), 1));
-  const auto work = [&](size_t first) {
-    FrequencyWorker worker;
-    for (size_t j = first; j < jobs.size(); j += threads) worker.Run(jobs[j]);
-  };
-  std::vector<std::thread> helpers;
-  for (size_t t = 1; t < threads; ++t) {
-    try {
-      helpers.emplace_back(work, t);
-    } catch (const std::system_error&) {
-      work(t);  // no thread to spare: this one does that share too
+void ComputeWindowFrequencies(std::span<const FrequencyJob> jobs, const std::function<void(size_t)>& afterJob) {
+  const size_t parts = std::clamp<size_t>(jobs.size() / kJobsPerThread, 1,
+                                          static_cast<size_t>(std::max(platform::ParallelWidth(), 1)));
+  platform::RunParallelParts(static_cast<int>(parts), [&](int part) {
+    // The work arrays of the thread, kept from call to call.
+    thread_local FrequencyWorker worker;
+    for (size_t j = static_cast<size_t>(part); j < jobs.size(); j += parts) {
+      worker.Run(jobs[j]);
+      if (afterJob) afterJob(j);
     }
-  }
-  work(0);
-  for (std::thread& helper : helpers) helper.join();
+  });
 }
 
 }  // namespace picks

@@ -2,6 +2,7 @@
 // The smoothed instantaneous frequency that first-arrival picking compares its onsets with,
 // computed for many traces at once.
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <span>
 #include <vector>
@@ -37,7 +38,8 @@ struct FrequencyJob {
 // For every job the instantaneous frequency of its trace (zero-padded to the next power of two,
 // through the Hilbert transform with the sample interval in thousandths) around its window.
 // The jobs are shared among several threads; the values are those of computing them one by
-// one.
-void ComputeWindowFrequencies(std::span<const FrequencyJob> jobs);
+// one. `afterJob(j)`, when given, runs on the thread that computed job j, right after it.
+void ComputeWindowFrequencies(std::span<const FrequencyJob> jobs,
+                              const std::function<void(size_t)>& afterJob = nullptr);
 
 }  // namespace picks
