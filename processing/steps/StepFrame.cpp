@@ -57,6 +57,11 @@ void StepRun::Refuse(const std::string& message) {
   call_.Failed = true;
 }
 
+void StepRun::Fail() {
+  call_.Failed = true;
+  failed_ = true;
+}
+
 bool StepRun::Open() { return Open(shell::FileHeader.DataFormat); }
 
 bool StepRun::Open(int32_t outputFormat) {

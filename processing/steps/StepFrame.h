@@ -64,6 +64,8 @@ class StepRun {
   bool RefuseInputAsOutput();
   // An error box with `message`; Failed set.
   void Refuse(const std::string& message);
+  // The run fails for a reason already reported: Failed set, and Finish drops the output.
+  void Fail();
   // Opens the input (and logs the step) and starts the output in the current data format with
   // records of the current sample count; clears Cancel for the trace loop. False, with a message
   // and Failed set, when either cannot be opened.

@@ -9,6 +9,7 @@
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
+#include "processing/steps/TimeDepthConversion.h"
 #include "processing/StepParameters.h"
 #include "processing/steps/XYFilters.h"
 #include "shell/profile/ProfileState.h"
@@ -47,6 +48,7 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &ProcessCompressExpand);
   }
   InstallStepRoutine("fk spectrum", &ProcessFKSpectrum);
+  InstallStepRoutine("timedepth conversion", &ProcessTimeDepthConversion);
 }
 
 }  // namespace processing
