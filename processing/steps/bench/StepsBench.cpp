@@ -3,7 +3,8 @@
 // ratio step / copy: "running average" (width 11) and "subtracting average" ("mean2") with the
 // goal of at most 1.4, "average xy-filter" 21 x 21 at most 2 (its box sums checked against the
 // direct sums of some traces), "median xy-filter" 5 x 7 on all cores at most 6 (checked against a
-// one-thread direct median of some traces). The files lie in the temporary folder.
+// one-thread direct median of some traces), "timedepth conversion" with the 2D velocity model
+// (20 models) at most 2. The files lie in the temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
+#include "velocity/VelocityState.h"
 
 namespace {
 
@@ -97,14 +101,18 @@ StepsBenchProject& Project() {
   return project;
 }
 
+// Further parameters of a step, set after the floats and the kind.
+using StepSetUp = std::function<void(shell::ProcessingStep&)>;
+
 // Runs `name` with `floats` and IntParams[1] = `kind` through the filter runner; seconds.
-double TimeStep(const std::string& name, std::array<float, 5> floats, int32_t kind) {
+double TimeStep(const std::string& name, std::array<float, 5> floats, int32_t kind, const StepSetUp& setUp) {
   shell::FileHeader.DataFileNames[1] = Project().Data();
   shell::ReadListedFileHeader(1);
   shell::StepGlobals.CurrentStep = {};
   shell::StepGlobals.CurrentStep.StepName = name;
   shell::StepGlobals.CurrentStep.FloatParams = floats;
   shell::StepGlobals.CurrentStep.IntParams[1] = kind;
+  if (setUp) setUp(shell::StepGlobals.CurrentStep);
   processing::FilterRunOptions options;
   bool failed = false;
   bool handled = false;
@@ -156,18 +164,19 @@ double LargestDeviation(int32_t hx, int32_t hy, Direct direct) {
   return largest;
 }
 
-void StepBesideCopy(benchmark::State& state, const std::string& name, std::array<float, 5> floats, int32_t kind) {
+void StepBesideCopy(benchmark::State& state, const std::string& name, std::array<float, 5> floats, int32_t kind,
+                    const StepSetUp& setUp = {}) {
   std::vector<double> steps;
   std::vector<double> copies;
   // An untimed round first, as the page cache settles.
   TimeCopy();
-  TimeStep(name, floats, kind);
+  TimeStep(name, floats, kind, setUp);
   for (auto _ : state) {
     if (steps.size() % 2 == 0) {
       copies.push_back(TimeCopy());
-      steps.push_back(TimeStep(name, floats, kind));
+      steps.push_back(TimeStep(name, floats, kind, setUp));
     } else {
-      steps.push_back(TimeStep(name, floats, kind));
+      steps.push_back(TimeStep(name, floats, kind, setUp));
       copies.push_back(TimeCopy());
     }
     state.SetIterationTime(steps.back());
@@ -205,5 +214,31 @@ void BM_MedianXY5x7BesideCopy(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MedianXY5x7BesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+
+// 20 two-layer models along the profile (0 .. 500 m) in ROHDATA as the current 2D velocity model.
+void Write2DVelocityModel() {
+  const std::string folder = Project().Folder() + "/ROHDATA";
+  platform::CreateFolder(folder);
+  velocity::TwoDModelNames.clear();
+  for (int32_t m = 0; m < 20; ++m) {
+    const std::string name = "M" + std::to_string(m) + ".VEL";
+    const double v = 0.08 + 0.002 * m;
+    std::string content = "model\r\nMETER\r\n" + std::to_string(m * 26.0) + " 0\r\n";
+    content += "0 " + std::to_string(v) + "\r\n2 " + std::to_string(v) + "\r\n";
+    content += "2 " + std::to_string(1.5 * v) + "\r\n10 " + std::to_string(1.5 * v) + "\r\n";
+    std::ofstream(folder + "/" + name, std::ios::binary) << content;
+    velocity::TwoDModelNames.push_back(name);
+  }
+}
+
+void BM_TimeDepthModelBesideCopy(benchmark::State& state) {
+  Write2DVelocityModel();
+  // Source 0 (the 2D model), kind 0, depths 0 .. 5 m.
+  StepBesideCopy(state, "timedepth conversion", {0, 0, 5, 0, 0}, 0, [](shell::ProcessingStep& step) {
+    step.IntParams[2] = 0;
+    step.IntParams[3] = 0;
+  });
+}
+BENCHMARK(BM_TimeDepthModelBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 }  // namespace
