@@ -31,12 +31,10 @@ float GradientVelocityAt(const VelocityPointArray& velocities, const VelocityPoi
 
 // Velocity of the last point at or above depth z, 0 when there is none.
 float StepVelocityAt(const VelocityModel1D& model, double z) {
-  float velocity = 0;
-  const int32_t count = std::min(model.Count, MaxVelocityPoints);
-  for (int32_t i = 1; i <= count; ++i) {
-    if (model.Depths[i] <= z) velocity = model.Velocities[i];
+  for (int32_t i = std::min(model.Count, MaxVelocityPoints); i >= 1; --i) {
+    if (model.Depths[i] <= z) return model.Velocities[i];
   }
-  return velocity;
+  return 0;
 }
 
 // Running mean velocity of one model down to the current sample.

@@ -67,12 +67,18 @@ struct Conversion {
 };
 
 // By depth: output sample i takes the input sample at the two-way time of its depth under the
-// mean velocity v[i].
-void ConvertByDepth(const Conversion& c, const std::vector<float>& v, const FilterArray& in, FilterArray& out) {
+// mean velocity v[i]. The sample numbers are found first, in a loop the compiler may run on
+// several samples at once.
+void ConvertByDepth(const Conversion& c, const std::vector<float>& v, const FilterArray& in, FilterArray& out,
+                    std::vector<double>& inputSample) {
+  inputSample.resize(static_cast<size_t>(c.Samples) + 1);
   for (int32_t i = 1; i <= c.Samples; ++i) {
     const double z = c.MinDepth + (i - 1) * c.DepthIncrement;
     const double h = v[i] * 0.5 * c.F1;
-    const double k = h > 0 ? std::trunc((z / h - c.InputStartTime) / c.InputTimeIncrement) + 1 : 0;
+    inputSample[i] = h > 0 ? std::trunc((z / h - c.InputStartTime) / c.InputTimeIncrement) + 1 : 0;
+  }
+  for (int32_t i = 1; i <= c.Samples; ++i) {
+    const double k = inputSample[i];
     out[i] = k >= 1 && k <= c.Samples ? in[static_cast<size_t>(k)] : 0.0F;
   }
 }
@@ -153,6 +159,7 @@ void ProcessTimeDepthConversion(StepRoutineCall& call) {
   std::vector<float> v(static_cast<size_t>(samples) + 1, 0.0F);
   std::vector<float> rasterTrace(static_cast<size_t>(std::max(raster.Samples, 0)) + 1, 0.0F);
   std::vector<bool> marked;
+  std::vector<double> inputSample;
   auto in = std::make_unique<FilterArray>();
   auto out = std::make_unique<FilterArray>();
   for (int32_t n = 1; n <= header.NumberOfTraces; ++n) {
@@ -162,10 +169,10 @@ void ProcessTimeDepthConversion(StepRoutineCall& call) {
     if (source == P::ModelSource) {
       velocity::Load1DModelsAroundPosition(velocity::TwoDModelNames, modelUnits, x, bracket);
       velocity::CalcMeanVelocityTrace(bracket, bracket.Left.Velocities[1], depthSamples, v);
-      ConvertByDepth(c, v, *in, *out);
+      ConvertByDepth(c, v, *in, *out, inputSample);
     } else if (source == P::ConstantSource) {
       std::fill(v.begin(), v.end(), step.FloatParams[P::Velocity]);
-      ConvertByDepth(c, v, *in, *out);
+      ConvertByDepth(c, v, *in, *out, inputSample);
     } else if (source == P::AdaptationSource) {
       const auto adaptations = [&](double t) {
         return velocity::GetVelocityFromAdaptations(static_cast<float>(c.InputTimeIncrement), header.TraceIncrement,
