@@ -115,6 +115,24 @@ TEST_F(TimeDepthConversionTest, AdaptationsGiveTheWeightOfAllPointsByTime) {
   EXPECT_EQ(out[200], 0);
 }
 
+TEST_F(TimeDepthConversionTest, TwoDModelGivesTheDepthsOfItsMeanVelocities) {
+  // Models left and right of the traces: 0.1 m/ns at -10 m and 0.3 m/ns at 10 m give 0.2 m/ns
+  // at x = 0 (trace 1), so the spike at 20 ns lies at 2 m, output sample 41 of 0.05 m.
+  platform::CreateFolder(PathOf("ROHDATA"));
+  folder_.Write("ROHDATA/LEFT.VEL", "l\r\nMETER\r\n-10 0\r\n0 0.1\r\n50 0.1\r\n");
+  folder_.Write("ROHDATA/RIGHT.VEL", "r\r\nMETER\r\n10 0\r\n0 0.3\r\n50 0.3\r\n");
+  velocity::TwoDModelNames = {"LEFT.VEL", "RIGHT.VEL"};
+  Section("ns", 100, 1, 21);
+  Params(P::TwoDVelocity, P::ModelSource, 0, 4.95F, 0);
+  const std::vector<float> out = Converted();
+  int32_t placed = 0;
+  for (int32_t i = 100; i >= 1; --i) {
+    if (out[i - 1] == 5) placed = i;
+  }
+  EXPECT_NEAR(placed, 41, 1);
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
 TEST_F(TimeDepthConversionTest, AxisTextFollowsTheAxisLanguage) {
   const std::vector<std::pair<int32_t, std::string>> texts{{0, "DEPTH[METER]"}, {1, "TIEFE[METER]"}, {2, "time"}};
   for (const auto& [language, text] : texts) {
