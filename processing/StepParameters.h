@@ -412,6 +412,17 @@ struct VelocityFileParams {
   enum IntParam : std::size_t { PrestackTravelTimes = 1, TimeDepthKind = 3 };
 };
 
+// "timedepth conversion": the depth range of the output and the constant velocity; the kind
+// (VelocityFileParams::TimeDepthKind) and the velocity source.
+struct TimeDepthParams {
+  enum FloatParam : std::size_t { MinDepth = 1, MaxDepth = 2, Velocity = 3 };
+  enum IntParam : std::size_t { Source = 2, Kind = VelocityFileParams::TimeDepthKind };
+  enum KindValue { TwoDVelocity = 0, ConstantVelocity = 1 };
+  // 0 "CMP-analysis" (the 2D velocity model), 1 "hyperb.adapt.", 2 "rasterfile mean", 3
+  // "rasterfile layer", 4 the constant velocity (set by the step).
+  enum SourceKind { ModelSource = 0, AdaptationSource = 1, ConstantSource = 4 };
+};
+
 // "running average", "subtracting average" (mean kinds): the width in traces and the processed
 // time window; for "subtracting average" the averaging kind (0 "mean1", 1 "mean2", 2 "median",
 // which the xy-filters carry out) and the taper lengths in samples at the window's start and end.

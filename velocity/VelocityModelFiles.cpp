@@ -1,5 +1,6 @@
 #include "velocity/VelocityModelFiles.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/FileSystem.h"
@@ -10,6 +11,9 @@
 
 namespace velocity {
 namespace {
+
+// Characters of a 1D velocity file name in a 2D model file.
+constexpr size_t MaxModelNameLength = 80;
 
 // A number of a model file; 0 when the text is not a number.
 float ModelFileNumber(const std::string& token) { return PointDecimalNumber(token).value_or(0); }
@@ -70,6 +74,29 @@ bool Read1DVelocityFile(const std::string& fileName, bool convert, float distanc
     model.Velocities[points] = velocity * velocityFactor;
   }
   model.Count = points - 1;
+  return true;
+}
+
+bool Read2DModelFile(const std::string& fileName, std::vector<std::string>& names) {
+  std::ifstream file;
+  if (platform::FileExists(fileName)) file.open(fileName, std::ios::binary);
+  if (!file.is_open()) {
+    platform::ShowError("error during opening 2D-file");
+    return false;
+  }
+  names.clear();
+  std::string line;
+  ReadModelLine(file, line);
+  int tokenPosition = 1;
+  const int announced = static_cast<int>(ModelFileNumber(shell::GetNextToken(line, tokenPosition)));
+  const int wanted = std::min(announced, MaxTwoDModelNames);
+  while (static_cast<int>(names.size()) < wanted && ReadModelLine(file, line)) {
+    names.push_back(line.substr(0, MaxModelNameLength));
+  }
+  if (names.empty()) {
+    platform::ShowError("no 1D-models found");
+    return false;
+  }
   return true;
 }
 

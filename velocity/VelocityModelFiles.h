@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/profile/ShortString.h"
 
@@ -46,5 +47,15 @@ struct VelocityModel1D {
 // false. Numbers are separated by blanks, tabs, commas or semicolons and written with a decimal
 // point; a value that is not a number reads as 0.
 bool Read1DVelocityFile(const std::string& fileName, bool convert, float distanceUnitPerMeter, VelocityModel1D& model);
+
+// Names of the 1D velocity files a 2D velocity model (*.2DM) may list.
+inline constexpr int MaxTwoDModelNames = 500;
+
+// Reads a 2D velocity model file: line 1 the number n of 1D velocity files, then one file name
+// a line (its first 80 characters; the files lie in the project's ROHDATA folder). `names`
+// takes the names that are there, at most n and at most 500. A file that cannot be opened shows
+// "error during opening 2D-file" and leaves `names` as they were; a file without names shows
+// "no 1D-models found". False in both cases.
+bool Read2DModelFile(const std::string& fileName, std::vector<std::string>& names);
 
 }  // namespace velocity

@@ -3,6 +3,7 @@
 // the analysis keeps between runs through the settings file. ResetVelocityState gives them
 // their start-up values back.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/SharedStateRegistry.h"
@@ -65,12 +66,18 @@ struct HyperbolaParameterState {
 // The hyperbola panel's values.
 inline HyperbolaParameterState HyperbolaParameters;
 
+// The names of the 1D velocity files (in the project's ROHDATA folder) of the current 2D
+// velocity model, loaded by Read2DModelFile and read by the steps that take their velocities
+// from it; at most 500.
+inline std::vector<std::string> TwoDModelNames;
+
 // Every instance above back to its start-up value.
 inline void ResetVelocityState() {
   CMPGeometryArrays = {};
   VelocitySettings = {};
   Adaptations = {};
   HyperbolaParameters = {};
+  TwoDModelNames.clear();
 }
 
 inline const bool VelocityStateResetRegistered = platform::RegisterSharedStateReset(&ResetVelocityState);

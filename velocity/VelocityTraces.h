@@ -1,6 +1,7 @@
 #pragma once
-// Velocities per sample of a trace from a 1D velocity model: the running average or RMS
-// velocity from the top of the trace down to each sample.
+// Velocities per sample of a trace from a 1D velocity model or from the two models of a 2D
+// velocity model that bracket the trace: the running average or RMS velocity from the top of
+// the trace down to each sample, or the interval velocity at each sample.
 #include <cstdint>
 #include <span>
 
@@ -19,6 +20,9 @@ inline constexpr int32_t AverageVelocityMode = 1;
 // velocity itself while totalTime is still 0.
 void AddLayerToMeanVelocity(float velocity, float thickness, float& totalTime, float& intervalTime, float& mean,
                             float& sum, int32_t averageMode);
+// The same step with its intervalTime given.
+void AddTimeStepToMeanVelocity(float velocity, float& totalTime, float intervalTime, float& mean, float& sum,
+                               int32_t averageMode);
 
 // The samples of a velocity trace: sample j lies at Start + (j - 1) * Increment.
 struct VelocityTraceSamples {
@@ -41,5 +45,34 @@ struct VelocityTraceSamples {
 // differ. Samples above 65500 and beyond the end of `trace` are computed but not stored.
 void CalcMeanVelocityTraceFrom1DModel(const VelocityPointArray& velocities, const VelocityPointArray& depths,
                                       int32_t count, const VelocityTraceSamples& samples, std::span<float> trace);
+
+// The two models of a 2D velocity model around a position and their weights, kept by the caller
+// from one trace to the next: the models stay loaded while the position lies strictly between
+// LeftBound and RightBound. An index is the model's number in the list (1..n), 0 when that side
+// has no model; a missing side has Count 0. Starts empty (LeftBound >= RightBound).
+struct ModelBracket {
+  double LeftBound = 1e20;
+  double RightBound = -1e20;
+  int32_t LeftIndex = 0;
+  int32_t RightIndex = 0;
+  VelocityModel1D Left{};
+  VelocityModel1D Right{};
+  float WLeft = 0;
+  float WRight = 0;
+};
+
+// A bracket of one model: the model on both sides with the weights 1 and 0.
+ModelBracket SingleModelBracket(const VelocityModel1D& model);
+
+// Fills trace[FirstSample..LastSample] from the bracket's models, their velocities taken as
+// steps (the velocity of the last point at or above the depth): the weighted running mean
+// velocities of both models (the mean trace) or the weighted velocities at each sample (the
+// interval trace). On a time axis the depth of the first sample is estimated with initialMean.
+// All 0 when the bracket holds no model. Samples above 65500 and beyond the end of `trace` are
+// computed but not stored.
+void CalcMeanVelocityTrace(const ModelBracket& bracket, float initialMean, const VelocityTraceSamples& samples,
+                           std::span<float> trace);
+void CalcIntervalVelocityTrace(const ModelBracket& bracket, float initialMean, const VelocityTraceSamples& samples,
+                               std::span<float> trace);
 
 }  // namespace velocity

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"
@@ -150,6 +151,47 @@ TEST_F(VelocityModelFilesTest, MissingFileGivesTheMessageAndAnEmptyModel) {
               (platform::ShownMessage{platform::MessageKind::Error,
                                       "1D-velocityfile " + name + " not found - velocities set to 0"}));
   }
+}
+
+TEST_F(VelocityModelFilesTest, TwoDModelFileTakesTheNamesThatAreThereUpToTheCount) {
+  struct Case {
+    std::string content;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases{
+      {"   2\r\nA.VEL\r\nB.VEL\r\nC.VEL\r\n", {"A.VEL", "B.VEL"}},
+      // Fewer names than announced: those that are there, without a message.
+      {"   3\r\nA.VEL\r\nB.VEL\r\n", {"A.VEL", "B.VEL"}},
+      {"1\n" + std::string(90, 'x') + "\n", {std::string(80, 'x')}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> names{"OLD.VEL"};
+    EXPECT_TRUE(Read2DModelFile(folder.Write("M.2DM", c.content), names));
+    EXPECT_EQ(names, c.names) << c.content;
+  }
+  EXPECT_TRUE(prompter.Messages().empty());
+
+  // More than the 500 names a model holds: the first 500.
+  std::string many = "600\n";
+  for (int i = 1; i <= 600; ++i) many += "M" + std::to_string(i) + ".VEL\n";
+  std::vector<std::string> names;
+  EXPECT_TRUE(Read2DModelFile(folder.Write("MANY.2DM", many), names));
+  ASSERT_EQ(names.size(), 500u);
+  EXPECT_EQ(names.back(), "M500.VEL");
+}
+
+TEST_F(VelocityModelFilesTest, TwoDModelFileWithoutNamesOrMissingIsRefused) {
+  std::vector<std::string> names{"OLD.VEL"};
+  EXPECT_FALSE(Read2DModelFile(folder / "NONE.2DM", names));
+  EXPECT_EQ(names, std::vector<std::string>{"OLD.VEL"});
+  for (const char* content : {"", "0\nA.VEL\n", "2\n"}) {
+    EXPECT_FALSE(Read2DModelFile(folder.Write("EMPTY.2DM", content), names)) << content;
+    EXPECT_TRUE(names.empty());
+  }
+  ASSERT_EQ(prompter.Messages().size(), 4u);
+  EXPECT_EQ(prompter.Messages()[0],
+            (platform::ShownMessage{platform::MessageKind::Error, "error during opening 2D-file"}));
+  EXPECT_EQ(prompter.Messages()[3], (platform::ShownMessage{platform::MessageKind::Error, "no 1D-models found"}));
 }
 
 }  // namespace

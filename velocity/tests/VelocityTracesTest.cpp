@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -119,6 +120,79 @@ TEST(MeanVelocityTraceTest, StoresOnlySamplesOfTheRequestedRangeUpTo65500) {
   EXPECT_FLOAT_EQ(trace[65499], 0.2F);
   EXPECT_FLOAT_EQ(trace[65500], 0.2F);
   EXPECT_EQ(trace[65501], -1);
+}
+
+// The model of `points` (depth, velocity) as a file would give it.
+VelocityModel1D ModelOf(std::initializer_list<std::pair<float, float>> points, float position = 0) {
+  const Model m(points);
+  VelocityModel1D model;
+  model.Velocities = m.velocities;
+  model.Depths = m.depths;
+  model.Count = m.count;
+  model.Position = position;
+  return model;
+}
+
+std::vector<float> BracketTrace(const ModelBracket& bracket, bool intervalTrace, const VelocityTraceSamples& s) {
+  std::vector<float> trace(s.LastSample + 1, -1.0F);
+  if (intervalTrace) {
+    CalcIntervalVelocityTrace(bracket, bracket.Left.Velocities[1], s, trace);
+  } else {
+    CalcMeanVelocityTrace(bracket, bracket.Left.Velocities[1], s, trace);
+  }
+  return trace;
+}
+
+// 0..10.02 m at 0.1, below at 0.2, samples every time unit from 0: each sample adds half a
+// time unit at the velocity met, so the mean of sample j averages (or takes the RMS of) the j
+// velocities met; the lookup depth (time x 0.1 / 2) passes 10.02 m at sample 202.
+TEST(BracketVelocityTraceTest, TwoLayerModelGivesTheClosedFormsOnATimeAxis) {
+  const ModelBracket bracket = SingleModelBracket(ModelOf({{0, 0.1F}, {10.02F, 0.1F}, {10.02F, 0.2F}, {30, 0.2F}}));
+  for (const int32_t mode : {AverageVelocityMode, RmsVelocityMode}) {
+    const VelocityTraceSamples s{.LastSample = 400, .Start = 0, .Increment = 1, .AverageMode = mode};
+    const std::vector<float> mean = BracketTrace(bracket, false, s);
+    const std::vector<float> interval = BracketTrace(bracket, true, s);
+    EXPECT_EQ(mean[0], -1);
+    for (int j = 1; j <= 400; ++j) {
+      const double slow = std::min(j, 201);
+      const double fast = j - slow;
+      const double expected = mode == AverageVelocityMode
+                                  ? (0.1 * slow + 0.2 * fast) / j
+                                  : std::sqrt((0.01 * slow + 0.04 * fast) / j);
+      ASSERT_NEAR(mean[j], expected, 1e-5) << j << " mode " << mode;
+      ASSERT_FLOAT_EQ(interval[j], j <= 201 ? 0.1F : 0.2F) << j;
+    }
+  }
+}
+
+TEST(BracketVelocityTraceTest, WeighsTheTwoModelsAndGivesZerosWithoutModels) {
+  ModelBracket bracket{.LeftIndex = 1, .RightIndex = 2, .WLeft = 0.75F, .WRight = 0.25F};
+  bracket.Left = ModelOf({{0, 0.1F}, {50, 0.1F}});
+  bracket.Right = ModelOf({{0, 0.2F}, {5, 0.2F}, {5, 0.4F}, {50, 0.4F}});
+  // Depth axis, one sample a metre from 0: the right model doubles below 5 m.
+  const VelocityTraceSamples s{.LastSample = 20, .Start = 0, .Increment = 1, .TimeAxis = false};
+  const std::vector<float> interval = BracketTrace(bracket, true, s);
+  const std::vector<float> mean = BracketTrace(bracket, false, s);
+  EXPECT_FLOAT_EQ(interval[5], 0.75F * 0.1F + 0.25F * 0.2F);
+  EXPECT_FLOAT_EQ(interval[6], 0.75F * 0.1F + 0.25F * 0.4F);
+  // 10 m: the right model's 4 m at 0.2 and 6 m at 0.4.
+  EXPECT_NEAR(mean[11], 0.75 * 0.1 + 0.25 * 10 / (4 / 0.2 + 6 / 0.4), 1e-6);
+
+  bracket.LeftIndex = bracket.RightIndex = 0;
+  for (const bool intervalTrace : {true, false}) {
+    const std::vector<float> zeros = BracketTrace(bracket, intervalTrace, s);
+    for (int j = 1; j <= 20; ++j) ASSERT_EQ(zeros[j], 0) << j;
+  }
+}
+
+TEST(AddTimeStepToMeanVelocityTest, TakesTheIntervalTimeAsGiven) {
+  float totalTime = 0, mean = 0, sum = 0;
+  AddTimeStepToMeanVelocity(0.1F, totalTime, 0, mean, sum, AverageVelocityMode);
+  EXPECT_FLOAT_EQ(mean, 0.1F);
+  AddTimeStepToMeanVelocity(0.1F, totalTime, 3, mean, sum, AverageVelocityMode);
+  AddTimeStepToMeanVelocity(0.3F, totalTime, 1, mean, sum, AverageVelocityMode);
+  EXPECT_FLOAT_EQ(totalTime, 4);
+  EXPECT_FLOAT_EQ(mean, 0.15F);
 }
 
 }  // namespace

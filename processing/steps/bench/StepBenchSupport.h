@@ -120,6 +120,7 @@ class BenchProject {
     WriteProfile(shape, sample);
   }
   const std::string& Data() const { return data_; }
+  const std::string& Folder() const { return folder_.Path(); }
 
   // Runs `step` on the profile as the filter window's Start does, the output in this project;
   // seconds.

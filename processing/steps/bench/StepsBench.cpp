@@ -11,7 +11,8 @@
 // once, beside the route that transforms every trace once per velocity (goal: at least 10 times
 // faster, equal within 1e-5 of the image's peak). "fk filter-lineparts" in parts of 1,024
 // traces beside the f-k round trips of its parts alone, at most 1.5, its output the same when
-// every pass stays on one thread.
+// every pass stays on one thread. "timedepth conversion" with the 2D velocity model (20 models)
+// at most 2.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,7 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/state/ShellState.h"
+#include "velocity/VelocityState.h"
 
 namespace {
 
@@ -321,5 +324,31 @@ void BM_FKLinePartsBesideRoundTrips(benchmark::State& state) {
   state.counters["identical_to_one_thread"] = !threaded.empty() && threaded == serial ? 1 : 0;
 }
 BENCHMARK(BM_FKLinePartsBesideRoundTrips)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+
+// 20 two-layer models along the profile (0 .. 500 m) in ROHDATA as the current 2D velocity model.
+void Write2DVelocityModel() {
+  const std::string folder = Project().Folder() + "/ROHDATA";
+  platform::CreateFolder(folder);
+  velocity::TwoDModelNames.clear();
+  for (int32_t m = 0; m < 20; ++m) {
+    const std::string name = "M" + std::to_string(m) + ".VEL";
+    const double v = 0.08 + 0.002 * m;
+    std::string content = "model\r\nMETER\r\n" + std::to_string(m * 26.0) + " 0\r\n";
+    content += "0 " + std::to_string(v) + "\r\n2 " + std::to_string(v) + "\r\n";
+    content += "2 " + std::to_string(1.5 * v) + "\r\n10 " + std::to_string(1.5 * v) + "\r\n";
+    std::ofstream(folder + "/" + name, std::ios::binary) << content;
+    velocity::TwoDModelNames.push_back(name);
+  }
+}
+
+void BM_TimeDepthModelBesideCopy(benchmark::State& state) {
+  Write2DVelocityModel();
+  // Source 0 (the 2D model), kind 0, depths 0 .. 5 m.
+  shell::ProcessingStep step;
+  step.StepName = "timedepth conversion";
+  step.FloatParams = {0, 0, 5, 0, 0};
+  processing::stepbench::TimeStepBeside(state, "copy", [&] { return Project().TimeStep(step); }, TimeCopy);
+}
+BENCHMARK(BM_TimeDepthModelBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 }  // namespace
