@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "platform/ParallelParts.h"
 #include "platform/SystemMemory.h"
@@ -218,18 +219,27 @@ void ProcessSemblance(StepRoutineCall& call) {
   const HyperbolaIndices indices(geometry, TabulateHyperbolae(geometry, platform::AvailableMemoryBytes()));
 
   // The coherence traces, kept to be scaled once the output's peak is known; a block of traces
-  // at a time is computed on all cores, then shown and counted in order.
+  // at a time is computed on all cores while the block before it is shown and counted here, in
+  // order.
   std::vector<float> coherence(static_cast<size_t>(samples) * static_cast<size_t>(traces));
   const CoherenceInput input{cube, indices, layout, geometry, mode == 1, envelope, step.FloatParams[P::Frequency]};
-  double outputPeak = 0;
-  int32_t computed = 0;
-  bool going = true;
-  for (int32_t first = 1; first <= traces && going; first += kTracesPerBlock) {
-    const int32_t count = std::min(kTracesPerBlock, traces - first + 1);
-    platform::RunParallelParts(count, [&](int part) {
+  const auto blockSize = [&](int32_t first) { return std::min(kTracesPerBlock, traces - first + 1); };
+  const auto computeBlock = [&](std::optional<platform::ParallelPartsRun>& block, int32_t first) {
+    block.emplace(blockSize(first), [&input, &coherence, samples, first](int part) {
       const int32_t n = first + part;
       CoherenceTrace(input, n, coherence.data() + static_cast<ptrdiff_t>(n - 1) * samples);
     });
+  };
+  double outputPeak = 0;
+  int32_t computed = 0;
+  bool going = true;
+  std::optional<platform::ParallelPartsRun> block;
+  if (traces > 0) computeBlock(block, 1);
+  for (int32_t first = 1; first <= traces && going; first += kTracesPerBlock) {
+    const int32_t count = blockSize(first);
+    block->Finish();
+    block.reset();
+    if (first + kTracesPerBlock <= traces) computeBlock(block, first + kTracesPerBlock);
     for (int32_t n = first; n < first + count && going; ++n) {
       const float* values = coherence.data() + static_cast<ptrdiff_t>(n - 1) * samples;
       for (int32_t i = 1; i <= samples; ++i) {
@@ -243,6 +253,7 @@ void ProcessSemblance(StepRoutineCall& call) {
       going = run.AfterTrace(n, *in, *out);
     }
   }
+  block.reset();  // after a Cancel the block begun is finished before its arrays go
 
   // Semblance and cross-sum are scaled to the input's peak (or to 1); other modes stay as they are.
   const double peak = normToOne ? 1.0 : inputPeak;
