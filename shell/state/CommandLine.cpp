@@ -1,5 +1,7 @@
 #include "shell/state/CommandLine.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace shell {
@@ -12,7 +14,14 @@ std::vector<std::string>& StoredCommandLine() {
 
 }  // namespace
 
-void SetCommandLineArguments(std::vector<std::string> arguments) { StoredCommandLine() = std::move(arguments); }
+void SetCommandLineArguments(std::vector<std::string> arguments) {
+  if (arguments.size() > 1 && !arguments[1].empty()) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(arguments[1], error);
+    if (!error) arguments[1] = full.lexically_normal().string();
+  }
+  StoredCommandLine() = std::move(arguments);
+}
 
 std::string CommandLineArgument(int index) {
   const std::vector<std::string>& arguments = StoredCommandLine();

@@ -6,6 +6,9 @@
 
 namespace shell {
 
+// Stores the arguments; the data file (argument 1), when it is given relative to the folder the
+// program was started in, is stored as the full path, since the windows take its folder as the
+// project.
 void SetCommandLineArguments(std::vector<std::string> arguments);
 // Argument `index` (8-bit text, as the system passed it); "" when there is no such argument.
 std::string CommandLineArgument(int index);
