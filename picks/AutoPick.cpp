@@ -270,10 +270,11 @@ class AutoPickRun {
         if (k >= h_) countC += samples;
       } else {
         CollectTrace(k, x, blockTraces);
-        if (std::ssize(block_) >= blockTraces) FrequencyStatistics(sumF, countF);
+        if (std::ssize(blocks_[filling_].traces) >= blockTraces) StartFrequencies(sumF, countF);
       }
     }
-    FrequencyStatistics(sumF, countF);
+    StartFrequencies(sumF, countF);
+    FinishFrequencies(sumF, countF);
     a_ = countA > 0 ? static_cast<float>(sumA / static_cast<double>(countA)) : 0.0F;
     c_ = countC > 0 ? static_cast<float>(sumC / static_cast<double>(countC)) : 0.0F;
     fm_ = countF > 0 ? static_cast<float>(sumF / static_cast<double>(countF)) : 0.0F;
@@ -284,20 +285,8 @@ class AutoPickRun {
   struct CollectedTrace {
     int32_t trace;
     SampleWindow window;
-    size_t offset;  // of its samples 0..NumberOfSamples in blockSamples_
+    size_t offset;  // of its samples 0..NumberOfSamples in its block's samples
   };
-
-  // Keeps trace k's samples for the next block of frequencies.
-  void CollectTrace(int32_t k, const float* x, int64_t blockTraces) {
-    const size_t stride = static_cast<size_t>(FileHeader.NumberOfSamples) + 1;
-    if (blockSamples_.empty()) {
-      blockSamples_.resize(stride * static_cast<size_t>(blockTraces));
-      traceMaxima_.assign(static_cast<size_t>(FileHeader.NumberOfTraces) + 1, 0.0F);
-    }
-    const size_t offset = block_.size() * stride;
-    std::copy(x, x + stride, blockSamples_.begin() + static_cast<std::ptrdiff_t>(offset));
-    block_.push_back({k, samples_, offset});
-  }
 
   // A collected trace's share of the statistics: its largest amplitude of the wanted polarity
   // and the sum and number of its smoothed frequencies at samples above that.
@@ -307,12 +296,33 @@ class AutoPickRun {
     int64_t frequencyCount = 0;
   };
 
-  OnsetShare OnsetShareOf(const CollectedTrace& trace, const WindowFrequencies& f) const {
-    const float* x = blockSamples_.data() + trace.offset;
+  // First arrivals: a block of collected traces with what is computed of them.
+  struct FrequencyBlock {
+    std::vector<CollectedTrace> traces;
+    std::vector<float> samples;
+    std::vector<WindowFrequencies> results;
+    std::vector<OnsetShare> shares;
+    std::vector<FrequencyJob> jobs;
+  };
+
+  // Keeps trace k's samples for the next block of frequencies.
+  void CollectTrace(int32_t k, const float* x, int64_t blockTraces) {
+    const size_t stride = static_cast<size_t>(FileHeader.NumberOfSamples) + 1;
+    FrequencyBlock& block = blocks_[filling_];
+    if (block.samples.empty()) block.samples.resize(stride * static_cast<size_t>(blockTraces));
+    if (traceMaxima_.empty()) traceMaxima_.assign(static_cast<size_t>(FileHeader.NumberOfTraces) + 1, 0.0F);
+    const size_t offset = block.traces.size() * stride;
+    std::copy(x, x + stride, block.samples.begin() + static_cast<std::ptrdiff_t>(offset));
+    block.traces.push_back({k, samples_, offset});
+  }
+
+  OnsetShare OnsetShareOf(const FrequencyBlock& block, size_t j) const {
+    const CollectedTrace& trace = block.traces[j];
+    const float* x = block.samples.data() + trace.offset;
     OnsetShare share{.polarityMax = PolarityMaximum(x, trace.window)};
     for (int32_t i = trace.window.First; i <= trace.window.Last; ++i) {
       if (!(std::fabs(x[i]) / p_.AmpScale > share.polarityMax)) continue;
-      const float fi = f.Smoothed(i);
+      const float fi = block.results[j].Smoothed(i);
       if (fi > 0) {
         share.frequencySum += fi;
         ++share.frequencyCount;
@@ -321,28 +331,42 @@ class AutoPickRun {
     return share;
   }
 
-  // The frequencies of the collected traces and their shares of the statistics, each trace's on
-  // the thread that computed its frequencies, added up here in trace order; the frequencies
-  // are kept for the picking pass while they fit.
-  void FrequencyStatistics(double& sumF, int64_t& countF) {
-    std::vector<WindowFrequencies> results(block_.size());
-    std::vector<OnsetShare> shares(block_.size());
-    std::vector<FrequencyJob> jobs;
-    for (size_t j = 0; j < block_.size(); ++j) {
-      jobs.push_back({blockSamples_.data() + block_[j].offset, block_[j].window.First, block_[j].window.Last,
-                      &results[j]});
+  // Begins the frequencies of the collected block on the worker threads, each trace's share of
+  // the statistics on the thread that computed its frequencies; the next traces are collected
+  // into the other block meanwhile, once the statistics of its last computation are added up.
+  void StartFrequencies(double& sumF, int64_t& countF) {
+    FinishFrequencies(sumF, countF);
+    FrequencyBlock& block = blocks_[filling_];
+    block.results.assign(block.traces.size(), {});
+    block.shares.assign(block.traces.size(), {});
+    block.jobs.clear();
+    for (size_t j = 0; j < block.traces.size(); ++j) {
+      const CollectedTrace& trace = block.traces[j];
+      block.jobs.push_back({block.samples.data() + trace.offset, trace.window.First, trace.window.Last,
+                            &block.results[j]});
     }
-    ComputeWindowFrequencies(jobs, [&](size_t j) { shares[j] = OnsetShareOf(block_[j], results[j]); });
-    for (size_t j = 0; j < block_.size(); ++j) {
-      const OnsetShare& share = shares[j];
+    computing_.emplace(block.jobs, [this, &block](size_t j) { block.shares[j] = OnsetShareOf(block, j); });
+    filling_ = 1 - filling_;
+  }
+
+  // Waits for the block being computed and adds its statistics up in trace order; its
+  // frequencies are kept for the picking pass while they fit.
+  void FinishFrequencies(double& sumF, int64_t& countF) {
+    if (!computing_) return;
+    computing_->Finish();
+    computing_.reset();
+    FrequencyBlock& block = blocks_[1 - filling_];
+    for (size_t j = 0; j < block.traces.size(); ++j) {
+      const OnsetShare& share = block.shares[j];
+      const auto trace = static_cast<size_t>(block.traces[j].trace);
       overallMax_ = std::max(overallMax_, share.polarityMax);
-      traceMaxima_[static_cast<size_t>(block_[j].trace)] = share.polarityMax;
+      traceMaxima_[trace] = share.polarityMax;
       sumF += share.frequencySum;
       countF += share.frequencyCount;
-      keptCount_ += std::ssize(results[j].Raw) + std::ssize(results[j].Medians);
-      if (keptCount_ <= kKeptFrequencies) kept_[static_cast<size_t>(block_[j].trace)] = std::move(results[j]);
+      keptCount_ += std::ssize(block.results[j].Raw) + std::ssize(block.results[j].Medians);
+      if (keptCount_ <= kKeptFrequencies) kept_[trace] = std::move(block.results[j]);
     }
-    block_.clear();
+    block.traces.clear();
   }
 
   // The frequencies of trace k's window: those of the statistics pass, or computed again.
@@ -560,11 +584,13 @@ class AutoPickRun {
   int32_t& count_;
   TotalLineGraphRecord& picks_;
   AutoPickTraces traces_;
-  // First arrivals: the traces collected for their frequencies, and the frequencies of the
-  // statistics pass by trace (from index 1).
-  std::vector<CollectedTrace> block_;
-  std::vector<float> blockSamples_;
-  // First arrivals: each trace's largest amplitude of the wanted polarity (from index 1).
+  // First arrivals: the block being collected and the one whose frequencies the workers compute
+  // meanwhile (its run declared after them, so that it ends before they go); each trace's largest
+  // amplitude of the wanted polarity and the frequencies of the statistics pass by trace (from
+  // index 1).
+  std::array<FrequencyBlock, 2> blocks_;
+  size_t filling_ = 0;
+  std::optional<WindowFrequencyRun> computing_;
   std::vector<float> traceMaxima_;
   std::vector<WindowFrequencies> kept_ = std::vector<WindowFrequencies>(
       static_cast<size_t>(std::max<int32_t>(FileHeader.NumberOfTraces, 0)) + 1);

@@ -181,17 +181,33 @@ float WindowFrequencies::MedianAround(int32_t i) const {
   return window[kMedianHalfWidth];
 }
 
-void ComputeWindowFrequencies(std::span<const FrequencyJob> jobs, const std::function<void(size_t)>& afterJob) {
-  const size_t parts = std::clamp<size_t>(jobs.size() / kJobsPerThread, 1,
-                                          static_cast<size_t>(std::max(platform::ParallelWidth(), 1)));
-  platform::RunParallelParts(static_cast<int>(parts), [&](int part) {
+namespace {
+
+// Parts of a run over `jobs`: one for a few jobs, else as many as threads share the parts.
+int FrequencyParts(size_t jobs) {
+  return static_cast<int>(
+      std::clamp<size_t>(jobs / kJobsPerThread, 1, static_cast<size_t>(std::max(platform::ParallelWidth(), 1))));
+}
+
+std::function<void(int)> FrequencyTask(std::span<const FrequencyJob> jobs, std::function<void(size_t)> afterJob) {
+  const auto parts = static_cast<size_t>(FrequencyParts(jobs.size()));
+  return [jobs, afterJob = std::move(afterJob), parts](int part) {
     // The work arrays of the thread, kept from call to call.
     thread_local FrequencyWorker worker;
     for (size_t j = static_cast<size_t>(part); j < jobs.size(); j += parts) {
       worker.Run(jobs[j]);
       if (afterJob) afterJob(j);
     }
-  });
+  };
+}
+
+}  // namespace
+
+WindowFrequencyRun::WindowFrequencyRun(std::span<const FrequencyJob> jobs, std::function<void(size_t)> afterJob)
+    : run_(FrequencyParts(jobs.size()), FrequencyTask(jobs, std::move(afterJob))) {}
+
+void ComputeWindowFrequencies(std::span<const FrequencyJob> jobs, const std::function<void(size_t)>& afterJob) {
+  WindowFrequencyRun(jobs, afterJob).Finish();
 }
 
 }  // namespace picks

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/ParallelParts.h"
+
 namespace picks {
 
 // The instantaneous frequency of a trace around a window: samples Low..High, the window with
@@ -41,5 +43,16 @@ struct FrequencyJob {
 // one. `afterJob(j)`, when given, runs on the thread that computed job j, right after it.
 void ComputeWindowFrequencies(std::span<const FrequencyJob> jobs,
                               const std::function<void(size_t)>& afterJob = nullptr);
+
+// The same begun on the worker threads while the calling thread goes on; Finish (or the
+// destructor) waits for the rest. The jobs and their results must outlive it.
+class WindowFrequencyRun {
+ public:
+  WindowFrequencyRun(std::span<const FrequencyJob> jobs, std::function<void(size_t)> afterJob);
+  void Finish() { run_.Finish(); }
+
+ private:
+  platform::ParallelPartsRun run_;
+};
 
 }  // namespace picks

@@ -331,17 +331,21 @@ TEST_F(AutoPickTest, EveryPassGetsEachTraceWithItsNeighbours) {
   }
 }
 
-// Cancels at its second chance to let events through.
+// Cancels at its `cancelAt`-th chance to let events through (every 50 traces).
 class CancellingProgress : public platform::Progress {
  public:
+  explicit CancellingProgress(int cancelAt = 2) : cancelAt_(cancelAt) {}
   void Start(const std::string&, int) override {}
   void SetText(const std::string&) override {}
   void SetPosition(int) override {}
   void Finish() override {}
   void ProcessPendingEvents() override {
-    if (++calls == 2) platform::CancelProcessing = true;
+    if (++calls == cancelAt_) platform::CancelProcessing = true;
   }
   int calls = 0;
+
+ private:
+  int cancelAt_;
 };
 
 TEST_F(AutoPickTest, ACancelKeepsThePicksMadeBeforeIt) {
@@ -356,6 +360,29 @@ TEST_F(AutoPickTest, ACancelKeepsThePicksMadeBeforeIt) {
   ASSERT_EQ(count_, 99);  // traces 1..99; the cancel came at trace 100
   EXPECT_EQ(Pick(99).TraceNumber, 99);
   EXPECT_EQ(Pick(99).Time, std::round(ReflectorCentre(99)) - 1);
+}
+
+TEST_F(AutoPickTest, ACancelWhileTheWorkersComputeABlockOfFrequenciesEndsTheRunWithoutPicks) {
+  // 1,500 traces: the first block of 1,024 is computed while the next traces are read; the
+  // cancel comes at trace 1,250.
+  line_ = WriteProfile("FIRST.DAT", {.traces = 1500, .samples = 64},
+                       [](int32_t t, shell::TTraceRecord&, shell::SampleArray& x) {
+                         for (int32_t i = 1; i <= 64; ++i) x[static_cast<size_t>(i)] = Noise(t, i);
+                       });
+  params_ = {};
+  params_.ObjectType = FirstArrivals;
+  params_.FirstTime = 0;
+  params_.EndTime = 63;
+  params_.EndDistance = 10000;
+  params_.AmpScale = 0.2F;
+  params_.AmpDiffScale = 1;
+  CancellingProgress progress(25);
+  platform::SetProgress(&progress);
+  const bool completed = Run();
+  platform::SetProgress(nullptr);
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(progress.calls, 25);
+  EXPECT_EQ(count_, 0);
 }
 
 }  // namespace
