@@ -227,26 +227,33 @@ TEST_F(StepsFromTheFilterWindowTest, ADeconvolutionStartedThereShowsTheWhitenedB
   EXPECT_EQ(Picture(2).pixel(PixelOf(2, 3, 20)), background) << "a trace of zeros stays zeros";
 }
 
-// A filter-window step by its name, real parameters 1..4 and first integer parameter.
+// A step of a flow by its name, real parameters 1..4 and first integer parameter, the window it
+// comes from and further integer parameters (slot, value).
 struct FlowEntry {
   const char* name;
   std::array<float, 5> floats;
   int32_t kind;
+  int32_t menuCode = shell::FilterWindowMenuCode;
+  std::vector<std::pair<size_t, int32_t>> ints = {};
 };
 
 class StepFlowTest : public StepTest {
  protected:
-  // A flow of `entries` over `input` gives what the steps give one after the other.
+  // A flow of `entries` over `input` gives what the steps give one after the other (kept in
+  // stepsOutput_), each run by the runner of its window.
   void ExpectFlowGivesTheStepsOneAfterTheOther(const std::string& input, std::span<const FlowEntry> entries) {
     // The steps one after the other, with labels 5, 6, ...
-    std::vector<OutputTrace> expected;
+    std::vector<OutputTrace>& expected = stepsOutput_;
     std::string intermediate = input;
     Sequence.ProcessingLabel = 5;
     for (const FlowEntry& entry : entries) {
       PrepareStep(intermediate, entry.name);
+      Step().MenuCode = entry.menuCode;
       Step().FloatParams = entry.floats;
       Step().IntParams[1] = entry.kind;
-      ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+      for (const auto& [slot, value] : entry.ints) Step().IntParams[slot] = value;
+      const RunResult result = entry.menuCode == shell::TraceProcessingMenuCode ? Run() : RunFilter();
+      ASSERT_FALSE(result.failed || platform::CancelProcessing) << prompter_.LastMessageText();
       intermediate = shell::Globals.OutputFileName;
       expected = ReadOutput();
       ++Sequence.ProcessingLabel;
@@ -257,9 +264,10 @@ class StepFlowTest : public StepTest {
       shell::ProcessingStepRecord& record = Sequence.SequenceList[k];
       const FlowEntry& entry = entries[k - 1];
       record.StepName = entry.name;
-      record.MenuCode = shell::FilterWindowMenuCode;
+      record.MenuCode = entry.menuCode;
       for (size_t i = 1; i <= 4; ++i) record.FloatParams[i] = entry.floats[i];
       record.IntParams[1] = static_cast<int16_t>(entry.kind);
+      for (const auto& [slot, value] : entry.ints) record.IntParams[slot] = static_cast<int16_t>(value);
     }
     Sequence.SequenceStepCount = static_cast<int32_t>(entries.size());
     PrepareStep(input, "");
@@ -267,7 +275,7 @@ class StepFlowTest : public StepTest {
     bool failed = false;
     SequenceRunOptions options;
     RunProcessingSequence(keepLabel, failed, platform::CancelProcessing, true, options);
-    ASSERT_FALSE(failed) << prompter_.LastMessageText();
+    ASSERT_FALSE(failed || platform::CancelProcessing) << prompter_.LastMessageText();
     EXPECT_EQ(shell::Globals.OutputFileName, PathOf("PROCDATA/LINE1.01T"));
     const std::vector<OutputTrace> output = ReadOutput();
     ASSERT_EQ(output.size(), expected.size());
@@ -276,6 +284,8 @@ class StepFlowTest : public StepTest {
       EXPECT_EQ(shell::FileHeader.ProcessingHistory[k].StepName, entries[k - 1].name) << k;
     }
   }
+
+  std::vector<OutputTrace> stepsOutput_;
 };
 
 TEST_F(StepFlowTest, AFlowOfSubtractingAverageAndMedianXYFilterGivesTheTwoStepsOneAfterTheOther) {
@@ -301,13 +311,7 @@ TEST_F(StepFlowTest, AFlowOfSpectrumSpikesGivesTheStepsOwnOutput) {
   EXPECT_GT(change, 20) << "the line of trace 2 is gone";
 }
 
-}  // namespace
-}  // namespace processing::steptest
-
 // --- Compress, expand, reordering, equidistant traces and split file from the windows ---------
-
-namespace processing::steptest {
-namespace {
 
 class ResizingStepsFromTheWindowsTest : public StepsFromTheFilterWindowTest {
  protected:
@@ -407,75 +411,24 @@ TEST_F(ResizingStepsFromTheWindowsTest, SplitFileStartedInTheTraceWindowShowsIts
 
 TEST_F(StepFlowTest, AFlowOfXFlipProfileAndCompressGivesTheTwoStepsOneAfterTheOther) {
   const std::string input = Input(30, 16, [](int32_t t, int32_t s) { return static_cast<float>(t * 100 + s); });
-  std::vector<OutputTrace> expected;
-  std::string intermediate = input;
-  Sequence.ProcessingLabel = 5;
-  PrepareStep(input, "XFlipProfile");
-  Step().MenuCode = shell::TraceProcessingMenuCode;
-  ASSERT_FALSE(Run().failed || platform::CancelProcessing) << prompter_.LastMessageText();
-  Sequence.ProcessingLabel = 6;
-  PrepareStep(shell::Globals.OutputFileName, "compress");
-  Step().FloatParams = {0, 2, 2, 1, 1};
-  ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
-  expected = ReadOutput();
-  ASSERT_EQ(expected.size(), 15U);
-  EXPECT_EQ(expected[0].samples[0], 3001) << "trace 30 first";
-
-  Sequence.ProcessingLabel = 1;
-  shell::ProcessingStepRecord& flip = Sequence.SequenceList[1];
-  flip.StepName = "XFlipProfile";
-  flip.MenuCode = shell::TraceProcessingMenuCode;
-  shell::ProcessingStepRecord& compress = Sequence.SequenceList[2];
-  compress.StepName = "compress";
-  compress.MenuCode = shell::FilterWindowMenuCode;
-  for (size_t i = 1; i <= 4; ++i) compress.FloatParams[i] = i <= 2 ? 2.0F : 1.0F;
-  Sequence.SequenceStepCount = 2;
-  PrepareStep(input, "");
-  bool keepLabel = false;
-  bool failed = false;
-  SequenceRunOptions options;
-  RunProcessingSequence(keepLabel, failed, platform::CancelProcessing, true, options);
-  ASSERT_FALSE(failed || platform::CancelProcessing) << prompter_.LastMessageText();
-  const std::vector<OutputTrace> output = ReadOutput();
-  ASSERT_EQ(output.size(), expected.size());
-  for (size_t t = 0; t < output.size(); ++t) EXPECT_EQ(output[t].samples, expected[t].samples) << t;
-  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, "XFlipProfile");
-  EXPECT_EQ(shell::FileHeader.ProcessingHistory[2].StepName, "compress");
+  const FlowEntry entries[] = {{"XFlipProfile", {}, 0, shell::TraceProcessingMenuCode},
+                               {"compress", {0, 2, 2, 1, 1}, 0}};
+  ExpectFlowGivesTheStepsOneAfterTheOther(input, entries);
+  ASSERT_EQ(stepsOutput_.size(), 15U);
+  EXPECT_EQ(stepsOutput_[0].samples[0], 3001) << "trace 30 first";
 }
 
 TEST_F(StepFlowTest, ASemblanceInAFlowGivesTheStepsOutput) {
   const std::string input =
       Input(12, 32, [](int32_t t, int32_t s) { return static_cast<float>(std::sin(t * 0.4 + s * 0.9) * 80 + s); });
-  shell::ProcessingStepRecord record;
-  record.StepName = "semblance";
-  record.MenuCode = shell::FilterWindowMenuCode;
-  record.IntParams[SemblanceParams::NormToOne] = 1;
-  record.FloatParams[SemblanceParams::Velocity] = 0.1F;
-  record.FloatParams[SemblanceParams::Width] = 4;
-
-  Sequence.ProcessingLabel = 5;
-  PrepareStep(input, "semblance");
-  Step().IntParams[SemblanceParams::NormToOne] = 1;
-  Step().FloatParams[SemblanceParams::Velocity] = 0.1F;
-  Step().FloatParams[SemblanceParams::Width] = 4;
-  ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
-  const std::vector<OutputTrace> expected = ReadOutput();
-
-  Sequence.ProcessingLabel = 1;
-  Sequence.SequenceList[1] = record;
-  Sequence.SequenceStepCount = 1;
-  PrepareStep(input, "");
-  bool keepLabel = false;
-  bool failed = false;
-  SequenceRunOptions options;
-  RunProcessingSequence(keepLabel, failed, platform::CancelProcessing, true, options);
-  ASSERT_FALSE(failed) << prompter_.LastMessageText();
-  EXPECT_EQ(shell::Globals.OutputFileName, PathOf("PROCDATA/LINE1.01T"));
-  const std::vector<OutputTrace> output = ReadOutput();
-  ASSERT_EQ(output.size(), 12U);
-  for (size_t t = 0; t < output.size(); ++t) EXPECT_EQ(output[t].samples, expected[t].samples) << t;
+  std::array<float, 5> floats{};
+  floats[SemblanceParams::Velocity] = 0.1F;
+  floats[SemblanceParams::Width] = 4;
+  const FlowEntry entries[] = {
+      {"semblance", floats, 0, shell::FilterWindowMenuCode, {{SemblanceParams::NormToOne, 1}}}};
+  ExpectFlowGivesTheStepsOneAfterTheOther(input, entries);
+  EXPECT_EQ(ReadOutput().size(), 12U);
   EXPECT_EQ(shell::FileHeader.DataFormat, 1);
-  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, "semblance");
 }
 
 }  // namespace
