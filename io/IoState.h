@@ -134,6 +134,24 @@ struct TraceHeaderDialogState {
   // Check box "ignore time collect": a trace whose positions are all zero counts as empty in the
   // zero-data interpolation even when it has a TimeCollect.
   bool IgnoreTimeCollect = false;
+  // Radio group "latitude": 0 when the latitude (or first coordinate) is in x, 1 when in y.
+  int UTMLatitudeCoordinate = 0;
+  // Radio group of the UTM zone: 0 takes the zone from the coordinates.
+  int UTMConversionZone = 0;
+  // Radio group of the angle unit: 0 "degree", 1 "arcsec".
+  int UTMConversionDegree = 0;
+  // Combo box with the zone text (for example "32U") of a conversion back to degrees.
+  std::string UTMComboBox;
+  // Label showing the zone that the last UTM conversion found.
+  std::string UTMActZone;
+  // Check box: "calculate distancies" of borehole and VSP data uses z instead of y.
+  bool CalculateDistanciesUseZCoordinate = false;
+  // Check box "offsets from file": offset corrections read CorrectOffset.txt.
+  bool CorrectOffsetReadFromFile = false;
+  // True while the dialog is the active window (offsets from file apply only then).
+  bool IsActiveWindow = false;
+  // Edits in the dialog's trace table not yet written to the file.
+  bool TraceHeaderEditsPending = false;
 };
 
 // The trace header dialog's options, read and set by the dialog and its callers.
