@@ -535,4 +535,19 @@ struct SplitFileParams {
   enum FloatParam : std::size_t { FixedEnds = 3 };
 };
 
+// "speckle filter": the filter type (the window's item index 0 "Lee" .. 6 "cos-filter"), the
+// cell size (window width in traces and samples) and the filter strength.
+struct SpeckleParams {
+  enum FloatParam : std::size_t { CellSize = 1, Strength = 2 };
+  enum IntParam : std::size_t { FilterType = 1 };
+};
+
+// "texture attribute": the number of grey levels and the window size in samples and traces; the
+// statistic (0 "uniformity", 1 "entropy", 2 "local homogeneity", 3 "local dissimilarity") and
+// the neighbour directions used (1 = ticked).
+struct TextureParams {
+  enum FloatParam : std::size_t { GrayLevels = 1, WindowSamples = 2, WindowTraces = 3 };
+  enum IntParam : std::size_t { Statistic = 1, Horizontal = 5, Vertical = 6, Diagonal45 = 7, Diagonal135 = 8 };
+};
+
 }  // namespace processing

@@ -68,6 +68,7 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
       step.IntParams[FkAntennaParams::Mode] = options.FKAntennaCharactItemIndex;
       step.IntParams[FkAntennaParams::LinearInterpolation] = options.FKAntennaChecked ? 1 : 0;
     }
+    if (name == "speckle filter") step.IntParams[SpeckleParams::FilterType] = options.SpeckleItemIndex;
     if (const StepRoutine carryOut = FindStepRoutine(name)) {
       const StepPreviewImages noPreviews;
       StepRoutineCall call{failed, cancel, clearLog, options.MainFormName, noPreviews};

@@ -23,8 +23,10 @@
 #include "processing/steps/RotateComponents.h"
 #include "processing/steps/RunningAverage.h"
 #include "processing/steps/Semblance.h"
+#include "processing/steps/SpeckleFilter.h"
 #include "processing/steps/SpectrumSpikes.h"
 #include "processing/steps/SplitFile.h"
+#include "processing/steps/TextureAttribute.h"
 #include "processing/steps/TimeDepthConversion.h"
 #include "processing/steps/XYFilters.h"
 #include "shell/profile/ProfileState.h"
@@ -82,6 +84,8 @@ void InstallStepRoutines() {
   InstallStepRoutine("fk filter-lineparts", &ProcessFKFilterLineParts);
   InstallStepRoutine("fk filter-sequence", &ProcessFKFilterLineParts);
   InstallStepRoutine("timedepth conversion", &ProcessTimeDepthConversion);
+  InstallStepRoutine("speckle filter", &ProcessSpeckleFilter);
+  InstallStepRoutine("texture attribute", &ProcessTextureAttribute);
 }
 
 }  // namespace processing
