@@ -39,6 +39,7 @@ TextureSetUp TextureSetUpOf(const shell::ProcessingStep& step) {
   for (const auto& [slot, offset] : directions) {
     if (step.IntParams[slot] == 1) set.Directions.push_back(offset);
   }
+  for (int32_t d = 0; d <= set.Levels; ++d) set.HomogeneityWeights.push_back(1.0 / (d * d + 1));
   if (set.Statistic == TextureStatistic::Entropy) {
     const auto side = [](int32_t half) { return std::min(2 * int64_t{std::max(half, 0)} + 1, kMaxTabledCount); };
     const int64_t elements = side(set.HalfSamples) * side(set.HalfTraces);
@@ -55,8 +56,9 @@ CooccurrenceWindow::CooccurrenceWindow(const GreyLevels& levels, const TextureSe
       side_(static_cast<size_t>(setUp.Levels) + 1),
       t1_(std::max(trace - setUp.HalfTraces, 2)),
       t2_(std::min(trace + setUp.HalfTraces, levels.Traces - 1)),
-      counts_(side_ * side_),
-      byDistance_(side_) {}
+      counts_(side_ * side_) {
+  for (const auto& [dt, ds] : setUp.Directions) neighbours_.push_back(ptrdiff_t{dt} * levels.Samples + ds);
+}
 
 void CooccurrenceWindow::MoveTo(int32_t s) {
   const int32_t s1 = std::max(s - setUp_.HalfSamples, 2);
@@ -70,25 +72,11 @@ void CooccurrenceWindow::MoveTo(int32_t s) {
 
 void CooccurrenceWindow::ChangeRow(int32_t s, int32_t delta) {
   for (int32_t t = t1_; t <= t2_; ++t) {
-    const int32_t a = levels_.At(t, s);
-    if (a == 0 || a > setUp_.Levels) continue;
-    for (const auto& [dt, ds] : setUp_.Directions) {
-      const int32_t b = levels_.At(t + dt, s + ds);
-      if (b != 0 && b <= setUp_.Levels) ChangeCell(a, b, delta);
-    }
+    const uint8_t* element = &levels_.Levels[static_cast<size_t>(t - 1) * static_cast<size_t>(levels_.Samples) +
+                                             static_cast<size_t>(s - 1)];
+    int32_t* row = &counts_[static_cast<size_t>(*element) * side_];
+    for (const ptrdiff_t neighbour : neighbours_) row[element[neighbour]] += delta;
   }
-}
-
-void CooccurrenceWindow::ChangeCell(int32_t a, int32_t b, int32_t delta) {
-  // One pair adds to C[a][b], so Sm[a][b] and Sm[b][a] both change (the diagonal cell twice).
-  const int32_t step = a == b ? 2 * delta : delta;
-  int32_t& k = counts_[Cell(a, b)];
-  const int64_t change = 2 * int64_t{k} * step + int64_t{step} * step;
-  squares_ += static_cast<uint64_t>(a == b ? change : 2 * change);
-  k += step;
-  if (a != b) counts_[Cell(b, a)] += step;
-  byDistance_[static_cast<size_t>(std::abs(a - b))] += 2 * delta;
-  total_ += 2 * delta;
 }
 
 int64_t CooccurrenceWindow::Normaliser() const {
@@ -97,35 +85,56 @@ int64_t CooccurrenceWindow::Normaliser() const {
   return samples * 2 * traces * static_cast<int64_t>(setUp_.Directions.size());
 }
 
-double CooccurrenceWindow::EntropySum() const {
-  // Four sums side by side, in a fixed order.
-  std::array<double, 4> sums{};
-  const std::vector<double>& table = setUp_.CountLogs;
-  for (size_t i = 0; i < counts_.size(); ++i) {
-    const auto k = static_cast<size_t>(counts_[i]);
-    sums[i % 4] += k < table.size() ? table[k] : CountLog(static_cast<int64_t>(k));
+template <class Visit>
+void CooccurrenceWindow::ForUpperCounts(Visit visit) const {
+  const auto levels = static_cast<int32_t>(side_) - 1;
+  for (int32_t a = 1; a <= levels; ++a) {
+    const int32_t* row = &counts_[Cell(a, 0)];
+    visit(2 * row[a], a, a);
+    for (int32_t b = a + 1; b <= levels; ++b) visit(row[b] + counts_[Cell(b, a)], a, b);
   }
-  return (sums[0] + sums[1]) + (sums[2] + sums[3]);
 }
 
 float CooccurrenceWindow::Attribute() const {
   const int64_t w = Normaliser();
-  if (w <= 0 || total_ == 0) return 0;
+  if (w <= 0) return 0;
   const auto norm = static_cast<double>(w);
+  // Each sum over all cells: the diagonal once, the cells above it for themselves and their
+  // mirror below.
+  const auto mirrored = [](int32_t a, int32_t b) { return a == b ? 1 : 2; };
   double value = 0;
   switch (setUp_.Statistic) {
-    case TextureStatistic::Uniformity: value = static_cast<double>(squares_) / (norm * norm); break;
-    case TextureStatistic::Entropy:
-      // -sum (k / w) log10(k / w) = (sum k log10 w - sum k log10 k) / w
-      value = (static_cast<double>(total_) * std::log10(norm) - EntropySum()) / norm;
+    case TextureStatistic::Uniformity: {
+      uint64_t squares = 0;
+      ForUpperCounts([&](int32_t k, int32_t a, int32_t b) {
+        squares += static_cast<uint64_t>(int64_t{k} * k * mirrored(a, b));
+      });
+      value = static_cast<double>(squares) / (norm * norm);
       break;
+    }
+    case TextureStatistic::Entropy: {
+      // -sum (k / w) log10(k / w) = (sum k log10 w - sum k log10 k) / w
+      const std::vector<double>& table = setUp_.CountLogs;
+      double logs = 0;
+      int64_t total = 0;
+      ForUpperCounts([&](int32_t k, int32_t a, int32_t b) {
+        if (k == 0) return;
+        const auto count = static_cast<size_t>(k);
+        total += int64_t{k} * mirrored(a, b);
+        logs += (count < table.size() ? table[count] : CountLog(k)) * mirrored(a, b);
+      });
+      if (total > 0) value = (static_cast<double>(total) * std::log10(norm) - logs) / norm;
+      break;
+    }
     case TextureStatistic::Homogeneity:
-      for (size_t d = 0; d < byDistance_.size(); ++d) value += static_cast<double>(byDistance_[d]) / static_cast<double>(d * d + 1);
+      ForUpperCounts([&](int32_t k, int32_t a, int32_t b) {
+        value += k * mirrored(a, b) * setUp_.HomogeneityWeights[static_cast<size_t>(b - a)];
+      });
       value /= norm;
       break;
     case TextureStatistic::Dissimilarity: {
       int64_t sum = 0;
-      for (size_t d = 1; d < byDistance_.size(); ++d) sum += static_cast<int64_t>(d) * byDistance_[d];
+      ForUpperCounts([&](int32_t k, int32_t a, int32_t b) { sum += int64_t{k} * 2 * (b - a); });
       value = static_cast<double>(sum) / norm;
       break;
     }

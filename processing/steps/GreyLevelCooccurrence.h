@@ -4,6 +4,7 @@
 // traces, kept up to date as the window slides down a trace, and the statistic ("uniformity",
 // "entropy", "local homogeneity", "local dissimilarity") that the counts give.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,12 +39,15 @@ struct TextureSetUp {
   std::vector<std::array<int32_t, 2>> Directions;
   // k log10 k for the counts k of a window up to a bound (larger ones are computed).
   std::vector<double> CountLogs;
+  // 1 / (d^2 + 1) for the level differences d = 0..Levels.
+  std::vector<double> HomogeneityWeights;
 };
 TextureSetUp TextureSetUpOf(const shell::ProcessingStep& step);
 
 // The window around the samples of trace n, moved down the trace: samples max(s - hs, 2) ..
 // min(s + hs, S - 1) of traces max(n - ht, 2) .. min(n + ht, N - 1), so that every neighbour lies
-// in the section. The counts change by the rows that leave and enter it.
+// in the section. The counts change by the rows that leave and enter it. No level of `levels`
+// exceeds setUp.Levels.
 class CooccurrenceWindow {
  public:
   CooccurrenceWindow(const GreyLevels& levels, const TextureSetUp& setUp, int32_t trace);
@@ -51,7 +55,7 @@ class CooccurrenceWindow {
   void MoveTo(int32_t s);
   // Sm[a][b] = C[a][b] + C[b][a], where C[a][b] counts the (direction, element) pairs of the
   // window with level a at the element and b at its neighbour (a, b in 1..Levels).
-  int32_t Count(int32_t a, int32_t b) const { return counts_[Cell(a, b)]; }
+  int32_t Count(int32_t a, int32_t b) const { return counts_[Cell(a, b)] + counts_[Cell(b, a)]; }
   // The normaliser w: window samples x 2 x window traces x directions (0 for an empty window).
   int64_t Normaliser() const;
   // The statistic of P = Sm / w over a, b in 1..Levels (0 when w is 0).
@@ -60,20 +64,20 @@ class CooccurrenceWindow {
  private:
   size_t Cell(int32_t a, int32_t b) const { return static_cast<size_t>(a) * side_ + static_cast<size_t>(b); }
   void ChangeRow(int32_t s, int32_t delta);
-  void ChangeCell(int32_t a, int32_t b, int32_t delta);
-  double EntropySum() const;
+  // visit(k, a, b) for every Sm[a][b] = k with 1 <= a <= b <= Levels.
+  template <class Visit>
+  void ForUpperCounts(Visit visit) const;
 
   const GreyLevels& levels_;
   const TextureSetUp& setUp_;
   size_t side_;
+  std::vector<ptrdiff_t> neighbours_;  // of each direction, in Levels
   int32_t t1_;
   int32_t t2_;
   int32_t s1_ = 2;  // rows s1_..s2_ are counted
   int32_t s2_ = 1;
-  std::vector<int32_t> counts_;  // Sm, (Levels + 1)^2, level 0 never counted
-  std::vector<int64_t> byDistance_;  // sums of Sm over |a - b| = d
-  uint64_t squares_ = 0;             // sum of Sm^2
-  int64_t total_ = 0;                // sum of Sm
+  // C over all levels 0..Levels; the pairs with level 0 are counted too but never used.
+  std::vector<int32_t> counts_;
 };
 
 // The statistic of every sample of trace n into out[0 .. Samples - 1].
