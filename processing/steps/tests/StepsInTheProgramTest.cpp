@@ -431,5 +431,16 @@ TEST_F(StepFlowTest, ASemblanceInAFlowGivesTheStepsOutput) {
   EXPECT_EQ(shell::FileHeader.DataFormat, 1);
 }
 
+TEST_F(StepFlowTest, ATextureAttributeInAFlowGivesTheStepsOutput) {
+  const std::string input =
+      Input(12, 32, [](int32_t t, int32_t s) { return static_cast<float>(std::sin(t * 0.4 + s * 0.9) * 80 + s); });
+  // "entropy" of 8 levels over 5 x 3 samples and traces, horizontally and vertically.
+  const FlowEntry entries[] = {{"texture attribute", {0, 8, 5, 3, 0}, 1, shell::FilterWindowMenuCode,
+                                {{TextureParams::Horizontal, 1}, {TextureParams::Vertical, 1}}}};
+  ExpectFlowGivesTheStepsOneAfterTheOther(input, entries);
+  EXPECT_GT(stepsOutput_[5].samples[10], 0);
+  EXPECT_EQ(shell::FileHeader.DataFormat, 3);
+}
+
 }  // namespace
 }  // namespace processing::steptest
