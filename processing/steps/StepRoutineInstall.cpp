@@ -26,6 +26,8 @@
 #include "processing/steps/SpectrumSpikes.h"
 #include "processing/steps/SplitFile.h"
 #include "processing/steps/TimeDepthConversion.h"
+#include "processing/steps/TimeSliceFilter3D.h"
+#include "processing/steps/Walsh2DSteps.h"
 #include "processing/steps/XYFilters.h"
 #include "shell/profile/ProfileState.h"
 
@@ -82,6 +84,9 @@ void InstallStepRoutines() {
   InstallStepRoutine("fk filter-lineparts", &ProcessFKFilterLineParts);
   InstallStepRoutine("fk filter-sequence", &ProcessFKFilterLineParts);
   InstallStepRoutine("timedepth conversion", &ProcessTimeDepthConversion);
+  InstallStepRoutine("2D-Walsh spectrum", &Process2DWalshSpectrum);
+  InstallStepRoutine("2D-Walsh filter", &Process2DWalshFilter);
+  InstallTimeSliceRoutine(&ProcessTimeSliceSteps);
 }
 
 }  // namespace processing
