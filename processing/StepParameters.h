@@ -310,7 +310,8 @@ struct FkSequenceParams {
   enum IntParam : std::size_t { FirstTrace = 1, LastTrace = 2 };
 };
 
-// "fk spectrum": the trace and sample window (rounded into IntParams 1..4 by the step).
+// "fk spectrum", "2D-Walsh spectrum": the trace and sample window (rounded into IntParams 1..4
+// by the step).
 struct FkSpectrumParams {
   enum FloatParam : std::size_t { FirstTrace = 1, LastTrace = 2, FirstSample = 3, LastSample = 4 };
 };
@@ -347,6 +348,13 @@ struct FkFilterParams {
     SingleVelocity = 4,
     NoiseSuppression = 5
   };
+};
+
+// "2D-Walsh filter": pass (0) or reject (1) region and taper shape as "fk filter"; the taper
+// half-widths in samples and in traces (their nearest integers).
+struct Walsh2DFilterParams {
+  enum IntParam : std::size_t { FilterRange = 3, Taper = 4 };
+  enum FloatParam : std::size_t { TaperWidthY = 1, TaperWidthX = 2 };
 };
 
 // "fk migration (Stolt)": 1 migrates ensemble by ensemble (any other value the whole profile);

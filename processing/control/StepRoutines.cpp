@@ -5,6 +5,12 @@
 #include "processing/control/ProcessingControlState.h"
 
 namespace processing {
+namespace {
+
+// The key of the time-slice routine among the installed routines; no step bears this name.
+constexpr std::string_view kTimeSliceRoutineKey = "time slices of 3D-file";
+
+}  // namespace
 
 void InstallStepRoutine(std::string_view name, StepRoutine routine) {
   InstalledStepRoutines.insert_or_assign(std::string(name), routine);
@@ -14,5 +20,11 @@ StepRoutine FindStepRoutine(std::string_view name) {
   const auto found = InstalledStepRoutines.find(name);
   return found == InstalledStepRoutines.end() ? nullptr : found->second;
 }
+
+bool IsTimeSliceStep(std::string_view name) { return name == "2D-Walsh filter" || name == "speckle filter"; }
+
+void InstallTimeSliceRoutine(StepRoutine routine) { InstallStepRoutine(kTimeSliceRoutineKey, routine); }
+
+StepRoutine FindTimeSliceRoutine() { return FindStepRoutine(kTimeSliceRoutineKey); }
 
 }  // namespace processing

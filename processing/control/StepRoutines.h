@@ -42,4 +42,13 @@ void InstallStepRoutine(std::string_view name, StepRoutine routine);
 // The routine installed for `name`; none when the library has none.
 StepRoutine FindStepRoutine(std::string_view name);
 
+// The trace-processing steps that run on every time slice of a 3D-file when the window's "use
+// 3D-data" is ticked: "2D-Walsh filter" and "speckle filter".
+bool IsTimeSliceStep(std::string_view name);
+
+// Makes `routine` the one that runs those steps on the time slices; FindTimeSliceRoutine gives
+// it (none before).
+void InstallTimeSliceRoutine(StepRoutine routine);
+StepRoutine FindTimeSliceRoutine();
+
 }  // namespace processing

@@ -69,7 +69,9 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
       step.IntParams[FkAntennaParams::LinearInterpolation] = options.FKAntennaChecked ? 1 : 0;
     }
     if (name == "speckle filter") step.IntParams[SpeckleParams::FilterType] = options.SpeckleItemIndex;
-    if (const StepRoutine carryOut = FindStepRoutine(name)) {
+    // "use 3D-data": the 2D filter runs on every time slice of the 3D-file.
+    const bool timeSlices = options.TimeSlice && IsTimeSliceStep(name);
+    if (const StepRoutine carryOut = timeSlices ? FindTimeSliceRoutine() : FindStepRoutine(name)) {
       const StepPreviewImages noPreviews;
       StepRoutineCall call{failed, cancel, clearLog, options.MainFormName, noPreviews};
       carryOut(call);

@@ -168,6 +168,11 @@ void TTraceInterpolationProcessing::BuildOptionBoxes() {
   range->addWidget(DistanceRangeLastTrace, 1, 1);
   range->addWidget(DistanceRangeComplete, 2, 0, 1, 2);
   connect(DistanceRangeComplete, &QCheckBox::clicked, this, &TTraceInterpolationProcessing::DistanceRangeCompleteClick);
+
+  TwoDFilterGroupBox = new QGroupBox(QStringLiteral("2D-filter parameter"), this);
+  auto* twoD = new QVBoxLayout(TwoDFilterGroupBox);
+  TimeSliceCheckBox = new QCheckBox(QStringLiteral("use 3D-data"), TwoDFilterGroupBox);
+  twoD->addWidget(TimeSliceCheckBox);
 }
 
 void TTraceInterpolationProcessing::BuildControlPanel() {
@@ -292,6 +297,7 @@ void TTraceInterpolationProcessing::BuildLayout() {
   auto* options = new QVBoxLayout;
   options->addWidget(AGCGainGroupBox);
   options->addWidget(DistanceRangeGroupBox);
+  options->addWidget(TwoDFilterGroupBox);
   options->addWidget(GroupBox1);
   options->addStretch();
   top->addLayout(options);

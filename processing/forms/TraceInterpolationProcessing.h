@@ -112,6 +112,8 @@ class TTraceInterpolationProcessing : public QWidget {
   QSpinBox* DistanceRangeFirstTrace = nullptr;
   QSpinBox* DistanceRangeLastTrace = nullptr;
   QCheckBox* DistanceRangeComplete = nullptr;  // "all traces"
+  QGroupBox* TwoDFilterGroupBox = nullptr;     // "2D-filter parameter"
+  QCheckBox* TimeSliceCheckBox = nullptr;      // "use 3D-data": the 2D filter on every time slice
 
   QFrame* ControlPanel = nullptr;
   QSpinBox* ProcessingLabelSpinEdit = nullptr;

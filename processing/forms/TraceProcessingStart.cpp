@@ -63,6 +63,7 @@ bool TTraceInterpolationProcessing::RunStepAndShowOutput() {
   TraceRunOptions options;
   options.MainFormName = plot::PlotHost.MainFormName;
   options.Units = CurrentTraceFilterUnits();
+  options.TimeSlice = TimeSliceCheckBox->isChecked();
   platform::ImageControl* preview = Images[1];
   options.DrawPreviewTrace = [preview](const FilterArray& trace) {
     float maxAbs = 0;

@@ -73,6 +73,7 @@ void TTraceInterpolationProcessing::ShowStepPanel(QObject*) {
   }
   AGCGainGroupBox->hide();
   DistanceRangeGroupBox->hide();
+  TwoDFilterGroupBox->hide();
   ReadMarker->setText(QStringLiteral("read marker"));
   plot::PlotGlobals.StripeRemovalPreview = false;
   ApplyOnOriginalData->setEnabled(false);

@@ -44,31 +44,6 @@ bool HoldsSpectrumOfInput() {
          !OutputNaming.SavedInputFileName.empty();
 }
 
-// The filtered amplitudes over the spectrum section (the current input, nt traces of ns / 2
-// samples), with the trace headers "fk spectrum" gave it. A failure is told and leaves the
-// section as it was.
-void RewriteSpectrumSection(int32_t nt, int32_t ns) {
-  const shell::FileHeaderGlobals& header = shell::FileHeader;
-  const std::string& name = header.DataFileNames[1];
-  platform::AtomicFileWriter section;
-  if (!section.Begin(name, shell::TraceRecordLength())) {
-    section.IoResult();
-    platform::ShowError("error during opening output file " + name);
-    return;
-  }
-  auto amplitudes = std::make_unique<FilterArray>();
-  auto record = std::make_unique<shell::TTraceRecord>();
-  bool failed = false;
-  for (int32_t i = 1; i <= nt && !failed; ++i) {
-    SpectrumAmplitudes(i, nt, ns, *amplitudes);
-    static_cast<shell::TTraceHeader&>(*record) = SpectrumTraceHeader(i, header.ProfileStart, header.TraceIncrement);
-    record->NumberOfSamples = ns / 2;
-    shell::WriteTrace(section.File(), *amplitudes, *record, ns / 2, name, shell::TraceRecordLength(), failed);
-  }
-  if (failed || !section.Commit()) section.Abandon();
-  section.IoResult();
-}
-
 // The 2D window shows the rewritten section, the image window shows it as "filtered
 // fk-section" without the depth axis.
 void ShowFilteredSpectrum() {
@@ -78,8 +53,8 @@ void ShowFilteredSpectrum() {
   if (ImageWindowHandOver.ShowSection) ImageWindowHandOver.ShowSection("filtered fk-section", false);
 }
 
-// The window of the profile that "fk spectrum" transformed (its rounded first and last trace
-// and sample), kept within the profile.
+}  // namespace
+
 TraceSampleWindow TransformedWindow() {
   const shell::ProcessingStepRecord& entry = shell::StepGlobals.CurrentHistoryEntry;
   const shell::FileHeaderGlobals& header = shell::FileHeader;
@@ -96,7 +71,6 @@ TraceSampleWindow TransformedWindow() {
   return window;
 }
 
-// The header globals of the output: the window of the source profile.
 void DescribeOutputWindow(const TraceSampleWindow& window) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   header.NumberOfSamples =
@@ -108,8 +82,6 @@ void DescribeOutputWindow(const TraceSampleWindow& window) {
   double& start = axis == 'X' ? header.XStart : axis == 'Y' ? header.YStart : header.ZStart;
   start += (window.FirstTrace - 1) * static_cast<double>(header.TraceIncrement);
 }
-
-}  // namespace
 
 void ProcessFKFilter(StepRoutineCall& call) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
@@ -134,7 +106,7 @@ void ProcessFKFilter(StepRoutineCall& call) {
     --shell::EditValues.Count;
   }
   // The noise suppression shows the amplitudes before their power.
-  RewriteSpectrumSection(nt, ns);
+  RewriteSpectrumSection(nt, ns / 2, [nt, ns](int32_t i, FilterArray& trace) { SpectrumAmplitudes(i, nt, ns, trace); });
   if (noiseSuppression) RaiseFKAmplitudes(nt, ns, power);
   ShowFilteredSpectrum();
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/AtomicFileWriter.h"
+#include "platform/Prompter.h"
 #include "plot/AxisTitles.h"
 #include "processing/FKTransforms.h"
 #include "processing/ProcessingState.h"
@@ -17,6 +19,7 @@
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
 
 namespace processing {
@@ -63,6 +66,28 @@ shell::TTraceHeader SpectrumTraceHeader(int32_t i, double start, double incremen
   header.ReceiverNumber = i;
   header.Distance = start + (i - 1) * increment;
   return header;
+}
+
+void RewriteSpectrumSection(int32_t nt, int32_t samples, const std::function<void(int32_t, FilterArray&)>& fill) {
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  const std::string& name = header.DataFileNames[1];
+  platform::AtomicFileWriter section;
+  if (!section.Begin(name, shell::TraceRecordLength())) {
+    section.IoResult();
+    platform::ShowError("error during opening output file " + name);
+    return;
+  }
+  auto trace = std::make_unique<FilterArray>();
+  auto record = std::make_unique<shell::TTraceRecord>();
+  bool failed = false;
+  for (int32_t i = 1; i <= nt && !failed; ++i) {
+    fill(i, *trace);
+    static_cast<shell::TTraceHeader&>(*record) = SpectrumTraceHeader(i, header.ProfileStart, header.TraceIncrement);
+    record->NumberOfSamples = samples;
+    shell::WriteTrace(section.File(), *trace, *record, samples, name, shell::TraceRecordLength(), failed);
+  }
+  if (failed || !section.Commit()) section.Abandon();
+  section.IoResult();
 }
 
 bool WriteFKSpectrumSection(StepRun& run, const FKTransformGrid& grid) {

@@ -3,6 +3,7 @@
 // amplitude section (one trace per wavenumber, one sample per frequency). The complex transform
 // stays in Section.SectionMatrix and the step in CurrentHistoryEntry for "fk filter".
 #include <cstdint>
+#include <functional>
 
 #include "processing/TraceFilters.h"
 #include "processing/control/StepRoutines.h"
@@ -29,6 +30,12 @@ shell::TTraceHeader SpectrumTraceHeader(int32_t i, double start, double incremen
 // axes and units, the run opened) and leaves the run to be finished; false when it could not
 // be opened.
 bool WriteFKSpectrumSection(StepRun& run, const FKTransformGrid& grid);
+
+// Rewrites the spectrum section that is the current input (DataFileNames[1]) with nt traces of
+// `samples` samples that `fill` gives trace by trace (trace i, 1..nt), under the trace headers of
+// a spectrum section over its profile start and trace increment. A failure is told and leaves
+// the section as it was.
+void RewriteSpectrumSection(int32_t nt, int32_t samples, const std::function<void(int32_t, FilterArray&)>& fill);
 
 void ProcessFKSpectrum(StepRoutineCall& call);
 

@@ -16,29 +16,27 @@ namespace {
 
 constexpr uint16_t kFullLevel = 255;
 
-// The polygon of EditValues as closed section cells in rows 1 and 2 of IntTable.
-void TakePolygonCells(const FKMaskRequest& request) {
+}  // namespace
+
+void TakePolygonCells(int32_t columns, int32_t rows, float firstValue, float valueIncrement) {
   shell::EditPointTable& table = shell::EditValues;
   auto& cells = table.IntTable;
   std::fill(cells[1].begin(), cells[1].end(), 0);
   std::fill(cells[2].begin(), cells[2].end(), 0);
   // Room for the closing vertex.
   table.Count = std::clamp(table.Count, 0, shell::EditPointCapacity - 1);
-  const int32_t samples = request.Ns / 2;
   for (int32_t k = 1; k <= table.Count; ++k) {
-    const double y = (table.Values[k] - request.FirstValue) / request.ValueIncrement;
-    cells[1][k] = std::clamp(table.TraceNumbers[k], 1, request.Nt);
-    cells[2][k] = std::clamp(shell::RoundHalfEven(std::clamp(y, -1e9, 1e9)), 1, samples);
+    const double y = (table.Values[k] - firstValue) / valueIncrement;
+    cells[1][k] = std::clamp(table.TraceNumbers[k], 1, columns);
+    cells[2][k] = std::clamp(shell::RoundHalfEven(std::clamp(y, -1e9, 1e9)), 1, rows);
   }
   ++table.Count;
   cells[1][table.Count] = cells[1][1];
   cells[2][table.Count] = cells[2][1];
 }
 
-}  // namespace
-
 void RasteriseFKMask(const FKMaskRequest& request, bool takePolygon) {
-  if (takePolygon) TakePolygonCells(request);
+  if (takePolygon) TakePolygonCells(request.Nt, request.Ns / 2, request.FirstValue, request.ValueIncrement);
   int32_t count = shell::EditValues.Count;
   FillPolygonMask(request.Nt, request.Ns / 2, request.TaperType, request.TaperWidthF, request.TaperWidthK,
                   request.Notch == 0, kFullLevel, count);

@@ -18,6 +18,12 @@ struct FKMaskRequest {
   int32_t TaperWidthK = 0;   // taper half-width in traces
 };
 
+// The polygon of shell::EditValues as closed cells of a section of `columns` traces and `rows`
+// samples in rows 1 and 2 of EditValues.IntTable: vertex k at (TraceNumbers[k], Round((Values[k]
+// - firstValue) / valueIncrement)), each kept within the section, and the first vertex once more
+// as the last (Count grows by one).
+void TakePolygonCells(int32_t columns, int32_t rows, float firstValue, float valueIncrement);
+
 // The mask of the polygon of shell::EditValues into FKMasks.FKMask: vertex k at display trace
 // TraceNumbers[k] and frequency Values[k]. With takePolygon the vertices are first put into rows
 // 1 and 2 of EditValues.IntTable as section cells (trace, Round((frequency - first) /

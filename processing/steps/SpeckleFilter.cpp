@@ -43,4 +43,9 @@ void ProcessSpeckleFilter(StepRoutineCall& call) {
   run.Finish();
 }
 
+bool FilterTimeSliceSpeckle(TimeSlice& slice, const shell::ProcessingStep& step, const bool& stop) {
+  const int32_t filtered = FilterSpeckleSection({slice.Values, slice.Traces, slice.Samples}, step, stop, true);
+  return filtered == slice.Traces && !stop;
+}
+
 }  // namespace processing

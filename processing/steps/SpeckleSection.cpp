@@ -329,8 +329,8 @@ int32_t SpeckleSector(int32_t dTrace, int32_t dSample) {
   return t <= -s ? 7 : 8;
 }
 
-int32_t FilterSpeckleSection(const SpeckleSection& section, const shell::ProcessingStep& step, bool& stop,
-                             bool quiet) {
+int32_t FilterSpeckleSection(const SpeckleSection& section, const shell::ProcessingStep& step,
+                             const bool& stop, bool quiet) {
   const int32_t traces = section.Traces;
   const int32_t samples = section.Samples;
   if (traces <= 0 || samples <= 0) return std::max(traces, 0);

@@ -31,6 +31,7 @@ int32_t SpeckleSector(int32_t dTrace, int32_t dSample);
 // Returns the traces filtered: all of them, or i when `stop` was found set after trace i; only
 // traces 1..i are then filtered and scaled, the others are left as they were. The traces are
 // worked on several at once; the result does not depend on how many threads share them.
-int32_t FilterSpeckleSection(const SpeckleSection& section, const shell::ProcessingStep& step, bool& stop, bool quiet);
+int32_t FilterSpeckleSection(const SpeckleSection& section, const shell::ProcessingStep& step, const bool& stop,
+                             bool quiet);
 
 }  // namespace processing

@@ -28,6 +28,8 @@
 #include "processing/steps/SplitFile.h"
 #include "processing/steps/TextureAttribute.h"
 #include "processing/steps/TimeDepthConversion.h"
+#include "processing/steps/TimeSliceFilter3D.h"
+#include "processing/steps/Walsh2DSteps.h"
 #include "processing/steps/XYFilters.h"
 #include "shell/profile/ProfileState.h"
 
@@ -86,6 +88,9 @@ void InstallStepRoutines() {
   InstallStepRoutine("timedepth conversion", &ProcessTimeDepthConversion);
   InstallStepRoutine("speckle filter", &ProcessSpeckleFilter);
   InstallStepRoutine("texture attribute", &ProcessTextureAttribute);
+  InstallStepRoutine("2D-Walsh spectrum", &Process2DWalshSpectrum);
+  InstallStepRoutine("2D-Walsh filter", &Process2DWalshFilter);
+  InstallTimeSliceRoutine(&ProcessTimeSliceSteps);
 }
 
 }  // namespace processing

@@ -1,0 +1,107 @@
+// The 2D-Walsh filter from the running program: the trace-processing window's Start makes the
+// Walsh spectrum and filters the profile with the polygon drawn over it, or, with "use 3D-data",
+// filters every time slice of a 3D-file; the output is shown in the 2D window's second view.
+#include <QCheckBox>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "processing/StepParameters.h"
+#include "processing/control/ProcessingControlState.h"
+#include "processing/steps/tests/StepWindowsFixture.h"
+#include "shell/profile/FileHeaderDefaults.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/scans/ScanState.h"
+
+namespace processing::steptest {
+namespace {
+
+using P = Walsh2DFilterParams;
+
+// The pass polygon over the whole coefficient plane, as the spectrum's clicks leave it.
+void PassEverything() {
+  shell::EditValues.Count = 0;
+  for (const auto& [trace, value] : {std::pair{-1000, -1000.0F}, {1000, -1000.0F}, {1000, 1000.0F}, {-1000, 1000.0F}}) {
+    const int32_t i = ++shell::EditValues.Count;
+    shell::EditValues.TraceNumbers[i] = trace;
+    shell::EditValues.Values[i] = value;
+  }
+}
+
+// The current step "2D-Walsh filter" as its panel will set it: pass inside, no taper.
+void ChooseWalshFilter() {
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step = {};
+  step.StepName = "2D-Walsh filter";
+  step.MenuCode = shell::TraceProcessingMenuCode;
+  step.IntParams[P::FilterRange] = 0;
+}
+
+using WalshStepsFromTheTraceWindowTest = StepWindowsTest;
+
+TEST_F(WalshStepsFromTheTraceWindowTest, TheSpectrumAndAPolygonOverItGiveTheFilteredProfileInWindowTwo) {
+  const std::string input = Profile("SPIKE.00T", 32, 64, Spike);
+  Open(window_.procdata1, {input});
+  window_.FKfilter1->trigger();
+  ASSERT_TRUE(traceProcessing_.isVisible());
+
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  OutputNaming.SavedInputFileName = input;
+  step.StepName = "2D-Walsh spectrum";
+  step.MenuCode = shell::TraceProcessingMenuCode;
+  step.FloatParams = {0, 1, 32, 1, 64};
+  traceProcessing_.ProcessingLabelSpinEdit->setValue(1);
+  traceProcessing_.StartClick();
+  const std::string spectrum = folder_ / "proj/PROCDATA/SPIKE.01T";
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], spectrum) << prompter_.LastMessageText();
+  shell::FileHeader.DataFileNames[1] = spectrum;
+  shell::ReadListedFileHeader(1);
+
+  PassEverything();
+  ChooseWalshFilter();
+  traceProcessing_.ProcessingLabelSpinEdit->setValue(2);
+  traceProcessing_.StartClick();
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/SPIKE.02T") << prompter_.LastMessageText();
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], input);
+  // The coefficient section has no time unit: showing it warns, nothing else is told.
+  for (const auto& message : prompter_.Messages()) {
+    EXPECT_EQ(message.text, "time dimension not set - please change within edit fileheader");
+  }
+  const QImage& filtered = Picture(2);
+  const QRgb quiet = filtered.pixel(PixelOf(2, 25, 50));
+  EXPECT_EQ(filtered.pixel(PixelOf(2, 3, 5)), quiet);
+  EXPECT_NE(filtered.pixel(PixelOf(2, 10, 20)), quiet);
+}
+
+TEST_F(WalshStepsFromTheTraceWindowTest, WithUse3DDataEveryTimeSliceOfThe3DFileIsFiltered) {
+  // 3 lines of 16 traces (ensembles 1..3), 2 m apart; the block lies in line 2.
+  const std::string input = Profile(
+      "CUBE.00T", 48, 64, [](int32_t t, int32_t s) { return t > 16 && t <= 32 ? Spike(t - 16, s) : 0.0F; },
+      "Pointmode", 0, [](int32_t t, shell::TTraceRecord& record) { record.EnsembleNumber = (t - 1) / 16 + 1; });
+  shell::FileHeader.DataFileNames[1] = input;
+  shell::ReadListedFileHeader(1);
+  shell::FileHeader.LineIncrement = 2;
+  shell::FileHeader.OutputHeaderFileName = shell::HeaderFileNameFor(input);
+  ASSERT_TRUE(shell::WriteFileHeader(false));
+  shell::SetFileHeaderDefaults();
+  Open(window_.procdata1, {input});
+  window_.FKfilter1->trigger();
+
+  PassEverything();
+  ChooseWalshFilter();
+  traceProcessing_.TimeSliceCheckBox->setChecked(true);
+  traceProcessing_.ProcessingLabelSpinEdit->setValue(1);
+  traceProcessing_.StartClick();
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/CUBE.01T") << prompter_.LastMessageText();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_EQ(shell::EditValues.Count, 4);
+  const QImage& filtered = Picture(2);
+  const QRgb quiet = filtered.pixel(PixelOf(2, 40, 50));
+  EXPECT_EQ(filtered.pixel(PixelOf(2, 10, 20)), quiet);
+  EXPECT_NE(filtered.pixel(PixelOf(2, 26, 20)), quiet);
+}
+
+}  // namespace
+}  // namespace processing::steptest

@@ -1,0 +1,35 @@
+#pragma once
+// One cut of a 3D block of Singles written as the 2D scratch profile DUMMYDAT.DAT with its
+// header DUMMYDAT.PAR in the project folder, for a processing step or window that works on the
+// cut as an ordinary profile.
+#include <cstdint>
+
+#include "processing/SingleArrays.h"
+
+namespace threed {
+
+// The cut kind of a time slice: all traces of all lines at one sample.
+inline constexpr int32_t TimeSliceCut = 3;
+
+// The block, indexed [time][x][y] from 0 (nt x nx x ny values), and its axes.
+struct ThreeDCutSource {
+  const processing::T3DSingleArray& Data;
+  float Dx = 0;  // trace increment along x
+  float Dy = 0;  // line increment along y
+  float Dt = 0;  // sample interval
+  double X0 = 0;
+  double Y0 = 0;
+  double T0 = 0;
+};
+
+// Writes cut `cutIndex` (from 1) of kind `cutType` in the current data format. A time slice k
+// (TimeSliceCut) becomes nx traces of ny samples with trace increment Dx, sample interval Dy,
+// XStart X0, StartTime Y0 and the direction letters "X" and "Y"; trace i carries trace and
+// ensemble number i, distance and x coordinates (i - 1) Dx and the samples Data[k - 1][i - 1][*].
+// The header globals and the output names are as before afterwards. Only time slices are
+// written: another cut type, an index outside the block or more than 65500 samples write nothing
+// and give false; a trace that cannot be written is told (WriteTrace) and gives false, the
+// earlier pair staying as it was.
+bool Write3DCutAsDummyFile(const ThreeDCutSource& source, int32_t cutIndex, int32_t cutType);
+
+}  // namespace threed
