@@ -10,6 +10,13 @@
 namespace headerimport {
 
 void RewriteTraceHeadersWith(bool& failed, const std::string& dataFile, const TraceHeaderChange& change) {
+  RewriteTraceHeadersChecked(failed, dataFile, [&change](int32_t trace, shell::TTraceRecord& header) {
+    change(trace, header);
+    return true;
+  });
+}
+
+void RewriteTraceHeadersChecked(bool& failed, const std::string& dataFile, const CheckedTraceHeaderChange& change) {
   failed = true;
   platform::RecordFile in;
   if (!shell::OpenRewriteSource(in, dataFile)) {
@@ -26,15 +33,20 @@ void RewriteTraceHeadersWith(bool& failed, const std::string& dataFile, const Tr
   shell::TraceGlobals& t = shell::Traces;
   const int32_t samples = shell::FileHeader.NumberOfSamples;
   t.WriteError = false;
+  bool stopped = false;
   for (int32_t i = 1; i <= shell::FileHeader.NumberOfTraces; ++i) {
     shell::ReadTrace(in, t.TraceBuffer, samples);
-    change(i, t.TraceHeader);
+    if (!change(i, t.TraceHeader)) {
+      stopped = true;
+      break;
+    }
     shell::WriteTrace(scratch.File(), t.TraceBuffer, t.TraceHeader, samples, scratch.Path(), shell::TraceRecordLength(),
                       t.WriteError);
     if (t.WriteError) break;
   }
   in.Close();
   in.ClearIoResult();
+  if (stopped) return;
   if (!scratch.Finish(t.WriteError) || !shell::CopyScratchBack(scratch.Path(), dataFile)) t.WriteError = true;
   failed = t.WriteError;
 }

@@ -21,4 +21,10 @@ using TraceHeaderChange = std::function<void(int32_t trace, shell::TTraceRecord&
 // unchanged and `failed` is set.
 void RewriteTraceHeadersWith(bool& failed, const std::string& dataFile, const TraceHeaderChange& change);
 
+// As RewriteTraceHeadersWith, for changes that can fail on a trace: when `change` returns false
+// (after showing its message) the rewrite stops, the data file stays unchanged and `failed` is
+// set.
+using CheckedTraceHeaderChange = std::function<bool(int32_t trace, shell::TTraceRecord& header)>;
+void RewriteTraceHeadersChecked(bool& failed, const std::string& dataFile, const CheckedTraceHeaderChange& change);
+
 }  // namespace headerimport
