@@ -24,13 +24,14 @@ struct TrackPoint {
 class HeaderUpdateTest : public GeometryImportTest {
  protected:
   // LINE.DAT with its receivers at `points`, each shot one further in x and the midpoint
-  // between, every other field 0; samples t and -t.
+  // between, Distance 10 t, every other field 0; samples t and -t.
   std::string WriteTrack(const std::vector<TrackPoint>& points) {
     path_ = WriteProfile("LINE.DAT", {.traces = static_cast<int32_t>(points.size()), .samples = 2},
                          [&points](int32_t t, TTraceRecord& h, shell::SampleArray& s) {
                            const TrackPoint& p = points[static_cast<size_t>(t - 1)];
                            h.RecX = p.x, h.RecY = p.y, h.ShotX = p.x + 1, h.ShotY = p.y;
                            h.CMPX = p.x + 0.5, h.CMPY = p.y;
+                           h.Distance = 10.0 * t;
                            s[1] = static_cast<float>(t), s[2] = -static_cast<float>(t);
                          });
     EXPECT_TRUE(OpenTargetProfile(path_));
