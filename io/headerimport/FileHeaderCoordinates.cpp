@@ -10,19 +10,16 @@
 #include "shell/profile/ProfileState.h"
 
 namespace headerimport {
-namespace {
 
-char FirstLetter(std::string_view text) {
+char ProfileLetter(std::string_view text) {
   return text.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
 }
-
-}  // namespace
 
 void CalcTraceCoordsFromFileHeader(int32_t traceNo, int32_t lineNo, double& x, double& y, double& distance,
                                    bool mode3D) {
   const shell::FileHeaderGlobals& h = shell::FileHeader;
-  const char d = FirstLetter(h.ProfileDirection);
-  const char c = FirstLetter(h.ProfileConstant);
+  const char d = ProfileLetter(h.ProfileDirection);
+  const char c = ProfileLetter(h.ProfileConstant);
   if (d != 'X' && d != 'Y' && c != 'X' && c != 'Y') return;
   shell::Traces.TraceHeader.ScanDirection = d == 'X' ? 1 : d == 'Y' ? 2 : 0;
   const double traceSteps = static_cast<double>(traceNo - 1) * h.TraceIncrement;

@@ -4,8 +4,13 @@
 // whole-file updates of the trace headers that place, convert, measure and move the traces.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace headerimport {
+
+// The letter that counts of a profile direction or constant: its first character upper-cased,
+// '\0' for an empty text.
+char ProfileLetter(std::string_view text);
 
 // Position of trace `traceNo` of line `lineNo` from the header globals. Only the first letters
 // of ProfileDirection (d) and ProfileConstant (c) count, in any case; when neither is X or Y

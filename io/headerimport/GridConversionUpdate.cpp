@@ -9,6 +9,7 @@
 #include "platform/Prompter.h"
 #include "shell/numeric/Utm.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/text/TextRoutines.h"
 
 namespace headerimport {
 namespace {
@@ -33,11 +34,7 @@ bool GridOf(const std::string& updateType, Grid& grid) {
   return false;
 }
 
-bool InFeet() {
-  std::string unit(shell::FileHeader.DistanceDimension.View());
-  for (char& c : unit) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return unit == "FOOT";
-}
+bool InFeet() { return shell::UpperCaseText(shell::FileHeader.DistanceDimension.Str()) == "FOOT"; }
 
 // "utm" + the two-digit zone number of a zone text like "32U" + 's' south of the equator.
 std::string ZoneComboText(const std::string& zone, double latitude) {
@@ -131,8 +128,7 @@ bool GridConversionChange(const std::string& updateType, CheckedTraceHeaderChang
     double recX = h.RecX, recY = h.RecY, shotX = h.ShotX, shotY = h.ShotY;
     if (!conversion.Convert(recX, recY, true) || !conversion.Convert(shotX, shotY, false)) return false;
     h.RecX = recX, h.RecY = recY, h.ShotX = shotX, h.ShotY = shotY;
-    h.CMPX = (h.ShotX - h.RecX) * 0.5 + h.RecX;
-    h.CMPY = (h.ShotY - h.RecY) * 0.5 + h.RecY;
+    SetMidpoint(h);
     if (setsZone) shell::FileHeader.UtmZone = io::TraceHeaderDialog.UTMComboBox;
     return true;
   };

@@ -1,6 +1,5 @@
 // The named trace-header updates (declared in FileHeaderCoordinates.h): the set-up of each type,
 // the rules that need only the trace itself and the rewrite that applies them.
-#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -25,21 +24,12 @@ namespace {
 
 using shell::TTraceRecord;
 
-char FirstLetter(std::string_view text) {
-  return text.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
-}
-
-void CentreMidpoint(TTraceRecord& h) {
-  h.CMPX = (h.ShotX - h.RecX) * 0.5 + h.RecX;
-  h.CMPY = (h.ShotY - h.RecY) * 0.5 + h.RecY;
-}
-
 // Shot, receiver, midpoint and Distance of a trace placed at (x, y) with distance d by the file
 // header geometry or on a circle; the shot follows the DataType.
 void PlaceTrace(TTraceRecord& h, double x, double y, double d) {
   const shell::FileHeaderGlobals& g = shell::FileHeader;
   const bool singleShots = g.DataType == 1 || g.DataType == 2;
-  const char direction = FirstLetter(g.ProfileDirection);
+  const char direction = ProfileLetter(g.ProfileDirection);
   if (singleShots && direction != 'X') {
     h.ShotX = g.ShotOffset, h.ShotY = g.ShotPosition;
     h.RecX = y, h.RecY = x;
@@ -51,7 +41,7 @@ void PlaceTrace(TTraceRecord& h, double x, double y, double d) {
     h.ShotX = direction == 'Y' ? x : x + g.SRDistance;
     h.ShotY = direction == 'Y' ? y + g.SRDistance : y;
   }
-  CentreMidpoint(h);
+  SetMidpoint(h);
   h.Distance = d;
 }
 
@@ -172,14 +162,14 @@ CheckedTraceHeaderChange SimpleChange(const std::string& type, const HeaderUpdat
     return [](int32_t, TTraceRecord& h) {
       h.Distance = h.RecX;
       h.RecX = h.ShotX, h.RecY = h.ShotY;
-      CentreMidpoint(h);
+      SetMidpoint(h);
       return true;
     };
   }
   if (type == "subtract constant value") {
     return [p](int32_t, TTraceRecord& h) {
       h.RecX -= p.P2, h.RecY -= p.P3, h.ShotX -= p.P2, h.ShotY -= p.P3;
-      CentreMidpoint(h);
+      SetMidpoint(h);
       return true;
     };
   }
@@ -267,7 +257,7 @@ void UpdateTraceHeaders(const std::string& dataFile, const std::string& updateTy
   if (!OpenTargetProfile(dataFile) || !EnoughSpaceFor(dataFile)) return;
   const std::string& type = updateType;
   if (type == "project on x-coord.") {
-    std::string text = std::to_string(DistanceCalculation.DistanceCalcStart);
+    std::string text = shell::FormatGeneral(DistanceCalculation.DistanceCalcStart, 7);
     if (platform::AskText("start distance", "enter start distance", text)) {
       if (const auto value = shell::TextToFloat(text)) DistanceCalculation.DistanceCalcStart = static_cast<float>(*value);
     }
@@ -284,7 +274,7 @@ void UpdateTraceHeaders(const std::string& dataFile, const std::string& updateTy
     if (!AskFactor(factor, failed)) return;
     change = [factor](int32_t, TTraceRecord& h) {
       h.RecX *= factor, h.RecY *= factor, h.ShotX *= factor, h.ShotY *= factor;
-      CentreMidpoint(h);
+      SetMidpoint(h);
       return true;
     };
   } else if (IsGridConversion(type)) {

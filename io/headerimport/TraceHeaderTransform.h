@@ -28,4 +28,10 @@ void RewriteTraceHeadersWith(bool& failed, const std::string& dataFile, const Tr
 using CheckedTraceHeaderChange = std::function<bool(int32_t trace, shell::TTraceRecord& header)>;
 void RewriteTraceHeadersChecked(bool& failed, const std::string& dataFile, const CheckedTraceHeaderChange& change);
 
+// CMPX, CMPY := the midpoint of shot and receiver, (shot - receiver) * 0.5 + receiver.
+inline void SetMidpoint(shell::TTraceRecord& h) {
+  h.CMPX = (h.ShotX - h.RecX) * 0.5 + h.RecX;
+  h.CMPY = (h.ShotY - h.RecY) * 0.5 + h.RecY;
+}
+
 }  // namespace headerimport

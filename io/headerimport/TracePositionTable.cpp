@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/WholeFileScanSupport.h"
@@ -23,8 +22,10 @@ bool ReadTracePositionTable(const std::string& dataFile, TracePositionTable& tab
 }
 
 SortedValueIndex::SortedValueIndex(std::vector<double> values) : values_(std::move(values)) {
-  order_.resize(values_.empty() ? 0 : values_.size() - 1);
-  std::iota(order_.begin(), order_.end(), 1);
+  // A value that is not a number is never nearest to anything.
+  for (size_t i = 1; i < values_.size(); ++i) {
+    if (!std::isnan(values_[i])) order_.push_back(static_cast<int32_t>(i));
+  }
   std::stable_sort(order_.begin(), order_.end(), [this](int32_t a, int32_t b) {
     return values_[static_cast<size_t>(a)] < values_[static_cast<size_t>(b)];
   });

@@ -21,7 +21,8 @@ using TracePositionTable = std::vector<TracePositionRow>;
 // be opened or holds fewer traces.
 bool ReadTracePositionTable(const std::string& dataFile, TracePositionTable& table);
 
-// Indices 1..n of `values` (index 0 unused) sorted by value, for nearest-value searches.
+// Indices 1..n of `values` (index 0 unused) sorted by value, for nearest-value searches; values
+// that are not numbers are left out.
 class SortedValueIndex {
  public:
   explicit SortedValueIndex(std::vector<double> values);
