@@ -118,8 +118,9 @@ CheckedTraceHeaderChange ProjectionChange(const TracePositionTable& table) {
     const double s = std::hypot(r.ShotX - r.RecX, r.ShotY - r.RecY);
     if (i == 1 || s < shortest) reference = i, shortest = s;
   }
-  const double referenceD = distances[reference];
-  const double referenceX = table[reference].RecX, referenceY = table[reference].RecY;
+  const bool any = table.size() > 1;
+  const double referenceD = any ? distances[reference] : 0;
+  const double referenceX = any ? table[reference].RecX : 0, referenceY = any ? table[reference].RecY : 0;
   return [distances = std::move(distances), referenceD, referenceX, referenceY](int32_t n, TTraceRecord& h) {
     const double d = distances[static_cast<size_t>(n)];
     h.Distance = d;

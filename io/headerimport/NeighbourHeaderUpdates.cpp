@@ -28,12 +28,11 @@ CheckedTraceHeaderChange SmoothReceiverChange(const TracePositionTable& table, f
   const bool shotsToo = shell::FileHeader.DataType == 0;
   return [&table, half, heights, shotsToo](int32_t n, shell::TTraceRecord& h) {
     const int32_t count = TraceCount(table);
+    // The window shrinks to half of what is left before the trace, then, when it still reaches
+    // beyond the last trace (a file shorter than the window), to half of what is left after it.
     int32_t w = half;
-    if (n - 1 < w) {
-      w = (n - 1) / 2;
-    } else if (n > count - w) {
-      w = (count - n) / 2;
-    }
+    if (n - 1 < w) w = (n - 1) / 2;
+    if (n > count - w) w = (count - n) / 2;
     TracePositionRow sum;
     for (int32_t i = n - w; i <= n + w; ++i) {
       const TracePositionRow& r = Row(table, i);

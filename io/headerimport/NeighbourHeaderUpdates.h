@@ -10,7 +10,8 @@ namespace headerimport {
 
 // "smooth xy-receiver coordinates" (heights false) or "smooth z-receiver coordinates": RecX and
 // RecY, or RecZ, := their mean over traces n - h .. n + h, h = Round(traceCount) div 2 (0 for a
-// negative count), the window shrinking to half of what is left near either end; the shot too
+// negative count), the window shrinking to half of what is left near either end (and never
+// reaching beyond the file); the shot too
 // for constant-offset data (DataType 0). The midpoint is not recomputed.
 CheckedTraceHeaderChange SmoothReceiverChange(const TracePositionTable& table, float traceCount, bool heights);
 

@@ -213,6 +213,13 @@ TEST_F(NamedHeaderUpdateTest, SmoothingTakesTheMeanOfTheStoredNeighbours) {
   EXPECT_DOUBLE_EQ(headers[0].RecZ, -1);
   EXPECT_DOUBLE_EQ(headers[1].RecZ, -(1 + 8 + 27) / 3.0);
   EXPECT_DOUBLE_EQ(headers[8].RecZ, -729);
+
+  // A window longer than the file stays within it: trace 3 of 3 keeps its own position.
+  WriteTrack({{0, 0}, {3, 0}, {9, 0}});
+  ASSERT_TRUE(Run("smooth xy-receiver coordinates", {.P1 = 11}));
+  headers = HeadersNow();
+  EXPECT_DOUBLE_EQ(headers[1].RecX, 3);
+  EXPECT_DOUBLE_EQ(headers[2].RecX, 9);
 }
 
 TEST_F(NamedHeaderUpdateTest, ScanDirectionsAndLinesFollowTheReceiverTrack) {
