@@ -172,6 +172,18 @@ struct GpsReferenceOffsetState {
 // The IDS GEOX reference offsets of the current coordinate import.
 inline GpsReferenceOffsetState GpsReferenceOffsets;
 
+// --- Trace-header distance calculation --------------------------------------------------------
+
+// The start distance of "calculate distancies" and "project on x-coord." and the last distance
+// "calculate distancies" computed; callers derive the trace increment from them.
+struct DistanceCalculationState {
+  float DistanceCalcStart = 0;
+  double DistanceCalcEnd = 0;
+};
+
+// Start and end of the last trace-header distance calculation.
+inline DistanceCalculationState DistanceCalculation;
+
 }  // namespace headerimport
 
 namespace io {
@@ -358,6 +370,7 @@ inline void ResetIoState() {
   AdConversionSettings = {};
   TraceHeaderDialog = {};
   headerimport::GpsReferenceOffsets = {};
+  headerimport::DistanceCalculation = {};
   ImportResult = {};
   ImportConversion = {};
   ImportRun = {};

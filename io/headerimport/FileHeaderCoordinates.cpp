@@ -1,29 +1,35 @@
 #include "io/headerimport/FileHeaderCoordinates.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
-#include "io/headerimport/TraceHeaderUpdate.h"
 #include "shell/numeric/GeometryRoutines.h"
 #include "shell/profile/ProfileState.h"
 
 namespace headerimport {
-namespace {
 
-char FirstLetter(std::string_view text) {
+char ProfileLetter(std::string_view text) {
   return text.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
 }
 
-}  // namespace
-
-void CalcTraceCoordsFromFileHeader(int32_t traceNo, int32_t lineNo, double& x, double& y, double& distance) {
+void CalcTraceCoordsFromFileHeader(int32_t traceNo, int32_t lineNo, double& x, double& y, double& distance,
+                                   bool mode3D) {
   const shell::FileHeaderGlobals& h = shell::FileHeader;
-  const char d = FirstLetter(h.ProfileDirection);
-  const char c = FirstLetter(h.ProfileConstant);
+  const char d = ProfileLetter(h.ProfileDirection);
+  const char c = ProfileLetter(h.ProfileConstant);
   if (d != 'X' && d != 'Y' && c != 'X' && c != 'Y') return;
+  shell::Traces.TraceHeader.ScanDirection = d == 'X' ? 1 : d == 'Y' ? 2 : 0;
   const double traceSteps = static_cast<double>(traceNo - 1) * h.TraceIncrement;
   const double lineSteps = static_cast<double>(std::max(lineNo, 1) - 1) * h.LineIncrement;
+  distance = (d == 'X' ? h.XStart : d == 'Y' ? h.YStart : h.ZStart) + traceSteps;
+  if (mode3D) {
+    x = h.XStart + (d == 'X' ? traceSteps : lineSteps);
+    y = h.YStart + (d == 'X' ? lineSteps : traceSteps);
+    return;
+  }
   const bool alongY = d == 'Y';
   const bool acrossZ = !alongY && c == 'Z' && h.DataType == 4;
   const double alongStart = alongY ? h.YStart : h.XStart;
@@ -46,42 +52,14 @@ void CalcTraceCoordsFromFileHeader(int32_t traceNo, int32_t lineNo, double& x, d
   }
   x = alongY ? across : along;
   y = alongY ? along : across;
-  distance = (d == 'X' ? h.XStart : d == 'Y' ? h.YStart : h.ZStart) + traceSteps;
 }
 
-void UpdateTraceHeaders(const std::string& dataFile, const std::string& /*updateType*/, bool& failed) {
-  failed = true;
-  if (!OpenTargetProfile(dataFile)) return;
-  const shell::FileHeaderGlobals& h = shell::FileHeader;
-  const bool singleShots = h.DataType == 1 || h.DataType == 2;
-  const bool alongX = FirstLetter(h.ProfileDirection) == 'X';
-  const bool shotFromHeader = (singleShots && alongX) || h.DataType == 5 || h.DataType == 6;
-  TraceUpdateTables tables(h.NumberOfTraces);
-  for (int32_t n = 1; n <= h.NumberOfTraces; ++n) {
-    double x = 0;
-    double y = 0;
-    double distance = 0;
-    CalcTraceCoordsFromFileHeader(n, 1, x, y, distance);
-    double recX = x, recY = y;
-    double shotX = x, shotY = y;
-    if (singleShots && !alongX) {
-      shotX = h.ShotOffset, shotY = h.ShotPosition;
-      recX = y, recY = x;
-    } else if (shotFromHeader) {
-      shotX = h.ShotPosition, shotY = h.ShotOffset;
-    } else if (FirstLetter(h.ProfileDirection) == 'Y') {
-      shotY += h.SRDistance;
-    } else {
-      shotX += h.SRDistance;
-    }
-    const auto i = static_cast<size_t>(n);
-    tables.Distance[i] = distance;
-    tables.ShotX[i] = shotX;
-    tables.ShotY[i] = shotY;
-    tables.RecX[i] = recX;
-    tables.RecY[i] = recY;
-  }
-  RewriteTraceHeaders(failed, dataFile, tables, false, ScratchNameUse::StoreInOutputFileName);
+void CalcCircleTraceCoords(int32_t traceNo, int32_t traceCount, double& x, double& y, double& distance, float radius,
+                           float xMid, float yMid) {
+  const auto angle = static_cast<float>(traceNo * 2 * std::numbers::pi / traceCount);
+  x = radius * std::sin(static_cast<double>(angle)) + xMid;
+  y = radius * std::cos(static_cast<double>(angle)) + yMid;
+  distance = static_cast<double>(traceNo - 1) * shell::FileHeader.TraceIncrement;
 }
 
 }  // namespace headerimport

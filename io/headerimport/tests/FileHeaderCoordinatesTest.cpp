@@ -57,6 +57,49 @@ TEST_F(FileHeaderCoordinatesTest, TracesAdvanceFromTheStartTowardsTheEnd) {
   EXPECT_EQ(distance, -3);
 }
 
+TEST_F(FileHeaderCoordinatesTest, BlocksCirclesAndTheScanDirection) {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  const auto scanDirection = [] { return shell::Traces.TraceHeader.ScanDirection; };
+  SetGeometry({"X", "Y", 2, 7, 12, 7, 0.5F});
+  h.LineIncrement = 1.5F;
+  double x = 0, y = 0, distance = 0;
+  CalcTraceCoordsFromFileHeader(1, 3, x, y, distance, true);  // trace 1 of line 3
+  EXPECT_DOUBLE_EQ(x, 2);
+  EXPECT_DOUBLE_EQ(y, 7 + 2 * 1.5);
+  EXPECT_DOUBLE_EQ(distance, 2);
+  EXPECT_EQ(scanDirection(), 1);
+  SetGeometry({"Y", "X", 2, 7, 2, 17, 0.5F});
+  CalcTraceCoordsFromFileHeader(5, 2, x, y, distance, true);
+  EXPECT_DOUBLE_EQ(x, 2 + 1.5);
+  EXPECT_DOUBLE_EQ(y, 7 + 2);
+  EXPECT_DOUBLE_EQ(distance, 9);
+  EXPECT_EQ(scanDirection(), 2);
+  SetGeometry({"Z", "X", 0, 0, 0, 5, 1});
+  h.ZStart = 4;
+  CalcTraceCoordsFromFileHeader(2, 1, x, y, distance);
+  EXPECT_EQ(scanDirection(), 0);
+  EXPECT_DOUBLE_EQ(distance, 5);
+  shell::Traces.TraceHeader.ScanDirection = 9;
+  SetGeometry({"Z", "Z", 0, 0, 5, 5, 1});  // nothing computed, ScanDirection left
+  CalcTraceCoordsFromFileHeader(2, 1, x, y, distance);
+  EXPECT_EQ(scanDirection(), 9);
+
+  h.TraceIncrement = 2;
+  const struct {
+    int32_t trace;
+    double x, y;
+  } circle[] = {{1, 10, 0}, {2, 0, -10}, {3, -10, 0}, {4, 0, 10}};
+  for (const auto& c : circle) {
+    CalcCircleTraceCoords(c.trace, 4, x, y, distance, 10, 0, 0);
+    EXPECT_NEAR(x, c.x, 1e-5) << c.trace;
+    EXPECT_NEAR(y, c.y, 1e-5) << c.trace;
+    EXPECT_DOUBLE_EQ(distance, (c.trace - 1) * 2.0);
+  }
+  CalcCircleTraceCoords(1, 4, x, y, distance, 10, 3, -4);
+  EXPECT_NEAR(x, 13, 1e-5);
+  EXPECT_NEAR(y, -4, 1e-5);
+}
+
 // A line of three traces in steps of 1 from (0, 5) to (2, 5) or from (5, 0) to (5, 2), shot
 // position 7 and offset 3, shot-receiver distance 0.5.
 TEST_F(FileHeaderCoordinatesTest, TheFileHeaderUpdatePlacesShotsAndReceiversByDataType) {
