@@ -5,6 +5,7 @@
 #include "processing/steps/Average3DFilter.h"
 #include "processing/steps/CompressExpand.h"
 #include "processing/steps/ConstrainBorders.h"
+#include "processing/steps/DataFusion.h"
 #include "processing/steps/DeconvolutionShaping.h"
 #include "processing/steps/DispersionCurve.h"
 #include "processing/steps/EquidistantTraces.h"
@@ -25,8 +26,11 @@
 #include "processing/steps/Semblance.h"
 #include "processing/steps/SpectrumSpikes.h"
 #include "processing/steps/SplitFile.h"
+#include "processing/steps/SuppressMultiples.h"
 #include "processing/steps/TimeDepthConversion.h"
+#include "processing/steps/VSPCorridorStack.h"
 #include "processing/steps/XYFilters.h"
+#include "processing/steps/YoYoSection.h"
 #include "shell/profile/ProfileState.h"
 
 namespace processing {
@@ -82,6 +86,10 @@ void InstallStepRoutines() {
   InstallStepRoutine("fk filter-lineparts", &ProcessFKFilterLineParts);
   InstallStepRoutine("fk filter-sequence", &ProcessFKFilterLineParts);
   InstallStepRoutine("timedepth conversion", &ProcessTimeDepthConversion);
+  InstallStepRoutine("Yo-Yo section", &ProcessYoYoSection);
+  InstallStepRoutine("VSP corridor stack", &ProcessVSPCorridorStack);
+  InstallStepRoutine("suppress multiples", &ProcessSuppressMultiples);
+  InstallStepRoutine("data fusion", &ProcessDataFusion);
 }
 
 }  // namespace processing
