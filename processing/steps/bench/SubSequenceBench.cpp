@@ -87,8 +87,15 @@ class SubSequenceBenchProject {
   stepbench::StepBenchFolder folder_{"sv_subseq_bench_"};
 };
 
+// Cleared when a timed run failed or was cancelled: its time would mean nothing.
+struct RunsCompleted {
+  bool All = true;
+  void Note(bool failed) { All = All && !failed && !platform::CancelProcessing; }
+};
+
 // The planned flow run on `input` into `output` as the sequence window runs it; seconds.
-double TimeFlow(const std::vector<SubSequenceEntry>& entries, const std::string& input, const std::string& output) {
+double TimeFlow(const std::vector<SubSequenceEntry>& entries, const std::string& input, const std::string& output,
+                RunsCompleted& runs) {
   SubSequenceCaller::Plan(entries);
   shell::FileHeader.DataFileNames[1] = input;
   shell::ReadListedFileHeader(1);
@@ -100,11 +107,13 @@ double TimeFlow(const std::vector<SubSequenceEntry>& entries, const std::string&
   platform::CancelProcessing = false;
   const auto start = BenchClock::now();
   RunProcessingSequence(keepLabel, failed, platform::CancelProcessing, false, options);
-  return SecondsSince(start);
+  const double seconds = SecondsSince(start);
+  runs.Note(failed);
+  return seconds;
 }
 
 // `step` on `data` from the trace-processing runner, the output named from the label; seconds.
-double TimeTraceStep(const std::string& data, const shell::ProcessingStep& step) {
+double TimeTraceStep(const std::string& data, const shell::ProcessingStep& step, RunsCompleted& runs) {
   shell::FileHeader.DataFileNames[1] = data;
   shell::ReadListedFileHeader(1);
   shell::StepGlobals.CurrentStep = step;
@@ -114,7 +123,9 @@ double TimeTraceStep(const std::string& data, const shell::ProcessingStep& step)
   platform::CancelProcessing = false;
   const auto start = BenchClock::now();
   RunTraceProcessingStep(failed, platform::CancelProcessing, handled, true, true, options);
-  return SecondsSince(start);
+  const double seconds = SecondsSince(start);
+  runs.Note(failed);
+  return seconds;
 }
 
 void BM_DataFusionBesideItsFlows(benchmark::State& state) {
@@ -131,13 +142,14 @@ void BM_DataFusionBesideItsFlows(benchmark::State& state) {
   step.StepName = "data fusion";
   step.MenuCode = shell::TraceProcessingMenuCode;
   step.FloatParams = {0, 6, 50, 0, 0};
+  RunsCompleted runs;
 
   const auto flows = [&] {
     // The frequencies from the headers, as the step's scan finds them.
     const FusionLineValues lowLine{1000 / 1.6F, 1000, 0.1F, 1};
     const FusionLineValues highLine{1000 / 0.4F, 1000, 0.1F, 1};
-    double seconds = TimeFlow(DataFusionFirstPass(step, lowLine, 0.1F), low, project.PathOf("REF_A1.DAT"));
-    seconds += TimeFlow(DataFusionFirstPass(step, highLine, 0.1F), high, project.PathOf("REF_A2.DAT"));
+    double seconds = TimeFlow(DataFusionFirstPass(step, lowLine, 0.1F), low, project.PathOf("REF_A1.DAT"), runs);
+    seconds += TimeFlow(DataFusionFirstPass(step, highLine, 0.1F), high, project.PathOf("REF_A2.DAT"), runs);
     const auto start = BenchClock::now();
     shell::GlobalSettings.ImportDir = shell::Globals.ProjectDir;
     Sequence.ChosenFileNames = {"REF_A1.DAT", "REF_A2.DAT"};
@@ -157,15 +169,16 @@ void BM_DataFusionBesideItsFlows(benchmark::State& state) {
     const float level = Sequence.SequenceList[1].FloatParams[NormalizeParams::Level];
     seconds += SecondsSince(start);
     seconds += TimeFlow(DataFusionSecondPass(step, true, level, gainFile), project.PathOf("REF_A1.DAT"),
-                        project.PathOf("REF_B1.DAT"));
+                        project.PathOf("REF_B1.DAT"), runs);
     seconds += TimeFlow(DataFusionSecondPass(step, false, level, gainFile), project.PathOf("REF_A2.DAT"),
-                        project.PathOf("REF_B2.DAT"));
+                        project.PathOf("REF_B2.DAT"), runs);
     SecondProfile.SecondProfileFile = project.PathOf("REF_B2.DAT");
     SecondProfile.SecondProfileHeaderFile = shell::HeaderFileNameFor(SecondProfile.SecondProfileFile);
-    seconds += TimeFlow(DataFusionMixing(step), project.PathOf("REF_B1.DAT"), project.PathOf("REF_F.DAT"));
+    seconds += TimeFlow(DataFusionMixing(step), project.PathOf("REF_B1.DAT"), project.PathOf("REF_F.DAT"), runs);
     return seconds;
   };
-  stepbench::TimeStepBeside(state, "flows", [&] { return TimeTraceStep(high, step); }, flows);
+  stepbench::TimeStepBeside(state, "flows", [&] { return TimeTraceStep(high, step, runs); }, flows);
+  if (!runs.All) state.SkipWithError("a run failed");
 }
 
 void BM_SuppressMultiplesBesideItsFlows(benchmark::State& state) {
@@ -201,6 +214,7 @@ void BM_SuppressMultiplesBesideItsFlows(benchmark::State& state) {
   step.MenuCode = shell::TraceProcessingMenuCode;
   step.IntParams[SuppressMultiplesParams::PrimaryPhase] = 1;
   step.FloatParams = {0, 2, 0.5F, 2, 5};
+  RunsCompleted runs;
 
   const auto flows = [&] {
     const float timeRange = (kSamples - 1) * 0.1F;
@@ -213,11 +227,12 @@ void BM_SuppressMultiplesBesideItsFlows(benchmark::State& state) {
       if (p > 0) savePicks(name.substr(0, name.size() - 4), p + 1);
       seconds += SecondsSince(start);
       const std::string output = p < 2 ? inputs[static_cast<size_t>(p + 1)] : project.PathOf("REF_P3.DAT");
-      seconds += TimeFlow(SuppressMultiplesPass(step, timeRange), input, output);
+      seconds += TimeFlow(SuppressMultiplesPass(step, timeRange), input, output, runs);
     }
     return seconds;
   };
-  stepbench::TimeStepBeside(state, "flows", [&] { return TimeTraceStep(data, step); }, flows);
+  stepbench::TimeStepBeside(state, "flows", [&] { return TimeTraceStep(data, step, runs); }, flows);
+  if (!runs.All) state.SkipWithError("a run failed");
 }
 
 }  // namespace
