@@ -174,6 +174,10 @@ struct TraceProcessingDialogState {
 // The 2D trace-processing dialog's choices and failure flag, standing for the one dialog.
 inline TraceProcessingDialogState TraceProcessingDialog;
 
+// The 1D velocity model of "VSP corridor stack", chosen by the trace-processing window before
+// the run.
+inline std::string VelocityModelFileName;
+
 // --- Reference trace and clicked point -------------------------------------------------------
 // The example trace of the processing windows' previews and the last point clicked in the 2D
 // window's section, which the 2D window sets and the windows' edit-value grids take.
@@ -309,6 +313,7 @@ inline void ResetProcessingState() {
   ButterworthSections = {};
   TracePreviewScales = {};
   TraceProcessingDialog = {};
+  VelocityModelFileName.clear();
   ProcessingWindowPoint = {};
   ProcessingWindowGroups = {};
   FilterWindow = {};

@@ -558,4 +558,33 @@ struct TextureParams {
   enum IntParam : std::size_t { Statistic = 1, Horizontal = 5, Vertical = 6, Diagonal45 = 7, Diagonal135 = 8 };
 };
 
+// "Yo-Yo section": the midpoint, the bin around it that the mean of shot y and receiver y must
+// lie in, the traces per line part of the f-k separation and the velocity of the time shifts.
+struct YoYoSectionParams {
+  enum FloatParam : std::size_t { Midpoint = 1, BinSize = 2, LinePartTraces = 3, Velocity = 4 };
+};
+
+// "VSP corridor stack": 0 "stack" or 1 "only correction", 1 "no muting", the copies of the
+// stacked trace, 0 for the velocity file of the data file's name, 1 "only fk-filtered upgoing
+// waves"; the corridor width and the taper window (time).
+struct VSPCorridorStackParams {
+  enum FloatParam : std::size_t { CorridorWidth = 1, TaperWindow = 2 };
+  enum IntParam : std::size_t { OnlyCorrection = 1, NoMuting = 2, Copies = 3, OtherVelocityFile = 4, UpgoingOnly = 5 };
+};
+
+// "suppress multiples": the time range and the time lag before the picked phase of the
+// suppression, the number of multiples and the traces of the average; 1 "primary phase".
+struct SuppressMultiplesParams {
+  enum FloatParam : std::size_t { TimeRange = 1, TimeLag = 2, Multiples = 3, Traces = 4 };
+  enum IntParam : std::size_t { PrimaryPhase = 1 };
+};
+
+// "data fusion": the damping in dB, the mixing time in % of the HF line's time range and the
+// band-pass frequencies; 1 each for "subtract-mean(dewow)", "timezero correction", "high
+// frequ.damping" and "bandpassfiltering".
+struct DataFusionParams {
+  enum FloatParam : std::size_t { Damping = 1, MixingTime = 2, MinFrequency = 3, MaxFrequency = 4 };
+  enum IntParam : std::size_t { Dewow = 4, TimeZero = 5, HighFrequencyDamping = 6, Bandpass = 7 };
+};
+
 }  // namespace processing

@@ -5,6 +5,7 @@
 #include "processing/steps/Average3DFilter.h"
 #include "processing/steps/CompressExpand.h"
 #include "processing/steps/ConstrainBorders.h"
+#include "processing/steps/DataFusion.h"
 #include "processing/steps/DeconvolutionShaping.h"
 #include "processing/steps/DispersionCurve.h"
 #include "processing/steps/EquidistantTraces.h"
@@ -26,11 +27,14 @@
 #include "processing/steps/SpeckleFilter.h"
 #include "processing/steps/SpectrumSpikes.h"
 #include "processing/steps/SplitFile.h"
+#include "processing/steps/SuppressMultiples.h"
 #include "processing/steps/TextureAttribute.h"
 #include "processing/steps/TimeDepthConversion.h"
 #include "processing/steps/TimeSliceFilter3D.h"
+#include "processing/steps/VSPCorridorStack.h"
 #include "processing/steps/Walsh2DSteps.h"
 #include "processing/steps/XYFilters.h"
+#include "processing/steps/YoYoSection.h"
 #include "shell/profile/ProfileState.h"
 
 namespace processing {
@@ -91,6 +95,10 @@ void InstallStepRoutines() {
   InstallStepRoutine("2D-Walsh spectrum", &Process2DWalshSpectrum);
   InstallStepRoutine("2D-Walsh filter", &Process2DWalshFilter);
   InstallTimeSliceRoutine(&ProcessTimeSliceSteps);
+  InstallStepRoutine("Yo-Yo section", &ProcessYoYoSection);
+  InstallStepRoutine("VSP corridor stack", &ProcessVSPCorridorStack);
+  InstallStepRoutine("suppress multiples", &ProcessSuppressMultiples);
+  InstallStepRoutine("data fusion", &ProcessDataFusion);
 }
 
 }  // namespace processing
