@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "processing/EditCurveFiles.h"
@@ -32,6 +33,29 @@ using P = DataFusionParams;
 constexpr std::string_view kGainStep = "manual gain (y)";
 // The extension of the gain curves of the second pass.
 constexpr std::string_view kGainCurveExtension = "099";
+
+// A gain curve of the user's under the name of the run's curves, put back when the run ends:
+// the run's curves are its own scratch.
+class KeptGainCurve {
+ public:
+  KeptGainCurve() : path_(EditCurveFileName(kGainStep, std::string(kGainCurveExtension))) {
+    kept_ = platform::ReadWholeFile(path_, content_) == 0;
+  }
+  KeptGainCurve(const KeptGainCurve&) = delete;
+  KeptGainCurve& operator=(const KeptGainCurve&) = delete;
+  ~KeptGainCurve() {
+    if (kept_) {
+      platform::WriteFileAtomically(path_, content_);
+    } else {
+      platform::DeleteFile(path_);
+    }
+  }
+
+ private:
+  std::string path_;
+  std::string content_;
+  bool kept_ = false;
+};
 
 // One of the two lines: its profile and what its header and samples tell.
 struct FusionLine {
@@ -101,6 +125,7 @@ void ProcessDataFusion(StepRoutineCall& call) {
   SubSequenceCaller caller(call);
   const shell::ProcessingStep& step = caller.Step();
   if (RefuseInputAsOutput(call.Cancel)) return;
+  const KeptGainCurve keptCurve;
   const std::optional<std::string> partner = FindPartner(caller.Input());
   if (!partner) {
     platform::ShowError("error during assigning second datafile");

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
+#include "processing/EditCurveFiles.h"
 #include "processing/StepParameters.h"
 #include "processing/steps/DataFusionPlan.h"
 #include "processing/steps/tests/SubSequenceFixture.h"
@@ -128,6 +130,9 @@ TEST_F(DataFusionTest, AnHFAndAnLFLineAreFusedIntoTheOutputAndTheCallersStateIsK
   SetUserFlow();
   Sequence.ChosenFileNames = {"A.DAT"};
   shell::GlobalSettings.ImportDir = "/import";
+  // A gain curve of the user's under the name the run gives its curves.
+  const std::string userCurve = EditCurveFileName("manual gain (y)", "099");
+  ASSERT_EQ(platform::WriteFileAtomically(userCurve, "user's curve\r\n"), 0);
   ASSERT_FALSE(Fuse(input).failed) << prompter_.LastMessageText();
   ASSERT_FALSE(platform::CancelProcessing) << prompter_.LastMessageText();
   const std::vector<OutputTrace> output = ReadOutput();
@@ -140,6 +145,9 @@ TEST_F(DataFusionTest, AnHFAndAnLFLineAreFusedIntoTheOutputAndTheCallersStateIsK
   EXPECT_EQ(Sequence.ChosenFileNames, std::vector<std::string>{"A.DAT"});
   EXPECT_EQ(shell::GlobalSettings.ImportDir, "/import");
   EXPECT_TRUE(ScratchPairsLeft().empty());
+  std::string curve;
+  ASSERT_EQ(platform::ReadWholeFile(userCurve, curve), 0);
+  EXPECT_EQ(curve, "user's curve\r\n");
 }
 
 TEST_F(DataFusionTest, WithEqualFrequenciesTheInputIsTheHFLine) {
