@@ -15,4 +15,8 @@ StepRoutine FindStepRoutine(std::string_view name) {
   return found == InstalledStepRoutines.end() ? nullptr : found->second;
 }
 
+void InstallVelocityFileRoutine(VelocityFileRoutine routine) { InstalledVelocityFileRoutine = routine; }
+
+VelocityFileRoutine FindVelocityFileRoutine() { return InstalledVelocityFileRoutine; }
+
 }  // namespace processing

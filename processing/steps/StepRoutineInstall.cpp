@@ -25,6 +25,7 @@
 #include "processing/steps/Semblance.h"
 #include "processing/steps/SpectrumSpikes.h"
 #include "processing/steps/SplitFile.h"
+#include "processing/steps/StepVelocityFile.h"
 #include "processing/steps/TimeDepthConversion.h"
 #include "processing/steps/XYFilters.h"
 #include "shell/profile/ProfileState.h"
@@ -82,6 +83,7 @@ void InstallStepRoutines() {
   InstallStepRoutine("fk filter-lineparts", &ProcessFKFilterLineParts);
   InstallStepRoutine("fk filter-sequence", &ProcessFKFilterLineParts);
   InstallStepRoutine("timedepth conversion", &ProcessTimeDepthConversion);
+  InstallVelocityFileRoutine(&PrepareStepVelocities);
 }
 
 }  // namespace processing
