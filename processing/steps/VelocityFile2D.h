@@ -38,7 +38,8 @@ struct VelocityFileGeneration {
 // Writes the velocity file for the profile the header globals describe, through a temporary
 // file put in place at the end, so that no reader meets it half written. Progress goes to the
 // progress reporter every 50 traces, where Cancel stops the loop: the file then holds the traces
-// up to that point and its header says so. "velocity file created" is added to the processing
+// up to that point and its header says so. The velocities of the traces between two reports are
+// computed side by side on the kept worker threads (the file does not depend on their number). "velocity file created" is added to the processing
 // log. With ReadInput, a TimeIncrement <= 0 writes nothing silently and a velocity file named
 // as the input is refused ("inputfile name = output file name - please change processing
 // label", CancelProcessing set). A file that cannot be read or written leaves the file that
