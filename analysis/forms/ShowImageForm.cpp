@@ -25,6 +25,30 @@ namespace {
 constexpr int32_t kImageSlot = 6;
 // The caption under which the section is plotted without the depth axis.
 constexpr const char* kFilteredFkSection = "filtered fk-section";
+// The plot code of a 2D velocity file.
+constexpr int32_t kVelocityFilePlotCode = 4;
+
+// The plot values that a plot with the header's own values takes from the file.
+struct PlotValues {
+  shell::ShortString PlotMode;
+  bool ShowWiggle = false;
+  float PlotScale = 0;
+  int32_t DataFormat = 0;
+  float AmplitudeZeroLevel = 0;
+
+  static PlotValues Current() {
+    const shell::FileHeaderGlobals& h = shell::FileHeader;
+    return {h.PlotMode, plot::PlotGlobals.ShowWiggle, h.PlotScale, h.DataFormat, h.AmplitudeZeroLevel};
+  }
+  void Restore() const {
+    shell::FileHeaderGlobals& h = shell::FileHeader;
+    h.PlotMode = PlotMode;
+    plot::PlotGlobals.ShowWiggle = ShowWiggle;
+    h.PlotScale = PlotScale;
+    h.DataFormat = DataFormat;
+    h.AmplitudeZeroLevel = AmplitudeZeroLevel;
+  }
+};
 
 }  // namespace
 
@@ -85,12 +109,16 @@ void TShowImageForm::PlotSection(bool depthAxis) {
   ShowImageLastWidth = width();
   ShowImageLastHeight = height();
   std::string& fileName = shell::FileHeader.DataFileNames[kImageSlot];
+  // A velocity file is drawn with the plot scale and zero level of its own header, which span
+  // its velocities; the display gets its values back afterwards.
+  const int32_t plotCode = processing::ImageWindow.ImageWindowPlotCode;
+  const bool ownPlotValues = plotCode == kVelocityFilePlotCode;
+  const PlotValues displayed = PlotValues::Current();
   bool failed = false;
   plot::CheckPlotRange(failed, fileName, kImageSlot);
   if (!failed) {
     plot::ImageHost host{ScrollBox1->viewport()->width(), ScrollBox1->viewport()->height()};
-    plot::PlotSectionToImage(processing::ImageWindow.ImageWindowPlotCode, Image1->Picture(), host, false, fileName,
-                             kImageSlot);
+    plot::PlotSectionToImage(plotCode, Image1->Picture(), host, ownPlotValues, fileName, kImageSlot);
     Image1->resize(Image1->Picture().Width(), Image1->Picture().Height());
     Image1->update();
     const shell::FileHeaderGlobals& h = shell::FileHeader;
@@ -100,6 +128,7 @@ void TShowImageForm::PlotSection(bool depthAxis) {
   }
   g.DepthAxis = keptDepthAxis;
   shell::ReadListedFileHeader(1);
+  if (ownPlotValues) displayed.Restore();
 }
 
 void TShowImageForm::FitLabel() {

@@ -110,7 +110,11 @@ inline ProcessingStatusGlobals ProcessingStatus;
 // state: the library installs them once at the program's start, for the program's life.
 inline std::map<std::string, StepRoutine, std::less<>> InstalledStepRoutines;
 
-// Every instance above but InstalledStepRoutines back to its start-up value.
+// The library's routine that prepares the velocities of the velocity steps; installed with the
+// step routines and, like them, not reset.
+inline VelocityFileRoutine InstalledVelocityFileRoutine = nullptr;
+
+// Every instance above but the installed routines back to its start-up value.
 inline void ResetProcessingControlState() {
   Sequence = {};
   SequenceOptions = {};

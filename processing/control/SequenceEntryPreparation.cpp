@@ -13,6 +13,8 @@
 #include "processing/StepParameters.h"
 #include "processing/TraceScans.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepRoutines.h"
+#include "processing/control/VelocityModelSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/profile/ProfileState.h"
@@ -25,15 +27,6 @@
 namespace processing {
 
 namespace {
-
-// The steps that read a 2D velocity file or build one from a velocity model or adaptation file.
-bool NeedsSequenceVelocityFile(const shell::ProcessingStep& step) {
-  const std::string_view name = step.StepName.View();
-  return (name == "timedepth conversion" && step.IntParams[VelocityFileParams::TimeDepthKind] != 1) ||
-         name == "Kirchhoff 2D-veloc" || name == "diffraction 2D-veloc" || name == "FD-migration" ||
-         name == "3D-Kirchh. 2D-vel." ||
-         (name == "prestack migration" && step.IntParams[VelocityFileParams::PrestackTravelTimes] != 0);
-}
 
 // The marker file of "markerinterpol" read from the profile's own file: the project folder,
 // the profile's name in upper case without folder and extension, ".mar".
@@ -164,13 +157,13 @@ void PrepareSequenceEntry(int32_t entry, const SequenceRunOptions& options, bool
   shell::LoadStepIntoCurrentStep(stored);
   shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
   const std::string& fileName = Sequence.SequenceEditCurveFiles[static_cast<size_t>(entry)];
-  if (NeedsSequenceVelocityFile(step)) {
-    platform::ShowError("2D-velocity files are not available in this version - processing step " +
-                        step.StepName.Str() + " cannot run");
-    failed = true;
-    return;
-  }
-  if (!fileName.empty() && step.StepName.View() != "markerinterpol") {
+  if (NeedsVelocityModel(step)) {
+    // The entry's file is its velocity model. Without the steps library the step's own routine
+    // is missing too, and the runner refuses the step.
+    const VelocityFileRoutine prepareVelocities = FindVelocityFileRoutine();
+    if (prepareVelocities != nullptr && !prepareVelocities(fileName, VelocityFileCaller::Sequence)) failed = true;
+    if (failed) return;
+  } else if (!fileName.empty() && step.StepName.View() != "markerinterpol") {
     // The step would run with an empty edit list when its curve cannot be read; the loader
     // tells the user why.
     const bool readable = static_cast<bool>(std::ifstream(fileName));

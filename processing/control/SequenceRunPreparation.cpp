@@ -13,6 +13,7 @@
 #include "processing/control/SequenceFlowEditing.h"
 #include "processing/control/SequenceSteps.h"
 #include "processing/control/ShapingWaveletFiles.h"
+#include "processing/control/VelocityModelSteps.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
 
@@ -61,21 +62,13 @@ std::optional<std::string> EditFileFilter(std::string_view line, const shell::Pr
 // The velocity-model filter of the 2D-velocity steps by the model kind; none for a line that
 // needs no model.
 std::optional<std::string> VelocityModelFilter(std::string_view line, const shell::ProcessingStepRecord& entry) {
-  static constexpr const char* kModels = "2D-models(*.2DM)|*.2DM";
-  static constexpr const char* kAdaptations = "adaptations(*.hyp)|*.hyp";
-  static constexpr const char* kVelocityFiles = "Sonvex velocity file(*.??t)|*.??t";
-  const int32_t kind = entry.IntParams[VelocityModelParams::ModelKind];
-  if (StartsWithStep(line, "3D-Kirchh. 2D-vel.")) {
-    if (kind == 0 || kind == 2) return kModels;
-    if (kind == 1 || kind == 3) return kAdaptations;
-    return kVelocityFiles;
+  for (const std::string_view name : VelocityModelStepNames) {
+    if (StartsWithStep(line, name) && NeedsVelocityModel(name, entry.IntParams[VelocityFileParams::TimeDepthKind],
+                                                         entry.IntParams[VelocityFileParams::PrestackTravelTimes])) {
+      return VelocityModelFileFilter(name, entry.IntParams[VelocityModelParams::ModelKind]);
+    }
   }
-  const bool needsModel =
-      (StartsWithStep(line, "timedepth conversion") && entry.IntParams[VelocityFileParams::TimeDepthKind] != 1) ||
-      StartsWithStep(line, "Kirchhoff 2D-veloc") || StartsWithStep(line, "diffraction 2D-veloc") || StartsWithStep(line, "FD-migration") ||
-      (StartsWithStep(line, "prestack migration") && entry.IntParams[VelocityFileParams::PrestackTravelTimes] != 0);
-  if (!needsModel) return std::nullopt;
-  return kind == 0 ? kModels : kind == 1 ? kAdaptations : kVelocityFiles;
+  return std::nullopt;
 }
 
 // The wavelets of a "shaping", "deconvolution/shap." (shaping mode) or "background removal"

@@ -5,10 +5,13 @@
 
 namespace processing {
 
-SequentialTraceReader::SequentialTraceReader(platform::RecordFile& input) : input_(input) {
+SequentialTraceReader::SequentialTraceReader(platform::RecordFile& input)
+    : SequentialTraceReader(input, shell::InputHeader.InputNumberOfTraces) {}
+
+SequentialTraceReader::SequentialTraceReader(platform::RecordFile& input, int32_t traces) : input_(input) {
   const int64_t recordSize = input.RecordSize();
   const int64_t first = input.Position();
-  const int64_t left = int64_t{shell::InputHeader.InputNumberOfTraces} - first;
+  const int64_t left = int64_t{traces} - first;
   readingAhead_ = first >= 0 && recordSize == shell::TraceRecordLength() &&
                   ahead_.Open(input.Path(), first * recordSize, left * recordSize);
 }

@@ -13,7 +13,10 @@ namespace processing {
 
 class SequentialTraceReader {
  public:
+  // The input of a step run, of InputHeader.InputNumberOfTraces traces.
   explicit SequentialTraceReader(platform::RecordFile& input);
+  // An input of `traces` traces.
+  SequentialTraceReader(platform::RecordFile& input, int32_t traces);
   SequentialTraceReader(const SequentialTraceReader&) = delete;
   SequentialTraceReader& operator=(const SequentialTraceReader&) = delete;
 

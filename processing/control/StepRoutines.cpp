@@ -27,4 +27,8 @@ void InstallTimeSliceRoutine(StepRoutine routine) { InstallStepRoutine(kTimeSlic
 
 StepRoutine FindTimeSliceRoutine() { return FindStepRoutine(kTimeSliceRoutineKey); }
 
+void InstallVelocityFileRoutine(VelocityFileRoutine routine) { InstalledVelocityFileRoutine = routine; }
+
+VelocityFileRoutine FindVelocityFileRoutine() { return InstalledVelocityFileRoutine; }
+
 }  // namespace processing

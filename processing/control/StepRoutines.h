@@ -3,6 +3,7 @@
 // above the runners: it installs its routines by step name (InstallStepRoutine), and the runners
 // call the routine of a step in their rows instead of the per-trace loop.
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -50,5 +51,21 @@ bool IsTimeSliceStep(std::string_view name);
 // it (none before).
 void InstallTimeSliceRoutine(StepRoutine routine);
 StepRoutine FindTimeSliceRoutine();
+
+// Who prepares the velocities of a velocity step: the filter window's Start shows what it
+// prepared, a flow does not.
+enum class VelocityFileCaller { FilterWindow, Sequence };
+
+// Prepares the velocities of StepGlobals.CurrentStep (a step NeedsVelocityModel names) from the
+// model file chosen for it (a 2D model, an adaptation file or a velocity profile, by its
+// velocity source), as the library's velocity-file routine does: false, after its message, when
+// the step must not run.
+using VelocityFileRoutine = bool (*)(const std::string& modelFile, VelocityFileCaller caller);
+
+// Makes `routine` the velocity-file routine of the runners and windows.
+void InstallVelocityFileRoutine(VelocityFileRoutine routine);
+
+// The velocity-file routine installed; none when the library is not installed.
+VelocityFileRoutine FindVelocityFileRoutine();
 
 }  // namespace processing

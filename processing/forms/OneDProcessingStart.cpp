@@ -2,6 +2,9 @@
 // output as the 2D window's second profile.
 #include <QCheckBox>
 
+#include <string>
+#include <vector>
+
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
@@ -9,15 +12,19 @@
 #include "plot/PlotOptionTransfer.h"
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
+#include "processing/StepParameters.h"
 #include "processing/TraceDrawingSignals.h"
 #include "processing/control/FilterStepRunner.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepRoutines.h"
+#include "processing/control/VelocityModelSteps.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/ProcessingRunWindowLock.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
 
 namespace processing {
@@ -33,6 +40,25 @@ void ShowFilterRunOutput(bool& failed) {
   if (header.PlotMode == "Pointmode" && !plot.HorizontalSplit && !plot.VerticalSplit) plot.VerticalSplit = true;
   plot::CheckPlotRange(failed, header.DataFileNames[2], 2);
   if (AnalysisWindowHandOver.ShowProcessingResult) AnalysisWindowHandOver.ShowProcessingResult();
+}
+
+// The velocity model of a velocity step chosen in the raw-data folder by its velocity source and
+// made ready (the project's 2D velocity file written and shown); false when the dialog was
+// cancelled or the model cannot be used, and the step must not run.
+bool PrepareVelocityModel() {
+  const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  if (!NeedsVelocityModel(step)) return true;
+  platform::FileDialogRequest request;
+  request.folder = shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA");
+  request.filter = VelocityModelFileFilter(step.StepName.View(), step.IntParams[VelocityModelParams::ModelKind]);
+  const std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(request);
+  bool ready = !chosen.empty() && !chosen.front().empty();
+  // Without the steps library the runner refuses the step itself.
+  if (const VelocityFileRoutine prepareVelocities = FindVelocityFileRoutine(); ready && prepareVelocities != nullptr) {
+    ready = prepareVelocities(chosen.front(), VelocityFileCaller::FilterWindow);
+  }
+  shell::ReadListedFileHeader(1);
+  return ready;
 }
 
 }  // namespace
@@ -57,7 +83,7 @@ void TOneDProcessing::StartClick() {
       plot::SetHeaderOptionsFromItem(2);
       plot::PlotOptionDialogControls.LoadFromFileHeader.ItemIndex = 2;
     }
-    bool failed = false;
+    bool failed = !PrepareVelocityModel();
     bool handled = false;
     FilterRunOptions options;
     options.MainFormName = plot::PlotHost.MainFormName;
@@ -72,8 +98,10 @@ void TOneDProcessing::StartClick() {
                                Images[1]->update();
                                Images[2]->update();
                              }};
-    RunFilterProcessingStep(failed, platform::CancelProcessing, handled, FilterWindow.RescaleOutputPlot, true, true,
-                            options);
+    if (!failed) {
+      RunFilterProcessingStep(failed, platform::CancelProcessing, handled, FilterWindow.RescaleOutputPlot, true, true,
+                              options);
+    }
     // A name the runner does not know wrote nothing: there is no output to show.
     if (handled && !failed && !platform::CancelProcessing) ShowFilterRunOutput(failed);
     header.HeaderFileName = shell::HeaderFileNameFor(header.DataFileNames[1]);

@@ -27,6 +27,7 @@
 #include "processing/steps/SpeckleFilter.h"
 #include "processing/steps/SpectrumSpikes.h"
 #include "processing/steps/SplitFile.h"
+#include "processing/steps/StepVelocityFile.h"
 #include "processing/steps/SuppressMultiples.h"
 #include "processing/steps/TextureAttribute.h"
 #include "processing/steps/TimeDepthConversion.h"
@@ -99,6 +100,7 @@ void InstallStepRoutines() {
   InstallStepRoutine("VSP corridor stack", &ProcessVSPCorridorStack);
   InstallStepRoutine("suppress multiples", &ProcessSuppressMultiples);
   InstallStepRoutine("data fusion", &ProcessDataFusion);
+  InstallVelocityFileRoutine(&PrepareStepVelocities);
 }
 
 }  // namespace processing

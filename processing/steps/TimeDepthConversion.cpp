@@ -68,18 +68,31 @@ struct Conversion {
 
 // By depth: output sample i takes the input sample at the two-way time of its depth under the
 // mean velocity v[i]. The sample numbers are found first, in a loop the compiler may run on
-// several samples at once.
+// several samples at once: input sample trunc(q) + 1 of q = (z / h - start) / increment lies in
+// 1..Samples exactly when -1 < q < Samples, so q is held within [-1, Samples] before it is
+// truncated (which then cannot overflow), and a velocity of 0 or below gives q = -1.
 void ConvertByDepth(const Conversion& c, const std::vector<float>& v, const FilterArray& in, FilterArray& out,
-                    std::vector<double>& inputSample) {
-  inputSample.resize(static_cast<size_t>(c.Samples) + 1);
-  for (int32_t i = 1; i <= c.Samples; ++i) {
-    const double z = c.MinDepth + (i - 1) * c.DepthIncrement;
-    const double h = v[i] * 0.5 * c.F1;
-    inputSample[i] = h > 0 ? std::trunc((z / h - c.InputStartTime) / c.InputTimeIncrement) + 1 : 0;
+                    std::vector<int32_t>& inputSample) {
+  const int32_t samples = c.Samples;
+  const double minDepth = c.MinDepth;
+  const double depthIncrement = c.DepthIncrement;
+  const double halfF1 = 0.5 * c.F1;
+  const double startTime = c.InputStartTime;
+  const double timeIncrement = c.InputTimeIncrement;
+  const double last = samples;
+  inputSample.resize(static_cast<size_t>(samples) + 1);
+  int32_t* sampleOf = inputSample.data();
+  const float* velocity = v.data();
+  for (int32_t i = 1; i <= samples; ++i) {
+    const double z = minDepth + (i - 1) * depthIncrement;
+    const double h = velocity[i] * halfF1;
+    const double divisor = h > 0 ? h : 1.0;
+    const double q = h > 0 ? (z / divisor - startTime) / timeIncrement : -1.0;
+    sampleOf[i] = static_cast<int32_t>(std::min(std::max(q, -1.0), last)) + 1;
   }
-  for (int32_t i = 1; i <= c.Samples; ++i) {
-    const double k = inputSample[i];
-    out[i] = k >= 1 && k <= c.Samples ? in[static_cast<size_t>(k)] : 0.0F;
+  for (int32_t i = 1; i <= samples; ++i) {
+    const int32_t k = sampleOf[i];
+    out[i] = k >= 1 && k <= samples ? in[static_cast<size_t>(k)] : 0.0F;
   }
 }
 
@@ -107,6 +120,42 @@ void ConvertByTime(const Conversion& c, Velocity&& velocity, const FilterArray& 
   }
   for (int32_t m = last + 1; m <= c.Samples; ++m) out[m] = 0;
 }
+
+// The mean velocities of a 2D model's bracket on the output's depth axis. There each model's
+// running mean depends on its own model alone, so the two are computed once for the models of a
+// bracket and every trace between them only weights them.
+class BracketMeanVelocities {
+ public:
+  explicit BracketMeanVelocities(const velocity::VelocityTraceSamples& depths) : depths_(depths) {}
+
+  void Weighted(const velocity::ModelBracket& bracket, std::vector<float>& v) {
+    if (bracket.LeftIndex <= 0 && bracket.RightIndex <= 0) {
+      std::fill(v.begin(), v.end(), 0.0F);
+      return;
+    }
+    if (bracket.LeftIndex != leftIndex_ || bracket.RightIndex != rightIndex_) {
+      ModelMeans(bracket.Left, left_);
+      ModelMeans(bracket.Right, right_);
+      leftIndex_ = bracket.LeftIndex;
+      rightIndex_ = bracket.RightIndex;
+    }
+    const float wLeft = bracket.WLeft;
+    const float wRight = bracket.WRight;
+    for (size_t i = 1; i < v.size(); ++i) v[i] = wLeft * left_[i] + wRight * right_[i];
+  }
+
+ private:
+  void ModelMeans(const velocity::VelocityModel1D& model, std::vector<float>& means) const {
+    means.assign(static_cast<size_t>(depths_.LastSample) + 1, 0.0F);
+    velocity::CalcMeanVelocityTrace(velocity::SingleModelBracket(model), model.Velocities[1], depths_, means);
+  }
+
+  velocity::VelocityTraceSamples depths_;
+  int32_t leftIndex_ = -1;
+  int32_t rightIndex_ = -1;
+  std::vector<float> left_;
+  std::vector<float> right_;
+};
 
 }  // namespace
 
@@ -156,10 +205,11 @@ void ProcessTimeDepthConversion(StepRoutineCall& call) {
                                                     .UnitFactor = f1,
                                                     .AverageMode = velocity::AverageVelocityMode};
   velocity::ModelBracket bracket;
+  BracketMeanVelocities bracketMeans(depthSamples);
   std::vector<float> v(static_cast<size_t>(samples) + 1, 0.0F);
   std::vector<float> rasterTrace(static_cast<size_t>(std::max(raster.Samples, 0)) + 1, 0.0F);
   std::vector<bool> marked;
-  std::vector<double> inputSample;
+  std::vector<int32_t> inputSample;
   auto in = std::make_unique<FilterArray>();
   auto out = std::make_unique<FilterArray>();
   for (int32_t n = 1; n <= header.NumberOfTraces; ++n) {
@@ -168,7 +218,7 @@ void ProcessTimeDepthConversion(StepRoutineCall& call) {
     const double x = shell::TracePosition(n);
     if (source == P::ModelSource) {
       velocity::Load1DModelsAroundPosition(velocity::TwoDModelNames, modelUnits, x, bracket);
-      velocity::CalcMeanVelocityTrace(bracket, bracket.Left.Velocities[1], depthSamples, v);
+      bracketMeans.Weighted(bracket, v);
       ConvertByDepth(c, v, *in, *out, inputSample);
     } else if (source == P::ConstantSource) {
       std::fill(v.begin(), v.end(), step.FloatParams[P::Velocity]);

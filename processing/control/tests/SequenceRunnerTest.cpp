@@ -211,7 +211,7 @@ TEST_F(SequenceRunnerTest, AnEntryNoRunnerTakesFailsTheFlow) {
   const Case cases[] = {
       {{"addition", 5}, {}},
       {{"Addition"}, {"processing step Addition is not known"}},
-      {{"FD-migration"}, {"2D-velocity files are not available in this version - processing step FD-migration cannot run"}},
+      {{"FD-migration"}, {"processing step FD-migration is not available in this version"}},
   };
   for (const Case& c : cases) {
     prompter_.Clear();

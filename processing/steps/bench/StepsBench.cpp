@@ -12,7 +12,7 @@
 // faster, equal within 1e-5 of the image's peak). "fk filter-lineparts" in parts of 1,024
 // traces beside the f-k round trips of its parts alone, at most 1.5, its output the same when
 // every pass stays on one thread. "timedepth conversion" with the 2D velocity model (20 models)
-// at most 2.
+// at most 2, and the 2D velocity file of the profile's mean velocities from that model at most 2.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,6 +38,7 @@
 #include "processing/control/TraceStepRunner.h"
 #include "processing/steps/DispersionImage.h"
 #include "processing/steps/StepRoutineInstall.h"
+#include "processing/steps/VelocityFile2D.h"
 #include "processing/steps/bench/StepBenchSupport.h"
 #include "processing/steps/tests/DispersionPartRoute.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -350,5 +351,23 @@ void BM_TimeDepthModelBesideCopy(benchmark::State& state) {
   processing::stepbench::TimeStepBeside(state, "copy", [&] { return Project().TimeStep(step); }, TimeCopy);
 }
 BENCHMARK(BM_TimeDepthModelBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+
+// Writes the 2D velocity file of the profile from the 2D model as the filter window's Start
+// does; seconds.
+double TimeVelocityFile() {
+  shell::FileHeader.DataFileNames[1] = Project().Data();
+  shell::ReadListedFileHeader(1);
+  const std::string name = Project().Folder() + "/ROHDATA/VELOC0001.DAT";
+  const auto start = BenchClock::now();
+  const bool written = processing::Generate2DVelocityFile({.VelocityFileName = name});
+  const double seconds = SecondsSince(start);
+  return written ? seconds : INFINITY;
+}
+
+void BM_VelocityFileBesideCopy(benchmark::State& state) {
+  Write2DVelocityModel();
+  processing::stepbench::TimeStepBeside(state, "copy", TimeVelocityFile, TimeCopy);
+}
+BENCHMARK(BM_VelocityFileBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 }  // namespace
