@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "picks/LayerShowIo.h"
 #include "picks/PickState.h"
@@ -143,7 +144,9 @@ class ReportBuilder {
     AppendReportSeparator(line, static_cast<int32_t>(start) + width + 1, o_.SeparatorIndex);
   }
   void Number(std::string& line, double value) const {
-    Column(line, shell::FixedField(value, width_, decimals_), width_);
+    const std::size_t start = line.size();
+    shell::AppendFixedField(line, value, width_, decimals_);
+    AppendReportSeparator(line, static_cast<int32_t>(start) + width_ + 1, o_.SeparatorIndex);
   }
   void Coordinates(std::string& line, float position) {
     const float traceIncrement = shell::FileHeader.TraceIncrement;
@@ -457,6 +460,11 @@ void ReportBuilder::MainPass() {
   std::vector<float> previousDepth(n, 0);
   std::vector<int32_t> linesWithValues(n, 0);
   std::vector<float> meanDepth(n, 0);
+  // The means of the line being written.
+  std::vector<float> velocity(n, 0);
+  std::vector<float> amplitude(n, 0);
+  std::vector<float> thickness(n, 0);
+  std::vector<float> deviation(n, 0);
   std::string line;
 
   ForEachRecord([&](LayerShowRecord& record, float absolute) {
@@ -467,6 +475,7 @@ void ReportBuilder::MainPass() {
       if (c == report_.Section.EndRecord) {
         due = true;
         line.clear();
+        line.reserve(static_cast<std::size_t>(report_.LineWidth) + 2);
         std::string comment = report_.Section.MarkerText.substr(0, static_cast<std::size_t>(width_));
         comment.resize(static_cast<std::size_t>(width_), ' ');
         Column(line, comment, width_);
@@ -488,18 +497,20 @@ void ReportBuilder::MainPass() {
         if (lineNumber == 1) intervalStart = position;
         intervalEnd = position;
         line.clear();
+        line.reserve(static_cast<std::size_t>(report_.LineWidth) + 2);
         Number(line, position);
         if (o_.XYZCoordinates) Coordinates(line, position);
       }
     }
     if (o_.Corrections.TransmissionLoss) FormReflectionCoefficients(record);
     bool taken = false;
+    const bool inWindow = summary || std::llabs(q - H - 1) % S <= HA;
     const int64_t sectionFirst = NearestInt((report_.Section.Start - startPosition) / increment) + 2;
     const int64_t sectionLast = NearestInt((report_.Section.End - startPosition) / increment) + 1;
     for (std::size_t i = 0; i < n; ++i) {
       LayerEntry& entry = record.Layers[layers_[i]];
       if (!(entry.Amplitude != 0 || (!o_.CheckForAmplitudes && entry.Depth != 0))) continue;
-      if (!summary && std::llabs(q - H - 1) % S > HA) continue;
+      if (!inWindow) continue;
       taken = true;
       float amplitude = entry.Amplitude;
       CorrectAmplitude(amplitude, entry.Time, coefficients_, o_.Corrections, layers_[i]);
@@ -523,10 +534,10 @@ void ReportBuilder::MainPass() {
     }
 
     if (due && (!o_.CheckForAmplitudes || taken)) {
-      std::vector<float> velocity(n, 0);
-      std::vector<float> amplitude(n, 0);
-      std::vector<float> thickness(n, 0);
-      std::vector<float> deviation(n, 0);
+      std::fill(velocity.begin(), velocity.end(), 0.0F);
+      std::fill(amplitude.begin(), amplitude.end(), 0.0F);
+      std::fill(thickness.begin(), thickness.end(), 0.0F);
+      std::fill(deviation.begin(), deviation.end(), 0.0F);
       for (std::size_t i = 0; i < n; ++i) {
         LayerSums& s = sums[i];
         const int32_t layer = layers_[i];
@@ -534,10 +545,11 @@ void ReportBuilder::MainPass() {
         if (summary && o_.SummaryCheckForSingleValues && s.Count > 0 && s.Count - s.BoundaryCount < 1) s = LayerSums{};
         meanDepth[i] = 0;
         if (s.Count == 0) continue;
-        meanDepth[i] = static_cast<float>(s.Depth / s.Count);
-        velocity[i] = static_cast<float>(s.Velocity / s.Count);
-        amplitude[i] = static_cast<float>(s.Amplitude / s.Count);
-        thickness[i] = static_cast<float>(s.Thickness / s.Count);
+        const double perValue = 1.0 / s.Count;
+        meanDepth[i] = static_cast<float>(s.Depth * perValue);
+        velocity[i] = static_cast<float>(s.Velocity * perValue);
+        amplitude[i] = static_cast<float>(s.Amplitude * perValue);
+        thickness[i] = static_cast<float>(s.Thickness * perValue);
         if (summary && (o_.SummaryAverage == 1 || o_.SummaryAverage == 2) && linesWithValues[i] >= 2)
           SectionMedianOrMode(static_cast<int32_t>(s.Depths.size()), s.Depths, s.Thicknesses, o_.SummaryAverage,
                               meanDepth[i], thickness[i]);
@@ -608,13 +620,16 @@ void ReportBuilder::MainPass() {
       }
       for (std::size_t i = 0; i < n; ++i) {
         LayerSums& s = sums[i];
-        const double kept = summary ? 0 : s.Deviation;
-        s = LayerSums{};
-        s.Deviation = kept;
+        s.Count = 0;
+        s.Depth = s.Velocity = s.Amplitude = s.Thickness = 0;
+        if (summary) s.Deviation = 0;
+        s.BoundaryCount = 0;
+        s.Depths.clear();
+        s.Thicknesses.clear();
         previousDepth[i] = meanDepth[i];
       }
       const bool write = summary ? c != 1 : (!o_.ConstructionData || marked);
-      if (write) WriteReportLine(report_, line);
+      if (write) WriteReportLine(report_, std::move(line));
       if (!summary && o_.ConstructionData) marked = false;
       q = 0;
     }
@@ -662,7 +677,10 @@ LayerReportOutcome ReportBuilder::Run() {
   outcome_.LineWidth = report_.LineWidth;
   WriteHeadLines();
   if (o_.Thickness) CheckLayerOrder();
-  FirstPass();
+  // The first pass gives the mean |amplitudes| of the bars and the mean thicknesses between
+  // comment markers of the deviations.
+  if ((o_.Amplitudes && amplitudeMode_ >= 0.9F) || o_.Summary || o_.StatisticSummary) FirstPass();
+  else sectionThickness_.assign(kMaxSections + 1, std::vector<double>(layers_.size(), 0));
   MainPass();
   outcome_.Written = true;
   outcome_.LineTooLong = report_.LineTooLong;

@@ -486,6 +486,10 @@ class TDataAnalysis : public QMainWindow {
   // that cannot work beside it (Sender: the button or the menu item, which toggles the button).
   void SpeedVelAdaptationClick(QObject* Sender);
   void SpeedLayerShowClick(QObject* Sender);
+  // The layer-show panel's buttons: the layer-show dialog in their mode.
+  void CreateButtonClick();
+  void CreateLayerReportClick();
+  void CreateLayerVelocityClick();
   void SpeedCMPProcessingClick(QObject* Sender);
   // "x-dist.": empties the adaptation table; down, it releases every adaptation button.
   void SpeedDistanceClick();
@@ -693,9 +697,6 @@ class TDataAnalysis : public QMainWindow {
   // Shows the layer-show dialog modally (created on first use) while `button` is down, and
   // releases the button afterwards.
   void ShowLayerShowDialog(QToolButton* button);
-  void CreateButtonClick();
-  void CreateLayerReportClick();
-  void CreateLayerVelocityClick();
   void ReleasePhaseFollowerButton();
 
   // Plotting.

@@ -1,5 +1,6 @@
 // The layer-show panel's buttons "create", "create report" and "create velocity": each shows the
 // layer-show dialog modally in its mode while it is down, through the hooks installed here.
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <algorithm>

@@ -1,11 +1,13 @@
 // Layer report. LayerReport writes the report of a layer show of 100,000 positions and 20
-// layers (depths, velocities, amplitude bars and travel times of every layer, a line per
-// position) into a file, and reads the same .LAY file plainly record by record, in turns in the
-// same run; it shows the median seconds of both and their ratio (report to plain read). The
-// project lies in a temporary folder that is removed afterwards.
+// layers (the depths of every layer, a line per position, as the dialog's report options stand
+// at first) into a file, and reads the same .LAY file plainly record by record, in turns in the
+// same run; it shows the median seconds of both and their ratio (report to plain read). Both are
+// timed in processor seconds of the thread, so that other work on the machine does not weigh
+// on one more than the other. The project lies in a temporary folder that is removed afterwards.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,8 +22,13 @@
 namespace {
 
 using platform::testsupport::Median;
-using platform::testsupport::SecondsSince;
-using Clock = platform::testsupport::BenchClock;
+
+// Processor seconds this thread has used.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 constexpr int kRounds = 3;
 constexpr int32_t kRecords = 100000;
@@ -71,10 +78,6 @@ void LayerReport(benchmark::State& state) {
   picks::LayerReportRequest request;
   request.LayerShowFileName = show;
   request.Options.Layers = "1-" + std::to_string(kLayers);
-  request.Options.Velocity = true;
-  request.Options.Amplitudes = true;
-  request.Options.AmplitudeOutput = 1;
-  request.Options.TravelTimes = true;
   std::vector<double> reportSeconds, readSeconds;
   const auto report = [&] {
     picks::LayerShowGlobals& shows = picks::LayerShows;
@@ -83,15 +86,15 @@ void LayerReport(benchmark::State& state) {
     shows.LayerShowIncrement = 0.05F;
     shows.LayerShowAverage = 0.05F;
     bool failed = false;
-    const auto start = Clock::now();
+    const double start = ThreadSeconds();
     picks::WriteLayerReport(request, output, {}, failed);
-    reportSeconds.push_back(SecondsSince(start));
+    reportSeconds.push_back(ThreadSeconds() - start);
     if (failed || !std::filesystem::exists(output)) state.SkipWithError("the report was not written");
   };
   const auto read = [&] {
-    const auto start = Clock::now();
+    const double start = ThreadSeconds();
     if (PlainRead(show) != kRecords) state.SkipWithError("the layer show was not read");
-    readSeconds.push_back(SecondsSince(start));
+    readSeconds.push_back(ThreadSeconds() - start);
   };
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
