@@ -148,10 +148,11 @@ void ReverseReportLines(const std::string& fileName, int32_t lineWidth, int32_t 
   }
 }
 
-bool WriteReportLine(LayerReportState& report, std::string line) {
+void WriteReportLine(LayerReportState& report, std::string line) {
   bool tooLong = false;
   shell::PadLineAndAppendCrLf(line, report.LineWidth, tooLong);
-  return report.Output != nullptr && report.Output->Bytes().Write(line);
+  report.LineTooLong = report.LineTooLong || tooLong;
+  if (report.Output != nullptr) report.Output->WriteLine(line);
 }
 
 void SetReportSectionBounds(LayerReportState& report) {

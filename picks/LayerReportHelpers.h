@@ -70,10 +70,19 @@ struct ReportSection {
   int32_t HalfPositions = 0;
 };
 
+// Where the lines of a report go (a file or a device): each line padded to the report's width
+// and ended with CR LF.
+class ReportLineSink {
+ public:
+  virtual ~ReportLineSink() = default;
+  virtual void WriteLine(const std::string& line) = 0;
+};
+
 // The state of the report being written that the helpers read and write.
 struct LayerReportState {
-  platform::RecordFile* Output = nullptr;  // the report, written as lines of LineWidth and CR LF
+  ReportLineSink* Output = nullptr;
   int32_t LineWidth = 0;
+  bool LineTooLong = false;                // a line was longer than LineWidth (written whole)
   int32_t SeparatorIndex = 0;              // 0 tab, 1 blank, 2 comma
   float DepthScale = 1;                    // 1, or to millimetres with "mm-output for depths"
   bool RezeroAtComment = false;            // "rezero at comment"
@@ -85,7 +94,7 @@ struct LayerReportState {
 };
 
 // Pads `line` to the report's line width, ends it with CR LF and writes it.
-bool WriteReportLine(LayerReportState& report, std::string line);
+void WriteReportLine(LayerReportState& report, std::string line);
 
 // Sets the bounds of section Section.Number from the comment-marker positions in the edit-value
 // table and the layer-show range, its rezero position and its counts; LayerShowIncrement becomes

@@ -133,14 +133,18 @@ struct LayerShowGlobals {
   float LayerShowStart = 0;
   float LayerShowEnd = 0;
   float LayerShowIncrement = 0;
+  // Averaging range of the layer report, within 0..LayerShowIncrement.
+  float LayerShowAverage = 0;
   // The profile's source-receiver distance, written into a created layer-show header.
   float LayerShowSRDistance = 0;
   // Reference signal amplitude of the amplitude calibration.
   float ReferenceAmplitude = 0;
   // Full names of the chosen pick files (at most 500).
   std::vector<std::string> LayerShowPickFiles;
-  // The file being written: the layer show (.LAY) or the layer velocity file (.VLA).
+  // The file being written: the layer show (.LAY), the report or the layer velocity file (.VLA).
   std::string LayerShowOutputFileName;
+  // The layer-show dialog's file name without extension.
+  std::string LayerShowBaseName;
   // The chosen layer velocity file and reference pick file, names without folder.
   std::string VelocityFileName;
   std::string ReferencePickFileName;

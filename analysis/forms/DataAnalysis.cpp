@@ -116,6 +116,7 @@ TDataAnalysis::~TDataAnalysis() {
   processing::AnalysisWindowHandOver = {};
   processing::ImageWindowHandOver = {};
   picks::AutoPickHandOver = {};
+  picks::LayerShowHandOver = {};
   plot::PrintHostHooks() = {};
 }
 

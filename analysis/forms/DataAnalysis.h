@@ -291,6 +291,11 @@ class TDataAnalysis : public QMainWindow {
   QCheckBox* LayerShowFill;                // "fill layers"
   QCheckBox* LayerShowFillWithVelocities;  // "with velocities": the velocity section under the layers
   QCheckBox* LayerShowUseColors;           // "use colors"
+  // Show the layer-show dialog in their mode while down: a layer show from the picks, its
+  // report, a layer velocity file.
+  QToolButton* CreateButton;         // "create"
+  QToolButton* CreateLayerReport;    // "create report"
+  QToolButton* CreateLayerVelocity;  // "create velocity"
   QCheckBox* ShowPicks;                    // "show picks"
   platform::RadioGroup* LegendRadioGroup;  // "above image", "upper left", "lower left"
   QLineEdit* LegendNameEdit;               // prefix of the legend lines; empty: no legend
@@ -481,6 +486,10 @@ class TDataAnalysis : public QMainWindow {
   // that cannot work beside it (Sender: the button or the menu item, which toggles the button).
   void SpeedVelAdaptationClick(QObject* Sender);
   void SpeedLayerShowClick(QObject* Sender);
+  // The layer-show panel's buttons: the layer-show dialog in their mode.
+  void CreateButtonClick();
+  void CreateLayerReportClick();
+  void CreateLayerVelocityClick();
   void SpeedCMPProcessingClick(QObject* Sender);
   // "x-dist.": empties the adaptation table; down, it releases every adaptation button.
   void SpeedDistanceClick();
@@ -683,6 +692,11 @@ class TDataAnalysis : public QMainWindow {
   picks::PhaseFollowerControls FollowerControls();
   // What the autopick dialog asks of this window.
   void InstallAutoPickHandOver();
+  // The layer-show dialog's buttons in the layer-show panel and the dialog's hooks.
+  void BuildLayerShowDialogButtons();
+  // Shows the layer-show dialog modally (created on first use) while `button` is down, and
+  // releases the button afterwards.
+  void ShowLayerShowDialog(QToolButton* button);
   void ReleasePhaseFollowerButton();
 
   // Plotting.

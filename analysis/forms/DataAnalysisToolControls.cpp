@@ -81,6 +81,7 @@ void TDataAnalysis::BuildInterpretationToolControls() {
   }
   connect(AutoPick, &QCheckBox::clicked, this, [this] { AutoPickClick(); });
   InstallAutoPickHandOver();
+  BuildLayerShowDialogButtons();
   adjusttracegain1 = HiddenMenuItem(this, "adjust trace &gain");
   editcommentmarker1 = HiddenMenuItem(this, "edit comment marker");
   WiggleWindow1 = HiddenMenuItem(this, "wiggle window");

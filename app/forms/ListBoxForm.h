@@ -1,18 +1,14 @@
 #pragma once
 // The list box window, in which reports and file lists are shown (the import report of the
-// project, the member files of a 3D data set), and the routine that shows a text file in any
-// list box.
+// project, the member files of a 3D data set); ShowTextFileInListBox fills it.
 #include <QDialog>
-#include <string>
 
 #include "app/forms/ShellFormsState.h"
+#include "shell/forms/ListBoxForm.h"
 
 class QListWidget;
 
 namespace shell {
-
-// Largest number of lines a list shows, its title line included.
-inline constexpr int MaxListBoxLines = 32760;
 
 class TListBoxForm : public QDialog {
   Q_OBJECT
@@ -29,12 +25,5 @@ class TListBoxForm : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
 };
-
-// Shows the text file `fileName` (a path) in `listBox`: the list is made visible and emptied,
-// `closeControl` (the caller's button that closes the list) is made visible, the list gets the
-// report font, and the title line "output on file " + file name is followed by the file's
-// lines, at most MaxListBoxLines - 1 of them; when the file holds more, the user is told so.
-// A file that cannot be read shows nothing and reports nothing.
-void ShowTextFileInListBox(const std::string& fileName, QListWidget& listBox, QWidget& closeControl);
 
 }  // namespace shell

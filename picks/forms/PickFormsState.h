@@ -6,6 +6,7 @@
 
 #include "picks/AutoPick.h"
 #include "picks/forms/AutoPickForm.h"
+#include "picks/forms/LayerShowForm.h"
 #include "picks/forms/PickSaveForm.h"
 #include "platform/SharedStateRegistry.h"
 
@@ -17,6 +18,8 @@ struct PickFormsGlobals {
   // The autopick dialog while it exists; owned by the 2D data analysis window, which frees it
   // when it closes.
   QPointer<TAutoPickForm> AutoPickForm;
+  // The layer-show dialog while it exists; owned by the 2D data analysis window.
+  QPointer<TLayerShowForm> LayerShowForm;
 };
 
 // The pick windows that exist.
@@ -43,7 +46,26 @@ struct AutoPickHandOverHooks {
 // creation and clears them when it goes, so they follow that window's life.
 inline AutoPickHandOverHooks AutoPickHandOver;
 
-// Every instance above but AutoPickHandOver back to its start-up value (a form that exists
+// What the layer-show dialog asks of the 2D data analysis window, which it cannot link: that
+// window installs these when it is created and clears them when it goes. Unset hooks do nothing
+// (no mode, no layer show).
+struct LayerShowHandOverHooks {
+  // The mode by the window's layer-show button that is down.
+  std::function<LayerShowMode()> Mode;
+  // The window's current layer show (a .LAY file), and setting it.
+  std::function<std::string()> LayerShowFileName;
+  std::function<void(const std::string&)> SetLayerShowFileName;
+  // Resets the window's zoom and reloads and replots its views.
+  std::function<void()> Replot;
+  // The base name of the last import, which names the files in the quick-2D edition.
+  std::function<std::string()> ImportBaseName;
+};
+
+// The 2D window's hooks of the layer-show dialog. Not reset with the shared state, like
+// AutoPickHandOver.
+inline LayerShowHandOverHooks LayerShowHandOver;
+
+// Every instance above but AutoPickHandOver and LayerShowHandOver back to its start-up value (a form that exists
 // stays with its owner).
 inline void ResetPickFormsState() { PickForms = {}; }
 

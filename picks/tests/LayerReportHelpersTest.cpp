@@ -20,26 +20,28 @@ namespace {
 
 class LayerReportHelpersTest : public shell::scantest::ScanTest {
  protected:
-  // The lines written to a report of width `width`, without their padding and ends.
+  // The lines written to the report, without their padding and ends.
   std::vector<std::string> ReportLines() {
-    output_.Close();
     std::vector<std::string> lines;
-    const std::string content = Contents(PathOf("R.REP"));
-    for (std::size_t at = 0; at + report_.LineWidth + 2 <= content.size(); at += report_.LineWidth + 2) {
-      std::string line = content.substr(at, report_.LineWidth);
-      EXPECT_EQ(content.substr(at + report_.LineWidth, 2), "\r\n");
+    for (std::string line : output_.Lines) {
+      EXPECT_EQ(line.size(), static_cast<std::size_t>(report_.LineWidth) + 2);
+      EXPECT_EQ(line.substr(line.size() - 2), "\r\n");
+      line.resize(line.size() - 2);
       line.erase(line.find_last_not_of(' ') + 1);
       lines.push_back(line);
     }
     return lines;
   }
   void OpenReport(int32_t width) {
-    ASSERT_TRUE(output_.Open(PathOf("R.REP"), platform::OpenMode::Create, 1));
     report_.Output = &output_;
     report_.LineWidth = width;
   }
 
-  platform::RecordFile output_;
+  struct CollectedLines : ReportLineSink {
+    void WriteLine(const std::string& line) override { Lines.push_back(line); }
+    std::vector<std::string> Lines;
+  };
+  CollectedLines output_;
   LayerReportState report_;
 };
 
@@ -107,7 +109,7 @@ TEST_F(LayerReportHelpersTest, ReversesAllButTheHeadLinesAndReportsAFileItCannot
   bool failed = false;
   ReverseReportLines(PathOf("R.REP"), width, 3, failed);
   EXPECT_FALSE(failed);
-  EXPECT_EQ(ReportLines(), (std::vector<std::string>{"1", "2", "3", "6", "5", "4"}));
+  EXPECT_EQ(Contents(PathOf("R.REP")), "1   \r\n2   \r\n3   \r\n6   \r\n5   \r\n4   \r\n");
   EXPECT_TRUE(prompter_.Messages().empty());
 
   ReverseReportLines(PathOf("NONE.REP"), width, 3, failed);

@@ -59,7 +59,10 @@ void CollectCommentMarkerPositions(const std::string& dataFileName,
     if (marker <= 100) continue;
     const std::string comment = services.CommentMarkerText(marker, dataFileName);
     if (comment.empty() || !accept(comment)) continue;
-    if (const int32_t k = appender.Append()) EditValues.Values[k] = TracePosition(i);
+    if (const int32_t k = appender.Append()) {
+      EditValues.Values[k] = TracePosition(i);
+      EditValues.IntValues[k] = marker;
+    }
   }
   file.Close();
   file.ClearIoResult();

@@ -36,7 +36,8 @@ void ResetEditValues(EditPointTable& table = EditValues);
 //
 // Positions of the traces of `dataFileName` that carry a comment marker with a non-empty
 // comment; with onlyMatching only those whose comment equals the setting
-// ConstructionChangeMarker. Fills Values of a new list in EditValues. An empty name, a header
+// ConstructionChangeMarker. Fills Values (positions) and IntValues (the markers) of a new list in
+// EditValues. An empty name, a header
 // that cannot be read or a data file that cannot be opened leaves the table as it was.
 void CollectCommentMarkers(const std::string& dataFileName, bool onlyMatching);
 

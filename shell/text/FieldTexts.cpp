@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace shell {
@@ -16,11 +17,43 @@ void AppendRightAligned(std::string& text, const char* first, const char* last, 
   text.append(first, last);
 }
 
+// Fixed notation of a value whose rounding to `decimals` can be read off the scaled value:
+// |value| x 10^decimals below 2^40 (its product is then exact to 1/4096) and its fraction not
+// within 1/1000 of a half. The same text as the exact conversion, without its cost; false for
+// any other value.
+bool AppendPlainFixedField(std::string& text, double value, int width, int decimals) {
+  static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  if (decimals > 8 || !std::isfinite(value)) return false;
+  const double scaled = std::fabs(value) * kPowers[decimals];
+  if (!(scaled < 1099511627776.0)) return false;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) < 1e-3) return false;
+  const auto rounded = static_cast<uint64_t>(fraction > 0.5 ? whole + 1 : whole);
+  const auto power = static_cast<uint64_t>(kPowers[decimals]);
+  char digits[40];
+  char* end = digits;
+  if (value < 0) *end++ = '-';
+  end = std::to_chars(end, digits + sizeof digits, rounded / power).ptr;
+  if (decimals > 0) {
+    *end++ = '.';
+    uint64_t part = rounded % power;
+    for (int i = decimals - 1; i >= 0; --i) {
+      end[i] = static_cast<char>('0' + part % 10);
+      part /= 10;
+    }
+    end += decimals;
+  }
+  AppendRightAligned(text, digits, end, width);
+  return true;
+}
+
 }  // namespace
 
 void AppendFixedField(std::string& text, double value, int width, int decimals) {
   decimals = std::clamp(decimals, 0, kMostFieldDecimals);
   if (value == 0) value = 0;  // no "-0.000"
+  if (AppendPlainFixedField(text, value, width, decimals)) return;
   // Large enough for the longest double in fixed notation with the most decimals.
   char digits[400];
   const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);

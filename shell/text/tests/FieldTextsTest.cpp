@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -25,6 +28,26 @@ TEST(FieldTextsTest, FixedAndIntegerFieldsAreRightAlignedAndNeverCut) {
   }
   EXPECT_EQ(IntegerField(123, 10), "       123");
   EXPECT_EQ(IntegerField(-40, 2), "-40");
+}
+
+TEST(FieldTextsTest, FixedFieldsGiveTheExactlyRoundedDecimalsOfManyValues) {
+  // Values of every size and sign, near halves and small negatives that round to zero: the text
+  // is the correctly rounded decimal of the value's exact binary number.
+  uint64_t random = 88172645463325252ULL;
+  for (int i = 0; i < 200000; ++i) {
+    random ^= random << 13;
+    random ^= random >> 7;
+    random ^= random << 17;
+    const int decimals = static_cast<int>(random % 10);
+    const double magnitude = std::pow(10.0, static_cast<double>(random % 17) - 6);
+    double value = (static_cast<double>(random >> 11) / 9007199254740992.0 - 0.5) * magnitude;
+    if (i % 7 == 0) value = std::nearbyint(value * 1000) / 1000 + 0.0005;  // near a half of the last place
+    if (i % 11 == 0) value = static_cast<float>(value);
+    char exact[400];
+    const auto result = std::to_chars(exact, exact + sizeof exact, value == 0 ? 0.0 : value,
+                                      std::chars_format::fixed, decimals);
+    ASSERT_EQ(FixedField(value, 1, decimals), std::string(exact, result.ptr)) << value << " " << decimals;
+  }
 }
 
 TEST(FieldTextsTest, ScientificFieldsHaveSignPlaceAndFourExponentDigits) {
