@@ -94,6 +94,20 @@ TEST_F(PositionUpdateTest, AReversedProfileTakesPositionsOnlyFromGpsTimes) {
   }
 }
 
+TEST_F(PositionUpdateTest, IdsScanTimesComeFromTheInfoFileOfTheChannel) {
+  // Characters 5 to 8 of the input name: INFO0012.txt; channel 1 only, trace numbers from 0.
+  const std::string path = Converted("LID10012.DAT", 3, 0, 2, "LID10012.dt");
+  folder_.Write("input/INFO0012.txt", "header\r\n1 0 a b c d e 120000\r\n2 1 a b c d e 130000\r\n1 2 a b c d e 120002\r\n");
+  ImportSettings.InputFormatName = "IDS";
+  SeismicImport.UseSweepLength = true;
+  shell::FileHeader.ChannelNumber = 1;
+  UpdateTraceHeadersFromPositionSources();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  std::vector<double> times;
+  for (const shell::TTraceHeader& h : Read(path).headers) times.push_back(h.TimeCollect);
+  EXPECT_EQ(times, (std::vector<double>{43200, 43201, 43202}));
+}
+
 TEST_F(PositionUpdateTest, TheFileHeaderUpdateOfAShotLineKeepsTheProfileDirection) {
   Converted("SHOT____.DAT", 3, 0, 2);
   shell::FileHeader.DataType = 1;
