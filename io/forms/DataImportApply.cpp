@@ -241,7 +241,7 @@ bool TDataImport::ApplyControls() {
   s.LatLongStoreCode = UTMLatitudeCoordinate->ItemIndex();
   s.GPSLatitudeCoordinateStoreCode = GPSLatitudeCoordinate->ItemIndex();
   PositionUpdateOptionsState& positions = PositionUpdateOptions;
-  positions.UTMConversion = UTMConversion->currentIndex();
+  positions.UTMConversion = UTMConversion->findText(UTMConversion->currentText());  // -1: a text not offered
   positions.UTMConversionEnabled = UTMConversion->isEnabled();
   positions.UpdateTraceheadersImportDir = UpdateTraceheadersImportDir->isChecked();
   positions.OffsetOnXPostition = OffsetOnXPostition->isChecked();
