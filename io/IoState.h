@@ -230,6 +230,8 @@ struct ImportConversionState {
   std::string QuickLoadFileName;
   bool ProfileFlipped = false;  // the post-import steps reversed the output profile
   bool PostImportDone = false;  // the post-import steps applied the import processing flow
+  // The IDS reader found a line recorded backwards: the post-import steps reverse it.
+  bool IdsFlipFlag = false;
 
   // Check boxes of the import dialog.
   bool MoveReceivers = false;     // "inline lines": the receivers move by the line distance
@@ -261,6 +263,33 @@ struct ImportConversionState {
 // The conversion run in progress.
 inline ImportConversionState ImportConversion;
 
+// The controls of the import dialog's group "update traceheaders/gps coordinates" that the
+// update of a converted profile's trace headers reads, beside the position source and "correct
+// for offset" (ImportConversion), the latitude choices (ImportSettings.LatLongStoreCode for
+// "latitude", GPSLatitudeCoordinateStoreCode for "1.original coord."), "use sweeplength"
+// (SeismicImport.UseSweepLength) and "use offset file" (RadarImportOptions).
+struct PositionUpdateOptionsState {
+  // "UTMConversion": 0 "no", 1 "UTM-conversion", 2 "UTM-DEGREE-conversion", 3 "RD-conversion
+  // (netherlands)", 4 "Swiss CH1903", 5 "Swiss CH1903+_LV95", 6 "Swiss CH1903+_LV03".
+  int32_t UTMConversion = 0;
+  bool UTMConversionEnabled = true;
+  // "use data folder": position files lie beside the input files, else in the project's ASCII.
+  bool UpdateTraceheadersImportDir = true;
+  bool OffsetOnXPostition = false;        // "offset -> x": a shot line's "fileheader" update runs along y
+  bool NoDegreeConversion = false;        // "NMEA-string no degree"
+  bool ConsiderBlankGPSLines = false;     // "consider blank lines" (".corc" for RAMAC, "max.dev.time 1s")
+  bool GPSReadFromoneSingleFile = false;  // "read from one file": every input takes one WSKTRANS file
+  bool CalculateDistancies = false;       // "calculate distancies" after the update
+  bool CalculateDistanciesEnabled = true;
+  int32_t UpdateCorrectOffsetSmooth = 10;           // "offset smoothing:" in traces
+  int32_t UpdateCorrectOffsetSmoothDirection = 1;   // 0 back, 1 middle, 2 forward
+  // The WSKTRANS file chosen for the first input file of a "read from one file" run.
+  std::string SingleGpsFileName;
+};
+
+// The position-update controls of the import dialog.
+inline PositionUpdateOptionsState PositionUpdateOptions;
+
 // --- Conversion driver ------------------------------------------------------------------------
 
 // The options of a conversion run beside those of ImportConversion and ImportSettings, and what
@@ -277,6 +306,8 @@ struct ImportRunState {
   // "check tracelength": combined NICOLET and SEG2 files are read up to the longest trace of all.
   bool CheckTraceLength = false;
   // --- Left by the run ---
+  // Traces per line a MALA RD6 grid header gives (0: it gives none); "flip sorting" resorts by it.
+  int32_t GridTracesPerLine = 0;
   std::string ImportBaseName;          // the list entry that names the output
   int32_t SavedLineNumber = 0;         // LineNumber at the start; every input file starts from it
   int32_t SplitTraceOffset = 0;        // input traces before the current part of a split file
@@ -345,6 +376,17 @@ struct ImportHandOverHooks {
 // The receivers of conversion results.
 inline ImportHandOverHooks ImportHandOver;
 
+// The update of a converted profile's trace headers from its position sources calls the
+// trace-header imports, which lie above this library; the conversion library installs it
+// (InstallImportFollowUps) at the program's start. Empty: the trace headers stay as converted.
+struct ImportFollowUpHooks {
+  std::function<void()> UpdateTraceHeadersAfterImport;
+};
+
+// The installed follow-ups. Not reset with the shared state: installed once at the start, like
+// the step routines of the processing steps library.
+inline ImportFollowUpHooks ImportFollowUps;
+
 // --- Radar imports ------------------------------------------------------------------------------
 // The import dialog's check boxes that the radar instrument readers read (the dialog shows some
 // of them under other captions for some formats). ImportSettings holds the others: start time,
@@ -360,7 +402,7 @@ struct RadarImportOptionsState {
 // The radar readers' options of the current conversion.
 inline RadarImportOptionsState RadarImportOptions;
 
-// Every instance above back to its start-up value.
+// Every instance above but ImportFollowUps back to its start-up value.
 inline void ResetIoState() {
   ImportSettings = {};
   ExportSettings = {};
@@ -373,6 +415,7 @@ inline void ResetIoState() {
   headerimport::DistanceCalculation = {};
   ImportResult = {};
   ImportConversion = {};
+  PositionUpdateOptions = {};
   ImportRun = {};
   SeismicImport = {};
   ImportHandOver = {};

@@ -1,7 +1,11 @@
 #include "io/TraceHeadersAfterImport.h"
 
+#include "io/IoState.h"
+
 namespace io {
 
-void UpdateTraceHeadersAfterImport() {}
+void UpdateTraceHeadersAfterImport() {
+  if (ImportFollowUps.UpdateTraceHeadersAfterImport) ImportFollowUps.UpdateTraceHeadersAfterImport();
+}
 
 }  // namespace io

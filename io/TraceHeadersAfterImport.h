@@ -4,8 +4,8 @@
 namespace io {
 
 // Updates the trace headers of ImportConversion.ConvertedDataFile from the position source the
-// import dialog names. The dialog offers only the source "no" so far, which leaves the trace
-// headers as converted.
+// import dialog names, through the follow-up the conversion library installs
+// (ImportFollowUps); without it the trace headers stay as converted.
 void UpdateTraceHeadersAfterImport();
 
 }  // namespace io

@@ -9,6 +9,7 @@
 #include "io/forms/SingleChartForm.h"
 #include "io/forms/TraceHeaderForm.h"
 #include "io/forms/ViewArrayGeometry.h"
+#include "io/import/PositionUpdate.h"
 #include "maps/forms/GPSMapForm.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
@@ -77,6 +78,7 @@ bool StartProgram(platform::Application& application) {
   };
   InstallPickTraceQuery();
   processing::InstallStepRoutines();
+  io::InstallImportFollowUps();
   InstallMarkerIncrementsQuery();
   application.SetHintHidePause(5000);
   application.SetHintPause(500);

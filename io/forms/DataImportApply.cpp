@@ -240,6 +240,18 @@ bool TDataImport::ApplyControls() {
   shell::FileNaming.ReverseDotSearch = ReverseDotSearch->isChecked() ? 1 : 0;
   s.LatLongStoreCode = UTMLatitudeCoordinate->ItemIndex();
   s.GPSLatitudeCoordinateStoreCode = GPSLatitudeCoordinate->ItemIndex();
+  PositionUpdateOptionsState& positions = PositionUpdateOptions;
+  positions.UTMConversion = UTMConversion->findText(UTMConversion->currentText());  // -1: a text not offered
+  positions.UTMConversionEnabled = UTMConversion->isEnabled();
+  positions.UpdateTraceheadersImportDir = UpdateTraceheadersImportDir->isChecked();
+  positions.OffsetOnXPostition = OffsetOnXPostition->isChecked();
+  positions.NoDegreeConversion = NoDegreeConversion->isChecked();
+  positions.ConsiderBlankGPSLines = ConsiderBlankGPSLines->isChecked();
+  positions.GPSReadFromoneSingleFile = GPSReadFromoneSingleFile->isChecked();
+  positions.CalculateDistancies = CalculateDistancies->isChecked();
+  positions.CalculateDistanciesEnabled = CalculateDistancies->isEnabled();
+  positions.UpdateCorrectOffsetSmooth = UpdateCorrectOffsetSmooth->value();
+  positions.UpdateCorrectOffsetSmoothDirection = UpdateCorrectOffsetSmoothDirection->ItemIndex();
 
   // 11. Marker values, unless the format uses these edits for other values. For SEG-Y with
   // "ignore scaler" they hold the coordinate and elevation factors.

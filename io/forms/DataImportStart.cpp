@@ -217,6 +217,10 @@ void TDataImport::StartConversionClick() {
     // 20.-21.
     platform::CurrentProgress().Start("", 0);
     ConvertInChosenFormat(format);
+    // The run sets the position source back to "no" for a reversed profile and switches the
+    // offset correction off after a bad offset file.
+    SetImportWinComboText(UpdateTraceHeaders, c.UpdateTraceHeaders);
+    CorrectForOffset->setChecked(c.CorrectForOffset);
   }
   // 22. A "parallel lines" run keeps the window's header values as template of the next import.
   if (c.ConversionSequence == "parallel lines" && ApplyControls()) {

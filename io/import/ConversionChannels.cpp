@@ -6,7 +6,7 @@
 #include "io/ConversionReport.h"
 #include "io/ImportHeaderCompletion.h"
 #include "io/IoState.h"
-#include "io/PostImportSteps.h"
+#include "io/import/PostImportSteps.h"
 #include "io/import/ConversionRun.h"
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"

@@ -8,7 +8,7 @@
 #include "io/ConversionReport.h"
 #include "io/ImportHeaderCompletion.h"
 #include "io/IoState.h"
-#include "io/PostImportSteps.h"
+#include "io/import/PostImportSteps.h"
 #include "io/import/ConversionRun.h"
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/ImportReportView.h"

@@ -66,11 +66,6 @@ bool OpenMalaRd6Companions(const std::string& path, ImportFrame& frame, MalaSamp
     platform::ShowError("the rd6 file must be chosen");
     return false;
   }
-  if (ImportConversion.ReadMarkerEvent) {
-    // The resorting of trace-by-trace recordings is a post-import step this program lacks.
-    platform::ShowError("flip sorting of MALA RD6 data is not available - please switch it off");
-    return false;
-  }
   const std::string base = MalaBasePath(path);
   const std::string gridBase = base.substr(0, base.size() >= 2 ? base.size() - 2 : 0);
   shell::FileHeaderGlobals& h = shell::FileHeader;
@@ -90,7 +85,8 @@ bool OpenMalaRd6Companions(const std::string& path, ImportFrame& frame, MalaSamp
   const MalaRd6Grid grid = ReadMalaRd6GridHeader(*gridLines);
   h.TraceIncrement = static_cast<float>(grid.TraceIncrement);
   h.LineIncrement = static_cast<float>(grid.LineIncrement);
-  ImportRun.TracesPer2DLine = std::max(alongY ? grid.TracesAlongY : grid.TracesAlongX, 1);
+  ImportRun.GridTracesPerLine = std::max(alongY ? grid.TracesAlongY : grid.TracesAlongX, 0);
+  ImportRun.TracesPer2DLine = std::max(ImportRun.GridTracesPerLine, 1);
   ImportRun.DeriveTraceIncrement = false;
   return true;
 }

@@ -51,7 +51,8 @@ TEST_F(ConversionSequencesTest, ParallelLinesStepAcrossAndMeanderAlong) {
     const char* output;
     double y, xStart, xEnd;
   };
-  for (const Line& line : {Line{"PARALLEL1.DAT", 0.0, 0, 10}, Line{"PARALLEL2.DAT", 0.5, 10, 0},
+  // The second line runs backwards and arrives reversed.
+  for (const Line& line : {Line{"PARALLEL1.DAT", 0.0, 0, 10}, Line{"PARALLEL2.DAT", 0.5, 0, 10},
                            Line{"PARALLEL3.DAT", 1.0, 0, 10}}) {
     SCOPED_TRACE(line.output);
     // The coordinates as stored (reading a header recomputes the end of a backwards line).
@@ -60,7 +61,11 @@ TEST_F(ConversionSequencesTest, ParallelLinesStepAcrossAndMeanderAlong) {
     EXPECT_EQ(StoredDouble(header, 580), line.y);  // YEnd
     EXPECT_EQ(StoredDouble(header, 548), line.xStart);
     EXPECT_EQ(StoredDouble(header, 572), line.xEnd);
-    EXPECT_EQ(ReadProfile(Output(line.output)).traces.size(), 3U);
+    const importtest::WrittenProfile profile = ReadProfile(Output(line.output));
+    ASSERT_EQ(profile.traces.size(), 3U);
+    const bool reversed = std::string(line.output) == "PARALLEL2.DAT";
+    EXPECT_EQ(profile.traces[0][0], reversed ? 301 : 101);
+    EXPECT_EQ(profile.header.ProcessingHistory[1].StepName.View(), reversed ? "XFlipProfile" : "");
   }
   // Only the last line goes to the window, into the primary slot.
   EXPECT_EQ(loaded_, std::vector<std::string>{Output("PARALLEL3.DAT") + " in 1"});

@@ -213,19 +213,15 @@ TEST_F(MalaImportTest, MissingHeadersAndAWrongChoiceStopWithTheirMessages) {
   const std::vector<Case> cases = {
       {"MALA RD3", MalaFormat, "NOHEAD.RD3", "error during assigning import rad-file " + inputDir_ + "/NOHEAD.RAD"},
       {"MALA RD6", MalaRd6Format, "AREA_1.RAD", "the rd6 file must be chosen"},
-      {"MALA RD6", MalaRd6Format, "AREA_1.RD6", "flip sorting of MALA RD6 data is not available - please switch it off"},
       {"IMPULSERADAR", ImpulseRadarFormat, "NOHEAD.iprb",
        "error during assigning import iprh-file " + inputDir_ + "/NOHEAD.iprh"},
   };
   InputFile("NOHEAD.RD3", std::string(16, '\0'));
   InputFile("NOHEAD.iprb", std::string(16, '\0'));
   InputFile("AREA_1.RAD", "SAMPLES:4\r\n");
-  InputFile("AREA_1.RD6", std::string(16, '\0'));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     prompter_.Clear();
-    // "flip sorting" for RD6; for RD3 the same option would ask for a baseline file.
-    ImportConversion.ReadMarkerEvent = c.code == MalaRd6Format;
     ImportSettings.InputFormatName = c.format;
     ChooseFiles({c.file});
     EXPECT_TRUE(Convert(c.code));
