@@ -35,6 +35,9 @@ void CalcCircleTraceCoords(int32_t traceNo, int32_t traceCount, double& x, doubl
 // The numbers whose meaning depends on the update type (P5 is not used by any).
 struct HeaderUpdateParameters {
   float P1 = 0, P2 = 0, P3 = 0, P4 = 0, P5 = 0;
+  // When not empty, the profile direction taken in place of the file's (the import lays single
+  // shots along y for "offset -> x").
+  std::string ProfileDirection;
 };
 
 // Applies the update named `updateType` to every trace header of `dataFile` (its header is read

@@ -256,6 +256,7 @@ void UpdateTraceHeaders(const std::string& dataFile, const std::string& updateTy
     return;
   }
   if (!OpenTargetProfile(dataFile) || !EnoughSpaceFor(dataFile)) return;
+  if (!parameters.ProfileDirection.empty()) shell::FileHeader.ProfileDirection = parameters.ProfileDirection;
   const std::string& type = updateType;
   if (type == "project on x-coord.") {
     std::string text = shell::FormatGeneral(DistanceCalculation.DistanceCalcStart, 7);

@@ -41,14 +41,12 @@ constexpr const char* CoordinateConversions[] = {"",
                                                  "Swiss CH1903+_LV95",
                                                  "Swiss CH1903+_LV03"};
 
-struct NamedUpdateParams {
-  float p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0;
-};
+using NamedUpdateParams = headerimport::HeaderUpdateParameters;
 
 // The named trace-header update `type` over the converted profile.
 void RunNamedUpdate(const std::string& type, const NamedUpdateParams& params = {}) {
   bool failed = false;
-  headerimport::UpdateTraceHeaders(ImportConversion.ConvertedDataFile, type, failed);
+  headerimport::UpdateTraceHeaders(ImportConversion.ConvertedDataFile, type, failed, params);
 }
 
 std::string ProjectAsciiFolder() {
@@ -80,8 +78,10 @@ void ReadIdsScanTimes() {
 void UpdateFromFileHeader() {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   const shell::ShortString direction = h.ProfileDirection;
-  if (h.DataType == 1 && PositionUpdateOptions.OffsetOnXPostition) h.ProfileDirection = "Y";
-  RunNamedUpdate(h.DataType == 3 ? "fileheader 3D" : "fileheader");
+  // "offset -> x": a single shot is laid out along y for the update.
+  NamedUpdateParams params;
+  if (h.DataType == 1 && PositionUpdateOptions.OffsetOnXPostition) params.ProfileDirection = "Y";
+  RunNamedUpdate(h.DataType == 3 ? "fileheader 3D" : "fileheader", params);
   h.ProfileDirection = direction;
 }
 
@@ -248,10 +248,10 @@ void CorrectForChannelOffset() {
   shell::ReadFileDistances(recordLength, ImportConversion.ConvertedDataFile);
   const PositionUpdateOptionsState& o = PositionUpdateOptions;
   NamedUpdateParams params;
-  params.p1 = static_cast<float>(o.UpdateCorrectOffsetSmooth);
-  params.p2 = shell::CorrectOffsets.CorrectOffsetValues1[static_cast<size_t>(k)];
-  params.p3 = shell::CorrectOffsets.CorrectOffsetValues2[static_cast<size_t>(k)];
-  params.p4 = static_cast<float>(o.UpdateCorrectOffsetSmoothDirection);
+  params.P1 = static_cast<float>(o.UpdateCorrectOffsetSmooth);
+  params.P2 = shell::CorrectOffsets.CorrectOffsetValues1[static_cast<size_t>(k)];
+  params.P3 = shell::CorrectOffsets.CorrectOffsetValues2[static_cast<size_t>(k)];
+  params.P4 = static_cast<float>(o.UpdateCorrectOffsetSmoothDirection);
   RunNamedUpdate("correct for offset in profile direction", params);
 }
 
@@ -262,6 +262,7 @@ void FinishPositions() {
   const PositionUpdateOptionsState& o = PositionUpdateOptions;
   if (o.CalculateDistanciesEnabled && o.CalculateDistancies) {
     TraceHeaderDialog.CalculateDistanciesUseZCoordinate = false;
+    headerimport::DistanceCalculation.DistanceCalcStart = 0;
     RunNamedUpdate("calculate distancies");
   }
   const std::string& sequence = ImportConversion.ConversionSequence;

@@ -13,7 +13,7 @@ namespace {
 using ImportUtmConversionWindowTest = testsupport::ImportFollowUpsWindowTest;
 
 // Enabled once the coordinate conversions of the trace-header updates are there.
-TEST_F(ImportUtmConversionWindowTest, DISABLED_UtmConversionAfterAnNmeaLogGivesTheUtmPositions) {
+TEST_F(ImportUtmConversionWindowTest, UtmConversionAfterAnNmeaLogGivesTheUtmPositions) {
   CopyRadarFixtures({"LINE1.HD", "LINE1.DT1"});
   // 47.5 N 8.25 E on trace 1, 47.5005 N 8.2508 E on trace 3.
   folder_.Write("input/LINE1.gps",

@@ -108,14 +108,23 @@ TEST_F(PositionUpdateTest, IdsScanTimesComeFromTheInfoFileOfTheChannel) {
   EXPECT_EQ(times, (std::vector<double>{43200, 43201, 43202}));
 }
 
+// "offset -> x" lays a single shot along y (the receivers then lie at y 0, 1, 2) and leaves
+// the profile direction as it was; without it the receivers lie along x.
 TEST_F(PositionUpdateTest, TheFileHeaderUpdateOfAShotLineKeepsTheProfileDirection) {
-  Converted("SHOT____.DAT", 3, 0, 2);
-  shell::FileHeader.DataType = 1;
-  shell::FileHeader.ProfileDirection = "Z";  // the header file says "X"
-  PositionUpdateOptions.OffsetOnXPostition = true;
-  ImportConversion.UpdateTraceHeaders = "fileheader";
-  UpdateTraceHeadersFromPositionSources();
-  EXPECT_EQ(shell::FileHeader.ProfileDirection.View(), "Z");
+  for (const bool offsetOnX : {true, false}) {
+    SCOPED_TRACE(offsetOnX);
+    shell::FileHeader.DataType = 1;
+    shell::FileHeader.ProfileDirection = "X";
+    const std::string path = Converted("SHOT____.DAT", 3, 0, 2);
+    shell::FileHeader.ProfileDirection = "Z";
+    PositionUpdateOptions.OffsetOnXPostition = offsetOnX;
+    ImportConversion.UpdateTraceHeaders = "fileheader";
+    UpdateTraceHeadersFromPositionSources();
+    EXPECT_EQ(shell::FileHeader.ProfileDirection.View(), "Z");
+    const shell::TTraceHeader last = Read(path).headers.back();
+    EXPECT_EQ(offsetOnX ? last.RecY : last.RecX, 2);
+    EXPECT_EQ(offsetOnX ? last.RecX : last.RecY, 0);
+  }
 }
 
 TEST_F(PositionUpdateTest, TheChannelOutsideZeroTo64TakesTheOffsetsOfChannelOne) {
