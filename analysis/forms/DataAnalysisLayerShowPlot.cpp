@@ -1,0 +1,109 @@
+// The layer show of the 2D data analysis window: while the layer-show tool is on, the current
+// layer show is drawn over window 1 and as a depth image into window 2 after every plot of
+// window 1.
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "analysis/AnalysisState.h"
+#include "analysis/forms/DataAnalysis.h"
+#include "platform/qt/RadioGroup.h"
+#include "platform/qt/Win1252.h"
+#include "plot/LayerShowPlot.h"
+#include "plot/PlotState.h"
+#include "plot/SectionWindow.h"
+#include "shell/profile/ProfileState.h"
+
+namespace analysis {
+namespace {
+
+// The display slot of the velocity section under a layer show filled with velocities.
+constexpr std::size_t kVelocitySlot = 7;
+
+}  // namespace
+
+plot::LayerShowPrintStyle TDataAnalysis::LayerShowStyle() const {
+  plot::LayerShowPrintStyle style;
+  style.Fill = LayerShowFill->isChecked();
+  style.FillWithVelocities = LayerShowFillWithVelocities->isChecked();
+  style.UseColors = LayerShowUseColors->isChecked();
+  style.ShowPicks = ShowPicks->isChecked();
+  style.LegendName = platform::ToWin1252(LegendNameEdit->text());
+  return style;
+}
+
+void TDataAnalysis::PlotLayerShowVelocities(int32_t marginTop) {
+  const std::string file = shell::FileHeader.DataFileNames[kVelocitySlot];
+  if (file.empty()) return;
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const plot::PlotOptionGlobals savedOptions = g;
+  const shell::FileHeaderGlobals savedHeader = shell::FileHeader;
+  g.DefaultMarginTop = marginTop;
+  g.XScale = g.YScale = 1;
+  g.TraceNormalize = false;
+  g.FlipYAxis = false;
+  g.ManualScaling = true;
+  g.VerticalSplit = false;
+  g.XMinValues[kVelocitySlot] = g.XMinValues[2];
+  g.XMaxValues[kVelocitySlot] = g.XMaxValues[2];
+  g.YMinValues[kVelocitySlot] = static_cast<float>(g.ShownYMinValues[2]);
+  g.YMaxValues[kVelocitySlot] = static_cast<float>(g.ShownYMaxValues[2]);
+  plot::SectionWindowControls controls = ControlsOf(2);
+  plot::SectionWindowState state;
+  plot::SectionPlotRequest request;
+  request.FileName = file;
+  request.Slot = kVelocitySlot;
+  request.ReadHeader = true;
+  request.ShowColorBar = true;
+  request.DataXMin = g.XMinValues[kVelocitySlot];
+  request.DataXMax = g.XMaxValues[kVelocitySlot];
+  request.DataYMin = g.YMinValues[kVelocitySlot];
+  request.DataYMax = g.YMaxValues[kVelocitySlot];
+  plot::PlotSectionInWindow(controls, state, request);
+  // The section's settings and header give way to those of the window's profiles again.
+  const plot::SlotValues xPerPixel = g.XUnitsPerPixel, yPerPixel = g.YUnitsPerPixel;
+  g = savedOptions;
+  g.XUnitsPerPixel = xPerPixel;
+  g.YUnitsPerPixel = yPerPixel;
+  shell::FileHeader = savedHeader;
+}
+
+void TDataAnalysis::PlotLayerShowIntoWindow2() {
+  AnalysisWindowState& w = AnalysisWindow;
+  plot::LayerShowPlotRequest request;
+  request.FileName = w.LayerShowFileName;
+  request.Source = &Images[1]->Picture();
+  request.SourceWork = WorkImages[1].get();
+  request.Target = &Images[2]->Picture();
+  request.TargetWork = WorkImages[2].get();
+  request.Style = LayerShowStyle();
+  request.LegendPosition = LegendRadioGroup->ItemIndex();
+  const plot::SectionWindowState& source = w.Win[1];
+  request.SourceXMin = source.ShownXMin;
+  request.SourceXMax = source.ShownXMax;
+  request.SourceYMin = source.ShownYMin;
+  request.SourceYMax = source.ShownYMax;
+  request.DrawVelocitySection = [this](int32_t marginTop) { PlotLayerShowVelocities(marginTop); };
+  plot::LayerShowPlotResult result;
+  plot::PlotLayerShow(request, result);
+  if (!result.Drawn) return;
+  plot::SectionWindowState& target = w.Win[2];
+  target.ShownXMin = source.ShownXMin;
+  target.ShownXMax = source.ShownXMax;
+  target.ShownXRange = source.ShownXRange;
+  target.ShownYMin = result.TargetYMin;
+  target.ShownYMax = result.TargetYMax;
+  target.ShownYRange = result.TargetYMax - result.TargetYMin;
+  CursorReadOut.LayerShowMarginTop = result.MarginTop;
+  QLabel* info = InfoLabels[2];
+  if (ImageInfo1->isChecked() && !result.Failed) {
+    info->setText(platform::FromWin1252(w.LayerShowFileName));
+    info->resize(QFontMetrics(info->font()).horizontalAdvance(info->text()) + 4, info->height());
+    info->show();
+  }
+  Images[2]->show();
+  Images[2]->Picture().Repaint();
+}
+
+}  // namespace analysis
