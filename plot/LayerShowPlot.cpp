@@ -268,7 +268,6 @@ void PlotLayerShow(const LayerShowPlotRequest& r, LayerShowPlotResult& result) {
 
   canvas.brush = {g.TotalBackgroundColor, platform::BrushStyle::Solid};
   canvas.FillRect({0, 0, target.Width(), target.Height()});
-  if (r.Style.Fill && r.Style.FillWithVelocities && r.DrawVelocitySection) r.DrawVelocitySection(t.marginTop);
   picks::LayerShows.LayerPresentFlags = {};
 
   picks::ConstructionChangeTable& table = picks::LayerShows.CodeTable;

@@ -5,7 +5,6 @@
 // of the layers that carry construction-change texts, an optional fill of the layers and the
 // comment markers of the profile.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/Picture.h"
@@ -31,9 +30,6 @@ struct LayerShowPlotRequest {
   bool LegendMargin = true;
   // What the source slot shows: distance at the left and right edge, time at the top and bottom.
   double SourceXMin = 0, SourceXMax = 0, SourceYMin = 0, SourceYMax = 0;
-  // Draws the velocity section under the layers of a fill "with velocities" into the target,
-  // given the target's top margin; none: no velocity section.
-  std::function<void(int32_t marginTop)> DrawVelocitySection;
 };
 
 struct LayerShowPlotResult {
@@ -50,7 +46,8 @@ struct LayerShowPlotResult {
 // range are read. Messages: a velocity not above 0 (nothing drawn), an unreadable CODE or .LAY
 // file, a layer show without a positive increment or whose first shown record lies beyond its
 // end (the target image stays cleared). LayerShows.Header takes the file's header and
-// LayerShows.LayerPresentFlags the layers whose times were drawn.
+// LayerShows.LayerPresentFlags the layers whose times were drawn. A fill "with velocities" leaves
+// the layers unfilled: the velocity section under them is not drawn in a window yet.
 void PlotLayerShow(const LayerShowPlotRequest& request, LayerShowPlotResult& result);
 
 }  // namespace plot

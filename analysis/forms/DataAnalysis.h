@@ -701,10 +701,6 @@ class TDataAnalysis : public QMainWindow {
   // The current layer show (LayerShowFileName): its boundaries over window 1 and its depth image
   // in window 2, whose shown ranges and top margin the cursor read-out then uses.
   void PlotLayerShowIntoWindow2();
-  // The velocity section (the profile of slot 7) under a layer show filled with velocities: drawn
-  // into window 2 over the layer show's distance and depth range, below its top margin, with its
-  // colour bar; the plot settings and the header are as before afterwards.
-  void PlotLayerShowVelocities(int32_t marginTop);
   // After a change of the display colours: window 1 shows its kept point picture in the new
   // colours without reading a trace. False when it keeps none (the caller replots), also while
   // a second window is shown, whose plot has used the same paint box since.

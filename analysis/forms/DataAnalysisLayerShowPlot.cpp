@@ -11,17 +11,8 @@
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/LayerShowPlot.h"
-#include "plot/PlotState.h"
-#include "plot/SectionWindow.h"
-#include "shell/profile/ProfileState.h"
 
 namespace analysis {
-namespace {
-
-// The display slot of the velocity section under a layer show filled with velocities.
-constexpr std::size_t kVelocitySlot = 7;
-
-}  // namespace
 
 plot::LayerShowPrintStyle TDataAnalysis::LayerShowStyle() const {
   plot::LayerShowPrintStyle style;
@@ -31,42 +22,6 @@ plot::LayerShowPrintStyle TDataAnalysis::LayerShowStyle() const {
   style.ShowPicks = ShowPicks->isChecked();
   style.LegendName = platform::ToWin1252(LegendNameEdit->text());
   return style;
-}
-
-void TDataAnalysis::PlotLayerShowVelocities(int32_t marginTop) {
-  const std::string file = shell::FileHeader.DataFileNames[kVelocitySlot];
-  if (file.empty()) return;
-  plot::PlotOptionGlobals& g = plot::PlotGlobals;
-  const plot::PlotOptionGlobals savedOptions = g;
-  const shell::FileHeaderGlobals savedHeader = shell::FileHeader;
-  g.DefaultMarginTop = marginTop;
-  g.XScale = g.YScale = 1;
-  g.TraceNormalize = false;
-  g.FlipYAxis = false;
-  g.ManualScaling = true;
-  g.VerticalSplit = false;
-  g.XMinValues[kVelocitySlot] = g.XMinValues[2];
-  g.XMaxValues[kVelocitySlot] = g.XMaxValues[2];
-  g.YMinValues[kVelocitySlot] = static_cast<float>(g.ShownYMinValues[2]);
-  g.YMaxValues[kVelocitySlot] = static_cast<float>(g.ShownYMaxValues[2]);
-  plot::SectionWindowControls controls = ControlsOf(2);
-  plot::SectionWindowState state;
-  plot::SectionPlotRequest request;
-  request.FileName = file;
-  request.Slot = kVelocitySlot;
-  request.ReadHeader = true;
-  request.ShowColorBar = true;
-  request.DataXMin = g.XMinValues[kVelocitySlot];
-  request.DataXMax = g.XMaxValues[kVelocitySlot];
-  request.DataYMin = g.YMinValues[kVelocitySlot];
-  request.DataYMax = g.YMaxValues[kVelocitySlot];
-  plot::PlotSectionInWindow(controls, state, request);
-  // The section's settings and header give way to those of the window's profiles again.
-  const plot::SlotValues xPerPixel = g.XUnitsPerPixel, yPerPixel = g.YUnitsPerPixel;
-  g = savedOptions;
-  g.XUnitsPerPixel = xPerPixel;
-  g.YUnitsPerPixel = yPerPixel;
-  shell::FileHeader = savedHeader;
 }
 
 void TDataAnalysis::PlotLayerShowIntoWindow2() {
@@ -84,7 +39,6 @@ void TDataAnalysis::PlotLayerShowIntoWindow2() {
   request.SourceXMax = source.ShownXMax;
   request.SourceYMin = source.ShownYMin;
   request.SourceYMax = source.ShownYMax;
-  request.DrawVelocitySection = [this](int32_t marginTop) { PlotLayerShowVelocities(marginTop); };
   plot::LayerShowPlotResult result;
   plot::PlotLayerShow(request, result);
   if (!result.Drawn) return;
