@@ -157,6 +157,8 @@ struct LayerShowGlobals {
   int32_t ReportDecimals = 3;
   // The header of the layer-show file read last.
   picks::LayerShowHeader Header{};
+  // The layers (1..100) whose boundary times the last layer-show drawing met.
+  std::array<bool, LayerShowLayers + 1> LayerPresentFlags{};
   // The code texts of the layers over their distance ranges while a layer show is created or
   // drawn.
   ConstructionChangeTable CodeTable{};

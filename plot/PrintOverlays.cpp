@@ -6,6 +6,7 @@
 #include "picks/LayerShowIo.h"
 #include "picks/PickMarks.h"
 #include "picks/PickState.h"
+#include "plot/LayerShowColumns.h"
 #include "plot/PlotState.h"
 #include "plot/SectionPrint.h"
 #include "plot/Units.h"
@@ -29,118 +30,32 @@ bool InsideDataRect(const ProfilePrintJob& job, int64_t x, int64_t y) {
   return x >= job.Left && x <= job.Right && y >= job.Top && y <= job.Bottom;
 }
 
-// What one layer-show print remembers per layer while it walks along the records.
-struct LayerShowPrintState {
-  ProfilePrintJob& job;
-  const LayerShowPrintStyle& style;
-  const picks::ConstructionChangeTable& cod;
-  bool printLine = true;
-  bool printInterpretation = true;
-  int32_t lastX = 0;
-  std::array<int32_t, picks::LayerShowLayers + 1> lastProfileY{};
-  std::array<int32_t, picks::LayerShowLayers + 1> lastDepthY{};
-  std::array<std::string, picks::LayerShowLayers + 1> legendText{};
-  float xPerPx = 1, yPerPx = 1, depthYPerPx = 1;
-};
-
-// One record's layers at pixel column x: boundaries in window 1, depths (filled with `fill`) in
-// the interpretation window, and the legend texts of the layers met.
-void PrintLayerShowColumn(LayerShowPrintState& st, const picks::LayerShowRecord& record, int32_t x, float position,
-                          bool fill) {
-  ProfilePrintJob& job = st.job;
+// The fill of one record's layers at pixel column x in the interpretation window: each layer
+// with a depth from the trail's last column on, down from the layer above it (or the top of the
+// window), in its colour and outlined in black.
+void PrintLayerShowFill(ProfilePrintJob& job, const LayerShowTrail& trail, const picks::LayerShowRecord& record,
+                        int32_t x, const LayerShowColumnStyle& style) {
   platform::Canvas& canvas = *job.Canvas;
-  const platform::Rect& w1 = job.Window1Rect;
-  const int32_t penFactor = std::max(1, PrinterMetrics.PrinterPenFactor);
-  for (int32_t k = 1; k <= picks::LayerShowLayers; ++k) {
-    const picks::LayerEntry& entry = record.Layers[static_cast<std::size_t>(k)];
-    const float t = entry.Time;
-    const float d = entry.Depth;
-    const platform::Color layerColor = shell::LayerShow.LayerShowColors[static_cast<std::size_t>(k)];
-    if (!fill) {
-      if (t != 0 && st.style.ShowPicks && st.printLine) {
-        canvas.pen.width = st.style.ThickLineWidth;
-        const int32_t y = w1.top + RoundOverlayPx((t - job.WindowYMin) / st.yPerPx);
-        if (y < w1.bottom && st.lastProfileY[k] < w1.bottom)
-          canvas.pen.color = st.style.UseColors ? layerColor : shell::Globals.SymbolFont.color;
-        if (x != st.lastX && st.lastX > 0 && st.lastProfileY[k] > 0)
-          OverlayLine(canvas, {st.lastX, st.lastProfileY[k]}, {x, y});
-        if (x != st.lastX || st.lastX == 0) st.lastProfileY[k] = y;
-      } else if (t == 0) {
-        st.lastProfileY[k] = 0;
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(picks::LayerShowLayers); ++k) {
+    const float d = record.Layers[k].Depth;
+    if (d == 0) continue;
+    // Upper edge: the nearest layer above with a depth, else the top of the window.
+    int32_t g = job.Top;
+    for (std::size_t j = k - 1; j >= 1; --j)
+      if (record.Layers[j].Depth != 0) {
+        g = style.DepthRows.Row(record.Layers[j].Depth);
+        break;
       }
-    }
-    if (d != 0 && st.printInterpretation) {
-      // Upper edge: the nearest layer above with a depth, else the top of the window.
-      int32_t g = job.Top;
-      for (int32_t j = k - 1; j >= 1; --j)
-        if (record.Layers[static_cast<std::size_t>(j)].Depth != 0) {
-          g = job.Top + RoundOverlayPx((record.Layers[static_cast<std::size_t>(j)].Depth -
-                                        job.WindowYMin * job.DepthFactor) / st.depthYPerPx);
-          break;
-        }
-      const platform::Color color = st.style.Fill ? platform::clBlack : layerColor;
-      canvas.pen.color = color;
-      canvas.pen.width = (shell::LayerShow.LayerThickFlags[static_cast<std::size_t>(k)] != 0 ? st.style.ThickLineWidth : 1) *
-                         penFactor;
-      canvas.pen.style = shell::LayerShow.LayerDashFlags[static_cast<std::size_t>(k)] != 0 ? platform::PenStyle::Dash
-                                                                                           : platform::PenStyle::Solid;
-      canvas.font.color = color;
-      const int32_t y = job.Top + RoundOverlayPx((d - job.WindowYMin * job.DepthFactor) / st.depthYPerPx);
-      if (x != st.lastX && st.lastX > 0 && st.lastDepthY[k] > 0 && y < job.Bottom && st.lastDepthY[k] < job.Bottom) {
-        if (fill) {
-          const platform::Pen pen = canvas.pen;
-          canvas.pen.width = 1;
-          canvas.pen.color = layerColor;
-          canvas.brush = {layerColor, platform::BrushStyle::Solid};
-          const platform::Point corners[] = {{st.lastX, st.lastDepthY[k]}, {x, y}, {x, g}, {st.lastX, g}};
-          canvas.Polygon(corners);
-          canvas.brush.style = platform::BrushStyle::Clear;
-          canvas.pen = pen;
-          canvas.pen.color = platform::clBlack;
-        }
-        OverlayLine(canvas, {st.lastX, st.lastDepthY[k]}, {x, y});
-      }
-      if (!fill && (x != st.lastX || st.lastX == 0)) st.lastDepthY[k] = y;
-    } else if (!fill) {
-      st.lastDepthY[k] = 0;
-    }
-    canvas.pen.style = platform::PenStyle::Solid;
-    if (!fill && (t != 0 || (d != 0 && st.printInterpretation)))
-      picks::GetConstructionChangeText(k, position, st.legendText[static_cast<std::size_t>(k)], st.cod);
+    const int32_t y = style.DepthRows.Row(d);
+    const int32_t lastY = trail.LastDepthRow[k];
+    if (trail.LastColumn <= 0 || lastY <= 0 || y >= job.Bottom || lastY >= job.Bottom) continue;
+    const platform::Color layerColor = shell::LayerShow.LayerShowColors[k];
+    canvas.pen = {layerColor, 1, platform::PenStyle::Solid};
+    canvas.brush = {layerColor, platform::BrushStyle::Solid};
+    const platform::Point corners[] = {{trail.LastColumn, lastY}, {x, y}, {x, g}, {trail.LastColumn, g}};
+    canvas.Polygon(corners);
+    canvas.brush.style = platform::BrushStyle::Clear;
   }
-}
-
-void PrintLayerShowLegend(LayerShowPrintState& st) {
-  ProfilePrintJob& job = st.job;
-  platform::Canvas& canvas = *job.Canvas;
-  const LayerShowPrintStyle& style = st.style;
-  if (style.LegendName.empty()) return;
-  canvas.font = shell::Globals.NumberFont;
-  const int32_t h = canvas.TextHeight("X");
-  const int32_t columnWidth = style.LegendSize * canvas.TextWidth("X");
-  const int32_t rows = style.LegendRows < 1 ? 3 : style.LegendRows;
-  canvas.brush.style = platform::BrushStyle::Clear;
-  int32_t n = 0;
-  for (int32_t j = 1; j <= picks::LayerShowLayers && n < 100; ++j) {
-    const std::string& text = st.legendText[static_cast<std::size_t>(j)];
-    if (text.empty()) continue;
-    const int32_t c = n / rows;
-    const int32_t r = n % rows;
-    int32_t x = 0;
-    int32_t y = 0;
-    switch (job.LegendPosition) {
-      case 1: x = c * columnWidth + job.Left + 10; y = r * h + job.Top + 2; break;
-      case 2: x = c * columnWidth + job.Left + 10; y = job.Bottom - h * (rows - r); break;
-      default: x = c * columnWidth + job.Left + 5; y = job.Top - h * (rows - r + 1); break;
-    }
-    const std::string name = style.LegendName + std::to_string(j) + "  ";
-    canvas.font.color = shell::LayerShow.LayerShowColors[static_cast<std::size_t>(j)];
-    canvas.TextOut(x, y, name);
-    canvas.font.color = platform::clBlack;
-    canvas.TextOut(x + canvas.TextWidth(name) + 10, y, text);
-    ++n;
-  }
-  canvas.brush.style = platform::BrushStyle::Solid;
 }
 
 // The velocity section (the second profile) under a layer show filled with velocities: slot 1's
@@ -250,20 +165,26 @@ void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPe
   last = std::min(last, records);
 
   platform::Canvas& canvas = *job.Canvas;
-  canvas.pen.color = shell::Globals.NumberFont.color;
-  canvas.pen.width = style.ThickLineWidth;
   const bool fillWithVelocities = style.FilledWithVelocities();
   // A velocity section that cannot be printed (its message is shown) leaves the layers to print.
   if (fillWithVelocities && !PrintLayerShowVelocities(job, XPerPx, YPerPx)) Abort = true;
-  LayerShowPrintState st{job, style, Cod};
-  st.printLine = job.Dialog.PrintLine;
-  st.printInterpretation = job.Dialog.PrintLayerShow;
-  st.xPerPx = XPerPx;
-  st.yPerPx = YPerPx;
-  st.depthYPerPx = DepthYPerPx;
   const platform::Rect& w1 = job.Window1Rect;
+  LayerShowColumnStyle columns;
+  columns.TimeLines = style.ShowPicks && job.Dialog.PrintLine;
+  columns.DepthLines = job.Dialog.PrintLayerShow;
+  columns.TimeRows = {w1.top, job.WindowYMin, YPerPx};
+  columns.DepthRows = {job.Top, job.WindowYMin * job.DepthFactor, DepthYPerPx};
+  columns.TimeCanvas = columns.DepthCanvas = &canvas;
+  columns.UseColors = style.UseColors;
+  columns.PlainColor = shell::Globals.SymbolFont.color;
+  columns.ThickLineWidth = style.ThickLineWidth;
+  columns.DepthPenFactor = std::max(1, PrinterMetrics.PrinterPenFactor);
+  columns.DepthRowLimit = job.Bottom;
+  columns.DepthInBlack = style.Fill;
+  const bool fill = style.Fill && !fillWithVelocities && columns.DepthLines;
   const bool banner = AxisPrintFlags.PrinterWithoutOffsets;
 
+  LayerShowTrail trail;
   picks::LayerShowRecord record;
   for (int64_t i = first + 1; i <= last; ++i) {
     if (!reader.ReadRecord(i, record)) break;
@@ -271,15 +192,21 @@ void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPe
     int32_t x = w1.left + RoundOverlayPx((position - job.PageXStart[1]) / XPerPx);
     if (banner) {
       const int32_t width = RoundOverlayPx(increment / XPerPx);
-      if (x > w1.right && st.lastX <= w1.right) x = w1.right;
+      if (x > w1.right && trail.LastColumn <= w1.right) x = w1.right;
       else if (x < w1.left && x + width > w1.left) x = w1.left + 1;
     }
-    if (x < w1.left || x > w1.right || x == st.lastX) continue;
-    if (style.Fill && !fillWithVelocities) PrintLayerShowColumn(st, record, x, position, true);
-    PrintLayerShowColumn(st, record, x, position, false);
-    st.lastX = x;
+    if (x < w1.left || x > w1.right || x == trail.LastColumn) continue;
+    if (fill) PrintLayerShowFill(job, trail, record, x, columns);
+    DrawLayerShowColumn(trail, record, x, position, columns, Cod);
   }
-  PrintLayerShowLegend(st);
+  DrawLayerShowLines(trail, columns);
+  canvas.font = shell::Globals.NumberFont;
+  const int32_t h = canvas.TextHeight("X");
+  const int32_t rows = LayerShowLegendRows(style.LegendRows);
+  DrawLayerShowLegend(canvas, trail, style.LegendName,
+                      LayerShowLegendOrigin(job.LegendPosition, job.Left, job.Top - h * (rows + 1), job.Top,
+                                            job.Bottom, h, rows),
+                      style.LegendSize, style.LegendRows);
   canvas.pen.color = shell::Globals.NumberFont.color;
   canvas.pen.width = 1;
 }

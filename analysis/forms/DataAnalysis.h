@@ -24,6 +24,7 @@
 #include "platform/PaletteSurface.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/QtPicture.h"
+#include "plot/LayerShowPrintStyle.h"
 #include "plot/SectionWindow.h"
 #include "processing/ProcessingState.h"
 #include "velocity/AdaptationCurves.h"
@@ -549,6 +550,8 @@ class TDataAnalysis : public QMainWindow {
   // draws picks.
   picks::PickWindowView PickViewOf(int32_t window) const;
   picks::PickPlotStyle PickStyle() const;
+  // The layer-show panel's options as the layer-show drawing and the print take them.
+  plot::LayerShowPrintStyle LayerShowStyle() const;
   // Draws picks first..last of `set` over the section of window n (its work copy holds the
   // section without picks).
   void PlotPicksInWindow(int32_t window, int32_t count, picks::TotalLineGraphRecord& set, int32_t first,
@@ -706,8 +709,12 @@ class TDataAnalysis : public QMainWindow {
   void SwitchToWindowPalette(int32_t windowPaletteIndex);
   void DrawSplitColorBar(int32_t window);
   // What is drawn over window n's section after its plot: crossing points, the two-column
-  // curve (window 1), the kept copy of the picture and the actual picks.
+  // curve (window 1), the kept copy of the picture, the layer show (window 1 in layer-show mode)
+  // and the actual picks.
   void DrawOverSection(int32_t window);
+  // The current layer show (LayerShowFileName): its boundaries over window 1 and its depth image
+  // in window 2, whose shown ranges and top margin the cursor read-out then uses.
+  void PlotLayerShowIntoWindow2();
   // After a change of the display colours: window 1 shows its kept point picture in the new
   // colours without reading a trace. False when it keeps none (the caller replots), also while
   // a second window is shown, whose plot has used the same paint box since.

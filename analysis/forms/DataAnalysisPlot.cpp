@@ -256,6 +256,7 @@ void TDataAnalysis::DrawOverSection(int32_t window) {
   if (crossingpoints1->isChecked()) PlotCrossingPoints(image.GetCanvas(), window, image.Height());
   if (window == 1) DrawTwoColumnData();
   CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
+  if (window == 1 && SpeedLayerShow->isChecked()) PlotLayerShowIntoWindow2();
   DrawActualPicksAfterPlot(window);
   // The adaptation tool restores the window from its work copy at every step: the picks stay.
   if (SpeedVelAdaptation->isChecked()) CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);

@@ -20,7 +20,6 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/RadioGroup.h"
-#include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "plot/ProfilePrint.h"
 #include "plot/forms/PrintHostHooks.h"
@@ -66,12 +65,7 @@ plot::ProfilePrintJob AnalysisPrintJob(TDataAnalysis& window, const PrintSlotNam
   }
   job.View.PickAutoLoad = window.PickAutoLoad->isChecked();
   job.View.LayerShowFileName = AnalysisWindow.LayerShowFileName;
-  plot::LayerShowPrintStyle& layerShow = job.View.LayerShow;
-  layerShow.Fill = window.LayerShowFill->isChecked();
-  layerShow.FillWithVelocities = window.LayerShowFillWithVelocities->isChecked();
-  layerShow.UseColors = window.LayerShowUseColors->isChecked();
-  layerShow.ShowPicks = window.ShowPicks->isChecked();
-  layerShow.LegendName = platform::ToWin1252(window.LegendNameEdit->text());
+  job.View.LayerShow = window.LayerShowStyle();
   job.View.PickStyle = window.PickStyle();
   job.View.PickStyle.ShowPickDifferences = picks::PickSets.DifferencePick && job.View.PickStyle.ShowPickDifferences;
   return job;

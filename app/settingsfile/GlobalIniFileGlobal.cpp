@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/AnalysisState.h"
+#include "platform/PlatformState.h"
 #include "platform/Prompter.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionSetup.h"
@@ -137,6 +138,9 @@ void MarkerCoreBitmapAndMapKeys(SettingsKeyPass& pass) {
   pass.Integer("filefilter check", FileFilters.DoubleCheckFileFilter, 0);
   BooleanSettingKey(pass, "white background free data range", plot::PlotHost.WhiteBackgroundForFreeDatarange);
   pass.Integer("printer bitmap size", s.PrinterBitmapSize, 1000);
+  // The device file of each serial port; empty: the n-th USB serial device.
+  for (int n = 1; n <= platform::SerialPortCount; ++n)
+    pass.Text(("serial port " + std::to_string(n)).c_str(), platform::SerialPortDevices[static_cast<std::size_t>(n)]);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "modelling/ModellingState.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
+#include "platform/PlatformState.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "plot/PlotOptionTransfer.h"
 #include "app/settingsfile/GlobalIniFile.h"
@@ -199,6 +200,10 @@ GPS Map own key=1
 filefilter check=1
 white background free data range=1
 printer bitmap size=8000000
+serial port 1=/dev/ttyUSB3
+serial port 2=/dev/ttyS1
+serial port 3=
+serial port 4=
 
 [AD-conversion]
 apparature=GPR unit 2
@@ -244,6 +249,7 @@ TEST_F(GlobalIniFileTest, RoundTripKeepsEveryValueInTheOrderOfTheFile) {
   EXPECT_EQ(Globals.NumberFont.name, "Courier New");
   EXPECT_EQ(io::AdConversionSettings.WarningDelay, 20000);
   EXPECT_EQ(LayerShow.LayerShowColors[100], 4000000u);
+  EXPECT_EQ(platform::SerialPortDevices[2], "/dev/ttyS1");
   EXPECT_TRUE(plot::PlotGlobals.HorizontalSplit);
   EXPECT_FALSE(modelling::ModellingSettings.CheckDoRaster);
 
@@ -280,7 +286,7 @@ TEST_F(GlobalIniFileTest, EmptyFileGetsEveryKeyInTheOrderOfTheSections) {
   for (const std::string& section : kSettingsSectionOrder) {
     if (section != "layer-show") keys += written.ReadSectionKeys(section).size();
   }
-  EXPECT_EQ(keys, 151u);
+  EXPECT_EQ(keys, 155u);
   EXPECT_EQ(written.ReadSectionKeys("layer-show").size(), 100u);
   // Keys the reader finds without a value keep their start-up values on the way out.
   EXPECT_EQ(written.ReadString("global settings", "scroll size", ""), "10");
