@@ -93,7 +93,4 @@ void WriteLayerReport(const LayerReportRequest& request, const std::string& outp
 // when the file cannot be read.
 bool ReadLayerShowOverview(const std::string& fileName, std::array<bool, LayerShowLayers + 1>& present);
 
-// True for the report device names LPT1, LPT2, COM1 and COM2, in any case.
-bool IsReportDeviceName(const std::string& name);
-
 }  // namespace picks

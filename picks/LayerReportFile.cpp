@@ -1,8 +1,11 @@
 // Where a layer report goes: a file of fixed-length lines, and the marker-comment table the
 // report reads.
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "picks/LayerReport.h"
+#include "picks/LayerReportDevice.h"
 #include "picks/LayerShowIo.h"
 #include "picks/PickState.h"
 #include "platform/AtomicFileWriter.h"
@@ -26,20 +29,45 @@ class ReportFileSink : public ReportLineSink {
   platform::AtomicFileWriter& out_;
 };
 
-}  // namespace
+// The report's lines kept without their line ends, for a device.
+class ReportLinesSink : public ReportLineSink {
+ public:
+  void WriteLine(const std::string& line) override {
+    std::string_view kept(line);
+    while (!kept.empty() && (kept.back() == '\n' || kept.back() == '\r')) kept.remove_suffix(1);
+    lines.emplace_back(kept);
+  }
+  std::vector<std::string> lines;
+};
 
-bool IsReportDeviceName(const std::string& name) {
-  const std::string upper = shell::UpperCaseText(name);
-  return upper == "LPT1" || upper == "LPT2" || upper == "COM1" || upper == "COM2";
+// The report sent to the printer (LPT1, LPT2) or a serial port (COM1, COM2); with "reverse
+// chainage" the lines after the head in reverse order, as in a report file.
+void SendLayerReport(const LayerReportRequest& request, const std::string& device, bool& failed) {
+  ReportLinesSink sink;
+  const LayerReportOutcome outcome = BuildLayerReport(request, sink);
+  if (!outcome.Written) {
+    failed = outcome.Failed;
+    return;
+  }
+  if (request.Options.ReverseChainage) {
+    const auto head = static_cast<std::ptrdiff_t>(std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(outcome.HeadLines, 0)), sink.lines.size()));
+    std::reverse(sink.lines.begin() + head, sink.lines.end());
+  }
+  std::string message;
+  if (!SendLayerReportToDevice(device, sink.lines, message)) {
+    platform::ShowError(message);
+    failed = true;
+  }
 }
+
+}  // namespace
 
 void WriteLayerReport(const LayerReportRequest& request, const std::string& outputFileName,
                       const std::function<void(const std::string&)>& showWrittenFile, bool& failed) {
   failed = false;
-  if (IsReportDeviceName(outputFileName)) {
-    platform::ShowError("output to the device " + shell::UpperCaseText(outputFileName) +
-                        " is not available - please enter a file name");
-    failed = true;
+  if (IsLayerReportDeviceName(outputFileName)) {
+    SendLayerReport(request, outputFileName, failed);
     return;
   }
   platform::AtomicFileWriter out;

@@ -20,6 +20,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "picks/LayerReportDevice.h"
 #include "picks/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/FileSystem.h"
@@ -595,7 +596,7 @@ void TLayerShowForm::FileNameEditChange() {
     switch (Mode()) {
       case LayerShowMode::Create: target = platform::JoinPath(project, "LINEDATA/" + name + ".LAY"); break;
       case LayerShowMode::Report:
-        if (!IsReportDeviceName(name))
+        if (!IsLayerReportDeviceName(name))
           target = platform::JoinPath(project, "ASCII/" + shell::UpperCaseText(name) + ".REP");
         break;
       case LayerShowMode::Velocity: target = platform::JoinPath(project, "ASCII/" + name + ".VLA"); break;

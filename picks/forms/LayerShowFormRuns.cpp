@@ -13,6 +13,7 @@
 
 #include "picks/LayerShowFromPicks.h"
 #include "picks/LayerVelocityFile.h"
+#include "picks/LayerReportDevice.h"
 #include "picks/PickState.h"
 #include "picks/forms/LayerShowForm.h"
 #include "picks/forms/PickFormsState.h"
@@ -109,7 +110,7 @@ void TLayerShowForm::StartButtonClick() {
     ShowDistanceParameters();
     const std::string name = shell::UpperCaseText(shows.LayerShowBaseName);
     const char* extension = SeparatorGroupBox->ItemIndex() == 2 ? ".CSV" : ".REP";
-    RunReport(IsReportDeviceName(name) ? name : platform::JoinPath(project, "ASCII/" + name + extension));
+    RunReport(IsLayerReportDeviceName(name) ? name : platform::JoinPath(project, "ASCII/" + name + extension));
   } else if (mode == LayerShowMode::Velocity) {
     ReadDistanceParameters();
     shows.LayerShowOutputFileName = platform::JoinPath(project, "ASCII/" + shows.LayerShowBaseName + ".VLA");
@@ -249,7 +250,7 @@ void TLayerShowForm::BatchStartClick() {
     FileNameEdit->setText(platform::FromWin1252(name));
     ReadDistanceParameters();
     name = shell::UpperCaseText(name);
-    RunReport(IsReportDeviceName(name) ? name : platform::JoinPath(project, "ASCII/" + name + ".REP"));
+    RunReport(IsLayerReportDeviceName(name) ? name : platform::JoinPath(project, "ASCII/" + name + ".REP"));
   }
   firstDataFile = keptDataFile;
   if (severalLines && !keptDataFile.empty()) shell::ReadDataFileHeader(keptDataFile);

@@ -268,7 +268,7 @@ TEST_F(LayerReportTest, ReportFileHasFixedLinesWithCrLfAndItsFailuresAreReported
   } failures[] = {
       {PathOf("NO/OUT.REP"), request_.LayerShowFileName, "error during opening outputfile " + PathOf("NO/OUT.REP")},
       {output, PathOf("MISSING.LAY"), "error during opening layershowfile " + PathOf("MISSING.LAY")},
-      {"com1", request_.LayerShowFileName, "output to the device COM1 is not available - please enter a file name"},
+      {"com1", request_.LayerShowFileName, "this machine has no serial port COM1"},
   };
   for (const auto& f : failures) {
     prompter_.Clear();

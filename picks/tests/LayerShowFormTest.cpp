@@ -22,6 +22,7 @@
 #include "picks/forms/PickFormsState.h"
 #include "picks/tests/LayerPickFilesFixture.h"
 #include "platform/FileSystem.h"
+#include "platform/ScriptedSerialPort.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/testing/WindowFit.h"
@@ -161,12 +162,18 @@ TEST_F(LayerShowFormTest, ReportModeWritesCsvFromStartAndRepFromTheBatch) {
   EXPECT_EQ(layerShow_, PathOf("LINEDATA/SHOW.LAY"));
   EXPECT_EQ(replots_, 1);
 
-  // A device name is refused, and nothing is written.
+  // A device name sends the report to the device: COM1 is the first serial port.
+  platform::ScriptedSerialPorts ports;
+  const platform::ScopedSerialPorts installed{ports};
+  ports.AddPort(1, "/dev/ttyUSB0");
   form_->FileNameEdit->setText("com1");
   prompter_.Clear();
   form_->StartButtonClick();
-  ASSERT_EQ(prompter_.Messages().size(), 1U);
-  EXPECT_EQ(prompter_.Messages()[0].text, "output to the device COM1 is not available - please enter a file name");
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  const std::string& sent = ports.Port(1).Written;
+  ASSERT_GT(sent.size(), 3U);
+  EXPECT_EQ(sent.substr(sent.size() - 3), "\r\n\f");
+  EXPECT_FALSE(platform::FileExists(PathOf("ASCII/com1.REP")));
 }
 
 TEST_F(LayerShowFormTest, AverageIsCutBackToTheIncrementAtOnce) {
