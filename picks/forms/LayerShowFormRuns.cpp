@@ -11,9 +11,9 @@
 #include <QToolButton>
 #include <array>
 
+#include "picks/LayerReportDevice.h"
 #include "picks/LayerShowFromPicks.h"
 #include "picks/LayerVelocityFile.h"
-#include "picks/LayerReportDevice.h"
 #include "picks/PickState.h"
 #include "picks/forms/LayerShowForm.h"
 #include "picks/forms/PickFormsState.h"
