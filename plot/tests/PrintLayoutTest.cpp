@@ -32,9 +32,9 @@ class LayoutPrinter : public platform::PrinterDevice {
 };
 
 // A canvas whose text is `textHeight` pixels high in every font.
-class FixedTextCanvas : public platform::QtCanvas {
+class FixedTextHeightCanvas : public platform::QtCanvas {
  public:
-  explicit FixedTextCanvas(QImage& image) : QtCanvas(image) {}
+  explicit FixedTextHeightCanvas(QImage& image) : QtCanvas(image) {}
   int TextHeight(const std::string&) override { return textHeight; }
   int textHeight = 59;  // 0.5 cm at 300 dpi (118.11 pixels per cm)
 };
@@ -67,7 +67,7 @@ class PrintLayoutTest : public testsupport::DisplayStateTest {
   }
 
   QImage image_{10, 10, QImage::Format_RGB32};
-  FixedTextCanvas canvas_{image_};
+  FixedTextHeightCanvas canvas_{image_};
   float leftCm = 0, rightCm = 0, topCm = 0, widthCm = 0, heightCm = 0, commentCm = 0;
   int32_t widthPx = 0, heightPx = 0, offsetX = 0, offsetY = 0;
   bool failed = true;
