@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 
 #include "picks/LayerShowIo.h"
 #include "picks/PickState.h"
@@ -115,7 +114,7 @@ class ReportBuilder {
  public:
   ReportBuilder(const LayerReportRequest& request, ReportLineSink& sink)
       : request_(request), o_(request.Options), shows_(LayerShows), width_(shows_.ReportDigits),
-        decimals_(shows_.ReportDecimals) {
+        decimals_(shows_.ReportDecimals), separator_(ReportSeparator(request.Options.SeparatorIndex)) {
     report_.Output = &sink;
     report_.SeparatorIndex = o_.SeparatorIndex;
     report_.RezeroAtComment = o_.RezeroAtComment;
@@ -143,10 +142,10 @@ class ReportBuilder {
     line += text;
     AppendReportSeparator(line, static_cast<int32_t>(start) + width + 1, o_.SeparatorIndex);
   }
+  // The field is at least width_ long, so the separator follows it directly.
   void Number(std::string& line, double value) const {
-    const std::size_t start = line.size();
     shell::AppendFixedField(line, value, width_, decimals_);
-    AppendReportSeparator(line, static_cast<int32_t>(start) + width_ + 1, o_.SeparatorIndex);
+    line += separator_;
   }
   void Coordinates(std::string& line, float position) {
     const float traceIncrement = shell::FileHeader.TraceIncrement;
@@ -162,6 +161,7 @@ class ReportBuilder {
   LayerReportOutcome outcome_;
   const int32_t width_;
   const int32_t decimals_;
+  const char separator_;
   std::vector<int32_t>& layers_ = report_.Layers;
   int32_t stepRecords_ = 1;     // S: records from one output line to the next
   int32_t averageRecords_ = 1;  // A: records averaged for a line
@@ -440,6 +440,11 @@ void ReportBuilder::MainPass() {
   }
   const bool summary = o_.Summary;
   const bool bar = amplitudeMode_ >= 0.9F;
+  const bool medians = summary && (o_.SummaryAverage == 1 || o_.SummaryAverage == 2);
+  const AmplitudeCorrections& corrections = o_.Corrections;
+  const bool correcting = corrections.GainCurve || corrections.TransmissionLoss || corrections.Spreading;
+  // The statistics only go into the statistic summary.
+  const bool keepStatistics = o_.StatisticSummary;
   const float startPosition = shows_.Header.StartPosition;
   const float increment = shows_.Header.Increment;
   const int32_t S = stepRecords_;
@@ -467,7 +472,7 @@ void ReportBuilder::MainPass() {
   std::vector<float> deviation(n, 0);
   std::string line;
 
-  ForEachRecord([&](LayerShowRecord& record, float absolute) {
+  ForEachRecord([&](const LayerShowRecord& record, float absolute) {
     ++c;
     ++q;
     bool due = false;
@@ -502,34 +507,34 @@ void ReportBuilder::MainPass() {
         if (o_.XYZCoordinates) Coordinates(line, position);
       }
     }
-    if (o_.Corrections.TransmissionLoss) FormReflectionCoefficients(record);
     bool taken = false;
-    const bool inWindow = summary || std::llabs(q - H - 1) % S <= HA;
-    const int64_t sectionFirst = NearestInt((report_.Section.Start - startPosition) / increment) + 2;
-    const int64_t sectionLast = NearestInt((report_.Section.End - startPosition) / increment) + 1;
-    for (std::size_t i = 0; i < n; ++i) {
-      LayerEntry& entry = record.Layers[layers_[i]];
-      if (!(entry.Amplitude != 0 || (!o_.CheckForAmplitudes && entry.Depth != 0))) continue;
-      if (!inWindow) continue;
-      taken = true;
-      float amplitude = entry.Amplitude;
-      CorrectAmplitude(amplitude, entry.Time, coefficients_, o_.Corrections, layers_[i]);
-      entry.Amplitude = amplitude;
-      LayerSums& s = sums[i];
-      const float thickness = ThicknessInRecord(record, i);
-      ++s.Count;
-      s.Depth += entry.Depth;
-      s.Velocity += entry.Velocity;
-      s.Amplitude += amplitude;
-      s.Thickness += thickness;
-      if (summary) {
-        if (o_.SummaryAverage == 1 || o_.SummaryAverage == 2) {
-          s.Depths.push_back(entry.Depth);
-          s.Thicknesses.push_back(thickness);
+    if (summary || std::llabs(q - H - 1) % S <= HA) {
+      if (corrections.TransmissionLoss) FormReflectionCoefficients(record);
+      const int64_t sectionFirst = NearestInt((report_.Section.Start - startPosition) / increment) + 2;
+      const int64_t sectionLast = NearestInt((report_.Section.End - startPosition) / increment) + 1;
+      for (std::size_t i = 0; i < n; ++i) {
+        const LayerEntry& entry = record.Layers[layers_[i]];
+        const float depth = entry.Depth;
+        float amplitude = entry.Amplitude;
+        if (!(amplitude != 0 || (!o_.CheckForAmplitudes && depth != 0))) continue;
+        taken = true;
+        if (correcting) CorrectAmplitude(amplitude, entry.Time, coefficients_, corrections, layers_[i]);
+        LayerSums& s = sums[i];
+        const float thickness = ThicknessInRecord(record, i);
+        ++s.Count;
+        s.Depth += depth;
+        s.Velocity += entry.Velocity;
+        s.Amplitude += amplitude;
+        s.Thickness += thickness;
+        if (summary) {
+          if (medians) {
+            s.Depths.push_back(depth);
+            s.Thicknesses.push_back(thickness);
+          }
+          const double difference = thickness - sectionThickness_[static_cast<std::size_t>(sectionIndex)][i];
+          s.Deviation += difference * difference;
+          if (c == sectionFirst || c == sectionLast) ++s.BoundaryCount;
         }
-        const double difference = thickness - sectionThickness_[static_cast<std::size_t>(sectionIndex)][i];
-        s.Deviation += difference * difference;
-        if (c == sectionFirst || c == sectionLast) ++s.BoundaryCount;
       }
     }
 
@@ -541,7 +546,6 @@ void ReportBuilder::MainPass() {
       for (std::size_t i = 0; i < n; ++i) {
         LayerSums& s = sums[i];
         const int32_t layer = layers_[i];
-        LayerStatistics& statistics = report_.Statistics[static_cast<std::size_t>(layer)];
         if (summary && o_.SummaryCheckForSingleValues && s.Count > 0 && s.Count - s.BoundaryCount < 1) s = LayerSums{};
         meanDepth[i] = 0;
         if (s.Count == 0) continue;
@@ -550,19 +554,21 @@ void ReportBuilder::MainPass() {
         velocity[i] = static_cast<float>(s.Velocity * perValue);
         amplitude[i] = static_cast<float>(s.Amplitude * perValue);
         thickness[i] = static_cast<float>(s.Thickness * perValue);
-        if (summary && (o_.SummaryAverage == 1 || o_.SummaryAverage == 2) && linesWithValues[i] >= 2)
+        if (medians && linesWithValues[i] >= 2)
           SectionMedianOrMode(static_cast<int32_t>(s.Depths.size()), s.Depths, s.Thicknesses, o_.SummaryAverage,
                               meanDepth[i], thickness[i]);
         ++linesWithValues[i];
+        if (summary)
+          deviation[i] = static_cast<float>(std::sqrt(s.Count > 1 ? s.Deviation / (s.Count - 1) : s.Deviation));
+        if (!keepStatistics) continue;
+        LayerStatistics& statistics = report_.Statistics[static_cast<std::size_t>(layer)];
         statistics.AbsoluteAmplitudeSum += std::fabs(amplitude[i]);
         statistics.AmplitudeSum += amplitude[i];
         ++statistics.Count;
         if (meanDepth[i] > 0 && previousDepth[i] > 0)
           statistics.LargestDeviation =
               std::max(statistics.LargestDeviation, static_cast<double>(std::fabs(meanDepth[i] - previousDepth[i])));
-        if (summary) {
-          deviation[i] = static_cast<float>(std::sqrt(s.Count > 1 ? s.Deviation / (s.Count - 1) : s.Deviation));
-        } else {
+        if (!summary) {
           const double difference = thickness[i] - sectionThickness_[static_cast<std::size_t>(sectionIndex)][i];
           statistics.SquaredDeviationSum += difference * difference;
         }
@@ -582,7 +588,8 @@ void ReportBuilder::MainPass() {
             }
           }
         }
-        if (sums[i].Count > 0) report_.Statistics[static_cast<std::size_t>(layer)].ThicknessSum += thickness[i];
+        if (keepStatistics && sums[i].Count > 0)
+          report_.Statistics[static_cast<std::size_t>(layer)].ThicknessSum += thickness[i];
         Number(line, (o_.Thickness ? thickness[i] : meanDepth[i]) * report_.DepthScale);
         if (summary && o_.StatisticSummary) Number(line, deviation[i] * report_.DepthScale);
         if (o_.Velocity) Number(line, velocity[i]);
@@ -629,7 +636,7 @@ void ReportBuilder::MainPass() {
         previousDepth[i] = meanDepth[i];
       }
       const bool write = summary ? c != 1 : (!o_.ConstructionData || marked);
-      if (write) WriteReportLine(report_, std::move(line));
+      if (write) PadAndWriteReportLine(report_, line);
       if (!summary && o_.ConstructionData) marked = false;
       q = 0;
     }

@@ -148,7 +148,9 @@ void ReverseReportLines(const std::string& fileName, int32_t lineWidth, int32_t 
   }
 }
 
-void WriteReportLine(LayerReportState& report, std::string line) {
+void WriteReportLine(LayerReportState& report, std::string line) { PadAndWriteReportLine(report, line); }
+
+void PadAndWriteReportLine(LayerReportState& report, std::string& line) {
   bool tooLong = false;
   shell::PadLineAndAppendCrLf(line, report.LineWidth, tooLong);
   report.LineTooLong = report.LineTooLong || tooLong;

@@ -95,6 +95,8 @@ struct LayerReportState {
 
 // Pads `line` to the report's line width, ends it with CR LF and writes it.
 void WriteReportLine(LayerReportState& report, std::string line);
+// The same in place, for a line buffer that is cleared and filled again for the next line.
+void PadAndWriteReportLine(LayerReportState& report, std::string& line);
 
 // Sets the bounds of section Section.Number from the comment-marker positions in the edit-value
 // table and the layer-show range, its rezero position and its counts; LayerShowIncrement becomes

@@ -3,12 +3,17 @@
 // at first) into a file, and reads the same .LAY file plainly record by record, in turns in the
 // same run; it shows the median seconds of both and their ratio (report to plain read). Both are
 // timed in processor seconds of the thread, so that other work on the machine does not weigh
-// on one more than the other. The project lies in a temporary folder that is removed afterwards.
+// on one more than the other. The report's bytes are checked against a fixed hash, so that work
+// on the report's speed cannot change what it writes. The project lies in a temporary folder
+// that is removed afterwards.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,6 +38,18 @@ double ThreadSeconds() {
 constexpr int kRounds = 3;
 constexpr int32_t kRecords = 100000;
 constexpr int32_t kLayers = 20;
+// FNV-1a hash of the bytes of the report of this layer show.
+constexpr uint64_t kReportHash = 0x83a5b54502371527ULL;
+
+uint64_t FileHash(const std::string& fileName) {
+  std::ifstream file(fileName, std::ios::binary);
+  uint64_t hash = 14695981039346656037ULL;
+  for (auto it = std::istreambuf_iterator<char>(file); it != std::istreambuf_iterator<char>(); ++it) {
+    hash ^= static_cast<unsigned char>(*it);
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
 
 void WriteShow(const std::string& fileName) {
   picks::LayerShowHeader header{};
@@ -106,6 +123,11 @@ void LayerReport(benchmark::State& state) {
         read();
       }
     }
+  }
+  const uint64_t hash = FileHash(output);
+  if (hash != kReportHash) {
+    std::printf("report hash %016llx\n", static_cast<unsigned long long>(hash));
+    state.SkipWithError("the report's bytes differ from the expected ones");
   }
   state.counters["s_report"] = Median(reportSeconds);
   state.counters["s_plain_read"] = Median(readSeconds);

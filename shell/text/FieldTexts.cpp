@@ -1,10 +1,12 @@
 #include "shell/text/FieldTexts.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace shell {
 namespace {
@@ -17,35 +19,64 @@ void AppendRightAligned(std::string& text, const char* first, const char* last, 
   text.append(first, last);
 }
 
-// Fixed notation of a value whose rounding to `decimals` can be read off the scaled value:
-// |value| x 10^decimals below 2^40 (its product is then exact to 1/4096) and its fraction not
-// within 1/1000 of a half. The same text as the exact conversion, without its cost; false for
-// any other value.
-bool AppendPlainFixedField(std::string& text, double value, int width, int decimals) {
-  static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-  if (decimals > 8 || !std::isfinite(value)) return false;
-  const double scaled = std::fabs(value) * kPowers[decimals];
-  if (!(scaled < 1099511627776.0)) return false;
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;
-  if (std::fabs(fraction - 0.5) < 1e-3) return false;
-  const auto rounded = static_cast<uint64_t>(fraction > 0.5 ? whole + 1 : whole);
-  const auto power = static_cast<uint64_t>(kPowers[decimals]);
-  char digits[40];
-  char* end = digits;
-  if (value < 0) *end++ = '-';
-  end = std::to_chars(end, digits + sizeof digits, rounded / power).ptr;
-  if (decimals > 0) {
-    *end++ = '.';
-    uint64_t part = rounded % power;
-    for (int i = decimals - 1; i >= 0; --i) {
-      end[i] = static_cast<char>('0' + part % 10);
-      part /= 10;
-    }
-    end += decimals;
+// Fixed notation from the value's exact binary number: |value| = m x 2^e with an integer m below
+// 2^53, so |value| x 10^decimals = m x 10^decimals / 2^-e is split exactly into its integer part
+// and remainder in 128 bits and rounded to nearest, halves to even: the same text as the general
+// conversion, without its cost. Writes the text to end just before `end` (at most 32 characters)
+// and returns its start; nullptr for decimals above 8, for |value| of 2^52 and more, infinities
+// and NaN.
+char* WritePlainFixed(char* end, double value, int decimals) {
+  static constexpr uint64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+  if (decimals > 8) return nullptr;
+  const auto bits = std::bit_cast<uint64_t>(value);
+  const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
+  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+  if (biasedExponent == 0x7FF) return nullptr;  // infinity or NaN
+  const uint64_t mantissa = biasedExponent == 0 ? fraction : fraction | uint64_t{1} << 52;
+  const int shift = biasedExponent == 0 ? 1074 : 1075 - biasedExponent;
+  if (shift <= 0) return nullptr;
+  // m x 10^decimals < 2^80: beyond a shift of 127 the value is below a half of the last place.
+  uint64_t rounded = 0;
+  if (shift < 128) {
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * kPowers[decimals];
+    const unsigned __int128 whole = scaled >> shift;
+    const unsigned __int128 remainder = scaled - (whole << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (whole >> 64 != 0) return nullptr;
+    rounded = static_cast<uint64_t>(whole);
+    if (remainder > half || (remainder == half && (rounded & 1) != 0)) ++rounded;
   }
-  AppendRightAligned(text, digits, end, width);
-  return true;
+  // The digits from the last, two at a time, so that no division by the power is needed.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* position = end;
+  uint64_t rest = rounded;
+  int fractionDigits = decimals;
+  for (; fractionDigits >= 2; fractionDigits -= 2) {
+    position -= 2;
+    std::memcpy(position, kPairs + 2 * (rest % 100), 2);
+    rest /= 100;
+  }
+  if (fractionDigits == 1) {
+    *--position = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  }
+  if (decimals > 0) *--position = '.';
+  while (rest >= 100) {
+    position -= 2;
+    std::memcpy(position, kPairs + 2 * (rest % 100), 2);
+    rest /= 100;
+  }
+  if (rest >= 10) {
+    position -= 2;
+    std::memcpy(position, kPairs + 2 * rest, 2);
+  } else {
+    *--position = static_cast<char>('0' + rest);
+  }
+  if (value < 0) *--position = '-';
+  return position;
 }
 
 }  // namespace
@@ -53,11 +84,25 @@ bool AppendPlainFixedField(std::string& text, double value, int width, int decim
 void AppendFixedField(std::string& text, double value, int width, int decimals) {
   decimals = std::clamp(decimals, 0, kMostFieldDecimals);
   if (value == 0) value = 0;  // no "-0.000"
-  if (AppendPlainFixedField(text, value, width, decimals)) return;
-  // Large enough for the longest double in fixed notation with the most decimals.
-  char digits[400];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-  AppendRightAligned(text, digits, result.ptr, width);
+  // The blanks of a field up to kPadRoom wide go before the digits in the same buffer, so that
+  // the whole field is appended at once; the general conversion has room for the longest double
+  // in fixed notation with the most decimals.
+  constexpr int kPadRoom = 64;
+  constexpr int kPlainRoom = 32;
+  char buffer[kPadRoom + 400];
+  std::memset(buffer, ' ', kPadRoom + kPlainRoom);
+  const char* last = buffer + kPadRoom + kPlainRoom;
+  const char* first = WritePlainFixed(buffer + kPadRoom + kPlainRoom, value, decimals);
+  if (first == nullptr) {
+    first = buffer + kPadRoom;
+    last = std::to_chars(buffer + kPadRoom, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+  }
+  const auto pad = width - static_cast<int>(last - first);
+  if (pad > first - buffer) {
+    AppendRightAligned(text, first, last, width);
+    return;
+  }
+  text.append(pad > 0 ? first - pad : first, last);
 }
 
 std::string FixedField(double value, int width, int decimals) {
