@@ -398,6 +398,9 @@ struct SectionPlotGlobals {
   // Every trace of slot 1 read from trace 1 on carries receiver x and y (and z).
   bool AllTracesHaveReceiverXY = false;
   bool AllTracesHaveReceiverXYZ = false;
+  // The traces of slot 1 drawn last have receiver x, y and z all 0 (the VSP corridor stack
+  // then takes the positions from the file header).
+  bool TraceHeaderCoordinatesMissing = false;
 };
 
 // The units and receiver flags of the profiles in the display slots.

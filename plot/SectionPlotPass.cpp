@@ -268,6 +268,11 @@ class SectionPass {
       SectionPlot.AllTracesHaveReceiverXYZ = false;
     }
     if (th.RecZ == 0) SectionPlot.AllTracesHaveReceiverXYZ = false;
+    if (slot_ == 1) {
+      const bool noReceiver = th.RecX == 0 && th.RecY == 0 && th.RecZ == 0;
+      SectionPlot.TraceHeaderCoordinatesMissing =
+          noReceiver && (firstRead_ || SectionPlot.TraceHeaderCoordinatesMissing);
+    }
     if (ElevationFromHeaders()) RaiseElevationReference(th.RecZ);
     if (PlotGlobals.ShowMarker && IsMarkerCode(th.Marker) && markerCount_ < MarkerTraceLimit) ++markerCount_;
     if (TracksLineEnds()) {

@@ -229,6 +229,19 @@ TEST_F(SectionPlotPassTest, ElevationReferenceBecomesTheHighestReceiverElevation
   EXPECT_EQ(PlotOptionControls.ElevationReferenceEdit.Text, "12.5");
 }
 
+// The flag holds while every trace drawn in window 1 has receiver x, y and z 0.
+TEST_F(SectionPlotPassTest, TracesWithoutReceiverCoordinatesAreNoted) {
+  for (const double z : {0.0, 3.0}) {
+    SCOPED_TRACE(z);
+    const std::string file = WriteProfile(
+        3, 30, [](int32_t t, int32_t s) { return testsupport::AmplitudeOfIndex(CellIndex(t, s)); },
+        [&](int32_t t, shell::TTraceHeader& h) { h.RecZ = t == 2 ? z : 0; });
+    SetRange(1, -0.5F, 2.5F, 0, 30);
+    Plot(Request(file));
+    EXPECT_EQ(SectionPlot.TraceHeaderCoordinatesMissing, z == 0);
+  }
+}
+
 TEST_F(SectionPlotPassTest, AxesSitInTheMarginsAndTheSectionBetweenThem) {
   PlotGlobals.ShowAxis = true;
   PlotGlobals.DefaultMarginLeft = 50;

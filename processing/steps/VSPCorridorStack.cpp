@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/Prompter.h"
+#include "io/headerimport/FileHeaderCoordinates.h"
+#include "plot/PlotState.h"
 #include "plot/Units.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
@@ -120,6 +122,15 @@ void ProcessVSPCorridorStack(StepRoutineCall& call) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   call.Cancel = false;
   if (RefuseInputAsOutput(call.Cancel)) return;
+  // A section shown without receiver coordinates takes them from its file header first.
+  if (plot::SectionPlot.TraceHeaderCoordinatesMissing) {
+    bool failed = false;
+    headerimport::UpdateTraceHeaders(header.DataFileNames[1], "fileheader", failed);
+    if (failed) {
+      call.Cancel = true;
+      return;
+    }
+  }
   velocity::VelocityModel1D model;
   if (!velocity::Read1DVelocityFile(VelocityModelFileName, false, 1, model)) {
     call.Cancel = true;

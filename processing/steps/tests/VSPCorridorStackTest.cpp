@@ -12,6 +12,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
+#include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
 #include "processing/steps/tests/SubSequenceFixture.h"
@@ -140,6 +141,25 @@ TEST_F(VSPCorridorStackTest, OnlyUpgoingWavesRunTheFKFilterAsAFlowAndKeepTheUser
   EXPECT_EQ(shell::FileHeader.ProcessingHistory[2].StepName.View(), "");
   ExpectUserFlow();
   EXPECT_TRUE(ScratchPairsLeft().empty());
+}
+
+// Shown without receiver coordinates, the input takes its positions from the file header (trace
+// t at x = t - 1 along X) before the step; otherwise its headers stay as they are.
+TEST_F(VSPCorridorStackTest, ASectionShownWithoutReceiverCoordinatesTakesThemFromTheFileHeader) {
+  Model({"100 0.1"});
+  for (const bool missing : {true, false}) {
+    SCOPED_TRACE(missing);
+    shell::FileHeader.ProfileDirection = "X";
+    shell::FileHeader.XEnd = 3;
+    const std::string input = Input(4, [](int32_t) { return 0.0; });
+    plot::SectionPlot.TraceHeaderCoordinatesMissing = missing;
+    Corridor(input, true, 4, 0);
+    Prepare(input, "VSP corridor stack");
+    shell::Globals.OutputFileName = input;
+    const std::vector<shell::TTraceHeader> headers = OutputTraceHeaders();
+    ASSERT_EQ(headers.size(), 4U);
+    EXPECT_EQ(headers[2].RecX, missing ? 2 : 0);
+  }
 }
 
 TEST_F(VSPCorridorStackTest, AMissingVelocityModelStopsTheStepWithoutOutput) {
