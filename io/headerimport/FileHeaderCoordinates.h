@@ -35,9 +35,6 @@ void CalcCircleTraceCoords(int32_t traceNo, int32_t traceCount, double& x, doubl
 // The numbers whose meaning depends on the update type (P5 is not used by any).
 struct HeaderUpdateParameters {
   float P1 = 0, P2 = 0, P3 = 0, P4 = 0, P5 = 0;
-  // When not empty, the profile direction taken in place of the file's (the import lays single
-  // shots along y for "offset -> x").
-  std::string ProfileDirection;
 };
 
 // Applies the update named `updateType` to every trace header of `dataFile` (its header is read
@@ -60,8 +57,10 @@ struct HeaderUpdateParameters {
 //     (P2, P3), "multiply by constant value" (asked), "CopyCMPCoordToShotRecCoord",
 //     "correct lateral offset", "EnsembleNo", "insert markers", "generate scandirection" and
 //     "get ensemble/scandir.from coord.".
+// A `profileDirection` that is not empty is taken in place of the file's (the import lays single
+// shots along y for "offset -> x").
 void UpdateTraceHeaders(const std::string& dataFile, const std::string& updateType, bool& failed,
-                        const HeaderUpdateParameters& parameters = {});
+                        const HeaderUpdateParameters& parameters = {}, const std::string& profileDirection = {});
 
 // Derives the file header's geometry from the trace headers of `dataFile` (start and end along
 // the line from the smallest and largest receiver coordinate along it, the across value and the

@@ -249,14 +249,14 @@ bool TableChange(const std::string& type, const TracePositionTable& table, const
 }  // namespace
 
 void UpdateTraceHeaders(const std::string& dataFile, const std::string& updateType, bool& failed,
-                        const HeaderUpdateParameters& parameters) {
+                        const HeaderUpdateParameters& parameters, const std::string& profileDirection) {
   failed = true;
   if (dataFile.empty()) {
     platform::ShowError("no file loaded");
     return;
   }
   if (!OpenTargetProfile(dataFile) || !EnoughSpaceFor(dataFile)) return;
-  if (!parameters.ProfileDirection.empty()) shell::FileHeader.ProfileDirection = parameters.ProfileDirection;
+  if (!profileDirection.empty()) shell::FileHeader.ProfileDirection = profileDirection;
   const std::string& type = updateType;
   if (type == "project on x-coord.") {
     std::string text = shell::FormatGeneral(DistanceCalculation.DistanceCalcStart, 7);

@@ -44,9 +44,10 @@ constexpr const char* CoordinateConversions[] = {"",
 using NamedUpdateParams = headerimport::HeaderUpdateParameters;
 
 // The named trace-header update `type` over the converted profile.
-void RunNamedUpdate(const std::string& type, const NamedUpdateParams& params = {}) {
+void RunNamedUpdate(const std::string& type, const NamedUpdateParams& params = {},
+                    const std::string& profileDirection = {}) {
   bool failed = false;
-  headerimport::UpdateTraceHeaders(ImportConversion.ConvertedDataFile, type, failed, params);
+  headerimport::UpdateTraceHeaders(ImportConversion.ConvertedDataFile, type, failed, params, profileDirection);
 }
 
 std::string ProjectAsciiFolder() {
@@ -79,9 +80,8 @@ void UpdateFromFileHeader() {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   const shell::ShortString direction = h.ProfileDirection;
   // "offset -> x": a single shot is laid out along y for the update.
-  NamedUpdateParams params;
-  if (h.DataType == 1 && PositionUpdateOptions.OffsetOnXPostition) params.ProfileDirection = "Y";
-  RunNamedUpdate(h.DataType == 3 ? "fileheader 3D" : "fileheader", params);
+  const bool alongY = h.DataType == 1 && PositionUpdateOptions.OffsetOnXPostition;
+  RunNamedUpdate(h.DataType == 3 ? "fileheader 3D" : "fileheader", {}, alongY ? "Y" : "");
   h.ProfileDirection = direction;
 }
 
