@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -34,6 +36,33 @@ void SyncFolderOf(const std::string& path) {
   if (fd < 0) return;
   ::fsync(fd);  // not every file system supports it; the rename itself has happened
   ::close(fd);
+}
+
+// Replaced targets from this size on are freed on a thread of their own (ReleaseOldContent).
+constexpr off_t kReleasedInBackgroundFrom = off_t{1} << 20;
+
+// A descriptor that holds the content of a large regular file at `target` over its replacement,
+// or -1. Freeing the blocks of a replaced file is the dearest part of a rename over it (tens of
+// milliseconds for tens of megabytes); held open, they are freed only when this closes.
+int HoldOldContent(const std::string& target) {
+  const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= kReleasedInBackgroundFrom) return fd;
+  ::close(fd);
+  return -1;
+}
+
+// Closes the descriptor of HoldOldContent (when there is one) away from the caller, which goes
+// on at once. The file has no name any more: nothing but its space is released, and should the
+// program end first, the system releases it.
+void ReleaseOldContent(int content) {
+  if (content < 0) return;
+  try {
+    std::thread([content] { ::close(content); }).detach();
+  } catch (const std::system_error&) {
+    ::close(content);  // no thread to spare: freed here, as without holding it
+  }
 }
 
 }  // namespace
@@ -84,16 +113,19 @@ bool AtomicFileWriter::Commit(Durability durability) {
   if (result == 0 && durable && !file_.Flush()) result = file_.PendingIoResult();
   if (result == 0) result = file_.Bytes().FirstWriteError();
   if (result == 0 && !file_.Close()) result = file_.PendingIoResult();
+  const int oldContent = result == 0 ? HoldOldContent(target_) : -1;
   if (result == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
     result = IoResultFromErrno(errno, target_.c_str());
   }
   if (result != 0) {
+    if (oldContent >= 0) ::close(oldContent);
     Abandon();
     ioResult_ = result;
     return false;
   }
   temporary_.clear();
   if (durable) SyncFolderOf(target_);
+  ReleaseOldContent(oldContent);
   return true;
 }
 

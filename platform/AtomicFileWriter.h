@@ -39,6 +39,8 @@ class AtomicFileWriter {
   // fsync, closing or renaming fails; the temporary file is then removed and the target left
   // as it was. With ScratchOnly the complete content is put in place the same way but not
   // waited for on the disk: for scratch files that are read back at once and never kept.
+  // The blocks of a large target that is replaced are freed on a thread of their own, after
+  // the commit has returned.
   enum class Durability { Durable, ScratchOnly };
   bool Commit(Durability durability = Durability::Durable);
   // Drops the new content; the target stays as it was.

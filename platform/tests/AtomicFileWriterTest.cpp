@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/BinaryFile.h"
 #include "platform/IoResult.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/TempFolder.h"
@@ -108,6 +109,40 @@ TEST(AtomicFileWriterTest, WriteErrorThatWasTakenStillRefusesTheCommit) {
   EXPECT_FALSE(writer.Commit());
   EXPECT_EQ(writer.IoResult(), IoDiskFull);
   EXPECT_EQ(folder.Read("a.dat"), "old");
+  EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+// The blocks of a large replaced target are freed after the commit: the target shows each new
+// content at once, one reading the old file keeps its bytes, no other name is left behind, and
+// a failed commit still leaves the last content.
+TEST(AtomicFileWriterTest, LargeTargetsAreReplacedWholeAndLeaveNothingBehind) {
+  TempFolder folder;
+  const std::string old(2 << 20, 'o');
+  const std::string target = folder.Write("a.dat", old);
+  BinaryFile reader;
+  ASSERT_TRUE(reader.Open(target, OpenMode::ReadOnly));
+  for (const auto durability : {AtomicFileWriter::Durability::Durable, AtomicFileWriter::Durability::ScratchOnly}) {
+    const std::string content(3 << 20, durability == AtomicFileWriter::Durability::Durable ? 'd' : 's');
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Begin(target));
+    ASSERT_TRUE(writer.File().Bytes().Write(content));
+    ASSERT_TRUE(writer.Commit(durability));
+    EXPECT_EQ(folder.Read("a.dat"), content);
+    EXPECT_EQ(folder.EntryCount(), 1);
+  }
+  std::string kept(old.size(), '\0');
+  ASSERT_TRUE(reader.Read(kept.data(), kept.size()));
+  EXPECT_EQ(kept, old);
+
+  AtomicFileWriter writer;
+  ASSERT_TRUE(writer.Begin(target));
+  {
+    testsupport::FileSizeLimit limit(4096);
+    writer.File().Bytes().Write(std::string(8192, 'x'));
+    EXPECT_FALSE(writer.Commit());
+  }
+  EXPECT_EQ(writer.IoResult(), IoDiskFull);
+  EXPECT_EQ(folder.Read("a.dat"), std::string(3 << 20, 's'));
   EXPECT_EQ(folder.EntryCount(), 1);
 }
 

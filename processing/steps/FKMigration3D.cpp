@@ -141,7 +141,6 @@ void Process3DFKMigration(StepRoutineCall& call) {
     run.Finish();
     return;
   }
-  run.Rewind();
   const int32_t samples = header.NumberOfSamples;
   step.IntParams[P::FirstSample] = 1;
   step.IntParams[P::TransformLength] = FKMigrationTransformLength(step.FloatParams[P::Scaling], samples);
@@ -170,7 +169,6 @@ void Process3DFKMigration(StepRoutineCall& call) {
       run.Refuse("error during reading file " + semblance.DataPath());
       return;
     }
-    if (!run.Read(*in)) break;
     const auto [position, line] = layout.Places[static_cast<size_t>(n - 1)];
     if (line >= firstGathered + gatheredLines) {
       firstGathered = line;
@@ -188,7 +186,11 @@ void Process3DFKMigration(StepRoutineCall& call) {
       const float value = migrated[i - 1];
       (*out)[static_cast<size_t>(i)] = weighted ? value * (*weight)[static_cast<size_t>(i)] : value;
     }
-    run.Write(*out, shell::Traces.TraceHeader, n);
+    run.Write(*out, layout.Headers[static_cast<size_t>(n - 1)], n);
+    // The layout kept the headers; the input is read again only for the traces shown.
+    if (n % StepProgress::kTracesPerStep == 0 || run.Stopped()) {
+      if (!run.ReadRecord(n - 1, *in)) break;
+    }
     if (!run.AfterTrace(n, *in, *out)) break;
   }
   run.Finish();
