@@ -128,7 +128,8 @@ float CooccurrenceWindow::Attribute() const {
         logs += (count < table.size() ? table[count] : CountLog(k)) * mirrored(a, b);
       });
       const std::vector<double>& normLogs = setUp_.NormaliserLogs;
-      const auto logNorm = static_cast<size_t>(w) < normLogs.size() ? normLogs[static_cast<size_t>(w)] : std::log10(norm);
+      const auto tabled = static_cast<size_t>(w);
+      const double logNorm = tabled < normLogs.size() ? normLogs[tabled] : std::log10(norm);
       if (total > 0) value = (static_cast<double>(total) * logNorm - logs) / norm;
       break;
     }

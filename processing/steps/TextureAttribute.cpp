@@ -73,7 +73,8 @@ class TextureTraces {
  private:
   void Compute(int part) {
     if (!abandoned_) {
-      TextureTrace(grey_, setUp_, part + 1, attributes_.data() + static_cast<size_t>(part) * static_cast<size_t>(grey_.Samples));
+      const size_t first = static_cast<size_t>(part) * static_cast<size_t>(grey_.Samples);
+      TextureTrace(grey_, setUp_, part + 1, attributes_.data() + first);
     }
     std::atomic<bool>& ready = ready_[static_cast<size_t>(part)];
     ready = true;

@@ -131,8 +131,9 @@ bool FilterTimeSlices(StepRoutineCall& call, TimeSliceFilter filter, bool concur
     }
     if (!filtered) break;
     if (concurrent) {
-      platform::RunParallelParts(last - first + 1, [&](int part) { accepted[static_cast<size_t>(part)] = filterSlice(first + part); });
-      filtered = std::all_of(accepted.begin(), accepted.begin() + (last - first + 1), [](char done) { return done != 0; });
+      const int32_t count = last - first + 1;
+      platform::RunParallelParts(count, [&](int part) { accepted[static_cast<size_t>(part)] = filterSlice(first + part); });
+      filtered = std::all_of(accepted.begin(), accepted.begin() + count, [](char done) { return done != 0; });
     } else {
       filtered = filterSlice(first);
     }

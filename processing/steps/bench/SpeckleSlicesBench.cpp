@@ -35,8 +35,8 @@ float Value(int32_t t, int32_t s) {
 }
 
 const BenchProject& SliceProject() {
-  static const BenchProject project("SPECKVOL.DAT", {Shape::kSliceTraces, Shape::kSliceSamples, 0.05F, kTracesPerLine, 0.05F},
-                                    Value);
+  static const BenchProject project(
+      "SPECKVOL.DAT", {Shape::kSliceTraces, Shape::kSliceSamples, 0.05F, kTracesPerLine, 0.05F}, Value);
   return project;
 }
 const BenchProject& ProfileProject() {
@@ -74,7 +74,8 @@ bool EqualsScratchFileRoute(const std::vector<float>& sliced) {
     }
   }
   const shell::FileHeaderGlobals& header = shell::FileHeader;
-  const threed::ThreeDCutSource source{volume, header.TraceIncrement, header.LineIncrement, header.TimeIncrement, 0, 0, 0};
+  const threed::ThreeDCutSource source{
+      volume, header.TraceIncrement, header.LineIncrement, header.TimeIncrement, 0, 0, 0};
   const std::string dummy = project.Folder() + "/DUMMYDAT.DAT";
   const std::string filtered = project.Folder() + "/DUMMYDA1.DAT";
   for (int32_t k = 1; k <= kSamples; ++k) {
