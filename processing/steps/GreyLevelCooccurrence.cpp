@@ -45,7 +45,11 @@ TextureSetUp TextureSetUpOf(const shell::ProcessingStep& step) {
     const int64_t elements = side(set.HalfSamples) * side(set.HalfTraces);
     const int64_t largest = std::min(2 * elements * static_cast<int64_t>(set.Directions.size()), kMaxTabledCount);
     set.CountLogs.resize(static_cast<size_t>(largest) + 1);
-    for (int64_t k = 0; k <= largest; ++k) set.CountLogs[static_cast<size_t>(k)] = CountLog(k);
+    set.NormaliserLogs.resize(static_cast<size_t>(largest) + 1);
+    for (int64_t k = 0; k <= largest; ++k) {
+      set.CountLogs[static_cast<size_t>(k)] = CountLog(k);
+      set.NormaliserLogs[static_cast<size_t>(k)] = std::log10(static_cast<double>(k));
+    }
   }
   return set;
 }
@@ -123,7 +127,10 @@ float CooccurrenceWindow::Attribute() const {
         total += int64_t{k} * mirrored(a, b);
         logs += (count < table.size() ? table[count] : CountLog(k)) * mirrored(a, b);
       });
-      if (total > 0) value = (static_cast<double>(total) * std::log10(norm) - logs) / norm;
+      const std::vector<double>& normLogs = setUp_.NormaliserLogs;
+      const auto tabled = static_cast<size_t>(w);
+      const double logNorm = tabled < normLogs.size() ? normLogs[tabled] : std::log10(norm);
+      if (total > 0) value = (static_cast<double>(total) * logNorm - logs) / norm;
       break;
     }
     case TextureStatistic::Homogeneity:

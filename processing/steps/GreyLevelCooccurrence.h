@@ -39,6 +39,8 @@ struct TextureSetUp {
   std::vector<std::array<int32_t, 2>> Directions;
   // k log10 k for the counts k of a window up to a bound (larger ones are computed).
   std::vector<double> CountLogs;
+  // log10 w for the normalisers w up to the same bound.
+  std::vector<double> NormaliserLogs;
   // 1 / (d^2 + 1) for the level differences d = 0..Levels.
   std::vector<double> HomogeneityWeights;
 };

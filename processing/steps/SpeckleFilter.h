@@ -9,8 +9,9 @@ namespace processing {
 
 void ProcessSpeckleFilter(StepRoutineCall& call);
 
-// The speckle filter of one time slice of a 3D-file ("use 3D-data"), without progress of its own;
-// false when `stop` was set before the slice was done.
+// The speckle filter of one time slice of a 3D-file ("use 3D-data"), without progress of its own
+// and without handling window messages (a concurrent slice filter); false when `stop` was set
+// before the slice was done.
 bool FilterTimeSliceSpeckle(TimeSlice& slice, const shell::ProcessingStep& step, const bool& stop);
 
 }  // namespace processing

@@ -358,8 +358,8 @@ int32_t FilterSpeckleSection(const SpeckleSection& section, const shell::Process
       if (!quiet) {
         progress.SetText("processing trace no: " + std::to_string(i) + " of " + std::to_string(traces) + " traces");
         progress.SetPosition(i);
+        progress.ProcessPendingEvents();
       }
-      progress.ProcessPendingEvents();
       if (stop) {
         filtered = i;
         break;

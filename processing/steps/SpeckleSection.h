@@ -26,8 +26,9 @@ int32_t SpeckleSector(int32_t dTrace, int32_t dSample);
 
 // Filters `section` in place with the speckle filter of `step` (type IntParams[1] + 1, "cell
 // size" FloatParams[1], "filter strength" FloatParams[2], 0.01 when not above 0). Every 10th
-// trace the pending window messages are handled and `stop` is tested; unless `quiet`, the
-// progress text "processing trace no: i of N traces" and the bar's position i are shown first.
+// trace `stop` is tested; unless `quiet`, the progress text "processing trace no: i of N traces"
+// and the bar's position i are shown and the pending window messages handled first (a quiet
+// filter touches no window, so several may run at once on other threads).
 // Returns the traces filtered: all of them, or i when `stop` was found set after trace i; only
 // traces 1..i are then filtered and scaled, the others are left as they were. The traces are
 // worked on several at once; the result does not depend on how many threads share them.

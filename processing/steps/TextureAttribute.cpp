@@ -1,6 +1,7 @@
 #include "processing/steps/TextureAttribute.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -22,34 +23,71 @@ constexpr int32_t kFloatFormat = 3;
 // Fewest traces and samples whose windows hold any element.
 constexpr int32_t kFewestTracesOrSamples = 3;
 
-// Traces of a block worked on at once: whole progress steps, enough for the threads.
-int32_t BlockTraces() {
-  constexpr int32_t step = StepProgress::kTracesPerStep;
-  return (4 * platform::ParallelWidth() + step - 1) / step * step;
-}
-
-// Passes 1 and 2: the largest magnitude of the input, then its grey levels (the trace headers
-// kept for the output). False when a trace cannot be read.
-bool ReadGreyLevels(StepRun& run, float levels, GreyLevels& grey, std::vector<shell::TTraceHeader>& headers) {
+// Passes 1 and 2: the input read once into `values` (the trace headers kept for the output),
+// its largest magnitude, then its grey levels. False when a trace cannot be read.
+bool ReadGreyLevels(StepRun& run, float levels, std::vector<float>& values, GreyLevels& grey,
+                    std::vector<shell::TTraceHeader>& headers) {
   const int32_t traces = grey.Traces;
-  const int32_t samples = grey.Samples;
+  const auto samples = static_cast<size_t>(grey.Samples);
   auto trace = std::make_unique<FilterArray>();
   float largest = 0;
   for (int32_t n = 1; n <= traces; ++n) {
     if (!run.Read(*trace)) return false;
-    for (int32_t s = 1; s <= samples; ++s) largest = std::max(largest, std::fabs((*trace)[static_cast<size_t>(s)]));
+    headers[static_cast<size_t>(n - 1)] = shell::Traces.TraceHeader;
+    float* row = values.data() + static_cast<size_t>(n - 1) * samples;
+    std::copy(trace->begin() + 1, trace->begin() + 1 + static_cast<ptrdiff_t>(samples), row);
+    for (size_t s = 0; s < samples; ++s) largest = std::max(largest, std::fabs(row[s]));
     if (n % StepProgress::kTracesPerStep == 0) run.Progress().Line("read data trace", n);
   }
-  run.Rewind();
   for (int32_t n = 1; n <= traces; ++n) {
-    if (!run.Read(*trace)) return false;
-    headers[static_cast<size_t>(n - 1)] = shell::Traces.TraceHeader;
-    uint8_t* row = grey.Levels.data() + static_cast<size_t>(n - 1) * static_cast<size_t>(samples);
-    for (int32_t s = 1; s <= samples; ++s) row[s - 1] = GreyLevelOf((*trace)[static_cast<size_t>(s)], largest, levels);
+    const size_t first = static_cast<size_t>(n - 1) * samples;
+    for (size_t s = first; s < first + samples; ++s) grey.Levels[s] = GreyLevelOf(values[s], largest, levels);
     if (n % StepProgress::kTracesPerStep == 0) run.Progress().Line("generate greyscale trace", n);
   }
   return true;
 }
+
+// The attributes of every trace into `attributes` (trace after trace), computed on the worker
+// threads in trace order while the caller takes them as they become ready (WaitFor) and writes
+// them. Abandon lets the parts not yet begun end at once.
+class TextureTraces {
+ public:
+  TextureTraces(const GreyLevels& grey, const TextureSetUp& setUp, std::vector<float>& attributes)
+      : grey_(grey), setUp_(setUp), attributes_(attributes), ready_(static_cast<size_t>(grey.Traces)) {
+    run_ = std::make_unique<platform::ParallelPartsRun>(grey.Traces, [this](int part) { Compute(part); });
+  }
+  ~TextureTraces() { Abandon(); }
+  TextureTraces(const TextureTraces&) = delete;
+  TextureTraces& operator=(const TextureTraces&) = delete;
+
+  // The attributes of trace n, once computed.
+  const float* WaitFor(int32_t n) {
+    ready_[static_cast<size_t>(n - 1)].wait(false);
+    return attributes_.data() + static_cast<size_t>(n - 1) * static_cast<size_t>(grey_.Samples);
+  }
+  void Abandon() {
+    abandoned_ = true;
+    run_->Finish();
+  }
+
+ private:
+  void Compute(int part) {
+    if (!abandoned_) {
+      const size_t first = static_cast<size_t>(part) * static_cast<size_t>(grey_.Samples);
+      TextureTrace(grey_, setUp_, part + 1, attributes_.data() + first);
+    }
+    std::atomic<bool>& ready = ready_[static_cast<size_t>(part)];
+    ready = true;
+    ready.notify_one();
+  }
+
+  const GreyLevels& grey_;
+  const TextureSetUp& setUp_;
+  std::vector<float>& attributes_;
+  std::vector<std::atomic<bool>> ready_;
+  std::atomic<bool> abandoned_{false};
+  std::unique_ptr<platform::ParallelPartsRun> run_;
+};
 
 // Point mode, scaled to the attribute values written.
 void SetDisplay(float largest, float smallest) {
@@ -80,47 +118,41 @@ void ProcessTextureAttribute(StepRoutineCall& call) {
   if (!run.Open(kFloatFormat)) return;
   GreyLevels grey{std::vector<uint8_t>(static_cast<size_t>(traces) * static_cast<size_t>(samples)), traces, samples};
   std::vector<shell::TTraceHeader> headers(static_cast<size_t>(traces));
-  if (!ReadGreyLevels(run, step.FloatParams[TextureParams::GrayLevels], grey, headers)) {
+  // The input samples, then the attributes.
+  std::vector<float> values(grey.Levels.size());
+  if (!ReadGreyLevels(run, step.FloatParams[TextureParams::GrayLevels], values, grey, headers)) {
     run.Finish();
     return;
   }
   header.DataFormat = kFloatFormat;
 
-  // Pass 3: the traces of a block computed at once, then written one after the other with the
-  // progress points of a trace at a time.
-  const int32_t block = BlockTraces();
-  std::vector<float> attributes(static_cast<size_t>(block) * static_cast<size_t>(samples));
+  // Pass 3: the traces computed on the workers, written one after the other with the progress
+  // points of a trace at a time.
+  TextureTraces computed(grey, setUp, values);
   auto out = std::make_unique<FilterArray>();
   float largest = -1e20F;
   float smallest = 1e20F;
-  bool going = true;
-  for (int32_t first = 1; first <= traces && going; first += block) {
-    const int32_t count = std::min(block, traces - first + 1);
-    platform::RunParallelParts(count, [&](int part) {
-      TextureTrace(grey, setUp, first + part, attributes.data() + static_cast<size_t>(part) * static_cast<size_t>(samples));
-    });
-    for (int32_t n = first; n < first + count && going; ++n) {
-      const float* values = attributes.data() + static_cast<size_t>(n - first) * static_cast<size_t>(samples);
-      std::copy(values, values + samples, out->begin() + 1);
-      const auto [low, high] = std::minmax_element(values, values + samples);
-      smallest = std::min(smallest, *low);
-      largest = std::max(largest, *high);
-      const bool progressPoint = n % StepProgress::kTracesPerStep == 0;
-      if (progressPoint || run.Stopped()) {
-        run.Progress().Line("processing trace", n);
-        run.Progress().Step();
-        if (run.Stopped()) break;
-      }
-      run.Write(*out, headers[static_cast<size_t>(n - 1)], n);
-      going = run.WrittenTraces() == n;
-      if (going && (progressPoint || run.Stopped())) {
-        run.Progress().Line("write data trace", n);
-        run.Progress().Step();
-        going = !run.Stopped();
-      }
+  for (int32_t n = 1; n <= traces; ++n) {
+    const float* attributes = computed.WaitFor(n);
+    std::copy(attributes, attributes + samples, out->begin() + 1);
+    const auto [low, high] = std::minmax_element(attributes, attributes + samples);
+    smallest = std::min(smallest, *low);
+    largest = std::max(largest, *high);
+    const bool progressPoint = n % StepProgress::kTracesPerStep == 0;
+    if (progressPoint || run.Stopped()) {
+      run.Progress().Line("processing trace", n);
+      run.Progress().Step();
+      if (run.Stopped()) break;
     }
-    going = going && !run.Stopped();
+    run.Write(*out, headers[static_cast<size_t>(n - 1)], n);
+    if (run.WrittenTraces() != n) break;
+    if (progressPoint || run.Stopped()) {
+      run.Progress().Line("write data trace", n);
+      run.Progress().Step();
+      if (run.Stopped()) break;
+    }
   }
+  computed.Abandon();
   shell::EditValues.Count = 0;
   SetDisplay(largest, smallest);
   run.Finish();

@@ -27,7 +27,15 @@ struct TimeSlice {
 // own and draws no previews; the caller rounds the result as the data format stores it.
 using TimeSliceFilter = bool (*)(TimeSlice& slice, const shell::ProcessingStep& step, const bool& stop);
 
-// The slice filter of step `stepName`; none when the step has none.
-TimeSliceFilter FindTimeSliceFilter(std::string_view stepName);
+// A step's slice filter, and whether several slices may be filtered at once on the worker
+// threads: such a filter shows nothing, handles no window messages, tells no message and keeps
+// no state between calls (the Cancel is then tested between the groups of slices).
+struct StepSliceFilter {
+  TimeSliceFilter Filter = nullptr;
+  bool Concurrent = false;
+};
+
+// The slice filter of step `stepName`; no Filter when the step has none.
+StepSliceFilter FindTimeSliceFilter(std::string_view stepName);
 
 }  // namespace processing

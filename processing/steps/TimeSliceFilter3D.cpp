@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ParallelParts.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "processing/FKTransforms.h"
@@ -95,29 +96,48 @@ void StoreAsProfile(std::span<float> values) {
   }
 }
 
-// Every time slice of VolumeMatrix through `filter`, one after the other, the window messages
-// handled before each. False after a Cancel or a slice the filter refused (Failed set then).
-bool FilterTimeSlices(StepRoutineCall& call, TimeSliceFilter filter) {
+// Slices filtered at once by a concurrent filter: a few for every thread, so that a group ends
+// soon after a Cancel and the threads share it evenly.
+int32_t SlicesPerGroup(bool concurrent) { return concurrent ? 4 * platform::ParallelWidth() : 1; }
+
+// Every time slice of VolumeMatrix through `filter`, in groups of SlicesPerGroup, the progress
+// of each slice of a group shown and the window messages handled before the group. False after a
+// Cancel or a slice the filter refused (Failed set then).
+bool FilterTimeSlices(StepRoutineCall& call, TimeSliceFilter filter, bool concurrent) {
   T3DSingleArray& volume = VolumeMatrix;
   const int32_t slices = volume.Size1();
   const auto sliceSize = static_cast<size_t>(volume.Stride1());
   const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
   platform::Progress& progress = platform::CurrentProgress();
   progress.Start("", slices);
-  bool filtered = true;
-  for (int32_t k = 1; k <= slices && filtered; ++k) {
-    progress.SetText("processing timeslice no: " + std::to_string(k) + " of " + std::to_string(slices) + " slices");
-    progress.SetPosition(k);
-    progress.ProcessPendingEvents();
-    if (call.Cancel) {
-      filtered = false;
-      break;
-    }
+  const int32_t group = SlicesPerGroup(concurrent);
+  std::vector<char> accepted(static_cast<size_t>(group));
+  const auto filterSlice = [&](int32_t k) {
     TimeSlice slice{std::span<float>(volume.Data() + static_cast<size_t>(k - 1) * sliceSize, sliceSize),
                     volume.Size2(), volume.Size3()};
     StoreAsProfile(slice.Values);
-    filtered = filter(slice, step, call.Cancel) && !call.Cancel;
+    const bool done = filter(slice, step, call.Cancel);
     StoreAsProfile(slice.Values);
+    return done;
+  };
+  bool filtered = true;
+  for (int32_t first = 1; first <= slices && filtered; first += group) {
+    const int32_t last = std::min(slices, first + group - 1);
+    for (int32_t k = first; k <= last && filtered; ++k) {
+      progress.SetText("processing timeslice no: " + std::to_string(k) + " of " + std::to_string(slices) + " slices");
+      progress.SetPosition(k);
+      progress.ProcessPendingEvents();
+      filtered = !call.Cancel;
+    }
+    if (!filtered) break;
+    if (concurrent) {
+      const int32_t count = last - first + 1;
+      platform::RunParallelParts(count, [&](int part) { accepted[static_cast<size_t>(part)] = filterSlice(first + part); });
+      filtered = std::all_of(accepted.begin(), accepted.begin() + count, [](char done) { return done != 0; });
+    } else {
+      filtered = filterSlice(first);
+    }
+    filtered = filtered && !call.Cancel;
   }
   progress.Finish();
   if (!filtered && !call.Cancel) call.Failed = true;
@@ -143,7 +163,7 @@ void WriteFilteredVolume(StepRun& run, const VolumePlaces& volume) {
 
 }  // namespace
 
-void FilterTimeSlicesOf3DFile(StepRoutineCall& call, TimeSliceFilter filter) {
+void FilterTimeSlicesOf3DFile(StepRoutineCall& call, TimeSliceFilter filter, bool concurrent) {
   const shell::FileHeaderGlobals& header = shell::FileHeader;
   if (header.TimeIncrement <= 0) return;
   StepRun run(call);
@@ -157,7 +177,7 @@ void FilterTimeSlicesOf3DFile(StepRoutineCall& call, TimeSliceFilter filter) {
   const VolumeMatrixRelease volumeReleased;
   const SectionMatrixRelease sectionReleased;
   VolumePlaces volume;
-  if (LoadVolume(call, volume) && FilterTimeSlices(call, filter)) WriteFilteredVolume(run, volume);
+  if (LoadVolume(call, volume) && FilterTimeSlices(call, filter, concurrent)) WriteFilteredVolume(run, volume);
 }
 
 void ProcessTimeSliceFilter3D(StepRoutineCall& call, bool sliceOnly, int32_t sliceIndex, int32_t cutType) {
@@ -165,8 +185,8 @@ void ProcessTimeSliceFilter3D(StepRoutineCall& call, bool sliceOnly, int32_t sli
   if (header.TimeIncrement <= 0) return;
   if (!sliceOnly) {
     const std::string name = shell::StepGlobals.CurrentStep.StepName.Str();
-    if (const TimeSliceFilter filter = FindTimeSliceFilter(name)) {
-      FilterTimeSlicesOf3DFile(call, filter);
+    if (const StepSliceFilter choice = FindTimeSliceFilter(name); choice.Filter != nullptr) {
+      FilterTimeSlicesOf3DFile(call, choice.Filter, choice.Concurrent);
     } else {
       platform::ShowError("processing step " + name + " cannot run on the time slices of a 3D-file");
       call.Failed = true;

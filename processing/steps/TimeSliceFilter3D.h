@@ -18,8 +18,10 @@ namespace processing {
 
 // The filter mode with `filter` as the slice filter: refuses input = output and a line increment
 // of 0 or less with a message and asks when the volume exceeds 80 % of the physical memory. A
-// Cancel between the slices or a slice the filter refuses writes no output.
-void FilterTimeSlicesOf3DFile(StepRoutineCall& call, TimeSliceFilter filter);
+// Cancel between the slices or a slice the filter refuses writes no output. A `concurrent`
+// filter (StepSliceFilter) filters groups of slices at once on the worker threads, the progress
+// of each slice of a group shown and the Cancel tested before the group.
+void FilterTimeSlicesOf3DFile(StepRoutineCall& call, TimeSliceFilter filter, bool concurrent = false);
 
 // Filter mode (sliceOnly false): the step's slice filter (FindTimeSliceFilter; a step without
 // one is refused with a message) through FilterTimeSlicesOf3DFile.

@@ -9,22 +9,22 @@ namespace {
 
 struct TimeSliceFilterEntry {
   std::string_view StepName;
-  TimeSliceFilter Filter;
+  StepSliceFilter Filter;
 };
 
 // The steps that run on the time slices of a 3D-file ("use 3D-data") and their slice filters.
 constexpr std::array kTimeSliceFilters{
-    TimeSliceFilterEntry{"2D-Walsh filter", &FilterTimeSliceWalsh},
-    TimeSliceFilterEntry{"speckle filter", &FilterTimeSliceSpeckle},
+    TimeSliceFilterEntry{"2D-Walsh filter", {&FilterTimeSliceWalsh, false}},
+    TimeSliceFilterEntry{"speckle filter", {&FilterTimeSliceSpeckle, true}},
 };
 
 }  // namespace
 
-TimeSliceFilter FindTimeSliceFilter(std::string_view stepName) {
+StepSliceFilter FindTimeSliceFilter(std::string_view stepName) {
   for (const TimeSliceFilterEntry& entry : kTimeSliceFilters) {
     if (entry.StepName == stepName) return entry.Filter;
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace processing

@@ -41,27 +41,7 @@ const BenchProject& TextureProject() {
 }
 
 // "speckle filter" ("Lee", cell 9) through the trace-processing runner; seconds.
-double TimeSpeckle() {
-  const BenchProject& project = SpeckleProject();
-  shell::Globals.ProjectDir = project.Folder();
-  shell::FileHeader.DataFileNames[1] = project.Data();
-  shell::ReadListedFileHeader(1);
-  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
-  step = {};
-  step.StepName = "speckle filter";
-  step.MenuCode = shell::TraceProcessingMenuCode;
-  step.FloatParams[SpeckleParams::CellSize] = 9;
-  step.FloatParams[SpeckleParams::Strength] = 3;
-  TraceRunOptions options;
-  options.SpeckleItemIndex = 0;
-  bool failed = false;
-  bool handled = false;
-  platform::CancelProcessing = false;
-  const auto start = platform::testsupport::BenchClock::now();
-  RunTraceProcessingStep(failed, platform::CancelProcessing, handled, true, true, options);
-  const double seconds = platform::testsupport::SecondsSince(start);
-  return failed ? INFINITY : seconds;
-}
+double TimeSpeckle() { return TimeLeeSpeckle(SpeckleProject().Folder(), SpeckleProject().Data(), false); }
 
 std::string OutputBytes() {
   std::string bytes;

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -15,7 +16,9 @@
 #include "platform/PlatformState.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
+#include "processing/StepParameters.h"
 #include "processing/control/FilterStepRunner.h"
+#include "processing/control/TraceStepRunner.h"
 #include "processing/steps/StepRoutineInstall.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -76,6 +79,36 @@ inline double TimeFilterStep(const std::string& data, const std::string& name, s
   return TimeFilterStep(data, step);
 }
 
+// "speckle filter" ("Lee", cell size 9, strength 3) of `data` in project `folder` through the
+// trace-processing runner, on its time slices when `timeSlices`; the output named `output` when
+// given, else from the processing label. Seconds; infinite when the run failed.
+inline double TimeLeeSpeckle(const std::string& folder, const std::string& data, bool timeSlices,
+                             const std::string& output = "") {
+  shell::Globals.ProjectDir = folder;
+  shell::FileHeader.DataFileNames[1] = data;
+  shell::ReadListedFileHeader(1);
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step = {};
+  step.StepName = "speckle filter";
+  step.MenuCode = shell::TraceProcessingMenuCode;
+  step.FloatParams[SpeckleParams::CellSize] = 9;
+  step.FloatParams[SpeckleParams::Strength] = 3;
+  if (!output.empty()) {
+    shell::Globals.OutputFileName = output;
+    shell::FileHeader.OutputHeaderFileName = shell::HeaderFileNameFor(output);
+  }
+  TraceRunOptions options;
+  options.SpeckleItemIndex = 0;
+  options.TimeSlice = timeSlices;
+  bool failed = false;
+  bool handled = false;
+  platform::CancelProcessing = false;
+  const auto start = platform::testsupport::BenchClock::now();
+  RunTraceProcessingStep(failed, platform::CancelProcessing, handled, output.empty(), true, options);
+  const double seconds = platform::testsupport::SecondsSince(start);
+  return failed ? INFINITY : seconds;
+}
+
 // Times `step` and `reference` (each returning its seconds) in the same rounds, alternating
 // which goes first, after an untimed round as the page cache settles; the counters step_s,
 // <reference>_s and step/<reference> hold the medians and the median ratio.
@@ -103,6 +136,12 @@ void TimeStepBeside(benchmark::State& state, const std::string& referenceName, S
 // A profile of float samples 0.1 ns apart and traces TraceIncrement m apart; with TracesPerLine
 // above 0 a 3D-file of lines of that many traces (EnsembleNumber 1, 2, ...) LineIncrement m apart.
 struct BenchProfileShape {
+  // The 3D-file of the time-slice benchmarks: 100 lines of 200 traces of 512 samples.
+  static constexpr uint16_t kSliceSamples = 512;
+  static constexpr int32_t kSliceLines = 100;
+  static constexpr int32_t kSliceTracesPerLine = 200;
+  static constexpr int32_t kSliceTraces = kSliceLines * kSliceTracesPerLine;
+
   int32_t Traces = 0;
   uint16_t Samples = 0;
   float TraceIncrement = 0.05F;

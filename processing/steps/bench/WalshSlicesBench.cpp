@@ -22,10 +22,10 @@
 namespace processing::stepbench {
 namespace {
 
-constexpr uint16_t kSamples = 512;
-constexpr int32_t kLines = 100;
-constexpr int32_t kTracesPerLine = 200;
-constexpr int32_t kProfileTraces = kLines * kTracesPerLine;
+constexpr uint16_t kSamples = BenchProfileShape::kSliceSamples;
+constexpr int32_t kLines = BenchProfileShape::kSliceLines;
+constexpr int32_t kTracesPerLine = BenchProfileShape::kSliceTracesPerLine;
+constexpr int32_t kProfileTraces = BenchProfileShape::kSliceTraces;
 
 float Value(int32_t t, int32_t s) {
   return static_cast<float>(1000 * std::sin(0.05 * t + 0.11 * s) + 300 * std::cos(0.3 * s + 0.017 * t));

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/ParallelParts.h"
 #include "processing/FkMask.h"
 #include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
@@ -43,6 +45,16 @@ bool RecordAndAddOne(TimeSlice& slice, const shell::ProcessingStep&, const bool&
 // Multiplies every value by 1.5.
 bool TimesOneAndAHalf(TimeSlice& slice, const shell::ProcessingStep&, const bool&) {
   for (float& v : slice.Values) v *= 1.5F;
+  return true;
+}
+
+// Counts the slices it is given, on whichever thread.
+std::atomic<int32_t>& SlicesCounted() {
+  static std::atomic<int32_t> counted{0};
+  return counted;
+}
+bool CountSlice(TimeSlice&, const shell::ProcessingStep&, const bool&) {
+  ++SlicesCounted();
   return true;
 }
 
@@ -149,6 +161,19 @@ TEST_F(TimeSliceFilter3DTest, ACancelInSliceTenWritesNothingAndLeavesTheInputCur
   EXPECT_EQ(shell::FileHeader.NumberOfTraces, before.NumberOfTraces);
   EXPECT_EQ(shell::FileHeader.NumberOfSamples, before.NumberOfSamples);
   EXPECT_EQ(shell::FileHeader.TimeIncrement, before.TimeIncrement);
+}
+
+TEST_F(TimeSliceFilter3DTest, AConcurrentFilterTakesWholeGroupsAndACancelBeforeAGroupWritesNothing) {
+  ThreeDFile({6, 6}, 200, Voxel);
+  SlicesCounted() = 0;
+  progress_.CancelAtPosition(150);
+  const RunResult result =
+      RunRoutine([](StepRoutineCall& call) { FilterTimeSlicesOf3DFile(call, &CountSlice, true); });
+  EXPECT_FALSE(result.failed);
+  EXPECT_TRUE(platform::CancelProcessing);
+  const int32_t group = 4 * platform::ParallelWidth();
+  EXPECT_EQ(SlicesCounted(), 149 / group * group) << "the groups before the one of slice 150";
+  EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*.*").empty());
 }
 
 TEST_F(TimeSliceFilter3DTest, SliceOnlyLeavesTheSliceInTheDummyPairAndWritesNoOutput) {
