@@ -105,7 +105,7 @@ TEST_F(KirchhoffMigrationTest, APointDiffractorCollapsesToItsApexForEveryName) {
     int32_t elevations;  // topography kinds
     bool dipping;
   };
-  const Case cases[] = {{"diffraction stack", 0, false},  {"Kirchhoff migration", 0, false},
+  const Case cases[] = {{"Kirchhoff migration", 0, false},  {"diffraction stack", 0, false},
                         {"topography migration", 2, false}, {"topography migration", 0, true},
                         {"Kirchhoff 2D-veloc", 0, false},   {"diffraction 2D-veloc", 0, false}};
   // The 2D-velocity names take the velocity of a raster file (in ns: below 1, so velocities).
