@@ -364,6 +364,27 @@ struct FkMigrationParams {
   enum FloatParam : std::size_t { Scaling = 1, Velocity = 2, StartTime = 3, EndTime = 4 };
 };
 
+// "Kirchhoff migration", "diffraction stack", "Kirchhoff 2D-veloc", "diffraction 2D-veloc",
+// "topography migration": the summation width in traces, the velocity (constant-velocity steps)
+// and the migrated time window; 1 for "line parts"; the largest angle in degrees (constant
+// velocity) or the velocity source (2D-velocity steps: 0 "CMP-analysis", 1 "hyperb.adapt.", 2
+// "rasterfile mean", 3 "rasterfile layer"); 1 for squared distances of the topography
+// interpolation; where the elevations come from (0 "altitudes/file", 1 "depths/file", 2
+// "altitudes/header", 3 "depths/header"); 1 "adapt width" (contributions beyond the largest
+// angle weigh 0); the trace coordinates of the file kinds (0 from the file header, 1 RecX/RecY).
+struct KirchhoffParams {
+  enum FloatParam : std::size_t { Width = 1, Velocity = 2, StartTime = 3, EndTime = 4 };
+  enum IntParam : std::size_t {
+    LineParts = 1,
+    MaxAngle = 2,
+    VelocitySource = 2,
+    SquaredDistances = 3,
+    Elevations = 4,
+    AdaptWidth = 5,
+    TraceCoordinates = 6
+  };
+};
+
 // "3D-fk migration": 1 weights the result with the 3D semblance of the input; the first sample
 // and the length of the transform (set by the run); the expansion factor of the time axis, the
 // velocity (also that of the semblance), and the width and nominal frequency of the semblance.

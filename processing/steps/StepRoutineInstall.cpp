@@ -18,6 +18,7 @@
 #include "processing/steps/FKMigration.h"
 #include "processing/steps/FKMigration3D.h"
 #include "processing/steps/FKSpectrum.h"
+#include "processing/steps/KirchhoffMigration.h"
 #include "processing/steps/MovingWindowSpectrum.h"
 #include "processing/steps/ProjectReconstruct3D.h"
 #include "processing/steps/ReorderTraces.h"
@@ -100,6 +101,10 @@ void InstallStepRoutines() {
   InstallStepRoutine("VSP corridor stack", &ProcessVSPCorridorStack);
   InstallStepRoutine("suppress multiples", &ProcessSuppressMultiples);
   InstallStepRoutine("data fusion", &ProcessDataFusion);
+  for (const char* name : {"Kirchhoff migration", "diffraction stack", "Kirchhoff 2D-veloc", "diffraction 2D-veloc",
+                           "topography migration"}) {
+    InstallStepRoutine(name, &ProcessKirchhoffMigration);
+  }
   InstallVelocityFileRoutine(&PrepareStepVelocities);
 }
 

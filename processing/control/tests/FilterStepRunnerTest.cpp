@@ -51,11 +51,11 @@ TEST_F(FilterStepRunnerTest, NamesOfOtherRunnersAndRoutineStepsWriteNothing) {
   const std::string input = Input(4, 8, Ramp);
   PrepareFilter(input, "XFlipProfile");
   EXPECT_FALSE(RunFilter().handled);
-  PrepareFilter(input, "Kirchhoff migration");
+  PrepareFilter(input, "FD-migration");
   const RunResult routine = RunFilter();
   EXPECT_TRUE(routine.handled);
   EXPECT_TRUE(routine.failed);
-  EXPECT_EQ(prompter_.LastMessageText(), "processing step Kirchhoff migration is not available in this version");
+  EXPECT_EQ(prompter_.LastMessageText(), "processing step FD-migration is not available in this version");
   EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*").empty());
 }
 

@@ -205,6 +205,39 @@ TEST_F(StepsFromTheFilterWindowTest, AStoltMigrationStartedThereShowsTheCollapse
   EXPECT_GT(contrast(Picture(2).pixel(PixelOf(2, 33, 41))), 2 * flank) << "the apex stands out";
 }
 
+TEST_F(StepsFromTheFilterWindowTest, AKirchhoffMigrationStartedThereShowsTheCollapsedHyperbolaInWindowTwo) {
+  // The hyperbola of the Stolt test.
+  const auto hyperbola = [](int32_t t, int32_t s) {
+    return 2000 * DiffractionSample(s, static_cast<float>(t - 33), 40, 2);
+  };
+  const std::string input = Profile("DIFF.00T", 64, 128, hyperbola);
+  Open(window_.procdata1, {input});
+  const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
+  const auto contrast = [background](QRgb pixel) { return std::abs(qGray(pixel) - qGray(background)); };
+  const int recordedFlank = contrast(Picture(1).pixel(PixelOf(1, 48, 44)));
+  ASSERT_GT(recordedFlank, 0);
+
+  window_.N2DFilter1->trigger();
+  ASSERT_TRUE(filterWindow_.isVisible());
+  // As the migration panel sets it: 41 traces, velocity 2, all times, the whole profile.
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.StepName = "Kirchhoff migration";
+  step.IntParams[KirchhoffParams::LineParts] = 0;
+  step.IntParams[KirchhoffParams::AdaptWidth] = 0;
+  step.FloatParams = {0, 41, 2, 0, 127};
+  filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
+  filterWindow_.StartClick();
+
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/DIFF.01T") << prompter_.LastMessageText();
+  EXPECT_TRUE(prompter_.Messages().empty());
+  const int flank = contrast(Picture(2).pixel(PixelOf(2, 48, 44)));
+  EXPECT_LT(flank, recordedFlank / 2) << "the flank fades";
+  // The differentiated wavelet crosses zero at the apex: its lobes lie within 3 samples of it.
+  int apex = 0;
+  for (int32_t s = 39; s <= 45; ++s) apex = std::max(apex, contrast(Picture(2).pixel(PixelOf(2, 33, s))));
+  EXPECT_GT(apex, 2 * flank) << "the apex stands out";
+}
+
 TEST_F(StepsFromTheFilterWindowTest, ADeconvolutionStartedThereShowsTheWhitenedBlockInWindowTwo) {
   const std::string input = Profile("SPIKE.00T", 20, 40, Spike);
   Open(window_.procdata1, {input});

@@ -1,0 +1,339 @@
+#include "processing/steps/KirchhoffMigration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/ParallelParts.h"
+#include "plot/Units.h"
+#include "processing/FrequencyFilters.h"
+#include "processing/StepParameters.h"
+#include "processing/control/ProcessingControlState.h"
+#include "processing/steps/KirchhoffSums.h"
+#include "processing/steps/StepFrame.h"
+#include "processing/steps/TopographySurface.h"
+#include "processing/steps/VelocityRaster.h"
+#include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/profile/WholeFileScanSupport.h"
+#include "velocity/AdaptationVelocities.h"
+#include "velocity/VelocityModelBracket.h"
+#include "velocity/VelocityState.h"
+#include "velocity/VelocityTraces.h"
+
+namespace processing {
+namespace {
+
+using P = KirchhoffParams;
+
+// Inputs of at most this many traces are held as the stored records would be: 16-bit data keep
+// their differentiated samples rounded and limited to +-32000.
+constexpr int32_t kTracesHeldInMemory = 262144;
+constexpr float kLimit16Bit = 32000.0F;
+
+// What the step name chooses.
+struct KirchhoffKind {
+  bool Diffraction = false;
+  bool TwoDVelocity = false;
+  bool Topography = false;
+};
+
+KirchhoffKind KindOfStep(std::string_view name) {
+  return {.Diffraction = name == "diffraction stack" || name == "diffraction 2D-veloc",
+          .TwoDVelocity = name == "Kirchhoff 2D-veloc" || name == "diffraction 2D-veloc",
+          .Topography = name == "topography migration"};
+}
+
+float VelocityFactor() {
+  float f1 = 1;
+  float f2 = 1;
+  shell::ShortString unit;
+  plot::GetVelocityUnitAndFactors(f1, f2, unit, true);
+  return f1;
+}
+
+// An input trace as the sums take it.
+struct HeldTrace {
+  std::vector<float> Raw;       // 1..Samples as read
+  std::vector<float> Prepared;  // differentiated unless diffraction stack
+  shell::TTraceHeader Header{};
+  double Position = 0;
+  float Elevation = 0;
+};
+
+// The velocity functions of the 2D-velocity steps, one output trace at a time.
+class TraceVelocities {
+ public:
+  TraceVelocities(int32_t source, const VelocityRaster& raster, float f1) : source_(source), raster_(raster), f1_(f1) {}
+
+  // v[1..samples] at position x, in distance per time unit.
+  bool Fill(double x, int32_t samples, std::vector<float>& v) {
+    const shell::FileHeaderGlobals& header = shell::FileHeader;
+    v.assign(static_cast<size_t>(samples) + 1, 0.0F);
+    if (source_ == 1) {
+      for (int32_t i = 1; i <= samples; ++i) {
+        const double t = header.StartTime + (i - 1) * static_cast<double>(header.TimeIncrement);
+        v[static_cast<size_t>(i)] = velocity::GetVelocityFromAdaptations(
+                                        header.TimeIncrement, header.TraceIncrement, static_cast<float>(x),
+                                        static_cast<float>(t), "ALLE") * f1_;
+      }
+      return true;
+    }
+    if (source_ == RasterMeanSource || source_ == RasterLayerSource) {
+      ReadVelocityRasterTrace(raster_, x, rasterTrace_);
+      const RasterConversion conversion{
+          .Source = source_,
+          .VelocityFactor = f1_,
+          .PermittivityUnits = header.TimeDimension == "ns" || header.TimeDimension == "ps",
+          .InputStartTime = shell::InputHeader.InputStartTime,
+          .InputTimeIncrement = shell::InputHeader.InputTimeIncrement};
+      if (!ConvertVelocityRasterTrace(raster_, conversion, rasterTrace_, means_)) return false;
+      for (int32_t i = 1; i <= samples; ++i) {
+        const double t = header.StartTime + (i - 1) * static_cast<double>(header.TimeIncrement);
+        const int32_t r = VelocityRasterSampleOfTime(raster_, shell::InputHeader.InputTimeIncrement, t);
+        v[static_cast<size_t>(i)] = means_[static_cast<size_t>(r)] * f1_;
+      }
+      return true;
+    }
+    const velocity::ModelFileUnits units{.Convert = false, .DistanceUnitPerMeter = plot::GetDistanceUnitPerMeter()};
+    velocity::Load1DModelsAroundPosition(velocity::TwoDModelNames, units, x, bracket_);
+    const velocity::VelocityTraceSamples axis{.FirstSample = 1,
+                                              .LastSample = samples,
+                                              .Start = header.StartTime,
+                                              .Increment = header.TimeIncrement,
+                                              .TimeAxis = true,
+                                              .UnitFactor = f1_,
+                                              .AverageMode = velocity::RmsVelocityMode};
+    const velocity::VelocityModel1D& top = bracket_.LeftIndex > 0 ? bracket_.Left : bracket_.Right;
+    velocity::CalcMeanVelocityTrace(bracket_, top.Velocities[1], axis, v);
+    for (float& value : v) value *= f1_;
+    return true;
+  }
+
+ private:
+  int32_t source_;
+  const VelocityRaster& raster_;
+  float f1_;
+  velocity::ModelBracket bracket_;
+  std::vector<float> rasterTrace_ = std::vector<float>(static_cast<size_t>(raster_.Samples) + 1, 0.0F);
+  std::vector<float> means_;
+};
+
+// Everything a run shares.
+struct KirchhoffRun {
+  KirchhoffKind Kind;
+  KirchhoffAxis Axis;
+  int32_t Half = 1;
+  bool LineParts = false;
+  bool HeaderDistances = false;
+  double TraceIncrement = 0;
+  float Velocity = 0;  // constant-velocity steps
+  bool Round16Bit = false;
+  int32_t TransformLength = 1;
+  SurfaceSource Surface;
+  std::vector<SurfacePoint> Points;
+};
+
+// The input traces around the output traces of a block, each read and prepared once.
+class TraceWindow2D {
+ public:
+  TraceWindow2D(StepRun& run, const KirchhoffRun& k) : run_(run), k_(k) {}
+
+  HeldTrace& At(int32_t n) { return held_[static_cast<size_t>(n - first_)]; }
+  // Holds traces first..last (ascending calls); false when a trace cannot be read.
+  bool Hold(int32_t first, int32_t last) {
+    while (first_ < first && !held_.empty()) {
+      held_.pop_front();
+      ++first_;
+    }
+    while (first_ + static_cast<int32_t>(held_.size()) <= last) {
+      if (!run_.Read(*buffer_)) return false;
+      held_.push_back(Prepare(first_ + static_cast<int32_t>(held_.size())));
+    }
+    return true;
+  }
+
+ private:
+  HeldTrace Prepare(int32_t n) {
+    const int32_t samples = k_.Axis.Samples;
+    HeldTrace t;
+    t.Header = shell::Traces.TraceHeader;
+    t.Position = shell::TracePosition(n);
+    t.Raw.assign(buffer_->begin(), buffer_->begin() + samples + 1);
+    if (k_.Kind.Topography) t.Elevation = TraceElevation(k_.Surface, k_.Points, n, t.Header);
+    if (k_.Kind.Diffraction) {
+      t.Prepared = t.Raw;
+      return t;
+    }
+    std::fill(buffer_->begin() + samples + 1, buffer_->end(), 0.0F);
+    SpectralIntegrateDifferentiate(*buffer_, k_.TransformLength, 2, 0);
+    t.Prepared.assign(buffer_->begin(), buffer_->begin() + samples + 1);
+    if (k_.Round16Bit) {
+      for (float& x : t.Prepared) x = std::abs(x) <= kLimit16Bit ? std::nearbyint(x) : std::copysign(kLimit16Bit, x);
+    }
+    return t;
+  }
+
+  StepRun& run_;
+  const KirchhoffRun& k_;
+  std::unique_ptr<FilterArray> buffer_ = std::make_unique<FilterArray>();
+  std::deque<HeldTrace> held_;
+  int32_t first_ = 1;
+};
+
+// The first and last trace summed into output trace n: n -+ Half, within its ensemble with line
+// parts (consecutive traces of one EnsembleNumber).
+void SummedRange(const KirchhoffRun& k, TraceWindow2D& window, int32_t n, int32_t traces, int32_t& j1, int32_t& j2) {
+  j1 = std::max(n - k.Half, 1);
+  j2 = std::min(n + k.Half, traces);
+  if (!k.LineParts) return;
+  const int32_t ensemble = window.At(n).Header.EnsembleNumber;
+  for (int32_t j = n - 1; j >= j1; --j) {
+    if (window.At(j).Header.EnsembleNumber != ensemble) {
+      j1 = j + 1;
+      break;
+    }
+  }
+  for (int32_t j = n + 1; j <= j2; ++j) {
+    if (window.At(j).Header.EnsembleNumber != ensemble) {
+      j2 = j - 1;
+      break;
+    }
+  }
+}
+
+// The inputs of output trace n in their order.
+void InputsOf(const KirchhoffRun& k, TraceWindow2D& window, int32_t n, int32_t traces,
+              std::vector<KirchhoffInput>& inputs) {
+  int32_t j1 = 0;
+  int32_t j2 = 0;
+  SummedRange(k, window, n, traces, j1, j2);
+  inputs.clear();
+  const HeldTrace& out = window.At(n);
+  for (int32_t j = j1; j <= j2; ++j) {
+    const HeldTrace& in = window.At(j);
+    const double steps = (j - n) * k.TraceIncrement;
+    inputs.push_back({.Samples = in.Prepared.data(),
+                      .Distance = k.HeaderDistances ? in.Position - out.Position : steps,
+                      .Offset = std::abs(steps),
+                      .TraceOffset = std::clamp(j - n, -k.Half, k.Half),
+                      .ElevationRise = k.Kind.Topography ? out.Elevation - in.Elevation : 0.0});
+  }
+}
+
+// Checks and settings before the run; false after a refusal.
+bool SetUp(StepRun& run, KirchhoffRun& k, VelocityRaster& raster) {
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  const int32_t source = step.IntParams[P::VelocitySource];
+  if (k.Kind.TwoDVelocity && (source == RasterMeanSource || source == RasterLayerSource) &&
+      !ReadVelocityRasterHeader(SecondProfile.SecondProfileFile, raster)) {
+    run.Fail();
+    return false;
+  }
+  const int32_t width = shell::RoundHalfEven(step.FloatParams[P::Width]);
+  k.Half = (width <= 1 ? 2 : width) / 2;
+  k.Velocity = step.FloatParams[P::Velocity] * VelocityFactor();
+  k.Axis = {.Samples = header.NumberOfSamples,
+            .StartTime = header.StartTime,
+            .TimeIncrement = header.TimeIncrement,
+            .FirstWindow = std::max(SampleOfTime(step.FloatParams[P::StartTime]), 1),
+            .LastWindow = std::min(SampleOfTime(step.FloatParams[P::EndTime]), static_cast<int32_t>(header.NumberOfSamples)),
+            .Diffraction = k.Kind.Diffraction,
+            .AdaptWidth = !k.Kind.TwoDVelocity && step.IntParams[P::AdaptWidth] == 1,
+            .MaxAngle = step.IntParams[P::MaxAngle] * M_PI / 180};
+  if (!k.Kind.TwoDVelocity && k.Velocity <= 0) {
+    run.Refuse("velocity smaller/equal 0");
+    return false;
+  }
+  if (k.Kind.Topography) {
+    k.Surface = {.Kind = step.IntParams[P::Elevations],
+                 .HeaderCoordinates = step.IntParams[P::TraceCoordinates] == 1,
+                 .SquaredDistances = step.IntParams[P::SquaredDistances] == 1};
+    if (!k.Surface.FromHeader() && !ReadTopographyPointsFile(TopographyFileName, k.Surface.Kind == 1, k.Points)) {
+      run.Fail();
+      return false;
+    }
+  }
+  if (k.Kind.TwoDVelocity) step.IntParams[P::AdaptWidth] = 0;
+  k.LineParts = step.IntParams[P::LineParts] == 1;
+  k.HeaderDistances = shell::CurrentScanServices().TraceHeaderDistances();
+  k.TraceIncrement = header.TraceIncrement;
+  k.Round16Bit = header.NumberOfTraces <= kTracesHeldInMemory && (header.DataFormat == 0 || header.DataFormat == 2);
+  k.TransformLength = shell::NextPowerOfTwo(shell::InputHeader.InputNumberOfSamples);
+  return true;
+}
+
+// The work space of one output trace.
+struct OutputSlot {
+  std::vector<KirchhoffInput> Inputs;
+  std::vector<float> Velocities;
+  std::unique_ptr<FilterArray> Out = std::make_unique<FilterArray>();
+  std::vector<float> Sum;
+  std::vector<int32_t> Count;
+};
+
+}  // namespace
+
+void ProcessKirchhoffMigration(StepRoutineCall& call) {
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  if (header.TimeIncrement <= 0) return;
+  StepRun run(call);
+  if (run.RefuseInputAsOutput()) return;
+  KirchhoffRun k;
+  k.Kind = KindOfStep(shell::StepGlobals.CurrentStep.StepName.View());
+  VelocityRaster raster;
+  if (!SetUp(run, k, raster) || !run.Open()) return;
+
+  const bool tables = k.Half < 128 && !k.HeaderDistances && !k.Kind.TwoDVelocity && !k.Kind.Topography;
+  std::unique_ptr<KirchhoffOffsetTables> offsetTables;
+  if (tables) offsetTables = std::make_unique<KirchhoffOffsetTables>(k.Axis, k.Half, k.TraceIncrement, k.Velocity);
+  TraceVelocities velocities(shell::StepGlobals.CurrentStep.IntParams[P::VelocitySource], raster, VelocityFactor());
+  const std::vector<float> constant(static_cast<size_t>(k.Axis.Samples) + 1, k.Velocity);
+
+  const int32_t traces = header.NumberOfTraces;
+  TraceWindow2D window(run, k);
+  std::vector<OutputSlot> slots(StepProgress::kTracesPerStep);
+  bool stopped = false;
+  for (int32_t first = 1; first <= traces && !stopped; first += StepProgress::kTracesPerStep) {
+    const int32_t last = std::min(first + StepProgress::kTracesPerStep - 1, traces);
+    if (!window.Hold(std::max(first - k.Half, 1), std::min(last + k.Half, traces))) break;
+    for (int32_t n = first; n <= last; ++n) {
+      OutputSlot& slot = slots[static_cast<size_t>(n - first)];
+      InputsOf(k, window, n, traces, slot.Inputs);
+      if (k.Kind.TwoDVelocity && !velocities.Fill(window.At(n).Position, k.Axis.Samples, slot.Velocities)) {
+        run.Fail();
+        stopped = true;
+        break;
+      }
+    }
+    if (stopped) break;
+    platform::RunParallelParts(last - first + 1, [&](int part) {
+      OutputSlot& slot = slots[static_cast<size_t>(part)];
+      const KirchhoffOutput output{.Inputs = slot.Inputs,
+                                   .Velocities = k.Kind.TwoDVelocity ? slot.Velocities.data() : constant.data(),
+                                   .Tables = offsetTables.get(),
+                                   .Unmigrated = window.At(first + part).Raw.data()};
+      MigrateKirchhoffTrace(k.Axis, output, *slot.Out, slot.Sum, slot.Count);
+    });
+    for (int32_t n = first; n <= last; ++n) {
+      const HeldTrace& in = window.At(n);
+      const FilterArray& out = *slots[static_cast<size_t>(n - first)].Out;
+      run.Write(out, in.Header, n);
+      if (n < last && run.Stopped()) {
+        stopped = true;
+        break;
+      }
+    }
+    if (stopped) break;
+    const std::vector<float>& lastInput = window.At(last).Raw;
+    std::copy(lastInput.begin(), lastInput.end(), shell::Traces.TraceBuffer.begin());
+    stopped = !run.AfterTrace(last, shell::Traces.TraceBuffer, *slots[static_cast<size_t>(last - first)].Out);
+  }
+  run.Finish();
+}
+
+}  // namespace processing

@@ -1,0 +1,114 @@
+#include "processing/steps/TopographySurface.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <string_view>
+
+#include "io/headerimport/FileHeaderCoordinates.h"
+#include "platform/Prompter.h"
+
+namespace processing {
+namespace {
+
+enum class FieldResult { Read, LineEnded, NotANumber };
+
+// The next number of `line` from `pos` on (leading blanks skipped).
+FieldResult NextNumber(std::string_view line, size_t& pos, float& value) {
+  while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+  if (pos >= line.size()) return FieldResult::LineEnded;
+  const char* first = line.data() + pos;
+  const char* last = line.data() + line.size();
+  if (*first == '+') ++first;
+  double number = 0;
+  const auto [end, error] = std::from_chars(first, last, number);
+  if (error != std::errc{} || (end < last && !std::isspace(static_cast<unsigned char>(*end)))) {
+    return FieldResult::NotANumber;
+  }
+  value = static_cast<float>(number);
+  pos = static_cast<size_t>(end - line.data());
+  return FieldResult::Read;
+}
+
+}  // namespace
+
+bool ReadTopographyPointsFile(const std::string& name, bool depths, std::vector<SurfacePoint>& points) {
+  points.clear();
+  std::ifstream file(name, std::ios::binary);
+  if (!file) {
+    platform::ShowError("error during opening topography file " + name);
+    return false;
+  }
+  std::string line;
+  while (static_cast<int32_t>(points.size()) < kMaxSurfacePoints && std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    SurfacePoint point;
+    size_t pos = 0;
+    bool complete = true;
+    for (float* value : {&point.X, &point.Y, &point.Z}) {
+      const FieldResult result = NextNumber(line, pos, *value);
+      if (result == FieldResult::NotANumber) {
+        points.clear();
+        platform::ShowError("error during reading topography file " + name);
+        return false;
+      }
+      if (result == FieldResult::LineEnded) {
+        complete = false;
+        break;
+      }
+    }
+    if (!complete) break;
+    if (depths) point.Z = -point.Z;
+    points.push_back(point);
+  }
+  if (points.empty()) {
+    platform::ShowError("no points in topography file " + name);
+    return false;
+  }
+  if (static_cast<int32_t>(points.size()) == kMaxSurfacePoints) {
+    platform::ShowWarning("max. number " + std::to_string(kMaxSurfacePoints) + " of topographic values reached");
+  }
+  return true;
+}
+
+float InterpolateTopography(const std::vector<SurfacePoint>& points, double x, double y, bool squaredDistances) {
+  double nearest[4] = {1e20, 1e20, 1e20, 1e20};
+  float z[4] = {0, 0, 0, 0};
+  bool occupied[4] = {false, false, false, false};
+  for (const SurfacePoint& p : points) {
+    const bool right = p.X >= x;
+    const bool above = p.Y >= y;
+    const int q = right ? (above ? 0 : 1) : (above ? 3 : 2);
+    const double squared = (p.X - x) * (p.X - x) + (p.Y - y) * (p.Y - y);
+    const double d = squaredDistances ? squared : std::sqrt(squared);
+    if (d < nearest[q]) {
+      nearest[q] = d;
+      z[q] = p.Z;
+      occupied[q] = true;
+    }
+  }
+  double weighted = 0;
+  double weights = 0;
+  for (int q = 0; q < 4; ++q) {
+    if (!occupied[q]) continue;
+    if (nearest[q] == 0) return z[q];
+    weighted += z[q] / nearest[q];
+    weights += 1 / nearest[q];
+  }
+  return weights > 0 ? static_cast<float>(weighted / weights) : 0.0F;
+}
+
+float TraceElevation(const SurfaceSource& source, const std::vector<SurfacePoint>& points, int32_t traceNo,
+                     const shell::TTraceHeader& header) {
+  if (source.Kind == 2) return static_cast<float>(header.RecZ);
+  if (source.Kind == 3) return static_cast<float>(-header.RecZ);
+  if (source.HeaderCoordinates) return InterpolateTopography(points, header.RecX, header.RecY, source.SquaredDistances);
+  double x = 0;
+  double y = 0;
+  double distance = 0;
+  headerimport::CalcTraceCoordsFromFileHeader(traceNo, 1, x, y, distance, false);
+  return InterpolateTopography(points, x, y, source.SquaredDistances);
+}
+
+}  // namespace processing

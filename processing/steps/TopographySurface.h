@@ -1,0 +1,54 @@
+#pragma once
+// The surface below which "topography migration" hangs its diffraction curves: elevations from
+// an x-y-z topography text file (interpolated at a trace's coordinates from the nearest point
+// of each quadrant around it) or from the trace headers' receiver elevations.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/profile/TraceRecord.h"
+
+namespace processing {
+
+// One point of a topography file.
+struct SurfacePoint {
+  float X = 0;
+  float Y = 0;
+  float Z = 0;
+};
+
+// Most points a topography file gives.
+inline constexpr int32_t kMaxSurfacePoints = 65500;
+
+// Reads the points of the text file `name`, one "x y z" a line (text after z is ignored; with
+// `depths` every z is negated). A line that ends before its z ends the list and is dropped, so
+// an empty line ends it too. Refused with an error box ("error during opening topography file
+// " + name, "error during reading topography file " + name for text where a number stands, and
+// "no points in topography file " + name): false. At 65500 points a warning says "max. number
+// 65500 of topographic values reached" and the points read are kept.
+bool ReadTopographyPointsFile(const std::string& name, bool depths, std::vector<SurfacePoint>& points);
+
+// The surface at (x, y): the inverse-distance mean of the nearest point of each occupied
+// quadrant around it (Q1 px >= x, py >= y; Q2 px >= x, py < y; Q3 px < x, py < y; Q4 px < x,
+// py >= y), with squared distances when `squaredDistances`; a point at distance 0 gives its z.
+// 0 without points.
+float InterpolateTopography(const std::vector<SurfacePoint>& points, double x, double y, bool squaredDistances);
+
+// Where a step takes the elevation of a trace from.
+struct SurfaceSource {
+  // 0 "altitudes/file", 1 "depths/file", 2 "altitudes/header" (RecZ), 3 "depths/header" (-RecZ).
+  int32_t Kind = 0;
+  // The coordinates of a trace for the file kinds: false from the file header's geometry,
+  // true RecX and RecY of its header.
+  bool HeaderCoordinates = false;
+  bool SquaredDistances = false;
+
+  bool FromHeader() const { return Kind == 2 || Kind == 3; }
+};
+
+// The elevation of trace `traceNo` with `header`. The file-header coordinates are those of the
+// 2D geometry of the header globals (Traces.TraceHeader's ScanDirection is set there).
+float TraceElevation(const SurfaceSource& source, const std::vector<SurfacePoint>& points, int32_t traceNo,
+                     const shell::TTraceHeader& header);
+
+}  // namespace processing
