@@ -173,6 +173,7 @@ void TTraceInterpolationProcessing::BuildOptionBoxes() {
   auto* twoD = new QVBoxLayout(TwoDFilterGroupBox);
   TimeSliceCheckBox = new QCheckBox(QStringLiteral("use 3D-data"), TwoDFilterGroupBox);
   twoD->addWidget(TimeSliceCheckBox);
+  TwoDFilterGroupBox->hide();  // shown by the panels of the 2D filters
 }
 
 void TTraceInterpolationProcessing::BuildControlPanel() {
