@@ -61,6 +61,37 @@ class StepsFromTheFilterWindowTest : public StepWindowsTest {
     EXPECT_EQ(Picture(2).pixel(PixelOf(2, 13, 20)), background);
     EXPECT_EQ(Picture(2).pixel(PixelOf(2, 10, 30)), background);
   }
+
+  // A diffraction hyperbola of 2 m/ns (traces 1 m apart, 1 ns samples, apex below trace 33 at
+  // sample 41) migrated from the filter window by the step `setStep` puts in CurrentStep: in
+  // window 2 the flank 15 traces off the apex fades to less than half its recorded contrast and
+  // the apex stands out (the strongest of samples 39..45: a differentiated wavelet crosses zero
+  // at the apex, its lobes within 3 samples of it).
+  void ExpectMigratedHyperbolaCollapses(const std::function<void(shell::ProcessingStep&)>& setStep) {
+    const auto hyperbola = [](int32_t t, int32_t s) {
+      return 2000 * DiffractionSample(s, static_cast<float>(t - 33), 40, 2);
+    };
+    Open(window_.procdata1, {Profile("DIFF.00T", 64, 128, hyperbola)});
+    const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
+    // How far a pixel's grey is from the background's.
+    const auto contrast = [background](QRgb pixel) { return std::abs(qGray(pixel) - qGray(background)); };
+    const int recordedFlank = contrast(Picture(1).pixel(PixelOf(1, 48, 44)));
+    ASSERT_GT(recordedFlank, 0);
+
+    window_.N2DFilter1->trigger();
+    ASSERT_TRUE(filterWindow_.isVisible());
+    setStep(shell::StepGlobals.CurrentStep);
+    filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
+    filterWindow_.StartClick();
+
+    ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/DIFF.01T") << prompter_.LastMessageText();
+    EXPECT_TRUE(prompter_.Messages().empty());
+    const int flank = contrast(Picture(2).pixel(PixelOf(2, 48, 44)));
+    EXPECT_LT(flank, recordedFlank / 2) << "the flank fades";
+    int apex = 0;
+    for (int32_t s = 39; s <= 45; ++s) apex = std::max(apex, contrast(Picture(2).pixel(PixelOf(2, 33, s))));
+    EXPECT_GT(apex, 2 * flank) << "the apex stands out";
+  }
 };
 
 TEST_F(StepsFromTheFilterWindowTest, ARunningAverageStartedThereShowsTheSmoothedSpikeInWindowTwo) {
@@ -174,68 +205,22 @@ TEST_F(StepsFromTheTraceProcessingWindowTest, AProjectionStartedThereShowsTheMar
 }
 
 TEST_F(StepsFromTheFilterWindowTest, AStoltMigrationStartedThereShowsTheCollapsedHyperbolaInWindowTwo) {
-  // A diffraction hyperbola of 2 m/ns (traces 1 m apart, 1 ns samples) with its apex below trace
-  // 33 at sample 41.
-  const auto hyperbola = [](int32_t t, int32_t s) {
-    return 2000 * DiffractionSample(s, static_cast<float>(t - 33), 40, 2);
-  };
-  const std::string input = Profile("DIFF.00T", 64, 128, hyperbola);
-  Open(window_.procdata1, {input});
-  const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
-  // How far a pixel's grey is from the background's.
-  const auto contrast = [background](QRgb pixel) { return std::abs(qGray(pixel) - qGray(background)); };
-  // On the flank, 15 traces off the apex.
-  const int recordedFlank = contrast(Picture(1).pixel(PixelOf(1, 48, 44)));
-  ASSERT_GT(recordedFlank, 0);
-
-  window_.N2DFilter1->trigger();
-  ASSERT_TRUE(filterWindow_.isVisible());
-  // The step as the filter window's panel sets it: the whole profile, velocity 2, all times.
-  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
-  step.StepName = "fk migration (Stolt)";
-  step.IntParams[FkMigrationParams::LineParts] = 0;
-  step.FloatParams = {0, 1, 2, 0, 127};
-  filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
-  filterWindow_.StartClick();
-
-  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/DIFF.01T") << prompter_.LastMessageText();
-  EXPECT_TRUE(prompter_.Messages().empty());
-  const int flank = contrast(Picture(2).pixel(PixelOf(2, 48, 44)));
-  EXPECT_LT(flank, recordedFlank / 2) << "the flank fades";
-  EXPECT_GT(contrast(Picture(2).pixel(PixelOf(2, 33, 41))), 2 * flank) << "the apex stands out";
+  // As the filter window's panel sets it: the whole profile, velocity 2, all times.
+  ExpectMigratedHyperbolaCollapses([](shell::ProcessingStep& step) {
+    step.StepName = "fk migration (Stolt)";
+    step.IntParams[FkMigrationParams::LineParts] = 0;
+    step.FloatParams = {0, 1, 2, 0, 127};
+  });
 }
 
 TEST_F(StepsFromTheFilterWindowTest, AKirchhoffMigrationStartedThereShowsTheCollapsedHyperbolaInWindowTwo) {
-  // The hyperbola of the Stolt test.
-  const auto hyperbola = [](int32_t t, int32_t s) {
-    return 2000 * DiffractionSample(s, static_cast<float>(t - 33), 40, 2);
-  };
-  const std::string input = Profile("DIFF.00T", 64, 128, hyperbola);
-  Open(window_.procdata1, {input});
-  const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
-  const auto contrast = [background](QRgb pixel) { return std::abs(qGray(pixel) - qGray(background)); };
-  const int recordedFlank = contrast(Picture(1).pixel(PixelOf(1, 48, 44)));
-  ASSERT_GT(recordedFlank, 0);
-
-  window_.N2DFilter1->trigger();
-  ASSERT_TRUE(filterWindow_.isVisible());
   // As the migration panel sets it: 41 traces, velocity 2, all times, the whole profile.
-  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
-  step.StepName = "Kirchhoff migration";
-  step.IntParams[KirchhoffParams::LineParts] = 0;
-  step.IntParams[KirchhoffParams::AdaptWidth] = 0;
-  step.FloatParams = {0, 41, 2, 0, 127};
-  filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
-  filterWindow_.StartClick();
-
-  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/DIFF.01T") << prompter_.LastMessageText();
-  EXPECT_TRUE(prompter_.Messages().empty());
-  const int flank = contrast(Picture(2).pixel(PixelOf(2, 48, 44)));
-  EXPECT_LT(flank, recordedFlank / 2) << "the flank fades";
-  // The differentiated wavelet crosses zero at the apex: its lobes lie within 3 samples of it.
-  int apex = 0;
-  for (int32_t s = 39; s <= 45; ++s) apex = std::max(apex, contrast(Picture(2).pixel(PixelOf(2, 33, s))));
-  EXPECT_GT(apex, 2 * flank) << "the apex stands out";
+  ExpectMigratedHyperbolaCollapses([](shell::ProcessingStep& step) {
+    step.StepName = "Kirchhoff migration";
+    step.IntParams[KirchhoffParams::LineParts] = 0;
+    step.IntParams[KirchhoffParams::AdaptWidth] = 0;
+    step.FloatParams = {0, 41, 2, 0, 127};
+  });
 }
 
 TEST_F(StepsFromTheFilterWindowTest, ADeconvolutionStartedThereShowsTheWhitenedBlockInWindowTwo) {
