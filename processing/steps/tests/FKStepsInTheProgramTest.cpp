@@ -45,22 +45,8 @@ class FKStepsFromTheTraceWindowTest : public StepWindowsTest {
 TEST_F(FKStepsFromTheTraceWindowTest, ASpectrumAndAPolygonOverItGiveTheFilteredProfileInWindowTwo) {
   // 32 traces of 64 samples, 0 but for a 3 x 3 block around trace 10, sample 20.
   const std::string input = Profile("SPIKE.00T", 32, 64, Spike);
-  Open(window_.procdata1, {input});
-  window_.FKfilter1->trigger();
-  ASSERT_TRUE(traceProcessing_.isVisible());
-
-  // The spectrum as the f-k panel's button will make it: the profile remembered, the window of
-  // all traces and samples, its output made the primary profile.
-  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
-  OutputNaming.SavedInputFileName = input;
-  step.StepName = "fk spectrum";
-  step.FloatParams = {0, 1, 32, 1, 64};
-  traceProcessing_.ProcessingLabelSpinEdit->setValue(1);
-  traceProcessing_.StartClick();
   const std::string spectrum = folder_ / "proj/PROCDATA/SPIKE.01T";
-  ASSERT_EQ(shell::FileHeader.DataFileNames[2], spectrum) << prompter_.LastMessageText();
-  shell::FileHeader.DataFileNames[1] = spectrum;
-  shell::ReadListedFileHeader(1);
+  ASSERT_NO_FATAL_FAILURE(MakeSpectrumThePrimaryProfile(input, 32, 64, "fk spectrum", spectrum));
 
   // The pass polygon over the whole spectrum typed into the grid of "fk filter".
   traceProcessing_.StepButton("fk filter")->setChecked(true);
@@ -74,6 +60,7 @@ TEST_F(FKStepsFromTheTraceWindowTest, ASpectrumAndAPolygonOverItGiveTheFilteredP
   traceProcessing_.ActualizeProfile->click();
   ASSERT_EQ(shell::EditValues.Count, 4);
 
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
   step.StepName = "fk filter";
   step.IntParams[P::FilterRange] = 0;
   step.IntParams[P::Input] = P::ManualInput;

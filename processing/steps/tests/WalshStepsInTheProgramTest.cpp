@@ -43,21 +43,9 @@ using WalshStepsFromTheTraceWindowTest = StepWindowsTest;
 
 TEST_F(WalshStepsFromTheTraceWindowTest, TheSpectrumAndAPolygonOverItGiveTheFilteredProfileInWindowTwo) {
   const std::string input = Profile("SPIKE.00T", 32, 64, Spike);
-  Open(window_.procdata1, {input});
-  window_.FKfilter1->trigger();
-  ASSERT_TRUE(traceProcessing_.isVisible());
-
-  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
-  OutputNaming.SavedInputFileName = input;
-  step.StepName = "2D-Walsh spectrum";
-  step.MenuCode = shell::TraceProcessingMenuCode;
-  step.FloatParams = {0, 1, 32, 1, 64};
-  traceProcessing_.ProcessingLabelSpinEdit->setValue(1);
-  traceProcessing_.StartClick();
   const std::string spectrum = folder_ / "proj/PROCDATA/SPIKE.01T";
-  ASSERT_EQ(shell::FileHeader.DataFileNames[2], spectrum) << prompter_.LastMessageText();
-  shell::FileHeader.DataFileNames[1] = spectrum;
-  shell::ReadListedFileHeader(1);
+  ASSERT_NO_FATAL_FAILURE(MakeSpectrumThePrimaryProfile(input, 32, 64, "2D-Walsh spectrum", spectrum,
+                                                        shell::TraceProcessingMenuCode));
 
   PassEverything();
   ChooseWalshFilter();
