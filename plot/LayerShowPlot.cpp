@@ -11,6 +11,7 @@
 #include "plot/Axis.h"
 #include "plot/AxisTitles.h"
 #include "plot/LayerShowColumns.h"
+#include "plot/LayerShowVelocities.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotState.h"
 #include "plot/SectionOverlays.h"
@@ -268,6 +269,9 @@ void PlotLayerShow(const LayerShowPlotRequest& r, LayerShowPlotResult& result) {
 
   canvas.brush = {g.TotalBackgroundColor, platform::BrushStyle::Solid};
   canvas.FillRect({0, 0, target.Width(), target.Height()});
+  if (r.Style.FilledWithVelocities() && r.VelocityControls != nullptr && r.VelocityState != nullptr)
+    FillLayersWithVelocities(*r.VelocityControls, *r.VelocityState, {r.TargetSlot, t.marginTop, r.SourceXMax},
+                             r.SourceSlot);
   picks::LayerShows.LayerPresentFlags = {};
 
   picks::ConstructionChangeTable& table = picks::LayerShows.CodeTable;

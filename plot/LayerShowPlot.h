@@ -9,6 +9,7 @@
 
 #include "platform/Picture.h"
 #include "plot/LayerShowPrintStyle.h"
+#include "plot/SectionWindow.h"
 
 namespace plot {
 
@@ -28,6 +29,10 @@ struct LayerShowPlotRequest {
   bool Grid = false;               // "grid"
   // The top margin makes room for the legend (the main plot; not the second line or "view 1.-4.").
   bool LegendMargin = true;
+  // The host's controls and plot state of the target image's window, for the velocity section
+  // of a fill "with velocities" (none: that fill leaves the layers unfilled).
+  SectionWindowControls* VelocityControls = nullptr;
+  SectionWindowState* VelocityState = nullptr;
   // What the source slot shows: distance at the left and right edge, time at the top and bottom.
   double SourceXMin = 0, SourceXMax = 0, SourceYMin = 0, SourceYMax = 0;
 };
@@ -46,8 +51,8 @@ struct LayerShowPlotResult {
 // range are read. Messages: a velocity not above 0 (nothing drawn), an unreadable CODE or .LAY
 // file, a layer show without a positive increment or whose first shown record lies beyond its
 // end (the target image stays cleared). LayerShows.Header takes the file's header and
-// LayerShows.LayerPresentFlags the layers whose times were drawn. A fill "with velocities" leaves
-// the layers unfilled: the velocity section under them is not drawn in a window yet.
+// LayerShows.LayerPresentFlags the layers whose times were drawn. A fill "with velocities" draws
+// the velocity section (DataFileNames 7) under the boundaries in place of the layer colours.
 void PlotLayerShow(const LayerShowPlotRequest& request, LayerShowPlotResult& result);
 
 }  // namespace plot

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "modelling/ModellingState.h"
 #include "plot/ColorBar.h"
 #include "plot/PlotState.h"
+#include "plot/SecondProfileOptions.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/SectionPrint.h"
 #include "shell/profile/ProfileState.h"
@@ -15,54 +15,6 @@ namespace {
 
 constexpr int32_t kSecondProfileSlot = 2;
 constexpr std::size_t kSecondProfileFileIndex = 7;
-
-// The options the second profile's print overrides, given back at its end. The time unit is
-// then the one of modelled data, the second profile being a modelled velocity section.
-class SecondProfileOptions {
- public:
-  SecondProfileOptions()
-      : traceNormalize_(PlotGlobals.TraceNormalize),
-        depthAxis_(PlotGlobals.DepthAxis),
-        flipYAxis_(PlotGlobals.FlipYAxis),
-        manualScaling_(PlotGlobals.ManualScaling),
-        plotScaleNormalized_(PlotGlobals.PlotScaleNormalized),
-        depthAxisText_(PlotGlobals.DepthAxisText),
-        plotScale_(shell::FileHeader.PlotScale),
-        wiggleScale_(shell::FileHeader.WiggleScale),
-        amplitudeZeroLevel_(shell::FileHeader.AmplitudeZeroLevel),
-        valueDimension_(shell::FileHeader.ValueDimension),
-        xAxisText_(shell::FileHeader.XAxisText) {
-    PlotGlobals.XScale = 1;
-    PlotGlobals.YScale = 1;
-    PlotGlobals.TraceNormalize = false;
-    PlotGlobals.FlipYAxis = false;
-    PlotGlobals.ManualScaling = true;
-  }
-  ~SecondProfileOptions() {
-    PlotGlobals.TraceNormalize = traceNormalize_;
-    PlotGlobals.DepthAxis = depthAxis_;
-    PlotGlobals.FlipYAxis = flipYAxis_;
-    PlotGlobals.ManualScaling = manualScaling_;
-    PlotGlobals.PlotScaleNormalized = plotScaleNormalized_;
-    PlotGlobals.DepthAxisText = depthAxisText_;
-    shell::FileHeader.PlotScale = plotScale_;
-    shell::FileHeader.WiggleScale = wiggleScale_;
-    shell::FileHeader.AmplitudeZeroLevel = amplitudeZeroLevel_;
-    shell::FileHeader.ValueDimension = valueDimension_;
-    shell::FileHeader.XAxisText = xAxisText_;
-    shell::FileHeader.TimeDimension = modelling::ModelledTimeDimension(modelling::FDParameters.ModelType);
-  }
-  SecondProfileOptions(const SecondProfileOptions&) = delete;
-  SecondProfileOptions& operator=(const SecondProfileOptions&) = delete;
-
- private:
-  bool traceNormalize_, depthAxis_, flipYAxis_, manualScaling_;
-  float plotScaleNormalized_;
-  std::string depthAxisText_;
-  float plotScale_, wiggleScale_, amplitudeZeroLevel_;
-  shell::ShortString valueDimension_;
-  std::string xAxisText_;
-};
 
 // One call of PrintSectionData for the second profile over x range xMin..xMax.
 SectionPrintResult PrintSecondProfilePart(platform::Canvas& canvas, const SecondProfilePrint& print, float xMin,

@@ -39,6 +39,9 @@ void TDataAnalysis::PlotLayerShowIntoWindow2() {
   request.SourceXMax = source.ShownXMax;
   request.SourceYMin = source.ShownYMin;
   request.SourceYMax = source.ShownYMax;
+  plot::SectionWindowControls velocityControls = ControlsOf(2);
+  request.VelocityControls = &velocityControls;
+  request.VelocityState = &w.Win[2];
   plot::LayerShowPlotResult result;
   plot::PlotLayerShow(request, result);
   if (!result.Drawn) return;

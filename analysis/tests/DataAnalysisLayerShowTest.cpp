@@ -3,6 +3,7 @@
 // shows its boundary in the layer colour.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -112,6 +113,43 @@ TEST_F(DataAnalysisLayerShowTest, ACreatedLayerShowIsShownInWindowTwoAndPrinted)
       redFound = c.red() > 200 && c.green() < 60 && c.blue() < 60;
     }
   EXPECT_TRUE(redFound);
+}
+
+TEST_F(DataAnalysisLayerShowTest, FilledWithVelocitiesWindowTwoShowsTheVelocitySectionUnderTheBoundary) {
+  const std::string velocities = Profile("LINEV.00T", 40, 20, Flat);
+  const std::string profile = Profile("LINEA.00T", 40, 20, Spike, "Wigglemode");
+  const std::string layerShow = CreateLayerShow();
+  shell::LayerShow.LayerShowColors[1] = platform::clRed;
+  AnalysisWindow.LayerShowFileName = layerShow;
+  Open(window_.procdata1, {profile});
+  window_.SpeedLayerShow->setChecked(true);
+  window_.SpeedLayerShowClick(window_.SpeedLayerShow);
+  window_.LayerShowFill->setChecked(true);
+  window_.LayerShowFillClick();
+  ASSERT_TRUE(window_.LayerShowFillWithVelocities->isEnabled());
+  shell::FileHeader.DataFileNames[7] = velocities;
+  for (bool withVelocities : {false, true}) {
+    SCOPED_TRACE(withVelocities);
+    window_.LayerShowFillWithVelocities->setChecked(withVelocities);
+    window_.Reset1Click(window_.Reset1);
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+    // Above the boundary the layer colour of the plain fill, or the velocity section.
+    const QImage& depth = Picture(2);
+    int row = -1;
+    RowsWith(depth, withVelocities ? kRed : 0x000000, row);
+    ASSERT_GT(row, CursorReadOut.LayerShowMarginTop + 4);
+    const QRgb above = depth.pixel(depth.width() / 2, (CursorReadOut.LayerShowMarginTop + row) / 2) & 0xFFFFFF;
+    if (withVelocities) {
+      // One velocity everywhere: one grey of the palette.
+      EXPECT_EQ(qRed(above), qBlue(above));
+      EXPECT_LT(qRed(above), 200);
+    } else {
+      EXPECT_EQ(above, kRed);
+    }
+    // Window 1 goes on with the profile's header.
+    EXPECT_EQ(shell::FileHeader.NumberOfSamples, 20);
+    EXPECT_EQ(shell::FileHeader.DataFileNames[1], profile);
+  }
 }
 
 }  // namespace

@@ -66,13 +66,14 @@ std::optional<SourceOffsets> ParseSourceLine(const std::string& line, bool textM
     if (fields[2].empty() || fields[3].empty()) return std::nullopt;
     const auto first = TextToFloat(fields[2]);
     const auto second = TextToFloat(fields[3]);
-    if (!first || !second) return std::nullopt;
+    if (!first || !second || !std::isfinite(*first) || !std::isfinite(*second)) return std::nullopt;
     return SourceOffsets{lineIndex, *first, *second};
   }
   const auto channel = ParseInstrumentNumber<int32_t>(fields[0]);
   const auto first = ParseInstrumentNumber<double>(fields[1]);
   const auto second = ParseInstrumentNumber<double>(fields[2]);
   if (!channel || !first || !second || !ParseInstrumentNumber<int32_t>(fields[3])) return std::nullopt;
+  if (!std::isfinite(*first) || !std::isfinite(*second)) return std::nullopt;
   return SourceOffsets{*channel, *first, *second};
 }
 

@@ -97,7 +97,9 @@ TEST_F(OffsetFileTest, BadSourcesAreReportedAndLeaveTheOffsetFileAlone) {
     bool textMode;
   };
   for (const Case& c : {Case{"0 0.1 abc 7\n", false}, Case{"0 0.1 0.2\n", false},
-                        Case{"0 0,1 0.2 7\n", false}, Case{"a b 1.5\n", true}, Case{"a b 1.5 x\n", true}}) {
+                        Case{"0 0,1 0.2 7\n", false}, Case{"0 nan 0.2 7\n", false},
+                        Case{"0 0.1 -inf 7\n", false}, Case{"a b 1.5\n", true}, Case{"a b 1.5 x\n", true},
+                        Case{"a b inf 1.5\n", true}, Case{"a b 1.5 nan\n", true}}) {
     prompter_.Clear();
     const std::string source = WriteSource(c.content);
     bool failed = false;
