@@ -26,6 +26,7 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -60,41 +61,23 @@ class ScratchProfile {
 
  private:
   bool Write() {
-    shell::FileHeaderGlobals& h = shell::FileHeader;
     shell::SetFileHeaderDefaults();
-    h.NumberOfTraces = kTraces;
-    h.HeaderTraceCount = kTraces;
-    h.NumberOfSamples = kSamples;
-    h.DataFormat = 3;
-    h.TraceIncrement = 1;
-    h.TimeIncrement = 1;
-    h.TimeRange = kSamples;
-    h.OutputHeaderFileName = shell::HeaderFileNameFor(path_);
-    if (!shell::WriteFileHeader(false)) return false;
-    platform::RecordFile file;
-    if (!file.Open(path_, platform::OpenMode::Create, shell::TraceRecordLength())) return false;
-    shell::SampleArray x{};
-    uint32_t random = 12345;
-    for (int32_t t = 1; t <= kTraces; ++t) {
-      shell::ClearTraceRecord();
-      const double breakSample = 100 + t / 50.0;
-      const double reflector = 400 + 100 * std::sin(t / 700.0);
-      const double apex = t % 500 - 250.0;
-      for (int32_t i = 1; i <= kSamples; ++i) {
-        random = random * 1664525U + 1013904223U;
-        const double j = i - breakSample;
-        double value = ((random >> 8) % 1000) * 1e-4 - 0.05;
-        if (j >= 0) value += std::sin(2 * std::numbers::pi * 0.05 * j) * std::exp(-j / 40.0);
-        value += Ricker(i - reflector);
-        if (std::abs(apex) < 6) value += std::exp(-apex * apex / 2) * Ricker(i - (700 + 0.5 * apex * apex));
-        x[static_cast<size_t>(i)] = static_cast<float>(value);
-      }
-      bool failed = false;
-      shell::WriteTrace(file, x, shell::Traces.TraceHeader, kSamples, "", shell::TraceRecordLength(), failed);
-      if (failed) return false;
-    }
-    file.Close();
-    return true;
+    return shell::testprofile::WriteSyntheticProfile(
+        path_, {.traces = kTraces, .samples = kSamples},
+        [random = uint32_t{12345}](int32_t t, shell::TTraceRecord&, shell::SampleArray& x) mutable {
+          const double breakSample = 100 + t / 50.0;
+          const double reflector = 400 + 100 * std::sin(t / 700.0);
+          const double apex = t % 500 - 250.0;
+          for (int32_t i = 1; i <= kSamples; ++i) {
+            random = random * 1664525U + 1013904223U;
+            const double j = i - breakSample;
+            double value = ((random >> 8) % 1000) * 1e-4 - 0.05;
+            if (j >= 0) value += std::sin(2 * std::numbers::pi * 0.05 * j) * std::exp(-j / 40.0);
+            value += Ricker(i - reflector);
+            if (std::abs(apex) < 6) value += std::exp(-apex * apex / 2) * Ricker(i - (700 + 0.5 * apex * apex));
+            x[static_cast<size_t>(i)] = static_cast<float>(value);
+          }
+        });
   }
 
   std::string folder_;

@@ -13,6 +13,7 @@
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace plot::benchsupport {
 
@@ -47,35 +48,15 @@ inline void WriteSectionBenchProfile(const std::string& path, int32_t traces, in
                                      float (*value)(int32_t, int32_t) = DampedWave) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   shell::SetFileHeaderDefaults();
-  h.NumberOfTraces = traces;
-  h.HeaderTraceCount = traces;
-  h.NumberOfSamples = static_cast<uint16_t>(samples);
-  h.DataFormat = 3;
-  h.TraceIncrement = 1;
-  h.TimeIncrement = 1;
-  h.TimeRange = static_cast<float>(samples);
-  h.ProfileDirection = "X";
-  h.ProfileConstant = "Y";
-  h.XStart = 0;
-  h.XEnd = traces - 1;
   h.PlotMode = "Pointmode";
   h.PlotScale = 1;
   h.TimeDimension = "ns";
   h.DistanceDimension = "METER";
-  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-  shell::WriteFileHeader(false);
-  platform::RecordFile file;
-  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-  shell::SampleArray trace{};
-  for (int32_t t = 1; t <= traces; ++t) {
-    for (int32_t s = 1; s <= samples; ++s) {
-      trace[static_cast<size_t>(s)] = value(t, s);
-    }
-    shell::ClearTraceRecord();
-    bool failed = false;
-    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, samples, "", 0, failed);
-  }
-  file.Close();
+  shell::testprofile::WriteSyntheticProfile(
+      path, {.traces = traces, .samples = static_cast<uint16_t>(samples)},
+      [samples, value](int32_t t, shell::TTraceRecord&, shell::SampleArray& trace) {
+        for (int32_t s = 1; s <= samples; ++s) trace[static_cast<size_t>(s)] = value(t, s);
+      });
 }
 
 }  // namespace plot::benchsupport

@@ -25,6 +25,7 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -60,19 +61,12 @@ std::string BenchProfile(const std::string& name, int32_t traces) {
       std::filesystem::file_size(path) == static_cast<uintmax_t>(traces) * shell::TraceRecordLength()) {
     return path;
   }
-  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-  shell::WriteFileHeader(false);
-  platform::RecordFile file;
-  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-  shell::SampleArray samples{};
-  for (int32_t t = 1; t <= traces; ++t) {
-    for (int32_t i = 1; i <= kSamples; ++i) {
-      samples[static_cast<size_t>(i)] = 1000.0F * std::exp(-0.0005F * i) * std::sin(0.3F * i + 0.01F * t);
-    }
-    bool failed = false;
-    shell::WriteTrace(file, samples, shell::Traces.TraceHeader, kSamples, "", shell::TraceRecordLength(), failed);
-  }
-  file.Close();
+  shell::testprofile::WriteSyntheticProfile(
+      path, {.traces = traces, .samples = kSamples, .traceIncrement = 0.05F, .timeIncrement = 0.1F},
+      [](int32_t t, shell::TTraceRecord&, shell::SampleArray& samples) {
+        for (int32_t i = 1; i <= kSamples; ++i)
+          samples[static_cast<size_t>(i)] = 1000.0F * std::exp(-0.0005F * i) * std::sin(0.3F * i + 0.01F * t);
+      });
   return path;
 }
 

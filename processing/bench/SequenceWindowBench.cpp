@@ -23,6 +23,7 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -54,31 +55,13 @@ class SequenceBenchProject {
   // ROHDATA/NAME.DAT: a wavelet whose peak wanders over the traces.
   std::string Profile(const std::string& name) const {
     const std::string data = folder_ + "/ROHDATA/" + name + ".DAT";
-    shell::FileHeaderGlobals& header = shell::FileHeader;
-    header.NumberOfTraces = header.HeaderTraceCount = kTraces;
-    header.NumberOfSamples = kSamples;
-    header.DataFormat = 3;
-    header.TimeIncrement = 0.1F;
-    header.TimeRange = kSamples * 0.1F;
-    header.TraceIncrement = 0.05F;
-    header.TimeDimension = "ns";
-    header.ProfileDirection = "X";
-    header.OutputHeaderFileName = shell::HeaderFileNameFor(data);
-    shell::WriteFileHeader(false);
-    platform::RecordFile file;
-    file.Open(data, platform::OpenMode::Create, shell::TraceRecordLength());
-    shell::SampleArray trace{};
-    for (int32_t t = 1; t <= kTraces; ++t) {
-      shell::ClearTraceRecord();
-      shell::Traces.TraceHeader.TraceNumber = t;
-      const double peak = kSamples * (0.3 + 0.05 * std::sin(0.01 * t));
-      for (int32_t i = 1; i <= kSamples; ++i) {
-        trace[i] = static_cast<float>(1000 * std::exp(-0.01 * (i - peak) * (i - peak)) * std::cos(0.5 * (i - peak)));
-      }
-      bool failed = false;
-      shell::WriteTrace(file, trace, shell::Traces.TraceHeader, kSamples, "", 0, failed);
-    }
-    file.Close();
+    shell::FileHeader.TimeDimension = "ns";
+    shell::testprofile::WriteSyntheticProfile(
+        data, {.traces = kTraces, .samples = kSamples, .traceIncrement = 0.05F, .timeIncrement = 0.1F},
+        [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+          header.TraceNumber = t;
+          for (int32_t i = 1; i <= kSamples; ++i) trace[i] = shell::testprofile::WanderingWavelet(t, i, kSamples);
+        });
     return data;
   }
 

@@ -20,20 +20,12 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace shell::scantest {
 
-// Fills the header and samples 1..n of trace t (1-based) of a synthetic profile.
-using TraceFiller = std::function<void(int32_t t, TTraceRecord& header, SampleArray& samples)>;
-
-struct ProfileShape {
-  int32_t traces = 1;
-  uint16_t samples = 1;
-  int32_t format = 3;
-  float traceIncrement = 1;
-  float timeIncrement = 1;
-  double profileStart = 0;
-};
+using testprofile::ProfileShape;
+using testprofile::TraceFiller;
 
 class ScanTest : public platform::testsupport::SharedStateTest {
  protected:
@@ -68,33 +60,7 @@ class ScanTest : public platform::testsupport::SharedStateTest {
   // Writes `name` (a .DAT name) and its .PAR header; the header globals describe it afterwards.
   std::string WriteProfile(const std::string& name, const ProfileShape& shape, const TraceFiller& fill) {
     const std::string path = PathOf(name);
-    FileHeader.NumberOfTraces = shape.traces;
-    FileHeader.HeaderTraceCount = shape.traces;
-    FileHeader.NumberOfSamples = shape.samples;
-    FileHeader.DataFormat = shape.format;
-    FileHeader.TraceIncrement = shape.traceIncrement;
-    FileHeader.TimeIncrement = shape.timeIncrement;
-    FileHeader.TimeRange = shape.samples * shape.timeIncrement;
-    FileHeader.ProfileDirection = "X";
-    FileHeader.ProfileConstant = "Y";
-    FileHeader.XStart = shape.profileStart;
-    FileHeader.XEnd = shape.profileStart + (shape.traces - 1) * static_cast<double>(shape.traceIncrement);
-    FileHeader.ProfileStart = FileHeader.XStart;
-    FileHeader.ProfileEnd = FileHeader.XEnd;
-    FileHeader.OutputHeaderFileName = HeaderFileNameFor(path);
-    EXPECT_TRUE(WriteFileHeader(false));
-    platform::RecordFile file;
-    EXPECT_TRUE(file.Open(path, platform::OpenMode::Create, TraceRecordLength()));
-    SampleArray samples{};
-    for (int32_t t = 1; t <= shape.traces; ++t) {
-      ClearTraceRecord();
-      samples.fill(0);
-      fill(t, Traces.TraceHeader, samples);
-      bool failed = false;
-      WriteTrace(file, samples, Traces.TraceHeader, shape.samples, "", TraceRecordLength(), failed);
-      EXPECT_FALSE(failed);
-    }
-    file.Close();
+    EXPECT_TRUE(testprofile::WriteSyntheticProfile(path, shape, fill));
     return path;
   }
 

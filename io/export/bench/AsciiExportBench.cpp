@@ -13,12 +13,10 @@
 
 #include "io/IoState.h"
 #include "io/export/AsciiExport.h"
-#include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
-#include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
-#include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -36,26 +34,12 @@ class GridBenchProfile {
     if (::mkdtemp(pattern.data()) == nullptr) return;
     folder_ = pattern;
     data_ = folder_ + "/GRID.DAT";
-    shell::FileHeaderGlobals& h = shell::FileHeader;
-    h.NumberOfTraces = kGridBenchTraces;
-    h.HeaderTraceCount = kGridBenchTraces;
-    h.NumberOfSamples = kGridBenchSamples;
-    h.DataFormat = 3;
-    h.TimeIncrement = 0.1F;
-    h.TimeRange = kGridBenchSamples * 0.1F;
-    h.TraceIncrement = 0.05F;
-    h.OutputHeaderFileName = shell::HeaderFileNameFor(data_);
-    shell::WriteFileHeader(false);
-    platform::RecordFile file;
-    file.Open(data_, platform::OpenMode::Create, shell::TraceRecordLength());
-    shell::SampleArray samples{};
-    for (int32_t t = 1; t <= kGridBenchTraces; ++t) {
-      shell::ClearTraceRecord();
-      for (int32_t i = 1; i <= kGridBenchSamples; ++i) samples[i] = std::sin(0.3F * i + 0.01F * t) * 1000;
-      bool failed = false;
-      shell::WriteTrace(file, samples, shell::Traces.TraceHeader, kGridBenchSamples, "", 0, failed);
-    }
-    file.Close();
+    shell::testprofile::WriteSyntheticProfile(
+        data_,
+        {.traces = kGridBenchTraces, .samples = kGridBenchSamples, .traceIncrement = 0.05F, .timeIncrement = 0.1F},
+        [](int32_t t, shell::TTraceRecord&, shell::SampleArray& samples) {
+          for (int32_t i = 1; i <= kGridBenchSamples; ++i) samples[i] = std::sin(0.3F * i + 0.01F * t) * 1000;
+        });
   }
   ~GridBenchProfile() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);

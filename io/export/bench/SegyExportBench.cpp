@@ -18,6 +18,7 @@
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -33,28 +34,18 @@ constexpr int64_t kSegyBytes =
 
 // The profile <folder>/BIG.00T with its header; the header globals describe it afterwards.
 std::string WriteFloatProfile(const std::string& folder) {
-  shell::FileHeaderGlobals& h = shell::FileHeader;
   const std::string path = folder + "/BIG.00T";
-  h.NumberOfTraces = h.HeaderTraceCount = static_cast<int32_t>(kProfileTraces);
-  h.NumberOfSamples = kExportSamples;
-  h.DataFormat = shell::DataFormatNewFloat;
-  h.TimeDimension = "ns";
-  h.DistanceDimension = "METER";
-  h.TimeIncrement = 1000;  // 1 microsecond
-  h.TraceIncrement = 0.05F;
-  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-  shell::WriteFileHeader(false);
-  platform::RecordFile file;
-  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-  shell::SampleArray samples{};
-  for (int64_t t = 1; t <= kProfileTraces; ++t) {
-    shell::ClearTraceRecord();
-    shell::Traces.TraceHeader.ShotX = 1000 + 0.05 * static_cast<double>(t);
-    for (int32_t i = 1; i <= kExportSamples; ++i) samples[static_cast<size_t>(i)] = static_cast<float>((t * 7 + i * 13) % 20000) * 0.125F - 1250;
-    bool failed = false;
-    shell::WriteTrace(file, samples, shell::Traces.TraceHeader, kExportSamples, "", 0, failed);
-  }
-  file.Close();
+  shell::FileHeader.TimeDimension = "ns";
+  shell::FileHeader.DistanceDimension = "METER";
+  shell::testprofile::WriteSyntheticProfile(
+      path,
+      {.traces = static_cast<int32_t>(kProfileTraces), .samples = kExportSamples, .format = shell::DataFormatNewFloat,
+       .traceIncrement = 0.05F, .timeIncrement = 1000},  // 1 microsecond
+      [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& samples) {
+        header.ShotX = 1000 + 0.05 * static_cast<double>(t);
+        for (int32_t i = 1; i <= kExportSamples; ++i)
+          samples[static_cast<size_t>(i)] = static_cast<float>((int64_t{t} * 7 + i * 13) % 20000) * 0.125F - 1250;
+      });
   return path;
 }
 

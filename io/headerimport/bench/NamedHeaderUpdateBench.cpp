@@ -22,6 +22,7 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -49,33 +50,17 @@ class UpdateBenchFolder {
 std::string WriteBenchProfile(const UpdateBenchFolder& folder, const std::string& name, int32_t traces,
                               uint16_t samples) {
   const std::string path = folder.Path() + "/" + name;
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.NumberOfTraces = traces;
-  h.HeaderTraceCount = traces;
-  h.NumberOfSamples = samples;
-  h.DataFormat = 3;
-  h.TimeIncrement = 0.1F;
-  h.TimeRange = samples * 0.1F;
-  h.TraceIncrement = 0.1F;
-  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-  shell::WriteFileHeader(false);
-  platform::RecordFile file;
-  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-  shell::SampleArray trace{};
-  for (int32_t t = 1; t <= traces; ++t) {
-    shell::ClearTraceRecord();
-    shell::TTraceHeader& th = shell::Traces.TraceHeader;
-    th.Distance = 0.1 * t;
-    th.RecX = 0.1 * t;
-    th.RecY = 0.001 * std::sin(0.001 * t);
-    th.ShotX = th.RecX + 0.5;
-    th.ShotY = th.RecY;
-    th.TimeCollect = 36000.0 + t;
-    for (int32_t i = 1; i <= samples; ++i) trace[static_cast<size_t>(i)] = static_cast<float>((i + t) % 97);
-    bool failed = false;
-    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, samples, "", 0, failed);
-  }
-  file.Close();
+  shell::testprofile::WriteSyntheticProfile(
+      path, {.traces = traces, .samples = samples, .traceIncrement = 0.1F, .timeIncrement = 0.1F},
+      [samples](int32_t t, shell::TTraceRecord& th, shell::SampleArray& trace) {
+        th.Distance = 0.1 * t;
+        th.RecX = 0.1 * t;
+        th.RecY = 0.001 * std::sin(0.001 * t);
+        th.ShotX = th.RecX + 0.5;
+        th.ShotY = th.RecY;
+        th.TimeCollect = 36000.0 + t;
+        for (int32_t i = 1; i <= samples; ++i) trace[static_cast<size_t>(i)] = static_cast<float>((i + t) % 97);
+      });
   return path;
 }
 

@@ -28,6 +28,7 @@
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -53,30 +54,13 @@ class StepBenchProject {
   std::string Profile(const std::string& name, int32_t traces, uint16_t samples) {
     const std::string data = folder_ + "/" + name + ".DAT";
     shell::FileHeader = {};
-    shell::FileHeader.NumberOfTraces = shell::FileHeader.HeaderTraceCount = traces;
-    shell::FileHeader.NumberOfSamples = samples;
-    shell::FileHeader.DataFormat = 3;
-    shell::FileHeader.TimeIncrement = 0.1F;
-    shell::FileHeader.TimeRange = samples * 0.1F;
-    shell::FileHeader.TraceIncrement = 0.05F;
     shell::FileHeader.TimeDimension = "ns";
-    shell::FileHeader.ProfileDirection = "X";
-    shell::FileHeader.OutputHeaderFileName = shell::HeaderFileNameFor(data);
-    shell::WriteFileHeader(false);
-    platform::RecordFile file;
-    file.Open(data, platform::OpenMode::Create, shell::TraceRecordLength());
-    shell::SampleArray trace{};
-    for (int32_t t = 1; t <= traces; ++t) {
-      shell::ClearTraceRecord();
-      shell::Traces.TraceHeader.TraceNumber = t;
-      const double peak = samples * (0.3 + 0.05 * std::sin(0.01 * t));
-      for (int32_t i = 1; i <= samples; ++i) {
-        trace[i] = static_cast<float>(1000 * std::exp(-0.01 * (i - peak) * (i - peak)) * std::cos(0.5 * (i - peak)));
-      }
-      bool failed = false;
-      shell::WriteTrace(file, trace, shell::Traces.TraceHeader, samples, "", 0, failed);
-    }
-    file.Close();
+    shell::testprofile::WriteSyntheticProfile(
+        data, {.traces = traces, .samples = samples, .traceIncrement = 0.05F, .timeIncrement = 0.1F},
+        [samples](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+          header.TraceNumber = t;
+          for (int32_t i = 1; i <= samples; ++i) trace[i] = shell::testprofile::WanderingWavelet(t, i, samples);
+        });
     return data;
   }
   const std::string& Folder() const { return folder_; }

@@ -22,6 +22,7 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 // Named apart from the other step benchmarks, with which it may share a unity file.
 namespace processing::fkbench {
@@ -45,38 +46,24 @@ class FKBenchProject {
   std::string Write(const std::string& name, const BenchShape& shape) const {
     const std::string data = folder_.Path() + "/" + name;
     shell::FileHeader = {};
-    shell::FileHeader.NumberOfTraces = shell::FileHeader.HeaderTraceCount = shape.lines * shape.traces;
-    shell::FileHeader.NumberOfSamples = shape.samples;
-    shell::FileHeader.DataFormat = 3;
-    shell::FileHeader.TimeIncrement = 1;
-    shell::FileHeader.TimeRange = shape.samples;
-    shell::FileHeader.TraceIncrement = 0.05F;
     shell::FileHeader.LineIncrement = 0.05F;
     shell::FileHeader.TimeDimension = "ns";
     shell::FileHeader.DistanceDimension = "METER";
-    shell::FileHeader.ProfileDirection = "X";
-    shell::FileHeader.OutputHeaderFileName = shell::HeaderFileNameFor(data);
-    shell::WriteFileHeader(false);
-    platform::RecordFile file;
-    file.Open(data, platform::OpenMode::Create, shell::TraceRecordLength());
-    shell::SampleArray trace{};
-    for (int32_t l = 1; l <= shape.lines; ++l) {
-      for (int32_t t = 1; t <= shape.traces; ++t) {
-        shell::ClearTraceRecord();
-        shell::Traces.TraceHeader.TraceNumber = (l - 1) * shape.traces + t;
-        shell::Traces.TraceHeader.EnsembleNumber = l;
-        for (int32_t i = 1; i <= shape.samples; ++i) {
-          const double x = 0.05 * (t % 200 - 100);
-          const double apex = 0.3 * shape.samples;
-          const double time = std::sqrt(apex * apex + 400 * x * x);
-          trace[static_cast<size_t>(i)] =
-              static_cast<float>(1000 * std::exp(-0.01 * (i - time) * (i - time)) + 30 * std::sin(0.37 * t * i + l));
-        }
-        bool failed = false;
-        shell::WriteTrace(file, trace, shell::Traces.TraceHeader, shape.samples, "", 0, failed);
-      }
-    }
-    file.Close();
+    shell::testprofile::WriteSyntheticProfile(
+        data, {.traces = shape.lines * shape.traces, .samples = shape.samples, .traceIncrement = 0.05F},
+        [&shape](int32_t n, shell::TTraceRecord& header, shell::SampleArray& trace) {
+          const int32_t l = (n - 1) / shape.traces + 1;
+          const int32_t t = (n - 1) % shape.traces + 1;
+          header.TraceNumber = n;
+          header.EnsembleNumber = l;
+          for (int32_t i = 1; i <= shape.samples; ++i) {
+            const double x = 0.05 * (t % 200 - 100);
+            const double apex = 0.3 * shape.samples;
+            const double time = std::sqrt(apex * apex + 400 * x * x);
+            trace[static_cast<size_t>(i)] =
+                static_cast<float>(1000 * std::exp(-0.01 * (i - time) * (i - time)) + 30 * std::sin(0.37 * t * i + l));
+          }
+        });
     return data;
   }
 

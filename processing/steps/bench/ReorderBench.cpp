@@ -27,6 +27,7 @@
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 // A namespace of its own: the benchmarks of this folder build as one unit.
 namespace reorderbench {
@@ -64,30 +65,15 @@ class ReorderBenchProject {
   std::string WriteProfile(const std::string& name, int32_t traces, uint16_t samples) {
     const std::string path = folder_ + "/" + name;
     shell::FileHeader = {};
-    shell::FileHeader.NumberOfTraces = shell::FileHeader.HeaderTraceCount = traces;
-    shell::FileHeader.NumberOfSamples = samples;
-    shell::FileHeader.DataFormat = 3;
-    shell::FileHeader.TimeIncrement = 0.1F;
-    shell::FileHeader.TimeRange = samples * 0.1F;
-    shell::FileHeader.TraceIncrement = 1;
     shell::FileHeader.TimeDimension = "ns";
-    shell::FileHeader.ProfileDirection = "X";
-    shell::FileHeader.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-    shell::WriteFileHeader(false);
-    platform::RecordFile file;
-    file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-    shell::SampleArray trace{};
-    for (int32_t t = 1; t <= traces; ++t) {
-      shell::ClearTraceRecord();
-      shell::TTraceRecord& header = shell::Traces.TraceHeader;
-      header.TraceNumber = t;
-      header.Distance = t + 0.4 * std::sin(t);
-      header.TimeCollect = static_cast<double>((int64_t{t} * 7919) % traces);
-      for (int32_t i = 1; i <= samples; ++i) trace[static_cast<size_t>(i)] = static_cast<float>(std::sin(0.01 * t * i));
-      bool failed = false;
-      shell::WriteTrace(file, trace, header, samples, "", 0, failed);
-    }
-    file.Close();
+    shell::testprofile::WriteSyntheticProfile(
+        path, {.traces = traces, .samples = samples, .timeIncrement = 0.1F},
+        [traces, samples](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+          header.TraceNumber = t;
+          header.Distance = t + 0.4 * std::sin(t);
+          header.TimeCollect = static_cast<double>((int64_t{t} * 7919) % traces);
+          for (int32_t i = 1; i <= samples; ++i) trace[static_cast<size_t>(i)] = static_cast<float>(std::sin(0.01 * t * i));
+        });
     return path;
   }
   std::string folder_;

@@ -26,6 +26,7 @@
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace processing::stepbench {
 
@@ -178,31 +179,17 @@ class BenchProject {
 
  private:
   void WriteProfile(const BenchProfileShape& shape, const std::function<float(int32_t, int32_t)>& sample) {
-    shell::FileHeaderGlobals& h = shell::FileHeader;
-    h = {};
-    h.NumberOfTraces = h.HeaderTraceCount = shape.Traces;
-    h.NumberOfSamples = shape.Samples;
-    h.DataFormat = 3;
-    h.TimeIncrement = 0.1F;
-    h.TimeRange = static_cast<float>(shape.Samples) * 0.1F;
-    h.TraceIncrement = shape.TraceIncrement;
-    h.LineIncrement = shape.LineIncrement;
-    h.TimeDimension = "ns";
-    h.ProfileDirection = "X";
-    h.OutputHeaderFileName = shell::HeaderFileNameFor(data_);
-    shell::WriteFileHeader(false);
-    platform::RecordFile file;
-    file.Open(data_, platform::OpenMode::Create, shell::TraceRecordLength());
-    shell::SampleArray trace{};
-    for (int32_t t = 1; t <= shape.Traces; ++t) {
-      shell::ClearTraceRecord();
-      shell::Traces.TraceHeader.TraceNumber = t;
-      if (shape.TracesPerLine > 0) shell::Traces.TraceHeader.EnsembleNumber = (t - 1) / shape.TracesPerLine + 1;
-      for (int32_t i = 1; i <= shape.Samples; ++i) trace[static_cast<size_t>(i)] = sample(t, i);
-      bool failed = false;
-      shell::WriteTrace(file, trace, shell::Traces.TraceHeader, shape.Samples, "", 0, failed);
-    }
-    file.Close();
+    shell::FileHeader = {};
+    shell::FileHeader.LineIncrement = shape.LineIncrement;
+    shell::FileHeader.TimeDimension = "ns";
+    shell::testprofile::WriteSyntheticProfile(
+        data_,
+        {.traces = shape.Traces, .samples = shape.Samples, .traceIncrement = shape.TraceIncrement, .timeIncrement = 0.1F},
+        [&shape, &sample](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+          header.TraceNumber = t;
+          if (shape.TracesPerLine > 0) header.EnsembleNumber = (t - 1) / shape.TracesPerLine + 1;
+          for (int32_t i = 1; i <= shape.Samples; ++i) trace[static_cast<size_t>(i)] = sample(t, i);
+        });
   }
 
   StepBenchFolder folder_{"sv_steps_bench_"};

@@ -35,6 +35,7 @@
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 // Named apart from the other step benchmarks.
 namespace processing::subsequencebench {
@@ -54,31 +55,16 @@ class SubSequenceBenchProject {
  public:
   std::string Write(const std::string& name, const std::function<float(int32_t, int32_t)>& sample) const {
     const std::string data = folder_.Path() + "/" + name;
-    shell::FileHeaderGlobals& h = shell::FileHeader;
-    h = {};
-    h.NumberOfTraces = h.HeaderTraceCount = kTraces;
-    h.NumberOfSamples = kSamples;
-    h.DataFormat = 3;
-    h.TimeIncrement = 0.1F;
-    h.TimeRange = kSamples * 0.1F;
-    h.TraceIncrement = 0.05F;
-    h.TimeDimension = "ns";
-    h.DistanceDimension = "METER";
-    h.ProfileDirection = "X";
-    h.OutputHeaderFileName = shell::HeaderFileNameFor(data);
-    shell::WriteFileHeader(false);
-    platform::RecordFile file;
-    file.Open(data, platform::OpenMode::Create, shell::TraceRecordLength());
-    shell::SampleArray trace{};
-    for (int32_t t = 1; t <= kTraces; ++t) {
-      shell::ClearTraceRecord();
-      shell::Traces.TraceHeader.TraceNumber = t;
-      shell::Traces.TraceHeader.Distance = static_cast<float>(0.05 * (t - 1));
-      for (int32_t i = 1; i <= kSamples; ++i) trace[static_cast<size_t>(i)] = sample(t, i);
-      bool failed = false;
-      shell::WriteTrace(file, trace, shell::Traces.TraceHeader, kSamples, "", 0, failed);
-    }
-    file.Close();
+    shell::FileHeader = {};
+    shell::FileHeader.TimeDimension = "ns";
+    shell::FileHeader.DistanceDimension = "METER";
+    shell::testprofile::WriteSyntheticProfile(
+        data, {.traces = kTraces, .samples = kSamples, .traceIncrement = 0.05F, .timeIncrement = 0.1F},
+        [&sample](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+          header.TraceNumber = t;
+          header.Distance = static_cast<float>(0.05 * (t - 1));
+          for (int32_t i = 1; i <= kSamples; ++i) trace[static_cast<size_t>(i)] = sample(t, i);
+        });
     return data;
   }
   std::string PathOf(const std::string& name) const { return folder_.Path() + "/" + name; }

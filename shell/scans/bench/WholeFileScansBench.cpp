@@ -17,6 +17,7 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/scans/WholeFileScans.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -33,25 +34,12 @@ class ScanBenchProfile {
     if (::mkdtemp(pattern.data()) == nullptr) return;
     folder_ = pattern;
     data_ = folder_ + "/SCAN.DAT";
-    shell::FileHeader.NumberOfTraces = kScanBenchTraces;
-    shell::FileHeader.NumberOfSamples = kScanBenchSamples;
-    shell::FileHeader.DataFormat = 3;
-    shell::FileHeader.TimeIncrement = 0.1f;
-    shell::FileHeader.TimeRange = kScanBenchSamples * 0.1f;
-    shell::FileHeader.TraceIncrement = 0.05f;
-    shell::FileHeader.OutputHeaderFileName = shell::HeaderFileNameFor(data_);
-    shell::WriteFileHeader(false);
-    platform::RecordFile file;
-    file.Open(data_, platform::OpenMode::Create, shell::TraceRecordLength());
-    shell::SampleArray samples{};
-    for (int32_t t = 1; t <= kScanBenchTraces; ++t) {
-      shell::ClearTraceRecord();
-      shell::Traces.TraceHeader.EnsembleNumber = t / 24;
-      for (int32_t i = 1; i <= kScanBenchSamples; ++i) samples[i] = std::sin(0.3f * i + 0.01f * t) * 1000;
-      bool failed = false;
-      shell::WriteTrace(file, samples, shell::Traces.TraceHeader, kScanBenchSamples, "", 0, failed);
-    }
-    file.Close();
+    shell::testprofile::WriteSyntheticProfile(
+        data_, {.traces = kScanBenchTraces, .samples = kScanBenchSamples, .traceIncrement = 0.05F, .timeIncrement = 0.1F},
+        [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& samples) {
+          header.EnsembleNumber = t / 24;
+          for (int32_t i = 1; i <= kScanBenchSamples; ++i) samples[i] = std::sin(0.3f * i + 0.01f * t) * 1000;
+        });
   }
   ~ScanBenchProfile() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
