@@ -29,9 +29,6 @@ struct JsfTraceFields {
   int32_t SampleWidth() const { return Int16(34) == 1 ? 4 : 2; }
 };
 
-// A time field (hour, minute, second) counts only in 0..254.
-int32_t TimeField(int16_t value) { return value >= 0 && value <= 254 ? value : 0; }
-
 class JsfReader final : public ImportFormatReader {
  public:
   bool OpenInput(const std::string& path, ImportFrame& frame) override {
@@ -148,14 +145,7 @@ class JsfReader final : public ImportFormatReader {
     if (marker != 0) trace.Marker = MarkerCodeOfNumber(marker);
     trace.FieldRecordNumber = fields.Int32(8);
     trace.TraceInRecord = fields.Int32(12);
-    const int16_t day = fields.Int16(158);
-    const int32_t hour = TimeField(fields.Int16(160));
-    const int32_t minute = TimeField(fields.Int16(162));
-    const int32_t second = TimeField(fields.Int16(164));
-    int32_t stamp = 0;
-    shell::EncodeHundredthsTime(stamp, std::abs(day) < 32000 ? day : 0, hour, minute, second, 0);
-    trace.TimeStamp = stamp;
-    trace.TimeCollect = hour * 3600 + minute * 60 + second;
+    TakeTraceClock(fields.bytes, fields.swap, 0, trace);
     trace.TimeDelay = static_cast<float>(fields.Int32(4) * static_cast<double>(shell::FileHeader.TimeIncrement));
     double x = 0, y = 0;
     JsfPosition(fields, x, y);

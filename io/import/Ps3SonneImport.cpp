@@ -22,9 +22,6 @@ T Field(const uint8_t* header, int32_t offset) {
 // A scale of the trace header: v >= 1 gives v, v < 0 gives 1 / -v, 0 gives 1.
 double HeaderScale(int16_t v) { return v >= 1 ? v : v < 0 ? -1.0 / v : 1.0; }
 
-// A time field (hour, minute, second) counts only in 0..254.
-int32_t TimeField(int16_t value) { return value >= 0 && value <= 254 ? value : 0; }
-
 // The delay of a trace: field 75 / 0.75, rounded, in the time unit of the import.
 double TraceDelay(const uint8_t* header) { return std::nearbyint(Field<int16_t>(header, 192) / 0.75) * SubBottomTimeFactor(); }
 
@@ -112,16 +109,8 @@ class Ps3SonneReader final : public ImportFormatReader {
     trace.FieldRecordNumber = Field<int32_t>(header, 8);
     trace.TraceInRecord = Field<int32_t>(header, 12);
     trace.EnsembleNumber = Field<int32_t>(header, 184);
-    const int16_t day = Field<int16_t>(header, 158);
-    const int32_t hour = TimeField(Field<int16_t>(header, 160));
-    const int32_t minute = TimeField(Field<int16_t>(header, 162));
-    const int32_t second = TimeField(Field<int16_t>(header, 164));
-    int32_t microseconds = Field<int32_t>(header, 209);
-    if (microseconds < 0 || microseconds > 999999) microseconds = 0;
-    int32_t stamp = 0;
-    shell::EncodeHundredthsTime(stamp, std::abs(day) < 32000 ? day : 0, hour, minute, second, microseconds / 10000);
-    trace.TimeStamp = stamp;
-    trace.TimeCollect = hour * 3600 + minute * 60 + second + microseconds / 1e6;
+    const int32_t microseconds = Field<int32_t>(header, 209);
+    TakeTraceClock(header, false, microseconds >= 0 && microseconds <= 999999 ? microseconds : 0, trace);
     trace.TimeDelay = static_cast<float>(TraceDelay(header));
     TakePositions(header, trace);
     const int16_t marker = Field<int16_t>(header, 192);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "io/CommentMarkerCodes.h"
@@ -41,6 +42,18 @@ uint16_t MarkerCodeOfNumber(int32_t number) {
   uint16_t code = 0;
   GetCommentMarkerCode(text, code, "", ImportConversion.ConvertedDataFile);
   return code;
+}
+
+void TakeTraceClock(const uint8_t* header, bool swap, int32_t microseconds, shell::TTraceHeader& trace) {
+  const auto clock = [](int16_t value) { return value >= 0 && value <= 254 ? value : 0; };
+  const int16_t day = FieldAt<int16_t>(header, 158, swap);
+  const int32_t hour = clock(FieldAt<int16_t>(header, 160, swap));
+  const int32_t minute = clock(FieldAt<int16_t>(header, 162, swap));
+  const int32_t second = clock(FieldAt<int16_t>(header, 164, swap));
+  int32_t stamp = 0;
+  shell::EncodeHundredthsTime(stamp, std::abs(day) < 32000 ? day : 0, hour, minute, second, microseconds / 10000);
+  trace.TimeStamp = stamp;
+  trace.TimeCollect = hour * 3600 + minute * 60 + second + microseconds / 1e6;
 }
 
 void ReportMissingTraces(const std::string& path, int32_t found, int32_t counted) {

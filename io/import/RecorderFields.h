@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "io/import/OrderedBytes.h"
+#include "shell/profile/TraceRecord.h"
 
 namespace io {
 
@@ -27,6 +28,11 @@ T FieldAt(const uint8_t* bytes, int32_t offset, bool swap = false) {
 // The factor of the sample intervals and start times of the KGS, JSF and PS3-Sonne trace
 // headers for the time dimension of the import, with or without "ps/ns timeincr.".
 double SubBottomTimeFactor();
+
+// The time of a JSF or PS3-Sonne trace from the 16-bit day (counted when its magnitude is
+// below 32000), hour, minute and second (each counted in 0..254) at bytes 158..165 of its
+// header, and `microseconds`: TimeStamp and TimeCollect.
+void TakeTraceClock(const uint8_t* header, bool swap, int32_t microseconds, shell::TTraceHeader& trace);
 
 // The comment-marker code of a marker number (its decimal text) for the data file being written.
 uint16_t MarkerCodeOfNumber(int32_t number);

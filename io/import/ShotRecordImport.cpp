@@ -108,6 +108,8 @@ class ShotRecordReader final : public ImportFormatReader {
     h.NumberOfSamples = LimitedRadarSampleCount(stored_);
     // Combined NICOLET files with "check tracelength" are padded to the longest trace.
     if (code_ == NicoletFormat && frame.MaxSampleCount > 0) h.NumberOfSamples = LimitedRadarSampleCount(frame.MaxSampleCount);
+    // A trace without samples (fewer than one block of four) is no trace: nothing is converted.
+    if (TraceBytes() - trailerBytes_ <= 0) h.NumberOfSamples = 0;
     readTraces_ = 0;
     return input_.Open(path, dataStart);
   }
@@ -118,14 +120,10 @@ class ShotRecordReader final : public ImportFormatReader {
     trace.Gain = 1;
     const int32_t samples = shell::FileHeader.NumberOfSamples;
     const int32_t kept = std::min(stored_, samples);
-    int64_t traceBytes = 0, keptBytes = 0;
-    if (layout_ == SampleLayout::Bison2Blocks) {
-      traceBytes = static_cast<int64_t>(stored_ / 4) * kBison2BlockBytes;
-      keptBytes = std::min<int64_t>(traceBytes, static_cast<int64_t>((kept + 3) / 4) * kBison2BlockBytes);
-    } else {
-      traceBytes = static_cast<int64_t>(stored_) * BytesPerSample(layout_) + trailerBytes_;
-      keptBytes = static_cast<int64_t>(kept) * BytesPerSample(layout_);
-    }
+    const int64_t traceBytes = TraceBytes();
+    const int64_t keptBytes = layout_ == SampleLayout::Bison2Blocks
+                                  ? std::min<int64_t>(traceBytes, static_cast<int64_t>((kept + 3) / 4) * kBison2BlockBytes)
+                                  : static_cast<int64_t>(kept) * BytesPerSample(layout_);
     bytes_.resize(static_cast<size_t>(keptBytes) + 1);
     if (!input_.Read(bytes_.data(), keptBytes) || !input_.Skip(traceBytes - keptBytes)) {
       ReportCutOffTrace(input_.Path(), frame.FileTraceCounter);
@@ -153,6 +151,12 @@ class ShotRecordReader final : public ImportFormatReader {
   void CloseInput() override { input_.Close(); }
 
  private:
+  // Bytes of one stored trace.
+  int64_t TraceBytes() const {
+    if (layout_ == SampleLayout::Bison2Blocks) return static_cast<int64_t>(stored_ / 4) * kBison2BlockBytes;
+    return static_cast<int64_t>(stored_) * BytesPerSample(layout_) + trailerBytes_;
+  }
+
   // Samples 1..kept of TraceBuffer from the bytes read; returns how many there were.
   int32_t DecodeSamples(int32_t kept, int64_t keptBytes) const {
     const float scaling = shell::FileHeader.InputScaling;
