@@ -37,6 +37,7 @@ class KgsReader final : public ImportFormatReader {
       h.TimeIncrement = static_cast<float>(Word(header.data(), 59) * 0.001 * SubBottomTimeFactor());
     }
     h.NumberOfSamples = static_cast<uint16_t>(std::clamp(frame.InputSampleCount, 0, 65500));
+    if (h.NumberOfSamples > 0 && !SubBottomCountFits(path, 4, frame.InputSampleCount, ImportSettings.SwapBytes)) return false;
     return input_.Open(path);
   }
 

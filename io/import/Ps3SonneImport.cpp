@@ -39,6 +39,7 @@ class Ps3SonneReader final : public ImportFormatReader {
     savedStartTime_ = h.StartTime;
     frame.InputSampleCount = inputSamples_;
     h.NumberOfSamples = static_cast<uint16_t>(std::clamp(inputSamples_, 0, 65500));
+    if (h.NumberOfSamples > 0 && !SubBottomCountFits(path, 2, inputSamples_, false)) return false;
     return input_.Open(path);
   }
 

@@ -1,11 +1,17 @@
 #include "io/import/RecorderFields.h"
 
+#include <array>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "io/CommentMarkerCodes.h"
+#include "io/import/FixedTraceLayout.h"
 #include "io/IoState.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
@@ -54,6 +60,27 @@ void TakeTraceClock(const uint8_t* header, bool swap, int32_t microseconds, shel
   shell::EncodeHundredthsTime(stamp, std::abs(day) < 32000 ? day : 0, hour, minute, second, microseconds / 10000);
   trace.TimeStamp = stamp;
   trace.TimeCollect = hour * 3600 + minute * 60 + second + microseconds / 1e6;
+}
+
+bool SubBottomCountFits(const std::string& path, int32_t sampleBytes, int64_t count, bool swap) {
+  std::error_code error;
+  const auto size = static_cast<int64_t>(std::filesystem::file_size(path, error));
+  const FixedTraceLayout layout{0, error ? 0 : size, 240, sampleBytes};
+  std::ifstream file(path, std::ios::binary);
+  const TraceHeaderCount countAt = [&file, swap](int64_t position) -> std::optional<int64_t> {
+    std::array<uint8_t, 240> header{};
+    file.clear();
+    file.seekg(position);
+    if (!file.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()))) {
+      return std::nullopt;
+    }
+    return FieldAt<int16_t>(header.data(), 114, swap);
+  };
+  if (ChooseTraceCount(layout, count, count, countAt)) return true;
+  int64_t largest = 0;
+  if (TraceHeaderCountsFillFile(layout, countAt, largest)) return true;
+  platform::ShowError("number of samples per trace does not fit " + path + " - please check format");
+  return false;
 }
 
 void ReportMissingTraces(const std::string& path, int32_t found, int32_t counted) {

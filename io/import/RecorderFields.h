@@ -37,6 +37,13 @@ void TakeTraceClock(const uint8_t* header, bool swap, int32_t microseconds, shel
 // The comment-marker code of a marker number (its decimal text) for the data file being written.
 uint16_t MarkerCodeOfNumber(int32_t number);
 
+// True when `count`, the sample count of the first trace header of the KGS or PS3-Sonne file
+// `path` (240-byte trace headers with the 16-bit count at byte 114, most significant byte first
+// with `swap`, each followed by its samples of `sampleBytes`), fits the file as ChooseTraceCount
+// takes a count, or when the counts of all trace headers lead exactly to its end; otherwise
+// false, and the user is told.
+bool SubBottomCountFits(const std::string& path, int32_t sampleBytes, int64_t count, bool swap);
+
 // The message for a record of `path` that ends after `found` of the `counted` traces its header
 // names.
 void ReportMissingTraces(const std::string& path, int32_t found, int32_t counted);

@@ -121,6 +121,7 @@ class ShotRecordReader final : public ImportFormatReader {
     const int32_t samples = shell::FileHeader.NumberOfSamples;
     const int32_t kept = std::min(stored_, samples);
     const int64_t traceBytes = TraceBytes();
+    if (samples < 1 || traceBytes - trailerBytes_ <= 0) return false;  // no samples: no trace
     const int64_t keptBytes = layout_ == SampleLayout::Bison2Blocks
                                   ? std::min<int64_t>(traceBytes, static_cast<int64_t>((kept + 3) / 4) * kBison2BlockBytes)
                                   : static_cast<int64_t>(kept) * BytesPerSample(layout_);

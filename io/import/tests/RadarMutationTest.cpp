@@ -38,6 +38,8 @@ struct FixtureSet {
   std::vector<std::string> files;  // the first is chosen
   // With "correct for baseline": the baseline file (one of `files`) the run is given.
   const char* baseline = nullptr;
+  // The headers carry amplitude scales: a changed header may rightly make a trace all zeros.
+  bool headerScalesSamples = false;
 };
 
 const std::vector<FixtureSet>& FixtureSets() {
@@ -54,13 +56,13 @@ const std::vector<FixtureSet>& FixtureSets() {
       {"RADAN", RadanFormat, {"RADAN2CH.DZT"}},
       {"RADAN", RadanFormat, {"RADANMIX.DZT"}},
       {"RADAN", RadanFormat, {"RADAN32.DZT", "RADAN32.DZX"}},
-      {"YOKOGAWA", YokogawaFormat, {"WAVE.WVF", "WAVE.HDR"}},
+      {"YOKOGAWA", YokogawaFormat, {"WAVE.WVF", "WAVE.HDR"}, nullptr, true},
       {"SES", SesFormat, {"SES2CH.SES"}},
       {"KGS", KgsFormat, {"kgs_float_little.kgs"}},
       {"KGS", KgsFormat, {"kgs_int_big.kgs"}},
-      {"JSF", JsfFormat, {"sonar_little.jsf"}},
+      {"JSF", JsfFormat, {"sonar_little.jsf"}, nullptr, true},
       {"PS3-Sonne", Ps3SonneFormat, {"sonne.ps3"}},
-      {"NICOLET", NicoletFormat, {"SHOT500.DAT"}},
+      {"NICOLET", NicoletFormat, {"SHOT500.DAT"}, nullptr, true},
       {"CSP", CspFormat, {"shot.csp"}},
       {"BISON-2", Bison2Format, {"bisonf.bsn"}},
       {"BISON-2", Bison2Format, {"bisonl.bsn"}},
@@ -205,7 +207,9 @@ TEST_F(RadarMutationTest, DamagedFilesConvertSafelyAndGiveOnlyWholeTraces) {
       };
       std::map<std::string, importtest::TraceSet> undamaged = traces(original);
       for (const auto& [name, damaged] : traces(bytes)) {
-        EXPECT_EQ(importtest::NotWholeTraces(damaged, undamaged[name], bytes.size() > original.size()), "") << name;
+        EXPECT_EQ(importtest::NotWholeTraces(damaged, undamaged[name], bytes.size() > original.size(), set.headerScalesSamples),
+                  "")
+            << name;
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,42 @@ TEST_F(SubBottomImportTest, Ps3SonneSamplesHeadersAndDelays) {
   EXPECT_EQ(t.FieldRecordNumber, 7);
   EXPECT_DOUBLE_EQ(t.TimeCollect, 4 * 3600 + 5 * 60 + 6 + 0.25);
   EXPECT_EQ(t.TimeStamp, 3 * 8640000 + 4 * 360000 + 5 * 6000 + 6 * 100 + 25);
+}
+
+TEST_F(SubBottomImportTest, FirstTraceCountsMustFitTheFile) {
+  struct Case {
+    int32_t code;
+    std::string fixture;
+    int16_t count;  // written over the first trace header's count (byte 114)
+    size_t cut;     // bytes taken from the end
+    size_t traces;
+    std::string message;
+  };
+  const std::string doesNotFit = " - please check format";
+  const std::string cutOff = " is cut off by the end of the file - the traces before it are converted";
+  const Case cases[] = {
+      {Ps3SonneFormat, "sonne.ps3", 127, 0, 0, "number of samples per trace does not fit " + inputDir_ + "/sonne.ps3" + doesNotFit},
+      {KgsFormat, "kgs_float_little.kgs", 60, 0, 0,
+       "number of samples per trace does not fit " + inputDir_ + "/kgs_float_little.kgs" + doesNotFit},
+      // A file cut within its last trace keeps the count of its headers.
+      {Ps3SonneFormat, "sonne.ps3", 5, 3, 2, "trace 3 of " + inputDir_ + "/sonne.ps3" + cutOff},
+      {KgsFormat, "kgs_float_little.kgs", 6, 3, 2, "trace 3 of " + inputDir_ + "/kgs_float_little.kgs" + cutOff},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture + " " + std::to_string(c.count));
+    Reset();
+    std::string bytes = FileContent(std::string(SV_TEST_DATA_DIR) + "/" + c.fixture);
+    std::memcpy(bytes.data() + 114, &c.count, sizeof c.count);
+    InputFile(c.fixture, bytes.substr(0, bytes.size() - c.cut));
+    ChooseFiles({c.fixture});
+    EXPECT_TRUE(Convert(c.code));
+    EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{c.message});
+    const std::vector<std::string> outputs = importtest::DataFilesIn(rawDataDir_);
+    ASSERT_EQ(outputs.size(), c.traces == 0 ? 0U : 1U);
+    if (c.traces > 0) {
+      EXPECT_EQ(ReadProfile(Output(outputs[0])).traces.size(), c.traces);
+    }
+  }
 }
 
 TEST(Ps3SonneSampleTest, TwelveBitsWithSignAndGainCode) {
