@@ -2,10 +2,10 @@
 // Recorder formats: YOKOGAWA waveform recordings (a text header .HDR with the vertical scale of
 // each trace and a waveform file .WVF of 16-bit samples) and SES radar records (256-byte trace
 // headers, each followed by one or two channels of 480 samples).
-#include <cstdint>
-#include <memory>
 #include <array>
+#include <cstdint>
 #include <istream>
+#include <memory>
 #include <string>
 
 #include "io/import/ImportFormatReader.h"
