@@ -277,5 +277,33 @@ TEST_F(DataAnalysisImportWindowTest, TheSecondaryFileGoesToSlotTwoWithAVerticalS
   EXPECT_TRUE(window_.Images[2]->isVisible());
 }
 
+TEST_F(DataAnalysisImportWindowTest, SubBottomAndCombinedShotRecordsConvertFromTheWindow) {
+  ConvertFromTheWindow("JSF", {"sonar_little.jsf"});
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_EQ(WrittenSamples(shell::FileHeader.DataFileNames[1]), ExpectedSamples("sonar_little"));
+  import_.EndButtonClick();
+
+  // Shot records of 500 and 1000 samples: one profile, the shorter traces padded with zeros.
+  window_.import1->trigger();
+  import_.InputFormatBox->setCurrentText(QStringLiteral("NICOLET"));
+  import_.InputFormatBoxChange();
+  import_.ConvSequBox->setCurrentText(QStringLiteral("combine lines/shots"));
+  import_.ConvSequBoxChange();
+  ASSERT_TRUE(import_.CheckTraceLength->isEnabled());
+  import_.CheckTraceLength->setChecked(true);
+  import_.OutputFormatBox->setCurrentText(QStringLiteral("new 32 bit floating point"));
+  for (const char* file : {"SHOT500.DAT", "SHOT1000.DAT"}) {
+    std::filesystem::copy_file(Fixture(file), folder_ / (std::string("in/") + file),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  prompter_.Clear();
+  prompter_.QueueOpenFiles({folder_ / "in/SHOT1000.DAT", folder_ / "in/SHOT500.DAT"});
+  prompter_.QueueYesNo(true);  // sorted by the lengths of the names: SHOT500 first
+  import_.StartConversionClick();
+
+  EXPECT_TRUE(prompter_.MessageTexts().empty()) << prompter_.LastMessageText();
+  EXPECT_EQ(WrittenSamples(shell::FileHeader.DataFileNames[1]), ExpectedSamples("SHOTS_COMBINED"));
+}
+
 }  // namespace
 }  // namespace analysis

@@ -249,6 +249,8 @@ bool ConversionRun::ConvertFile(int32_t n) {
     platform::ShowError("no complete trace in " + c.InputFilePath + " - nothing converted");
   }
   if (frame_.FileTraceCounter == 0) aborted_ = true;
+  if (frame_.Aborted) aborted_ = true;
+  frame_.Aborted = false;
   return completed && EndInputFile(n);
 }
 

@@ -6,6 +6,9 @@
 #include "io/import/MalaImport.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/RadanImport.h"
+#include "io/import/RecorderImport.h"
+#include "io/import/ShotRecordImport.h"
+#include "io/import/SubBottomImport.h"
 
 namespace io {
 
@@ -16,6 +19,12 @@ std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
   if (formatCode == PulseEkkoFormat) return MakePulseEkkoReader();
   if (IsMalaFamilyFormat(formatCode)) return MakeMalaReader(formatCode);
   if (formatCode == RadanFormat) return MakeRadanReader();
+  if (formatCode == YokogawaFormat) return MakeYokogawaReader();
+  if (formatCode == SesFormat) return MakeSesReader();
+  if (formatCode == KgsFormat) return MakeKgsReader();
+  if (formatCode == JsfFormat) return MakeJsfReader();
+  if (formatCode == Ps3SonneFormat) return MakePs3SonneReader();
+  if (IsShotRecordFormat(formatCode)) return MakeShotRecordReader(formatCode);
   return nullptr;
 }
 

@@ -45,6 +45,9 @@ struct ImportFrame {
   shell::SampleArray TraceBuffer2{};
   // Lines the header phase adds to the import report, written by the driver after it.
   std::vector<std::string> ReportLines;
+  // Set by a reader that found its input damaged (a record cut off, fewer traces than its header
+  // counts) and said so: the traces before are converted, but the run did not complete.
+  bool Aborted = false;
 };
 
 class ImportFormatReader {

@@ -137,8 +137,8 @@ TEST_F(DataImportStartTest, RefusalsShowTheirMessagesAndStartNothing) {
          t.prompter_.QueueOpenFiles({});  // cancelled
        },
        {"conversion sequence has been automatically changed from 3D-file equidistant to multichannel"}, 1},
-      {"format without reader", [&](Self& t) { t.ChooseFormat("NICOLET"); t.prompter_.QueueOpenFiles({chosen}); },
-       {sorry("NICOLET")}, 1},
+      {"format without reader", [&](Self& t) { t.ChooseFormat("TRS2000"); t.prompter_.QueueOpenFiles({chosen}); },
+       {sorry("TRS2000")}, 1},
       {"format in other capitals", [&](Self& t) { t.ChooseFormat("segy"); t.prompter_.QueueOpenFiles({chosen}); },
        {sorry("segy")}, 1},
       {"3D radar", [&](Self& t) { t.ChooseFormat("3D-Radar"); t.prompter_.QueueOpenFiles({chosen}); },
@@ -211,8 +211,8 @@ TEST_F(DataImportStartTest, TheInputDialogFollowsSequenceAndFormat) {
 }
 
 TEST_F(DataImportStartTest, ChosenFilesAndListFilesMakeTheInputList) {
-  ChooseFormat("NICOLET");  // builds the list, then ends with the "not implemented" warning
-  const std::string sorry = "sorry format NICOLET is not implemented until now";
+  ChooseFormat("TRS2000");  // builds the list, then ends with the "not implemented" warning
+  const std::string sorry = "sorry format TRS2000 is not implemented until now";
   const std::string question = "filenames have different lengths - sorting may be incorrect - resort based on filenamelengths?";
   ChooseSequence("combine lines/shots");
   const std::string in = folder_ / "input";

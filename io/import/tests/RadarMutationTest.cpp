@@ -20,6 +20,9 @@
 #include "io/import/MalaImport.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/RadanImport.h"
+#include "io/import/RecorderImport.h"
+#include "io/import/ShotRecordImport.h"
+#include "io/import/SubBottomImport.h"
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/import/tests/RadarFixtures.h"
 #include "io/import/tests/WholeTraceCheck.h"
@@ -35,6 +38,8 @@ struct FixtureSet {
   std::vector<std::string> files;  // the first is chosen
   // With "correct for baseline": the baseline file (one of `files`) the run is given.
   const char* baseline = nullptr;
+  // The headers carry amplitude scales: a changed header may rightly make a trace all zeros.
+  bool headerScalesSamples = false;
 };
 
 const std::vector<FixtureSet>& FixtureSets() {
@@ -51,13 +56,25 @@ const std::vector<FixtureSet>& FixtureSets() {
       {"RADAN", RadanFormat, {"RADAN2CH.DZT"}},
       {"RADAN", RadanFormat, {"RADANMIX.DZT"}},
       {"RADAN", RadanFormat, {"RADAN32.DZT", "RADAN32.DZX"}},
+      {"YOKOGAWA", YokogawaFormat, {"WAVE.WVF", "WAVE.HDR"}, nullptr, true},
+      {"SES", SesFormat, {"SES2CH.SES"}},
+      {"KGS", KgsFormat, {"kgs_float_little.kgs"}},
+      {"KGS", KgsFormat, {"kgs_int_big.kgs"}},
+      {"JSF", JsfFormat, {"sonar_little.jsf"}, nullptr, true},
+      {"PS3-Sonne", Ps3SonneFormat, {"sonne.ps3"}},
+      {"NICOLET", NicoletFormat, {"SHOT500.DAT"}, nullptr, true},
+      {"CSP", CspFormat, {"shot.csp"}},
+      {"BISON-2", Bison2Format, {"bisonf.bsn"}},
+      {"BISON-2", Bison2Format, {"bisonl.bsn"}},
+      {"ABEM", AbemFormat, {"shot.abm"}},
+      {"NWF", NwfFormat, {"shot.nwf"}},
   };
   return sets;
 }
 
 bool IsTextFile(const std::string& name) {
   const std::string extension = std::filesystem::path(name).extension().string();
-  for (const char* text : {".HD", ".RAD", ".RHD", ".MRK", ".iprh", ".DZX", ".obm"}) {
+  for (const char* text : {".HD", ".RAD", ".RHD", ".MRK", ".iprh", ".DZX", ".obm", ".HDR"}) {
     if (extension == text) return true;
   }
   return false;
@@ -157,7 +174,7 @@ class RadarMutationTest : public ImportRunFixture {
 };
 
 TEST_F(RadarMutationTest, DamagedFilesConvertSafelyAndGiveOnlyWholeTraces) {
-  constexpr int kMutationsPerSet = 30;  // 360 damaged files
+  constexpr int kMutationsPerSet = 30;  // 30 damaged files per set
   std::mt19937 random(20261217);
   for (const FixtureSet& set : FixtureSets()) {
     for (int m = 0; m < kMutationsPerSet; ++m) {
@@ -190,7 +207,9 @@ TEST_F(RadarMutationTest, DamagedFilesConvertSafelyAndGiveOnlyWholeTraces) {
       };
       std::map<std::string, importtest::TraceSet> undamaged = traces(original);
       for (const auto& [name, damaged] : traces(bytes)) {
-        EXPECT_EQ(importtest::NotWholeTraces(damaged, undamaged[name], bytes.size() > original.size()), "") << name;
+        EXPECT_EQ(importtest::NotWholeTraces(damaged, undamaged[name], bytes.size() > original.size(), set.headerScalesSamples),
+                  "")
+            << name;
       }
     }
   }

@@ -16,8 +16,10 @@ struct TraceSet {
 
 // "" when every trace of `damaged` may be a whole trace of its input, else what is wrong.
 // `grown`: the damage added bytes, which shift what follows them; such an input is held only to
-// the sample limit of a profile.
-inline std::string NotWholeTraces(const TraceSet& damaged, const TraceSet& undamaged, bool grown) {
+// the sample limit of a profile. `zerosAllowed`: the input's headers scale the samples, so a
+// damaged scale may rightly give a trace of zeros.
+inline std::string NotWholeTraces(const TraceSet& damaged, const TraceSet& undamaged, bool grown,
+                                  bool zerosAllowed = false) {
   if (damaged.traces.empty()) return {};
   const int32_t most = grown ? 65500 : undamaged.samplesPerTrace;
   if (damaged.samplesPerTrace < 1 || damaged.samplesPerTrace > most) {
@@ -33,7 +35,7 @@ inline std::string NotWholeTraces(const TraceSet& damaged, const TraceSet& undam
   const auto zeros = [](const std::vector<float>& trace) {
     return std::all_of(trace.begin(), trace.end(), [](float value) { return value == 0; });
   };
-  for (size_t t = 0; t < damaged.traces.size() && t < undamaged.traces.size(); ++t) {
+  for (size_t t = 0; t < damaged.traces.size() && t < undamaged.traces.size() && !zerosAllowed; ++t) {
     if (zeros(damaged.traces[t]) && !zeros(undamaged.traces[t])) return "trace " + std::to_string(t + 1) + " holds zeros";
   }
   return {};
