@@ -6,6 +6,11 @@
 #include "io/import/MalaImport.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/RadanImport.h"
+#include "io/import/IdsImport.h"
+#include "io/import/Geoscan32Import.h"
+#include "io/import/InfrasenseImport.h"
+#include "io/import/UwbMeodatImport.h"
+#include "io/import/DecodImport.h"
 
 namespace io {
 
@@ -16,6 +21,11 @@ std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
   if (formatCode == PulseEkkoFormat) return MakePulseEkkoReader();
   if (IsMalaFamilyFormat(formatCode)) return MakeMalaReader(formatCode);
   if (formatCode == RadanFormat) return MakeRadanReader();
+  if (formatCode == IdsFormat) return MakeIdsReader();
+  if (formatCode == Geoscan32Format) return MakeGeoscan32Reader();
+  if (formatCode == InfrasenseFormat) return MakeInfrasenseReader();
+  if (formatCode == UwbMeodatFormat) return MakeUwbMeodatReader();
+  if (formatCode == DecodFormat) return MakeDecodReader();
   return nullptr;
 }
 
