@@ -77,6 +77,7 @@ std::vector<int32_t> ReadIdsMarkerFile(const std::string& dataPath) {
   std::string line;
   std::getline(in, line);
   while (traces.size() < kMaxListedTraces && std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     int position = 1;
     shell::GetNextToken(line, position);
     traces.push_back(RoundedTraceNumber(PointNumberOrZero(shell::GetNextToken(line, position))));
