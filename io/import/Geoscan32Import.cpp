@@ -87,14 +87,14 @@ class Geoscan32Reader final : public ImportFormatReader {
       return false;
     }
     std::memcpy(&shell::Traces.TraceBuffer[1], samples, 4 * static_cast<size_t>(kept));
-    const float f = SeismicImport.DistanceUnitPerMeter / 1000;
+    const double f = static_cast<double>(SeismicImport.DistanceUnitPerMeter) / 1000;
     shell::TTraceRecord& trace = shell::Traces.TraceHeader;
     const CalendarTime time = CalendarTimeOf(shell::FileTimeToLocalDateTime(Field<uint64_t>(bytes.data(), 0)));
     trace.TimeCollect = static_cast<double>(time.Milliseconds) / 1000;
-    trace.Distance = Field<int32_t>(bytes.data(), 8) * static_cast<double>(f);
-    trace.RecX = Field<int32_t>(bytes.data(), 12) * static_cast<double>(f);
-    trace.RecY = Field<int32_t>(bytes.data(), 16) * static_cast<double>(f);
-    trace.RecZ = Field<int32_t>(bytes.data(), 20) * static_cast<double>(f);
+    trace.Distance = Field<int32_t>(bytes.data(), 8) * f;
+    trace.RecX = Field<int32_t>(bytes.data(), 12) * f;
+    trace.RecY = Field<int32_t>(bytes.data(), 16) * f;
+    trace.RecZ = Field<int32_t>(bytes.data(), 20) * f;
     trace.Marker = static_cast<uint16_t>(Field<uint32_t>(bytes.data(), 28) & 0xFFFF);
     // A block after the traces the header counts is no trace.
     ended_ = frame.FileTraceCounter == traceCount_;
@@ -107,7 +107,7 @@ class Geoscan32Reader final : public ImportFormatReader {
  private:
   void ReadHeader(const uint8_t* header) {
     shell::FileHeaderGlobals& h = shell::FileHeader;
-    const float f = SeismicImport.DistanceUnitPerMeter / 1000;
+    const double f = static_cast<double>(SeismicImport.DistanceUnitPerMeter) / 1000;
     version_ = Field<int32_t>(header, 4);
     traceCount_ = Field<int32_t>(header, 24);
     h.NumberOfTraces = traceCount_;
@@ -118,12 +118,13 @@ class Geoscan32Reader final : public ImportFormatReader {
     h.TimeRange = static_cast<float>(h.NumberOfSamples) * h.TimeIncrement;
     const uint32_t spacing = Field<uint32_t>(header, 44);
     if (spacing > 0 && ImportConversion.ReadTraceIncrement) {
-      h.TraceIncrement = static_cast<float>(spacing) * f;
+      h.TraceIncrement = static_cast<float>(spacing * f);
       ImportRun.DeriveTraceIncrement = false;
     } else {
       h.TraceIncrement = 1;
       ImportRun.DeriveTraceIncrement = true;
     }
+    ImportConversion.TraceIncrementMissing = ImportRun.DeriveTraceIncrement;
     if (ImportSettings.SwapBytes) {  // "read start coord."
       const double start = static_cast<double>(Field<int64_t>(header, 48)) * f;
       shell::SetProfileStartEnd(start, start + (static_cast<double>(traceCount_) - 1) * h.TraceIncrement);

@@ -113,6 +113,7 @@ class IdsReader final : public ImportFormatReader {
     c.IdsFlipFlag = header.Reversed;
     reversed_ = header.Reversed;
     ImportRun.DeriveTraceIncrement = h.TraceIncrement == 0;
+    c.TraceIncrementMissing = ImportRun.DeriveTraceIncrement;
     storedSamples_ = header.StoredSamples;
     sampleBytes_ = c.ReadTraceHeader ? 2 : 4;
     frame.InputSampleCount = storedSamples_;

@@ -102,7 +102,7 @@ class IdsImportTest : public ImportRunFixture {
 };
 
 TEST_F(IdsImportTest, TagsAreFoundAtFourByteStepsInEitherFormAndTraceTagsReduce) {
-  const std::string area = std::string("xxxx") + "FI" + std::string(2, '\0') + "AC 0" + "AC10";
+  const std::string area = std::string("xxxx") + "FI" + std::string(2, '\0') + "AC1 " + "AC10";
   const std::vector<uint8_t> bytes(area.begin(), area.end());
   int64_t at = 0;
   ASSERT_TRUE(FindIdsTag(bytes, "FI00", 0, at));  // stored with zero bytes

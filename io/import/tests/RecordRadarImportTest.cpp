@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -35,6 +36,16 @@ class RecordRadarImportTest : public ImportRunFixture {
     shell::FileHeader.InputScaling = 1;
     shell::FileHeader.YStart = shell::FileHeader.YEnd = 0;
   }
+  // A run of `format` into an empty ROHDATA from the line set up at the start.
+  void FreshRun(const char* format) const {
+    std::filesystem::remove_all(rawDataDir_);
+    std::filesystem::create_directories(rawDataDir_);
+    ImportSettings.InputFormatName = format;
+    shell::FileHeaderGlobals& h = shell::FileHeader;
+    h.LineNumber = 1;
+    h.XStart = h.YStart = h.YEnd = 0;
+    h.XEnd = 10;
+  }
   // The profile written as `name` with its trace headers.
   WrittenProfile Profile(const std::string& name) const { return ReadProfile(Output(name)); }
   std::vector<shell::TTraceHeader> Headers(const std::string& name) const {
@@ -56,6 +67,7 @@ TEST_F(RecordRadarImportTest, Geoscan32RecordsOfBothVersionsGiveTheirSamplesAndS
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     prompter_.Clear();
+    FreshRun("GEOSCAN32");
     importtest::CopyRadarFixtures(inputDir_, {c.file});
     ChooseFiles({c.file});
     ASSERT_FALSE(Convert(Geoscan32Format)) << prompter_.LastMessageText();
@@ -70,6 +82,7 @@ TEST_F(RecordRadarImportTest, Geoscan32DistancesInMillimetresFollowTheDistanceUn
   setenv("TZ", "UTC", 1);
   tzset();
   shell::FileHeaderGlobals& h = shell::FileHeader;
+  FreshRun("GEOSCAN32");
   h.DistanceDimension = "CM";
   ImportConversion.ReadTraceIncrement = true;
   ImportSettings.SwapBytes = true;  // "read start coord."
@@ -96,10 +109,9 @@ TEST_F(RecordRadarImportTest, Geoscan32DistancesInMillimetresFollowTheDistanceUn
   }
 
   // Spacing 0: the increment follows from the entered line (0 to 10 over three traces).
+  FreshRun("GEOSCAN32");
   h.DistanceDimension = "METER";
   ImportSettings.SwapBytes = false;
-  h.XStart = 0;
-  h.XEnd = 10;
   importtest::CopyRadarFixtures(inputDir_, {"GS32V1.prd"});
   ChooseFiles({"GS32V1.prd"});
   ASSERT_FALSE(Convert(Geoscan32Format)) << prompter_.LastMessageText();
@@ -124,6 +136,7 @@ TEST_F(RecordRadarImportTest, InfrasenseGroupsHoldTwelveBitSamplesOfBothChannels
 }
 
 TEST_F(RecordRadarImportTest, InfrasenseTwoChannelsGoToTwoProfilesWithTheirTimeRanges) {
+  FreshRun("INFRASENSE");
   importtest::CopyRadarFixtures(inputDir_, {"INFRA.dat"});
   ChooseFiles({"INFRA.dat"});
   ImportSettings.SwapBytes = true;  // "read 2.channel"
@@ -146,6 +159,7 @@ TEST_F(RecordRadarImportTest, InfrasenseTwoChannelsGoToTwoProfilesWithTheirTimeR
 }
 
 TEST_F(RecordRadarImportTest, InfrasenseWithCoordinatesDropsTracesBeforeTheStartCountAndBlankOnes) {
+  FreshRun("INFRASENSE");
   importtest::CopyRadarFixtures(inputDir_, {"INFRA.dat"});
   ChooseFiles({"INFRA.dat"});
   ImportSettings.ReadCoordinates = true;
@@ -162,6 +176,7 @@ TEST_F(RecordRadarImportTest, InfrasenseWithCoordinatesDropsTracesBeforeTheStart
 // --- UWB-MEODAT ----------------------------------------------------------------------------------
 
 TEST_F(RecordRadarImportTest, UwbRecordsGoToTheChannelFileTheirChannelByteNames) {
+  FreshRun("UWB-MEODAT");
   importtest::CopyRadarFixtures(inputDir_, {"UWB.dat"});
   ChooseFiles({"UWB.dat"});
   ASSERT_FALSE(Convert(UwbMeodatFormat)) << prompter_.LastMessageText();
@@ -179,6 +194,7 @@ TEST_F(RecordRadarImportTest, UwbRecordsGoToTheChannelFileTheirChannelByteNames)
   std::string bytes = FileContent(importtest::RadarFixturePath("UWB.dat"));
   bytes[2 * (36 + 32) + 8] = 9;
   InputFile("UWB.dat", bytes);
+  FreshRun("UWB-MEODAT");
   prompter_.Clear();
   Convert(UwbMeodatFormat);
   EXPECT_EQ(prompter_.LastMessageText(), "UWB-MEODAT record 3 of " + inputDir_ +
@@ -241,8 +257,7 @@ TEST_F(RecordRadarImportTest, DecodChannelsShareTheWheelDistanceAndLieAtTheLineS
   for (const int32_t channels : {2, 4}) {
     const std::string base = "DECOD" + std::to_string(channels);
     SCOPED_TRACE(base);
-    std::filesystem::remove_all(rawDataDir_);
-    std::filesystem::create_directories(rawDataDir_);
+    FreshRun("DECOD");
     importtest::CopyRadarFixtures(inputDir_, {base + ".dat"});
     ChooseFiles({base + ".dat"});
     ASSERT_FALSE(Convert(DecodFormat)) << prompter_.LastMessageText();
