@@ -317,6 +317,9 @@ TEST_F(DataAnalysisImportWindowTest, IdsChannelFilesGeoscan32AndDecodConvertFrom
 
   // A GEOSCAN32 file and a two-channel DECOD file, shown side by side.
   prompter_.Clear();
+  import_.ConvSequBox->setCurrentText(QStringLiteral("no"));
+  import_.ConvSequBoxChange();
+  import_.ReadMarkerEvent->setChecked(false);
   ConvertFromTheWindow("GEOSCAN32", {"GS32V1.prd"});
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
   EXPECT_EQ(WrittenSamples(shell::FileHeader.DataFileNames[1]), ExpectedSamples("GS32V1"));
