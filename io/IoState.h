@@ -343,10 +343,13 @@ struct SeismicImportState {
   // integer, 3 16-bit integer, 4 fixed, 5 IEEE, 8 byte.
   int32_t ChosenSampleFormat = 1;
   int32_t TimeResampling = 1;        // SEG-2 "time resampling:" (every k-th sample)
-  // Distance units of the profile per metre (the plot engine's GetDistanceUnitPerMeter for the
-  // header's DistanceDimension), for increments stored in metres or centimetres.
+  // Distance units of the profile per metre (HeaderDistanceUnitPerMeter of the header's
+  // DistanceDimension), set by the conversion before every header phase, for the readers of
+  // distances stored in metres or millimetres.
   float DistanceUnitPerMeter = 1;
-  int32_t AxisLanguage = 0;          // of the axis titles a reader sets: 0 English, 1 German
+  // Of the axis titles a reader sets: 0 English, 1 German (the plot's AxisLanguage, copied by
+  // the import start).
+  int32_t AxisLanguage = 0;
   // --- Kept by the readers ---
   int32_t Seg2TerminatorSize = 1;    // string terminator size of the last SEG-2 file
   std::string CompanionCsvFileName;  // Proceq companion file of the last SEG-Y input, "" none

@@ -25,6 +25,7 @@
 #include "io/forms/ViewArrayGeometry.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/FreeLayoutImport.h"
+#include "io/import/tests/RadarFixtures.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/project/ProjectState.h"
 
@@ -303,6 +304,59 @@ TEST_F(DataAnalysisImportWindowTest, SubBottomAndCombinedShotRecordsConvertFromT
 
   EXPECT_TRUE(prompter_.MessageTexts().empty()) << prompter_.LastMessageText();
   EXPECT_EQ(WrittenSamples(shell::FileHeader.DataFileNames[1]), ExpectedSamples("SHOTS_COMBINED"));
+}
+
+TEST_F(DataAnalysisImportWindowTest, IdsChannelFilesGeoscan32AndDecodConvertFromTheWindow) {
+  // Two IDS channel files with their marker file, chosen together for "multichannel".
+  window_.import1->trigger();
+  ASSERT_TRUE(import_.isVisible());
+  for (const std::string file : {"LID10001.dt", "LID20001.dt", "mark0001.txt"}) {
+    std::filesystem::copy_file(Fixture(file), folder_ / ("in/" + file), std::filesystem::copy_options::overwrite_existing);
+  }
+  import_.InputFormatBox->setCurrentText(QStringLiteral("IDS"));
+  import_.InputFormatBoxChange();
+  import_.FileNameSpecBox->setCurrentText(QStringLiteral("original name"));
+  import_.FileNameSpecBoxChange();
+  import_.ConvSequBox->setCurrentText(QStringLiteral("multichannel"));
+  import_.ConvSequBoxChange();
+  import_.OutputFormatBox->setCurrentText(QStringLiteral("new 32 bit floating point"));
+  import_.ReadMarkerEvent->setChecked(true);   // "read marker from file"
+  import_.ReadTraceHeader->setChecked(false);  // "16 bit data": no
+  prompter_.QueueOpenFiles({folder_ / "in/LID10001.dt", folder_ / "in/LID20001.dt"});
+  import_.StartConversionClick();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  const std::string rohdata = folder_ / "proj/ROHDATA/";
+  std::vector<std::vector<uint16_t>> markers;
+  for (const char* base : {"LID10001", "LID20001"}) {
+    SCOPED_TRACE(base);
+    const std::string output = rohdata + base + ".DAT";
+    EXPECT_EQ(WrittenSamples(output), ExpectedSamples(base));
+    markers.emplace_back();
+    for (const shell::TTraceHeader& trace : io::importtest::ReadTraceHeaders(output, 6)) markers.back().push_back(trace.Marker);
+    EXPECT_TRUE(ReportLists(output));
+  }
+  ASSERT_EQ(markers[0].size(), 4U);
+  // Channel 1: tag marker, GPS tag, marker file; channel 2 repeats the GPS marker on trace 3.
+  EXPECT_EQ(markers[0][1], 1);
+  EXPECT_GE(markers[0][2], 101);
+  EXPECT_EQ(markers[0][3], 1);
+  EXPECT_EQ(markers[1], (std::vector<uint16_t>{0, 0, markers[0][2], 1}));
+  import_.EndButtonClick();
+
+  // A GEOSCAN32 file and a two-channel DECOD file, shown side by side.
+  prompter_.Clear();
+  import_.ConvSequBox->setCurrentText(QStringLiteral("no"));
+  import_.ConvSequBoxChange();
+  import_.ReadMarkerEvent->setChecked(false);
+  ConvertFromTheWindow("GEOSCAN32", {"GS32V1.prd"});
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_EQ(WrittenSamples(shell::FileHeader.DataFileNames[1]), ExpectedSamples("GS32V1"));
+  import_.EndButtonClick();
+  ConvertFromTheWindow("DECOD", {"DECOD2.dat"});
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_EQ(WrittenSamples(shell::FileHeader.DataFileNames[1]), ExpectedSamples("DECOD2_ch1"));
+  EXPECT_EQ(WrittenSamples(shell::FileHeader.DataFileNames[2]), ExpectedSamples("DECOD2_ch2"));
+  EXPECT_TRUE(window_.isVisible());
 }
 
 }  // namespace

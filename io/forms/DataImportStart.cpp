@@ -148,6 +148,7 @@ void TDataImport::StartConversionClick() {
   services.SetDistanceAxisTitle();
   services.SetTimeAxisTitle();
   TakeManualAxisTitles();
+  SeismicImport.AxisLanguage = plot::PlotGlobals.AxisLanguage;
   // 6. The controls, then the geometry checks. A number edit holding text starts nothing.
   if (!ApplyControls()) return refuse();
   bool failed = false;

@@ -8,6 +8,7 @@
 #include "io/IoState.h"
 #include "io/import/PostImportSteps.h"
 #include "io/import/ConversionRun.h"
+#include "io/import/DecodImport.h"
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
@@ -35,12 +36,14 @@ void RestoreHeader(const shell::FileHeaderGlobals& saved) {
 }
 
 // The header geometry of channel k: its line number one above the previous channel's and, for
-// "multichannel", the line shifted across by the antenna offset per channel.
-void SetChannelGeometry(int32_t k) {
+// "multichannel", the line shifted across by the antenna offset per channel; DECOD channels lie
+// side by side at the line distance of their header.
+void SetChannelGeometry(int32_t k, int32_t code) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   for (int32_t channel = 1; channel <= k; ++channel) {
     if (h.LineNumber < kLastChannelLineNumber) ++h.LineNumber;
     if (Multichannel()) shell::ShiftProfileConstant(ImportRun.LineTraceIncrement);
+    if (code == DecodFormat) shell::ShiftProfileConstant(h.LineIncrement);
   }
   h.ChannelNumber = static_cast<float>(k + 1);
 }
@@ -70,7 +73,7 @@ bool ConversionRun::CreateChannelOutputs(int32_t n) {
     UseChannelHeader(k);
     channelSampleCounts_[static_cast<size_t>(k)] = shell::FileHeader.NumberOfSamples;
     channelRecordLengths_[static_cast<size_t>(k)] = shell::TraceRecordLength();
-    SetChannelGeometry(k);
+    SetChannelGeometry(k, frame_.FormatCode);
     std::string base = ImportRun.ImportBaseName;
     if (Multichannel() && shell::FileHeader.FileNameSpec.View() == "original name" && base.size() > 74) base.resize(74);
     shell::FileNaming.ImportInputFileName = base;
@@ -142,7 +145,7 @@ bool ConversionRun::FinishChannelOutputs(int32_t n, bool handOver) {
     if (quickChoice && k != chosenChannel_) continue;  // written, but neither finished nor shown
     RestoreHeader(saved);
     UseChannelHeader(k);
-    SetChannelGeometry(k);
+    SetChannelGeometry(k, frame_.FormatCode);
     // Records that name their channel need not share out evenly.
     if (NamesChannelPerRecord(frame_.FormatCode)) {
       shell::FileHeader.NumberOfTraces = channelTraceCounts_[static_cast<size_t>(k)];

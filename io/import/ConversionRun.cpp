@@ -7,6 +7,7 @@
 #include <span>
 
 #include "io/ConversionReport.h"
+#include "io/DistanceUnits.h"
 #include "io/GeometryFiles.h"
 #include "io/IoState.h"
 #include "io/import/FreeLayoutImport.h"
@@ -130,6 +131,7 @@ bool ConversionRun::Prepare() {
     platform::ShowError("import format " + std::to_string(code) + " cannot be converted");
     return false;
   }
+  SeismicImport.DistanceUnitPerMeter = HeaderDistanceUnitPerMeter();
   if (code == 7 || code == 12) FindEarliestStartTime();
 
   StartImportReport();
@@ -213,6 +215,7 @@ bool ConversionRun::ConvertFile(int32_t n) {
   frame_.ChannelSampleCounts.clear();
   frame_.TracesFromFileSize = 0;
   const long messagesBefore = platform::ShownMessageCount();
+  SeismicImport.DistanceUnitPerMeter = HeaderDistanceUnitPerMeter();
   if (!FileNameStaysInFolder(entry) || !reader_->OpenInput(c.InputFilePath, frame_)) {
     if (platform::ShownMessageCount() == messagesBefore) {
       platform::ShowError("error during assigning import file " + c.InputFilePath);

@@ -1,14 +1,19 @@
 // The reader of each input format the conversion knows.
 #include "io/import/ConvertImportFiles.h"
+#include "io/import/DecodImport.h"
 #include "io/import/FreeLayoutImport.h"
-#include "io/import/Seg2Import.h"
-#include "io/import/SegyImport.h"
+#include "io/import/Geoscan32Import.h"
+#include "io/import/IdsImport.h"
+#include "io/import/InfrasenseImport.h"
 #include "io/import/MalaImport.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/RadanImport.h"
 #include "io/import/RecorderImport.h"
+#include "io/import/Seg2Import.h"
+#include "io/import/SegyImport.h"
 #include "io/import/ShotRecordImport.h"
 #include "io/import/SubBottomImport.h"
+#include "io/import/UwbMeodatImport.h"
 
 namespace io {
 
@@ -25,6 +30,11 @@ std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
   if (formatCode == JsfFormat) return MakeJsfReader();
   if (formatCode == Ps3SonneFormat) return MakePs3SonneReader();
   if (IsShotRecordFormat(formatCode)) return MakeShotRecordReader(formatCode);
+  if (formatCode == IdsFormat) return MakeIdsReader();
+  if (formatCode == Geoscan32Format) return MakeGeoscan32Reader();
+  if (formatCode == InfrasenseFormat) return MakeInfrasenseReader();
+  if (formatCode == UwbMeodatFormat) return MakeUwbMeodatReader();
+  if (formatCode == DecodFormat) return MakeDecodReader();
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "io/DistanceUnits.h"
 #include "io/HeaderValueScan.h"
 #include "io/IoState.h"
 #include "platform/Prompter.h"
@@ -22,16 +23,6 @@ constexpr int32_t kMaxHistoryGainValues = 20;
 template <typename T>
 T RadanHeaderField(const uint8_t* bytes, size_t offset) {
   return RadanField<T>(bytes, RadanFixedHeaderBytes, offset);
-}
-
-// Distance units per metre of the profile's distance unit.
-float RadanDistanceUnitPerMeter() {
-  const shell::ShortString& unit = shell::FileHeader.DistanceDimension;
-  if (unit == "MM") return 1000.0F;
-  if (unit == "CM") return 100.0F;
-  if (unit == "INCH") return 39.37008F;
-  if (unit == "FOOT") return 3.28084F;
-  return 1.0F;
 }
 
 // The areas of the header after its fixed part, walked byte by byte with a 16-bit position as
@@ -177,7 +168,7 @@ bool ReadRadanHeader(std::istream& in, bool firstChannel, const std::string& pat
   if (firstChannel || !RadarImportOptions.IgnoreFurtherTraceIncrement) {
     const float scansPerMetre = RadanHeaderField<float>(fixed, 14);
     const bool fromHeader = scansPerMetre > 0 && ImportConversion.ReadTraceIncrement;
-    h.TraceIncrement = fromHeader ? (1 / scansPerMetre) * RadanDistanceUnitPerMeter() : 1.0F;
+    h.TraceIncrement = fromHeader ? (1 / scansPerMetre) * HeaderDistanceUnitPerMeter() : 1.0F;
     ImportRun.DeriveTraceIncrement = !fromHeader;
   }
   h.MarkDistance = RadanHeaderField<float>(fixed, 18);

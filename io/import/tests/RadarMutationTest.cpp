@@ -17,12 +17,17 @@
 
 #include "io/IoState.h"
 #include "io/import/ConvertImportFiles.h"
+#include "io/import/DecodImport.h"
+#include "io/import/Geoscan32Import.h"
+#include "io/import/IdsImport.h"
+#include "io/import/InfrasenseImport.h"
 #include "io/import/MalaImport.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/RadanImport.h"
 #include "io/import/RecorderImport.h"
 #include "io/import/ShotRecordImport.h"
 #include "io/import/SubBottomImport.h"
+#include "io/import/UwbMeodatImport.h"
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/import/tests/RadarFixtures.h"
 #include "io/import/tests/WholeTraceCheck.h"
@@ -68,13 +73,21 @@ const std::vector<FixtureSet>& FixtureSets() {
       {"BISON-2", Bison2Format, {"bisonl.bsn"}},
       {"ABEM", AbemFormat, {"shot.abm"}},
       {"NWF", NwfFormat, {"shot.nwf"}},
+      {"IDS", IdsFormat, {"LID10001.dt", "mark0001.txt"}},
+      {"IDS", IdsFormat, {"LINE0001.DT", "MARK0001.TXT"}},
+      {"GEOSCAN32", Geoscan32Format, {"GS32V1.prd"}},
+      {"GEOSCAN32", Geoscan32Format, {"GS32V2.prd"}},
+      {"INFRASENSE", InfrasenseFormat, {"INFRA.dat"}},
+      {"UWB-MEODAT", UwbMeodatFormat, {"UWB.dat"}},
+      {"DECOD", DecodFormat, {"DECOD2.dat"}},
+      {"DECOD", DecodFormat, {"DECOD4.dat"}},
   };
   return sets;
 }
 
 bool IsTextFile(const std::string& name) {
   const std::string extension = std::filesystem::path(name).extension().string();
-  for (const char* text : {".HD", ".RAD", ".RHD", ".MRK", ".iprh", ".DZX", ".obm", ".HDR"}) {
+  for (const char* text : {".HD", ".RAD", ".RHD", ".MRK", ".iprh", ".DZX", ".obm", ".HDR", ".txt", ".TXT"}) {
     if (extension == text) return true;
   }
   return false;
@@ -158,6 +171,8 @@ class RadarMutationTest : public ImportRunFixture {
     RadarImportOptions.SingleHeader = (options & 8) != 0;
     RadarImportOptions.UseDzxMarkers = (options & 16) != 0;
     ImportSettings.ReadCoordinates = (options & 32) != 0;
+    ImportSettings.SwapBytes = (options & 64) != 0;
+    ImportSettings.ReadFileHeaderValues = (options & 128) != 0;
 
     std::filesystem::remove_all(rawDataDir_);
     std::filesystem::create_directories(rawDataDir_);

@@ -334,3 +334,180 @@ radan32()
 radan_two_channels()
 radan_mixed_channels()
 radan_history()
+
+
+# --- IDS: tagged header area, data header, traces after 4-byte tags ----------------------------
+
+def ids_number(value, width=16):
+    return ("%*.6f" % (width, value)).encode("ascii")
+
+
+def ids_tag(text):
+    # digits may be stored as byte values: "FI00" is written as 'F', 'I', 0, 0
+    return bytes(ord(c) - 48 if c.isdigit() else ord(c) for c in text)
+
+
+def ids_antennas(tag, positions):
+    block = tag.encode("ascii")
+    for a in range(8):
+        x, y = positions[a] if a < len(positions) else (0.0, 0.0)
+        block += ids_number(x) + ids_number(y) + ids_number(0.0) + ids_number(1.0, 5)
+    return block
+
+
+def ids_file(name, traces, tags, sixteen_bit, tx, rx, reverse=0.0, shuffled=False, junk_before=None):
+    """tags: the trace tag word of each trace; tx, rx: (x, y) of antenna 1."""
+    samples = len(traces[0])
+    blocks = {
+        "FI00": ids_tag("FI00") + ids_number(reverse),
+        "FX00": b"FX00" + ids_number(10.0),
+        "AC10": b"AC10" + struct.pack("<4i", 0, 1, 0, 1),
+        "AM00": b"AM00" + b"l" + ids_number(5.0) + ids_number(10.0) + b"\0\0\0",
+        "ATX0": ids_antennas("ATX0", [tx]),
+        "ARX0": ids_antennas("ARX0", [rx]),
+    }
+    order = ["FI00", "FX00", "AC10", "AM00", "ATX0", "ARX0"]
+    if shuffled:  # another order and a tag this reader does not know
+        order = ["ARX0", "AM00", "FX00", "ATX0", "AC10", "FI00"]
+        blocks["ZZ99"] = b"ZZ99" + b"unknown block..."
+        order.insert(2, "ZZ99")
+    area = b"".join(blocks[k] for k in order)
+    assert all(len(blocks[k]) % 4 == 0 for k in order)
+    data = b"IDSF" + struct.pack("<H", 64) + b"\0" * 58 + area
+    description = b"IDS dt 5e-8 x y z 0.05 0.02 0.1".ljust(160, b" ")
+    words = [0, len(traces), samples, 0, 0, 0, 0, 0, 1, 4, 0]
+    data += struct.pack("<I", 267592) + struct.pack("<11i", *words) + description
+    sample_type = "<i2" if sixteen_bit else "<i4"
+    for t, trace in enumerate(traces):
+        if junk_before == t:
+            data += struct.pack("<I", 7)
+        data += struct.pack("<I", tags[t]) + np.asarray(trace, dtype=sample_type).tobytes()
+    write(name, data)
+    write_expected(name.split(".")[0], np.concatenate(traces))
+
+
+def ids_fixtures():
+    def traces(channel, count, samples, scale):
+        return [np.array([scale * (1000 * channel + 100 * t + i - 3) for i in range(samples)]) for t in range(count)]
+    marked = 0x00303652   # bytes 82, 54, 48, 0: reduces to 1618, marker 1
+    gps = 1874
+    ids_file("LID10001.dt", traces(1, 4, 6, 1000), [82, marked, gps, 82 + 3145728], False,
+             tx=(0.3, 0.2), rx=(0.1, 0.4), junk_before=3)
+    ids_file("LID20001.dt", traces(2, 4, 6, 1000), [82, 82, 82, 82], False, tx=(0.5, 0.6), rx=(0.3, 0.4))
+    write("mark0001.txt", b"trace marker\r\n1 4\r\n7\r\n")
+    ids_file("LINE0001.DT", traces(3, 3, 5, 1), [82, 82, 82], True, tx=(0.3, 0.2), rx=(0.1, 0.4),
+             reverse=1.0, shuffled=True)
+    write("MARK0001.TXT", b"trace marker\r\nm 2\r\n")
+
+
+ids_fixtures()
+
+
+# --- GEOSCAN32: 1536-byte header, a float per sample, trace records of 36 or 44 bytes ------------
+
+FILETIME_2026_06_15_12_30_45_250 = (1781526645 + 11644473600) * 10000000 + 2500000
+
+
+def geoscan32(name, version, traces, spacing_mm, start_mm, trailing):
+    samples = len(traces[0])
+    header = bytearray(1536)
+    struct.pack_into("<i", header, 4, version)
+    struct.pack_into("<ii", header, 24, len(traces), samples)
+    struct.pack_into("<I", header, 36, 40 * samples)          # time window: 40 per sample
+    struct.pack_into("<Iq", header, 44, spacing_mm, start_mm)
+    struct.pack_into("<Q", header, 80, FILETIME_2026_06_15_12_30_45_250)
+    data = bytes(header) + np.zeros(samples, dtype="<f4").tobytes()
+    for t, trace in enumerate(traces):
+        record = struct.pack("<Q", FILETIME_2026_06_15_12_30_45_250 + t * 10000000)
+        record += struct.pack("<4i", 100 * t, 2000 + 10 * t, 3000, -500)
+        record += struct.pack("<iIi", 0, 2 if t == 1 else 0, 0)
+        if version != 1:
+            record += b"\0" * 8
+        data += record + np.asarray(trace, dtype="<f4").tobytes()
+    write(name, data + trailing)
+    write_expected(name.split(".")[0], np.concatenate(traces))
+
+
+geoscan32("GS32V1.prd", 1, [np.linspace(-1, 1, 5) * (t + 1) for t in range(3)], 0, 0, b"\x11" * 60)
+geoscan32("GS32V2.prd", 2, [np.arange(4, dtype=np.float32) * 0.5 - t for t in range(2)], 50, 1000, b"")
+
+
+# --- INFRASENSE: 768-byte header, 768-byte records of two 12-bit channels and a count ------------
+
+def infrasense():
+    header = bytearray(768)
+    struct.pack_into("<if", header, 105, 100, 10.0)   # start count C0, counts per unit D
+    header[126:132] = b"  25.0"
+    header[168:174] = b"  30.0"
+    data = bytes(header)
+    ch1, ch2 = [], []
+    counts = [90, 100, 0, 120]   # before the start, the start, a blank trace, after it
+    for t, count in enumerate(counts):
+        groups = []
+        for i in range(254):
+            if count == 0:
+                groups.append((0, 0, 0))
+            elif i == 0:
+                groups.append((52, 242 if t != 3 else 10, 1))
+            else:
+                groups.append(((7 * i + t) % 256, (i * 37 + 5 * t) % 256, (i + 3 * t) % 256))
+        record = b"".join(bytes(g) for g in groups) + struct.pack("<i", count) + b"\0\0"
+        data += record
+        for b1, b2, b3 in groups:
+            low = b2 & 15
+            ch1.append((low - 16 if low >= 8 else low) * 256 + b1)
+            word = (b3 << 8) | ((b2 >> 4) * 16)
+            ch2.append(word - 65536 if word >= 32768 else word)
+    write("INFRA.dat", data)
+    write_expected("INFRA_ch1", ch1)
+    write_expected("INFRA_ch2", ch2)
+
+
+infrasense()
+
+
+# --- UWB-MEODAT: records of a 36-byte header (samples, channel byte) and float samples ----------
+
+def uwb_meodat():
+    samples = 8
+    data = b""
+    expected = {1: [], 2: []}
+    for s, channels in enumerate([(1, 2), (1, 2), (2, 1)]):
+        for c in channels:
+            header = bytearray(36)
+            struct.pack_into("<H", header, 8, samples)
+            header[13] = c
+            trace = [0.25 * (100 * c + 10 * s + i) for i in range(samples)]
+            data += bytes(header) + np.asarray(trace, dtype="<f4").tobytes()
+            expected[c].append(trace)
+    write("UWB.dat", data)
+    for c in (1, 2):
+        write_expected("UWB_ch%d" % c, np.concatenate(expected[c]))
+
+
+uwb_meodat()
+
+
+# --- DECOD: 1536-byte header of words, then scans of four words and unsigned 16-bit samples -----
+
+def decod(name, channels):
+    samples = 6
+    header = bytearray(1536)
+    words = {13: 100, 22: 500, 61: channels, 62: 20, 66: samples + 4}
+    for number, value in words.items():
+        struct.pack_into("<H", header, 2 * (number - 1), value)
+    struct.pack_into("<f", header, 1472, 50.0)   # wheel radius in mm
+    data = bytes(header)
+    expected = {c: [] for c in range(channels)}
+    for s, count in enumerate([0, 100, 70000]):
+        for c in range(channels):
+            trace = [32768 + 1000 * c - 300 * s + 7 * i for i in range(samples)]
+            data += struct.pack("<4H", 1, 2, count & 0xFFFF, count >> 16) + struct.pack("<%dH" % samples, *trace)
+            expected[c] += [v - 32768 for v in trace]
+    write(name, data)
+    for c in range(channels):
+        write_expected("%s_ch%d" % (name.split(".")[0], c + 1), expected[c])
+
+
+decod("DECOD2.dat", 2)
+decod("DECOD4.dat", 4)
