@@ -6,6 +6,10 @@
 #include "io/import/MalaImport.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/RadanImport.h"
+#include "io/import/AsciiTraceImport.h"
+#include "io/import/ModellingOutputImport.h"
+#include "io/import/FrequencySpectrum.h"
+#include "io/import/BitmapImport.h"
 
 namespace io {
 
@@ -16,6 +20,12 @@ std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
   if (formatCode == PulseEkkoFormat) return MakePulseEkkoReader();
   if (IsMalaFamilyFormat(formatCode)) return MakeMalaReader(formatCode);
   if (formatCode == RadanFormat) return MakeRadanReader();
+  if (IsAsciiTraceFormat(formatCode)) return MakeAsciiTraceReader(formatCode);
+  if (formatCode == FdSnapshotFormat) return MakeFdSnapshotReader();
+  if (formatCode == StratawaveFormat) return MakeStratawaveReader();
+  if (formatCode == NetworkAnalyserFormat) return MakeNetworkAnalyserReader();
+  if (formatCode == FrequencyMatrixFormat) return MakeFrequencyMatrixReader();
+  if (formatCode == BitmapFormat) return MakeBitmapReader();
   return nullptr;
 }
 
