@@ -68,19 +68,19 @@ class FdSnapshotReader final : public ImportFormatReader {
     StartTextTrace(frame, lineCounter_);
     const int32_t kept = shell::FileHeader.NumberOfSamples;
     bool lastConverted = true;
-    for (int32_t first = 0; first < samplesPerTrace_; first += kFieldsPerLine) {
+    for (int64_t first = 0; first < samplesPerTrace_; first += kFieldsPerLine) {
       if (!text_.ReadLine(line_)) {
         ReportCutOffTrace(path_, frame.FileTraceCounter);
         return false;
       }
-      const int32_t fields = std::min(kFieldsPerLine, samplesPerTrace_ - first);
-      for (int32_t k = 0; k < fields; ++k) {
+      const int64_t fields = std::min<int64_t>(kFieldsPerLine, samplesPerTrace_ - first);
+      for (int64_t k = 0; k < fields; ++k) {
         double value = 0;
         const size_t at = static_cast<size_t>(k) * kFieldWidth;
         std::string field = at < line_.size() ? line_.substr(at, kFieldWidth) : std::string();
         std::erase(field, ' ');
         lastConverted = ConvertPlainNumber(field, value);
-        const int32_t i = first + k + 1;
+        const int64_t i = first + k + 1;
         if (i <= kept) shell::Traces.TraceBuffer[static_cast<size_t>(i)] = static_cast<float>(lastConverted ? value : 0.0);
       }
     }

@@ -59,7 +59,7 @@ class GeotomcgReader final : public ImportFormatReader {
     StartTextTrace(frame, 0);
     shell::FileHeaderGlobals& h = shell::FileHeader;
     double firstTime = 0, lastTime = 0, position = 0;
-    for (int32_t i = 1; i <= samplesPerTrace_; ++i) {
+    for (int64_t i = 1; i <= samplesPerTrace_; ++i) {
       double time = 0, amplitude = 0;
       if (!NextNumber(time) || !NextNumber(position) || !NextNumber(amplitude)) {
         if (text_.AtEnd()) ReportCutOffTrace(path_, frame.FileTraceCounter);

@@ -91,10 +91,10 @@ class StratawaveReader final : public ImportFormatReader {
     const double maximum = numbers[1];
     longest_ = std::max(longest_, samples);
     const int32_t kept = prePass_ ? 0 : std::min<int32_t>(samples, h.NumberOfSamples);
-    for (int32_t first = 0; first < samples; first += kCodesPerLine) {
+    for (int64_t first = 0; first < samples; first += kCodesPerLine) {
       if (!text_.ReadLine(line_)) return CutOff(trace);
-      const int32_t fields = std::min(kCodesPerLine, samples - first);
-      for (int32_t k = 0; k < fields && first + k < kept; ++k) {
+      const int64_t fields = std::min<int64_t>(kCodesPerLine, samples - first);
+      for (int64_t k = 0; k < fields && first + k < kept; ++k) {
         const size_t at = static_cast<size_t>(k) * kCodeWidth;
         std::string field = at < line_.size() ? line_.substr(at, kCodeWidth) : std::string();
         std::erase(field, ' ');
