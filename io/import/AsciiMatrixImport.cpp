@@ -89,13 +89,7 @@ class AsciiMatrixReader final : public ImportFormatReader {
 
   void ReadQuorvenHeader() {
     shell::FileHeaderGlobals& h = shell::FileHeader;
-    ImportRun.DeriveTraceIncrement = false;
-    h.SortingType = "3D-const.offset";
-    h.DataType = 3;
-    h.ProfileDirection = "X";
-    h.ProfileConstant = "Y";
-    h.ZStart = h.ZEnd = 0;
-    h.DistanceDimension = "MM";
+    SetTextLineHeader("3D-const.offset", 3, "MM");
     SkipLines(9);
     h.XStart = ValueAfterColon(h.XStart);
     h.XEnd = ValueAfterColon(h.XEnd);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "io/IoState.h"
 #include "io/import/ConversionRun.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
@@ -70,6 +71,17 @@ std::string NextLineToken(const std::string& line, int& position, std::string_vi
   std::string token = line.substr(static_cast<size_t>(start - 1), static_cast<size_t>(position - start));
   if (!token.empty() && token.back() == '.') token += '0';
   return token;
+}
+
+void SetTextLineHeader(const char* sortingType, int32_t dataType, const char* distanceUnit) {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  ImportRun.DeriveTraceIncrement = false;
+  h.SortingType = sortingType;
+  h.DataType = dataType;
+  h.ProfileDirection = "X";
+  h.ProfileConstant = "Y";
+  h.ZStart = h.ZEnd = 0;
+  h.DistanceDimension = distanceUnit;
 }
 
 int32_t SampleCountOf(double value) {

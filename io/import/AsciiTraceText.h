@@ -31,6 +31,10 @@ bool SettingsInteger(const std::string& text, int32_t& value);
 // "0" ("12." reads as 12.0). Empty at the end of the line.
 std::string NextLineToken(const std::string& line, int& position, std::string_view separators);
 
+// The header of a line along X across Y whose trace increment the file gives: `sortingType`,
+// `dataType` and `distanceUnit`, the Z coordinates 0.
+void SetTextLineHeader(const char* sortingType, int32_t dataType, const char* distanceUnit);
+
 // `value` limited to the sample count of a trace record (0..65500).
 int32_t SampleCountOf(double value);
 

@@ -65,6 +65,7 @@ class FdSnapshotReader final : public ImportFormatReader {
   }
 
   bool ReadTrace(ImportFrame& frame) override {
+    if (samplesPerTrace_ < 1) return false;  // no trace to read
     StartTextTrace(frame, lineCounter_);
     const int32_t kept = shell::FileHeader.NumberOfSamples;
     bool lastConverted = true;

@@ -30,13 +30,8 @@ class GeotomcgReader final : public ImportFormatReader {
     path_ = path;
     tracesRead_ = 0;
     shell::FileHeaderGlobals& h = shell::FileHeader;
-    ImportRun.DeriveTraceIncrement = false;
-    h.SortingType = "const.offset";
-    h.DataType = 0;
-    h.ProfileDirection = "X";
-    h.ProfileConstant = "Y";
-    h.YStart = h.YEnd = h.ZStart = h.ZEnd = 0;
-    h.DistanceDimension = "METER";
+    SetTextLineHeader("const.offset", 0, "METER");
+    h.YStart = h.YEnd = 0;
     for (int32_t i = 0; i < kLinesBeforeCounts; ++i) text_.SkipLine();
     text_.ReadLine(line_);
     int position = 1;

@@ -58,8 +58,10 @@ void BM_ConvertAsciiMatrix200MB(benchmark::State& state) {
   shell::FileHeader.InputScaling = 1;
   shell::FileHeader.NumberOfSamples = kSamples;
   const int64_t outputBytes = lines * (158 + 4 * kSamples);
-  io::bench::MeasureTextConversion(state, io::AsciiMatrixFormat, input, static_cast<int64_t>(std::filesystem::file_size(input)),
-                                   projectFolder + "/ROHDATA", outputBytes);
+  const auto inputBytes = static_cast<int64_t>(std::filesystem::file_size(input));
+  const auto plain = [&] { benchmark::DoNotOptimize(io::bench::PlainNumberPass(input, inputBytes)); };
+  io::bench::MeasureConversionAgainst(state, io::AsciiMatrixFormat, plain, inputBytes, projectFolder + "/ROHDATA",
+                                      outputBytes);
 }
 
 BENCHMARK(BM_ConvertAsciiMatrix200MB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

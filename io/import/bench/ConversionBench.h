@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,17 +77,16 @@ inline int64_t DataFileBytes(const std::string& folder, bool remove) {
   return bytes;
 }
 
-// Runs the conversion of `formatCode` against the plain cost of its bytes, each iteration
-// both; the data files it writes into `rawDataFolder` must hold `outputBytes` together.
-inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const std::string& input, int64_t inputBytes,
-                              const std::string& rawDataFolder, int64_t outputBytes, const std::string& scratch) {
+// Runs the conversion of `formatCode` against `plainPass`, the plain cost of its input, each
+// iteration both; the data files it writes into `rawDataFolder` must hold `outputBytes` together.
+inline void MeasureConversionAgainst(benchmark::State& state, int32_t formatCode, const std::function<void()>& plainPass,
+                                     int64_t inputBytes, const std::string& rawDataFolder, int64_t outputBytes) {
   double convertSeconds = 0;
   double plainSeconds = 0;
   for (auto _ : state) {
     auto start = BenchClock::now();
-    PlainReadAndWrite(input, inputBytes, scratch, outputBytes);
+    plainPass();
     plainSeconds += SecondsSince(start);
-    std::filesystem::remove(scratch);
 
     start = BenchClock::now();
     bool aborted = false;
@@ -103,6 +103,17 @@ inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const
   state.counters["convert_MB/s"] = megabytes / convertSeconds;
   state.counters["plain_MB/s"] = megabytes / plainSeconds;
   state.counters["ratio"] = plainSeconds / convertSeconds;
+}
+
+// Runs the conversion of `formatCode` against the plain cost of its bytes, each iteration
+// both; the data files it writes into `rawDataFolder` must hold `outputBytes` together.
+inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const std::string& input, int64_t inputBytes,
+                              const std::string& rawDataFolder, int64_t outputBytes, const std::string& scratch) {
+  const auto plain = [&] {
+    PlainReadAndWrite(input, inputBytes, scratch, outputBytes);
+    std::filesystem::remove(scratch);
+  };
+  MeasureConversionAgainst(state, formatCode, plain, inputBytes, rawDataFolder, outputBytes);
 }
 
 }  // namespace io::bench
@@ -144,35 +155,6 @@ inline double PlainNumberPass(const std::string& input, int64_t inputBytes) {
   }
   if (!run.empty()) convert(run.data(), run.data() + run.size());
   return sum;
-}
-
-// As MeasureConversion, with the plain pass of a text input (PlainNumberPass) as the reference.
-inline void MeasureTextConversion(benchmark::State& state, int32_t formatCode, const std::string& input,
-                                  int64_t inputBytes, const std::string& rawDataFolder, int64_t outputBytes) {
-  double convertSeconds = 0;
-  double plainSeconds = 0;
-  double sum = 0;
-  for (auto _ : state) {
-    auto start = BenchClock::now();
-    sum += PlainNumberPass(input, inputBytes);
-    plainSeconds += SecondsSince(start);
-
-    start = BenchClock::now();
-    bool aborted = false;
-    ConvertImportFiles(true, 3000000, aborted, formatCode);
-    const double seconds = SecondsSince(start);
-    convertSeconds += seconds;
-    state.SetIterationTime(seconds);
-    if (aborted || DataFileBytes(rawDataFolder, true) != outputBytes) {
-      state.SkipWithError("the conversion did not complete");
-      break;
-    }
-  }
-  benchmark::DoNotOptimize(sum);
-  const double megabytes = static_cast<double>(state.iterations()) * static_cast<double>(inputBytes) / 1e6;
-  state.counters["convert_MB/s"] = megabytes / convertSeconds;
-  state.counters["plain_MB/s"] = megabytes / plainSeconds;
-  state.counters["ratio"] = plainSeconds / convertSeconds;
 }
 
 }  // namespace io::bench
