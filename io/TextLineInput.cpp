@@ -46,8 +46,11 @@ bool TextLineInput::TakeLine(std::string* line) {
   while (Fill()) {
     const char* start = block_.get() + position_;
     const char* end = block_.get() + length_;
-    const char* stop = start;
-    while (stop != end && *stop != '\n' && *stop != '\r') ++stop;
+    // The first CR or LF (searched as whole blocks: most lines are short and files long).
+    const void* lineFeed = std::memchr(start, '\n', static_cast<std::size_t>(end - start));
+    const char* stop = lineFeed ? static_cast<const char*>(lineFeed) : end;
+    const void* carriageReturn = std::memchr(start, '\r', static_cast<std::size_t>(stop - start));
+    if (carriageReturn) stop = static_cast<const char*>(carriageReturn);
     if (line) line->append(start, stop);
     const auto taken = static_cast<std::size_t>(stop - start);
     position_ += taken;

@@ -1,6 +1,7 @@
 #include "io/import/AsciiTraceText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,11 +11,19 @@
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
-#include "shell/text/TextRoutines.h"
 
 namespace io {
 
 namespace {
+
+// The characters of a matrix value, as a table: the line loop tests every character.
+constexpr std::array<bool, 256> kNumberChars = [] {
+  std::array<bool, 256> table{};
+  for (const char c : std::string_view("+-.0123456789Ee")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+bool IsNumberChar(char c) { return kNumberChars[static_cast<unsigned char>(c)]; }
 
 double LeadingNumberOfRun(const char* first, const char* last) {
   if (*first == '+' && last - first > 1) ++first;
@@ -30,10 +39,10 @@ int32_t ParseMatrixLine(std::string_view line, float scaling, float* values, int
   const char* const end = p + line.size();
   int32_t count = 0;
   while (p != end) {
-    while (p != end && !shell::FloatNumberChars.Contains(*p)) ++p;
+    while (p != end && !IsNumberChar(*p)) ++p;
     if (p == end) break;
     const char* const start = p;
-    while (p != end && shell::FloatNumberChars.Contains(*p)) ++p;
+    while (p != end && IsNumberChar(*p)) ++p;
     if (count < capacity) values[count] = scaling * static_cast<float>(LeadingNumberOfRun(start, p));
     ++count;
   }
