@@ -10,6 +10,7 @@
 #include "io/IoState.h"
 #include "io/import/PostImportSteps.h"
 #include "io/import/ConversionRun.h"
+#include "io/import/ModellingOutputImport.h"
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/ImportReportView.h"
 #include "io/import/MalaImport.h"
@@ -38,7 +39,9 @@ void ConversionRun::StartImportReport() {
 bool ConversionRun::EndInputFile(int32_t n) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   const int32_t code = frame_.FormatCode;
-  const bool countsWritten = HoldsTwoChannelsPerRecord(code) || ImportConversion.ConversionSequence == "multi components";
+  // Snapshot traces whose last value is no number are read but not written.
+  const bool countsWritten = HoldsTwoChannelsPerRecord(code) || code == FdSnapshotFormat ||
+                             ImportConversion.ConversionSequence == "multi components";
   h.NumberOfTraces = countsWritten ? frame_.WrittenTraceCount : frame_.TraceCounter / frame_.ChannelCount;
 
   // A cancelled run finishes the output it has written so far.

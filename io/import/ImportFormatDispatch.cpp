@@ -1,11 +1,15 @@
 // The reader of each input format the conversion knows.
+#include "io/import/AsciiTraceImport.h"
+#include "io/import/BitmapImport.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/DecodImport.h"
 #include "io/import/FreeLayoutImport.h"
+#include "io/import/FrequencySpectrum.h"
 #include "io/import/Geoscan32Import.h"
 #include "io/import/IdsImport.h"
 #include "io/import/InfrasenseImport.h"
 #include "io/import/MalaImport.h"
+#include "io/import/ModellingOutputImport.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/RadanImport.h"
 #include "io/import/RecorderImport.h"
@@ -35,6 +39,12 @@ std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
   if (formatCode == InfrasenseFormat) return MakeInfrasenseReader();
   if (formatCode == UwbMeodatFormat) return MakeUwbMeodatReader();
   if (formatCode == DecodFormat) return MakeDecodReader();
+  if (IsAsciiTraceFormat(formatCode)) return MakeAsciiTraceReader(formatCode);
+  if (formatCode == FdSnapshotFormat) return MakeFdSnapshotReader();
+  if (formatCode == StratawaveFormat) return MakeStratawaveReader();
+  if (formatCode == NetworkAnalyserFormat) return MakeNetworkAnalyserReader();
+  if (formatCode == FrequencyMatrixFormat) return MakeFrequencyMatrixReader();
+  if (formatCode == BitmapFormat) return MakeBitmapReader();
   return nullptr;
 }
 

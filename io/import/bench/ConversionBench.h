@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,17 +77,16 @@ inline int64_t DataFileBytes(const std::string& folder, bool remove) {
   return bytes;
 }
 
-// Runs the conversion of `formatCode` against the plain cost of its bytes, each iteration
-// both; the data files it writes into `rawDataFolder` must hold `outputBytes` together.
-inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const std::string& input, int64_t inputBytes,
-                              const std::string& rawDataFolder, int64_t outputBytes, const std::string& scratch) {
+// Runs the conversion of `formatCode` against `plainPass`, the plain cost of its input, each
+// iteration both; the data files it writes into `rawDataFolder` must hold `outputBytes` together.
+inline void MeasureConversionAgainst(benchmark::State& state, int32_t formatCode, const std::function<void()>& plainPass,
+                                     int64_t inputBytes, const std::string& rawDataFolder, int64_t outputBytes) {
   double convertSeconds = 0;
   double plainSeconds = 0;
   for (auto _ : state) {
     auto start = BenchClock::now();
-    PlainReadAndWrite(input, inputBytes, scratch, outputBytes);
+    plainPass();
     plainSeconds += SecondsSince(start);
-    std::filesystem::remove(scratch);
 
     start = BenchClock::now();
     bool aborted = false;
@@ -102,6 +103,58 @@ inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const
   state.counters["convert_MB/s"] = megabytes / convertSeconds;
   state.counters["plain_MB/s"] = megabytes / plainSeconds;
   state.counters["ratio"] = plainSeconds / convertSeconds;
+}
+
+// Runs the conversion of `formatCode` against the plain cost of its bytes, each iteration
+// both; the data files it writes into `rawDataFolder` must hold `outputBytes` together.
+inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const std::string& input, int64_t inputBytes,
+                              const std::string& rawDataFolder, int64_t outputBytes, const std::string& scratch) {
+  const auto plain = [&] {
+    PlainReadAndWrite(input, inputBytes, scratch, outputBytes);
+    std::filesystem::remove(scratch);
+  };
+  MeasureConversionAgainst(state, formatCode, plain, inputBytes, rawDataFolder, outputBytes);
+}
+
+}  // namespace io::bench
+
+namespace io::bench {
+
+// The plain cost of a text input: reads `inputBytes` of `input` in 1 MB blocks and converts
+// every run of the characters + - . 0-9 E e with std::from_chars; returns the sum of the values.
+inline double PlainNumberPass(const std::string& input, int64_t inputBytes) {
+  platform::ReadAheadFile in;
+  in.Open(input, 0, inputBytes);
+  std::vector<char> block(std::size_t{1} << 20);
+  std::string run;  // a number cut by the end of a block
+  double sum = 0;
+  const auto isNumberChar = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'E' || c == 'e'; };
+  const auto convert = [&](const char* first, const char* last) {
+    if (first != last && *first == '+') ++first;
+    double value = 0;
+    std::from_chars(first, last, value);
+    sum += value;
+  };
+  for (std::size_t got = in.Read(block.data(), block.size()); got > 0; got = in.Read(block.data(), block.size())) {
+    const char* p = block.data();
+    const char* const end = p + got;
+    while (p != end) {
+      const char* start = p;
+      while (p != end && isNumberChar(*p)) ++p;
+      if (p == end) {
+        run.append(start, p);
+        break;
+      }
+      if (!run.empty() || p != start) {
+        run.append(start, p);
+        convert(run.data(), run.data() + run.size());
+        run.clear();
+      }
+      ++p;
+    }
+  }
+  if (!run.empty()) convert(run.data(), run.data() + run.size());
+  return sum;
 }
 
 }  // namespace io::bench

@@ -68,6 +68,13 @@ class SeismicImportFixture : public ImportRunFixture {
     }
     return result;
   }
+
+  // Converts the one input `name` of the input folder in `code`; the profile written.
+  ProfileWithHeaders ConvertOne(int32_t code, const std::string& name) {
+    ChooseFiles({name});
+    EXPECT_FALSE(Convert(code)) << ::testing::PrintToString(prompter_.MessageTexts());
+    return ReadOnlyOutput();
+  }
 };
 
 }  // namespace io::importtest
