@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "io/headerimport/GeometryFileImport.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "shell/testing/ScanTestProfile.h"
 #include "shell/text/NumberFormat.h"
@@ -225,12 +226,21 @@ TEST_F(TraceHeaderTableTest, ShotGeometryFileHoldsOneLineOfEightNumbersPerTraceA
   }
 }
 
-TEST_F(TraceHeaderTableTest, ShotGeometryFileThatCannotBeCreatedIsReported) {
+TEST_F(TraceHeaderTableTest, ShotGeometryFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
   table_.Reset(9);
-  table_.Resize(1);
-  const std::string dst = PathOf("missing/GEOM.dst");
-  EXPECT_FALSE(WriteShotGeometryFile(table_, dst));
-  EXPECT_EQ(prompter_.LastMessageText(), "error during assigning file " + dst);
+  table_.Resize(1000);
+  const std::string missing = PathOf("missing/GEOM.dst");
+  EXPECT_FALSE(WriteShotGeometryFile(table_, missing));
+  EXPECT_EQ(prompter_.LastMessageText(), "error during assigning file " + missing);
+
+  const std::string dst = PathOf("GEOM.dst");
+  ASSERT_EQ(platform::WriteFileAtomically(dst, "old"), 0);
+  {
+    platform::testsupport::FileSizeLimit limit(4096);  // far less than 1000 lines
+    EXPECT_FALSE(WriteShotGeometryFile(table_, dst));
+  }
+  EXPECT_EQ(prompter_.LastMessageText(), "error during writing " + dst);
+  EXPECT_EQ(Contents(dst), "old");
 }
 
 }  // namespace
