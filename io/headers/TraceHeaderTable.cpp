@@ -28,6 +28,19 @@ constexpr const char* Titles[] = {"trace-nr.", "distance", "shot-x",     "shot-y
 
 bool IsSingleColumn(int32_t column) { return column == ColumnTimeDelay || column == ColumnGain; }
 
+// Powers of ten that doubles hold exactly.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value rounded to 12 significant digits through its decimal text: exact, but slow.
+double RoundThroughText(double value) {
+  char buffer[40];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 11);
+  double rounded = value;
+  std::from_chars(buffer, written.ptr, rounded, std::chars_format::scientific);
+  return rounded;
+}
+
 }  // namespace
 
 const char* TableColumnTitle(int32_t column) {
@@ -36,12 +49,22 @@ const char* TableColumnTitle(int32_t column) {
 
 double RoundToTableDigits(double value) {
   // Whole numbers of up to 12 digits and zero read back as they are.
-  if (value == 0 || (std::fabs(value) < 1e12 && value == std::trunc(value)) || !std::isfinite(value)) return value;
-  char buffer[40];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 11);
-  double rounded = value;
-  std::from_chars(buffer, written.ptr, rounded, std::chars_format::scientific);
-  return rounded;
+  const double magnitude = std::fabs(value);
+  if (value == 0 || (magnitude < 1e12 && value == std::trunc(value)) || !std::isfinite(value)) return value;
+  // Scaled to 12 integer digits, the nearest integer is the rounded mantissa, unless the scaled
+  // value lies so close to a half that its own rounding error could decide; the quotient (or
+  // product) by an exact power of ten is then the double nearest to the decimal text.
+  const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+  const int shift = 11 - exponent;
+  if (shift < -22 || shift > 22) return RoundThroughText(value);
+  const double power = ExactPowersOfTen[std::abs(shift)];
+  const double scaled = shift >= 0 ? value * power : value / power;
+  const double fraction = std::fabs(scaled - std::trunc(scaled));
+  if (std::fabs(scaled) < 1e11 || std::fabs(scaled) >= 1e12 || std::fabs(fraction - 0.5) < 1e-4) {
+    return RoundThroughText(value);
+  }
+  const double mantissa = std::nearbyint(scaled);
+  return shift >= 0 ? mantissa / power : mantissa * power;
 }
 
 std::string TableNumberText(double value) { return shell::FormatGeneral(value, 12); }

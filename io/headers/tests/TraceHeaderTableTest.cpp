@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <iomanip>
+#include <random>
 #include <sstream>
 
 #include "io/headerimport/GeometryFileImport.h"
@@ -45,6 +48,20 @@ class TraceHeaderTableTest : public shell::scantest::ScanTest {
   TraceHeaderTable table_;
   bool allZero_ = false;
 };
+
+TEST(TableDigitsTest, ValuesAreRoundedAsTheirTwelveDigitTextReadsBack) {
+  std::mt19937_64 random(12);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-14, 18);
+  std::vector<double> values{1.0 / 3, -2.0 / 3, 0.1, 1e-7, 123456789012.5, 1234567890125e-13, 999999999999.9,
+                             9.999999999995, 1.7e308, -0.0};
+  for (int i = 0; i < 200000; ++i) {
+    values.push_back((i % 2 == 0 ? 1 : -1) * mantissa(random) * std::pow(10.0, exponent(random)));
+  }
+  for (const double value : values) {
+    ASSERT_EQ(RoundToTableDigits(value), std::stod(TableNumberText(value))) << std::setprecision(17) << value;
+  }
+}
 
 TEST_F(TraceHeaderTableTest, ColumnsFollowTheTraceFormatAndTitlesAndBlankRowsAreShown) {
   for (const auto& [format, columns] : {std::pair{0, 9}, {1, 9}, {2, 11}, {3, 11}}) {
