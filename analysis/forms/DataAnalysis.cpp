@@ -98,6 +98,7 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   resize(1000, 680);
   AppPalette = platform::TPalette::Create();
   FormCreate();
+  InstallTraceHeaderTableHooks();
   // The processing windows lock this window during a run and hand their output back to it.
   processing::AnalysisWindowHandOver.EnableWindows = [this](bool enabled) {
     setEnabled(enabled);
@@ -113,6 +114,7 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
 TDataAnalysis::~TDataAnalysis() {
   io::ImportHandOver.LoadInto2DWindow = nullptr;
   io::ImportHandOver.ShowArrayGeometry = nullptr;
+  io::TraceHeaderTable2DWindow = {};
   processing::AnalysisWindowHandOver = {};
   processing::ImageWindowHandOver = {};
   picks::AutoPickHandOver = {};
@@ -136,6 +138,7 @@ void TDataAnalysis::BuildMenus() {
   procdatafilter14 = MenuItem(lines, "procdata &filter");
   import1 = MenuItem(file1, "&Import");
   export1 = MenuItem(file1, "e&xport");
+  TraceHeaderTabella1 = MenuItem(file1, "TraceHeaderTabella");
   print1 = MenuItem(file1, "&Print");
   exit1 = MenuItem(file1, "&Exit");
   N2 = file1->addSeparator();
@@ -145,6 +148,7 @@ void TDataAnalysis::BuildMenus() {
   }
   connect(import1, &QAction::triggered, this, &TDataAnalysis::import1Click);
   connect(export1, &QAction::triggered, this, &TDataAnalysis::export1Click);
+  connect(TraceHeaderTabella1, &QAction::triggered, this, &TDataAnalysis::TraceHeaderTabella1Click);
   connect(print1, &QAction::triggered, this, [this] { print1Click(print1); });
   connect(exit1, &QAction::triggered, this, &QWidget::close);
 
@@ -628,6 +632,8 @@ void TDataAnalysis::InstallImportHandOver() {
       io::ViewArrayGeometry = new io::TViewArrayGeometry(this);
       io::ViewArrayGeometry->setWindowFlag(Qt::Window);
     }
+    // A view already shown reads the file of this run again.
+    if (io::ViewArrayGeometry->isVisible()) io::ViewArrayGeometry->FormShow();
     io::ViewArrayGeometry->show();
   };
   io::ImportHandOver.AnalysisWindowShown = [this] { return isVisible(); };

@@ -81,6 +81,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* procdatafilter14;
   QAction* import1;
   QAction* export1;  // "e&xport": the data export window
+  QAction* TraceHeaderTabella1;  // "TraceHeaderTabella": the trace-header table of the primary profile
   QAction* print1;
   QAction* exit1;
   QAction* N2;  // separator before the recent files
@@ -352,6 +353,8 @@ class TDataAnalysis : public QMainWindow {
   void import1Click();
   // Creates the data export window, shows it modally, frees it and replots.
   void export1Click();
+  // Shows the trace-header table of the primary profile modally (call mode 2).
+  void TraceHeaderTabella1Click();
   // The print command: the print dialog, then the profile print of what the window shows or,
   // with "print several files", of each chosen file in turn (loaded into window 1).
   void print1Click(QObject* Sender);
@@ -672,6 +675,8 @@ class TDataAnalysis : public QMainWindow {
   void LoadStartupProfile(const std::string& path);
   // Makes this window the receiver of the import window's results.
   void InstallImportHandOver();
+  // What the trace-header table asks of this window: replot, reload, the trace-gain menu item.
+  void InstallTraceHeaderTableHooks();
   // Converts the data file named on the command line in format `formatCode` through the import
   // window, without dialogs.
   void StartCommandLineImport(int32_t formatCode);

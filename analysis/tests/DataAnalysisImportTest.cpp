@@ -23,6 +23,8 @@
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/TraceFile.h"
 #include "io/forms/ViewArrayGeometry.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/qt/LineChart.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/tests/RadarFixtures.h"
@@ -93,6 +95,10 @@ TEST_F(DataAnalysisImportTest, AnOffsetCorrectedConversionShowsTheArrayGeometryI
   io::TViewArrayGeometry* const atStartUp = io::ViewArrayGeometry;
   io::ViewArrayGeometry = nullptr;  // not created yet: the 2D window creates it
 
+  // The array of the run: channel 0 half a metre behind the GPS antenna.
+  platform::CreateFolder(shell::Globals.ProjectDir + "/ASCII");
+  ASSERT_EQ(platform::WriteFileAtomically(shell::Globals.ProjectDir + "/ASCII/CorrectOffset.txt", "0 0.5 0\r\n"), 0);
+
   window_.import1Click();
   bool aborted = true;
   io::ConvertImportFiles(true, 3000000, aborted, io::FreeFormat16Bit);
@@ -101,6 +107,10 @@ TEST_F(DataAnalysisImportTest, AnOffsetCorrectedConversionShowsTheArrayGeometryI
   EXPECT_TRUE(io::ViewArrayGeometry->isVisible());
   EXPECT_TRUE(io::ViewArrayGeometry->isWindow());
   EXPECT_EQ(io::ViewArrayGeometry->parent(), &window_);
+  const platform::LineChart& chart = *io::ViewArrayGeometry->ViewGeometry;
+  const QImage plan = chart.Picture();
+  EXPECT_EQ(plan.pixelColor(chart.PixelOf(0, -0.5).toPoint()), QColor(Qt::black));
+  EXPECT_EQ(plan.pixelColor(chart.PixelOf(0, 0).toPoint()), QColor(Qt::red));
   delete io::ViewArrayGeometry;
   io::ViewArrayGeometry = atStartUp;
 }

@@ -159,6 +159,7 @@ std::vector<StateChange> EveryInstance() {
       WindowChange("io::TraceHeaderTabellaForm", io::TraceHeaderTabellaForm),
       WindowChange("io::ViewArrayGeometry", io::ViewArrayGeometry),
       ValueChange("io::TabellaMode", io::TabellaMode, 2),
+      ValueChange("io::UpdateOnlyShotCoordinatesChoice", io::UpdateOnlyShotCoordinatesChoice, true),
       {"picks::PickSets", [] { picks::PickSets.ActLineGraph.LineGraphValues.resize(2); },
        [] { return picks::PickSets.ActLineGraph.LineGraphValues.empty(); }},
       MemberChange("picks::PickSettings", picks::PickSettings, &picks::PickSettingsState::PickSaveClose, 1),

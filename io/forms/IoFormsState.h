@@ -2,6 +2,8 @@
 // The shared state of the import, export and trace header windows: a pointer to each window, null
 // while it does not exist, and who opened the trace header table. ResetIoFormsState sets them
 // back to their start-up values.
+#include <functional>
+
 #include "platform/SharedStateRegistry.h"
 
 namespace io {
@@ -35,6 +37,19 @@ inline TViewArrayGeometry* ViewArrayGeometry = nullptr;
 // mode of the 2D data analysis window, 2 its menu items and the trace header dialog.
 inline int TabellaMode = 0;
 
+// The choice of "update only shot coord." in the trace header table, kept until the program ends.
+inline bool UpdateOnlyShotCoordinatesChoice = false;
+
+// What the trace header table asks of the 2D data analysis window, installed by that window.
+struct TraceHeaderTableHooks {
+  std::function<void()> Replot2DWindow;       // plot the shown profiles again
+  std::function<void()> Reload2DWindowData;   // load the shown profiles again
+  std::function<void()> UntickTraceGainMenu;  // the trace-gain mode has ended
+};
+
+// The hooks in use; empty ones do nothing.
+inline TraceHeaderTableHooks TraceHeaderTable2DWindow;
+
 // Every instance above back to its start-up value.
 inline void ResetIoFormsState() {
   DataExportForm = nullptr;
@@ -44,6 +59,8 @@ inline void ResetIoFormsState() {
   TraceHeaderTabellaForm = nullptr;
   ViewArrayGeometry = nullptr;
   TabellaMode = 0;
+  UpdateOnlyShotCoordinatesChoice = false;
+  TraceHeaderTable2DWindow = {};
 }
 
 inline const bool IoFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetIoFormsState);

@@ -1,15 +1,31 @@
 #pragma once
-// The trace-header table window, in which the trace headers of the primary profile are
-// inspected and edited. Its callers create it when they need it and free it afterwards. So far
-// the window holds its two header buttons, both hidden until a caller shows them; the table
-// itself is not built yet.
+// The trace-header table window: the trace headers of the primary profile as an editable grid
+// (distance, shot and receiver coordinates, time delay, and for the new trace formats gain and
+// acquisition time), saved back into the data file, written to and read from DST shot geometry
+// files, interpolated between two cells and charted column by column. Its "fileheader
+// coordinates" group keeps the file header of a single-shot profile in step with the table; in
+// crosshole mode a group edits the timing values of the header. Its callers create it when they
+// need it.
 #include <QDialog>
+#include <string>
+#include <vector>
 
 #include "io/forms/IoFormsState.h"
+#include "io/headers/TableFileHeaderCoordinates.h"
+#include "io/headers/TraceHeaderTable.h"
 
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTableView;
 
 namespace io {
+
+class TraceHeaderTabellaModel;
 
 class TTraceHeaderTabellaForm : public QDialog {
   Q_OBJECT
@@ -18,8 +34,122 @@ class TTraceHeaderTabellaForm : public QDialog {
   explicit TTraceHeaderTabellaForm(QWidget* parent = nullptr);
   ~TTraceHeaderTabellaForm() override;
 
+  // --- The grid and its state ---
+  QTableView* StringGrid1;
+  headers::TraceHeaderTable Table;
+  bool TabellaChanged = false;
+  bool ReceiversAllZero = false;
+  bool TabellaHeaderEditsChanged = false;
+  bool TabellaInterpolatePending = false;
+  int32_t InterpolateFirstColumn = 0, InterpolateFirstRow = 0;
+  // The cell last clicked with the right mouse button.
+  int32_t TabellaColumn = 1, TabellaRow = 1;
+  // The values of TabellaColumn for the chart, trace i at index i - 1.
+  std::vector<double> TabellaColumnValues;
+
+  // --- Buttons ---
+  QFrame* ControlPanel;
+  QPushButton* SaveButton;
+  QPushButton* ReloadButton;
+  QPushButton* CloseButton;
+  QPushButton* SaveOnAsciiFile;
+  QPushButton* LoadFromAsciiFile;
+  QPushButton* Interpolate;
+  QCheckBox* InterpolateAllCoordinates;
   QPushButton* ActualizeFileHeader;
   QPushButton* ActualizeFromFileheader;
+
+  // --- "fileheader coordinates" ---
+  QGroupBox* FileHeaderCoordinatesGroup;
+  QLabel* DataTypeLabel;
+  QLineEdit* ShotPosEdit;
+  QLineEdit* ShotOffsEdit;
+  QLineEdit* RecStartEdit;
+  QLineEdit* RecEndEdit;
+  QLineEdit* RecOffsetEdit;
+  QLabel* RecStartLabel;
+  QLabel* RecEndLabel;
+  QLabel* RecOffsetLabel;
+  QCheckBox* NonEquidistantSpread;
+  QCheckBox* UpdateOnlyShotCoordinates;
+
+  // --- crosshole timing ---
+  QGroupBox* CrossholeGroup;
+  QLineEdit* NominalFrequencyEdit;
+  QPushButton* GetNominalFrequency;
+  QComboBox* TimeDimBox;
+  QLineEdit* StartTimeEdit;
+  QLineEdit* TimeIncrementEdit;
+  QLineEdit* TraceIncEdit;
+  QLabel* TraceNumberLabel;
+  QLabel* SampleNumberLabel;
+
+  // --- "edit single column" ---
+  QFrame* Edit2Colums;
+  QLabel* Edit2ColumsCaption;
+  QPushButton* ViewColumn;
+  QCheckBox* SmoothShotCoordinates;
+  QPushButton* Close2Colums;
+
+  // --- The table ---
+  void SetTabellaTitles();
+  // Writes Traces.TraceHeader into row `row` (row 1 for row <= 0); `fromAnalysisWindow`: the 2D
+  // window shows a trace it changed, so the table holds unsaved edits.
+  void TraceHeaderTabellaSetTextForOneRow(bool fromAnalysisWindow, int32_t row);
+  void LoadTabellaFromDataFile(const std::string& dataFile);
+  void RewriteDataFileFromTabella(const std::string& dataFile, bool& failed);
+  // A cell of the grid (table numbering); the value the chart and the tools write.
+  void SetCellValue(int32_t column, int32_t row, double value);
+
+  // --- Handlers ---
+  void FormShow();
+  void FormActivate();
+  // The close question and the shot-position check; never refuses.
+  void FormCloseQuery();
+  void FormClose();
+  void SaveButtonClick();
+  void ReloadButtonClick();
+  void CloseButtonClick();
+  void SaveOnAsciiFileClick();
+  void LoadFromAsciiFileClick();
+  void StringGrid1SetEditText(int32_t column, int32_t row, const std::string& text);
+  void StringGrid1SelectCell(int32_t column, int32_t row);
+  void StringGrid1MouseDown(Qt::MouseButton button, const QPoint& position);
+  void Close2ColumsClick();
+  void InterpolateClick();
+  void ViewColumnClick();
+
+  // --- File-header coordinates ---
+  void ShowFileHeaderCoordinates();
+  bool ReadFileHeaderCoordinates();
+  void ShotPosEditChange();
+  void ActualizeFromFileheaderClick();
+  void ActualizeFileHeaderClick();
+  bool CheckShotPositionOnClose();
+  void NonEquidistantSpreadClick();
+  void UpdateOnlyShotCoordinatesClick();
+  void GetNominalFrequencyClick();
+  void NominalFrequencyEditChange();
+  void TimeDimBoxChange();
+  void StartTimeEditChange();
+  void TimeIncrementEditChange();
+  void TraceIncEditChange();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QGroupBox* BuildFileHeaderCoordinatesGroup();
+  QGroupBox* BuildCrossholeGroup();
+  QFrame* BuildEdit2Colums();
+  void FillCrossholeEdits();
+  void RefreshGrid();
+  void FitToContents();
+
+  TraceHeaderTabellaModel* model_;
+  bool closing_ = false;
 };
 
 }  // namespace io

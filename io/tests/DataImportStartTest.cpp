@@ -297,12 +297,14 @@ TEST_F(DataImportStartTest, AShotConversionOpensTheTraceHeaderTable) {
     const std::string file = c.inputThere ? InputFile("shot.bin") : folder_ / "input/none.bin";
     bool shown = false;
     bool buttonsShown = false;
+    int32_t rows = 0;
     if (c.tableShown) {
       platform::testsupport::HandleNextModalDialog([&](QWidget* dialog) {
         auto* table = qobject_cast<TTraceHeaderTabellaForm*>(dialog);
-        shown = table != nullptr && table->windowTitle() == QStringLiteral("edit trace header coordinates");
+        shown = table != nullptr && table->windowTitle().startsWith(QStringLiteral("edit trace header coordinates"));
         buttonsShown = table != nullptr && table->ActualizeFileHeader->isVisibleTo(table) &&
                        table->ActualizeFromFileheader->isVisibleTo(table);
+        rows = table != nullptr ? table->Table.TraceCount() : 0;
         dialog->close();
       });
     }
@@ -310,6 +312,7 @@ TEST_F(DataImportStartTest, AShotConversionOpensTheTraceHeaderTable) {
     QApplication::processEvents();
     EXPECT_EQ(shown, c.tableShown);
     EXPECT_EQ(buttonsShown, c.tableShown);
+    EXPECT_EQ(rows, c.tableShown ? 4 : 0);  // the four traces of the new profile
     EXPECT_EQ(TraceHeaderTabellaForm, nullptr);  // freed when it closed
     EXPECT_EQ(TabellaMode, 0);
   }
