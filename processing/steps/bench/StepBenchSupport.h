@@ -155,10 +155,16 @@ class BenchProject {
  public:
   BenchProject(const std::string& name, const BenchProfileShape& shape,
                const std::function<float(int32_t, int32_t)>& sample)
-      : data_(folder_.Path() + "/" + name) {
-    WriteProfile(shape, sample);
-  }
+      : data_(Write(name, shape, sample)) {}
   const std::string& Data() const { return data_; }
+
+  // Writes a further profile `name` (a path within the folder) of the shape; its path.
+  std::string Write(const std::string& name, const BenchProfileShape& shape,
+                    const std::function<float(int32_t, int32_t)>& sample) const {
+    const std::string data = folder_.Path() + "/" + name;
+    WriteProfile(data, shape, sample);
+    return data;
+  }
   const std::string& Folder() const { return folder_.Path(); }
 
   // Runs `step` on the profile as the filter window's Start does, the output in this project;
@@ -177,7 +183,8 @@ class BenchProject {
   }
 
  private:
-  void WriteProfile(const BenchProfileShape& shape, const std::function<float(int32_t, int32_t)>& sample) {
+  static void WriteProfile(const std::string& data, const BenchProfileShape& shape,
+                           const std::function<float(int32_t, int32_t)>& sample) {
     shell::FileHeaderGlobals& h = shell::FileHeader;
     h = {};
     h.NumberOfTraces = h.HeaderTraceCount = shape.Traces;
@@ -189,10 +196,10 @@ class BenchProject {
     h.LineIncrement = shape.LineIncrement;
     h.TimeDimension = "ns";
     h.ProfileDirection = "X";
-    h.OutputHeaderFileName = shell::HeaderFileNameFor(data_);
+    h.OutputHeaderFileName = shell::HeaderFileNameFor(data);
     shell::WriteFileHeader(false);
     platform::RecordFile file;
-    file.Open(data_, platform::OpenMode::Create, shell::TraceRecordLength());
+    file.Open(data, platform::OpenMode::Create, shell::TraceRecordLength());
     shell::SampleArray trace{};
     for (int32_t t = 1; t <= shape.Traces; ++t) {
       shell::ClearTraceRecord();
