@@ -385,6 +385,24 @@ struct KirchhoffParams {
   };
 };
 
+// "3D-diffraction stack", "3D-Kirchh. migration", "3D-Kirchh. 2D-vel.": the summation area (a
+// distance), the velocity (constant-velocity steps) and the migrated time window; the pattern
+// (0 the whole rectangle, 1 only the output trace's line and column) and the velocity source of
+// "3D-Kirchh. 2D-vel." (0 the 2D model, 1 the adaptations at each output trace; 2 and 3 the same
+// at the profile start for the whole file).
+struct Kirchhoff3DParams {
+  enum FloatParam : std::size_t { Area = 1, Velocity = 2, StartTime = 3, EndTime = 4 };
+  enum IntParam : std::size_t { Pattern = 1, VelocitySource = 2 };
+  enum PatternKind { Rectangle = 0, LineAndColumn = 1 };
+};
+
+// "FD-migration": the main frequency of the data in the profile's frequency unit; 0 makes every
+// downward step span two time levels, any other value lets the step-size rule choose.
+struct FDMigrationParams {
+  enum FloatParam : std::size_t { MainFrequency = 1 };
+  enum IntParam : std::size_t { LevelSpan = 1 };
+};
+
 // "3D-fk migration": 1 weights the result with the 3D semblance of the input; the first sample
 // and the length of the transform (set by the run); the expansion factor of the time axis, the
 // velocity (also that of the semblance), and the width and nominal frequency of the semblance.

@@ -8,21 +8,17 @@
 #include <vector>
 
 #include "platform/ParallelParts.h"
-#include "plot/Units.h"
 #include "processing/FrequencyFilters.h"
 #include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/steps/KirchhoffSums.h"
+#include "processing/steps/KirchhoffVelocities.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/TopographySurface.h"
 #include "processing/steps/VelocityRaster.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/WholeFileScanSupport.h"
-#include "velocity/AdaptationVelocities.h"
-#include "velocity/VelocityModelBracket.h"
-#include "velocity/VelocityState.h"
-#include "velocity/VelocityTraces.h"
 
 namespace processing {
 namespace {
@@ -47,14 +43,6 @@ KirchhoffKind KindOfStep(std::string_view name) {
           .Topography = name == "topography migration"};
 }
 
-float VelocityFactor() {
-  float f1 = 1;
-  float f2 = 1;
-  shell::ShortString unit;
-  plot::GetVelocityUnitAndFactors(f1, f2, unit, true);
-  return f1;
-}
-
 // An input trace as the sums take it.
 struct HeldTrace {
   std::vector<float> Raw;       // 1..Samples as read
@@ -62,64 +50,6 @@ struct HeldTrace {
   shell::TTraceHeader Header{};
   double Position = 0;
   float Elevation = 0;
-};
-
-// The velocity functions of the 2D-velocity steps, one output trace at a time.
-class TraceVelocities {
- public:
-  TraceVelocities(int32_t source, const VelocityRaster& raster, float f1) : source_(source), raster_(raster), f1_(f1) {}
-
-  // v[1..samples] at position x, in distance per time unit.
-  bool Fill(double x, int32_t samples, std::vector<float>& v) {
-    const shell::FileHeaderGlobals& header = shell::FileHeader;
-    v.assign(static_cast<size_t>(samples) + 1, 0.0F);
-    if (source_ == 1) {
-      for (int32_t i = 1; i <= samples; ++i) {
-        const double t = header.StartTime + (i - 1) * static_cast<double>(header.TimeIncrement);
-        v[static_cast<size_t>(i)] = velocity::GetVelocityFromAdaptations(
-                                        header.TimeIncrement, header.TraceIncrement, static_cast<float>(x),
-                                        static_cast<float>(t), "ALLE") * f1_;
-      }
-      return true;
-    }
-    if (source_ == RasterMeanSource || source_ == RasterLayerSource) {
-      ReadVelocityRasterTrace(raster_, x, rasterTrace_);
-      const RasterConversion conversion{
-          .Source = source_,
-          .VelocityFactor = f1_,
-          .PermittivityUnits = header.TimeDimension == "ns" || header.TimeDimension == "ps",
-          .InputStartTime = shell::InputHeader.InputStartTime,
-          .InputTimeIncrement = shell::InputHeader.InputTimeIncrement};
-      if (!ConvertVelocityRasterTrace(raster_, conversion, rasterTrace_, means_)) return false;
-      for (int32_t i = 1; i <= samples; ++i) {
-        const double t = header.StartTime + (i - 1) * static_cast<double>(header.TimeIncrement);
-        const int32_t r = VelocityRasterSampleOfTime(raster_, shell::InputHeader.InputTimeIncrement, t);
-        v[static_cast<size_t>(i)] = means_[static_cast<size_t>(r)] * f1_;
-      }
-      return true;
-    }
-    const velocity::ModelFileUnits units{.Convert = false, .DistanceUnitPerMeter = plot::GetDistanceUnitPerMeter()};
-    velocity::Load1DModelsAroundPosition(velocity::TwoDModelNames, units, x, bracket_);
-    const velocity::VelocityTraceSamples axis{.FirstSample = 1,
-                                              .LastSample = samples,
-                                              .Start = header.StartTime,
-                                              .Increment = header.TimeIncrement,
-                                              .TimeAxis = true,
-                                              .UnitFactor = f1_,
-                                              .AverageMode = velocity::RmsVelocityMode};
-    const velocity::VelocityModel1D& top = bracket_.LeftIndex > 0 ? bracket_.Left : bracket_.Right;
-    velocity::CalcMeanVelocityTrace(bracket_, top.Velocities[1], axis, v);
-    for (float& value : v) value *= f1_;
-    return true;
-  }
-
- private:
-  int32_t source_;
-  const VelocityRaster& raster_;
-  float f1_;
-  velocity::ModelBracket bracket_;
-  std::vector<float> rasterTrace_ = std::vector<float>(static_cast<size_t>(raster_.Samples) + 1, 0.0F);
-  std::vector<float> means_;
 };
 
 // Everything a run shares.
@@ -236,7 +166,7 @@ bool SetUp(StepRun& run, KirchhoffRun& k, VelocityRaster& raster) {
   }
   const int32_t width = shell::RoundHalfEven(step.FloatParams[P::Width]);
   k.Half = (width <= 1 ? 2 : width) / 2;
-  k.Velocity = step.FloatParams[P::Velocity] * VelocityFactor();
+  k.Velocity = step.FloatParams[P::Velocity] * KirchhoffVelocityFactor();
   k.Axis = {.Samples = header.NumberOfSamples,
             .StartTime = header.StartTime,
             .TimeIncrement = header.TimeIncrement,
@@ -291,7 +221,7 @@ void ProcessKirchhoffMigration(StepRoutineCall& call) {
   const bool tables = k.Half < 128 && !k.HeaderDistances && !k.Kind.TwoDVelocity && !k.Kind.Topography;
   std::unique_ptr<KirchhoffOffsetTables> offsetTables;
   if (tables) offsetTables = std::make_unique<KirchhoffOffsetTables>(k.Axis, k.Half, k.TraceIncrement, k.Velocity);
-  TraceVelocities velocities(shell::StepGlobals.CurrentStep.IntParams[P::VelocitySource], raster, VelocityFactor());
+  KirchhoffVelocities velocities(shell::StepGlobals.CurrentStep.IntParams[P::VelocitySource], raster, KirchhoffVelocityFactor());
   const std::vector<float> constant(static_cast<size_t>(k.Axis.Samples) + 1, k.Velocity);
 
   const int32_t traces = header.NumberOfTraces;

@@ -27,29 +27,41 @@ float KirchhoffWeight(const KirchhoffAxis& axis, double x, double ti, double v) 
   return axis.Diffraction ? 1.0F : static_cast<float>(std::cos(theta));
 }
 
+namespace {
+
+std::vector<double> OffsetDistances(int32_t half, double traceIncrement) {
+  std::vector<double> distances;
+  for (int32_t k = 0; k <= half; ++k) distances.push_back(std::abs(k * traceIncrement));
+  return distances;
+}
+
+}  // namespace
+
 KirchhoffOffsetTables::KirchhoffOffsetTables(const KirchhoffAxis& axis, int32_t half, double traceIncrement,
                                              double velocity)
+    : KirchhoffOffsetTables(axis, OffsetDistances(half, traceIncrement),
+                            std::vector<float>(static_cast<size_t>(axis.Samples) + 1, static_cast<float>(velocity))
+                                .data()) {}
+
+KirchhoffOffsetTables::KirchhoffOffsetTables(const KirchhoffAxis& axis, std::span<const double> distances,
+                                             const float* velocities)
     : stride_(static_cast<size_t>(axis.Samples) + 1),
-      samples_(stride_ * static_cast<size_t>(half + 1), 0),
-      weights_(stride_ * static_cast<size_t>(half + 1), 0.0F) {
-  for (int32_t k = 0; k <= half; ++k) {
-    const double x = std::abs(k * traceIncrement);
+      samples_(stride_ * distances.size(), 0),
+      weights_(stride_ * distances.size(), 0.0F) {
+  for (size_t r = 0; r < distances.size(); ++r) {
+    const double x = distances[r];
+    int32_t* sampleRow = samples_.data() + r * stride_;
+    float* weightRow = weights_.data() + r * stride_;
     for (int32_t i = 1; i <= axis.Samples; ++i) {
       const double ti = axis.StartTime + (i - 1) * axis.TimeIncrement;
-      samples_[Row(k) + static_cast<size_t>(i)] = KirchhoffTravelSample(axis, ti, x, velocity, 0);
-      weights_[Row(k) + static_cast<size_t>(i)] = KirchhoffWeight(axis, x, ti, velocity);
+      sampleRow[i] = KirchhoffTravelSample(axis, ti, x, velocities[i], 0);
+      weightRow[i] = KirchhoffWeight(axis, x, ti, velocities[i]);
     }
   }
 }
 
-namespace {
-
-// The contributions of one summed trace from its offset tables.
-void AddFromTables(const KirchhoffAxis& axis, const KirchhoffInput& in, const KirchhoffOffsetTables& tables,
-                   float* sum, int32_t* count) {
-  const int32_t* sampleOf = tables.Samples(in.TraceOffset);
-  const float* weight = tables.Weights(in.TraceOffset);
-  const float* a = in.Samples;
+void AddKirchhoffRow(const KirchhoffAxis& axis, const float* a, const int32_t* sampleOf, const float* weight,
+                     float* sum, int32_t* count) {
   const int32_t samples = axis.Samples;
   for (int32_t i = axis.FirstWindow; i <= axis.LastWindow; ++i) {
     const int32_t k = sampleOf[i];
@@ -59,6 +71,8 @@ void AddFromTables(const KirchhoffAxis& axis, const KirchhoffInput& in, const Ki
     }
   }
 }
+
+namespace {
 
 // The contributions of one summed trace, each from the rule.
 void AddEach(const KirchhoffAxis& axis, const KirchhoffInput& in, const float* velocities, float* sum,
@@ -82,8 +96,12 @@ void MigrateKirchhoffTrace(const KirchhoffAxis& axis, const KirchhoffOutput& tra
   sum.assign(size, 0.0F);
   count.assign(size, 0);
   for (const KirchhoffInput& in : trace.Inputs) {
-    if (trace.Tables != nullptr) AddFromTables(axis, in, *trace.Tables, sum.data(), count.data());
-    else AddEach(axis, in, trace.Velocities, sum.data(), count.data());
+    if (trace.Tables != nullptr) {
+      AddKirchhoffRow(axis, in.Samples, trace.Tables->Samples(in.TraceOffset), trace.Tables->Weights(in.TraceOffset),
+                      sum.data(), count.data());
+    } else {
+      AddEach(axis, in, trace.Velocities, sum.data(), count.data());
+    }
   }
   for (int32_t i = 1; i <= axis.Samples; ++i) {
     if (i < axis.FirstWindow || i > axis.LastWindow) {

@@ -38,6 +38,8 @@ float KirchhoffWeight(const KirchhoffAxis& axis, double x, double ti, double v);
 class KirchhoffOffsetTables {
  public:
   KirchhoffOffsetTables(const KirchhoffAxis& axis, int32_t half, double traceIncrement, double velocity);
+  // Row r for the trace at distances[r] from the output trace, with velocities[1..Samples].
+  KirchhoffOffsetTables(const KirchhoffAxis& axis, std::span<const double> distances, const float* velocities);
   const int32_t* Samples(int32_t offset) const { return samples_.data() + Row(offset); }
   const float* Weights(int32_t offset) const { return weights_.data() + Row(offset); }
 
@@ -47,6 +49,11 @@ class KirchhoffOffsetTables {
   std::vector<int32_t> samples_;
   std::vector<float> weights_;
 };
+
+// sum[i] += a[k] x weight[i] and count[i] += 1 for the window's samples i whose sample number
+// k = sampleOf[i] lies on the trace: the contributions of one summed trace from a table row.
+void AddKirchhoffRow(const KirchhoffAxis& axis, const float* a, const int32_t* sampleOf, const float* weight,
+                     float* sum, int32_t* count);
 
 // One summed trace: its prepared samples (1..Samples, index 0 unused), its distance from the
 // output trace along the profile and its offset in traces.

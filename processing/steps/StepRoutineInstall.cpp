@@ -12,12 +12,14 @@
 #include "processing/steps/Expand3DFile.h"
 #include "processing/steps/ExpandNonZero.h"
 #include "processing/steps/ExtractWavelet.h"
+#include "processing/steps/FDMigration.h"
 #include "processing/steps/FKAntennaCharacteristic.h"
 #include "processing/steps/FKFilter.h"
 #include "processing/steps/FKFilterLineParts.h"
 #include "processing/steps/FKMigration.h"
 #include "processing/steps/FKMigration3D.h"
 #include "processing/steps/FKSpectrum.h"
+#include "processing/steps/Kirchhoff3DMigration.h"
 #include "processing/steps/KirchhoffMigration.h"
 #include "processing/steps/MovingWindowSpectrum.h"
 #include "processing/steps/ProjectReconstruct3D.h"
@@ -105,6 +107,10 @@ void InstallStepRoutines() {
                            "topography migration"}) {
     InstallStepRoutine(name, &ProcessKirchhoffMigration);
   }
+  for (const char* name : {"3D-diffraction stack", "3D-Kirchh. migration", "3D-Kirchh. 2D-vel."}) {
+    InstallStepRoutine(name, &Process3DKirchhoffMigration);
+  }
+  InstallStepRoutine("FD-migration", &ProcessFDMigration);
   InstallVelocityFileRoutine(&PrepareStepVelocities);
 }
 

@@ -156,10 +156,16 @@ class BenchProject {
  public:
   BenchProject(const std::string& name, const BenchProfileShape& shape,
                const std::function<float(int32_t, int32_t)>& sample)
-      : data_(folder_.Path() + "/" + name) {
-    WriteProfile(shape, sample);
-  }
+      : data_(Write(name, shape, sample)) {}
   const std::string& Data() const { return data_; }
+
+  // Writes a further profile `name` (a path within the folder) of the shape; its path.
+  std::string Write(const std::string& name, const BenchProfileShape& shape,
+                    const std::function<float(int32_t, int32_t)>& sample) const {
+    const std::string data = folder_.Path() + "/" + name;
+    WriteProfile(data, shape, sample);
+    return data;
+  }
   const std::string& Folder() const { return folder_.Path(); }
 
   // Runs `step` on the profile as the filter window's Start does, the output in this project;
@@ -178,12 +184,13 @@ class BenchProject {
   }
 
  private:
-  void WriteProfile(const BenchProfileShape& shape, const std::function<float(int32_t, int32_t)>& sample) {
+  static void WriteProfile(const std::string& data, const BenchProfileShape& shape,
+                           const std::function<float(int32_t, int32_t)>& sample) {
     shell::FileHeader = {};
     shell::FileHeader.LineIncrement = shape.LineIncrement;
     shell::FileHeader.TimeDimension = "ns";
     shell::testprofile::WriteSyntheticProfile(
-        data_,
+        data,
         {.traces = shape.Traces, .samples = shape.Samples, .traceIncrement = shape.TraceIncrement, .timeIncrement = 0.1F},
         [&shape, &sample](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
           header.TraceNumber = t;

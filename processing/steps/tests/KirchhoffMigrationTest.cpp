@@ -19,7 +19,9 @@
 #include "processing/control/ProcessingControlState.h"
 #include "processing/steps/KirchhoffSums.h"
 #include "processing/steps/tests/DiffractionSignals.h"
+#include "processing/steps/tests/OneThreadRun.h"
 #include "processing/steps/tests/StepTestFixture.h"
+#include "velocity/VelocityState.h"
 
 namespace processing::steptest {
 namespace {
@@ -154,6 +156,36 @@ TEST_F(KirchhoffMigrationTest, TheTwoDVelocityStepFromAConstantRasterGivesTheCon
   }
   EXPECT_EQ(results[0], results[1]);
   EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[P::AdaptWidth], 0);
+}
+
+TEST_F(KirchhoffMigrationTest, AModelOrAdaptationsOfOneVelocityGiveTheConstantVelocityResultOnAnyNumberOfThreads) {
+  const std::string input = Profile(40, 64, [](int32_t t, int32_t s) { return Diffraction(t, s, 20, 30); });
+  PrepareKirchhoff(input, "Kirchhoff migration", 21);
+  ASSERT_FALSE(RunFilter().failed);
+  const std::vector<float> constant = AllOutputSamples();
+  std::vector<float> oneThread;
+  RunOnOneThread([&] {
+    PrepareKirchhoff(input, "Kirchhoff migration", 21);
+    ASSERT_FALSE(RunFilter().failed);
+    oneThread = AllOutputSamples();
+  });
+  EXPECT_EQ(oneThread, constant);
+
+  // Two models of 0.1 m/ns around the profile (source 0) and one adaptation of 0.1 m/ns (1).
+  platform::CreateFolder(PathOf("ROHDATA"));
+  folder_.Write("ROHDATA/LEFT.VEL", "l\r\nMETER\r\n-10 0\r\n0 0.1\r\n50 0.1\r\n");
+  folder_.Write("ROHDATA/RIGHT.VEL", "r\r\nMETER\r\n10 0\r\n0 0.1\r\n50 0.1\r\n");
+  velocity::TwoDModelNames = {"LEFT.VEL", "RIGHT.VEL"};
+  velocity::Adaptations.AdaptationCount = 1;
+  velocity::Adaptations.AdaptationTable.Points[1].Velocity = kVelocity;
+  for (const int16_t source : {0, 1}) {
+    PrepareKirchhoff(input, "Kirchhoff 2D-veloc", 21, 0);
+    Step().IntParams[P::VelocitySource] = source;
+    ASSERT_FALSE(RunFilter().failed) << source << " " << prompter_.LastMessageText();
+    const std::vector<float> modelled = AllOutputSamples();
+    ASSERT_EQ(modelled.size(), constant.size());
+    for (size_t i = 0; i < constant.size(); ++i) EXPECT_NEAR(modelled[i], constant[i], 1e-4) << source << " " << i;
+  }
 }
 
 TEST_F(KirchhoffMigrationTest, WidthsUpToTwoSumThreeTracesAndEdgesNormalisePerSample) {

@@ -64,6 +64,13 @@ class StepTest : public runtest::TraceRunTest {
     return headers;
   }
 
+  // The samples of every output trace, one trace after the other.
+  static std::vector<float> AllOutputSamples() {
+    std::vector<float> all;
+    for (const OutputTrace& trace : ReadOutput()) all.insert(all.end(), trace.samples.begin(), trace.samples.end());
+    return all;
+  }
+
   // The ensemble number of every output trace.
   static std::vector<int32_t> Ensembles(const std::vector<OutputTrace>& traces) {
     std::vector<int32_t> ensembles;

@@ -223,6 +223,38 @@ TEST_F(StepsFromTheFilterWindowTest, AKirchhoffMigrationStartedThereShowsTheColl
   });
 }
 
+TEST_F(StepsFromTheFilterWindowTest, ATopographyMigrationStartedThereReadsTheTopographyFileOfStart) {
+  // A flat surface from the file Start asked for ("altitudes/file", file-header coordinates).
+  TopographyFileName = folder_ / "proj/TOPO.TXT";
+  std::string points;
+  for (int32_t x = 0; x <= 63; x += 9) points += std::to_string(x) + " 0 5\n";
+  points += "63 0 5\n";
+  folder_.Write("proj/TOPO.TXT", points);
+  const auto setStep = [](shell::ProcessingStep& step) {
+    step.StepName = "topography migration";
+    step.IntParams[KirchhoffParams::LineParts] = 0;
+    step.IntParams[KirchhoffParams::AdaptWidth] = 0;
+    step.IntParams[KirchhoffParams::Elevations] = 0;
+    step.IntParams[KirchhoffParams::TraceCoordinates] = 0;
+    step.FloatParams = {0, 41, 2, 0, 127};
+  };
+  ExpectMigratedHyperbolaCollapses(setStep);
+
+  // A missing or empty file stops the step with its message, and no output appears.
+  for (const auto& [name, message] :
+       {std::pair{"NONE.TXT", "error during opening topography file "}, std::pair{"EMPTY.TXT", "no points in topography file "}}) {
+    platform::DeleteFile(folder_ / "proj/PROCDATA/DIFF.01T");
+    TopographyFileName = folder_ / (std::string("proj/") + name);
+    if (std::string(name) == "EMPTY.TXT") folder_.Write("proj/EMPTY.TXT", "");
+    prompter_.Clear();
+    window_.N2DFilter1->trigger();
+    setStep(shell::StepGlobals.CurrentStep);
+    filterWindow_.StartClick();
+    EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{message + TopographyFileName}) << name;
+    EXPECT_FALSE(platform::FileExists(folder_ / "proj/PROCDATA/DIFF.01T")) << name;
+  }
+}
+
 TEST_F(StepsFromTheFilterWindowTest, ADeconvolutionStartedThereShowsTheWhitenedBlockInWindowTwo) {
   const std::string input = Profile("SPIKE.00T", 20, 40, Spike);
   Open(window_.procdata1, {input});
@@ -310,6 +342,15 @@ TEST_F(StepFlowTest, AFlowOfSubtractingAverageAndMedianXYFilterGivesTheTwoStepsO
   const std::string input =
       Input(30, 16, [](int32_t t, int32_t s) { return static_cast<float>(std::sin(t * 0.7 + s) * 50 + t); });
   const FlowEntry entries[] = {{"subtracting average", {0, 5, 0, 15, 0}, 1}, {"median xy-filter", {0, 3, 3, 0, 15}, 0}};
+  ExpectFlowGivesTheStepsOneAfterTheOther(input, entries);
+}
+
+TEST_F(StepFlowTest, AFlowOfKirchhoffMigrationGivesTheStepsOutput) {
+  const std::string input = Input(40, 64, [](int32_t t, int32_t s) {
+    return 100 * DiffractionSample(s, static_cast<float>(t - 20), 30, 2);
+  });
+  const FlowEntry entries[] = {{"Kirchhoff migration", {0, 21, 2, 0, 63}, 0, shell::FilterWindowMenuCode,
+                                {{KirchhoffParams::AdaptWidth, 0}}}};
   ExpectFlowGivesTheStepsOneAfterTheOther(input, entries);
 }
 

@@ -121,6 +121,27 @@ TEST_F(VelocityStepsFromTheFilterWindowTest, ATimeDepthConversionShowsTheVelocit
   EXPECT_EQ(Picture(2).pixel(DepthPixelOf(3, 38)), background);
 }
 
+TEST_F(VelocityStepsFromTheFilterWindowTest, AnFDMigrationStartedThereWritesTheVelocityFileFirst) {
+  const std::string model = WriteTwoModels(folder_ / "proj/ROHDATA", 0, 19);
+  Open(window_.procdata1, {Profile("SPIKE.00T", 20, 40, Spike)});
+  const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
+  window_.N2DFilter1->trigger();
+  // As the migration panel sets it: the 2D model, 20 MHz, two levels a step.
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.StepName = "FD-migration";
+  step.IntParams[VelocityModelParams::ModelKind] = 0;
+  step.IntParams[FDMigrationParams::LevelSpan] = 0;
+  step.FloatParams = {0, 20, 0, 0, 0};
+  filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
+  prompter_.QueueOpenFiles({model});
+  filterWindow_.StartClick();
+
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/SPIKE.01T") << prompter_.LastMessageText();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_TRUE(platform::FileExists(VelocityFile()));
+  EXPECT_NE(Picture(2).pixel(PixelOf(2, 10, 20)), background) << "the spike stays where it lies";
+}
+
 TEST_F(VelocityStepsFromTheFilterWindowTest, ACancelledDialogOrAnUnreadableModelRunsNothing) {
   struct Case {
     const char* what;
@@ -188,11 +209,15 @@ TEST_F(VelocityStepFlowTest, AFlowWritesTheVelocityFileBeforeItsVelocityStepRuns
   EXPECT_EQ(shell::FileHeader.NumberOfTraces, 20);
   EXPECT_EQ(shell::FileHeader.DataFormat, 1);
 
-  // "FD-migration" gets its velocity file too, then meets the runner's refusal of the step.
+  // "FD-migration" gets its velocity file too (interval velocities), then migrates at 20 MHz.
   std::filesystem::remove(PathOf("ROHDATA/VELOC0001.DAT"));
-  EXPECT_EQ(RunFlowOf(input, "FD-migration", model),
-            std::vector<std::string>{"processing step FD-migration is not available in this version"});
+  std::filesystem::remove(PathOf("PROCDATA/LINE1.01T"));
+  Sequence.SequenceList[1].FloatParams[FDMigrationParams::MainFrequency] = 20;
+  EXPECT_TRUE(RunFlowOf(input, "FD-migration", model).empty()) << prompter_.LastMessageText();
+  Sequence.SequenceList[1].FloatParams[FDMigrationParams::MainFrequency] = 0;
   EXPECT_TRUE(platform::FileExists(PathOf("ROHDATA/VELOC0001.DAT")));
+  EXPECT_EQ(ReadOutput().size(), 20U);
+  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, "FD-migration");
 
   // An unreadable model stops the flow before the velocity file.
   std::filesystem::remove(PathOf("ROHDATA/VELOC0001.DAT"));
