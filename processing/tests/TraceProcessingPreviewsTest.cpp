@@ -1,5 +1,8 @@
 // The trace-processing window's previews: zoom, read-out, the pictures of a spike trace, the
 // gain curve, the f-k polygons on a shown spectrum and a spectrum generation that fails.
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -13,6 +16,7 @@
 #include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/FKPolygons.h"
+#include "processing/forms/SequenceProcessing.h"
 #include "processing/tests/TraceWindowFixture.h"
 #include "shell/scans/ScanState.h"
 
@@ -237,6 +241,37 @@ TEST_F(TraceProcessingPreviewsTest, TheFanOfAShownSpectrumGoesIntoTheGrid) {
   EXPECT_EQ(window_.StringGrid1->item(2, 1)->text(), QStringLiteral("-10"));
   EXPECT_EQ(window_.StringGrid1->item(2, 2)->text(), QStringLiteral("1000"));
   EXPECT_EQ(TraceProcessingDialog.FKPolygonParams[4], 0.1F);
+}
+
+// A replayed polygon filter shows its stored options in phase 2 without computing a spectrum.
+TEST_F(TraceProcessingPreviewsTest, AReplayedSpectrumButtonShowsTheStoredPolygonOptions) {
+  OpenInMode(&ProcessingWindowGroupFlags::TraceGroupFK);
+  CheckStep("fk filter");
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.IntParams[FkFilterParams::FilterRange] = 1;
+  step.IntParams[FkFilterParams::Taper] = 2;
+  step.IntParams[FkFilterParams::TaperWidthF] = 5;
+  step.IntParams[FkFilterParams::TaperWidthK] = 6;
+  TSequenceProcessing sequence;
+  SequenceProcessing = &sequence;
+  for (const int input : {int{FkFilterParams::VelocityRange}, int{FkFilterParams::NegativeKx}}) {
+    SCOPED_TRACE(input);
+    step.IntParams[FkFilterParams::Input] = input;
+    step.FloatParams = {0, -2, -1, 1, 2};
+    window_.GenerateSpectrumClick(&sequence);
+    EXPECT_EQ(window_.FKSpectrumFilterRange->ItemIndex(), 1);
+    EXPECT_EQ(window_.FKSpectrumTaper->ItemIndex(), 2);
+    EXPECT_EQ(window_.FKTaperWidthK->value(), 6);
+    EXPECT_TRUE(window_.IsPolygonPhase2(window_.StepButton("fk filter")));
+    EXPECT_TRUE(window_.ControlPanel->isHidden());
+    EXPECT_TRUE(window_.FKFilterSettings->isHidden());
+    EXPECT_EQ(window_.FilterLabels[1]->text(), QStringLiteral("1.neg. vel.[") +
+                                                   QString::fromLatin1(shell::FileHeader.VelocityDimension.Str()) +
+                                                   QStringLiteral("]"));
+    EXPECT_EQ(step.FloatParams[4], input == FkFilterParams::VelocityRange ? 2.0F : 0.0F);
+  }
+  SequenceProcessing = nullptr;
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], input_);
 }
 
 // Without the step routines the runner refuses the spectrum step: the profile stays.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/qt/ImageControl.h"
+#include "platform/testing/WindowFit.h"
 #include "processing/Gains.h"
 #include "processing/TraceDrawingSignals.h"
 #include "processing/forms/YGainManual.h"
@@ -62,6 +63,7 @@ class YGainManualTest : public TraceWindowTest {
 bool IsBlack(QRgb pixel) { return (pixel & 0xFFFFFF) == 0; }
 
 TEST_F(YGainManualTest, AnEmptyCurveDrawsTheAxesAndTheTraceUnchanged) {
+  platform::testsupport::ExpectFitsWithWholeCaptions(editor_);
   const QImage& curve = Curve();
   EXPECT_TRUE(IsBlack(curve.pixel(40, curve.height() / 2)));  // time axis
   EXPECT_TRUE(IsBlack(curve.pixel(curve.width() / 2, 40)));   // gain axis
