@@ -138,9 +138,11 @@ struct TraceProcessingDialogState {
   bool ProcessingFailedFlag = false;
   // The reference trace could not be read; passed to the step runner as its error flag.
   bool ParameterErrorFlag = false;
-  // The edit-value grid's "Remove" and "Insert" options, for the 2D window's clicks.
+  // The edit-value grid's "Remove", "Insert" and "Change" options, for the 2D window's clicks
+  // and the manual gain-curve editor.
   bool EditRemoveMode = false;
   bool EditInsertMode = false;
+  bool EditChangeMode = false;
   // The file last chosen in the dialog's open dialog (`OpenFileDialog1`); the project dialog
   // clears it so that the next choice starts in the new project.
   std::string OpenFileName;
@@ -169,6 +171,20 @@ struct TraceProcessingDialogState {
   // The "muting" radio buttons "mute data above muting curve" and "mute data below muting curve".
   bool MuteAbove = false;
   bool MuteBelow = false;
+  // "generate fk-spectrum": a spectrum has been generated and is shown; the velocities of the
+  // last fan polygon (FloatParams 1..4) are to be applied to the next spectrum.
+  bool FKSpectrumShown = false;
+  bool FKPolygonKept = false;
+  std::array<float, 5> FKPolygonParams{};
+  // The lines chosen for the multi-file steps ("combine files f.CMP", "merge files", "merge in
+  // timedir." by manual choice), in the order the steps take them.
+  std::vector<std::string> SecondLineFiles;
+  // The "correct 3Dtopography" box "project on x- or y-axis".
+  bool Correct3DFileProjectXAxis = false;
+  // Markers of a marker file shown over the section without taking them over ("view only" of
+  // "markerinterpol"): trace numbers in [1..MarkerViewCount], at most 32000.
+  std::array<int32_t, 32001> MarkerViewTraces{};
+  int32_t MarkerViewCount = 0;
 };
 
 // The 2D trace-processing dialog's choices and failure flag, standing for the one dialog.

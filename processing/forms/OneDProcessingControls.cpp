@@ -20,6 +20,7 @@
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
 #include "processing/control/OutputNaming.h"
+#include "processing/forms/PreviewZoom.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/OneDProcessingStepTable.h"
 #include "shell/profile/ProfileState.h"
@@ -113,19 +114,13 @@ void TOneDProcessing::DistanceRangeLastTraceChange() {
 // Zoom: a := |position| / 5 + 1; the time zoom stretches for negative positions, the frequency
 // zoom for positive ones.
 void TOneDProcessing::UpDown2Click() {
-  const int position = UpDown2->value();
-  const float a = static_cast<float>(std::abs(position)) / 5.0F + 1.0F;
-  float zoom = position < 0 ? a : 1.0F / a;
-  if (zoom <= 0) zoom = 1;
+  const float zoom = PreviewZoomFactor(UpDown2->value(), true);
   for (const size_t w : {1U, 2U, 5U}) TracePreviewScales.Zoom[w] = zoom;
   UpdateFilterPreview();
 }
 
 void TOneDProcessing::UpDown1Click() {
-  const int position = UpDown1->value();
-  const float a = static_cast<float>(std::abs(position)) / 5.0F + 1.0F;
-  float zoom = position < 0 ? 1.0F / a : a;
-  if (zoom <= 0) zoom = 1;
+  const float zoom = PreviewZoomFactor(UpDown1->value(), false);
   for (const size_t w : {3U, 4U}) TracePreviewScales.Zoom[w] = zoom;
   UpdateFilterPreview();
 }

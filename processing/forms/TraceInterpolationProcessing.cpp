@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,6 +22,7 @@
 #include <cmath>
 
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
@@ -36,6 +39,20 @@ namespace processing {
 namespace {
 
 QString TraceWindowText(const char* text) { return QString::fromLatin1(text); }
+
+// The window reads out the image under the mouse.
+void WatchMouseMoves(QWidget* image, QObject* window) {
+  image->setMouseTracking(true);
+  image->installEventFilter(window);
+}
+
+// The two read-out lines "x:" and "y:".
+QListWidget* NewReadOutList(QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->addItems({QStringLiteral("x:"), QStringLiteral("y:")});
+  list->setFixedSize(150, 2 * list->fontMetrics().height() + 12);
+  return list;
+}
 
 }  // namespace
 
@@ -104,6 +121,7 @@ void TTraceInterpolationProcessing::BuildStepGroups() {
   AGCGain = StepButton("AGC-Gain");
   MoveTraces = StepButton("move");
   RemoveStripes = StepButton("compensate stripes");
+  PolygonFilters = {StepButton("fk filter"), StepButton("fk filter-lineparts"), StepButton("2D-Walsh filter")};
   connect(StepButtons, &QButtonGroup::buttonClicked, this, &TTraceInterpolationProcessing::StepButtonClick);
 }
 
@@ -146,36 +164,6 @@ void TTraceInterpolationProcessing::BuildParameterBox() {
   grid->addWidget(ApplyOnOriginalData, 6, 0, 1, 4);
 }
 
-void TTraceInterpolationProcessing::BuildOptionBoxes() {
-  AGCGainGroupBox = new QGroupBox(QStringLiteral("AGC Gain"), this);
-  auto* agc = new QVBoxLayout(AGCGainGroupBox);
-  AGCNormalize = new QCheckBox(QStringLiteral("normalize"), AGCGainGroupBox);
-  agc->addWidget(AGCNormalize);
-  connect(AGCNormalize, &QCheckBox::clicked, this, &TTraceInterpolationProcessing::AGCNormalizeClick);
-
-  DistanceRangeGroupBox = new QGroupBox(QStringLiteral("distance range"), this);
-  auto* range = new QGridLayout(DistanceRangeGroupBox);
-  DistanceRangeFirstTrace = new QSpinBox(DistanceRangeGroupBox);
-  DistanceRangeLastTrace = new QSpinBox(DistanceRangeGroupBox);
-  for (QSpinBox* spin : {DistanceRangeFirstTrace, DistanceRangeLastTrace}) {
-    spin->setRange(1, 3000000);
-    connect(spin, &QSpinBox::valueChanged, this, &TTraceInterpolationProcessing::DistanceRangeChange);
-  }
-  DistanceRangeComplete = new QCheckBox(QStringLiteral("all traces"), DistanceRangeGroupBox);
-  range->addWidget(new QLabel(QStringLiteral("1. trace"), DistanceRangeGroupBox), 0, 0);
-  range->addWidget(DistanceRangeFirstTrace, 0, 1);
-  range->addWidget(new QLabel(QStringLiteral("last trace"), DistanceRangeGroupBox), 1, 0);
-  range->addWidget(DistanceRangeLastTrace, 1, 1);
-  range->addWidget(DistanceRangeComplete, 2, 0, 1, 2);
-  connect(DistanceRangeComplete, &QCheckBox::clicked, this, &TTraceInterpolationProcessing::DistanceRangeCompleteClick);
-
-  TwoDFilterGroupBox = new QGroupBox(QStringLiteral("2D-filter parameter"), this);
-  auto* twoD = new QVBoxLayout(TwoDFilterGroupBox);
-  TimeSliceCheckBox = new QCheckBox(QStringLiteral("use 3D-data"), TwoDFilterGroupBox);
-  twoD->addWidget(TimeSliceCheckBox);
-  TwoDFilterGroupBox->hide();  // shown by the panels of the 2D filters
-}
-
 void TTraceInterpolationProcessing::BuildControlPanel() {
   ControlPanel = new QFrame(this);
   ControlPanel->setFrameShape(QFrame::StyledPanel);
@@ -195,9 +183,23 @@ void TTraceInterpolationProcessing::BuildControlPanel() {
                                                     CloseAfterProcessing}) {
     column->addWidget(w);
   }
+  TraceNumberSpinEdit2 = new QSpinBox(ControlPanel);
+  TraceNumberSpinEdit2->setRange(-1000000, 3000000);
+  TraceNumberSpinEdit2->setToolTip(QStringLiteral("enter trace number or click in original file"));
+  connect(TraceNumberSpinEdit2, &QSpinBox::textChanged, this,
+          [this] { TraceNumberSpinEdit1Change(TraceNumberSpinEdit2); });
+  column->addWidget(TraceNumberSpinEdit2);
   column->addStretch();
+  // The labels used for the primary profile, shown while the label edit has the focus.
+  ProcLabelsMemo = new QListWidget(this);
+  ProcLabelsMemo->setFixedSize(fontMetrics().horizontalAdvance(QStringLiteral("000")) + 30,
+                               11 * (fontMetrics().height() + 2));
+  ProcLabelsMemo->hide();
+  ProcessingLabelSpinEdit->installEventFilter(this);
   connect(Start, &QPushButton::clicked, this, &TTraceInterpolationProcessing::StartClick);
   connect(Exit, &QPushButton::clicked, this, &TTraceInterpolationProcessing::ExitClick);
+  connect(SequenceProcessingCheck, &QCheckBox::clicked, this,
+          &TTraceInterpolationProcessing::SequenceProcessingCheckClick);
 }
 
 void TTraceInterpolationProcessing::BuildPreviewArea() {
@@ -209,8 +211,24 @@ void TTraceInterpolationProcessing::BuildPreviewArea() {
   TraceNumberSpinEdit->setToolTip(QStringLiteral("enter trace number or click in original file"));
   numberLabel->setToolTip(TraceNumberSpinEdit->toolTip());
   connect(TraceNumberSpinEdit, &QSpinBox::textChanged, this, &TTraceInterpolationProcessing::TraceNumberSpinEditChange);
-  grid->addWidget(numberLabel, 0, 0);
-  grid->addWidget(TraceNumberSpinEdit, 0, 1);
+  UpDown2 = new QSpinBox(TraceGroupBox);
+  UpDown1 = new QSpinBox(TraceGroupBox);
+  for (QSpinBox* zoom : {UpDown2, UpDown1}) zoom->setRange(-50, 50);
+  UpDown2->setToolTip(QStringLiteral("zoom time axis of the traces"));
+  UpDown1->setToolTip(QStringLiteral("zoom frequency axis of the spectra"));
+  connect(UpDown2, &QSpinBox::valueChanged, this, &TTraceInterpolationProcessing::UpDown2Click);
+  connect(UpDown1, &QSpinBox::valueChanged, this, &TTraceInterpolationProcessing::UpDown1Click);
+  ShowCoordinates1 = NewReadOutList(TraceGroupBox);
+  auto* top = new QHBoxLayout;
+  top->addWidget(numberLabel);
+  top->addWidget(TraceNumberSpinEdit);
+  top->addWidget(new QLabel(QStringLiteral("zoom t:"), TraceGroupBox));
+  top->addWidget(UpDown2);
+  top->addWidget(new QLabel(QStringLiteral("zoom f:"), TraceGroupBox));
+  top->addWidget(UpDown1);
+  top->addStretch();
+  grid->addLayout(top, 0, 0, 1, 4);
+  grid->addWidget(ShowCoordinates1, 5, 3);
   // Windows 1, 2 and 5 draw time downwards, 3 and 4 spectra to the right.
   const std::array<const char*, 5> captions = {"original", "filtered", "original spectrum", "filtered spectrum",
                                                "reference trace"};
@@ -219,6 +237,7 @@ void TTraceInterpolationProcessing::BuildPreviewArea() {
     const bool spectrum = w == 3 || w == 4;
     image->setFixedSize(spectrum ? 180 : 90, spectrum ? 90 : 190);
     image->Picture().SetSize(image->width(), image->height());
+    WatchMouseMoves(image, this);
     Images[static_cast<size_t>(w + 4)] = image;
     auto* caption = new QLabel(TraceWindowText(captions[static_cast<size_t>(w - 1)]), TraceGroupBox);
     if (w == 5) FilterTraceLabel = caption;
@@ -262,15 +281,42 @@ void TTraceInterpolationProcessing::BuildEditArea() {
   ActualizeProfile = new QPushButton(QStringLiteral("actualize profile"), EditTraceGroupBox);
   connect(ActualizeProfile, &QPushButton::clicked, this, [this] { ReadEditGrid(ActualizeProfile); });
   ReadMarker = new QPushButton(QStringLiteral("read marker"), EditTraceGroupBox);
+  connect(ReadMarker, &QPushButton::clicked, this, &TTraceInterpolationProcessing::ReadMarkerClick);
   grid->addWidget(ActualizeProfile, 2, 1);
   grid->addWidget(ReadMarker, 3, 1);
 
+  LoadSavePanel = new QFrame(EditTraceGroupBox);
+  auto* files = new QHBoxLayout(LoadSavePanel);
+  files->setContentsMargins(0, 0, 0, 0);
+  LoadEditValues = new QPushButton(QStringLiteral("load"), LoadSavePanel);
+  SaveEditValues = new QPushButton(QStringLiteral("save"), LoadSavePanel);
+  files->addWidget(LoadEditValues);
+  files->addWidget(SaveEditValues);
+  connect(LoadEditValues, &QPushButton::clicked, this, &TTraceInterpolationProcessing::LoadEditValuesClick);
+  connect(SaveEditValues, &QPushButton::clicked, this, &TTraceInterpolationProcessing::SaveEditValuesClick);
+  grid->addWidget(LoadSavePanel, 4, 1);
+
   SkipTracesPanel = new QFrame(EditTraceGroupBox);
   auto* skip = new QHBoxLayout(SkipTracesPanel);
+  skip->setContentsMargins(0, 0, 0, 0);
   SkipTracesSpinEdit = new QSpinBox(SkipTracesPanel);
+  SkipTracesSpinEdit->setRange(-1000000, 1000000);
   skip->addWidget(new QLabel(QStringLiteral("skip traces"), SkipTracesPanel));
   skip->addWidget(SkipTracesSpinEdit);
-  grid->addWidget(SkipTracesPanel, 4, 0, 1, 2);
+  FixEndCoordinate = new QCheckBox(QStringLiteral("fix end coord."), EditTraceGroupBox);
+  CommentMarker = new QCheckBox(QStringLiteral("comment marker"), EditTraceGroupBox);
+  connect(SkipTracesSpinEdit, &QSpinBox::textChanged, this, &TTraceInterpolationProcessing::SkipTracesSpinEditChange);
+  grid->addWidget(SkipTracesPanel, 5, 0);
+  grid->addWidget(FixEndCoordinate, 6, 0);
+  grid->addWidget(CommentMarker, 6, 1);
+
+  TraceNumberSpinEdit1 = new QSpinBox(EditTraceGroupBox);
+  TraceNumberSpinEdit1->setRange(-1000000, 3000000);
+  TraceNumberSpinEdit1->setToolTip(QStringLiteral("enter trace number or click in original file"));
+  connect(TraceNumberSpinEdit1, &QSpinBox::textChanged, this,
+          [this] { TraceNumberSpinEdit1Change(TraceNumberSpinEdit1); });
+  ShowCoordinates = NewReadOutList(EditTraceGroupBox);
+  grid->addWidget(TraceNumberSpinEdit1, 5, 1);
 
   // Windows 1 to 4 of the edit-value area: the trace and its spectrum as read and as the run
   // leaves them.
@@ -280,10 +326,21 @@ void TTraceInterpolationProcessing::BuildEditArea() {
     const bool spectrum = w >= 3;
     image->setFixedSize(spectrum ? 120 : 60, spectrum ? 60 : 120);
     image->Picture().SetSize(image->width(), image->height());
+    WatchMouseMoves(image, this);
     Images[static_cast<size_t>(w)] = image;
     previews->addWidget(image, 0, Qt::AlignTop);
   }
   grid->addLayout(previews, 0, 2, 5, 1);
+  grid->addWidget(ShowCoordinates, 5, 2, 2, 1, Qt::AlignTop);
+  for (QRadioButton* mode : {RemoveMarker, InsertMarker, ChangeMarker}) {
+    connect(mode, &QRadioButton::clicked, this, &TTraceInterpolationProcessing::InsertMarkerClick);
+  }
+  connect(EditTracesButton, &QRadioButton::clicked, this, &TTraceInterpolationProcessing::EditTracesButtonClick);
+  connect(EditTraceRangesButton, &QRadioButton::clicked, this, &TTraceInterpolationProcessing::EditTracesButtonClick);
+  connect(StringGrid1, &QTableWidget::cellPressed, this, &TTraceInterpolationProcessing::StringGrid1MouseDown);
+  StringGrid1->verticalHeader()->setSectionsMovable(true);
+  connect(StringGrid1->verticalHeader(), &QHeaderView::sectionMoved, this,
+          &TTraceInterpolationProcessing::StringGrid1RowMoved);
   connect(StringGrid1, &QTableWidget::cellChanged, this, [this](int, int column) {
     if (!writingTexts_ && IsChecked("markerinterpol") && column == 2) UpdateCumulativeMarkers();
   });
@@ -295,14 +352,35 @@ void TTraceInterpolationProcessing::BuildLayout() {
   for (int32_t g = 1; g <= 5; ++g) groups->addWidget(StepGroups[static_cast<size_t>(g)]);
   groups->addStretch();
   top->addLayout(groups);
+  // Beside the step groups the boxes of the checked step; the shared radio groups and the
+  // marker tools stand on top of the parameter box.
+  auto* boxes = new QVBoxLayout;
+  for (QWidget* box : std::initializer_list<QWidget*>{
+           AGCGainGroupBox, ScaledWindowGainGroupBox, TraceNormalizeGroupBox, DispersionCurveGroupBox,
+           DataFusionGroupBox, MixProfileWorkingRange, DivergenceCompensationRadioGroup, NormalizeProfilesGroupBox,
+           DistanceRangeGroupBox, TwoDFilterGroupBox, CorrectMaxPhaseGroupBox, MoveStartTimeGroupBox, TimeDecoGroupBox,
+           FKAntennaCharactBox, SpeckleRadioGroup, PickStaticCorrectionBox, ProjectionFilter3DBox, CorrectionGroupBox,
+           MutingGroupBox, FKFilterBox1, FKSpectrumGroupBox1, Correct3DFileGroupBox, SurgicalMuteGroupBox,
+           RemoveStripesGroupBox, SuppressMultiplesGroupBox, MakeEquidistTracesGroupBox, TraceIncrResamplingGroupBox,
+           CorridorStackGroupBox, ResortTraceHeaderBox, CMPCombineButtonBox, MixProfileGroupBox, MergeProfileGroupBox,
+           MergeTimeDirGroupBox, RadioGroup2, SecondLineGroupBox, EditSecondProfileButtonBox, EditSpinTracesBox,
+           SingleOptionsPanel}) {
+    boxes->addWidget(box);
+  }
+  boxes->addStretch();
+  top->addLayout(boxes);
   auto* options = new QVBoxLayout;
-  options->addWidget(AGCGainGroupBox);
-  options->addWidget(DistanceRangeGroupBox);
-  options->addWidget(TwoDFilterGroupBox);
-  options->addWidget(GroupBox1);
+  for (QWidget* box : std::initializer_list<QWidget*>{RadioGroup4, RadioGroup3, RadioGroup1, MarkerInterpolPanel,
+                                                      GroupBox1}) {
+    options->addWidget(box);
+  }
   options->addStretch();
   top->addLayout(options);
-  top->addWidget(ControlPanel, 0, Qt::AlignTop);
+  auto* control = new QVBoxLayout;
+  control->addWidget(ProcLabelsMemo);
+  control->addWidget(ControlPanel);
+  control->addStretch();
+  top->addLayout(control);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(TraceGroupBox);
   bottom->addWidget(EditTraceGroupBox);
@@ -376,6 +454,10 @@ void TTraceInterpolationProcessing::FormActivate(QObject*) {
 }
 
 void TTraceInterpolationProcessing::ExitClick() {
+  if (IsChecked("fk filter") || IsChecked("fk filter-lineparts")) {
+    TraceProcessingDialog.FKPolygonKept = false;
+    TraceProcessingDialog.FKSpectrumShown = false;
+  }
   shell::ResetEditValues();
   if (SequenceProcessing != nullptr && SequenceProcessing->isVisible()) SequenceProcessing->close();
   close();
@@ -384,10 +466,12 @@ void TTraceInterpolationProcessing::ExitClick() {
 void TTraceInterpolationProcessing::FormClose() {
   if (YGainManual != nullptr) YGainManual->close();
   plot::PlotGlobals.StripeRemovalPreview = false;
+  if (QRadioButton* filter = CheckedPolygonFilter(); filter != nullptr && IsPolygonPhase2(filter)) ReturnFromSpectrum();
 }
 
 bool TTraceInterpolationProcessing::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate(this);
+  if (event->type() == QEvent::Show) FormShow();
   return QWidget::event(event);
 }
 

@@ -9,9 +9,11 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "processing/TraceFilters.h"
 #include "processing/forms/ProcessingFormsState.h"
 
 class QAbstractButton;
@@ -22,6 +24,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -30,6 +33,7 @@ class QToolButton;
 
 namespace platform {
 class ImageControl;
+class RadioGroup;
 }
 
 namespace processing {
@@ -56,6 +60,29 @@ class TTraceInterpolationProcessing : public QWidget {
   void DistanceRangeCompleteClick();
   void DistanceRangeChange();
   void TraceNumberSpinEditChange();
+  // The reference-trace edits of the edit-value area and of the control panel.
+  void TraceNumberSpinEdit1Change(QSpinBox* edit);
+  // Time zoom of the trace previews and frequency zoom of the spectra.
+  void UpDown2Click();
+  void UpDown1Click();
+  // Read-out of the preview image under the mouse.
+  void Image1MouseMove(QObject* Sender, int32_t X, int32_t Y);
+  // "generate fk-spectrum": the f-k or Walsh spectrum of the profile becomes the primary file.
+  void GenerateSpectrumClick(QObject* Sender);
+  // Edit tools: second line, markers, grid editing, edit-value files, label list.
+  void LoadSecondLineClick();
+  void ReadMarkerClick();
+  void SkipTracesSpinEditChange();
+  void InsertMarkerClick();
+  void StringGrid1MouseDown(int row, int column);
+  void StringGrid1RowMoved();
+  void EditTracesButtonClick();
+  void SaveEditValuesClick();
+  void LoadEditValuesClick();
+  void ProcessingLabelSpinEditEnter();
+  void ProcessingLabelSpinEditExit();
+  void SequenceProcessingCheckClick();
+  void FormShow();
   // The step buttons: "AGC-Gain" has its panel; any other step refuses with a message.
   void AGCGainClick(QObject* Sender);
   void AGCNormalizeClick();
@@ -68,8 +95,19 @@ class TTraceInterpolationProcessing : public QWidget {
   void ShowParameterValues();
   void SetEditTools(bool markerTools, bool gridVisible, bool singleTracesOnly);
   void ShowStepPanel(QObject* Sender);
+  void UpdateNormalizeRangeControls();
   // Redraws the previews; error when no primary file is loaded or it cannot be read.
   void UpdateReferenceTrace(bool& error);
+  // The pass/stop polygon on the shown spectrum from the four velocities or a kx half plane.
+  void BuildVelocityFanPolygon();
+  void BuildHalfPlanePolygon();
+
+  // --- Polygon filters ("fk filter", "fk filter-lineparts", "2D-Walsh filter") ---------------
+  // Phase 2 (the spectrum is shown) is marked by the highlight colour of the step's button.
+  void SetPolygonPhase2(QRadioButton* button, bool phase2);
+  bool IsPolygonPhase2(const QRadioButton* button) const;
+  // The checked polygon filter, none when another step is checked.
+  QRadioButton* CheckedPolygonFilter() const;
 
   // --- Edit-value grid -----------------------------------------------------------------------
   void ResetEditGrid(bool clear);
@@ -96,6 +134,7 @@ class TTraceInterpolationProcessing : public QWidget {
   QRadioButton* AGCGain = nullptr;
   QRadioButton* MoveTraces = nullptr;     // "move"
   QRadioButton* RemoveStripes = nullptr;  // "compensate stripes"
+  std::array<QRadioButton*, 3> PolygonFilters{};  // "fk filter", "fk filter-lineparts", "2D-Walsh filter"
 
   QGroupBox* GroupBox1 = nullptr;  // "Filter parameter"
   std::array<QLabel*, 5> FilterLabels{};
@@ -115,21 +154,107 @@ class TTraceInterpolationProcessing : public QWidget {
   QGroupBox* TwoDFilterGroupBox = nullptr;     // "2D-filter parameter"
   QCheckBox* TimeSliceCheckBox = nullptr;      // "use 3D-data": the 2D filter on every time slice
 
+  // The option boxes of single steps; what each holds comes with its step's panel.
+  QGroupBox* CorrectMaxPhaseGroupBox = nullptr;
+  QGroupBox* MoveStartTimeGroupBox = nullptr;
+  QGroupBox* ScaledWindowGainGroupBox = nullptr;
+  QGroupBox* TraceNormalizeGroupBox = nullptr;
+  QGroupBox* DispersionCurveGroupBox = nullptr;
+  QGroupBox* DataFusionGroupBox = nullptr;
+  QGroupBox* MixProfileWorkingRange = nullptr;
+  QGroupBox* DivergenceCompensationRadioGroup = nullptr;
+  QGroupBox* TimeDecoGroupBox = nullptr;
+  QGroupBox* FKAntennaCharactBox = nullptr;
+  QGroupBox* SpeckleRadioGroup = nullptr;
+  QGroupBox* PickStaticCorrectionBox = nullptr;
+  QGroupBox* ProjectionFilter3DBox = nullptr;
+  QGroupBox* CorrectionGroupBox = nullptr;
+  QGroupBox* MutingGroupBox = nullptr;
+  QGroupBox* SurgicalMuteGroupBox = nullptr;
+  QGroupBox* RemoveStripesGroupBox = nullptr;
+  QGroupBox* SuppressMultiplesGroupBox = nullptr;
+  QGroupBox* MakeEquidistTracesGroupBox = nullptr;
+  QGroupBox* TraceIncrResamplingGroupBox = nullptr;
+  QGroupBox* CorridorStackGroupBox = nullptr;
+  QGroupBox* ResortTraceHeaderBox = nullptr;
+  QGroupBox* CMPCombineButtonBox = nullptr;
+  QGroupBox* MixProfileGroupBox = nullptr;
+  QGroupBox* MergeProfileGroupBox = nullptr;
+  platform::RadioGroup* MergeTimeDirGroupBox = nullptr;  // item 1 "manual choice"
+  // "correct 3Dtopography": its radio groups and the box of its options.
+  platform::RadioGroup* RadioGroup1 = nullptr;  // "fileheader co.", "traceheader"
+  platform::RadioGroup* RadioGroup2 = nullptr;  // "create 3D-ensembles"
+  platform::RadioGroup* RadioGroup3 = nullptr;  // "ASCII-file", "z-tracecoord."
+  platform::RadioGroup* RadioGroup4 = nullptr;  // "lin.interpol.", "sqr.interpol."
+  QGroupBox* Correct3DFileGroupBox = nullptr;
+  platform::RadioGroup* Correct3DFileGroupBox1 = nullptr;  // "based on"
+  QCheckBox* Correct3DFileProjectXAxis = nullptr;           // "project on x- or y-axis"
+  QCheckBox* Correct3DFileMakeEquidistant = nullptr;        // "make equidistant"
+  QCheckBox* Correct3DFilePureProjection = nullptr;         // "only project-no correct"
+  QCheckBox* Correct3DManualReference = nullptr;            // "manual z-reference"
+  // "normalize profiles", "normalize 3D-file", "scaled windowgain(x)".
+  QGroupBox* NormalizeProfilesGroupBox = nullptr;
+  platform::RadioGroup* NormalizeProfilesChoice = nullptr;
+  QCheckBox* NormalizeProfilesAllTraces = nullptr;  // "all traces"
+  QSpinBox* NormalizeStartTrace = nullptr;
+  QSpinBox* NormalizeEndTrace = nullptr;
+  QLabel* NormalizeStartLabel = nullptr;
+  QLabel* NormalizeEndLabel = nullptr;
+  // "markerinterpol".
+  QFrame* MarkerInterpolPanel = nullptr;
+  QCheckBox* MarkerInterpolIgnoreTraceNumbers = nullptr;  // "ignore tracenr."
+  QCheckBox* MarkerInterpolViewOnly = nullptr;            // "view only"
+  QCheckBox* MarkerInterpolUpdatePicks = nullptr;         // "update actual picks"
+  QPushButton* BatchSaveMarkerFile = nullptr;             // "batch save"
+  QPushButton* CalcMarkerInc = nullptr;
+  QCheckBox* FixEndCoordinate = nullptr;
+  QCheckBox* CommentMarker = nullptr;  // "comment marker"
+  // Single controls of several steps.
+  QCheckBox* ApplyOnAllShots = nullptr;
+  QCheckBox* InterpolateGroups = nullptr;
+  QPushButton* GetZeroTracesButton = nullptr;
+  QPushButton* GetFactorsFor3DFile = nullptr;
+  QCheckBox* UseLineParts = nullptr;
+  QCheckBox* ShiftProfileStartCoordinate = nullptr;
+  QCheckBox* extracttracessamples = nullptr;
+  QCheckBox* KeepMarkers = nullptr;
+  QPushButton* LoadPickData = nullptr;
+  QFrame* SingleOptionsPanel = nullptr;  // holds the single controls above
+  // f-k phase 1: the spectrum button; phase 2: the polygon's options.
+  QGroupBox* FKFilterBox1 = nullptr;
+  QPushButton* GenerateSpectrum = nullptr;  // "generate fk-spectrum"
+  QGroupBox* FKSpectrumGroupBox1 = nullptr;
+  platform::RadioGroup* FKSpectrumFilterRange = nullptr;
+  platform::RadioGroup* FKSpectrumTaper = nullptr;
+  platform::RadioGroup* FKSpectrumInput = nullptr;
+  QSpinBox* FKTaperWidthF = nullptr;
+  QSpinBox* FKTaperWidthK = nullptr;
+
   QFrame* ControlPanel = nullptr;
   QSpinBox* ProcessingLabelSpinEdit = nullptr;
   QPushButton* Start = nullptr;
   QPushButton* Exit = nullptr;
   QCheckBox* SequenceProcessingCheck = nullptr;
   QCheckBox* CloseAfterProcessing = nullptr;
+  QListWidget* ProcLabelsMemo = nullptr;  // labels already used for the primary profile
+  QSpinBox* TraceNumberSpinEdit2 = nullptr;
 
   QGroupBox* TraceGroupBox = nullptr;  // reference trace and its previews
   QSpinBox* TraceNumberSpinEdit = nullptr;
   QLabel* FilterTraceLabel = nullptr;  // "reference trace" over Image9
+  QSpinBox* UpDown2 = nullptr;  // zoom of the time axis
+  QSpinBox* UpDown1 = nullptr;  // zoom of the frequency axis
+  QListWidget* ShowCoordinates1 = nullptr;  // read-out of the reference-trace area
   // Preview images 5..9 of the reference-trace area and 1..4 of the edit-value area.
   std::array<platform::ImageControl*, 10> Images{};
 
   QGroupBox* EditTraceGroupBox = nullptr;
   QTableWidget* StringGrid1 = nullptr;
+  QListWidget* ShowCoordinates = nullptr;  // read-out of the edit-value area
+  QSpinBox* TraceNumberSpinEdit1 = nullptr;
+  QFrame* LoadSavePanel = nullptr;
+  QPushButton* LoadEditValues = nullptr;  // "load"
+  QPushButton* SaveEditValues = nullptr;  // "save"
   QPushButton* ActualizeProfile = nullptr;
   QPushButton* ReadMarker = nullptr;  // "read marker"
   QFrame* RemoveSetPanel = nullptr;
@@ -141,6 +266,14 @@ class TTraceInterpolationProcessing : public QWidget {
   QRadioButton* EditTraceRangesButton = nullptr;
   QFrame* SkipTracesPanel = nullptr;
   QSpinBox* SkipTracesSpinEdit = nullptr;
+  QFrame* EditSecondProfileButtonBox = nullptr;
+  QFrame* EditSpinTracesBox = nullptr;
+  // The second line of the steps that combine two profiles.
+  QGroupBox* SecondLineGroupBox = nullptr;
+  QPushButton* LoadSecondLine = nullptr;  // "Load"
+  QLabel* SecondFileNameLabel = nullptr;
+  QRadioButton* AttachSecondProfile = nullptr;    // "Attach at end"
+  QCheckBox* TrueDistanceSecondLine = nullptr;    // "use coordinates"
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -152,6 +285,11 @@ class TTraceInterpolationProcessing : public QWidget {
   void BuildStepGroups();
   void BuildParameterBox();
   void BuildOptionBoxes();
+  void BuildStepOptionBoxes();
+  void BuildCorrect3DFileBoxes();
+  void BuildFKBoxes();
+  void BuildSecondLineBox();
+  void BuildSingleOptionControls();
   void BuildControlPanel();
   void BuildPreviewArea();
   void BuildEditArea();
@@ -163,8 +301,16 @@ class TTraceInterpolationProcessing : public QWidget {
   // The grid's column 1 holds Values2 for these steps (distance, time or kx).
   bool GridColumn1IsValue2() const;
   void SyncDialogChoices();
+  // Back from phase 2: the buttons lose their highlight and the profile replaces the spectrum.
+  void ReturnFromSpectrum();
+  // Start's reading of the polygon's options into the step.
+  void TakePolygonOptions();
+  void SetVelocityParameterLabels();
+  void RenumberGridRows();
 
   TraceStepGroup mode_ = TraceStepGroup::None;
+  // The gain curve of the gain steps per sample (the dispatcher's second trace).
+  std::unique_ptr<FilterArray> gainCurve_ = std::make_unique<FilterArray>();
   bool writingTexts_ = false;  // texts set by the window itself are not user input
 };
 

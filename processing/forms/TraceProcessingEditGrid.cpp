@@ -132,6 +132,8 @@ void TTraceInterpolationProcessing::SetEditToStringGrid() {
     SetGridCell(grid, i, 2, GridNumberText(table.Values[i]));
   }
   writingTexts_ = false;
+  // Markers show the comment of their code beside their number.
+  if (IsChecked("markerinterpol")) RenumberGridRows();
 }
 
 void TTraceInterpolationProcessing::ReadEditGrid(QObject*) {

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/Prompter.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
@@ -37,6 +39,12 @@ bool TTraceInterpolationProcessing::eventFilter(QObject* watched, QEvent* event)
     for (int32_t i = 1; i <= 4; ++i) {
       if (watched == FilterEdits[static_cast<size_t>(i)]) Filter1EditEnter(i);
     }
+    if (watched == ProcessingLabelSpinEdit) ProcessingLabelSpinEditEnter();
+  } else if (event->type() == QEvent::FocusOut && watched == ProcessingLabelSpinEdit) {
+    ProcessingLabelSpinEditExit();
+  } else if (event->type() == QEvent::MouseMove) {
+    const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+    Image1MouseMove(watched, p.x(), p.y());
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -135,6 +143,11 @@ void TTraceInterpolationProcessing::Filter1EditChange(int32_t row) {
 void TTraceInterpolationProcessing::AfterParameterChange() {
   bool error = false;
   if (ApplyFilterParameterChange->isChecked()) UpdateReferenceTrace(error);
+  const int input = FKSpectrumInput->ItemIndex();
+  if (CheckedPolygonFilter() != nullptr &&
+      (input == FkFilterParams::VelocityRange || input == FkFilterParams::SingleVelocity)) {
+    BuildVelocityFanPolygon();
+  }
   if (ApplyOnOriginalData->isChecked() && ApplyOnOriginalData->isEnabled()) {
     plot::PlotGlobals.StripeRemovalPreview = RemoveStripes->isChecked();
     ReplotDataAnalysisWindow(this);
@@ -183,19 +196,6 @@ void TTraceInterpolationProcessing::DistanceRangeChange() {
   TraceWindowStep().IntParams[TraceRangeParams::Last] = DistanceRangeLastTrace->value();
 }
 
-void TTraceInterpolationProcessing::TraceNumberSpinEditChange() {
-  if (writingTexts_) return;
-  const std::string text = platform::ToWin1252(TraceNumberSpinEdit->text());
-  if (text.empty()) return;
-  int32_t trace = 0;
-  if (shell::TextToInteger(text, trace)) {
-    ProcessingWindowPoint.ReferenceTraceNumber = trace;
-  } else {
-    ProcessingWindowPoint.ReferenceTraceNumber = 0;
-    ShowParameterValues();
-  }
-  bool error = false;
-  UpdateReferenceTrace(error);
-}
+void TTraceInterpolationProcessing::TraceNumberSpinEditChange() { TraceNumberSpinEdit1Change(TraceNumberSpinEdit); }
 
 }  // namespace processing

@@ -1,16 +1,28 @@
 // The previews of the trace-processing window: the reference trace as read and after the
-// current step, with both amplitude spectra.
+// current step, with both amplitude spectra and the gain curve of the gain steps; their zoom,
+// the reference-trace edits and the read-out of the image under the mouse.
 #include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <memory>
 
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/Win1252.h"
+#include "plot/PlotState.h"
+#include "processing/Gains.h"
 #include "processing/ProcessingState.h"
 #include "processing/Spectra.h"
 #include "processing/TraceDrawingSignals.h"
+#include "processing/control/FilterPreview.h"
 #include "processing/control/TraceFilterDispatch.h"
+#include "processing/forms/PreviewZoom.h"
+#include "processing/forms/ProcessingRunUnits.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
+#include "processing/forms/YGainManual.h"
 #include "shell/profile/HeaderBackup.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/text/NumberFormat.h"
 
 namespace processing {
 
@@ -40,6 +52,17 @@ void DrawPreviewSpectrum(platform::ImageControl& image, const FilterArray& trace
   image.update();
 }
 
+// The gain of "gain function" at every sample: the function applied to a trace of 1.0 with the
+// nominal frequency of the reference trace.
+void ComputeGainFunctionCurve(const FilterArray& reference, FilterArray& curve) {
+  float a = 0;
+  float b = 0;
+  GetNominalFrequency(reference, a, b, false, CurrentTraceFilterUnits().DistanceUnitPerMeter);
+  auto ones = std::make_unique<FilterArray>();
+  ones->fill(1.0F);
+  ApplyGainFunction(*ones, curve, a, b, shell::FileHeader.NumberOfSamples, shell::StepGlobals.CurrentStep);
+}
+
 }  // namespace
 
 void TTraceInterpolationProcessing::UpdateReferenceTrace(bool& error) {
@@ -59,14 +82,25 @@ void TTraceInterpolationProcessing::UpdateReferenceTrace(bool& error) {
   auto in = std::make_unique<FilterArray>(shell::Traces.TraceBuffer);
   const int32_t count = h.NumberOfSamples;
   float traceMax = 0;
-  if (!TraceGroupBox->isHidden()) {
+  if (IsChecked("manual gain (y)")) {
+    if (YGainManual != nullptr) {
+      DrawPreviewTrace(*YGainManual->Image2, *in, count, 1, true, traceMax);
+      YGainManual->ShowImage1(this, true);
+    }
+    DrawPreviewTrace(*Images[1], *in, count, 1, true, traceMax);
+    DrawPreviewSpectrum(*Images[3], *in, count, 3);
+  } else if (!TraceGroupBox->isHidden()) {
     DrawPreviewTrace(*Images[5], *in, count, 1, true, traceMax);
     DrawPreviewSpectrum(*Images[7], *in, count, 3);
+    if (IsChecked("gain function")) ComputeGainFunctionCurve(*in, *gainCurve_);
+    if (IsChecked("gain function") || IsChecked("energy decay")) {
+      float curveMax = 0;
+      DrawPreviewTrace(*Images[9], *gainCurve_, count, 5, true, curveMax);
+    }
     auto out = std::make_unique<FilterArray>();
-    auto aux = std::make_unique<FilterArray>();
     TraceFilterRun run;
     run.DesignFirst = true;
-    ApplyFilterToTrace(*in, *out, *aux, run, reference);
+    ApplyFilterToTrace(*in, *out, *gainCurve_, run, reference);
     const int32_t outCount = h.NumberOfSamples;
     float outMax = traceMax;
     DrawPreviewTrace(*Images[6], *out, outCount, 2, run.RescaleOutput, outMax);
@@ -76,6 +110,48 @@ void TTraceInterpolationProcessing::UpdateReferenceTrace(bool& error) {
     DrawPreviewSpectrum(*Images[3], *in, count, 3);
   }
   shell::RestoreFileHeaderGlobals();
+}
+
+void TTraceInterpolationProcessing::UpDown2Click() {
+  const float zoom = PreviewZoomFactor(UpDown2->value(), true);
+  for (const size_t w : {1U, 2U, 5U}) TracePreviewScales.Zoom[w] = zoom;
+  bool error = false;
+  UpdateReferenceTrace(error);
+}
+
+void TTraceInterpolationProcessing::UpDown1Click() {
+  const float zoom = PreviewZoomFactor(UpDown1->value(), false);
+  for (const size_t w : {3U, 4U}) TracePreviewScales.Zoom[w] = zoom;
+  bool error = false;
+  UpdateReferenceTrace(error);
+}
+
+void TTraceInterpolationProcessing::Image1MouseMove(QObject* Sender, int32_t X, int32_t Y) {
+  int32_t window = 0;
+  for (int32_t k = 1; k <= 9; ++k) {
+    if (Sender == Images[static_cast<size_t>(k)]) window = k == 9 ? 5 : (k - 1) % 4 + 1;
+  }
+  if (window == 0) return;
+  const PreviewReadOut readOut = PreviewReadOutAt(window, X, Y, shell::FileHeader.TimeDimension.Str(),
+                                                  plot::PlotGlobals.FrequencyDimension.Str());
+  QListWidget* list = TraceGroupBox->isHidden() ? ShowCoordinates : ShowCoordinates1;
+  list->item(0)->setText(platform::FromWin1252(readOut.X));
+  list->item(1)->setText(platform::FromWin1252(readOut.Y));
+}
+
+void TTraceInterpolationProcessing::TraceNumberSpinEdit1Change(QSpinBox* edit) {
+  if (writingTexts_) return;
+  const std::string text = platform::ToWin1252(edit->text());
+  if (text.empty()) return;
+  int32_t trace = 0;
+  if (shell::TextToInteger(text, trace)) {
+    ProcessingWindowPoint.ReferenceTraceNumber = trace;
+  } else {
+    ProcessingWindowPoint.ReferenceTraceNumber = 0;
+    ShowParameterValues();
+  }
+  bool error = false;
+  UpdateReferenceTrace(error);
 }
 
 }  // namespace processing

@@ -1,14 +1,19 @@
 // Start and the run of the trace-processing window: the current step over the primary profile,
 // its output shown as the 2D window's second line.
 #include <QCheckBox>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
+#include "processing/StepParameters.h"
 #include "processing/TraceDrawingSignals.h"
+#include "processing/control/OutputNaming.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/ProcessingRunUnits.h"
@@ -16,6 +21,7 @@
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
 
 namespace processing {
@@ -50,11 +56,30 @@ void TTraceInterpolationProcessing::StartClick() {
   {
     const ProcessingRunWindowLock lock(false);
     if (TraceStepReadsEditGrid(step.StepName.View())) ReadEditGrid(nullptr);
+    if (CheckedPolygonFilter() != nullptr) TakePolygonOptions();
     RunStepAndShowOutput();
+  }
+  // A polygon filter is back in phase 1 with an empty polygon.
+  if (CheckedPolygonFilter() != nullptr) {
+    for (QRadioButton* button : PolygonFilters) SetPolygonPhase2(button, false);
+    ShowStepPanel(this);
+    shell::EditValues.Count = 0;
   }
   plot::PlotGlobals.StripeRemovalPreview = false;
   ResetDataAnalysisWindow(this);
   if (CloseAfterProcessing->isChecked()) ExitClick();
+}
+
+void TTraceInterpolationProcessing::TakePolygonOptions() {
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  TraceProcessingDialog.FKSpectrumShown = false;
+  step.IntParams[FkFilterParams::FilterRange] = FKSpectrumFilterRange->ItemIndex();
+  step.IntParams[FkFilterParams::Taper] = FKSpectrumTaper->ItemIndex();
+  step.IntParams[FkFilterParams::Input] = FKSpectrumInput->ItemIndex();
+  step.IntParams[FkFilterParams::TaperWidthF] = FKTaperWidthF->value();
+  step.IntParams[FkFilterParams::TaperWidthK] = FKTaperWidthK->value();
+  // The Walsh filter over the time slices works on the profile loaded before the spectrum.
+  if (IsChecked("2D-Walsh filter") && TimeSliceCheckBox->isChecked()) ReloadOriginalInputFile();
 }
 
 bool TTraceInterpolationProcessing::RunStepAndShowOutput() {
@@ -64,6 +89,8 @@ bool TTraceInterpolationProcessing::RunStepAndShowOutput() {
   options.MainFormName = plot::PlotHost.MainFormName;
   options.Units = CurrentTraceFilterUnits();
   options.TimeSlice = TimeSliceCheckBox->isChecked();
+  options.TrueDistanceSecondLine = TrueDistanceSecondLine->isChecked();
+  options.AttachSecondProfile = AttachSecondProfile->isChecked();
   platform::ImageControl* preview = Images[1];
   options.DrawPreviewTrace = [preview](const FilterArray& trace) {
     float maxAbs = 0;

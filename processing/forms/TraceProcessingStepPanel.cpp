@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -19,48 +20,289 @@
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/YGainManual.h"
+#include "picks/PickState.h"
+#include "platform/qt/RadioGroup.h"
 #include "shell/profile/ProfileState.h"
 
 namespace processing {
 
 namespace {
 
-// Panel A of the gain steps: the reference-trace previews and the parameters, no edit values.
-void ShowTracePreviewPanel(TTraceInterpolationProcessing& w) {
-  w.TraceGroupBox->show();
-  w.EditTraceGroupBox->hide();
-  w.GroupBox1->show();
-  w.EditTracesButtonBox->hide();
+using W = TTraceInterpolationProcessing;
+
+void Show(std::initializer_list<QWidget*> controls) {
+  for (QWidget* c : controls) c->show();
 }
 
-// The controls every mode sets first ("always"), before the row of the checked step.
-void ShowModeControls(TTraceInterpolationProcessing& w, TraceStepGroup mode) {
-  switch (mode) {
-    case TraceStepGroup::Interpolation:
-      for (QWidget* c : std::initializer_list<QWidget*>{w.GroupBox1, w.ReadMarker, w.SkipTracesPanel, w.EditTraceGroupBox}) c->show();
-      w.ChangeMarker->setEnabled(false);
-      w.EditTracesButtonBox->hide();
-      w.TraceGroupBox->hide();
-      w.EditTracesButton->setChecked(true);
-      break;
-    case TraceStepGroup::EditTraces:
-      w.ChangeMarker->setEnabled(false);
-      for (QWidget* c : std::initializer_list<QWidget*>{w.ReadMarker, w.SkipTracesPanel, w.GroupBox1, w.TraceGroupBox}) c->hide();
-      w.EditTraceGroupBox->show();
-      break;
-    case TraceStepGroup::Gain:
-      w.ReadMarker->hide();
-      w.SkipTracesPanel->hide();
-      w.DistanceRangeGroupBox->show();
-      break;
-    case TraceStepGroup::StaticCorrection:
-    case TraceStepGroup::FKAnalysis:
-      w.ChangeMarker->setEnabled(false);
-      for (QWidget* c : std::initializer_list<QWidget*>{w.SkipTracesPanel, w.TraceGroupBox, w.EditTracesButtonBox}) c->hide();
-      w.EditTraceGroupBox->show();
-      break;
-    case TraceStepGroup::None:
-      break;
+void Hide(std::initializer_list<QWidget*> controls) {
+  for (QWidget* c : controls) c->hide();
+}
+
+// Panel A of the gain steps: the reference-trace previews and the parameters, no edit values.
+void ShowTracePreviewPanel(W& w) {
+  Show({w.TraceGroupBox, w.GroupBox1});
+  Hide({w.EditTraceGroupBox, w.SecondLineGroupBox, w.EditTracesButtonBox});
+}
+
+// Panel C of the time-range steps: parameters, the distance range and the step's box.
+void ShowDistanceRangePanel(W& w, QWidget* box) {
+  Hide({w.TraceGroupBox, w.ReadMarker, w.EditTraceGroupBox});
+  Show({w.GroupBox1, w.DistanceRangeGroupBox, box});
+}
+
+// Panel D of "dispersion curve" and "data fusion": the control panel and the step's box.
+void ShowControlPanelWithBox(W& w, QWidget* box) {
+  w.ReadMarker->setText(QString());
+  Hide({w.EditTraceGroupBox, w.FKFilterBox1});
+  Show({w.ControlPanel, box});
+}
+
+// Box E of the trace-interpolation steps: the step's box instead of the edit values.
+void ShowInterpolationBox(W& w, QWidget* box) {
+  w.EditTraceGroupBox->hide();
+  box->show();
+}
+
+void HideEmptyReadMarker(W& w) {
+  w.ReadMarker->setEnabled(false);
+  w.ReadMarker->setText(QString());
+  w.ReadMarker->hide();
+}
+
+void ShowInterpolationStep(W& w, const std::string& name) {
+  Show({w.GroupBox1, w.ReadMarker, w.SkipTracesPanel, w.FixEndCoordinate, w.EditTraceGroupBox});
+  w.ChangeMarker->setEnabled(false);
+  Hide({w.EditTracesButtonBox, w.EditSecondProfileButtonBox, w.TraceGroupBox, w.EditSpinTracesBox,
+        w.SecondLineGroupBox});
+  w.EditTracesButton->setChecked(true);
+  if (name == "markerinterpol") {
+    Show({w.MarkerInterpolIgnoreTraceNumbers, w.MarkerInterpolViewOnly, w.BatchSaveMarkerFile, w.CalcMarkerInc,
+          w.MarkerInterpolPanel});
+    w.MarkerInterpolUpdatePicks->setEnabled(picks::PickSets.ActLineGraphPointCount != 0);
+  } else if (name == "YFlipProfile" || name == "XFlipProfile" || name == "resort-group" || name == "XY-Exchange" ||
+             name == "Traceinterpol-3DFile" || name == "XFlip-3DFile" || name == "Shift-3DFile" ||
+             name == "Yo-Yo section" || name == "fix profile length") {
+    w.EditTraceGroupBox->hide();
+  } else if (name == "traceincr-resampling") {
+    ShowInterpolationBox(w, w.TraceIncrResamplingGroupBox);
+  } else if (name == "VSP corridor stack") {
+    ShowInterpolationBox(w, w.CorridorStackGroupBox);
+  } else if (name == "make equidist.traces") {
+    ShowInterpolationBox(w, w.MakeEquidistTracesGroupBox);
+  } else if (name == "split file") {
+    w.SkipTracesPanel->show();
+    Hide({w.CalcMarkerInc, w.FixEndCoordinate, w.BatchSaveMarkerFile});
+    w.GetFactorsFor3DFile->setText(QStringLiteral("read ensembles"));
+    w.GetFactorsFor3DFile->show();
+  } else if (name == "create 3D-ensembles") {
+    w.SkipTracesPanel->hide();
+    w.RadioGroup2->show();
+  } else if (name == "resort-traceheader") {
+    w.EditTraceGroupBox->hide();
+    w.ResortTraceHeaderBox->show();
+  }
+}
+
+void ShowEditTracesStep(W& w, const std::string& name) {
+  w.ChangeMarker->setEnabled(false);
+  Hide({w.ReadMarker, w.SkipTracesPanel, w.GroupBox1, w.TraceGroupBox, w.EditSpinTracesBox});
+  w.LoadEditValues->setEnabled(false);
+  w.SaveEditValues->setEnabled(false);
+  w.EditTraceGroupBox->show();
+  w.EditSecondProfileButtonBox->setVisible(name == "insert profile");
+  // The second line.
+  if (name == "replace") {
+    Show({w.SecondLineGroupBox, w.EditTracesButtonBox});
+  } else if (name == "insert profile" || name == "merge files" || name == "merge in timedir.") {
+    w.SecondLineGroupBox->show();
+    w.EditTracesButtonBox->hide();
+    if (name == "merge files") w.MergeProfileGroupBox->show();
+    if (name == "merge in timedir.") w.MergeTimeDirGroupBox->show();
+  } else if (name == "combine files f.CMP") {
+    Show({w.CMPCombineButtonBox, w.SecondLineGroupBox});
+    w.EditTracesButtonBox->hide();
+  } else {
+    w.SecondLineGroupBox->hide();
+    w.EditTracesButtonBox->show();
+  }
+  // Then, independently, the step's own controls.
+  if (name == "interpolate") {
+    w.InterpolateGroups->setText(QStringLiteral("generate per.groups"));
+    w.InterpolateGroups->setToolTip(
+        QStringLiteral("periodic groups are automatically determined based on the set filter parameters"));
+    Show({w.InterpolateGroups, w.GetZeroTracesButton, w.GroupBox1});
+  } else if (name == "extract") {
+    w.InterpolateGroups->setText(QStringLiteral("from xy-tracecoord."));
+    w.InterpolateGroups->setToolTip(QStringLiteral(
+        "if activated the traces to be extracted are automatically taken from the given xy-traceheader range"));
+    w.GetZeroTracesButton->setText(QStringLiteral("read marker"));
+    Show({w.UseLineParts, w.ShiftProfileStartCoordinate, w.extracttracessamples, w.InterpolateGroups,
+          w.GetZeroTracesButton, w.GroupBox1});
+  } else if (name == "remove range") {
+    w.EditTracesButtonBox->hide();
+    w.GroupBox1->show();
+  } else if (name == "reverse polarity") {
+    w.UseLineParts->show();
+  } else if (name == "remove") {
+    Show({w.UseLineParts, w.KeepMarkers});
+  }
+  if (name == "combine files f.CMP" || name == "merge files" || name == "merge in timedir." || name == "remove range" ||
+      name == "remove zero traces") {
+    w.EditTraceGroupBox->hide();
+  } else if (name == "remove idle traces") {
+    w.EditTraceGroupBox->hide();
+    w.GroupBox1->show();
+  }
+  if (name == "reverse polarity" || name == "set to zero" || name == "remove" || name == "interpolate" ||
+      name == "insert zero traces" || name == "move" || name == "extract" || name == "swap 2 timeblocks") {
+    w.LoadEditValues->setEnabled(true);
+    w.SaveEditValues->setEnabled(true);
+  }
+}
+
+void ShowNormalizeChoice(W& w, const QString& first, const QString& second, bool rangeControls) {
+  w.NormalizeProfilesGroupBox->show();
+  w.NormalizeProfilesChoice->SetItemText(0, first);
+  w.NormalizeProfilesChoice->SetItemText(1, second);
+  for (QWidget* c : std::initializer_list<QWidget*>{w.NormalizeProfilesAllTraces, w.NormalizeStartTrace,
+                                                    w.NormalizeEndTrace, w.NormalizeStartLabel, w.NormalizeEndLabel}) {
+    c->setVisible(rangeControls);
+  }
+  w.DistanceRangeGroupBox->hide();
+}
+
+void ShowGainStep(W& w, const std::string& name) {
+  Hide({w.ReadMarker, w.SkipTracesPanel, w.EditSpinTracesBox});
+  w.DistanceRangeGroupBox->show();
+  if (name.empty()) return;
+  if (name == "AGC-Gain") {
+    w.AGCGainGroupBox->show();
+    w.ChangeMarker->setEnabled(false);
+    w.EditSecondProfileButtonBox->hide();
+    ShowTracePreviewPanel(w);
+  } else if (name == "manual gain (x)") {
+    w.ChangeMarker->setEnabled(false);
+    w.EditSecondProfileButtonBox->hide();
+    Hide({w.TraceGroupBox, w.SecondLineGroupBox});
+    Show({w.EditTraceGroupBox, w.GroupBox1, w.EditTracesButtonBox});
+    w.GetFactorsFor3DFile->setText(QStringLiteral("get factors for 3D-file"));
+    w.GetFactorsFor3DFile->show();
+  } else if (name == "manual gain (y)") {
+    w.ChangeMarker->setEnabled(true);
+    Hide({w.TraceGroupBox, w.EditSecondProfileButtonBox, w.EditTracesButtonBox, w.EditSpinTracesBox, w.GroupBox1,
+          w.SecondLineGroupBox, w.ActualizeProfile});
+    w.EditTraceGroupBox->show();
+  } else if (name == "normalize profiles" || name == "normalize 3D-file") {
+    ShowTracePreviewPanel(w);
+    ShowNormalizeChoice(w, QStringLiteral("constant normalizing factor"),
+                        QStringLiteral("time-dependent normalizing curve"), true);
+    if (name == "normalize 3D-file") {
+      w.NormalizeProfilesAllTraces->setChecked(true);
+      Hide({w.NormalizeStartTrace, w.NormalizeEndTrace, w.NormalizeStartLabel, w.NormalizeEndLabel});
+    }
+  } else if (name == "scaled windowgain(x)") {
+    w.ScaledWindowGainGroupBox->show();
+    ShowNormalizeChoice(w, QStringLiteral("whole profile"), QStringLiteral("line parts"), false);
+    ShowTracePreviewPanel(w);
+  } else if (name == "compensate stripes") {
+    w.RemoveStripesGroupBox->show();
+    w.ApplyOnOriginalData->setEnabled(true);
+    plot::PlotGlobals.StripeRemovalPreview = w.ApplyOnOriginalData->isChecked();
+    w.DistanceRangeComplete->setChecked(false);
+    ShowTracePreviewPanel(w);
+  } else {
+    if (name == "trace normalize") w.TraceNormalizeGroupBox->show();
+    if (name == "timedependent decon.") w.TimeDecoGroupBox->show();
+    if (name == "div. compensation") w.DivergenceCompensationRadioGroup->show();
+    ShowTracePreviewPanel(w);
+  }
+}
+
+void ShowStaticCorrectionStep(W& w, const std::string& name) {
+  w.ChangeMarker->setEnabled(false);
+  Hide({w.SkipTracesPanel, w.EditSpinTracesBox, w.TraceGroupBox, w.EditSecondProfileButtonBox, w.EditTracesButtonBox,
+        w.SecondLineGroupBox});
+  w.EditTraceGroupBox->show();
+  if (name == "static correction" || name == "correct for 2 layers") {
+    w.GroupBox1->setVisible(name == "correct for 2 layers");
+    w.CorrectionGroupBox->setVisible(name == "static correction");
+    w.ReadMarker->hide();
+    w.LoadPickData->show();
+    w.ApplyOnAllShots->setText(QStringLiteral("load trace delays"));
+    w.ApplyOnAllShots->setToolTip(
+        QStringLiteral("the static correction values will be read from the traceheader timedelay values"));
+    w.ApplyOnAllShots->show();
+  } else if (name == "muting") {
+    w.ApplyOnAllShots->setText(QStringLiteral("apply on whole line"));
+    Show({w.ApplyOnAllShots, w.LoadPickData, w.GroupBox1, w.MutingGroupBox});
+    w.ReadMarker->hide();
+  } else if (name == "surgical muting") {
+    ShowDistanceRangePanel(w, w.SurgicalMuteGroupBox);
+  } else if (name == "suppress multiples") {
+    ShowDistanceRangePanel(w, w.SuppressMultiplesGroupBox);
+  } else if (name == "correct 3Dtopography") {
+    w.GroupBox1->show();
+    Hide({w.ReadMarker, w.RemoveSetPanel, w.ActualizeProfile});
+    w.SaveEditValues->setEnabled(false);
+  } else if (name == "move starttime" || name == "dynamic correction" || name == "time cut" ||
+             name == "correct max. phase" || name == "corr.max.phase/wrap" || name == "correct picked phase") {
+    Show({w.GroupBox1, w.TraceGroupBox});
+    w.EditTraceGroupBox->hide();
+    w.ReadMarker->hide();
+    w.ReadMarker->setEnabled(false);
+    if (name == "correct max. phase" || name == "corr.max.phase/wrap") w.CorrectMaxPhaseGroupBox->show();
+    if (name == "move starttime") w.MoveStartTimeGroupBox->show();
+    if (name == "correct picked phase") w.PickStaticCorrectionBox->show();
+  }
+}
+
+void ShowFKStep(W& w, const std::string& name, bool phase2) {
+  w.ChangeMarker->setEnabled(false);
+  Hide({w.SkipTracesPanel, w.EditSpinTracesBox, w.TraceGroupBox, w.EditSecondProfileButtonBox, w.EditTracesButtonBox,
+        w.SecondLineGroupBox});
+  w.EditTraceGroupBox->show();
+  const bool polygon = name == "fk filter" || name == "2D-Walsh filter" || name == "fk filter-lineparts";
+  if (polygon && phase2) {
+    Show({w.GroupBox1, w.FKSpectrumGroupBox1});
+    Hide({w.MutingGroupBox, w.ReadMarker, w.FKFilterSettings});
+    const int input = w.FKSpectrumInput->ItemIndex();
+    using Input = FkFilterParams::InputKind;
+    if (input == Input::VelocityRange) {
+      w.EnableParameterEdits(true, true, true, true, false);
+    } else if (input == Input::NegativeKx || input == Input::PositiveKx) {
+      w.EnableParameterEdits(false, false, false, false, false);
+      w.BuildHalfPlanePolygon();
+    } else if (input == Input::SingleVelocity || input == Input::NoiseSuppression) {
+      w.EnableParameterEdits(false, false, false, true, false);
+    } else if (input == Input::ManualInput) {
+      w.EnableParameterEdits(false, false, false, false, false);
+    }
+  } else if (polygon) {
+    w.GroupBox1->show();
+    HideEmptyReadMarker(w);
+    Hide({w.MutingGroupBox, w.EditTraceGroupBox, w.ControlPanel});
+    w.FKFilterBox1->show();
+    w.TwoDFilterGroupBox->setVisible(name == "2D-Walsh filter");
+  } else if (name == "fk spectrum" || name == "fk-antenna char." || name == "speckle filter" ||
+             name == "3D-project/reconstr.") {
+    w.GroupBox1->show();
+    HideEmptyReadMarker(w);
+    Hide({w.MutingGroupBox, w.EditTraceGroupBox, w.FKFilterBox1});
+    w.ControlPanel->show();
+    if (name == "fk-antenna char.") w.FKAntennaCharactBox->show();
+    if (name == "speckle filter") Show({w.TwoDFilterGroupBox, w.SpeckleRadioGroup});
+    if (name == "3D-project/reconstr.") w.ProjectionFilter3DBox->show();
+  } else if (name == "dispersion curve" || name == "data fusion") {
+    w.GroupBox1->show();
+    w.MutingGroupBox->hide();
+    w.ReadMarker->setEnabled(false);
+    w.ReadMarker->hide();
+    ShowControlPanelWithBox(w, name == "data fusion" ? w.DataFusionGroupBox : w.DispersionCurveGroupBox);
+  } else if (name == "mix profile") {
+    Show({w.SecondLineGroupBox, w.MixProfileGroupBox, w.ControlPanel, w.MixProfileWorkingRange});
+    Hide({w.EditTraceGroupBox, w.EditTracesButtonBox, w.GroupBox1, w.MutingGroupBox, w.FKFilterBox1,
+          w.DataFusionGroupBox});
+    HideEmptyReadMarker(w);
   }
 }
 
@@ -68,32 +310,69 @@ void ShowModeControls(TTraceInterpolationProcessing& w, TraceStepGroup mode) {
 
 void TTraceInterpolationProcessing::ShowStepPanel(QObject*) {
   // Common start.
-  for (QWidget* c : std::initializer_list<QWidget*>{EditTraceGroupBox, ControlPanel, ActualizeProfile, RemoveSetPanel}) {
-    c->show();
-  }
-  AGCGainGroupBox->hide();
-  DistanceRangeGroupBox->hide();
-  TwoDFilterGroupBox->hide();
+  Show({EditTraceGroupBox, ControlPanel, ActualizeProfile, LoadSavePanel, RemoveSetPanel});
+  LoadEditValues->setEnabled(true);
+  SaveEditValues->setEnabled(true);
+  Hide({CorrectMaxPhaseGroupBox, MoveStartTimeGroupBox, ScaledWindowGainGroupBox, TraceNormalizeGroupBox,
+        AGCGainGroupBox, DispersionCurveGroupBox, DataFusionGroupBox, MixProfileWorkingRange,
+        DivergenceCompensationRadioGroup, TimeDecoGroupBox, FKAntennaCharactBox, SpeckleRadioGroup,
+        TwoDFilterGroupBox, PickStaticCorrectionBox, ProjectionFilter3DBox, CorrectionGroupBox, DistanceRangeGroupBox,
+        MutingGroupBox, FKFilterBox1, FKSpectrumGroupBox1, RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4,
+        Correct3DFileGroupBox, SurgicalMuteGroupBox, RemoveStripesGroupBox, SuppressMultiplesGroupBox,
+        NormalizeProfilesGroupBox, MakeEquidistTracesGroupBox, TraceIncrResamplingGroupBox, CorridorStackGroupBox,
+        MarkerInterpolPanel, ResortTraceHeaderBox, CMPCombineButtonBox, MixProfileGroupBox, MergeProfileGroupBox,
+        MergeTimeDirGroupBox, ApplyOnAllShots, InterpolateGroups, GetZeroTracesButton, GetFactorsFor3DFile,
+        MarkerInterpolIgnoreTraceNumbers, MarkerInterpolViewOnly, UseLineParts, ShiftProfileStartCoordinate,
+        extracttracessamples, KeepMarkers, LoadPickData});
   ReadMarker->setText(QStringLiteral("read marker"));
+  ApplyOnAllShots->setText(QStringLiteral("apply on whole line"));
+  ApplyOnAllShots->setToolTip(QStringLiteral(
+      "The actual choosen muting points (starting at trace 1) are periodically repeated for the complete line"));
+  GetZeroTracesButton->setText(QStringLiteral("get 0 traces"));
   plot::PlotGlobals.StripeRemovalPreview = false;
   ApplyOnOriginalData->setEnabled(false);
+  if (IsChecked("correct 3Dtopography")) {
+    Show({RadioGroup3, RadioGroup4, Correct3DFileGroupBox, RadioGroup1});
+    Correct3DFileProjectXAxis->setChecked(TraceProcessingDialog.Correct3DFileProjectXAxis);
+    if (RadioGroup3->ItemIndex() != 0) LoadEditValues->setEnabled(false);
+  }
+  for (QRadioButton* button : PolygonFilters) {
+    if (!button->isChecked()) SetPolygonPhase2(button, false);
+  }
 
+  // Mode part: the mode's step group, its "always" controls, then the row of the checked step.
   if (mode_ != TraceStepGroup::None) {
     for (int32_t g = 1; g <= 5; ++g) {
       const bool own = static_cast<TraceStepGroup>(g) == mode_;
       StepGroups[static_cast<size_t>(g)]->setVisible(own);
       StepGroups[static_cast<size_t>(g)]->setEnabled(own);
     }
-    ShowModeControls(*this, mode_);
-    if (mode_ == TraceStepGroup::Gain && StepButtons->checkedButton() != nullptr) {
-      if (AGCGain->isChecked()) {
-        AGCGainGroupBox->show();
-        ChangeMarker->setEnabled(false);
+    const std::string name = CheckedStepName();
+    switch (mode_) {
+      case TraceStepGroup::Interpolation: ShowInterpolationStep(*this, name); break;
+      case TraceStepGroup::EditTraces: ShowEditTracesStep(*this, name); break;
+      case TraceStepGroup::Gain: ShowGainStep(*this, name); break;
+      case TraceStepGroup::StaticCorrection: ShowStaticCorrectionStep(*this, name); break;
+      case TraceStepGroup::FKAnalysis: {
+        const QRadioButton* filter = CheckedPolygonFilter();
+        ShowFKStep(*this, name, filter != nullptr && IsPolygonPhase2(filter));
+        break;
       }
-      ShowTracePreviewPanel(*this);
+      case TraceStepGroup::None: break;
     }
   }
   TraceGroupBox->setEnabled(!TraceGroupBox->isHidden());
+  UpdateNormalizeRangeControls();
+}
+
+void TTraceInterpolationProcessing::UpdateNormalizeRangeControls() {
+  if (NormalizeProfilesGroupBox->isHidden()) return;
+  const bool all = NormalizeProfilesAllTraces->isChecked();
+  shell::StepGlobals.CurrentStep.IntParams[2] = all ? 0 : 1;
+  for (QWidget* c : std::initializer_list<QWidget*>{NormalizeStartTrace, NormalizeEndTrace, NormalizeStartLabel,
+                                                    NormalizeEndLabel}) {
+    c->setEnabled(!all);
+  }
 }
 
 void TTraceInterpolationProcessing::StepButtonClick(QAbstractButton* button) {

@@ -22,65 +22,22 @@
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
+#include "processing/tests/TraceWindowFixture.h"
 #include "shell/testing/ScanTestProfile.h"
 
 namespace processing {
 namespace {
 
-// Early samples +-10, late ones +-1000, alternating in sign: the AGC lifts the early part.
-float QuietThenLoud(int32_t, int32_t s) { return (s % 2 == 0 ? 1.0F : -1.0F) * (s <= 60 ? 10.0F : 1000.0F); }
+using testsupport::TraceWindowTest;
 
-class TraceProcessingWindowTest : public shell::scantest::ScanTest {
+// The AGC chosen by the user with a window of 10 samples.
+class TraceProcessingWindowTest : public TraceWindowTest {
  protected:
-  void SetUp() override {
-    ScanTest::SetUp();
-    shell::Globals.ProjectDir = folder_.Path();
-    platform::CreateFolder(PathOf("ROHDATA"));
-    platform::CreateFolder(PathOf("PROCDATA"));
-    platform::SetProgress(&progress_);
-    shell::FileHeader.TimeDimension = "ns";
-    input_ = WriteProfile("ROHDATA/LINE.00T", {.traces = 120, .samples = 120}, [](int32_t t, shell::TTraceRecord& h,
-                                                                                  shell::SampleArray& samples) {
-      h.TraceNumber = t;
-      for (int32_t s = 1; s <= 120; ++s) samples[static_cast<size_t>(s)] = QuietThenLoud(t, s);
-    });
-    shell::FileHeader.DataFileNames[1] = input_;
-    shell::ReadListedFileHeader(1);
-    shell::FileHeader.PlotMode = "Pointmode";
-    window_.show();
-  }
-  void TearDown() override {
-    window_.hide();
-    platform::SetProgress(nullptr);
-    ScanTest::TearDown();
-  }
-
-  void OpenInMode(bool ProcessingWindowGroupFlags::*flag) {
-    ProcessingWindowGroups = {};
-    ProcessingWindowGroups.*flag = true;
-    shell::StepGlobals.CurrentStep.StepName = "";
-    window_.FormActivate(nullptr);
-  }
-
-  // The AGC chosen by the user with a window of 10 samples.
   void ChooseAgc() {
     OpenInMode(&ProcessingWindowGroupFlags::TraceGroupGain);
     window_.AGCGain->click();
     TypeParameter(1, "10");
   }
-
-  void TypeParameter(int row, const char* text) {
-    QLineEdit* edit = window_.FilterEdits[static_cast<size_t>(row)];
-    edit->setFocus();
-    edit->selectAll();
-    edit->insert(QString::fromLatin1(text));
-  }
-
-  static const shell::ProcessingStep& Step() { return shell::StepGlobals.CurrentStep; }
-
-  platform::RecordingProgress progress_;
-  std::string input_;
-  TTraceInterpolationProcessing window_;
 };
 
 TEST_F(TraceProcessingWindowTest, EachModeShowsOnlyItsStepGroupWithItsCaption) {

@@ -1,0 +1,105 @@
+// "generate fk-spectrum" from the running program: the f-k or Walsh spectrum of the profile in
+// the 2D window, the fan polygon on it, and the profile back when the window closes.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include "platform/RecordingProgress.h"
+#include "platform/qt/RadioGroup.h"
+#include "processing/ProcessingState.h"
+#include "processing/StepParameters.h"
+#include "processing/forms/TraceInterpolationProcessing.h"
+#include "processing/steps/tests/StepWindowsFixture.h"
+#include "shell/profile/ProcessingHistory.h"
+#include "shell/scans/ScanState.h"
+
+namespace processing::steptest {
+namespace {
+
+class SpectrumFromTheTraceWindowTest : public StepWindowsTest {
+ protected:
+  // The f-k window opened over the spike profile from the Processing menu, with `stepName`
+  // checked and the whole profile as the spectrum's window, as the step's panel will set them.
+  void OpenFKWindow(const char* stepName) {
+    input_ = Profile("SPIKE.00T", 32, 64, Spike);
+    Open(window_.procdata1, {input_});
+    profilePicture_ = Picture(1).copy();
+    window_.FKfilter1->trigger();
+    ASSERT_TRUE(traceProcessing_.isVisible());
+    traceProcessing_.StepButton(stepName)->setChecked(true);
+    shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+    step.StepName = stepName;
+    step.FloatParams = {0, 1, 32, 1, 64};
+    traceProcessing_.FKSpectrumInput->SetItemIndex(FkFilterParams::VelocityRange);
+    traceProcessing_.ShowStepPanel(nullptr);
+    ASSERT_FALSE(traceProcessing_.FKFilterBox1->isHidden());
+  }
+  std::string Dummy() const { return folder_ / "proj/DUMMYFK.DAT"; }
+  static std::string LastHistoryStep() {
+    const shell::ProcessingFlow& history = shell::FileHeader.ProcessingHistory;
+    return history[shell::CountProcessingFlowSteps(history)].StepName.Str();
+  }
+
+  std::string input_;
+  QImage profilePicture_;
+};
+
+TEST_F(SpectrumFromTheTraceWindowTest, TheFKSpectrumShowsWithItsFanAndClosingBringsTheProfileBack) {
+  ASSERT_NO_FATAL_FAILURE(OpenFKWindow("fk filter"));
+  traceProcessing_.GenerateSpectrum->click();
+  ASSERT_EQ(shell::FileHeader.DataFileNames[1], Dummy()) << prompter_.LastMessageText();
+  EXPECT_EQ(LastHistoryStep(), "fk spectrum");
+  EXPECT_EQ(shell::StepGlobals.CurrentStep.StepName, "fk filter");
+  QRadioButton* filter = traceProcessing_.StepButton("fk filter");
+  EXPECT_TRUE(traceProcessing_.IsPolygonPhase2(filter));
+  EXPECT_FALSE(traceProcessing_.FKSpectrumGroupBox1->isHidden());
+  EXPECT_TRUE(traceProcessing_.FKFilterSettings->isHidden());
+  EXPECT_NE(Picture(1), profilePicture_);  // window 1 shows the spectrum
+
+  // Typed velocities build the fan on the spectrum.
+  const char* velocities[] = {"-0.2", "-0.1", "0.1", "0.2"};
+  for (size_t i = 1; i <= 4; ++i) {
+    QLineEdit* edit = traceProcessing_.FilterEdits[i];
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(QString::fromLatin1(velocities[i - 1]));
+  }
+  EXPECT_GE(shell::EditValues.Count, 8);
+  EXPECT_FLOAT_EQ(shell::EditValues.Values[1], 0);  // from the origin
+  EXPECT_EQ(TraceProcessingDialog.FKPolygonParams[4], 0.2F);
+
+  traceProcessing_.close();
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], input_);
+  EXPECT_FALSE(traceProcessing_.IsPolygonPhase2(filter));
+  EXPECT_EQ(Picture(1), profilePicture_);
+}
+
+TEST_F(SpectrumFromTheTraceWindowTest, AfterAWalshGenerationTheStepIsBackAndTheWalshSpectrumShown) {
+  ASSERT_NO_FATAL_FAILURE(OpenFKWindow("2D-Walsh filter"));
+  traceProcessing_.GenerateSpectrum->click();
+  ASSERT_EQ(shell::FileHeader.DataFileNames[1], Dummy()) << prompter_.LastMessageText();
+  EXPECT_EQ(LastHistoryStep(), "2D-Walsh spectrum");
+  EXPECT_EQ(shell::StepGlobals.CurrentStep.StepName, "2D-Walsh filter");
+  EXPECT_TRUE(traceProcessing_.IsPolygonPhase2(traceProcessing_.StepButton("2D-Walsh filter")));
+}
+
+TEST_F(SpectrumFromTheTraceWindowTest, ACancelledGenerationKeepsTheProfile) {
+  ASSERT_NO_FATAL_FAILURE(OpenFKWindow("fk filter"));
+  platform::RecordingProgress progress;
+  progress.CancelAtPosition(1);
+  platform::SetProgress(&progress);
+  traceProcessing_.GenerateSpectrum->click();
+  platform::SetProgress(nullptr);
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], input_);
+  EXPECT_EQ(shell::StepGlobals.CurrentStep.StepName, "fk filter");
+  EXPECT_FALSE(traceProcessing_.IsPolygonPhase2(traceProcessing_.StepButton("fk filter")));
+  EXPECT_TRUE(traceProcessing_.isEnabled());
+  traceProcessing_.close();
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], input_);
+  EXPECT_EQ(Picture(1), profilePicture_);
+}
+
+}  // namespace
+}  // namespace processing::steptest
