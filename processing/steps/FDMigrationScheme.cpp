@@ -11,14 +11,15 @@ namespace processing {
 void SolveFDTridiagonal(int32_t n, const float* l, const float* u, const float* r, float* p, std::vector<float>& work) {
   work.resize(static_cast<size_t>(n));
   float* c = work.data();  // the eliminated upper diagonal
-  float diagonal = u[0] - l[0];
-  c[0] = -l[0] / diagonal;
-  p[0] = r[0] / diagonal;
+  // One division a row: the reciprocal of the eliminated diagonal.
+  float inverse = 1 / (u[0] - l[0]);
+  c[0] = -l[0] * inverse;
+  p[0] = r[0] * inverse;
   for (int32_t j = 1; j < n; ++j) {
     const float below = -l[j];
-    diagonal = (j == n - 1 ? u[j] - l[j] : u[j]) - below * c[j - 1];
-    c[j] = -l[j] / diagonal;
-    p[j] = (r[j] - below * p[j - 1]) / diagonal;
+    inverse = 1 / ((j == n - 1 ? u[j] - l[j] : u[j]) - below * c[j - 1]);
+    c[j] = -l[j] * inverse;
+    p[j] = (r[j] - below * p[j - 1]) * inverse;
   }
   for (int32_t j = n - 2; j >= 0; --j) p[j] -= c[j] * p[j + 1];
 }
