@@ -364,8 +364,13 @@ TEST_F(DataAnalysisImportWindowTest, IdsChannelFilesGeoscan32AndDecodConvertFrom
   import_.EndButtonClick();
   ConvertFromTheWindow("DECOD", {"DECOD2.dat"});
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
-  EXPECT_EQ(WrittenSamples(shell::FileHeader.DataFileNames[1]), ExpectedSamples("DECOD2_ch1"));
-  EXPECT_EQ(WrittenSamples(shell::FileHeader.DataFileNames[2]), ExpectedSamples("DECOD2_ch2"));
+  std::vector<std::string> channels;
+  for (const std::string& name : io::importtest::DataFilesIn(rohdata)) {
+    if (name.rfind("DECOD2", 0) == 0) channels.push_back(rohdata + name);
+  }
+  ASSERT_EQ(channels.size(), 2U);
+  EXPECT_EQ(WrittenSamples(channels[0]), ExpectedSamples("DECOD2_ch1"));
+  EXPECT_EQ(WrittenSamples(channels[1]), ExpectedSamples("DECOD2_ch2"));
   EXPECT_TRUE(window_.isVisible());
 }
 
