@@ -376,3 +376,61 @@ TEST_F(DataAnalysisImportWindowTest, IdsChannelFilesGeoscan32AndDecodConvertFrom
 
 }  // namespace
 }  // namespace analysis
+
+namespace analysis {
+namespace {
+
+// Text, picture and seismogram files converted from the import window that the File menu opens.
+TEST_F(DataAnalysisImportWindowTest, TextPictureAndSeismogramFilesConvertAndShowInWindowOne) {
+  const auto sampling = [](io::TDataImport& w) {
+    w.FileHeaderEdit->setText(QStringLiteral("0"));
+    w.TraceHeaderEdit->setText(QStringLiteral("0"));
+    w.TimeIncrementEdit->setText(QStringLiteral("1"));
+    w.InputScalingEdit->setText(QStringLiteral("1"));
+  };
+  struct Case {
+    const char* format;
+    const char* file;
+    const char* expected;  // "" for the picture, whose column is looked for in the window
+  };
+  for (const Case& c : {Case{"ASCII-MATRIX", "matrix_space_crlf.txt", "matrix_space_crlf"},
+                        Case{"STRATAWAVE", "twolayer.SH", "twolayer"}, Case{"BITMAP", "picture.png", ""}}) {
+    SCOPED_TRACE(c.format);
+    prompter_.Clear();
+    ConvertFromTheWindow(c.format, {c.file}, sampling);
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+    const std::string output = shell::FileHeader.DataFileNames[1];
+    EXPECT_EQ(std::filesystem::path(output).parent_path(), std::filesystem::path(folder_ / "proj/ROHDATA"));
+    EXPECT_TRUE(window_.isVisible());
+    if (*c.expected != '\0') {
+      const std::vector<float> written = WrittenSamples(output);
+      const std::vector<float> expected = ExpectedSamples(c.expected);
+      ASSERT_EQ(written.size(), expected.size());
+      for (size_t i = 0; i < written.size(); ++i) EXPECT_FLOAT_EQ(written[i], expected[i]) << i;
+      import_.EndButtonClick();
+      continue;
+    }
+    // The picture's one black column (x = 100 of 640) at its pixel, white beside it.
+    const QImage& picture = Picture(1);
+    const plot::SectionWindowState& state = AnalysisWindow.Win[1];
+    const shell::FileHeaderGlobals& h = shell::FileHeader;
+    EXPECT_EQ(h.NumberOfTraces, 640);
+    const double distance = h.XStart + 100 * double(h.TraceIncrement);
+    const int x = static_cast<int>((distance - state.ShownXMin) / plot::PlotGlobals.XUnitsPerPixel[1] + 0.5);
+    const int y = static_cast<int>((240 * double(h.TimeIncrement) - state.ShownYMin) / plot::PlotGlobals.YUnitsPerPixel[1]);
+    ASSERT_TRUE(picture.rect().contains(x, y));
+    const int beside = static_cast<int>(8 * h.TraceIncrement / plot::PlotGlobals.XUnitsPerPixel[1]) + 2;
+    // The trace's pixel column starts within a pixel of its distance.
+    int column = -1;
+    for (int i = x - 1; i <= x + 1; ++i) {
+      if (picture.pixel(i, y) != picture.pixel(x + beside, y)) column = i;
+    }
+    ASSERT_NE(column, -1);
+    EXPECT_EQ(picture.pixel(x - beside, y), picture.pixel(x + beside, y));
+    EXPECT_EQ(picture.pixel(column, y), picture.pixel(column, y / 2));  // all of the column
+    import_.EndButtonClick();
+  }
+}
+
+}  // namespace
+}  // namespace analysis
