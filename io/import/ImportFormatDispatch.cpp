@@ -6,6 +6,7 @@
 #include "io/import/MalaImport.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/RadanImport.h"
+#include "io/import/BgrImport.h"
 
 namespace io {
 
@@ -16,6 +17,7 @@ std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
   if (formatCode == PulseEkkoFormat) return MakePulseEkkoReader();
   if (IsMalaFamilyFormat(formatCode)) return MakeMalaReader(formatCode);
   if (formatCode == RadanFormat) return MakeRadanReader();
+  if (IsBgrFormat(formatCode)) return MakeBgrReader(formatCode);
   return nullptr;
 }
 

@@ -45,6 +45,8 @@ struct ImportFrame {
   shell::SampleArray TraceBuffer2{};
   // Lines the header phase adds to the import report, written by the driver after it.
   std::vector<std::string> ReportLines;
+  // False in a dry run, which writes no file.
+  bool LoadResult = true;
 };
 
 class ImportFormatReader {
@@ -72,6 +74,9 @@ class ImportFormatReader {
     CloseInput();
     return opened;
   }
+  // Called once by the closing steps of the run, also after errors: a reader that collects
+  // companion files over the run puts them in place.
+  virtual void EndRun() {}
 };
 
 // Passes over `count` bytes of header in `input` when 1 <= count <= 200000 (larger header sizes

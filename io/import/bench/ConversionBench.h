@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,10 +76,11 @@ inline int64_t DataFileBytes(const std::string& folder, bool remove) {
   return bytes;
 }
 
-// Runs the conversion of `formatCode` against the plain cost of its bytes, each iteration
+// Runs `convert` (true when it completed) against the plain cost of its bytes, each iteration
 // both; the data files it writes into `rawDataFolder` must hold `outputBytes` together.
-inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const std::string& input, int64_t inputBytes,
-                              const std::string& rawDataFolder, int64_t outputBytes, const std::string& scratch) {
+inline void MeasureConversionRun(benchmark::State& state, const std::function<bool()>& convert, const std::string& input,
+                                 int64_t inputBytes, const std::string& rawDataFolder, int64_t outputBytes,
+                                 const std::string& scratch) {
   double convertSeconds = 0;
   double plainSeconds = 0;
   for (auto _ : state) {
@@ -88,12 +90,11 @@ inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const
     std::filesystem::remove(scratch);
 
     start = BenchClock::now();
-    bool aborted = false;
-    ConvertImportFiles(true, 3000000, aborted, formatCode);
+    const bool completed = convert();
     const double seconds = SecondsSince(start);
     convertSeconds += seconds;
     state.SetIterationTime(seconds);
-    if (aborted || DataFileBytes(rawDataFolder, true) != outputBytes) {
+    if (!completed || DataFileBytes(rawDataFolder, true) != outputBytes) {
       state.SkipWithError("the conversion did not complete");
       break;
     }
@@ -102,6 +103,17 @@ inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const
   state.counters["convert_MB/s"] = megabytes / convertSeconds;
   state.counters["plain_MB/s"] = megabytes / plainSeconds;
   state.counters["ratio"] = plainSeconds / convertSeconds;
+}
+
+// Runs the conversion of `formatCode` against the plain cost of its bytes, as MeasureConversionRun.
+inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const std::string& input, int64_t inputBytes,
+                              const std::string& rawDataFolder, int64_t outputBytes, const std::string& scratch) {
+  const auto convert = [formatCode] {
+    bool aborted = false;
+    ConvertImportFiles(true, 3000000, aborted, formatCode);
+    return !aborted;
+  };
+  MeasureConversionRun(state, convert, input, inputBytes, rawDataFolder, outputBytes, scratch);
 }
 
 }  // namespace io::bench

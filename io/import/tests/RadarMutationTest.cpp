@@ -17,6 +17,8 @@
 
 #include "io/IoState.h"
 #include "io/import/ConvertImportFiles.h"
+#include "io/import/BgrImport.h"
+#include "io/import/ThreeDRadarImport.h"
 #include "io/import/MalaImport.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/RadanImport.h"
@@ -51,6 +53,11 @@ const std::vector<FixtureSet>& FixtureSets() {
       {"RADAN", RadanFormat, {"RADAN2CH.DZT"}},
       {"RADAN", RadanFormat, {"RADANMIX.DZT"}},
       {"RADAN", RadanFormat, {"RADAN32.DZT", "RADAN32.DZX"}},
+      {"BGREMR", BgrEmrFormat, {"EMR1.EMR"}},
+      {"BGREMRNEW", BgrEmrNewFormat, {"EMRNEW.NEW"}},
+      {"BGREMRHELI", BgrEmrHeliFormat, {"HELI.HEL"}},
+      {"DMTKR", DmtkrFormat, {"DMTKR.DMT"}},
+      {"BGRBHRU", BgrBhruFormat, {"BHRU.BHR"}},
   };
   return sets;
 }
@@ -193,6 +200,38 @@ TEST_F(RadarMutationTest, DamagedFilesConvertSafelyAndGiveOnlyWholeTraces) {
         EXPECT_EQ(importtest::NotWholeTraces(damaged, undamaged[name], bytes.size() > original.size()), "") << name;
       }
     }
+  }
+}
+
+TEST_F(RadarMutationTest, DamagedThreeDRadarFilesConvertSafelyAndGiveOnlyWholeTraces) {
+  constexpr int kMutations = 60;
+  std::mt19937 random(20261218);
+  const std::vector<std::string> files{"R3D32.vol", "R3D32.nav"};
+  for (int m = 0; m < kMutations; ++m) {
+    SCOPED_TRACE("mutation " + std::to_string(m));
+    const std::string& victim = files[random() % files.size()];
+    const std::string original = FileContent(importtest::RadarFixturePath(victim));
+    std::string bytes = original;
+    Mutate(bytes, victim == "R3D32.nav", random);
+    const std::string sequence = random() % 2 == 0 ? "no" : "multichannel";
+    const auto traces = [&](const std::string& victimBytes) {
+      StartRun({"3D-Radar", 0, files}, 0);
+      ImportConversion.ConversionSequence = sequence;
+      InputFile(victim, victimBytes);
+      bool error = false;
+      Import3DRadarData(error);
+      importtest::TraceSet all;
+      for (const std::string& name : importtest::DataFilesIn(rawDataDir_)) {
+        const importtest::WrittenProfile profile = ReadProfile(rawDataDir_ + "/" + name);
+        EXPECT_EQ(static_cast<int32_t>(profile.traces.size()), profile.header.NumberOfTraces);
+        all.samplesPerTrace = profile.header.NumberOfSamples;
+        all.traces.insert(all.traces.end(), profile.traces.begin(), profile.traces.end());
+      }
+      return all;
+    };
+    const importtest::TraceSet undamaged = traces(original);
+    const importtest::TraceSet damaged = traces(bytes);
+    EXPECT_EQ(importtest::NotWholeTraces(damaged, undamaged, bytes.size() > original.size()), "");
   }
 }
 
