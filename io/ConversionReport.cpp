@@ -114,4 +114,14 @@ bool WriteConversionReport(platform::BinaryFile& report, int32_t conversionNumbe
   return written;
 }
 
+bool StartConversionReport(platform::BinaryFile& report, const std::string& path, int32_t width) {
+  if (!report.Open(path, platform::OpenMode::Create)) {
+    report.IoResult();
+    return false;
+  }
+  WriteReportLine(report, "Report for digital converion on file " + path, width);
+  WriteReportLine(report, "  ", width);
+  return true;
+}
+
 }  // namespace io

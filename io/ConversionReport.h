@@ -20,4 +20,9 @@ bool WriteReportLine(platform::BinaryFile& report, const std::string& text, int3
 // False when a write failed.
 bool WriteConversionReport(platform::BinaryFile& report, int32_t conversionNumber, int32_t width, std::string& line);
 
+// Creates the report `path` anew with its title lines ("Report for digital converion on file " +
+// path, then a line of two blanks) of `width` characters. False, the report closed, when it
+// cannot be created: the import then goes on without it.
+bool StartConversionReport(platform::BinaryFile& report, const std::string& path, int32_t width);
+
 }  // namespace io

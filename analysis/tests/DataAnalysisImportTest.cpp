@@ -432,5 +432,27 @@ TEST_F(DataAnalysisImportWindowTest, TextPictureAndSeismogramFilesConvertAndShow
   }
 }
 
+TEST_F(DataAnalysisImportWindowTest, ThreeDRadarAndBgrRecordingsConvertedFromTheWindowShowInWindowOne) {
+  // Each lands in ROHDATA with the samples the independent writer put in, shown in window one.
+  const auto expectShown = [this](const std::vector<float>& expected) {
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+    const std::string output = shell::FileHeader.DataFileNames[1];
+    EXPECT_EQ(std::filesystem::path(output).parent_path(), std::filesystem::path(folder_ / "proj/ROHDATA"));
+    EXPECT_EQ(WrittenSamples(output), expected) << output;
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_GT(AnalysisWindow.Win[1].ShownXMax, AnalysisWindow.Win[1].ShownXMin);
+    import_.EndButtonClick();
+  };
+  platform::CreateFolder(folder_ / "proj/ASCII");  // for the channel offsets
+  // The window's sequence makes one profile per channel; the last channel's is shown.
+  ConvertFromTheWindow("3D-Radar", {"R3D32.vol", "R3D32.nav"});
+  const std::vector<float> all = ExpectedSamples("R3D32");
+  expectShown({all.end() - 20, all.end()});
+  prompter_.Clear();
+  // "read stackrate" off: the samples as stored.
+  ConvertFromTheWindow("BGREMR", {"EMR1.EMR"}, [](io::TDataImport& w) { w.SwapBytesBoolean->setChecked(false); });
+  expectShown(ExpectedSamples("EMR1"));
+}
+
 }  // namespace
 }  // namespace analysis

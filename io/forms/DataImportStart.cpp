@@ -17,6 +17,7 @@
 #include "io/forms/TraceHeaderTabellaForm.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/ImportFileChoice.h"
+#include "io/import/ThreeDRadarImport.h"
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
@@ -265,6 +266,10 @@ bool TDataImport::BuildImportFileList(const std::vector<std::string>& chosen) {
 }
 
 void TDataImport::ConvertInChosenFormat(const std::string& format) {
+  if (format == "3D-Radar") {
+    Import3DRadarData(ImportAborted);
+    return;
+  }
   // Formats this program cannot convert yet end here, as do unknown names.
   const int32_t code = ImportFormatCodeOfName(format, FreeBitGroup->ItemIndex());
   if (code == 0 || MakeImportFormatReader(code) == nullptr) {

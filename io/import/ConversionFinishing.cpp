@@ -9,6 +9,8 @@
 #include "io/ImportHeaderCompletion.h"
 #include "io/IoState.h"
 #include "io/import/PostImportSteps.h"
+#include "io/headerimport/ThreeComponentAngles.h"
+#include "io/import/BgrImport.h"
 #include "io/import/ConversionRun.h"
 #include "io/import/ModellingOutputImport.h"
 #include "io/import/FreeLayoutImport.h"
@@ -26,15 +28,7 @@
 
 namespace io {
 
-void ConversionRun::StartImportReport() {
-  const std::string path = ImportReportPath();
-  if (!report_.Open(path, platform::OpenMode::Create)) {
-    report_.IoResult();  // the run goes on without its report
-    return;
-  }
-  WriteReportLine(report_, "Report for digital converion on file " + path, ImportReportLineWidth);
-  WriteReportLine(report_, "  ", ImportReportLineWidth);
-}
+void ConversionRun::StartImportReport() { StartConversionReport(report_, ImportReportPath(), ImportReportLineWidth); }
 
 bool ConversionRun::EndInputFile(int32_t n) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
@@ -151,6 +145,13 @@ void ConversionRun::EndRun() {
 }
 
 void ConversionRun::RunClosingSteps() {
+  // BGREMRNEW borehole recordings come in groups of three components sharing one angle.
+  if (frame_.FormatCode == BgrEmrNewFormat && loadResult_ && !finishedOutput_.empty()) {
+    bool failed = false;
+    headerimport::SetThreeComponentGroupAngles(finishedOutput_, failed);
+    aborted_ = aborted_ || failed;
+  }
+  if (reader_) reader_->EndRun();
   CloseRun();
   if (ImportConversion.CorrectForOffset && ImportHandOver.ShowArrayGeometry) ImportHandOver.ShowArrayGeometry();
   // A file named on the command line in one of these formats is shown without its report.

@@ -68,6 +68,7 @@ void ClearNanSamples(shell::SampleArray& samples, int32_t count) {
 ConversionRun::ConversionRun(bool loadResult, int32_t maxTraces, int32_t formatCode, const ImportReaderFactory& readers)
     : loadResult_(loadResult), maxTraces_(maxTraces), readers_(readers) {
   frame_.FormatCode = formatCode;
+  frame_.LoadResult = loadResult;
 }
 
 bool ConversionRun::Run() {

@@ -1,5 +1,6 @@
 // The reader of each input format the conversion knows.
 #include "io/import/AsciiTraceImport.h"
+#include "io/import/BgrImport.h"
 #include "io/import/BitmapImport.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/DecodImport.h"
@@ -45,6 +46,7 @@ std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
   if (formatCode == NetworkAnalyserFormat) return MakeNetworkAnalyserReader();
   if (formatCode == FrequencyMatrixFormat) return MakeFrequencyMatrixReader();
   if (formatCode == BitmapFormat) return MakeBitmapReader();
+  if (IsBgrFormat(formatCode)) return MakeBgrReader(formatCode);
   return nullptr;
 }
 

@@ -48,6 +48,8 @@ struct ImportFrame {
   // Set by a reader that found its input damaged (a record cut off, fewer traces than its header
   // counts) and said so: the traces before are converted, but the run did not complete.
   bool Aborted = false;
+  // False in a dry run, which writes no file.
+  bool LoadResult = true;
 };
 
 class ImportFormatReader {
@@ -75,6 +77,9 @@ class ImportFormatReader {
     CloseInput();
     return opened;
   }
+  // Called once by the closing steps of the run, also after errors: a reader that collects
+  // companion files over the run puts them in place.
+  virtual void EndRun() {}
 };
 
 // Passes over `count` bytes of header in `input` when 1 <= count <= 200000 (larger header sizes

@@ -91,9 +91,13 @@ void RotateComponents(const StationComponents& station, shell::SampleArray& x, s
     const double xi = x[i];
     const double yi = y[i];
     const double zi = z[i];
-    x[i] = static_cast<float>(xi * std::cos(ax) + yi * std::sin(ax) + zi * std::sin(dip));
-    y[i] = static_cast<float>(xi * std::cos(ay) + yi * std::sin(ay) + zi * std::sin(dip));
-    z[i] = static_cast<float>(zi * std::cos(dip) + (yi + zi) * std::sin(dip));
+    // The horizontal turn: along the line and across it.
+    const double along = xi * std::cos(ax) + yi * std::sin(ax);
+    const double across = xi * std::cos(ay) + yi * std::sin(ay);
+    // The dip tilts the along-line component and the vertical about the across-line axis.
+    x[i] = static_cast<float>(along * std::cos(dip) + zi * std::sin(dip));
+    y[i] = static_cast<float>(across);
+    z[i] = static_cast<float>(zi * std::cos(dip) - along * std::sin(dip));
   }
 }
 

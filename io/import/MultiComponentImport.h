@@ -33,7 +33,11 @@ struct StationComponents {
 bool ReadMultiComponentGeometry(const std::string& geometryFileName, const std::string& entry,
                                 StationComponents& station);
 
-// Rotates the station's components x, y and z (samples 1..count) into the line's frame, in place.
+// Rotates the station's components x, y and z (samples 1..count) into the line's frame, in place:
+// first horizontally, along = x cos(ax) + y sin(ax) and across = x cos(ay) + y sin(ay) with
+// ax, ay the x and y angles plus the rotation, then by the dip about the across-line axis:
+// x' = along cos(dip) + z sin(dip), y' = across, z' = z cos(dip) - along sin(dip). With the y
+// angle at right angles to the x angle this is a rotation and keeps each sample's energy.
 void RotateComponents(const StationComponents& station, shell::SampleArray& x, shell::SampleArray& y,
                       shell::SampleArray& z, int32_t count);
 

@@ -141,8 +141,6 @@ TEST_F(DataImportStartTest, RefusalsShowTheirMessagesAndStartNothing) {
        {sorry("TRS2000")}, 1},
       {"format in other capitals", [&](Self& t) { t.ChooseFormat("segy"); t.prompter_.QueueOpenFiles({chosen}); },
        {sorry("segy")}, 1},
-      {"3D radar", [&](Self& t) { t.ChooseFormat("3D-Radar"); t.prompter_.QueueOpenFiles({chosen}); },
-       {sorry("3D-Radar")}, 1},
       {"free layout without bits",
        [&](Self& t) {
          t.window_->FreeBitGroup->SetItemIndex(-1);
@@ -354,6 +352,23 @@ TEST_F(DataImportStartTest, ACommandLineFileIsConvertedIntoItsProject) {
     window_->FormMouseMove();
     EXPECT_FALSE(window_->isVisible());
   }
+}
+
+TEST_F(DataImportStartTest, ThreeDRadarIsConvertedByItsOwnImportWithItsNavigationFile) {
+  const std::filesystem::path fixtures = SegyFixture().parent_path();
+  for (const char* name : {"R3D32.vol", "R3D32.nav"}) {
+    std::filesystem::copy_file(fixtures / name, folder_ / ("input/" + std::string(name)));
+  }
+  ChooseFormat("3D-Radar");
+  ChooseSequence("multichannel");
+  Start({folder_ / "input/R3D32.vol"});
+  EXPECT_TRUE(prompter_.MessageTexts().empty()) << prompter_.LastMessageText();
+  EXPECT_FALSE(window_->ImportAborted);
+  EXPECT_EQ(importtest::DataFilesIn(folder_ / "project/ROHDATA"),
+            (std::vector<std::string>{"R3D32000.DAT", "R3D32001.DAT", "R3D32002.DAT"}));
+  EXPECT_EQ(WrittenTrace(folder_ / "project/ROHDATA/R3D32002.DAT", 5),
+            (std::vector<float>{3051, 3052, 3053, 3054}));
+  EXPECT_FLOAT_EQ(shell::FileHeader.ChannelNumber, 3.0F);
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ void BM_ConvertAsciiMatrix200MB(benchmark::State& state) {
   const int64_t outputBytes = lines * (158 + 4 * kSamples);
   const auto inputBytes = static_cast<int64_t>(std::filesystem::file_size(input));
   const auto plain = [&] { benchmark::DoNotOptimize(io::bench::PlainNumberPass(input, inputBytes)); };
-  io::bench::MeasureConversionAgainst(state, io::AsciiMatrixFormat, plain, inputBytes, projectFolder + "/ROHDATA",
-                                      outputBytes);
+  io::bench::MeasureConversionBeside(state, io::bench::ConversionOf(io::AsciiMatrixFormat), plain, inputBytes,
+                                     projectFolder + "/ROHDATA", outputBytes);
 }
 
 BENCHMARK(BM_ConvertAsciiMatrix200MB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

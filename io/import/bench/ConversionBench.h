@@ -77,10 +77,11 @@ inline int64_t DataFileBytes(const std::string& folder, bool remove) {
   return bytes;
 }
 
-// Runs the conversion of `formatCode` against `plainPass`, the plain cost of its input, each
+// Runs `convert` (true when it completed) against `plainPass`, the plain cost of its input, each
 // iteration both; the data files it writes into `rawDataFolder` must hold `outputBytes` together.
-inline void MeasureConversionAgainst(benchmark::State& state, int32_t formatCode, const std::function<void()>& plainPass,
-                                     int64_t inputBytes, const std::string& rawDataFolder, int64_t outputBytes) {
+inline void MeasureConversionBeside(benchmark::State& state, const std::function<bool()>& convert,
+                                    const std::function<void()>& plainPass, int64_t inputBytes,
+                                    const std::string& rawDataFolder, int64_t outputBytes) {
   double convertSeconds = 0;
   double plainSeconds = 0;
   for (auto _ : state) {
@@ -89,12 +90,11 @@ inline void MeasureConversionAgainst(benchmark::State& state, int32_t formatCode
     plainSeconds += SecondsSince(start);
 
     start = BenchClock::now();
-    bool aborted = false;
-    ConvertImportFiles(true, 3000000, aborted, formatCode);
+    const bool completed = convert();
     const double seconds = SecondsSince(start);
     convertSeconds += seconds;
     state.SetIterationTime(seconds);
-    if (aborted || DataFileBytes(rawDataFolder, true) != outputBytes) {
+    if (!completed || DataFileBytes(rawDataFolder, true) != outputBytes) {
       state.SkipWithError("the conversion did not complete");
       break;
     }
@@ -105,15 +105,36 @@ inline void MeasureConversionAgainst(benchmark::State& state, int32_t formatCode
   state.counters["ratio"] = plainSeconds / convertSeconds;
 }
 
-// Runs the conversion of `formatCode` against the plain cost of its bytes, each iteration
-// both; the data files it writes into `rawDataFolder` must hold `outputBytes` together.
-inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const std::string& input, int64_t inputBytes,
-                              const std::string& rawDataFolder, int64_t outputBytes, const std::string& scratch) {
-  const auto plain = [&] {
+// The conversion of `formatCode` as the import window starts it; true when it completed.
+inline std::function<bool()> ConversionOf(int32_t formatCode) {
+  return [formatCode] {
+    bool aborted = false;
+    ConvertImportFiles(true, 3000000, aborted, formatCode);
+    return !aborted;
+  };
+}
+
+// The plain cost of a binary input: its bytes read and `outputBytes` written to `scratch`.
+inline std::function<void()> PlainReadAndWritePass(const std::string& input, int64_t inputBytes,
+                                                   const std::string& scratch, int64_t outputBytes) {
+  return [=] {
     PlainReadAndWrite(input, inputBytes, scratch, outputBytes);
     std::filesystem::remove(scratch);
   };
-  MeasureConversionAgainst(state, formatCode, plain, inputBytes, rawDataFolder, outputBytes);
+}
+
+// Runs `convert` against the plain read and write of its bytes.
+inline void MeasureConversionRun(benchmark::State& state, const std::function<bool()>& convert, const std::string& input,
+                                 int64_t inputBytes, const std::string& rawDataFolder, int64_t outputBytes,
+                                 const std::string& scratch) {
+  MeasureConversionBeside(state, convert, PlainReadAndWritePass(input, inputBytes, scratch, outputBytes), inputBytes,
+                          rawDataFolder, outputBytes);
+}
+
+// Runs the conversion of `formatCode` against the plain read and write of its bytes.
+inline void MeasureConversion(benchmark::State& state, int32_t formatCode, const std::string& input, int64_t inputBytes,
+                              const std::string& rawDataFolder, int64_t outputBytes, const std::string& scratch) {
+  MeasureConversionRun(state, ConversionOf(formatCode), input, inputBytes, rawDataFolder, outputBytes, scratch);
 }
 
 }  // namespace io::bench

@@ -2,10 +2,13 @@
 // file, rotated into the line's frame and written as three traces per station.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "io/import/MultiComponentImport.h"
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/import/tests/TestTraceReader.h"
 
@@ -78,11 +81,39 @@ INSTANTIATE_TEST_SUITE_P(
         StationCase{"unrotated", "station01.dat 0 0 3 0 90 -90", {1001, 2001, 3001}},
         // Turned by 90 degrees the second trace lies along the line and the first across it.
         StationCase{"rotated", "STATION01.DAT 90 0 3 0 90 -90", {-2001, 1001, 3001}},
-        // A dip of 30 degrees adds half the vertical to both horizontals.
-        StationCase{"dipping", "station01.dat 0 30 3 0 90 -90", {2501.5F, 3501.5F, 5099.942F}},
+        // A dip of 30 degrees tilts the along-line component and the vertical by 30 degrees.
+        StationCase{"dipping", "station01.dat 0 30 3 0 90 -90", {2367.391F, 2001, 2098.442F}},
         // The vertical may come first and further components may follow.
         StationCase{"verticalFirst", "station01.dat 0 0 4 -90 45 0 90", {3001, 4001, 1001}}),
     [](const ::testing::TestParamInfo<StationCase>& info) { return std::string(info.param.name); });
+
+TEST(RotateComponentsTest, EveryRotationAndDipKeepsEachSamplesEnergy) {
+  struct Case {
+    float rotation, dip, xAngle, yAngle;
+  };
+  for (const Case c : {Case{0, 0, 0, 90}, Case{37, 0, 0, 90}, Case{0, 30, 0, 90}, Case{-120, 75, 45, 135},
+                       Case{200, -60, 90, 0}, Case{15, 90, 10, -80}}) {
+    SCOPED_TRACE(testing::Message() << c.rotation << " " << c.dip << " " << c.xAngle << " " << c.yAngle);
+    StationComponents station;
+    station.Rotation = c.rotation;
+    station.Dip = c.dip;
+    station.XAngle = c.xAngle;
+    station.YAngle = c.yAngle;
+    auto planes = std::make_unique<std::array<shell::SampleArray, 3>>();
+    std::array<shell::SampleArray, 3>& p = *planes;
+    const float samples[3][3] = {{1001, 2001, 3001}, {-5, 0.5F, 12}, {0, 0, -7}};
+    for (size_t i = 1; i <= 3; ++i) {
+      for (size_t k = 0; k < 3; ++k) p[k][i] = samples[i - 1][k];
+    }
+    RotateComponents(station, p[0], p[1], p[2], 3);
+    for (size_t i = 1; i <= 3; ++i) {
+      const float* before = samples[i - 1];
+      const double energyBefore = before[0] * before[0] + before[1] * before[1] + before[2] * before[2];
+      const double energyAfter = p[0][i] * p[0][i] + p[1][i] * p[1][i] + p[2][i] * p[2][i];
+      EXPECT_NEAR(energyAfter, energyBefore, 1e-5 * energyBefore + 1e-6) << "sample " << i;
+    }
+  }
+}
 
 TEST_F(MultiComponentImportTest, EachStationFileAddsThreeTracesWithItsStationNumber) {
   WriteComponentFile("station01.dat 0 0 3 0 90 -90\nstation02.dat 0 0 3 0 90 -90\n");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "io/IoState.h"
+#include "io/import/BgrImport.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/DecodImport.h"
 #include "io/import/Geoscan32Import.h"
@@ -27,6 +28,7 @@
 #include "io/import/RecorderImport.h"
 #include "io/import/ShotRecordImport.h"
 #include "io/import/SubBottomImport.h"
+#include "io/import/ThreeDRadarImport.h"
 #include "io/import/UwbMeodatImport.h"
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/import/tests/RadarFixtures.h"
@@ -81,6 +83,11 @@ const std::vector<FixtureSet>& FixtureSets() {
       {"UWB-MEODAT", UwbMeodatFormat, {"UWB.dat"}},
       {"DECOD", DecodFormat, {"DECOD2.dat"}},
       {"DECOD", DecodFormat, {"DECOD4.dat"}},
+      {"BGREMR", BgrEmrFormat, {"EMR1.EMR"}},
+      {"BGREMRNEW", BgrEmrNewFormat, {"EMRNEW.NEW"}},
+      {"BGREMRHELI", BgrEmrHeliFormat, {"HELI.HEL"}},
+      {"DMTKR", DmtkrFormat, {"DMTKR.DMT"}},
+      {"BGRBHRU", BgrBhruFormat, {"BHRU.BHR"}},
   };
   return sets;
 }
@@ -227,6 +234,38 @@ TEST_F(RadarMutationTest, DamagedFilesConvertSafelyAndGiveOnlyWholeTraces) {
             << name;
       }
     }
+  }
+}
+
+TEST_F(RadarMutationTest, DamagedThreeDRadarFilesConvertSafelyAndGiveOnlyWholeTraces) {
+  constexpr int kMutations = 60;
+  std::mt19937 random(20261218);
+  const std::vector<std::string> files{"R3D32.vol", "R3D32.nav"};
+  for (int m = 0; m < kMutations; ++m) {
+    SCOPED_TRACE("mutation " + std::to_string(m));
+    const std::string& victim = files[random() % files.size()];
+    const std::string original = FileContent(importtest::RadarFixturePath(victim));
+    std::string bytes = original;
+    Mutate(bytes, victim == "R3D32.nav", random);
+    const std::string sequence = random() % 2 == 0 ? "no" : "multichannel";
+    const auto traces = [&](const std::string& victimBytes) {
+      StartRun({"3D-Radar", 0, files}, 0);
+      ImportConversion.ConversionSequence = sequence;
+      InputFile(victim, victimBytes);
+      bool error = false;
+      Import3DRadarData(error);
+      importtest::TraceSet all;
+      for (const std::string& name : importtest::DataFilesIn(rawDataDir_)) {
+        const importtest::WrittenProfile profile = ReadProfile(rawDataDir_ + "/" + name);
+        EXPECT_EQ(static_cast<int32_t>(profile.traces.size()), profile.header.NumberOfTraces);
+        all.samplesPerTrace = profile.header.NumberOfSamples;
+        all.traces.insert(all.traces.end(), profile.traces.begin(), profile.traces.end());
+      }
+      return all;
+    };
+    const importtest::TraceSet undamaged = traces(original);
+    const importtest::TraceSet damaged = traces(bytes);
+    EXPECT_EQ(importtest::NotWholeTraces(damaged, undamaged, bytes.size() > original.size()), "");
   }
 }
 
