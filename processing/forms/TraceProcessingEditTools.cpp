@@ -358,9 +358,11 @@ void TTraceInterpolationProcessing::FormShow() {
   grid.setRowCount(10);
   SetCell(grid, 0, 1, QStringLiteral("trace nr."));
   SetCell(grid, 0, 2, QStringLiteral("marker inc."));
+  // The value columns start at 0; an untouched trace column stays empty, so that it is not
+  // read as entries of trace 0.
   for (int r = 1; r <= 9; ++r) {
     SetCell(grid, r, 0, QString::number(r));
-    for (int c = 1; c < grid.columnCount(); ++c) SetCell(grid, r, c, QStringLiteral("0"));
+    for (int c = 2; c < grid.columnCount(); ++c) SetCell(grid, r, c, QStringLiteral("0"));
   }
   grid.setColumnWidth(0, 35);
   writingTexts_ = false;

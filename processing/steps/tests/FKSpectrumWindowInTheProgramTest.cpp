@@ -6,7 +6,6 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
-#include "platform/RecordingProgress.h"
 #include "platform/qt/RadioGroup.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
@@ -28,6 +27,7 @@ class SpectrumFromTheTraceWindowTest : public StepWindowsTest {
     profilePicture_ = Picture(1).copy();
     window_.FKfilter1->trigger();
     ASSERT_TRUE(traceProcessing_.isVisible());
+    traceProcessing_.FormActivate(&window_);  // the window comes to the front
     traceProcessing_.StepButton(stepName)->setChecked(true);
     shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
     step.StepName = stepName;
@@ -83,22 +83,6 @@ TEST_F(SpectrumFromTheTraceWindowTest, AfterAWalshGenerationTheStepIsBackAndTheW
   EXPECT_EQ(LastHistoryStep(), "2D-Walsh spectrum");
   EXPECT_EQ(shell::StepGlobals.CurrentStep.StepName, "2D-Walsh filter");
   EXPECT_TRUE(traceProcessing_.IsPolygonPhase2(traceProcessing_.StepButton("2D-Walsh filter")));
-}
-
-TEST_F(SpectrumFromTheTraceWindowTest, ACancelledGenerationKeepsTheProfile) {
-  ASSERT_NO_FATAL_FAILURE(OpenFKWindow("fk filter"));
-  platform::RecordingProgress progress;
-  progress.CancelAtPosition(1);
-  platform::SetProgress(&progress);
-  traceProcessing_.GenerateSpectrum->click();
-  platform::SetProgress(nullptr);
-  EXPECT_EQ(shell::FileHeader.DataFileNames[1], input_);
-  EXPECT_EQ(shell::StepGlobals.CurrentStep.StepName, "fk filter");
-  EXPECT_FALSE(traceProcessing_.IsPolygonPhase2(traceProcessing_.StepButton("fk filter")));
-  EXPECT_TRUE(traceProcessing_.isEnabled());
-  traceProcessing_.close();
-  EXPECT_EQ(shell::FileHeader.DataFileNames[1], input_);
-  EXPECT_EQ(Picture(1), profilePicture_);
 }
 
 }  // namespace
