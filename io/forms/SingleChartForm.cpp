@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "io/forms/NumberTexts.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
 #include "io/headers/SingleChartEdits.h"
 #include "platform/qt/LineChart.h"
@@ -22,7 +23,6 @@ namespace io {
 
 namespace {
 
-QString Text7(double value) { return QString::fromStdString(shell::FormatGeneral(value, 7)); }
 
 double TraceIncrement() { return shell::FileHeader.TraceIncrement; }
 
@@ -190,11 +190,11 @@ void TSingleChartForm::SpeedButton7Click() { ActualChart->CopyToClipboard(false)
 
 void TSingleChartForm::ActualChartMouseMoveInChart(double x, double y) {
   if (SingleChartMode != 0) {
-    MouseCoordinates->setText(QStringLiteral("x: ") + Text7(x) + QStringLiteral("   y: ") + Text7(y));
+    MouseCoordinates->setText(QStringLiteral("x: ") + GeneralText7(x) + QStringLiteral("   y: ") + GeneralText7(y));
     return;
   }
   MouseCoordinates->setText(QStringLiteral("trace %1 x: ").arg(headers::ChartTraceNumber(x, TraceIncrement())) +
-                            Text7(x) + QStringLiteral(" y: ") + Text7(y));
+                            GeneralText7(x) + QStringLiteral(" y: ") + GeneralText7(y));
 }
 
 void TSingleChartForm::ActualChartMouseDown(Qt::MouseButton button, double x, double y) {

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "io/forms/NumberTexts.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
 #include "io/forms/TraceHeaderTabellaModel.h"
 #include "platform/Prompter.h"
@@ -29,7 +30,6 @@ namespace io {
 
 namespace {
 
-QString Text7(double value) { return QString::fromStdString(shell::FormatGeneral(value, 7)); }
 
 std::string EditText(const QLineEdit* edit) { return platform::ToWin1252(edit->text()); }
 
@@ -125,10 +125,10 @@ void TTraceHeaderTabellaForm::FillCrossholeEdits() {
   const bool blocked = TimeDimBox->blockSignals(true);
   TimeDimBox->setCurrentText(platform::FromWin1252(h.TimeDimension.Str()));
   TimeDimBox->blockSignals(blocked);
-  FillSilently(StartTimeEdit, Text7(h.StartTime));
-  FillSilently(NominalFrequencyEdit, Text7(h.NominalFrequency));
-  FillSilently(TimeIncrementEdit, Text7(h.TimeIncrement));
-  FillSilently(TraceIncEdit, Text7(h.TraceIncrement));
+  FillSilently(StartTimeEdit, GeneralText7(h.StartTime));
+  FillSilently(NominalFrequencyEdit, GeneralText7(h.NominalFrequency));
+  FillSilently(TimeIncrementEdit, GeneralText7(h.TimeIncrement));
+  FillSilently(TraceIncEdit, GeneralText7(h.TraceIncrement));
   TraceNumberLabel->setText(QStringLiteral("trace number: %1").arg(h.NumberOfTraces));
   SampleNumberLabel->setText(QStringLiteral("sample number: %1").arg(h.NumberOfSamples));
 }
@@ -238,7 +238,7 @@ void TTraceHeaderTabellaForm::GetNominalFrequencyClick() {
   int32_t periodSamples = 0;
   shell::EstimateFrequencyFromZeroCrossings(h.DataFileNames[1], frequency, maxAmplitude, meanAmplitude, periodSamples);
   h.NominalFrequency = frequency;
-  FillSilently(NominalFrequencyEdit, Text7(frequency));
+  FillSilently(NominalFrequencyEdit, GeneralText7(frequency));
   shell::WriteFileHeader(false);
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "io/forms/NumberTexts.h"
 #include "io/headers/ArrayGeometryPlan.h"
 #include "platform/Prompter.h"
 #include "platform/qt/LineChart.h"
@@ -75,8 +76,8 @@ void TViewArrayGeometry::ViewCorrectOffsetGeometry(bool& error) {
 void TViewArrayGeometry::Button1Click() { close(); }
 
 void TViewArrayGeometry::ViewGeometryMouseMoveInChart(double x, double y) {
-  MouseCoordinates->setText(QStringLiteral("x: ") + QString::fromStdString(shell::FormatGeneral(x, 7)) +
-                            QStringLiteral("   y: ") + QString::fromStdString(shell::FormatGeneral(y, 7)));
+  MouseCoordinates->setText(QStringLiteral("x: ") + GeneralText7(x) +
+                            QStringLiteral("   y: ") + GeneralText7(y));
 }
 
 }  // namespace io

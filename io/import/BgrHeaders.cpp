@@ -182,7 +182,7 @@ double RealOrZero(std::string_view text) { return LeadingNumber(text, true).valu
 int32_t IntegerOrZero(std::string_view text) { return static_cast<int32_t>(LeadingNumber(text, false).value_or(0.0)); }
 
 // A whole number of a real field, to the nearest integer (0 beyond 32 bits).
-int32_t NearestInteger(double value) {
+int32_t NearestIntegerOrZero(double value) {
   return value > 2147483647.0 || value < -2147483648.0 ? 0 : shell::RoundHalfEven(value);
 }
 
@@ -232,14 +232,14 @@ void DecodeBgrHeader(BgrLayout layout, const uint8_t* record, BgrHeaderValues& v
       case Use::ShotX: shotX = LeadingNumber(f, true); break;
       case Use::ShotY: trace.ShotY = RealOrZero(f); break;
       case Use::Cmpx: trace.Cmpx = RealOrZero(f) * 0.1; break;
-      case Use::StackCount: values.StackCount = NearestInteger(RealOrZero(f)); break;
+      case Use::StackCount: values.StackCount = NearestIntegerOrZero(RealOrZero(f)); break;
       case Use::TimeRange: values.TimeRange = static_cast<float>(RealOrZero(f)); break;
       case Use::TimeRangeSeconds: values.TimeRange = static_cast<float>(RealOrZero(f) * 1000); break;
       case Use::TimeIncrementMicro: values.TimeIncrement = static_cast<float>(RealOrZero(f) * 0.001); break;
       case Use::TimeIncrementRaw: {
         values.TimeIncrement = static_cast<float>(RealOrZero(f));
         const double samples = values.TimeIncrement > 0 ? values.TimeRange / values.TimeIncrement : 0.0;
-        values.SampleCount = NearestInteger(samples);
+        values.SampleCount = NearestIntegerOrZero(samples);
         trace.SampleCount = values.SampleCount;
         break;
       }

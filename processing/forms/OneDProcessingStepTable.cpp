@@ -11,7 +11,7 @@ namespace processing {
 namespace {
 
 using Unit = FilterStepText::Unit;
-using Step = shell::ProcessingStep;
+using StepRecord = shell::ProcessingStep;
 
 constexpr FilterStepText Leave{};
 constexpr FilterStepText Text(const char* text) { return {text}; }
@@ -39,55 +39,55 @@ float LastSampleTime() {
   return static_cast<float>(h.StartTime + (h.NumberOfSamples - 1) * static_cast<double>(h.TimeIncrement));
 }
 
-void DewowDefaults(Step& s) {
+void DewowDefaults(StepRecord& s) {
   const float f = shell::FileHeader.NominalFrequency;
   if (f > 0) s.FloatParams[WindowFilterParams::WindowLength] = 1000 / f;
 }
-void CrosscorrelationDefaults(Step& s) {
+void CrosscorrelationDefaults(StepRecord& s) {
   s.FloatParams[1] = static_cast<float>(shell::FileHeader.StartTime);
   s.FloatParams[2] = LastSampleTime();
   s.FloatParams[CrosscorrelationParams::ReferenceTrace] = 1;
   s.FloatParams[CrosscorrelationParams::TimeRange] = shell::FileHeader.TimeRange;
 }
-void ResamplingDefaults(Step& s) {
+void ResamplingDefaults(StepRecord& s) {
   s.FloatParams[ResamplingParams::SampleInterval] = shell::FileHeader.TimeIncrement;
 }
-void WalshDefaults(Step& s) {
+void WalshDefaults(StepRecord& s) {
   s.FloatParams[WalshBandpassParams::LowerCutoff] = 1;
   s.FloatParams[WalshBandpassParams::UpperCutoff] = shell::FileHeader.NumberOfSamples;
 }
-void AutocorrelationDefaults(Step& s) {
+void AutocorrelationDefaults(StepRecord& s) {
   s.FloatParams[3] = 1000;
   s.FloatParams[1] = static_cast<float>(shell::FileHeader.StartTime);
   s.FloatParams[2] = LastSampleTime();
 }
-void SpectrumSpikesDefaults(Step& s) {
+void SpectrumSpikesDefaults(StepRecord& s) {
   s.FloatParams[2] = 200;
   s.FloatParams[1] = 1;
 }
-void ScalingFactorOne(Step& s) { s.FloatParams[AmplitudeRangeParams::ScalingFactor] = 1; }
-void TimeRangeDefaults(Step& s) {
+void ScalingFactorOne(StepRecord& s) { s.FloatParams[AmplitudeRangeParams::ScalingFactor] = 1; }
+void TimeRangeDefaults(StepRecord& s) {
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   s.FloatParams[ArithmeticParams::StartTime] = static_cast<float>(h.StartTime);
   s.FloatParams[ArithmeticParams::EndTime] = static_cast<float>(h.StartTime + h.TimeRange);
 }
-void ConversionDefaults(Step& s) { s.FloatParams[ArithmeticParams::Value] = 0; }
-void UnwrappingDefaults(Step& s) {
+void ConversionDefaults(StepRecord& s) { s.FloatParams[ArithmeticParams::Value] = 0; }
+void UnwrappingDefaults(StepRecord& s) {
   s.FloatParams[AmplitudeRangeParams::ScalingFactor] = 1;
   s.FloatParams[AmplitudeRangeParams::Limit] = 32768;
 }
-void TraceSpectrumDefaults(Step& s) {
+void TraceSpectrumDefaults(StepRecord& s) {
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   s.FloatParams[TraceSpectrumParams::StartTime] = static_cast<float>(h.StartTime);
   s.FloatParams[TraceSpectrumParams::EndTime] = LastSampleTime();
   s.FloatParams[TraceSpectrumParams::TaperLength] = 0;
   if (h.TimeIncrement > 0) s.FloatParams[TraceSpectrumParams::MaxFrequency] = 0.5F * 1000 / h.TimeIncrement;
 }
-void RandomNoiseDefaults(Step& s) {
+void RandomNoiseDefaults(StepRecord& s) {
   s.FloatParams[RandomNoiseParams::Percentage] = 20;
   s.FloatParams[RandomNoiseParams::NominalFrequency] = shell::FileHeader.NominalFrequency;
 }
-void TextureDefaults(Step& s) {
+void TextureDefaults(StepRecord& s) {
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   s.FloatParams[1] = 8;
   const double period = static_cast<double>(h.NominalFrequency) * h.TimeIncrement;
