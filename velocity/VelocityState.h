@@ -76,6 +76,9 @@ inline std::vector<std::string> TwoDModelNames;
 // The core table and what the core tools keep beside it.
 struct CoreTableState {
   std::vector<CoreDataRecord> Cores = std::vector<CoreDataRecord>(MaxCores + 1);  // 1..500
+  // The core layer chosen with the mouse, drawn hatched; 0 none.
+  int32_t SelectedCore = 0;
+  int32_t SelectedCoreLayer = 0;
   // The receiver x/y of every trace of the data file last assigned to, kept while the file
   // (name, size, time, trace count and record length) stays the same.
   std::string ReceiverFile;

@@ -258,6 +258,7 @@ void TDataAnalysis::DrawOverSection(int32_t window) {
   CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
   if (window == 1 && SpeedLayerShow->isChecked()) PlotLayerShowIntoWindow2();
   DrawActualPicksAfterPlot(window);
+  DrawCoresAfterPlot(window);
   // The adaptation tool restores the window from its work copy at every step: the picks stay.
   if (SpeedVelAdaptation->isChecked()) CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
 }
