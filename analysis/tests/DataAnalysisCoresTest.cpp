@@ -156,11 +156,11 @@ TEST_F(DataAnalysisCoresTest, APrintShowsTheBarsInTheirLayerColours) {
   const auto green = [](const QColor& c) { return c.green() > 120 && c.red() < 60 && c.blue() < 60; };
   const QImage page = PrintedPage("cores");
   ASSERT_FALSE(page.isNull());
-  // The green layer is twice as long as the blue one.
+  // Both layers span 20 ns: bars of the same size.
   const int blues = count(page, blue);
   const int greens = count(page, green);
   EXPECT_GT(blues, 20);
-  EXPECT_GT(greens, blues);
+  EXPECT_NEAR(greens, blues, blues / 5);
 
   plot::PlotGlobals.Rotate90Degree = true;
   const QImage rotated = PrintedPage("rotated");
