@@ -79,6 +79,8 @@ struct AnalysisWindowState {
   std::string ProcNameFilter2;
   std::string SecondOpenKind;  // "secondraw", "secondproc" or "secondprocf"
   std::string CoreFileName;
+  // Set by every edit started in the floating table: the comment markers count as changed.
+  bool MarkersChanged = false;
   // The current layer show (a .LAY file), drawn in window 2 while the layer-show tool is on.
   std::string LayerShowFileName;
   std::vector<CrossingPoint> CrossingPoints{CrossingPoint{}};  // entries 1..CrossingPointsCount

@@ -15,11 +15,14 @@
 #include "platform/Prompter.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/project/ProjectTree.h"
 #include "shell/scans/EditPointTable.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/FieldTexts.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/text/TextRoutines.h"
+#include "velocity/CoreData.h"
+#include "velocity/VelocityState.h"
 
 namespace picks {
 
@@ -43,6 +46,9 @@ class VelocityRun {
   // error (shown).
   bool CollectPickVelocities();
   void CollectCalibrationAmplitudes();
+  // Fills the layers of core data: each core at its position (its trace with trace-header
+  // coordinates) gives the depth, two-way time and velocity of its first layer of the code.
+  void CollectCoreVelocities();
   void FillGaps();
   bool Write(const std::string& title, bool layerTitle);
   bool Unassigned() const { return unassigned_; }
@@ -69,6 +75,37 @@ class VelocityRun {
 std::size_t VelocityRun::IndexOf(double x) const {
   const double index = std::nearbyint((x - shows_.LayerShowStart) / shell::FileHeader.TraceIncrement) + 1;
   return index >= 1 && index <= static_cast<double>(Size()) ? static_cast<std::size_t>(index) : 0;
+}
+
+void VelocityRun::CollectCoreVelocities() {
+  const velocity::CoreOptionState& options = velocity::CoreOptions;
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  if (options.UseXYTraceHeaderCoordinates && !h.DataFileNames[1].empty())
+    velocity::AssignCoresToTracesByCoordinates(h.DataFileNames[1]);
+  for (int32_t n = 1; n <= LayerShowLayers; ++n) {
+    if (shows_.LayerVelocityTypes[static_cast<std::size_t>(n)] != CoreData) continue;
+    for (const velocity::CoreDataRecord& core : velocity::CoreTable.Cores) {
+      if (core.NumberOfLayers <= 0) continue;
+      int32_t j = 1;
+      while (j <= core.NumberOfLayers && core.LayerCode[j] != n) ++j;
+      if (j > core.NumberOfLayers) continue;
+      const bool atTrace = options.UseXYTraceHeaderCoordinates && core.TraceNumber > 0;
+      const double x = atTrace ? h.ProfileStart + (core.TraceNumber - 1) * static_cast<double>(h.TraceIncrement) : core.X;
+      const float d = core.Thickness[j];
+      const float value = core.MeanVelocity[j];
+      const float t = value > 0 ? 2 * d / value : 0;
+      float v = value;
+      if (request_.VelocityType == LayerVelocityKindLayer && (j > 1 || core.Velocity[j] > 0)) {
+        v = core.Velocity[j] > 0 ? core.Velocity[j] : (d > 0 && t > 0 ? d / (t / 2) : 0);
+      }
+      const std::size_t p = IndexOf(x);
+      if (p == 0) continue;
+      LayerEntry& entry = records_[p].Layers[n];
+      entry.Time = t;
+      entry.Depth = d;
+      entry.Velocity = v;
+    }
+  }
 }
 
 bool VelocityRun::CollectPickVelocities() {
@@ -447,8 +484,14 @@ void CreateLayerVelocityFile(LayerVelocityRequest& request, bool& failed) {
   const float traceIncrement = shell::FileHeader.TraceIncrement;
   if (!(shows.LayerShowIncrement > 0) || !(traceIncrement > 0)) return refuse("increment <= 0 - please change");
   shows.ReferenceAmplitude = ReferenceAmplitudeOf(request);
-  if (cores)
-    return refuse("core data/1D-models can not be used for layer velocities yet - please choose another determination");
+  if (cores) {
+    platform::FileDialogRequest dialog;
+    dialog.folder = shell::ProjectSubfolder(shell::Globals.ProjectDir, "ASCII");
+    dialog.filter = "core-files(*.cor)|*.cor";
+    const std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(dialog);
+    if (chosen.empty() || chosen.front().empty()) return refuse("no coredata file loaded");
+    velocity::ReadCoreDataFile(chosen.front(), shell::FileHeader.DataFileNames[1]);
+  }
   if (amplitude && shows.ReferenceAmplitude == 0) return refuse("reference signal amplitude = 0 - please check");
   const double size =
       std::nearbyint((static_cast<double>(shows.LayerShowEnd) - shows.LayerShowStart) / traceIncrement) + 1;
@@ -463,8 +506,9 @@ void CreateLayerVelocityFile(LayerVelocityRequest& request, bool& failed) {
     failed = true;
     return;
   }
+  if (cores) run.CollectCoreVelocities();
   if (amplitude && !multi) run.CollectCalibrationAmplitudes();
-  if (multi || amplitude) run.FillGaps();
+  if (multi || amplitude || cores) run.FillGaps();
   if (!run.Write(VelocityFileTitle(multi, cores, amplitude, request), amplitude && !multi)) {
     failed = true;
     return;

@@ -11,4 +11,13 @@ std::vector<std::string> ChooseOpenFilesWithFilter(const FileDialogRequest& requ
   return prompter.ChooseOpenFiles(request);
 }
 
+std::optional<std::string> ChooseSaveFileWithFilter(const FileDialogRequest& request, int& filterIndex) {
+  Prompter& prompter = CurrentPrompter();
+  if (auto* choosing = dynamic_cast<FilterChoosingPrompter*>(&prompter)) {
+    return choosing->ChooseSaveFileWithFilter(request, filterIndex);
+  }
+  filterIndex = request.filterIndex;
+  return prompter.ChooseSaveFile(request);
+}
+
 }  // namespace platform

@@ -27,7 +27,11 @@ void ScriptedPrompter::QueueOpenFiles(std::vector<std::string> names, int filter
   openFiles_.push_back(std::move(names));
   openFilterIndexes_.push_back(filterIndex);
 }
-void ScriptedPrompter::QueueSaveFile(std::optional<std::string> name) { saveFiles_.push_back(std::move(name)); }
+void ScriptedPrompter::QueueSaveFile(std::optional<std::string> name) { QueueSaveFile(std::move(name), 0); }
+void ScriptedPrompter::QueueSaveFile(std::optional<std::string> name, int filterIndex) {
+  saveFiles_.push_back(std::move(name));
+  saveFilterIndexes_.push_back(filterIndex);
+}
 void ScriptedPrompter::QueueText(std::optional<std::string> text) { texts_.push_back(std::move(text)); }
 
 void ScriptedPrompter::ShowMessage(MessageKind kind, const std::string& text) {
@@ -72,7 +76,15 @@ std::optional<std::string> ScriptedPrompter::ChooseSaveFile(const FileDialogRequ
   }
   std::optional<std::string> answer = std::move(saveFiles_.front());
   saveFiles_.pop_front();
+  saveFilterIndexes_.pop_front();
   return answer;
+}
+
+std::optional<std::string> ScriptedPrompter::ChooseSaveFileWithFilter(const FileDialogRequest& request,
+                                                                     int& filterIndex) {
+  filterIndex = saveFilterIndexes_.empty() || saveFilterIndexes_.front() == 0 ? request.filterIndex
+                                                                              : saveFilterIndexes_.front();
+  return ChooseSaveFile(request);
 }
 
 std::optional<std::string> ScriptedPrompter::ChooseFolder(const std::string& title, const std::string&) {

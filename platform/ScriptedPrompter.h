@@ -28,6 +28,8 @@ class ScriptedPrompter : public Prompter, public FilterChoosingPrompter {
   // An open dialog answered with `names` chosen under filter `filterIndex` (1-based).
   void QueueOpenFiles(std::vector<std::string> names, int filterIndex);
   void QueueSaveFile(std::optional<std::string> name);  // nullopt: cancelled
+  // A save dialog answered with `name` chosen under filter `filterIndex` (1-based).
+  void QueueSaveFile(std::optional<std::string> name, int filterIndex);
   void QueueText(std::optional<std::string> text);      // nullopt: cancelled
 
   void ShowMessage(MessageKind kind, const std::string& text) override;
@@ -35,6 +37,7 @@ class ScriptedPrompter : public Prompter, public FilterChoosingPrompter {
   std::vector<std::string> ChooseOpenFiles(const FileDialogRequest& request) override;
   std::vector<std::string> ChooseOpenFilesWithFilter(const FileDialogRequest& request, int& filterIndex) override;
   std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<std::string> ChooseSaveFileWithFilter(const FileDialogRequest& request, int& filterIndex) override;
   // No window asks for a folder yet: the choice is recorded and answered as cancelled.
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
   std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
@@ -63,6 +66,7 @@ class ScriptedPrompter : public Prompter, public FilterChoosingPrompter {
   std::deque<std::vector<std::string>> openFiles_;
   std::deque<int> openFilterIndexes_;  // beside openFiles_; 0: the request's own filter
   std::deque<std::optional<std::string>> saveFiles_;
+  std::deque<int> saveFilterIndexes_;  // beside saveFiles_; 0: the request's own filter
   std::deque<std::optional<std::string>> texts_;
   std::vector<ShownMessage> messages_;
   std::vector<std::string> questions_;

@@ -332,6 +332,7 @@ struct PlotHostState {
   bool SpeedPickDown = false;
   bool SpeedVelAdaptationDown = false;  // the velocity adaptations are printed over window 1
   bool Add2ColumnDataChecked = false;
+  bool Coredata1Checked = false;  // the cores are printed over window 1 and the layer show
   float ThreeCompAnalysisWindow = 0;
 
   // The data export window's check box "ShowPicksBox" and the pick files chosen in its pick-file

@@ -6,7 +6,9 @@
 #include "picks/LayerShowIo.h"
 #include "picks/PickMarks.h"
 #include "picks/PickState.h"
+#include "plot/CoreBarDisplay.h"
 #include "plot/LayerShowColumns.h"
+#include "plot/PlotOptionControls.h"
 #include "plot/PlotState.h"
 #include "plot/SectionPrint.h"
 #include "plot/Units.h"
@@ -14,6 +16,7 @@
 #include "shell/state/ShellState.h"
 #include "plot/AdaptationDisplay.h"
 #include "velocity/AdaptationCurves.h"
+#include "velocity/CoreBars.h"
 #include "velocity/VelocityState.h"
 
 namespace plot {
@@ -209,6 +212,24 @@ void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPe
                       style.LegendSize, style.LegendRows);
   canvas.pen.color = shell::Globals.NumberFont.color;
   canvas.pen.width = 1;
+}
+
+void PrintCoreData(ProfilePrintJob& job, float XPerPx, float YPerPx, float depthScale, bool convertToTime) {
+  velocity::CoreBarView view = CoreBarDisplaySettings();
+  view.XScale = XPerPx;
+  view.YScale = YPerPx;
+  view.XStart = job.PageXStart[1];
+  view.XEnd = job.PageXEnd[1];
+  view.FlipX = IsChecked(PlotOptionControls.FlipXAxis);
+  view.YStart = job.WindowYMin * depthScale;
+  view.YEnd = job.WindowYMax * depthScale;
+  view.Left = job.Left;
+  view.Top = job.Top;
+  view.Clip = {job.Left, job.Top, job.Right, job.Bottom};
+  view.ConvertToTime = convertToTime;
+  const velocity::CoreTableState& cores = velocity::CoreTable;
+  velocity::CoreSelection selection{.Core = cores.SelectedCore, .Layer = cores.SelectedCoreLayer};
+  velocity::DrawCoreBars(*job.Canvas, view, selection);
 }
 
 void PrintAdaptations(ProfilePrintJob& job, float XPerPx, float YPerPx, int32_t window) {

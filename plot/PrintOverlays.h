@@ -32,6 +32,11 @@ void PrintPicks(ProfilePrintJob& job, int32_t count, picks::TotalLineGraphRecord
 void PrintLayerShow(ProfilePrintJob& job, const std::string& fileName, float XPerPx, float YPerPx, float DepthYPerPx,
                     bool& Abort, picks::ConstructionChangeTable& Cod, const LayerShowPrintStyle& style);
 
+// Prints the cores of the core table over the current data rectangle (page range of window 1),
+// their layer bases in time with convertToTime, else in depth times depthScale; the layer
+// chosen with the mouse is hatched. Nothing while the display is turned by 90 degrees.
+void PrintCoreData(ProfilePrintJob& job, float XPerPx, float YPerPx, float depthScale, bool convertToTime);
+
 // Prints the velocity adaptations set in window `window` over it (page range PageXStart[window],
 // the job's time range and scales), each with its velocity label; the profile's units become
 // those of the entry's window, as on screen.

@@ -334,6 +334,8 @@ bool PrintFirstWindow(ProfilePrintJob& job) {
       }
     }
   }
+  if (PlotHost.Coredata1Checked)
+    PrintCoreData(job, job.XPerPx, job.YPerPx, 1, shell::FileHeader.VerticalAxisIsTime);
   if (PlotHost.SpeedVelAdaptationDown) PrintAdaptations(job, job.XPerPx, job.YPerPx, 1);
   PrintWindowIsolines(job, 1);
   if (!PrintWindowCommentMarkers(job, 1)) return false;
@@ -417,6 +419,8 @@ bool PrintLayerShowWindow(ProfilePrintJob& job) {
   }
   if (!job.View.LayerShow.Fill)
     PrintLayerShow(job, file, job.XPerPx, job.YPerPx, job.YPerPx * job.DepthFactor, job.Abort, cod, job.View.LayerShow);
+  if (PlotHost.Coredata1Checked)
+    PrintCoreData(job, job.XPerPx, job.YPerPx * job.DepthFactor, job.DepthFactor, false);
   job.Abort = false;  // an unreadable layer show leaves the rest of the page as it is
   return PrintWindowCommentMarkers(job, 2);
 }

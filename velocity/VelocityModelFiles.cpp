@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/text/FieldTexts.h"
 #include "shell/text/TextRoutines.h"
 #include "velocity/PointNumbers.h"
 
@@ -74,6 +76,25 @@ bool Read1DVelocityFile(const std::string& fileName, bool convert, float distanc
     model.Velocities[points] = velocity * velocityFactor;
   }
   model.Count = points - 1;
+  return true;
+}
+
+bool Write1DVelocityFile(const std::string& fileName, const VelocityModel1D& model, float distanceUnitPerMeter,
+                         bool askOverwrite) {
+  if (askOverwrite && platform::FileExists(fileName) &&
+      !platform::AskYesNo("file " + fileName + " already exists - overwrite?")) {
+    return false;
+  }
+  std::string text = model.Title + "\r\n" + std::string(model.Dimension.View()) + "\r\n" +
+                     shell::FixedField(model.Position, 10, 4) + shell::FixedField(model.Position2, 10, 4) + "\r\n";
+  const float perMeter = distanceUnitPerMeter > 0 ? distanceUnitPerMeter : 1;
+  for (int32_t i = 1; i <= std::min(model.Count + 1, MaxVelocityPoints); ++i) {
+    text += shell::FixedField(model.Depths[i] / perMeter, 10, 4) + shell::FixedField(model.Velocities[i], 10, 4) + "\r\n";
+  }
+  if (platform::WriteFileAtomically(fileName, text) != 0) {
+    platform::ShowError("error during assignment of file " + fileName);
+    return false;
+  }
   return true;
 }
 

@@ -48,6 +48,15 @@ struct VelocityModel1D {
 // point; a value that is not a number reads as 0.
 bool Read1DVelocityFile(const std::string& fileName, bool convert, float distanceUnitPerMeter, VelocityModel1D& model);
 
+// Writes `model` as a 1D velocity file: title, unit word, the two positions, then points
+// 1..Count + 1, each number right-aligned in 10 characters with 4 decimals, depths divided by
+// distanceUnitPerMeter (kept as they are when it is not positive). With askOverwrite and the
+// file present, "file <name> already exists - overwrite?" is asked first; any answer but Yes
+// writes nothing. A file that cannot be written shows "error during assignment of file <name>"
+// and leaves what stood there. True when the file was written.
+bool Write1DVelocityFile(const std::string& fileName, const VelocityModel1D& model, float distanceUnitPerMeter,
+                         bool askOverwrite);
+
 // Names of the 1D velocity files a 2D velocity model (*.2DM) may list.
 inline constexpr int MaxTwoDModelNames = 500;
 

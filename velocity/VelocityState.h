@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/SharedStateRegistry.h"
 #include "velocity/AdaptationTable.h"
+#include "velocity/CoreData.h"
 
 namespace velocity {
 
@@ -71,6 +73,38 @@ inline HyperbolaParameterState HyperbolaParameters;
 // from it; at most 500.
 inline std::vector<std::string> TwoDModelNames;
 
+// The core table and what the core tools keep beside it.
+struct CoreTableState {
+  std::vector<CoreDataRecord> Cores = std::vector<CoreDataRecord>(MaxCores + 1);  // 1..500
+  // The core layer chosen with the mouse, drawn hatched; 0 none.
+  int32_t SelectedCore = 0;
+  int32_t SelectedCoreLayer = 0;
+  // The receiver x/y of every trace of the data file last assigned to, kept while the file
+  // (name, size, time, trace count and record length) stays the same.
+  std::string ReceiverFile;
+  int64_t ReceiverFileSize = -1;
+  platform::FileTime ReceiverFileTime{};
+  int32_t ReceiverTraceCount = 0;
+  int32_t ReceiverRecordLength = 0;
+  std::vector<double> ReceiverX, ReceiverY;  // index 0 unused
+};
+
+// The cores of the core file in use, shared by every window that shows or edits cores.
+inline CoreTableState CoreTable;
+
+// The core options of the global settings dialog ("core parameters") that the core tools read.
+struct CoreOptionState {
+  int32_t CoreQuality = 0;  // 0 "ignore", 1 "show" (a quality bar), 2 "use f.colors"
+  bool UseXYTraceHeaderCoordinates = false;  // "use xy-traceh.coord."
+  bool SaveCoreFile = true;                  // "save corefile"
+  bool SaveVLAFile = true;                   // "save VLA-file"
+  bool SaveVel2DMFiles = true;               // "save vel, 2dm-files"
+  bool CoreAutoLoad = false;                 // "autom.load"
+};
+
+// The core options as the global settings dialog shows them.
+inline CoreOptionState CoreOptions;
+
 // Every instance above back to its start-up value.
 inline void ResetVelocityState() {
   CMPGeometryArrays = {};
@@ -78,6 +112,8 @@ inline void ResetVelocityState() {
   Adaptations = {};
   HyperbolaParameters = {};
   TwoDModelNames.clear();
+  CoreTable = {};
+  CoreOptions = {};
 }
 
 inline const bool VelocityStateResetRegistered = platform::RegisterSharedStateReset(&ResetVelocityState);

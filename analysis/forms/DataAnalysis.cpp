@@ -112,6 +112,8 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
 }
 
 TDataAnalysis::~TDataAnalysis() {
+  delete hypEditFocusFilter_;
+  delete floatingTableFilter_;
   io::ImportHandOver.LoadInto2DWindow = nullptr;
   io::ImportHandOver.ShowArrayGeometry = nullptr;
   io::TraceHeaderTable2DWindow = {};

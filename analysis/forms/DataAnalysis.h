@@ -8,6 +8,7 @@
 // Handlers take the control that triggered them as Sender, as the menu items and buttons that
 // share a handler are told apart by it.
 #include <QMainWindow>
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "processing/ProcessingState.h"
 #include "velocity/AdaptationCurves.h"
 #include "velocity/AdaptationVelocities.h"
+#include "velocity/CoreBars.h"
 
 class QAction;
 class QBoxLayout;
@@ -46,6 +48,7 @@ class QRadioButton;
 class QScrollBar;
 class QSlider;
 class QSpinBox;
+class QTableWidget;
 class QToolButton;
 
 namespace platform {
@@ -258,6 +261,17 @@ class TDataAnalysis : public QMainWindow {
   QLineEdit* HypEdit6;
   QLineEdit* HypEdit7;
   QSlider* VelocityAdaptationTrackBar;
+  QLabel* HypLabel2;  // "width"
+  QLabel* HypLabel3;  // "radius"
+  QLabel* HypLabel4;  // "angle(0-90)", in core mode "thickness"
+  QToolButton* ResetAdaptation;
+  QToolButton* LoadAdaptation;
+  QToolButton* SaveAdaptation;
+  QToolButton* SpeedButton7;  // "2D": the 2D velocity file from the adaptations
+  // Down: the track bar takes the focus while a parameter is marked, so the wheel changes it.
+  QToolButton* VelocityAdaptationTrackBarActive;
+  // The floating table over the sections, laid out by each tool that shows a table in it.
+  QTableWidget* EditStringGrid1 = nullptr;
   QCheckBox* CoreAdaptationChangeAll;     // "change all"
   QCheckBox* UseSRDistance;               // "use S/R-dist."
   QCheckBox* ShowAdaptationOnSecondLine;  // "view on 2. line"
@@ -523,8 +537,28 @@ class TDataAnalysis : public QMainWindow {
     float Depth = 0;
   };
   std::optional<CoreLayerValues> CoreLayerAt(int32_t core, int32_t layer) const;
-  // The cores drawn into window `window`; in mouse mode the core and layer under (x, y), 0 for none.
-  void PlotCores(int32_t window, int32_t x, int32_t y, bool mouseMode, int32_t& coreIndex, int32_t& layerIndex);
+  // The cores drawn into window `window` (with layerShowImage: into the layer-show image of
+  // window 2, in depth); in mouse mode the core and layer under (x, y), 0 for none. The layer
+  // coreIndex/layerIndex names is drawn hatched.
+  void PlotCores(int32_t window, int32_t x, int32_t y, bool mouseMode, int32_t& coreIndex, int32_t& layerIndex,
+                 bool layerShowImage = false);
+  // The same with the selected core layer, no mouse.
+  void PlotCoresOfWindow(int32_t window, bool layerShowImage);
+  // How window n shows its profile to the core bars.
+  velocity::CoreBarView CoreBarViewOf(int32_t window, bool layerShowImage) const;
+  // After window n's plot, with "&Core data/1D models" checked: the core file read again for the
+  // window's profile (not while the adaptation or the layer show keeps edited velocities) and
+  // its bars drawn; window 1 in layer-show mode draws them into the layer-show image as well.
+  void DrawCoresAfterPlot(int32_t window);
+  // "&Core data/1D models" (menu item) and "core" (button): on, the chosen core files (several
+  // merged into <project>/dummy.cor) are read and drawn into every window; "core" of the
+  // adaptation is enabled exactly while it is on.
+  QAction* Coredata1;
+  QToolButton* SpeedCoreData;
+  QCheckBox* CoreDataAuto;  // "auto": a primary load reads <project>/ASCII/<NAME><post>.COR
+  void Coredata1Click(QObject* Sender);
+  void CoreDataAutoClick();
+  void AutoLoadCores();
   // The adaptation entries redrawn over windows 1 and 2 (with "view on 2. line" also the second
   // view) after window n's plot, while the adaptation tool is on.
   void DrawAdaptationsAfterPlot(int32_t window);
@@ -543,6 +577,37 @@ class TDataAnalysis : public QMainWindow {
   void RestoreWithStoredAdaptations(int32_t window);
   // The kind the kind buttons choose (line: the flag of a line through two points).
   int32_t ChosenAdaptationKind(bool line) const;
+  // The hyperbola panel: a kind button clicked (Sender), "set" chosen, an edit entered (marked
+  // aqua, or yellow for the change percentage), the velocity or (in core mode) thickness typed,
+  // the track bar moved, the table reset, loaded and saved, the 2D velocity file.
+  void DiffractionAdaptationClick(QObject* Sender);
+  void SetButtonClick();
+  void HypEdit1Enter(QLineEdit* entered);
+  void HypEdit1Change();
+  void HypEdit4Change();
+  void VelocityAdaptationTrackBarChange();
+  void ResetAdaptationClick();
+  void LoadAdaptationClick();
+  void SaveAdaptationClick();
+  void SpeedButton7Click();
+  // The marked parameter changed by `fraction` of its value, and the curve or cores redrawn.
+  void ChangeAdaptationParameter(float fraction);
+  // The keys "<" and ">" while the adaptation is on: one step down or up.
+  void AdaptationKeyPress(char key);
+  // The track bar takes the focus while a parameter is marked and both buttons are down.
+  void FocusAdaptationTrackBar();
+  // Saving in the intercept-time and VSP modes: the layered model of the table as the 1D
+  // velocity file beside the adaptation file (its extension replaced by VEL).
+  void WriteInterceptVelocityFile(const std::string& adaptationFile);
+  // The floating table: the drag origin, the drag with the right button, the edit mask of a cell
+  // (" " blocks typing a comment for a distance marker in the comment-marker table).
+  void EditStringGrid1MouseDown(Qt::MouseButton Button, int32_t X, int32_t Y);
+  void EditStringGrid1MouseMove(Qt::MouseButtons Held, int32_t X, int32_t Y);
+  void EditStringGrid1GetEditMask(int32_t column, int32_t row, std::string& mask);
+  // The floating table as the intercept-time table (VSP layout with VSPAdaptation down), and
+  // placed over the lower (upper with the y axis flipped) right quarter of window 1.
+  void ResetEditString1ForInterceptTime(QObject* Sender);
+  void ResizeEditString1ForInterceptTime(QObject* Sender);
 
   // Picks. The pick tool's switch shows its panel (the section windows make room for it) and
   // clears the actual picks when switched off; SetInitialPickValues gives the tool its start
@@ -612,6 +677,7 @@ class TDataAnalysis : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildMenus();
@@ -626,6 +692,19 @@ class TDataAnalysis : public QMainWindow {
   // How the two-column curve is drawn in the strip or over window 1.
   TwoColumnPlotRequest TwoColumnRequest(bool strip) const;
   void BuildHyperbolaPanel();
+  void BuildCoreControls();
+  void ConnectHyperbolaPanel();
+  void BuildFloatingTable();
+  // The mouse over the floating table; true when the event was taken (a right-button drag).
+  bool FloatingTableEvent(QObject* watched, QEvent* event);
+  // Window n's cores drawn again and the adaptation table rebuilt from them.
+  void RedrawCoresAndTable(int32_t window);
+  // The curve at the last cursor position of the active window and the stored entries.
+  void RedrawActiveAdaptation();
+  // The window (1 or 2) of the last adaptation mouse event.
+  int32_t ActiveAnalysisWindow() const;
+  // One of HypEdit1 .. HypEdit4 is marked aqua.
+  bool AdaptationEditMarked() const;
   void BuildCMPPanel();
   void BuildAnalysisMenu();
   // The panel layout step of the switches: the panel shown and enabled while `down`, the window
@@ -771,6 +850,11 @@ class TDataAnalysis : public QMainWindow {
     platform::Font NumberFont;
   };
   std::array<AdaptationBackdrop, 3> adaptationBackdrops_;
+  QPoint floatingTableOrigin_;  // the last mouse position over the floating table
+  // The filters that watch the panel's edits and the floating table; they go before the window's
+  // parts do.
+  QObject* hypEditFocusFilter_ = nullptr;
+  QObject* floatingTableFilter_ = nullptr;
 };
 
 }  // namespace analysis

@@ -168,11 +168,10 @@ void TDataAnalysis::CoreAdaptationClick(QObject* Sender, int32_t X, int32_t Y) {
   m.DragStartTime = v.V;
   RestoreFromWorkCopy(m.DragWindow);
   shell::ReadListedFileHeader(m.DragWindow);
-  int32_t core = 0;
-  int32_t layer = 0;
-  PlotCores(m.DragWindow, X, Y, true, core, layer);
+  velocity::CoreTableState& cores = velocity::CoreTable;
+  PlotCores(m.DragWindow, X, Y, true, cores.SelectedCore, cores.SelectedCoreLayer);
   velocity::ConvertCoreDataToAdaptations(CoreColumns());
-  const std::optional<CoreLayerValues> hit = CoreLayerAt(core, layer);
+  const std::optional<CoreLayerValues> hit = CoreLayerAt(cores.SelectedCore, cores.SelectedCoreLayer);
   if (!hit || hit->Velocity <= 0) return;
   velocity::HyperbolaParameterState& h = velocity::HyperbolaParameters;
   h.HyperbolaVelocity = hit->Velocity;

@@ -195,6 +195,7 @@ void TDataAnalysis::LoadOneFile(QObject* Sender) {
   shell::WarnIfFileOver2GB(name);
   AskReceiverGeometryUpdate("?");
   if (PickAutoLoad->isChecked()) AutoLoadPicks();
+  AutoLoadCores();
   PlotWindow(1, true, true);
   OldFileAct(name);
   ReadPrimaryDistances();
@@ -249,6 +250,7 @@ void TDataAnalysis::LoadOneToFourLines(QObject* Sender) {
       if (failed) continue;
       if (i == 1) {
         if (PickAutoLoad->isChecked()) AutoLoadPicks();
+        AutoLoadCores();
         PlotWindow(1, false, true);
         ReadPrimaryDistances();
       } else {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QToolButton>
@@ -67,6 +68,12 @@ bool TDataAnalysis::eventFilter(QObject* watched, QEvent* event) {
     Image1MouseUp(watched, mouse->button(), mouse->buttons(), p.x(), p.y());
   }
   return false;
+}
+
+void TDataAnalysis::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.size() == 1) AdaptationKeyPress(text.front().toLatin1());
+  QMainWindow::keyPressEvent(event);
 }
 
 int32_t TDataAnalysis::WindowOfSender(QObject* Sender) const {
@@ -139,6 +146,7 @@ void TDataAnalysis::Image1MouseDown(QObject* Sender, Qt::MouseButton Button, int
 void TDataAnalysis::Image1MouseMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y) {
   // The phase follower lets events through while it runs; moves then wait until it ends.
   if (PhaseFollowerActive->isChecked()) return;
+  FocusAdaptationTrackBar();
   MouseState& m = Mouse;
   ++m.MouseMoveCount;
   const int32_t n = WindowOfSender(Sender);

@@ -258,8 +258,10 @@ void TDataAnalysis::DrawOverSection(int32_t window) {
   CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
   if (window == 1 && SpeedLayerShow->isChecked()) PlotLayerShowIntoWindow2();
   DrawActualPicksAfterPlot(window);
-  // The adaptation tool restores the window from its work copy at every step: the picks stay.
+  // The adaptation tool restores the window from its work copy at every step: the picks stay;
+  // the cores are drawn anew by the core mode, with the velocities it changed.
   if (SpeedVelAdaptation->isChecked()) CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
+  DrawCoresAfterPlot(window);
 }
 
 bool TDataAnalysis::RecolourWindowOne() {

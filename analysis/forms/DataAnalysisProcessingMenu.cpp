@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/ExternalProgram.h"
@@ -128,6 +129,7 @@ void TDataAnalysis::OpenFilterWindowGroup(QAction* item, GroupFlag groupFlag) {
 }
 
 void TDataAnalysis::N1DFilter1Click(QObject*) {
+  if (SpeedVelAdaptation->isChecked()) VelocityAdaptationTrackBarActive->setChecked(false);
   OpenFilterWindowGroup(N1DFilter1, &processing::ProcessingWindowGroupFlags::FilterGroup1D);
 }
 
@@ -136,6 +138,7 @@ void TDataAnalysis::DeclippingArithmeticClick(QObject*) {
 }
 
 void TDataAnalysis::Deconvolution1Click(QObject*) {
+  if (SpeedVelAdaptation->isChecked()) VelocityAdaptationTrackBarActive->setChecked(false);
   OpenFilterWindowGroup(Deconvolution1, &processing::ProcessingWindowGroupFlags::FilterGroupDecon);
 }
 

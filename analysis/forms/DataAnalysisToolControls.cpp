@@ -17,7 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "analysis/forms/DataAnalysis.h"
@@ -69,8 +68,11 @@ void TDataAnalysis::BuildInterpretationToolControls() {
   Panel1Tools->insertWidget(before, SpeedDistance);
   Panel1Tools->insertWidget(before, SpeedVelAdaptation);
   Panel1Tools->insertWidget(Panel1Tools->indexOf(SpeedPick) + 1, SpeedCMPProcessing);
+  BuildFloatingTable();
   BuildHyperbolaPanel();
   BuildCMPPanel();
+  BuildCoreControls();
+  CoreAdaptation->setEnabled(false);
   AutoPick = new QCheckBox(QStringLiteral("auto pick"), PickPanel);
   AutoPick->setToolTip(QStringLiteral("automatic picking: the autopick window"));
   // At the end of the pick panel's last row, before its stretch.
@@ -144,34 +146,44 @@ void TDataAnalysis::BuildHyperbolaPanel() {
                             CoreAdaptation, InterceptAdaptation, VSPAdaptation}) {
     kindRow->addWidget(kind);
   }
-  // The seven kinds behave as one radio group: a click leaves exactly the clicked one down.
-  const std::array<QToolButton*, 7> kinds{DiffractionAdaptation, ReflectionAdaptation, LineAdaptation,
-                                          Line2PointsAdaptation, CoreAdaptation, InterceptAdaptation, VSPAdaptation};
-  for (QToolButton* kind : kinds) {
-    connect(kind, &QToolButton::clicked, this, [kind, kinds] {
-      for (QToolButton* other : kinds) other->setChecked(other == kind);
-    });
+  ResetAdaptation = ToolSwitch(panel, "ResetAdaptation", "reset", "resets all adaptations");
+  LoadAdaptation = ToolSwitch(panel, "LoadAdaptation", "load", "loads adaptations from file");
+  SaveAdaptation = ToolSwitch(panel, "SaveAdaptation", "save", "saves adaptations on file");
+  SpeedButton7 = ToolSwitch(panel, "SpeedButton7", "2D", "shows the 2D-model based on the actual velocity adaptations");
+  VelocityAdaptationTrackBarActive =
+      ToolSwitch(panel, "VelocityAdaptationTrackBarActive", "wheel",
+                 "if active the trackbar (mouse scroll) for an interactive change of the velocity parameters will always "
+                 "get the focus");
+  for (QToolButton* button : {ResetAdaptation, LoadAdaptation, SaveAdaptation, SpeedButton7}) {
+    button->setCheckable(false);
+    kindRow->addWidget(button);
   }
+  SpeedButton7->setCheckable(true);
   kindRow->addStretch();
   auto* valueRow = new QHBoxLayout;
+  HypLabel2 = Caption(panel, "width");
+  HypLabel3 = Caption(panel, "radius");
+  HypLabel4 = Caption(panel, "angle(0-90)");
   const std::initializer_list<std::pair<QLabel*, QLineEdit*>> fields = {
       {HypLabel1, HypEdit1},
-      {Caption(panel, "width"), HypEdit2},
-      {Caption(panel, "radius"), HypEdit3},
-      {Caption(panel, "angle(0-90)"), HypEdit4},
+      {HypLabel2, HypEdit2},
+      {HypLabel3, HypEdit3},
+      {HypLabel4, HypEdit4},
       {Caption(panel, "change(%)"), HypEdit6},
       {Caption(panel, "x-weight"), HypEdit7}};
   for (const auto& [label, edit] : fields) {
     valueRow->addWidget(label);
     valueRow->addWidget(edit);
   }
-  for (QWidget* control : std::initializer_list<QWidget*>{VelocityAdaptationTrackBar, CoreAdaptationChangeAll,
+  for (QWidget* control : std::initializer_list<QWidget*>{VelocityAdaptationTrackBar, VelocityAdaptationTrackBarActive,
+                                                          CoreAdaptationChangeAll,
                                                           UseSRDistance, ShowAdaptationOnSecondLine}) {
     valueRow->addWidget(control);
   }
   valueRow->addStretch();
   rows->addLayout(kindRow);
   rows->addLayout(valueRow);
+  ConnectHyperbolaPanel();
 }
 
 void TDataAnalysis::BuildCMPPanel() {

@@ -4,6 +4,8 @@
 // options dialog's check boxes readable, no axes (so that a picture pixel maps straight to a
 // trace and sample), and the window shown offscreen at a fixed size.
 #include <QImage>
+#include <QPrinter>
+#include <QProcess>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -11,6 +13,8 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/FileSystem.h"
+#include "platform/qt/ProgramPrinter.h"
+#include "platform/testing/A4PdfPrinter.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotHeaderServices.h"
 #include "plot/PlotOptionSetup.h"
@@ -101,6 +105,25 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
       }
     }
     return away;
+  }
+
+  // What the window shows printed to a PDF page (10 x 6 cm per window) and rendered at 100 dpi;
+  // `name` names the files in the test folder.
+  QImage PrintedPage(const std::string& name) {
+    const std::string pdfFile = folder_ / (name + ".pdf");
+    QPrinter pdf;
+    platform::testsupport::SetUpA4PdfPrinter(pdf, pdfFile, 100);
+    platform::QtPrinter printer(pdf);
+    platform::SetPrinter(&printer);
+    plot::PrintSettings.PrintXLength = 10;
+    plot::PrintSettings.PrintYLength = 6;
+    window_.PrintShownContent();
+    platform::SetPrinter(nullptr);
+    const std::string prefix = folder_ / name;
+    EXPECT_EQ(QProcess::execute("pdftoppm", {"-r", "100", "-png", "-singlefile", QString::fromStdString(pdfFile),
+                                             QString::fromStdString(prefix)}),
+              0);
+    return QImage(QString::fromStdString(prefix + ".png"));
   }
 
   // Sample values of the test profiles: one value everywhere; amplitudes that change along the

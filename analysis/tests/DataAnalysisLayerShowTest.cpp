@@ -5,8 +5,6 @@
 
 #include <QCheckBox>
 #include <QImage>
-#include <QPrinter>
-#include <QProcess>
 #include <QToolButton>
 #include <string>
 
@@ -14,8 +12,6 @@
 #include "picks/LayerShowFromPicks.h"
 #include "picks/PickFile.h"
 #include "picks/PickState.h"
-#include "platform/qt/ProgramPrinter.h"
-#include "platform/testing/A4PdfPrinter.h"
 #include "plot/PlotState.h"
 #include "shell/state/ShellState.h"
 
@@ -91,20 +87,7 @@ TEST_F(DataAnalysisLayerShowTest, ACreatedLayerShowIsShownInWindowTwoAndPrinted)
   EXPECT_NEAR(row, CursorReadOut.LayerShowMarginTop + 0.5 / plot::PlotGlobals.YUnitsPerPixel[2], 2);
 
   // The print of the window shows the boundary in the layer colour.
-  const std::string pdfFile = folder_ / "layershow.pdf";
-  QPrinter pdf;
-  platform::testsupport::SetUpA4PdfPrinter(pdf, pdfFile, 100);
-  platform::QtPrinter printer(pdf);
-  platform::SetPrinter(&printer);
-  plot::PrintSettings.PrintXLength = 10;
-  plot::PrintSettings.PrintYLength = 6;
-  window_.PrintShownContent();
-  platform::SetPrinter(nullptr);
-  const std::string prefix = folder_ / "page";
-  ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "100", "-png", "-singlefile", QString::fromStdString(pdfFile),
-                                           QString::fromStdString(prefix)}),
-            0);
-  const QImage page(QString::fromStdString(prefix + ".png"));
+  const QImage page = PrintedPage("layershow");
   ASSERT_FALSE(page.isNull());
   bool redFound = false;
   for (int y = 0; y < page.height() && !redFound; ++y)

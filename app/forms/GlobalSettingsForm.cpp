@@ -18,6 +18,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/qt/RadioGroup.h"
@@ -31,6 +32,7 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 #include "app/forms/GlobalSettingsFormSupport.h"
+#include "velocity/VelocityState.h"
 
 namespace shell {
 
@@ -92,6 +94,17 @@ void TGlobalSettingsForm::ConnectHandlers() {
   onToggle(ShowCoreBorder, &TGlobalSettingsForm::ShowCoreBorderClick);
   onToggle(ShowCoreLabel, &TGlobalSettingsForm::ShowCoreLabelClick);
   onToggle(CoreUseXYTraceHeaderCoordinates, &TGlobalSettingsForm::CoreUseXYTraceHeaderCoordinatesClick);
+  // The other core options are read by the core tools as the boxes show them.
+  for (const auto& [box, option] : {std::pair{SaveCoreFile, &velocity::CoreOptionState::SaveCoreFile},
+                                    std::pair{SaveVLAFile, &velocity::CoreOptionState::SaveVLAFile},
+                                    std::pair{SaveVel2DMFiles, &velocity::CoreOptionState::SaveVel2DMFiles},
+                                    std::pair{CoreAutoLoad, &velocity::CoreOptionState::CoreAutoLoad}}) {
+    box->setChecked(velocity::CoreOptions.*option);
+    connect(box, &QCheckBox::toggled, this, [option](bool on) { velocity::CoreOptions.*option = on; });
+  }
+  CoreQuality->SetItemIndex(velocity::CoreOptions.CoreQuality);
+  connect(CoreQuality, &platform::RadioGroup::Clicked, this,
+          [this] { velocity::CoreOptions.CoreQuality = CoreQuality->ItemIndex(); });
   onText(SCSIIDEdit, &TGlobalSettingsForm::SCSIIDEditChange);
   onText(SCSIWaitEdit, &TGlobalSettingsForm::SCSIWaitEditChange);
   onText(PickDisplayEdit, &TGlobalSettingsForm::PickDisplayEditChange);

@@ -27,6 +27,8 @@
 #include "shell/text/NumberFormat.h"
 #include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/GlobalSettingsFormSupport.h"
+#include "velocity/CoreData.h"
+#include "velocity/VelocityState.h"
 
 namespace shell {
 namespace {
@@ -89,8 +91,9 @@ void TGlobalSettingsForm::ShowCoreLabelClick() {
 
 void TGlobalSettingsForm::CoreUseXYTraceHeaderCoordinatesClick() {
   const std::string& primaryFile = FileHeader.DataFileNames[1];
-  if (CoreUseXYTraceHeaderCoordinates->isChecked() && !primaryFile.empty() && AssignCoresToTracesByCoordinates) {
-    AssignCoresToTracesByCoordinates(primaryFile);
+  velocity::CoreOptions.UseXYTraceHeaderCoordinates = CoreUseXYTraceHeaderCoordinates->isChecked();
+  if (CoreUseXYTraceHeaderCoordinates->isChecked() && !primaryFile.empty()) {
+    velocity::AssignCoresToTracesByCoordinates(primaryFile);
   }
 }
 

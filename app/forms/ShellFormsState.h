@@ -1,8 +1,7 @@
 #pragma once
 // The shared state of the shell's windows: the pointers to their instances, what the query
-// dialog's callers hand to it and read back, the application's logical palette and the core
-// assignment that the global settings dialog calls. ResetShellFormsState gives them their
-// start-up values back.
+// dialog's callers hand to it and read back, and the application's logical palette.
+// ResetShellFormsState gives them their start-up values back.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -57,11 +56,6 @@ inline InputQuerySharedState InputQueryShared;
 // The application's logical palette; empty until CreateAppPalette first builds it.
 inline std::optional<platform::TPalette> AppPalette;
 
-// The core tools' assignment of the 500 cores to the traces nearest to their x/y coordinates in
-// a data file. The core tools install it; while it is empty, the global settings dialog's
-// CoreUseXYTraceHeaderCoordinates has nothing to call.
-inline std::function<void(const std::string& dataFileName)> AssignCoresToTracesByCoordinates;
-
 // Every instance above back to its start-up value.
 inline void ResetShellFormsState() {
   SonvexWin = nullptr;
@@ -72,7 +66,6 @@ inline void ResetShellFormsState() {
   ListBoxForm = nullptr;
   InputQueryShared = {};
   AppPalette.reset();
-  AssignCoresToTracesByCoordinates = nullptr;
 }
 
 inline const bool ShellFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetShellFormsState);

@@ -38,6 +38,7 @@
 #include "shell/state/GlobalSettings.h"
 #include "shell/text/NumberFormat.h"
 #include "app/forms/GlobalSettingsForm.h"
+#include "velocity/VelocityState.h"
 #include "app/settingsfile/GlobalIniFile.h"
 
 namespace shell {
@@ -812,19 +813,21 @@ TEST_F(GlobalSettingsFormTest, ScaleChangesRedrawTheOpenCmpWindowWhenAskedTo) {
 
 TEST_F(GlobalSettingsFormTest, CoreCoordinatesAssignCoresOfTheLoadedPrimaryProfile) {
   TGlobalSettingsForm& form = CreateForm();
-  form.CoreUseXYTraceHeaderCoordinates->setChecked(true);  // no core tools: nothing to call
+  velocity::CoreTable.Cores[1].TraceNumber = 7;
+  form.CoreUseXYTraceHeaderCoordinates->setChecked(true);  // no primary profile: nothing assigned
+  EXPECT_TRUE(velocity::CoreOptions.UseXYTraceHeaderCoordinates);
+  EXPECT_EQ(velocity::CoreTable.Cores[1].TraceNumber, 7);
   form.CoreUseXYTraceHeaderCoordinates->setChecked(false);
+  EXPECT_FALSE(velocity::CoreOptions.UseXYTraceHeaderCoordinates);
 
-  std::vector<std::string> assigned;
-  AssignCoresToTracesByCoordinates = [&assigned](const std::string& file) { assigned.push_back(file); };
-  form.CoreUseXYTraceHeaderCoordinates->setChecked(true);  // no primary profile
-  form.CoreUseXYTraceHeaderCoordinates->setChecked(false);
-  EXPECT_TRUE(assigned.empty());
-
+  // A primary profile that cannot be read leaves every core without a trace.
   FileHeader.DataFileNames[1] = "/data/p1/ROHDATA/LINE1.DAT";
   form.CoreUseXYTraceHeaderCoordinates->setChecked(true);
-  form.CoreUseXYTraceHeaderCoordinates->setChecked(false);
-  EXPECT_EQ(assigned, std::vector<std::string>{"/data/p1/ROHDATA/LINE1.DAT"});
+  EXPECT_EQ(velocity::CoreTable.Cores[1].TraceNumber, 0);
+
+  // The other core options follow their boxes.
+  form.SaveVLAFile->setChecked(false);
+  EXPECT_FALSE(velocity::CoreOptions.SaveVLAFile);
 }
 
 TEST_F(GlobalSettingsFormTest, LanguageMenuChecksFollowTheAxisLanguage) {

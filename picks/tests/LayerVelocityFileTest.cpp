@@ -11,6 +11,7 @@
 
 #include "picks/tests/LayerPickFilesFixture.h"
 #include "shell/scans/ScanState.h"
+#include "velocity/VelocityState.h"
 
 namespace picks {
 namespace {
@@ -218,6 +219,35 @@ TEST_F(LayerVelocityFileTest, SingleOffsetGroupsStoreNothingAndAreNoted) {
   EXPECT_DOUBLE_EQ(Velocity(Lines(), 1, 1), 0);
 }
 
+TEST_F(LayerVelocityFileTest, CoresAtTheirAssignedTracesGiveTheLayerVelocities) {
+  // Receivers at x = 10..14 for the positions 0..4; one core at each end of the line.
+  shell::FileHeader.DataFileNames[1] =
+      WriteProfile("LINE.DAT", {.traces = 5, .samples = 4},
+                   [](int32_t t, shell::TTraceRecord& header, shell::SampleArray&) { header.RecX = 9 + t; });
+  const std::string cores = folder_.Write("ASCII/LINE.COR",
+                                          "CORE A\r\n10 0\r\n1 1.0 1 0.1 0.1\r\n2 2.0 1 0.15 0.2\r\n"
+                                          "CORE B\r\n14 0\r\n1 1.0 1 0.3 0.3\r\n");
+  velocity::CoreOptions.UseXYTraceHeaderCoordinates = true;
+  shows_.LayerVelocityTypes[1] = CoreData;
+  shows_.LayerVelocityTypes[2] = CoreData;
+  prompter_.QueueOpenFiles({cores});
+  ASSERT_TRUE(Create());
+  EXPECT_EQ(prompter_.FileDialogs().back().filter, "core-files(*.cor)|*.cor");
+  EXPECT_EQ(velocity::CoreTable.Cores[2].TraceNumber, 5);
+  const std::vector<std::string> lines = Lines();
+  EXPECT_EQ(lines[0], "velocity file based on coredata/1D-models");
+  EXPECT_DOUBLE_EQ(Velocity(lines, 1, 1), 0.1);
+  EXPECT_DOUBLE_EQ(Velocity(lines, 3, 1), 0.2);  // between the cores
+  EXPECT_DOUBLE_EQ(Velocity(lines, 5, 1), 0.3);
+  EXPECT_DOUBLE_EQ(Velocity(lines, 5, 2), 0.2);  // core B has no layer 2: the last one holds
+
+  // Without trace-header coordinates the cores lie at x 10 and 14, beyond the line.
+  velocity::CoreOptions.UseXYTraceHeaderCoordinates = false;
+  prompter_.QueueOpenFiles({cores});
+  ASSERT_TRUE(Create());
+  EXPECT_DOUBLE_EQ(Velocity(Lines(), 3, 1), 0);
+}
+
 TEST_F(LayerVelocityFileTest, RefusalsShowTheirMessageSetTheFlagAndWriteNothing) {
   folder_.Write("ASCII/V.VLA", "kept");
   AddPickFile("P", 2, 0, {{0, 50, 0, 0.07F}});
@@ -237,8 +267,12 @@ TEST_F(LayerVelocityFileTest, RefusalsShowTheirMessageSetTheFlagAndWriteNothing)
          request_.ReferenceAmplitudeText = "-";
        },
        "reference signal amplitude = 0 - please check"},
-      {"core data", [&] { shows_.LayerVelocityTypes[1] = CoreData; },
-       "core data/1D-models can not be used for layer velocities yet - please choose another determination"},
+      {"core file dialog cancelled",
+       [&] {
+         shows_.LayerVelocityTypes[1] = CoreData;
+         prompter_.QueueOpenFiles({});
+       },
+       "no coredata file loaded"},
       {"range", [&] { shows_.LayerShowStart = 10; }, "wrong distance range choosen - please check"},
       {"pick files",
        [&] {

@@ -101,12 +101,20 @@ std::vector<std::string> QtPrompter::ChooseOpenFilesWithFilter(const FileDialogR
 }
 
 std::optional<std::string> QtPrompter::ChooseSaveFile(const FileDialogRequest& request) {
+  int filterIndex = request.filterIndex;
+  return ChooseSaveFileWithFilter(request, filterIndex);
+}
+
+std::optional<std::string> QtPrompter::ChooseSaveFileWithFilter(const FileDialogRequest& request, int& filterIndex) {
   auto dialog = MakeFileDialog(request);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   // The windows ask about existing files themselves where they need to.
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  filterIndex = request.filterIndex;
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  const qsizetype chosen = dialog->nameFilters().indexOf(dialog->selectedNameFilter());
+  if (chosen >= 0) filterIndex = static_cast<int>(chosen) + 1;
   return PathFromQt(dialog->selectedFiles().front());
 }
 

@@ -13,6 +13,7 @@ class QtPrompter : public Prompter, public FilterChoosingPrompter {
   bool AskYesNo(const std::string& text) override;
   std::vector<std::string> ChooseOpenFiles(const FileDialogRequest& request) override;
   std::vector<std::string> ChooseOpenFilesWithFilter(const FileDialogRequest& request, int& filterIndex) override;
+  std::optional<std::string> ChooseSaveFileWithFilter(const FileDialogRequest& request, int& filterIndex) override;
   std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
   std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,

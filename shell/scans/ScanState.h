@@ -33,6 +33,7 @@ struct EditPointTable {
   EditPointColumn<int32_t> TraceNumbers{};  // trace number (1 = first trace)
   EditPointColumn<int32_t> IntValues{};     // second integer: sample numbers of curves, ...
   EditPointColumn<int32_t> IntValues2{};    // third integer (marker tools)
+  EditPointColumn<int32_t> EditValueFlags{};  // marker tools: below 0 a distance marker
   EditPointColumn<float> Values{};          // first value: a time, position, gain ...
   EditPointColumn<float> Values2{};         // second value
   std::array<EditPointColumn<int32_t>, 5> IntTable{};  // rows 1..4 for the processing steps

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
@@ -192,6 +193,39 @@ TEST_F(VelocityModelFilesTest, TwoDModelFileWithoutNamesOrMissingIsRefused) {
   EXPECT_EQ(prompter.Messages()[0],
             (platform::ShownMessage{platform::MessageKind::Error, "error during opening 2D-file"}));
   EXPECT_EQ(prompter.Messages()[3], (platform::ShownMessage{platform::MessageKind::Error, "no 1D-models found"}));
+}
+
+TEST_F(VelocityModelFilesTest, WrittenFileReadsBackWithItsCountAndAsksBeforeOverwriting) {
+  VelocityModel1D model;
+  model.Title = "t";
+  model.Dimension = "METER";
+  model.Position = 12.5F;
+  model.Count = 3;
+  const float depths[] = {0, 200, 200, 500};
+  const float velocities[] = {0.1F, 0.1F, 9999.5F, 9999.5F};
+  for (int i = 1; i <= 4; ++i) {
+    model.Depths[i] = depths[i - 1];
+    model.Velocities[i] = velocities[i - 1];
+  }
+  const std::string name = folder / "OUT.VEL";
+  ASSERT_TRUE(Write1DVelocityFile(name, model, 100, true));
+  EXPECT_TRUE(prompter.Questions().empty());
+  ReadModel back;
+  back.Read(name, false, 100);
+  EXPECT_EQ(back.Count, 3);
+  EXPECT_FLOAT_EQ(back.Position, 12.5F);
+  EXPECT_FLOAT_EQ(back.Depths[3], 200);
+  EXPECT_FLOAT_EQ(back.Velocities[4], 9999.5F);
+  std::string text;
+  ASSERT_EQ(platform::ReadWholeFile(name, text), 0);
+  EXPECT_NE(text.find("\r\n    2.0000 9999.5000\r\n"), std::string::npos);
+
+  prompter.QueueYesNo(false);
+  model.Count = 1;
+  EXPECT_FALSE(Write1DVelocityFile(name, model, 100, true));
+  EXPECT_EQ(prompter.Questions(), std::vector<std::string>{"file " + name + " already exists - overwrite?"});
+  back.Read(name, false, 100);
+  EXPECT_EQ(back.Count, 3);
 }
 
 }  // namespace
