@@ -60,6 +60,7 @@ void BM_ConvertInfrasenseTwoChannels1GB(benchmark::State& state) {
 
   io::bench::MeasureConversion(state, io::InfrasenseFormat, inputFolder + "/bigline.dat", kInfrasenseInputBytes,
                                rawDataFolder, outputBytes, folder / "plain.out");
+  io::ImportSettings.SwapBytes = false;  // the benchmarks after this one read their files unswapped
 }
 
 BENCHMARK(BM_ConvertInfrasenseTwoChannels1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
