@@ -44,11 +44,9 @@ int64_t WriteInput(const std::string& path) {
 }
 
 void BM_ConvertAsciiMatrix200MB(benchmark::State& state) {
-  platform::testsupport::TempFolder folder;
-  const std::string inputFolder = folder / "input";
-  const std::string projectFolder = folder / "project";
-  std::filesystem::create_directories(inputFolder);
-  std::filesystem::create_directories(projectFolder + "/ROHDATA");
+  const io::bench::ConversionBenchFolders folders;
+  const std::string& inputFolder = folders.Input;
+  const std::string& projectFolder = folders.Project;
   const std::string input = inputFolder + "/matrix.txt";
   const int64_t lines = WriteInput(input);
   io::bench::SetUpOneFileConversion(inputFolder, "matrix.txt", projectFolder, 3);

@@ -19,6 +19,7 @@
 #include "io/import/ConvertImportFiles.h"
 #include "platform/ReadAheadFile.h"
 #include "platform/testing/BenchSupport.h"
+#include "platform/testing/TempFolder.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/ProjectState.h"
 #include "shell/state/ShellState.h"
@@ -65,6 +66,19 @@ inline void SetUpOneFileConversion(const std::string& inputFolder, const std::st
   h.XEnd = 100;
   h.DistanceDimension = "METER";
 }
+
+// The folders of a one-file conversion benchmark, removed with it: the input folder and the
+// project with its ROHDATA.
+struct ConversionBenchFolders {
+  ConversionBenchFolders() {
+    std::filesystem::create_directories(Input);
+    std::filesystem::create_directories(RawData);
+  }
+  platform::testsupport::TempFolder Root;
+  std::string Input = Root / "input";
+  std::string Project = Root / "project";
+  std::string RawData = Project + "/ROHDATA";
+};
 
 // Bytes of the data files (.DAT) in `folder`; with `remove` they are deleted.
 inline int64_t DataFileBytes(const std::string& folder, bool remove) {

@@ -41,11 +41,9 @@ void WriteInput(const std::string& path) {
 }
 
 void BM_ConvertFreeLayout16Bit1GB(benchmark::State& state) {
-  platform::testsupport::TempFolder folder;
-  const std::string inputFolder = folder / "input";
-  const std::string projectFolder = folder / "project";
-  std::filesystem::create_directories(inputFolder);
-  std::filesystem::create_directories(projectFolder + "/ROHDATA");
+  const io::bench::ConversionBenchFolders folders;
+  const std::string& inputFolder = folders.Input;
+  const std::string& projectFolder = folders.Project;
   WriteInput(inputFolder + "/bigline1.bin");
   io::bench::SetUpOneFileConversion(inputFolder, "bigline1.bin", projectFolder, 2);
   io::ImportSettings.FreeFileHeaderSize = kFileHeader;
@@ -54,7 +52,7 @@ void BM_ConvertFreeLayout16Bit1GB(benchmark::State& state) {
   shell::FileHeader.NumberOfSamples = kSamples;
   const int64_t outputBytes = kTraces * shell::TraceRecordLength();
   io::bench::MeasureConversion(state, io::FreeFormat16Bit, inputFolder + "/bigline1.bin", kInputBytes,
-                               projectFolder + "/ROHDATA", outputBytes, folder / "plain.out");
+                               projectFolder + "/ROHDATA", outputBytes, folders.Root / "plain.out");
 }
 
 BENCHMARK(BM_ConvertFreeLayout16Bit1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

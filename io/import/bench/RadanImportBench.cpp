@@ -61,19 +61,17 @@ void SetUpDztConversion(const std::string& inputFolder, const std::string& proje
 }
 
 void BM_ConvertRadan16BitTwoChannels1GB(benchmark::State& state) {
-  platform::testsupport::TempFolder folder;
-  const std::string inputFolder = folder / "input";
-  const std::string projectFolder = folder / "project";
-  const std::string rawDataFolder = projectFolder + "/ROHDATA";
-  std::filesystem::create_directories(inputFolder);
-  std::filesystem::create_directories(rawDataFolder);
+  const io::bench::ConversionBenchFolders folders;
+  const std::string& inputFolder = folders.Input;
+  const std::string& projectFolder = folders.Project;
+  const std::string& rawDataFolder = folders.RawData;
   WriteDztInput(inputFolder + "/bigline1.DZT");
   SetUpDztConversion(inputFolder, projectFolder);
   shell::FileHeader.NumberOfSamples = kDztSamples;
   const int64_t outputBytes = kDztScans * kDztChannels * shell::TraceRecordLength();
 
   io::bench::MeasureConversion(state, io::RadanFormat, inputFolder + "/bigline1.DZT", kDztInputBytes, rawDataFolder,
-                               outputBytes, folder / "plain.out");
+                               outputBytes, folders.Root / "plain.out");
 }
 
 BENCHMARK(BM_ConvertRadan16BitTwoChannels1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

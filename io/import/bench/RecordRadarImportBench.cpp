@@ -45,12 +45,10 @@ void WriteInfrasenseInput(const std::string& path) {
 }
 
 void BM_ConvertInfrasenseTwoChannels1GB(benchmark::State& state) {
-  platform::testsupport::TempFolder folder;
-  const std::string inputFolder = folder / "input";
-  const std::string projectFolder = folder / "project";
-  const std::string rawDataFolder = projectFolder + "/ROHDATA";
-  std::filesystem::create_directories(inputFolder);
-  std::filesystem::create_directories(rawDataFolder);
+  const io::bench::ConversionBenchFolders folders;
+  const std::string& inputFolder = folders.Input;
+  const std::string& projectFolder = folders.Project;
+  const std::string& rawDataFolder = folders.RawData;
   WriteInfrasenseInput(inputFolder + "/bigline.dat");
   io::bench::SetUpOneFileConversion(inputFolder, "bigline.dat", projectFolder, 2);
   io::ImportSettings.InputFormatName = "INFRASENSE";
@@ -59,7 +57,7 @@ void BM_ConvertInfrasenseTwoChannels1GB(benchmark::State& state) {
   const int64_t outputBytes = kInfrasenseRecords * 2 * shell::TraceRecordLength();
 
   io::bench::MeasureConversion(state, io::InfrasenseFormat, inputFolder + "/bigline.dat", kInfrasenseInputBytes,
-                               rawDataFolder, outputBytes, folder / "plain.out");
+                               rawDataFolder, outputBytes, folders.Root / "plain.out");
   io::ImportSettings.SwapBytes = false;  // the benchmarks after this one read their files unswapped
 }
 
@@ -98,12 +96,10 @@ void WriteIdsInput(const std::string& path) {
 }
 
 void BM_ConvertIds32Bit1GB(benchmark::State& state) {
-  platform::testsupport::TempFolder folder;
-  const std::string inputFolder = folder / "input";
-  const std::string projectFolder = folder / "project";
-  const std::string rawDataFolder = projectFolder + "/ROHDATA";
-  std::filesystem::create_directories(inputFolder);
-  std::filesystem::create_directories(rawDataFolder);
+  const io::bench::ConversionBenchFolders folders;
+  const std::string& inputFolder = folders.Input;
+  const std::string& projectFolder = folders.Project;
+  const std::string& rawDataFolder = folders.RawData;
   WriteIdsInput(inputFolder + "/LINE0001.dt");
   io::bench::SetUpOneFileConversion(inputFolder, "LINE0001.dt", projectFolder, 3);
   io::ImportSettings.InputFormatName = "IDS";
@@ -111,7 +107,7 @@ void BM_ConvertIds32Bit1GB(benchmark::State& state) {
   const int64_t outputBytes = kIdsTraces * shell::TraceRecordLength();
 
   io::bench::MeasureConversion(state, io::IdsFormat, inputFolder + "/LINE0001.dt", kIdsInputBytes, rawDataFolder,
-                               outputBytes, folder / "plain.out");
+                               outputBytes, folders.Root / "plain.out");
 }
 
 BENCHMARK(BM_ConvertIds32Bit1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

@@ -57,11 +57,9 @@ void WriteSegyInput(const std::string& path) {
 }
 
 void BM_ConvertSegyIbmBigEndian1GB(benchmark::State& state) {
-  platform::testsupport::TempFolder folder;
-  const std::string inputFolder = folder / "input";
-  const std::string projectFolder = folder / "project";
-  std::filesystem::create_directories(inputFolder);
-  std::filesystem::create_directories(projectFolder + "/ROHDATA");
+  const io::bench::ConversionBenchFolders folders;
+  const std::string& inputFolder = folders.Input;
+  const std::string& projectFolder = folders.Project;
   WriteSegyInput(inputFolder + "/bigsegy1.sgy");
   io::bench::SetUpOneFileConversion(inputFolder, "bigsegy1.sgy", projectFolder, 3);
   io::ImportSettings.ReadFileHeaderValues = true;
@@ -72,7 +70,7 @@ void BM_ConvertSegyIbmBigEndian1GB(benchmark::State& state) {
   shell::FileHeader.NumberOfSamples = kSegySamples;
   const int64_t outputBytes = kSegyTraces * shell::TraceRecordLength();
   io::bench::MeasureConversion(state, io::SegyFormatCode, inputFolder + "/bigsegy1.sgy", kSegyInputBytes,
-                               projectFolder + "/ROHDATA", outputBytes, folder / "plain.out");
+                               projectFolder + "/ROHDATA", outputBytes, folders.Root / "plain.out");
 }
 
 BENCHMARK(BM_ConvertSegyIbmBigEndian1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

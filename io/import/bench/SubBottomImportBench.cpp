@@ -78,11 +78,9 @@ void WriteKgsInput(const std::string& path) {
 // Converts the written input `name` of format `code` against the plain cost of its bytes.
 void MeasureSubBottom(benchmark::State& state, int32_t code, const std::string& name,
                       void (*writeInput)(const std::string&), int64_t traces, int32_t samples) {
-  platform::testsupport::TempFolder folder;
-  const std::string inputFolder = folder / "input";
-  const std::string projectFolder = folder / "project";
-  std::filesystem::create_directories(inputFolder);
-  std::filesystem::create_directories(projectFolder + "/ROHDATA");
+  const io::bench::ConversionBenchFolders folders;
+  const std::string& inputFolder = folders.Input;
+  const std::string& projectFolder = folders.Project;
   writeInput(inputFolder + "/" + name);
   io::bench::SetUpOneFileConversion(inputFolder, name, projectFolder, 3);
   shell::FileHeader.TimeDimension = "ns";
@@ -91,7 +89,7 @@ void MeasureSubBottom(benchmark::State& state, int32_t code, const std::string& 
   const int64_t inputBytes = static_cast<int64_t>(std::filesystem::file_size(inputFolder + "/" + name));
   const int64_t outputBytes = traces * shell::TraceRecordLength();
   io::bench::MeasureConversion(state, code, inputFolder + "/" + name, inputBytes, projectFolder + "/ROHDATA",
-                               outputBytes, folder / "plain.out");
+                               outputBytes, folders.Root / "plain.out");
 }
 
 void BM_ConvertJsf1GB(benchmark::State& state) {

@@ -58,12 +58,10 @@ void WriteRadarInput(const std::string& folder) {
 }
 
 void BM_ImportThreeDRadar16Channels1GB(benchmark::State& state) {
-  platform::testsupport::TempFolder folder;
-  const std::string inputFolder = folder / "input";
-  const std::string projectFolder = folder / "project";
-  const std::string rawDataFolder = projectFolder + "/ROHDATA";
-  std::filesystem::create_directories(inputFolder);
-  std::filesystem::create_directories(rawDataFolder);
+  const io::bench::ConversionBenchFolders folders;
+  const std::string& inputFolder = folders.Input;
+  const std::string& projectFolder = folders.Project;
+  const std::string& rawDataFolder = folders.RawData;
   std::filesystem::create_directories(projectFolder + "/ASCII");
   WriteRadarInput(inputFolder);
   io::bench::SetUpOneFileConversion(inputFolder, "swath1.vol", projectFolder, 3);
@@ -78,7 +76,7 @@ void BM_ImportThreeDRadar16Channels1GB(benchmark::State& state) {
     return !error;
   };
   io::bench::MeasureConversionRun(state, convert, inputFolder + "/swath1.vol", kRadarInputBytes, rawDataFolder,
-                                  outputBytes, folder / "plain.out");
+                                  outputBytes, folders.Root / "plain.out");
 }
 
 BENCHMARK(BM_ImportThreeDRadar16Channels1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
