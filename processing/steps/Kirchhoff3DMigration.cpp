@@ -189,12 +189,12 @@ void MigrateTrace(const Migration3D& m, const Volume& volume, const KirchhoffOff
   const auto size = static_cast<size_t>(m.Axis.Samples) + 1;
   slot.Sum.assign(size, 0.0F);
   slot.Count.assign(size, 0);
+  const KirchhoffSpan window{.First = m.Axis.FirstWindow, .Last = m.Axis.LastWindow};
   const auto add = [&](int32_t l, int32_t t) {
     const int32_t ky = std::clamp(l - line, -m.HalfY, m.HalfY);
     const int32_t kx = std::clamp(t - position, -m.HalfX, m.HalfX);
     const int32_t row = std::abs(ky) * (m.HalfX + 1) + std::abs(kx);
-    AddKirchhoffRow(m.Axis, volume.Trace(t, l), tables.Samples(row), tables.Weights(row), slot.Sum.data(),
-                    slot.Count.data());
+    AddKirchhoffRow(volume.Trace(t, l), tables.Row(row), window, slot.Sum.data(), slot.Count.data());
   };
   int32_t count = 0;
   if (m.LineAndColumn) {

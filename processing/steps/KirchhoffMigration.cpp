@@ -1,6 +1,7 @@
 #include "processing/steps/KirchhoffMigration.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -73,17 +74,21 @@ class TraceWindow2D {
   TraceWindow2D(StepRun& run, const KirchhoffRun& k) : run_(run), k_(k) {}
 
   HeldTrace& At(int32_t n) { return held_[static_cast<size_t>(n - first_)]; }
-  // Holds traces first..last (ascending calls); false when a trace cannot be read.
-  bool Hold(int32_t first, int32_t last) {
-    while (first_ < first && !held_.empty()) {
-      held_.pop_front();
-      ++first_;
-    }
+  // Reads and prepares the traces up to `last`; false when a trace cannot be read. The traces
+  // held stay where they are, so their samples may be summed meanwhile.
+  bool Extend(int32_t last) {
     while (first_ + static_cast<int32_t>(held_.size()) <= last) {
       if (!run_.Read(*buffer_)) return false;
       held_.push_back(Prepare(first_ + static_cast<int32_t>(held_.size())));
     }
     return true;
+  }
+  // Lets go of the traces before `first`.
+  void Release(int32_t first) {
+    while (first_ < first && !held_.empty()) {
+      held_.pop_front();
+      ++first_;
+    }
   }
 
  private:
@@ -98,7 +103,7 @@ class TraceWindow2D {
       t.Prepared = t.Raw;
       return t;
     }
-    std::fill(buffer_->begin() + samples + 1, buffer_->end(), 0.0F);
+    std::fill(buffer_->begin() + samples + 1, buffer_->begin() + std::max(samples, k_.TransformLength) + 1, 0.0F);
     SpectralIntegrateDifferentiate(*buffer_, k_.TransformLength, 2, 0);
     t.Prepared.assign(buffer_->begin(), buffer_->begin() + samples + 1);
     if (k_.Round16Bit) {
@@ -197,14 +202,56 @@ bool SetUp(StepRun& run, KirchhoffRun& k, VelocityRaster& raster) {
   return true;
 }
 
-// The work space of one output trace.
+// The inputs and result of one output trace.
 struct OutputSlot {
   std::vector<KirchhoffInput> Inputs;
   std::vector<float> Velocities;
+  const float* Unmigrated = nullptr;
   std::unique_ptr<FilterArray> Out = std::make_unique<FilterArray>();
+};
+
+// The sums of one part of the samples of an output trace.
+struct PartSums {
   std::vector<float> Sum;
   std::vector<int32_t> Count;
 };
+
+// Parts of this many samples keep a part's table rows and input samples in a core's cache and
+// give the cores enough parts to share evenly.
+constexpr int32_t kSamplesPerPart = 256;
+
+// Output traces First..Last, migrated together.
+struct OutputBlock {
+  int32_t First = 0;
+  int32_t Last = 0;
+  std::vector<OutputSlot> Slots = std::vector<OutputSlot>(StepProgress::kTracesPerStep);
+  std::vector<PartSums> Sums;
+};
+
+// Everything the sums of a block read, set before they begin: while they run, the window takes
+// further traces.
+bool PrepareBlock(const KirchhoffRun& k, TraceWindow2D& window, int32_t traces, KirchhoffVelocities& velocities,
+                  OutputBlock& block) {
+  for (int32_t n = block.First; n <= block.Last; ++n) {
+    OutputSlot& slot = block.Slots[static_cast<size_t>(n - block.First)];
+    InputsOf(k, window, n, traces, slot.Inputs);
+    slot.Unmigrated = window.At(n).Raw.data();
+    if (k.Kind.TwoDVelocity && !velocities.Fill(window.At(n).Position, k.Axis.Samples, slot.Velocities)) return false;
+  }
+  return true;
+}
+
+// Writes the block's traces; false when the run stops there.
+bool WriteBlock(StepRun& run, TraceWindow2D& window, const OutputBlock& block) {
+  for (int32_t n = block.First; n <= block.Last; ++n) {
+    run.Write(*block.Slots[static_cast<size_t>(n - block.First)].Out, window.At(n).Header, n);
+    if (n < block.Last && run.Stopped()) return false;
+  }
+  const std::vector<float>& lastInput = window.At(block.Last).Raw;
+  std::copy(lastInput.begin(), lastInput.end(), shell::Traces.TraceBuffer.begin());
+  return run.AfterTrace(block.Last, shell::Traces.TraceBuffer,
+                        *block.Slots[static_cast<size_t>(block.Last - block.First)].Out);
+}
 
 }  // namespace
 
@@ -225,44 +272,49 @@ void ProcessKirchhoffMigration(StepRoutineCall& call) {
   const std::vector<float> constant(static_cast<size_t>(k.Axis.Samples) + 1, k.Velocity);
 
   const int32_t traces = header.NumberOfTraces;
+  const int32_t partsPerTrace = (k.Axis.Samples + kSamplesPerPart - 1) / kSamplesPerPart;
+  const auto migrate = [&](OutputBlock& block, int part) {
+    const int32_t t = part / partsPerTrace;
+    const int32_t firstSample = part % partsPerTrace * kSamplesPerPart + 1;
+    OutputSlot& slot = block.Slots[static_cast<size_t>(t)];
+    PartSums& sums = block.Sums[static_cast<size_t>(part)];
+    const KirchhoffOutput output{.Inputs = slot.Inputs,
+                                 .Velocities = k.Kind.TwoDVelocity ? slot.Velocities.data() : constant.data(),
+                                 .Tables = offsetTables.get(),
+                                 .Unmigrated = slot.Unmigrated};
+    const KirchhoffSpan samples{.First = firstSample,
+                                .Last = std::min(firstSample + kSamplesPerPart - 1, k.Axis.Samples)};
+    MigrateKirchhoffTrace(k.Axis, output, samples, *slot.Out, sums.Sum, sums.Count);
+  };
+
+  // Block b is summed on the cores while this thread writes block b - 1 and reads and prepares
+  // the traces block b + 1 adds.
   TraceWindow2D window(run, k);
-  std::vector<OutputSlot> slots(StepProgress::kTracesPerStep);
-  bool stopped = false;
-  for (int32_t first = 1; first <= traces && !stopped; first += StepProgress::kTracesPerStep) {
-    const int32_t last = std::min(first + StepProgress::kTracesPerStep - 1, traces);
-    if (!window.Hold(std::max(first - k.Half, 1), std::min(last + k.Half, traces))) break;
-    for (int32_t n = first; n <= last; ++n) {
-      OutputSlot& slot = slots[static_cast<size_t>(n - first)];
-      InputsOf(k, window, n, traces, slot.Inputs);
-      if (k.Kind.TwoDVelocity && !velocities.Fill(window.At(n).Position, k.Axis.Samples, slot.Velocities)) {
-        run.Fail();
-        stopped = true;
-        break;
-      }
+  std::array<OutputBlock, 2> blocks;
+  for (OutputBlock& block : blocks) block.Sums.resize(static_cast<size_t>(StepProgress::kTracesPerStep * partsPerTrace));
+  const OutputBlock* unwritten = nullptr;
+  bool going = window.Extend(std::min(StepProgress::kTracesPerStep + k.Half, traces));
+  for (int32_t first = 1; first <= traces && going; first += StepProgress::kTracesPerStep) {
+    OutputBlock& block = blocks[static_cast<size_t>(first / StepProgress::kTracesPerStep % 2)];
+    block.First = first;
+    block.Last = std::min(first + StepProgress::kTracesPerStep - 1, traces);
+    if (!PrepareBlock(k, window, traces, velocities, block)) {
+      run.Fail();
+      going = false;
+      break;
     }
-    if (stopped) break;
-    platform::RunParallelParts(last - first + 1, [&](int part) {
-      OutputSlot& slot = slots[static_cast<size_t>(part)];
-      const KirchhoffOutput output{.Inputs = slot.Inputs,
-                                   .Velocities = k.Kind.TwoDVelocity ? slot.Velocities.data() : constant.data(),
-                                   .Tables = offsetTables.get(),
-                                   .Unmigrated = window.At(first + part).Raw.data()};
-      MigrateKirchhoffTrace(k.Axis, output, *slot.Out, slot.Sum, slot.Count);
-    });
-    for (int32_t n = first; n <= last; ++n) {
-      const HeldTrace& in = window.At(n);
-      const FilterArray& out = *slots[static_cast<size_t>(n - first)].Out;
-      run.Write(out, in.Header, n);
-      if (n < last && run.Stopped()) {
-        stopped = true;
-        break;
-      }
+    {
+      platform::ParallelPartsRun sums((block.Last - first + 1) * partsPerTrace,
+                                      [&](int part) { migrate(block, part); });
+      if (unwritten != nullptr) going = WriteBlock(run, window, *unwritten);
+      if (going) going = window.Extend(std::min(block.Last + StepProgress::kTracesPerStep + k.Half, traces));
+      sums.Finish();
     }
-    if (stopped) break;
-    const std::vector<float>& lastInput = window.At(last).Raw;
-    std::copy(lastInput.begin(), lastInput.end(), shell::Traces.TraceBuffer.begin());
-    stopped = !run.AfterTrace(last, shell::Traces.TraceBuffer, *slots[static_cast<size_t>(last - first)].Out);
+    // Kept: this block's traces until it is written, and the inputs of the next.
+    window.Release(std::min(first, block.Last + 1 - k.Half));
+    unwritten = &block;
   }
+  if (going && unwritten != nullptr) WriteBlock(run, window, *unwritten);
   run.Finish();
 }
 

@@ -33,6 +33,23 @@ int32_t KirchhoffTravelSample(const KirchhoffAxis& axis, double ti, double d, do
 // The weight of the contribution at offset x (>= 0) for output time ti and velocity v.
 float KirchhoffWeight(const KirchhoffAxis& axis, double x, double ti, double v);
 
+// Samples First..Last of a trace.
+struct KirchhoffSpan {
+  int32_t First = 1;
+  int32_t Last = 0;
+};
+
+// One row of the offset tables: the sample numbers and weights of output samples 1..Samples, and
+// the samples Valid.First..Valid.Last outside which no contribution lies on the trace (inside
+// them every one does when Gapless).
+struct KirchhoffTableRow {
+  const int32_t* Samples = nullptr;
+  const float* Weights = nullptr;
+  int32_t TraceSamples = 0;
+  KirchhoffSpan Valid;
+  bool Gapless = false;
+};
+
 // The sample numbers and weights of offsets 0..half traces at a constant velocity on a flat
 // surface (both signs of an offset share them), samples 1..Samples.
 class KirchhoffOffsetTables {
@@ -40,20 +57,20 @@ class KirchhoffOffsetTables {
   KirchhoffOffsetTables(const KirchhoffAxis& axis, int32_t half, double traceIncrement, double velocity);
   // Row r for the trace at distances[r] from the output trace, with velocities[1..Samples].
   KirchhoffOffsetTables(const KirchhoffAxis& axis, std::span<const double> distances, const float* velocities);
-  const int32_t* Samples(int32_t offset) const { return samples_.data() + Row(offset); }
-  const float* Weights(int32_t offset) const { return weights_.data() + Row(offset); }
+  KirchhoffTableRow Row(int32_t offset) const;
 
  private:
-  size_t Row(int32_t offset) const { return static_cast<size_t>(offset < 0 ? -offset : offset) * stride_; }
+  int32_t traceSamples_;
   size_t stride_;
   std::vector<int32_t> samples_;
   std::vector<float> weights_;
+  std::vector<KirchhoffSpan> valid_;
+  std::vector<char> gapless_;
 };
 
-// sum[i] += a[k] x weight[i] and count[i] += 1 for the window's samples i whose sample number
-// k = sampleOf[i] lies on the trace: the contributions of one summed trace from a table row.
-void AddKirchhoffRow(const KirchhoffAxis& axis, const float* a, const int32_t* sampleOf, const float* weight,
-                     float* sum, int32_t* count);
+// sum[i] += a[k] x weight[i] and count[i] += 1 for the samples i of `span` whose sample number
+// k = row.Samples[i] lies on the trace: the contributions of one summed trace from a table row.
+void AddKirchhoffRow(const float* a, const KirchhoffTableRow& row, KirchhoffSpan span, float* sum, int32_t* count);
 
 // One summed trace: its prepared samples (1..Samples, index 0 unused), its distance from the
 // output trace along the profile and its offset in traces.
@@ -74,8 +91,10 @@ struct KirchhoffOutput {
   const float* Unmigrated = nullptr;
 };
 
-// out[1..Samples] := the migrated trace. `sum` and `count` are work space of Samples + 1.
-void MigrateKirchhoffTrace(const KirchhoffAxis& axis, const KirchhoffOutput& trace, std::span<float> out,
-                           std::vector<float>& sum, std::vector<int32_t>& count);
+// out[part.First..part.Last] := those samples of the migrated trace; each sample is summed alone,
+// so parts of one trace may be migrated apart and give the same values. `sum` and `count` are
+// work space of Samples + 1.
+void MigrateKirchhoffTrace(const KirchhoffAxis& axis, const KirchhoffOutput& trace, KirchhoffSpan part,
+                           std::span<float> out, std::vector<float>& sum, std::vector<int32_t>& count);
 
 }  // namespace processing

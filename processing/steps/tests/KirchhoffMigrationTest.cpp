@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "processing/FrequencyFilters.h"
 #include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/steps/KirchhoffSums.h"
 #include "processing/steps/tests/DiffractionSignals.h"
 #include "processing/steps/tests/OneThreadRun.h"
 #include "processing/steps/tests/StepTestFixture.h"
+#include "shell/profile/TraceRecord.h"
 #include "velocity/VelocityState.h"
 
 namespace processing::steptest {
@@ -247,6 +249,54 @@ TEST_F(KirchhoffMigrationTest, AWindowEndingBeforeItsStartKeepsTheInputAndAVeloc
   EXPECT_TRUE(NoOutput());
 }
 
+TEST_F(KirchhoffMigrationTest, SixteenBitInputsHeldInMemoryAreRoundedAndLimitedAsStoredRecordsWouldBe) {
+  // A steep doublet on trace 5 of a 16-bit profile, flat curves: output sample i of trace 5 is
+  // 2 p / sqrt(6) of the prepared (differentiated) sample p = d[i - 1], its neighbours adding 0.
+  // Up to 262144 traces p is d rounded and limited to +-32000; beyond, d itself.
+  constexpr uint16_t kSamples = 16;
+  const auto value = [](int32_t t, int32_t s) {
+    if (t != 5) return 0.0F;
+    return s == 8 ? 30000.0F : s == 9 ? -30000.0F : s == 5 ? 1234.0F : 0.0F;
+  };
+  FilterArray differentiated{};
+  for (int32_t s = 1; s <= kSamples; ++s) differentiated[static_cast<size_t>(s)] = value(5, s);
+  shell::FileHeader.TimeIncrement = 1.0F;
+  SpectralIntegrateDifferentiate(differentiated, kSamples, 2, 0);
+  const auto expected = [&](int32_t i, bool held) {
+    float p = differentiated[static_cast<size_t>(i - 1)];
+    if (held) p = std::abs(p) <= 32000 ? std::nearbyint(p) : std::copysign(32000.0F, p);
+    return static_cast<float>(shell::SampleToSmallInt(2 * p / std::sqrt(6.0F)));
+  };
+  bool limits = false;
+  bool rounds = false;
+  for (int32_t i = 2; i <= kSamples; ++i) {
+    limits = limits || std::abs(differentiated[static_cast<size_t>(i - 1)]) > 32000;
+    rounds = rounds || expected(i, true) != expected(i, false);
+  }
+  ASSERT_TRUE(limits && rounds) << "the doublet must show both rules";
+
+  for (const int32_t traces : {9, 262145}) {
+    shell::FileHeader.TimeDimension = "ns";
+    shell::FileHeader.DistanceDimension = "METER";
+    shell::FileHeader.StartTime = 0;
+    shell::FileHeader.ProcessingHistory = {};
+    const shell::testprofile::ProfileShape shape{
+        .traces = traces, .samples = kSamples, .format = shell::DataFormatOld16Bit, .traceIncrement = kTraceIncrement};
+    const std::string input =
+        WriteProfile("LINE16.DAT", shape, [&](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+          header.TraceNumber = t;
+          for (int32_t s = 1; s <= kSamples; ++s) trace[s] = value(t, s);
+        });
+    PrepareKirchhoff(input, "Kirchhoff migration", 1, 1e6F);
+    ASSERT_FALSE(RunFilter().failed) << traces << " " << prompter_.LastMessageText();
+    const std::vector<OutputTrace> output = ReadOutput();
+    ASSERT_EQ(output.size(), static_cast<size_t>(traces));
+    for (int32_t i = 2; i <= kSamples; ++i) {
+      EXPECT_EQ(output[4].samples[static_cast<size_t>(i - 1)], expected(i, traces == 9)) << traces << " " << i;
+    }
+  }
+}
+
 // Contributions from the rule: the sample of the travel time, the weights and the special times.
 TEST(KirchhoffSumsTest, ContributionsFollowOneRuleAndTheTablesHoldIt) {
   const KirchhoffAxis axis{.Samples = 100, .StartTime = 0, .TimeIncrement = 0.25, .FirstWindow = 1, .LastWindow = 100};
@@ -285,10 +335,20 @@ TEST(KirchhoffSumsTest, ContributionsFollowOneRuleAndTheTablesHoldIt) {
   std::vector<float> fromRule(201);
   std::vector<float> sum;
   std::vector<int32_t> count;
-  MigrateKirchhoffTrace(migration, {inputs, velocities.data(), &tables, traces[kHalf].data()}, fromTables, sum, count);
-  MigrateKirchhoffTrace(migration, {inputs, velocities.data(), nullptr, traces[kHalf].data()}, fromRule, sum, count);
+  const KirchhoffSpan whole{.First = 1, .Last = 200};
+  MigrateKirchhoffTrace(migration, {inputs, velocities.data(), &tables, traces[kHalf].data()}, whole, fromTables, sum,
+                        count);
+  MigrateKirchhoffTrace(migration, {inputs, velocities.data(), nullptr, traces[kHalf].data()}, whole, fromRule, sum,
+                        count);
   EXPECT_EQ(fromTables, fromRule);
   EXPECT_EQ(fromTables[3], traces[kHalf][3]) << "outside the window: the input";
+  // The samples in parts, each summed alone: the same trace.
+  std::vector<float> inParts(201);
+  for (const KirchhoffSpan part : {KirchhoffSpan{1, 3}, KirchhoffSpan{4, 70}, KirchhoffSpan{71, 200}}) {
+    MigrateKirchhoffTrace(migration, {inputs, velocities.data(), &tables, traces[kHalf].data()}, part, inParts, sum,
+                          count);
+  }
+  EXPECT_EQ(inParts, fromTables);
   EXPECT_NE(fromTables[100], traces[kHalf][100]);
 }
 
