@@ -210,12 +210,6 @@ struct OutputSlot {
   std::unique_ptr<FilterArray> Out = std::make_unique<FilterArray>();
 };
 
-// The sums of one part of the samples of an output trace.
-struct PartSums {
-  std::vector<float> Sum;
-  std::vector<int32_t> Count;
-};
-
 // Parts of this many samples keep a part's table rows and input samples in a core's cache and
 // give the cores enough parts to share evenly.
 constexpr int32_t kSamplesPerPart = 256;
@@ -225,7 +219,6 @@ struct OutputBlock {
   int32_t First = 0;
   int32_t Last = 0;
   std::vector<OutputSlot> Slots = std::vector<OutputSlot>(StepProgress::kTracesPerStep);
-  std::vector<PartSums> Sums;
 };
 
 // Everything the sums of a block read, set before they begin: while they run, the window takes
@@ -277,21 +270,23 @@ void ProcessKirchhoffMigration(StepRoutineCall& call) {
     const int32_t t = part / partsPerTrace;
     const int32_t firstSample = part % partsPerTrace * kSamplesPerPart + 1;
     OutputSlot& slot = block.Slots[static_cast<size_t>(t)];
-    PartSums& sums = block.Sums[static_cast<size_t>(part)];
+    // The work space of the parts a thread sums stays with the thread: a trace of up to 65500
+    // samples has hundreds of parts.
+    thread_local std::vector<float> sum;
+    thread_local std::vector<int32_t> count;
     const KirchhoffOutput output{.Inputs = slot.Inputs,
                                  .Velocities = k.Kind.TwoDVelocity ? slot.Velocities.data() : constant.data(),
                                  .Tables = offsetTables.get(),
                                  .Unmigrated = slot.Unmigrated};
     const KirchhoffSpan samples{.First = firstSample,
                                 .Last = std::min(firstSample + kSamplesPerPart - 1, k.Axis.Samples)};
-    MigrateKirchhoffTrace(k.Axis, output, samples, *slot.Out, sums.Sum, sums.Count);
+    MigrateKirchhoffTrace(k.Axis, output, samples, *slot.Out, sum, count);
   };
 
   // Block b is summed on the cores while this thread writes block b - 1 and reads and prepares
   // the traces block b + 1 adds.
   TraceWindow2D window(run, k);
   std::array<OutputBlock, 2> blocks;
-  for (OutputBlock& block : blocks) block.Sums.resize(static_cast<size_t>(StepProgress::kTracesPerStep * partsPerTrace));
   const OutputBlock* unwritten = nullptr;
   bool going = window.Extend(std::min(StepProgress::kTracesPerStep + k.Half, traces));
   for (int32_t first = 1; first <= traces && going; first += StepProgress::kTracesPerStep) {
