@@ -31,7 +31,7 @@ constexpr size_t kBlockTimeZero = 4;
 constexpr size_t kBlockTimeIncrement = 43;
 constexpr size_t kBlockSamples = 51;
 // Trace record: its header, the marker and the coordinates in it.
-constexpr int64_t kRecordHeaderBytes = 40;
+constexpr int64_t kGsfRecordHeaderBytes = 40;
 constexpr size_t kRecordX = 16;
 constexpr size_t kRecordY = 34;
 // A header without a trace count counts this many.
@@ -82,10 +82,10 @@ class GsfReader final : public ImportFormatReader {
     traceLimit_ = (count > 0 ? count : kUncountedTraces) - 1;
     const auto dataStart = LoadOrdered<int32_t>(&header[kDataStartOffset], false);
     if (frame.InputSampleCount < 1) return Refuse("gives no samples per trace record");
-    recordBytes_ = kRecordHeaderBytes + 2 * static_cast<int64_t>(frame.InputSampleCount);
+    recordBytes_ = kGsfRecordHeaderBytes + 2 * static_cast<int64_t>(frame.InputSampleCount);
     // Without "flip channels" the first trace is record 1, with it record 0.
-    const int64_t firstRecord = dataStart - 1 - kRecordHeaderBytes + (ImportConversion.ReadMarkerEvent ? 0 : recordBytes_);
-    if (dataStart < kRecordHeaderBytes + 1 || firstRecord > input_.Size()) {
+    const int64_t firstRecord = dataStart - 1 - kGsfRecordHeaderBytes + (ImportConversion.ReadMarkerEvent ? 0 : recordBytes_);
+    if (dataStart < kGsfRecordHeaderBytes + 1 || firstRecord > input_.Size()) {
       return Refuse("gives its first trace record at byte " + std::to_string(dataStart) + ", outside the file");
     }
     if (scansPerUnit > 0 && ImportConversion.ReadTraceIncrement) {
@@ -117,7 +117,7 @@ class GsfReader final : public ImportFormatReader {
     const int32_t samples = std::min(channel.samples, MaxConvertedSamples);
     const int32_t taken = std::min(samples - kDroppedLastSamples, frame.InputSampleCount);
     std::fill_n(&shell::Traces.TraceBuffer[1], samples, 0.0F);
-    if (taken > 0) StoreRadarSamples(record_.data() + kRecordHeaderBytes, taken, 2, shell::FileHeader.InputScaling);
+    if (taken > 0) StoreRadarSamples(record_.data() + kGsfRecordHeaderBytes, taken, 2, shell::FileHeader.InputScaling);
     StartRadarTraceHeader(frame.TraceCounter, samples);
     shell::TTraceRecord& trace = shell::Traces.TraceHeader;
     trace.Marker = LoadOrdered<uint16_t>(record_.data(), false);

@@ -14,7 +14,7 @@ namespace io {
 
 namespace {
 
-constexpr int32_t kTraceHeaderBytes = 24;
+constexpr int32_t kOsuTraceHeaderBytes = 24;
 
 class OsuDz2Reader final : public ImportFormatReader {
  public:
@@ -33,9 +33,9 @@ class OsuDz2Reader final : public ImportFormatReader {
 
   bool ReadTrace(ImportFrame& frame) override {
     const int32_t kept = shell::FileHeader.NumberOfSamples;
-    std::array<uint8_t, kTraceHeaderBytes> traceHeader{};
+    std::array<uint8_t, kOsuTraceHeaderBytes> traceHeader{};
     const uint8_t* words = nullptr;
-    if (input_.Read(traceHeader.data(), kTraceHeaderBytes)) words = input_.ReadSamples(frame.InputSampleCount, kept, 2);
+    if (input_.Read(traceHeader.data(), kOsuTraceHeaderBytes)) words = input_.ReadSamples(frame.InputSampleCount, kept, 2);
     if (!words) {
       ReportCutOffTrace(input_.Path(), frame.FileTraceCounter);
       frame.Aborted = true;

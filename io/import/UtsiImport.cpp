@@ -17,7 +17,7 @@ namespace io {
 namespace {
 
 // More than any header of twenty texts holds.
-constexpr std::streamsize kLargestHeader = 65536;
+constexpr std::streamsize kLargestUtsiHeader = 65536;
 
 class UtsiReader final : public ImportFormatReader {
  public:
@@ -33,8 +33,8 @@ class UtsiReader final : public ImportFormatReader {
       platform::ShowError("error during assigning import file " + headerPath);
       return false;
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(kLargestHeader));
-    header.read(reinterpret_cast<char*>(bytes.data()), kLargestHeader);
+    std::vector<uint8_t> bytes(static_cast<size_t>(kLargestUtsiHeader));
+    header.read(reinterpret_cast<char*>(bytes.data()), kLargestUtsiHeader);
     bytes.resize(static_cast<size_t>(header.gcount()));
     ImportRun.DeriveTraceIncrement = true;
     ImportConversion.TraceIncrementMissing = true;

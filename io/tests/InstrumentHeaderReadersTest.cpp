@@ -20,7 +20,7 @@ namespace {
 
 using InstrumentHeaderReadersTest = platform::testsupport::SharedStateTest;
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> TextBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 TEST_F(InstrumentHeaderReadersTest, HcdHeaderReadsItsLinesAndSwitchesThirtyTwoBitSamplesToFloats) {
   struct Case {
@@ -74,7 +74,7 @@ std::string UtsiHeaderBytes(const std::vector<std::pair<std::string, std::string
 TEST_F(InstrumentHeaderReadersTest, UtsiHeaderTakesItsPairsByPositionAndDefaultsWithoutThem) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   // Only the texts and bytes: the range of the byte, 256 samples, 16 bits.
-  UtsiHeader header = ReadUtsiHeader(Bytes(UtsiHeaderBytes({})), true, true, 1);
+  UtsiHeader header = ReadUtsiHeader(TextBytes(UtsiHeaderBytes({})), true, true, 1);
   EXPECT_EQ(header.samples, 256);
   EXPECT_EQ(header.sampleBits, 16);
   EXPECT_FLOAT_EQ(h.TimeRange, 60);
@@ -91,7 +91,7 @@ TEST_F(InstrumentHeaderReadersTest, UtsiHeaderTakesItsPairsByPositionAndDefaults
     h.StartTime = 0;
     ImportConversion.TraceIncrementMissing = true;
     h.DistanceDimension = "CM";
-    header = ReadUtsiHeader(Bytes(UtsiHeaderBytes(pairs)), options, options, 100);
+    header = ReadUtsiHeader(TextBytes(UtsiHeaderBytes(pairs)), options, options, 100);
     EXPECT_EQ(header.samples, 70000);
     EXPECT_EQ(header.sampleBits, 32);
     EXPECT_EQ(h.NumberOfSamples, 65500);
@@ -103,7 +103,7 @@ TEST_F(InstrumentHeaderReadersTest, UtsiHeaderTakesItsPairsByPositionAndDefaults
     EXPECT_FLOAT_EQ(h.StartTime, options ? -2.5F : 0);
   }
   // A sample count of 0 is 256.
-  header = ReadUtsiHeader(Bytes(UtsiHeaderBytes({{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}, {"e", ""}, {"S", "0"}})),
+  header = ReadUtsiHeader(TextBytes(UtsiHeaderBytes({{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}, {"e", ""}, {"S", "0"}})),
                           false, false, 1);
   EXPECT_EQ(header.samples, 256);
 }
@@ -122,7 +122,7 @@ TEST_F(InstrumentHeaderReadersTest, OsuDz2HeaderTakesVoltScaleAndTimeFromItsThir
     for (int i = 1; i <= 12; ++i) text += "field " + std::to_string(i) + ";";
     text += std::string(c.field) + ";0,0,9,9;";  // what follows the thirteenth field is not read
     text.resize(OsuDz2HeaderBytes, ' ');
-    EXPECT_FLOAT_EQ(ReadOsuDz2Header(Bytes(text), c.readVoltScale), c.factor);
+    EXPECT_FLOAT_EQ(ReadOsuDz2Header(TextBytes(text), c.readVoltScale), c.factor);
     EXPECT_EQ(shell::FileHeader.NumberOfSamples, 500);
     EXPECT_FLOAT_EQ(shell::FileHeader.TimeRange, 50);
     EXPECT_FLOAT_EQ(shell::FileHeader.TimeIncrement, 0.1F);
@@ -136,7 +136,7 @@ TEST_F(InstrumentHeaderReadersTest, SaraDrmHeaderKeysIgnoreBlanksAndCaseAndFillT
     SCOPED_TRACE(coordinates);
     shell::FileHeaderGlobals& h = shell::FileHeader;
     h.XStart = h.XEnd = h.ZStart = 9;
-    const SaraDrmHeader header = ReadSaraDrmHeader(Bytes(text), coordinates);
+    const SaraDrmHeader header = ReadSaraDrmHeader(TextBytes(text), coordinates);
     EXPECT_FLOAT_EQ(h.TimeIncrement, 2);
     EXPECT_EQ(header.samples, 4);
     EXPECT_EQ(h.NumberOfSamples, 4);

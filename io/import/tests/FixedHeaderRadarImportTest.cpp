@@ -90,7 +90,7 @@ TEST_F(FixedHeaderRadarImportTest, GsfChannelsBecomeProfilesWithTheirOwnHeadersW
 }
 
 template <typename T>
-void Put(std::string& bytes, size_t at, T value) {
+void PutGsfValue(std::string& bytes, size_t at, T value) {
   std::memcpy(bytes.data() + at, &value, sizeof value);
 }
 
@@ -103,14 +103,14 @@ TEST_F(FixedHeaderRadarImportTest, GsfHeadersThatDoNotDescribeTheirFileAreRefuse
   const Case cases[] = {
       {"short layout", ChangedGsf([](std::string& b) { b.replace(0, 4, "gpr "); }),
        "is of the short \"gpr\" layout, whose trace records this import cannot place"},
-      {"40 channels", ChangedGsf([](std::string& b) { Put<int16_t>(b, 24, 40); }), "gives 40 channels (at most 32)"},
-      {"channel table beyond the file", ChangedGsf([](std::string& b) { Put<int16_t>(b, 24, 30); b.resize(600); }),
+      {"40 channels", ChangedGsf([](std::string& b) { PutGsfValue<int16_t>(b, 24, 40); }), "gives 40 channels (at most 32)"},
+      {"channel table beyond the file", ChangedGsf([](std::string& b) { PutGsfValue<int16_t>(b, 24, 30); b.resize(600); }),
        "has its channel table cut off"},
-      {"no samples in channel 2", ChangedGsf([](std::string& b) { Put<int16_t>(b, 363 + 57 + 51, 0); }),
+      {"no samples in channel 2", ChangedGsf([](std::string& b) { PutGsfValue<int16_t>(b, 363 + 57 + 51, 0); }),
        "gives no samples per trace for channel 2"},
-      {"no samples per record", ChangedGsf([](std::string& b) { Put<int16_t>(b, 84, -4); }),
+      {"no samples per record", ChangedGsf([](std::string& b) { PutGsfValue<int16_t>(b, 84, -4); }),
        "gives no samples per trace record"},
-      {"data beyond the file", ChangedGsf([](std::string& b) { Put<int32_t>(b, 352, 1 << 30); }),
+      {"data beyond the file", ChangedGsf([](std::string& b) { PutGsfValue<int32_t>(b, 352, 1 << 30); }),
        "gives its first trace record at byte 1073741824, outside the file"},
       {"cut header", std::string("gsfm", 4) + std::string(100, '\0'), "has a file header cut off"},
   };
@@ -135,9 +135,9 @@ TEST_F(FixedHeaderRadarImportTest, GsfCountsBeyondTheFileOrCutRecordsConvertWhat
   };
   const std::string path = inputDir_ + "/LONG.gsf";
   const Case cases[] = {
-      {"count of 100", ChangedGsf([](std::string& b) { Put<int32_t>(b, 344, 100); }), 5,
+      {"count of 100", ChangedGsf([](std::string& b) { PutGsfValue<int32_t>(b, 344, 100); }), 5,
        "GEOSCANNERS_GSF header of " + path + " counts 100 traces, the file holds 10 - the traces it holds are converted"},
-      {"last record cut", ChangedGsf([](std::string& b) { Put<int32_t>(b, 344, 0); b.resize(b.size() - 3); }), 4,
+      {"last record cut", ChangedGsf([](std::string& b) { PutGsfValue<int32_t>(b, 344, 0); b.resize(b.size() - 3); }), 4,
        "trace 10 of " + path + " is cut off by the end of the file - the traces before it are converted"},
   };
   for (const Case& c : cases) {
