@@ -258,6 +258,8 @@ struct ImportConversionState {
   // The swap-bytes box of the BGR formats ("read stackrate") and of TRS2000 ("auto mode").
   bool ReadStackRate = true;
   bool TrsAutoMode = false;
+  // TRS2000 "trace length[ns]": the time range of traces whose header counts in ns.
+  float TrsTraceLength = 0;
 };
 
 // The conversion run in progress.
@@ -400,6 +402,7 @@ struct RadarImportOptionsState {
   bool IgnoreFurtherTraceIncrement = false;  // RADAN "ignore 2.traceincr."
   bool Ignore32BitWheelMarker = false;       // RADAN "no 32bit-systemmarker"
   bool UseDzxMarkers = false;                // RADAN "UseDZXMarkers": markers from the .DZX file
+  std::string DistanceMarkerText;            // UTSI "dist.marker": the marker text of distance marks
 };
 
 // The radar readers' options of the current conversion.

@@ -456,3 +456,46 @@ TEST_F(DataAnalysisImportWindowTest, ThreeDRadarAndBgrRecordingsConvertedFromThe
 
 }  // namespace
 }  // namespace analysis
+
+namespace analysis {
+namespace {
+
+// Two-channel GEOSCANNERS_GSF records and an HCD line with its marker list, converted from the
+// import window that the File menu opens.
+TEST_F(DataAnalysisImportWindowTest, GsfChannelsAndAnHcdLineWithMarkersConvertFromTheWindow) {
+  const auto unscaled = [](io::TDataImport& w) {
+    w.InputScalingEdit->setText(QStringLiteral("1"));
+    w.ReadMarkerEvent->setChecked(false);  // GEOSCANNERS_GSF "flip channels"
+  };
+  ConvertFromTheWindow("GEOSCANNERS_GSF", {"GSF2CH.gsf"}, unscaled);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  const std::string rohdata = folder_ / "proj/ROHDATA/";
+  const std::vector<std::string> channels = io::importtest::DataFilesIn(rohdata);
+  ASSERT_EQ(channels.size(), 2U);
+  for (size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(channels[k]);
+    EXPECT_EQ(WrittenSamples(rohdata + channels[k]), ExpectedSamples("GSF2CH_ch" + std::to_string(k + 1)));
+    EXPECT_EQ(std::filesystem::path(shell::FileHeader.DataFileNames[k + 1]).filename(), channels[k]);
+    EXPECT_TRUE(ReportLists(rohdata + channels[k]));
+  }
+  EXPECT_TRUE(window_.isVisible());
+  import_.EndButtonClick();
+
+  prompter_.Clear();
+  ConvertFromTheWindow("HCD", {"LINE5.HCD", "LINE5.HAD", "LINE5.HCM"}, unscaled);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  const std::string output = shell::FileHeader.DataFileNames[1];
+  EXPECT_EQ(std::filesystem::path(output).filename(), "LINE5___.DAT");
+  EXPECT_EQ(WrittenSamples(output), ExpectedSamples("LINE5"));  // 32-bit samples times 0.01
+  std::vector<int32_t> marked;
+  const std::vector<shell::TTraceHeader> traces = io::importtest::ReadTraceHeaders(output, 6);
+  for (size_t t = 0; t < traces.size(); ++t) {
+    if (traces[t].Marker != 0) marked.push_back(static_cast<int32_t>(t) + 1);
+  }
+  EXPECT_EQ(traces.size(), 10U);
+  EXPECT_EQ(marked, (std::vector<int32_t>{5, 9}));
+  EXPECT_TRUE(window_.isVisible());
+}
+
+}  // namespace
+}  // namespace analysis

@@ -209,6 +209,7 @@ bool TDataImport::ApplyControls() {
   s.SwapBytes = SwapBytesBoolean->isChecked();
   ImportConversion.ReadStackRate = SwapBytesBoolean->isChecked();
   ImportConversion.TrsAutoMode = SwapBytesBoolean->isChecked();
+  ImportConversion.TrsTraceLength = h.TimeIncrement;  // TRS2000 shows "trace length[ns]" in that edit
   ImportConversion.ReadMarkerEvent = ReadMarkerEvent->isChecked();
   ImportConversion.ReadTraceHeader = ReadTraceHeader->isChecked();
   ImportConversion.FixEndCoordinate = FixEndCoordinate->isChecked();
@@ -236,6 +237,7 @@ bool TDataImport::ApplyControls() {
   RadarImportOptions.Ignore32BitWheelMarker = Ignore32BitWheelMarker->isChecked();
   RadarImportOptions.UseDzxMarkers = UseDZXMarkers->isChecked();
   RadarImportOptions.UseCorrectOffsetFile = UseCorrectOffsetFile->isChecked();
+  RadarImportOptions.DistanceMarkerText = ImportWinText(MinMarkerEdit->text());  // UTSI "dist.marker"
   ImportResult.ImportTarget = SecondaryFile->isChecked() ? 2 : 1;
   shell::FileNaming.ReverseDotSearch = ReverseDotSearch->isChecked() ? 1 : 0;
   s.LatLongStoreCode = UTMLatitudeCoordinate->ItemIndex();

@@ -7,18 +7,26 @@
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/FrequencySpectrum.h"
 #include "io/import/Geoscan32Import.h"
+#include "io/import/GsfImport.h"
+#include "io/import/HcdImport.h"
 #include "io/import/IdsImport.h"
 #include "io/import/InfrasenseImport.h"
 #include "io/import/MalaImport.h"
 #include "io/import/ModellingOutputImport.h"
+#include "io/import/OsuDz2Import.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/RadanImport.h"
+#include "io/import/RadsysImport.h"
 #include "io/import/RecorderImport.h"
+#include "io/import/SaraDrmImport.h"
 #include "io/import/Seg2Import.h"
 #include "io/import/SegyImport.h"
 #include "io/import/ShotRecordImport.h"
 #include "io/import/SubBottomImport.h"
+#include "io/import/Trs2000Import.h"
+#include "io/import/UtsiImport.h"
 #include "io/import/UwbMeodatImport.h"
+#include "io/import/ViyImport.h"
 
 namespace io {
 
@@ -47,6 +55,14 @@ std::unique_ptr<ImportFormatReader> MakeImportFormatReader(int32_t formatCode) {
   if (formatCode == FrequencyMatrixFormat) return MakeFrequencyMatrixReader();
   if (formatCode == BitmapFormat) return MakeBitmapReader();
   if (IsBgrFormat(formatCode)) return MakeBgrReader(formatCode);
+  if (formatCode == Trs2000Format) return MakeTrs2000Reader();
+  if (formatCode == UtsiFormat) return MakeUtsiReader();
+  if (formatCode == OsuDz2Format) return MakeOsuDz2Reader();
+  if (formatCode == SaraDrmFormat) return MakeSaraDrmReader();
+  if (formatCode == RadsysFormat) return MakeRadsysReader();
+  if (formatCode == GsfFormat) return MakeGsfReader();
+  if (formatCode == ViyFormat) return MakeViyReader();
+  if (formatCode == HcdFormat) return MakeHcdReader();
   return nullptr;
 }
 

@@ -1,10 +1,12 @@
 #include "io/import/RadarTraceInput.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/Prompter.h"
+#include "shell/profile/ProfileState.h"
 
 namespace io {
 
@@ -50,6 +52,30 @@ const uint8_t* RadarTraceInput::ReadSamples(int32_t stored, int32_t kept, int32_
 void ReportCutOffTrace(const std::string& path, int32_t trace) {
   platform::ShowError("trace " + std::to_string(trace) + " of " + path +
                       " is cut off by the end of the file - the traces before it are converted");
+}
+
+void StartRadarTraceHeader(int32_t traceNumber, int32_t samples) {
+  shell::TTraceRecord& trace = shell::Traces.TraceHeader;
+  static_cast<shell::TTraceHeader&>(trace) = shell::TTraceHeader{};
+  trace.Gain = 1;
+  trace.TraceNumber = traceNumber;
+  trace.NumberOfSamples = samples;
+  trace.EnsembleNumber = 1;
+}
+
+void StoreRadarSamples(const uint8_t* bytes, int32_t count, int32_t width, float scale, int32_t first) {
+  float* buffer = &shell::Traces.TraceBuffer[static_cast<size_t>(first)];
+  for (int32_t i = 0; i < count; ++i) {
+    if (width == 4) {
+      int32_t value = 0;
+      std::memcpy(&value, bytes + 4 * static_cast<size_t>(i), sizeof value);
+      buffer[i] = static_cast<float>(value) * scale;
+    } else {
+      int16_t value = 0;
+      std::memcpy(&value, bytes + 2 * static_cast<size_t>(i), sizeof value);
+      buffer[i] = static_cast<float>(value) * scale;
+    }
+  }
 }
 
 }  // namespace io

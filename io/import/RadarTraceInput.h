@@ -42,4 +42,11 @@ class RadarTraceInput {
 // The message for trace `trace` of `path`, which the end of the file cuts off.
 void ReportCutOffTrace(const std::string& path, int32_t trace);
 
+// The trace header of the next trace cleared (gain 1, ensemble 1), with its trace number and
+// samples.
+void StartRadarTraceHeader(int32_t traceNumber, int32_t samples);
+// TraceBuffer[first .. first + count - 1] := `count` signed little-endian integers of `width`
+// bytes (2 or 4) at `bytes`, times `scale`.
+void StoreRadarSamples(const uint8_t* bytes, int32_t count, int32_t width, float scale, int32_t first = 1);
+
 }  // namespace io

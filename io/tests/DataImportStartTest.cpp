@@ -137,8 +137,8 @@ TEST_F(DataImportStartTest, RefusalsShowTheirMessagesAndStartNothing) {
          t.prompter_.QueueOpenFiles({});  // cancelled
        },
        {"conversion sequence has been automatically changed from 3D-file equidistant to multichannel"}, 1},
-      {"format without reader", [&](Self& t) { t.ChooseFormat("TRS2000"); t.prompter_.QueueOpenFiles({chosen}); },
-       {sorry("TRS2000")}, 1},
+      {"unknown format", [&](Self& t) { t.ChooseFormat("NO-SUCH-FORMAT"); t.prompter_.QueueOpenFiles({chosen}); },
+       {sorry("NO-SUCH-FORMAT")}, 1},
       {"format in other capitals", [&](Self& t) { t.ChooseFormat("segy"); t.prompter_.QueueOpenFiles({chosen}); },
        {sorry("segy")}, 1},
       {"free layout without bits",
@@ -209,8 +209,8 @@ TEST_F(DataImportStartTest, TheInputDialogFollowsSequenceAndFormat) {
 }
 
 TEST_F(DataImportStartTest, ChosenFilesAndListFilesMakeTheInputList) {
-  ChooseFormat("TRS2000");  // builds the list, then ends with the "not implemented" warning
-  const std::string sorry = "sorry format TRS2000 is not implemented until now";
+  ChooseFormat("NO-SUCH-FORMAT");  // builds the list, then ends with the "not implemented" warning
+  const std::string sorry = "sorry format NO-SUCH-FORMAT is not implemented until now";
   const std::string question = "filenames have different lengths - sorting may be incorrect - resort based on filenamelengths?";
   ChooseSequence("combine lines/shots");
   const std::string in = folder_ / "input";

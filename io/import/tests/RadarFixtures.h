@@ -67,4 +67,25 @@ inline std::vector<shell::TTraceHeader> ReadTraceHeaders(const std::string& data
   return headers;
 }
 
+// Runs of radar fixtures: each run starts from an empty input folder and an empty ROHDATA.
+class RadarImportFixture : public ImportRunFixture {
+ protected:
+  void SetUp() override {
+    ImportRunFixture::SetUp();
+    shell::FileHeader.InputScaling = 1;
+  }
+  void FreshRun(const char* format) {
+    for (const std::string& folder : {rawDataDir_, inputDir_}) {
+      std::filesystem::remove_all(folder);
+      std::filesystem::create_directories(folder);
+    }
+    ImportSettings.InputFormatName = format;
+    prompter_.Clear();
+  }
+  // Copies fixture `name` into the input folder as `as`.
+  void CopyAs(const std::string& name, const std::string& as) const {
+    std::filesystem::copy_file(RadarFixturePath(name), inputDir_ + "/" + as);
+  }
+};
+
 }  // namespace io::importtest

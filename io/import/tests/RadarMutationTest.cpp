@@ -20,16 +20,24 @@
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/DecodImport.h"
 #include "io/import/Geoscan32Import.h"
+#include "io/import/GsfImport.h"
+#include "io/import/HcdImport.h"
 #include "io/import/IdsImport.h"
 #include "io/import/InfrasenseImport.h"
 #include "io/import/MalaImport.h"
+#include "io/import/OsuDz2Import.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/RadanImport.h"
+#include "io/import/RadsysImport.h"
 #include "io/import/RecorderImport.h"
+#include "io/import/SaraDrmImport.h"
 #include "io/import/ShotRecordImport.h"
 #include "io/import/SubBottomImport.h"
 #include "io/import/ThreeDRadarImport.h"
+#include "io/import/Trs2000Import.h"
+#include "io/import/UtsiImport.h"
 #include "io/import/UwbMeodatImport.h"
+#include "io/import/ViyImport.h"
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/import/tests/RadarFixtures.h"
 #include "io/import/tests/WholeTraceCheck.h"
@@ -45,7 +53,8 @@ struct FixtureSet {
   std::vector<std::string> files;  // the first is chosen
   // With "correct for baseline": the baseline file (one of `files`) the run is given.
   const char* baseline = nullptr;
-  // The headers carry amplitude scales: a changed header may rightly make a trace all zeros.
+  // The headers carry amplitude scales or sample counts that, changed, may rightly make a trace
+  // all zeros.
   bool headerScalesSamples = false;
 };
 
@@ -88,13 +97,22 @@ const std::vector<FixtureSet>& FixtureSets() {
       {"BGREMRHELI", BgrEmrHeliFormat, {"HELI.HEL"}},
       {"DMTKR", DmtkrFormat, {"DMTKR.DMT"}},
       {"BGRBHRU", BgrBhruFormat, {"BHRU.BHR"}},
+      {"TRS2000", Trs2000Format, {"LINE01.DAT", "LINE01.IXC"}, nullptr, true},
+      {"UTSI", UtsiFormat, {"UTSI16.DAT", "UTSI16.HDR"}, nullptr, true},
+      {"UTSI", UtsiFormat, {"UTSI32.DAT", "UTSI32.HDR"}, nullptr, true},
+      {"OSU DZ2", OsuDz2Format, {"OSU1.DZ2"}, nullptr, true},
+      {"SARA DRM", SaraDrmFormat, {"SARA1.DRM"}},
+      {"RADSYS", RadsysFormat, {"RADSYS1.RSY"}, nullptr, true},
+      {"GEOSCANNERS_GSF", GsfFormat, {"GSF2CH.gsf"}, nullptr, true},
+      {"VIY", ViyFormat, {"LINE.sgpr"}, nullptr, true},
+      {"HCD", HcdFormat, {"LINE5.HCD", "LINE5.HAD", "LINE5.HCM"}, nullptr, true},
   };
   return sets;
 }
 
 bool IsTextFile(const std::string& name) {
   const std::string extension = std::filesystem::path(name).extension().string();
-  for (const char* text : {".HD", ".RAD", ".RHD", ".MRK", ".iprh", ".DZX", ".obm", ".HDR", ".txt", ".TXT"}) {
+  for (const char* text : {".HD", ".RAD", ".RHD", ".MRK", ".iprh", ".DZX", ".obm", ".HDR", ".txt", ".TXT", ".IXC", ".HAD", ".HCM"}) {
     if (extension == text) return true;
   }
   return false;

@@ -511,3 +511,183 @@ def decod(name, channels):
 
 decod("DECOD2.dat", 2)
 decod("DECOD4.dat", 4)
+
+
+# --- TRS2000: .IXC text header, .DAT of 16-bit samples ----------------------------------------
+
+def trs2000():
+    samples = 6
+    lines = ["1:1#3\\first part\\0.0\\1.5", "\\%d\\0.5\\-1.0\\" % samples, "operator: fixture line",
+             "1:2#4\\second part\\1.5\\3.0"]
+    write("LINE01.IXC", ("\r\n".join(lines) + "\r\n").encode("ascii"))
+    traces = [[-32768, 32767, 0, -1, 1, 100 * t] for t in range(1, 5)]
+    write("LINE01.DAT", np.asarray(traces, dtype="<i2").tobytes())
+    write_expected("LINE01", np.asarray(traces).ravel())
+
+
+trs2000()
+
+
+# --- UTSI: .HDR of length-prefixed texts and single bytes, .DAT traces and a marker byte --------
+
+def utsi_text(text):
+    data = text.encode("ascii")
+    return bytes([len(data)]) + data
+
+
+def utsi(name, bits, marker_bytes):
+    samples = 5
+    head = [utsi_text(t) for t in ("UTSI", "V2.1", "unused")]
+    head += [utsi_text(t) for t in ("road survey", "lane 2", "north bound")]
+    head += [bytes([7, 2]), bytes([1, 2, 3])]                  # time range (2 + 1) * 20 = 60
+    pairs = [("Range", "50"), ("Gain", "high"), ("Step", "2 5 mm"), ("Separation", "0.1"),
+             ("TimeZero", "2.5"), ("Samples", str(samples)), ("Bits", str(bits))]
+    head += [utsi_text(k) + utsi_text(v) for k, v in pairs]
+    write(name + ".HDR", b"".join(head))
+    sample_type = "<i2" if bits == 16 else "<i4"
+    big = 32767 if bits == 16 else 2000000000
+    traces = [[big, -big + t, 10 * t, -7, t] for t in range(1, len(marker_bytes) + 1)]
+    data = b"".join(np.asarray(trace, dtype=sample_type).tobytes() + bytes([m]) for trace, m in zip(traces, marker_bytes))
+    write(name + ".DAT", data)
+    # the first sample of every trace is not taken
+    write_expected(name, np.concatenate([[0] + trace[1:] for trace in traces]))
+
+
+utsi("UTSI16", 16, [0, ord("D"), ord("x")])
+utsi("UTSI32", 32, [0, 0])
+
+
+# --- OSU DZ2: 1024-byte text header of 13 fields, traces of 24 bytes and 500 words ------------------
+
+def osu_dz2():
+    fields = ["OSU", "DZ2", "site", "line 7"] + ["f%d" % i for i in range(5, 13)] + ["x,y,0.512,2.5e-9"]
+    header = (";".join(fields) + ";").encode("ascii").ljust(1024, b" ")
+    data = header
+    expected = []
+    for t in range(3):
+        words = [(1 << 8) | ((i * 7 + 31 * t) % 256) for i in range(500)]
+        words[0], words[1] = 0x0180, 0x00FF
+        data += struct.pack("<12H", *([t] * 12)) + struct.pack("<500H", *words)
+        expected += [((w & 255) - 128) * 16 for w in words]
+    write("OSU1.DZ2", data)
+    write_expected("OSU1", expected)
+
+
+osu_dz2()
+
+
+# --- SARA DRM: 50000-byte text header, traces of 32-bit samples ------------------------------------
+
+def sara_drm():
+    samples = 4
+    lines = ["[Acquisizione]", "SPS = 1000", "Numero Campioni = %d" % samples, "Operatore = fixture"]
+    lines += ["Coordinata X = %g" % (0.5 * k + 1.0) for k in range(1, 25)]
+    lines += ["Shot X = -2.5", "Note = other keys stay"]
+    header = ("\r\n".join(lines) + "\r\n").encode("ascii").ljust(50000, b"\0")
+    traces = [[1000 * t - 2000000000, t, -t, 7] for t in range(1, 27)]
+    write("SARA1.DRM", header + np.asarray(traces, dtype="<i4").tobytes())
+    write_expected("SARA1", np.asarray(traces, dtype=np.float32).ravel())
+
+
+sara_drm()
+
+
+# --- RADSYS: 256-byte file header, 16-bit traces ------------------------------------------------------
+
+def radsys():
+    samples = 6
+    header = bytearray(256)
+    struct.pack_into("<H", header, 160, samples)
+    struct.pack_into("<ff", header, 198, 12.5, 0.6)   # profile length, time range
+    struct.pack_into("<h", header, 209, 11)            # sample of time zero
+    traces = [[-32768, 32767, 3 * t, 0, -t, 5] for t in range(1, 4)]
+    write("RADSYS1.RSY", bytes(header) + np.asarray(traces, dtype="<i2").tobytes())
+    write_expected("RADSYS1", np.asarray(traces).ravel())
+
+
+radsys()
+
+
+# --- GEOSCANNERS_GSF: channel-layout header, records of a 40-byte header and 16-bit samples --------
+
+def gsf_two_channels():
+    record_samples = 8
+    channel_samples = [8, 6]
+    header = bytearray(512)
+    header[0:4] = b"gsfm"
+    struct.pack_into("<h", header, 24, 2)
+    struct.pack_into("<h", header, 55, 20)            # scans per distance unit
+    header[83] = 1                                     # trace headers hold coordinates
+    struct.pack_into("<h", header, 84, record_samples)
+    struct.pack_into("<i", header, 344, 10)            # traces 1 .. 8 are taken
+    data_start = len(header) + 40 + 1
+    struct.pack_into("<i", header, 352, data_start)
+    for k, (time_range, zero, increment) in enumerate([(16.0, 1.5, 2.0), (12.0, 3.0, 2.0)]):
+        block = 363 + 57 * k
+        struct.pack_into("<ff", header, block, time_range, zero)
+        struct.pack_into("<f", header, block + 43, increment)
+        struct.pack_into("<h", header, block + 51, channel_samples[k])
+    records = []
+    for r in range(11):
+        record = bytearray(40 + 2 * record_samples)
+        struct.pack_into("<%dh" % record_samples, record, 40, *[1000 * r + 11 * i - 40 for i in range(record_samples)])
+        struct.pack_into("<H", record, 0, 5 if r == 3 else 0)
+        struct.pack_into("<d", record, 16, 100.0 + r)
+        struct.pack_into("<d", record, 34, 1e30 if r == 4 else 200.0 + 0.5 * r)  # its last bytes are sample 1's
+        records.append(bytes(record))
+    write("GSF2CH.gsf", bytes(header) + b"".join(records))
+
+    def samples_of(r, channel):
+        values = struct.unpack_from("<%dh" % record_samples, records[r], 40)
+        count = channel_samples[channel]
+        return [values[i] if i < count - 3 else 0 for i in range(count)]
+
+    for flip in (False, True):
+        expected = {0: [], 1: []}
+        for n in range(1, 9):
+            r = n - 1 if flip else n
+            expected[(n - 1) % 2] += samples_of(r, (n - 1) % 2)
+        for c in (0, 1):
+            write_expected("GSF2CH%s_ch%d" % ("_flip" if flip else "", c + 1), expected[c])
+
+
+gsf_two_channels()
+
+
+# --- VIY: header fields around a UTF-16 text, 32-bit traces from the data offset -------------------
+
+def viy():
+    samples = 5
+    text = "abc".encode("utf-16-le")
+    header = struct.pack("<iiiBBB", 1, 2, 64, 0, 0, 3) + text
+    header += struct.pack("<iBdI", 0, 0, 20.0, samples | (7 << 16)) + b"\0" * 5
+    header += struct.pack("<dHBi", 50.0, 2, 0, 3)
+    assert len(header) == 52 + 2 * 3
+    traces = [[-2000000000, 2000000000, t, -t, 0] for t in range(1, 4)]
+    write("LINE.sgpr", header.ljust(64, b"\xee") + np.asarray(traces, dtype="<i4").tobytes())
+    write_expected("LINE", np.asarray(traces, dtype=np.float32).ravel())
+
+
+viy()
+
+
+# --- HCD: .HAD text header, .HCD traces of 32-bit (or 16-bit) samples, .HCM marker list ---------------
+
+def hcd(name, bits, traces_count, markers):
+    samples = 6
+    lines = ["BITS PER SAMPLE: %d" % bits, "ANTENNA: 1,6GHz", "SAMPLES: %d" % samples, "FREQUENCY: 4000",
+             "TRACES: %d" % traces_count, "OPERATOR: fixture", "SITE: yard", "DISTANCE INTERVAL: 0.05",
+             "ANTENNA SEPARATION: 0.1", "CALIBRATION: unused key"]
+    write(name + ".HAD", ("\r\n".join(lines) + "\r\n").encode("ascii"))
+    sample_type = "<i4" if bits == 32 else "<i2"
+    big = 2000000000 if bits == 32 else 32767
+    traces = [[big, -big, 100 * t, -t, 3, 0] for t in range(1, traces_count + 1)]
+    write(name + ".HCD", np.asarray(traces, dtype=sample_type).tobytes())
+    if markers is not None:
+        write(name + ".HCM", ("trace\r\n" + "".join("%d\r\n" % m for m in markers)).encode("ascii"))
+    scale = np.float32(0.01) if bits == 32 else np.float32(1)
+    write_expected(name, np.asarray(traces, dtype=np.float32).ravel() * scale)
+
+
+hcd("LINE5", 32, 10, [5, 5, 0, 9])
+hcd("LINE16", 16, 3, None)

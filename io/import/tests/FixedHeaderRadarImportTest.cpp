@@ -1,0 +1,248 @@
+// RADSYS, GEOSCANNERS_GSF, VIY and HCD files: the fixtures (written from the published layouts)
+// converted with their header values, channels, markers and coordinates, and the refusal of
+// headers that do not describe their file.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "io/IoState.h"
+#include "io/import/GsfImport.h"
+#include "io/import/HcdImport.h"
+#include "io/import/RadsysImport.h"
+#include "io/import/ViyImport.h"
+#include "io/import/tests/ImportRunFixture.h"
+#include "io/import/tests/RadarFixtures.h"
+#include "shell/profile/ProfileState.h"
+
+namespace io {
+namespace {
+
+using importtest::WrittenProfile;
+
+class FixedHeaderRadarImportTest : public importtest::RadarImportFixture {
+ protected:
+  WrittenProfile Profile(const std::string& name) const { return ReadProfile(Output(name)); }
+  std::vector<shell::TTraceHeader> Headers(const std::string& name) const {
+    return importtest::ReadTraceHeaders(Output(name), Profile(name).header.NumberOfSamples);
+  }
+  // The GSF fixture with `change` applied to its bytes.
+  static std::string ChangedGsf(const std::function<void(std::string&)>& change) {
+    std::string bytes = FileContent(importtest::RadarFixturePath("GSF2CH.gsf"));
+    change(bytes);
+    return bytes;
+  }
+  std::vector<uint16_t> Markers(const std::string& name) const {
+    std::vector<uint16_t> markers;
+    for (const shell::TTraceHeader& trace : Headers(name)) markers.push_back(trace.Marker);
+    return markers;
+  }
+};
+
+// --- GEOSCANNERS_GSF -----------------------------------------------------------------------------
+
+TEST_F(FixedHeaderRadarImportTest, GsfChannelsBecomeProfilesWithTheirOwnHeadersWithAndWithoutFlipping) {
+  for (const bool flip : {false, true}) {
+    SCOPED_TRACE(flip ? "flip channels" : "as recorded");
+    FreshRun("GEOSCANNERS_GSF");
+    importtest::CopyRadarFixtures(inputDir_, {"GSF2CH.gsf"});
+    ImportConversion.ReadMarkerEvent = flip;  // "flip channels"
+    ImportConversion.ReadTraceIncrement = true;
+    ImportSettings.ReadStartTime = true;
+    ChooseFiles({"GSF2CH.gsf"});
+    ASSERT_FALSE(Convert(GsfFormat)) << prompter_.LastMessageText();
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+    const std::vector<std::string> outputs = importtest::DataFilesIn(rawDataDir_);
+    ASSERT_EQ(outputs.size(), 2U);
+    struct Channel {
+      int32_t samples;
+      float startTime;
+    };
+    const Channel channels[] = {{8, -1.5F}, {6, -3}};
+    for (size_t k = 0; k < 2; ++k) {
+      SCOPED_TRACE(outputs[k]);
+      const WrittenProfile profile = Profile(outputs[k]);
+      // A header count of 10 converts traces 1 .. 8, four a channel.
+      EXPECT_EQ(profile.header.NumberOfTraces, 4);
+      EXPECT_EQ(profile.header.NumberOfSamples, channels[k].samples);
+      EXPECT_FLOAT_EQ(profile.header.TimeIncrement, 2);
+      EXPECT_FLOAT_EQ(profile.header.StartTime, channels[k].startTime);
+      EXPECT_FLOAT_EQ(profile.header.TraceIncrement, 0.05F);
+      const std::string expected = std::string(flip ? "GSF2CH_flip_ch" : "GSF2CH_ch") + std::to_string(k + 1);
+      EXPECT_EQ(importtest::AllSamples(profile), importtest::ExpectedRadarSamples(expected));
+    }
+    // Record r carries x 100 + r and y 200 + r / 2 (record 4 an absurd y), record 3 marker 5.
+    const std::vector<shell::TTraceHeader> first = Headers(outputs[0]);
+    ASSERT_EQ(first.size(), 4U);
+    for (size_t t = 0; t < first.size(); ++t) {
+      const int32_t record = 2 * static_cast<int32_t>(t) + (flip ? 0 : 1);
+      SCOPED_TRACE(record);
+      EXPECT_DOUBLE_EQ(first[t].RecX, 100 + record);
+      EXPECT_DOUBLE_EQ(first[t].ShotX, 100 + record);
+      EXPECT_DOUBLE_EQ(first[t].RecY, record == 4 ? 0 : 200 + 0.5 * record);
+      EXPECT_EQ(first[t].Marker, record == 3 ? 5 : 0);
+    }
+  }
+}
+
+template <typename T>
+void PutGsfValue(std::string& bytes, size_t at, T value) {
+  std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+TEST_F(FixedHeaderRadarImportTest, GsfHeadersThatDoNotDescribeTheirFileAreRefused) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"short layout", ChangedGsf([](std::string& b) { b.replace(0, 4, "gpr "); }),
+       "is of the short \"gpr\" layout, whose trace records this import cannot place"},
+      {"40 channels", ChangedGsf([](std::string& b) { PutGsfValue<int16_t>(b, 24, 40); }), "gives 40 channels (at most 32)"},
+      {"channel table beyond the file", ChangedGsf([](std::string& b) { PutGsfValue<int16_t>(b, 24, 30); b.resize(600); }),
+       "has its channel table cut off"},
+      {"no samples in channel 2", ChangedGsf([](std::string& b) { PutGsfValue<int16_t>(b, 363 + 57 + 51, 0); }),
+       "gives no samples per trace for channel 2"},
+      {"no samples per record", ChangedGsf([](std::string& b) { PutGsfValue<int16_t>(b, 84, -4); }),
+       "gives no samples per trace record"},
+      {"data beyond the file", ChangedGsf([](std::string& b) { PutGsfValue<int32_t>(b, 352, 1 << 30); }),
+       "gives its first trace record at byte 1073741824, outside the file"},
+      {"cut header", std::string("gsfm", 4) + std::string(100, '\0'), "has a file header cut off"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshRun("GEOSCANNERS_GSF");
+    InputFile("BAD.gsf", c.bytes);
+    ChooseFiles({"BAD.gsf"});
+    EXPECT_TRUE(Convert(GsfFormat));
+    EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"GEOSCANNERS_GSF file " + inputDir_ + "/BAD.gsf " + c.why +
+                                                                 " - the file is not converted"});
+    EXPECT_TRUE(importtest::DataFilesIn(rawDataDir_).empty());
+  }
+}
+
+TEST_F(FixedHeaderRadarImportTest, GsfCountsBeyondTheFileOrCutRecordsConvertWhatThereIsAndSaySo) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int32_t tracesPerChannel;
+    std::string message;
+  };
+  const std::string path = inputDir_ + "/LONG.gsf";
+  const Case cases[] = {
+      {"count of 100", ChangedGsf([](std::string& b) { PutGsfValue<int32_t>(b, 344, 100); }), 5,
+       "GEOSCANNERS_GSF header of " + path + " counts 100 traces, the file holds 10 - the traces it holds are converted"},
+      {"last record cut", ChangedGsf([](std::string& b) { PutGsfValue<int32_t>(b, 344, 0); b.resize(b.size() - 3); }), 4,
+       "trace 10 of " + path + " is cut off by the end of the file - the traces before it are converted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshRun("GEOSCANNERS_GSF");
+    InputFile("LONG.gsf", c.bytes);
+    ChooseFiles({"LONG.gsf"});
+    EXPECT_TRUE(Convert(GsfFormat));
+    EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{c.message});
+    const std::vector<std::string> outputs = importtest::DataFilesIn(rawDataDir_);
+    ASSERT_EQ(outputs.size(), 2U);
+    EXPECT_EQ(Profile(outputs[0]).header.NumberOfTraces, c.tracesPerChannel);
+  }
+}
+
+// --- RADSYS and VIY ------------------------------------------------------------------------------
+
+TEST_F(FixedHeaderRadarImportTest, RadsysHeaderGivesStartTimeAndLineLength) {
+  FreshRun("RADSYS");
+  importtest::CopyRadarFixtures(inputDir_, {"RADSYS1.RSY"});
+  ImportSettings.ReadStartTime = true;
+  ImportSettings.ReadCoordinates = true;
+  shell::FileHeader.XStart = 2;
+  ChooseFiles({"RADSYS1.RSY"});
+  ASSERT_FALSE(Convert(RadsysFormat)) << prompter_.LastMessageText();
+  const WrittenProfile profile = Profile(importtest::RawDataName("RADSYS1"));
+  EXPECT_EQ(profile.header.NumberOfSamples, 6);
+  EXPECT_FLOAT_EQ(profile.header.TimeIncrement, 0.1F);
+  EXPECT_FLOAT_EQ(profile.header.StartTime, -1);  // time zero at sample 11
+  EXPECT_DOUBLE_EQ(profile.header.XStart, 2);
+  EXPECT_DOUBLE_EQ(profile.header.XEnd, 14.5);
+  EXPECT_EQ(importtest::AllSamples(profile), importtest::ExpectedRadarSamples("RADSYS1"));
+  EXPECT_EQ(Markers(importtest::RawDataName("RADSYS1")), (std::vector<uint16_t>{0, 0, 0}));
+}
+
+TEST_F(FixedHeaderRadarImportTest, ViyStepInMillimetresTimesItsMultiplierIsTheTraceIncrement) {
+  FreshRun("VIY");
+  importtest::CopyRadarFixtures(inputDir_, {"LINE.sgpr"});
+  ImportSettings.ReadStartTime = true;
+  ImportConversion.ReadTraceIncrement = true;
+  ChooseFiles({"LINE.sgpr"});
+  ASSERT_FALSE(Convert(ViyFormat)) << prompter_.LastMessageText();
+  const WrittenProfile profile = Profile(importtest::RawDataName("LINE"));
+  EXPECT_FLOAT_EQ(profile.header.TraceIncrement, 0.1F);  // 50 mm times 2, in metres
+  EXPECT_FLOAT_EQ(profile.header.TimeIncrement, 4);
+  EXPECT_FLOAT_EQ(profile.header.StartTime, -12);
+  EXPECT_EQ(importtest::AllSamples(profile), importtest::ExpectedRadarSamples("LINE"));
+}
+
+// --- HCD -------------------------------------------------------------------------------------------
+
+TEST_F(FixedHeaderRadarImportTest, HcdLinesTakeTheirMarkerListAndThirtyTwoBitSamplesAsFloats) {
+  struct Case {
+    const char* base;
+    const char* chosen;
+    std::vector<std::pair<std::string, std::string>> files;  // fixture, name in the folder
+    int32_t format;
+    std::vector<uint16_t> markers;
+  };
+  const Case cases[] = {
+      {"LINE5", "LINE5.HAD", {{"LINE5.HAD", "LINE5.HAD"}, {"LINE5.HCD", "LINE5.HCD"}, {"LINE5.HCM", "LINE5.HCM"}}, 3,
+       {0, 0, 0, 0, 1, 0, 0, 0, 1, 0}},
+      {"LINE5", "LINE5.HCD", {{"LINE5.HAD", "line5.had"}, {"LINE5.HCD", "LINE5.HCD"}, {"LINE5.HCM", "Line5.hcm"}}, 3,
+       {0, 0, 0, 0, 1, 0, 0, 0, 1, 0}},
+      {"LINE16", "LINE16.HCD", {{"LINE16.HAD", "LINE16.HAD"}, {"LINE16.HCD", "LINE16.HCD"}}, 2, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    FreshRun("HCD");
+    shell::FileHeader.DataFormat = 2;
+    shell::FileHeader.InputScaling = 1;  // a 32-bit line makes it 0.01
+    for (const auto& [fixture, as] : c.files) CopyAs(fixture, as);
+    ChooseFiles({c.chosen});
+    ASSERT_FALSE(Convert(HcdFormat)) << prompter_.LastMessageText();
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+    const std::string name = importtest::RawDataName(c.base);
+    const WrittenProfile profile = Profile(name);
+    EXPECT_EQ(profile.header.DataFormat, c.format);
+    EXPECT_FLOAT_EQ(profile.header.NominalFrequency, 1600);
+    EXPECT_FLOAT_EQ(profile.header.TimeIncrement, 0.25F);
+    EXPECT_EQ(importtest::AllSamples(profile), importtest::ExpectedRadarSamples(c.base));
+    EXPECT_EQ(Markers(name), c.markers);
+  }
+}
+
+TEST_F(FixedHeaderRadarImportTest, HcdWithoutHeaderIsNamedAndTracesBeyondTheLimitAreReadWhole) {
+  FreshRun("HCD");
+  CopyAs("LINE16.HCD", "LINE16.HCD");
+  ChooseFiles({"LINE16.HCD"});
+  EXPECT_TRUE(Convert(HcdFormat));
+  EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"error during assigning import had-file " + inputDir_ + "/LINE16.HAD"});
+
+  // Traces of 65501 samples: each is read whole and its first 65500 samples kept.
+  FreshRun("HCD");
+  InputFile("LONG.HAD", "BITS: 16\r\nANTENNA: 500\r\nSAMPLES: 65501\r\nFREQUENCY: 1000\r\n");
+  std::vector<int16_t> samples(2 * 65501);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(i % 65501 == 0 ? 7 : i % 1000);
+  InputFile("LONG.HCD", importtest::BytesOf(samples));
+  ChooseFiles({"LONG.HCD"});
+  ASSERT_FALSE(Convert(HcdFormat)) << prompter_.LastMessageText();
+  const WrittenProfile profile = Profile(importtest::RawDataName("LONG"));
+  ASSERT_EQ(profile.traces.size(), 2U);
+  EXPECT_EQ(profile.traces[1].size(), 65500U);
+  EXPECT_EQ(profile.traces[1][0], 7);
+}
+
+}  // namespace
+}  // namespace io
