@@ -822,6 +822,8 @@ class TDataAnalysis : public QMainWindow {
   // The layer-show panel's file and colour tools, in its second row.
   void BuildLayerShowTools();
   void BuildLayerShowColorGroup(QHBoxLayout* row);
+  // The open dialog for layer shows in the project's LINEDATA folder; empty when cancelled.
+  std::vector<std::string> ChooseLayerShows(bool several);
   // The colour group shows the attributes of the layer of LayerShowColorEdit.
   void ShowLayerShowColorOfLayer();
   // Layer show `file` drawn into window `window` on the depth axes that window 1's section gives

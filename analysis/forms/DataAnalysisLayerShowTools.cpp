@@ -18,15 +18,14 @@
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"
+#include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 
 namespace analysis {
 namespace {
 
-constexpr const char* kLayerShowFilter = "layer show (*.LAY)|*.LAY";
-
-std::string LineDataFolder() { return shell::Globals.ProjectDir + "/LINEDATA/"; }
+std::string LineDataFolder() { return shell::ProjectSubfolder(shell::Globals.ProjectDir, "LINEDATA") + "/"; }
 
 // A name the user typed for a new file in a project folder: refused with a message when it
 // holds a folder separator or "..", as it would write outside that folder.
@@ -84,11 +83,7 @@ void TDataAnalysis::BuildLayerShowTools() {
 }
 
 void TDataAnalysis::LoadLayerShowClick() {
-  platform::FileDialogRequest request;
-  request.title = "layer show";
-  request.folder = LineDataFolder();
-  request.filter = kLayerShowFilter;
-  const std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(request);
+  const std::vector<std::string> chosen = ChooseLayerShows(false);
   if (chosen.empty()) return;
   AnalysisWindow.LayerShowFileName = chosen.front();
   Reset1Click(Reset1);

@@ -14,12 +14,11 @@
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
 
 namespace analysis {
 namespace {
-
-constexpr const char* kLayerShowFilter = "layer show (*.LAY)|*.LAY";
 
 // What a layer-show drawing changes of a display slot's axes, given back when it ends.
 class SlotAxesKept {
@@ -47,16 +46,16 @@ class SlotAxesKept {
   std::tuple<double, double, double> shown_;
 };
 
-std::vector<std::string> ChooseLayerShows(bool several) {
+}  // namespace
+
+std::vector<std::string> TDataAnalysis::ChooseLayerShows(bool several) {
   platform::FileDialogRequest request;
   request.title = "layer show";
-  request.folder = shell::Globals.ProjectDir + "/LINEDATA/";
-  request.filter = kLayerShowFilter;
+  request.folder = shell::ProjectSubfolder(shell::Globals.ProjectDir, "LINEDATA") + "/";
+  request.filter = "layer show (*.LAY)|*.LAY";
   request.multiSelect = several;
   return platform::CurrentPrompter().ChooseOpenFiles(request);
 }
-
-}  // namespace
 
 void TDataAnalysis::DrawLayerShowIntoWindow(const std::string& file, int32_t window) {
   if (window != 1) {

@@ -84,6 +84,7 @@ TEST_F(LayerShowToolsProgramTest, TheSwitchAndLoadShowTheLayerShowUnderTheSectio
 }
 
 TEST_F(LayerShowToolsProgramTest, ExportAsksWithTheQueryDialogAndWritesTheModel) {
+  window_->SpeedLayerShow->click();
   analysis::AnalysisWindow.LayerShowFileName = layerShow_;
   for (const bool rasterFile : {false, true}) {
     SCOPED_TRACE(rasterFile);
