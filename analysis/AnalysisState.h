@@ -83,6 +83,10 @@ struct AnalysisWindowState {
   bool MarkersChanged = false;
   // The current layer show (a .LAY file), drawn in window 2 while the layer-show tool is on.
   std::string LayerShowFileName;
+  // The layer show of the second profile of "2. line/lay", drawn in window 4.
+  std::string SecondLayerShowFileName;
+  // The layer shows last chosen for "view 1.-4."; its replot draws them again.
+  std::vector<std::string> ChosenLayerShows;
   std::vector<CrossingPoint> CrossingPoints{CrossingPoint{}};  // entries 1..CrossingPointsCount
   int32_t CrossingPointsCount = 0;
   bool PlotScaleChanged = false;

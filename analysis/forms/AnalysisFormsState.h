@@ -2,6 +2,10 @@
 // The shared state of the 2D data analysis window and the windows beside it: a pointer to each
 // window, null while it does not exist. ResetAnalysisFormsState sets them back to their start-up
 // values.
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "platform/SharedStateRegistry.h"
 
 namespace analysis {
@@ -31,6 +35,22 @@ inline TVideoSynchroForm* VideoSynchroForm = nullptr;
 // The single-trace wiggle window, the one instance created at start-up.
 inline TWiggleWindowForm* WiggleWindowForm = nullptr;
 
+// The layer-show export's question: the model name, the raster size of the velocity profile
+// and the model options, answered "start" or not.
+struct LayerShowExportQuestion {
+  std::string ModelName;
+  int32_t XPoints = 0;
+  int32_t YPoints = 0;
+  bool RasterFile = false;               // "generate Sonvexw rasterfile"
+  bool HorizontalExtrapolation = false;  // "horizontal extrapolation"
+  bool PinchedOutLayers = false;         // "pinching out layers"
+  bool DefaultVelocity = false;          // "default velocity f. last layer"
+};
+
+// What the program's query dialog answers for the 2D window: true when the export question was
+// answered "start" (the question then holds the entries). Installed at start-up.
+inline std::function<bool(LayerShowExportQuestion&)> AskLayerShowExport;
+
 // Every instance above back to its start-up value.
 inline void ResetAnalysisFormsState() {
   DataAnalysis = nullptr;
@@ -39,6 +59,7 @@ inline void ResetAnalysisFormsState() {
   ShowImageForm = nullptr;
   VideoSynchroForm = nullptr;
   WiggleWindowForm = nullptr;
+  AskLayerShowExport = nullptr;
 }
 
 inline const bool AnalysisFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetAnalysisFormsState);

@@ -378,7 +378,10 @@ void TDataAnalysis::BuildToolPanels() {
   LegendNameEdit = new QLineEdit(QStringLiteral("layer "), LayerShowPanel);
   LegendNameEdit->setToolTip(QStringLiteral("legend name"));
   LegendNameEdit->setMaximumWidth(80);
-  auto* layerShow = new QHBoxLayout(LayerShowPanel);
+  // Two rows: the drawing options here, the file and colour tools under them.
+  auto* layerShowRows = new QVBoxLayout(LayerShowPanel);
+  auto* layerShow = new QHBoxLayout;
+  layerShowRows->addLayout(layerShow);
   for (QWidget* control : std::initializer_list<QWidget*>{LayerShowFill, LayerShowFillWithVelocities,
                                                           LayerShowUseColors, ShowPicks, LegendRadioGroup,
                                                           LegendNameEdit}) {
@@ -386,6 +389,7 @@ void TDataAnalysis::BuildToolPanels() {
   }
   layerShow->addStretch();
   connect(LayerShowFill, &QCheckBox::toggled, this, [this] { LayerShowFillClick(); });
+  BuildLayerShowTools();
   CommentMarkerPanel = ToolPanel(client, "CommentMarkerPanel");
   GPSSynchronizationPanel = ToolPanel(client, "GPSSynchronizationPanel");
   ThreeCompPanel = ToolPanel(client, "ThreeCompPanel");

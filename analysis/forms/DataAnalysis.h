@@ -39,6 +39,8 @@ class QCheckBox;
 class QComboBox;
 class QListWidget;
 class QFontDialog;
+class QColorDialog;
+class QGroupBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -315,6 +317,24 @@ class TDataAnalysis : public QMainWindow {
   QCheckBox* ShowPicks;                    // "show picks"
   platform::RadioGroup* LegendRadioGroup;  // "above image", "upper left", "lower left"
   QLineEdit* LegendNameEdit;               // prefix of the legend lines; empty: no legend
+  // The layer-show file tools: load a layer show into window 2, mirror it along the profile,
+  // export it as an ASCII model, up to four layer shows side by side, a second profile with its
+  // own layer show.
+  QPushButton* LoadLayerShow;            // "load"
+  QPushButton* XFlipLayerShow;           // "x-flip"
+  QPushButton* ExportLayerShow;          // "export"
+  QToolButton* Load1To4LayerShows;       // "view 1.-4."
+  QToolButton* LoadSecLineAndLayerShow;  // "2. line/lay"
+  // The per-layer drawing attributes: the group is shown while "colors" is down.
+  QToolButton* LayerShowColor;  // "colors"
+  QGroupBox* LayerShowColors;
+  QSpinBox* LayerShowColorEdit;     // the layer 1..100
+  QToolButton* LayerShowColorA;     // "color": its text colour is the layer's colour
+  QCheckBox* LayerShowThickA;       // "thick"
+  QCheckBox* LayerShowDashA;        // "dash"
+  QPushButton* LayerShowColorLoad;  // "load"
+  QPushButton* LayerShowColorSave;  // "save"
+  QColorDialog* LayerShowColorDialog;
   QFrame* CommentMarkerPanel;
   QFrame* GPSSynchronizationPanel;
   platform::ImageControl* Add2ColumData;  // two-column data strip
@@ -667,6 +687,24 @@ class TDataAnalysis : public QMainWindow {
   void UpdatePlotHost();
   // "with velocities" can be chosen only while the layers are filled.
   void LayerShowFillClick();
+  // The layer-show tools. Load, x-flip, "view 1.-4." and "2. line/lay" set the layer shows the
+  // replot draws; "with velocities" and a load with both fill boxes ticked start the export.
+  void LoadLayerShowClick();
+  void XFlipLayerShowClick();
+  void ExportLayerShowClick();
+  void LayerShowFillWithVelocitiesClick();
+  // Sender: the button itself asks for the files; the replot button draws the last ones again.
+  void Load1To4LayerShowsClick(QObject* Sender);
+  void LoadSecLineAndLayerShowClick();
+  // The layer colours: the group shown, the layer's attributes shown and changed, the tables
+  // saved to and loaded from a colour file.
+  void LayerShowColorClick();
+  void LayerShowColorEditChange();
+  void LayerShowColorAClick();
+  void LayerShowThickAClick();
+  void LayerShowDashAClick();
+  void LayerShowColorLoadClick();
+  void LayerShowColorSaveClick();
 
   std::optional<platform::TPalette> AppPalette;
   std::optional<platform::TPalette> OldPalette;
@@ -781,6 +819,16 @@ class TDataAnalysis : public QMainWindow {
   void InstallAutoPickHandOver();
   // The layer-show dialog's buttons in the layer-show panel and the dialog's hooks.
   void BuildLayerShowDialogButtons();
+  // The layer-show panel's file and colour tools, in its second row.
+  void BuildLayerShowTools();
+  void BuildLayerShowColorGroup(QHBoxLayout* row);
+  // The open dialog for layer shows in the project's LINEDATA folder; empty when cancelled.
+  std::vector<std::string> ChooseLayerShows(bool several);
+  // The colour group shows the attributes of the layer of LayerShowColorEdit.
+  void ShowLayerShowColorOfLayer();
+  // Layer show `file` drawn into window `window` on the depth axes that window 1's section gives
+  // window 2; window 1's own ranges are kept.
+  void DrawLayerShowIntoWindow(const std::string& file, int32_t window);
   // Shows the layer-show dialog modally (created on first use) while `button` is down, and
   // releases the button afterwards.
   void ShowLayerShowDialog(QToolButton* button);
@@ -793,12 +841,19 @@ class TDataAnalysis : public QMainWindow {
   void SwitchToWindowPalette(int32_t windowPaletteIndex);
   void DrawSplitColorBar(int32_t window);
   // What is drawn over window n's section after its plot: crossing points, the two-column
-  // curve (window 1), the kept copy of the picture, the layer show (window 1 in layer-show mode)
-  // and the actual picks.
+  // curve (window 1), the kept copy of the picture, the layer show (window 1 in layer-show mode,
+  // window 3 with "2. line/lay") and the actual picks.
   void DrawOverSection(int32_t window);
   // The current layer show (LayerShowFileName): its boundaries over window 1 and its depth image
   // in window 2, whose shown ranges and top margin the cursor read-out then uses.
   void PlotLayerShowIntoWindow2();
+  // Layer show `file` as a depth image into window `targetWindow`, on the ranges window
+  // `sourceWindow` shows; overSection: its boundary times over that window's section too ("show
+  // picks"). False when it failed (reported).
+  // The layer show of "2. line/lay" (SecondLayerShowFileName) into window 4 under the second
+  // profile in window 3.
+  void PlotSecondLayerShowIntoWindow4();
+  bool PlotLayerShowInto(const std::string& file, int32_t sourceWindow, int32_t targetWindow, bool overSection);
   // After a change of the display colours: window 1 shows its kept point picture in the new
   // colours without reading a trace. False when it keeps none (the caller replots), also while
   // a second window is shown, whose plot has used the same paint box since.

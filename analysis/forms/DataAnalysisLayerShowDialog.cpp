@@ -26,7 +26,8 @@ void TDataAnalysis::BuildLayerShowDialogButtons() {
   CreateLayerReport = button("CreateLayerReport", "create report", "layer report of the layer show");
   CreateLayerVelocity = button("CreateLayerVelocity", "create velocity", "layer velocity file from the picks");
   // At the start of the panel's row.
-  if (auto* row = qobject_cast<QBoxLayout*>(LayerShowPanel->layout())) {
+  auto* rows = qobject_cast<QBoxLayout*>(LayerShowPanel->layout());
+  if (auto* row = rows != nullptr ? qobject_cast<QBoxLayout*>(rows->itemAt(0)->layout()) : nullptr) {
     int at = 0;
     for (QToolButton* tool : {CreateButton, CreateLayerReport, CreateLayerVelocity}) row->insertWidget(at++, tool);
   }
@@ -55,7 +56,11 @@ void TDataAnalysis::ShowLayerShowDialog(QToolButton* button) {
   button->setChecked(false);
 }
 
-void TDataAnalysis::CreateButtonClick() { ShowLayerShowDialog(CreateButton); }
+void TDataAnalysis::CreateButtonClick() {
+  if (!CreateButton->isChecked()) return;
+  ShowLayerShowDialog(CreateButton);
+  LayerShowFillWithVelocitiesClick();  // with both fill boxes ticked the export follows
+}
 
 void TDataAnalysis::CreateLayerReportClick() { ShowLayerShowDialog(CreateLayerReport); }
 

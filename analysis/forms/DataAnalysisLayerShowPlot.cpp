@@ -24,43 +24,55 @@ plot::LayerShowPrintStyle TDataAnalysis::LayerShowStyle() const {
   return style;
 }
 
-void TDataAnalysis::PlotLayerShowIntoWindow2() {
+void TDataAnalysis::PlotLayerShowIntoWindow2() { PlotLayerShowInto(AnalysisWindow.LayerShowFileName, 1, 2, true); }
+
+bool TDataAnalysis::PlotLayerShowInto(const std::string& file, int32_t sourceWindow, int32_t targetWindow,
+                                      bool overSection) {
   AnalysisWindowState& w = AnalysisWindow;
+  const auto s = static_cast<size_t>(sourceWindow);
+  const auto t = static_cast<size_t>(targetWindow);
   plot::LayerShowPlotRequest request;
-  request.FileName = w.LayerShowFileName;
-  request.Source = &Images[1]->Picture();
-  request.SourceWork = WorkImages[1].get();
-  request.Target = &Images[2]->Picture();
-  request.TargetWork = WorkImages[2].get();
+  request.FileName = file;
+  if (overSection) {
+    request.Source = &Images[s]->Picture();
+    request.SourceWork = WorkImages[s].get();
+  }
+  request.Target = &Images[t]->Picture();
+  request.TargetWork = WorkImages[t].get();
+  request.SourceSlot = sourceWindow;
+  request.TargetSlot = targetWindow;
   request.Style = LayerShowStyle();
   request.LegendPosition = LegendRadioGroup->ItemIndex();
-  const plot::SectionWindowState& source = w.Win[1];
+  request.LegendMargin = overSection && sourceWindow == 1;
+  // A copy: the target may be the source window itself.
+  const plot::SectionWindowState source = w.Win[s];
   request.SourceXMin = source.ShownXMin;
   request.SourceXMax = source.ShownXMax;
   request.SourceYMin = source.ShownYMin;
   request.SourceYMax = source.ShownYMax;
-  plot::SectionWindowControls velocityControls = ControlsOf(2);
+  plot::SectionWindowControls velocityControls = ControlsOf(targetWindow);
   request.VelocityControls = &velocityControls;
-  request.VelocityState = &w.Win[2];
+  request.VelocityState = &w.Win[t];
   plot::LayerShowPlotResult result;
   plot::PlotLayerShow(request, result);
-  if (!result.Drawn) return;
-  plot::SectionWindowState& target = w.Win[2];
+  if (!result.Drawn) return false;
+  plot::SectionWindowState& target = w.Win[t];
   target.ShownXMin = source.ShownXMin;
   target.ShownXMax = source.ShownXMax;
   target.ShownXRange = source.ShownXRange;
   target.ShownYMin = result.TargetYMin;
   target.ShownYMax = result.TargetYMax;
   target.ShownYRange = result.TargetYMax - result.TargetYMin;
-  CursorReadOut.LayerShowMarginTop = result.MarginTop;
-  QLabel* info = InfoLabels[2];
+  if (targetWindow == 2) CursorReadOut.LayerShowMarginTop = result.MarginTop;
+  QLabel* info = InfoLabels[t];
   if (ImageInfo1->isChecked() && !result.Failed) {
-    info->setText(platform::FromWin1252(w.LayerShowFileName));
+    info->setText(platform::FromWin1252(file));
     info->resize(QFontMetrics(info->font()).horizontalAdvance(info->text()) + 4, info->height());
     info->show();
   }
-  Images[2]->show();
-  Images[2]->Picture().Repaint();
+  Images[t]->show();
+  Images[t]->Picture().Repaint();
+  return !result.Failed;
 }
 
 }  // namespace analysis

@@ -61,7 +61,8 @@ bool TDataAnalysis::IsSenderOneOf(QObject* Sender, std::initializer_list<QObject
 }
 
 void TDataAnalysis::LoadDataClick(QObject* Sender) {
-  plot::PlotOptionControls.Rotate90Degree.Enabled = true;
+  // "2. line/lay" shows its windows unrotated only.
+  plot::PlotOptionControls.Rotate90Degree.Enabled = !LoadSecLineAndLayerShow->isChecked();
   if (Sender != Plot1) StopPhaseFollower();
   if (Sender != Plot1 && Sender != Reset1) StopAutoScrollBeforeLoad();
   if (SpeedButton20->isChecked() && Sender != Plot1 && Sender != Reset1) {

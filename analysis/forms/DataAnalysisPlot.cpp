@@ -257,6 +257,7 @@ void TDataAnalysis::DrawOverSection(int32_t window) {
   if (window == 1) DrawTwoColumnData();
   CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
   if (window == 1 && SpeedLayerShow->isChecked()) PlotLayerShowIntoWindow2();
+  if (window == 3 && LoadSecLineAndLayerShow->isChecked()) PlotSecondLayerShowIntoWindow4();
   DrawActualPicksAfterPlot(window);
   // The adaptation tool restores the window from its work copy at every step: the picks stay;
   // the cores are drawn anew by the core mode, with the velocities it changed.

@@ -143,6 +143,7 @@ void TDataAnalysis::SpeedButton6Click(QObject*) {
   SpeedButton6->setDown(true);
   GenerateBoxSizes(false, SpeedButton6);
   LoadDataClick(Plot1);
+  if (Load1To4LayerShows->isChecked()) Load1To4LayerShowsClick(SpeedButton6);
   SpeedButton6->setDown(false);
 }
 

@@ -9,9 +9,7 @@
 #include <string>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/LayerShowFromPicks.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "analysis/tests/LayerShowFixture.h"
 #include "plot/PlotState.h"
 #include "shell/state/ShellState.h"
 
@@ -23,46 +21,7 @@ constexpr QRgb kRed = 0xFF0000;
 
 class DataAnalysisLayerShowTest : public testsupport::DataAnalysisTest {
  protected:
-  // Layer 1 of a 40 m profile at 10 ns, with 0.1 m/ns: 0.5 m deep. Returns the layer show.
-  std::string CreateLayerShow() {
-    platform::CreateFolder(folder_ / "proj/LINEDATA");
-    picks::TotalLineGraphRecord set;
-    set.LineGraphHeader.LayerNumber = 1;
-    set.LineGraphHeader.LayerVelocity = 0.1F;
-    set.LineGraphValues.resize(40);
-    for (int i = 0; i < 40; ++i) {
-      set.LineGraphValues[static_cast<std::size_t>(i)].Distance = i;
-      set.LineGraphValues[static_cast<std::size_t>(i)].Time = 10;
-    }
-    bool failed = false;
-    int32_t count = 40;
-    picks::SavePickFile(count, set, failed, "LINEA1");
-    EXPECT_FALSE(failed);
-    picks::LayerShowGlobals& shows = picks::LayerShows;
-    shows.LayerShowStart = 0;
-    shows.LayerShowEnd = 39;
-    shows.LayerShowIncrement = 1;
-    shows.LayerShowPickFiles = {picks::PickSets.LastPickFileName};
-    shows.LayerShowOutputFileName = folder_ / "proj/LINEDATA/LINEA.LAY";
-    shell::FileHeader.TimeDimension = "ns";
-    shell::FileHeader.DistanceDimension = "METER";
-    picks::CreateLayerShowFromPicks(picks::LayerShowRequest{}, failed);
-    EXPECT_FALSE(failed);
-    return shows.LayerShowOutputFileName;
-  }
-
-  static int RowsWith(const QImage& image, QRgb colour, int& firstRow) {
-    int rows = 0;
-    firstRow = -1;
-    for (int y = 0; y < image.height(); ++y) {
-      bool found = false;
-      for (int x = 0; x < image.width() && !found; ++x) found = (image.pixel(x, y) & 0xFFFFFF) == colour;
-      if (!found) continue;
-      if (firstRow < 0) firstRow = y;
-      ++rows;
-    }
-    return rows;
-  }
+  std::string CreateLayerShow() { return testsupport::CreateLayerShow(folder_ / "proj", "LINEA"); }
 };
 
 TEST_F(DataAnalysisLayerShowTest, ACreatedLayerShowIsShownInWindowTwoAndPrinted) {
@@ -78,10 +37,10 @@ TEST_F(DataAnalysisLayerShowTest, ACreatedLayerShowIsShownInWindowTwoAndPrinted)
 
   // Over window 1 the boundary lies on the row of 10 ns; in window 2 on the row of 0.5 m.
   int row = -1;
-  EXPECT_GE(RowsWith(Picture(1), kRed, row), 1);
+  EXPECT_GE(testsupport::RowsWith(Picture(1), kRed, row), 1);
   EXPECT_NEAR(row, PixelOf(1, 1, 11).y() + plot::PlotGlobals.PlotMarginTop, 2);
   ASSERT_TRUE(window_.Images[2]->isVisible());
-  EXPECT_GE(RowsWith(Picture(2), kRed, row), 1);
+  EXPECT_GE(testsupport::RowsWith(Picture(2), kRed, row), 1);
   const plot::SectionWindowState& depth = AnalysisWindow.Win[2];
   EXPECT_NEAR(depth.ShownYMax, AnalysisWindow.Win[1].ShownYMax * 0.05, 1e-4);
   EXPECT_NEAR(row, CursorReadOut.LayerShowMarginTop + 0.5 / plot::PlotGlobals.YUnitsPerPixel[2], 2);
@@ -119,7 +78,7 @@ TEST_F(DataAnalysisLayerShowTest, FilledWithVelocitiesWindowTwoShowsTheVelocityS
     // Above the boundary the layer colour of the plain fill, or the velocity section.
     const QImage& depth = Picture(2);
     int row = -1;
-    RowsWith(depth, withVelocities ? kRed : 0x000000, row);
+    testsupport::RowsWith(depth, withVelocities ? kRed : 0x000000, row);
     ASSERT_GT(row, CursorReadOut.LayerShowMarginTop + 4);
     const QRgb above = depth.pixel(depth.width() / 2, (CursorReadOut.LayerShowMarginTop + row) / 2) & 0xFFFFFF;
     if (withVelocities) {

@@ -23,6 +23,7 @@
 #include "processing/steps/StepRoutineInstall.h"
 #include "app/InstanceSlots.h"
 #include "app/forms/GlobalSettingsForm.h"
+#include "app/forms/LayerShowExportQuery.h"
 #include "app/forms/MarkerIncrementsQuery.h"
 #include "app/forms/PickTraceQuery.h"
 #include "app/forms/ProcessingStatus.h"
@@ -80,6 +81,7 @@ bool StartProgram(platform::Application& application) {
   processing::InstallStepRoutines();
   io::InstallImportFollowUps();
   InstallMarkerIncrementsQuery();
+  InstallLayerShowExportQuery();
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;
