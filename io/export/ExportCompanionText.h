@@ -2,11 +2,13 @@
 // The text file that a radar format writes beside its trace file (ExportRun.OutputFileName2,
 // the .HD or .RAD header): created with the file header, kept under a temporary name while the
 // traces are written and put in place after the last one, so that an export that stops leaves
-// no header that looks like a complete profile's.
+// no header that looks like a complete profile's; and the writers of 16-bit radar samples that
+// write one.
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "io/export/RecordExportWriter.h"
 #include "platform/AtomicFileWriter.h"
 
 namespace io {
@@ -22,6 +24,18 @@ class ExportCompanionText {
 
  private:
   platform::AtomicFileWriter file_;
+};
+
+// A writer of 16-bit radar samples, made of the samples times "scaling:", with a header text
+// beside its trace file that is put in place after the last trace.
+class RadarWriterWithHeaderText : public RecordFormatWriter {
+ public:
+  bool UsesSamples16() const final { return true; }
+  bool AppliesDataScaling() const final { return true; }
+  bool Finish() final { return headerText_.Commit(); }
+
+ protected:
+  ExportCompanionText headerText_;
 };
 
 // Text lines, each ended by `lineEnd`.

@@ -94,7 +94,7 @@ bool MalaExportWriter::WriteHeader(platform::BinaryFile&) {
     platform::ShowError("timeincrement = 0 - export not possible for " + ExportRun.OutputFileName);
     return false;
   }
-  return headerFile_.Create(MalaRadText(borehole_));
+  return headerText_.Create(MalaRadText(borehole_));
 }
 
 bool MalaExportWriter::WriteTrace(platform::BinaryFile& output, const RecordExportTrace& trace) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "io/export/ExportCompanionText.h"
-#include "io/export/RecordExportWriter.h"
 
 namespace io {
 
@@ -13,20 +12,16 @@ namespace io {
 // increment must not be 0.
 std::string MalaRadText(bool borehole);
 
-class MalaExportWriter final : public RecordFormatWriter {
+class MalaExportWriter final : public RadarWriterWithHeaderText {
  public:
   explicit MalaExportWriter(bool borehole);
 
   // Refuses a time increment of 0 (no sampling frequency) with a message.
   bool WriteHeader(platform::BinaryFile& output) override;
   bool WriteTrace(platform::BinaryFile& output, const RecordExportTrace& trace) override;
-  bool UsesSamples16() const override { return true; }
-  bool AppliesDataScaling() const override { return true; }
-  bool Finish() override { return headerFile_.Commit(); }
 
  private:
   bool borehole_;
-  ExportCompanionText headerFile_;
 };
 
 }  // namespace io

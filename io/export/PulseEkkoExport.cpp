@@ -83,7 +83,7 @@ std::string PulseEkkoHeaderText(bool ekkoProjectFormat) {
 PulseEkkoExportWriter::PulseEkkoExportWriter(std::string dataFileName) : dataFileName_(std::move(dataFileName)) {}
 
 bool PulseEkkoExportWriter::WriteHeader(platform::BinaryFile&) {
-  return headerFile_.Create(PulseEkkoHeaderText(ExportControls.EkkoProjectFormat));
+  return headerText_.Create(PulseEkkoHeaderText(ExportControls.EkkoProjectFormat));
 }
 
 void PulseEkkoExportWriter::FillTraceHeader(int32_t counter) {

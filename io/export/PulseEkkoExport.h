@@ -7,7 +7,6 @@
 #include <string>
 
 #include "io/export/ExportCompanionText.h"
-#include "io/export/RecordExportWriter.h"
 
 namespace io {
 
@@ -17,22 +16,18 @@ inline constexpr int32_t PulseEkkoExportTraceHeaderBytes = 128;
 // otherwise in CR CR LF.
 std::string PulseEkkoHeaderText(bool ekkoProjectFormat);
 
-class PulseEkkoExportWriter final : public RecordFormatWriter {
+class PulseEkkoExportWriter final : public RadarWriterWithHeaderText {
  public:
   // `dataFileName`: the exported profile, whose comment file gives the comments of its markers.
   explicit PulseEkkoExportWriter(std::string dataFileName);
 
   bool WriteHeader(platform::BinaryFile& output) override;
   bool WriteTrace(platform::BinaryFile& output, const RecordExportTrace& trace) override;
-  bool UsesSamples16() const override { return true; }
-  bool AppliesDataScaling() const override { return true; }
-  bool Finish() override { return headerFile_.Commit(); }
 
  private:
   void FillTraceHeader(int32_t counter);
 
   std::string dataFileName_;
-  ExportCompanionText headerFile_;
   std::array<uint8_t, PulseEkkoExportTraceHeaderBytes> traceHeader_{};
 };
 

@@ -1,7 +1,5 @@
 // Export of a 1 GB 16-bit profile as "RADAN 16Bit" and as "PULSEEKKO", each beside the plain
-// cost of its bytes measured in the same run: reading the profile and writing as many bytes as
-// the export writes, made durable as the export makes its output. The counters give both rates
-// in MB of profile per second and their ratio (export / plain).
+// cost of its bytes measured in the same run (RecordExportBench.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,7 +10,7 @@
 #include "io/export/PulseEkkoExport.h"
 #include "io/export/RadanExport.h"
 #include "io/export/RecordFormatExport.h"
-#include "io/import/bench/ConversionBench.h"
+#include "io/export/bench/RecordExportBench.h"
 #include "platform/testing/BenchSupport.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/profile/ProfileState.h"
@@ -20,9 +18,6 @@
 #include "shell/testing/SyntheticProfile.h"
 
 namespace {
-
-using platform::testsupport::BenchClock;
-using platform::testsupport::SecondsSince;
 
 constexpr uint16_t kRadarSamples = 512;  // a power of two: DZT scans are as long as the traces
 constexpr int64_t kProfileTraceBytes = shell::TraceRecordLengthFor(shell::DataFormatNew16Bit, kRadarSamples);
@@ -56,29 +51,7 @@ void RunRadarExport(benchmark::State& state, const char* format, int32_t code, c
   io::ExportOptions.DataScaling = 1;
   io::ExportRun.OutputFileName = folder / output;
   io::ExportRun.OutputFileName2 = folder / "BIG.HD";
-  double exportSeconds = 0;
-  double plainSeconds = 0;
-  for (auto _ : state) {
-    auto start = BenchClock::now();
-    io::bench::PlainReadAndWrite(profile, kProfileBytes, folder / "plain.out", outputBytes);
-    plainSeconds += SecondsSince(start);
-    std::filesystem::remove(folder / "plain.out");
-
-    start = BenchClock::now();
-    const bool written = io::ExportRecordFormat(profile, code);
-    const double seconds = SecondsSince(start);
-    exportSeconds += seconds;
-    state.SetIterationTime(seconds);
-    if (!written || static_cast<int64_t>(std::filesystem::file_size(folder / output)) != outputBytes) {
-      state.SkipWithError("the export did not complete");
-      break;
-    }
-    std::filesystem::remove(folder / output);
-  }
-  const double megabytes = static_cast<double>(state.iterations()) * static_cast<double>(kProfileBytes) / 1e6;
-  state.counters["export_MB/s"] = megabytes / exportSeconds;
-  state.counters["plain_MB/s"] = megabytes / plainSeconds;
-  state.counters["ratio"] = plainSeconds / exportSeconds;
+  io::bench::RunRecordExportBench(state, profile, kProfileBytes, code, outputBytes);
 }
 
 void BM_ExportRadan16Bit1GB(benchmark::State& state) {
