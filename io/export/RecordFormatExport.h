@@ -19,9 +19,12 @@ inline constexpr int32_t Seg2ExportCode = 12;
 inline constexpr int32_t Free32ExportCode = 13;
 
 // Writes the profile `dataFileName` in the format of `recordExportCode` into
-// ExportRun.OutputFileName, which appears only when complete (a failed export leaves an earlier
-// file of that name as it was). Errors are reported to the user here; the result is true only
-// when the whole output was written. Codes without a writer yet refuse with a message.
+// ExportRun.OutputFileName (and the formats' header text into ExportRun.OutputFileName2), which
+// appear only when complete (a failed export leaves earlier files of those names as they were).
+// BGREMR writes one file per trace into ExportRun.ExportDirectory instead and removes them again
+// when it fails. Samples of the 16-bit radar outputs are multiplied by ExportOptions.DataScaling.
+// Errors are reported to the user here; the result is true only when the whole output was
+// written. Codes without a writer refuse with a message.
 bool ExportRecordFormat(const std::string& dataFileName, int32_t recordExportCode);
 
 }  // namespace io

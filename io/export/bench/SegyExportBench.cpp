@@ -1,7 +1,5 @@
 // Export of a 1 GB float profile as big-endian SEG-Y with IEEE samples, beside the plain cost of
-// its bytes measured in the same run: reading the profile and writing as many bytes as the SEG-Y
-// file holds, made durable as the export makes its output. The counters give both rates in MB of
-// profile per second and their ratio (export / plain).
+// its bytes measured in the same run (RecordExportBench.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,8 +8,8 @@
 
 #include "io/IoState.h"
 #include "io/export/RecordFormatExport.h"
+#include "io/export/bench/RecordExportBench.h"
 #include "io/import/SegyHeaders.h"
-#include "io/import/bench/ConversionBench.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
 #include "platform/testing/TempFolder.h"
@@ -21,9 +19,6 @@
 #include "shell/testing/SyntheticProfile.h"
 
 namespace {
-
-using platform::testsupport::BenchClock;
-using platform::testsupport::SecondsSince;
 
 constexpr uint16_t kExportSamples = 512;
 constexpr int64_t kProfileTraceBytes = shell::TraceRecordLengthFor(shell::DataFormatNewFloat, kExportSamples);
@@ -56,29 +51,7 @@ void BM_ExportSegyIeeeBigEndian1GB(benchmark::State& state) {
   io::ExportRun.SegyBigEndian = true;
   io::ExportControls.SegyIbmFormat = false;
   io::ExportRun.OutputFileName = folder / "BIG.SGY";
-  double exportSeconds = 0;
-  double plainSeconds = 0;
-  for (auto _ : state) {
-    auto start = BenchClock::now();
-    io::bench::PlainReadAndWrite(profile, kProfileBytes, folder / "plain.out", kSegyBytes);
-    plainSeconds += SecondsSince(start);
-    std::filesystem::remove(folder / "plain.out");
-
-    start = BenchClock::now();
-    const bool written = io::ExportRecordFormat(profile, io::SegyExportCode);
-    const double seconds = SecondsSince(start);
-    exportSeconds += seconds;
-    state.SetIterationTime(seconds);
-    if (!written || static_cast<int64_t>(std::filesystem::file_size(folder / "BIG.SGY")) != kSegyBytes) {
-      state.SkipWithError("the export did not complete");
-      break;
-    }
-    std::filesystem::remove(folder / "BIG.SGY");
-  }
-  const double megabytes = static_cast<double>(state.iterations()) * static_cast<double>(kProfileBytes) / 1e6;
-  state.counters["export_MB/s"] = megabytes / exportSeconds;
-  state.counters["plain_MB/s"] = megabytes / plainSeconds;
-  state.counters["ratio"] = plainSeconds / exportSeconds;
+  io::bench::RunRecordExportBench(state, profile, kProfileBytes, io::SegyExportCode, kSegyBytes);
 }
 
 BENCHMARK(BM_ExportSegyIeeeBigEndian1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

@@ -312,8 +312,8 @@ TEST_F(SegyExportTest, WriteErrorLeavesNoFileThatLooksComplete) {
 // cannot be created.
 TEST_F(SegyExportTest, RefusalsNameTheirCauseAndWriteNothing) {
   const std::string data = WriteSmallProfile(3);
-  EXPECT_FALSE(Export(data, "RADAN 16Bit", RadanExportCode, "LINE1.DZT"));
-  EXPECT_EQ(prompter_.LastMessageText(), "sorry format RADAN 16Bit is not implemented until now");
+  EXPECT_FALSE(Export(data, "OYO8BIT", 3, "LINE1.DAT"));
+  EXPECT_EQ(prompter_.LastMessageText(), "sorry format OYO8BIT is not implemented until now");
 
   std::filesystem::resize_file(data, std::filesystem::file_size(data) - 10);  // the last trace cut short
   EXPECT_FALSE(Export(data, "SEGY", SegyExportCode, "LINE1.SGY"));
