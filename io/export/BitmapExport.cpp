@@ -94,8 +94,8 @@ bool ResampleForBitmap(const std::string& dataFile, const BitmapResampling& r, s
   shell::ProcessingStepRecord& expand = s.SequenceList[1];
   expand.FloatParams[Expand::XFactor] = static_cast<float>(r.Fx);
   expand.FloatParams[Expand::YFactor] = static_cast<float>(r.Fy);
-  expand.FloatParams[Expand::StartTrace] = 1.0F;
-  for (const std::size_t k : {Expand::XFactor, Expand::YFactor, Expand::StartTrace}) {
+  expand.FloatParams[Expand::KeepZero] = 1.0F;
+  for (const std::size_t k : {Expand::XFactor, Expand::YFactor, Expand::KeepZero}) {
     expand.IntParams[k] = static_cast<int16_t>(std::nearbyint(float{expand.FloatParams[k]}));
   }
   SetSequenceStep(2, "traceincr-resampling", shell::TraceProcessingMenuCode);

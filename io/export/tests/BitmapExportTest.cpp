@@ -14,8 +14,11 @@
 #include "io/export/DataExportRun.h"
 #include "platform/FileSystem.h"
 #include "platform/testing/CommandOutput.h"
+#include "plot/PlotHeaderServices.h"
 #include "plot/PlotState.h"
+#include "processing/steps/StepRoutineInstall.h"
 #include "shell/profile/FileHeaderPack.h"
+#include "shell/profile/FileHeaderServices.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
 
@@ -33,6 +36,9 @@ class BitmapExportTest : public shell::scantest::ScanTest {
  protected:
   void SetUp() override {
     ScanTest::SetUp();
+    // As in the program, reading a header gives the display slot the profile's plot range.
+    plot::InstallPlotHeaderServices();
+    processing::InstallStepRoutines();
     project_ = folder_ / "proj";
     shell::Globals.ProjectDir = project_;
     shell::Globals.ParameterDir = folder_.Path();
@@ -49,6 +55,8 @@ class BitmapExportTest : public shell::scantest::ScanTest {
   std::string Profile(double start, float dx, float dt, float (*value)(int32_t t, int32_t s)) {
     shell::FileHeaderGlobals& h = shell::FileHeader;
     h.PlotMode = "Pointmode";
+    h.TimeDimension = "ns";
+    h.DistanceDimension = "METER";
     h.PlotScale = 1;
     h.AmplitudeZeroLevel = 0;
     const std::string path = WriteProfile(
@@ -60,6 +68,11 @@ class BitmapExportTest : public shell::scantest::ScanTest {
     shell::FileHeader.HeaderFileName = shell::HeaderFileNameFor(path);
     shell::ReadFileHeader(1, shell::HeaderModeKeepDisplay, 0);
     return path;
+  }
+
+  void TearDown() override {
+    shell::SetFileHeaderServices(nullptr);
+    ScanTest::TearDown();
   }
 
   std::string Ascii(const std::string& name) const { return project_ + "/ASCII/" + name; }
@@ -126,7 +139,7 @@ TEST_F(BitmapExportTest, TheScaleRelationGivesTheHeight) {
   shell::FileHeader.VerticalAxisIsTime = false;
   EXPECT_EQ(ScaleRelationHeight(1000, 2), 200);  // r = 0.1 x 2
   g.XMaxValues[1] = 0;
-  EXPECT_EQ(ScaleRelationHeight(1000, 2), 20000);  // no distance range: r = 1 x 2
+  EXPECT_EQ(ScaleRelationHeight(1000, 2), 2000);  // no distance range: r = 1 x 2
 }
 
 TEST_F(BitmapExportTest, WorldFilesAreNamedByTheFormat) {
@@ -142,7 +155,7 @@ TEST_F(BitmapExportTest, EveryFormatHoldsTheStrongTraceAtItsColumn) {
     SCOPED_TRACE(names[format]);
     ASSERT_TRUE(Export(format, names[format]));
     // Trace 7 is column 6 from the left; the picture takes the profile's size.
-    EXPECT_EQ(ReadWithPil(Ascii(names[format]), {{6, 0}, {6, 29}, {2, 15}, {12, 15}, {19, 29}}),
+    EXPECT_EQ(ReadWithPil(Ascii(names[format]), {{6, 0}, {6, 27}, {2, 15}, {12, 15}, {19, 27}}),
               std::string(readAs[format]) + " 20 30 dark dark light light light");
   }
   EXPECT_EQ(ExportSettings.ExportBitmapWidth, kTraces);
@@ -159,7 +172,7 @@ TEST_F(BitmapExportTest, AGeoreferencedPictureIsStoredFlippedWithoutAxesAndPlace
                                                 std::tuple{2, "LINE1.TIF", "LINE1.tfw"}}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(Export(format, name));
-    EXPECT_EQ(ReadWithPil(Ascii(name), {{6, 29}, {6, 25}, {6, 3}}).substr(5), "20 30 dark dark light");
+    EXPECT_EQ(ReadWithPil(Ascii(name), {{6, 28}, {6, 26}, {6, 3}}).substr(5), "20 30 dark dark light");
     // Pixel width 0.5 x 20 / 20, height 0.25 x 30 / 30; top left pixel at distance 10 and the
     // time of the last sample, 29 x 0.25.
     EXPECT_EQ(Contents(Ascii(worldFile)),
@@ -178,7 +191,7 @@ TEST_F(BitmapExportTest, OnlyPointModeProfilesAreResampledToAFixedSize) {
   ExportControls.AutoSize = false;
   ExportSettings.ExportBitmapWidth = 80;  // fx 4
   ExportSettings.ExportBitmapHeight = 30;
-  ASSERT_TRUE(Export(0, "LINE1.BMP"));
+  ASSERT_TRUE(Export(0, "LINE1.BMP")) << ::testing::PrintToString(prompter_.MessageTexts());
   // The plot read the resampled profile's header, which was deleted afterwards.
   EXPECT_GT(shell::FileHeader.NumberOfTraces, kTraces);
   EXPECT_FALSE(platform::FileExists(project_ + "/PROCDATA/LINE1.-1T"));

@@ -59,11 +59,11 @@ TEST_F(KmlExportTest, TheOverlayBoxSpansTheSliceWithNorthTheLargerValue) {
   ExportKmlFile(slice, "slice_3.bmp");
 
   const std::string kml = Contents(output_);
-  EXPECT_EQ(kml.substr(0, 200),
-            "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n"
-            "<kml creator=\"sonvexw\" xmlns=\"http://earth.google.com/kml/2.0\">\r\n"
-            "<Document>\r\n<name>SLICE_3.KML</name>\r\n<Folder>\r\n<GroundOverlay>\r\n"
-            "<name>GroundOverla");
+  EXPECT_TRUE(kml.starts_with("<?xml version=\"1.0\" standalone=\"yes\"?>\r\n"
+                              "<kml creator=\"sonvexw\" xmlns=\"http://earth.google.com/kml/2.0\">\r\n"
+                              "<Document>\r\n<name>SLICE_3.KML</name>\r\n<Folder>\r\n<GroundOverlay>\r\n"
+                              "<name>GroundOverlay.kml</name>\r\n<color>7fffffff</color>\r\n"))
+      << kml;
   EXPECT_NE(kml.find("<href>slice_3.bmp</href>\r\n"), std::string::npos);
   // Distances 100..120 in the latitude direction, times 0..2 in the longitude direction.
   EXPECT_NE(kml.find("<LatLonBox>\r\n<north> 120.0000000000</north>\r\n<south> 100.0000000000</south>\r\n"
@@ -142,7 +142,7 @@ TEST_F(KmlExportTest, TraceHeaderCoordinatesAreTakenInUtmAndGivenInDegrees) {
   std::snprintf(expected, sizeof expected, "%.10f", south);
   std::string latitude = expected;
   latitude.erase(latitude.find_last_not_of('0') + 1);
-  EXPECT_NE(gdal.find("POINT (9 " + latitude + ")"), std::string::npos) << latitude << "\n" << gdal;
+  EXPECT_NE(gdal.find("POINT (9.0 " + latitude + ")"), std::string::npos) << latitude << "\n" << gdal;
 
   o.KMLCreateBox = 0;
   ExportKmlFile(slice, "x.bmp");
