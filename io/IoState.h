@@ -103,6 +103,8 @@ struct ExportRunState {
   std::vector<std::string> ListLines;  // the export window's progress list
   // Shows ListLines in the window at once (installed by the window; empty: nothing is shown).
   std::function<void()> ListChanged;
+  // A writer ended the whole run (the picture export's size limit).
+  bool StopRun = false;
 };
 
 // The export run in progress or the last one.

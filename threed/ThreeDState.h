@@ -2,6 +2,7 @@
 // The shared state of the 3D windows. ResetThreeDState gives it its start-up value back.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/SharedStateRegistry.h"
 #include "processing/SingleArrays.h"
@@ -73,6 +74,23 @@ inline std::array<std::array<int32_t, 5>, 3> Display3DIntParams{};
 // the nominal frequency, the velocity and the two threshold factors).
 inline std::array<std::array<float, 5>, 3> Display3DFloatParams{};
 
+// The KML group of the 3D data interpretation window, which the data export's ExportKmlFile
+// reads when the window writes a slice as KML.
+struct KmlExportControlsState {
+  int32_t KMLLatitudeCoordinate = 0;     // "latitude": 0 "x-coord", 1 "y-coord"
+  int32_t KMLCreateBox = 0;              // "creation type": 0 "image overlay", 1 "create single icons"
+  bool KMLIgnoreZeroValues = false;      // "ignore zero values": no icon for a sample of 0
+  int32_t KLMIconSize = 20;              // "icon size": the icon scale is this times 0.05
+  bool KMLUseTraceHeaderCoordinates = false;  // "use traceheader coord.": receiver x and y
+  bool KMLUtmToDegreeConversion = false;      // "UtmToDegree"
+  std::string KMLUtmToDegreeZoneCombo = "utm01n";  // the UTM zone text ("utm01n", "utm01s", ...)
+  // The picture of the icons: a shaded circle.
+  std::string KMLIconAddress = "http://maps.google.com/mapfiles/kml/shapes/shaded_dot.png";
+};
+
+// The 3D window's KML options.
+inline KmlExportControlsState KmlExportControls;
+
 // Every instance above back to its start-up value.
 inline void ResetThreeDState() {
   ThreeDSettings = {};
@@ -84,6 +102,7 @@ inline void ResetThreeDState() {
   Display3DProcessing = {};
   Display3DIntParams = {};
   Display3DFloatParams = {};
+  KmlExportControls = {};
 }
 
 inline const bool ThreeDStateResetRegistered = platform::RegisterSharedStateReset(&ResetThreeDState);

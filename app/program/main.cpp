@@ -18,6 +18,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/ProgramPrinter.h"
 #include "platform/qt/QtPictureFileReader.h"
+#include "platform/qt/QtPictureFileWriter.h"
 #include "platform/qt/QtPrompter.h"
 #include "shell/state/CommandLine.h"
 #include "app/forms/ProgramStartup.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
   platform::SetPrinter(&platform::ProgramPrinterDevice());
   // Pictures (the logos of comment boxes) are read with Qt's image readers.
   platform::SetPictureFileReader(&platform::ProgramPictureFileReader());
+  // Exported pictures are drawn off-screen and encoded with Qt's image writers.
+  platform::SetPictureFileWriter(&platform::ProgramPictureFileWriter());
   platform::Application application;
   if (!shell::StartProgram(application)) return 0;
   if (EnvironmentSet("SV_REPORT_TITLE")) {

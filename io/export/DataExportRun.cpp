@@ -6,6 +6,7 @@
 
 #include "io/IoState.h"
 #include "io/export/AsciiExport.h"
+#include "io/export/BitmapExport.h"
 #include "io/export/ExportProgressList.h"
 #include "io/export/RecordFormatExport.h"
 #include "picks/PickFile.h"
@@ -126,7 +127,7 @@ bool IsPlainFileNamePart(std::string_view text) {
   return text.find_first_of("/\\") == std::string_view::npos && text.find("..") == std::string_view::npos;
 }
 
-ExportWriterSet DefaultExportWriters() { return {&ExportRecordFormat, &ExportAsciiFormat, {}}; }
+ExportWriterSet DefaultExportWriters() { return {&ExportRecordFormat, &ExportAsciiFormat, &ExportBitmapFile}; }
 
 bool CheckFileAddition(const std::string& addition) {
   return !RefuseUnplainExportName("the addition for the output filename", addition);
@@ -158,6 +159,7 @@ bool RunDataExport(const DataExportRequest& request) {
   }
 
   const bool bitmap = formatName == "BITMAP";
+  ExportRun.StopRun = false;
   for (const std::string& dataFile : dataFiles) {
     std::string baseName = ExportBaseNameOf(toChosenFile ? request.ChosenOutputFile : dataFile);
     if (ExportControls.StorePickValues) {
@@ -191,7 +193,11 @@ bool RunDataExport(const DataExportRequest& request) {
     AddExportListLine("");
     AddExportListLine(dataFile);
     AddExportListLine(ExportRun.OutputFileName);
+    // With "scale relationship" the picture export sets the pixel height from the relation;
+    // the report and the next file get the relation back.
+    const int32_t bitmapHeight = ExportSettings.ExportBitmapHeight;
     const bool written = RunExportWriter(request, dataFile, formatName);
+    if (ExportRun.StopRun) break;
     const shell::FileHeaderGlobals& h = shell::FileHeader;
     if (written) {
       AddExportListLine(bitmap ? "finished - x-pixels:" + std::to_string(ExportSettings.ExportBitmapWidth) +
@@ -199,6 +205,7 @@ bool RunDataExport(const DataExportRequest& request) {
                                : "conversion finished - traces: " + std::to_string(h.NumberOfTraces) +
                                      "  samples: " + std::to_string(h.NumberOfSamples));
     }
+    if (bitmap && ExportControls.ScaleRelationship) ExportSettings.ExportBitmapHeight = bitmapHeight;
     platform::CurrentProgress().ProcessPendingEvents();
     if (written && report.IsActive()) {
       WriteExportReportLine(report, ExportRun.OutputFileName);

@@ -55,7 +55,7 @@ struct ExportWriterSet {
   std::function<bool(const std::string& dataFileName)> Bitmap;
 };
 
-// ExportRecordFormat and ExportAsciiFormat; no picture writer.
+// ExportRecordFormat, ExportAsciiFormat and ExportBitmapFile.
 ExportWriterSet DefaultExportWriters();
 
 // What the export window hands to a run besides the export state (ExportSettings for the format
@@ -84,8 +84,9 @@ bool CheckFileAddition(const std::string& addition);
 // count line is listed, the report is created when asked for, and each file is named, read and
 // written by its format's writer with its progress listed. A file whose output exists is only
 // written when the user confirms; a file whose header cannot be read, or whose writer fails, is
-// left out of the report and has no "conversion finished" line. False when the run ended
-// before the files (refused addition or report name, report not creatable).
+// left out of the report and has no "conversion finished" line. A writer that sets
+// ExportRun.StopRun ends the run after that file. False when the run ended before the files
+// (refused addition or report name, report not creatable).
 bool RunDataExport(const DataExportRequest& request);
 
 }  // namespace io

@@ -9,6 +9,7 @@
 
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/QtPictureFileReader.h"
+#include "platform/qt/QtPictureFileWriter.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WindowFit.h"
 
@@ -29,8 +30,9 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", (userFolders / "data").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (userFolders / "config").c_str(), 1);
   QApplication app(argc, argv);
-  // Picture files are read as in the program.
+  // Picture files are read and written as in the program.
   platform::SetPictureFileReader(&platform::ProgramPictureFileReader());
+  platform::SetPictureFileWriter(&platform::ProgramPictureFileWriter());
   ::testing::InitGoogleTest(&argc, argv);
   // A question that a test did not script an answer for is a failure of that test.
   platform::SetUnscriptedPromptHandler(
