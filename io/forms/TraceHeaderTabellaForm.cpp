@@ -103,7 +103,6 @@ TTraceHeaderTabellaForm::TTraceHeaderTabellaForm(QWidget* parent) : QDialog(pare
   panel->addLayout(buttons);
   panel->addWidget(FileHeaderCoordinatesGroup, 0, Qt::AlignTop);
   panel->addWidget(CrossholeGroup, 0, Qt::AlignTop);
-  panel->addWidget(CoordinateTransformationGroup, 0, Qt::AlignTop);
   panel->addStretch(1);
   panel->addWidget(CloseButton, 0, Qt::AlignBottom);
 
@@ -118,6 +117,7 @@ TTraceHeaderTabellaForm::TTraceHeaderTabellaForm(QWidget* parent) : QDialog(pare
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(StringGrid1, 1);
   layout->addLayout(tools);
+  layout->addWidget(CoordinateTransformationGroup);
   layout->addWidget(ControlPanel);
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));

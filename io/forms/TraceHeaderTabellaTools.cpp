@@ -3,6 +3,7 @@
 // topography and borehole deviations, the acquisition-time order and the single-column tools.
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -102,25 +103,30 @@ QGroupBox* TTraceHeaderTabellaForm::BuildCheckGroupBox() {
     later->setEnabled(false);
     later->setToolTip(QStringLiteral("not available yet: comes with the maps and the 3D cube view"));
   }
+  auto* factor = new QHBoxLayout;
+  factor->addWidget(new QLabel(QStringLiteral("factor f.check: "), group));
+  factor->addWidget(CheckFactorEdit);
+  auto* window = new QHBoxLayout;
+  window->addWidget(new QLabel(QStringLiteral("smoothing traces: "), group));
+  window->addWidget(SmoothReceiverCoordinatesEdit);
   grid->addWidget(CheckRecCoordinates, 0, 0);
-  grid->addWidget(new QLabel(QStringLiteral("factor f.check: "), group), 0, 1, Qt::AlignRight);
-  grid->addWidget(CheckFactorEdit, 0, 2);
-  grid->addWidget(SmoothReceiverCoordinates, 1, 0);
+  grid->addLayout(factor, 1, 0);
+  grid->addWidget(SmoothReceiverCoordinates, 0, 1);
   grid->addWidget(SmoothReceiverZCoordinates, 1, 1);
-  grid->addWidget(SmoothReceiverCoordinatesEdit, 1, 2);
-  grid->addWidget(ExchangeXandYCoordinates, 0, 3);
-  grid->addWidget(ExchangeYandZCoordinates, 1, 3);
-  grid->addWidget(ExchangeSourceReceiver, 0, 4);
-  grid->addWidget(CopyReceiverToSource, 1, 4);
-  grid->addWidget(CorrectForLateralOffset, 0, 5);
-  grid->addWidget(ProjectOnXCoord, 1, 5);
-  grid->addWidget(UpdateDistancies, 0, 6);
-  grid->addWidget(UseZCoordinates, 1, 6);
-  grid->addWidget(CheckSortingByTimes, 0, 7);
-  grid->addWidget(Crosshole_ApplyBoreholeDeviations, 1, 7);
-  grid->addWidget(ViewGeometry, 0, 8);
-  grid->addWidget(ViewGeometryWithinGPSMap, 1, 8);
-  grid->addWidget(Borehole_3DView, 2, 8);
+  grid->addLayout(window, 2, 1);
+  grid->addWidget(ExchangeXandYCoordinates, 0, 2);
+  grid->addWidget(ExchangeYandZCoordinates, 1, 2);
+  grid->addWidget(ExchangeSourceReceiver, 2, 2);
+  grid->addWidget(CopyReceiverToSource, 0, 3);
+  grid->addWidget(CorrectForLateralOffset, 1, 3);
+  grid->addWidget(ProjectOnXCoord, 2, 3);
+  grid->addWidget(UpdateDistancies, 0, 4);
+  grid->addWidget(UseZCoordinates, 1, 4);
+  grid->addWidget(CheckSortingByTimes, 2, 4);
+  grid->addWidget(ViewGeometry, 0, 5);
+  grid->addWidget(ViewGeometryWithinGPSMap, 1, 5);
+  grid->addWidget(Crosshole_ApplyBoreholeDeviations, 2, 0);
+  grid->addWidget(Borehole_3DView, 2, 5);
   return group;
 }
 

@@ -57,7 +57,7 @@ QStringList UtmZoneNames() {
 }  // namespace
 
 QGroupBox* TTraceHeaderTabellaForm::BuildCoordinateTransformationGroup() {
-  auto* group = new QGroupBox(QStringLiteral("coordinate transformation"), ControlPanel);
+  auto* group = new QGroupBox(QStringLiteral("coordinate transformation"), this);
   group->setObjectName(QStringLiteral("CoordinateTransformationGroup"));
   auto* layout = new QHBoxLayout(group);
   TransformationRadioGroup1 = NamedRadioGroup(
@@ -124,6 +124,7 @@ QGroupBox* TTraceHeaderTabellaForm::BuildCoordinateTransformationGroup() {
   layout->addLayout(left);
   layout->addWidget(UTMPanel, 0, Qt::AlignTop);
   layout->addWidget(ProjectiveTransformationGroup, 0, Qt::AlignTop);
+  layout->addStretch(1);
   ProjectiveTransformationGroup->hide();
   group->hide();
   return group;

@@ -74,11 +74,13 @@ bool ReadPointPairs(const std::string& path, PointPairs& pairs, int32_t& read) {
 
 namespace {
 
-// Maps (x, y) of `columnX`, `columnY` in row `row`; false when the point goes to infinity.
+// Maps (x, y) of `columnX`, `columnY` in row `row`; false when the point lies where the map goes
+// to infinity (its denominator vanishes up to the rounding of the fitted parameters).
 bool MapPoint(TraceHeaderTable& table, const shell::ProjectiveTransform& t, int32_t columnX, int32_t columnY,
               int32_t row) {
   const double x = table.Value(columnX, row), y = table.Value(columnY, row);
-  if (t[7] * x + t[8] * y + t[9] == 0) return false;
+  const double scale = std::fabs(t[7] * x) + std::fabs(t[8] * y) + std::fabs(t[9]);
+  if (std::fabs(t[7] * x + t[8] * y + t[9]) <= 1e-12 * scale) return false;
   double xOut = x, yOut = y;
   shell::ApplyProjectiveTransform(t, x, y, xOut, yOut);
   table.SetValue(columnX, row, xOut);

@@ -46,7 +46,7 @@ void InterpolateSingleBreakouts(TraceHeaderTable& table, const std::vector<int32
 
 void ZeroBreakoutRows(TraceHeaderTable& table, const std::vector<int32_t>& rows) {
   for (const int32_t r : rows) {
-    for (int32_t column = ColumnShotX; column <= ColumnRecZ; ++column) table.SetValue(column, r, 0);
+    for (int32_t column = ColumnDistance; column <= ColumnRecZ; ++column) table.SetValue(column, r, 0);
   }
 }
 

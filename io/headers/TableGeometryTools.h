@@ -30,8 +30,8 @@ ReceiverBreakouts FindReceiverBreakouts(const TraceHeaderTable& table, double fa
 // (the last row takes the row before it).
 void InterpolateSingleBreakouts(TraceHeaderTable& table, const std::vector<int32_t>& rows);
 
-// Shot and receiver x, y and z of every flagged row := 0, so that the interpolation of the data
-// file treats them as gaps.
+// Distance and shot and receiver x, y and z of every flagged row := 0, so that the interpolation
+// of the data file treats them as gaps (a trace with any of them set counts as known).
 void ZeroBreakoutRows(TraceHeaderTable& table, const std::vector<int32_t>& rows);
 
 // The smoothing window of a spin value (half width h = value div 2, at least 0; w = 2h + 1) and

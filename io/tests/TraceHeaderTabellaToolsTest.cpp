@@ -134,6 +134,7 @@ TEST_F(TraceHeaderTabellaToolsTest, ALongBreakoutIsZeroedSavedAndInterpolatedInT
   EXPECT_EQ(form.ListBox1->count(), 3);
   EXPECT_EQ(FileColumn(path, ColumnRecX), (std::vector<double>{0, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(FileColumn(path, ColumnRecY), (std::vector<double>{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(FileColumn(path, headers::ColumnDistance), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(GridColumn(form, ColumnRecX), FileColumn(path, ColumnRecX));
   EXPECT_FALSE(form.TabellaChanged);
   EXPECT_FALSE(TraceHeaderDialog.IgnoreTimeCollect);  // given back
@@ -211,16 +212,16 @@ TEST_F(TraceHeaderTabellaToolsTest, AxisAndRoleToolsMoveTheRightColumns) {
     std::array<double, 6> after;
   };
   const Case cases[] = {
-      {"x <-> y", &TTraceHeaderTabellaForm::ExchangeXandYCoordinates, {2, 1, 3, 5, 4, 6}},
-      {"y <-> z", &TTraceHeaderTabellaForm::ExchangeYandZCoordinates, {1, 3, 2, 4, 6, 5}},
-      {"source <-> rec.", &TTraceHeaderTabellaForm::ExchangeSourceReceiver, {4, 5, 6, 1, 2, 3}},
-      {"rec. -> source", &TTraceHeaderTabellaForm::CopyReceiverToSource, {4, 5, 6, 4, 5, 6}},
+      {"x <-> y", &TTraceHeaderTabellaForm::ExchangeXandYCoordinates, {2, 1, 3, 6, 4, 5}},
+      {"y <-> z", &TTraceHeaderTabellaForm::ExchangeYandZCoordinates, {1, 3, 2, 4, 5, 6}},
+      {"source <-> rec.", &TTraceHeaderTabellaForm::ExchangeSourceReceiver, {4, 6, 5, 1, 2, 3}},
+      {"rec. -> source", &TTraceHeaderTabellaForm::CopyReceiverToSource, {4, 6, 5, 4, 6, 5}},
       // shot (1, 2), receiver (4, 6): distance 5 along x from the shot
-      {"lateral offset", &TTraceHeaderTabellaForm::CorrectForLateralOffset, {1, 0, 3, 6, 0, 6}},
+      {"lateral offset", &TTraceHeaderTabellaForm::CorrectForLateralOffset, {1, 0, 3, 6, 0, 5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Profile({{4}, {5}, {1}, {2}, {6}});
+    Profile({{4}, {6}, {1}, {2}, {5}});
     TTraceHeaderTabellaForm& form = Open();
     form.Table.SetValue(ColumnShotZ, 1, 3);
     (form.*c.button)->click();
@@ -308,8 +309,8 @@ TEST_F(TraceHeaderTabellaToolsTest, ProjectOnXFlipsALineRunningBackwardsAndLaysI
 
 TEST_F(TraceHeaderTabellaToolsTest, UpdateDistanciesSavesTheGridFirstAndFailsWithoutChangingTheFile) {
   const std::string path = Profile({{0, 3, 3}, {0, 4, 4}});
-  shell::FileHeader.ProfileStart = 5;
   TTraceHeaderTabellaForm& form = Open();
+  shell::FileHeader.ProfileStart = 5;
   form.Table.SetValue(ColumnRecY, 3, 8);
   const std::string before = Contents(path);
   {
