@@ -7,7 +7,7 @@ namespace headers {
 
 // Reverses the traces of `dataFile` (the current profile, its header in HeaderFileName4) with the
 // reorder step "XFlipProfile", which appends its history entry. False, with the step's message
-// shown and the file unchanged, when the step refused or failed.
+// shown, when the step refused or failed.
 bool FlipProfileInPlace(const std::string& dataFile);
 
 }  // namespace headers

@@ -307,6 +307,16 @@ TEST_F(TraceHeaderTabellaToolsTest, ProjectOnXFlipsALineRunningBackwardsAndLaysI
   EXPECT_FALSE(form.TabellaChanged);
 }
 
+TEST_F(TraceHeaderTabellaToolsTest, ProjectOnXStopsWhenTheFlipFails) {
+  Profile({{6, 3, 0}, {8, 4, 0}});
+  TTraceHeaderTabellaForm& form = Open();
+  // The flipped profile's header cannot be written.
+  shell::FileHeader.HeaderFileName4 = folder_ / "missing/LINE.PAR";
+  form.ProjectOnXCoord->click();
+  EXPECT_EQ(prompter_.LastMessageText(), "error during writing parameterfile " + folder_ / "missing/LINE.PAR");
+  EXPECT_TRUE(prompter_.TextPrompts().empty());  // no projection after the failed flip
+}
+
 TEST_F(TraceHeaderTabellaToolsTest, UpdateDistanciesSavesTheGridFirstAndFailsWithoutChangingTheFile) {
   const std::string path = Profile({{0, 3, 3}, {0, 4, 4}});
   TTraceHeaderTabellaForm& form = Open();

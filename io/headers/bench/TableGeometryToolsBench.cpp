@@ -2,7 +2,7 @@
 // run: the receiver-coordinate check, the x/y and z smoothings (window 5) and the
 // acquisition-time order check. Each tool's counter "<tool>_ratio" is its time on the large table
 // over its time on the small one (goal: at most 12, that is, no worse than linear with some
-// slack), the median of three rounds.
+// slack), the median of five rounds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,7 +21,7 @@ using platform::testsupport::SecondsSince;
 
 constexpr int32_t LargeRows = 1000000;
 constexpr int32_t SmallRows = 100000;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 
 // A gently curved line with a breakout every 1000 rows and acquisition times that step back
 // now and then.
