@@ -10,17 +10,22 @@ ReceiverBreakouts FindReceiverBreakouts(const TraceHeaderTable& table, double fa
   ReceiverBreakouts found;
   const int32_t n = table.TraceCount();
   if (n < 2) return found;
+  // The steps of row r from row r - 1.
+  const auto steps = [&table](int32_t r) {
+    return std::pair{std::fabs(table.Value(ColumnRecX, r) - table.Value(ColumnRecX, r - 1)),
+                     std::fabs(table.Value(ColumnRecY, r) - table.Value(ColumnRecY, r - 1))};
+  };
   double sumX = 0, sumY = 0;
   for (int32_t r = 2; r <= n; ++r) {
-    sumX += std::fabs(table.Value(ColumnRecX, r) - table.Value(ColumnRecX, r - 1));
-    sumY += std::fabs(table.Value(ColumnRecY, r) - table.Value(ColumnRecY, r - 1));
+    const auto [dx, dy] = steps(r);
+    sumX += dx;
+    sumY += dy;
   }
   const double limitX = factor * sumX / (n - 1);
   const double limitY = factor * sumY / (n - 1);
   bool previousFlagged = false;
   for (int32_t r = 2; r <= n; ++r) {
-    const double dx = std::fabs(table.Value(ColumnRecX, r) - table.Value(ColumnRecX, r - 1));
-    const double dy = std::fabs(table.Value(ColumnRecY, r) - table.Value(ColumnRecY, r - 1));
+    const auto [dx, dy] = steps(r);
     bool flagged = false;
     if (!previousFlagged) {
       flagged = dx > limitX || dy > limitY;
@@ -126,16 +131,17 @@ int32_t LaterSmallerTimes::Find(int32_t row, double current) const {
   return candidate != 0 && times_[static_cast<size_t>(candidate - 1)] < current ? candidate : 0;
 }
 
-int32_t LaterSmallerTimes::CountUnordered() const {
+int32_t CountUnorderedTimes(const TraceHeaderTable& table) {
+  // One pass from the end with the smallest time seen so far, so that a long table costs no copy.
   int32_t count = 0;
-  for (size_t j = 1; j <= times_.size(); ++j) {
-    if (Find(static_cast<int32_t>(j), times_[j - 1]) != 0) ++count;
+  const int32_t n = table.TraceCount();
+  double laterMinimum = n >= 1 ? table.Value(ColumnTimeCollect, n) : 0;
+  for (int32_t j = n - 1; j >= 1; --j) {
+    const double time = table.Value(ColumnTimeCollect, j);
+    if (laterMinimum < time) ++count;
+    laterMinimum = std::min(laterMinimum, time);
   }
   return count;
-}
-
-int32_t CountUnorderedTimes(const TraceHeaderTable& table) {
-  return LaterSmallerTimes(table.ColumnValues(ColumnTimeCollect)).CountUnordered();
 }
 
 void ZeroUnorderedTimes(TraceHeaderTable& table) {

@@ -61,8 +61,6 @@ class LaterSmallerTimes {
  public:
   explicit LaterSmallerTimes(std::vector<double> times);
   int32_t Find(int32_t row, double current) const;
-  // The rows whose own time has a later, smaller one.
-  int32_t CountUnordered() const;
 
  private:
   std::vector<double> times_;

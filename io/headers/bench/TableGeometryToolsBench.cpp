@@ -2,9 +2,10 @@
 // run: the receiver-coordinate check, the x/y and z smoothings (window 5) and the
 // acquisition-time order check. Each tool's counter "<tool>_ratio" is its time on the large table
 // over its time on the small one (goal: at most 12, that is, no worse than linear with some
-// slack), the median of five rounds.
+// slack), each the fastest of seven rounds, as the machine is shared.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -16,12 +17,11 @@
 namespace {
 
 using platform::testsupport::BenchClock;
-using platform::testsupport::MedianRatio;
 using platform::testsupport::SecondsSince;
 
 constexpr int32_t LargeRows = 1000000;
 constexpr int32_t SmallRows = 100000;
-constexpr int Rounds = 5;
+constexpr int Rounds = 7;
 
 // A gently curved line with a breakout every 1000 rows and acquisition times that step back
 // now and then.
@@ -67,9 +67,11 @@ void BM_TableGeometryToolsLargeBesideSmall(benchmark::State& state) {
         tool.run(table);
         smallSeconds.push_back(SecondsSince(start));
       }
-      total += largeSeconds.back();
-      state.counters[std::string("s_") + tool.name] = largeSeconds.back();
-      state.counters[std::string(tool.name) + "_ratio"] = MedianRatio(largeSeconds, smallSeconds);
+      const double largeFastest = *std::min_element(largeSeconds.begin(), largeSeconds.end());
+      const double smallFastest = *std::min_element(smallSeconds.begin(), smallSeconds.end());
+      total += largeFastest;
+      state.counters[std::string("s_") + tool.name] = largeFastest;
+      state.counters[std::string(tool.name) + "_ratio"] = largeFastest / smallFastest;
     }
     state.SetIterationTime(total);
   }
