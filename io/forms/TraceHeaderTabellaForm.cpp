@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -16,11 +17,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "io/IoState.h"
 #include "io/forms/SingleChartForm.h"
+#include "io/forms/TraceHeaderTabellaControls.h"
 #include "io/forms/TraceHeaderTabellaModel.h"
 #include "io/headerimport/GeometryFileImport.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "platform/qt/WindowPlacement.h"
 #include "plot/PlotState.h"
@@ -34,11 +38,7 @@ namespace io {
 
 namespace {
 
-QPushButton* Button(const char* caption, QWidget* parent, const char* name) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
+using tabella::NamedButton;
 
 // The data file whose table is shown.
 const std::string& PrimaryDataFile() { return shell::FileHeader.DataFileNames[1]; }
@@ -72,16 +72,16 @@ TTraceHeaderTabellaForm::TTraceHeaderTabellaForm(QWidget* parent) : QDialog(pare
   aqua.setColor(QPalette::Window, QColor(0, 255, 255));
   ControlPanel->setPalette(aqua);
   auto* panel = new QHBoxLayout(ControlPanel);
-  SaveButton = Button("save changes", ControlPanel, "SaveButton");
-  ReloadButton = Button("reload from file", ControlPanel, "ReloadButton");
-  SaveOnAsciiFile = Button("save on AsciiFile", ControlPanel, "SaveOnAsciiFile");
-  LoadFromAsciiFile = Button("load from AsciiFile", ControlPanel, "LoadFromAsciiFile");
-  Interpolate = Button("interpolate", ControlPanel, "Interpolate");
+  SaveButton = NamedButton("save changes", ControlPanel, "SaveButton");
+  ReloadButton = NamedButton("reload from file", ControlPanel, "ReloadButton");
+  SaveOnAsciiFile = NamedButton("save on AsciiFile", ControlPanel, "SaveOnAsciiFile");
+  LoadFromAsciiFile = NamedButton("load from AsciiFile", ControlPanel, "LoadFromAsciiFile");
+  Interpolate = NamedButton("interpolate", ControlPanel, "Interpolate");
   Interpolate->setCheckable(true);
   InterpolateAllCoordinates = new QCheckBox(QStringLiteral("interpolate all"), ControlPanel);
-  ActualizeFileHeader = Button("update fileheader", ControlPanel, "ActualizeFileHeader");
-  ActualizeFromFileheader = Button("update from fileheader", ControlPanel, "ActualizeFromFileheader");
-  CloseButton = Button("close", ControlPanel, "CloseButton");
+  ActualizeFileHeader = NamedButton("update fileheader", ControlPanel, "ActualizeFileHeader");
+  ActualizeFromFileheader = NamedButton("update from fileheader", ControlPanel, "ActualizeFromFileheader");
+  CloseButton = NamedButton("close", ControlPanel, "CloseButton");
   auto* buttons = new QGridLayout;
   buttons->addWidget(SaveButton, 0, 0);
   buttons->addWidget(ReloadButton, 1, 0);
@@ -91,11 +91,15 @@ TTraceHeaderTabellaForm::TTraceHeaderTabellaForm(QWidget* parent) : QDialog(pare
   buttons->addWidget(InterpolateAllCoordinates, 1, 1);
   buttons->addWidget(ActualizeFileHeader, 2, 1);
   buttons->addWidget(ActualizeFromFileheader, 3, 1);
-  buttons->setRowStretch(4, 1);
   ActualizeFileHeader->hide();
   ActualizeFromFileheader->hide();
+  CoordinateTransformation = NamedButton("coordinate transformation", ControlPanel, "CoordinateTransformation");
+  CoordinateTransformation->setCheckable(true);
+  buttons->addWidget(CoordinateTransformation, 4, 0, 1, 2);
+  buttons->setRowStretch(5, 1);
   FileHeaderCoordinatesGroup = BuildFileHeaderCoordinatesGroup();
   CrossholeGroup = BuildCrossholeGroup();
+  CoordinateTransformationGroup = BuildCoordinateTransformationGroup();
   panel->addLayout(buttons);
   panel->addWidget(FileHeaderCoordinatesGroup, 0, Qt::AlignTop);
   panel->addWidget(CrossholeGroup, 0, Qt::AlignTop);
@@ -104,9 +108,22 @@ TTraceHeaderTabellaForm::TTraceHeaderTabellaForm(QWidget* parent) : QDialog(pare
 
   Edit2Colums = BuildEdit2Colums();
 
+  auto* tools = new QHBoxLayout;
+  CheckGroupBox = BuildCheckGroupBox();
+  TopographyGroup = BuildTopographyGroup();
+  tools->addWidget(CheckGroupBox, 0, Qt::AlignTop);
+  tools->addWidget(TopographyGroup, 0, Qt::AlignTop);
+  tools->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(StringGrid1, 1);
+  layout->addLayout(tools);
+  layout->addWidget(CoordinateTransformationGroup);
   layout->addWidget(ControlPanel);
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->hide();
+  ExitListBox1 = NamedButton("close", this, "ExitListBox1");
+  ExitListBox1->hide();
 
   connect(SaveButton, &QPushButton::clicked, this, &TTraceHeaderTabellaForm::SaveButtonClick);
   connect(ReloadButton, &QPushButton::clicked, this, &TTraceHeaderTabellaForm::ReloadButtonClick);
@@ -116,6 +133,8 @@ TTraceHeaderTabellaForm::TTraceHeaderTabellaForm(QWidget* parent) : QDialog(pare
   connect(Interpolate, &QPushButton::clicked, this, &TTraceHeaderTabellaForm::InterpolateClick);
   connect(ActualizeFileHeader, &QPushButton::clicked, this, &TTraceHeaderTabellaForm::ActualizeFileHeaderClick);
   connect(ActualizeFromFileheader, &QPushButton::clicked, this, &TTraceHeaderTabellaForm::ActualizeFromFileheaderClick);
+  ConnectGeometryTools();
+  ConnectCoordinateTransformation();
   Table.Reset(9);
   SetTabellaTitles();
 }
@@ -131,12 +150,13 @@ QFrame* TTraceHeaderTabellaForm::BuildEdit2Colums() {
   frame->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(frame);
   Edit2ColumsCaption = new QLabel(frame);
-  ViewColumn = Button("view graph", frame, "ViewColumn");
+  ViewColumn = NamedButton("view graph", frame, "ViewColumn");
   ViewColumn->setCheckable(true);
   SmoothShotCoordinates = new QCheckBox(QStringLiteral("smooth shot coord."), frame);
-  Close2Colums = Button("close", frame, "Close2Colums");
+  Close2Colums = NamedButton("close", frame, "Close2Colums");
   layout->addWidget(Edit2ColumsCaption);
   layout->addWidget(ViewColumn);
+  AddColumnTools(frame);
   layout->addWidget(SmoothShotCoordinates);
   layout->addWidget(Close2Colums);
   connect(ViewColumn, &QPushButton::clicked, this, &TTraceHeaderTabellaForm::ViewColumnClick);
@@ -185,17 +205,24 @@ void TTraceHeaderTabellaForm::FormShow() {
   LoadTabellaFromDataFile(PrimaryDataFile());
   FileHeaderCoordinatesGroup->hide();
   CrossholeGroup->hide();
+  CheckGroupBox->show();
   TabellaHeaderEditsChanged = false;
   UpdateOnlyShotCoordinates->setChecked(UpdateOnlyShotCoordinatesChoice);
+  UTMLatitudeCoordinate->SetItemIndex(ImportSettings.LatLongStoreCode);
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   if (shell::Globals.CrossholeMode) {
     CrossholeGroup->show();
     ActualizeFromFileheader->hide();
     ActualizeFileHeader->hide();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{TopographyGroup, CheckSortingByTimes, ViewGeometry,
+                                                           ProjectOnXCoord, UpdateDistancies}) {
+      hidden->hide();
+    }
     FillCrossholeEdits();
     TabellaHeaderEditsChanged = true;
   } else if (TabellaMode == 0 && headers::IsSingleShotType(h.DataType)) {
     FileHeaderCoordinatesGroup->show();
+    CheckGroupBox->hide();
     ShowFileHeaderCoordinates();
     TabellaHeaderEditsChanged = false;
   }
@@ -270,10 +297,7 @@ void TTraceHeaderTabellaForm::ReloadButtonClick() {
           "do you wish to reload the coordinates from the traceheaders? - actual coordinates will be lost")) {
     return;
   }
-  const int32_t mode = TabellaMode;
-  TabellaMode = 0;
-  LoadTabellaFromDataFile(PrimaryDataFile());
-  TabellaMode = mode;
+  ReloadTabellaFromFile();
   if (ViewColumn->isChecked() && SingleChartForm != nullptr) SingleChartForm->ShowSingleChart(TabellaColumnValues, true);
   TabellaChanged = false;
 }
@@ -304,10 +328,7 @@ void TTraceHeaderTabellaForm::LoadFromAsciiFileClick() {
   if (chosen.empty()) return;
   bool failed = false;
   headerimport::UpdateTraceHeadersFromGeometryFile(failed, PrimaryDataFile(), chosen.front(), true, false);
-  const int32_t mode = TabellaMode;
-  TabellaMode = 0;
-  LoadTabellaFromDataFile(PrimaryDataFile());
-  TabellaMode = mode;
+  ReloadTabellaFromFile();
 }
 
 void TTraceHeaderTabellaForm::StringGrid1SetEditText(int32_t column, int32_t row, const std::string& text) {

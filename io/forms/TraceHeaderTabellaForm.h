@@ -20,8 +20,15 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QSpinBox;
 class QTableView;
+class QTableWidget;
+
+namespace platform {
+class RadioGroup;
+}
 
 namespace io {
 
@@ -90,6 +97,58 @@ class TTraceHeaderTabellaForm : public QDialog {
   QPushButton* ViewColumn;
   QCheckBox* SmoothShotCoordinates;
   QPushButton* Close2Colums;
+  QPushButton* ReadFromFile2Colums;
+  QPushButton* AddConstantValue;
+  QPushButton* MultiplyByValue;
+  QPushButton* TakeOverForAll;
+  QPushButton* ReverseOrder;
+
+  // --- Geometry tools ---
+  QGroupBox* CheckGroupBox;
+  QPushButton* CheckRecCoordinates;
+  QSpinBox* CheckFactorEdit;
+  QPushButton* SmoothReceiverCoordinates;
+  QPushButton* SmoothReceiverZCoordinates;
+  QSpinBox* SmoothReceiverCoordinatesEdit;
+  QPushButton* ExchangeXandYCoordinates;
+  QPushButton* ExchangeYandZCoordinates;
+  QPushButton* ExchangeSourceReceiver;
+  QPushButton* CopyReceiverToSource;
+  QPushButton* CorrectForLateralOffset;
+  QPushButton* ProjectOnXCoord;
+  QPushButton* UpdateDistancies;
+  QCheckBox* UseZCoordinates;
+  QPushButton* CheckSortingByTimes;
+  QPushButton* ViewGeometry;
+  QCheckBox* ViewGeometryWithinGPSMap;
+  QPushButton* Crosshole_ApplyBoreholeDeviations;
+  QPushButton* Borehole_3DView;
+  QGroupBox* TopographyGroup;
+  QPushButton* TopographyXZValues;
+  QCheckBox* TopographyShot;
+  QCheckBox* TopographyReceiver;
+  QCheckBox* TopographyUseXCoordinates;
+  QCheckBox* ApplyXZTopography;
+  QCheckBox* GetDistanceAlongTopography;
+  // The rows found by the receiver-coordinate check, shown while the question is asked.
+  QListWidget* ListBox1;
+  QPushButton* ExitListBox1;
+
+  // --- "coordinate transformation" ---
+  QPushButton* CoordinateTransformation;
+  QGroupBox* CoordinateTransformationGroup;
+  platform::RadioGroup* TransformationRadioGroup1;
+  QFrame* UTMPanel;
+  platform::RadioGroup* UTMConversionZone;
+  QComboBox* UTMComboBox;
+  platform::RadioGroup* UTMLatitudeCoordinate;
+  platform::RadioGroup* UTMConversionDegree;
+  QLabel* UTMActZone;
+  QGroupBox* ProjectiveTransformationGroup;
+  QTableWidget* ProjectiveTransformationStringGrid;
+  QPushButton* ProjectiveTransformationLoadPoints;
+  QCheckBox* ProjectiveTransformationSeveralFiles;
+  QPushButton* StartCoordinateTransformation;
 
   // --- The table ---
   void SetTabellaTitles();
@@ -135,6 +194,37 @@ class TTraceHeaderTabellaForm : public QDialog {
   void TimeIncrementEditChange();
   void TraceIncEditChange();
 
+  // --- Geometry tools ---
+  void CheckRecCoordinatesClick();
+  void SmoothReceiverCoordinatesClick();
+  void SmoothReceiverZCoordinatesClick();
+  void ExchangeXandYCoordinatesClick();
+  void ExchangeYandZCoordinatesClick();
+  void ExchangeSourceReceiverClick();
+  void CopyReceiverToSourceClick();
+  void CorrectForLateralOffsetClick();
+  void ProjectOnXCoordClick();
+  void UpdateDistanciesClick();
+  void TopographyXZValuesClick();
+  void ApplyXZTopographyClick();
+  void GetDistanceAlongTopographyClick();
+  void Crosshole_ApplyBoreholeDeviationsClick();
+  void CheckSortingByTimesClick();
+  void ExitListBox1Click();
+  void ReadFromFile2ColumsClick();
+  void AddConstantValueClick();
+  void MultiplyByValueClick();
+  void TakeOverForAllClick();
+  void ReverseOrderClick();
+
+  // --- Coordinate transformation ---
+  void CoordinateTransformationClick();
+  void TransformationRadioGroup1Click();
+  void UTMConversionZoneClick();
+  void UTMLatitudeCoordinateClick();
+  void ProjectiveTransformationLoadPointsClick();
+  void StartCoordinateTransformationClick();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
@@ -144,6 +234,21 @@ class TTraceHeaderTabellaForm : public QDialog {
   QGroupBox* BuildFileHeaderCoordinatesGroup();
   QGroupBox* BuildCrossholeGroup();
   QFrame* BuildEdit2Colums();
+  void AddColumnTools(QFrame* frame);
+  QGroupBox* BuildCheckGroupBox();
+  QGroupBox* BuildTopographyGroup();
+  QGroupBox* BuildCoordinateTransformationGroup();
+  void ConnectGeometryTools();
+  void ConnectCoordinateTransformation();
+  // The grid after a tool changed some of its values.
+  void TableEdited();
+  // The grid from the primary file again, the gains taken from the file.
+  void ReloadTabellaFromFile();
+  // Saves the grid into the primary file; false when that failed.
+  bool SaveTabella();
+  // Applies the chosen transformation to the table of `dataFile` (shown in the grid); with
+  // `writeBack` a projective result is written into that file at once.
+  bool TransformTableCoordinates(const std::string& dataFile, bool writeBack);
   void FillCrossholeEdits();
   void RefreshGrid();
   void FitToContents();

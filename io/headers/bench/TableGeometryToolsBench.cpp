@@ -1,0 +1,82 @@
+// The geometry tools of the trace-header table on tables of 1,000,000 and 100,000 rows in one
+// run: the receiver-coordinate check, the x/y and z smoothings (window 5) and the
+// acquisition-time order check. Each tool's counter "<tool>_ratio" is its time on the large table
+// over its time on the small one (goal: at most 12, that is, no worse than linear with some
+// slack), each the fastest of seven rounds, as the machine is shared.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "io/headers/TableGeometryTools.h"
+#include "platform/testing/BenchSupport.h"
+
+namespace {
+
+using platform::testsupport::BenchClock;
+using platform::testsupport::SecondsSince;
+
+constexpr int32_t LargeRows = 1000000;
+constexpr int32_t SmallRows = 100000;
+constexpr int Rounds = 7;
+
+// A gently curved line with a breakout every 1000 rows and acquisition times that step back
+// now and then.
+headers::TraceHeaderTable BenchTable(int32_t rows) {
+  headers::TraceHeaderTable table;
+  table.Reset(11);
+  table.Resize(rows);
+  for (int32_t r = 1; r <= rows; ++r) {
+    table.SetValue(headers::ColumnRecX, r, 0.25 * r + (r % 1000 == 500 ? 90 : 0));
+    table.SetValue(headers::ColumnRecY, r, 0.001 * std::sin(0.001 * r));
+    table.SetValue(headers::ColumnRecZ, r, 100 + std::sin(0.01 * r));
+    table.SetValue(headers::ColumnTimeCollect, r, 36000.0 + r - (r % 777 == 0 ? 5 : 0));
+  }
+  return table;
+}
+
+struct Tool {
+  const char* name;
+  std::function<void(headers::TraceHeaderTable&)> run;
+};
+
+void BM_TableGeometryToolsLargeBesideSmall(benchmark::State& state) {
+  const Tool tools[] = {
+      {"check", [](headers::TraceHeaderTable& t) { benchmark::DoNotOptimize(headers::FindReceiverBreakouts(t, 2)); }},
+      {"smooth_xy",
+       [](headers::TraceHeaderTable& t) { headers::SmoothColumnPair(t, headers::ColumnRecX, headers::ColumnRecY, 2); }},
+      {"smooth_z", [](headers::TraceHeaderTable& t) { headers::SmoothZColumn(t, headers::ColumnRecZ, 2); }},
+      {"time_order", [](headers::TraceHeaderTable& t) { benchmark::DoNotOptimize(headers::CountUnorderedTimes(t)); }},
+  };
+  const headers::TraceHeaderTable large = BenchTable(LargeRows);
+  const headers::TraceHeaderTable small = BenchTable(SmallRows);
+  for (auto _ : state) {
+    double total = 0;
+    for (const Tool& tool : tools) {
+      std::vector<double> largeSeconds, smallSeconds;
+      for (int round = 0; round < Rounds; ++round) {
+        headers::TraceHeaderTable table = large;
+        auto start = BenchClock::now();
+        tool.run(table);
+        largeSeconds.push_back(SecondsSince(start));
+        table = small;
+        start = BenchClock::now();
+        tool.run(table);
+        smallSeconds.push_back(SecondsSince(start));
+      }
+      const double largeFastest = *std::min_element(largeSeconds.begin(), largeSeconds.end());
+      const double smallFastest = *std::min_element(smallSeconds.begin(), smallSeconds.end());
+      total += largeFastest;
+      state.counters[std::string("s_") + tool.name] = largeFastest;
+      state.counters[std::string(tool.name) + "_ratio"] = largeFastest / smallFastest;
+    }
+    state.SetIterationTime(total);
+  }
+}
+
+BENCHMARK(BM_TableGeometryToolsLargeBesideSmall)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
