@@ -10,6 +10,7 @@
 #include "io/IoState.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderForm.h"
+#include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/WholeFileScanSupport.h"
 
 namespace analysis {

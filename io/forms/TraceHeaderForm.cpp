@@ -89,10 +89,10 @@ TTraceHeaderForm::TTraceHeaderForm(QWidget* parent) : QWidget(parent, Qt::Window
   auto* left = new QVBoxLayout;
   left->addWidget(Coordinates);
   left->addWidget(ControlPanel);
+  left->addWidget(Create3DEnsembles);
   left->addStretch(1);
   auto* right = new QVBoxLayout;
   right->addWidget(Actualize);
-  right->addWidget(Create3DEnsembles);
   right->addStretch(1);
   auto* window = new QHBoxLayout(this);
   window->addLayout(left);

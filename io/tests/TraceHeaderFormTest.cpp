@@ -21,6 +21,7 @@
 #include "platform/qt/Win1252.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/WindowFit.h"
+#include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
@@ -480,7 +481,7 @@ TEST_F(TraceHeaderUpdateTest, OptionsThatChooseTheRoutine) {
     form.TypeEdit->setEditText(QString::fromLatin1(c.type));
     c.set();
     prompter_.Clear();
-    prompter_.QueueOpenFiles({folder_ / "ASCII" / c.chosen});
+    prompter_.QueueOpenFiles({(folder_ / "ASCII") + "/" + c.chosen});
     RunType(form, c.type);
     EXPECT_EQ(calls_, c.calls);
     EXPECT_EQ(ShownOptions(form), c.options);

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/testing/ScanTestProfile.h"
 
