@@ -154,6 +154,45 @@ struct TraceHeaderDialogState {
   bool IsActiveWindow = false;
   // Edits in the dialog's trace table not yet written to the file.
   bool TraceHeaderEditsPending = false;
+
+  // The data file the dialog shows, set by every opener; the trace shown (1-based); 1 in the
+  // edit mode of single traces of the CMP geometry, 0 in view mode.
+  std::string TraceHeaderFileName;
+  int32_t DialogTraceNumber = 1;
+  int32_t TraceHeaderEditable = 0;
+  // The parameters P1..P4 of the named updates: circle radius (also latency, smoothing traces),
+  // x-mid (also offset, x to subtract, borehole 1), y-mid (also lateral offset, y to subtract,
+  // borehole 2), smoothing direction.
+  float P1 = 0, P2 = 0, P3 = 0, P4 = 0;
+  // Combo box "type": the update type.
+  std::string UpdateType = "fileheader";
+  // "distancies instead of tracenos" of "ASCII-file/interpol.".
+  bool AsciiInterpolUseDistancies = false;
+  // The topography group.
+  bool TopographyShot = true, TopographyReceiver = true, TopographyUseXReceiverCoordinates = true;
+  bool ApplyXZTopography = false;
+  // "trace delay" of the GPS coordinate files.
+  int32_t GPSTraceDelay = 0;
+  // "NMEA-string no degree"; "consider blank lines" (for "Marker-GPS": "M-Master-Format").
+  bool NoDegreeConversion = false;
+  bool ConsiderBlankGPSLines = false;
+  // The GPS-times group: format 0 "NMEA", 1 "ASCII1", 2 "MapSource", 3 "GPX", 4 "Proceq".
+  int32_t GPSTimesFormat = 0;
+  bool GPSTimesLinearInterpolation = false, GPSTimesCheckAccelerations = false, GPSTimesCheckUseLineParts = false;
+  bool CheckDeviation = false;
+  // The offset group: "offset:" / "x-value:", "lateral offset:" / "y-value:" as typed, "smooth
+  // traces:", "smooth dir." (0 back, 1 middle, 2 forward), "correct latency [s]:" with its edit.
+  std::string CorrectOffsetEdit = "0", CorrectLatOffsetEdit = "0";
+  int32_t CorrectOffsetSmoothTraces = 10;
+  int32_t CorrectOffsetSmoothDirection = 1;
+  bool CorrectLatencyCheck = false;
+  std::string CorrectLatencyEdit = "0";
+  // "national conversion": the chosen grid.
+  std::string NationalConversionBox = "RD-conversion (netherlands)";
+  // "Create(3D)Ensembles": "nr. traces" and the mode (0 "equidistant", 1 "distance markers",
+  // 2 "comment markers", 3 "constr.change markers").
+  int32_t Create3DTraces = 10;
+  int32_t Create3DEnsemblesMode = 0;
 };
 
 // The trace header dialog's options, read and set by the dialog and its callers.

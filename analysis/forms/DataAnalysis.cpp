@@ -141,6 +141,7 @@ void TDataAnalysis::BuildMenus() {
   import1 = MenuItem(file1, "&Import");
   export1 = MenuItem(file1, "e&xport");
   TraceHeaderTabella1 = MenuItem(file1, "TraceHeaderTabella");
+  TraceHeaderMenu1 = MenuItem(file1, "TraceHeaderMenu");
   print1 = MenuItem(file1, "&Print");
   exit1 = MenuItem(file1, "&Exit");
   N2 = file1->addSeparator();
@@ -151,6 +152,7 @@ void TDataAnalysis::BuildMenus() {
   connect(import1, &QAction::triggered, this, &TDataAnalysis::import1Click);
   connect(export1, &QAction::triggered, this, &TDataAnalysis::export1Click);
   connect(TraceHeaderTabella1, &QAction::triggered, this, &TDataAnalysis::TraceHeaderTabella1Click);
+  connect(TraceHeaderMenu1, &QAction::triggered, this, &TDataAnalysis::TraceHeaderMenu1Click);
   connect(print1, &QAction::triggered, this, [this] { print1Click(print1); });
   connect(exit1, &QAction::triggered, this, &QWidget::close);
 
@@ -226,6 +228,7 @@ void TDataAnalysis::BuildToolBar() {
   SpeedPick = ToolButton(Panel1, "pick", "picking", true);
   SpeedLayerShow = ToolButton(Panel1, "layer", "layer show", true);
   Speed3Comp = ToolButton(Panel1, "3C", "3-component analysis", true);
+  Speed3Comp->setObjectName(QStringLiteral("Speed3Comp"));  // the trace header dialog tells it by name
   SpeedButton3->setChecked(true);
   for (QWidget* control : std::initializer_list<QWidget*>{
            SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10, SpeedButton12, SpeedButton11,

@@ -87,6 +87,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* import1;
   QAction* export1;  // "e&xport": the data export window
   QAction* TraceHeaderTabella1;  // "TraceHeaderTabella": the trace-header table of the primary profile
+  QAction* TraceHeaderMenu1;     // "TraceHeaderMenu": the trace header dialog of the primary profile
   QAction* print1;
   QAction* exit1;
   QAction* N2;  // separator before the recent files
@@ -389,6 +390,7 @@ class TDataAnalysis : public QMainWindow {
   void export1Click();
   // Shows the trace-header table of the primary profile modally (call mode 2).
   void TraceHeaderTabella1Click();
+  void TraceHeaderMenu1Click();
   // The print command: the print dialog, then the profile print of what the window shows or,
   // with "print several files", of each chosen file in turn (loaded into window 1).
   void print1Click(QObject* Sender);

@@ -50,6 +50,19 @@ struct TraceHeaderTableHooks {
 // The hooks in use; empty ones do nothing.
 inline TraceHeaderTableHooks TraceHeaderTable2DWindow;
 
+// What the trace header dialog asks of the windows around it, installed by them.
+struct TraceHeaderDialogHooks {
+  // "apply" of the edit mode: renumbers shots, receivers, CMPs and offsets of the CMP geometry
+  // arrays, refills the 2D window's shot geometry table and marks the geometry changed.
+  std::function<void()> ApplyCmpGeometry;
+  // On closing: the file header dialog, while shown, takes its edits into the header globals
+  // again (the trace header dialog has read its file's header into them).
+  std::function<void()> RestoreFileHeaderEdits;
+};
+
+// The hooks in use; empty ones do nothing.
+inline TraceHeaderDialogHooks TraceHeaderDialogWindows;
+
 // Every instance above back to its start-up value.
 inline void ResetIoFormsState() {
   DataExportForm = nullptr;
@@ -61,6 +74,7 @@ inline void ResetIoFormsState() {
   TabellaMode = 0;
   UpdateOnlyShotCoordinatesChoice = false;
   TraceHeaderTable2DWindow = {};
+  TraceHeaderDialogWindows = {};
 }
 
 inline const bool IoFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetIoFormsState);
