@@ -191,9 +191,11 @@ void GvMigrator::MigrateClass(int32_t classCode, int32_t step, int32_t theta, st
       const ClassPick& pick = class_[c];
       if (pick.R == 0) continue;
       const SpacePoint3& a = points_[pick.Antenna];
-      const double along = acrossInYZ ? std::hypot(a.y - p.y, a.z - p.z) : std::hypot(a.x - p.x, a.y - p.y);
-      const double cosine = along / pick.R;
-      if (cosine < -1 || cosine > 1) continue;
+      const double u = acrossInYZ ? a.z - p.z : a.x - p.x;
+      const double along2 = u * u + (a.y - p.y) * (a.y - p.y);
+      if (along2 > pick.R * pick.R) continue;  // cos(alpha) beyond 1: no candidate
+      const double cosine = std::sqrt(along2) / pick.R;
+      if (cosine > 1) continue;
       const double alpha = shell::ArcCosSingle(static_cast<float>(cosine));
       if (alpha == 0) continue;
       const double l = std::fabs(pick.H * std::sin(alpha));
@@ -218,7 +220,7 @@ void GvMigrator::MigrateClass(int32_t classCode, int32_t step, int32_t theta, st
       if (take) {
         migrated_[i] = m;
         best_[i] = static_cast<int32_t>(c + 1);
-        expected = std::hypot(pick.H * std::sin(alpha), pick.R * cosine);
+        expected = std::sqrt(l * l + pick.R * cosine * pick.R * cosine);
         d2_[i] = d1_[i];
         d1_[i] = compared;
       } else if (side == Side::Above && (m.z > d2_[i] || d2_[i] == 0)) {
