@@ -257,6 +257,18 @@ TEST_F(PickSaveDialogTest, ObjectNumberComesFromTheDataFileName) {
   }
 }
 
+TEST_F(PickSaveDialogTest, AutomaticNameFollowsTheWindowThatHoldsThePicks) {
+  form_->AutomaticName->click();
+  EXPECT_EQ(form_->FileNameEdit->text(), "LINE1");
+  PickSaveShared.PickSaveSource = 10;
+  shell::FileHeader.DataFileNames[10] = "/p/PROCDATA/fixed.01T";
+  EXPECT_EQ(form_->AutomaticNameText(), "FIXED");
+  shell::Globals.Quick2DMode = true;
+  LayerShowHandOver.ImportBaseName = [] { return std::string("/in/quick.dzt"); };
+  EXPECT_EQ(form_->AutomaticNameText(), "QUICK");
+  LayerShowHandOver.ImportBaseName = nullptr;
+}
+
 TEST_F(PickSaveDialogTest, DifferenceLayoutTakesTheDisabledNthPick) {
   form_->NThPickEdit->setValue(2);
   form_->FormatGroup->SetItemIndex(7);
