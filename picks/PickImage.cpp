@@ -27,10 +27,19 @@ void PlotPickCurveIntoImage(platform::Picture& image, const PickCurvePlacement& 
     view.MarginTop = placement.Top;
     view.Rotate90Degree = placement.Rotated;
     view.FlipYAxis = placement.FlipY;
+    view.Velocity = placement.Velocity;
+    view.UseReductionVelocity = placement.UseReductionVelocity;
+    view.ShotPosition = placement.ShotPosition;
+    const std::span<const platform::Color> layerColors = placement.LayerShowColors;
     const bool cross = shell::GlobalSettingsControls.PickSymbols.ItemIndex == 0;
     for (int32_t i = first; i <= last; ++i) {
       const LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i - 1)];
-      const PickPixel p = PickPixelOf(view, pick.Distance, static_cast<float>(pick.Time));
+      const PickPixel p =
+          PickPixelOf(view, pick.Distance, static_cast<float>(DisplayTimeOf(view, pick)));
+      if (!layerColors.empty()) {
+        const auto k = static_cast<size_t>(LayerShowColorIndexOfCode(pick.Code));
+        if (k < layerColors.size()) marks.SetColor(layerColors[k]);
+      }
       if (p.x < placement.Left || p.x > placement.Right || p.y < placement.Top || p.y > placement.Bottom) continue;
       const int x = static_cast<int>(p.x);
       const int y = static_cast<int>(p.y);

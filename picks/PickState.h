@@ -94,6 +94,13 @@ struct PickSaveGlobals {
   // Migration angle (degrees) of the pick codes 0, 25, ..., 9975: entry i for code (i - 1) * 25
   // (entry 0 unused); zeroed at the form's creation.
   std::array<int32_t, 401> GVAngles{};
+  // The code of the angle last written to the angle file.
+  int32_t GVAngleCode = 0;
+  // What the borehole window draws: 0 the borehole line, 1 also the migrated points of
+  // MigrationFileName (the .GVZ of the last G+V migration).
+  int32_t BoreholeViewMode = 0;
+  std::string BoreholeLineFileName;
+  std::string MigrationFileName;
 };
 
 // The save-picks form's shared values.

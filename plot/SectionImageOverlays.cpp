@@ -13,10 +13,12 @@
 #include "plot/PlotOptionSetup.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/SectionOverlays.h"
+#include "plot/Units.h"
 #include "processing/Isolines.h"
 #include "shell/scans/ScanState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/TextRoutines.h"
 #include "shell/profile/TraceFile.h"
 
@@ -34,17 +36,26 @@ bool IsImageCommentMarker(uint16_t marker) {
 
 void DrawImagePickSet(const ImagePlotCall& call, picks::TotalLineGraphRecord& set, int32_t count) {
   const PlotOptionGlobals& g = PlotGlobals;
-  const picks::PickCurvePlacement placement{.XStart = PlotBlocks.BlockXMin[call.Slot],
-                                            .TimeStart = call.YMin,
-                                            .TimeEnd = call.YMax,
-                                            .XScale = g.XUnitsPerPixel[call.Slot],
-                                            .TimeScale = g.YUnitsPerPixel[call.Slot],
-                                            .Left = g.PlotMarginLeft,
-                                            .Top = g.PlotMarginTop,
-                                            .Right = call.Image.Width() - g.PlotMarginRight,
-                                            .Bottom = call.Image.Height(),
-                                            .Rotated = g.Rotate90Degree,
-                                            .FlipY = g.FlipYAxis};
+  picks::PickCurvePlacement placement;
+  placement.XStart = PlotBlocks.BlockXMin[call.Slot];
+  placement.TimeStart = call.YMin;
+  placement.TimeEnd = call.YMax;
+  placement.XScale = g.XUnitsPerPixel[call.Slot];
+  placement.TimeScale = g.YUnitsPerPixel[call.Slot];
+  placement.Left = g.PlotMarginLeft;
+  placement.Top = g.PlotMarginTop;
+  placement.Right = call.Image.Width() - g.PlotMarginRight;
+  placement.Bottom = call.Image.Height();
+  placement.Rotated = g.Rotate90Degree;
+  placement.FlipY = g.FlipYAxis;
+  float velocityFactor = 1;
+  float timeFactor = 1;
+  GetVelocityUnitAndFactors(velocityFactor, timeFactor, shell::FileHeader.VelocityDimension, true);
+  placement.Velocity = static_cast<double>(g.DepthAxisVelocity) * velocityFactor;
+  placement.UseReductionVelocity = g.UseReductionVelocity;
+  placement.ShotPosition = shell::FileHeader.ShotPosition;
+  const shell::GlobalSettingsState& settings = shell::GlobalSettings;
+  if (settings.PickUseCode && settings.PickUseLayerShowColors) placement.LayerShowColors = shell::LayerShow.LayerShowColors;
   picks::PlotPickCurveIntoImage(call.Image, placement, count, set, 1, count);
 }
 

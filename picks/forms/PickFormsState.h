@@ -3,9 +3,12 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "picks/AutoPick.h"
+#include "picks/PickEntries.h"
 #include "picks/forms/AutoPickForm.h"
+#include "picks/forms/BoreholeForm.h"
 #include "picks/forms/LayerShowForm.h"
 #include "picks/forms/PickSaveForm.h"
 #include "platform/SharedStateRegistry.h"
@@ -20,6 +23,8 @@ struct PickFormsGlobals {
   QPointer<TAutoPickForm> AutoPickForm;
   // The layer-show dialog while it exists; owned by the 2D data analysis window.
   QPointer<TLayerShowForm> LayerShowForm;
+  // The borehole window while it is open; closing destroys it.
+  QPointer<TBoreholeForm> BoreholeForm;
 };
 
 // The pick windows that exist.
@@ -65,7 +70,30 @@ struct LayerShowHandOverHooks {
 // AutoPickHandOver.
 inline LayerShowHandOverHooks LayerShowHandOver;
 
-// Every instance above but AutoPickHandOver and LayerShowHandOver back to its start-up value (a form that exists
+// What the save-picks form and the borehole window ask of the 2D data analysis window, which
+// they cannot link: that window installs these when it is created and clears them when it
+// goes. Unset hooks give nothing (no 3D picks, no distance range, no drawing).
+struct PickSaveHandOverHooks {
+  // Draws picks of window 1 (the position refresh before a binary save redraws them).
+  PickDrawer DrawInWindow1;
+  // The window's "3D-picks" box is ticked.
+  std::function<bool()> Uses3DPicks;
+  // The window shows three-component data.
+  std::function<bool()> ThreeComponentMode;
+  // Distances at the left and right plot edges of the window's first view.
+  std::function<std::pair<double, double>()> DistanceRange1;
+  // The check mark of the window's View "Borehole" item.
+  std::function<bool()> BoreholeItemChecked;
+  std::function<void(bool)> SetBoreholeItemChecked;
+  // The import setting of the latitude's place (0 x, 1 y) that the KML and DXF groups show.
+  int32_t* LatLongStoreCode = nullptr;
+};
+
+// The 2D window's hooks of the save-picks form and the borehole window. Not reset with the
+// shared state, like AutoPickHandOver.
+inline PickSaveHandOverHooks PickSaveHandOver;
+
+// Every instance above but the hand-over hooks back to its start-up value (a form that exists
 // stays with its owner).
 inline void ResetPickFormsState() { PickForms = {}; }
 

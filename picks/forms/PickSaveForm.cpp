@@ -124,11 +124,7 @@ TPickSave::TPickSave(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
   connect(FormatGroup, &platform::RadioGroup::Clicked, this, [this] { FormatGroupClick(); });
   connect(AutoSaveCheck, &QCheckBox::toggled, AutoSavePanel, &QWidget::setVisible);
-  connect(ExitListBox1, &QPushButton::clicked, this, [this] {
-    ListBox1->hide();
-    ExitListBox1->hide();
-    adjustSize();
-  });
+  ConnectHandlers();
   ShowFreeAsciiColumns();
   FormatGroupClick();
 }
@@ -173,7 +169,9 @@ void TPickSave::BuildSonvexAndAsciiGroups() {
   SeparatorGroupBox = Radios(this, "Separator", {"Tab", "Blank", "Comma"});
   SeparatorGroupBox->setObjectName(QStringLiteral("SeparatorGroupBox"));
   SeparatorGroupBox->SetColumns(3);
-  Rows(AsciiPanel, {{Label(AsciiPanel, "velocity:"), VelocityEdit, Label(AsciiPanel, "n. pick: "), NThPickEdit},
+  VelocityLabel = Label(AsciiPanel, "velocity:");
+  NthPick = Label(AsciiPanel, "n. pick: ");
+  Rows(AsciiPanel, {{VelocityLabel, VelocityEdit, NthPick, NThPickEdit},
                     {ExportSeveralPickFiles}});
 
   ColumsGroupBox = Group(this, "ColumsGroupBox", "");
@@ -220,10 +218,11 @@ void TPickSave::BuildKmlGroups() {
   KMLViewPicksWithCoordinates = Box(waypoints, "view picks", true);
   KMLViewPicksWithCoordinates->setEnabled(false);
   KMLNthKMLPickEdit = Spin(waypoints, 1, 1000, 1);
+  KMLNthKMLPickLabel = Label(waypoints, "n. KML pick: ");
   KMLCoordinateWaypointsStyle = Radios(waypoints, "style", {"pushbins", "only value"});
   KMLWaypointsDecimalPlaces = Spin(waypoints, 0, 10, 0);
   Rows(waypoints, {{KMLCoordinateWaypoints, KMLCoordinateWaypointsStyle},
-                   {KMLViewPicksWithCoordinates, Label(waypoints, "n. KML pick: "), KMLNthKMLPickEdit},
+                   {KMLViewPicksWithCoordinates, KMLNthKMLPickLabel, KMLNthKMLPickEdit},
                    {Label(waypoints, "decimal places"), KMLWaypointsDecimalPlaces}});
   KMLNthPick = Edit(KMLGroupBox, "1");
   Rows(KMLGroupBox, {{KMLLatitudeCoordinate, KMLUtmToDegreeConversion, KMLUtmToDegreeZoneCombo},
@@ -234,13 +233,15 @@ void TPickSave::BuildKmlGroups() {
   KMLDepthGroupBox = Group(this, "KMLDepthGroupBox", "depth output");
   KMLDepths = Radios(KMLDepthGroupBox, "", {"times", "depths", "elevations"}, 1);
   KMLVelocity = Edit(KMLDepthGroupBox);
+  KLMVelocityLabel = Label(KMLDepthGroupBox, "velocity:");
+  KMLElevationReferenceLabel = Label(KMLDepthGroupBox, "overall ref.level");
   UsePickVelocitiesAsciiKml = Box(KMLDepthGroupBox, "use pick velocities");
   KMLElevationReferenceEdit = Edit(KMLDepthGroupBox, "0");
   KMLUseTraceHeaderElevations = Box(KMLDepthGroupBox, "apply individual pick elevations", true);
   Rows(KMLDepthGroupBox, {{KMLDepths},
-                          {Label(KMLDepthGroupBox, "velocity:"), KMLVelocity},
+                          {KLMVelocityLabel, KMLVelocity},
                           {UsePickVelocitiesAsciiKml},
-                          {Label(KMLDepthGroupBox, "overall ref.level"), KMLElevationReferenceEdit},
+                          {KMLElevationReferenceLabel, KMLElevationReferenceEdit},
                           {KMLUseTraceHeaderElevations}});
 }
 
@@ -304,6 +305,8 @@ void TPickSave::BuildGvGroups() {
   GVSwitchAngles = Box(GVMigGroupBox, "switch angles");
   GVUseRotationAroundZ = Box(GVMigGroupBox, "use z-rotation", true);
   GV3DView = Box(GVMigGroupBox, "3DView");
+  // The 3D cube view that would show the migration does not exist yet.
+  GV3DView->setEnabled(false);
   Rows(GVMigGroupBox,
        {{Label(GVMigGroupBox, "v[m/ns]:"), GV2VelocityEdit, GVProjection},
         {GV2AngleStringGrid},
@@ -391,7 +394,12 @@ void TPickSave::ArrangeGroups() {
 }
 
 void TPickSave::FormatGroupClick() {
+  FileNameEdit->setEnabled(true);
+  FileNameLabel->setEnabled(true);
   const int item = FormatGroup->ItemIndex();
+  if (item == 7 || item == 10) {
+    GvMigOutputPath->setText(platform::FromWin1252(shell::Globals.ProjectDir + "/ASCII/"));
+  }
   const unsigned shown = item >= 0 && item < static_cast<int>(std::size(kShownByFormat))
                              ? kShownByFormat[static_cast<size_t>(item)]
                              : 0U;
@@ -413,6 +421,11 @@ void TPickSave::FormatGroupClick() {
   show(DXFGroupBox, kDxf);
   show(GVGroupBox, kGv);
   show(GVMigGroupBox, kGvMig);
+  if (item == 2 || item == 8) KMLDepthsClick();
+  if (item == 10) FillGVAngleGrid();
+  FileNameEditChange();
+  EnablePickSaveOptions();
+  layout()->activate();
   adjustSize();
 }
 

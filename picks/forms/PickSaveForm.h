@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "picks/FreeAsciiFormat.h"
 
@@ -49,7 +50,9 @@ class TPickSave : public QWidget {
   QCheckBox* OldFormat;  // "old format (up to ver. 7.5)": 80-byte entries
 
   QGroupBox* AsciiPanel;
+  QLabel* VelocityLabel;
   QLineEdit* VelocityEdit;
+  QLabel* NthPick;  // "n. pick: "
   QSpinBox* NThPickEdit;
   QCheckBox* ExportSeveralPickFiles;
   platform::RadioGroup* SeparatorGroupBox;  // "Tab", "Blank", "Comma"
@@ -90,6 +93,7 @@ class TPickSave : public QWidget {
   QCheckBox* KMLMinMaxMedValue;
   platform::RadioGroup* KMLCoordinateWaypoints;
   QCheckBox* KMLViewPicksWithCoordinates;
+  QLabel* KMLNthKMLPickLabel;
   QSpinBox* KMLNthKMLPickEdit;
   platform::RadioGroup* KMLCoordinateWaypointsStyle;
   QSpinBox* KMLWaypointsDecimalPlaces;
@@ -97,8 +101,10 @@ class TPickSave : public QWidget {
 
   QGroupBox* KMLDepthGroupBox;  // "depth output"
   platform::RadioGroup* KMLDepths;
+  QLabel* KLMVelocityLabel;
   QLineEdit* KMLVelocity;
   QCheckBox* UsePickVelocitiesAsciiKml;
+  QLabel* KMLElevationReferenceLabel;
   QLineEdit* KMLElevationReferenceEdit;
   QCheckBox* KMLUseTraceHeaderElevations;
 
@@ -173,8 +179,63 @@ class TPickSave : public QWidget {
   void GetAsciiFreeParametersClick();
   // Shows the option groups of the chosen format.
   void FormatGroupClick();
+  void Crosshole_FormatGroupClick();
+
+  // Fills the form for a showing: the automatic name, the groups of the format, the pick
+  // header's values and the G+V fields.
+  void FormShow();
+  // Saves the actual picks in the chosen format; `sender` AutoSaveSonvexWin marks an automatic
+  // save under the automatic name.
+  void SaveButtonClick(QObject* sender);
+  // The upper-case file name, without folder and extension, of the profile the picks belong to.
+  std::string AutomaticNameText() const;
+  void AutomaticNameClick();
+  // FileNameLabel tells whether the file the chosen format would write exists.
+  void FileNameEditChange();
+  void EnablePickSaveOptions();
+  void ExitListBox1Click();
+  void CheckXYZReccoordinatesClick();
+  void CheckXYZShotReccoordinatesClick();
+  void CheckTimesClick();
+  void KMLCoordinateWaypointsClick();
+  void KMLDepthsClick();
+  void DXFUtmConversionClick();
+  void DXFLatitudeCoordinateClick();
+  void SetOutputPathClick();
+  // The G+V angle table: codes 0, 25, ... 9975 with their angles.
+  void FillGVAngleGrid();
+  // Marks ("! ") the codes that some pick's code reaches within 0..99.
+  void GV2ActualizeAngleColorsClick();
+  void GV2SaveAnglesClick();
+  void GV2LoadAnglesClick();
+  void GV2ResetAnglesClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  void ConnectHandlers();
+  // The format's writer; false when it failed or the save ended early.
+  bool SaveBinary(bool automatic);
+  bool SaveText(int32_t item);
+  bool SaveKml();
+  bool SaveDxf();
+  bool SaveGv();
+  bool SaveGvMigration();
+  bool SaveCrosshole();
+  bool FillPickHeader(bool automatic);
+  void RefreshPickPositions();
+  // The chosen pick files for a several-files export; false when none were chosen.
+  bool ChooseSeveralPickFiles(const std::string& title, std::vector<std::string>& names);
+  // The file the chosen format writes, for FileNameLabel.
+  std::string TargetFileName() const;
+  std::string SourceDataFileName() const;
+  // <output path><file name> of the G+V migration files.
+  std::string GvFileStem() const;
+  // The angle cells of the grid into GVAngles.
+  void ReadGVAngleGrid();
+
   void BuildFormatGroups();
   void BuildSonvexAndAsciiGroups();
   void BuildFreeFormatGroup();

@@ -11,6 +11,7 @@
 #include "picks/PickDxfExport.h"
 #include "picks/PickFile.h"
 #include "picks/PickKmlExport.h"
+#include "picks/tests/OutsideTools.h"
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/FileSizeLimit.h"
@@ -21,15 +22,7 @@
 namespace picks {
 namespace {
 
-std::string RunForOutput(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  pclose(pipe);
-  return output;
-}
+using testsupport::RunForOutput;
 
 size_t CountOf(const std::string& text, const std::string& pattern) {
   size_t n = 0;

@@ -1,0 +1,356 @@
+// The save-picks dialog's saves driven offscreen through its handlers: every format written and
+// read back, the automatic save, the binary save's options, the labels and buttons that follow
+// the format, and the messages of the dialog.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "picks/BoreholeFiles.h"
+#include "picks/PickFile.h"
+#include "picks/PickState.h"
+#include "picks/forms/PickAutoSave.h"
+#include "picks/forms/PickFormsState.h"
+#include "picks/forms/PickSaveForm.h"
+#include "picks/tests/OutsideTools.h"
+#include "picks/tests/PickProfileFixture.h"
+#include "platform/qt/RadioGroup.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "shell/state/ShellState.h"
+
+namespace picks {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PickSaveDialogTest : public testsupport::PickProfileTest {
+ protected:
+  void SetUp() override {
+    PickProfileTest::SetUp();
+    shell::Globals.ProjectDir = folder_.Path();
+    shell::Globals.ProgramDir = folder_.Path();
+    for (const char* sub : {"ASCII", "LINEDATA", "PROCDATA"}) fs::create_directory(folder_ / sub);
+    data_ = WriteProfile("PROCDATA/LINE1.DAT", {.traces = 20, .samples = 16, .traceIncrement = 0.5F},
+                         [](int32_t t, shell::TTraceRecord& h, auto&) {
+                           h.RecX = 100 + t;
+                           h.RecY = 200;
+                         });
+    shell::FileHeader.DataFileNames[1] = data_;
+    shell::FileHeader.DataType = 0;
+    SetPicks({{2, 5.5, 3}, {4, 6.5, 3}, {6, 7.5, 4}, {8, 8.5, 4}});
+    for (LineGraphValueRecord& pick : picks_.LineGraphValues) pick.ReceiverX = 7, pick.ReceiverY = 45;
+    PickSets.ActLineGraph = picks_;
+    PickSets.ActLineGraphPointCount = count_;
+    form_ = &EnsurePickSave(&owner_);
+    form_->MeanVelocityEdit->setText("0.1");
+  }
+  void TearDown() override {
+    delete PickForms.PickSave;
+    PickProfileTest::TearDown();
+  }
+  void Save(int item, const std::string& name = "OUT") {
+    form_->FormatGroup->SetItemIndex(item);
+    form_->FileNameEdit->setText(QString::fromStdString(name));
+    form_->SaveButtonClick(form_->SaveButton);
+  }
+  int32_t ReadBack(const std::string& file, int32_t format) {
+    TotalLineGraphRecord set;
+    int32_t count = 0;
+    bool failed = true;
+    std::string name = file;
+    LoadPickFile(count, set, failed, name, true, false, false, format, false);
+    EXPECT_FALSE(failed) << file;
+    return count;
+  }
+
+  QWidget owner_;
+  TPickSave* form_ = nullptr;
+  std::string data_;
+};
+
+TEST_F(PickSaveDialogTest, AutomaticSaveWritesPickFileAndColumnsUnderTheAutomaticName) {
+  form_->AutoSaveCheck->setChecked(true);
+  form_->AutoSaveSonvexWin->setChecked(true);
+  form_->AutoSaveAsciiColumns->setChecked(true);
+  prompter_.QueueYesNo(true);
+  OfferAutomaticPickSave(&owner_);
+  EXPECT_EQ(prompter_.Questions().back(), "do you wish to save the actual picks using the automatic filename?");
+  EXPECT_TRUE(form_->AutomaticName->isChecked());
+  EXPECT_EQ(form_->FormatGroup->ItemIndex(), 3);
+  EXPECT_EQ(ReadBack(folder_ / "LINEDATA/LINE1.PCK", 1), 4);
+  EXPECT_EQ(ReadBack(folder_ / "ASCII/LINE1.PCK", 6), 4);
+
+  fs::remove(folder_ / "LINEDATA/LINE1.PCK");
+  fs::remove(folder_ / "ASCII/LINE1.PCK");
+  prompter_.QueueYesNo(false);
+  OfferAutomaticPickSave(&owner_);
+  EXPECT_FALSE(fs::exists(folder_ / "LINEDATA/LINE1.PCK"));
+  EXPECT_FALSE(fs::exists(folder_ / "ASCII/LINE1.PCK"));
+  form_->AutoSaveCheck->setChecked(false);
+  OfferAutomaticPickSave(&owner_);
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
+  EXPECT_EQ(prompter_.Questions().size(), 2U);
+}
+
+TEST_F(PickSaveDialogTest, BinarySaveOptions) {
+  form_->BackupFile->setChecked(true);
+  Save(0);
+  std::string saved, backup;
+  platform::ReadWholeFile(folder_ / "LINEDATA/OUT.PCK", saved);
+  platform::ReadWholeFile(folder_ / "LINEDATA/OUT_backup.PCK", backup);
+  EXPECT_EQ(saved, backup);
+  EXPECT_EQ(ReadBack(folder_ / "LINEDATA/OUT.PCK", 1), 4);
+
+  PickSets.ActPickCode = 9;
+  form_->SaveOnlyPicksWithActualCode->setChecked(true);
+  Save(0, "ONLY");
+  EXPECT_EQ(fs::file_size(folder_ / "LINEDATA/ONLY.PCK"), sizeof(LineGraphHeaderRecord));
+  PickSets.ActPickCode = 4;
+  Save(0, "ONLY");
+  EXPECT_EQ(ReadBack(folder_ / "LINEDATA/ONLY.PCK", 1), 2);
+}
+
+TEST_F(PickSaveDialogTest, PositionsAreRefreshedExceptForThe3DSource) {
+  for (const int32_t source : {0, 1}) {
+    SCOPED_TRACE(source);
+    PickSets.ActLineGraph.LineGraphValues[1].ReceiverX = -1;
+    PickSaveShared.PickSaveSource = source;
+    form_->FormShow();
+    EXPECT_EQ(form_->CheckForShotReceiversPositions->isEnabled(), source == 0);
+    Save(0);
+    EXPECT_EQ(PickSets.ActLineGraph.LineGraphValues[1].ReceiverX, source == 0 ? 104 : -1);
+  }
+}
+
+TEST_F(PickSaveDialogTest, EveryFormatReadsBackThroughItsReader) {
+  Save(1, "FREE");
+  EXPECT_TRUE(fs::exists(folder_ / "ASCII/FREE.PCK"));
+  Save(3, "COLS");
+  EXPECT_EQ(ReadBack(folder_ / "ASCII/COLS.PCK", 6), 4);
+  Save(4, "TOMO");
+  EXPECT_EQ(ReadBack(folder_ / "ASCII/TOMO.TOM", 3), 4);
+  Save(2, "GEO");
+  const std::string kml = testsupport::RunForOutput("ogrinfo -ro -al " + folder_ / "ASCII/GEO.kml");
+  EXPECT_NE(kml.find("Feature Count: 4"), std::string::npos) << kml;
+  Save(8, "GEO");
+  const std::string script = folder_.Write("read.py",
+                                           "import sys, ezdxf\n"
+                                           "doc = ezdxf.readfile(sys.argv[1])\n"
+                                           "print('entities', len(doc.modelspace()), 'errors', len(doc.audit().errors))\n");
+  EXPECT_EQ(testsupport::RunForOutput("/usr/bin/python3 " + script + " " + folder_ / "ASCII/GEO.dxf"),
+            "entities 4 errors 0\n");
+  Save(9, "GV");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextFileLines(folder_ / "ASCII/GV.GVP", lines));
+  EXPECT_EQ(lines.size(), 4U);
+  EXPECT_TRUE(form_->ListBox1->isVisible() || form_->ListBox1->count() > 0);
+}
+
+TEST_F(PickSaveDialogTest, MigrationWritesPointsAndShowsThemInTheBoreholeWindow) {
+  std::string track;
+  for (int i = 0; i <= 1; ++i) track += std::string(48, ' ') + "       0.000" + (i == 0 ? "       0.000" : "      20.000") + "     0.000\r\n";
+  const std::string hole = folder_.Write("hole.txt", track);
+  form_->FormatGroup->SetItemIndex(10);
+  form_->GV2VelocityEdit->setText("0.1");
+  form_->GV2AngleStringGrid->item(0, 1)->setText("45");
+  prompter_.QueueYesNo(true);
+  prompter_.QueueOpenFiles({hole});
+  form_->FileNameEdit->setText("MIG");
+  form_->SaveButtonClick(form_->SaveButton);
+  EXPECT_EQ(PickSaveShared.GVAngles[1], 45);
+  std::vector<std::string> angles;
+  ASSERT_TRUE(ReadTextFileLines(folder_ / "ASCII/MIG.GVA", angles));
+  ASSERT_EQ(angles.size(), 400U);
+  EXPECT_EQ(angles[0], "     0    45");
+  EXPECT_EQ(angles[1], "    25     0");
+  EXPECT_TRUE(fs::exists(folder_ / "ASCII/MIG.GVZ"));
+  ASSERT_NE(PickForms.BoreholeForm, nullptr);
+  EXPECT_EQ(PickSaveShared.BoreholeViewMode, 1);
+  EXPECT_EQ(PickSaveShared.MigrationFileName, folder_ / "ASCII/MIG.GVZ");
+  form_->close();
+  EXPECT_EQ(PickForms.BoreholeForm, nullptr);
+
+  form_->GV2ResetAngles->click();
+  EXPECT_EQ(PickSaveShared.GVAngles[1], 0);
+  EXPECT_EQ(form_->GV2AngleStringGrid->item(0, 1)->text(), "0");
+  prompter_.QueueOpenFiles({folder_ / "ASCII/MIG.GVA"});
+  form_->GV2LoadAngles->click();
+  EXPECT_EQ(prompter_.FileDialogs().back().filter, "Migrationsrichtung (*.gva)|*.gva");
+  EXPECT_EQ(PickSaveShared.GVAngles[1], 45);
+  EXPECT_EQ(form_->GV2AngleStringGrid->item(0, 1)->text(), "45");
+
+  // An angle file that cannot be written is reported.
+  form_->GvMigOutputPath->setText(QString::fromStdString(folder_ / "missing/"));
+  form_->GV2SaveAngles->click();
+  EXPECT_EQ(prompter_.LastMessageText(), "error during opening outputfile " + folder_ / "missing/MIG.GVA");
+}
+
+TEST_F(PickSaveDialogTest, FileNameLabelFollowsEveryKeystroke) {
+  form_->FormatGroup->SetItemIndex(9);
+  form_->FileNameEdit->setText("GV");
+  EXPECT_EQ(form_->FileNameLabel->text(), "filename:");
+  folder_.Write("ASCII/GV.GVP", "x");
+  form_->FileNameEdit->setText("GV2");
+  form_->FileNameEdit->setText("GV");
+  EXPECT_EQ(form_->FileNameLabel->text(), "filename: - file already exists");
+  form_->FormatGroup->SetItemIndex(7);
+  EXPECT_EQ(form_->FileNameLabel->text(), "filename:");
+  folder_.Write("ASCII/GV.PCK", "x");
+  form_->FileNameEdit->setText("GV.txt");
+  EXPECT_EQ(form_->FileNameLabel->text(), "filename: - file already exists");
+}
+
+TEST_F(PickSaveDialogTest, CrossholeCloseRules) {
+  shell::Globals.CrossholeMode = true;
+  form_->CloseAfterSaving->setChecked(true);
+  form_->show();
+  EXPECT_TRUE(form_->Crosshole_FormatGroup->isVisible());
+  EXPECT_FALSE(form_->FormatGroup->isVisible());
+  form_->Crosshole_FormatGroup->SetItemIndex(0);
+  form_->FileNameEdit->setText("XHOLE");
+  form_->SaveButtonClick(form_->SaveButton);
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_TRUE(fs::exists(folder_ / "XHOLE.TOM"));
+  form_->Crosshole_FormatGroup->SetItemIndex(1);
+  form_->SaveButtonClick(form_->SaveButton);
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_TRUE(fs::exists(folder_ / "XHOLE.PCK"));
+}
+
+TEST_F(PickSaveDialogTest, MarkButtonMarksTheCodesThePicksReach) {
+  struct Case {
+    int32_t code;
+    std::vector<int> marked;
+  } cases[] = {{130, {50, 75, 100, 125}}, {0, {0}}, {-30, {0, 25}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    SetPicks({{3, 5, c.code}});
+    PickSets.ActLineGraph = picks_;
+    PickSets.ActLineGraphPointCount = count_;
+    form_->GV2ActualizeAngleColors->click();
+    std::vector<int> marked;
+    for (int row = 0; row < form_->GV2AngleStringGrid->rowCount(); ++row) {
+      if (form_->GV2AngleStringGrid->item(row, 0)->text().startsWith("! ")) marked.push_back(row * 25);
+    }
+    EXPECT_EQ(marked, c.marked);
+  }
+}
+
+TEST_F(PickSaveDialogTest, ObjectNumberComesFromTheDataFileName) {
+  struct Case {
+    const char* dataFile;
+    const char* objectNumber;
+  } cases[] = {{"AB.00T", "AB"}, {"", ""}, {"OBJ12345_7.00T", "J12345"}, {"/P/K1_2.00T", "/P/K1"}};
+  for (const Case& c : cases) {
+    shell::FileHeader.DataFileNames[1] = c.dataFile;
+    form_->FormShow();
+    EXPECT_EQ(form_->GV1ONREdit->text().toStdString(), c.objectNumber) << c.dataFile;
+  }
+}
+
+TEST_F(PickSaveDialogTest, AutomaticNameFollowsTheWindowThatHoldsThePicks) {
+  form_->AutomaticName->click();
+  EXPECT_EQ(form_->FileNameEdit->text(), "LINE1");
+  PickSaveShared.PickSaveSource = 10;
+  shell::FileHeader.DataFileNames[10] = "/p/PROCDATA/fixed.01T";
+  EXPECT_EQ(form_->AutomaticNameText(), "FIXED");
+  shell::Globals.Quick2DMode = true;
+  LayerShowHandOver.ImportBaseName = [] { return std::string("/in/quick.dzt"); };
+  EXPECT_EQ(form_->AutomaticNameText(), "QUICK");
+  LayerShowHandOver.ImportBaseName = nullptr;
+}
+
+TEST_F(PickSaveDialogTest, DifferenceLayoutTakesTheDisabledNthPick) {
+  form_->NThPickEdit->setValue(2);
+  form_->FormatGroup->SetItemIndex(7);
+  EXPECT_FALSE(form_->NThPickEdit->isEnabled());
+  Save(7, "DIFF");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextFileLines(folder_ / "ASCII/DIFF.PCK", lines));
+  EXPECT_EQ(lines.size(), 2U);
+}
+
+TEST_F(PickSaveDialogTest, ClosingTheListClosesTheDialogForItemsUpToDxf) {
+  for (const int item : {0, 3, 8, 9, 10}) {
+    SCOPED_TRACE(item);
+    form_->show();
+    form_->FormatGroup->SetItemIndex(item);
+    form_->ListBox1->addItem("x");
+    form_->ListBox1->show();
+    form_->ExitListBox1->click();
+    EXPECT_EQ(form_->ListBox1->count(), 0);
+    EXPECT_EQ(form_->isVisible(), item >= 9);
+  }
+}
+
+TEST_F(PickSaveDialogTest, MessagesOfTheSave) {
+  form_->CloseAfterSaving->setChecked(true);
+  form_->show();
+  form_->MeanVelocityEdit->setText("0");
+  Save(0);
+  EXPECT_EQ(prompter_.LastMessageText(), "no layer velocity or layer number entered - saving will be done nevertheless");
+  EXPECT_FALSE(form_->isVisible());
+
+  form_->show();
+  shell::FileHeader.DistanceDimension = "CM";
+  shell::FileHeader.DataFileNames[1] = WriteProfile("PROCDATA/LINECM.DAT", {.traces = 20, .samples = 16},
+                                                    [](int32_t, auto&, auto&) {});
+  Save(4);
+  EXPECT_EQ(prompter_.MessageTexts().back(), "distance dimension must be METER OR FOOT for a subsequent tomography");
+
+  form_->FreeFormatBoxes[static_cast<size_t>(FreeAsciiQuantity::ProfileConstant)]->setChecked(true);
+  form_->FormatGroup->SetItemIndex(1);
+  form_->ExportSeveralPickFiles->setChecked(true);
+  prompter_.QueueYesNo(true);
+  prompter_.QueueOpenFiles({});
+  Save(1, "SEVERAL");
+  EXPECT_EQ(prompter_.Questions().back().substr(0, 38), "ProfileConstant is not supported for e");
+  EXPECT_FALSE(form_->FreeFormatBoxes[static_cast<size_t>(FreeAsciiQuantity::ProfileConstant)]->isChecked());
+  EXPECT_EQ(prompter_.FileDialogs().back().title, "open several pick files for export to ASCII");
+  EXPECT_FALSE(fs::exists(folder_ / "ASCII/SEVERAL.PCK"));
+  form_->ExportSeveralPickFiles->setChecked(false);
+
+  form_->KMLUtmToDegreeConversion->setChecked(true);
+  Save(2, "UTM");
+  EXPECT_EQ(prompter_.LastMessageText(), "no valid UTM-zone chosen");
+  EXPECT_FALSE(fs::exists(folder_ / "ASCII/UTM.kml"));
+  EXPECT_TRUE(form_->isVisible());
+
+  prompter_.QueueYesNo(false);
+  Save(10, "MIG");
+  form_->GV2VelocityEdit->setText("0");
+  prompter_.QueueYesNo(true);
+  Save(10, "MIG");
+  EXPECT_EQ(prompter_.LastMessageText(), "velocity <= 0");
+  form_->GV2VelocityEdit->setText("0.1");
+  prompter_.QueueYesNo(true);
+  prompter_.QueueOpenFiles({});
+  Save(10, "MIG");
+  EXPECT_EQ(prompter_.LastMessageText(), "no borehole line loaded");
+  EXPECT_FALSE(fs::exists(folder_ / "ASCII/MIG.GVZ"));
+
+  // A failing writer keeps the dialog open and the file that stood there.
+  folder_.Write("LINEDATA/KEEP.PCK", "old");
+  {
+    const platform::testsupport::FileSizeLimit limit(100);
+    Save(0, "KEEP");
+  }
+  EXPECT_NE(prompter_.LastMessageText().find("KEEP.PCK"), std::string::npos);
+  EXPECT_TRUE(form_->isVisible());
+  std::string kept;
+  platform::ReadWholeFile(folder_ / "LINEDATA/KEEP.PCK", kept);
+  EXPECT_EQ(kept, "old");
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
+}
+
+}  // namespace
+}  // namespace picks
