@@ -49,6 +49,10 @@ class VelocityRun {
   // Fills the layers of core data: each core at its position (its trace with trace-header
   // coordinates) gives the depth, two-way time and velocity of its first layer of the code.
   void CollectCoreVelocities();
+  // At each construction-change marker (EditValues, positions in Values) the layers without a
+  // velocity keep the one of before the change, and the first velocity after the change also
+  // stands just after it, so that the gaps are not bridged across the change.
+  void HoldVelocitiesAtConstructionChanges();
   void FillGaps();
   bool Write(const std::string& title, bool layerTitle);
   bool Unassigned() const { return unassigned_; }
@@ -318,6 +322,32 @@ void VelocityRun::CollectCalibrationAmplitudes() {
   }
 }
 
+void VelocityRun::HoldVelocitiesAtConstructionChanges() {
+  const shell::EditPointTable& markers = shell::EditValues;
+  const auto size = static_cast<std::size_t>(Size());
+  std::array<float, LayerShowLayers + 1> held{};
+  int32_t marker = 1;
+  std::size_t lastMarker = 0;
+  for (std::size_t p = 1; p <= size; ++p) {
+    LayerShowRecord& record = records_[p];
+    const double x = shows_.LayerShowStart + static_cast<double>(p - 1) * shell::FileHeader.TraceIncrement;
+    if (marker <= markers.Count && x >= markers.Values[static_cast<std::size_t>(marker)]) {
+      for (std::size_t n = 1; n <= LayerShowLayers; ++n)
+        if (static_cast<float>(record.Layers[n].Velocity) == 0) record.Layers[n].Velocity = held[n];
+      ++marker;
+      lastMarker = p;
+    }
+    for (std::size_t n = 1; n <= LayerShowLayers; ++n) {
+      const float v = record.Layers[n].Velocity;
+      if (!(v > 0)) continue;
+      held[n] = v;
+      if (lastMarker == 0 || lastMarker >= p) continue;
+      shell::PackedFloat& afterChange = records_[lastMarker + 1].Layers[n].Velocity;
+      if (static_cast<float>(afterChange) == 0) afterChange = v;
+    }
+  }
+}
+
 void VelocityRun::FillGaps() {
   const auto size = static_cast<std::size_t>(Size());
   for (std::size_t n = 1; n <= LayerShowLayers; ++n) {
@@ -508,6 +538,7 @@ void CreateLayerVelocityFile(LayerVelocityRequest& request, bool& failed) {
   }
   if (cores) run.CollectCoreVelocities();
   if (amplitude && !multi) run.CollectCalibrationAmplitudes();
+  if (cores && request.UseConstructionChanges && shell::EditValues.Count > 0) run.HoldVelocitiesAtConstructionChanges();
   if (multi || amplitude || cores) run.FillGaps();
   if (!run.Write(VelocityFileTitle(multi, cores, amplitude, request), amplitude && !multi)) {
     failed = true;

@@ -90,6 +90,7 @@ bool LoadReceiverCoordinates(const std::string& dataFileName) {
     return true;
   }
   t.ReceiverFile.clear();
+  t.AssignedTraces.clear();
   t.ReceiverX.assign(1, 0);
   t.ReceiverY.assign(1, 0);
   const bool opened = shell::ForEachTrace(dataFileName, h.NumberOfTraces, [&t](int32_t) {
@@ -178,20 +179,32 @@ void AssignCoresToTracesByCoordinates(const std::string& dataFileName) {
   std::vector<CoreDataRecord>& cores = CoreTable.Cores;
   for (CoreDataRecord& core : cores) core.TraceNumber = 0;
   if (!LoadReceiverCoordinates(dataFileName)) return;
-  const CoreTableState& t = CoreTable;
+  CoreTableState& t = CoreTable;
   const double limit = shell::GlobalSettings.PickCorrXYCoordBin * 0.01 * shell::FileHeader.TraceIncrement;
+  if (limit != t.AssignmentLimit) {
+    t.AssignedTraces.clear();
+    t.AssignmentLimit = limit;
+  }
   const auto traces = static_cast<int32_t>(t.ReceiverX.size()) - 1;
-  for (size_t i = 1; i < cores.size(); ++i) {
-    CoreDataRecord& core = cores[i];
+  const auto nearestTrace = [&t, limit, traces](double x, double y) {
+    int32_t nearest = 0;
     double best = 1e20;
     for (int32_t trace = 1; trace <= traces; ++trace) {
-      const double d = std::hypot(t.ReceiverX[static_cast<size_t>(trace)] - core.X,
-                                  t.ReceiverY[static_cast<size_t>(trace)] - core.Y);
+      const double d = std::hypot(t.ReceiverX[static_cast<size_t>(trace)] - x, t.ReceiverY[static_cast<size_t>(trace)] - y);
       if (d < best && d <= limit) {
         best = d;
-        core.TraceNumber = trace;
+        nearest = trace;
       }
     }
+    return nearest;
+  };
+  for (size_t i = 1; i < cores.size(); ++i) {
+    CoreDataRecord& core = cores[i];
+    // Positions that are not numbers cannot be keys of the map (and are near no trace).
+    if (std::isnan(core.X) || std::isnan(core.Y)) continue;
+    const auto [known, isNew] = t.AssignedTraces.try_emplace({core.X, core.Y}, 0);
+    if (isNew) known->second = nearestTrace(core.X, core.Y);
+    core.TraceNumber = known->second;
   }
 }
 

@@ -3,7 +3,9 @@
 // the analysis keeps between runs through the settings file. ResetVelocityState gives them
 // their start-up values back.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -87,6 +89,11 @@ struct CoreTableState {
   int32_t ReceiverTraceCount = 0;
   int32_t ReceiverRecordLength = 0;
   std::vector<double> ReceiverX, ReceiverY;  // index 0 unused
+  // The trace found for each core position (x, y) with these receivers and AssignmentLimit as
+  // the largest distance; emptied when the receivers are read again or the limit changes, so
+  // that a replot rereading the same core file does not search the traces again.
+  double AssignmentLimit = -1;
+  std::map<std::pair<double, double>, int32_t> AssignedTraces;
 };
 
 // The cores of the core file in use, shared by every window that shows or edits cores.

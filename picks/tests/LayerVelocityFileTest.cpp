@@ -248,6 +248,27 @@ TEST_F(LayerVelocityFileTest, CoresAtTheirAssignedTracesGiveTheLayerVelocities) 
   EXPECT_DOUBLE_EQ(Velocity(Lines(), 3, 1), 0);
 }
 
+TEST_F(LayerVelocityFileTest, CoreVelocitiesAreNotInterpolatedAcrossAConstructionChange) {
+  // Cores at 0 and 8, a construction change at 4: each side keeps its own core's velocity.
+  const std::string cores = folder_.Write("ASCII/LINE.COR",
+                                          "CORE A\r\n0 0\r\n1 1.0 1 0.1 0.1\r\n"
+                                          "CORE B\r\n8 0\r\n1 1.0 1 0.3 0.3\r\n");
+  shows_.LayerShowEnd = 8;
+  shows_.LayerVelocityTypes[1] = CoreData;
+  for (const bool changes : {false, true}) {
+    SCOPED_TRACE(changes);
+    shell::EditValues.Count = 1;  // no data file loaded: the marker positions stay as they are
+    shell::EditValues.Values[1] = 4;
+    request_.UseConstructionChanges = changes;
+    prompter_.QueueOpenFiles({cores});
+    ASSERT_TRUE(Create());
+    const std::vector<std::string> lines = Lines();
+    EXPECT_DOUBLE_EQ(Velocity(lines, 5, 1), changes ? 0.1 : 0.2);  // at the change
+    EXPECT_DOUBLE_EQ(Velocity(lines, 6, 1), changes ? 0.3 : 0.225);
+    EXPECT_DOUBLE_EQ(Velocity(lines, 9, 1), 0.3);
+  }
+}
+
 TEST_F(LayerVelocityFileTest, RefusalsShowTheirMessageSetTheFlagAndWriteNothing) {
   folder_.Write("ASCII/V.VLA", "kept");
   AddPickFile("P", 2, 0, {{0, 50, 0, 0.07F}});

@@ -194,6 +194,26 @@ TEST_F(CoreDataTest, CoresGoToTheNearestTraceWithinOneIncrement) {
   EXPECT_EQ(cores[1].TraceNumber, 0);
 }
 
+TEST_F(CoreDataTest, TheKeptAssignmentFollowsMovedCoresAndTheDistanceLimit) {
+  const std::string data = WriteProfile("LINE.DAT", {.traces = 10, .samples = 4, .traceIncrement = 0.5F},
+                                        [](int32_t t, shell::TTraceRecord& header, shell::SampleArray&) {
+                                          header.RecX = (t - 1) * 0.5;
+                                        });
+  shell::GlobalSettings.PickCorrXYCoordBin = 100;  // within one trace increment
+  cores[1] = {.Name = "CORE 1", .X = 2.0, .Y = 0.4, .NumberOfLayers = 1};
+  AssignCoresToTracesByCoordinates(data);
+  EXPECT_EQ(cores[1].TraceNumber, 5);
+  cores[1].X = 3.0;
+  cores[2] = {.Name = "CORE 2", .X = 2.0, .Y = 0.4, .NumberOfLayers = 1};
+  AssignCoresToTracesByCoordinates(data);
+  EXPECT_EQ(cores[1].TraceNumber, 7);
+  EXPECT_EQ(cores[2].TraceNumber, 5);
+  shell::GlobalSettings.PickCorrXYCoordBin = 50;  // 0.25: both cores are too far off the line
+  AssignCoresToTracesByCoordinates(data);
+  EXPECT_EQ(cores[1].TraceNumber, 0);
+  EXPECT_EQ(cores[2].TraceNumber, 0);
+}
+
 TEST_F(CoreDataTest, MeanVelocityAveragesByTime) {
   CoreDataRecord core;
   core.Thickness = {0, 1, 2, 1};
