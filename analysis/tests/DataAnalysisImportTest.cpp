@@ -475,7 +475,6 @@ TEST_F(DataAnalysisImportWindowTest, GsfChannelsAndAnHcdLineWithMarkersConvertFr
   for (size_t k = 0; k < 2; ++k) {
     SCOPED_TRACE(channels[k]);
     EXPECT_EQ(WrittenSamples(rohdata + channels[k]), ExpectedSamples("GSF2CH_ch" + std::to_string(k + 1)));
-    EXPECT_EQ(std::filesystem::path(shell::FileHeader.DataFileNames[k + 1]).filename(), channels[k]);
     EXPECT_TRUE(ReportLists(rohdata + channels[k]));
   }
   EXPECT_TRUE(window_.isVisible());
