@@ -377,10 +377,10 @@ TEST_F(DataAnalysisLayerShowToolsTest, SecondLineShowsTheProfileInWindowThreeAnd
   EXPECT_FALSE(plot::PlotOptionControls.Rotate90Degree.Checked);
   ASSERT_TRUE(window_.Images[3]->isVisible() && window_.Images[4]->isVisible());
   // Window 3 shows the section of the second profile, window 4 its boundary at 0.25 m.
-  const QImage& third = Picture(3);
+  const QImage& section = Picture(3);
   int drawn = 0;
-  for (int y = 0; y < third.height(); ++y)
-    for (int x = 0; x < third.width(); ++x) drawn += third.pixel(x, y) != third.pixel(0, 0) ? 1 : 0;
+  for (int y = 0; y < section.height(); ++y)
+    for (int x = 0; x < section.width(); ++x) drawn += section.pixel(x, y) != section.pixel(0, 0) ? 1 : 0;
   EXPECT_GT(drawn, 0);
   EXPECT_NEAR(RowOf(4, kBlue), 0.25 / plot::PlotGlobals.YUnitsPerPixel[4] + plot::PlotGlobals.PlotMarginTop, 2);
   // A reload keeps the rotation off while the button is down.
