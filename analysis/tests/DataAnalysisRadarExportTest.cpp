@@ -35,12 +35,14 @@ class DataAnalysisRadarExportTest : public testsupport::DataAnalysisTest {
       ASSERT_NE(form, nullptr);
       form->GenerateExportReport->setChecked(true);
       prompter_.QueueOpenFiles(files);
-      prompter_.QueueText("radar");
+      platform::testsupport::AnswerNextTextQuestion(QStringLiteral("radar"), reportQuestion_);
       form->StartButton->click();
       form->CloseButton->click();
     });
     window_.export1->trigger();
   }
+
+  platform::testsupport::TextQuestion reportQuestion_;
 
   std::string Ascii(const std::string& name) const { return shell::Globals.ProjectDir + "/ASCII/" + name; }
 
