@@ -36,12 +36,12 @@ QString Text12(double value) { return QString::fromStdString(shell::FormatGenera
 
 std::string TextOf(const QLineEdit* edit) { return platform::ToWin1252(edit->text()); }
 
-// A value edit taken when its text is neither empty nor "-"; false (message shown) when it is
-// not a number.
+// An edit converted into `target`: a value edit only when its text is neither empty nor "-",
+// the others with "", "-", "." and "," read as 0. False (message shown) when it is not a number.
 template <class T>
-bool TakeValue(const QLineEdit* edit, T& target) {
+bool TakeNumber(const QLineEdit* edit, T& target, bool valueEdit = true) {
   const std::string text = TextOf(edit);
-  if (!shell::IsValueText(text)) return true;
+  if (valueEdit && !shell::IsValueText(text)) return true;
   const std::optional<double> value = shell::TextToFloat(text);
   if (!value) {
     platform::ShowError("'" + text + "' is not a valid floating point value");
@@ -51,17 +51,14 @@ bool TakeValue(const QLineEdit* edit, T& target) {
   return true;
 }
 
-// An edit converted with "", "-", "." and "," read as 0.
+template <class T>
+bool TakeValue(const QLineEdit* edit, T& target) {
+  return TakeNumber(edit, target);
+}
+
 template <class T>
 bool TakeFloat(const QLineEdit* edit, T& target) {
-  const std::string text = TextOf(edit);
-  const std::optional<double> value = shell::TextToFloat(text);
-  if (!value) {
-    platform::ShowError("'" + text + "' is not a valid floating point value");
-    return false;
-  }
-  target = static_cast<T>(*value);
-  return true;
+  return TakeNumber(edit, target, false);
 }
 
 bool TakeInteger(const QLineEdit* edit, int32_t& target) {

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "io/headers/MarkerPositionTransfer.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
+#include "platform/testing/TempFolder.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -31,23 +31,6 @@ using platform::testsupport::SecondsSince;
 // 1,000,000 float traces of 212 samples: 1006 bytes a record, about 1 GB.
 constexpr int32_t BenchTraces = 1000000;
 constexpr uint16_t BenchSamples = 212;
-
-// A temporary project folder, removed at the end.
-class RewriteBenchFolder {
- public:
-  RewriteBenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sv_header_dialog_bench_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    shell::Globals.ProjectDir = path_;
-  }
-  ~RewriteBenchFolder() {
-    if (!path_.empty()) std::filesystem::remove_all(path_);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // A profile with shots above the receivers along a line and a marker on every 50th trace
 // (offset by `markerPhase`).
@@ -88,7 +71,8 @@ double TimedSeconds(const Run& run) {
 }
 
 void BM_TraceHeaderDialogRewritesBesideACopy1GB(benchmark::State& state) {
-  const RewriteBenchFolder folder;
+  const platform::testsupport::TempFolder folder;
+  shell::Globals.ProjectDir = folder.Path();
   const std::string second = WriteBenchProfile(folder.Path() + "/SECOND.DAT", 7);
   const std::string path = WriteBenchProfile(folder.Path() + "/LINE.DAT", 0);
   for (auto _ : state) {
