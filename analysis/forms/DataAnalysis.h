@@ -105,6 +105,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* Options1;                // "&Options": the plot options dialog for this window
   QAction* traceinformations;       // "act sample informations" beside the cursor
   QAction* TraceHeaderDistancies1;  // the trace-header distance in the read-out
+  QAction* Borehole1;  // "&Borehole": the borehole window of a chosen borehole line file
   // Global menu, "fonts": the dialog for one of the four global fonts.
   QAction* Textfont1;
   QAction* Numberfont1;
@@ -779,6 +780,10 @@ class TDataAnalysis : public QMainWindow {
   picks::PhaseFollowerControls FollowerControls();
   // What the autopick dialog asks of this window.
   void InstallAutoPickHandOver();
+  // What the save-picks form and the borehole window ask of this window.
+  void InstallPickSaveHandOver();
+  // View "Borehole": asks for a borehole line file and shows it, or closes the window.
+  void Borehole1Click();
   // The layer-show dialog's buttons in the layer-show panel and the dialog's hooks.
   void BuildLayerShowDialogButtons();
   // Shows the layer-show dialog modally (created on first use) while `button` is down, and
