@@ -121,6 +121,7 @@ TDataAnalysis::~TDataAnalysis() {
   processing::ImageWindowHandOver = {};
   picks::AutoPickHandOver = {};
   picks::LayerShowHandOver = {};
+  picks::PickSaveHandOver = {};
   plot::PrintHostHooks() = {};
 }
 
@@ -182,6 +183,9 @@ void TDataAnalysis::BuildMenus() {
   SecondToPrimary = MenuItem(view, "2. line -> 1. line");
   traceinformations = MenuItem(view, "act sample informations", true);
   TraceHeaderDistancies1 = MenuItem(view, "traceheader distances", true);
+  Borehole1 = MenuItem(view, "&Borehole", true);
+  connect(Borehole1, &QAction::triggered, this, [this] { Borehole1Click(); });
+  InstallPickSaveHandOver();
   SecondToPrimary->setVisible(false);
   connect(ShowColorBars, &QAction::triggered, this, [this] { FormResize(ShowColorBars); });
   connect(ImageInfo1, &QAction::triggered, this, [this] { FormResize(ImageInfo1); });

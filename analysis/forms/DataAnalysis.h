@@ -108,6 +108,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* Options1;                // "&Options": the plot options dialog for this window
   QAction* traceinformations;       // "act sample informations" beside the cursor
   QAction* TraceHeaderDistancies1;  // the trace-header distance in the read-out
+  QAction* Borehole1;  // "&Borehole": the borehole window of a chosen borehole line file
   // Global menu, "fonts": the dialog for one of the four global fonts.
   QAction* Textfont1;
   QAction* Numberfont1;
@@ -819,6 +820,10 @@ class TDataAnalysis : public QMainWindow {
   picks::PhaseFollowerControls FollowerControls();
   // What the autopick dialog asks of this window.
   void InstallAutoPickHandOver();
+  // What the save-picks form and the borehole window ask of this window.
+  void InstallPickSaveHandOver();
+  // View "Borehole": asks for a borehole line file and shows it, or closes the window.
+  void Borehole1Click();
   // The layer-show dialog's buttons in the layer-show panel and the dialog's hooks.
   void BuildLayerShowDialogButtons();
   // The layer-show panel's file and colour tools, in its second row.

@@ -15,6 +15,7 @@
 #include "io/headerimport/FileHeaderCoordinates.h"
 #include "maps/forms/IntChoiceForm.h"
 #include "picks/PickState.h"
+#include "picks/forms/PickAutoSave.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/TextQuery.h"
@@ -158,6 +159,7 @@ void TDataAnalysis::LoadOneFile(QObject* Sender) {
   const bool primary = IsSenderOneOf(Sender, {rohdata1, procdata1, procdatafilter1});
   const int32_t slot = primary ? 1 : 2;
   if (primary) {
+    if (SpeedPick->isChecked()) picks::OfferAutomaticPickSave(this);
     if (!PickUse3DPicks->isChecked()) ClearActualPicks();
     h.NumberOfTraces = 0;
     h.NumberOfSamples = 0;

@@ -14,6 +14,7 @@
 #include "analysis/CrossingPoints.h"
 #include "analysis/ProfileAmplitudes.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "picks/forms/PickFormsState.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/Win1252.h"
 #include "plot/ColorBar.h"
@@ -263,6 +264,8 @@ void TDataAnalysis::DrawOverSection(int32_t window) {
   // the cores are drawn anew by the core mode, with the velocities it changed.
   if (SpeedVelAdaptation->isChecked()) CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
   DrawCoresAfterPlot(window);
+  // The borehole window follows the distance range of window 1.
+  if (window == 1 && Borehole1->isChecked() && picks::PickForms.BoreholeForm) picks::PickForms.BoreholeForm->FormShow();
 }
 
 bool TDataAnalysis::RecolourWindowOne() {

@@ -11,6 +11,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/ScrollGeometry.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "picks/forms/PickAutoSave.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotChecks.h"
@@ -264,6 +265,7 @@ void TDataAnalysis::StopAutoScrollBeforeLoad() {
 
 bool TDataAnalysis::AutoScrollFileStep(bool forwards) {
   std::string& primary = shell::FileHeader.DataFileNames[1];
+  if (SpeedPick->isChecked() && !primary.empty()) picks::OfferAutomaticPickSave(this);
   std::string path = primary;
   shell::GetNeighbourDataFile(path, platform::ToWin1252(SpeedButton8->text()), forwards);
   if (path == primary) return false;

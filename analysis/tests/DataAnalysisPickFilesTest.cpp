@@ -1,11 +1,16 @@
 // The pick panel's "load" and "save": the open dialog with its filters and folders, two files
 // loaded at once (the first resets the picks), the crosshole layout, and the save-picks form.
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "picks/PickFile.h"
 #include "picks/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveForm.h"
@@ -78,6 +83,66 @@ TEST_F(DataAnalysisPickFilesTest, SaveShowsTheFormWithTheWindowsPickSource) {
   window_.SavePick->click();
   EXPECT_EQ(picks::PickSaveShared.PickSaveSource, 0);
   picks::PickForms.PickSave->close();
+}
+
+TEST_F(DataAnalysisPickFilesTest, AutomaticSaveIsOfferedAtAPrimaryLoadAndAtNext) {
+  const std::string second = Profile("LINE2.00T", 20, 40, Flat);
+  picks::TPickSave& form = picks::EnsurePickSave(&window_);
+  form.AutoSaveCheck->setChecked(true);
+  form.AutoSaveSonvexWin->setChecked(true);
+  form.MeanVelocityEdit->setText("0.1");
+  const auto setPicks = [] {
+    picks::PickSetGlobals& p = picks::PickSets;
+    p.ActLineGraph.LineGraphValues.assign(2, picks::LineGraphValueRecord{});
+    p.ActLineGraph.LineGraphValues[0].TraceNumber = 1;
+    p.ActLineGraph.LineGraphValues[1].TraceNumber = 5;
+    p.ActLineGraphPointCount = 2;
+  };
+  const auto savedPicks = [this](const std::string& name) {
+    picks::TotalLineGraphRecord set;
+    int32_t count = 0;
+    bool failed = true;
+    std::string file = folder_ / ("proj/LINEDATA/" + name);
+    picks::LoadPickFile(count, set, failed, file, true, false, false, 1, false);
+    return failed ? -1 : count;
+  };
+  setPicks();
+  prompter_.QueueYesNo(true);
+  Open(window_.procdata1, {second});
+  EXPECT_EQ(savedPicks("LINE1.PCK"), 2);  // the picks of the profile before the load
+  EXPECT_EQ(picks::PickSets.ActLineGraphPointCount, 0);
+
+  setPicks();
+  prompter_.QueueYesNo(false);
+  window_.SpeedButton18->click();
+  EXPECT_EQ(savedPicks("LINE2.PCK"), -1);
+  prompter_.QueueYesNo(true);
+  window_.SpeedButton18->click();
+  EXPECT_EQ(savedPicks("LINE2.PCK"), 2);
+  EXPECT_EQ(std::count(prompter_.Questions().begin(), prompter_.Questions().end(),
+                       "do you wish to save the actual picks using the automatic filename?"),
+            3);
+  form.close();
+}
+
+TEST_F(DataAnalysisPickFilesTest, BoreholeItemShowsTheChosenLineAndClosesIt) {
+  const std::string line = folder_.Write("proj/hole.txt", std::string(48, ' ') + "       0.000       0.000     1.000\r\n");
+  prompter_.QueueOpenFiles({});
+  window_.Borehole1->trigger();
+  EXPECT_TRUE(window_.Borehole1->isChecked());  // cancelled: checked, nothing shown
+  EXPECT_EQ(prompter_.FileDialogs().back().folder, folder_ / "proj");
+  EXPECT_FALSE(picks::PickForms.BoreholeForm);
+  window_.Borehole1->trigger();
+  EXPECT_FALSE(window_.Borehole1->isChecked());
+  prompter_.QueueOpenFiles({line});
+  window_.Borehole1->trigger();
+  ASSERT_TRUE(picks::PickForms.BoreholeForm);
+  EXPECT_TRUE(picks::PickForms.BoreholeForm->isVisible());
+  EXPECT_EQ(picks::PickSaveShared.BoreholeLineFileName, line);
+  EXPECT_EQ(picks::PickSaveShared.BoreholeViewMode, 0);
+  window_.Borehole1->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(picks::PickForms.BoreholeForm);
 }
 
 }  // namespace
