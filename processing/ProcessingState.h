@@ -295,6 +295,11 @@ struct AnalysisWindowHandOverHooks {
   // After a run that made its output the second profile: frees the zoom-line object, hides its
   // track bar, then resets the zoom, reloads and replots every view.
   std::function<void()> ShowProcessingResult;
+  // Redraws the mark box of an edit point at `trace` in the first window: white, which erases
+  // it, unless highlighted.
+  std::function<void(int32_t trace, bool highlight)> DrawEditMark;
+  // Shows `text` as the instruction in the window's status line; an empty text clears it.
+  std::function<void(const std::string& text)> ShowInstruction;
 };
 
 // The 2D window's hooks. Not reset with the shared state: the 2D window installs them at its

@@ -3,6 +3,7 @@
 // the analysis keeps between runs through the settings file. ResetVelocityState gives them
 // their start-up values back.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -111,6 +112,11 @@ struct CoreOptionState {
 
 // The core options as the global settings dialog shows them.
 inline CoreOptionState CoreOptions;
+
+// Called after a core option was changed outside the global settings window (the 2D window's
+// "auto"), so that the window's boxes show it. Not reset with the shared state: the settings
+// window sets it at its creation and clears it when it goes.
+inline std::function<void()> CoreOptionsChanged;
 
 // Every instance above back to its start-up value.
 inline void ResetVelocityState() {

@@ -105,6 +105,7 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
     if (WiggleWindowForm != nullptr) WiggleWindowForm->setEnabled(enabled);
   };
   processing::AnalysisWindowHandOver.ShowProcessingResult = [this] { Reset1Click(N1DFilter1); };
+  InstallTraceProcessingEditHooks();
   // The steps show the sections they produce in the image window.
   processing::ImageWindowHandOver.ShowSection = [](const std::string& caption, bool depthAxis) {
     if (ShowImageForm != nullptr) ShowImageForm->ShowSection(caption, depthAxis);

@@ -617,6 +617,11 @@ class TDataAnalysis : public QMainWindow {
   void ChangeAdaptationParameter(float fraction);
   // The keys "<" and ">" while the adaptation is on: one step down or up.
   void AdaptationKeyPress(char key);
+  // The window's character keys: the web map's picks, Escape, the adaptation steps, the stop of
+  // an autoscroll and the amplitude scale; true when the key is swallowed.
+  bool FormKeyPress(char key);
+  // The window's function keys F2-F8, F11 and F12, and Alt+C with the pick tool on.
+  void FormKeyDown(int key, Qt::KeyboardModifiers shift);
   // The track bar takes the focus while a parameter is marked and both buttons are down.
   void FocusAdaptationTrackBar();
   // Saving in the intercept-time and VSP modes: the layered model of the table as the 1D
@@ -797,6 +802,8 @@ class TDataAnalysis : public QMainWindow {
   void InstallImportHandOver();
   // What the trace-header table asks of this window: replot, reload, the trace-gain menu item.
   void InstallTraceHeaderTableHooks();
+  // What the trace-processing window's edit tools ask of this window: edit marks, the prompt.
+  void InstallTraceProcessingEditHooks();
   // Converts the data file named on the command line in format `formatCode` through the import
   // window, without dialogs.
   void StartCommandLineImport(int32_t formatCode);

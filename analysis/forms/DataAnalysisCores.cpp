@@ -196,7 +196,10 @@ void TDataAnalysis::Coredata1Click(QObject* Sender) {
   CoreAdaptation->setEnabled(Coredata1->isChecked());
 }
 
-void TDataAnalysis::CoreDataAutoClick() { velocity::CoreOptions.CoreAutoLoad = CoreDataAuto->isChecked(); }
+void TDataAnalysis::CoreDataAutoClick() {
+  velocity::CoreOptions.CoreAutoLoad = CoreDataAuto->isChecked();
+  if (velocity::CoreOptionsChanged) velocity::CoreOptionsChanged();
+}
 
 void TDataAnalysis::AutoLoadCores() {
   if (!CoreDataAuto->isChecked()) return;

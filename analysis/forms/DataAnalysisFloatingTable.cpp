@@ -13,6 +13,8 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/ControlEventFilter.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "io/forms/IoFormsState.h"
+#include "io/forms/TraceHeaderForm.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotState.h"
@@ -83,6 +85,8 @@ void TDataAnalysis::EditStringGrid1MouseDown(Qt::MouseButton, int32_t X, int32_t
 
 void TDataAnalysis::EditStringGrid1MouseMove(Qt::MouseButtons Held, int32_t X, int32_t Y) {
   ++Mouse.MouseMoveCount;
+  // The trace-header window, when shown, comes to the front over the table.
+  if (io::TraceHeaderForm != nullptr && io::TraceHeaderForm->isVisible()) io::TraceHeaderForm->raise();
   if ((Held & Qt::RightButton) == 0 || QPoint(X, Y) == floatingTableOrigin_) return;
   // The positions are the table's own: moving it by the difference puts the grabbed point back
   // under the mouse, so the origin stays.

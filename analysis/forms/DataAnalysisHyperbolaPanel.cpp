@@ -18,11 +18,13 @@
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/FileSystem.h"
 #include "platform/FilterChoosingPrompter.h"
+#include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
+#include "processing/control/ProcessingControlState.h"
 #include "processing/steps/VelocityFile2D.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -366,6 +368,9 @@ void TDataAnalysis::SpeedButton7Click() {
   SpeedButton7->setChecked(true);
   HypConvertTextToInput();
   velocity::Adaptations.AdaptationTable.XWeight = velocity::HyperbolaParameters.HyperbolaXWeight;
+  platform::Progress& progress = platform::CurrentProgress();
+  progress.Start("", 0);
+  processing::ProcessingStatus.LogLines = {"generate 2D-velocity file"};
   setEnabled(false);
   processing::VelocityFileGeneration request;
   request.VelocityFileName = shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA") + "/VELOC0001.DAT";
@@ -374,6 +379,7 @@ void TDataAnalysis::SpeedButton7Click() {
   request.ShowResult = true;
   processing::Generate2DVelocityFile(request);
   setEnabled(true);
+  progress.Finish();
   SpeedButton7->setChecked(false);
 }
 

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QToolButton>
@@ -68,12 +67,6 @@ bool TDataAnalysis::eventFilter(QObject* watched, QEvent* event) {
     Image1MouseUp(watched, mouse->button(), mouse->buttons(), p.x(), p.y());
   }
   return false;
-}
-
-void TDataAnalysis::keyPressEvent(QKeyEvent* event) {
-  const QString text = event->text();
-  if (text.size() == 1) AdaptationKeyPress(text.front().toLatin1());
-  QMainWindow::keyPressEvent(event);
 }
 
 int32_t TDataAnalysis::WindowOfSender(QObject* Sender) const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTableWidget>
@@ -11,7 +12,10 @@
 #include <initializer_list>
 
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "io/forms/IoFormsState.h"
+#include "io/forms/TraceHeaderForm.h"
 #include "plot/PlotState.h"
+#include "processing/control/ProcessingControlState.h"
 #include "shell/scans/ScanState.h"
 #include "velocity/VelocityModelFiles.h"
 #include "velocity/VelocityState.h"
@@ -194,6 +198,67 @@ TEST_F(DataAnalysisHyperbolaPanelTest, TheTwoDButtonInCoreModeAsksForASavedModel
   window_.SpeedButton7->click();
   EXPECT_EQ(prompter_.LastMessageText(), "the core adaptation must be saved first before creating a 2D-file");
   EXPECT_FALSE(window_.SpeedButton7->isChecked());
+}
+
+TEST_F(DataAnalysisHyperbolaPanelTest, ALoadedAdaptationFileIsAppendedAndDrawn) {
+  window_.InterceptAdaptation->click();
+  SetSegments({{0.3F, 4, 10, 0}, {0.8F, 12, 30, 0}});
+  const std::string name = folder_ / "proj/ROHDATA/SAVED.HYP";
+  prompter_.QueueSaveFile(name, 1);
+  window_.SaveAdaptation->click();
+  velocity::Adaptations.AdaptationCount = 0;
+  window_.ResetAdaptation->click();
+  const QImage empty = Picture(1).copy();
+
+  for (const int32_t expected : {2, 4}) {
+    prompter_.QueueOpenFiles({name}, 1);
+    window_.LoadAdaptation->click();
+    const velocity::AdaptationState& a = velocity::Adaptations;
+    ASSERT_EQ(a.AdaptationCount, expected) << prompter_.LastMessageText();
+    EXPECT_FLOAT_EQ(a.AdaptationTable.Points[expected].Velocity, 0.8F);
+    EXPECT_FLOAT_EQ(a.AdaptationTable.Points[expected].Position, 12);
+  }
+  const platform::FileDialogRequest& dialog = prompter_.FileDialogs().back();
+  EXPECT_EQ(dialog.filter, "adaptations(*.hyp)|*.hyp|ASCII-file(*.txt)|*.txt");
+  EXPECT_EQ(dialog.folder, folder_ / "proj/ROHDATA/");
+  EXPECT_NE(Picture(1), empty) << "the loaded segments are drawn";
+
+  // A cancelled dialog changes nothing.
+  prompter_.QueueOpenFiles({});
+  window_.LoadAdaptation->click();
+  EXPECT_EQ(velocity::Adaptations.AdaptationCount, 4);
+}
+
+TEST_F(DataAnalysisHyperbolaPanelTest, TheTwoDButtonReportsInTheProcessingLog) {
+  SetSegments({{0.1F, 5, 10, 0}});
+  velocity::Adaptations.AdaptationTable.Points[1].Kind = 0;  // a diffraction
+  window_.SpeedButton7->click();
+  ASSERT_FALSE(processing::ProcessingStatus.LogLines.empty());
+  EXPECT_EQ(processing::ProcessingStatus.LogLines.front(), "generate 2D-velocity file");
+  EXPECT_TRUE(window_.isEnabled());
+  EXPECT_FALSE(window_.SpeedButton7->isChecked());
+}
+
+TEST_F(DataAnalysisHyperbolaPanelTest, MovingOverTheFloatingTableRaisesTheTraceHeaderWindow) {
+  // Counts the trace-header window's moves to the front.
+  struct RaiseCounter : QObject {
+    int raised = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      raised += event->type() == QEvent::ZOrderChange ? 1 : 0;
+      return false;
+    }
+  } counter;
+  io::TTraceHeaderForm headerWindow;
+  io::TraceHeaderForm = &headerWindow;
+  headerWindow.installEventFilter(&counter);
+  window_.EditStringGrid1MouseMove(Qt::NoButton, 5, 5);
+  EXPECT_EQ(counter.raised, 0) << "not while it is hidden";
+  headerWindow.show();
+  counter.raised = 0;
+  window_.EditStringGrid1MouseMove(Qt::NoButton, 6, 5);
+  EXPECT_GT(counter.raised, 0);
+  headerWindow.hide();
+  io::TraceHeaderForm = nullptr;
 }
 
 }  // namespace

@@ -71,7 +71,11 @@ TGlobalSettingsForm::TGlobalSettingsForm(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("GlobalSettingsForm"));
   CreateControls();
   ConnectHandlers();
+  // The 2D window's "auto" of the core tools is this window's "autom.load".
+  velocity::CoreOptionsChanged = [this] { CoreAutoLoad->setChecked(velocity::CoreOptions.CoreAutoLoad); };
 }
+
+TGlobalSettingsForm::~TGlobalSettingsForm() { velocity::CoreOptionsChanged = nullptr; }
 
 void TGlobalSettingsForm::ConnectHandlers() {
   const auto onText = [this](QLineEdit* edit, void (TGlobalSettingsForm::*handler)()) {

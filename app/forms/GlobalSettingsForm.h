@@ -37,6 +37,7 @@ class TGlobalSettingsForm : public QWidget {
 
  public:
   explicit TGlobalSettingsForm(QWidget* parent = nullptr);
+  ~TGlobalSettingsForm() override;
 
   // --- Core parameters --------------------------------------------------------------------
   QGroupBox* CoreGroupBox;

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QMenu>
 #include <QToolButton>
@@ -25,7 +26,9 @@
 #include "platform/testing/WindowFit.h"
 #include "platform/qt/Application.h"
 #include "plot/PlotState.h"
+#include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/ProgramStartup.h"
+#include "app/forms/ShellFormsState.h"
 #include "app/forms/SonvexWin.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
@@ -140,6 +143,19 @@ TEST_F(AnalysisWindowStartTest, AutoPickInTheOpenedWindowPicksTheSpikeAndItsDial
   }
   form->Closebutton->click();
   EXPECT_FALSE(window->AutoPick->isChecked());
+  window->close();
+}
+
+TEST_F(AnalysisWindowStartTest, TheCoreToolsAutoBoxShowsAtOnceInTheGlobalSettings) {
+  SonvexWin->N2Ddataanalysis1->trigger();
+  analysis::TDataAnalysis* window = analysis::DataAnalysis;
+  GlobalSettingsForm->show();
+  window->CoreDataAuto->click();
+  EXPECT_TRUE(GlobalSettingsForm->CoreAutoLoad->isChecked());
+  EXPECT_TRUE(velocity::CoreOptions.CoreAutoLoad);
+  window->CoreDataAuto->click();
+  EXPECT_FALSE(GlobalSettingsForm->CoreAutoLoad->isChecked());
+  GlobalSettingsForm->hide();
   window->close();
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 // The key of the time-slice routine among the installed routines; no step bears this name.
 constexpr std::string_view kTimeSliceRoutineKey = "time slices of 3D-file";
+// The key of the routine that writes one time slice as a section; no step bears this name.
+constexpr std::string_view kTimeSliceSectionRoutineKey = "time slice section of 3D-file";
 
 }  // namespace
 
@@ -26,6 +28,10 @@ bool IsTimeSliceStep(std::string_view name) { return name == "2D-Walsh filter" |
 void InstallTimeSliceRoutine(StepRoutine routine) { InstallStepRoutine(kTimeSliceRoutineKey, routine); }
 
 StepRoutine FindTimeSliceRoutine() { return FindStepRoutine(kTimeSliceRoutineKey); }
+
+void InstallTimeSliceSectionRoutine(StepRoutine routine) { InstallStepRoutine(kTimeSliceSectionRoutineKey, routine); }
+
+StepRoutine FindTimeSliceSectionRoutine() { return FindStepRoutine(kTimeSliceSectionRoutineKey); }
 
 void InstallVelocityFileRoutine(VelocityFileRoutine routine) { InstalledVelocityFileRoutine = routine; }
 

@@ -52,6 +52,12 @@ bool IsTimeSliceStep(std::string_view name);
 void InstallTimeSliceRoutine(StepRoutine routine);
 StepRoutine FindTimeSliceRoutine();
 
+// The routine that writes time slice 1 of the 3D-file in the header globals as the scratch pair
+// DUMMYDAT.DAT / DUMMYDAT.PAR of the project folder, whose Walsh spectrum the trace-processing
+// window shows with "use 3D-data" ticked; FindTimeSliceSectionRoutine gives it (none before).
+void InstallTimeSliceSectionRoutine(StepRoutine routine);
+StepRoutine FindTimeSliceSectionRoutine();
+
 // Who prepares the velocities of a velocity step: the filter window's Start shows what it
 // prepared, a flow does not.
 enum class VelocityFileCaller { FilterWindow, Sequence };

@@ -306,6 +306,10 @@ class TTraceInterpolationProcessing : public QWidget {
   // Start's reading of the polygon's options into the step.
   void TakePolygonOptions();
   void SetVelocityParameterLabels();
+  // "use 3D-data" of the Walsh spectrum: time slice 1 of the 3D-file becomes the primary file
+  // (DUMMYDAT in the project folder) with its whole range as the spectrum's window; `failed`
+  // set, after its message, when the slice could not be written or read.
+  void SwitchToFirstTimeSlice(bool& failed);
   void RenumberGridRows();
 
   TraceStepGroup mode_ = TraceStepGroup::None;

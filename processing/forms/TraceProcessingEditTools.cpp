@@ -224,6 +224,10 @@ void TTraceInterpolationProcessing::StringGrid1MouseDown(int row, int column) {
   const auto codeAt = [&list](int r) -> float& { return list.Values2[static_cast<size_t>(std::min(r, shell::EditPointCapacity))]; };
   writingTexts_ = true;
   if (RemoveMarker->isChecked()) {
+    // The point's mark in the 2D window goes with it.
+    if (row <= list.Count && AnalysisWindowHandOver.DrawEditMark) {
+      AnalysisWindowHandOver.DrawEditMark(list.TraceNumbers[static_cast<size_t>(row)], false);
+    }
     for (int r = row; r + 1 < grid.rowCount(); ++r) {
       for (int c = 1; c < grid.columnCount(); ++c) SetCell(grid, r, c, CellText(grid, r + 1, c));
       if (markers) codeAt(r) = codeAt(r + 1);

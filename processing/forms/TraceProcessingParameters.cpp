@@ -86,7 +86,12 @@ void TTraceInterpolationProcessing::FinishParameterPanel() {
     FilterLabels[k]->setToolTip(FilterEdits[k]->toolTip());
   }
   ShowParameterValues();
-  // The 2D window's prompt comes with the 2D clicks into the grid.
+  // The 2D window's prompt tells where its clicks add edit points.
+  const bool gridShown = !StringGrid1->isHidden();
+  std::string instruction;
+  if (gridShown && EditTraceRangesButton->isChecked()) instruction = "Choose zoom range in primary line";
+  else if (gridShown) instruction = "Choose single trace in primary line";
+  if (AnalysisWindowHandOver.ShowInstruction) AnalysisWindowHandOver.ShowInstruction(instruction);
 }
 
 void TTraceInterpolationProcessing::SetEditText(int32_t row, float value) {

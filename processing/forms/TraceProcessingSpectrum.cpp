@@ -17,6 +17,8 @@
 #include "processing/StepParameters.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepRoutines.h"
+#include "processing/control/StepRunSupport.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/FKPolygons.h"
@@ -124,7 +126,12 @@ void TTraceInterpolationProcessing::GenerateSpectrumClick(QObject* Sender) {
   bool handled = false;
   bool& failed = dialog.ParameterErrorFlag;
   failed = false;
-  RunTraceProcessingStep(failed, platform::CancelProcessing, handled, false, true, options);
+  if (dialog.SavedStepName == "2D-Walsh filter" && TimeSliceCheckBox->isChecked()) SwitchToFirstTimeSlice(failed);
+  if (!failed && !platform::CancelProcessing) {
+    RunTraceProcessingStep(failed, platform::CancelProcessing, handled, false, true, options);
+  }
+  // A generation that fails leaves the profile the primary file, also after a time slice.
+  if (!handled || failed || platform::CancelProcessing) h.DataFileNames[1] = OutputNaming.SavedInputFileName;
   if (!failed && !platform::CancelProcessing && handled) {
     progress.SetText("plotting data");
     h.DataFileNames[1] = shell::Globals.OutputFileName;
@@ -157,6 +164,33 @@ void TTraceInterpolationProcessing::GenerateSpectrumClick(QObject* Sender) {
   dialog.SavedStepName.clear();
   ShowStepPanel(this);
   ShowParameterValues();
+}
+
+void TTraceInterpolationProcessing::SwitchToFirstTimeSlice(bool& failed) {
+  const StepRoutine writeSlice = FindTimeSliceSectionRoutine();
+  if (writeSlice == nullptr) {
+    RefuseStepWithoutRoutine(TraceProcessingDialog.SavedStepName, failed);
+    return;
+  }
+  const StepPreviewImages noPreviews;
+  StepRoutineCall call{failed, platform::CancelProcessing, false, plot::PlotHost.MainFormName, noPreviews};
+  writeSlice(call);
+  if (failed || platform::CancelProcessing) return;
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.DataFileNames[1] = shell::Globals.ProjectDir + "/DUMMYDAT.DAT";
+  shell::ReadListedFileHeader(1);
+  if (h.HeaderReadError) {  // the header read has given its message
+    failed = true;
+    return;
+  }
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.FloatParams[1] = 1;
+  step.FloatParams[2] = static_cast<float>(h.NumberOfTraces);
+  step.FloatParams[3] = 1;
+  step.FloatParams[4] = static_cast<float>(h.NumberOfSamples);
+  ShowParameterValues();
+  shell::Globals.OutputFileName = shell::Globals.ProjectDir + "/DUMMYFK.DAT";
+  h.OutputHeaderFileName = shell::Globals.ProjectDir + "/DUMMYFK.PAR";
 }
 
 void TTraceInterpolationProcessing::BuildVelocityFanPolygon() {

@@ -99,6 +99,7 @@ void InstallStepRoutines() {
   InstallStepRoutine("2D-Walsh spectrum", &Process2DWalshSpectrum);
   InstallStepRoutine("2D-Walsh filter", &Process2DWalshFilter);
   InstallTimeSliceRoutine(&ProcessTimeSliceSteps);
+  InstallTimeSliceSectionRoutine(&WriteFirstTimeSliceSection);
   InstallStepRoutine("Yo-Yo section", &ProcessYoYoSection);
   InstallStepRoutine("VSP corridor stack", &ProcessVSPCorridorStack);
   InstallStepRoutine("suppress multiples", &ProcessSuppressMultiples);

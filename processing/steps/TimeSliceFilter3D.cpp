@@ -204,4 +204,6 @@ void ProcessTimeSliceFilter3D(StepRoutineCall& call, bool sliceOnly, int32_t sli
 
 void ProcessTimeSliceSteps(StepRoutineCall& call) { ProcessTimeSliceFilter3D(call, false, 0, 0); }
 
+void WriteFirstTimeSliceSection(StepRoutineCall& call) { ProcessTimeSliceFilter3D(call, true, 1, 3); }
+
 }  // namespace processing

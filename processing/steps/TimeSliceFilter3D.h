@@ -33,4 +33,8 @@ void ProcessTimeSliceFilter3D(StepRoutineCall& call, bool sliceOnly, int32_t sli
 // The runner's routine for the steps with "use 3D-data": the filter mode.
 void ProcessTimeSliceSteps(StepRoutineCall& call);
 
+// The trace-processing window's Walsh spectrum of a 3D-file: time slice 1 as the scratch pair
+// DUMMYDAT (the slice-only mode with cut type 3).
+void WriteFirstTimeSliceSection(StepRoutineCall& call);
+
 }  // namespace processing

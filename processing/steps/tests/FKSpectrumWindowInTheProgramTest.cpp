@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCheckBox>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "processing/StepParameters.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/steps/tests/StepWindowsFixture.h"
+#include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/scans/ScanState.h"
 
@@ -83,6 +85,40 @@ TEST_F(SpectrumFromTheTraceWindowTest, AfterAWalshGenerationTheStepIsBackAndTheW
   EXPECT_EQ(LastHistoryStep(), "2D-Walsh spectrum");
   EXPECT_EQ(shell::StepGlobals.CurrentStep.StepName, "2D-Walsh filter");
   EXPECT_TRUE(traceProcessing_.IsPolygonPhase2(traceProcessing_.StepButton("2D-Walsh filter")));
+}
+
+TEST_F(SpectrumFromTheTraceWindowTest, WithThreeDDataTheWalshSpectrumIsOfTheFirstTimeSlice) {
+  // A 3D-file of 4 lines of 16 traces (one ensemble number per line), 1 m between the lines.
+  const std::string cube = Profile("CUBE.00T", 64, 8, [](int32_t t, int32_t s) { return static_cast<float>(t * s); },
+                                   "Pointmode", 0,
+                                   [](int32_t t, shell::TTraceRecord& record) { record.EnsembleNumber = 1 + (t - 1) / 16; });
+  shell::FileHeader.DataFileNames[1] = cube;
+  shell::ReadListedFileHeader(1);
+  shell::FileHeader.LineIncrement = 1;
+  ASSERT_TRUE(shell::WriteFileHeader(false));
+  shell::SetFileHeaderDefaults();
+
+  Open(window_.procdata1, {cube});
+  window_.FKfilter1->trigger();
+  traceProcessing_.StepButton("2D-Walsh filter")->setChecked(true);
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.StepName = "2D-Walsh filter";
+  step.FloatParams = {0, 1, 2, 1, 2};  // the slice's whole range replaces this window
+  traceProcessing_.ShowStepPanel(nullptr);
+  traceProcessing_.TimeSliceCheckBox->setChecked(true);
+  traceProcessing_.GenerateSpectrum->click();
+
+  ASSERT_EQ(shell::FileHeader.DataFileNames[1], Dummy()) << prompter_.LastMessageText();
+  EXPECT_EQ(LastHistoryStep(), "2D-Walsh spectrum");
+  EXPECT_EQ(shell::FileHeader.NumberOfTraces, 16) << "the Walsh grid of the 16 traces of a slice";
+  EXPECT_EQ(shell::StepGlobals.CurrentStep.StepName, "2D-Walsh filter");
+  shell::FileHeader.DataFileNames[3] = folder_ / "proj/DUMMYDAT.DAT";
+  shell::ReadListedFileHeader(3);
+  EXPECT_EQ(shell::FileHeader.NumberOfTraces, 16);
+  EXPECT_EQ(shell::FileHeader.NumberOfSamples, 4) << "one sample per line";
+
+  traceProcessing_.close();
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], cube);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// The trace-processing window's edit tools in the 2D window: the status-line prompt of the edit
+// modes and the mark of an edit point that a grid row removal takes away.
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "analysis/tests/DataAnalysisFixture.h"
+#include "processing/ProcessingState.h"
+#include "shell/scans/ScanState.h"
+
+namespace analysis {
+namespace {
+
+class TraceProcessingEditHooksTest : public testsupport::DataAnalysisTest {
+ protected:
+  void SetUp() override {
+    DataAnalysisTest::SetUp();
+    Open(window_.procdata1, {Profile("LINE.00T", 20, 40, Flat)});
+    processing::ProcessingWindowGroups = {};
+    processing::ProcessingWindowGroups.TraceGroupEdit = true;
+    shell::StepGlobals.CurrentStep.StepName = "";
+    traceProcessing_.show();
+    traceProcessing_.FormActivate(nullptr);
+    // The editing step as its panel will set it: the grid of single traces.
+    traceProcessing_.StepButton("remove")->setChecked(true);
+    shell::StepGlobals.CurrentStep.StepName = "remove";
+    traceProcessing_.ShowStepPanel(nullptr);
+    traceProcessing_.ResetEditGrid(true);
+  }
+  void TearDown() override {
+    traceProcessing_.hide();
+    DataAnalysisTest::TearDown();
+  }
+  std::string Prompt() const { return window_.WorkingInfo->text().toStdString(); }
+};
+
+TEST_F(TraceProcessingEditHooksTest, TheEditModesPromptInTheStatusLine) {
+  traceProcessing_.EditTraceRangesButton->setChecked(true);
+  traceProcessing_.EditTracesButtonClick();
+  EXPECT_EQ(Prompt(), "Choose zoom range in primary line");
+  traceProcessing_.EditTracesButton->setChecked(true);
+  traceProcessing_.EditTracesButtonClick();
+  EXPECT_EQ(Prompt(), "Choose single trace in primary line");
+  traceProcessing_.StringGrid1->hide();
+  traceProcessing_.EditTracesButtonClick();
+  EXPECT_EQ(Prompt(), "");
+}
+
+TEST_F(TraceProcessingEditHooksTest, RemovingAGridRowErasesThePointsMarkInWindowOne) {
+  QTableWidget& grid = *traceProcessing_.StringGrid1;
+  grid.setItem(1, 1, new QTableWidgetItem(QStringLiteral("10")));
+  grid.setItem(2, 1, new QTableWidgetItem(QStringLiteral("15")));
+  traceProcessing_.ReadEditGrid(nullptr);
+  ASSERT_EQ(shell::EditValues.Count, 2);
+
+  // The marks of both points, as the 2D window shows them while they are edited.
+  const QImage section = Picture(1).copy();
+  processing::AnalysisWindowHandOver.DrawEditMark(10, true);
+  const QImage firstMarked = Picture(1).copy();
+  processing::AnalysisWindowHandOver.DrawEditMark(15, true);
+  std::vector<QPoint> firstMark;
+  for (int y = 0; y < section.height(); ++y) {
+    for (int x = 0; x < section.width(); ++x) {
+      if (firstMarked.pixel(x, y) != section.pixel(x, y)) firstMark.emplace_back(x, y);
+    }
+  }
+  ASSERT_FALSE(firstMark.empty());
+  const QImage bothMarked = Picture(1).copy();
+
+  traceProcessing_.RemoveMarker->click();
+  traceProcessing_.StringGrid1MouseDown(1, 0);
+  EXPECT_EQ(shell::EditValues.Count, 1);
+  int white = 0;
+  for (const QPoint p : firstMark) white += (Picture(1).pixel(p) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
+  EXPECT_GT(white, static_cast<int>(firstMark.size()) / 2) << "the box of trace 10 is drawn white";
+  // The mark of trace 15 stays.
+  int changedElsewhere = 0;
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < section.width(); ++x) {
+      const bool inFirst = std::find(firstMark.begin(), firstMark.end(), QPoint(x, y)) != firstMark.end();
+      if (!inFirst && Picture(1).pixel(x, y) != bothMarked.pixel(x, y)) ++changedElsewhere;
+    }
+  }
+  EXPECT_EQ(changedElsewhere, 0);
+}
+
+}  // namespace
+}  // namespace analysis
