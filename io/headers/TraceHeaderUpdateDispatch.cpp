@@ -27,13 +27,6 @@ namespace {
 using headerimport::GpsColumnKind;
 using headerimport::GpsLogKind;
 
-bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> names) {
-  for (const std::string_view name : names) {
-    if (type == name) return true;
-  }
-  return false;
-}
-
 // The file the type asks for; empty when the dialog was cancelled.
 std::string ChooseUpdateFile(const std::string& type) {
   const io::TraceHeaderDialogState& d = io::TraceHeaderDialog;

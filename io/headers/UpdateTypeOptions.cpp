@@ -4,7 +4,6 @@
 #include <string_view>
 
 namespace headers {
-namespace {
 
 bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) {
@@ -12,8 +11,6 @@ bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> na
   }
   return false;
 }
-
-}  // namespace
 
 const std::array<const char*, UpdateTypeCount>& UpdateTypeNames() {
   static const std::array<const char*, UpdateTypeCount> names = {

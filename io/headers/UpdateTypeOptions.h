@@ -3,11 +3,16 @@
 // and which of the group's option controls each type shows.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace headers {
 
 inline constexpr int32_t UpdateTypeCount = 40;
+
+// True when `type` is one of `names`.
+bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> names);
 
 // The type list of the "Update" group, in its order.
 const std::array<const char*, UpdateTypeCount>& UpdateTypeNames();

@@ -14,7 +14,7 @@
 namespace picks {
 namespace {
 
-constexpr platform::Color kPickColor = platform::RgbColor(255, 0, 0);
+constexpr platform::Color kImagePickColor = platform::RgbColor(255, 0, 0);
 constexpr int kSize = 100;
 
 class PickImageTest : public platform::testsupport::SharedStateTest {
@@ -31,7 +31,7 @@ class PickImageTest : public platform::testsupport::SharedStateTest {
     placement_.TimeEnd = kSize;
     placement_.Right = kSize - 1;
     placement_.Bottom = kSize - 1;
-    picks_.LineGraphHeader.PickColor = static_cast<int32_t>(kPickColor);
+    picks_.LineGraphHeader.PickColor = static_cast<int32_t>(kImagePickColor);
   }
   void Add(double distance, double time, int32_t code = 0, double sourceX = 0, double sourceY = 0) {
     LineGraphValueRecord pick;
@@ -57,8 +57,8 @@ TEST_F(PickImageTest, MarksOfThePicksInRange) {
   Add(60, 30);  // beyond the count
   placement_.Right = 95;
   Plot(3, 4);
-  EXPECT_EQ(At(20, 30), kPickColor);
-  EXPECT_EQ(At(40, 30), kPickColor);
+  EXPECT_EQ(At(20, 30), kImagePickColor);
+  EXPECT_EQ(At(40, 30), kImagePickColor);
   EXPECT_EQ(At(98, 30), platform::clWhite);
   EXPECT_EQ(At(60, 30), platform::clWhite);
   EXPECT_EQ(At(30, 30), platform::clWhite);
@@ -71,9 +71,9 @@ TEST_F(PickImageTest, ReductionVelocityMovesMarksByTheirDistanceFromTheShot) {
   placement_.ShotPosition = 30;
   placement_.UseReductionVelocity = true;
   Plot(2, 2);
-  EXPECT_EQ(At(20, 40), kPickColor);
+  EXPECT_EQ(At(20, 40), kImagePickColor);
   EXPECT_EQ(At(20, 50), platform::clWhite);
-  EXPECT_EQ(At(60, 35), kPickColor);
+  EXPECT_EQ(At(60, 35), kImagePickColor);
   EXPECT_EQ(At(60, 50), platform::clWhite);
 }
 
