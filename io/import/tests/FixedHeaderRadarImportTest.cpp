@@ -194,20 +194,20 @@ TEST_F(FixedHeaderRadarImportTest, HcdLinesTakeTheirMarkerListAndThirtyTwoBitSam
     const char* base;
     const char* chosen;
     std::vector<std::pair<std::string, std::string>> files;  // fixture, name in the folder
-    int32_t format;
+    int32_t startFormat;  // the 32-bit line switches 16-bit output to floats
     std::vector<uint16_t> markers;
   };
   const Case cases[] = {
-      {"LINE5", "LINE5.HAD", {{"LINE5.HAD", "LINE5.HAD"}, {"LINE5.HCD", "LINE5.HCD"}, {"LINE5.HCM", "LINE5.HCM"}}, 3,
+      {"LINE5", "LINE5.HAD", {{"LINE5.HAD", "LINE5.HAD"}, {"LINE5.HCD", "LINE5.HCD"}, {"LINE5.HCM", "LINE5.HCM"}}, 2,
        {0, 0, 0, 0, 1, 0, 0, 0, 1, 0}},
-      {"LINE5", "LINE5.HCD", {{"LINE5.HAD", "line5.had"}, {"LINE5.HCD", "LINE5.HCD"}, {"LINE5.HCM", "Line5.hcm"}}, 3,
+      {"LINE5", "LINE5.HCD", {{"LINE5.HAD", "line5.had"}, {"LINE5.HCD", "LINE5.HCD"}, {"LINE5.HCM", "Line5.hcm"}}, 2,
        {0, 0, 0, 0, 1, 0, 0, 0, 1, 0}},
-      {"LINE16", "LINE16.HCD", {{"LINE16.HAD", "LINE16.HAD"}, {"LINE16.HCD", "LINE16.HCD"}}, 2, {0, 0, 0}},
+      {"LINE16", "LINE16.HCD", {{"LINE16.HAD", "LINE16.HAD"}, {"LINE16.HCD", "LINE16.HCD"}}, 3, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);
     FreshRun("HCD");
-    shell::FileHeader.DataFormat = 2;
+    shell::FileHeader.DataFormat = c.startFormat;
     shell::FileHeader.InputScaling = 1;  // a 32-bit line makes it 0.01
     for (const auto& [fixture, as] : c.files) CopyAs(fixture, as);
     ChooseFiles({c.chosen});
@@ -215,7 +215,7 @@ TEST_F(FixedHeaderRadarImportTest, HcdLinesTakeTheirMarkerListAndThirtyTwoBitSam
     EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
     const std::string name = importtest::RawDataName(c.base);
     const WrittenProfile profile = Profile(name);
-    EXPECT_EQ(profile.header.DataFormat, c.format);
+    EXPECT_EQ(profile.header.DataFormat, 3);
     EXPECT_FLOAT_EQ(profile.header.NominalFrequency, 1600);
     EXPECT_FLOAT_EQ(profile.header.TimeIncrement, 0.25F);
     EXPECT_EQ(importtest::AllSamples(profile), importtest::ExpectedRadarSamples(c.base));
