@@ -14,6 +14,7 @@
 #include "analysis/forms/ControlEventFilter.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "io/forms/IoFormsState.h"
+#include "io/IoState.h"
 #include "io/forms/TraceHeaderForm.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
@@ -85,8 +86,11 @@ void TDataAnalysis::EditStringGrid1MouseDown(Qt::MouseButton, int32_t X, int32_t
 
 void TDataAnalysis::EditStringGrid1MouseMove(Qt::MouseButtons Held, int32_t X, int32_t Y) {
   ++Mouse.MouseMoveCount;
-  // The trace-header window, when shown, comes to the front over the table.
-  if (io::TraceHeaderForm != nullptr && io::TraceHeaderForm->isVisible()) io::TraceHeaderForm->raise();
+  // The trace-header window, when shown, turns to the primary profile and comes to the front.
+  if (io::TraceHeaderForm != nullptr && io::TraceHeaderForm->isVisible()) {
+    io::TraceHeaderDialog.TraceHeaderFileName = shell::FileHeader.DataFileNames[1];
+    io::TraceHeaderForm->raise();
+  }
   if ((Held & Qt::RightButton) == 0 || QPoint(X, Y) == floatingTableOrigin_) return;
   // The positions are the table's own: moving it by the difference puts the grabbed point back
   // under the mouse, so the origin stays.

@@ -13,6 +13,7 @@
 
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "io/forms/IoFormsState.h"
+#include "io/IoState.h"
 #include "io/forms/TraceHeaderForm.h"
 #include "plot/PlotState.h"
 #include "processing/control/ProcessingControlState.h"
@@ -239,7 +240,7 @@ TEST_F(DataAnalysisHyperbolaPanelTest, TheTwoDButtonReportsInTheProcessingLog) {
   EXPECT_FALSE(window_.SpeedButton7->isChecked());
 }
 
-TEST_F(DataAnalysisHyperbolaPanelTest, MovingOverTheFloatingTableRaisesTheTraceHeaderWindow) {
+TEST_F(DataAnalysisHyperbolaPanelTest, MovingOverTheFloatingTablePointsTheTraceHeaderWindowToThePrimaryProfileAndRaisesIt) {
   // Counts the trace-header window's moves to the front.
   struct RaiseCounter : QObject {
     int raised = 0;
@@ -255,8 +256,10 @@ TEST_F(DataAnalysisHyperbolaPanelTest, MovingOverTheFloatingTableRaisesTheTraceH
   EXPECT_EQ(counter.raised, 0) << "not while it is hidden";
   headerWindow.show();
   counter.raised = 0;
+  io::TraceHeaderDialog.TraceHeaderFileName = "OTHER.DAT";
   window_.EditStringGrid1MouseMove(Qt::NoButton, 6, 5);
   EXPECT_GT(counter.raised, 0);
+  EXPECT_EQ(io::TraceHeaderDialog.TraceHeaderFileName, shell::FileHeader.DataFileNames[1]) << "it shows the primary profile";
   headerWindow.hide();
   io::TraceHeaderForm = nullptr;
 }
