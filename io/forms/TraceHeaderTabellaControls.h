@@ -1,10 +1,16 @@
 #pragma once
-// Helpers the source files of the trace-header table window share: its named push buttons and
-// the busy cursor of its tools.
+// Helpers the source files of the trace-header table window share: the data file it shows, its
+// named push buttons and the busy cursor of its tools.
 #include <QApplication>
 #include <QPushButton>
+#include <string>
+
+#include "shell/profile/ProfileState.h"
 
 namespace io::tabella {
+
+// The data file whose table is shown.
+inline const std::string& PrimaryDataFile() { return shell::FileHeader.DataFileNames[1]; }
 
 // A push button with its caption and its control name.
 inline QPushButton* NamedButton(const char* caption, QWidget* parent, const char* name) {

@@ -39,9 +39,7 @@ namespace io {
 namespace {
 
 using tabella::NamedButton;
-
-// The data file whose table is shown.
-const std::string& PrimaryDataFile() { return shell::FileHeader.DataFileNames[1]; }
+using tabella::PrimaryDataFile;
 
 }  // namespace
 

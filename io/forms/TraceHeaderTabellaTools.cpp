@@ -34,8 +34,7 @@ namespace {
 
 using tabella::BusyCursor;
 using tabella::NamedButton;
-
-const std::string& PrimaryDataFile() { return shell::FileHeader.DataFileNames[1]; }
+using tabella::PrimaryDataFile;
 
 QCheckBox* NamedCheckBox(const char* caption, QWidget* parent, const char* name) {
   auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
