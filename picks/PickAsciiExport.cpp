@@ -55,6 +55,9 @@ int32_t ShownLineWidth(const AsciiPickExportRequest& r) {
   return r.WithReceiverXYZ || r.WithShotReceiverXYZ ? 102 : 58;
 }
 
+// Crosshole picks from this number on keep no velocity and depth.
+constexpr int32_t kMaxVelocityDepthPick = 65536;
+
 class AsciiPickWriter {
  public:
   AsciiPickWriter(const AsciiPickExportRequest& r, TotalLineGraphRecord& picks, bool fromPicks, float velocity)
@@ -65,6 +68,8 @@ class AsciiPickWriter {
   bool placesTooSmall = false;
 
   void Line(int32_t a, std::string& out);
+  // Picks below kMaxVelocityDepthPick leave their crosshole velocity and source z.
+  void KeepVelocityDepth(int32_t a, double velocity, double sourceZ);
   void DifferenceLine(int32_t a, std::string& out);
 
  private:
@@ -140,6 +145,18 @@ float AsciiPickWriter::Angle(const LineGraphValueRecord& pick) {
   return sample >= 1 && sample <= n ? angles[static_cast<size_t>(sample)] : 0.0F;
 }
 
+void AsciiPickWriter::KeepVelocityDepth(int32_t a, double velocity, double sourceZ) {
+  CrossholeVelocityDepths* kept = r_.VelocityDepths;
+  if (kept == nullptr || a < 1 || a >= kMaxVelocityDepthPick) return;
+  const auto index = static_cast<size_t>(a);
+  if (kept->Velocities.size() <= index) {
+    kept->Velocities.resize(index + 1, 0.0F);
+    kept->SourceDepths.resize(index + 1, 0.0F);
+  }
+  kept->Velocities[index] = static_cast<float>(velocity);
+  kept->SourceDepths[index] = static_cast<float>(sourceZ);
+}
+
 void AsciiPickWriter::Line(int32_t a, std::string& out) {
   const LineGraphValueRecord& pick = Pick(a);
   const PickPlace c = PlaceOf(pick);
@@ -160,8 +177,10 @@ void AsciiPickWriter::Line(int32_t a, std::string& out) {
       const double d = std::sqrt((c.sx - c.rx) * (c.sx - c.rx) + (c.sy - c.ry) * (c.sy - c.ry) +
                                  (c.sz - c.rz) * (c.sz - c.rz));
       const double tf = pick.Time * CallOr1(r_.SubTimeUnitFactor) * CallOr1(r_.VelocityUnitFactor);
+      const double v = tf > 0 ? d / tf : 0;
       Real(out, d, places_, decimals_);
-      Real(out, tf > 0 ? d / tf : 0, places_, decimals_);
+      Real(out, v, places_, decimals_);
+      KeepVelocityDepth(a, v, c.sz);
     }
     out += "\r\n";
     return;

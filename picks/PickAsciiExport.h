@@ -24,6 +24,13 @@ enum AsciiPickFormat : int32_t {
   AsciiPickDifference = 7,
 };
 
+// Velocity over source depth of crosshole tomography picks: entry a for pick a (1..65535;
+// entry 0 unused), what the save dialog's "view graph" draws.
+struct CrossholeVelocityDepths {
+  std::vector<float> Velocities;
+  std::vector<float> SourceDepths;
+};
+
 struct AsciiPickExportRequest {
   std::string FileName;      // without folder; an extension is removed
   std::string DataFileName;  // data file whose trace headers give coordinates and times
@@ -67,6 +74,8 @@ struct AsciiPickExportRequest {
   // sub-time-unit factor. None give 1.
   std::function<float()> VelocityUnitFactor;
   std::function<float()> SubTimeUnitFactor;
+  // Crosshole 3D tomography: takes each written pick's velocity and source z; none keeps nothing.
+  CrossholeVelocityDepths* VelocityDepths = nullptr;
   // Shows the written file with the given line width; none shows nothing.
   std::function<void(const std::string& fullName, int32_t lineWidth)> ShowFile;
 };

@@ -28,6 +28,8 @@ class RadioGroup;
 
 namespace picks {
 
+struct CrossholeVelocityDepths;
+
 class TPickSave : public QWidget {
   Q_OBJECT
 
@@ -224,6 +226,13 @@ class TPickSave : public QWidget {
   bool SaveGv();
   bool SaveGvMigration();
   bool SaveCrosshole();
+  // "no layer velocity or layer number entered ..." when the data type needs them.
+  void WarnWithoutLayerValues() const;
+  // The binary saves' last steps: the picks of the actual code when asked, the file in the long
+  // or short format, and its backup. False when a write failed.
+  bool WritePickSet(bool shortFormat);
+  // The crosshole picks' velocity over source depth in the single chart.
+  void ShowVelocityDepthGraph(const CrossholeVelocityDepths& graph);
   bool FillPickHeader(bool automatic);
   void RefreshPickPositions();
   // The chosen pick files for a several-files export; false when none were chosen.

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "io/forms/IoFormsState.h"
+#include "io/forms/SingleChartForm.h"
 #include "picks/PickAsciiExport.h"
 #include "picks/PickCorrection.h"
 #include "picks/PickDxfExport.h"
@@ -118,17 +120,17 @@ void TPickSave::SaveButtonClick(QObject* sender) {
   }
 }
 
-bool TPickSave::SaveBinary(bool /*automatic*/) {
-  const shell::FileHeaderGlobals& h = shell::FileHeader;
-  PickSetGlobals& p = PickSets;
-  const LineGraphHeaderRecord& header = p.ActLineGraph.LineGraphHeader;
-  const int32_t type = h.DataType;
+void TPickSave::WarnWithoutLayerValues() const {
+  const LineGraphHeaderRecord& header = PickSets.ActLineGraph.LineGraphHeader;
+  const int32_t type = shell::FileHeader.DataType;
   if (type != 1 && type != 2 && type != 3 && type != 5 && type != 6 &&
       (header.LayerVelocity <= 0 || header.LayerNumber < 1)) {
     platform::ShowWarning("no layer velocity or layer number entered - saving will be done nevertheless");
   }
-  const bool threeDPicks = PickSaveHandOver.Uses3DPicks && PickSaveHandOver.Uses3DPicks();
-  if (CheckForShotReceiversPositions->isChecked() && !threeDPicks) RefreshPickPositions();
+}
+
+bool TPickSave::WritePickSet(bool shortFormat) {
+  PickSetGlobals& p = PickSets;
   TotalLineGraphRecord* set = &p.ActLineGraph;
   int32_t count = p.ActLineGraphPointCount;
   if (SaveOnlyPicksWithActualCode->isChecked()) {
@@ -142,16 +144,30 @@ bool TPickSave::SaveBinary(bool /*automatic*/) {
     count = static_cast<int32_t>(p.TempLineGraph.LineGraphValues.size());
     set->LineGraphHeader.NoOfPoints = count;
   }
-  const std::string name = PickSaveEditText(FileNameEdit);
   bool failed = true;
-  SavePickFile(count, *set, failed, name);
+  const auto write = [&](const std::string& name) {
+    if (shortFormat) {
+      SavePickFileShortFormat(count, *set, failed, name);
+    } else {
+      SavePickFile(count, *set, failed, name);
+    }
+  };
+  const std::string name = PickSaveEditText(FileNameEdit);
+  write(name);
   if (failed) return false;
   if (BackupFile->isChecked()) {
     std::string backup = name;
     shell::RemoveFileExtension(backup);
-    SavePickFile(count, *set, failed, backup + "_backup");
+    write(backup + "_backup");
   }
   return !failed;
+}
+
+bool TPickSave::SaveBinary(bool /*automatic*/) {
+  WarnWithoutLayerValues();
+  const bool threeDPicks = PickSaveHandOver.Uses3DPicks && PickSaveHandOver.Uses3DPicks();
+  if (CheckForShotReceiversPositions->isChecked() && !threeDPicks) RefreshPickPositions();
+  return WritePickSet(false);
 }
 
 bool TPickSave::ChooseSeveralPickFiles(const std::string& title, std::vector<std::string>& names) {
@@ -318,26 +334,9 @@ bool TPickSave::SaveDxf() {
 bool TPickSave::SaveCrosshole() {
   PickSetGlobals& p = PickSets;
   if (Crosshole_FormatGroup->ItemIndex() == 1) {
-    const LineGraphHeaderRecord& header = p.ActLineGraph.LineGraphHeader;
-    const int32_t type = shell::FileHeader.DataType;
-    if (type != 1 && type != 2 && type != 3 && type != 5 && type != 6 &&
-        (header.LayerVelocity <= 0 || header.LayerNumber < 1)) {
-      platform::ShowWarning("no layer velocity or layer number entered - saving will be done nevertheless");
-    }
+    WarnWithoutLayerValues();
     if (CheckForShotReceiversPositions->isChecked()) RefreshPickPositions();
-    const std::string name = PickSaveEditText(FileNameEdit);
-    bool failed = true;
-    if (FormatGroup->ItemIndex() == 0) {
-      SavePickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, name);
-    } else {
-      SavePickFileShortFormat(p.ActLineGraphPointCount, p.ActLineGraph, failed, name);
-    }
-    if (!failed && BackupFile->isChecked()) {
-      std::string backup = name;
-      shell::RemoveFileExtension(backup);
-      SavePickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, backup + "_backup");
-    }
-    return !failed;
+    return WritePickSet(FormatGroup->ItemIndex() != 0);
   }
   if (CheckForShotReceiversPositions->isChecked()) RefreshPickPositions();
   AsciiPickExportRequest r;
@@ -350,9 +349,23 @@ bool TPickSave::SaveCrosshole() {
   r.VelocityUnitFactor = PickSaveVelocityFactor;
   r.SubTimeUnitFactor = plot::GetSubTimeUnitFactor;
   r.ShowFile = [this](const std::string& fullName, int32_t) { shell::ShowTextFileInListBox(fullName, *ListBox1, *ExitListBox1); };
+  CrossholeVelocityDepths graph;
+  if (ViewGraph->isChecked()) r.VelocityDepths = &graph;
   bool failed = true;
   SavePicksAsAscii(p.ActLineGraphPointCount, p.ActLineGraph, failed, r);
+  if (!failed && ViewGraph->isChecked()) ShowVelocityDepthGraph(graph);
   return false;
+}
+
+void TPickSave::ShowVelocityDepthGraph(const CrossholeVelocityDepths& graph) {
+  if (io::SingleChartForm == nullptr) io::SingleChartForm = new io::TSingleChartForm(this);
+  io::SingleChartForm->show();
+  // The chart takes its "view graph" mode from the 2D window's save button.
+  QObject savePick;
+  savePick.setObjectName(QStringLiteral("SavePick"));
+  io::SingleChartForm->FormShow(&savePick);
+  io::SingleChartForm->ShowSingleChart02(1, PickSets.ActLineGraphPointCount, graph.Velocities, graph.SourceDepths,
+                                         "velocity depth");
 }
 
 }  // namespace picks

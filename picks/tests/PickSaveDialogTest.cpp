@@ -5,16 +5,24 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "io/forms/IoFormsState.h"
+#include "io/forms/SingleChartForm.h"
 #include "picks/BoreholeFiles.h"
 #include "picks/PickFile.h"
 #include "picks/PickState.h"
@@ -23,6 +31,7 @@
 #include "picks/forms/PickSaveForm.h"
 #include "picks/tests/OutsideTools.h"
 #include "picks/tests/PickProfileFixture.h"
+#include "platform/qt/LineChart.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "shell/state/ShellState.h"
@@ -224,6 +233,57 @@ TEST_F(PickSaveDialogTest, CrossholeCloseRules) {
   form_->SaveButtonClick(form_->SaveButton);
   EXPECT_FALSE(form_->isVisible());
   EXPECT_TRUE(fs::exists(folder_ / "XHOLE.PCK"));
+}
+
+TEST_F(PickSaveDialogTest, CrossholeSonvexWinSavesOnlyTheActualCodeWhenAsked) {
+  shell::Globals.CrossholeMode = true;
+  form_->Crosshole_FormatGroup->SetItemIndex(1);
+  form_->SaveOnlyPicksWithActualCode->setChecked(true);
+  PickSets.ActPickCode = 4;
+  form_->FileNameEdit->setText("XHOLE");
+  form_->SaveButtonClick(form_->SaveButton);
+  EXPECT_EQ(ReadBack(folder_ / "XHOLE.PCK", 1), 2);
+}
+
+TEST_F(PickSaveDialogTest, CrossholeViewGraphDrawsEachPicksVelocityOverItsSourceDepth) {
+  shell::Globals.CrossholeMode = true;
+  form_->show();
+  form_->Crosshole_FormatGroup->SetItemIndex(0);
+  form_->ViewGraph->setChecked(true);
+  form_->FileNameEdit->setText("XHOLE");
+  form_->SaveButtonClick(form_->SaveButton);
+  ASSERT_NE(io::SingleChartForm, nullptr);
+  const io::TSingleChartForm& chart = *io::SingleChartForm;
+  EXPECT_TRUE(chart.isVisible());
+  EXPECT_EQ(chart.SingleChartMode, 2);
+  EXPECT_EQ(chart.windowTitle(), "view graph");
+  EXPECT_EQ(chart.ActualChart->Caption(), "velocity depth");
+  // The velocities (last column) and source z (fifth) of the written lines span the chart.
+  std::ifstream tom(folder_ / "XHOLE.TOM");
+  std::vector<std::pair<double, double>> points;
+  for (std::string line; std::getline(tom, line);) {
+    std::istringstream fields(line);
+    std::vector<double> values;
+    for (double v = 0; fields >> v;) values.push_back(v);
+    ASSERT_EQ(values.size(), 10U) << line;
+    points.emplace_back(values[9], values[4]);
+  }
+  ASSERT_EQ(points.size(), 4U);
+  const auto [low, high] = std::minmax_element(points.begin(), points.end());
+  EXPECT_LT(chart.ActualChart->XLow(), low->first);
+  EXPECT_GT(chart.ActualChart->XHigh(), high->first);
+  EXPECT_GT(low->first, 0) << "picks with times give velocities";
+  // The curve passes through each point.
+  const QImage picture = chart.ActualChart->Picture();
+  for (const auto& [velocity, depth] : points) {
+    const QPoint p = chart.ActualChart->PixelOf(velocity, depth).toPoint();
+    int dark = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) dark += qGray(picture.pixel(p.x() + dx, p.y() + dy)) < 100 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 0) << velocity << " " << depth;
+  }
+  delete io::SingleChartForm;
 }
 
 TEST_F(PickSaveDialogTest, MarkButtonMarksTheCodesThePicksReach) {
