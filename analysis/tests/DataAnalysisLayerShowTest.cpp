@@ -16,8 +16,7 @@
 namespace analysis {
 namespace {
 
-// The layer colour as the images hold it.
-constexpr QRgb kRed = 0xFF0000;
+using testsupport::kLayerRed;
 
 class DataAnalysisLayerShowTest : public testsupport::DataAnalysisTest {
  protected:
@@ -37,10 +36,10 @@ TEST_F(DataAnalysisLayerShowTest, ACreatedLayerShowIsShownInWindowTwoAndPrinted)
 
   // Over window 1 the boundary lies on the row of 10 ns; in window 2 on the row of 0.5 m.
   int row = -1;
-  EXPECT_GE(testsupport::RowsWith(Picture(1), kRed, row), 1);
+  EXPECT_GE(testsupport::RowsWith(Picture(1), kLayerRed, row), 1);
   EXPECT_NEAR(row, PixelOf(1, 1, 11).y() + plot::PlotGlobals.PlotMarginTop, 2);
   ASSERT_TRUE(window_.Images[2]->isVisible());
-  EXPECT_GE(testsupport::RowsWith(Picture(2), kRed, row), 1);
+  EXPECT_GE(testsupport::RowsWith(Picture(2), kLayerRed, row), 1);
   const plot::SectionWindowState& depth = AnalysisWindow.Win[2];
   EXPECT_NEAR(depth.ShownYMax, AnalysisWindow.Win[1].ShownYMax * 0.05, 1e-4);
   EXPECT_NEAR(row, CursorReadOut.LayerShowMarginTop + 0.5 / plot::PlotGlobals.YUnitsPerPixel[2], 2);
@@ -78,7 +77,7 @@ TEST_F(DataAnalysisLayerShowTest, FilledWithVelocitiesWindowTwoShowsTheVelocityS
     // Above the boundary the layer colour of the plain fill, or the velocity section.
     const QImage& depth = Picture(2);
     int row = -1;
-    testsupport::RowsWith(depth, withVelocities ? kRed : 0x000000, row);
+    testsupport::RowsWith(depth, withVelocities ? kLayerRed : 0x000000, row);
     ASSERT_GT(row, CursorReadOut.LayerShowMarginTop + 4);
     const QRgb above = depth.pixel(depth.width() / 2, (CursorReadOut.LayerShowMarginTop + row) / 2) & 0xFFFFFF;
     if (withVelocities) {
@@ -86,7 +85,7 @@ TEST_F(DataAnalysisLayerShowTest, FilledWithVelocitiesWindowTwoShowsTheVelocityS
       EXPECT_EQ(qRed(above), qBlue(above));
       EXPECT_LT(qRed(above), 200);
     } else {
-      EXPECT_EQ(above, kRed);
+      EXPECT_EQ(above, kLayerRed);
     }
     // Window 1 goes on with the profile's header.
     EXPECT_EQ(shell::FileHeader.NumberOfSamples, 20);

@@ -26,7 +26,7 @@
 namespace analysis {
 namespace {
 
-constexpr QRgb kRed = 0xFF0000;
+using testsupport::kLayerRed;
 constexpr QRgb kBlue = 0x0000FF;
 // A text answer that accepts the text question as it was shown.
 const QString kAsShown = QStringLiteral("<as shown>");
@@ -104,7 +104,7 @@ TEST_F(DataAnalysisLayerShowToolsTest, LoadDrawsTheLayerShowInWindowTwoAndWithVe
   EXPECT_EQ(AnalysisWindow.LayerShowFileName, layerShow_);
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
   // The boundary at 10 ns, 0.5 m deep, in the layer colour.
-  EXPECT_NEAR(RowOf(2, kRed), CursorReadOut.LayerShowMarginTop + 0.5 / plot::PlotGlobals.YUnitsPerPixel[2], 2);
+  EXPECT_NEAR(RowOf(2, kLayerRed), CursorReadOut.LayerShowMarginTop + 0.5 / plot::PlotGlobals.YUnitsPerPixel[2], 2);
   EXPECT_TRUE(shownExports_.empty());
 
   // A cancelled dialog changes nothing; with both fill boxes the export question follows.
@@ -272,7 +272,7 @@ TEST_F(DataAnalysisLayerShowToolsTest, TheColourGroupShowsAndChangesEachLayersAt
   AnalysisWindow.LayerShowFileName = layerShow_;
   window_.Reset1Click(window_.Reset1);
   EXPECT_GE(RowOf(2, kBlue), 0);
-  EXPECT_LT(RowOf(2, kRed), 0);
+  EXPECT_LT(RowOf(2, kLayerRed), 0);
 
   window_.LayerShowColor->click();
   EXPECT_TRUE(window_.LayerShowColors->isHidden());
@@ -321,7 +321,7 @@ TEST_F(DataAnalysisLayerShowToolsTest, ColourFilesSaveAndLoadTheTables) {
 
 TEST_F(DataAnalysisLayerShowToolsTest, ViewOneToFourShowsTheFirstFourLayerShowsInOrderOnWindowTwosAxes) {
   // Six layer shows; LS1 .. LS4 in layers 1 .. 4, each in its own colour, all at 10 ns.
-  const std::vector<QRgb> colours = {kRed, kBlue, 0x00FF00, 0xFF00FF};
+  const std::vector<QRgb> colours = {kLayerRed, kBlue, 0x00FF00, 0xFF00FF};
   std::vector<std::string> files;
   for (const char* name : {"LS6", "LS3", "LS5", "LS1", "LS4", "LS2"}) {
     const int layer = name[2] - '0';

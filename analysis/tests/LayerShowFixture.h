@@ -14,6 +14,9 @@
 
 namespace analysis::testsupport {
 
+// The colour of layer 1 as the images hold it.
+inline constexpr QRgb kLayerRed = 0xFF0000;
+
 // <project>/LINEDATA/<name>.LAY of a profile from 0 to 39 m: one boundary of layer `layer` at
 // `time` ns at every metre, with 0.1 m/ns (at 10 ns 0.5 m deep). Returns the file's name.
 inline std::string CreateLayerShow(const std::string& project, const std::string& name, int32_t layer = 1,
