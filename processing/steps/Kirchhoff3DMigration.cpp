@@ -138,31 +138,46 @@ class LoadProgress {
   int32_t shown_ = -1;
 };
 
-// Reads the traces into the volume, differentiated unless for the diffraction stack. False when
-// a trace cannot be read.
+// The summed samples of every trace of the volume: differentiated unless for the diffraction
+// stack and, for 16-bit inputs, limited as stored records would be. Each trace on its own, on all
+// cores.
+void PrepareVolume(const Migration3D& m, const TraceLayout& layout, Volume& volume) {
+  const int32_t samples = m.Axis.Samples;
+  const int32_t transformLength = shell::NextPowerOfTwo(shell::InputHeader.InputNumberOfSamples);
+  const bool limit16Bit = shell::FileHeader.DataFormat == 0 || shell::FileHeader.DataFormat == 2;
+  platform::RunParallelParts(static_cast<int>(layout.Places.size()), [&](int part) {
+    const auto [t, l] = layout.Places[static_cast<size_t>(part)];
+    float* trace = volume.Trace(t, l);
+    if (!m.Axis.Diffraction) {
+      // The work space of the traces a thread prepares stays with the thread.
+      thread_local std::unique_ptr<FilterArray> buffer = std::make_unique<FilterArray>();
+      std::copy(trace + 1, trace + samples + 1, buffer->begin() + 1);
+      std::fill(buffer->begin() + samples + 1, buffer->begin() + std::max(samples, transformLength) + 1, 0.0F);
+      SpectralIntegrateDifferentiate(*buffer, transformLength, 2, 0);
+      std::copy(buffer->begin() + 1, buffer->begin() + samples + 1, trace + 1);
+    }
+    if (!limit16Bit) return;
+    for (int32_t i = 1; i <= samples; ++i) {
+      if (std::abs(trace[i]) >= kLimit16Bit) trace[i] = std::copysign(kLimit16Bit, trace[i]);
+    }
+  });
+}
+
+// Reads the traces into the volume and prepares them for the sums. False when a trace cannot be
+// read.
 bool LoadVolume(StepRun& run, const Migration3D& m, const TraceLayout& layout, Volume& volume) {
-  const shell::FileHeaderGlobals& header = shell::FileHeader;
   const int32_t samples = m.Axis.Samples;
   const int32_t traces = static_cast<int32_t>(layout.Places.size());
-  const int32_t transformLength = shell::NextPowerOfTwo(shell::InputHeader.InputNumberOfSamples);
-  const bool limit16Bit = header.DataFormat == 0 || header.DataFormat == 2;
   auto buffer = std::make_unique<FilterArray>();
   LoadProgress progress;
   run.Rewind();
   for (int32_t n = 1; n <= traces; ++n) {
     if (!run.Read(*buffer)) return false;
-    if (!m.Axis.Diffraction) {
-      std::fill(buffer->begin() + samples + 1, buffer->end(), 0.0F);
-      SpectralIntegrateDifferentiate(*buffer, transformLength, 2, 0);
-    }
     const auto [t, l] = layout.Places[static_cast<size_t>(n - 1)];
-    float* trace = volume.Trace(t, l);
-    for (int32_t i = 1; i <= samples; ++i) {
-      const float x = (*buffer)[static_cast<size_t>(i)];
-      trace[i] = limit16Bit && std::abs(x) >= kLimit16Bit ? std::copysign(kLimit16Bit, x) : x;
-    }
+    std::copy(buffer->begin() + 1, buffer->begin() + samples + 1, volume.Trace(t, l) + 1);
     progress.Show(n + int64_t{traces}, 2 * int64_t{traces});
   }
+  PrepareVolume(m, layout, volume);
   return true;
 }
 

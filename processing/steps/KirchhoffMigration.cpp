@@ -74,14 +74,34 @@ class TraceWindow2D {
   TraceWindow2D(StepRun& run, const KirchhoffRun& k) : run_(run), k_(k) {}
 
   HeldTrace& At(int32_t n) { return held_[static_cast<size_t>(n - first_)]; }
-  // Reads and prepares the traces up to `last`; false when a trace cannot be read. The traces
-  // held stay where they are, so their samples may be summed meanwhile.
-  bool Extend(int32_t last) {
-    while (first_ + static_cast<int32_t>(held_.size()) <= last) {
+  int32_t Last() const { return first_ + static_cast<int32_t>(held_.size()) - 1; }
+  // Reads the traces up to `last` as they are; their summed samples come with Prepare. False
+  // when a trace cannot be read. The traces held stay where they are.
+  bool ReadUpTo(int32_t last) {
+    while (Last() < last) {
       if (!run_.Read(*buffer_)) return false;
-      held_.push_back(Prepare(first_ + static_cast<int32_t>(held_.size())));
+      held_.push_back(Held(Last() + 1));
     }
     return true;
+  }
+  // The summed samples of a trace read: differentiated unless for the diffraction stack and, for
+  // 16-bit inputs, rounded and limited. Each trace on its own, so that several threads may
+  // prepare traces at once.
+  void Prepare(HeldTrace& t) const {
+    if (k_.Kind.Diffraction) {
+      t.Prepared = t.Raw;
+      return;
+    }
+    // The work space of the traces a thread prepares stays with the thread.
+    thread_local std::unique_ptr<FilterArray> buffer = std::make_unique<FilterArray>();
+    const int32_t samples = k_.Axis.Samples;
+    std::copy(t.Raw.begin(), t.Raw.end(), buffer->begin());
+    std::fill(buffer->begin() + samples + 1, buffer->begin() + std::max(samples, k_.TransformLength) + 1, 0.0F);
+    SpectralIntegrateDifferentiate(*buffer, k_.TransformLength, 2, 0);
+    t.Prepared.assign(buffer->begin(), buffer->begin() + samples + 1);
+    if (k_.Round16Bit) {
+      for (float& x : t.Prepared) x = std::abs(x) <= kLimit16Bit ? std::nearbyint(x) : std::copysign(kLimit16Bit, x);
+    }
   }
   // Lets go of the traces before `first`.
   void Release(int32_t first) {
@@ -92,23 +112,13 @@ class TraceWindow2D {
   }
 
  private:
-  HeldTrace Prepare(int32_t n) {
-    const int32_t samples = k_.Axis.Samples;
+  // Trace n as read.
+  HeldTrace Held(int32_t n) const {
     HeldTrace t;
     t.Header = shell::Traces.TraceHeader;
     t.Position = shell::TracePosition(n);
-    t.Raw.assign(buffer_->begin(), buffer_->begin() + samples + 1);
+    t.Raw.assign(buffer_->begin(), buffer_->begin() + k_.Axis.Samples + 1);
     if (k_.Kind.Topography) t.Elevation = TraceElevation(k_.Surface, k_.Points, n, t.Header);
-    if (k_.Kind.Diffraction) {
-      t.Prepared = t.Raw;
-      return t;
-    }
-    std::fill(buffer_->begin() + samples + 1, buffer_->begin() + std::max(samples, k_.TransformLength) + 1, 0.0F);
-    SpectralIntegrateDifferentiate(*buffer_, k_.TransformLength, 2, 0);
-    t.Prepared.assign(buffer_->begin(), buffer_->begin() + samples + 1);
-    if (k_.Round16Bit) {
-      for (float& x : t.Prepared) x = std::abs(x) <= kLimit16Bit ? std::nearbyint(x) : std::copysign(kLimit16Bit, x);
-    }
     return t;
   }
 
@@ -283,12 +293,19 @@ void ProcessKirchhoffMigration(StepRoutineCall& call) {
     MigrateKirchhoffTrace(k.Axis, output, samples, *slot.Out, sum, count);
   };
 
-  // Block b is summed on the cores while this thread writes block b - 1 and reads and prepares
-  // the traces block b + 1 adds.
+  // Block b is summed on the cores beside the preparation of the traces block b + 1 adds, while
+  // this thread writes block b - 1.
   TraceWindow2D window(run, k);
   std::array<OutputBlock, 2> blocks;
   const OutputBlock* unwritten = nullptr;
-  bool going = window.Extend(std::min(StepProgress::kTracesPerStep + k.Half, traces));
+  // The traces from `unprepared` on are read but not prepared yet.
+  int32_t unprepared = 1;
+  const auto prepareRead = [&](int index) { window.Prepare(window.At(unprepared + index)); };
+  bool going = window.ReadUpTo(std::min(StepProgress::kTracesPerStep + k.Half, traces));
+  if (going) {
+    platform::RunParallelParts(window.Last() - unprepared + 1, prepareRead);
+    unprepared = window.Last() + 1;
+  }
   for (int32_t first = 1; first <= traces && going; first += StepProgress::kTracesPerStep) {
     OutputBlock& block = blocks[static_cast<size_t>(first / StepProgress::kTracesPerStep % 2)];
     block.First = first;
@@ -298,13 +315,21 @@ void ProcessKirchhoffMigration(StepRoutineCall& call) {
       going = false;
       break;
     }
+    going = window.ReadUpTo(std::min(block.Last + StepProgress::kTracesPerStep + k.Half, traces));
+    if (!going) break;
+    const int sums = (block.Last - first + 1) * partsPerTrace;
     {
-      platform::ParallelPartsRun sums((block.Last - first + 1) * partsPerTrace,
-                                      [&](int part) { migrate(block, part); });
+      platform::ParallelPartsRun work(sums + window.Last() - unprepared + 1, [&](int part) {
+        if (part < sums) {
+          migrate(block, part);
+        } else {
+          prepareRead(part - sums);
+        }
+      });
       if (unwritten != nullptr) going = WriteBlock(run, window, *unwritten);
-      if (going) going = window.Extend(std::min(block.Last + StepProgress::kTracesPerStep + k.Half, traces));
-      sums.Finish();
+      work.Finish();
     }
+    unprepared = window.Last() + 1;
     // Kept: this block's traces until it is written, and the inputs of the next.
     window.Release(std::min(first, block.Last + 1 - k.Half));
     unwritten = &block;
