@@ -2,7 +2,9 @@
 // run: the receiver-coordinate check, the x/y and z smoothings (window 5) and the
 // acquisition-time order check. Each tool's counter "<tool>_ratio" is its time on the large table
 // over its time on the small one (goal: at most 12, that is, no worse than linear with some
-// slack), each the fastest of seven rounds, as the machine is shared.
+// slack), each the fastest of seven rounds, as the machine is shared. Each round starts with the
+// table out of the caches (a copy of the small one would otherwise still be in them, the large
+// one not), so that the ratio shows how a tool grows with the table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,6 +40,13 @@ headers::TraceHeaderTable BenchTable(int32_t rows) {
   return table;
 }
 
+// Pushes the tables out of the processor's caches by writing a buffer larger than them.
+void EvictCaches() {
+  static std::vector<char> sweep(64 << 20);
+  for (size_t i = 0; i < sweep.size(); i += 64) ++sweep[i];
+  benchmark::ClobberMemory();
+}
+
 struct Tool {
   const char* name;
   std::function<void(headers::TraceHeaderTable&)> run;
@@ -59,10 +68,12 @@ void BM_TableGeometryToolsLargeBesideSmall(benchmark::State& state) {
       std::vector<double> largeSeconds, smallSeconds;
       for (int round = 0; round < Rounds; ++round) {
         headers::TraceHeaderTable table = large;
+        EvictCaches();
         auto start = BenchClock::now();
         tool.run(table);
         largeSeconds.push_back(SecondsSince(start));
         table = small;
+        EvictCaches();
         start = BenchClock::now();
         tool.run(table);
         smallSeconds.push_back(SecondsSince(start));
