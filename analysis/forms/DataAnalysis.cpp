@@ -386,16 +386,20 @@ void TDataAnalysis::BuildToolPanels() {
   LegendNameEdit = new QLineEdit(QStringLiteral("layer "), LayerShowPanel);
   LegendNameEdit->setToolTip(QStringLiteral("legend name"));
   LegendNameEdit->setMaximumWidth(80);
-  // Two rows: the drawing options here, the file and colour tools under them.
+  // Three rows: the drawing options here, the legend under them, then the file and colour tools.
   auto* layerShowRows = new QVBoxLayout(LayerShowPanel);
   auto* layerShow = new QHBoxLayout;
   layerShowRows->addLayout(layerShow);
   for (QWidget* control : std::initializer_list<QWidget*>{LayerShowFill, LayerShowFillWithVelocities,
-                                                          LayerShowUseColors, ShowPicks, LegendRadioGroup,
-                                                          LegendNameEdit}) {
+                                                          LayerShowUseColors, ShowPicks}) {
     layerShow->addWidget(control);
   }
   layerShow->addStretch();
+  auto* legend = new QHBoxLayout;
+  layerShowRows->addLayout(legend);
+  legend->addWidget(LegendRadioGroup);
+  legend->addWidget(LegendNameEdit);
+  legend->addStretch();
   connect(LayerShowFill, &QCheckBox::toggled, this, [this] { LayerShowFillClick(); });
   BuildLayerShowTools();
   CommentMarkerPanel = ToolPanel(client, "CommentMarkerPanel");

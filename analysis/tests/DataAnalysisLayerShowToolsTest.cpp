@@ -404,9 +404,9 @@ TEST_F(DataAnalysisLayerShowToolsTest, SecondLineShowsTheProfileInWindowThreeAnd
   EXPECT_EQ(plot::PlotGlobals.DataSlotCount, 2);
 }
 
-TEST_F(DataAnalysisLayerShowToolsTest, ThePanelShowsEveryControlWholeInAWindowOfTheScreensWidth) {
+TEST_F(DataAnalysisLayerShowToolsTest, ThePanelShowsEveryControlWholeInTheWindowAsItOpens) {
   window_.setMinimumSize(0, 0);
-  window_.resize(1366 - 20, 700);
+  window_.resize(1000, 680);
   window_.LayerShowColor->click();
   QApplication::processEvents();
   const QFrame& panel = *window_.LayerShowPanel;
@@ -420,7 +420,8 @@ TEST_F(DataAnalysisLayerShowToolsTest, ThePanelShowsEveryControlWholeInAWindowOf
     EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << name;
     EXPECT_GE(control->width(), std::min(control->sizeHint().width(), control->maximumWidth())) << name;
   }
-  EXPECT_GT(window_.Images[1]->height(), 200);
+  // The section keeps room above the second window.
+  EXPECT_GT(window_.Images[1]->height(), 150);
 }
 
 }  // namespace
