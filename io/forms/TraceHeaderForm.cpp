@@ -19,6 +19,8 @@
 
 #include "io/IoState.h"
 #include "io/headers/UpdateTypeOptions.h"
+#include "platform/Canvas.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 
@@ -102,9 +104,9 @@ TTraceHeaderForm::TTraceHeaderForm(QWidget* parent) : QWidget(parent, Qt::Window
   window->setContentsMargins(2, 2, 2, 2);
   window->setSizeConstraint(QLayout::SetFixedSize);
 
-  // The coordinates in the colour of an inactive caption, the updates money green.
-  Tint(Coordinates, QColor(191, 205, 219));
-  Tint(Actualize, QColor(192, 220, 192));
+  // The coordinates in the gradient colour of an inactive caption, the updates money green.
+  Tint(Coordinates, platform::ToQColor(platform::clGradientInactiveCaption));
+  Tint(Actualize, platform::ToQColor(platform::clMoneyGreen));
   ConnectOptionControls();
   ShowOptionValues();
   ShowOptionControls(TraceHeaderDialog.UpdateType);
@@ -155,6 +157,13 @@ QFrame* TTraceHeaderForm::BuildCirclePanel() {
   XMidEdit = NewEdit(CirclePanel, "XMidEdit");
   YmidLabel = Named(new QLabel(QStringLiteral("y-mid:"), CirclePanel), "YmidLabel");
   YMidEdit = NewEdit(CirclePanel, "YMidEdit");
+  // Sized for their captions of the boreholes, which replace "x-mid:" and "y-mid:".
+  for (QLabel* label : {XMidLabel, YmidLabel}) {
+    const QString caption = label->text();
+    label->setText(QStringLiteral("pos-borehole 1:"));
+    label->setMinimumWidth(label->sizeHint().width());
+    label->setText(caption);
+  }
   auto* grid = new QGridLayout(CirclePanel);
   grid->addWidget(RadiusLabel, 0, 0);
   grid->addWidget(RadiusEdit, 0, 1);

@@ -5,6 +5,10 @@
 
 #include "io/headerimport/TraceHeaderTransform.h"
 #include "io/headerimport/TraceHeaderUpdate.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompter.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
 
 namespace headers {
 namespace {
@@ -48,6 +52,12 @@ void ProjectCoordinatePair(Position3D& shot, Position3D& receiver, int32_t mode)
 void ProjectShotReceiverPositions(const std::string& dataFile, int32_t mode, bool& failed) {
   failed = true;
   if (!headerimport::OpenTargetProfile(dataFile)) return;
+  const shell::FileHeaderGlobals& header = shell::FileHeader;
+  const int64_t bytes = int64_t{shell::TraceRecordLength()} * header.NumberOfTraces;
+  if (header.CheckDiskSpace && platform::FreeSpace(platform::FolderOfPath(dataFile)) <= bytes) {
+    platform::ShowError("not enough space on disk");
+    return;
+  }
   headerimport::RewriteTraceHeadersWith(failed, dataFile, [mode](int32_t, shell::TTraceRecord& h) {
     Position3D shot{h.ShotX, h.ShotY, h.ShotZ};
     Position3D receiver{h.RecX, h.RecY, h.RecZ};

@@ -21,8 +21,9 @@ struct Position3D {
 void ProjectCoordinatePair(Position3D& shot, Position3D& receiver, int32_t mode);
 
 // Projects the shot and receiver of every trace of `dataFile` (its header is read first); the
-// other fields and the samples are unchanged. The file is rewritten safely: on a failure
-// (message shown, `failed` set) it is unchanged.
+// other fields and the samples are unchanged. With the disk-space check on, a folder with no
+// more free bytes than the file has is refused with "not enough space on disk". The file is
+// rewritten safely: on a failure (message shown, `failed` set) it is unchanged.
 void ProjectShotReceiverPositions(const std::string& dataFile, int32_t mode, bool& failed);
 
 }  // namespace headers

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,12 +12,15 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include "io/IoState.h"
 #include "io/forms/TraceHeaderForm.h"
+#include "io/headers/UpdateTypeOptions.h"
+#include "io/tests/TraceHeaderFormFixture.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "platform/testing/ModalDialogDriver.h"
@@ -34,141 +38,7 @@ namespace {
 using headerimport::GpsColumnKind;
 using headerimport::GpsLogKind;
 
-class TraceHeaderFormTest : public shell::scantest::ScanTest {
- protected:
-  void SetUp() override {
-    ScanTest::SetUp();
-    shell::Globals.ProjectDir = folder_.Path();
-    platform::CreateFolder(folder_ / "ASCII");
-    platform::CreateFolder(folder_ / "ROHDATA");
-  }
-  void TearDown() override {
-    delete TraceHeaderForm;
-    ScanTest::TearDown();
-  }
-
-  // ROHDATA/LINE.DAT with `traces` traces of 2 samples: receiver at (10 t, 5), shot at
-  // (10 t + 1, 5), midpoint between, Distance t, TimeCollect 45319.5 + t, ensemble 3, marker
-  // on traces 2 and 4.
-  std::string WriteLine(int32_t traces) {
-    path_ = WriteProfile("ROHDATA/LINE.DAT", {.traces = traces, .samples = 2},
-                         [](int32_t t, shell::TTraceRecord& h, auto& s) {
-                           h.RecX = 10.0 * t, h.RecY = 5, h.ShotX = 10.0 * t + 1, h.ShotY = 5;
-                           h.CMPX = 10.0 * t + 0.5, h.CMPY = 5;
-                           h.Distance = t, h.TimeCollect = 45319.5 + t, h.EnsembleNumber = 3;
-                           h.Marker = t == 2 || t == 4 ? 1 : 0;
-                           s[1] = static_cast<float>(t);
-                         });
-    shell::FileHeader.DataFileNames[1] = path_;
-    return path_;
-  }
-
-  // The dialog as the 2D window's menu item shows it.
-  TTraceHeaderForm& Open(QObject* sender = nullptr) {
-    ShowTraceHeaderDialog(path_, nullptr, sender);
-    return *TraceHeaderForm;
-  }
-
-  std::vector<shell::TTraceHeader> Headers() {
-    shell::FileHeader.HeaderFileName = shell::HeaderFileNameFor(path_);
-    shell::ReadFileHeader(1, shell::HeaderModeKeepDisplay, 0);
-    std::vector<shell::TTraceHeader> headers;
-    shell::ForEachTrace(path_, shell::FileHeader.NumberOfTraces,
-                        [&](int32_t) { headers.push_back(shell::Traces.TraceHeader); });
-    return headers;
-  }
-
-  void SetProfileAxes(const char* direction, const char* constant) {
-    shell::FileHeader.HeaderFileName = shell::HeaderFileNameFor(path_);
-    shell::ReadFileHeader(1, shell::HeaderModeKeepDisplay, 0);
-    shell::FileHeader.ProfileDirection = direction;
-    shell::FileHeader.ProfileConstant = constant;
-    shell::FileHeader.OutputHeaderFileName = shell::FileHeader.HeaderFileName;
-    ASSERT_TRUE(shell::WriteFileHeader(false));
-  }
-
-  // Routines that record their calls, one line each.
-  headers::TraceHeaderUpdateRoutines Recorder() {
-    const auto note = [this](const std::string& line) { calls_ += (calls_.empty() ? "" : "; ") + line; };
-    const auto b = [](bool on) { return std::to_string(on ? 1 : 0); };
-    headers::TraceHeaderUpdateRoutines r;
-    r.GeometryFile = [=](bool&, const std::string&, const std::string&, bool write, bool tie) {
-      note("geometry write=" + b(write) + " tie=" + b(tie));
-    };
-    r.GeometryFileInterpolated = [=](bool&, const std::string&, const std::string&) { note("geometry by distance"); };
-    r.GpsCoordinateFile = [=](bool&, const std::string&, const std::string&, bool write, bool tie, bool plain,
-                              GpsColumnKind kind, int32_t lat, int32_t delay) {
-      note("coordinates write=" + b(write) + " tie=" + b(tie) + " kind=" + std::to_string(static_cast<int>(kind)) +
-           " plain=" + b(plain) + " lat=" + std::to_string(lat) + " delay=" + std::to_string(delay));
-    };
-    r.GpsFile = [=](bool&, const std::string&, const std::string&, bool write, bool tie, bool plain, bool blank,
-                    GpsLogKind kind, int32_t lat, int32_t delay) {
-      note("log write=" + b(write) + " tie=" + b(tie) + " kind=" + std::to_string(static_cast<int>(kind)) +
-           " plain=" + b(plain) + " blank=" + b(blank) + " lat=" + std::to_string(lat) +
-           " delay=" + std::to_string(delay));
-    };
-    r.TraceTimesFile = [=](bool&, const std::string&, const std::string&, int32_t skip, int32_t traceColumn,
-                           int32_t timeColumn, int32_t format, int32_t channel, int32_t channelColumn, bool plusOne) {
-      note("times skip=" + std::to_string(skip) + " trace=" + std::to_string(traceColumn) +
-           " time=" + std::to_string(timeColumn) + " format=" + std::to_string(format) +
-           " channel=" + std::to_string(channel) + " column=" + std::to_string(channelColumn) + " plus=" + b(plusOne));
-    };
-    r.GpsTimes = [=](bool&, const std::string&, const std::string&, bool tie, const headerimport::GpsTimesSettings& s) {
-      note("gps times tie=" + b(tie) + " format=" + std::to_string(static_cast<int>(s.TimesFormat)) +
-           " plain=" + b(s.NoDegreeConversion) + " linear=" + b(s.Match.LinearOnly) + " lat=" +
-           std::to_string(s.LatitudeInY));
-    };
-    r.RamacBorehole = [=](bool&, const std::string&, const std::string&, bool deviations, float tx, float rx) {
-      std::ostringstream line;
-      line << "borehole dev=" << deviations << " tx=" << tx << " rx=" << rx;
-      note(line.str());
-    };
-    r.Topography = [=](bool&, const std::string&, const std::string&, bool shot, bool receiver, bool useX, bool xz,
-                       bool along) {
-      note("topography " + b(shot) + b(receiver) + b(useX) + b(xz) + b(along));
-    };
-    r.Named = [=](const std::string&, const std::string& type, bool&, const headerimport::HeaderUpdateParameters& p) {
-      std::ostringstream line;
-      line << "named " << type << " " << p.P1 << " " << p.P2 << " " << p.P3 << " " << p.P4;
-      note(line.str());
-    };
-    r.Interpolate = [=](const std::string&, bool byMarker, bool zero, bool equal, bool&, int32_t mode) {
-      note("interpolate " + b(byMarker) + b(zero) + b(equal) + " " + std::to_string(mode));
-    };
-    r.TransferMarkers = [=](const std::string&, const std::string& second, bool&) {
-      note("transfer " + platform::FileNameOfPath(second));
-    };
-    return r;
-  }
-
-  // Runs the update `type` with the parameters 5, 1, 2 shown in the edits.
-  void RunType(TTraceHeaderForm& form, const std::string& type) {
-    TraceHeaderDialog.P1 = 5, TraceHeaderDialog.P2 = 1, TraceHeaderDialog.P3 = 2;
-    form.RefreshTraceHeaderView();
-    form.TypeEdit->setEditText(QString::fromStdString(type));
-    calls_.clear();
-    form.ActualizeButtonClick();
-  }
-
-  // The option controls of the "Update" group that are shown.
-  static std::set<std::string> ShownOptions(const TTraceHeaderForm& form) {
-    std::set<std::string> shown;
-    for (QWidget* option :
-         {static_cast<QWidget*>(form.CirclePanel), static_cast<QWidget*>(form.UTMPanel),
-          static_cast<QWidget*>(form.UTMLatitudeCoordinate), static_cast<QWidget*>(form.NationalConversionBox),
-          static_cast<QWidget*>(form.CalculateDistanciesPanel), static_cast<QWidget*>(form.Interpolation0DataPanel),
-          static_cast<QWidget*>(form.AsciiInterpolUseDistancies), static_cast<QWidget*>(form.TopographyPanel),
-          static_cast<QWidget*>(form.GPSTraceDelayBox), static_cast<QWidget*>(form.NoDegreeConversion),
-          static_cast<QWidget*>(form.ConsiderBlankGPSLines), static_cast<QWidget*>(form.GPSTimesPanel),
-          static_cast<QWidget*>(form.CorrectOffsetPanel)}) {
-      if (option->isVisibleTo(form.Actualize)) shown.insert(option->objectName().toStdString());
-    }
-    return shown;
-  }
-
-  std::string path_;
-  std::string calls_;
-};
+using testsupport::TraceHeaderFormTest;
 
 TEST_F(TraceHeaderFormTest, TheMenuItemShowsTheTracesOfThePrimaryProfile) {
   WriteLine(5);
@@ -210,15 +80,138 @@ TEST_F(TraceHeaderFormTest, WithoutAFileOrTracesNothingIsShown) {
   EXPECT_EQ(form.RecXEdit->text(), QStringLiteral("unchanged"));
 }
 
-TEST_F(TraceHeaderFormTest, TheWindowFitsTheScreenWithItsLargestOptions) {
+TEST_F(TraceHeaderFormTest, TheWindowFitsTheScreenAfterEveryAdaptation) {
   WriteLine(3);
   TTraceHeaderForm& form = Open();
-  for (const char* type : {"correct for offset in profile direction", "GPS-times", "UTM-conversion", "circle"}) {
-    SCOPED_TRACE(type);
-    form.TypeEdit->setEditText(QString::fromLatin1(type));
+  const auto expectFits = [&form](const std::string& what) {
+    SCOPED_TRACE(what);
     platform::testsupport::ExpectFitsWithWholeCaptions(form);
     platform::testsupport::ExpectPlacedOnScreen(form);
+  };
+  for (const char* type : headers::UpdateTypeNames()) {
+    form.TypeEdit->setEditText(QString::fromLatin1(type));
+    expectFits(type);
   }
+  form.TypeEdit->setEditText(QStringLiteral("Marker-GPS"));
+  form.ConsiderBlankGPSLines->setChecked(true);
+  expectFits("Marker-GPS in M-Master-Format");
+  form.TypeEdit->setEditText(QStringLiteral("GPS-times"));
+  for (int format = 0; format < form.GPSTimesFormat->Count(); ++format) {
+    form.GPSTimesFormat->SetItemIndex(format);
+    expectFits("GPS-times format " + std::to_string(format));
+  }
+  QToolButton editButton;
+  editButton.setObjectName(QStringLiteral("ShowSingleTrace"));
+  ShowTraceHeaderDialog(path_, nullptr, &editButton);
+  expectFits("edit mode");
+}
+
+// The values of the trace shown are drawn in its edits, on the tinted "coordinates" group beside
+// the money-green "Update" group.
+TEST_F(TraceHeaderFormTest, TheViewDrawsTheTraceOnItsColouredGroups) {
+  WriteLine(3);
+  TTraceHeaderForm& form = Open();
+  const auto darkPixels = [](const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
+    }
+    return dark;
+  };
+  form.TraceNumberSpinEdit->setValue(1);
+  const QImage first = form.RecXEdit->grab().toImage();  // "10"
+  form.TraceNumberSpinEdit->setValue(3);
+  const QImage third = form.RecXEdit->grab().toImage();  // "30"
+  EXPECT_NE(first, third);
+  EXPECT_GT(darkPixels(third), 10);
+  form.RecXEdit->clear();
+  EXPECT_LT(darkPixels(form.RecXEdit->grab().toImage()), darkPixels(third) / 2);
+
+  const QImage window = form.grab().toImage();
+  const auto colourInside = [&](QWidget* group) {
+    return window.pixelColor(group->mapTo(&form, group->rect().bottomLeft() + QPoint(4, -4)));
+  };
+  const auto near = [](QColor shown, QColor expected) {
+    return std::abs(shown.red() - expected.red()) <= 6 && std::abs(shown.green() - expected.green()) <= 6 &&
+           std::abs(shown.blue() - expected.blue()) <= 6;
+  };
+  EXPECT_TRUE(near(colourInside(form.Coordinates), QColor(215, 228, 242)))
+      << colourInside(form.Coordinates).name().toStdString();
+  EXPECT_TRUE(near(colourInside(form.Actualize), QColor(192, 220, 192)))
+      << colourInside(form.Actualize).name().toStdString();
+}
+
+// The handlers of the option controls that enable, fill or keep other controls.
+TEST_F(TraceHeaderFormTest, OptionHandlersEnableAndKeepTheirControls) {
+  WriteLine(3);
+  shell::FileHeader.UtmZone = "33T";
+  shell::FileHeader.OutputHeaderFileName = shell::HeaderFileNameFor(path_);
+  ASSERT_TRUE(shell::WriteFileHeader(false));
+  ImportSettings.LatLongStoreCode = 0;
+  TTraceHeaderForm& form = Open();
+
+  // The latitude choice is kept in the import settings and taken from them on every show.
+  form.UTMLatitudeCoordinate->SetItemIndex(1);
+  EXPECT_EQ(ImportSettings.LatLongStoreCode, 1);
+  ImportSettings.LatLongStoreCode = 0;
+  Open();
+  EXPECT_EQ(form.UTMLatitudeCoordinate->ItemIndex(), 0);
+
+  // "distinct zone" enables the zone list with the header's zone; "automatic" disables it.
+  form.UTMConversionZone->SetItemIndex(1);
+  EXPECT_TRUE(form.UTMComboBox->isEnabled());
+  EXPECT_EQ(form.UTMComboBox->currentText(), QStringLiteral("33T"));
+  EXPECT_EQ(TraceHeaderDialog.UTMComboBox, "33T");
+  form.UTMConversionZone->SetItemIndex(0);
+  EXPECT_FALSE(form.UTMComboBox->isEnabled());
+
+  form.GPSTimesLinearInterpolation->setChecked(true);
+  EXPECT_TRUE(form.GPSTimesCheckAccelerations->isEnabled());
+  form.GPSTimesLinearInterpolation->setChecked(false);
+  EXPECT_FALSE(form.GPSTimesCheckAccelerations->isEnabled());
+  form.CorrectLatencyCheck->setChecked(true);
+  EXPECT_TRUE(form.CorrectLatencyEdit->isEnabled());
+  form.CorrectOffsetReadFromFile->setChecked(true);
+  EXPECT_FALSE(form.CorrectOffsetEdit->isEnabled());
+  EXPECT_FALSE(form.CorrectLatOffsetEdit->isEnabled());
+  EXPECT_TRUE(TraceHeaderDialog.CorrectOffsetReadFromFile);
+  form.CorrectOffsetReadFromFile->setChecked(false);
+  EXPECT_TRUE(form.CorrectOffsetEdit->isEnabled());
+
+  // "NMEA", "GPX" and "Proceq" store the latitude; "ASCII1" and "MapSource" do not.
+  form.TypeEdit->setEditText(QStringLiteral("GPS-times"));
+  for (const int format : {0, 1, 2, 3, 4}) {
+    form.GPSTimesFormat->SetItemIndex(format);
+    EXPECT_EQ(form.UTMLatitudeCoordinate->isVisibleTo(&form), format == 0 || format == 3 || format == 4) << format;
+  }
+
+  // The options last from one showing to the next.
+  form.NoDegreeConversion->setChecked(true);
+  form.Create3DTraces->setValue(6);
+  form.close();
+  Open();
+  EXPECT_TRUE(form.NoDegreeConversion->isChecked());
+  EXPECT_EQ(form.Create3DTraces->value(), 6);
+  EXPECT_TRUE(form.CorrectLatencyCheck->isChecked());
+  EXPECT_EQ(form.NationalConversionBox->Items().size(), 4);
+
+  // Activation reads the header of the dialog's file.
+  shell::FileHeader.NumberOfTraces = 0;
+  form.FormActivate();
+  EXPECT_EQ(shell::FileHeader.NumberOfTraces, 3);
+
+  // Closing lets the file header dialog take back its edits.
+  int restored = 0;
+  TraceHeaderDialogWindows.RestoreFileHeaderEdits = [&restored] { ++restored; };
+  form.CloseButtonClick();
+  EXPECT_EQ(restored, 1);
+  EXPECT_FALSE(form.isVisible());
+
+  // The hidden "Button1" renumbers the ensembles by shot position.
+  form.Routines = Recorder();
+  EXPECT_FALSE(form.Button1->isVisibleTo(&form));
+  form.Button1Click();
+  EXPECT_EQ(calls_, "named EnsembleNo 0 0 0 0");
 }
 
 // The CMP panel's "edit single traces" button, and the file header dialog's "show trace header".

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "platform/testing/FileSizeLimit.h"
 #include "shell/testing/ScanTestProfile.h"
 
 namespace headers {
@@ -78,6 +81,35 @@ TEST_F(ProjectionFileTest, RewritesOnlyThePositions) {
     EXPECT_EQ(after.compare(at + 158, length - 158, before, at + 158, length - 158), 0) << "samples";
   }
   EXPECT_TRUE(FilesOtherThan({"LINE.DAT", "LINE.PAR"}).empty());
+}
+
+TEST_F(ProjectionFileTest, AFailedWriteOrTooLittleRoomLeavesTheFile) {
+  const std::string path = WriteProfile("LINE.DAT", {.traces = 40, .samples = 50}, [](int32_t t, shell::TTraceRecord& h, auto& s) {
+    h.ShotX = t, h.ShotZ = 2;
+    s[1] = static_cast<float>(t);
+  });
+  const std::string before = Contents(path);
+  bool failed = false;
+  {
+    const platform::testsupport::FileSizeLimit limit(before.size() / 2);
+    ProjectShotReceiverPositions(path, ProjectZOntoXY, failed);
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(prompter_.Messages().empty());
+  EXPECT_EQ(Contents(path), before);
+  EXPECT_TRUE(FilesOtherThan({"LINE.DAT", "LINE.PAR"}).empty());
+
+  // A header of more traces of more samples than any disk holds.
+  shell::FileHeader.NumberOfSamples = 65500;
+  shell::FileHeader.NumberOfTraces = shell::FileHeader.HeaderTraceCount = 9999998;
+  shell::FileHeader.OutputHeaderFileName = shell::HeaderFileNameFor(path);
+  ASSERT_TRUE(shell::WriteFileHeader(false));
+  shell::FileHeader.CheckDiskSpace = true;
+  prompter_.Clear();
+  ProjectShotReceiverPositions(path, ProjectZOntoXY, failed);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"not enough space on disk"});
+  EXPECT_EQ(Contents(path), before);
 }
 
 TEST_F(ProjectionFileTest, AFileThatCannotBeReadIsReported) {

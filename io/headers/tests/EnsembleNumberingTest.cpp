@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/profile/WholeFileScanSupport.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "shell/testing/ScanTestProfile.h"
 
 namespace headers {
@@ -72,6 +73,22 @@ TEST_F(EnsembleNumberingTest, ThreeComponentsNumberComponentsAndGroups) {
   ASSERT_FALSE(failed);
   EXPECT_EQ(Field(path, &shell::TTraceHeader::FieldRecordNumber), (std::vector<int32_t>{1, 2, 3, 1, 2, 3, 1}));
   EXPECT_EQ(Field(path, &shell::TTraceHeader::EnsembleNumber), (std::vector<int32_t>{1, 1, 1, 2, 2, 2, 3}));
+}
+
+TEST_F(EnsembleNumberingTest, AFailedWriteLeavesTheFile) {
+  const std::string path = WriteProfile("LINE.DAT", {.traces = 40, .samples = 50}, [](int32_t t, shell::TTraceRecord&, auto& s) {
+    s[1] = static_cast<float>(t);
+  });
+  const std::string before = Contents(path);
+  bool failed = false;
+  {
+    const platform::testsupport::FileSizeLimit limit(before.size() / 2);
+    NumberEnsembles(path, EnsembleMode::Equidistant, 4, failed);
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(prompter_.Messages().empty());
+  EXPECT_EQ(Contents(path), before);
+  EXPECT_TRUE(FilesOtherThan({"LINE.DAT", "LINE.PAR"}).empty());
 }
 
 TEST_F(EnsembleNumberingTest, FewerThanOneTraceAnEnsembleIsRefused) {

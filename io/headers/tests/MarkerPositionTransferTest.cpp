@@ -7,6 +7,7 @@
 
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "shell/testing/ScanTestProfile.h"
 
 namespace headers {
@@ -89,6 +90,21 @@ TEST_F(MarkerPositionTransferTest, MarkedTracesWithoutPartnerKeepTheirHeadersAnd
     EXPECT_EQ(h[i].Marker, 7);
     EXPECT_EQ(h[i].TraceNumber, 101 + static_cast<int32_t>(i));
   }
+}
+
+TEST_F(MarkerPositionTransferTest, AFailedWriteLeavesTheDataFile) {
+  const std::string second = WriteSecond(12, {2, 4, 7});
+  const std::string data = WriteData({3, 5, 8});
+  const std::string before = Contents(data);
+  bool failed = false;
+  {
+    const platform::testsupport::FileSizeLimit limit(before.size() / 2);
+    TransferMarkerPositions(data, second, failed);
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(prompter_.Messages().empty());
+  EXPECT_EQ(Contents(data), before);
+  EXPECT_TRUE(FilesOtherThan({"LINE.DAT", "LINE.PAR", "SECOND.DAT", "SECOND.PAR"}).empty());
 }
 
 TEST_F(MarkerPositionTransferTest, AMissingSecondProfileLeavesTheDataFile) {
