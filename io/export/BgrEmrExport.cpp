@@ -30,6 +30,18 @@ void PutBgrField(BgrEmrHeaderBlock& block, size_t offset, size_t width, const st
 
 bool IsNameSeparatorOrControl(unsigned char c) { return c == ' ' || c == '/' || c == '\\' || c < 32 || c == 127; }
 
+// Staging folders tried in the export folder before giving up.
+constexpr int32_t kStagingAttempts = 100;
+
+// False when a folder, or a file this user may not write, stands at `path`.
+bool MayBeReplaced(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return true;
+  using std::filesystem::perms;
+  return std::filesystem::is_regular_file(status) && (status.permissions() & perms::owner_write) != perms::none;
+}
+
 }  // namespace
 
 std::string BgrEmrFileName(const BgrEmrHeaderBlock& block) {
@@ -57,13 +69,7 @@ void FillBgrEmrSampling(BgrEmrHeaderBlock& block) {
 
 BgrEmrExportWriter::BgrEmrExportWriter(std::string dataFileName) : dataFileName_(std::move(dataFileName)) {}
 
-BgrEmrExportWriter::~BgrEmrExportWriter() {
-  if (finished_) return;
-  for (const std::string& path : written_) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-  }
-}
+BgrEmrExportWriter::~BgrEmrExportWriter() { RemoveStagingFolder(); }
 
 bool BgrEmrExportWriter::WriteHeader(platform::BinaryFile&) {
   const std::string rawData = shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA");
@@ -73,7 +79,29 @@ bool BgrEmrExportWriter::WriteHeader(platform::BinaryFile&) {
     platform::ShowError("error during opening BGR header file " + headersPath_);
     return false;
   }
-  return true;
+  return CreateStagingFolder();
+}
+
+bool BgrEmrExportWriter::CreateStagingFolder() {
+  const std::string& folder = ExportRun.ExportDirectory;
+  for (int32_t attempt = 0; attempt < kStagingAttempts; ++attempt) {
+    const std::string candidate = platform::JoinPath(folder, ".BGREMR.~" + std::to_string(attempt));
+    std::error_code error;
+    if (std::filesystem::create_directory(candidate, error)) {
+      stagingFolder_ = candidate;
+      return true;
+    }
+    if (error) break;
+  }
+  platform::ShowError("error during opening outputfile " + folder);
+  return false;
+}
+
+void BgrEmrExportWriter::RemoveStagingFolder() {
+  if (stagingFolder_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(stagingFolder_, ignored);
+  stagingFolder_.clear();
 }
 
 bool BgrEmrExportWriter::ReadBlock(int32_t recording, BgrEmrHeaderBlock& block) {
@@ -106,20 +134,31 @@ bool BgrEmrExportWriter::WriteTrace(platform::BinaryFile&, const RecordExportTra
     return false;
   }
   FillBgrEmrSampling(block);
-  const std::string path = platform::JoinPath(ExportRun.ExportDirectory, UniqueFileName(block, trace.Counter));
+  const std::string name = UniqueFileName(block, trace.Counter);
+  const std::string path = platform::JoinPath(ExportRun.ExportDirectory, name);
   content_.assign(reinterpret_cast<const char*>(block.data()), block.size());
   content_.append(reinterpret_cast<const char*>(trace.Samples16.data()), trace.Samples16.size_bytes());
-  if (platform::WriteFileAtomically(path, content_) != 0) {
+  if (!MayBeReplaced(path) ||
+      platform::WriteFileAtomically(platform::JoinPath(stagingFolder_, name), content_) != 0) {
     platform::ShowError("error during writing outputfile " + path);
     return false;
   }
-  written_.push_back(path);
+  staged_.push_back(name);
   ExportRun.OutputFileName = path;
   return true;
 }
 
 bool BgrEmrExportWriter::Finish() {
-  finished_ = true;
+  for (const std::string& name : staged_) {
+    const std::string path = platform::JoinPath(ExportRun.ExportDirectory, name);
+    std::error_code error;
+    std::filesystem::rename(platform::JoinPath(stagingFolder_, name), path, error);
+    if (error) {
+      platform::ShowError("error during writing outputfile " + path);
+      return false;
+    }
+  }
+  RemoveStagingFolder();
   if (renamed_ > 0) {
     platform::ShowWarning(std::to_string(renamed_) +
                           " trace(s) repeat the file name of an earlier trace - they got their trace number added, "

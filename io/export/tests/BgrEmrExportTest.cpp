@@ -127,18 +127,28 @@ TEST_F(BgrEmrExportTest, EachTraceGetsTheFileOfItsRecording) {
 }
 
 // Without the headers of the import there is nothing to export; a recording without a block and
-// a file that cannot be written stop the export and take back the files written before.
-TEST_F(BgrEmrExportTest, MissingHeadersAndWriteErrorsLeaveNoFiles) {
+// a file that cannot be written stop the export before any file of the folder is replaced: the
+// file of an earlier export keeps its content and nothing else is left.
+TEST_F(BgrEmrExportTest, MissingHeadersAndWriteErrorsLeaveTheFolderAsItWas) {
+  std::ofstream(AsciiFile("EMR00001.BIN"), std::ios::binary) << "earlier export";
   const std::string data = WriteBgrProfile({1, 2, 9});
   EXPECT_FALSE(ExportBgr(data));
   EXPECT_EQ(prompter_.LastMessageText(), "no BGR header for trace 3 (recording 9) in " + bgePath_);
-  EXPECT_TRUE(std::filesystem::is_empty(asciiDir_));
+  EXPECT_EQ(ExportedFiles(), (std::vector<std::string>{"EMR00001.BIN"}));
+  EXPECT_EQ(FileContent(AsciiFile("EMR00001.BIN")), "earlier export");
 
   const std::string whole = WriteBgrProfile({1, 2, 3});
   std::filesystem::create_directories(asciiDir_ + "/EMR00003.BIN");  // a folder in the way of trace 3
   EXPECT_FALSE(ExportBgr(whole));
   EXPECT_EQ(prompter_.LastMessageText(), "error during writing outputfile " + AsciiFile("EMR00003.BIN"));
-  EXPECT_EQ(ExportedFiles(), (std::vector<std::string>{"EMR00003.BIN"}));
+  EXPECT_EQ(ExportedFiles(), (std::vector<std::string>{"EMR00001.BIN", "EMR00003.BIN"}));
+  EXPECT_EQ(FileContent(AsciiFile("EMR00001.BIN")), "earlier export");
+
+  // Without the folder in the way the export replaces the earlier file.
+  std::filesystem::remove(asciiDir_ + "/EMR00003.BIN");
+  ASSERT_TRUE(ExportBgr(whole));
+  EXPECT_EQ(ExportedFiles(), (std::vector<std::string>{"EMR00001.BIN", "EMR00003.BIN", "EMR_0002.BIN"}));
+  EXPECT_EQ(FileContent(AsciiFile("EMR00001.BIN")).size(), 1024U + 40U);
 
   std::filesystem::remove(bgePath_);
   EXPECT_FALSE(ExportBgr(whole));
