@@ -1,6 +1,8 @@
 #include "io/export/RadanExport.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -48,7 +50,11 @@ bool RadanExportWriter::WriteHeader(platform::BinaryFile& output) {
     platform::ShowError("traceincrement = 0 - export not possible for " + ExportRun.OutputFileName);
     return false;
   }
-  scan_.assign(static_cast<size_t>(samplesPerScan_) * (thirtyTwoBit_ ? 4 : 2), 0);
+  if (thirtyTwoBit_) {
+    scan32_.assign(static_cast<size_t>(samplesPerScan_), 0);
+  } else {
+    scan16_.assign(static_cast<size_t>(samplesPerScan_), 0);
+  }
   WriteDztHeader(output);
   return true;
 }
@@ -67,26 +73,32 @@ void RadanExportWriter::WriteDztHeader(platform::BinaryFile& output) const {
   output.Write(header.data(), header.size());
 }
 
+// Scans are built in memory in the file's byte order (least significant byte first) and written
+// as they lie there.
+static_assert(std::endian::native == std::endian::little);
+
 bool RadanExportWriter::WriteTrace(platform::BinaryFile& output, const RecordExportTrace& trace) {
   const bool marked = shell::Traces.TraceHeader.Marker != 0;
-  uint8_t* bytes = scan_.data();
+  const size_t m = static_cast<size_t>(samplesPerScan_);
   if (thirtyTwoBit_) {
-    const size_t n = trace.Samples.size();
-    for (size_t i = 0; i < static_cast<size_t>(samplesPerScan_); ++i) {
-      StoreOrdered<int32_t>(bytes + 4 * i, i < n ? RadanScanValue32(trace.Samples[i]) : 0, false);
-    }
-    StoreOrdered<int32_t>(bytes, trace.Counter, false);
-    StoreOrdered<int32_t>(bytes + 4, marked ? kMarked32BitWord : 0, false);
+    int32_t* words = scan32_.data();
+    const size_t n = std::min(trace.Samples.size(), m);
+    const float* samples = trace.Samples.data();
+    for (size_t i = 0; i < n; ++i) words[i] = RadanScanValue32(samples[i]);
+    std::fill(words + n, words + m, 0);
+    words[0] = trace.Counter;
+    words[1] = marked ? kMarked32BitWord : 0;
+    output.Write(words, m * sizeof(int32_t));
   } else {
-    const size_t n = trace.Samples16.size();
-    for (size_t i = 0; i < static_cast<size_t>(samplesPerScan_); ++i) {
-      const int32_t value = (i < n ? trace.Samples16[i] : 0) + kZeroLevel16Bit;
-      StoreOrdered<uint16_t>(bytes + 2 * i, static_cast<uint16_t>(value), false);
-    }
-    StoreOrdered<uint16_t>(bytes, kScanStartWord, false);
-    StoreOrdered<uint16_t>(bytes + 2, marked ? kMarkedWord : kUnmarkedWord, false);
+    uint16_t* words = scan16_.data();
+    const size_t n = std::min(trace.Samples16.size(), m);
+    const int16_t* samples = trace.Samples16.data();
+    for (size_t i = 0; i < n; ++i) words[i] = static_cast<uint16_t>(samples[i] + kZeroLevel16Bit);
+    std::fill(words + n, words + m, kZeroLevel16Bit);
+    words[0] = kScanStartWord;
+    words[1] = marked ? kMarkedWord : kUnmarkedWord;
+    output.Write(words, m * sizeof(uint16_t));
   }
-  output.Write(scan_.data(), scan_.size());
   return true;
 }
 

@@ -28,7 +28,8 @@ class RadanExportWriter final : public RecordFormatWriter {
 
   bool thirtyTwoBit_;
   int32_t samplesPerScan_ = 0;
-  std::vector<uint8_t> scan_;  // the bytes of one scan
+  std::vector<uint16_t> scan16_;  // one scan of 16-bit samples
+  std::vector<int32_t> scan32_;   // one scan of 32-bit samples
 };
 
 }  // namespace io

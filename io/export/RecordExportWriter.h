@@ -38,8 +38,8 @@ inline void WriteRecordSamples16(platform::BinaryFile& output, const RecordExpor
   output.Write(trace.Samples16.data(), trace.Samples16.size_bytes());
 }
 
-// A sample of the 16-bit outputs: the nearest integer to x when |x| <= 32000, otherwise 32000
-// with the sign of x.
+// A sample of the 16-bit outputs: the nearest integer to x (halves to even) when |x| <= 32000,
+// otherwise 32000 with the sign of x; 0 for NaN.
 int16_t RecordExportSample16(float x);
 
 }  // namespace io

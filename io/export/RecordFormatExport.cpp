@@ -1,6 +1,7 @@
 #include "io/export/RecordFormatExport.h"
 
-#include <cmath>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -70,10 +71,23 @@ bool RecordExportWriteFailed(const std::string& outputName) {
 
 }  // namespace
 
+// Written without calls or branches so that the loop over a trace vectorises (as the trace
+// file's own 16-bit conversion, with the export's limit): the limit is chosen on the bit pattern
+// (the magnitude of a float orders like its bits without the sign; every value beyond 32000
+// rounds to 32000 as well), and adding and subtracting 1.5 * 2^23 rounds a value of at most
+// 32000 to an integer in the default rounding mode, halves to even.
 int16_t RecordExportSample16(float x) {
-  if (std::isnan(x)) return 0;
-  if (std::fabs(x) <= kLargestSample16) return static_cast<int16_t>(std::nearbyint(x));
-  return static_cast<int16_t>(x < 0 ? -kLargestSample16 : kLargestSample16);
+  constexpr uint32_t kSignBit = 0x80000000U;
+  constexpr uint32_t kLimitBits = std::bit_cast<uint32_t>(kLargestSample16);
+  constexpr uint32_t kInfinityBits = 0x7f800000U;
+  constexpr float kRoundingBias = 12582912.0F;
+  const uint32_t bits = std::bit_cast<uint32_t>(x);
+  const uint32_t magnitude = bits & ~kSignBit;
+  const uint32_t inRange = 0U - static_cast<uint32_t>(magnitude <= kLimitBits);
+  const uint32_t notNan = 0U - static_cast<uint32_t>(magnitude <= kInfinityBits);
+  const uint32_t limited = ((bits & inRange) | (((bits & kSignBit) | kLimitBits) & ~inRange)) & notNan;
+  const float rounded = (std::bit_cast<float>(limited) + kRoundingBias) - kRoundingBias;
+  return static_cast<int16_t>(static_cast<int32_t>(rounded));
 }
 
 bool ExportRecordFormat(const std::string& dataFileName, int32_t recordExportCode) {

@@ -2,6 +2,7 @@
 // outputs and its progress lines.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ TEST(RecordExportSample16Test, RoundsAndClipsTo32000) {
   const struct {
     float x;
     int16_t expected;
-  } cases[] = {{40000.7F, 32000}, {-32000.2F, -32000}, {31999.6F, 32000}, {0, 0}, {-2.5F, -2}, {3.5F, 4}};
+  } cases[] = {{40000.7F, 32000}, {-32000.2F, -32000}, {31999.6F, 32000}, {0, 0}, {-2.5F, -2}, {3.5F, 4},
+               {0.5F, 0},        {-31999.5F, -32000},  {1e30F, 32000},    {-std::numeric_limits<float>::infinity(), -32000},
+               {std::numeric_limits<float>::quiet_NaN(), 0}};
   for (const auto& c : cases) EXPECT_EQ(RecordExportSample16(c.x), c.expected) << c.x;
 }
 
