@@ -1,6 +1,6 @@
-// The File menu's "e&xport" with the radar writers: the window's run writes DZT and PulseEkko
-// files of the chosen profile into the project's ASCII folder, lists and reports them, and
-// finishes only a complete file.
+// The File menu's "e&xport" with the radar and record writers: the window's run writes the files
+// of every format of the chosen profile into the project's ASCII folder, lists and reports them,
+// and finishes only a complete file.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
@@ -54,27 +55,58 @@ class DataAnalysisRadarExportTest : public testsupport::DataAnalysisTest {
   }
 };
 
-TEST_F(DataAnalysisRadarExportTest, DztAndPulseEkkoFilesAreWrittenListedAndReported) {
-  const std::string line = Profile("LINE1.00T", 4, 6, [](int32_t t, int32_t i) { return static_cast<float>(10 * t + i); });
+// Every radar and record format: its files (with their sizes) in the ASCII folder, the list
+// ending in "conversion finished" and the report naming the output (for BGREMR the file of the
+// last trace).
+TEST_F(DataAnalysisRadarExportTest, EveryRecordFormatIsWrittenListedAndReported) {
+  const std::string line = Profile("LINE1.00T", 4, 6, [](int32_t t, int32_t i) { return static_cast<float>(10 * t + i); },
+                                   "Pointmode", 0, [](int32_t t, shell::TTraceRecord& h) { h.EnsembleNumber = t; });
+  // The recordings' header blocks that the BGREMR import leaves in ROHDATA.
+  std::string blocks;
+  for (int32_t t = 1; t <= 4; ++t) blocks += ("REC0000" + std::to_string(t)) + std::string(1024 - 8, ' ');
+  std::ofstream(shell::Globals.ProjectDir + "/ROHDATA/LINE1.BGE", std::ios::binary) << blocks;
   Open(window_.procdata1, {line});
 
-  for (const char* format : {"RADAN 16Bit", "PULSEEKKO"}) {
-    SCOPED_TRACE(format);
-    const bool dzt = std::string(format) == "RADAN 16Bit";
-    const std::string output = Ascii(dzt ? "LINE1.DZT" : "LINE1.DT1");
-    RunExport(format, {line});
+  using Files = std::vector<std::pair<std::string, uintmax_t>>;
+  const struct {
+    const char* format;
+    Files files;  // the first one is reported
+  } cases[] = {
+      {"RADAN 16Bit", {{"LINE1.DZT", 1024 + 4 * 8 * 2}}},
+      {"RADAN 32Bit", {{"LINE1.DZT", 1024 + 4 * 8 * 4}}},
+      {"PULSEEKKO", {{"LINE1.DT1", 4 * (128 + 6 * 2)}, {"LINE1.HD", 0}}},
+      {"MALA RD3", {{"LINE1.RD3", 4 * 6 * 2}, {"LINE1.RAD", 0}}},
+      {"RAMAC-BOREHOLE", {{"LINE1.RD3", 4 * 6 * 2}, {"LINE1.RAD", 0}}},
+      {"NWF", {{"LINE1", 16 + 4 * 6 * 2}}},
+      {"GEOTEL", {{"LINE1", 512 + 4 * 6}}},
+      {"FREE 32BIT", {{"LINE1", 4 * 6 * 4}}},
+      {"BGREMR", {{"REC00004.BIN", 1024 + 6 * 2}, {"REC00001.BIN", 1024 + 6 * 2}, {"REC00002.BIN", 1024 + 6 * 2},
+                  {"REC00003.BIN", 1024 + 6 * 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    std::filesystem::remove_all(Ascii(""));
+    std::filesystem::create_directories(Ascii(""));
+    RunExport(c.format, {line});
 
-    ASSERT_TRUE(std::filesystem::exists(output));
-    EXPECT_EQ(std::filesystem::file_size(output), dzt ? 1024U + 4U * 8U * 2U : 4U * (128U + 12U));
-    if (!dzt) {
-      EXPECT_NE(FileText(Ascii("LINE1.HD")).find("NUMBER OF TRACES   =     4\r\n"), std::string::npos);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Ascii(""))) names.push_back(entry.path().filename());
+    EXPECT_EQ(names.size(), c.files.size()) << ::testing::PrintToString(names);
+    for (const auto& [name, size] : c.files) {
+      ASSERT_TRUE(std::filesystem::exists(Ascii(name))) << name;
+      if (size > 0) {
+        EXPECT_EQ(std::filesystem::file_size(Ascii(name)), size) << name;
+      }
     }
     const std::vector<std::string>& list = io::ExportRun.ListLines;
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list.back(), "conversion finished - traces: 4  samples: 6");
-    EXPECT_EQ(FileText(shell::Globals.ProjectDir + "/radar.export.txt").substr(0, output.size() + 2), output + "\r\n");
+    const std::string reported = Ascii(c.files.front().first);
+    EXPECT_EQ(FileText(shell::Globals.ProjectDir + "/radar.export.txt").substr(0, reported.size() + 2),
+              reported + "\r\n");
     EXPECT_TRUE(prompter_.MessageTexts().empty()) << ::testing::PrintToString(prompter_.MessageTexts());
   }
+  EXPECT_NE(FileText(Ascii("REC00002.BIN")).find("REC00002"), std::string::npos);
 }
 
 // A write error names the file; the run lists no "conversion finished", reports nothing and

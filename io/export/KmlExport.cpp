@@ -150,7 +150,7 @@ void WriteKmlIcon(KmlText& kml, double latitude, double longitude, float value, 
   kml.Line("<Point>");
   kml.Line("<coordinates>" + KmlText::Coordinate(longitude) + "," + KmlText::Coordinate(latitude) + "</coordinates>");
   for (const char* line : {"</Point>", "<Style>", "<IconStyle>", "<Icon>"}) kml.Line(line);
-  kml.Line("<href>" + threed::KmlExportControls.KMLIconAddress + "</href>");
+  kml.Line("<href>" + XmlText(threed::KmlExportControls.KMLIconAddress) + "</href>");
   kml.Line("</Icon>");
   kml.Line("<color>" + KmlSampleColour(value) + "</color>");
   kml.Line("<colorMode>normal</colorMode>");

@@ -163,6 +163,22 @@ TEST_F(BitmapExportTest, EveryFormatHoldsTheStrongTraceAtItsColumn) {
   EXPECT_TRUE(prompter_.Messages().empty());
 }
 
+TEST_F(BitmapExportTest, ShowFileNameWritesTheNameAtTheTopLeftCorner) {
+  line_ = Profile(10, 0.5F, 0.25F, [](int32_t, int32_t) { return 0.0F; });
+  const std::string countDark = "from PIL import Image\ng = Image.open('" + Ascii("LINE1.BMP") +
+                                "').convert('L')\nprint(sum(1 for x in range(20) for y in range(30) "
+                                "if g.getpixel((x, y)) < 128), g.getpixel((1, 1)) > 128, end='')\n";
+  std::ofstream(Ascii("count.py")) << countDark;
+  ASSERT_TRUE(Export(0, "LINE1.BMP"));
+  EXPECT_EQ(CommandOutput("/usr/bin/python3 " + Ascii("count.py")), "0 True");
+  ExportControls.ShowFileName = true;
+  ASSERT_TRUE(Export(0, "LINE1.BMP"));
+  const std::string counted = CommandOutput("/usr/bin/python3 " + Ascii("count.py"));
+  // Dark letters from (2, 2) on; the corner before them stays white.
+  EXPECT_GT(std::stoi(counted), 10) << counted;
+  EXPECT_TRUE(counted.ends_with(" True")) << counted;
+}
+
 TEST_F(BitmapExportTest, AGeoreferencedPictureIsStoredFlippedWithoutAxesAndPlacedByItsWorldFile) {
   // Only the first 5 samples of the strong trace are strong: they end up at the bottom.
   line_ = Profile(10, 0.5F, 0.25F, [](int32_t t, int32_t s) { return t == kSpikeTrace && s <= 5 ? 30000.0F : 0.0F; });

@@ -106,13 +106,22 @@ TEST_F(MalaExportTest, BothLayoutsImportWithTheirSamplesAndHeaderValues) {
   }
 }
 
-TEST_F(MalaExportTest, ATimeIncrementOfZeroIsRefused) {
+// A time increment of 0 (no sampling frequency) and a .RAD file that cannot be created stop the
+// export with a message before anything is written.
+TEST_F(MalaExportTest, AZeroTimeIncrementAndAnUncreatableRadFileAreRefused) {
   shell::FileHeader.TimeIncrement = 0;
   const std::string data = WriteMalaProfile();
   for (const char* format : {"MALA RD3", "RAMAC-BOREHOLE"}) {
     EXPECT_FALSE(Export(data, format, MalaExportCode, "LINE1.RD3"));
     EXPECT_EQ(prompter_.LastMessageText(), "timeincrement = 0 - export not possible for " + AsciiFile("LINE1.RD3"));
   }
+  EXPECT_TRUE(std::filesystem::is_empty(asciiDir_));
+
+  UseMalaHeader();
+  const std::string sampled = WriteMalaProfile();
+  ExportRun.OutputFileName2 = projectDir_ + "/MISSING/LINE1.RAD";
+  EXPECT_FALSE(Export(sampled, "MALA RD3", MalaExportCode, "LINE1.RD3"));
+  EXPECT_EQ(prompter_.LastMessageText(), "error during opening outputfile " + projectDir_ + "/MISSING/LINE1.RAD");
   EXPECT_TRUE(std::filesystem::is_empty(asciiDir_));
 }
 
