@@ -142,7 +142,8 @@ TTraceHeaderTabellaForm::~TTraceHeaderTabellaForm() {
 }
 
 QFrame* TTraceHeaderTabellaForm::BuildEdit2Colums() {
-  auto* frame = new QFrame(StringGrid1->viewport());
+  // A child of the window, not of the grid, so that the panel shows whole over a short grid.
+  auto* frame = new QFrame(this);
   frame->setObjectName(QStringLiteral("Edit2Colums"));
   frame->setFrameShape(QFrame::Panel);
   frame->setAutoFillBackground(true);
@@ -375,9 +376,9 @@ void TTraceHeaderTabellaForm::StringGrid1MouseDown(Qt::MouseButton button, const
   TabellaRow = index.row() + 1;
   Edit2ColumsCaption->setText(QStringLiteral("edit ") + QString::fromLatin1(headers::TableColumnTitle(TabellaColumn)));
   Edit2Colums->adjustSize();
-  const QSize area = StringGrid1->viewport()->size();
-  Edit2Colums->move(std::clamp(position.x(), 0, std::max(area.width() - Edit2Colums->width(), 0)),
-                    std::clamp(position.y(), 0, std::max(area.height() - Edit2Colums->height(), 0)));
+  const QPoint at = StringGrid1->viewport()->mapTo(this, position);
+  Edit2Colums->move(std::clamp(at.x(), 0, std::max(width() - Edit2Colums->width(), 0)),
+                    std::clamp(at.y(), 0, std::max(height() - Edit2Colums->height(), 0)));
   Edit2Colums->show();
   Edit2Colums->raise();
 }

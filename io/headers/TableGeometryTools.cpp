@@ -113,24 +113,6 @@ void CorrectLateralOffset(TraceHeaderTable& table) {
   }
 }
 
-LaterSmallerTimes::LaterSmallerTimes(std::vector<double> times) : times_(std::move(times)) {
-  const auto n = static_cast<int32_t>(times_.size());
-  firstMinimumFrom_.assign(static_cast<size_t>(n) + 1, 0);
-  // Walking backwards, an equal time further up becomes the first row of the minimum.
-  for (int32_t i = n - 1; i >= 1; --i) {
-    const int32_t next = i + 1;
-    const int32_t later = firstMinimumFrom_[static_cast<size_t>(next)];
-    firstMinimumFrom_[static_cast<size_t>(i)] =
-        later == 0 || times_[static_cast<size_t>(next - 1)] <= times_[static_cast<size_t>(later - 1)] ? next : later;
-  }
-}
-
-int32_t LaterSmallerTimes::Find(int32_t row, double current) const {
-  if (row < 1 || row >= static_cast<int32_t>(firstMinimumFrom_.size())) return 0;
-  const int32_t candidate = firstMinimumFrom_[static_cast<size_t>(row)];
-  return candidate != 0 && times_[static_cast<size_t>(candidate - 1)] < current ? candidate : 0;
-}
-
 int32_t CountUnorderedTimes(const TraceHeaderTable& table) {
   // One pass from the end with the smallest time seen so far, so that a long table costs no copy.
   int32_t count = 0;
@@ -145,12 +127,32 @@ int32_t CountUnorderedTimes(const TraceHeaderTable& table) {
 }
 
 void ZeroUnorderedTimes(TraceHeaderTable& table) {
-  const LaterSmallerTimes search(table.ColumnValues(ColumnTimeCollect));
-  for (int32_t j = 1; j <= table.TraceCount(); ++j) {
-    const int32_t found = search.Find(j, table.Value(ColumnTimeCollect, j));
-    if (found == 0) continue;
+  const int32_t n = table.TraceCount();
+  if (n < 2) return;
+  const auto time = [&table](int32_t row) { return table.Value(ColumnTimeCollect, row); };
+  // The rows whose time is at most every later time. The partner of row j, the first of the
+  // later rows with the smallest time, is the first such row after j.
+  std::vector<bool> atMostLater(static_cast<size_t>(n) + 1, false);
+  atMostLater[static_cast<size_t>(n)] = true;
+  double laterMinimum = time(n);
+  for (int32_t j = n - 1; j >= 2; --j) {
+    if (time(j) > laterMinimum) continue;
+    atMostLater[static_cast<size_t>(j)] = true;
+    laterMinimum = time(j);
+  }
+  // Partners never move back as j grows: a partner reset already is the one of the row before,
+  // whose time before the reset is kept; a partner further on has not been touched yet.
+  int32_t partner = 1;
+  double partnerTime = 0;
+  for (int32_t j = 1; j < n; ++j) {
+    if (partner <= j) {
+      do ++partner;
+      while (!atMostLater[static_cast<size_t>(partner)]);
+      partnerTime = time(partner);
+    }
+    if (!(partnerTime < time(j))) continue;
     table.SetValue(ColumnTimeCollect, j, 0);
-    table.SetValue(ColumnTimeCollect, found, 0);
+    table.SetValue(ColumnTimeCollect, partner, 0);
   }
 }
 

@@ -55,21 +55,10 @@ void CopyColumn(TraceHeaderTable& table, int32_t from, int32_t to);
 // and receiver y become 0, shot x stays.
 void CorrectLateralOffset(TraceHeaderTable& table);
 
-// For each row j the first of the later rows with the smallest acquisition time, when that time
-// is below `current(j)`; 0 otherwise. `times` holds the times of rows 1..N at index r - 1.
-class LaterSmallerTimes {
- public:
-  explicit LaterSmallerTimes(std::vector<double> times);
-  int32_t Find(int32_t row, double current) const;
-
- private:
-  std::vector<double> times_;
-  // firstMinimumFrom_[i]: the first row of rows i + 1.. with the smallest time of them.
-  std::vector<int32_t> firstMinimumFrom_;
-};
-
 // Rows whose acquisition time has a later, smaller one, and the reset of each such row and its
-// partner to time 0 (the partner found against the times before the reset).
+// partner to time 0. The partner of row j is the first of the later rows with the smallest time
+// of them as it was before the reset; it counts when that time is below the time row j has now
+// (0 once the row was reset as an earlier row's partner).
 int32_t CountUnorderedTimes(const TraceHeaderTable& table);
 void ZeroUnorderedTimes(TraceHeaderTable& table);
 

@@ -15,10 +15,12 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "io/IoState.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
 #include "platform/RecordingProgress.h"
+#include "platform/qt/WindowPlacement.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/WindowFit.h"
@@ -40,7 +42,7 @@ using headers::ColumnTimeCollect;
 // Shot and receiver positions and acquisition times of the traces of a test profile.
 struct Geometry {
   std::vector<double> recX, recY;
-  std::vector<double> shotX = {}, shotY = {}, recZ = {}, times = {};
+  std::vector<double> shotX = {}, shotY = {}, recZ = {}, times = {}, shotZ = {};
 };
 
 double At(const std::vector<double>& values, int32_t t) {
@@ -65,7 +67,7 @@ class TraceHeaderTabellaToolsTest : public shell::scantest::ScanTest {
     const auto traces = static_cast<int32_t>(g.recX.size());
     const std::string path = WriteProfile(name, {traces, 4, format}, [&g](int32_t t, auto& h, auto& s) {
       h.RecX = At(g.recX, t), h.RecY = At(g.recY, t), h.RecZ = At(g.recZ, t);
-      h.ShotX = At(g.shotX, t), h.ShotY = At(g.shotY, t);
+      h.ShotX = At(g.shotX, t), h.ShotY = At(g.shotY, t), h.ShotZ = At(g.shotZ, t);
       h.TimeCollect = At(g.times, t);
       h.Distance = t;
       s[1] = static_cast<float>(t);
@@ -103,7 +105,91 @@ class TraceHeaderTabellaToolsTest : public shell::scantest::ScanTest {
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
+
+  // The shown window fits the smallest screen inside its free area with whole captions, and
+  // every shown control lies whole inside the window and inside each widget that holds it.
+  static void ExpectToolsWholeAndVisible(TTraceHeaderTabellaForm& form) {
+    QApplication::processEvents();
+    platform::testsupport::ExpectFitsWithWholeCaptions(form);
+    platform::testsupport::ExpectPlacedOnScreen(form);
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+      if (!control->isVisibleTo(&form) || control->parentWidget() == nullptr) continue;
+      for (QWidget* holder = control->parentWidget(); holder != nullptr; holder = holder->parentWidget()) {
+        const QRect inHolder(control->mapTo(holder, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(holder->rect().contains(inHolder))
+            << control->metaObject()->className() << " " << control->objectName().toStdString() << " cut by "
+            << holder->objectName().toStdString();
+        if (holder == &form) break;
+      }
+    }
+  }
+
+  platform::WindowPlacementFilter placement_;
 };
+
+// --- The window ---
+
+TEST_F(TraceHeaderTabellaToolsTest, ToolControlsAreWholeAndVisibleAfterEveryAdaptation) {
+  qApp->installEventFilter(&placement_);
+  Profile({{0, 1, 2, 30, 4, 5}, {0, 1, 2, 3, 4, 5}});
+  TTraceHeaderTabellaForm& form = Open();
+  {
+    SCOPED_TRACE("as opened");
+    ExpectToolsWholeAndVisible(form);
+  }
+  form.CoordinateTransformation->click();
+  for (const int method : {0, 1, 2}) {
+    SCOPED_TRACE("transformation " + std::to_string(method));
+    form.TransformationRadioGroup1->SetItemIndex(method);
+    EXPECT_TRUE(form.CoordinateTransformationGroup->isVisible());
+    ExpectToolsWholeAndVisible(form);
+  }
+  {
+    SCOPED_TRACE("edit single column");
+    const QRect cell = form.StringGrid1->visualRect(form.StringGrid1->model()->index(5, ColumnRecY));
+    form.StringGrid1MouseDown(Qt::RightButton, cell.center());
+    EXPECT_TRUE(form.Edit2Colums->isVisible());
+    ExpectToolsWholeAndVisible(form);
+  }
+  {
+    SCOPED_TRACE("breakout list");
+    // The list is shown while the question is asked.
+    struct ListWatchingPrompter : platform::ScriptedPrompter {
+      std::function<void()> asked;
+      bool AskYesNo(const std::string& text) override {
+        asked();
+        return ScriptedPrompter::AskYesNo(text);
+      }
+    } watching;
+    bool listShown = false;
+    watching.asked = [&] {
+      listShown = form.ListBox1->isVisible() && form.ExitListBox1->isVisible();
+      ExpectToolsWholeAndVisible(form);
+    };
+    watching.QueueYesNo(false);
+    const platform::ScopedPrompter scoped(watching);
+    form.CheckRecCoordinates->click();
+    EXPECT_TRUE(listShown);
+    EXPECT_TRUE(form.ListBox1->isHidden());
+  }
+  form.CoordinateTransformation->click();
+  {
+    SCOPED_TRACE("transformation closed");
+    EXPECT_TRUE(form.CoordinateTransformationGroup->isHidden());
+    ExpectToolsWholeAndVisible(form);
+  }
+  delete TraceHeaderTabellaForm;
+  {
+    SCOPED_TRACE("crosshole");
+    shell::Globals.CrossholeMode = true;
+    TTraceHeaderTabellaForm& crosshole = Open();
+    EXPECT_TRUE(crosshole.Crosshole_ApplyBoreholeDeviations->isVisible());
+    EXPECT_TRUE(crosshole.TopographyGroup->isHidden());
+    ExpectToolsWholeAndVisible(crosshole);
+    shell::Globals.CrossholeMode = false;
+  }
+  qApp->removeEventFilter(&placement_);
+}
 
 // --- Receiver-coordinate check ---
 
@@ -156,7 +242,37 @@ TEST_F(TraceHeaderTabellaToolsTest, ALongBreakoutWhoseSaveFailsLeavesTheFileAndS
   EXPECT_TRUE(CursorRestored());
 }
 
+TEST_F(TraceHeaderTabellaToolsTest, WithAllReceiverYEqualNoBreakoutGoesOnForMoreThanOneRow) {
+  Profile({{0, 1, 2, 30, 31, 5, 6}, {7, 7, 7, 7, 7, 7, 7}});
+  TTraceHeaderTabellaForm& form = Open();
+  prompter_.QueueYesNo(false);
+  form.CheckRecCoordinates->click();
+  // The jump back is taken for a second breakout of its own.
+  EXPECT_EQ(prompter_.Questions(), std::vector<std::string>{"do you wish to interpolate the found coordinates"});
+  ASSERT_EQ(form.ListBox1->count(), 3);
+  EXPECT_EQ(form.ListBox1->item(1)->text(), QStringLiteral("4"));
+  EXPECT_EQ(form.ListBox1->item(2)->text(), QStringLiteral("6"));
+  EXPECT_EQ(GridColumn(form, ColumnRecX), (std::vector<double>{0, 1, 2, 30, 31, 5, 6}));
+  EXPECT_FALSE(form.TabellaChanged);
+  EXPECT_TRUE(CursorRestored());
+}
+
 // --- Smoothing and the time order ---
+
+TEST_F(TraceHeaderTabellaToolsTest, SmoothingWithSpinValueOneLeavesTheValues) {
+  Profile({{0, 9, 0, 9, 0}, {4, 0, 4, 0, 4}, {3, 1, 3, 1, 3}, {2, 2, 5, 2, 2}, {1, 8, 1, 8, 1}});
+  TTraceHeaderTabellaForm& form = Open();
+  form.SmoothReceiverCoordinatesEdit->setValue(1);
+  form.SmoothShotCoordinates->setChecked(true);
+  form.SmoothReceiverCoordinates->click();
+  form.SmoothReceiverZCoordinates->click();
+  EXPECT_EQ(GridColumn(form, ColumnRecX), (std::vector<double>{0, 9, 0, 9, 0}));
+  EXPECT_EQ(GridColumn(form, ColumnRecY), (std::vector<double>{4, 0, 4, 0, 4}));
+  EXPECT_EQ(GridColumn(form, ColumnShotX), (std::vector<double>{3, 1, 3, 1, 3}));
+  EXPECT_EQ(GridColumn(form, ColumnShotY), (std::vector<double>{2, 2, 5, 2, 2}));
+  EXPECT_EQ(GridColumn(form, ColumnRecZ), (std::vector<double>{1, 8, 1, 8, 1}));
+  EXPECT_TRUE(CursorRestored());
+}
 
 TEST_F(TraceHeaderTabellaToolsTest, SmoothingReturnsEarlyOnShortTablesAndGivesTheCursorBack) {
   Profile({{0, 9, 0, 9, 0, 9}, {0, 0, 0, 0, 0, 0}, {}, {}, {1, 8, 1, 8, 1, 8}});
@@ -337,6 +453,84 @@ TEST_F(TraceHeaderTabellaToolsTest, UpdateDistanciesSavesTheGridFirstAndFailsWit
   EXPECT_EQ(GridColumn(form, headers::ColumnDistance), (std::vector<double>{5, 10, 14}));
 }
 
+TEST_F(TraceHeaderTabellaToolsTest, TopographyGivesTheElevationsInTheFileAndTheGrid) {
+  const std::string path = Profile({{0, 5, 10}, {0, 0, 0}, {0, 5, 10}, {0, 0, 0}});
+  TTraceHeaderTabellaForm& form = Open();
+  form.TopographyUseXCoordinates->setChecked(true);
+  form.ApplyXZTopography->click();
+  form.GetDistanceAlongTopography->click();
+  EXPECT_FALSE(form.ApplyXZTopography->isChecked());  // the two exclude each other
+  form.GetDistanceAlongTopography->click();
+  prompter_.QueueOpenFiles({WriteText("ASCII/hill.TOP", "0 100\n10 110\n")});
+  form.TopographyXZValues->click();
+  EXPECT_EQ(prompter_.FileDialogs()[0].filter, "Topography-data(*.TOP)|*.TOP|all files|*.*");
+  EXPECT_EQ(FileColumn(path, ColumnRecZ), (std::vector<double>{100, 105, 110}));
+  EXPECT_EQ(FileColumn(path, ColumnShotZ), (std::vector<double>{100, 105, 110}));
+  EXPECT_EQ(GridColumn(form, ColumnRecZ), (std::vector<double>{100, 105, 110}));
+  EXPECT_FALSE(form.TabellaChanged);
+}
+
+TEST_F(TraceHeaderTabellaToolsTest, BoreholeDeviationsMoveShotsAndReceiversOntoTheHoles) {
+  // Heights along the holes: the shot 2 down a vertical hole, the receiver 5 down a hole that
+  // runs 6 out for every 8 down.
+  const std::string path = Profile({{0}, {0}, {0}, {0}, {-5}, {}, {-2}});
+  TTraceHeaderTabellaForm& form = Open();
+  prompter_.QueueOpenFiles({WriteText("F1.DEV", "0 0 0\n0 0 -10\n")});
+  prompter_.QueueOpenFiles({WriteText("F2.DEV", "5 0 0\n11 0 -8\n")});
+  form.Crosshole_ApplyBoreholeDeviations->click();
+  ASSERT_EQ(prompter_.FileDialogs().size(), 2u);
+  EXPECT_EQ(prompter_.FileDialogs()[0].title, "choose source borehole file");
+  EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_NEAR(FileColumn(path, ColumnShotZ)[0], -2, 1e-9);
+  EXPECT_NEAR(FileColumn(path, ColumnRecX)[0], 8, 1e-9);
+  EXPECT_NEAR(FileColumn(path, ColumnRecZ)[0], -4, 1e-9);
+  EXPECT_EQ(GridColumn(form, ColumnRecX), FileColumn(path, ColumnRecX));
+}
+
+TEST_F(TraceHeaderTabellaToolsTest, FileToolsWhoseWriteFailsLeaveTheDataFileAndSaySo) {
+  struct Case {
+    const char* name;
+    std::function<void(TTraceHeaderTabellaForm&)> run;
+  };
+  const Case cases[] = {
+      {"topography",
+       [this](TTraceHeaderTabellaForm& form) {
+         prompter_.QueueOpenFiles({WriteText("ASCII/hill.TOP", "0 100\n10 110\n")});
+         form.TopographyXZValues->click();
+       }},
+      {"borehole deviations",
+       [this](TTraceHeaderTabellaForm& form) {
+         prompter_.QueueOpenFiles({WriteText("F1.DEV", "0 0 0\n0 0 -10\n")});
+         prompter_.QueueOpenFiles({WriteText("F2.DEV", "5 0 0\n11 0 -8\n")});
+         form.Crosshole_ApplyBoreholeDeviations->click();
+       }},
+      {"project on x (flip)", [](TTraceHeaderTabellaForm& form) {
+         form.ProjectOnXCoord->click();
+       }},
+      {"UTM conversion",
+       [](TTraceHeaderTabellaForm& form) {
+         form.CoordinateTransformation->click();
+         form.TransformationRadioGroup1->SetItemIndex(0);
+         form.StartCoordinateTransformation->click();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Profile({{52, 13, 0}, {13, 12, 0}, {0, 0, 0}, {0, 0, 0}, {-1, -2, -3}});
+    TTraceHeaderTabellaForm& form = Open();
+    const std::string before = Contents(path);
+    prompter_.Clear();
+    {
+      platform::testsupport::FileSizeLimit limit(before.size() / 2);
+      c.run(form);
+    }
+    EXPECT_FALSE(prompter_.Messages().empty());
+    EXPECT_EQ(Contents(path), before);
+    EXPECT_TRUE(CursorRestored());
+    delete TraceHeaderTabellaForm;
+  }
+}
+
 TEST_F(TraceHeaderTabellaToolsTest, BoreholeDeviationsNeedTwoFiles) {
   Profile({{0, 0}, {0, 0}});
   TTraceHeaderTabellaForm& form = Open();
@@ -455,6 +649,30 @@ TEST_F(CoordinateTransformationTest, CollinearReferencePointsAreRefused) {
   EXPECT_EQ(prompter_.LastMessageText(),
             "plane projective transformation could not be performed - please check the 4 reference points");
   EXPECT_EQ(GridColumn(form, ColumnRecX), Line().recX);
+}
+
+TEST_F(CoordinateTransformationTest, PointsWhereTheMapGoesToInfinityKeepTheirCoordinatesAndAreNamed) {
+  // x' = x / (x + 1), y' = y / (x + 1): the line x = -1 has no image.
+  Profile({{-1, 3}, {5, 0}, {1, 0}, {2, 1}});
+  TTraceHeaderTabellaForm& form = Open();
+  form.CoordinateTransformation->click();
+  form.TransformationRadioGroup1->SetItemIndex(2);
+  const std::array<std::array<double, 4>, 4> pairs{{{0, 0, 0, 0}, {1, 0, 0.5, 0}, {0, 1, 0, 1}, {1, 1, 0.5, 0.5}}};
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      form.ProjectiveTransformationStringGrid->item(r, c)->setText(
+          QString::number(pairs[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+    }
+  }
+  form.StartCoordinateTransformation->click();
+  EXPECT_EQ(prompter_.LastMessageText(), "no projective transformation for the coordinates of tracenumber: 1 - coordinates kept");
+  EXPECT_EQ(form.Table.Value(ColumnRecX, 1), -1);
+  EXPECT_EQ(form.Table.Value(ColumnRecY, 1), 5);
+  EXPECT_EQ(form.Table.Value(ColumnShotX, 1), 0.5);  // the shot of that trace is mapped
+  EXPECT_EQ(form.Table.Value(ColumnShotY, 1), 1);
+  EXPECT_EQ(form.Table.Value(ColumnRecX, 2), 0.75);
+  EXPECT_EQ(form.Table.Value(ColumnShotY, 2), 1);
+  EXPECT_TRUE(form.TabellaChanged);
 }
 
 TEST_F(CoordinateTransformationTest, PointFilesFillAtMostFourRows) {

@@ -1,10 +1,11 @@
 // The geometry tools of the trace-header table on tables of 1,000,000 and 100,000 rows in one
-// run: the receiver-coordinate check, the x/y and z smoothings (window 5) and the
-// acquisition-time order check. Each tool's counter "<tool>_ratio" is its time on the large table
-// over its time on the small one (goal: at most 12, that is, no worse than linear with some
-// slack), each the fastest of seven rounds, as the machine is shared. Each round starts with the
-// table out of the caches (a copy of the small one would otherwise still be in them, the large
-// one not), so that the ratio shows how a tool grows with the table.
+// run: the receiver-coordinate check, the x/y and z smoothings (window 5), and the
+// acquisition-time order check with its reset of the rows out of order. Each tool's counter
+// "<tool>_ratio" is its time on the large table over its time on the small one (goal: at most
+// 12, that is, no worse than linear with some slack), each the fastest of fifteen rounds, as the
+// machine is shared. Each round starts with the table out of the caches (a copy of the small one
+// would otherwise still be in them, the large one not), so that the ratio shows how a tool grows
+// with the table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ using platform::testsupport::SecondsSince;
 
 constexpr int32_t LargeRows = 1000000;
 constexpr int32_t SmallRows = 100000;
-constexpr int Rounds = 7;
+constexpr int Rounds = 15;
 
 // A gently curved line with a breakout every 1000 rows and acquisition times that step back
 // now and then.
@@ -59,6 +60,7 @@ void BM_TableGeometryToolsLargeBesideSmall(benchmark::State& state) {
        [](headers::TraceHeaderTable& t) { headers::SmoothColumnPair(t, headers::ColumnRecX, headers::ColumnRecY, 2); }},
       {"smooth_z", [](headers::TraceHeaderTable& t) { headers::SmoothZColumn(t, headers::ColumnRecZ, 2); }},
       {"time_order", [](headers::TraceHeaderTable& t) { benchmark::DoNotOptimize(headers::CountUnorderedTimes(t)); }},
+      {"time_reset", [](headers::TraceHeaderTable& t) { headers::ZeroUnorderedTimes(t); }},
   };
   const headers::TraceHeaderTable large = BenchTable(LargeRows);
   const headers::TraceHeaderTable small = BenchTable(SmallRows);

@@ -119,6 +119,8 @@ TEST(TimeOrderTest, RowsWithALaterSmallerTimeAreCountedAndResetWithTheirPartner)
       {"ordered", {1, 2, 2, 5}, 0, {1, 2, 2, 5}},
       // Row 1 finds the first of the two smallest later times; row 3 has lost its time to row 1.
       {"first of equal minima", {5, 3, 1, 1, 4}, 2, {0, 0, 0, 1, 4}},
+      // Row 2, reset to 0 as the partner of row 1, then has a later, smaller time of its own.
+      {"reset row below a negative time", {2, -1, -0.5}, 1, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,6 +128,34 @@ TEST(TimeOrderTest, RowsWithALaterSmallerTimeAreCountedAndResetWithTheirPartner)
     EXPECT_EQ(CountUnorderedTimes(table), c.count);
     ZeroUnorderedTimes(table);
     EXPECT_EQ(Column(table, ColumnTimeCollect), c.after);
+  }
+}
+
+TEST(TimeOrderTest, ResetMatchesTheSearchOverEveryLaterRow) {
+  // The search as written out: for each row j the first of the smallest later times (as they
+  // were) below the time row j has now.
+  const auto direct = [](std::vector<double> t) {
+    const std::vector<double> original = t;
+    for (size_t j = 0; j < t.size(); ++j) {
+      size_t found = 0;
+      for (size_t i = j + 1; i < t.size(); ++i) {
+        if (original[i] < t[j] && (found == 0 || original[i] < original[found])) found = i;
+      }
+      if (found != 0) t[j] = t[found] = 0;
+    }
+    return t;
+  };
+  uint32_t seed = 12345;
+  for (int round = 0; round < 200; ++round) {
+    std::vector<double> times(static_cast<size_t>(1 + round % 17));
+    for (double& t : times) {
+      seed = seed * 1103515245u + 12345u;
+      t = static_cast<double>(static_cast<int32_t>((seed >> 16) % 7)) - 2;  // ties and negative times
+    }
+    SCOPED_TRACE(round);
+    TraceHeaderTable table = TableWith({{ColumnTimeCollect, times}});
+    ZeroUnorderedTimes(table);
+    EXPECT_EQ(Column(table, ColumnTimeCollect), direct(times));
   }
 }
 
