@@ -10,6 +10,7 @@
 #include "picks/BoreholeFiles.h"
 #include "picks/PickState.h"
 #include "picks/forms/PickFormsState.h"
+#include "platform/qt/WindowPlacement.h"
 #include "plot/Axis.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/state/ShellState.h"
@@ -114,6 +115,13 @@ void TBoreholeForm::FormShow() {
   const shell::DisplayCapabilityState& display = shell::Display;
   if (display.DisplayWidth > 0) w = std::min(w, display.DisplayWidth);
   if (display.DisplayHeight > 0) h = std::min(h, display.DisplayHeight);
+  // A window as large as the display would hide its title bar: it keeps within the free area
+  // of its screen, frame included.
+  if (const QScreen* screen = this->screen()) {
+    const QSize room = screen->availableGeometry().marginsRemoved(platform::WindowFrameAllowance()).size();
+    w = std::min(w, room.width());
+    h = std::min(h, room.height());
+  }
   if (w != width() || h != height()) resize(w, h);
   FormResize();
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -32,6 +33,14 @@ namespace {
 
 QString GeneralText(double value) { return platform::FromWin1252(shell::FormatGeneral(value, 7)); }
 
+// The option groups' own background, money green (C0 DC C0), in place of the dialog's.
+void FillMoneyGreen(QWidget* group) {
+  QPalette palette = group->palette();
+  palette.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
+  group->setPalette(palette);
+  group->setAutoFillBackground(true);
+}
+
 // The object number of the G+V list: of the eight characters in front of a four-character
 // extension of the data file name, those before the first underscore.
 std::string ObjectNumberOf(const std::string& name) {
@@ -52,18 +61,20 @@ void TPickSave::ConnectHandlers() {
   connect(AutomaticName, &QCheckBox::clicked, this, [this] { AutomaticNameClick(); });
   connect(FileNameEdit, &QLineEdit::textChanged, this, [this] { FileNameEditChange(); });
   connect(Crosshole_FormatGroup, &platform::RadioGroup::Clicked, this, [this] { Crosshole_FormatGroupClick(); });
+  // These handlers run at every change of their box, also when another handler ticks it, so
+  // that the coordinate boxes keep to one another however they change.
   for (QCheckBox* box : {ExportSeveralPickFiles, ExportSeveralPickFiles1, DXFSeveralPickFiles}) {
-    connect(box, &QCheckBox::clicked, this, [this] { EnablePickSaveOptions(); });
+    connect(box, &QCheckBox::toggled, this, [this] { EnablePickSaveOptions(); });
   }
-  connect(CheckXYZReccoordinates, &QCheckBox::clicked, this, [this] { CheckXYZReccoordinatesClick(); });
-  connect(CheckXYZShotReccoordinates, &QCheckBox::clicked, this, [this] { CheckXYZShotReccoordinatesClick(); });
-  connect(CheckTimes, &QCheckBox::clicked, this, [this] { CheckTimesClick(); });
+  connect(CheckXYZReccoordinates, &QCheckBox::toggled, this, [this] { CheckXYZReccoordinatesClick(); });
+  connect(CheckXYZShotReccoordinates, &QCheckBox::toggled, this, [this] { CheckXYZShotReccoordinatesClick(); });
+  connect(CheckTimes, &QCheckBox::toggled, this, [this] { CheckTimesClick(); });
   for (platform::RadioGroup* group : {KMLCoordinateWaypoints, KMLCoordinateWaypointsStyle}) {
     connect(group, &platform::RadioGroup::Clicked, this, [this] { KMLCoordinateWaypointsClick(); });
   }
   connect(KMLDepths, &platform::RadioGroup::Clicked, this, [this] { KMLDepthsClick(); });
-  connect(KMLUseTraceHeaderElevations, &QCheckBox::clicked, this, [this] { KMLDepthsClick(); });
-  connect(DXFUtmConversion, &QCheckBox::clicked, this, [this] { DXFUtmConversionClick(); });
+  connect(KMLUseTraceHeaderElevations, &QCheckBox::toggled, this, [this] { KMLDepthsClick(); });
+  connect(DXFUtmConversion, &QCheckBox::toggled, this, [this] { DXFUtmConversionClick(); });
   connect(DXFLatitudeCoordinate, &platform::RadioGroup::Clicked, this, [this] { DXFLatitudeCoordinateClick(); });
   connect(SetOutputPath, &QPushButton::clicked, this, [this] { SetOutputPathClick(); });
   connect(GV2LoadAngles, &QPushButton::clicked, this, [this] { GV2LoadAnglesClick(); });
@@ -110,6 +121,12 @@ void TPickSave::FormShow() {
   const QString velocityCaption = platform::FromWin1252("v[" + shell::FileHeader.VelocityDimension.Str() + "]:");
   VelocityLabel->setText(velocityCaption);
   KLMVelocityLabel->setText(velocityCaption);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           SonvexGroupBox, ColumsGroupBox, AsciiPanel, Ascii_FreeFormat_GroupBox, SeparatorGroupBox, KMLGroupBox,
+           KMLDepthGroupBox, DXFGroupBox, GVGroupBox, GVMigGroupBox, GvMigOutputPath, SetOutputPath,
+           TomographyGroupBox, BackupFile, ViewGraph}) {
+    control->hide();
+  }
   CheckForShotReceiversPositions->setEnabled(true);
   const int32_t latitude = PickSaveHandOver.LatLongStoreCode != nullptr ? *PickSaveHandOver.LatLongStoreCode : 1;
   KMLLatitudeCoordinate->SetItemIndex(latitude);
@@ -140,6 +157,11 @@ void TPickSave::FormShow() {
   ReferenceAmpEdit->setText(GeneralText(PickSaveShared.GVReferenceAmplitude));
   GV1ONREdit->setText(platform::FromWin1252(ObjectNumberOf(shell::FileHeader.DataFileNames[1])));
   EnablePickSaveOptions();
+  for (QWidget* group : std::initializer_list<QWidget*>{ColumsGroupBox, AsciiPanel, Ascii_FreeFormat_GroupBox,
+                                                        GVMigGroupBox, TomographyGroup, GVGroupBox, SonvexGroupBox,
+                                                        KMLGroupBox, DXFGroupBox, KMLDepthGroupBox}) {
+    FillMoneyGreen(group);
+  }
 }
 
 void TPickSave::Crosshole_FormatGroupClick() {

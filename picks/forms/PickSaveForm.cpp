@@ -339,6 +339,7 @@ void TPickSave::BuildControlPanel() {
   autoSave->addWidget(AutoSaveAsciiColumns);
   AutoSavePanel->hide();
   ViewGraph = Box(ControlPanel, "view graph");
+  ViewGraph->hide();
   GvMigOutputPath = Label(ControlPanel, "outputpath");
   SetOutputPath = new QPushButton(QStringLiteral("path"), ControlPanel);
   auto* rows = new QGridLayout(ControlPanel);

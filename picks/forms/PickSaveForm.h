@@ -28,6 +28,7 @@ class RadioGroup;
 
 namespace picks {
 
+struct AsciiPickExportRequest;
 struct CrossholeVelocityDepths;
 
 class TPickSave : public QWidget {
@@ -189,6 +190,10 @@ class TPickSave : public QWidget {
   // Saves the actual picks in the chosen format; `sender` AutoSaveSonvexWin marks an automatic
   // save under the automatic name.
   void SaveButtonClick(QObject* sender);
+  // The text export of item 1 or 3 to 7 as the controls set it, after the format's warnings and
+  // the choice of several pick files; false when the save ends there (a refused choice, an edit
+  // that is not a number).
+  bool TextExportRequest(int32_t item, AsciiPickExportRequest& r);
   // The upper-case file name, without folder and extension, of the profile the picks belong to.
   std::string AutomaticNameText() const;
   void AutomaticNameClick();

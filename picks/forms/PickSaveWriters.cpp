@@ -193,11 +193,20 @@ bool TPickSave::ChooseSeveralPickFiles(const std::string& title, std::vector<std
 }
 
 bool TPickSave::SaveText(int32_t item) {
+  AsciiPickExportRequest r;
+  if (!TextExportRequest(item, r)) return false;
+  PickSetGlobals& p = PickSets;
+  bool failed = true;
+  SavePicksAsAscii(p.ActLineGraphPointCount, p.ActLineGraph, failed, r);
+  return !failed;
+}
+
+bool TPickSave::TextExportRequest(int32_t item, AsciiPickExportRequest& r) {
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   if ((item == 4 || item == 5) && !(h.DistanceDimension == "METER") && !(h.DistanceDimension == "FOOT")) {
     platform::ShowWarning("distance dimension must be METER OR FOOT for a subsequent tomography");
   }
-  AsciiPickExportRequest r;
+  r = {};
   r.SeveralFiles = item == 1 || item == 3 ? ExportSeveralPickFiles->isChecked()
                                           : (item >= 4 && item <= 6 && ExportSeveralPickFiles1->isChecked());
   const auto constant = static_cast<size_t>(FreeAsciiQuantity::ProfileConstant);
@@ -211,7 +220,6 @@ bool TPickSave::SaveText(int32_t item) {
   }
   float velocity = 0;
   if (!ReadPickSaveEdit(VelocityEdit, velocity)) return false;
-  PickSetGlobals& p = PickSets;
   r.FileName = PickSaveEditText(FileNameEdit);
   r.DataFileName = SourceDataFileName();
   r.Format = item;
@@ -253,9 +261,7 @@ bool TPickSave::SaveText(int32_t item) {
     shell::ShowTextFileInListBox(fullName, *ListBox1, *ExitListBox1);
     adjustSize();
   };
-  bool failed = true;
-  SavePicksAsAscii(p.ActLineGraphPointCount, p.ActLineGraph, failed, r);
-  return !failed;
+  return true;
 }
 
 namespace {

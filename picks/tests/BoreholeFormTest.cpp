@@ -9,6 +9,7 @@
 
 #include "picks/PickState.h"
 #include "picks/forms/PickFormsState.h"
+#include "platform/qt/WindowPlacement.h"
 #include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WindowFit.h"
@@ -126,6 +127,24 @@ TEST_F(BoreholeFormTest, WindowSizeFollowsTheDisplayAndIsRememberedAtClosing) {
   EXPECT_EQ(PickSettings.BoreholeWindowHeight, 150);
   EXPECT_FALSE(itemChecked_);
   EXPECT_EQ(PickForms.BoreholeForm, nullptr);
+}
+
+// A remembered size beyond the screen: the window keeps its title bar and its frame on it.
+TEST_F(BoreholeFormTest, AWindowAsLargeAsTheDisplayStaysOnTheScreen) {
+  platform::WindowPlacementFilter placement;
+  qApp->installEventFilter(&placement);
+  PickSettings.BoreholeWindowWidth = 3000;
+  PickSettings.BoreholeWindowHeight = 3000;
+  ShowBoreholeWindow(&owner_, 0);
+  TBoreholeForm& form = *PickForms.BoreholeForm;
+  QApplication::processEvents();
+  platform::testsupport::ExpectFitsSmallestScreen(form);
+  platform::testsupport::ExpectPlacedOnScreen(form);
+  EXPECT_GT(form.height(), 600);
+  EXPECT_EQ(form.Image1->Picture().Height(), form.height());
+  // The line is drawn over the whole height: the top point at the top margin.
+  EXPECT_EQ(At(form, 5, 20), platform::clBlack);
+  qApp->removeEventFilter(&placement);
 }
 
 }  // namespace

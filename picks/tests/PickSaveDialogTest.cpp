@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "io/forms/IoFormsState.h"
 #include "io/forms/SingleChartForm.h"
 #include "picks/BoreholeFiles.h"
+#include "picks/PickAsciiExport.h"
 #include "picks/PickFile.h"
 #include "picks/PickState.h"
 #include "picks/forms/PickAutoSave.h"
@@ -32,8 +34,10 @@
 #include "picks/tests/OutsideTools.h"
 #include "picks/tests/PickProfileFixture.h"
 #include "platform/qt/LineChart.h"
+#include "platform/qt/WindowPlacement.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/WindowFit.h"
 #include "shell/state/ShellState.h"
 
 namespace picks {
@@ -141,27 +145,86 @@ TEST_F(PickSaveDialogTest, PositionsAreRefreshedExceptForThe3DSource) {
 }
 
 TEST_F(PickSaveDialogTest, EveryFormatReadsBackThroughItsReader) {
-  Save(1, "FREE");
-  EXPECT_TRUE(fs::exists(folder_ / "ASCII/FREE.PCK"));
-  Save(3, "COLS");
-  EXPECT_EQ(ReadBack(folder_ / "ASCII/COLS.PCK", 6), 4);
-  Save(4, "TOMO");
-  EXPECT_EQ(ReadBack(folder_ / "ASCII/TOMO.TOM", 3), 4);
+  // Pick i (from 0) lies on trace 2 + 2i at distance 0.5 + i and time 5.5 + i, its receiver at
+  // (7 + i, 45 - i); trace t of the profile has its receiver x at 100 + t.
+  for (int i = 0; i < 4; ++i) {
+    LineGraphValueRecord& pick = PickSets.ActLineGraph.LineGraphValues[static_cast<size_t>(i)];
+    pick.ReceiverX = 7 + i;
+    pick.ReceiverY = 45 - i;
+  }
+  for (const FreeAsciiQuantity q : {FreeAsciiQuantity::TraceNumber, FreeAsciiQuantity::ProfileDistance,
+                                    FreeAsciiQuantity::TravelTimes}) {
+    form_->FreeFormatBoxes[static_cast<size_t>(q)]->click();
+  }
+  form_->SaveAsciiFreeParameters->click();
+  struct Case {
+    int item;
+    const char* file;
+    int32_t readerFormat;
+    double (*distance)(int i);  // the distance the reader gives pick i
+  } cases[] = {
+      {1, "ASCII/FREE.PCK", 8, [](int i) { return 0.5 + i; }},
+      {3, "ASCII/COLS.PCK", 6, [](int i) { return 0.5 + i; }},
+      {4, "ASCII/TOMO2.TOM", 3, [](int i) { return 102.0 + 2 * i; }},  // the receiver x of the trace
+      {5, "ASCII/TOMO3.TOM", 4, [](int i) { return 7.0 + i; }},        // the receiver x of the pick
+      {7, "ASCII/DIFF.PCK", 7, [](int i) { return 0.5 + i; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Save(c.item, fs::path(c.file).stem());
+    TotalLineGraphRecord set;
+    int32_t count = 0;
+    bool failed = true;
+    std::string file = folder_ / c.file;
+    LoadPickFile(count, set, failed, file, true, false, false, c.readerFormat, false);
+    ASSERT_FALSE(failed);
+    ASSERT_EQ(count, 4);
+    for (int i = 0; i < 4; ++i) {
+      const LineGraphValueRecord& pick = set.LineGraphValues[static_cast<size_t>(i)];
+      EXPECT_NEAR(pick.Distance, c.distance(i), 1e-5) << i;
+      EXPECT_NEAR(pick.Time, 5.5 + i, 1e-5) << i;
+    }
+  }
   Save(2, "GEO");
   const std::string kml = testsupport::RunForOutput("ogrinfo -ro -al " + folder_ / "ASCII/GEO.kml");
   EXPECT_NE(kml.find("Feature Count: 4"), std::string::npos) << kml;
+  size_t at = 0;
+  for (const char* point : {"POINT (7 45)", "POINT (8 44)", "POINT (9 43)", "POINT (10 42)"}) {
+    at = kml.find(point, at);
+    EXPECT_NE(at, std::string::npos) << point << "\n" << kml;
+  }
   Save(8, "GEO");
   const std::string script = folder_.Write("read.py",
                                            "import sys, ezdxf\n"
                                            "doc = ezdxf.readfile(sys.argv[1])\n"
-                                           "print('entities', len(doc.modelspace()), 'errors', len(doc.audit().errors))\n");
+                                           "print('errors', len(doc.audit().errors))\n"
+                                           "for e in doc.modelspace():\n"
+                                           "    p = e.dxf.location\n"
+                                           "    print(e.dxftype(), e.dxf.layer, '%g %g' % (p.x, p.y))\n");
   EXPECT_EQ(testsupport::RunForOutput("/usr/bin/python3 " + script + " " + folder_ / "ASCII/GEO.dxf"),
-            "entities 4 errors 0\n");
+            "errors 0\nPOINT 3 7 45\nPOINT 3 8 44\nPOINT 4 9 43\nPOINT 4 10 42\n");
   Save(9, "GV");
   std::vector<std::string> lines;
   ASSERT_TRUE(ReadTextFileLines(folder_ / "ASCII/GV.GVP", lines));
-  EXPECT_EQ(lines.size(), 4U);
-  EXPECT_TRUE(form_->ListBox1->isVisible() || form_->ListBox1->count() > 0);
+  ASSERT_EQ(lines.size(), 4U);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(BoreholeField(lines[static_cast<size_t>(i)], 9, 16), (0.5 + i) * 0.1, 0.006) << i;
+    EXPECT_EQ(BoreholeField(lines[static_cast<size_t>(i)], 103, 107), i < 2 ? 3 : 4) << i;
+  }
+  EXPECT_GE(form_->ListBox1->count(), 4);
+
+  // The binary file last: its save takes the receivers from the trace headers first.
+  Save(0, "BIN");
+  TotalLineGraphRecord binary;
+  int32_t count = 0;
+  bool failed = true;
+  std::string file = folder_ / "LINEDATA/BIN.PCK";
+  LoadPickFile(count, binary, failed, file, true, false, false, 1, false);
+  ASSERT_EQ(count, 4);
+  EXPECT_EQ(binary.LineGraphValues[3].TraceNumber, 8);
+  EXPECT_EQ(binary.LineGraphValues[3].Time, 8.5);
+  EXPECT_EQ(binary.LineGraphValues[3].Code, 4);
+  EXPECT_EQ(binary.LineGraphValues[3].ReceiverX, 108);
 }
 
 TEST_F(PickSaveDialogTest, MigrationWritesPointsAndShowsThemInTheBoreholeWindow) {
@@ -197,10 +260,20 @@ TEST_F(PickSaveDialogTest, MigrationWritesPointsAndShowsThemInTheBoreholeWindow)
   EXPECT_EQ(PickSaveShared.GVAngles[1], 45);
   EXPECT_EQ(form_->GV2AngleStringGrid->item(0, 1)->text(), "45");
 
-  // An angle file that cannot be written is reported.
-  form_->GvMigOutputPath->setText(QString::fromStdString(folder_ / "missing/"));
-  form_->GV2SaveAngles->click();
-  EXPECT_EQ(prompter_.LastMessageText(), "error during opening outputfile " + folder_ / "missing/MIG.GVA");
+  // An angle file that cannot be written is reported, and the migration goes on.
+  fs::create_directory(folder_ / "ASCII/MIG2.GVA");
+  prompter_.QueueYesNo(true);
+  PickSaveHandOver.BoreholeItemChecked = [] { return true; };
+  Save(10, "MIG2");
+  PickSaveHandOver.BoreholeItemChecked = nullptr;
+  EXPECT_EQ(prompter_.MessageTexts().at(0), "error during opening outputfile " + folder_ / "ASCII/MIG2.GVA");
+  BoreholePoints points;
+  BoreholeRanges ranges;
+  bool failed = true;
+  ReadGVMigrationFile(points, ranges, failed, folder_ / "ASCII/MIG2.GVZ", true);
+  EXPECT_FALSE(failed);
+  EXPECT_GT(points.Count, 0);
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
 }
 
 TEST_F(PickSaveDialogTest, FileNameLabelFollowsEveryKeystroke) {
@@ -333,6 +406,10 @@ TEST_F(PickSaveDialogTest, DifferenceLayoutTakesTheDisabledNthPick) {
   form_->NThPickEdit->setValue(2);
   form_->FormatGroup->SetItemIndex(7);
   EXPECT_FALSE(form_->NThPickEdit->isEnabled());
+  AsciiPickExportRequest request;
+  ASSERT_TRUE(form_->TextExportRequest(7, request));
+  EXPECT_EQ(request.NthPick, 2);
+  EXPECT_EQ(request.OutputPath, folder_ / "ASCII/");
   Save(7, "DIFF");
   std::vector<std::string> lines;
   ASSERT_TRUE(ReadTextFileLines(folder_ / "ASCII/DIFF.PCK", lines));
@@ -350,6 +427,198 @@ TEST_F(PickSaveDialogTest, ClosingTheListClosesTheDialogForItemsUpToDxf) {
     EXPECT_EQ(form_->ListBox1->count(), 0);
     EXPECT_EQ(form_->isVisible(), item >= 9);
   }
+}
+
+TEST_F(PickSaveDialogTest, OptionControlsFollowEachOther) {
+  form_->show();
+  form_->FormatGroup->SetItemIndex(3);
+  // The coordinate boxes are never both ticked, and shot/rec. stays while the times are ticked.
+  QCheckBox* rec = form_->CheckXYZReccoordinates;
+  QCheckBox* shot = form_->CheckXYZShotReccoordinates;
+  const auto boxes = [&] { return std::pair{rec->isChecked(), shot->isChecked()}; };
+  rec->click();
+  EXPECT_EQ(boxes(), std::pair(true, false));
+  shot->click();
+  EXPECT_EQ(boxes(), std::pair(false, true));
+  rec->click();
+  EXPECT_EQ(boxes(), std::pair(true, false));
+  form_->CheckTimes->click();
+  EXPECT_EQ(boxes(), std::pair(false, true));
+  rec->click();
+  EXPECT_EQ(boxes(), std::pair(false, true));
+  shot->click();
+  EXPECT_EQ(boxes(), std::pair(false, true));
+
+  // Several pick files leave no coordinates; angles only for three components in one file.
+  bool threeComponents = true;
+  PickSaveHandOver.ThreeComponentMode = [&] { return threeComponents; };
+  form_->FormShow();
+  EXPECT_TRUE(form_->CheckAngles->isEnabled());
+  form_->ExportSeveralPickFiles->click();
+  for (QWidget* control : std::initializer_list<QWidget*>{rec, shot, form_->AutomaticName, form_->CheckTimes,
+                                                          form_->CheckAngles}) {
+    EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  }
+  EXPECT_TRUE(form_->CheckDepths->isEnabled());
+  form_->ExportSeveralPickFiles->click();
+  threeComponents = false;
+  form_->FormatGroup->SetItemIndex(7);
+  for (QWidget* control : std::initializer_list<QWidget*>{form_->CheckTimes, form_->NThPickEdit, form_->NthPick,
+                                                          form_->CheckDepths, form_->CheckAmplitudes,
+                                                          form_->CheckPickCodes, form_->ExportSeveralPickFiles,
+                                                          form_->CheckAngles}) {
+    EXPECT_FALSE(control->isEnabled());
+  }
+  EXPECT_TRUE(rec->isEnabled());
+  PickSaveHandOver.ThreeComponentMode = nullptr;
+
+  // KML waypoints and elevations.
+  form_->FormatGroup->SetItemIndex(2);
+  form_->KMLCoordinateWaypoints->SetItemIndex(1);
+  EXPECT_TRUE(form_->KMLNthKMLPickEdit->isEnabled());
+  EXPECT_TRUE(form_->KMLCoordinateWaypointsStyle->isEnabled());
+  form_->KMLCoordinateWaypoints->SetItemIndex(0);
+  EXPECT_FALSE(form_->KMLViewPicksWithCoordinates->isEnabled());
+  EXPECT_FALSE(form_->KMLNthKMLPickLabel->isEnabled());
+  form_->KMLDepths->SetItemIndex(2);
+  EXPECT_TRUE(form_->KMLUseTraceHeaderElevations->isEnabled());
+  EXPECT_FALSE(form_->KMLElevationReferenceEdit->isEnabled());
+  form_->KMLUseTraceHeaderElevations->click();
+  EXPECT_TRUE(form_->KMLElevationReferenceEdit->isEnabled());
+  EXPECT_TRUE(form_->KMLElevationReferenceLabel->isEnabled());
+  form_->KMLDepths->SetItemIndex(0);
+  EXPECT_FALSE(form_->KMLUseTraceHeaderElevations->isEnabled());
+  EXPECT_FALSE(form_->KMLElevationReferenceEdit->isEnabled());
+
+  // DXF: the latitude's place only with the UTM conversion, and it is kept for both groups.
+  int32_t latitudePlace = 1;
+  PickSaveHandOver.LatLongStoreCode = &latitudePlace;
+  form_->FormatGroup->SetItemIndex(8);
+  form_->DXFUtmConversion->click();
+  EXPECT_TRUE(form_->DXFLatitudeCoordinate->isEnabled());
+  EXPECT_FALSE(form_->DXFExchangeXY->isEnabled());
+  form_->DXFLatitudeCoordinate->SetItemIndex(0);
+  EXPECT_EQ(latitudePlace, 0);
+  form_->KMLLatitudeCoordinate->SetItemIndex(1);
+  EXPECT_EQ(latitudePlace, 0);
+  form_->FormShow();
+  EXPECT_EQ(form_->KMLLatitudeCoordinate->ItemIndex(), 0);
+  form_->DXFUtmConversion->click();
+  EXPECT_FALSE(form_->DXFLatitudeCoordinate->isEnabled());
+  EXPECT_TRUE(form_->DXFExchangeXY->isEnabled());
+  PickSaveHandOver.LatLongStoreCode = nullptr;
+
+  // The automatic-save boxes show with "automatic save".
+  form_->AutoSaveCheck->click();
+  EXPECT_TRUE(form_->AutoSavePanel->isVisible());
+  form_->AutoSaveCheck->click();
+  EXPECT_FALSE(form_->AutoSavePanel->isVisible());
+
+  // "path" chooses the output folder and the file name of the pick differences and migration.
+  form_->FormatGroup->SetItemIndex(10);
+  form_->FileNameEdit->setText("MIG");
+  prompter_.QueueSaveFile(folder_ / "LINEDATA/other.gvz");
+  form_->SetOutputPath->click();
+  EXPECT_EQ(prompter_.FileDialogs().back().folder, folder_ / "ASCII/");
+  EXPECT_EQ(prompter_.FileDialogs().back().fileName, folder_ / "ASCII/MIG");
+  EXPECT_EQ(form_->GvMigOutputPath->text().toStdString(), folder_ / "LINEDATA/");
+  EXPECT_EQ(form_->FileNameEdit->text(), "OTHER");
+
+  form_->CancelButton->click();
+  EXPECT_FALSE(form_->isVisible());
+}
+
+TEST_F(PickSaveDialogTest, FitsTheScreenAfterEveryAdaptation) {
+  platform::WindowPlacementFilter placement;
+  qApp->installEventFilter(&placement);
+  form_->show();
+  form_->move(760, 300);  // the growing dialog is moved back onto the screen
+  const auto check = [this](const std::string& what) {
+    SCOPED_TRACE(what);
+    QApplication::processEvents();
+    platform::testsupport::ExpectFitsWithWholeCaptions(*form_);
+    QApplication::processEvents();
+    platform::testsupport::ExpectPlacedOnScreen(*form_);
+  };
+  for (int item = 0; item < form_->FormatGroup->Count(); ++item) {
+    form_->FormatGroup->SetItemIndex(item);
+    check(form_->FormatGroup->ItemText(item).toStdString());
+  }
+  form_->AutoSaveCheck->click();
+  check("automatic save");
+  Save(3, "COLS");
+  ASSERT_TRUE(form_->ListBox1->isVisible());
+  check("the written file in the list");
+  form_->ExitListBox1->click();
+  shell::Globals.CrossholeMode = true;
+  form_->FormShow();
+  for (int item = 0; item < 2; ++item) {
+    form_->Crosshole_FormatGroup->SetItemIndex(item);
+    check("crosshole " + std::to_string(item));
+  }
+  // The option groups have their own money-green background.
+  form_->Crosshole_FormatGroup->SetItemIndex(1);
+  QApplication::processEvents();
+  const QImage picture = form_->grab().toImage();
+  const QWidget& group = *form_->SonvexGroupBox;
+  const QColor inside = picture.pixelColor(group.mapTo(form_, QPoint(group.width() - 6, group.height() / 2)));
+  EXPECT_NEAR(inside.red(), 0xC0, 6);
+  EXPECT_NEAR(inside.green(), 0xDC, 6);
+  EXPECT_NEAR(inside.blue(), 0xC0, 6);
+  EXPECT_FALSE(form_->ViewGraph->isVisible());
+  qApp->removeEventFilter(&placement);
+}
+
+TEST_F(PickSaveDialogTest, TheFixedArraySourceSavesForItsProfile) {
+  const std::string fixed = WriteProfile("PROCDATA/FIXED.DAT", {.traces = 20, .samples = 16, .traceIncrement = 0.5F},
+                                         [](int32_t t, shell::TTraceRecord& h, auto&) { h.RecX = 500 + t; });
+  shell::FileHeader.DataFileNames[10] = fixed;
+  PickSaveShared.PickSaveSource = 10;
+  form_->FormShow();
+  Save(0, "FA");
+  EXPECT_EQ(PickSets.ActLineGraph.LineGraphValues[1].ReceiverX, 504) << "refreshed from the fixed-array profile";
+  TotalLineGraphRecord set;
+  int32_t count = 0;
+  bool failed = true;
+  std::string name = folder_ / "LINEDATA/FA.PCK";
+  LoadPickFile(count, set, failed, name, true, false, true, 1, false);
+  EXPECT_EQ(set.LineGraphHeader.CorrDataFileName.Str(), "FIXED.DAT");
+  form_->CheckDataFileName->setChecked(true);
+  Save(3, "FA");
+  std::string text;
+  platform::ReadWholeFile(folder_ / "ASCII/FA.PCK", text);
+  EXPECT_NE(text.find("FIXED.DAT"), std::string::npos) << text;
+}
+
+TEST_F(PickSaveDialogTest, EveryWriterFailureKeepsTheDialogAndTheFileThatStood) {
+  form_->CloseAfterSaving->setChecked(true);
+  form_->show();
+  const std::string hole = folder_.Write("hole.txt", std::string(48, ' ') + "       0.000       0.000     0.000\r\n" +
+                                                         std::string(48, ' ') + "       0.000      20.000     0.000\r\n");
+  PickSaveShared.BoreholeLineFileName = hole;
+  PickSaveHandOver.BoreholeItemChecked = [] { return true; };
+  form_->GV2VelocityEdit->setText("0.1");
+  struct Case {
+    int item;
+    const char* file;
+  } cases[] = {{0, "LINEDATA/KEEP.PCK"}, {2, "ASCII/KEEP.kml"}, {3, "ASCII/KEEP.PCK"},  {5, "ASCII/KEEP.TOM"},
+               {8, "ASCII/KEEP.dxf"},    {9, "ASCII/KEEP.GVP"}, {10, "ASCII/KEEP.GVZ"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string old(150, 'o');
+    folder_.Write(c.file, old);
+    if (c.item == 10) prompter_.QueueYesNo(true);
+    {
+      const platform::testsupport::FileSizeLimit limit(100);
+      Save(c.item, "KEEP");
+    }
+    EXPECT_NE(prompter_.LastMessageText().find(folder_ / c.file), std::string::npos) << prompter_.LastMessageText();
+    EXPECT_TRUE(form_->isVisible());
+    std::string kept;
+    platform::ReadWholeFile(folder_ / c.file, kept);
+    EXPECT_EQ(kept, old);
+  }
+  PickSaveHandOver.BoreholeItemChecked = nullptr;
 }
 
 TEST_F(PickSaveDialogTest, MessagesOfTheSave) {
@@ -398,17 +667,25 @@ TEST_F(PickSaveDialogTest, MessagesOfTheSave) {
   EXPECT_EQ(prompter_.LastMessageText(), "no borehole line loaded");
   EXPECT_FALSE(fs::exists(folder_ / "ASCII/MIG.GVZ"));
 
-  // A failing writer keeps the dialog open and the file that stood there.
-  folder_.Write("LINEDATA/KEEP.PCK", "old");
-  {
-    const platform::testsupport::FileSizeLimit limit(100);
-    Save(0, "KEEP");
-  }
-  EXPECT_NE(prompter_.LastMessageText().find("KEEP.PCK"), std::string::npos);
-  EXPECT_TRUE(form_->isVisible());
-  std::string kept;
-  platform::ReadWholeFile(folder_ / "LINEDATA/KEEP.PCK", kept);
-  EXPECT_EQ(kept, "old");
+  // An edit that holds no number abandons the save there; the fields before it keep their values.
+  form_->LayerNumberEdit->setText("3");
+  form_->MeanVelocityEdit->setText("fast");
+  Save(0, "BAD");
+  EXPECT_EQ(prompter_.LastMessageText(), "'fast' is not a valid floating point value");
+  EXPECT_EQ(PickSets.ActLineGraph.LineGraphHeader.LayerNumber, 3);
+  EXPECT_FALSE(fs::exists(folder_ / "LINEDATA/BAD.PCK"));
+  form_->MeanVelocityEdit->setText("0.1");
+
+  // More than 5000 chosen pick files: the first 5000 are exported.
+  Save(0, "P");
+  form_->ExportSeveralPickFiles->setChecked(true);
+  prompter_.QueueOpenFiles(std::vector<std::string>(5001, folder_ / "LINEDATA/P.PCK"));
+  Save(3, "MANY");
+  EXPECT_EQ(prompter_.LastMessageText(), "max.number of datafiles of 5000 reached");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextFileLines(folder_ / "ASCII/MANY.PCK", lines));
+  EXPECT_EQ(lines.size(), 5000U * 4);
+  form_->ExportSeveralPickFiles->setChecked(false);
   EXPECT_TRUE(prompter_.AllAnswersUsed());
 }
 
