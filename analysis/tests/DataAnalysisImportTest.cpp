@@ -185,8 +185,9 @@ class DataAnalysisImportWindowTest : public DataAnalysisImportTest {
     std::memcpy(values.data(), bytes.data(), values.size() * sizeof(float));
     return values;
   }
-  // All samples of a written profile, trace after trace.
-  static std::vector<float> WrittenSamples(const std::string& dataFile) {
+  // All samples of a written profile, trace after trace, and into `markers` (when given) the
+  // markers of its traces.
+  static std::vector<float> WrittenSamples(const std::string& dataFile, std::vector<uint16_t>* markers = nullptr) {
     shell::FileHeaderGlobals h = shell::FileHeader;  // kept: the window shows the profile
     shell::FileHeader.HeaderFileName2 = shell::HeaderFileNameFor(dataFile);
     shell::ReadFileHeader(1, shell::HeaderModeAll, 1);
@@ -197,6 +198,7 @@ class DataAnalysisImportWindowTest : public DataAnalysisImportTest {
     if (shell::OpenTraceFile(file, dataFile)) {
       for (int32_t t = 1; t <= traces && shell::ReadTrace(file, shell::Traces.TraceBuffer, samples); ++t) {
         all.insert(all.end(), &shell::Traces.TraceBuffer[1], &shell::Traces.TraceBuffer[1] + samples);
+        if (markers) markers->push_back(shell::Traces.TraceHeader.Marker);
       }
     }
     shell::FileHeader = h;
@@ -472,9 +474,13 @@ TEST_F(DataAnalysisImportWindowTest, GsfChannelsAndAnHcdLineWithMarkersConvertFr
   const std::string rohdata = folder_ / "proj/ROHDATA/";
   const std::vector<std::string> channels = io::importtest::DataFilesIn(rohdata);
   ASSERT_EQ(channels.size(), 2U);
+  // Records 1 .. 8 in turn, record 3 (the second trace of channel 1) with marker 5.
+  const std::vector<uint16_t> channelMarkers[] = {{0, 5, 0, 0}, {0, 0, 0, 0}};
   for (size_t k = 0; k < 2; ++k) {
     SCOPED_TRACE(channels[k]);
-    EXPECT_EQ(WrittenSamples(rohdata + channels[k]), ExpectedSamples("GSF2CH_ch" + std::to_string(k + 1)));
+    std::vector<uint16_t> markers;
+    EXPECT_EQ(WrittenSamples(rohdata + channels[k], &markers), ExpectedSamples("GSF2CH_ch" + std::to_string(k + 1)));
+    EXPECT_EQ(markers, channelMarkers[k]);
     EXPECT_TRUE(ReportLists(rohdata + channels[k]));
   }
   EXPECT_TRUE(window_.isVisible());

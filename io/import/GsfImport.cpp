@@ -92,7 +92,8 @@ class GsfReader final : public ImportFormatReader {
       h.TraceIncrement = 1.0F / static_cast<float>(scansPerUnit);
       ImportRun.DeriveTraceIncrement = false;
     }
-    if (h.NumberOfSamples > 0) h.TimeIncrement = h.TimeRange / static_cast<float>(h.NumberOfSamples);
+    // Every trace takes its channel's values from the table, so a file of one channel keeps the
+    // time increment of its block as the channel files of several do.
     if (ImportSettings.ReadStartTime) h.StartTime = channels_.back().startTime;
 
     const int64_t records = (input_.Size() - firstRecord) / recordBytes_;

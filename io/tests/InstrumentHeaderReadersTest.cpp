@@ -84,7 +84,7 @@ TEST_F(InstrumentHeaderReadersTest, UtsiHeaderTakesItsPairsByPositionAndDefaults
 
   const std::vector<std::pair<std::string, std::string>> pairs = {
       {"Range", "50"}, {"Gain", "unknown"}, {"Step", "2 5 mm"}, {"Sep", "0.1"},
-      {"Zero", "2.5"}, {"Samples", "70000"}, {"Bits", "32"}};
+      {"Zero", "2.5"}, {"Samples", "70000"}, {"Bits", "32"}, {"Operator", "not read"}};
   for (const bool options : {true, false}) {
     SCOPED_TRACE(options);
     h.TraceIncrement = 1;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/IoState.h"
@@ -46,10 +47,11 @@ class FixedHeaderRadarImportTest : public importtest::RadarImportFixture {
 // --- GEOSCANNERS_GSF -----------------------------------------------------------------------------
 
 TEST_F(FixedHeaderRadarImportTest, GsfChannelsBecomeProfilesWithTheirOwnHeadersWithAndWithoutFlipping) {
-  for (const bool flip : {false, true}) {
-    SCOPED_TRACE(flip ? "flip channels" : "as recorded");
+  // "gsfm" and any other four characters but "gpr" start the channel layout.
+  for (const auto& [flip, magic] : {std::pair{false, "gsfm"}, std::pair{true, "gsfm"}, std::pair{false, "GS24"}}) {
+    SCOPED_TRACE(std::string(magic) + (flip ? " flip channels" : " as recorded"));
     FreshRun("GEOSCANNERS_GSF");
-    importtest::CopyRadarFixtures(inputDir_, {"GSF2CH.gsf"});
+    InputFile("GSF2CH.gsf", ChangedGsf([magic = magic](std::string& b) { b.replace(0, 4, magic); }));
     ImportConversion.ReadMarkerEvent = flip;  // "flip channels"
     ImportConversion.ReadTraceIncrement = true;
     ImportSettings.ReadStartTime = true;
@@ -92,6 +94,37 @@ TEST_F(FixedHeaderRadarImportTest, GsfChannelsBecomeProfilesWithTheirOwnHeadersW
 template <typename T>
 void PutGsfValue(std::string& bytes, size_t at, T value) {
   std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+TEST_F(FixedHeaderRadarImportTest, GsfOfOneChannelKeepsItsBlockValuesAndScalesAllButTheLastThreeSamples) {
+  FreshRun("GEOSCANNERS_GSF");
+  // One channel of 5 samples a trace in records of 8, its block's time increment 2.5 where its
+  // time range over its samples would give 16 / 5.
+  const std::string bytes = ChangedGsf([](std::string& b) {
+    PutGsfValue<int16_t>(b, 24, 1);
+    PutGsfValue<float>(b, 363 + 43, 2.5F);
+    PutGsfValue<int16_t>(b, 363 + 51, 5);
+  });
+  InputFile("ONE.gsf", bytes);
+  shell::FileHeader.InputScaling = 0.5F;
+  ImportSettings.ReadStartTime = true;
+  ChooseFiles({"ONE.gsf"});
+  ASSERT_FALSE(Convert(GsfFormat)) << prompter_.LastMessageText();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  const WrittenProfile profile = Profile(importtest::RawDataName("ONE"));
+  EXPECT_EQ(profile.header.NumberOfSamples, 5);
+  EXPECT_FLOAT_EQ(profile.header.TimeIncrement, 2.5F);
+  EXPECT_FLOAT_EQ(profile.header.StartTime, -1.5F);
+  // Records 1 .. 8 of 56 bytes from byte 512: their first two samples times 0.5, then zeros.
+  std::vector<float> expected;
+  for (size_t r = 1; r <= 8; ++r) {
+    for (size_t i = 0; i < 5; ++i) {
+      int16_t sample = 0;
+      std::memcpy(&sample, bytes.data() + 512 + 56 * r + 40 + 2 * i, sizeof sample);
+      expected.push_back(i < 2 ? 0.5F * sample : 0.0F);
+    }
+  }
+  EXPECT_EQ(importtest::AllSamples(profile), expected);
 }
 
 TEST_F(FixedHeaderRadarImportTest, GsfHeadersThatDoNotDescribeTheirFileAreRefused) {
@@ -150,6 +183,46 @@ TEST_F(FixedHeaderRadarImportTest, GsfCountsBeyondTheFileOrCutRecordsConvertWhat
     const std::vector<std::string> outputs = importtest::DataFilesIn(rawDataDir_);
     ASSERT_EQ(outputs.size(), 2U);
     EXPECT_EQ(Profile(outputs[0]).header.NumberOfTraces, c.tracesPerChannel);
+  }
+}
+
+TEST_F(FixedHeaderRadarImportTest, CutTracesAndHeadersWithoutSamplesAreNamedAndAbortTheRun) {
+  const auto cut = [](std::string bytes) {
+    bytes.pop_back();
+    return bytes;
+  };
+  const auto put = [](std::string bytes, size_t at, uint32_t value, size_t width) {
+    std::memcpy(bytes.data() + at, &value, width);
+    return bytes;
+  };
+  const std::string had = FixtureBytes("LINE5.HAD");
+  std::string noSamplesHad = had;
+  noSamplesHad.replace(had.find("SAMPLES: 6"), 10, "SAMPLES: 0");
+  const std::string in = inputDir_ + "/";
+  const auto cutOff = [&](const std::string& name, int32_t trace) {
+    return "trace " + std::to_string(trace) + " of " + in + name + " is cut off by the end of the file - the traces before it are converted";
+  };
+  const auto noSamples = [&](const std::string& name) {
+    return "no samples per trace in " + in + name + " - the file is not converted";
+  };
+  struct Case {
+    const char* format;
+    int32_t code;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string message;
+    size_t traces;
+  };
+  const Case cases[] = {
+      {"RADSYS", RadsysFormat, {{"RADSYS1.RSY", cut(FixtureBytes("RADSYS1.RSY"))}}, cutOff("RADSYS1.RSY", 3), 2},
+      {"VIY", ViyFormat, {{"LINE.sgpr", cut(FixtureBytes("LINE.sgpr"))}}, cutOff("LINE.sgpr", 3), 2},
+      {"HCD", HcdFormat, {{"LINE5.HCD", cut(FixtureBytes("LINE5.HCD"))}, {"LINE5.HAD", had}}, cutOff("LINE5.HCD", 10), 9},
+      {"RADSYS", RadsysFormat, {{"RADSYS1.RSY", put(FixtureBytes("RADSYS1.RSY"), 160, 0, 2)}}, noSamples("RADSYS1.RSY"), 0},
+      {"VIY", ViyFormat, {{"LINE.sgpr", put(FixtureBytes("LINE.sgpr"), 28 + 2 * 3, 0, 4)}}, noSamples("LINE.sgpr"), 0},
+      {"HCD", HcdFormat, {{"LINE5.HCD", FixtureBytes("LINE5.HCD")}, {"LINE5.HAD", noSamplesHad}}, noSamples("LINE5.HCD"), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ExpectDamagedRun(c.format, c.code, c.files, c.message, c.traces);
   }
 }
 
@@ -223,25 +296,50 @@ TEST_F(FixedHeaderRadarImportTest, HcdLinesTakeTheirMarkerListAndThirtyTwoBitSam
   }
 }
 
-TEST_F(FixedHeaderRadarImportTest, HcdWithoutHeaderIsNamedAndTracesBeyondTheLimitAreReadWhole) {
+TEST_F(FixedHeaderRadarImportTest, HcdWithoutHeaderIsNamed) {
   FreshRun("HCD");
   CopyAs("LINE16.HCD", "LINE16.HCD");
   ChooseFiles({"LINE16.HCD"});
   EXPECT_TRUE(Convert(HcdFormat));
   EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"error during assigning import had-file " + inputDir_ + "/LINE16.HAD"});
+}
 
-  // Traces of 65501 samples: each is read whole and its first 65500 samples kept.
-  FreshRun("HCD");
-  InputFile("LONG.HAD", "BITS: 16\r\nANTENNA: 500\r\nSAMPLES: 65501\r\nFREQUENCY: 1000\r\n");
-  std::vector<int16_t> samples(2 * 65501);
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(i % 65501 == 0 ? 7 : i % 1000);
-  InputFile("LONG.HCD", importtest::BytesOf(samples));
-  ChooseFiles({"LONG.HCD"});
-  ASSERT_FALSE(Convert(HcdFormat)) << prompter_.LastMessageText();
-  const WrittenProfile profile = Profile(importtest::RawDataName("LONG"));
-  ASSERT_EQ(profile.traces.size(), 2U);
-  EXPECT_EQ(profile.traces[1].size(), 65500U);
-  EXPECT_EQ(profile.traces[1][0], 7);
+TEST_F(FixedHeaderRadarImportTest, HcdAndViyTracesBeyondTheLimitAreReadWholeAndKeepTheirFirst65500Samples) {
+  // Two traces of `stored` samples, trace t starting with 11 t, then i mod 1000.
+  const auto traces = [](int32_t stored, auto sample) {
+    std::vector<decltype(sample)> samples(2 * static_cast<size_t>(stored));
+    for (size_t i = 0; i < samples.size(); ++i) {
+      const size_t k = i % static_cast<size_t>(stored);
+      samples[i] = static_cast<decltype(sample)>(k == 0 ? 11 * (i / static_cast<size_t>(stored) + 1) : k % 1000);
+    }
+    return importtest::BytesOf(samples);
+  };
+  std::string viy = FixtureBytes("LINE.sgpr").substr(0, 64);  // the header and its data offset
+  const uint32_t viySamples = 65535;                         // the largest its 16 bits give
+  std::memcpy(viy.data() + 28 + 2 * 3, &viySamples, sizeof viySamples);
+  struct Case {
+    const char* format;
+    int32_t code;
+    std::vector<std::pair<std::string, std::string>> files;
+  };
+  const Case cases[] = {
+      {"HCD", HcdFormat,
+       {{"LONG.HCD", traces(65501, int16_t{})},
+        {"LONG.HAD", "BITS: 16\r\nANTENNA: 500\r\nSAMPLES: 65501\r\nFREQUENCY: 1000\r\n"}}},
+      {"VIY", ViyFormat, {{"LONG.sgpr", viy + traces(65535, int32_t{})}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    FreshRun(c.format);
+    for (const auto& [name, bytes] : c.files) InputFile(name, bytes);
+    ChooseFiles({c.files.front().first});
+    ASSERT_FALSE(Convert(c.code)) << prompter_.LastMessageText();
+    const WrittenProfile profile = Profile(importtest::RawDataName("LONG"));
+    ASSERT_EQ(profile.traces.size(), 2U);
+    EXPECT_EQ(profile.traces[1].size(), 65500U);
+    EXPECT_EQ(profile.traces[0][65499], 499);
+    EXPECT_EQ(profile.traces[1][0], 22);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/IoState.h"
@@ -100,16 +101,20 @@ TEST_F(LineRadarImportTest, MissingTrs2000AndUtsiHeadersAreNamedAndEndTheRun) {
 
 TEST_F(LineRadarImportTest, UtsiRecordsLeaveOutTheFirstSampleAndTurnMarkerBytesIntoComments) {
   // 16 bits: records of 2n + 1 bytes; 32 bits: 4n + 1, the header chosen in place of the data.
+  // The companion of the chosen file is found whatever the case of its name.
   struct Case {
     const char* base;
     const char* chosen;
+    const char* companion;
     std::vector<uint16_t> markers;
   };
-  const Case cases[] = {{"UTSI16", "UTSI16.DAT", {0, 1, 101}}, {"UTSI32", "UTSI32.HDR", {0, 0}}};
+  const Case cases[] = {{"UTSI16", "UTSI16.DAT", "utsi16.hdr", {0, 1, 101}}, {"UTSI32", "UTSI32.HDR", "Utsi32.dat", {0, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.base);
     FreshRun("UTSI");
-    importtest::CopyRadarFixtures(inputDir_, {std::string(c.base) + ".DAT", std::string(c.base) + ".HDR"});
+    const bool headerChosen = std::string(c.chosen).ends_with(".HDR");
+    CopyAs(std::string(c.base) + ".DAT", headerChosen ? c.companion : c.chosen);
+    CopyAs(std::string(c.base) + ".HDR", headerChosen ? c.chosen : c.companion);
     RadarImportOptions.DistanceMarkerText = "D";
     ChooseFiles({c.chosen});
     ASSERT_FALSE(Convert(UtsiFormat)) << prompter_.LastMessageText();
@@ -121,6 +126,45 @@ TEST_F(LineRadarImportTest, UtsiRecordsLeaveOutTheFirstSampleAndTurnMarkerBytesI
     std::vector<uint16_t> markers;
     for (const shell::TTraceHeader& trace : Headers(c.base)) markers.push_back(trace.Marker);
     EXPECT_EQ(markers, c.markers);
+  }
+}
+
+TEST_F(LineRadarImportTest, CutTracesAndHeadersWithoutSamplesAreNamedAndAbortTheRun) {
+  const auto cut = [](std::string bytes) {
+    bytes.pop_back();
+    return bytes;
+  };
+  std::string noSamplesSara = FixtureBytes("SARA1.DRM");
+  noSamplesSara.replace(noSamplesSara.find("Numero Campioni = 4"), 19, "Numero Campioni = 0");
+  const std::string in = inputDir_ + "/";
+  const auto cutOff = [&](const std::string& name, int32_t trace) {
+    return "trace " + std::to_string(trace) + " of " + in + name + " is cut off by the end of the file - the traces before it are converted";
+  };
+  const auto noSamples = [&](const std::string& name) {
+    return "no samples per trace in " + in + name + " - the file is not converted";
+  };
+  struct Case {
+    const char* format;
+    int32_t code;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string message;
+    size_t traces;
+  };
+  const Case cases[] = {
+      {"TRS2000", Trs2000Format, {{"LINE01.DAT", cut(FixtureBytes("LINE01.DAT"))}, {"LINE01.IXC", FixtureBytes("LINE01.IXC")}},
+       cutOff("LINE01.DAT", 4), 3},
+      // The marker byte of the last record is missing.
+      {"UTSI", UtsiFormat, {{"UTSI16.DAT", cut(FixtureBytes("UTSI16.DAT"))}, {"UTSI16.HDR", FixtureBytes("UTSI16.HDR")}},
+       cutOff("UTSI16.DAT", 3), 2},
+      {"OSU DZ2", OsuDz2Format, {{"OSU1.DZ2", cut(FixtureBytes("OSU1.DZ2"))}}, cutOff("OSU1.DZ2", 3), 2},
+      {"SARA DRM", SaraDrmFormat, {{"SARA1.DRM", cut(FixtureBytes("SARA1.DRM"))}}, cutOff("SARA1.DRM", 26), 25},
+      {"TRS2000", Trs2000Format, {{"LINE01.DAT", FixtureBytes("LINE01.DAT")}, {"LINE01.IXC", "1:1#4\\a\\0\\1\r\n\\0\\0.5\\0\\\r\n"}},
+       noSamples("LINE01.DAT"), 0},
+      {"SARA DRM", SaraDrmFormat, {{"SARA1.DRM", noSamplesSara}}, noSamples("SARA1.DRM"), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ExpectDamagedRun(c.format, c.code, c.files, c.message, c.traces);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/import/tests/ImportRunFixture.h"
@@ -85,6 +86,25 @@ class RadarImportFixture : public ImportRunFixture {
   // Copies fixture `name` into the input folder as `as`.
   void CopyAs(const std::string& name, const std::string& as) const {
     std::filesystem::copy_file(RadarFixturePath(name), inputDir_ + "/" + as);
+  }
+  static std::string FixtureBytes(const std::string& name) { return FileContent(RadarFixturePath(name)); }
+  // A run of `format` over the input files `files` (name and bytes, the first chosen) that must
+  // end aborted with the one message `message` and leave `traces` traces in its one profile (no
+  // profile for 0).
+  void ExpectDamagedRun(const char* format, int32_t code, const std::vector<std::pair<std::string, std::string>>& files,
+                        const std::string& message, size_t traces) {
+    FreshRun(format);
+    for (const auto& [name, bytes] : files) InputFile(name, bytes);
+    ChooseFiles({files.front().first});
+    EXPECT_TRUE(Convert(code));
+    EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{message});
+    const std::vector<std::string> outputs = DataFilesIn(rawDataDir_);
+    if (traces == 0) {
+      EXPECT_TRUE(outputs.empty());
+      return;
+    }
+    ASSERT_EQ(outputs.size(), 1U);
+    EXPECT_EQ(ReadProfile(Output(outputs[0])).traces.size(), traces);
   }
 };
 
