@@ -1,6 +1,6 @@
 #include "io/export/RecordFormatExport.h"
 
-#include <bit>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,12 +22,13 @@
 #include "platform/RecordFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "shell/profile/TraceRecord.h"
 
 namespace io {
 
 namespace {
 
-constexpr float kLargestSample16 = 32000;
+constexpr int16_t kLargestSample16 = 32000;
 constexpr int32_t kRecordExportListInterval = 10;
 
 // The writer of `code` for the profile `dataFileName`, the variant of a code chosen by
@@ -71,23 +72,12 @@ bool RecordExportWriteFailed(const std::string& outputName) {
 
 }  // namespace
 
-// Written without calls or branches so that the loop over a trace vectorises (as the trace
-// file's own 16-bit conversion, with the export's limit): the limit is chosen on the bit pattern
-// (the magnitude of a float orders like its bits without the sign; every value beyond 32000
-// rounds to 32000 as well), and adding and subtracting 1.5 * 2^23 rounds a value of at most
-// 32000 to an integer in the default rounding mode, halves to even.
+// The trace file's own 16-bit conversion (rounded halves to even within +-32760, NaN 0, without
+// branches so that the loop over a trace vectorises), limited further: every value beyond 32000
+// rounds to 32000 or more.
 int16_t RecordExportSample16(float x) {
-  constexpr uint32_t kSignBit = 0x80000000U;
-  constexpr uint32_t kLimitBits = std::bit_cast<uint32_t>(kLargestSample16);
-  constexpr uint32_t kInfinityBits = 0x7f800000U;
-  constexpr float kRoundingBias = 12582912.0F;
-  const uint32_t bits = std::bit_cast<uint32_t>(x);
-  const uint32_t magnitude = bits & ~kSignBit;
-  const uint32_t inRange = 0U - static_cast<uint32_t>(magnitude <= kLimitBits);
-  const uint32_t notNan = 0U - static_cast<uint32_t>(magnitude <= kInfinityBits);
-  const uint32_t limited = ((bits & inRange) | (((bits & kSignBit) | kLimitBits) & ~inRange)) & notNan;
-  const float rounded = (std::bit_cast<float>(limited) + kRoundingBias) - kRoundingBias;
-  return static_cast<int16_t>(static_cast<int32_t>(rounded));
+  constexpr int16_t kSmallestSample16 = -kLargestSample16;
+  return std::clamp(shell::SampleToSmallInt(x), kSmallestSample16, kLargestSample16);
 }
 
 bool ExportRecordFormat(const std::string& dataFileName, int32_t recordExportCode) {
