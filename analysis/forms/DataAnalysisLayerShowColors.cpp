@@ -51,6 +51,10 @@ void TDataAnalysis::BuildLayerShowColorGroup(QHBoxLayout* row) {
                                                           LayerShowDashA, LayerShowColorLoad, LayerShowColorSave}) {
     group->addWidget(control);
   }
+  // The panel keeps the group's room while it is hidden: showing it moves no other control.
+  QSizePolicy keepRoom = LayerShowColors->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  LayerShowColors->setSizePolicy(keepRoom);
   LayerShowColors->hide();
   row->addWidget(LayerShowColors);
 

@@ -70,6 +70,7 @@ void TDataAnalysis::Load1To4LayerShowsClick(QObject* Sender) {
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
   AnalysisWindowState& w = AnalysisWindow;
   if (!Load1To4LayerShows->isChecked()) {
+    g.ShowSecondLine = false;  // the layer-show view shows no second profile
     Reset1Click(Load1To4LayerShows);
     return;
   }

@@ -284,6 +284,8 @@ void TDataAnalysis::ShowWindowInfoLabel(int32_t window) {
   const AnalysisWindowState& w = AnalysisWindow;
   if (w.ScrollInProgress && !AutoScrollNextFile->isChecked()) return;
   const auto n = static_cast<size_t>(window);
+  // A window without a profile of its own (a layer show's window) keeps the label its drawing gave it.
+  if (window >= 2 && shell::FileHeader.DataFileNames[n].empty()) return;
   QLabel* label = InfoLabels[n];
   const int imageWidth = Images[n]->width();
   const QFontMetrics metrics(label->font());

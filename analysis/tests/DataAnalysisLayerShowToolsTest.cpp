@@ -352,8 +352,13 @@ TEST_F(DataAnalysisLayerShowToolsTest, ViewOneToFourShowsTheFirstFourLayerShowsI
   window_.Images[3]->Picture().GetCanvas().FillRect({0, 0, 5000, 5000});
   window_.SpeedButton6Click(window_.SpeedButton6);
   EXPECT_EQ(RowOf(3, colours[2]), row);
+  // Up: the section again, and window 2 shows the current layer show under it, labelled with it.
+  AnalysisWindow.LayerShowFileName = layerShow_;
   window_.Load1To4LayerShows->click();
   EXPECT_LT(RowOf(1, kBlue), 0);
+  EXPECT_FALSE(plot::PlotGlobals.ShowSecondLine);
+  EXPECT_GE(RowOf(2, kLayerRed), 0);
+  EXPECT_EQ(window_.InfoLabels[2]->text().toStdString(), layerShow_);
 }
 
 TEST_F(DataAnalysisLayerShowToolsTest, SecondLineShowsTheProfileInWindowThreeAndItsLayerShowInWindowFour) {
@@ -383,6 +388,12 @@ TEST_F(DataAnalysisLayerShowToolsTest, SecondLineShowsTheProfileInWindowThreeAnd
     for (int x = 0; x < section.width(); ++x) drawn += section.pixel(x, y) != section.pixel(0, 0) ? 1 : 0;
   EXPECT_GT(drawn, 0);
   EXPECT_NEAR(RowOf(4, kBlue), 0.25 / plot::PlotGlobals.YUnitsPerPixel[4] + plot::PlotGlobals.PlotMarginTop, 2);
+  // Each window is labelled with what it shows; window 4 keeps the layer show's depth range.
+  EXPECT_EQ(window_.InfoLabels[3]->text().toStdString(), "3. " + second + " / traces: 40 / samples: 20");
+  EXPECT_EQ(window_.InfoLabels[4]->text().toStdString(), secondShow);
+  EXPECT_FALSE(window_.InfoLabels[4]->isHidden());
+  EXPECT_GT(AnalysisWindow.Win[4].ShownYMax, 0.25);
+  EXPECT_LT(AnalysisWindow.Win[4].ShownYMax, 5);
   // A reload keeps the rotation off while the button is down.
   window_.Reset1Click(window_.Reset1);
   EXPECT_FALSE(plot::PlotOptionControls.Rotate90Degree.Enabled);
@@ -407,13 +418,18 @@ TEST_F(DataAnalysisLayerShowToolsTest, SecondLineShowsTheProfileInWindowThreeAnd
 TEST_F(DataAnalysisLayerShowToolsTest, ThePanelShowsEveryControlWholeInTheWindowAsItOpens) {
   window_.setMinimumSize(0, 0);
   window_.resize(1000, 680);
-  window_.LayerShowColor->click();
   QApplication::processEvents();
   const QFrame& panel = *window_.LayerShowPanel;
   ASSERT_TRUE(panel.isVisible());
+  // The colour group appears in room the panel keeps for it.
+  window_.LayerShowColor->click();
+  QApplication::processEvents();
+  EXPECT_LE(panel.sizeHint().height(), panel.height());
   QList<const QWidget*> controls = panel.findChildren<const QWidget*>(Qt::FindDirectChildrenOnly);
-  for (const QWidget* control : window_.LayerShowColors->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly))
-    controls.push_back(control);
+  for (const QWidget* group : {static_cast<const QWidget*>(window_.LayerShowColors),
+                               static_cast<const QWidget*>(window_.LegendRadioGroup)})
+    for (const QWidget* control : group->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly))
+      controls.push_back(control);
   for (const QWidget* control : controls) {
     if (!control->isVisibleTo(&panel)) continue;
     const std::string name = control->metaObject()->className() + (" " + control->objectName().toStdString());
