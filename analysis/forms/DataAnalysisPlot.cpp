@@ -264,8 +264,8 @@ void TDataAnalysis::DrawOverSection(int32_t window) {
   // the cores are drawn anew by the core mode, with the velocities it changed.
   if (SpeedVelAdaptation->isChecked()) CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
   DrawCoresAfterPlot(window);
-  // The borehole window follows the distance range of window 1.
-  if (window == 1 && Borehole1->isChecked() && picks::PickForms.BoreholeForm) picks::PickForms.BoreholeForm->FormShow();
+  // The borehole window follows the distance range of window 1, in the size the user gave it.
+  if (window == 1 && Borehole1->isChecked() && picks::PickForms.BoreholeForm) picks::PickForms.BoreholeForm->FormResize();
 }
 
 bool TDataAnalysis::RecolourWindowOne() {

@@ -140,6 +140,14 @@ TEST_F(DataAnalysisPickFilesTest, BoreholeItemShowsTheChosenLineAndClosesIt) {
   EXPECT_TRUE(picks::PickForms.BoreholeForm->isVisible());
   EXPECT_EQ(picks::PickSaveShared.BoreholeLineFileName, line);
   EXPECT_EQ(picks::PickSaveShared.BoreholeViewMode, 0);
+  // A replot of window 1 draws it again in the size the user gave it.
+  picks::TBoreholeForm& form = *picks::PickForms.BoreholeForm;
+  picks::PickSettings.BoreholeWindowWidth = 600;  // remembered from an earlier window
+  form.resize(400, 140);
+  form.Image1->Picture().GetCanvas().SetPixel(0, 0, platform::clWhite);
+  window_.SpeedButton6Click(nullptr);
+  EXPECT_EQ(form.width(), 400);
+  EXPECT_EQ(form.Image1->Picture().GetCanvas().Pixel(0, 0), platform::clAqua);
   window_.Borehole1->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(picks::PickForms.BoreholeForm);

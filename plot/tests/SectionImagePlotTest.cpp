@@ -573,6 +573,45 @@ TEST_F(SectionImagePlotTest, PicksBeingEditedAndExportPickFiles) {
   PlotHost.ChosenPickFiles.clear();
 }
 
+// The marks of the plotted picks at their reduced times and, with the pick codes in use, in the
+// layer-show colour of their code.
+TEST_F(SectionImagePlotTest, PickMarksTakeTheReductionVelocityAndTheLayerShowColours) {
+  WriteProfile("Pointmode");
+  SetSlot(1, 0, 9.5F, 0, 19.5F);
+  shell::Globals.SymbolFont.size = 24;
+  shell::Globals.SymbolFont.style = 0;
+  picks::PickSetGlobals& p = picks::PickSets;
+  p.ActLineGraph.LineGraphHeader.PickColor = static_cast<int32_t>(platform::clRed);
+  p.ActLineGraph.LineGraphValues.resize(1);
+  p.ActLineGraph.LineGraphValues[0].Distance = 4;
+  p.ActLineGraph.LineGraphValues[0].Time = 14;
+  p.ActLineGraph.LineGraphValues[0].Code = 101;
+  p.ActLineGraphPointCount = 1;
+  PlotGlobals.UseReductionVelocity = true;
+  PlotGlobals.DepthAxisVelocity = 2;  // m/ns, the profile's unit: 14 - 4 / 2 = 12 ns
+  const platform::Color layerColour = platform::RgbColor(0, 160, 0);
+  shell::LayerShow.LayerShowColors[1] = layerColour;
+  shell::GlobalSettings.PickUseCode = true;
+  shell::GlobalSettings.PickUseLayerShowColors = true;
+  const int x = static_cast<int>(std::nearbyint(4 / 0.095));
+  const auto marked = [&](double time, platform::Color colour) {
+    const int y = static_cast<int>(std::nearbyint(time / (19.5 / 80)));
+    int n = 0;
+    for (int dy = -3; dy <= 3; ++dy) {
+      for (int dx = -3; dx <= 3; ++dx) n += picture_.At(x + dx, y + dy) == colour ? 1 : 0;
+    }
+    return n > 3;
+  };
+  Plot(2);
+  EXPECT_TRUE(marked(12, layerColour));
+  EXPECT_FALSE(marked(14, layerColour));
+  shell::GlobalSettings.PickUseLayerShowColors = false;
+  PlotGlobals.UseReductionVelocity = false;
+  Plot(2);
+  EXPECT_TRUE(marked(14, platform::clRed));
+  EXPECT_FALSE(marked(12, platform::clRed));
+}
+
 TEST_F(SectionImagePlotTest, ModeOneDrawsTheIsolinesOfThePlotOptions) {
   WriteProfile("Pointmode");
   SetSlot(1, 0, 9.5F, 0, 19.5F);
