@@ -447,10 +447,39 @@ struct VelocityModelParams {
   enum IntParam : std::size_t { ModelKind = 2 };
 };
 
-// "correct 3Dtopography": 1 takes the heights without a topography file.
+// "correct 3Dtopography": the coordinate source (0 the file-header geometry, 1 the trace
+// headers), the elevation source (1 takes the heights of the trace headers without a topography
+// file), squared-distance interpolation (1), depths (1), and the boxes "project on x- or y-axis",
+// "make equidistant", "only project-no correct" and "manual z-reference" (1 each); the x and y
+// reference subtracted from the topography points, the manual z reference and the velocity.
 struct Topography3DParams {
-  enum IntParam : std::size_t { Source = 2 };
+  enum IntParam : std::size_t {
+    Coordinates = 1, Source = 2, SquaredDistances = 3, Depths = 4,
+    Project = 5, MakeEquidistant = 6, OnlyProject = 7, ManualReference = 8
+  };
   enum SourceKind { WithoutFile = 1 };
+  enum FloatParam : std::size_t { XReference = 1, YReference = 2, ZReference = 3, Velocity = 4 };
+};
+
+// "combine files f.CMP": 0 "single shots", 1 "zero offset lines"; any NoGeometry but 0 leaves
+// the coordinates of "zero offset lines" as read.
+struct CombineFilesParams {
+  enum IntParam : std::size_t { Arrangement = 1, NoGeometry = 2 };
+  enum ArrangementKind { SingleShots = 0, ZeroOffsetLines = 1 };
+};
+
+// "merge files": "attach profiles", "merge inline", "3D-files", "3D-files meand.", "stack
+// profiles".
+struct MergeFilesParams {
+  enum IntParam : std::size_t { Arrangement = 1 };
+  enum ArrangementKind { Attach = 0, Inline = 1, ThreeDFiles = 2, ThreeDMeander = 3, Stack = 4 };
+};
+
+// "merge in timedir.": the channel files 0 "automatic" (by the digit before the extension), 1
+// "manual choice" (the chosen lines).
+struct MergeInTimeParams {
+  enum IntParam : std::size_t { Choice = 1 };
+  enum ChoiceKind { Automatic = 0, Manual = 1 };
 };
 
 // The steps of a flow that may need a 2D velocity file: "timedepth conversion" (kind 0

@@ -2,6 +2,7 @@
 // The file routines that carry out a step of the processing steps library. That library lies
 // above the runners: it installs its routines by step name (InstallStepRoutine), and the runners
 // call the routine of a step in their rows instead of the per-trace loop.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ struct StepRoutineCall {
   // The main form of the running program: "Snv3DScanForm" draws no previews.
   std::string_view MainFormName;
   const StepPreviewImages& Previews;
+  // The most output traces of the multi-file steps (MaxOutputTraces; lower only to try the limit
+  // on small files).
+  int32_t OutputTraceLimit = 3000000;
 };
 
 using StepRoutine = void (*)(StepRoutineCall& call);

@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "processing/StepParameters.h"
 #include "processing/control/OutputNaming.h"
+#include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepRoutines.h"
 #include "processing/control/StepRunSupport.h"
 #include "processing/control/TraceFilterDispatch.h"
@@ -69,11 +70,22 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
       step.IntParams[FkAntennaParams::LinearInterpolation] = options.FKAntennaChecked ? 1 : 0;
     }
     if (name == "speckle filter") step.IntParams[SpeckleParams::FilterType] = options.SpeckleItemIndex;
+    if (name == "combine files f.CMP" || name == "merge files" || name == "merge in timedir.") {
+      step.FloatParams[1] = static_cast<float>(options.CMPCombineItemIndex);
+    }
+    if (name == "correct 3Dtopography" && step.IntParams[Topography3DParams::Source] != Topography3DParams::WithoutFile &&
+        TopographyFileName.empty()) {
+      // Failed, so that no caller takes the output that was not written for a result.
+      platform::ShowError("no topography file loaded");
+      failed = true;
+      shell::RestoreFileHeaderGlobals();
+      return;
+    }
     // "use 3D-data": the 2D filter runs on every time slice of the 3D-file.
     const bool timeSlices = options.TimeSlice && IsTimeSliceStep(name);
     if (const StepRoutine carryOut = timeSlices ? FindTimeSliceRoutine() : FindStepRoutine(name)) {
       const StepPreviewImages noPreviews;
-      StepRoutineCall call{failed, cancel, clearLog, options.MainFormName, noPreviews};
+      StepRoutineCall call{failed, cancel, clearLog, options.MainFormName, noPreviews, options.OutputTraceLimit};
       carryOut(call);
     } else {
       RefuseStepWithoutRoutine(name, failed);

@@ -40,6 +40,8 @@ class StepProgress {
 
   // `text` + " no: " + n + " of " + traces + " traces" ("processing trace no: 50 of 500 traces").
   void Line(std::string_view text, int32_t n);
+  // The total of the text from now on (a run over several files counts all their traces).
+  void SetTotal(int32_t traces) { traces_ = traces; }
   // The input trace into the first preview, scaled to its largest amplitude, and the output
   // trace at the same scale into the second; nothing without images or in the 3D scan edition.
   void Previews(const FilterArray& input, const FilterArray& output);

@@ -3,7 +3,9 @@
 #include "processing/StepParameters.h"
 #include "processing/control/StepRoutines.h"
 #include "processing/steps/Average3DFilter.h"
+#include "processing/steps/CombineFilesForCMP.h"
 #include "processing/steps/CompressExpand.h"
+#include "processing/steps/Correct3DTopography.h"
 #include "processing/steps/ConstrainBorders.h"
 #include "processing/steps/DataFusion.h"
 #include "processing/steps/DeconvolutionShaping.h"
@@ -21,6 +23,8 @@
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/Kirchhoff3DMigration.h"
 #include "processing/steps/KirchhoffMigration.h"
+#include "processing/steps/MergeFiles.h"
+#include "processing/steps/MergeInTimeDirection.h"
 #include "processing/steps/MovingWindowSpectrum.h"
 #include "processing/steps/ProjectReconstruct3D.h"
 #include "processing/steps/ReorderTraces.h"
@@ -85,6 +89,10 @@ void InstallStepRoutines() {
   }
   InstallStepRoutine("make equidist.traces", &ProcessMakeEquidistantTraces);
   InstallStepRoutine("split file", &ProcessSplitFile);
+  InstallStepRoutine("combine files f.CMP", &ProcessCombineFilesForCMP);
+  InstallStepRoutine("merge files", &ProcessMergeFiles);
+  InstallStepRoutine("merge in timedir.", &ProcessMergeInTimeDirection);
+  InstallStepRoutine("correct 3Dtopography", &ProcessCorrect3DTopography);
   InstallStepRoutine("fk migration (Stolt)", &ProcessFKMigration);
   InstallStepRoutine("fk-antenna char.", &ProcessFKAntennaCharacteristic);
   InstallStepRoutine("3D-fk migration", &Process3DFKMigration);

@@ -15,7 +15,7 @@ namespace {
 enum class FieldResult { Read, LineEnded, NotANumber };
 
 // The next number of `line` from `pos` on (leading blanks skipped).
-FieldResult NextNumber(std::string_view line, size_t& pos, float& value) {
+FieldResult NextNumber(std::string_view line, size_t& pos, double& value) {
   while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
   if (pos >= line.size()) return FieldResult::LineEnded;
   const char* first = line.data() + pos;
@@ -26,7 +26,7 @@ FieldResult NextNumber(std::string_view line, size_t& pos, float& value) {
   if (error != std::errc{} || (end < last && !std::isspace(static_cast<unsigned char>(*end)))) {
     return FieldResult::NotANumber;
   }
-  value = static_cast<float>(number);
+  value = number;
   pos = static_cast<size_t>(end - line.data());
   return FieldResult::Read;
 }
@@ -34,6 +34,12 @@ FieldResult NextNumber(std::string_view line, size_t& pos, float& value) {
 }  // namespace
 
 bool ReadTopographyPointsFile(const std::string& name, bool depths, std::vector<SurfacePoint>& points) {
+  TopographyFileLayout layout;
+  layout.Depths = depths;
+  return ReadTopographyPoints(name, layout, points);
+}
+
+bool ReadTopographyPoints(const std::string& name, const TopographyFileLayout& layout, std::vector<SurfacePoint>& points) {
   points.clear();
   std::ifstream file(name, std::ios::binary);
   if (!file) {
@@ -45,24 +51,27 @@ bool ReadTopographyPointsFile(const std::string& name, bool depths, std::vector<
     if (!line.empty() && line.back() == '\r') line.pop_back();
     SurfacePoint point;
     size_t pos = 0;
-    bool complete = true;
-    for (float* value : {&point.X, &point.Y, &point.Z}) {
+    int fields = 0;
+    for (double* value : {&point.X, &point.Y, &point.Z}) {
       const FieldResult result = NextNumber(line, pos, *value);
       if (result == FieldResult::NotANumber) {
         points.clear();
         platform::ShowError("error during reading topography file " + name);
         return false;
       }
-      if (result == FieldResult::LineEnded) {
-        complete = false;
-        break;
-      }
+      if (result == FieldResult::LineEnded) break;
+      ++fields;
     }
-    if (!complete) break;
-    if (depths) point.Z = -point.Z;
+    if (fields == 2 && layout.TwoNumberLines) {
+      point.Z = point.Y;
+      point.Y = 0;
+    } else if (fields < 3) {
+      break;
+    }
+    if (layout.Depths) point.Z = -point.Z;
     points.push_back(point);
   }
-  if (points.empty()) {
+  if (points.empty() && layout.EmptyIsError) {
     platform::ShowError("no points in topography file " + name);
     return false;
   }
@@ -74,7 +83,7 @@ bool ReadTopographyPointsFile(const std::string& name, bool depths, std::vector<
 
 float InterpolateTopography(const std::vector<SurfacePoint>& points, double x, double y, bool squaredDistances) {
   double nearest[4] = {1e20, 1e20, 1e20, 1e20};
-  float z[4] = {0, 0, 0, 0};
+  double z[4] = {0, 0, 0, 0};
   bool occupied[4] = {false, false, false, false};
   for (const SurfacePoint& p : points) {
     const bool right = p.X >= x;
@@ -92,7 +101,7 @@ float InterpolateTopography(const std::vector<SurfacePoint>& points, double x, d
   double weights = 0;
   for (int q = 0; q < 4; ++q) {
     if (!occupied[q]) continue;
-    if (nearest[q] == 0) return z[q];
+    if (nearest[q] == 0) return static_cast<float>(z[q]);
     weighted += z[q] / nearest[q];
     weights += 1 / nearest[q];
   }

@@ -12,9 +12,9 @@ namespace processing {
 
 // One point of a topography file.
 struct SurfacePoint {
-  float X = 0;
-  float Y = 0;
-  float Z = 0;
+  double X = 0;
+  double Y = 0;
+  double Z = 0;
 };
 
 // Most points a topography file gives.
@@ -27,6 +27,17 @@ inline constexpr int32_t kMaxSurfacePoints = 65500;
 // "no points in topography file " + name): false. At 65500 points a warning says "max. number
 // 65500 of topographic values reached" and the points read are kept.
 bool ReadTopographyPointsFile(const std::string& name, bool depths, std::vector<SurfacePoint>& points);
+
+// How the lines of a topography file are taken.
+struct TopographyFileLayout {
+  bool Depths = false;          // every z negated
+  bool TwoNumberLines = false;  // a line ending right after its second number is x and z (y 0)
+  bool EmptyIsError = true;     // "no points in topography file " + name
+};
+
+// ReadTopographyPointsFile with the lines taken as `layout` says; without EmptyIsError a file
+// without points is read without a message.
+bool ReadTopographyPoints(const std::string& name, const TopographyFileLayout& layout, std::vector<SurfacePoint>& points);
 
 // The surface at (x, y): the inverse-distance mean of the nearest point of each occupied
 // quadrant around it (Q1 px >= x, py >= y; Q2 px >= x, py < y; Q3 px < x, py < y; Q4 px < x,

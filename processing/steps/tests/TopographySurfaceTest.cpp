@@ -22,7 +22,7 @@ class TopographySurfaceTest : public ::testing::Test {
 
 std::vector<float> Elevations(const std::vector<SurfacePoint>& points) {
   std::vector<float> z;
-  for (const SurfacePoint& p : points) z.push_back(p.Z);
+  for (const SurfacePoint& p : points) z.push_back(static_cast<float>(p.Z));
   return z;
 }
 
