@@ -9,6 +9,7 @@
 #include "io/export/BitmapExport.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/BmpFile.h"
+#include "platform/FileSystem.h"
 #include "platform/IoResult.h"
 #include "platform/PcxFile.h"
 #include "platform/PictureFileWriter.h"
@@ -79,15 +80,22 @@ bool SaveBitmapPicture(platform::Picture& picture) {
   const int32_t height = picture.Height();
   if (width < 1 || height < 1) return false;  // the plot has told the user why
   const int32_t format = std::clamp(c.BitmapFormat, 0, 3);
-  // The world file first: a failure then leaves no new picture that looks placed.
-  if (c.TFWFile) {
-    const std::string worldFile = WorldFileName(path, format);
-    if (platform::WriteFileAtomically(worldFile, WorldFileText(width, height)) != 0) {
-      platform::ShowError("error during writing outputfile " + worldFile);
-      return false;
-    }
+  // The world file first: a failure then leaves no new picture that looks placed. When the
+  // picture then fails, the world file that stood there is put back (or the new one removed).
+  const std::string worldFile = c.TFWFile ? WorldFileName(path, format) : "";
+  std::string earlierWorldFile;
+  const bool hadWorldFile =
+      c.TFWFile && platform::FileExists(worldFile) && platform::ReadWholeFile(worldFile, earlierWorldFile) == 0;
+  if (c.TFWFile && platform::WriteFileAtomically(worldFile, WorldFileText(width, height)) != 0) {
+    platform::ShowError("error during writing outputfile " + worldFile);
+    return false;
   }
   if (WriteBitmapFile(path, format, width, height, BitmapPixels(picture, c.TFWFile)) != 0) {
+    if (hadWorldFile) {
+      platform::WriteFileAtomically(worldFile, earlierWorldFile);
+    } else if (c.TFWFile) {
+      platform::DeleteFile(worldFile);
+    }
     platform::ShowError("error during writing outputfile " + path);
     return false;
   }

@@ -7,7 +7,7 @@ namespace io {
 
 // Saves `picture` and, when ExportControls.TFWFile is ticked, first its world file (the picture
 // is then stored flipped vertically). False after a message when a file could not be written;
-// what stood under that file's name stays as it was.
+// the picture and the world file that stood under their names then stay as they were.
 bool SaveBitmapPicture(platform::Picture& picture);
 
 }  // namespace io

@@ -242,6 +242,22 @@ TEST_F(BitmapExportTest, AWriteErrorLeavesNoPictureAndNoWorldFile) {
   EXPECT_FALSE(ExportBitmapFile(line_));
   EXPECT_EQ(prompter_.LastMessageText(), "error during writing outputfile " + project_ + "/missing/LINE1.tfw");
   EXPECT_FALSE(platform::FileExists(project_ + "/missing"));
+
+  // A picture that cannot be written (a folder in its place) takes its new world file back: the
+  // one of an earlier export stays as it was, and without one none is left.
+  platform::CreateFolder(Ascii("LINE1.TIF"));
+  for (const bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier);
+    if (earlier) std::ofstream(Ascii("LINE1.tfw"), std::ios::binary) << "earlier\r\n";
+    EXPECT_FALSE(Export(2, "LINE1.TIF"));
+    EXPECT_EQ(prompter_.LastMessageText(), "error during writing outputfile " + Ascii("LINE1.TIF"));
+    if (earlier) {
+      EXPECT_EQ(Contents(Ascii("LINE1.tfw")), "earlier\r\n");
+      platform::DeleteFile(Ascii("LINE1.tfw"));
+    } else {
+      EXPECT_FALSE(platform::FileExists(Ascii("LINE1.tfw")));
+    }
+  }
 }
 
 }  // namespace
