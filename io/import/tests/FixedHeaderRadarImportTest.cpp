@@ -187,10 +187,6 @@ TEST_F(FixedHeaderRadarImportTest, GsfCountsBeyondTheFileOrCutRecordsConvertWhat
 }
 
 TEST_F(FixedHeaderRadarImportTest, CutTracesAndHeadersWithoutSamplesAreNamedAndAbortTheRun) {
-  const auto cut = [](std::string bytes) {
-    bytes.pop_back();
-    return bytes;
-  };
   const auto put = [](std::string bytes, size_t at, uint32_t value, size_t width) {
     std::memcpy(bytes.data() + at, &value, width);
     return bytes;
@@ -198,32 +194,16 @@ TEST_F(FixedHeaderRadarImportTest, CutTracesAndHeadersWithoutSamplesAreNamedAndA
   const std::string had = FixtureBytes("LINE5.HAD");
   std::string noSamplesHad = had;
   noSamplesHad.replace(had.find("SAMPLES: 6"), 10, "SAMPLES: 0");
-  const std::string in = inputDir_ + "/";
-  const auto cutOff = [&](const std::string& name, int32_t trace) {
-    return "trace " + std::to_string(trace) + " of " + in + name + " is cut off by the end of the file - the traces before it are converted";
+  const DamagedRun runs[] = {
+      {"RADSYS", RadsysFormat, {{"RADSYS1.RSY", WithoutLastByte(FixtureBytes("RADSYS1.RSY"))}}, CutOffMessage("RADSYS1.RSY", 3), 2},
+      {"VIY", ViyFormat, {{"LINE.sgpr", WithoutLastByte(FixtureBytes("LINE.sgpr"))}}, CutOffMessage("LINE.sgpr", 3), 2},
+      {"HCD", HcdFormat, {{"LINE5.HCD", WithoutLastByte(FixtureBytes("LINE5.HCD"))}, {"LINE5.HAD", had}},
+       CutOffMessage("LINE5.HCD", 10), 9},
+      {"RADSYS", RadsysFormat, {{"RADSYS1.RSY", put(FixtureBytes("RADSYS1.RSY"), 160, 0, 2)}}, NoSamplesMessage("RADSYS1.RSY"), 0},
+      {"VIY", ViyFormat, {{"LINE.sgpr", put(FixtureBytes("LINE.sgpr"), 28 + 2 * 3, 0, 4)}}, NoSamplesMessage("LINE.sgpr"), 0},
+      {"HCD", HcdFormat, {{"LINE5.HCD", FixtureBytes("LINE5.HCD")}, {"LINE5.HAD", noSamplesHad}}, NoSamplesMessage("LINE5.HCD"), 0},
   };
-  const auto noSamples = [&](const std::string& name) {
-    return "no samples per trace in " + in + name + " - the file is not converted";
-  };
-  struct Case {
-    const char* format;
-    int32_t code;
-    std::vector<std::pair<std::string, std::string>> files;
-    std::string message;
-    size_t traces;
-  };
-  const Case cases[] = {
-      {"RADSYS", RadsysFormat, {{"RADSYS1.RSY", cut(FixtureBytes("RADSYS1.RSY"))}}, cutOff("RADSYS1.RSY", 3), 2},
-      {"VIY", ViyFormat, {{"LINE.sgpr", cut(FixtureBytes("LINE.sgpr"))}}, cutOff("LINE.sgpr", 3), 2},
-      {"HCD", HcdFormat, {{"LINE5.HCD", cut(FixtureBytes("LINE5.HCD"))}, {"LINE5.HAD", had}}, cutOff("LINE5.HCD", 10), 9},
-      {"RADSYS", RadsysFormat, {{"RADSYS1.RSY", put(FixtureBytes("RADSYS1.RSY"), 160, 0, 2)}}, noSamples("RADSYS1.RSY"), 0},
-      {"VIY", ViyFormat, {{"LINE.sgpr", put(FixtureBytes("LINE.sgpr"), 28 + 2 * 3, 0, 4)}}, noSamples("LINE.sgpr"), 0},
-      {"HCD", HcdFormat, {{"LINE5.HCD", FixtureBytes("LINE5.HCD")}, {"LINE5.HAD", noSamplesHad}}, noSamples("LINE5.HCD"), 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    ExpectDamagedRun(c.format, c.code, c.files, c.message, c.traces);
-  }
+  for (const DamagedRun& run : runs) ExpectDamagedRun(run);
 }
 
 // --- RADSYS and VIY ------------------------------------------------------------------------------

@@ -130,42 +130,24 @@ TEST_F(LineRadarImportTest, UtsiRecordsLeaveOutTheFirstSampleAndTurnMarkerBytesI
 }
 
 TEST_F(LineRadarImportTest, CutTracesAndHeadersWithoutSamplesAreNamedAndAbortTheRun) {
-  const auto cut = [](std::string bytes) {
-    bytes.pop_back();
-    return bytes;
-  };
   std::string noSamplesSara = FixtureBytes("SARA1.DRM");
   noSamplesSara.replace(noSamplesSara.find("Numero Campioni = 4"), 19, "Numero Campioni = 0");
-  const std::string in = inputDir_ + "/";
-  const auto cutOff = [&](const std::string& name, int32_t trace) {
-    return "trace " + std::to_string(trace) + " of " + in + name + " is cut off by the end of the file - the traces before it are converted";
-  };
-  const auto noSamples = [&](const std::string& name) {
-    return "no samples per trace in " + in + name + " - the file is not converted";
-  };
-  struct Case {
-    const char* format;
-    int32_t code;
-    std::vector<std::pair<std::string, std::string>> files;
-    std::string message;
-    size_t traces;
-  };
-  const Case cases[] = {
-      {"TRS2000", Trs2000Format, {{"LINE01.DAT", cut(FixtureBytes("LINE01.DAT"))}, {"LINE01.IXC", FixtureBytes("LINE01.IXC")}},
-       cutOff("LINE01.DAT", 4), 3},
+  const DamagedRun runs[] = {
+      {"TRS2000", Trs2000Format,
+       {{"LINE01.DAT", WithoutLastByte(FixtureBytes("LINE01.DAT"))}, {"LINE01.IXC", FixtureBytes("LINE01.IXC")}},
+       CutOffMessage("LINE01.DAT", 4), 3},
       // The marker byte of the last record is missing.
-      {"UTSI", UtsiFormat, {{"UTSI16.DAT", cut(FixtureBytes("UTSI16.DAT"))}, {"UTSI16.HDR", FixtureBytes("UTSI16.HDR")}},
-       cutOff("UTSI16.DAT", 3), 2},
-      {"OSU DZ2", OsuDz2Format, {{"OSU1.DZ2", cut(FixtureBytes("OSU1.DZ2"))}}, cutOff("OSU1.DZ2", 3), 2},
-      {"SARA DRM", SaraDrmFormat, {{"SARA1.DRM", cut(FixtureBytes("SARA1.DRM"))}}, cutOff("SARA1.DRM", 26), 25},
-      {"TRS2000", Trs2000Format, {{"LINE01.DAT", FixtureBytes("LINE01.DAT")}, {"LINE01.IXC", "1:1#4\\a\\0\\1\r\n\\0\\0.5\\0\\\r\n"}},
-       noSamples("LINE01.DAT"), 0},
-      {"SARA DRM", SaraDrmFormat, {{"SARA1.DRM", noSamplesSara}}, noSamples("SARA1.DRM"), 0},
+      {"UTSI", UtsiFormat,
+       {{"UTSI16.DAT", WithoutLastByte(FixtureBytes("UTSI16.DAT"))}, {"UTSI16.HDR", FixtureBytes("UTSI16.HDR")}},
+       CutOffMessage("UTSI16.DAT", 3), 2},
+      {"OSU DZ2", OsuDz2Format, {{"OSU1.DZ2", WithoutLastByte(FixtureBytes("OSU1.DZ2"))}}, CutOffMessage("OSU1.DZ2", 3), 2},
+      {"SARA DRM", SaraDrmFormat, {{"SARA1.DRM", WithoutLastByte(FixtureBytes("SARA1.DRM"))}}, CutOffMessage("SARA1.DRM", 26), 25},
+      {"TRS2000", Trs2000Format,
+       {{"LINE01.DAT", FixtureBytes("LINE01.DAT")}, {"LINE01.IXC", "1:1#4\\a\\0\\1\r\n\\0\\0.5\\0\\\r\n"}},
+       NoSamplesMessage("LINE01.DAT"), 0},
+      {"SARA DRM", SaraDrmFormat, {{"SARA1.DRM", noSamplesSara}}, NoSamplesMessage("SARA1.DRM"), 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    ExpectDamagedRun(c.format, c.code, c.files, c.message, c.traces);
-  }
+  for (const DamagedRun& run : runs) ExpectDamagedRun(run);
 }
 
 TEST_F(LineRadarImportTest, OsuDz2WordsGiveTheirLowByteAboutTheMiddleTimesTheScale) {

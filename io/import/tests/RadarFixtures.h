@@ -88,23 +88,42 @@ class RadarImportFixture : public ImportRunFixture {
     std::filesystem::copy_file(RadarFixturePath(name), inputDir_ + "/" + as);
   }
   static std::string FixtureBytes(const std::string& name) { return FileContent(RadarFixturePath(name)); }
+  static std::string WithoutLastByte(std::string bytes) {
+    if (!bytes.empty()) bytes.pop_back();
+    return bytes;
+  }
+  // The messages of trace `trace` of input file `name` cut off and of `name` without samples.
+  std::string CutOffMessage(const std::string& name, int32_t trace) const {
+    return "trace " + std::to_string(trace) + " of " + inputDir_ + "/" + name +
+           " is cut off by the end of the file - the traces before it are converted";
+  }
+  std::string NoSamplesMessage(const std::string& name) const {
+    return "no samples per trace in " + inputDir_ + "/" + name + " - the file is not converted";
+  }
   // A run of `format` over the input files `files` (name and bytes, the first chosen) that must
   // end aborted with the one message `message` and leave `traces` traces in its one profile (no
   // profile for 0).
-  void ExpectDamagedRun(const char* format, int32_t code, const std::vector<std::pair<std::string, std::string>>& files,
-                        const std::string& message, size_t traces) {
-    FreshRun(format);
-    for (const auto& [name, bytes] : files) InputFile(name, bytes);
-    ChooseFiles({files.front().first});
-    EXPECT_TRUE(Convert(code));
-    EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{message});
+  struct DamagedRun {
+    const char* format;
+    int32_t code;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string message;
+    size_t traces;
+  };
+  void ExpectDamagedRun(const DamagedRun& run) {
+    SCOPED_TRACE(run.message);
+    FreshRun(run.format);
+    for (const auto& [name, bytes] : run.files) InputFile(name, bytes);
+    ChooseFiles({run.files.front().first});
+    EXPECT_TRUE(Convert(run.code));
+    EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{run.message});
     const std::vector<std::string> outputs = DataFilesIn(rawDataDir_);
-    if (traces == 0) {
+    if (run.traces == 0) {
       EXPECT_TRUE(outputs.empty());
       return;
     }
     ASSERT_EQ(outputs.size(), 1U);
-    EXPECT_EQ(ReadProfile(Output(outputs[0])).traces.size(), traces);
+    EXPECT_EQ(ReadProfile(Output(outputs[0])).traces.size(), run.traces);
   }
 };
 
