@@ -185,6 +185,22 @@ class SectionImagePlotTest : public testsupport::DisplayStateTest {
 
   static platform::Color IndexColor(int32_t index) { return Palettes.ColorTable.Entry(index + 1); }
 
+  // A point-mode profile in slot 1 (distances 0 to 9.5, times 0 to 19.5) and one pick being
+  // edited at distance 4, drawn in red crosses.
+  void SetUpOneEditedPick(double time, int32_t code = 0) {
+    WriteProfile("Pointmode");
+    SetSlot(1, 0, 9.5F, 0, 19.5F);
+    shell::Globals.SymbolFont.size = 24;
+    shell::Globals.SymbolFont.style = 0;
+    picks::PickSetGlobals& p = picks::PickSets;
+    p.ActLineGraph.LineGraphHeader.PickColor = static_cast<int32_t>(platform::clRed);
+    p.ActLineGraph.LineGraphValues.resize(1);
+    p.ActLineGraph.LineGraphValues[0].Distance = 4;
+    p.ActLineGraph.LineGraphValues[0].Time = time;
+    p.ActLineGraph.LineGraphValues[0].Code = code;
+    p.ActLineGraphPointCount = 1;
+  }
+
   platform::testsupport::TempFolder folder_;
   std::string fileName_;
   ImagePlotPicture picture_;
@@ -516,16 +532,8 @@ TEST_F(SectionImagePlotTest, ModeThreeTakesSlotFivesTimeRangeAndNeverRepaints) {
 }
 
 TEST_F(SectionImagePlotTest, PicksBeingEditedAndExportPickFiles) {
-  WriteProfile("Pointmode");
-  SetSlot(1, 0, 9.5F, 0, 19.5F);
-  shell::Globals.SymbolFont.size = 24;
-  shell::Globals.SymbolFont.style = 0;
+  SetUpOneEditedPick(10);
   picks::PickSetGlobals& p = picks::PickSets;
-  p.ActLineGraph.LineGraphHeader.PickColor = static_cast<int32_t>(platform::clRed);
-  p.ActLineGraph.LineGraphValues.resize(1);
-  p.ActLineGraph.LineGraphValues[0].Distance = 4;
-  p.ActLineGraph.LineGraphValues[0].Time = 10;
-  p.ActLineGraphPointCount = 1;
   const int x = static_cast<int>(std::nearbyint(4 / 0.095));
   const int y = static_cast<int>(std::nearbyint(10 / (19.5 / 80)));
   auto redNear = [&] {
@@ -576,17 +584,7 @@ TEST_F(SectionImagePlotTest, PicksBeingEditedAndExportPickFiles) {
 // The marks of the plotted picks at their reduced times and, with the pick codes in use, in the
 // layer-show colour of their code.
 TEST_F(SectionImagePlotTest, PickMarksTakeTheReductionVelocityAndTheLayerShowColours) {
-  WriteProfile("Pointmode");
-  SetSlot(1, 0, 9.5F, 0, 19.5F);
-  shell::Globals.SymbolFont.size = 24;
-  shell::Globals.SymbolFont.style = 0;
-  picks::PickSetGlobals& p = picks::PickSets;
-  p.ActLineGraph.LineGraphHeader.PickColor = static_cast<int32_t>(platform::clRed);
-  p.ActLineGraph.LineGraphValues.resize(1);
-  p.ActLineGraph.LineGraphValues[0].Distance = 4;
-  p.ActLineGraph.LineGraphValues[0].Time = 14;
-  p.ActLineGraph.LineGraphValues[0].Code = 101;
-  p.ActLineGraphPointCount = 1;
+  SetUpOneEditedPick(14, 101);
   PlotGlobals.UseReductionVelocity = true;
   PlotGlobals.DepthAxisVelocity = 2;  // m/ns, the profile's unit: 14 - 4 / 2 = 12 ns
   const platform::Color layerColour = platform::RgbColor(0, 160, 0);
