@@ -90,10 +90,14 @@ void CorrectTraces(StepRun& run, const TopographyChoice& choice, bool headerCoor
     if (!run.Read(*in)) return;
     shell::TTraceHeader header = shell::Traces.TraceHeader;
     const TracePositions at = walk.Next(i, header);
-    const float z = choice.HeaderElevations
-                        ? static_cast<float>(header.RecZ + header.ShotZ)
-                        : choice.Index->Interpolate(at.ShotX, at.ShotY, choice.SquaredDistances) +
-                              choice.Index->Interpolate(at.RecX, at.RecY, choice.SquaredDistances);
+    float z = 0;
+    if (choice.HeaderElevations) {
+      z = static_cast<float>(header.RecZ + header.ShotZ);
+    } else {
+      const float shotZ = choice.Index->Interpolate(at.ShotX, at.ShotY, choice.SquaredDistances);
+      const bool together = at.ShotX == at.RecX && at.ShotY == at.RecY;
+      z = shotZ + (together ? shotZ : choice.Index->Interpolate(at.RecX, at.RecY, choice.SquaredDistances));
+    }
     const double t = z / v;
     int32_t shift = 0;
     if (!onlyProject) {

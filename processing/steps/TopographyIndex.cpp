@@ -81,14 +81,23 @@ TopographyIndex::Nearest TopographyIndex::NearestInQuadrant(int q, double x, dou
   const int32_t colReach = right ? columns_ - 1 - cx : cx;
   const int32_t rowReach = above ? rows_ - 1 - cy : cy;
   const int32_t colStep = right ? 1 : -1, rowStep = above ? 1 : -1;
+  // The cells of ring r lie beyond the cell borders r cells away from the position's cell (a
+  // hair less, for the rounding of the cell a point was put in).
+  const double slack = 1e-9 * (std::abs(x) + std::abs(y) + std::abs(minX_) + std::abs(minY_) + cellWidth_ + cellHeight_);
+  const auto gap = [slack](double border, double position, bool beyond) {
+    return std::max((beyond ? border - position : position - border) - slack, 0.0);
+  };
   Nearest best;
   for (int32_t r = 0; r <= std::max(colReach, rowReach); ++r) {
-    // Ring r lies at least r - 2 cells away along the axis it steps on (one cell for the
-    // position within its cell, one for rounding at cell borders); beyond the position's
-    // clamped cell the distances only grow.
     double bound = 1e300;
-    if (r <= colReach) bound = std::min(bound, std::max(r - 2, 0) * cellWidth_);
-    if (r <= rowReach) bound = std::min(bound, std::max(r - 2, 0) * cellHeight_);
+    if (r <= colReach) {
+      const int32_t border = right ? cx + r : cx - r + 1;
+      bound = std::min(bound, gap(minX_ + border * cellWidth_, x, right));
+    }
+    if (r <= rowReach) {
+      const int32_t border = above ? cy + r : cy - r + 1;
+      bound = std::min(bound, gap(minY_ + border * cellHeight_, y, above));
+    }
     if (best.point >= 0 && best.d < (squared ? bound * bound : bound)) break;
     if (r <= colReach) {
       for (int32_t j = 0; j <= std::min(r, rowReach); ++j) TakeCell(cx + colStep * r, cy + rowStep * j, q, x, y, squared, best);
