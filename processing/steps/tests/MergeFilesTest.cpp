@@ -126,6 +126,7 @@ TEST_F(MergeFilesTest, RefusalsLeaveTheEarlierOutputAsItWas) {
     std::vector<std::string> lines;
     int32_t arrangement;
     std::string message;
+    int32_t limit = MaxOutputTraces;
   };
   const Case cases[] = {
       {primary, {PathOf("line1.dat")}, P::Attach, "any secondary file = original file - not allowed"},
@@ -134,12 +135,15 @@ TEST_F(MergeFilesTest, RefusalsLeaveTheEarlierOutputAsItWas) {
       {primary, {shorter}, P::Stack, "second datafile holds fewer traces than the original file " + shorter},
       {primary, std::vector<std::string>(5001, shorter), P::Attach, "number of chosen lines exceeds max. number of 5000"},
       {cube, {gap}, P::ThreeDFiles, "ensemble numbers of the 3D-files do not follow on - please check " + gap},
+      {primary, {shorter}, P::Inline, "max. traces of 10 reached", 10},
   };
   for (const Case& c : cases) {
     ASSERT_FALSE(Merge(c.primary, {}, P::Attach).failed);
     const std::string earlier = Contents(shell::Globals.OutputFileName);
     prompter_.Clear();
+    options_.OutputTraceLimit = c.limit;
     EXPECT_TRUE(Merge(c.primary, c.lines, c.arrangement).failed) << c.message;
+    options_.OutputTraceLimit = MaxOutputTraces;
     EXPECT_EQ(prompter_.LastMessageText(), c.message);
     EXPECT_EQ(Contents(shell::Globals.OutputFileName), earlier) << c.message;
   }

@@ -67,17 +67,21 @@ TEST_F(MergeInTimeDirectionTest, RefusalsLeaveTheEarlierOutputAsItWas) {
   struct Case {
     std::vector<std::string> lines;
     std::string message;
+    int32_t limit = MaxOutputTraces;
   };
   const Case cases[] = {
       {std::vector<std::string>(5001, shorter), "number of chosen lines exceeds max. number of 5000"},
       {{shorter}, "second datafile holds fewer traces than the original file " + shorter},
       {{deep}, "resulting number of samples too big"},
+      {{}, "max. traces of 9 reached", 9},
   };
   for (const Case& c : cases) {
     ASSERT_FALSE(MergeInTime(primary, {}, P::Manual).failed);
     const std::string earlier = Contents(shell::Globals.OutputFileName);
     prompter_.Clear();
+    options_.OutputTraceLimit = c.limit;
     EXPECT_TRUE(MergeInTime(primary, c.lines, P::Manual).failed) << c.message;
+    options_.OutputTraceLimit = MaxOutputTraces;
     EXPECT_EQ(prompter_.LastMessageText(), c.message);
     EXPECT_EQ(Contents(shell::Globals.OutputFileName), earlier) << c.message;
   }
