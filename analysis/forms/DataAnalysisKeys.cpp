@@ -36,9 +36,8 @@ bool TDataAnalysis::FormKeyPress(char key) {
   }
   if (key == kEscape) {
     platform::CancelProcessing = true;
-    // The phase follower stops (its button is enabled only while it can run).
-    PhaseFollowerActive->setChecked(false);
-    PhaseFollowerActive->setEnabled(false);
+    // A running phase follower stops, and with it the autoscroll that carries it on.
+    StopPhaseFollower();
   }
   const bool step = key == '<' || key == '>';
   if (SpeedVelAdaptation->isChecked()) {

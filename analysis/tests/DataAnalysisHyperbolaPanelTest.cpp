@@ -228,6 +228,20 @@ TEST_F(DataAnalysisHyperbolaPanelTest, ALoadedAdaptationFileIsAppendedAndDrawn) 
   prompter_.QueueOpenFiles({});
   window_.LoadAdaptation->click();
   EXPECT_EQ(velocity::Adaptations.AdaptationCount, 4);
+
+  // Under the ASCII filter the lines (number, trace, time, velocity) become diffractions of the
+  // panel's width at their traces.
+  Hyperbola().HyperbolaWidth = 7;
+  const std::string text = folder_.Write("proj/ROHDATA/PICKED.TXT", "1 3 12.5 0.11\r\n");
+  prompter_.QueueOpenFiles({text}, 2);
+  window_.LoadAdaptation->click();
+  ASSERT_EQ(velocity::Adaptations.AdaptationCount, 5) << prompter_.LastMessageText();
+  const velocity::AdaptationPointRecord& e = velocity::Adaptations.AdaptationTable.Points[5];
+  EXPECT_EQ(e.Kind, 0);
+  EXPECT_EQ(e.Width, 7);
+  EXPECT_FLOAT_EQ(e.Position, 2 * shell::FileHeader.TraceIncrement);
+  EXPECT_FLOAT_EQ(e.Time, 12.5F);
+  EXPECT_FLOAT_EQ(e.Velocity, 0.11F);
 }
 
 TEST_F(DataAnalysisHyperbolaPanelTest, TheTwoDButtonReportsInTheProcessingLog) {

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "analysis/AnalysisState.h"
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "platform/PlatformState.h"
 #include "plot/PlotState.h"
@@ -77,14 +78,32 @@ TEST_F(DataAnalysisKeysTest, WithTheAdaptationOnTheBracketsChangeTheMarkedParame
   EXPECT_FLOAT_EQ(shell::FileHeader.PlotScale, 1);
 }
 
-TEST_F(DataAnalysisKeysTest, EscapeCancelsAndStopsThePhaseFollower) {
+TEST_F(DataAnalysisKeysTest, EscapeCancelsAndStopsThePhaseFollowerWithItsAutoscroll) {
   platform::CancelProcessing = false;
+  window_.SpeedPick->click();  // the follower runs with the pick tool on
   window_.PhaseFollowerActive->setEnabled(true);
   window_.PhaseFollowerActive->setChecked(true);
+  AnalysisWindow.AutoScrollRunning = true;  // the autoscroll that carries the follower on
   Press(Qt::Key_Escape, QString(QChar(27)));
   EXPECT_TRUE(platform::CancelProcessing);
   EXPECT_FALSE(window_.PhaseFollowerActive->isEnabled());
   EXPECT_FALSE(window_.PhaseFollowerActive->isChecked());
+  EXPECT_FALSE(AnalysisWindow.AutoScrollRunning);
+  platform::CancelProcessing = false;
+}
+
+TEST_F(DataAnalysisKeysTest, WhileAnAutoscrollRunsEscapeStopsItAndTheBracketsDoNothing) {
+  window_.SpeedButton1->setChecked(true);
+  window_.SpeedButton3->setChecked(false);
+  AnalysisWindow.AutoScrollRunning = true;
+  shell::FileHeader.PlotScale = 1;
+  Press(Qt::Key_Greater, QStringLiteral(">"));
+  EXPECT_FLOAT_EQ(shell::FileHeader.PlotScale, 1);
+  EXPECT_TRUE(AnalysisWindow.AutoScrollRunning);
+  Press(Qt::Key_Escape, QString(QChar(27)));
+  EXPECT_FALSE(AnalysisWindow.AutoScrollRunning);
+  EXPECT_FALSE(window_.SpeedButton1->isChecked());
+  EXPECT_TRUE(window_.SpeedButton3->isChecked());
   platform::CancelProcessing = false;
 }
 
@@ -107,6 +126,28 @@ TEST_F(DataAnalysisKeysTest, FunctionKeysStepThePickCodeAndEndTheSplits) {
   EXPECT_FALSE(plot::PlotGlobals.VerticalSplit);
   EXPECT_FALSE(plot::PlotGlobals.ShowSecondLine);
   EXPECT_TRUE(window_.Images[2]->isHidden());
+}
+
+TEST_F(DataAnalysisKeysTest, FunctionKeysKeepAndRestoreTheZoomAndStepThroughTheFolder) {
+  const std::string first = shell::FileHeader.DataFileNames[1];
+  const std::string second = Profile("LINE2.00T", 20, 40, Ramp);
+  Open(window_.procdata1, {first});
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  g.XScale = 2;
+  g.YScale = 3;
+  Press(Qt::Key_F7);
+  EXPECT_FLOAT_EQ(AnalysisWindow.KeptXScale, 2);
+  EXPECT_FLOAT_EQ(AnalysisWindow.KeptYScale, 3);
+  g.XScale = 1;
+  g.YScale = 1;
+  Press(Qt::Key_F8);
+  EXPECT_FLOAT_EQ(g.XScale, 2);
+  EXPECT_FLOAT_EQ(g.YScale, 3);
+
+  Press(Qt::Key_F11);
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], second);
+  Press(Qt::Key_F12);
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], first);
 }
 
 }  // namespace
