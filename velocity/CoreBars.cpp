@@ -50,7 +50,13 @@ void DrawLayer(platform::Canvas& canvas, const CoreBarView& view, const CoreData
                              std::min(bar.bottom, clip.bottom)};
   canvas.brush = {colour, hatched ? platform::BrushStyle::DiagonalCross : platform::BrushStyle::Solid};
   canvas.pen = {view.Border ? platform::clBlack : colour, 1};
-  canvas.Rectangle(shown.left, shown.top, shown.right, shown.bottom);
+  if (view.Border || hatched) {
+    canvas.Rectangle(shown.left, shown.top, shown.right, shown.bottom);
+  } else {
+    // An outline in the fill colour covers the same pixels as the fill: one fill is cheaper.
+    canvas.FillRect({std::min(shown.left, shown.right), std::min(shown.top, shown.bottom),
+                     std::max(shown.left, shown.right), std::max(shown.top, shown.bottom)});
+  }
   canvas.brush.style = platform::BrushStyle::Solid;
   if (view.Quality == 1) {
     canvas.brush.color = QualityColour(core.QualityFactor[layer]);

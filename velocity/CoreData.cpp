@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "platform/AtomicFileWriter.h"
@@ -44,7 +44,7 @@ int16_t NearestSmallInt(double value) {
   return static_cast<int16_t>(rounded);
 }
 
-bool ReadLine(std::ifstream& file, std::string& line) {
+bool ReadLine(std::istream& file, std::string& line) {
   if (!std::getline(file, line)) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
@@ -108,6 +108,34 @@ bool LoadReceiverCoordinates(const std::string& dataFileName) {
   return true;
 }
 
+// Reads the core file into the table; false after its message (the table as far as it was read).
+bool ParseCoreDataFile(std::istream& file) {
+  ClearCoreData();
+  std::vector<CoreDataRecord>& cores = CoreTable.Cores;
+  int32_t count = 0;
+  int32_t layer = 0;
+  std::string line;
+  while (ReadLine(file, line)) {
+    line = shell::UpperCaseText(line);
+    if (line.starts_with("CORE")) {
+      if (count == MaxCores) {
+        platform::ShowError("max. number " + std::to_string(MaxCores) + " of cores reached");
+        return false;
+      }
+      CoreDataRecord& core = cores[static_cast<size_t>(++count)];
+      layer = 0;
+      core.Name = line.substr(0, CoreNameLength);
+      if (std::string position; ReadLine(file, position)) ReadPositionLine(position, core);
+    } else if (count == 0) {
+      platform::ShowError("each layerblock must start with the identifier CORE plus any additional identification");
+      return false;
+    } else if (layer < MaxCoreLayers) {
+      ReadLayerLine(line, ++layer, cores[static_cast<size_t>(count)]);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void ClearCoreData() {
@@ -122,36 +150,22 @@ bool CoreHasLayerValues(const CoreDataRecord& core) {
 }
 
 void ReadCoreDataFile(const std::string& coreFileName, const std::string& dataFileName) {
-  std::ifstream file;
-  if (platform::FileExists(coreFileName)) file.open(coreFileName, std::ios::binary);
-  if (!file.is_open()) {
+  CoreTableState& t = CoreTable;
+  std::string content;
+  if (!platform::FileExists(coreFileName) || platform::ReadWholeFile(coreFileName, content) != 0) {
     platform::ShowError("error during assignment of file " + coreFileName);
     return;
   }
-  ClearCoreData();
-  std::vector<CoreDataRecord>& cores = CoreTable.Cores;
-  int32_t count = 0;
-  int32_t layer = 0;
-  std::string line;
-  while (ReadLine(file, line)) {
-    line = shell::UpperCaseText(line);
-    if (line.starts_with("CORE")) {
-      if (count == MaxCores) {
-        platform::ShowError("max. number " + std::to_string(MaxCores) + " of cores reached");
-        return;
-      }
-      CoreDataRecord& core = cores[static_cast<size_t>(++count)];
-      layer = 0;
-      core.Name = line.substr(0, CoreNameLength);
-      if (std::string position; ReadLine(file, position)) ReadPositionLine(position, core);
-    } else if (count == 0) {
-      platform::ShowError("each layerblock must start with the identifier CORE plus any additional identification");
-      return;
-    } else if (layer < MaxCoreLayers) {
-      ReadLayerLine(line, ++layer, cores[static_cast<size_t>(count)]);
-    }
+  if (coreFileName == t.ReadFile && content == t.ReadFileContent) {
+    t.Cores = t.ReadCores;
+  } else {
+    t.ReadFile.clear();
+    std::istringstream file(content);
+    if (!ParseCoreDataFile(file)) return;
+    t.ReadFile = coreFileName;
+    t.ReadFileContent = std::move(content);
+    t.ReadCores = t.Cores;
   }
-  file.close();
   if (CoreOptions.UseXYTraceHeaderCoordinates && !dataFileName.empty()) AssignCoresToTracesByCoordinates(dataFileName);
 }
 

@@ -95,6 +95,11 @@ struct CoreTableState {
   // that a replot rereading the same core file does not search the traces again.
   double AssignmentLimit = -1;
   std::map<std::pair<double, double>, int32_t> AssignedTraces;
+  // The core file last read without a message, its content and its cores as read (before any
+  // assignment or edit): reading the same content again takes the cores from here.
+  std::string ReadFile;
+  std::string ReadFileContent;
+  std::vector<CoreDataRecord> ReadCores;
 };
 
 // The cores of the core file in use, shared by every window that shows or edits cores.

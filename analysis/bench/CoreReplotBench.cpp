@@ -55,6 +55,14 @@ std::string WriteCoreFile() {
   return path;
 }
 
+int32_t AssignedCores() {
+  int32_t assigned = 0;
+  for (const velocity::CoreDataRecord& core : velocity::CoreTable.Cores) {
+    assigned += core.NumberOfLayers > 0 && core.TraceNumber > 0 ? 1 : 0;
+  }
+  return assigned;
+}
+
 analysis::TDataAnalysis& CoreWindow() {
   static analysis::TDataAnalysis* window = [] {
     plot::InstallPlotHeaderServices();
@@ -62,7 +70,9 @@ analysis::TDataAnalysis& CoreWindow() {
     plot::CreateStandardPalettes(false);
     plot::PlotOptionControls.Exists = true;
     const std::string path = (CoreProject() / "PROCDATA" / "CORES.00T").string();
-    plot::benchsupport::WriteSectionBenchProfile(path, kTraces, kSamples);
+    // The receivers along the line (x = the trace's distance), so that every core finds its trace.
+    plot::benchsupport::WriteSectionBenchProfile(path, kTraces, kSamples, plot::benchsupport::DampedWave,
+                                                 [](int32_t t, shell::TTraceRecord& header) { header.RecX = t - 1; });
     auto* w = new analysis::TDataAnalysis();
     analysis::DataAnalysis = w;
     w->resize(1600, 1000);
@@ -96,8 +106,10 @@ void BM_ReplotWithCoresVersusWithout(benchmark::State& state) {
   state.counters["with_cores_ms"] = platform::testsupport::Median(withMs);
   state.counters["without_cores_ms"] = platform::testsupport::Median(withoutMs);
   state.counters["with_per_without"] = ratio;
-  std::printf("replot: %.1f ms with %d cores, %.1f ms without, ratio %.2f (goal <= 1.2)\n",
-              platform::testsupport::Median(withMs), kCores, platform::testsupport::Median(withoutMs), ratio);
+  state.counters["cores_on_traces"] = AssignedCores();
+  std::printf("%d replots: %.1f ms with %d cores (%d on their traces), %.1f ms without, ratio %.2f (goal <= 1.2)\n",
+              kReplots, platform::testsupport::Median(withMs), kCores, AssignedCores(),
+              platform::testsupport::Median(withoutMs), ratio);
 }
 BENCHMARK(BM_ReplotWithCoresVersusWithout)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -268,6 +268,19 @@ bool CopyImageDirect(QPainter& painter, QImage& image, QPoint topLeft, const QIm
   return true;
 }
 
+bool FillRectDirect(QPainter& painter, QImage& image, const QRect& area, QRgb rgb) {
+  if (!DrawsDirectly(painter, image) || painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
+  const QRect visible = area.intersected(image.rect());
+  if (visible.isEmpty()) return true;
+  const QRgb opaque = rgb | 0xFF000000u;
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  for (int y = visible.top(); y <= visible.bottom(); ++y) {
+    std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + visible.left(), visible.width(), opaque);
+  }
+  return true;
+}
+
 bool SetPixelsDirect(QPainter& painter, QImage& image, const QPolygon& pixels, QRgb rgb) {
   if (!DrawsDirectly(painter, image) || painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
   const QRgb opaque = rgb | 0xFF000000u;

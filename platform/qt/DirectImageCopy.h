@@ -1,7 +1,7 @@
 #pragma once
 // Direct pixel loops for what the plots repeat most: a palette surface stretched onto a 32-bit
 // image, an unscaled part of a 32-bit image copied onto one, the two in one pass (a picture shown
-// again in new colours), and the pixels of thin lines set in one colour.
+// again in new colours), the pixels of thin lines set in one colour and rectangles filled with one.
 // They write exactly the pixels that the painter's drawing writes, far faster. Which source
 // pixel a stretched destination pixel takes is asked of the painter itself: it draws one line of
 // numbered source positions along each axis with the same target extent, format and combination
@@ -35,6 +35,11 @@ bool CopyImageDirect(QPainter& painter, QImage& image, QPoint topLeft, const QIm
 // Returns false, having drawn nothing, where the direct loop does not apply (as above, or a
 // painter that does not draw over the picture).
 bool SetPixelsDirect(QPainter& painter, QImage& image, const QPolygon& pixels, QRgb rgb);
+
+// Fills the part of `area` that lies on `image`, on which `painter` paints, with the opaque
+// colour `rgb`, as the painter fills a rectangle with a solid brush over the picture. Returns
+// false, having drawn nothing, where the direct loop does not apply (as for SetPixelsDirect).
+bool FillRectDirect(QPainter& painter, QImage& image, const QRect& area, QRgb rgb);
 
 // What StretchSurfaceDirect of `surface` into `stretched` of a picture between (mirrored as
 // `surfaceMirrorX`/`surfaceMirrorY` ask) followed by CopyImageDirect of `area` of that picture

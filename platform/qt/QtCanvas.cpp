@@ -1,13 +1,18 @@
 #include "platform/qt/QtCanvas.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLine>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPolygon>
+#include <QStaticText>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/PaletteSurface.h"
@@ -105,6 +110,49 @@ class ThinLinePixels {
   int64_t position_ = 0;
   QPolygon pixels_;
 };
+
+// A text as the painter lays it out in one font on devices of one resolution: its advance width
+// and, once it has been drawn, its placed glyphs.
+struct LaidOutText {
+  int width = 0;
+  std::optional<QStaticText> glyphs;
+};
+
+struct TextKey {
+  QFont font;
+  int dpiX = 0;
+  int dpiY = 0;
+  QString text;
+  bool operator==(const TextKey&) const = default;
+};
+
+struct TextKeyHash {
+  size_t operator()(const TextKey& key) const { return qHashMulti(0, key.font, key.dpiX, key.dpiY, key.text); }
+};
+
+// The texts the user-interface thread has measured or drawn before. The painter shapes a text
+// anew at every measuring and drawing, which costs many times the drawing of its glyphs, and the
+// plots write the same labels at every replot. Off that thread nothing is kept (nullptr).
+LaidOutText* KnownText(const QFont& font, const QPaintDevice& device, const QString& text) {
+  const QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || QThread::currentThread() != application->thread()) return nullptr;
+  constexpr size_t kKeptTexts = 4096;
+  // Never freed: the fonts in it would otherwise be released after the application.
+  static auto* known = new std::unordered_map<TextKey, LaidOutText, TextKeyHash>();
+  TextKey key{font, device.logicalDpiX(), device.logicalDpiY(), text};
+  const auto found = known->find(key);
+  if (found != known->end()) return &found->second;
+  if (known->size() >= kKeptTexts) known->clear();
+  const int width = QFontMetrics(font, &device).horizontalAdvance(text);
+  return &known->emplace(std::move(key), LaidOutText{width, std::nullopt}).first->second;
+}
+
+// Texts the kept glyphs draw exactly as the painter's own text drawing: one line of printable
+// characters, upright, neither underlined nor struck out.
+bool DrawnFromKeptGlyphs(const QString& text, const QFont& font, int orientation) {
+  if (orientation != 0 || font.underline() || font.strikeOut()) return false;
+  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
 
 }  // namespace
 
@@ -319,9 +367,15 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::FillRect(const Rect& rect) {
   if (rect.Width() <= 0 || rect.Height() <= 0 || brush.style == BrushStyle::Clear) return;
-  ApplyBrush();
+  const QRect area(rect.left, rect.top, rect.Width(), rect.Height());
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), painter_->brush());
+  QImage* image = TargetImage();
+  if (brush.style == BrushStyle::Solid && image != nullptr &&
+      FillRectDirect(*painter_, *image, area, ToQColor(brush.color).rgb())) {
+    return;
+  }
+  ApplyBrush();
+  painter_->fillRect(area, painter_->brush());
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -349,6 +403,23 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
   if (text.empty()) return;
   const QString qtext = FromWin1252(text);
   const QFont& qfont = CurrentQFont();
+  LaidOutText* known = TargetImage() != nullptr && DrawnFromKeptGlyphs(qtext, qfont, font.orientation)
+                           ? KnownText(qfont, *device_, qtext)
+                           : nullptr;
+  if (known != nullptr) {
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (brush.style == BrushStyle::Solid) {
+      painter_->fillRect(QRect(x, y, known->width, TextHeight(text)), ToQColor(brush.color));
+    }
+    if (!known->glyphs) {
+      known->glyphs.emplace(qtext);
+      known->glyphs->setTextFormat(Qt::PlainText);
+    }
+    painter_->setFont(qfont);
+    painter_->setPen(ToQColor(font.color));
+    painter_->drawStaticText(x, y, *known->glyphs);
+    return;
+  }
   const QFontMetrics metrics(qfont, device_);
   painter_->save();
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -364,7 +435,9 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 int QtCanvas::TextWidth(const std::string& text) {
-  return QFontMetrics(CurrentQFont(), device_).horizontalAdvance(FromWin1252(text));
+  const QString qtext = FromWin1252(text);
+  if (const LaidOutText* known = KnownText(CurrentQFont(), *device_, qtext)) return known->width;
+  return QFontMetrics(CurrentQFont(), device_).horizontalAdvance(qtext);
 }
 
 int QtCanvas::TextHeight(const std::string&) {

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QWidget>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/PaletteSurface.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/Win1252.h"
 
 namespace platform {
 namespace {
@@ -294,6 +298,59 @@ TEST_F(QtCanvasTest, TextIsDrawnInTheFontColourInsideItsCell) {
   canvas_->brush.color = clYellow;  // solid brush: the cell gets the background first
   canvas_->TextOut(5, 10, "i");
   EXPECT_EQ(canvas_->Pixel(5, 10), clYellow);
+}
+
+// Texts measured or drawn again come from what was kept of their first time: widths and pictures
+// are the painter's own, in every font, size and style, with and without background.
+TEST_F(QtCanvasTest, TextsDrawnAgainLookAsThePainterDrawsThem) {
+  const std::vector<std::string> texts = {" 123", "CORE 7 NORTH", "-12.5", "distance [m]", "\xDC\xDF \xE4\xF6\xE9"};
+  int compared = 0;
+  for (const char* name : {"Arial", "Courier New", "Times New Roman"}) {
+    for (const int size : {6, 8, 11, 14}) {
+      for (const uint8_t style : {uint8_t{0}, uint8_t{fsBold}, uint8_t{fsItalic}}) {
+        Font font;
+        font.name = name;
+        font.size = size;
+        font.style = style;
+        font.color = RgbColor(10, 20, 200);
+        QFont qfont = ToQFont(font);
+        qfont.setPixelSize(static_cast<int>(std::lround(size * 96 / 72.0)));
+        for (const BrushStyle background : {BrushStyle::Clear, BrushStyle::Solid}) {
+          for (int pass = 0; pass < 2; ++pass) {  // the second pass takes what the first kept
+            for (const std::string& text : texts) {
+              SCOPED_TRACE(std::string(name) + " " + std::to_string(size) + " style " + std::to_string(style) + " \"" +
+                           text + "\"");
+              QImage reference(200, 40, QImage::Format_RGB32);
+              reference.fill(Qt::white);
+              QImage drawn = reference.copy();
+              const QString qtext = FromWin1252(text);
+              const QFontMetrics metrics(qfont, &reference);
+              {
+                QPainter painter(&reference);
+                painter.setRenderHint(QPainter::Antialiasing, false);  // as the canvas paints
+                if (background == BrushStyle::Solid) {
+                  painter.fillRect(QRect(5, 7, metrics.horizontalAdvance(qtext), metrics.height()), Qt::yellow);
+                }
+                painter.setFont(qfont);
+                painter.setPen(ToQColor(font.color));
+                painter.drawText(5, 7 + metrics.ascent(), qtext);
+              }
+              {
+                QtCanvas canvas(drawn);
+                canvas.font = font;
+                canvas.brush = {clYellow, background};
+                EXPECT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(qtext));
+                canvas.TextOut(5, 7, text);
+              }
+              EXPECT_TRUE(drawn == reference);
+              ++compared;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(compared, 3 * 4 * 3 * 2 * 2 * 5);
 }
 
 TEST_F(QtCanvasTest, RotatedTextTurnsCounterClockwiseAboutItsCorner) {

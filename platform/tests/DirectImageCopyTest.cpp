@@ -77,8 +77,10 @@ TEST_F(DirectImageCopyTest, DirectLoopsServeUnclippedPicturesOnly) {
   EXPECT_FALSE(StretchSurfacePartDirect(painter, picture, {5, 5}, {0, 0, 30, 20}, false, false, surface,
                                         {25, 3, 10, 10}, false, false))
       << "a part the stretched surface does not cover";
+  EXPECT_TRUE(FillRectDirect(painter, picture, {3, 4, 5, 6}, qRgb(1, 2, 3)));
   painter.setClipRect(0, 0, 5, 5);
   EXPECT_FALSE(StretchSurfaceDirect(painter, picture, {0, 0, 10, 10}, false, false, surface, CopyMode::And));
+  EXPECT_FALSE(FillRectDirect(painter, picture, {3, 4, 5, 6}, qRgb(1, 2, 3)));
   EXPECT_FALSE(CopyImageDirect(painter, picture, {5, 5}, picture, {0, 0, 10, 10}, true, false));
   painter.setClipping(false);
   const QImage indexed = SurfaceToImage(surface);
@@ -111,6 +113,17 @@ TEST_F(DirectImageCopyTest, StretchedSurfacesMatchThePainterPixelForPixel) {
       ExpectSamePixels(PatternedPicture(), [&](Canvas& canvas) { canvas.StretchSurface(c.destination, surface, mode); },
                        c.what);
     }
+  }
+}
+
+TEST_F(DirectImageCopyTest, FilledRectanglesMatchThePainterPixelForPixel) {
+  const Rect rects[] = {{3, 2, 40, 30}, {0, 0, 1, 1}, {-5, -7, 20, 9}, {kWidth - 4, kHeight - 3, kWidth + 9, kHeight + 9},
+                        {kWidth + 1, 0, kWidth + 5, 10}};
+  for (const Rect& r : rects) {
+    ExpectSamePixels(PatternedPicture(), [&](Canvas& canvas) {
+      canvas.brush.color = RgbColor(200, 30, 90);
+      canvas.FillRect(r);
+    }, "fill");
   }
 }
 

@@ -43,9 +43,11 @@ inline float DampedWave(int32_t t, int32_t s) {
 }
 
 // Writes traces x samples of a profile as `path` with its header, sample s of trace t being
-// value(t, s); the header globals describe it afterwards.
+// value(t, s) and its trace header completed by `header` when given; the header globals describe
+// it afterwards.
 inline void WriteSectionBenchProfile(const std::string& path, int32_t traces, int32_t samples,
-                                     float (*value)(int32_t, int32_t) = DampedWave) {
+                                     float (*value)(int32_t, int32_t) = DampedWave,
+                                     void (*header)(int32_t, shell::TTraceRecord&) = nullptr) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   shell::SetFileHeaderDefaults();
   h.PlotMode = "Pointmode";
@@ -54,7 +56,8 @@ inline void WriteSectionBenchProfile(const std::string& path, int32_t traces, in
   h.DistanceDimension = "METER";
   shell::testprofile::WriteSyntheticProfile(
       path, {.traces = traces, .samples = static_cast<uint16_t>(samples)},
-      [samples, value](int32_t t, shell::TTraceRecord&, shell::SampleArray& trace) {
+      [samples, value, header](int32_t t, shell::TTraceRecord& record, shell::SampleArray& trace) {
+        if (header != nullptr) header(t, record);
         for (int32_t s = 1; s <= samples; ++s) trace[static_cast<size_t>(s)] = value(t, s);
       });
 }

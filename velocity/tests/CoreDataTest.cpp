@@ -91,6 +91,26 @@ TEST_F(CoreDataTest, CaseOfTheCoreLineDoesNotMatterAndAMissingFileKeepsTheTable)
   EXPECT_EQ(CoresInUse(), 2);
 }
 
+TEST_F(CoreDataTest, ReadingTheSameFileAgainGivesItsCoresWhateverWasChangedSince) {
+  const std::string text = "CORE A\r\n1\r\n1 1.0 1 0.1 0.1\r\n";
+  EXPECT_EQ(Read(text), "");
+  cores[1].Velocity[1] = 0.4F;  // a change in memory only, as the core mode makes
+  cores[2].NumberOfLayers = 1;
+  ReadCoreDataFile(folder_ / "CORES.COR", "");
+  EXPECT_FLOAT_EQ(cores[1].Velocity[1], 0.1F);
+  EXPECT_EQ(CoresInUse(), 1);
+  // Other content of the same length under the same name is read anew.
+  EXPECT_EQ(Read("CORE B\r\n1\r\n1 1.0 1 0.1 0.2\r\n"), "");
+  EXPECT_EQ(cores[1].Name, "CORE B");
+  EXPECT_FLOAT_EQ(cores[1].Velocity[1], 0.2F);
+  // A read that stopped with its message gives it again.
+  const std::string noCore = "each layerblock must start with the identifier CORE plus any additional identification";
+  EXPECT_EQ(Read("1 1.0\r\n"), noCore);
+  prompter_.Clear();
+  EXPECT_EQ(Read("1 1.0\r\n"), noCore);
+  EXPECT_EQ(CoresInUse(), 0);
+}
+
 TEST_F(CoreDataTest, WrittenTableReadsBackToItsDecimals) {
   cores[2] = {.Name = "CORE 2", .X = 12.34567, .Y = -1.23456, .Z = 0.5, .NumberOfLayers = 2};
   cores[2].LayerCode = {0, 3, 12};
