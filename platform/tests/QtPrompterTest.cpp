@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
 
+#include "platform/qt/TextQuery.h"
 #include "platform/qt/Win1252.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/ModalDialogDriver.h"
@@ -152,6 +154,23 @@ TEST_F(QtPrompterFileTest, SaveAndFolderDialogsReturnTheChoiceOrNothing) {
     static_cast<QDialog*>(dialog)->accept();  // the file dialog's own check of the choice runs
   });
   EXPECT_EQ(prompter.ChooseFolder("project folder", folder_.Path()), folder_.Path());
+}
+
+// A window manager cuts a title that is wider than its window.
+TEST(TextQueryTest, TheQuestionIsWideEnoughForItsWholeTitle) {
+  const std::string caption = "new layer show name for the mirrored boundaries";
+  int width = 0;
+  int titleWidth = 0;
+  HandleNextModalDialog([&](QWidget* widget) {
+    width = widget->width();
+    titleWidth = QFontMetrics(widget->font()).horizontalAdvance(widget->windowTitle());
+    qobject_cast<QDialog*>(widget)->reject();
+  });
+  std::string value = "LINE1";
+  EXPECT_FALSE(InputQueryText(caption, "name:", value));
+  EXPECT_EQ(value, "LINE1");
+  EXPECT_GT(titleWidth, 0);
+  EXPECT_GE(width, titleWidth + 100);
 }
 
 }  // namespace
