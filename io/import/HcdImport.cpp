@@ -50,6 +50,8 @@ class HcdReader final : public HeaderlessRadarReader {
     // Any of the three files may be chosen.
     const std::string base = PathWithExtension(path, "");
     markers_ = ReadHcdMarkerList(base + ".HCM");
+    // The list's markers (code 1) are to show as markers.
+    if (markers_) shell::FileHeader.FormatMarkerMode = 1;
     const std::string headerPath = base + ".HAD";
     const std::optional<std::vector<std::string>> lines = ReadRadarHeaderLines(headerPath);
     if (!lines) {

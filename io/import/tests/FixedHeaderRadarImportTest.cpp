@@ -249,19 +249,21 @@ TEST_F(FixedHeaderRadarImportTest, HcdLinesTakeTheirMarkerListAndThirtyTwoBitSam
     std::vector<std::pair<std::string, std::string>> files;  // fixture, name in the folder
     int32_t startFormat;  // the 32-bit line switches 16-bit output to floats
     std::vector<uint16_t> markers;
+    int32_t markerMode;  // a marker list makes every marker of the profile count
   };
   const Case cases[] = {
       {"LINE5", "LINE5.HAD", {{"LINE5.HAD", "LINE5.HAD"}, {"LINE5.HCD", "LINE5.HCD"}, {"LINE5.HCM", "LINE5.HCM"}}, 2,
-       {0, 0, 0, 0, 1, 0, 0, 0, 1, 0}},
+       {0, 0, 0, 0, 1, 0, 0, 0, 1, 0}, 1},
       {"LINE5", "LINE5.HCD", {{"LINE5.HAD", "line5.had"}, {"LINE5.HCD", "LINE5.HCD"}, {"LINE5.HCM", "Line5.hcm"}}, 2,
-       {0, 0, 0, 0, 1, 0, 0, 0, 1, 0}},
-      {"LINE16", "LINE16.HCD", {{"LINE16.HAD", "LINE16.HAD"}, {"LINE16.HCD", "LINE16.HCD"}}, 3, {0, 0, 0}},
+       {0, 0, 0, 0, 1, 0, 0, 0, 1, 0}, 1},
+      {"LINE16", "LINE16.HCD", {{"LINE16.HAD", "LINE16.HAD"}, {"LINE16.HCD", "LINE16.HCD"}}, 3, {0, 0, 0}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);
     FreshRun("HCD");
     shell::FileHeader.DataFormat = c.startFormat;
     shell::FileHeader.InputScaling = 1;  // a 32-bit line makes it 0.01
+    shell::FileHeader.FormatMarkerMode = 0;
     for (const auto& [fixture, as] : c.files) CopyAs(fixture, as);
     ChooseFiles({c.chosen});
     ASSERT_FALSE(Convert(HcdFormat)) << prompter_.LastMessageText();
@@ -273,6 +275,7 @@ TEST_F(FixedHeaderRadarImportTest, HcdLinesTakeTheirMarkerListAndThirtyTwoBitSam
     EXPECT_FLOAT_EQ(profile.header.TimeIncrement, 0.25F);
     EXPECT_EQ(importtest::AllSamples(profile), importtest::ExpectedRadarSamples(c.base));
     EXPECT_EQ(Markers(name), c.markers);
+    EXPECT_EQ(profile.header.FormatMarkerMode, c.markerMode);
   }
 }
 
