@@ -1,6 +1,7 @@
 // The multi-file steps beside plain copies of the same traces in the same rounds:
 // "combine files f.CMP" of 100 zero-offset lines of 10,000 traces of 512 16-bit samples
-// interleaved into one profile, beside shell::CopyDataFile of every line (goal: at most 1.5);
+// interleaved into one profile, beside shell::CopyDataFile of a profile of as many traces
+// (goal: at most 1.5);
 // "correct 3Dtopography" of 100,000 traces of 256 samples with 65,500 scattered topography
 // points, beside shell::CopyDataFile of the profile (goal: at most 2). The files lie in the
 // temporary folder.
@@ -68,16 +69,15 @@ double TimeTraceStep(const std::string& folder, const std::string& data, const s
   return failed || platform::CancelProcessing ? INFINITY : seconds;
 }
 
-double TimeCopies(const std::string& folder, const std::vector<std::string>& lines) {
+// Copies the profile `data` to COPY.DAT; seconds.
+double TimeCopy(const std::string& folder, const std::string& data) {
+  shell::ReadDataFileHeader(data);
   const auto start = BenchClock::now();
-  for (const std::string& line : lines) {
-    shell::ReadDataFileHeader(line);
-    shell::CopyDataFile(line, folder + "/COPY.DAT", false, 1, 1);
-  }
+  shell::CopyDataFile(data, folder + "/COPY.DAT", false, 1, 1);
   return SecondsSince(start);
 }
 
-void BM_CombineZeroOffsetLinesBesideCopies(benchmark::State& state) {
+void BM_CombineZeroOffsetLinesBesideCopy(benchmark::State& state) {
   static StepBenchFolder folder("sv_combine_bench_");
   static std::vector<std::string> lines = [] {
     std::vector<std::string> names;
@@ -86,6 +86,8 @@ void BM_CombineZeroOffsetLinesBesideCopies(benchmark::State& state) {
     }
     return names;
   }();
+  // A profile of as many traces as the lines together, copied as the reference.
+  static const std::string all = WriteLine(folder.Path() + "/ALL.DAT", kLines * kLineTraces, kLineSamples, 2);
   processing::TraceProcessingDialog.SecondLineFiles.assign(lines.begin() + 1, lines.end());
   shell::ProcessingStep step;
   step.StepName = "combine files f.CMP";
@@ -94,9 +96,9 @@ void BM_CombineZeroOffsetLinesBesideCopies(benchmark::State& state) {
   options.CMPCombineItemIndex = processing::CombineFilesParams::ZeroOffsetLines;
   processing::stepbench::TimeStepBeside(
       state, "copy", [&] { return TimeTraceStep(folder.Path(), lines[0], step, options); },
-      [&] { return TimeCopies(folder.Path(), lines); });
+      [&] { return TimeCopy(folder.Path(), all); });
 }
-BENCHMARK(BM_CombineZeroOffsetLinesBesideCopies)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_CombineZeroOffsetLinesBesideCopy)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
 
 void BM_Correct3DTopographyBesideCopy(benchmark::State& state) {
   static StepBenchFolder folder("sv_topography_bench_");
@@ -119,7 +121,7 @@ void BM_Correct3DTopographyBesideCopy(benchmark::State& state) {
   step.FloatParams[processing::Topography3DParams::Velocity] = 0.1F;
   processing::stepbench::TimeStepBeside(
       state, "copy", [&] { return TimeTraceStep(folder.Path(), data, step, {}); },
-      [&] { return TimeCopies(folder.Path(), {data}); });
+      [&] { return TimeCopy(folder.Path(), data); });
 }
 BENCHMARK(BM_Correct3DTopographyBesideCopy)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
 
