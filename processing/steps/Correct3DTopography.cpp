@@ -175,6 +175,14 @@ void ProcessCorrect3DTopography(StepRoutineCall& call) {
     h.OutputHeaderFileName = projection.Corrected().HeaderPath();
   }
   const bool opened = run.Open();
+  if (opened && projecting) {
+    // The log names the step's input and output, not the copies of the run.
+    std::vector<std::string>& log = ProcessingStatus.LogLines;
+    if (log.size() >= 2) {
+      log[log.size() - 2] = "input file: " + input;
+      log.back() = "output file: " + output;
+    }
+  }
   if (opened) CorrectTraces(run, choice, headerCoordinates, v, times, added);
   if (opened && call.Cancel) run.DropOutput();
   // The history records the coordinate source used and the reference elevation.

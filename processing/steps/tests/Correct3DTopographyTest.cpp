@@ -223,6 +223,9 @@ TEST_F(TopographyProjectionTest, ALineFromFiveGetsTheFirstElevationAtZeroAndItsP
     const double span = h[9].Distance - h[0].Distance;
     EXPECT_NEAR(shell::FileHeader.TraceIncrement, span / 9, 1e-5) << "the increment from the new distances";
     EXPECT_EQ(Step().IntParams[P::Project], 1);
+    const std::vector<std::string>& log = ProcessingStatus.LogLines;
+    ASSERT_GE(log.size(), 3U);
+    EXPECT_EQ(log[log.size() - 2], "input file: " + input) << "the step's own names, not the run's copies";
     ExpectNothingOfTheRunLeft();
   }
 }
