@@ -82,9 +82,11 @@ TTraceHeaderForm::TTraceHeaderForm(QWidget* parent) : QWidget(parent, Qt::Window
   ControlPanel = Named(new QGroupBox(QStringLiteral("ControlPanel"), this), "ControlPanel");
   ApplyButton = NewButton(ControlPanel, "ApplyButton", "apply");
   CloseButton = NewButton(ControlPanel, "CloseButton", "close");
+  SaveOnAscii = NewButton(ControlPanel, "SaveOnAscii", "SaveOnAscii", "saves the traceheader coordinates on an ASCII-file");
   auto* control = new QHBoxLayout(ControlPanel);
   control->addWidget(ApplyButton);
   control->addWidget(CloseButton);
+  control->addWidget(SaveOnAscii);
   BuildActualize();
   BuildCreate3DEnsembles();
 
@@ -390,6 +392,7 @@ void TTraceHeaderForm::ConnectOptionControls() {
   }
   connect(ApplyButton, &QPushButton::clicked, this, [this] { ApplyButtonClick(); });
   connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(); });
+  connect(SaveOnAscii, &QPushButton::clicked, this, [this] { SaveOnAsciiClick(); });
   connect(ActualizeButton, &QPushButton::clicked, this, [this] { ActualizeButtonClick(); });
   connect(ProjectYToXZ, &QPushButton::clicked, this, [this] { ProjectYToXZClick(ProjectYToXZ); });
   connect(ProjectZToXY, &QPushButton::clicked, this, [this] { ProjectYToXZClick(ProjectZToXY); });

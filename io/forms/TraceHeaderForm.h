@@ -57,6 +57,7 @@ class TTraceHeaderForm : public QWidget {
   QGroupBox* ControlPanel;
   QPushButton* ApplyButton;
   QPushButton* CloseButton;
+  QPushButton* SaveOnAscii;  // the trace-header ASCII export
 
   // --- "Update" ---
   QGroupBox* Actualize;
@@ -147,6 +148,8 @@ class TTraceHeaderForm : public QWidget {
   void DistanceEditKeyUp();
   void ApplyButtonClick();
   void CloseButtonClick();
+  // Opens the trace-header ASCII export dialog, owned by the 2D data analysis window.
+  void SaveOnAsciiClick();
   void UTMLatitudeCoordinateClick();
   void UTMConversionZoneClick();
   void GPSTimesFormatClick();

@@ -1,6 +1,7 @@
 // The trace header dialog's "Update" group and ensemble numbering: the option controls of the
 // chosen update type, the update itself, the projections, the ensembles, and the opening of the
 // dialog from the 2D data analysis window.
+#include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -278,6 +279,11 @@ void ShowTraceHeaderDialog(const std::string& dataFile, QWidget* owner, QObject*
   }
   TraceHeaderDialog.TraceHeaderFileName = dataFile;
   if (TraceHeaderForm == nullptr) TraceHeaderForm = new TTraceHeaderForm(owner);
+  // Opened from a modal dialog (the file header dialog), it is modal itself so that it can be used.
+  if (!TraceHeaderForm->isVisible()) {
+    TraceHeaderForm->setWindowModality(QApplication::activeModalWidget() != nullptr ? Qt::ApplicationModal
+                                                                                    : Qt::NonModal);
+  }
   TraceHeaderForm->show();
   TraceHeaderForm->raise();
   TraceHeaderForm->FormShow(sender);

@@ -16,6 +16,7 @@
 
 #include "io/IoState.h"
 #include "io/forms/NumberTexts.h"
+#include "io/forms/TraceHeaderAsciiSaveForm.h"
 #include "io/forms/TraceHeaderForm.h"
 #include "io/headerimport/TraceHeaderUpdate.h"
 #include "platform/Prompter.h"
@@ -252,6 +253,8 @@ void TTraceHeaderForm::CloseButtonClick() {
   if (editSender_ != nullptr && editSender_->isChecked()) editSender_->setChecked(false);
   close();
 }
+
+void TTraceHeaderForm::SaveOnAsciiClick() { ShowTraceHeaderAsciiSaveForm(parentWidget()); }
 
 void TTraceHeaderForm::FormKeyPress(int key) {
   if (key != Qt::Key_Escape) return;

@@ -23,6 +23,10 @@ struct PlotOptionsHostWindow {
 // Registers `host` under `hostCode` until its window is destroyed (or another registration).
 void RegisterPlotOptionsHost(int32_t hostCode, const PlotOptionsHostWindow& host);
 
+// Registers a further window (and its options button) that opens the dialog under `hostCode`
+// without being the window whose routines the dialog calls, until that window is destroyed.
+void RegisterPlotOptionsSender(int32_t hostCode, QObject* window, QObject* optionsButton);
+
 // The window registered under `hostCode`, or nullptr.
 const PlotOptionsHostWindow* PlotOptionsHostFor(int32_t hostCode);
 
