@@ -144,6 +144,7 @@ void TDataAnalysis::BuildMenus() {
   export1 = MenuItem(file1, "e&xport");
   TraceHeaderTabella1 = MenuItem(file1, "TraceHeaderTabella");
   TraceHeaderMenu1 = MenuItem(file1, "TraceHeaderMenu");
+  EditFileHeader1 = MenuItem(file1, "Edit File&Header");
   print1 = MenuItem(file1, "&Print");
   exit1 = MenuItem(file1, "&Exit");
   N2 = file1->addSeparator();
@@ -155,6 +156,7 @@ void TDataAnalysis::BuildMenus() {
   connect(export1, &QAction::triggered, this, &TDataAnalysis::export1Click);
   connect(TraceHeaderTabella1, &QAction::triggered, this, &TDataAnalysis::TraceHeaderTabella1Click);
   connect(TraceHeaderMenu1, &QAction::triggered, this, &TDataAnalysis::TraceHeaderMenu1Click);
+  connect(EditFileHeader1, &QAction::triggered, this, [this] { EditFileHeader1Click(EditFileHeader1); });
   connect(print1, &QAction::triggered, this, [this] { print1Click(print1); });
   connect(exit1, &QAction::triggered, this, &QWidget::close);
 
@@ -230,6 +232,7 @@ void TDataAnalysis::BuildToolBar() {
   SpeedButton4 = ToolButton(Panel1, "2.->1.", "second line to actual line");
   SpeedButton18 = ToolButton(Panel1, "next", "load the next file of the folder");
   SpeedButton13 = ToolButton(Panel1, "print", "print actual line");
+  SpeedButton14 = ToolButton(Panel1, "header", "edit file header of the actual line");
   SpeedPick = ToolButton(Panel1, "pick", "picking", true);
   SpeedLayerShow = ToolButton(Panel1, "layer", "layer show", true);
   Speed3Comp = ToolButton(Panel1, "3C", "3-component analysis", true);
@@ -238,7 +241,7 @@ void TDataAnalysis::BuildToolBar() {
   for (QWidget* control : std::initializer_list<QWidget*>{
            SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10, SpeedButton12, SpeedButton11,
            SpeedButton9, SpeedButton20, SpeedButton2, SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile,
-           AutoScrollDelay, SpeedButton18, SpeedButton13, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp}) {
+           AutoScrollDelay, SpeedButton18, SpeedButton13, SpeedButton14, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp}) {
     row->addWidget(control);
   }
   BuildSplitButtons();
@@ -264,6 +267,7 @@ void TDataAnalysis::BuildToolBar() {
   }
   connect(SpeedButton18, &QToolButton::clicked, this, [this] { AutoScrollFileStep(true); });
   connect(SpeedButton13, &QToolButton::clicked, this, [this] { print1Click(SpeedButton13); });
+  connect(SpeedButton14, &QToolButton::clicked, this, [this] { EditFileHeader1Click(SpeedButton14); });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(SpeedButton6); });
   connect(SpeedButton10, &QToolButton::clicked, this, [this] { Reset1Click(SpeedButton10); });
   connect(SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(SpeedButton12); });

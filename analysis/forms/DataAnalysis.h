@@ -88,6 +88,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* export1;  // "e&xport": the data export window
   QAction* TraceHeaderTabella1;  // "TraceHeaderTabella": the trace-header table of the primary profile
   QAction* TraceHeaderMenu1;     // "TraceHeaderMenu": the trace header dialog of the primary profile
+  QAction* EditFileHeader1;      // "Edit File&Header": the file header dialog of the primary profile
   QAction* print1;
   QAction* exit1;
   QAction* N2;  // separator before the recent files
@@ -140,6 +141,7 @@ class TDataAnalysis : public QMainWindow {
   QHBoxLayout* Panel1Tools;  // the tool buttons' group of Panel1
   QToolButton* SpeedButton6;   // replot
   QToolButton* SpeedButton10;  // reset
+  QToolButton* SpeedButton14;  // the file header of the primary profile
   QToolButton* SpeedButton12;  // increase zoom
   QToolButton* SpeedButton11;  // decrease zoom
   QToolButton* SpeedButton20;  // keep the zoom
@@ -392,6 +394,10 @@ class TDataAnalysis : public QMainWindow {
   // Shows the trace-header table of the primary profile modally (call mode 2).
   void TraceHeaderTabella1Click();
   void TraceHeaderMenu1Click();
+  // The file header of the primary profile: in crosshole mode its trace-header table, otherwise
+  // the file header dialog ("no file loaded" without a profile), and after a save the checks of
+  // the plot range.
+  void EditFileHeader1Click(QObject* Sender);
   // The print command: the print dialog, then the profile print of what the window shows or,
   // with "print several files", of each chosen file in turn (loaded into window 1).
   void print1Click(QObject* Sender);
