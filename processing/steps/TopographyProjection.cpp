@@ -237,7 +237,10 @@ bool TopographyProjection::Finish(bool equidistant, StepRoutineCall& call) {
   step.FloatParams[EquidistantParams::StackingBin] = 0;
   {
     const AnalysisWindowsDisabled disabled;
-    ProcessMakeEquidistantTraces(call);
+    // Its lines follow the correction's in the log.
+    StepRoutineCall equidistantCall{call.Failed, call.Cancel, false, call.MainFormName, call.Previews,
+                                    call.OutputTraceLimit};
+    ProcessMakeEquidistantTraces(equidistantCall);
   }
   step = keptStep;
   shell::InputHeader = keptInput;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -279,6 +280,9 @@ TEST_F(TopographyProjectionTest, MakeEquidistantLeavesEquidistantTracesAndThe2DW
   EXPECT_GT(increment, 0);
   for (size_t t = 1; t < h.size(); ++t) EXPECT_NEAR(h[t].Distance - h[t - 1].Distance, increment, 1e-4) << t;
   EXPECT_EQ(shell::FileHeader.ProcessingHistory[2].StepName.View(), "make equidist.traces");
+  const std::vector<std::string>& log = ProcessingStatus.LogLines;
+  EXPECT_NE(std::find(log.begin(), log.end(), "data-processing: correct 3Dtopography"), log.end());
+  EXPECT_EQ(log.back(), "output file: " + shell::Globals.OutputFileName);
   EXPECT_EQ(Step().StepName.View(), "correct 3Dtopography");
   ExpectNothingOfTheRunLeft();
 }
