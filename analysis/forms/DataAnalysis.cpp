@@ -241,13 +241,16 @@ void TDataAnalysis::BuildToolBar() {
   for (QWidget* control : std::initializer_list<QWidget*>{
            SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10, SpeedButton12, SpeedButton11,
            SpeedButton9, SpeedButton20, SpeedButton2, SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile,
-           AutoScrollDelay, SpeedButton18, SpeedButton13, SpeedButton14, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp}) {
+           AutoScrollDelay, SpeedButton18, SpeedButton13, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp}) {
     row->addWidget(control);
   }
   BuildSplitButtons();
   auto* display = new QHBoxLayout;
   display->setSpacing(2);
-  for (QWidget* control : std::initializer_list<QWidget*>{PredefinedPalettes, PlotscaleEdit, SpeedButton21, Panel18}) {
+  // The file header of the line leads the display group, which goes under the tool buttons
+  // in a narrow window.
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{SpeedButton14, PredefinedPalettes, PlotscaleEdit, SpeedButton21, Panel18}) {
     display->addWidget(control);
   }
   ShowCoordinates = ReadOutList(Panel1, {"x:", "y:", "z:"});
