@@ -111,7 +111,7 @@ void BM_ReplotWithCoresVersusWithout(benchmark::State& state) {
               kReplots, platform::testsupport::Median(withMs), kCores, AssignedCores(),
               platform::testsupport::Median(withoutMs), ratio);
 }
-BENCHMARK(BM_ReplotWithCoresVersusWithout)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ReplotWithCoresVersusWithout)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 struct RemoveCoreProject {
   ~RemoveCoreProject() {
