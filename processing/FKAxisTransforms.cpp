@@ -99,8 +99,12 @@ float ForEachFKVector(const FKVectorSet& set, int64_t firstVector, int64_t lastV
 }
 
 float TransformFKVectors(const FKVectorSet& set, int64_t firstVector, int64_t lastVector, const FKAxisPass& pass) {
-  return ForEachFKVector(set, firstVector, lastVector,
-                         [&](float* values, int64_t) { return FinishFKVector(values, set.points, pass); });
+  return ForEachFKVector(set, firstVector, lastVector, [&](float* values, int64_t vector) {
+    if (pass.before != nullptr) (*pass.before)(values, vector);
+    const float largest = FinishFKVector(values, set.points, pass);
+    if (pass.after != nullptr) (*pass.after)(values, vector);
+    return largest;
+  });
 }
 
 float RunFKPass(const FKVectorSet& set, int32_t outerCount, const FKAxisPass& pass, int& position, bool& stop,

@@ -22,13 +22,21 @@ struct FKVectorSet {
   int32_t points = 0;  // a power of two
 };
 
-// What is done to every vector: the FFT in `direction` (+1 or -1, unnormalised), then point
-// `zeroPoint` set to 0 (none when 0), then every value multiplied by `scale`.
+// Further work on one vector of a pass while it is gathered (points * 2 Singles, interleaved from
+// index 0); `vector` is its 0-based number. Called from several threads at once, each on its own
+// vectors, so a stage that joins a pass saves a pass of its own over the array.
+using FKVectorStage = std::function<void(float* values, int64_t vector)>;
+
+// What is done to every vector: `before` (when given), the FFT in `direction` (+1 or -1,
+// unnormalised), then point `zeroPoint` set to 0 (none when 0), then every value multiplied by
+// `scale`, then `after` (when given).
 struct FKAxisPass {
   int32_t direction = 1;
   int32_t zeroPoint = 0;
   float scale = 1;
   bool trackMaximum = false;  // return the largest modulus of the results
+  const FKVectorStage* before = nullptr;
+  const FKVectorStage* after = nullptr;
 };
 
 // Work on one vector, gathered into `values` (points * 2 Singles, interleaved from index 0) and

@@ -106,16 +106,18 @@ void FKTransformForward(float& maxAmplitude, int32_t nt, int32_t ns, bool& stop)
       });
 }
 
-void FKTransformInverse(int32_t& dummy, int32_t nt, int32_t ns, bool& stop) {
+void FKTransformInverse(int32_t& dummy, int32_t nt, int32_t ns, bool& stop, const FKInverseStages& stages) {
   stop = false;
   dummy = 0;
   int position = 0;
   platform::CurrentProgress().SetPosition(0);
   const std::string of = " of ";
-  RunFKPass(FKColumns(ns), nt, {.direction = -1, .scale = FKAxisScale(ns)}, position, stop, [&](int32_t c) {
+  RunFKPass(FKColumns(ns), nt, {.direction = -1, .scale = FKAxisScale(ns), .before = stages.BeforeColumns}, position,
+            stop, [&](int32_t c) {
     return "transform in x range - no: " + std::to_string(c) + of + std::to_string(nt) + " traces";
   });
-  RunFKPass(FKRows(nt), ns, {.direction = -1, .scale = FKAxisScale(nt)}, position, stop, [&](int32_t r) {
+  RunFKPass(FKRows(nt), ns, {.direction = -1, .scale = FKAxisScale(nt), .after = stages.AfterRows}, position, stop,
+            [&](int32_t r) {
     return "transform in time range - no: " + std::to_string(r) + of + std::to_string(ns) + " data points";
   });
 }

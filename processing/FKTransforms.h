@@ -17,6 +17,7 @@
 #include <span>
 
 #include "platform/RecordFile.h"
+#include "processing/FKAxisTransforms.h"
 #include "processing/ProcessingState.h"
 #include "shell/profile/ProfileState.h"
 
@@ -66,9 +67,17 @@ float FKDistanceFactor(bool walsh);
 // 0; each axis scaled by 1/sqrt(N). maxAmplitude := the largest modulus of the result.
 void FKTransformForward(float& maxAmplitude, int32_t nt, int32_t ns, bool& stop);
 
+// Work that joins the inverse transform: on every column (vector c - 1, the frequencies of
+// wavenumber column c) before the first pass, and on every row (vector r - 1, the distances of
+// row r, back in the time-distance domain) after the last; none where not given.
+struct FKInverseStages {
+  const FKVectorStage* BeforeColumns = nullptr;
+  const FKVectorStage* AfterRows = nullptr;
+};
+
 // Inverse of the above: columns, then rows, each scaled by 1/sqrt(N); the data are the real
 // parts. `dummy` is set to 0.
-void FKTransformInverse(int32_t& dummy, int32_t nt, int32_t ns, bool& stop);
+void FKTransformInverse(int32_t& dummy, int32_t nt, int32_t ns, bool& stop, const FKInverseStages& stages = {});
 
 // Reads traces firstTrace..lastTrace, samples firstSample..lastSample of
 // FileHeader.DataFileNames[1] into Section.SectionMatrix (counts extended to powers of two)

@@ -65,12 +65,14 @@ void FKTransform3DForward(float& maxAmplitude, int32_t d1, int32_t d2, int32_t d
       [&](int32_t b) { return FK3DLine("transform into frequency range - no: ", b, d2, " points"); });
 }
 
-void FKTransform3DInverse(int32_t& dummy, int32_t d1, int32_t d2, int32_t d3, bool& stop) {
+void FKTransform3DInverse(int32_t& dummy, int32_t d1, int32_t d2, int32_t d3, bool& stop,
+                          const FKVectorStage* beforeFirst) {
   stop = false;
   dummy = 0;
   int position = 0;
   platform::CurrentProgress().SetPosition(0);
-  RunFKPass(FK3DAlongFirst(d1, d3), d2, {.direction = -1, .scale = FKAxisScale(d1)}, position, stop,
+  RunFKPass(FK3DAlongFirst(d1, d3), d2, {.direction = -1, .scale = FKAxisScale(d1), .before = beforeFirst}, position,
+            stop,
             [&](int32_t b) { return FK3DLine("transform into time range - no: ", b, d2, " points"); });
   if (stop) return;
   const auto xLine = [&](int32_t a) { return FK3DLine("transform into x range - no: ", a, d1, " data points"); };

@@ -20,7 +20,10 @@ namespace processing {
 void FKTransform3DForward(float& maxAmplitude, int32_t d1, int32_t d2, int32_t d3, bool& stop);
 
 // Inverse 3D transform: first, second, then third dimension, each scaled by 1/sqrt(N).
-void FKTransform3DInverse(int32_t& dummy, int32_t d1, int32_t d2, int32_t d3, bool& stop);
+// `beforeFirst` (when given) joins the first pass: it works on every vector along the first
+// dimension, (b, c) numbered (b - 1) d3 + c - 1, before its transform.
+void FKTransform3DInverse(int32_t& dummy, int32_t d1, int32_t d2, int32_t d3, bool& stop,
+                          const FKVectorStage* beforeFirst = nullptr);
 
 // Memory estimate of the block in kilobytes: ((NS + 1)(NT + 1) div 128)(NL + 1).
 int64_t FK3DMemoryEstimate(int32_t ns, int32_t nt, int32_t nl);

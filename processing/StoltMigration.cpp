@@ -85,6 +85,14 @@ float StoltWavenumber(int32_t element, int32_t n, float increment) {
 // Planes of the volume migrated in one pass: the cross-line neighbours share cache lines.
 constexpr int32_t StoltPlanesPerPass = 10;
 
+// kx^2 + ky^2 of trace b and plane c (both from 1) of the volume.
+float StoltVolumeTerm(int32_t b, int32_t c, int32_t nt, int32_t nl, float wavenumberIncrementX,
+                      float wavenumberIncrementY) {
+  const float kx = StoltWavenumber(b, nt, wavenumberIncrementX);
+  const float ky = StoltWavenumber(c, nl, wavenumberIncrementY);
+  return kx * kx + ky * ky;
+}
+
 }  // namespace
 
 void StoltMigrateFK(int32_t nt, int32_t ns, float sampleIncrement, float wavenumberIncrement,
@@ -113,9 +121,9 @@ void FKMigrate3D(int32_t ns, int32_t nt, int32_t nl, float sampleIncrement, floa
     const FKVectorSet set{.first = &volume(1, 1, 2 * firstPlane - 1), .vectorStride = 2, .pointStride = volume.Stride1(),
                           .outerStride = volume.Stride2(), .innerCount = planes, .points = ns};
     StoltMigrateColumns(set, static_cast<int64_t>(nt) * planes, [&](int64_t vector) {
-      const float kx = StoltWavenumber(static_cast<int32_t>(vector / planes) + 1, nt, wavenumberIncrementX);
-      const float ky = StoltWavenumber(firstPlane + static_cast<int32_t>(vector % planes), nl, wavenumberIncrementY);
-      return kx * kx + ky * ky;
+      const auto trace = static_cast<int32_t>(vector / planes) + 1;
+      const auto plane = firstPlane + static_cast<int32_t>(vector % planes);
+      return StoltVolumeTerm(trace, plane, nt, nl, wavenumberIncrementX, wavenumberIncrementY);
     }, c);
   };
   int position = 0;
@@ -136,6 +144,20 @@ void FKMigrate3D(int32_t ns, int32_t nt, int32_t nl, float sampleIncrement, floa
       if (platform::CancelProcessing) return;
     }
   }
+}
+
+FKVectorStage FKMigration3DStage(int32_t ns, int32_t nt, int32_t nl, float sampleIncrement,
+                                 float wavenumberIncrementX, float wavenumberIncrementY, float frequencyIncrement,
+                                 float velocityTimeFactor) {
+  StoltConstants c;
+  if (!StoltSetUp(ns, sampleIncrement, frequencyIncrement, velocityTimeFactor, c)) return {};
+  return [=](float* values, int64_t vector) {
+    const auto plane = static_cast<int32_t>(vector % nl) + 1;
+    if (plane == nl / 2 + 1) return;
+    const auto trace = static_cast<int32_t>(vector / nl) + 1;
+    thread_local std::vector<float> out;
+    StoltMapColumn(values, StoltVolumeTerm(trace, plane, nt, nl, wavenumberIncrementX, wavenumberIncrementY), c, out);
+  };
 }
 
 }  // namespace processing

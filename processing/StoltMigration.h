@@ -14,6 +14,8 @@
 // of a real section stays Hermitian and zero wavenumber maps onto itself.
 #include <cstdint>
 
+#include "processing/FKAxisTransforms.h"
+
 namespace processing {
 
 // Migrates Section.SectionMatrix (f-k layout) in place. Returns at once, leaving the spectrum
@@ -26,5 +28,13 @@ void StoltMigrateFK(int32_t nt, int32_t ns, float sampleIncrement, float wavenum
 // migrated so far when it is set.
 void FKMigrate3D(int32_t ns, int32_t nt, int32_t nl, float sampleIncrement, float wavenumberIncrementX,
                  float wavenumberIncrementY, float frequencyIncrement, float velocityTimeFactor);
+
+// The same migration as a stage of the inverse 3D transform's first pass (FKTransform3DInverse):
+// frequency column (b, c) of vector (b - 1) nl + c - 1 migrated as FKMigrate3D does, the
+// Nyquist plane c = nl/2 + 1 left as it is; the result equals FKMigrate3D and then the inverse.
+// Empty when the velocity, ns or dt is not above 0 (nothing to migrate).
+FKVectorStage FKMigration3DStage(int32_t ns, int32_t nt, int32_t nl, float sampleIncrement,
+                                 float wavenumberIncrementX, float wavenumberIncrementY, float frequencyIncrement,
+                                 float velocityTimeFactor);
 
 }  // namespace processing

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ParallelParts.h"
 #include "platform/Progress.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
@@ -60,20 +59,6 @@ void BuildModePolygon(const shell::ProcessingStep& step, const FKPlane& plane) {
   }
 }
 
-// Traces gathered at a time from the back-transformed part.
-constexpr int32_t kGatheredTraces = 64;
-
-// The real parts of rows 1..samples of columns first..first + count - 1 (the part's traces),
-// gathered on the worker threads into `traces`, one trace after the other.
-void GatherTraces(int32_t first, int32_t count, int32_t samples, std::vector<float>& traces) {
-  const SingleMatrix& fk = Section.SectionMatrix;
-  platform::RunParallelParts(count, [&](int b) {
-    const int32_t column = 2 * (first + b) - 1;
-    float* trace = traces.data() + static_cast<size_t>(b) * static_cast<size_t>(samples);
-    for (int32_t r = 1; r <= samples; ++r) trace[r - 1] = fk[r][column];
-  });
-}
-
 }  // namespace
 
 void ProcessFKFilterLineParts(StepRoutineCall& call) {
@@ -98,7 +83,15 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
   const std::string total = std::to_string(int64_t{parts} * n);
   auto input = std::make_unique<FilterArray>();
   auto output = std::make_unique<FilterArray>();
-  std::vector<float> gathered(static_cast<size_t>(kGatheredTraces) * static_cast<size_t>(samples));
+  // The part's traces back from the transform, one after the other: the inverse transform's last
+  // pass leaves each row's real parts here while the row is at hand.
+  const auto length = static_cast<size_t>(samples);
+  std::vector<float> gathered(static_cast<size_t>(n) * length);
+  const FKVectorStage takeRow = [&](const float* values, int64_t vector) {
+    if (vector >= samples) return;
+    float* sample = gathered.data() + vector;
+    for (int32_t b = 0; b < n; ++b) sample[static_cast<size_t>(b) * length] = values[2 * b];
+  };
   shell::TTraceHeader lastHeader{};
   int32_t written = 0;
   bool stopped = false;
@@ -118,17 +111,20 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
                               grid.FrequencyIncrement * static_cast<float>(ns / 2)});
     }
     SetPolygonColumnsFromWavenumbers(grid.WavenumberIncrement, nt);
+    // The mask joins the inverse transform's first pass.
+    const FKMaskRequest mask{ns, nt, 0, grid.FrequencyIncrement, step.IntParams[P::FilterRange],
+                             step.IntParams[P::Taper], step.IntParams[P::TaperWidthF], step.IntParams[P::TaperWidthK]};
+    const FKVectorStage maskColumn = [&mask](float* values, int64_t vector) {
+      MaskFKColumn(mask, static_cast<int32_t>(vector) + 1, values);
+    };
     if (noiseSuppression) {
       RaiseFKAmplitudes(nt, ns, power);
-    } else {
+    } else if (k == 1) {
       // The parts share their size: the mask of the first serves them all.
-      const FKMaskRequest mask{ns, nt, 0, grid.FrequencyIncrement, step.IntParams[P::FilterRange],
-                               step.IntParams[P::Taper], step.IntParams[P::TaperWidthF], step.IntParams[P::TaperWidthK]};
-      if (k == 1) RasteriseFKMask(mask, true);
-      ApplyFKMask(mask);
+      RasteriseFKMask(mask, true);
     }
     int32_t unused = 0;
-    FKTransformInverse(unused, nt, ns, call.Cancel);
+    FKTransformInverse(unused, nt, ns, call.Cancel, {noiseSuppression ? nullptr : &maskColumn, &takeRow});
     if (call.Cancel) break;
 
     for (int32_t j = 1; j <= n && !stopped; ++j) {
@@ -144,10 +140,7 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
       } else {
         std::fill_n(input->begin() + 1, inputSamples, 0.0F);
       }
-      // The transform holds at least as many rows as the trace has samples.
-      const int32_t slot = (j - 1) % kGatheredTraces;
-      if (slot == 0) GatherTraces(j, std::min(kGatheredTraces, n - j + 1), samples, gathered);
-      const float* trace = gathered.data() + static_cast<size_t>(slot) * static_cast<size_t>(samples);
+      const float* trace = gathered.data() + static_cast<size_t>(j - 1) * length;
       std::copy(trace, trace + samples, output->begin() + 1);
       header.DataFormat = outputFormat;
       balanced.Add(*input, written <= traces ? inputSamples : 0, *output, samples);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlatformState.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "plot/Units.h"
@@ -100,17 +99,18 @@ class SemblanceWeights {
   platform::RecordFile file_;
 };
 
-// Transform, migration and back-transform of the volume of `layout` in VolumeMatrix; the sizes,
+// Transform, migration and back-transform of the volume of `layout` in VolumeMatrix, the
+// migration of each frequency column joining the back-transform's first pass over it; the sizes,
 // or false when one of them failed or was cancelled.
 bool MigrateVolume(const TraceLayout& layout, int32_t transformLength, bool& cancel, FK3DTransformGrid& grid) {
   bool error = false;
   grid = TransformFileTo3DFK({1, layout.Positions, 1, transformLength}, 1, layout.Lines, error);
   if (error) return false;
-  FKMigrate3D(grid.Ns, grid.Nt, grid.Nl, grid.SampleIncrement, grid.WavenumberIncrementX, grid.WavenumberIncrementY,
-              grid.FrequencyIncrement, plot::GetTimeUnitPerBaseUnit());
-  if (platform::CancelProcessing) return false;
+  const FKVectorStage migrate =
+      FKMigration3DStage(grid.Ns, grid.Nt, grid.Nl, grid.SampleIncrement, grid.WavenumberIncrementX,
+                         grid.WavenumberIncrementY, grid.FrequencyIncrement, plot::GetTimeUnitPerBaseUnit());
   int32_t dummy = 0;
-  FKTransform3DInverse(dummy, grid.Ns, grid.Nt, grid.Nl, cancel);
+  FKTransform3DInverse(dummy, grid.Ns, grid.Nt, grid.Nl, cancel, migrate ? &migrate : nullptr);
   return !cancel;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ParallelParts.h"
+#include "processing/FKAxisTransforms.h"
 #include "processing/FkMask.h"
 #include "processing/ProcessingState.h"
 #include "processing/steps/FKSpectrum.h"
@@ -42,29 +42,31 @@ void RasteriseFKMask(const FKMaskRequest& request, bool takePolygon) {
                   request.Notch == 0, kFullLevel, count);
 }
 
-void ApplyFKMask(const FKMaskRequest& request) {
+void MaskFKColumn(const FKMaskRequest& request, int32_t column, float* values) {
   const int32_t nt = request.Nt;
-  const int32_t samples = request.Ns / 2;
+  const int32_t ns = request.Ns;
   const ByteGrid& mask = FKMasks.FKMask;
+  // The display trace of the column (the mapping is its own inverse); its mask levels run along
+  // the samples.
+  const int32_t i = SpectrumColumnOfDisplayTrace(column, nt);
+  for (int32_t j = 1; j <= ns / 2; ++j) {
+    const double highLevel = mask(i, j) / double{kFullLevel};
+    const double lowLevel = mask(nt - i + 1, j) / double{kFullLevel};
+    float* high = values + 2 * (ns - j);
+    float* low = values + 2 * (j - 1);
+    high[0] = static_cast<float>(high[0] * highLevel);
+    high[1] = static_cast<float>(high[1] * highLevel);
+    low[0] = static_cast<float>(low[0] * lowLevel);
+    low[1] = static_cast<float>(low[1] * lowLevel);
+  }
+}
+
+void ApplyFKMask(const FKMaskRequest& request) {
   SingleMatrix& fk = Section.SectionMatrix;
-  // Rows of display samples are independent: blocks of them go to the worker threads.
-  constexpr int32_t kSamplesPerPart = 16;
-  const int32_t parts = (samples + kSamplesPerPart - 1) / kSamplesPerPart;
-  platform::RunParallelParts(parts, [&](int part) {
-    const int32_t first = part * kSamplesPerPart + 1;
-    for (int32_t j = first; j <= std::min(samples, first + kSamplesPerPart - 1); ++j) {
-      float* high = fk[request.Ns - j + 1];
-      float* low = fk[j];
-      for (int32_t i = 1; i <= nt; ++i) {
-        const int32_t c = SpectrumColumnOfDisplayTrace(i, nt);
-        const double highLevel = mask(i, j) / double{kFullLevel};
-        const double lowLevel = mask(nt - i + 1, j) / double{kFullLevel};
-        high[2 * c - 1] = static_cast<float>(high[2 * c - 1] * highLevel);
-        high[2 * c] = static_cast<float>(high[2 * c] * highLevel);
-        low[2 * c - 1] = static_cast<float>(low[2 * c - 1] * lowLevel);
-        low[2 * c] = static_cast<float>(low[2 * c] * lowLevel);
-      }
-    }
+  const FKVectorSet columns{.first = fk[1] + 1, .pointStride = fk.Columns(), .outerStride = 2, .points = request.Ns};
+  ForEachFKVector(columns, 0, request.Nt, [&](float* values, int64_t vector) {
+    MaskFKColumn(request, static_cast<int32_t>(vector) + 1, values);
+    return 0.0F;
   });
 }
 

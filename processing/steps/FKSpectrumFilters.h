@@ -36,6 +36,10 @@ void RasteriseFKMask(const FKMaskRequest& request, bool takePolygon);
 // column's row j by the level of the mirrored cell (Nt - i + 1, j): every value is scaled once.
 void ApplyFKMask(const FKMaskRequest& request);
 
+// The same for one column of the transform, `column` (1..Nt), its Ns values interleaved from
+// index 0 in `values` (frequency row r at 2 (r - 1)); for the inverse transform's first pass.
+void MaskFKColumn(const FKMaskRequest& request, int32_t column, float* values);
+
 // The two above, the mask grids freed afterwards.
 void BuildFKMask(const FKMaskRequest& request, bool takePolygon);
 

@@ -120,6 +120,39 @@ TEST_F(FKTransformsTest, ForwardAndInverseReturnTheWindowWithoutMeanAndNyquistWa
   }
 }
 
+TEST_F(FKTransformsTest, InverseStagesWorkOnEachColumnFirstAndEachRowLast) {
+  // A stage that scales column c by c before the first pass and one that takes the real parts
+  // of every row after the last give the bits of doing both apart around the plain inverse.
+  constexpr int32_t nt = 16, ns = 32;
+  auto& m = Section.SectionMatrix;
+  ASSERT_TRUE(m.Resize(ns + 1, 2 * (nt + 1)));
+  for (int32_t r = 1; r <= ns; ++r) {
+    for (int32_t e = 1; e <= 2 * nt; ++e) m[r][e] = std::sin(0.3F * static_cast<float>(r * 17 + e));
+  }
+  const SingleMatrix spectrum = m;
+  for (int32_t r = 1; r <= ns; ++r) {
+    for (int32_t e = 1; e <= 2 * nt; ++e) m[r][e] *= static_cast<float>((e + 1) / 2);
+  }
+  int32_t dummy = 0;
+  bool stop = false;
+  FKTransformInverse(dummy, nt, ns, stop);
+  const SingleMatrix separate = m;
+
+  m = spectrum;
+  const FKVectorStage scale = [](float* values, int64_t vector) {
+    for (int32_t p = 0; p < 2 * ns; ++p) values[p] *= static_cast<float>(vector + 1);
+  };
+  std::vector<float> real(static_cast<size_t>(nt * ns), -1);
+  const FKVectorStage take = [&](const float* values, int64_t vector) {
+    for (int32_t c = 0; c < nt; ++c) real[static_cast<size_t>(c * ns + vector)] = values[2 * c];
+  };
+  FKTransformInverse(dummy, nt, ns, stop, {&scale, &take});
+  for (int32_t r = 1; r <= ns; ++r) {
+    for (int32_t e = 1; e <= 2 * nt; ++e) ASSERT_EQ(m[r][e], separate[r][e]) << r << " " << e;
+    for (int32_t c = 1; c <= nt; ++c) ASSERT_EQ(real[static_cast<size_t>((c - 1) * ns + r - 1)], separate[r][2 * c - 1]);
+  }
+}
+
 TEST_F(FKTransformsTest, PlaneWavePeaksOnTheLineOfItsVelocity) {
   // cos(2 pi (a r / NS - b c / NT)): frequency bin a = 6, wavenumber bin b = 3, in a 64 x 32 window.
   constexpr int32_t a = 6, b = 3;

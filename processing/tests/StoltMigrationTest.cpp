@@ -229,5 +229,37 @@ TEST_F(StoltMigrationTest, CancelStopsTheVolumeMigrationAfterTenPlanes) {
   EXPECT_NE(v(3, 2, 2 * 10 - 1), static_cast<float>(3 + 2 + 19));
 }
 
+TEST_F(StoltMigrationTest, VolumeMigratedWithinTheInverseTransformEqualsMigratingFirst) {
+  // Uneven sizes and a volume of random-looking values, Nyquist plane included: migrating each
+  // column as the first inverse pass gathers it gives the same bits as the migration pass and
+  // the inverse after it.
+  constexpr int32_t ns = 32, nt = 8, nl = 16;
+  const float dt = 1, df = 1.0F / ns, dkx = 1.0F / (nt * 0.05F), dky = 1.0F / (nl * 0.05F);
+  auto& v = VolumeMatrix;
+  ASSERT_TRUE(v.Resize(ns + 1, nt + 1, 2 * nl + 1));
+  for (int32_t r = 1; r <= ns; ++r) {
+    for (int32_t c = 1; c <= nt; ++c) {
+      for (int32_t e = 1; e <= 2 * nl; ++e) v(r, c, e) = std::sin(0.7F * static_cast<float>(r * 31 + c * 7 + e));
+    }
+  }
+  const T3DSingleArray spectrum = v;
+  FKMigrate3D(ns, nt, nl, dt, dkx, dky, df, 1);
+  bool stop = false;
+  int32_t dummy = 0;
+  FKTransform3DInverse(dummy, ns, nt, nl, stop);
+  const T3DSingleArray separate = v;
+  v = spectrum;
+  const FKVectorStage stage = FKMigration3DStage(ns, nt, nl, dt, dkx, dky, df, 1);
+  ASSERT_TRUE(stage);
+  FKTransform3DInverse(dummy, ns, nt, nl, stop, &stage);
+  for (int32_t r = 1; r <= ns; ++r) {
+    for (int32_t c = 1; c <= nt; ++c) {
+      for (int32_t e = 1; e <= 2 * nl; ++e) ASSERT_EQ(v(r, c, e), separate(r, c, e)) << r << " " << c << " " << e;
+    }
+  }
+  shell::StepGlobals.CurrentStep.FloatParams[2] = 0;
+  EXPECT_FALSE(FKMigration3DStage(ns, nt, nl, dt, dkx, dky, df, 1));
+}
+
 }  // namespace
 }  // namespace processing
