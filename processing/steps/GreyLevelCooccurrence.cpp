@@ -121,8 +121,9 @@ float CooccurrenceWindow::Attribute() const {
       const std::vector<double>& table = setUp_.CountLogs;
       double logs = 0;
       int64_t total = 0;
+      // An empty cell adds 0 (its tabled k log10 k) to both sums, which leaves them as they are:
+      // no branch to guess wrong.
       ForUpperCounts([&](int32_t k, int32_t a, int32_t b) {
-        if (k == 0) return;
         const auto count = static_cast<size_t>(k);
         total += int64_t{k} * mirrored(a, b);
         logs += (count < table.size() ? table[count] : CountLog(k)) * mirrored(a, b);

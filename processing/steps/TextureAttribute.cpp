@@ -39,11 +39,15 @@ bool ReadGreyLevels(StepRun& run, float levels, std::vector<float>& values, Grey
     for (size_t s = 0; s < samples; ++s) largest = std::max(largest, std::fabs(row[s]));
     if (n % StepProgress::kTracesPerStep == 0) run.Progress().Line("read data trace", n);
   }
-  for (int32_t n = 1; n <= traces; ++n) {
-    const size_t first = static_cast<size_t>(n - 1) * samples;
-    for (size_t s = first; s < first + samples; ++s) grey.Levels[s] = GreyLevelOf(values[s], largest, levels);
-    if (n % StepProgress::kTracesPerStep == 0) run.Progress().Line("generate greyscale trace", n);
-  }
+  // Each level depends on its sample alone: traces at a time go to the worker threads.
+  constexpr int32_t kTracesPerPart = 16;
+  platform::RunParallelParts((traces + kTracesPerPart - 1) / kTracesPerPart, [&](int part) {
+    const size_t first = static_cast<size_t>(part) * kTracesPerPart * samples;
+    const size_t last = std::min(first + kTracesPerPart * samples, values.size());
+    for (size_t s = first; s < last; ++s) grey.Levels[s] = GreyLevelOf(values[s], largest, levels);
+  });
+  const int32_t lastPoint = traces / StepProgress::kTracesPerStep * StepProgress::kTracesPerStep;
+  if (lastPoint > 0) run.Progress().Line("generate greyscale trace", lastPoint);
   return true;
 }
 
