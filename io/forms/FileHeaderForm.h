@@ -4,12 +4,12 @@
 // profile (or a batch of profiles) in another data format, estimates the nominal frequency,
 // relocates the profile by a marker and takes the coordinates from the trace headers. Its
 // openers set TraceHeaderDialog.TraceHeaderFileName to the data file and read its header with
-// every display setting, then show the dialog modally and free it; FileHeaderDialog tells them
-// whether the header was saved.
+// every display setting, then show the dialog modally and free it; FileHeaderDialog (IoFormsState.h)
+// tells them whether the header was saved.
 #include <QDialog>
 #include <string>
 
-#include "platform/SharedStateRegistry.h"
+#include "io/forms/IoFormsState.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,15 +21,6 @@ class QPushButton;
 class QToolButton;
 
 namespace io {
-
-// The state of the dialog that its openers and the save read.
-struct FileHeaderDialogState {
-  bool FileHeaderSaved = false;         // the header was written; cleared on activation
-  bool TimeDimensionChanged = false;    // the time unit box was changed
-  bool DistanceDimensionChanged = false;  // the distance unit box was changed
-};
-
-inline FileHeaderDialogState FileHeaderDialog;
 
 class TFileHeader : public QDialog {
   Q_OBJECT
@@ -175,16 +166,6 @@ class TFileHeader : public QDialog {
   bool showing_ = false;  // the controls are being filled: their change handlers do nothing
   bool closingTraceHeader_ = false;  // this dialog closes the trace header dialog
 };
-
-// The dialog while it exists, else null.
-inline TFileHeader* FileHeaderForm = nullptr;
-
-inline void ResetFileHeaderDialogState() {
-  FileHeaderDialog = {};
-  FileHeaderForm = nullptr;
-}
-
-inline const bool FileHeaderDialogStateResetRegistered = platform::RegisterSharedStateReset(&ResetFileHeaderDialogState);
 
 // The openers' part: for `dataFile` sets the trace header dialog's file and the header names,
 // reads the header with every display setting, shows the dialog (owned by `owner`) modally and

@@ -10,7 +10,9 @@ namespace io {
 
 class TDataExportForm;
 class TDataImport;
+class TFileHeader;
 class TSingleChartForm;
+class TTraceHeaderAsciiSaveForm;
 class TTraceHeaderForm;
 class TTraceHeaderTabellaForm;
 class TViewArrayGeometry;
@@ -29,6 +31,22 @@ inline TTraceHeaderForm* TraceHeaderForm = nullptr;
 
 // The trace header table while it exists, else null.
 inline TTraceHeaderTabellaForm* TraceHeaderTabellaForm = nullptr;
+
+// The file header dialog while it is shown, else null.
+inline TFileHeader* FileHeaderForm = nullptr;
+
+// The trace-header ASCII export dialog once the trace header dialog has created it, else null.
+inline TTraceHeaderAsciiSaveForm* TraceHeaderAsciiSaveForm = nullptr;
+
+// What the file header dialog records for its openers and its save.
+struct FileHeaderDialogState {
+  bool FileHeaderSaved = false;           // the header was written; cleared on activation
+  bool TimeDimensionChanged = false;      // the time unit box was changed
+  bool DistanceDimensionChanged = false;  // the distance unit box was changed
+};
+
+// The file header dialog's record of its last showing.
+inline FileHeaderDialogState FileHeaderDialog;
 
 // The array geometry view; the 2D data analysis window creates it when it first shows it.
 inline TViewArrayGeometry* ViewArrayGeometry = nullptr;
@@ -70,6 +88,9 @@ inline void ResetIoFormsState() {
   SingleChartForm = nullptr;
   TraceHeaderForm = nullptr;
   TraceHeaderTabellaForm = nullptr;
+  FileHeaderForm = nullptr;
+  TraceHeaderAsciiSaveForm = nullptr;
+  FileHeaderDialog = {};
   ViewArrayGeometry = nullptr;
   TabellaMode = 0;
   UpdateOnlyShotCoordinatesChoice = false;

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "io/headers/TraceHeaderAsciiTable.h"
-#include "platform/SharedStateRegistry.h"
+#include "io/forms/IoFormsState.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -76,14 +76,6 @@ class TTraceHeaderAsciiSaveForm : public QDialog {
   headers::AsciiColumnPlaces places_;
   bool columnTracking_ = true;  // clicks on the column boxes renumber the places
 };
-
-// The dialog once created, else null.
-inline TTraceHeaderAsciiSaveForm* TraceHeaderAsciiSaveForm = nullptr;
-
-inline void ResetTraceHeaderAsciiSaveFormState() { TraceHeaderAsciiSaveForm = nullptr; }
-
-inline const bool TraceHeaderAsciiSaveFormStateResetRegistered =
-    platform::RegisterSharedStateReset(&ResetTraceHeaderAsciiSaveFormState);
 
 // Shows the dialog modeless, creating it owned by `owner` on first use.
 void ShowTraceHeaderAsciiSaveForm(QWidget* owner);
