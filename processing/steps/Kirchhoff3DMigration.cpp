@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "platform/Prompter.h"
 #include "processing/FrequencyFilters.h"
 #include "processing/StepParameters.h"
+#include "processing/steps/KirchhoffBlocks.h"
 #include "processing/steps/KirchhoffSums.h"
 #include "processing/steps/KirchhoffVelocities.h"
 #include "processing/steps/StepFrame.h"
@@ -181,35 +183,53 @@ bool LoadVolume(StepRun& run, const Migration3D& m, const TraceLayout& layout, V
   return true;
 }
 
-// The work space of one output trace.
+// Parts of this many samples give the cores enough parts to share evenly.
+constexpr int32_t kSamplesPerPart = 256;
+
+// One output trace: its place, header and input samples, its velocities when they follow each
+// output trace, and its output samples (1..Samples, in the output store of the run).
 struct OutputSlot {
   int32_t Position = 0;  // from 0
   int32_t Line = 0;      // from 0
-  std::unique_ptr<FilterArray> In = std::make_unique<FilterArray>();
+  std::span<float> In;
   shell::TTraceHeader Header{};
-  std::unique_ptr<FilterArray> Out = std::make_unique<FilterArray>();
+  std::span<float> Out;
   std::vector<float> Velocities;
-  std::vector<float> Sum;
-  std::vector<int32_t> Count;
 };
 
-// The migrated trace of the slot's place, from the tables of its velocities.
-void MigrateTrace(const Migration3D& m, const Volume& volume, const KirchhoffOffsetTables& tables, OutputSlot& slot) {
+// Output traces First..Last, migrated together.
+struct OutputBlock {
+  int32_t First = 0;
+  int32_t Last = 0;
+  std::vector<OutputSlot> Slots = std::vector<OutputSlot>(StepProgress::kTracesPerStep);
+};
+
+// Samples `part` of the migrated trace of the slot's place, from the tables of its velocities.
+// Each sample is summed alone, so the parts of a trace give the values of the trace summed whole.
+void MigrateTrace(const Migration3D& m, const Volume& volume, const KirchhoffOffsetTables& tables, OutputSlot& slot,
+                  KirchhoffSpan part) {
   const int32_t line = slot.Line;
   const int32_t position = slot.Position;
   const int32_t y1 = std::max(line - m.HalfY, 0);
   const int32_t y2 = std::min(line + m.HalfY, volume.Lines - 1);
   const int32_t x1 = std::max(position - m.HalfX, 0);
   const int32_t x2 = std::min(position + m.HalfX, volume.Positions - 1);
-  const auto size = static_cast<size_t>(m.Axis.Samples) + 1;
-  slot.Sum.assign(size, 0.0F);
-  slot.Count.assign(size, 0);
-  const KirchhoffSpan window{.First = m.Axis.FirstWindow, .Last = m.Axis.LastWindow};
+  // The work space of the parts a thread sums stays with the thread.
+  thread_local std::vector<float> sum;
+  thread_local std::vector<int32_t> counts;
+  sum.resize(static_cast<size_t>(m.Axis.Samples) + 1);
+  counts.resize(sum.size());
+  const KirchhoffSpan window{.First = std::max(part.First, m.Axis.FirstWindow),
+                             .Last = std::min(part.Last, m.Axis.LastWindow)};
+  if (window.First <= window.Last) {
+    std::fill(sum.begin() + window.First, sum.begin() + window.Last + 1, 0.0F);
+    std::fill(counts.begin() + window.First, counts.begin() + window.Last + 1, 0);
+  }
   const auto add = [&](int32_t l, int32_t t) {
     const int32_t ky = std::clamp(l - line, -m.HalfY, m.HalfY);
     const int32_t kx = std::clamp(t - position, -m.HalfX, m.HalfX);
     const int32_t row = std::abs(ky) * (m.HalfX + 1) + std::abs(kx);
-    AddKirchhoffRow(volume.Trace(t, l), tables.Row(row), window, slot.Sum.data(), slot.Count.data());
+    AddKirchhoffRow(volume.Trace(t, l), tables.Row(row), window, sum.data(), counts.data());
   };
   int32_t count = 0;
   if (m.LineAndColumn) {
@@ -224,10 +244,9 @@ void MigrateTrace(const Migration3D& m, const Volume& volume, const KirchhoffOff
   }
   const float c = static_cast<float>(std::max(count, 1));
   const float g = m.Axis.Diffraction ? 2 / c : 1 / std::sqrt(c);
-  FilterArray& out = *slot.Out;
-  for (int32_t i = 1; i <= m.Axis.Samples; ++i) {
+  for (int32_t i = part.First; i <= part.Last; ++i) {
     const auto s = static_cast<size_t>(i);
-    out[s] = i >= m.Axis.FirstWindow && i <= m.Axis.LastWindow ? slot.Sum[s] * g : (*slot.In)[s];
+    slot.Out[s] = i >= window.First && i <= window.Last ? sum[s] * g : slot.In[s];
   }
 }
 
@@ -278,14 +297,33 @@ void Process3DKirchhoffMigration(StepRoutineCall& call) {
     return;
   }
 
+  // The output traces in blocks between two progress points, read again for their headers and
+  // input samples; each trace in parts of samples where the tables are the file's, else whole
+  // with tables of its own. Each output trace holds its input and output samples.
   run.Rewind();
-  std::vector<OutputSlot> slots(StepProgress::kTracesPerStep);
-  bool stopped = false;
-  for (int32_t first = 1; first <= traces && !stopped; first += StepProgress::kTracesPerStep) {
-    const int32_t last = std::min(first + StepProgress::kTracesPerStep - 1, traces);
-    for (int32_t n = first; n <= last && !stopped; ++n) {
-      OutputSlot& slot = slots[static_cast<size_t>(n - first)];
-      if (!run.Read(*slot.In)) stopped = true;
+  const int32_t partsPerTrace = fileTables ? (m.Axis.Samples + kSamplesPerPart - 1) / kSamplesPerPart : 1;
+  const auto stride = static_cast<size_t>(m.Axis.Samples) + 1;
+  const int32_t inFlight = BlocksInFlight(int64_t{StepProgress::kTracesPerStep} * 2 * static_cast<int64_t>(stride) *
+                                          int64_t{sizeof(float)});
+  std::vector<OutputBlock> blocks(static_cast<size_t>(inFlight));
+  const auto blockOf = [&](int32_t b) -> OutputBlock& { return blocks[static_cast<size_t>(b % inFlight)]; };
+  // The samples of the blocks in flight, first touched by the threads that fill them.
+  const size_t slotCount = blocks.size() * StepProgress::kTracesPerStep;
+  const auto store = std::make_unique_for_overwrite<float[]>(slotCount * 2 * stride);
+  for (size_t n = 0; n < slotCount; ++n) {
+    OutputSlot& slot = blocks[n / StepProgress::kTracesPerStep].Slots[n % StepProgress::kTracesPerStep];
+    slot.In = {store.get() + 2 * n * stride, stride};
+    slot.Out = {slot.In.data() + stride, stride};
+  }
+  auto buffer = std::make_unique<FilterArray>();
+  const auto setUp = [&](int32_t b, BlockItems& items) {
+    OutputBlock& block = blockOf(b);
+    block.First = b * StepProgress::kTracesPerStep + 1;
+    block.Last = std::min(block.First + StepProgress::kTracesPerStep - 1, traces);
+    for (int32_t n = block.First; n <= block.Last; ++n) {
+      OutputSlot& slot = block.Slots[static_cast<size_t>(n - block.First)];
+      if (!run.Read(*buffer)) return false;
+      std::copy(buffer->begin(), buffer->begin() + static_cast<ptrdiff_t>(stride), slot.In.begin());
       slot.Header = shell::Traces.TraceHeader;
       std::tie(slot.Position, slot.Line) = layout.Places[static_cast<size_t>(n - 1)];
       if (m.VelocityPerTrace) {
@@ -294,25 +332,40 @@ void Process3DKirchhoffMigration(StepRoutineCall& call) {
         velocities.Fill(x, m.Axis.Samples, slot.Velocities);
       }
     }
-    if (stopped) break;
-    platform::RunParallelParts(last - first + 1, [&](int part) {
-      OutputSlot& slot = slots[static_cast<size_t>(part)];
-      if (fileTables) {
-        MigrateTrace(m, volume, *fileTables, slot);
-        return;
-      }
-      const KirchhoffOffsetTables own(m.Axis, distances, slot.Velocities.data());
-      MigrateTrace(m, volume, own, slot);
-    });
-    for (int32_t n = first; n <= last && !stopped; ++n) {
-      const OutputSlot& slot = slots[static_cast<size_t>(n - first)];
-      run.Write(*slot.Out, slot.Header, n);
-      if (n < last && run.Stopped()) stopped = true;
+    items = {.SetUps = 0, .Items = (block.Last - block.First + 1) * partsPerTrace};
+    return true;
+  };
+  // The parts of a block go through its traces for each range of samples.
+  const auto migrate = [&](int32_t b, int32_t part) {
+    OutputBlock& block = blockOf(b);
+    const int32_t tracesInBlock = block.Last - block.First + 1;
+    OutputSlot& slot = block.Slots[static_cast<size_t>(part % tracesInBlock)];
+    const int32_t first = part / tracesInBlock * kSamplesPerPart + 1;
+    const KirchhoffSpan samples{.First = first,
+                                .Last = fileTables ? std::min(first + kSamplesPerPart - 1, m.Axis.Samples) : m.Axis.Samples};
+    if (fileTables) {
+      MigrateTrace(m, volume, *fileTables, slot, samples);
+      return;
     }
-    if (stopped) break;
-    const OutputSlot& shown = slots[static_cast<size_t>(last - first)];
-    stopped = !run.AfterTrace(last, *shown.In, *shown.Out);
-  }
+    const KirchhoffOffsetTables own(m.Axis, distances, slot.Velocities.data());
+    MigrateTrace(m, volume, own, slot, samples);
+  };
+  // The traces shown at a progress point: samples 1..Samples, as the previews read them.
+  const auto shownIn = std::make_unique_for_overwrite<FilterArray>();
+  const auto shownOut = std::make_unique_for_overwrite<FilterArray>();
+  const auto write = [&](int32_t b) {
+    const OutputBlock& block = blockOf(b);
+    for (int32_t n = block.First; n <= block.Last; ++n) {
+      run.Write(block.Slots[static_cast<size_t>(n - block.First)].Out, block.Slots[static_cast<size_t>(n - block.First)].Header, n);
+      if (n < block.Last && run.Stopped()) return false;
+    }
+    const OutputSlot& shown = block.Slots[static_cast<size_t>(block.Last - block.First)];
+    std::copy(shown.In.begin() + 1, shown.In.end(), shownIn->begin() + 1);
+    std::copy(shown.Out.begin() + 1, shown.Out.end(), shownOut->begin() + 1);
+    return run.AfterTrace(block.Last, *shownIn, *shownOut);
+  };
+  BlockSchedule(inFlight).Run((traces + StepProgress::kTracesPerStep - 1) / StepProgress::kTracesPerStep, setUp,
+                              migrate, write);
   run.Finish();
 }
 

@@ -1,17 +1,16 @@
 #include "processing/steps/KirchhoffMigration.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <deque>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
-#include "platform/ParallelParts.h"
 #include "processing/FrequencyFilters.h"
 #include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/steps/KirchhoffBlocks.h"
 #include "processing/steps/KirchhoffSums.h"
 #include "processing/steps/KirchhoffVelocities.h"
 #include "processing/steps/StepFrame.h"
@@ -44,10 +43,11 @@ KirchhoffKind KindOfStep(std::string_view name) {
           .Topography = name == "topography migration"};
 }
 
-// An input trace as the sums take it.
+// An input trace as the sums take it, its samples in places of its slot, so that the inputs of
+// an output trace may point at them before the trace is prepared.
 struct HeldTrace {
-  std::vector<float> Raw;       // 1..Samples as read
-  std::vector<float> Prepared;  // differentiated unless diffraction stack
+  std::span<float> Raw;       // 1..Samples as read
+  std::span<float> Prepared;  // differentiated unless diffraction stack
   shell::TTraceHeader Header{};
   double Position = 0;
   float Elevation = 0;
@@ -68,19 +68,36 @@ struct KirchhoffRun {
   std::vector<SurfacePoint> Points;
 };
 
-// The input traces around the output traces of a block, each read and prepared once.
-class TraceWindow2D {
+// The input traces around the output traces in flight, each read and prepared once, in a fixed
+// number of slots: trace n in slot (n - 1) mod slots, so that a trace read takes the slot of one
+// that no output trace in flight sums any more. Only the step's thread reads; any thread may
+// prepare a trace read.
+class TraceRing {
  public:
-  TraceWindow2D(StepRun& run, const KirchhoffRun& k) : run_(run), k_(k) {}
+  // The samples of the slots are not cleared: the pages of those never used stay untouched, and
+  // the others are first touched by the threads that fill them.
+  TraceRing(StepRun& run, const KirchhoffRun& k, int32_t slots)
+      : run_(run), k_(k), held_(static_cast<size_t>(slots)),
+        samples_(std::make_unique_for_overwrite<float[]>(held_.size() * 2 * Stride())) {
+    for (size_t slot = 0; slot < held_.size(); ++slot) {
+      held_[slot].Raw = {samples_.get() + 2 * slot * Stride(), Stride()};
+      held_[slot].Prepared = {held_[slot].Raw.data() + Stride(), Stride()};
+    }
+  }
 
-  HeldTrace& At(int32_t n) { return held_[static_cast<size_t>(n - first_)]; }
-  int32_t Last() const { return first_ + static_cast<int32_t>(held_.size()) - 1; }
+  HeldTrace& At(int32_t n) { return held_[static_cast<size_t>((n - 1) % static_cast<int32_t>(held_.size()))]; }
+  int32_t Last() const { return last_; }
   // Reads the traces up to `last` as they are; their summed samples come with Prepare. False
-  // when a trace cannot be read. The traces held stay where they are.
+  // when a trace cannot be read.
   bool ReadUpTo(int32_t last) {
-    while (Last() < last) {
+    while (last_ < last) {
       if (!run_.Read(*buffer_)) return false;
-      held_.push_back(Held(Last() + 1));
+      ++last_;
+      HeldTrace& t = At(last_);
+      t.Header = shell::Traces.TraceHeader;
+      t.Position = shell::TracePosition(last_);
+      std::copy(buffer_->begin(), buffer_->begin() + static_cast<ptrdiff_t>(t.Raw.size()), t.Raw.begin());
+      if (k_.Kind.Topography) t.Elevation = TraceElevation(k_.Surface, k_.Points, last_, t.Header);
     }
     return true;
   }
@@ -89,7 +106,7 @@ class TraceWindow2D {
   // prepare traces at once.
   void Prepare(HeldTrace& t) const {
     if (k_.Kind.Diffraction) {
-      t.Prepared = t.Raw;
+      std::copy(t.Raw.begin(), t.Raw.end(), t.Prepared.begin());
       return;
     }
     // The work space of the traces a thread prepares stays with the thread.
@@ -98,40 +115,26 @@ class TraceWindow2D {
     std::copy(t.Raw.begin(), t.Raw.end(), buffer->begin());
     std::fill(buffer->begin() + samples + 1, buffer->begin() + std::max(samples, k_.TransformLength) + 1, 0.0F);
     SpectralIntegrateDifferentiate(*buffer, k_.TransformLength, 2, 0);
-    t.Prepared.assign(buffer->begin(), buffer->begin() + samples + 1);
+    std::copy(buffer->begin(), buffer->begin() + samples + 1, t.Prepared.begin());
     if (k_.Round16Bit) {
       for (float& x : t.Prepared) x = std::abs(x) <= kLimit16Bit ? std::nearbyint(x) : std::copysign(kLimit16Bit, x);
     }
   }
-  // Lets go of the traces before `first`.
-  void Release(int32_t first) {
-    while (first_ < first && !held_.empty()) {
-      held_.pop_front();
-      ++first_;
-    }
-  }
 
  private:
-  // Trace n as read.
-  HeldTrace Held(int32_t n) const {
-    HeldTrace t;
-    t.Header = shell::Traces.TraceHeader;
-    t.Position = shell::TracePosition(n);
-    t.Raw.assign(buffer_->begin(), buffer_->begin() + k_.Axis.Samples + 1);
-    if (k_.Kind.Topography) t.Elevation = TraceElevation(k_.Surface, k_.Points, n, t.Header);
-    return t;
-  }
+  size_t Stride() const { return static_cast<size_t>(k_.Axis.Samples) + 1; }
 
   StepRun& run_;
   const KirchhoffRun& k_;
   std::unique_ptr<FilterArray> buffer_ = std::make_unique<FilterArray>();
-  std::deque<HeldTrace> held_;
-  int32_t first_ = 1;
+  std::vector<HeldTrace> held_;
+  std::unique_ptr<float[]> samples_;
+  int32_t last_ = 0;
 };
 
 // The first and last trace summed into output trace n: n -+ Half, within its ensemble with line
 // parts (consecutive traces of one EnsembleNumber).
-void SummedRange(const KirchhoffRun& k, TraceWindow2D& window, int32_t n, int32_t traces, int32_t& j1, int32_t& j2) {
+void SummedRange(const KirchhoffRun& k, TraceRing& window, int32_t n, int32_t traces, int32_t& j1, int32_t& j2) {
   j1 = std::max(n - k.Half, 1);
   j2 = std::min(n + k.Half, traces);
   if (!k.LineParts) return;
@@ -151,7 +154,7 @@ void SummedRange(const KirchhoffRun& k, TraceWindow2D& window, int32_t n, int32_
 }
 
 // The inputs of output trace n in their order.
-void InputsOf(const KirchhoffRun& k, TraceWindow2D& window, int32_t n, int32_t traces,
+void InputsOf(const KirchhoffRun& k, TraceRing& window, int32_t n, int32_t traces,
               std::vector<KirchhoffInput>& inputs) {
   int32_t j1 = 0;
   int32_t j2 = 0;
@@ -217,43 +220,63 @@ struct OutputSlot {
   std::vector<KirchhoffInput> Inputs;
   std::vector<float> Velocities;
   const float* Unmigrated = nullptr;
-  std::unique_ptr<FilterArray> Out = std::make_unique<FilterArray>();
+  std::span<float> Out;  // 1..Samples
 };
 
 // Parts of this many samples keep a part's table rows and input samples in a core's cache and
 // give the cores enough parts to share evenly.
 constexpr int32_t kSamplesPerPart = 256;
 
-// Output traces First..Last, migrated together.
+// The output traces of a block: those between two progress points.
+constexpr size_t kSlotsPerBlock = StepProgress::kTracesPerStep;
+
+// Output traces First..Last, migrated together. Their work items: first the set-ups (the
+// preparation of each input trace FirstAdded..LastAdded read for them, then the inputs of each
+// output trace), then the sum parts.
 struct OutputBlock {
   int32_t First = 0;
   int32_t Last = 0;
-  std::vector<OutputSlot> Slots = std::vector<OutputSlot>(StepProgress::kTracesPerStep);
+  int32_t FirstAdded = 1;
+  int32_t LastAdded = 0;
+  std::vector<OutputSlot> Slots = std::vector<OutputSlot>(kSlotsPerBlock);
+
+  int32_t Prepares() const { return LastAdded - FirstAdded + 1; }
+  int32_t SetUps() const { return Prepares() + Last - First + 1; }
 };
 
-// Everything the sums of a block read, set before they begin: while they run, the window takes
-// further traces.
-bool PrepareBlock(const KirchhoffRun& k, TraceWindow2D& window, int32_t traces, KirchhoffVelocities& velocities,
-                  OutputBlock& block) {
-  for (int32_t n = block.First; n <= block.Last; ++n) {
-    OutputSlot& slot = block.Slots[static_cast<size_t>(n - block.First)];
-    InputsOf(k, window, n, traces, slot.Inputs);
-    slot.Unmigrated = window.At(n).Raw.data();
-    if (k.Kind.TwoDVelocity && !velocities.Fill(window.At(n).Position, k.Axis.Samples, slot.Velocities)) return false;
+// Sets up block `block` (output traces from `first` on) with the traces it adds read and, for
+// the 2D velocity steps, the velocities of its output traces; false when the run stops there.
+bool SetUpBlock(StepRun& run, const KirchhoffRun& k, TraceRing& ring, int32_t traces, int32_t partsPerTrace,
+                KirchhoffVelocities& velocities, int32_t first, OutputBlock& block, BlockItems& items) {
+  block.First = first;
+  block.Last = std::min(first + StepProgress::kTracesPerStep - 1, traces);
+  block.FirstAdded = ring.Last() + 1;
+  if (!ring.ReadUpTo(static_cast<int32_t>(std::min<int64_t>(int64_t{block.Last} + k.Half, traces)))) return false;
+  block.LastAdded = ring.Last();
+  items = {.SetUps = block.SetUps(),
+           .Items = block.SetUps() + (block.Last - block.First + 1) * partsPerTrace,
+           .FirstSummed = static_cast<int32_t>(std::max<int64_t>(int64_t{first} - k.Half, 1)),
+           .LastAdded = block.LastAdded};
+  for (int32_t n = block.First; n <= block.Last && k.Kind.TwoDVelocity; ++n) {
+    if (!velocities.Fill(ring.At(n).Position, k.Axis.Samples, block.Slots[static_cast<size_t>(n - block.First)].Velocities)) {
+      run.Fail();
+      return false;
+    }
   }
   return true;
 }
 
 // Writes the block's traces; false when the run stops there.
-bool WriteBlock(StepRun& run, TraceWindow2D& window, const OutputBlock& block) {
+bool WriteBlock(StepRun& run, TraceRing& ring, const OutputBlock& block, FilterArray& preview) {
   for (int32_t n = block.First; n <= block.Last; ++n) {
-    run.Write(*block.Slots[static_cast<size_t>(n - block.First)].Out, window.At(n).Header, n);
+    run.Write(block.Slots[static_cast<size_t>(n - block.First)].Out, ring.At(n).Header, n);
     if (n < block.Last && run.Stopped()) return false;
   }
-  const std::vector<float>& lastInput = window.At(block.Last).Raw;
+  const std::span<const float> lastInput = ring.At(block.Last).Raw;
   std::copy(lastInput.begin(), lastInput.end(), shell::Traces.TraceBuffer.begin());
-  return run.AfterTrace(block.Last, shell::Traces.TraceBuffer,
-                        *block.Slots[static_cast<size_t>(block.Last - block.First)].Out);
+  const std::span<const float> lastOutput = block.Slots[static_cast<size_t>(block.Last - block.First)].Out;
+  std::copy(lastOutput.begin() + 1, lastOutput.end(), preview.begin() + 1);
+  return run.AfterTrace(block.Last, shell::Traces.TraceBuffer, preview);
 }
 
 }  // namespace
@@ -276,10 +299,12 @@ void ProcessKirchhoffMigration(StepRoutineCall& call) {
 
   const int32_t traces = header.NumberOfTraces;
   const int32_t partsPerTrace = (k.Axis.Samples + kSamplesPerPart - 1) / kSamplesPerPart;
-  const auto migrate = [&](OutputBlock& block, int part) {
-    const int32_t t = part / partsPerTrace;
-    const int32_t firstSample = part % partsPerTrace * kSamplesPerPart + 1;
-    OutputSlot& slot = block.Slots[static_cast<size_t>(t)];
+  // The sum parts of a block go through its traces for each range of samples, so that the parts
+  // a thread takes one after another share their table rows and most input samples.
+  const auto migrate = [&](OutputBlock& block, int32_t part) {
+    const int32_t tracesInBlock = block.Last - block.First + 1;
+    const int32_t firstSample = part / tracesInBlock * kSamplesPerPart + 1;
+    OutputSlot& slot = block.Slots[static_cast<size_t>(part % tracesInBlock)];
     // The work space of the parts a thread sums stays with the thread: a trace of up to 65500
     // samples has hundreds of parts.
     thread_local std::vector<float> sum;
@@ -290,51 +315,45 @@ void ProcessKirchhoffMigration(StepRoutineCall& call) {
                                  .Unmigrated = slot.Unmigrated};
     const KirchhoffSpan samples{.First = firstSample,
                                 .Last = std::min(firstSample + kSamplesPerPart - 1, k.Axis.Samples)};
-    MigrateKirchhoffTrace(k.Axis, output, samples, *slot.Out, sum, count);
+    MigrateKirchhoffTrace(k.Axis, output, samples, slot.Out, sum, count);
   };
 
-  // Block b is summed on the cores beside the preparation of the traces block b + 1 adds, while
-  // this thread writes block b - 1.
-  TraceWindow2D window(run, k);
-  std::array<OutputBlock, 2> blocks;
-  const OutputBlock* unwritten = nullptr;
-  // The traces from `unprepared` on are read but not prepared yet.
-  int32_t unprepared = 1;
-  const auto prepareRead = [&](int index) { window.Prepare(window.At(unprepared + index)); };
-  bool going = window.ReadUpTo(std::min(StepProgress::kTracesPerStep + k.Half, traces));
-  if (going) {
-    platform::RunParallelParts(window.Last() - unprepared + 1, prepareRead);
-    unprepared = window.Last() + 1;
+  // The blocks in flight and the input traces they sum, each held until the last block summing
+  // it is written.
+  // Each output trace holds its output, input and prepared samples.
+  const int32_t inFlight = BlocksInFlight(int64_t{StepProgress::kTracesPerStep} * 3 * (k.Axis.Samples + 1) * int64_t{sizeof(float)});
+  TraceRing ring(run, k, static_cast<int32_t>(std::min<int64_t>(
+                             int64_t{StepProgress::kTracesPerStep} * inFlight + 2 * int64_t{k.Half}, std::max(traces, 1))));
+  std::vector<OutputBlock> blocks(static_cast<size_t>(inFlight));
+  const auto blockOf = [&](int32_t b) -> OutputBlock& { return blocks[static_cast<size_t>(b % inFlight)]; };
+  // The output samples of the blocks in flight, first touched by the threads that sum them.
+  const auto stride = static_cast<size_t>(k.Axis.Samples) + 1;
+  const auto outputs = std::make_unique_for_overwrite<float[]>(static_cast<size_t>(inFlight) * kSlotsPerBlock * stride);
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    for (size_t t = 0; t < kSlotsPerBlock; ++t) blocks[b].Slots[t].Out = {outputs.get() + (b * kSlotsPerBlock + t) * stride, stride};
   }
-  for (int32_t first = 1; first <= traces && going; first += StepProgress::kTracesPerStep) {
-    OutputBlock& block = blocks[static_cast<size_t>(first / StepProgress::kTracesPerStep % 2)];
-    block.First = first;
-    block.Last = std::min(first + StepProgress::kTracesPerStep - 1, traces);
-    if (!PrepareBlock(k, window, traces, velocities, block)) {
-      run.Fail();
-      going = false;
-      break;
+  const auto work = [&](int32_t b, int32_t item) {
+    OutputBlock& block = blockOf(b);
+    if (item < block.Prepares()) {
+      ring.Prepare(ring.At(block.FirstAdded + item));
+    } else if (item < block.SetUps()) {
+      const int32_t n = block.First + item - block.Prepares();
+      OutputSlot& slot = block.Slots[static_cast<size_t>(n - block.First)];
+      InputsOf(k, ring, n, traces, slot.Inputs);
+      slot.Unmigrated = ring.At(n).Raw.data();
+    } else {
+      migrate(block, item - block.SetUps());
     }
-    going = window.ReadUpTo(std::min(block.Last + StepProgress::kTracesPerStep + k.Half, traces));
-    if (!going) break;
-    const int sums = (block.Last - first + 1) * partsPerTrace;
-    {
-      platform::ParallelPartsRun work(sums + window.Last() - unprepared + 1, [&](int part) {
-        if (part < sums) {
-          migrate(block, part);
-        } else {
-          prepareRead(part - sums);
-        }
-      });
-      if (unwritten != nullptr) going = WriteBlock(run, window, *unwritten);
-      work.Finish();
-    }
-    unprepared = window.Last() + 1;
-    // Kept: this block's traces until it is written, and the inputs of the next.
-    window.Release(std::min(first, block.Last + 1 - k.Half));
-    unwritten = &block;
-  }
-  if (going && unwritten != nullptr) WriteBlock(run, window, *unwritten);
+  };
+  // The output trace shown at a progress point: samples 1..Samples, as the preview reads them.
+  const auto preview = std::make_unique_for_overwrite<FilterArray>();
+  BlockSchedule(inFlight).Run(
+      (traces + StepProgress::kTracesPerStep - 1) / StepProgress::kTracesPerStep,
+      [&](int32_t b, BlockItems& items) {
+        return SetUpBlock(run, k, ring, traces, partsPerTrace, velocities, b * StepProgress::kTracesPerStep + 1,
+                          blockOf(b), items);
+      },
+      work, [&](int32_t b) { return WriteBlock(run, ring, blockOf(b), *preview); });
   run.Finish();
 }
 

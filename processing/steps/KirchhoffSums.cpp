@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/ParallelParts.h"
+
 namespace processing {
 
 int32_t KirchhoffSampleOfTime(const KirchhoffAxis& axis, double t) {
@@ -52,7 +54,9 @@ KirchhoffOffsetTables::KirchhoffOffsetTables(const KirchhoffAxis& axis, std::spa
       weights_(stride_ * distances.size(), 0.0F),
       valid_(distances.size()),
       gapless_(distances.size(), 0) {
-  for (size_t r = 0; r < distances.size(); ++r) {
+  // The rows on all cores, each on its own.
+  platform::RunParallelParts(static_cast<int>(distances.size()), [&](int part) {
+    const auto r = static_cast<size_t>(part);
     const double x = distances[r];
     int32_t* sampleRow = samples_.data() + r * stride_;
     float* weightRow = weights_.data() + r * stride_;
@@ -70,7 +74,7 @@ KirchhoffOffsetTables::KirchhoffOffsetTables(const KirchhoffAxis& axis, std::spa
     }
     valid_[r] = valid;
     gapless_[r] = onTrace == valid.Last - valid.First + 1 ? 1 : 0;
-  }
+  });
 }
 
 KirchhoffTableRow KirchhoffOffsetTables::Row(int32_t offset) const {

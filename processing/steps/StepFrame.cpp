@@ -104,7 +104,7 @@ bool StepRun::ReadRecord(int64_t record, FilterArray& samples) {
   return false;
 }
 
-void StepRun::Write(const FilterArray& samples, const shell::TTraceHeader& header, int32_t n) {
+void StepRun::Write(std::span<const float> samples, const shell::TTraceHeader& header, int32_t n) {
   if (failed_) return;
   static_cast<shell::TTraceHeader&>(*record_) = header;
   record_->TraceNumber = n;

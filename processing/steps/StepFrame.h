@@ -15,6 +15,7 @@
 // name stays as it was.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -83,9 +84,10 @@ class StepRun {
   void Rewind();
   // Input record `record` (from 0) as Read does; the next Read takes the record after it.
   bool ReadRecord(int64_t record, FilterArray& samples);
-  // Writes samples 1..NumberOfSamples as output trace `n` with `header` (its TraceNumber := n,
-  // its NumberOfSamples := the output's). A failed write ends the run at the next AfterTrace.
-  void Write(const FilterArray& samples, const shell::TTraceHeader& header, int32_t n);
+  // Writes samples[1..NumberOfSamples] (index 0 unused) as output trace `n` with `header` (its
+  // TraceNumber := n, its NumberOfSamples := the output's). A failed write ends the run at the
+  // next AfterTrace.
+  void Write(std::span<const float> samples, const shell::TTraceHeader& header, int32_t n);
   // After output trace n: at every 50th trace, or when the run stops, the line "processing trace
   // no: ...", the previews of `input` and `output` and the progress step. False when the loop
   // ends here (Cancel or a failure).

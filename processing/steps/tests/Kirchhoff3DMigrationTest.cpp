@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -124,6 +125,43 @@ TEST_F(Kirchhoff3DMigrationTest, ThePatternsCountTheirTracesAndEveryTraceKeepsIt
       EXPECT_NEAR(byPattern[1][i], ratio * byPattern[0][i], 1e-4 * (1 + std::abs(byPattern[0][i]))) << name << " " << i;
     }
   }
+}
+
+TEST_F(Kirchhoff3DMigrationTest, LargeVolumesKeepEveryTraceInPlaceOnOneThreadAndAllCoresAndACancelKeepsTheTracesWritten) {
+  // 30 lines of 31 traces, more than the blocks in flight hold, of 300 samples, each trace summed
+  // in two parts of samples; an area below both increments: output sample s of the stack is
+  // 2 x sample s - 1 of the trace's own input.
+  const auto value = [](int32_t s, int32_t t, int32_t l) { return static_cast<float>((s * 7 + t * 13 + l * 29) % 97) - 48; };
+  constexpr uint16_t kLongSamples = 300;
+  const std::string input = Volume(30, 31, kLongSamples, value);
+  const auto run = [&] {
+    PrepareMigration(input, "3D-diffraction stack", 0.4F);
+    return RunFilter();
+  };
+  ASSERT_FALSE(run().failed) << prompter_.LastMessageText();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 930U);
+  for (int32_t n = 1; n <= 930; ++n) {
+    const auto [t, l] = Position(n);
+    for (int32_t s = 2; s <= kLongSamples; ++s) {
+      ASSERT_EQ(output[static_cast<size_t>(n - 1)].samples[static_cast<size_t>(s - 1)], 2 * value(s - 1, t, l)) << n << " " << s;
+    }
+  }
+  const std::vector<float> allCores = AllOutputSamples();
+  std::vector<float> oneThread;
+  RunOnOneThread([&] {
+    ASSERT_FALSE(run().failed);
+    oneThread = AllOutputSamples();
+  });
+  EXPECT_EQ(oneThread, allCores);
+
+  // A Cancel seen at trace 100 leaves those traces, as migrated, and no more.
+  progress_.CancelAtPosition(100);
+  ASSERT_FALSE(run().failed);
+  EXPECT_TRUE(platform::CancelProcessing);
+  const std::vector<float> kept = AllOutputSamples();
+  ASSERT_EQ(kept.size(), size_t{100} * kLongSamples);
+  EXPECT_TRUE(std::equal(kept.begin(), kept.end(), allCores.begin()));
 }
 
 TEST_F(Kirchhoff3DMigrationTest, CornersAndEdgesDivideByTheirSmallerCount) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -221,6 +222,52 @@ TEST_F(KirchhoffMigrationTest, WidthsUpToTwoSumThreeTracesAndEdgesNormalisePerSa
       else EXPECT_NE(trace.samples[4], own) << trace.number;
     }
   }
+}
+
+TEST_F(KirchhoffMigrationTest, LongProfilesSumEachTracesOwnNeighboursOnOneThreadAndAllCoresAndACancelKeepsTheTracesWritten) {
+  // 1,000 traces, far more than the blocks in flight hold, in ensembles of 37 traces, flat
+  // curves, +-10 traces with line parts: output sample i is 2 x the sum of sample i - 1 of the
+  // neighbours in its ensemble divided by their count (at least 2), summed in trace order.
+  constexpr int32_t kTraces = 1000;
+  constexpr uint16_t kSamples = 24;
+  constexpr int32_t kHalf = 10;
+  const auto value = [](int32_t t, int32_t s) { return static_cast<float>((t * 37 + s * 11) % 101) - 50; };
+  const auto ensemble = [](int32_t t) { return (t - 1) / 37 + 1; };
+  const std::string input = Profile(kTraces, kSamples, value, ensemble);
+  const auto run = [&] {
+    PrepareKirchhoff(input, "diffraction stack", 2 * kHalf + 1, 1e6F);
+    Step().IntParams[P::LineParts] = 1;
+    return RunFilter();
+  };
+  ASSERT_FALSE(run().failed);
+  const std::vector<float> allCores = AllOutputSamples();
+  ASSERT_EQ(allCores.size(), static_cast<size_t>(kTraces) * kSamples);
+  for (int32_t n = 1; n <= kTraces; ++n) {
+    const int32_t first = std::max({n - kHalf, 1, (ensemble(n) - 1) * 37 + 1});
+    const int32_t last = std::min({n + kHalf, kTraces, ensemble(n) * 37});
+    for (int32_t i = 1; i <= kSamples; ++i) {
+      float sum = 0;
+      for (int32_t j = first; j <= last && i > 1; ++j) sum += value(j, i - 1);
+      const float expected = i > 1 ? 2 * sum / static_cast<float>(std::max(last - first + 1, 2)) : 0.0F;
+      ASSERT_EQ(allCores[static_cast<size_t>((n - 1) * kSamples + i - 1)], expected) << n << " " << i;
+    }
+  }
+  std::vector<float> oneThread;
+  RunOnOneThread([&] {
+    ASSERT_FALSE(run().failed);
+    oneThread = AllOutputSamples();
+  });
+  EXPECT_EQ(oneThread, allCores);
+
+  // A Cancel seen at trace 100 leaves those traces, as migrated, and no more.
+  progress_.CancelAtPosition(100);
+  const RunResult cancelled = run();
+  EXPECT_FALSE(cancelled.failed);
+  EXPECT_TRUE(platform::CancelProcessing);
+  const std::vector<float> kept = AllOutputSamples();
+  EXPECT_EQ(shell::FileHeader.NumberOfTraces, 100);
+  ASSERT_EQ(kept.size(), size_t{100} * kSamples);
+  EXPECT_TRUE(std::equal(kept.begin(), kept.end(), allCores.begin()));
 }
 
 TEST_F(KirchhoffMigrationTest, AWindowEndingBeforeItsStartKeepsTheInputAndAVelocityOfZeroIsRefused) {
