@@ -488,6 +488,31 @@ struct VelocityFileParams {
   enum IntParam : std::size_t { PrestackTravelTimes = 1, TimeDepthKind = 3 };
 };
 
+// "prestack migration": the travel times (0 "const.velocity", 1 "2D-velocity", 2 "curved ray
+// fast", 3 "curved ray slow"), the 2D-velocity model (VelocityModelParams::ModelKind), the type
+// (0 "depth migration", 1 "time migration"), the offset restriction (0 "offset1" shot-receiver
+// offsets, 1 "offset2" surface positions from the column, 2 both), the boxes as bits, "adapt
+// width " (1), the max. angle in degrees and the topography (0 "no", 1 "altitudes/file", 2
+// "dephts/file", 3 "altitudes/header", 4 "depths/header"); the maximum depth, the velocity and
+// the offset bounds.
+struct PrestackMigrationParams {
+  enum IntParam : std::size_t {
+    TravelTimes = VelocityFileParams::PrestackTravelTimes,
+    VelocityModel = VelocityModelParams::ModelKind,
+    Type = 3,
+    OffsetRestriction = 4,
+    Boxes = 5,
+    AdaptWidth = 6,
+    MaxAngle = 7,
+    Topography = 8
+  };
+  enum FloatParam : std::size_t { MaxDepth = 1, Velocity = 2, MinOffset = 3, MaxOffset = 4 };
+  enum TravelTimeKind { ConstantVelocity = 0, TwoDVelocity = 1, CurvedRayFast = 2, CurvedRaySlow = 3 };
+  enum TypeKind { DepthMigration = 0, TimeMigration = 1 };
+  enum OffsetKind { ShotReceiverOffsets = 0, SurfaceOffsets = 1, BothOffsets = 2 };
+  enum BoxBit { KirchhoffBox = 1, SmoothBox = 2, SemblanceBox = 4 };
+};
+
 // "timedepth conversion": the depth range of the output and the constant velocity; the kind
 // (VelocityFileParams::TimeDepthKind) and the velocity source.
 struct TimeDepthParams {

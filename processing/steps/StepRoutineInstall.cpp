@@ -26,6 +26,7 @@
 #include "processing/steps/MergeFiles.h"
 #include "processing/steps/MergeInTimeDirection.h"
 #include "processing/steps/MovingWindowSpectrum.h"
+#include "processing/steps/PrestackMigration.h"
 #include "processing/steps/ProjectReconstruct3D.h"
 #include "processing/steps/ReorderTraces.h"
 #include "processing/steps/RotateComponents.h"
@@ -120,6 +121,7 @@ void InstallStepRoutines() {
     InstallStepRoutine(name, &Process3DKirchhoffMigration);
   }
   InstallStepRoutine("FD-migration", &ProcessFDMigration);
+  InstallStepRoutine("prestack migration", &ProcessPrestackMigration);
   InstallVelocityFileRoutine(&PrepareStepVelocities);
 }
 

@@ -1,5 +1,6 @@
 #include "processing/steps/TopographySurface.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -81,29 +82,36 @@ bool ReadTopographyPoints(const std::string& name, const TopographyFileLayout& l
   return true;
 }
 
-float InterpolateTopography(const std::vector<SurfacePoint>& points, double x, double y, bool squaredDistances) {
-  double nearest[4] = {1e20, 1e20, 1e20, 1e20};
-  double z[4] = {0, 0, 0, 0};
-  bool occupied[4] = {false, false, false, false};
-  for (const SurfacePoint& p : points) {
+std::array<int32_t, 4> NearestQuadrantPoints(const std::vector<SurfacePoint>& points, double x, double y,
+                                             bool squaredDistances, std::array<double, 4>& distances) {
+  std::array<int32_t, 4> nearest = {-1, -1, -1, -1};
+  distances = {1e20, 1e20, 1e20, 1e20};
+  for (size_t i = 0; i < points.size(); ++i) {
+    const SurfacePoint& p = points[i];
     const bool right = p.X >= x;
     const bool above = p.Y >= y;
     const int q = right ? (above ? 0 : 1) : (above ? 3 : 2);
     const double squared = (p.X - x) * (p.X - x) + (p.Y - y) * (p.Y - y);
     const double d = squaredDistances ? squared : std::sqrt(squared);
-    if (d < nearest[q]) {
-      nearest[q] = d;
-      z[q] = p.Z;
-      occupied[q] = true;
+    if (d < distances[q]) {
+      distances[q] = d;
+      nearest[q] = static_cast<int32_t>(i);
     }
   }
+  return nearest;
+}
+
+float InterpolateTopography(const std::vector<SurfacePoint>& points, double x, double y, bool squaredDistances) {
+  std::array<double, 4> distances{};
+  const std::array<int32_t, 4> nearest = NearestQuadrantPoints(points, x, y, squaredDistances, distances);
   double weighted = 0;
   double weights = 0;
   for (int q = 0; q < 4; ++q) {
-    if (!occupied[q]) continue;
-    if (nearest[q] == 0) return static_cast<float>(z[q]);
-    weighted += z[q] / nearest[q];
-    weights += 1 / nearest[q];
+    if (nearest[q] < 0) continue;
+    const double z = points[static_cast<size_t>(nearest[q])].Z;
+    if (distances[q] == 0) return static_cast<float>(z);
+    weighted += z / distances[q];
+    weights += 1 / distances[q];
   }
   return weights > 0 ? static_cast<float>(weighted / weights) : 0.0F;
 }

@@ -2,6 +2,7 @@
 // The surface below which "topography migration" hangs its diffraction curves: elevations from
 // an x-y-z topography text file (interpolated at a trace's coordinates from the nearest point
 // of each quadrant around it) or from the trace headers' receiver elevations.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,12 @@ struct TopographyFileLayout {
 // ReadTopographyPointsFile with the lines taken as `layout` says; without EmptyIsError a file
 // without points is read without a message.
 bool ReadTopographyPoints(const std::string& name, const TopographyFileLayout& layout, std::vector<SurfacePoint>& points);
+
+// The nearest point of each quadrant around (x, y) (index 0..3 for Q1 px >= x, py >= y; Q2 px >=
+// x, py < y; Q3 px < x, py < y; Q4 px < x, py >= y), -1 for an empty one, and its distance (the
+// squared distance when `squaredDistances`); of points at one distance the first wins.
+std::array<int32_t, 4> NearestQuadrantPoints(const std::vector<SurfacePoint>& points, double x, double y,
+                                             bool squaredDistances, std::array<double, 4>& distances);
 
 // The surface at (x, y): the inverse-distance mean of the nearest point of each occupied
 // quadrant around it (Q1 px >= x, py >= y; Q2 px >= x, py < y; Q3 px < x, py < y; Q4 px < x,

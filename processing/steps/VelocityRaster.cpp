@@ -125,7 +125,7 @@ bool ConvertVelocityRasterTrace(const VelocityRaster& raster, const RasterConver
   } else {
     for (int32_t k = 1; k <= raster.Samples; ++k) v[k] = r[k];
   }
-  return !raster.DepthAxis() || MapDepthOntoTime(raster, conversion, v);
+  return !raster.DepthAxis() || !conversion.OntoTimeAxis || MapDepthOntoTime(raster, conversion, v);
 }
 
 int32_t VelocityRasterSampleOfTime(const VelocityRaster& raster, double inputTimeIncrement, double t) {

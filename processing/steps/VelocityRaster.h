@@ -53,14 +53,17 @@ struct RasterConversion {
   bool PermittivityUnits = false;
   double InputStartTime = 0;
   double InputTimeIncrement = 0;
+  // A depth raster is mapped onto the input's time axis (false: it stays on depth, for a step
+  // that images in depth).
+  bool OntoTimeAxis = true;
 };
 
 // Turns the raw raster trace r[1..Samples] into mean velocities v[1..Samples]: permittivities
 // into velocities (0.3 / sqrt), interval velocities of "rasterfile layer" into time-weighted
-// means, and a depth raster onto the input's time axis (time samples between mapped ones repeat
-// the previous velocity, those before the first stay 0). A depth raster with a mean velocity of
-// 0 cannot be mapped onto time: "velocity 0 in the velocity rasterfile <name> at depth <z>",
-// false.
+// means, and, with OntoTimeAxis, a depth raster onto the input's time axis (time samples between
+// mapped ones repeat the previous velocity, those before the first stay 0). A depth raster with
+// a mean velocity of 0 cannot be mapped onto time: "velocity 0 in the velocity rasterfile <name>
+// at depth <z>", false.
 bool ConvertVelocityRasterTrace(const VelocityRaster& raster, const RasterConversion& conversion,
                                 std::span<float> r, std::vector<float>& v);
 

@@ -1,0 +1,373 @@
+// The prestack migration over files: shot gathers over a point scatterer migrate to it in depth
+// and time with every velocity source, the refusals before anything is written, the output axis
+// and header, the offset rules, the topography file's limit, a failed trace read, and the same
+// output on one thread, on all cores and from an input read again for every two columns.
+#include "processing/steps/PrestackMigration.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "plot/PlotState.h"
+#include "processing/StepParameters.h"
+#include "processing/control/ProcessingControlState.h"
+#include "processing/steps/VelocityRaster.h"
+#include "processing/steps/tests/DiffractionSignals.h"
+#include "processing/steps/tests/OneThreadRun.h"
+#include "processing/steps/tests/StepTestFixture.h"
+#include "velocity/VelocityState.h"
+
+namespace processing::steptest {
+namespace {
+
+using P = PrestackMigrationParams;
+
+// Receivers 0.1 m apart from 0 to 4.7 m, shots at five of them; samples 0.25 ns apart; a point
+// scatterer 1 m below x = 2.4 m in a medium of 0.1 m/ns.
+constexpr double kReceiverSpacing = 0.1;
+constexpr int32_t kReceivers = 48;
+constexpr double kShots[] = {0, 1.2, 2.4, 3.5, 4.7};
+constexpr float kTimeIncrement = 0.25F;
+constexpr uint16_t kSamples = 400;
+constexpr double kScattererX = 2.4;
+constexpr double kScattererZ = 1.0;
+constexpr double kVelocity = 0.1;
+
+// The scatterer's wavelet at time (r_s + r_r) / v.
+float ScattererSample(double shotX, double receiverX, int32_t s) {
+  const double rs = std::hypot(shotX - kScattererX, kScattererZ);
+  const double rr = std::hypot(receiverX - kScattererX, kScattererZ);
+  return Ricker(0.08F, static_cast<float>((s - 1) * kTimeIncrement - (rs + rr) / kVelocity));
+}
+
+struct Peak {
+  int32_t column = 0;
+  int32_t sample = 0;
+  float amplitude = 0;
+};
+
+Peak LargestSample(const std::vector<OutputTrace>& output) {
+  Peak peak;
+  for (size_t t = 0; t < output.size(); ++t) {
+    for (size_t s = 0; s < output[t].samples.size(); ++s) {
+      if (output[t].samples[s] > peak.amplitude) {
+        peak = {static_cast<int32_t>(t + 1), static_cast<int32_t>(s + 1), output[t].samples[s]};
+      }
+    }
+  }
+  return peak;
+}
+
+class PrestackMigrationTest : public StepTest {
+ protected:
+  void SetUp() override {
+    StepTest::SetUp();
+    velocity::TwoDModelNames.clear();
+    plot::PlotGlobals.AxisLanguage = 0;
+  }
+  // LINE1.DAT of shot gathers (ensemble = shot): trace header of trace j set by `set`, samples of
+  // `value`(shot x, receiver x, sample).
+  std::string Gathers(const std::vector<double>& shots, int32_t receivers, double spacing,
+                      const std::function<float(double, double, int32_t)>& value, uint16_t samples = kSamples,
+                      float timeIncrement = kTimeIncrement) {
+    shell::FileHeader.TimeDimension = "ns";
+    shell::FileHeader.DistanceDimension = "METER";
+    shell::FileHeader.DataType = 1;
+    shell::FileHeader.StartTime = 0;
+    shell::FileHeader.ProcessingHistory = {};
+    const auto traces = static_cast<int32_t>(shots.size()) * receivers;
+    return WriteProfile("LINE1.DAT", {traces, samples, 3, static_cast<float>(spacing), timeIncrement, 0.0},
+                        [&](int32_t t, shell::TTraceRecord& header, shell::SampleArray& trace) {
+                          const auto shot = static_cast<size_t>((t - 1) / receivers);
+                          header.TraceNumber = t;
+                          header.EnsembleNumber = static_cast<int32_t>(shot) + 1;
+                          header.ShotX = shots[shot];
+                          header.RecX = ((t - 1) % receivers) * spacing;
+                          for (int32_t s = 1; s <= samples; ++s) trace[s] = value(header.ShotX, header.RecX, s);
+                        });
+  }
+  std::string ScattererGathers() {
+    return Gathers(std::vector<double>(std::begin(kShots), std::end(kShots)), kReceivers, kReceiverSpacing,
+                   ScattererSample);
+  }
+  // The step on `input`: travel times, type, and a maximum depth of 7.98 m (400 samples 0.02 m
+  // apart), velocity 0.1 m/ns, offsets 0 .. 100 m.
+  void PrepareMigration(const std::string& input, int32_t travelTimes, int32_t type = P::DepthMigration) {
+    PrepareStep(input, "prestack migration");
+    Step().IntParams = {};
+    Step().IntParams[P::TravelTimes] = travelTimes;
+    Step().IntParams[P::Type] = type;
+    Step().FloatParams = {0, 7.98F, static_cast<float>(kVelocity), 0, 100};
+  }
+  bool NoOutput() const { return platform::FindEntries(PathOf("PROCDATA"), "*.*").empty(); }
+  // A raster of `samples` samples of `velocity` in "ns", its name.
+  std::string Raster(uint16_t samples, float velocity) {
+    shell::FileHeader.TimeDimension = "ns";
+    return WriteProfile("RASTER.DAT", {4, samples, 3, 2.0F, 1.0F, 0.0},
+                        [&](int32_t, shell::TTraceRecord&, shell::SampleArray& s) {
+                          std::fill(s.begin(), s.end(), velocity);
+                        });
+  }
+};
+
+TEST_F(PrestackMigrationTest, ShotGathersOverAPointScattererMigrateToItWithEveryVelocity) {
+  // The raster and the models before the input: writing a profile sets the header globals.
+  SecondProfile.SecondProfileFile = Raster(kSamples, static_cast<float>(kVelocity));
+  platform::CreateFolder(PathOf("ROHDATA"));
+  folder_.Write("ROHDATA/LEFT.VEL", "l\r\nMETER\r\n-10 0\r\n0 0.1\r\n50 0.1\r\n");
+  folder_.Write("ROHDATA/RIGHT.VEL", "r\r\nMETER\r\n10 0\r\n0 0.1\r\n50 0.1\r\n");
+  velocity::Adaptations.AdaptationCount = 1;
+  velocity::Adaptations.AdaptationTable.Points[1].Velocity = static_cast<float>(kVelocity);
+  const std::string input = ScattererGathers();
+  struct Case {
+    const char* what;
+    int32_t travelTimes;
+    int32_t model;
+    int32_t type;
+    int32_t sample;  // of the scatterer: 1 m at 0.02 m, or 20 ns at 0.25 ns
+  };
+  const Case cases[] = {
+      {"constant velocity, depth", P::ConstantVelocity, 0, P::DepthMigration, 51},
+      {"constant velocity, time", P::ConstantVelocity, 0, P::TimeMigration, 81},
+      {"1D models of one velocity", P::TwoDVelocity, 0, P::DepthMigration, 51},
+      {"adaptations of that velocity", P::TwoDVelocity, 1, P::DepthMigration, 51},
+      {"a constant mean-velocity raster", P::TwoDVelocity, RasterMeanSource, P::DepthMigration, 51},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    velocity::TwoDModelNames = {"LEFT.VEL", "RIGHT.VEL"};
+    PrepareMigration(input, c.travelTimes, c.type);
+    Step().IntParams[P::VelocityModel] = c.model;
+    const RunResult result = RunFilter();
+    ASSERT_TRUE(result.handled);
+    ASSERT_FALSE(result.failed) << prompter_.LastMessageText();
+    const std::vector<OutputTrace> output = ReadOutput();
+    ASSERT_EQ(output.size(), 48U) << "columns 0.1 m apart from 0 to 4.7 m";
+    const Peak peak = LargestSample(output);
+    EXPECT_NEAR(peak.column, 25, 1);
+    EXPECT_NEAR(peak.sample, c.sample, 1);
+    EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, "prestack migration");
+    EXPECT_EQ(shell::FileHeader.DataType, 0);
+  }
+}
+
+TEST_F(PrestackMigrationTest, TheOutputIsTheSameOnOneThreadOnAllCoresAndFromAnInputReadAgain) {
+  const std::string input = ScattererGathers();
+  const auto prepare = [&] {
+    PrepareMigration(input, P::ConstantVelocity);
+    Step().IntParams[P::Boxes] = P::KirchhoffBox | P::SmoothBox | P::SemblanceBox;
+    Step().IntParams[P::AdaptWidth] = 1;
+    Step().IntParams[P::MaxAngle] = 60;
+  };
+  prepare();
+  ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+  const std::vector<float> allCores = AllOutputSamples();
+  EXPECT_GT(shell::FileHeader.NominalFrequency, 0) << "the dominant frequency of the smoothing";
+  std::vector<float> oneThread;
+  RunOnOneThread([&] {
+    prepare();
+    ASSERT_FALSE(RunFilter().failed);
+    oneThread = AllOutputSamples();
+  });
+  EXPECT_EQ(oneThread, allCores);
+  // Held 100 traces at a time: the input is read again for every two columns.
+  prepare();
+  ASSERT_FALSE(RunRoutine([](StepRoutineCall& call) { ProcessPrestackMigration(call, 100 * (kSamples + 2) * 4); }).failed);
+  EXPECT_EQ(AllOutputSamples(), allCores);
+}
+
+TEST_F(PrestackMigrationTest, RefusalsComeBeforeAnythingIsWritten) {
+  const std::string gathers = ScattererGathers();
+  // Shots varying in y with receivers in z, and shots and receivers both in z (crosshole).
+  const auto borehole = [&](bool crosshole) {
+    shell::FileHeader.TimeDimension = "ns";
+    shell::FileHeader.DataType = 1;
+    return WriteProfile(crosshole ? "CROSS.DAT" : "MIXED.DAT", {12, 40, 3, 0.5F, 1.0F, 0.0},
+                        [&](int32_t t, shell::TTraceRecord& h, shell::SampleArray&) {
+                          h.EnsembleNumber = (t - 1) / 4;
+                          h.ShotX = 0;
+                          h.RecX = 5;
+                          if (crosshole) h.ShotZ = -1.0 * h.EnsembleNumber;
+                          else h.ShotY = h.EnsembleNumber;
+                          h.RecZ = -0.5 * t;
+                        });
+  };
+  const std::string mixed = borehole(false);
+  const std::string crosshole = borehole(true);
+  const std::string shortRaster = Raster(kSamples - 1, 0.1F);
+  struct Case {
+    const char* what;
+    std::string input;
+    int32_t travelTimes;
+    int32_t model;
+    std::string message;
+  };
+  const std::string curved =
+      "traveltimes along curved rays (curved ray fast, curved ray slow) are not available - please use "
+      "const.velocity or 2D-velocity";
+  const Case cases[] = {
+      {"curved ray fast", gathers, P::CurvedRayFast, 0, curved},
+      {"curved ray slow", gathers, P::CurvedRaySlow, 0, curved},
+      {"shots in y, receivers in z", mixed, P::ConstantVelocity, 0,
+       "the identification of the shot/receiver lines was not possible because both y- and z-coordinates of the "
+       "shots/receivers vary - please check"},
+      {"crosshole with straight rays", crosshole, P::ConstantVelocity, 0,
+       "the calculation of traveltimes must be based on curved ray slow for this shot/receiver geometry"},
+      {"a raster of fewer samples than the input", gathers, P::TwoDVelocity, RasterMeanSource,
+       "number of y-datapoints of rasterfile must be >= number of samples of the profile to be timeconverted - "
+       "please use 2D-filter expand in y-dir. for the velocity rasterfile"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompter_.Clear();
+    SecondProfile.SecondProfileFile = shortRaster;
+    PrepareMigration(c.input, c.travelTimes);
+    Step().IntParams[P::VelocityModel] = c.model;
+    const RunResult result = RunFilter();
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(NoOutput());
+    EXPECT_FALSE(platform::FileExists(PathOf("VELOC0001.DAT")));
+    EXPECT_FALSE(platform::FileExists(PathOf("ROHDATA/VELOC0001.DAT")));
+    EXPECT_FALSE(platform::FileExists(PathOf("DUMMYFILE.TIM")));
+    EXPECT_TRUE(platform::FindEntries(folder_.Path(), "DUMMY*").empty());
+  }
+}
+
+TEST_F(PrestackMigrationTest, ADepthSectionHasItsAxisAndHeader) {
+  // 501 samples to a maximum depth of 10: 0 .. 10 by 0.02.
+  const std::string input = Gathers({0, 1}, 4, 0.5, [](double, double, int32_t s) { return s == 100 ? 1.0F : 0.0F; },
+                                    501, 1.0F);
+  shell::FileHeader.YAxisText = "TIME[ns]";
+  for (const auto& [language, text] : {std::pair{0, "DEPTH[METER]"}, std::pair{1, "TIEFE[METER]"},
+                                       std::pair{2, "TIME[ns]"}}) {
+    SCOPED_TRACE(language);
+    plot::PlotGlobals.AxisLanguage = language;
+    PrepareMigration(input, P::ConstantVelocity);
+    shell::FileHeader.YAxisText = "TIME[ns]";
+    Step().FloatParams[P::MaxDepth] = 10;
+    ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+    ReadOutput();
+    const shell::FileHeaderGlobals& h = shell::FileHeader;
+    EXPECT_EQ(h.NumberOfSamples, 501);
+    EXPECT_EQ(h.StartTime, 0);
+    EXPECT_FLOAT_EQ(h.TimeIncrement, 0.02F);
+    EXPECT_EQ(h.TimeDimension, "METER");
+    EXPECT_EQ(h.YAxisText, text);
+    EXPECT_EQ(h.NumberOfTraces, 4) << "columns at 0, 0.5, 1 and 1.5 m";
+    EXPECT_DOUBLE_EQ(h.ProfileStart, 0);
+    EXPECT_DOUBLE_EQ(h.ProfileEnd, 1.5);
+    EXPECT_EQ(h.ProfileDirection, "X");
+  }
+}
+
+TEST_F(PrestackMigrationTest, OffsetTwoLimitsSurfacePositionsNotShotReceiverOffsets) {
+  // One trace, shot at 0 and receiver at 2 m (trace increment 0.5: columns at 0 .. 2 m), a
+  // spike; the offsets allowed are 0 .. 1 m.
+  shell::FileHeader.TimeDimension = "ns";
+  shell::FileHeader.DataType = 1;
+  const std::string input = WriteProfile("ONE.DAT", {1, 200, 3, 0.5F, 1.0F, 0.0},
+                                         [](int32_t, shell::TTraceRecord& h, shell::SampleArray& s) {
+                                           h.EnsembleNumber = 1;
+                                           h.RecX = 2;
+                                           std::fill(s.begin() + 1, s.begin() + 201, 1.0F);
+                                         });
+  struct Case {
+    int32_t restriction;
+    // Columns 1..5 (0 .. 2 m) that take something: with offset2 the one at 1 m, 1 m from both.
+    std::vector<bool> reached;
+  };
+  for (const Case& c : {Case{P::ShotReceiverOffsets, {false, false, false, false, false}},
+                        Case{P::SurfaceOffsets, {false, false, true, false, false}},
+                        Case{P::BothOffsets, {false, false, false, false, false}}}) {
+    SCOPED_TRACE(c.restriction);
+    PrepareMigration(input, P::ConstantVelocity);
+    Step().IntParams[P::OffsetRestriction] = c.restriction;
+    Step().FloatParams[P::MinOffset] = 0;
+    Step().FloatParams[P::MaxOffset] = 1;
+    ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+    const std::vector<OutputTrace> output = ReadOutput();
+    ASSERT_EQ(output.size(), 5U);
+    for (size_t w = 0; w < 5; ++w) {
+      const bool any = std::any_of(output[w].samples.begin(), output[w].samples.end(), [](float x) { return x != 0; });
+      EXPECT_EQ(any, c.reached[w]) << "column " << w + 1;
+    }
+  }
+}
+
+TEST_F(PrestackMigrationTest, ATopographyFileGivesAtMostItsFirst65500Points) {
+  // The first 65,500 lines lie far to the right at height 0; the lines after them, on the
+  // columns at height 50, would lift the surface there.
+  const std::string input = ScattererGathers();
+  std::string lines;
+  for (int32_t i = 0; i < 65500; ++i) lines += std::to_string(1000 + i) + " 0 0\n";
+  for (int32_t i = 0; i < 4500; ++i) lines += std::to_string(0.1 * (i % 48)) + " 0 50\n";
+  TopographyFileName = folder_.Write("TOPO.TXT", lines);
+  PrepareMigration(input, P::ConstantVelocity);
+  ASSERT_FALSE(RunFilter().failed);
+  const std::vector<float> flat = AllOutputSamples();
+  PrepareMigration(input, P::ConstantVelocity);
+  Step().IntParams[P::Topography] = 1;
+  prompter_.Clear();
+  ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+  EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"max. number 65500 of topographic values reached"});
+  EXPECT_EQ(AllOutputSamples(), flat);
+  EXPECT_TRUE(platform::FindEntries(folder_.Path(), "DUMMY*").empty()) << "no scratch files stay behind";
+}
+
+TEST_F(PrestackMigrationTest, ASurfaceOfOneHeightChangesNothingAndASlopeMovesTheImage) {
+  // Only height differences between columns count.
+  const std::string input = ScattererGathers();
+  PrepareMigration(input, P::ConstantVelocity);
+  ASSERT_FALSE(RunFilter().failed);
+  const std::vector<float> flat = AllOutputSamples();
+  TopographyFileName = folder_.Write("TOPO.TXT", "-1 0 0.5\n10 0 0.5\n");
+  PrepareMigration(input, P::ConstantVelocity);
+  Step().IntParams[P::Topography] = 1;
+  ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+  EXPECT_EQ(AllOutputSamples(), flat);
+  TopographyFileName = folder_.Write("TOPO.TXT", "-1 0 0\n10 0 2.2\n");
+  PrepareMigration(input, P::ConstantVelocity);
+  Step().IntParams[P::Topography] = 1;
+  ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+  EXPECT_NE(AllOutputSamples(), flat);
+}
+
+TEST_F(PrestackMigrationTest, AFailedTraceReadOrACancelLeavesTheEarlierOutput) {
+  const std::string input = ScattererGathers();
+  std::string bytes;
+  ASSERT_EQ(platform::ReadWholeFile(input, bytes), 0);
+  PrepareMigration(input, P::ConstantVelocity);
+  ASSERT_FALSE(RunFilter().failed);
+  const std::string output = shell::Globals.OutputFileName;
+  struct Case {
+    const char* what;
+    bool cut;  // the trace file ends within its last trace, else Cancel at column 10
+    std::vector<std::string> messages;
+  };
+  for (const Case& c : {Case{"a trace that cannot be read", true,
+                             {"data file holds 239 of 240 traces - please check " + input}},
+                        Case{"cancelled", false, {}}}) {
+    SCOPED_TRACE(c.what);
+    folder_.Write("LINE1.DAT", c.cut ? bytes.substr(0, bytes.size() - 100) : bytes);
+    std::ofstream(output, std::ios::binary) << "earlier";
+    PrepareMigration(input, P::ConstantVelocity);
+    if (!c.cut) progress_.CancelAtPosition(10);
+    prompter_.Clear();
+    EXPECT_TRUE(RunFilter().failed);
+    EXPECT_EQ(prompter_.MessageTexts(), c.messages);
+    std::string kept;
+    ASSERT_EQ(platform::ReadWholeFile(output, kept), 0);
+    EXPECT_EQ(kept, "earlier");
+  }
+  EXPECT_EQ(progress_.Texts().back(), "processing trace no: 10 of 48 traces") << "a progress point every two columns";
+}
+
+}  // namespace
+}  // namespace processing::steptest
