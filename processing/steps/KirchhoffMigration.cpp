@@ -318,9 +318,8 @@ void ProcessKirchhoffMigration(StepRoutineCall& call) {
     MigrateKirchhoffTrace(k.Axis, output, samples, slot.Out, sum, count);
   };
 
-  // The blocks in flight and the input traces they sum, each held until the last block summing
-  // it is written.
-  // Each output trace holds its output, input and prepared samples.
+  // The blocks in flight (each output trace holding its output, input and prepared samples) and
+  // the input traces they sum, each held until the last block summing it is written.
   const int32_t inFlight = BlocksInFlight(int64_t{StepProgress::kTracesPerStep} * 3 * (k.Axis.Samples + 1) * int64_t{sizeof(float)});
   TraceRing ring(run, k, static_cast<int32_t>(std::min<int64_t>(
                              int64_t{StepProgress::kTracesPerStep} * inFlight + 2 * int64_t{k.Half}, std::max(traces, 1))));
