@@ -10,6 +10,7 @@ namespace io {
 
 class TDataExportForm;
 class TDataImport;
+class TProjectFileHeadersForm;
 class TFileHeader;
 class TSingleChartForm;
 class TTraceHeaderAsciiSaveForm;
@@ -25,6 +26,9 @@ inline TDataImport* DataImport = nullptr;
 
 // The chart of trace-header values, the one instance created at start-up.
 inline TSingleChartForm* SingleChartForm = nullptr;
+
+// The project file-header table while it is open, else null.
+inline TProjectFileHeadersForm* ProjectFileHeadersForm = nullptr;
 
 // The trace header dialog, the one instance created at start-up.
 inline TTraceHeaderForm* TraceHeaderForm = nullptr;
@@ -85,6 +89,7 @@ inline TraceHeaderDialogHooks TraceHeaderDialogWindows;
 inline void ResetIoFormsState() {
   DataExportForm = nullptr;
   DataImport = nullptr;
+  ProjectFileHeadersForm = nullptr;
   SingleChartForm = nullptr;
   TraceHeaderForm = nullptr;
   TraceHeaderTabellaForm = nullptr;
