@@ -33,6 +33,13 @@ FKVectorSet FKRows(int32_t nt) {
   return {.first = matrix[1] + 1, .pointStride = 2, .outerStride = matrix.Columns(), .points = nt};
 }
 
+// The trace distance of the readers: in thousandths of a metre or foot in mode 0, in metres or
+// feet in mode 1.
+float FKTraceDistance(int32_t mode) {
+  const float dx = shell::FileHeader.TraceIncrement * FKDistanceFactor(false);
+  return mode == 1 ? dx * 0.001F : dx;
+}
+
 FKVectorSet FKColumns(int32_t ns) {
   auto& matrix = Section.SectionMatrix;
   return {.first = matrix[1] + 1, .pointStride = matrix.Columns(), .outerStride = 2, .points = ns};
@@ -122,35 +129,40 @@ void FKTransformInverse(int32_t& dummy, int32_t nt, int32_t ns, bool& stop, cons
   });
 }
 
-FKTransformGrid TransformFileToFK(const TraceSampleWindow& window, int32_t mode, bool& error) {
+FKTransformGrid FKGridOfWindow(const TraceSampleWindow& window, int32_t mode) {
   FKTransformGrid grid;
-  int32_t& nt = grid.Nt;
-  int32_t& ns = grid.Ns;
+  const int32_t firstTrace = std::max(window.FirstTrace, 1);
+  const int32_t firstSample = std::max(window.FirstSample, 1);
+  if (!(window.LastSample > firstSample && window.LastTrace > firstTrace)) return grid;
+  grid.Ns = shell::NextPowerOfTwo(std::abs(window.LastSample - firstSample + 1));
+  grid.Nt = shell::NextPowerOfTwo(std::abs(window.LastTrace - firstTrace + 1));
+  const float dt = shell::FileHeader.TimeIncrement;
+  const float unitFactor = mode == 1 ? 1 : 1000;
+  grid.FrequencyIncrement = unitFactor / (static_cast<float>(grid.Ns) * dt);
+  grid.WavenumberIncrement = unitFactor / (static_cast<float>(grid.Nt) * FKTraceDistance(mode));
+  grid.SampleIncrement = dt;
+  return grid;
+}
+
+FKTransformGrid TransformFileToFK(const TraceSampleWindow& window, int32_t mode, bool& error) {
   auto& header = shell::FileHeader;
   error = false;
-  const float dt = header.TimeIncrement;
-  float dx = header.TraceIncrement * FKDistanceFactor(false);
-  float unitFactor = 1000;
-  if (mode == 1) {
-    dx *= 0.001F;
-    unitFactor = 1;
-    if (header.StartTime != 0) {
-      error = true;
-      header.OutputHeaderFileName.clear();
-      return grid;
-    }
+  if (mode == 1 && header.StartTime != 0) {
+    error = true;
+    header.OutputHeaderFileName.clear();
+    return {};
   }
   const int32_t readLimit = window.LastTrace;
   int32_t firstTrace = window.FirstTrace;
   int32_t firstSample = window.FirstSample;
+  int32_t nt = 0;
+  int32_t ns = 0;
   if (!SetSectionWindow(firstTrace, window.LastTrace, firstSample, window.LastSample, nt, ns)) {
     error = true;
-    return grid;
+    return {};
   }
-  grid.FrequencyIncrement = unitFactor / (static_cast<float>(ns) * dt);
-  grid.WavenumberIncrement = unitFactor / (static_cast<float>(nt) * dx);
-  grid.SampleIncrement = dt;
-  if (dt <= 0 || dx <= 0 || ns <= 0 || nt <= 0) {
+  FKTransformGrid grid = FKGridOfWindow(window, mode);
+  if (header.TimeIncrement <= 0 || FKTraceDistance(mode) <= 0 || ns <= 0 || nt <= 0) {
     error = true;
     return grid;
   }

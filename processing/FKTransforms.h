@@ -95,4 +95,9 @@ struct FKTransformGrid {
 };
 FKTransformGrid TransformFileToFK(const TraceSampleWindow& window, int32_t mode, bool& error);
 
+// The extended counts and the increments that TransformFileToFK gives `window` in mode 0 or 1,
+// found without reading or transforming anything (MaxAmplitude 0); Nt and Ns are 0 when the
+// window holds fewer than two traces or samples.
+FKTransformGrid FKGridOfWindow(const TraceSampleWindow& window, int32_t mode);
+
 }  // namespace processing

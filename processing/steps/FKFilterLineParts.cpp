@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/Progress.h"
@@ -59,6 +62,29 @@ void BuildModePolygon(const shell::ProcessingStep& step, const FKPlane& plane) {
   }
 }
 
+// The mask of `request` filled from the closed polygon cells of EditValues on a thread of its
+// own (here and now when none can be started), while the caller reads and transforms the first
+// part; Wait returns once it is done.
+class MaskFilling {
+ public:
+  explicit MaskFilling(const FKMaskRequest& request) {
+    try {
+      thread_ = std::thread([request] { RasteriseFKMask(request, false); });
+    } catch (const std::system_error&) {
+      RasteriseFKMask(request, false);
+    }
+  }
+  ~MaskFilling() { Wait(); }
+  MaskFilling(const MaskFilling&) = delete;
+  MaskFilling& operator=(const MaskFilling&) = delete;
+  void Wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+
 }  // namespace
 
 void ProcessFKFilterLineParts(StepRoutineCall& call) {
@@ -92,6 +118,26 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
     float* sample = gathered.data() + vector;
     for (int32_t b = 0; b < n; ++b) sample[static_cast<size_t>(b) * length] = values[2 * b];
   };
+  // The parts share their size and increments: the polygon and the mask of the first serve them
+  // all. The polygon's cells are taken here; the mask is filled while the first part is read.
+  const FKTransformGrid sizes = FKGridOfWindow({1, n, 1, inputSamples}, 0);
+  const FKMaskRequest mask{sizes.Ns, sizes.Nt, 0, sizes.FrequencyIncrement, step.IntParams[P::FilterRange],
+                           step.IntParams[P::Taper], step.IntParams[P::TaperWidthF], step.IntParams[P::TaperWidthK]};
+  std::optional<MaskFilling> filling;
+  if (sizes.Nt > 0) {
+    const float dk = sizes.WavenumberIncrement;
+    BuildModePolygon(step, {sizes.Nt, dk, dk * static_cast<float>(sizes.Nt / 2),
+                            sizes.FrequencyIncrement * static_cast<float>(sizes.Ns / 2)});
+    SetPolygonColumnsFromWavenumbers(dk, sizes.Nt);
+    if (!noiseSuppression) {
+      TakePolygonCells(mask.Nt, mask.Ns / 2, mask.FirstValue, mask.ValueIncrement);
+      filling.emplace(mask);
+    }
+  }
+  // The mask joins the inverse transform's first pass.
+  const FKVectorStage maskColumn = [&mask](float* values, int64_t vector) {
+    MaskFKColumn(mask, static_cast<int32_t>(vector) + 1, values);
+  };
   shell::TTraceHeader lastHeader{};
   int32_t written = 0;
   bool stopped = false;
@@ -106,23 +152,8 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
     if (call.Cancel) break;
     const int32_t nt = grid.Nt;
     const int32_t ns = grid.Ns;
-    if (k == 1) {
-      BuildModePolygon(step, {nt, grid.WavenumberIncrement, grid.WavenumberIncrement * static_cast<float>(nt / 2),
-                              grid.FrequencyIncrement * static_cast<float>(ns / 2)});
-    }
-    SetPolygonColumnsFromWavenumbers(grid.WavenumberIncrement, nt);
-    // The mask joins the inverse transform's first pass.
-    const FKMaskRequest mask{ns, nt, 0, grid.FrequencyIncrement, step.IntParams[P::FilterRange],
-                             step.IntParams[P::Taper], step.IntParams[P::TaperWidthF], step.IntParams[P::TaperWidthK]};
-    const FKVectorStage maskColumn = [&mask](float* values, int64_t vector) {
-      MaskFKColumn(mask, static_cast<int32_t>(vector) + 1, values);
-    };
-    if (noiseSuppression) {
-      RaiseFKAmplitudes(nt, ns, power);
-    } else if (k == 1) {
-      // The parts share their size: the mask of the first serves them all.
-      RasteriseFKMask(mask, true);
-    }
+    if (noiseSuppression) RaiseFKAmplitudes(nt, ns, power);
+    if (filling) filling->Wait();
     int32_t unused = 0;
     FKTransformInverse(unused, nt, ns, call.Cancel, {noiseSuppression ? nullptr : &maskColumn, &takeRow});
     if (call.Cancel) break;
@@ -156,6 +187,7 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
     }
   }
 
+  filling.reset();
   header.DataFormat = outputFormat;
   // A stored "fk filter" keeps its name in the history.
   const bool sequence = step.StepName == "fk filter-sequence";

@@ -71,6 +71,19 @@ TEST_F(FKTransformsTest, WindowIsExtendedToPowersOfTwoAndFilledFromTheFile) {
   ASSERT_FALSE(fromZero.error);
   EXPECT_EQ(Section.FKFirstTrace, 1);
   EXPECT_EQ(fromZero.nt, 16);
+
+  // The grid found without reading is the reader's, in both modes; a window of one trace has none.
+  for (const int32_t mode : {0, 1}) {
+    const Result read = Read(0, 9, 2, 20, mode);
+    ASSERT_FALSE(read.error);
+    const FKTransformGrid grid = FKGridOfWindow({0, 9, 2, 20}, mode);
+    EXPECT_EQ(grid.Nt, read.nt);
+    EXPECT_EQ(grid.Ns, read.ns);
+    EXPECT_EQ(grid.FrequencyIncrement, read.df) << mode;
+    EXPECT_EQ(grid.WavenumberIncrement, read.dk) << mode;
+    EXPECT_EQ(grid.SampleIncrement, read.dt);
+  }
+  EXPECT_EQ(FKGridOfWindow({4, 4, 1, 20}, 0).Nt, 0);
 }
 
 TEST_F(FKTransformsTest, ForwardAndInverseReturnTheWindowWithoutMeanAndNyquistWavenumber) {
