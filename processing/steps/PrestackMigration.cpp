@@ -38,7 +38,7 @@ using P = PrestackMigrationParams;
 constexpr int32_t kColumnsPerStep = 2;
 // Samples of a column summed as one part: the part's travel times stay in a core's cache and a
 // column gives the cores enough parts.
-constexpr int32_t kSamplesPerPart = 128;
+constexpr int32_t kSamplesPerPart = 64;
 // Traces read and prepared together when the input is too large to be held.
 constexpr int32_t kTracesPerChunk = 1024;
 // The most columns of a grid.
