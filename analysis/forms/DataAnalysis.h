@@ -89,6 +89,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* TraceHeaderTabella1;  // "TraceHeaderTabella": the trace-header table of the primary profile
   QAction* TraceHeaderMenu1;     // "TraceHeaderMenu": the trace header dialog of the primary profile
   QAction* EditFileHeader1;      // "Edit File&Header": the file header dialog of the primary profile
+  QAction* ProjectFileHeaders1;  // "Edit se&veral FileHeaders": the project file-header table
   QAction* print1;
   QAction* exit1;
   QAction* N2;  // separator before the recent files
@@ -394,6 +395,8 @@ class TDataAnalysis : public QMainWindow {
   // Shows the trace-header table of the primary profile modally (call mode 2).
   void TraceHeaderTabella1Click();
   void TraceHeaderMenu1Click();
+  // Creates the project file-header table, shows it modally and frees it.
+  void ProjectFileHeaders1Click();
   // The file header of the primary profile: in crosshole mode its trace-header table, otherwise
   // the file header dialog ("no file loaded" without a profile), and after a save the checks of
   // the plot range.
