@@ -8,13 +8,11 @@
 #include <string>
 
 #include "io/headers/DataFormatConversion.h"
-#include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
 #include "platform/testing/TempFolder.h"
-#include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
-#include "shell/profile/TraceFile.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -27,27 +25,14 @@ constexpr uint16_t ConversionSamples = 422;
 
 // Writes the profile; the header globals describe it afterwards.
 void WriteConversionProfile(const std::string& path) {
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.NumberOfTraces = ConversionTraces;
-  h.HeaderTraceCount = ConversionTraces;
-  h.NumberOfSamples = ConversionSamples;
-  h.DataFormat = 2;
-  h.TimeIncrement = 0.1F;
-  h.TimeRange = ConversionSamples * 0.1F;
-  h.TraceIncrement = 0.1F;
-  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-  shell::WriteFileHeader(false);
-  platform::RecordFile file;
-  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-  shell::SampleArray trace{};
-  for (int32_t t = 1; t <= ConversionTraces; ++t) {
-    shell::ClearTraceRecord();
-    shell::Traces.TraceHeader.RecX = 0.1 * t;
-    for (int32_t i = 1; i <= ConversionSamples; ++i) trace[static_cast<size_t>(i)] = static_cast<float>((i * 37 + t) % 2001 - 1000);
-    bool failed = false;
-    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, ConversionSamples, "", 0, failed);
-  }
-  file.Close();
+  shell::testprofile::WriteSyntheticProfile(
+      path, {.traces = ConversionTraces, .samples = ConversionSamples, .format = 2, .timeIncrement = 0.1F},
+      [](int32_t t, shell::TTraceRecord& h, shell::SampleArray& s) {
+        h.RecX = 0.1 * t;
+        for (int32_t i = 1; i <= ConversionSamples; ++i) {
+          s[static_cast<size_t>(i)] = shell::testprofile::WanderingWavelet(t, i, ConversionSamples);
+        }
+      });
 }
 
 void BM_DataFormatConversionBesideACopy1GB(benchmark::State& state) {
