@@ -459,7 +459,6 @@ void TFileHeader::ShowTraceHeaderClick() {
 // --- Tools ----------------------------------------------------------------------------------
 
 void TFileHeader::MarkerRelocateClick() {
-  const std::string positionText = FhTextOf(MarkerRelocateEdit);
   const std::optional<double> position = FhNumber(MarkerRelocateEdit);
   if (!position) return;
   int32_t number = 1;
