@@ -83,10 +83,19 @@ class TTraceInterpolationProcessing : public QWidget {
   void ProcessingLabelSpinEditExit();
   void SequenceProcessingCheckClick();
   void FormShow();
-  // The step buttons: "AGC-Gain" has its panel; any other step refuses with a message.
+  // The step buttons: the steps with a panel run their handler; any other step refuses with a
+  // message.
   void AGCGainClick(QObject* Sender);
   void AGCNormalizeClick();
   void StepButtonClick(QAbstractButton* button);
+  // The f-k steps: the analysed window of the spectrum and, once it is shown, its polygon.
+  void FKFilterClick(QObject* Sender);
+  void FKSpectrumClick(QObject* Sender);
+  void FKFilterLinePartsClick(QObject* Sender);
+  void FKSpectrumInputClick();
+  void ResetFKPolygonClick();
+  void FKSpectrumTaperFEditChange();
+  void FkSpectrumTaperkEditChange();
 
   // --- Operations of the step handlers -------------------------------------------------------
   void ResetAllFilterChecked();
@@ -224,11 +233,13 @@ class TTraceInterpolationProcessing : public QWidget {
   QGroupBox* FKFilterBox1 = nullptr;
   QPushButton* GenerateSpectrum = nullptr;  // "generate fk-spectrum"
   QGroupBox* FKSpectrumGroupBox1 = nullptr;
+  QFrame* FKFilterPanel1 = nullptr;  // pass/reject choice, taper shape and taper widths
+  QPushButton* ResetFKPolygon = nullptr;  // "reset"
   platform::RadioGroup* FKSpectrumFilterRange = nullptr;
   platform::RadioGroup* FKSpectrumTaper = nullptr;
   platform::RadioGroup* FKSpectrumInput = nullptr;
-  QSpinBox* FKTaperWidthF = nullptr;
-  QSpinBox* FKTaperWidthK = nullptr;
+  QSpinBox* FKTaperWidthF = nullptr;  // "taper width (f):"
+  QSpinBox* FKTaperWidthK = nullptr;  // "taper width (k):"
 
   QFrame* ControlPanel = nullptr;
   QSpinBox* ProcessingLabelSpinEdit = nullptr;
@@ -303,6 +314,11 @@ class TTraceInterpolationProcessing : public QWidget {
   void SyncDialogChoices();
   // Back from phase 2: the buttons lose their highlight and the profile replaces the spectrum.
   void ReturnFromSpectrum();
+  // The common end of the f-k step handlers: grid shown (reset unless `keepPolygon`), panel,
+  // no gain-curve editor.
+  void FinishFKStep(QObject* Sender, bool keepPolygon);
+  // A taper-width edit's text as the width; an empty text or a lone "-" stores nothing.
+  void TakeTaperWidth(const QSpinBox* edit, int32_t& width);
   // Start's reading of the polygon's options into the step.
   void TakePolygonOptions();
   void SetVelocityParameterLabels();

@@ -2,6 +2,7 @@
 // the two spectrum phases, the "correct 3Dtopography" groups and the second-line box. Every box
 // starts hidden; the step panel shows the ones of the checked step.
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -154,27 +155,53 @@ void TTraceInterpolationProcessing::BuildFKBoxes() {
 
   FKSpectrumGroupBox1 = HiddenBox(this);
   auto* phase2 = new QGridLayout(FKSpectrumGroupBox1);
-  FKSpectrumFilterRange = new platform::RadioGroup(QString(), FKSpectrumGroupBox1);
+  FKFilterPanel1 = new QFrame(FKSpectrumGroupBox1);
+  auto* taper = new QGridLayout(FKFilterPanel1);
+  taper->setContentsMargins(0, 0, 0, 0);
+  FKSpectrumFilterRange = new platform::RadioGroup(QString(), FKFilterPanel1);
   FKSpectrumFilterRange->SetItems({QStringLiteral("bandpass"), QStringLiteral("notchfilter")});
-  FKSpectrumTaper = new platform::RadioGroup(QString(), FKSpectrumGroupBox1);
+  FKSpectrumTaper = new platform::RadioGroup(QString(), FKFilterPanel1);
   FKSpectrumTaper->SetItems(
       {QStringLiteral("none"), QStringLiteral("linear"), QStringLiteral("Hanning"), QStringLiteral("Hanning **2")});
   FKSpectrumTaper->SetColumns(2);
+  FKTaperWidthF = new QSpinBox(FKFilterPanel1);
+  FKTaperWidthK = new QSpinBox(FKFilterPanel1);
+  for (QSpinBox* spin : {FKTaperWidthF, FKTaperWidthK}) spin->setRange(0, 32000);
+  taper->addWidget(FKSpectrumFilterRange, 0, 0, 1, 2);
+  taper->addWidget(FKSpectrumTaper, 0, 2, 1, 2);
+  taper->addWidget(new QLabel(QStringLiteral("taper width (f):"), FKFilterPanel1), 1, 0);
+  taper->addWidget(FKTaperWidthF, 1, 1);
+  taper->addWidget(new QLabel(QStringLiteral("taper width (k):"), FKFilterPanel1), 1, 2);
+  taper->addWidget(FKTaperWidthK, 1, 3);
   FKSpectrumInput = new platform::RadioGroup(QString(), FKSpectrumGroupBox1);
   FKSpectrumInput->SetItems({QStringLiteral("manual input"), QStringLiteral("velocity range"), QStringLiteral("neg. kx"),
                              QStringLiteral("pos. kx"), QStringLiteral("single velocity"),
                              QStringLiteral("random noise suppression")});
   FKSpectrumInput->SetColumns(2);
+  ResetFKPolygon = new QPushButton(QStringLiteral("reset"), FKSpectrumGroupBox1);
+  phase2->addWidget(FKFilterPanel1, 0, 0, 1, 2);
+  phase2->addWidget(FKSpectrumInput, 1, 0);
+  phase2->addWidget(ResetFKPolygon, 1, 1, Qt::AlignTop);
+
+  // The sequence window's add reads the choices from the dialog state.
+  TraceProcessingDialogState& dialog = TraceProcessingDialog;
+  connect(FKSpectrumFilterRange, &platform::RadioGroup::Clicked, this,
+          [this, &dialog] { dialog.FKSpectrumFilterRange = FKSpectrumFilterRange->ItemIndex(); });
+  connect(FKSpectrumTaper, &platform::RadioGroup::Clicked, this,
+          [this, &dialog] { dialog.FKSpectrumTaper = FKSpectrumTaper->ItemIndex(); });
+  connect(FKSpectrumInput, &platform::RadioGroup::Clicked, this,
+          [this, &dialog] { dialog.FKSpectrumInput = FKSpectrumInput->ItemIndex(); });
   for (platform::RadioGroup* group : {FKSpectrumFilterRange, FKSpectrumTaper, FKSpectrumInput}) group->SetItemIndex(0);
-  FKTaperWidthF = new QSpinBox(FKSpectrumGroupBox1);
-  FKTaperWidthK = new QSpinBox(FKSpectrumGroupBox1);
-  for (QSpinBox* spin : {FKTaperWidthF, FKTaperWidthK}) spin->setRange(0, 32000);
-  phase2->addWidget(FKSpectrumFilterRange, 0, 0);
-  phase2->addWidget(FKSpectrumTaper, 0, 1, 1, 2);
-  phase2->addWidget(FKSpectrumInput, 1, 0, 1, 3);
-  phase2->addWidget(new QLabel(QStringLiteral("taper f/k"), FKSpectrumGroupBox1), 2, 0);
-  phase2->addWidget(FKTaperWidthF, 2, 1);
-  phase2->addWidget(FKTaperWidthK, 2, 2);
+  // Only the user's choice builds a polygon; a replay sets the item and keeps its parameters.
+  for (int i = 0; i < FKSpectrumInput->Count(); ++i) {
+    connect(FKSpectrumInput->Button(i), &QRadioButton::clicked, this, [this, i] {
+      FKSpectrumInput->SetItemIndex(i);
+      FKSpectrumInputClick();
+    });
+  }
+  connect(FKTaperWidthF, &QSpinBox::textChanged, this, &TTraceInterpolationProcessing::FKSpectrumTaperFEditChange);
+  connect(FKTaperWidthK, &QSpinBox::textChanged, this, &TTraceInterpolationProcessing::FkSpectrumTaperkEditChange);
+  connect(ResetFKPolygon, &QPushButton::clicked, this, &TTraceInterpolationProcessing::ResetFKPolygonClick);
 }
 
 void TTraceInterpolationProcessing::BuildSecondLineBox() {

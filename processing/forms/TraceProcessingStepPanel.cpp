@@ -376,9 +376,18 @@ void TTraceInterpolationProcessing::UpdateNormalizeRangeControls() {
 }
 
 void TTraceInterpolationProcessing::StepButtonClick(QAbstractButton* button) {
-  if (button == AGCGain) {
-    AGCGainClick(button);
-    return;
+  using Handler = void (TTraceInterpolationProcessing::*)(QObject*);
+  static const std::pair<const char*, Handler> kHandlers[] = {
+      {"AGC-Gain", &TTraceInterpolationProcessing::AGCGainClick},
+      {"fk filter", &TTraceInterpolationProcessing::FKFilterClick},
+      {"fk spectrum", &TTraceInterpolationProcessing::FKSpectrumClick},
+      {"fk filter-lineparts", &TTraceInterpolationProcessing::FKFilterLinePartsClick},
+  };
+  for (const auto& [stepName, handler] : kHandlers) {
+    if (button == StepButton(stepName)) {
+      (this->*handler)(button);
+      return;
+    }
   }
   // The other steps have no panel in this window yet: the choice is refused and undone.
   const std::string name = platform::ToWin1252(button->text());
