@@ -106,6 +106,8 @@ struct AnalysisWindowState {
   bool PickDisplayReady = false;       // picks are drawn only once set
   // Full name of the first file of the last pick load into the actual picks.
   std::string ActPickFileName;
+  // Full name of the first file of the last load into the secondary picks.
+  std::string SecPickFileName;
   // Filter item (1-based) last chosen in the pick load's open dialog.
   int32_t PickLoadFilterIndex = 1;
 

@@ -35,6 +35,10 @@ struct PickSetGlobals {
   int32_t NthPick = 1;
   int32_t PickDifference = 5;
   bool DifferencePick = false;
+  // The global settings dialog's "show pickdifferences" and "keep distance" (the second pick of
+  // a pair keeps its own position), mirrored by that dialog.
+  bool ShowPickDifferences = true;
+  bool UsePickDiffDistance = false;
   // Index of the pick last reached by a continuous remove or change stroke; set when a stroke
   // begins.
   int32_t LastEditedPickIndex = 0;
@@ -124,15 +128,6 @@ inline PickSettingsState PickSettings;
 // The settings of the autopick dialog, its search window and the pick correction's tendency check.
 inline AutoPickParameterRecord AutoPickParameters;
 
-// Installed by the pick-save form: the optional automatic save of the actual picks when the
-// pick tool is switched off. Empty until installed.
-struct PickToolHandOverHooks {
-  std::function<void()> AutoSavePicks;
-};
-
-// The pick tool's hand-over to the pick-save form.
-inline PickToolHandOverHooks PickToolHandOver;
-
 // What the layer-show dialog hands to the layer-show creation, the layer velocity file and the
 // layer report, and what they keep between runs.
 struct LayerShowGlobals {
@@ -181,7 +176,6 @@ inline void ResetPickState() {
   PickSaveShared = {};
   PickSettings = {};
   AutoPickParameters = {};
-  PickToolHandOver = {};
   LayerShows = {};
 }
 

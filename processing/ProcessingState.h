@@ -300,6 +300,9 @@ struct AnalysisWindowHandOverHooks {
   std::function<void(int32_t trace, bool highlight)> DrawEditMark;
   // Shows `text` as the instruction in the window's status line; an empty text clears it.
   std::function<void(const std::string& text)> ShowInstruction;
+  // Sets the window's "sec.picks" button down before "markerinterpol" carries the picks into the
+  // secondary picks.
+  std::function<void()> ShowSecondaryPicks;
 };
 
 // The 2D window's hooks. Not reset with the shared state: the 2D window installs them at its

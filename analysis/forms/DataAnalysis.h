@@ -21,6 +21,7 @@
 #include "analysis/forms/WorkPicture.h"
 #include "picks/PhaseFollower.h"
 #include "picks/PickEditing.h"
+#include "picks/PickEntries.h"
 #include "picks/PickPlot.h"
 #include "platform/PaletteSurface.h"
 #include "platform/qt/ImageControl.h"
@@ -341,6 +342,53 @@ class TDataAnalysis : public QMainWindow {
   QPushButton* LayerShowColorSave;  // "save"
   QColorDialog* LayerShowColorDialog;
   QFrame* CommentMarkerPanel;
+  // The comment-marker editor: its panel's controls (the list is shown in EditStringGrid1).
+  QPushButton* CloseMarkers;           // "close"
+  QPushButton* LoadCommentMarkers;     // "load comm.marker"
+  QPushButton* LoadDistanceMarkers;    // "load dist. marker"
+  QPushButton* CreateCommentMarkers;   // "create"
+  platform::RadioGroup* CreateCommentMarkersRadioBox;  // "create box"
+  QLabel* CreateCommentMarkersLabel;
+  QLineEdit* CreateCommentMarkersEdit;  // increment, start number or comment
+  QCheckBox* CreateCommentMarkersKeepExisting;  // "keep exist."
+  QCheckBox* BatchCreateCommentMarkers;         // "batch"
+  QPushButton* MoveCommentMarkers;     // "move"
+  QPushButton* SaveMarkers;            // "save"
+  QPushButton* SaveMarkersOn2Profile;  // "save 2.lines"
+  QCheckBox* UpdateAllMarkers;         // "replace all exist."
+  QCheckBox* SaveMarkersOn2ProfilebasedOnDistancies;  // "distance based"
+  QPushButton* ResetMarkers;           // "reset"
+  QLineEdit* ResetMarkersString;       // text of the markers to reset
+  QPushButton* UpdateMarkers;          // "update profile"
+  QPushButton* SortMarkers;            // "sort table"
+  QPushButton* SaveMarkerTable;        // "save table"
+  QPushButton* SetCCComment;           // "set CC comment"
+  void BuildCommentMarkerPanel();
+  void editcommentmarker1Click();
+  void LoadCommentMarkersClick(QObject* Sender);
+  void CreateCommentMarkersClick();
+  void CreateCommentMarkersRadioBoxClick();
+  void MoveCommentMarkersClick();
+  void SaveMarkersClick(QObject* Sender);
+  void ResetMarkersClick(QObject* Sender);
+  void UpdateMarkersClick();
+  void SortMarkersClick();
+  void SaveMarkerTableClick();
+  void SetCCCommentClick();
+  // The floating table laid out as the empty marker table.
+  void ResetEditString1Forcommentmarker();
+  // The rows of the marker table from the list.
+  void ShowCommentMarkerTable();
+  // The box of every marker over window 1 (aqua for comment markers).
+  void DrawCommentMarkerBoxes();
+  // A mouse-down on the marker table: column 0 toggles the kind (rows 1..250), every data row
+  // draws its marker's box again.
+  void CommentMarkerTableMouseDown(int32_t row, int32_t column);
+  // The mouse on the section while the editor is on: "set" appends a comment marker at the
+  // trace, "remove" deletes the marker nearest to the distance.
+  void EditCommentMarkerAtMouse(float distance, float time, int32_t trace);
+  // Saves the list into `dataFile` as "save" does (`ask`: with its question).
+  bool SaveCommentMarkersInto(const std::string& dataFile, bool ask);
   QFrame* GPSSynchronizationPanel;
   platform::ImageControl* Add2ColumData;  // two-column data strip
 
@@ -684,6 +732,107 @@ class TDataAnalysis : public QMainWindow {
 
   std::vector<picks::LineGraphValueRecord> UndoPicks;  // the actual picks before the last click
   int32_t UndoPickCount = 0;
+  // The primary profile the undo copy was taken on; empty while there is no copy.
+  std::string UndoPicksDataFile;
+
+  // The pick panel's tools beyond single picks: modes, the secondary picks, refresh and reset,
+  // operations on the whole actual set, codes and colours, velocities, 3D picks and the cursor.
+  QToolButton* LoadSecPicks;      // "sec.picks" (toggle): the secondary pick set
+  QToolButton* RefreshPick;       // "refresh"
+  QToolButton* ResetPick;         // "reset"
+  QToolButton* SortPicksButton;   // "sort"
+  QToolButton* RemoveDoublePicksButton;   // "control"
+  QToolButton* PickRemoveNonDoublePicks;  // "remove non double picks"
+  QToolButton* SpeedPickUp;
+  QToolButton* SpeedPickDown;
+  QToolButton* SpeedPickLeft;
+  QToolButton* SpeedPickRight;
+  QComboBox* CorrectPicks;        // the correction type of "correct"
+  QToolButton* PickCorrectButton;       // "correct"
+  QToolButton* PickCreateMarker;        // "marker picks"
+  QToolButton* LoadPerpendicularPicks;  // "load perpendicular picks"
+  QToolButton* CorrectForSecPicks;      // "move based on sec. picks"
+  QToolButton* XFlipPicks;              // "x-flip"
+  QCheckBox* PickUseCodeBox;            // "use code"
+  QCheckBox* PickUseLayerShowColorsBox;  // "use layershow-col."
+  QToolButton* SecPicksColor;           // "color" of the secondary picks
+  QToolButton* NotActivePickColorPanel;  // "color" of picks of other codes
+  QToolButton* ChangePickCode;          // "change pick code"
+  QToolButton* PickCodeApplyOnAll;      // "set pick code to all"
+  QToolButton* PickCodeApplyOnRange;    // "set pick code to range"
+  QLineEdit* MinRangeEdit;
+  QLineEdit* MaxRangeEdit;
+  QCheckBox* PickVelocityLayer;         // "layer": the pick velocities are layer velocities
+  QFrame* PickPanel3D;                  // the 3D-pick options, shown with "3D-picks"
+  QLineEdit* PickUse3DPicksBin;
+  QLineEdit* PickUse3DPicksBinExact;
+  platform::RadioGroup* PickUse3DBinCalculation;  // "approximate", "exact"
+  QCheckBox* PickAutoLoadSecFiles;      // "sec.files"
+  QToolButton* PickOptions;             // "add. options": PickGroupBox shown while down
+  QGroupBox* PickGroupBox;
+  // Options that the mouse handlers and the pick drawing read.
+  QCheckBox* ShowPickCode;              // "show code"
+  QCheckBox* PickCodeTransparent;       // "transparent"
+  QCheckBox* AllUpDown;                 // "all": arrows and interpolation act on all picks
+  QCheckBox* ChangePickPosition;        // "change position"
+  QCheckBox* PickAutoCorrect;           // "auto correct"
+  QCheckBox* PickUse3DResetPicks;       // "reset 3D picks"
+  QCheckBox* SecPicksUseLayerShowColors;        // "sec. layershow-col."
+  QCheckBox* SecPicksPlotOnlyOnSecondaryLines;  // "only sec. lines"
+  QSpinBox* SpeedPickChangeValue;       // step factor of the arrow buttons
+  // The cursor menu of the window.
+  QMenu* Cursor1;
+  QAction* Arrow1;
+  QAction* Blackarrow1;
+  QAction* Cross1;
+  bool ConfirmPickReset = true;         // "reset" asks before clearing
+  Qt::CursorShape ChosenCursor = Qt::ArrowCursor;  // restored after every hourglass
+  void BuildPickPanelTools();
+  void ManualPickClick(QObject* Sender);
+  void LoadSecPicksClick();
+  void RefreshPickClick();
+  void ResetPickClick();
+  void SortPicksButtonClick();
+  void RemoveDoublePicksButtonClick();
+  void PickRemoveNonDoublePicksClick();
+  void SpeedPickUpClick(QObject* Sender);
+  void PickCorrectButtonClick();
+  void PickCreateMarkerClick();
+  void LoadPerpendicularPicksClick();
+  void CorrectForSecPicksClick();
+  void XFlipPicksClick();
+  void PickCodeEditChange();
+  void PickCodeEditGVUpClick();
+  void PickCodeEditGVDownClick();
+  void PickUseCodeBoxClick();
+  void PickUseLayerShowColorsBoxClick();
+  void PickColorPanelClick();
+  void SecPicksColorClick();
+  void NotActivePickColorPanelClick();
+  void ChangePickCodeClick();
+  void PickCodeApplyOnAllClick();
+  void PickCodeApplyOnRangeClick();
+  void PickVelEditChange();
+  void PickVelocityLayerClick();
+  void InterpolatePickVelocitiesClick();
+  void PickUse3DPicksClick();
+  void PickUse3DBinCalculationClick();
+  void PickAutoLoadSecFilesClick();
+  void AutoStopClick();
+  void LastPickStopClick();
+  void PhaseFollowerActiveClick();
+  void PickOptionsClick();
+  void Arrow1Click(QObject* Sender);
+  // The colour of the pick panel's "color" button (its text colour).
+  platform::Color PickPanelColor() const;
+  void SetPickPanelColor(platform::Color color);
+  // The secondary picks over windows 2-4 after their plot, as their options say.
+  void DrawSecondaryPicksAfterPlot(int32_t window);
+  // The colour dialog of the window from `current`; none when cancelled.
+  std::optional<platform::Color> ChoosePickColor(platform::Color current);
+  // Draws the actual picks over window 1 for the pick routines.
+  picks::PickDrawer ActualPickDrawer();
+  QRadioButton* CheckedPickMode = nullptr;  // the picking mode last chosen
 
   // Two-column data: the View item toggles it, asks for the file (unless the multi-offset
   // determination has named it), shows the options and lays the window out with the strip

@@ -52,6 +52,7 @@ void TDataAnalysis::BuildMultiOffsetControls() {
   InterpolatePickVelocities->setText(QStringLiteral("interpolate"));
   InterpolatePickVelocities->setToolTip(QStringLiteral("interpolate pick velocities within additional colums window"));
   InterpolatePickVelocities->setCheckable(true);
+  connect(InterpolatePickVelocities, &QToolButton::clicked, this, [this] { InterpolatePickVelocitiesClick(); });
   PickMultiOffset = new QCheckBox(QStringLiteral("multioffset veloc.det."), PickPanel);
   PickPanel7 = new QFrame(PickPanel);
   PickPanel7->hide();

@@ -1,7 +1,8 @@
-// The pick panel's "load" and "save": pick files and pick text layouts into the actual picks,
-// and the save-picks form.
+// The pick panel's file tools: "load" (pick files and pick text layouts into the actual picks),
+// "sec.picks" (the secondary pick set), "refresh" and "save" (the save-picks form).
 #include <QApplication>
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QToolButton>
 #include <array>
 #include <string>
@@ -10,6 +11,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "picks/PickFile.h"
+#include "picks/PickMarks.h"
 #include "picks/PickSetOperations.h"
 #include "picks/PickState.h"
 #include "picks/forms/PickSaveForm.h"
@@ -43,28 +45,45 @@ platform::FileDialogRequest PickLoadDialog() {
   return request;
 }
 
+// The pick files chosen in the load dialog and the format code of its filter item; no names
+// when cancelled.
+std::vector<std::string> ChoosePickFiles(int32_t& format) {
+  const platform::FileDialogRequest request = PickLoadDialog();
+  int filterIndex = request.filterIndex;
+  std::vector<std::string> names = platform::ChooseOpenFilesWithFilter(request, filterIndex);
+  if (names.empty()) return names;
+  const bool crosshole = shell::Globals.CrossholeMode;
+  if (!crosshole) AnalysisWindow.PickLoadFilterIndex = filterIndex;
+  format = crosshole ? 3 : kFormatOfFilter[static_cast<size_t>(filterIndex >= 1 && filterIndex <= 6 ? filterIndex : 1)];
+  return names;
+}
+
+// A layer number as an index of the layer-show colours: below 1 or above 100 gives 100.
+int32_t LayerColorIndex(int32_t layer) { return layer < 1 || layer > shell::LayerShowLayerCount ? 100 : layer; }
+
 }  // namespace
 
 void TDataAnalysis::LoadPickClick() {
-  const platform::FileDialogRequest request = PickLoadDialog();
-  int filterIndex = request.filterIndex;
-  const std::vector<std::string> names = platform::ChooseOpenFilesWithFilter(request, filterIndex);
+  int32_t format = 1;
+  const std::vector<std::string> names = ChoosePickFiles(format);
   if (names.empty()) return;
-  const bool crosshole = shell::Globals.CrossholeMode;
-  if (!crosshole) AnalysisWindow.PickLoadFilterIndex = filterIndex;
   // The loader reads the free ASCII format through the form and shows the loaded name in it.
   picks::EnsurePickSave(this);
-  const int32_t format =
-      crosshole ? 3 : kFormatOfFilter[static_cast<size_t>(filterIndex >= 1 && filterIndex <= 6 ? filterIndex : 1)];
   picks::PickSetGlobals& p = picks::PickSets;
-  const platform::Color color = platform::FromQColor(PickColorPanel->palette().color(QPalette::ButtonText));
   bool failed = false;
   for (size_t i = 0; i < names.size(); ++i) {
     if (i == 0) AnalysisWindow.ActPickFileName = names[0];
     std::string name = names[i];
     picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, name, i == 0, true, false, format,
                         !PickUse3DPicks->isChecked());
-    p.ActLineGraph.LineGraphHeader.PickColor = static_cast<int32_t>(color);
+    p.ActLineGraph.LineGraphHeader.PickColor = static_cast<int32_t>(PickPanelColor());
+    if (PickUseLayerShowColorsBox->isChecked() && p.ActLineGraphPointCount > 0) {
+      const picks::LineGraphValueRecord& first = p.ActLineGraph.LineGraphValues.front();
+      const int32_t index = PickUseCodeBox->isChecked() ? picks::LayerShowColorIndexOfCode(first.Code)
+                                                        : LayerColorIndex(p.ActLineGraph.LineGraphHeader.LayerNumber);
+      SetPickPanelColor(shell::LayerShow.LayerShowColors[static_cast<size_t>(index)]);
+      PickCodeEdit->setValue(first.Code);
+    }
   }
   PhaseFollowerActive->setChecked(false);
   PhaseFollowerActive->setEnabled(false);
@@ -76,9 +95,51 @@ void TDataAnalysis::LoadPickClick() {
   QApplication::restoreOverrideCursor();
 }
 
+void TDataAnalysis::LoadSecPicksClick() {
+  picks::PickSetGlobals& p = picks::PickSets;
+  p.SecLineGraphPointCount = 0;
+  p.SecLineGraph.LineGraphValues.clear();
+  if (!LoadSecPicks->isChecked()) return;
+  PickAutoLoadSecFiles->setChecked(false);
+  int32_t format = 1;
+  const std::vector<std::string> names = ChoosePickFiles(format);
+  if (names.empty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  AnalysisWindow.SecPickFileName = names[0];
+  for (size_t i = 0; i < names.size(); ++i) {
+    const int32_t before = i == 0 ? 0 : p.SecLineGraphPointCount;
+    std::string name = names[i];
+    bool failed = false;
+    picks::LoadPickFile(p.SecLineGraphPointCount, p.SecLineGraph, failed, name, i == 0, false, false, format, false);
+    // Without codes the files are told apart by their layer number.
+    if (!shell::GlobalSettings.PickUseCode) {
+      const int32_t code = p.SecLineGraph.LineGraphHeader.LayerNumber - 1;
+      for (int32_t k = before; k < p.SecLineGraphPointCount; ++k) {
+        p.SecLineGraph.LineGraphValues[static_cast<size_t>(k)].Code = code;
+      }
+    }
+    if (!failed) picks::SortPicksByTraceNumber(0, p.SecLineGraphPointCount, p.SecLineGraph);
+  }
+  QApplication::restoreOverrideCursor();
+  LoadDataClick(Plot1);
+}
+
+void TDataAnalysis::RefreshPickClick() {
+  picks::PickSetGlobals& p = picks::PickSets;
+  bool failed = false;
+  std::string name = AnalysisWindow.ActPickFileName;
+  picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, name, true, true, false, 0,
+                      !PickUse3DPicks->isChecked());
+  if (LoadSecPicks->isChecked()) {
+    std::string secondary = AnalysisWindow.SecPickFileName;
+    bool secFailed = false;
+    picks::LoadPickFile(p.SecLineGraphPointCount, p.SecLineGraph, secFailed, secondary, true, false, false, 0, false);
+  }
+  SpeedButton6Click(SpeedButton6);
+}
+
 void TDataAnalysis::SavePickClick() {
-  picks::PickSaveShared.ActPickColor =
-      static_cast<int32_t>(platform::FromQColor(PickColorPanel->palette().color(QPalette::ButtonText)));
+  picks::PickSaveShared.ActPickColor = static_cast<int32_t>(PickPanelColor());
   picks::PickSaveShared.PickSaveSource = PickUse3DPicks->isChecked() ? 1 : 0;
   picks::TPickSave& form = picks::EnsurePickSave(this);
   form.show();

@@ -1,6 +1,7 @@
 // The actual picks in the 2D data analysis window: the start values of the pick tool, the
 // automatic load of a profile's pick file, and drawing pick sets over the display windows with
 // the geometry that each window's last plot left.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -75,6 +77,11 @@ picks::PickPlotStyle TDataAnalysis::PickStyle() const {
   style.PickColor = shell::GlobalSettings.PicksColor;
   style.BackgroundColor = plot::PlotGlobals.BackgroundColor;
   style.UseLayerShowColors = shell::GlobalSettings.PickUseLayerShowColors;
+  style.SecPicksUseLayerShowColors = SecPicksUseLayerShowColors->isChecked();
+  style.ShowPickCode = ShowPickCode->isChecked();
+  style.PickCodeTransparent = PickCodeTransparent->isChecked();
+  style.ShowPickDifferences = picks::PickSets.ShowPickDifferences;
+  style.UsePickDiffDistance = picks::PickSets.UsePickDiffDistance;
   return style;
 }
 
@@ -88,11 +95,25 @@ void TDataAnalysis::PlotPicksInWindow(int32_t window, int32_t count, picks::Tota
 }
 
 void TDataAnalysis::DrawActualPicksAfterPlot(int32_t window) {
+  // The marker boxes of the comment-marker editor go over window 1 first.
+  if (window == 1 && editcommentmarker1->isChecked()) DrawCommentMarkerBoxes();
+  DrawSecondaryPicksAfterPlot(window);
   picks::PickSetGlobals& p = picks::PickSets;
   if (!SpeedPick->isChecked() || p.ActLineGraphPointCount < 1 || !AnalysisWindow.PickDisplayReady) return;
-  if (window == 1 ? PickUse3DPicks->isChecked() : !shell::GlobalSettings.PlotPicksOnSecondLine) return;
+  // With "sec.files" the secondary windows show their own pick files, not the actual picks.
+  const bool secondLines = shell::GlobalSettings.PlotPicksOnSecondLine && !PickAutoLoadSecFiles->isChecked();
+  if (window == 1 ? PickUse3DPicks->isChecked() : !secondLines) return;
   PlotPicksInWindow(window, p.ActLineGraphPointCount, p.ActLineGraph, 1, p.ActLineGraphPointCount, false, false,
                     false);
+}
+
+void TDataAnalysis::DrawSecondaryPicksAfterPlot(int32_t window) {
+  picks::PickSetGlobals& p = picks::PickSets;
+  if (!SpeedPick->isChecked() || !LoadSecPicks->isChecked() || p.SecLineGraphPointCount < 1) return;
+  // "only sec. lines": the secondary picks stay off the primary window.
+  if (window == 1 && SecPicksPlotOnlyOnSecondaryLines->isChecked()) return;
+  p.SecLineGraph.LineGraphHeader.PickColor = static_cast<int32_t>(shell::GlobalSettings.SecPicksColor);
+  PlotPicksInWindow(window, p.SecLineGraphPointCount, p.SecLineGraph, 1, p.SecLineGraphPointCount, false, false, true);
 }
 
 bool TDataAnalysis::PickConvertTextToInput() {
@@ -119,12 +140,29 @@ void TDataAnalysis::RedrawActualPicks() {
 void TDataAnalysis::PickInterpolateClick(QObject*) {
   picks::PickSetGlobals& p = picks::PickSets;
   if (p.ActLineGraphPointCount < 2 || !PickConvertTextToInput()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const picks::PickDrawer draw = [this](int32_t& count, picks::TotalLineGraphRecord& set, int32_t first, int32_t last,
                                         bool redrawAll) {
     PlotPicksInWindow(1, count, set, first, last, redrawAll, false, false);
   };
-  picks::InterpolatePicks(shell::FileHeader.DataFileNames[1], 1, p.ActLineGraphPointCount - 1,
-                          p.ActLineGraphPointCount, p.ActLineGraphPointCount, p.ActLineGraph, true, 1, draw);
+  const std::string& file = shell::FileHeader.DataFileNames[1];
+  if (!AllUpDown->isChecked()) {
+    picks::InterpolatePicks(file, 1, p.ActLineGraphPointCount - 1, p.ActLineGraphPointCount, p.ActLineGraphPointCount,
+                            p.ActLineGraph, true, p.NthPick, draw);
+  } else {
+    // From the end of the set towards its start: every gap of the trailing run of sparse picks
+    // is filled at every trace, up to the first pair on neighbouring traces. New picks go behind
+    // the set, so the indices of the set as it was stay valid.
+    const int32_t n = p.ActLineGraphPointCount;
+    const auto traceOf = [&p](int32_t i) { return p.ActLineGraph.LineGraphValues[static_cast<size_t>(i - 1)].TraceNumber; };
+    for (int32_t i = 1; i < n; ++i) {
+      const int32_t a = n - i;
+      const int32_t b = n - i + 1;
+      if (std::abs(traceOf(a) - traceOf(b)) <= 1) break;
+      picks::InterpolatePicks(file, 1, a, b, p.ActLineGraphPointCount, p.ActLineGraph, false, 1, draw);
+    }
+  }
+  QApplication::restoreOverrideCursor();
 }
 
 void TDataAnalysis::CopyPicksToUndo() {
@@ -132,9 +170,12 @@ void TDataAnalysis::CopyPicksToUndo() {
   UndoPickCount = p.ActLineGraphPointCount;
   const auto& values = p.ActLineGraph.LineGraphValues;
   UndoPicks.assign(values.begin(), values.begin() + std::min<std::ptrdiff_t>(UndoPickCount, std::ssize(values)));
+  UndoPicksDataFile = shell::FileHeader.DataFileNames[1];
 }
 
 void TDataAnalysis::UndoPicksButtonClick() {
+  // Without a copy taken on the profile now primary there is nothing to go back to.
+  if (UndoPicksDataFile.empty() || UndoPicksDataFile != shell::FileHeader.DataFileNames[1]) return;
   picks::PickSetGlobals& p = picks::PickSets;
   p.ActLineGraph.LineGraphValues = UndoPicks;
   p.ActLineGraphPointCount = static_cast<int32_t>(UndoPicks.size());
@@ -144,6 +185,7 @@ void TDataAnalysis::UndoPicksButtonClick() {
 void TDataAnalysis::ClearUndoPicks() {
   UndoPicks.clear();
   UndoPickCount = 0;
+  UndoPicksDataFile.clear();
 }
 
 void TDataAnalysis::ClearActualPicks() {

@@ -1,7 +1,8 @@
 // Controls of the interpretation tools: the tool buttons of the velocity adaptation, the
 // distance line and CMP processing with their panels and Analysis menu items, the pick panel's
 // "auto pick" box, and the controls of tools not built yet, which exist so that the mouse
-// handlers can ask their state and stay hidden (never down).
+// handlers can ask their state and stay hidden (never down); the comment-marker editor's menu
+// item and panel.
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -82,12 +83,14 @@ void TDataAnalysis::BuildInterpretationToolControls() {
     }
   }
   connect(AutoPick, &QCheckBox::clicked, this, [this] { AutoPickClick(); });
+  BuildPickPanelTools();
   InstallAutoPickHandOver();
   BuildLayerShowDialogButtons();
   adjusttracegain1 = HiddenMenuItem(this, "adjust trace &gain");
-  editcommentmarker1 = HiddenMenuItem(this, "edit comment marker");
+  editcommentmarker1 = new QAction(QStringLiteral("&edit comment markers"), this);
+  editcommentmarker1->setCheckable(true);
+  BuildCommentMarkerPanel();
   WiggleWindow1 = HiddenMenuItem(this, "wiggle window");
-  LargeCross1 = HiddenMenuItem(this, "large cross");
   gpsmap1 = HiddenMenuItem(this, "gps map");
   SpeedVideoSynchronization = HiddenToolButton(Panel1, "SpeedVideoSynchronization", "video");
   connect(SpeedVideoSynchronization, &QToolButton::toggled, this, [this] { SpeedVideoSynchronizationClick(); });
@@ -245,6 +248,12 @@ void TDataAnalysis::BuildAnalysisMenu() {
   LayerShow1 = Analysis1->addAction(QStringLiteral("&Layer-Show"));
   CMPprocessing1 = Analysis1->addAction(QStringLiteral("&CMP-processing"));
   LayerShow1->setVisible(!SpeedLayerShow->isHidden());
+  Analysis1->addAction(editcommentmarker1);
+  // The handler toggles the tick itself.
+  connect(editcommentmarker1, &QAction::triggered, this, [this] {
+    editcommentmarker1->setChecked(!editcommentmarker1->isChecked());
+    editcommentmarker1Click();
+  });
   connect(Velocityadaptation1, &QAction::triggered, this, [this] {
     SpeedVelAdaptation->toggle();
     SpeedVelAdaptationClick(Velocityadaptation1);

@@ -14,6 +14,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "picks/PickState.h"
+#include "picks/forms/PickAutoSave.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
@@ -80,7 +81,7 @@ void TDataAnalysis::SpeedVelAdaptationClick(QObject* Sender) {
     if (!Speed3Comp->isChecked()) plot::PlotGlobals.DataSlotCount = 2;
     float& velocity = velocity::HyperbolaParameters.HyperbolaVelocity;
     if (shell::FileHeader.TimeDimension == "ns" && velocity > 1) velocity = 0.1F;
-    editcommentmarker1->setChecked(false);
+    if (editcommentmarker1->isChecked()) editcommentmarker1Click();
     if (SpeedLayerShow->isChecked()) CloseLayerShow();
     CoreAdaptationChangeAll->setEnabled(CoreAdaptation->isChecked());
     UseSRDistance->setEnabled(DiffractionAdaptation->isChecked());
@@ -104,15 +105,15 @@ void TDataAnalysis::SpeedPickClick(bool down) {
     picks::PickSetGlobals& p = picks::PickSets;
     if (p.ActPickVelocity <= 0) p.ActPickVelocity = plot::PlotGlobals.DepthAxisVelocity;
     AskReceiverGeometryUpdate("??");
-    editcommentmarker1->setChecked(false);
+    if (editcommentmarker1->isChecked()) editcommentmarker1Click();
     if (SpeedVelAdaptation->isChecked()) {
       SpeedVelAdaptation->setChecked(false);
       HyperbelPanel->hide();
       HyperbelPanel->setEnabled(false);
     }
     if (SpeedLayerShow->isChecked()) CloseLayerShow();
-  } else if (picks::PickToolHandOver.AutoSavePicks) {
-    picks::PickToolHandOver.AutoSavePicks();
+  } else {
+    picks::OfferAutomaticPickSave(this);
   }
   ShowToolPanel(PickPanel, down, SpeedPick);
   if (down) {

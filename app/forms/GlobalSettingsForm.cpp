@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "analysis/forms/DataAnalysis.h"
+#include "picks/PickState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/ScrolledForm.h"
 #include "platform/qt/Win1252.h"
@@ -114,6 +115,12 @@ void TGlobalSettingsForm::ConnectHandlers() {
   onText(PickDisplayEdit, &TGlobalSettingsForm::PickDisplayEditChange);
   onText(PickCorrectTracesEdit, &TGlobalSettingsForm::PickCorrectTracesEditChange);
   onToggle(PlotPicksOnSecondLine, &TGlobalSettingsForm::PlotPicksOnSecondLineClick);
+  // The pick drawing of the 2D window reads the two difference boxes.
+  for (const auto& [box, option] : {std::pair{ShowPickDifferences, &picks::PickSetGlobals::ShowPickDifferences},
+                                    std::pair{UsePickDiffDistance, &picks::PickSetGlobals::UsePickDiffDistance}}) {
+    picks::PickSets.*option = box->isChecked();
+    connect(box, &QCheckBox::toggled, this, [option](bool on) { picks::PickSets.*option = on; });
+  }
   onSpin(DecimalPointNumberEdit, &TGlobalSettingsForm::DecimalPointNumberEditChange);
   onSpin(PointNumberEdit, &TGlobalSettingsForm::PointNumberEditChange);
   onSpin(PickCorrXYCoordEdit, &TGlobalSettingsForm::PickCorrXYCoordEditChange);

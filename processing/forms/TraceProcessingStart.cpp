@@ -91,6 +91,8 @@ bool TTraceInterpolationProcessing::RunStepAndShowOutput() {
   options.TimeSlice = TimeSliceCheckBox->isChecked();
   options.TrueDistanceSecondLine = TrueDistanceSecondLine->isChecked();
   options.AttachSecondProfile = AttachSecondProfile->isChecked();
+  options.MarkerInterpolUpdatePicks = MarkerInterpolUpdatePicks->isChecked();
+  options.ShowSecondaryPicks = AnalysisWindowHandOver.ShowSecondaryPicks;
   platform::ImageControl* preview = Images[1];
   options.DrawPreviewTrace = [preview](const FilterArray& trace) {
     float maxAbs = 0;
