@@ -7,10 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/ScriptedPrompter.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
@@ -285,6 +290,66 @@ TEST_F(TopographyProjectionTest, MakeEquidistantLeavesEquidistantTracesAndThe2DW
   EXPECT_EQ(log.back(), "output file: " + shell::Globals.OutputFileName);
   EXPECT_EQ(Step().StepName.View(), "correct 3Dtopography");
   ExpectNothingOfTheRunLeft();
+}
+
+// Files of this process limited to a few bytes from the message `trigger` on up to the next
+// message, which the failed write shows: only what is written in between runs out of disk.
+class DiskFullAfterMessage : public platform::ScriptedPrompter {
+ public:
+  explicit DiskFullAfterMessage(std::string trigger) : trigger_(std::move(trigger)) {}
+  void ShowMessage(platform::MessageKind kind, const std::string& text) override {
+    ScriptedPrompter::ShowMessage(kind, text);
+    if (limit_) {
+      limit_.reset();
+    } else if (text == trigger_ && !armed_) {
+      armed_ = true;
+      limit_.emplace(4096);
+    }
+  }
+  bool Armed() const { return armed_; }
+
+ private:
+  std::string trigger_;
+  bool armed_ = false;
+  std::optional<platform::testsupport::FileSizeLimit> limit_;
+};
+
+TEST_F(TopographyProjectionTest, AFailedHeaderRewriteOfTheProjectedCopyStopsTheStepAndWritesNothing) {
+  // The line's topography holds one point a trace and then the point at 0, which the header
+  // import does not read beyond its 65500 points: it says so before it rewrites the copy's trace
+  // headers, and that rewrite then meets a full disk.
+  const std::string input = Profile(65500, 4, 5, 1);
+  SlopedTopography();
+  const std::string earlier(3000, 'e');
+  std::string output;
+  std::string outputHeader;
+  for (const bool outputStoodThere : {false, true}) {
+    // The second run finds the names of the first taken by earlier files.
+    if (outputStoodThere) {
+      std::ofstream(output, std::ios::binary) << earlier;
+      std::ofstream(outputHeader, std::ios::binary) << earlier;
+    }
+    DiskFullAfterMessage prompter("xz topography must have a value at x=0");
+    const platform::ScopedPrompter scoped(prompter);
+    const RunResult result = Project(input);
+    ASSERT_TRUE(prompter.Armed()) << prompter.LastMessageText();
+    EXPECT_TRUE(result.failed) << outputStoodThere;
+    EXPECT_EQ(prompter.MessageTexts(),
+              (std::vector<std::string>{"xz topography must have a value at x=0", "disk full",
+                                        "projection onto the x- or y-axis failed - no output written"}));
+    if (outputStoodThere) {
+      EXPECT_EQ(shell::Globals.OutputFileName, output);
+      EXPECT_EQ(Contents(output), earlier);
+      EXPECT_EQ(Contents(outputHeader), earlier);
+    } else {
+      output = shell::Globals.OutputFileName;
+      outputHeader = shell::FileHeader.OutputHeaderFileName;
+      ASSERT_FALSE(output.empty());
+      EXPECT_FALSE(platform::FileExists(output));
+      EXPECT_FALSE(platform::FileExists(outputHeader));
+    }
+    ExpectNothingOfTheRunLeft();
+  }
 }
 
 }  // namespace
