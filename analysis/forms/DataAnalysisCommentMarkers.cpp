@@ -221,6 +221,7 @@ void TDataAnalysis::ShowCommentMarkerTable() {
 }
 
 void TDataAnalysis::LoadCommentMarkersClick(QObject* Sender) {
+  if (shell::FileHeader.DataFileNames[1].empty()) return;  // no primary profile: nothing to list
   shell::ReadListedFileHeader(1);
   const MarkerLoadKind kind = Sender == LoadDistanceMarkers ? MarkerLoadKind::Distance
                               : Sender == SetCCComment      ? MarkerLoadKind::ConstructionChange
