@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/SharedStateRegistry.h"
 
@@ -51,6 +52,18 @@ struct LayerShowExportQuestion {
 // answered "start" (the question then holds the entries). Installed at start-up.
 inline std::function<bool(LayerShowExportQuestion&)> AskLayerShowExport;
 
+// The comment texts of the comment-marker editor's list, whose entries live in the shared
+// edit-point table (shell::EditValues).
+struct CommentMarkerList {
+  // Comment of entry i (entries 1..Count of shell::EditValues; index 0 unused).
+  std::vector<std::string> Comments = std::vector<std::string>(1);
+  // Entries that met a full table since the last report.
+  int32_t Dropped = 0;
+};
+
+// The comment texts of the editor's list.
+inline CommentMarkerList CommentMarkers;
+
 // Every instance above back to its start-up value.
 inline void ResetAnalysisFormsState() {
   DataAnalysis = nullptr;
@@ -60,6 +73,7 @@ inline void ResetAnalysisFormsState() {
   VideoSynchroForm = nullptr;
   WiggleWindowForm = nullptr;
   AskLayerShowExport = nullptr;
+  CommentMarkers = {};
 }
 
 inline const bool AnalysisFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetAnalysisFormsState);

@@ -7,17 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/forms/AnalysisFormsState.h"
+
 namespace analysis {
-
-struct CommentMarkerList {
-  // Comment of entry i (entries 1..Count of shell::EditValues; index 0 unused).
-  std::vector<std::string> Comments = std::vector<std::string>(1);
-  // Entries that met a full table since the last report.
-  int32_t Dropped = 0;
-};
-
-// The comment texts of the editor's list.
-inline CommentMarkerList CommentMarkers;
 
 // Count := 0, the comments emptied.
 void ResetCommentMarkerList();
