@@ -193,7 +193,7 @@ void TFileHeader::BuildCoordinates() {
 void TFileHeader::BuildFileHeaderInput() {
   FileHeaderInput1 = FhNamed(new QGroupBox(QStringLiteral("fileheader input1"), this), "FileHeaderInput1");
   QGroupBox* f = FileHeaderInput1;
-  TimeGroup = FhNamed(new QGroupBox(QStringLiteral("time specification"), f), "TimeGroup");
+  TimeGroup = FhNamed(new QGroupBox(QStringLiteral("time settings"), f), "TimeGroup");
   TimeIncrementLabel = FhLabel(TimeGroup, "time increment", "TimeIncrementLabel");
   TimeIncrementEdit = FhEdit(TimeGroup, "TimeIncrementEdit");
   StartTimeLabel = FhLabel(TimeGroup, "start time", "StartTimeLabel");
@@ -234,15 +234,15 @@ void TFileHeader::BuildFileHeaderInput() {
   ScansPerSecondLabel = FhLabel(f, "", "ScansPerSecondLabel");
   MultiChannelNumberLabel = FhLabel(f, "", "MultiChannelNumberLabel");
   AcquisitionDate = FhLabel(f, "", "AcquisitionDate");
-  FileNameSpecification =
-      FhNamed(new QGroupBox(QStringLiteral("filename specification"), f), "FileNameSpecification");
-  FileNameEdit = FhEdit(FileNameSpecification, "FileNameEdit");
-  FileNameSpecBox = FhBox(FileNameSpecification, "FileNameSpecBox", {"automatic name", "manual input", "original name"});
-  auto* names = new QHBoxLayout(FileNameSpecification);
+  FileNamingGroup =
+      FhNamed(new QGroupBox(QStringLiteral("file naming"), f), "FileNamingGroup");
+  FileNameEdit = FhEdit(FileNamingGroup, "FileNameEdit");
+  FileNameSpecBox = FhBox(FileNamingGroup, "FileNameSpecBox", {"automatic name", "manual input", "original name"});
+  auto* names = new QHBoxLayout(FileNamingGroup);
   names->addWidget(FileNameEdit);
   names->addWidget(FileNameSpecBox);
-  FileNameSpecification->hide();
-  FileNameSpecification->setEnabled(false);
+  FileNamingGroup->hide();
+  FileNamingGroup->setEnabled(false);
 
   // Room for the captions of the borehole types.
   ShotOffsetLabel->setMinimumWidth(ShotOffsetLabel->sizeHint().width());
@@ -262,7 +262,7 @@ void TFileHeader::BuildFileHeaderInput() {
   grid->addWidget(ScansPerSecondLabel, 7, 0, 1, 2);
   grid->addWidget(MultiChannelNumberLabel, 7, 2, 1, 2);
   grid->addWidget(AcquisitionDate, 8, 0, 1, 4);
-  grid->addWidget(FileNameSpecification, 9, 0, 1, 4);
+  grid->addWidget(FileNamingGroup, 9, 0, 1, 4);
 }
 
 void TFileHeader::BuildMarkerRelocation() {

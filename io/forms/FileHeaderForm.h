@@ -60,7 +60,7 @@ class TFileHeader : public QDialog {
   QPushButton* UpdateFileHeaderFromTraceheader;
   // --- "fileheader input1" ---
   QGroupBox* FileHeaderInput1;
-  QGroupBox* TimeGroup;  // "time specification"
+  QGroupBox* TimeGroup;  // "time settings"
   QLabel* TimeIncrementLabel;
   QLineEdit* TimeIncrementEdit;
   QLabel* StartTimeLabel;
@@ -85,7 +85,7 @@ class TFileHeader : public QDialog {
   QLabel* ScansPerSecondLabel;
   QLabel* MultiChannelNumberLabel;
   QLabel* AcquisitionDate;
-  QGroupBox* FileNameSpecification;
+  QGroupBox* FileNamingGroup;
   QLineEdit* FileNameEdit;
   QComboBox* FileNameSpecBox;
   // --- marker relocation ---

@@ -140,7 +140,7 @@ void TFileHeader::ShowFileHeaderValues() {
 }
 
 void TFileHeader::ShowDataTypeRules() {
-  TimeGroup->setTitle(QStringLiteral("time specification"));
+  TimeGroup->setTitle(QStringLiteral("time settings"));
   FhCaption(TimeIncrementLabel, "time increment");
   FhCaption(StartTimeLabel, "start time");
   TimeDimLabel->show();
@@ -196,7 +196,7 @@ void TFileHeader::ShowDataTypeRules() {
       show({0, 2, 4});
       break;
     case 4:
-      TimeGroup->setTitle(QStringLiteral("y-specification"));
+      TimeGroup->setTitle(QStringLiteral("y-settings"));
       FhCaption(TimeIncrementLabel, "y-increment");
       FhCaption(StartTimeLabel, "y-start");
       TimeDimLabel->hide();

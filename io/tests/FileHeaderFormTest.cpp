@@ -148,7 +148,7 @@ TEST_F(FileHeaderFormTest, EachDataTypeShowsItsLabelsEditsAndAxisBoxes) {
     EXPECT_EQ(d.ProfDirBox->currentText().toStdString(), c.direction);
     EXPECT_EQ(d.UpdateFileHeaderFromTraceheader->isEnabled(), c.type == 1 || c.type == 5 || c.type == 6);
     EXPECT_EQ(d.TimeDimBox->isVisibleTo(&d), c.type != 4);
-    EXPECT_EQ(d.TimeGroup->title().toStdString(), c.type == 4 ? "y-specification" : "time specification");
+    EXPECT_EQ(d.TimeGroup->title().toStdString(), c.type == 4 ? "y-settings" : "time settings");
     EXPECT_EQ(d.SRDistanceEdit->isEnabled(), c.type != 5 && c.type != 6);
     const bool borehole = c.type >= 5;
     EXPECT_EQ(d.ShotPositionLabel->text().toStdString(), borehole ? "shot offset: " : "Shot(CMP)-position: ");
