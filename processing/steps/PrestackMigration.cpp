@@ -69,16 +69,7 @@ size_t TraceStride(const PrestackRun& r) { return static_cast<size_t>(r.Axis.Inp
 
 // The raster of "rasterfile mean" and "rasterfile layer" against the input; false after a refusal.
 bool CheckRaster(StepRun& run, VelocityRaster& raster) {
-  if (!ReadVelocityRasterHeader(SecondProfile.SecondProfileFile, raster)) {
-    run.Fail();
-    return false;
-  }
-  if (raster.Samples < shell::InputHeader.InputNumberOfSamples) {
-    run.Refuse(
-        "number of y-datapoints of rasterfile must be >= number of samples of the profile to be timeconverted - "
-        "please use 2D-filter expand in y-dir. for the velocity rasterfile");
-    return false;
-  }
+  if (!ReadRasterCoveringInput(run, raster)) return false;
   if (shell::StepGlobals.CurrentStep.IntParams[P::VelocityModel] == RasterLayerSource && raster.StartValue != 0) {
     platform::ShowWarning("calculation of vrms velocities from velocity file may lead to errors because zmin <> 0");
   }

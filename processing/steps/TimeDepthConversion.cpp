@@ -36,16 +36,7 @@ float VelocityFactor() {
 // The velocity raster of sources 2 and 3 with the checks against the input; false after a
 // refusal.
 bool PrepareRaster(StepRun& run, VelocityRaster& raster) {
-  if (!ReadVelocityRasterHeader(SecondProfile.SecondProfileFile, raster)) {
-    run.Fail();
-    return false;
-  }
-  if (raster.Samples < shell::InputHeader.InputNumberOfSamples) {
-    run.Refuse(
-        "number of y-datapoints of rasterfile must be >= number of samples of the profile to be timeconverted - "
-        "please use 2D-filter expand in y-dir. for the velocity rasterfile");
-    return false;
-  }
+  if (!ReadRasterCoveringInput(run, raster)) return false;
   if (!(raster.TimeDimension == shell::FileHeader.TimeDimension) && !raster.DepthAxis()) {
     run.Refuse(
         "timedimension of the velocity rasterfile wrong - must be equal to the timedimension of the original "

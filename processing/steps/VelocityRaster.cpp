@@ -4,6 +4,8 @@
 
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
+#include "processing/control/ProcessingControlState.h"
+#include "processing/steps/StepFrame.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
@@ -133,6 +135,20 @@ int32_t VelocityRasterSampleOfTime(const VelocityRaster& raster, double inputTim
   const double r = increment != 0 ? std::nearbyint((t - raster.StartValue) / increment) + 1 : 1;
   if (!(r >= 1)) return 1;
   return r > raster.Samples ? raster.Samples : static_cast<int32_t>(r);
+}
+
+bool ReadRasterCoveringInput(StepRun& run, VelocityRaster& raster) {
+  if (!ReadVelocityRasterHeader(SecondProfile.SecondProfileFile, raster)) {
+    run.Fail();
+    return false;
+  }
+  if (raster.Samples < shell::InputHeader.InputNumberOfSamples) {
+    run.Refuse(
+        "number of y-datapoints of rasterfile must be >= number of samples of the profile to be timeconverted - "
+        "please use 2D-filter expand in y-dir. for the velocity rasterfile");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace processing

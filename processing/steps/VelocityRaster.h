@@ -39,6 +39,11 @@ struct VelocityRaster {
 // 0") is refused with the message: false.
 bool ReadVelocityRasterHeader(const std::string& dataFile, VelocityRaster& raster);
 
+class StepRun;
+// The header of the second profile's velocity raster, which must hold at least as many samples as
+// the input profile; false after the run failed or was refused with the message.
+bool ReadRasterCoveringInput(StepRun& run, VelocityRaster& raster);
+
 // samples[1..Samples] := the raster trace at position x: trace round((x - x0) / dx) + 1, the
 // first trace left of the raster, the last one right of it. Traces.TraceHeader stays as it was.
 void ReadVelocityRasterTrace(const VelocityRaster& raster, double x, std::span<float> samples);
