@@ -83,7 +83,14 @@ void ApplyDisplayProcessing(int32_t first, int32_t last, int32_t step, int32_t s
   // The samples processed: 1..last, or the whole trace when a time shift can bring later
   // samples into the shown range.
   const int32_t end = (reduction || elevation) ? std::max(last, samples) : last;
-  CopyDisplaySamples(raw, w, end);
+  // The steps work on w, which takes samples 1..end of the raw trace before the first of them
+  // changes it; without any step the raw trace is shown as it is.
+  bool worked = false;
+  const auto work = [&]() -> shell::SampleArray& {
+    if (!worked) CopyDisplaySamples(raw, w, end);
+    worked = true;
+    return w;
+  };
 
   if (PlotGlobals.Dewow) {
     // Always from the raw trace.
@@ -91,40 +98,49 @@ void ApplyDisplayProcessing(int32_t first, int32_t last, int32_t step, int32_t s
     const int32_t window = std::clamp(samplesInWindow, 1, kDisplayMaxDewowSamples);
     processing::SubtractRunningMean(raw, out, samples, -(window / 2), window / 2);
     CopyDisplaySamples(out, w, end);
+    worked = true;
   }
   if (PlotGlobals.AGCGain && dt > 0) {
-    processing::ApplyAGCGain(w, out, PlotGlobals.AGCWindow, PlotGlobals.EnergyDecayFactor, end, 10000, 0, false);
+    processing::ApplyAGCGain(work(), out, PlotGlobals.AGCWindow, PlotGlobals.EnergyDecayFactor, end, 10000, 0, false);
     CopyDisplaySamples(out, w, end);
   }
   const processing::TraceProcessingDialogState& dialog = processing::TraceProcessingDialog;
   if (slot == 1 && PlotGlobals.StripeRemovalPreview && dialog.Exists && dialog.RemoveStripes) {
-    processing::CompensateStripes(w, out, trace, end, dialog.StripeCompensationStep);
+    processing::CompensateStripes(work(), out, trace, end, dialog.StripeCompensationStep);
     CopyDisplaySamples(out, w, end);
   }
   if (PlotGlobals.EnergyDecay) {
     const shell::SampleArray& curve = DisplayProcessing.EnergyDecayCurves[static_cast<size_t>(slot)];
-    for (int32_t k = 1; k <= end; ++k) w[static_cast<size_t>(k)] *= curve[static_cast<size_t>(k)];
+    shell::SampleArray& v = work();
+    for (int32_t k = 1; k <= end; ++k) v[static_cast<size_t>(k)] *= curve[static_cast<size_t>(k)];
   }
   const std::vector<float>& gains = DisplayProcessing.TraceGainTable;
   const int32_t format = shell::FileHeader.DataFormat;
   if (PlotGlobals.TraceGain && slot == 1 && (format == 2 || format == 3) && trace >= 1 &&
       static_cast<size_t>(trace) <= gains.size() && gains[static_cast<size_t>(trace) - 1] != 0) {
     const float gain = gains[static_cast<size_t>(trace) - 1];
-    for (int32_t k = 1; k <= end; ++k) w[static_cast<size_t>(k)] *= gain;
+    shell::SampleArray& v = work();
+    for (int32_t k = 1; k <= end; ++k) v[static_cast<size_t>(k)] *= gain;
   }
   const double velocity = (reduction || elevation) ? ShiftVelocity() : 0;
-  if (elevation) ShiftByElevation(w, samples, velocity, dt);
+  if (elevation) ShiftByElevation(work(), samples, velocity, dt);
+  const shell::SampleArray& shown = worked ? w : raw;
 
-  // DisplayTrace[k - first + 1] := w[k + r], r the reduction-velocity shift in samples.
+  // DisplayTrace[k - first + 1] := shown[k + r], r the reduction-velocity shift in samples, for
+  // k = first..lastShown; a source below 1 (or, with the reduction velocity, beyond the trace)
+  // gives 0. The sources inside are those of k = inFirst..inLast.
   const int32_t r = reduction && velocity > 0 && dt > 0
                         ? RoundedSampleCount(std::fabs(static_cast<double>(position) - shell::FileHeader.ShotPosition) /
                                              velocity / dt)
                         : 0;
   const int32_t lastShown = std::min<int64_t>(last, int64_t{first} + kDisplayLastIndex - 1);
-  for (int32_t k = first; k <= lastShown; ++k) {
-    const int64_t source = int64_t{k} + r;
-    const bool inside = reduction ? source >= 1 && source <= samples : source >= 1;
-    out[static_cast<size_t>(k - first + 1)] = inside ? w[static_cast<size_t>(source)] : 0.0F;
+  if (lastShown >= first) {
+    const int64_t inFirst = std::min<int64_t>(std::max<int64_t>(first, int64_t{1} - r), int64_t{lastShown} + 1);
+    const int64_t inLast = std::max(reduction ? std::min<int64_t>(lastShown, int64_t{samples} - r) : lastShown, inFirst - 1);
+    const auto outAt = [&](int64_t k) { return out.begin() + (k - first + 1); };
+    std::fill(outAt(first), outAt(inFirst), 0.0F);
+    std::copy(shown.begin() + (inFirst + r), shown.begin() + (inLast + r + 1), outAt(inFirst));
+    std::fill(outAt(inLast + 1), outAt(int64_t{lastShown} + 1), 0.0F);
   }
 
   const int32_t n = std::clamp<int64_t>(first == 1 && last == samples ? last : int64_t{last} - first, 0, kDisplayLastIndex);

@@ -13,6 +13,7 @@
 #include "processing/ThreeComponentPolarisation.h"
 #include "maps/MapState.h"
 #include "platform/FileSystem.h"
+#include "platform/MappedReadFile.h"
 #include "platform/Prompter.h"
 #include "platform/ReadAheadFile.h"
 #include "platform/RecordFile.h"
@@ -71,8 +72,13 @@ void FillSectionRect(platform::Picture& picture, const Rect& rect, platform::Col
 
 platform::Color SectionBackground() { return IsPointModePlot() ? platform::clWhite : PlotGlobals.BackgroundColor; }
 
+// Whether the point picture alone covers what a pass draws: no wiggle or point rectangle goes
+// onto the work bitmap beneath it, so it is copied over the bitmap rather than ANDed onto white.
+bool PointPictureOnly() { return IsPointModePlot() && !PlotGlobals.TraceHeaderDistances && !PlotGlobals.ShowWiggle; }
+
 // Moves the content of the work bitmap by `shift` pixels (columns, rows when rotated; towards
-// larger coordinates for a positive shift), refills the vacated strip and returns it.
+// larger coordinates for a positive shift) and returns the vacated strip, refilled unless the
+// point picture will cover it.
 SectionDrawRegion ShiftBitmap(platform::Picture& bitmap, int32_t shift, bool rotated) {
   const int32_t w = bitmap.Width();
   const int32_t h = bitmap.Height();
@@ -85,7 +91,7 @@ SectionDrawRegion ShiftBitmap(platform::Picture& bitmap, int32_t shift, bool rot
     canvas.StretchCopy({shift, 0, w + shift, h}, canvas, {0, 0, w, h}, platform::CopyMode::Copy);
     strip = shift > 0 ? SectionDrawRegion{0, 0, shift, h} : SectionDrawRegion{w + shift, 0, w, h};
   }
-  FillSectionRect(bitmap, strip.AsRect(), SectionBackground());
+  if (!PointPictureOnly()) FillSectionRect(bitmap, strip.AsRect(), SectionBackground());
   return strip;
 }
 
@@ -142,18 +148,22 @@ class SectionPass {
     SizeSurfaces();
     // The trace loop reads every trace of its range in order through the read-ahead, from the
     // first one in the file on. Where it reads only some of them (every TS-th trace of a point
-    // picture), and with the polarisation colours, which read other traces of file_ in between,
-    // it reads file_ itself.
+    // picture), it takes each from the file's mapping, which copies no bytes between them. With
+    // the polarisation colours, which read other traces of file_ in between, it reads file_.
     const int64_t firstTrace = std::max(s_.DrawFirstTrace, 1);
     const int64_t traces = std::min(s_.DrawLastTrace, h.NumberOfTraces) - firstTrace + 1;
-    readAhead_ = ReadsEveryTrace() && !PlotHost.ThreeCompPolarisation() &&
-                 ahead_.Open(path, (firstTrace - 1) * shell::TraceRecordLength(), traces * shell::TraceRecordLength());
+    if (!PlotHost.ThreeCompPolarisation()) {
+      readAhead_ = ReadsEveryTrace() &&
+                   ahead_.Open(path, (firstTrace - 1) * shell::TraceRecordLength(), traces * shell::TraceRecordLength());
+      picking_ = !ReadsEveryTrace() && picked_.Open(path);
+    }
     ClearDisplayTrace();
     UpdateElevationReferenceFromRange();
     ResetLineEnds();
     for (int32_t i = s_.DrawFirstTrace; i <= s_.DrawLastTrace; ++i) DrawTrace(i);
     pointColumns_->Flush();
     ahead_.Close();
+    picked_.Close();
     file_.Close();
     file_.ClearIoResult();
     if (markerCount_ >= MarkerTraceLimit) platform::ShowWarning("max. number for showing markers reached");
@@ -305,7 +315,7 @@ class SectionPass {
       SkipTrace(i);
       return;
     }
-    ReadNextTrace();
+    ReadPassTrace(i);
     NoteTraceHeader();
     if (!pointTrace && !wiggleTrace) return;  // read for its header only
     const double position = headerDistances_ ? shell::Traces.TraceHeader.Distance : TraceDistance(i);
@@ -339,15 +349,17 @@ class SectionPass {
   void SkipTrace(int32_t i) {
     if (readAhead_) {
       ahead_.Skip(static_cast<std::size_t>(shell::TraceRecordLength()));
-    } else {
+    } else if (!picking_) {
       shell::SeekRecord64(file_, i);  // past trace i
     }
   }
 
-  void ReadNextTrace() {
+  void ReadPassTrace(int32_t i) {
     const int32_t n = shell::FileHeader.NumberOfSamples;
     if (readAhead_) {
       shell::ReadTrace(ahead_, shell::Traces.TraceBuffer, n);
+    } else if (picking_) {
+      shell::ReadTraceAt(picked_, i - 1, shell::Traces.TraceBuffer, n);
     } else {
       shell::ReadTrace(file_, shell::Traces.TraceBuffer, n);
     }
@@ -404,8 +416,11 @@ class SectionPass {
   bool point_;
   bool headerDistances_;
   platform::RecordFile file_;
-  platform::ReadAheadFile ahead_;  // the trace loop's reading, unless it reads file_
+  // The trace loop's reading, unless it reads file_: in order, or trace by trace (picking_).
+  platform::ReadAheadFile ahead_;
   bool readAhead_ = false;
+  platform::MappedReadFile picked_;
+  bool picking_ = false;
   SectionSteps steps_;
   int32_t columns_ = 0;
   int32_t rows_ = 0;
@@ -417,7 +432,9 @@ class SectionPass {
   std::optional<PointColumnBatch> pointColumns_;  // point columns on their way into the picture
 };
 
-// The point picture onto the region of the work bitmap, ANDed so that wiggles stay visible.
+// The point picture onto the region of the work bitmap: ANDed so that wiggles stay visible, or
+// copied where nothing lies beneath it (which ANDed onto white gives the same pixels); an empty
+// one leaves the region white.
 void StretchPointPicture(SectionWindowControls& c, const SectionWindowState& s, const SectionDrawRegion& region) {
   if (PlotGlobals.AutoInterpolation) {
     if (s.StretchX >= 2 || s.StretchY >= 2) {
@@ -428,7 +445,13 @@ void StretchPointPicture(SectionWindowControls& c, const SectionWindowState& s, 
       std::copy(c.RawPaintBox.Bits(), c.RawPaintBox.Bits() + c.RawPaintBox.Size(), c.PaintBox.Bits());
     }
   }
-  c.Bitmap.GetCanvas().StretchSurface(region.AsRect(), c.PaintBox, platform::CopyMode::And);
+  if (!PointPictureOnly()) {
+    c.Bitmap.GetCanvas().StretchSurface(region.AsRect(), c.PaintBox, platform::CopyMode::And);
+  } else if (c.PaintBox.Size() > 0) {
+    c.Bitmap.GetCanvas().StretchSurface(region.AsRect(), c.PaintBox, platform::CopyMode::Copy);
+  } else {
+    FillSectionRect(c.Bitmap, region.AsRect(), platform::clWhite);
+  }
 }
 
 // The work bitmap into the plot area of the picture, mirrored as the display asks.

@@ -6,6 +6,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
+#include "platform/MappedReadFile.h"
 #include "platform/Prompter.h"
 #include "platform/ReadAheadFile.h"
 
@@ -216,6 +217,16 @@ bool ReadTrace(platform::ReadAheadFile& file, std::span<float> samples, int32_t 
   const int64_t recordSize = TraceRecordLength();
   const auto readRecord = [&](void* buffer) {
     return file.Read(buffer, static_cast<std::size_t>(recordSize)) == static_cast<std::size_t>(recordSize);
+  };
+  return ReadTraceRecord(readRecord, recordSize, samples, n);
+}
+
+bool ReadTraceAt(const platform::MappedReadFile& file, int64_t record, std::span<float> samples, int32_t n) {
+  const int64_t recordSize = TraceRecordLength();
+  const auto readRecord = [&](void* buffer) {
+    const auto size = static_cast<std::size_t>(recordSize);
+    return recordSize > 0 && record >= 0 && record <= INT64_MAX / recordSize &&
+           file.ReadAt(buffer, size, record * recordSize) == size;
   };
   return ReadTraceRecord(readRecord, recordSize, samples, n);
 }

@@ -19,6 +19,7 @@
 #include "shell/profile/TraceRecord.h"
 
 namespace platform {
+class MappedReadFile;
 class ReadAheadFile;
 }  // namespace platform
 
@@ -46,6 +47,10 @@ bool ReadTrace(platform::RecordFile& file, std::span<float> samples, int32_t n);
 // records of TraceRecordLength(): the same conversion, the same side effects and the same
 // result. A record not wholly in the file converts nothing.
 bool ReadTrace(platform::ReadAheadFile& file, std::span<float> samples, int32_t n);
+
+// The same for record `record` (0-based) of a trace file with records of TraceRecordLength(),
+// read from its place alone.
+bool ReadTraceAt(const platform::MappedReadFile& file, int64_t record, std::span<float> samples, int32_t n);
 
 // Converts samples 1..n and the header fields of `record` into the current DataFormat and
 // writes one record at the current position of `file`. The 16-bit formats store each sample

@@ -15,6 +15,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
+#include "platform/MappedReadFile.h"
 #include "platform/ReadAheadFile.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"
@@ -193,9 +194,10 @@ TEST_F(TraceFileTest, ReadingPastTheEndOrAnAbsurdRecordLengthReadsNothing) {
 
 // Reading on from a record through a ReadAheadFile, taking some records and skipping others,
 // gives what ReadTrace and record seeks on the record file give: the result, the samples and
-// every record in memory, up to a record cut short at the end. The records taken include those
-// that straddle a MiB of the bytes read ahead.
-TEST_F(TraceFileTest, ReadAheadGivesTheSameTracesAsTheRecordFile) {
+// every record in memory, up to a record cut short at the end and records beyond it. The records
+// taken include those that straddle a MiB of the bytes read ahead. Taking each of them from the
+// file's mapping gives the same.
+TEST_F(TraceFileTest, ReadAheadAndMappedReadsGiveTheSameTracesAsTheRecordFile) {
   constexpr int64_t kMiB = int64_t{1} << 20;
   const auto before = std::make_unique<TraceGlobals>();
   const auto expected = std::make_unique<TraceGlobals>();
@@ -222,6 +224,8 @@ TEST_F(TraceFileTest, ReadAheadGivesTheSameTracesAsTheRecordFile) {
     SeekRecord64(file, first);
     platform::ReadAheadFile ahead;
     ASSERT_TRUE(ahead.Open(name, first * length, (end - first) * length));
+    platform::MappedReadFile mapped;
+    ASSERT_TRUE(mapped.Open(name));
     for (int64_t record = first; record < end; ++record) {
       SCOPED_TRACE("record " + std::to_string(record));
       const int64_t from = (record - first) * length;
@@ -238,7 +242,14 @@ TEST_F(TraceFileTest, ReadAheadGivesTheSameTracesAsTheRecordFile) {
       Traces = *before;
       EXPECT_EQ(ReadTrace(ahead, Traces.TraceBuffer, 500), read);
       ASSERT_TRUE(sameRecords());
+      Traces = *before;
+      EXPECT_EQ(ReadTraceAt(mapped, record, Traces.TraceBuffer, 500), read);
+      ASSERT_TRUE(sameRecords());
     }
+    Traces = *before;
+    EXPECT_FALSE(ReadTraceAt(mapped, -1, Traces.TraceBuffer, 500));
+    EXPECT_FALSE(ReadTraceAt(mapped, std::numeric_limits<int64_t>::max(), Traces.TraceBuffer, 500));
+    EXPECT_TRUE(sameRecords()) << "a record outside the file converts nothing";
   }
   EXPECT_TRUE(prompter_.Messages().empty());
 }
