@@ -1,8 +1,10 @@
 #include "processing/steps/GreyLevelCooccurrence.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "processing/StepParameters.h"
@@ -40,6 +42,17 @@ TextureSetUp TextureSetUpOf(const shell::ProcessingStep& step) {
     if (step.IntParams[slot] == 1) set.Directions.push_back(offset);
   }
   for (int32_t d = 0; d <= set.Levels; ++d) set.HomogeneityWeights.push_back(1.0 / (d * d + 1));
+  for (int32_t a = 1; a <= set.Levels; ++a) {
+    for (int32_t b = a; b <= set.Levels; ++b) {
+      set.CellLevels.push_back({static_cast<uint8_t>(a), static_cast<uint8_t>(b)});
+    }
+  }
+  const auto pairRow = static_cast<size_t>(set.Levels) + 1;
+  set.PairCells.assign(pairRow * pairRow, static_cast<int32_t>(set.CellLevels.size()));
+  for (size_t c = 0; c < set.CellLevels.size(); ++c) {
+    const auto [a, b] = set.CellLevels[c];
+    set.PairCells[a * pairRow + b] = set.PairCells[b * pairRow + a] = static_cast<int32_t>(c);
+  }
   if (set.Statistic == TextureStatistic::Entropy) {
     const auto side = [](int32_t half) { return std::min(2 * int64_t{std::max(half, 0)} + 1, kMaxTabledCount); };
     const int64_t elements = side(set.HalfSamples) * side(set.HalfTraces);
@@ -54,53 +67,41 @@ TextureSetUp TextureSetUpOf(const shell::ProcessingStep& step) {
   return set;
 }
 
-CooccurrenceWindow::CooccurrenceWindow(const GreyLevels& levels, const TextureSetUp& setUp, int32_t trace)
-    : levels_(levels),
-      setUp_(setUp),
-      side_(static_cast<size_t>(setUp.Levels) + 1),
-      t1_(std::max(trace - setUp.HalfTraces, 2)),
-      t2_(std::min(trace + setUp.HalfTraces, levels.Traces - 1)),
-      counts_(side_ * side_) {
-  for (const auto& [dt, ds] : setUp.Directions) neighbours_.push_back(ptrdiff_t{dt} * levels.Samples + ds);
-}
-
-void CooccurrenceWindow::MoveTo(int32_t s) {
-  const int32_t s1 = std::max(s - setUp_.HalfSamples, 2);
-  const int32_t s2 = std::min(s + setUp_.HalfSamples, levels_.Samples - 1);
-  // Both ends only move down: the rows above the new window leave, those below the old one enter.
-  for (int32_t r = s1_; r <= std::min(s2_, s1 - 1); ++r) ChangeRow(r, -1);
-  for (int32_t r = std::max(s2_ + 1, s1); r <= s2; ++r) ChangeRow(r, 1);
-  s1_ = s1;
-  s2_ = std::max(s2, s1 - 1);
-}
-
-void CooccurrenceWindow::ChangeRow(int32_t s, int32_t delta) {
-  for (int32_t t = t1_; t <= t2_; ++t) {
-    const uint8_t* element = &levels_.Levels[static_cast<size_t>(t - 1) * static_cast<size_t>(levels_.Samples) +
-                                             static_cast<size_t>(s - 1)];
-    int32_t* row = &counts_[static_cast<size_t>(*element) * side_];
-    for (const ptrdiff_t neighbour : neighbours_) row[element[neighbour]] += delta;
-  }
-}
-
-int64_t CooccurrenceWindow::Normaliser() const {
-  const int64_t samples = std::max(s2_ - s1_ + 1, 0);
-  const int64_t traces = std::max(t2_ - t1_ + 1, 0);
-  return samples * 2 * traces * static_cast<int64_t>(setUp_.Directions.size());
+int32_t CooccurrenceWindow::Count(int32_t a, int32_t b) const {
+  const size_t pair = static_cast<size_t>(a) * (static_cast<size_t>(setUp_.Levels) + 1) + static_cast<size_t>(b);
+  const int32_t k = cells_[static_cast<size_t>(setUp_.PairCells[pair])];
+  return a == b ? 2 * k : k;
 }
 
 template <class Visit>
-void CooccurrenceWindow::ForUpperCounts(Visit visit) const {
-  const auto levels = static_cast<int32_t>(side_) - 1;
-  for (int32_t a = 1; a <= levels; ++a) {
-    const int32_t* row = &counts_[Cell(a, 0)];
-    visit(2 * row[a], a, a);
-    for (int32_t b = a + 1; b <= levels; ++b) visit(row[b] + counts_[Cell(b, a)], a, b);
+void CooccurrenceWindow::ForFilledCounts(Visit visit) const {
+  // Whether the cells of a word are filled, first as bytes side by side (which vector
+  // instructions do), then each 8 bytes of 0 or 1 gathered into 8 bits by one product: no
+  // branch to guess wrong.
+  static_assert(std::endian::native == std::endian::little);
+  constexpr uint64_t kGatherBytes = 0x0102040810204080;
+  const std::vector<std::array<uint8_t, 2>>& levels = setUp_.CellLevels;
+  std::array<uint8_t, kCellWord> flags{};
+  for (size_t base = 0; base < levels.size(); base += kCellWord) {
+    for (size_t j = 0; j < kCellWord; ++j) flags[j] = cells_[base + j] != 0;
+    uint64_t filled = 0;
+    for (size_t j = 0; j < kCellWord; j += 8) {
+      uint64_t bytes = 0;
+      std::memcpy(&bytes, &flags[j], sizeof bytes);
+      filled |= (bytes * kGatherBytes >> 56) << j;
+    }
+    const size_t count = levels.size() - base;
+    if (count < kCellWord) filled &= (uint64_t{1} << count) - 1;
+    for (; filled != 0; filled &= filled - 1) {
+      const size_t c = base + static_cast<size_t>(std::countr_zero(filled));
+      const auto [a, b] = levels[c];
+      visit(a == b ? 2 * cells_[c] : cells_[c], int32_t{a}, int32_t{b});
+    }
   }
 }
 
 float CooccurrenceWindow::Attribute() const {
-  const int64_t w = Normaliser();
+  const int64_t w = normaliser_;
   if (w <= 0) return 0;
   const auto norm = static_cast<double>(w);
   // Each sum over all cells: the diagonal once, the cells above it for themselves and their
@@ -110,7 +111,7 @@ float CooccurrenceWindow::Attribute() const {
   switch (setUp_.Statistic) {
     case TextureStatistic::Uniformity: {
       uint64_t squares = 0;
-      ForUpperCounts([&](int32_t k, int32_t a, int32_t b) {
+      ForFilledCounts([&](int32_t k, int32_t a, int32_t b) {
         squares += static_cast<uint64_t>(int64_t{k} * k * mirrored(a, b));
       });
       value = static_cast<double>(squares) / (norm * norm);
@@ -121,9 +122,7 @@ float CooccurrenceWindow::Attribute() const {
       const std::vector<double>& table = setUp_.CountLogs;
       double logs = 0;
       int64_t total = 0;
-      // An empty cell adds 0 (its tabled k log10 k) to both sums, which leaves them as they are:
-      // no branch to guess wrong.
-      ForUpperCounts([&](int32_t k, int32_t a, int32_t b) {
+      ForFilledCounts([&](int32_t k, int32_t a, int32_t b) {
         const auto count = static_cast<size_t>(k);
         total += int64_t{k} * mirrored(a, b);
         logs += (count < table.size() ? table[count] : CountLog(k)) * mirrored(a, b);
@@ -135,14 +134,14 @@ float CooccurrenceWindow::Attribute() const {
       break;
     }
     case TextureStatistic::Homogeneity:
-      ForUpperCounts([&](int32_t k, int32_t a, int32_t b) {
+      ForFilledCounts([&](int32_t k, int32_t a, int32_t b) {
         value += k * mirrored(a, b) * setUp_.HomogeneityWeights[static_cast<size_t>(b - a)];
       });
       value /= norm;
       break;
     case TextureStatistic::Dissimilarity: {
       int64_t sum = 0;
-      ForUpperCounts([&](int32_t k, int32_t a, int32_t b) { sum += int64_t{k} * 2 * (b - a); });
+      ForFilledCounts([&](int32_t k, int32_t a, int32_t b) { sum += int64_t{k} * 2 * (b - a); });
       value = static_cast<double>(sum) / norm;
       break;
     }
@@ -150,11 +149,73 @@ float CooccurrenceWindow::Attribute() const {
   return static_cast<float>(value);
 }
 
-void TextureTrace(const GreyLevels& levels, const TextureSetUp& setUp, int32_t trace, float* out) {
-  CooccurrenceWindow window(levels, setUp, trace);
+CooccurrenceBand::CooccurrenceBand(const GreyLevels& levels, const TextureSetUp& setUp, int32_t first, int32_t last)
+    : levels_(levels),
+      setUp_(setUp),
+      cells_(setUp.Cells()),
+      first_(first),
+      c1_(std::max(first - setUp.HalfTraces, 2)),
+      c2_(std::min(last + setUp.HalfTraces, levels.Traces - 1)),
+      columns_(static_cast<size_t>(std::max(c2_ - c1_ + 1, 0)) * cells_),
+      none_(cells_),
+      window_(setUp) {
+  for (const auto& [dt, ds] : setUp.Directions) neighbours_.push_back(ptrdiff_t{dt} * levels.Samples + ds);
+}
+
+void CooccurrenceBand::MoveTo(int32_t s) {
+  const int32_t s1 = std::max(s - setUp_.HalfSamples, 2);
+  const int32_t s2 = std::min(s + setUp_.HalfSamples, levels_.Samples - 1);
+  // Both ends only move down: the rows above the new window leave, those below the old one enter.
+  for (int32_t r = s1_; r <= std::min(s2_, s1 - 1); ++r) ChangeRow(r, -1);
+  for (int32_t r = std::max(s2_ + 1, s1); r <= s2; ++r) ChangeRow(r, 1);
+  s1_ = s1;
+  s2_ = std::max(s2, s1 - 1);
+}
+
+void CooccurrenceBand::ChangeRow(int32_t s, int32_t delta) {
+  const auto pairRow = static_cast<size_t>(setUp_.Levels) + 1;
+  for (int32_t t = c1_; t <= c2_; ++t) {
+    const uint8_t* element = &levels_.Levels[static_cast<size_t>(t - 1) * static_cast<size_t>(levels_.Samples) +
+                                             static_cast<size_t>(s - 1)];
+    const int32_t* pairCells = &setUp_.PairCells[static_cast<size_t>(*element) * pairRow];
+    int32_t* column = Column(t);
+    for (const ptrdiff_t neighbour : neighbours_) column[pairCells[element[neighbour]]] += delta;
+  }
+}
+
+const CooccurrenceWindow& CooccurrenceBand::Window(int32_t n) {
+  const int32_t t1 = std::max(n - setUp_.HalfTraces, 2);
+  const int32_t t2 = std::min(n + setUp_.HalfTraces, levels_.Traces - 1);
+  std::vector<int32_t>& sum = window_.cells_;
+  if (n == first_) {
+    std::fill(sum.begin(), sum.end(), 0);
+    for (int32_t t = t1; t <= t2; ++t) {
+      const int32_t* column = Column(t);
+      for (size_t c = 0; c < cells_; ++c) sum[c] += column[c];
+    }
+  } else {
+    // The window of n - 1 before: each end moves on by one trace at most.
+    const int32_t* entering = t2 > t2_ ? Column(t2) : none_.data();
+    const int32_t* leaving = t1 > t1_ ? Column(t1_) : none_.data();
+    for (size_t c = 0; c < cells_; ++c) sum[c] += entering[c] - leaving[c];
+  }
+  t1_ = t1;
+  t2_ = t2;
+  const int64_t samples = std::max(s2_ - s1_ + 1, 0);
+  const int64_t traces = std::max(t2 - t1 + 1, 0);
+  window_.normaliser_ = samples * 2 * traces * static_cast<int64_t>(setUp_.Directions.size());
+  return window_;
+}
+
+void ComputeTextureTraces(const GreyLevels& levels, const TextureSetUp& setUp, int32_t first, int32_t last,
+                          float* out) {
+  CooccurrenceBand band(levels, setUp, first, last);
+  const auto samples = static_cast<size_t>(levels.Samples);
   for (int32_t s = 1; s <= levels.Samples; ++s) {
-    window.MoveTo(s);
-    out[s - 1] = window.Attribute();
+    band.MoveTo(s);
+    for (int32_t n = first; n <= last; ++n) {
+      out[static_cast<size_t>(n - first) * samples + static_cast<size_t>(s - 1)] = band.Window(n).Attribute();
+    }
   }
 }
 

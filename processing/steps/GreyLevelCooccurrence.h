@@ -1,8 +1,9 @@
 #pragma once
 // The grey-level co-occurrence statistics of "texture attribute": a section quantised to grey
 // levels, the symmetric co-occurrence counts of neighbouring levels over a window of samples x
-// traces, kept up to date as the window slides down a trace, and the statistic ("uniformity",
-// "entropy", "local homogeneity", "local dissimilarity") that the counts give.
+// traces, kept up to date as the windows of neighbouring traces slide down the section together,
+// and the statistic ("uniformity", "entropy", "local homogeneity", "local dissimilarity") that
+// the counts give.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -43,46 +44,82 @@ struct TextureSetUp {
   std::vector<double> NormaliserLogs;
   // 1 / (d^2 + 1) for the level differences d = 0..Levels.
   std::vector<double> HomogeneityWeights;
+  // The cells of the counts: one for each pair of levels 1 <= a <= b <= Levels, in the order in
+  // which the statistics visit them (a after a, b from a on), then one for every pair with a
+  // level 0 (counted but never used). PairCells[a * (Levels + 1) + b] is the cell of the pair
+  // (a, b) in either order, CellLevels the levels (a, b) of each visited cell.
+  std::vector<int32_t> PairCells;
+  std::vector<std::array<uint8_t, 2>> CellLevels;
+  size_t Cells() const { return CellLevels.size() + 1; }
 };
 TextureSetUp TextureSetUpOf(const shell::ProcessingStep& step);
 
-// The window around the samples of trace n, moved down the trace: samples max(s - hs, 2) ..
-// min(s + hs, S - 1) of traces max(n - ht, 2) .. min(n + ht, N - 1), so that every neighbour lies
-// in the section. The counts change by the rows that leave and enter it. No level of `levels`
-// exceeds setUp.Levels.
+// The symmetric co-occurrence counts of one window: Sm[a][b] = C[a][b] + C[b][a], where C[a][b]
+// counts the (direction, element) pairs of the window with level a at the element and b at its
+// neighbour (a, b in 1..Levels), kept once for each pair of levels in the cells of the set-up.
 class CooccurrenceWindow {
  public:
-  CooccurrenceWindow(const GreyLevels& levels, const TextureSetUp& setUp, int32_t trace);
-  // The window around sample s; s only grows from call to call.
-  void MoveTo(int32_t s);
-  // Sm[a][b] = C[a][b] + C[b][a], where C[a][b] counts the (direction, element) pairs of the
-  // window with level a at the element and b at its neighbour (a, b in 1..Levels).
-  int32_t Count(int32_t a, int32_t b) const { return counts_[Cell(a, b)] + counts_[Cell(b, a)]; }
+  explicit CooccurrenceWindow(const TextureSetUp& setUp)
+      : setUp_(setUp), cells_((setUp.Cells() + kCellWord - 1) / kCellWord * kCellWord) {}
+  int32_t Count(int32_t a, int32_t b) const;
   // The normaliser w: window samples x 2 x window traces x directions (0 for an empty window).
-  int64_t Normaliser() const;
+  int64_t Normaliser() const { return normaliser_; }
   // The statistic of P = Sm / w over a, b in 1..Levels (0 when w is 0).
   float Attribute() const;
 
  private:
-  size_t Cell(int32_t a, int32_t b) const { return static_cast<size_t>(a) * side_ + static_cast<size_t>(b); }
-  void ChangeRow(int32_t s, int32_t delta);
-  // visit(k, a, b) for every Sm[a][b] = k with 1 <= a <= b <= Levels.
+  friend class CooccurrenceBand;
+  // Cells looked at together for those that are filled.
+  static constexpr size_t kCellWord = 64;
+  // visit(k, a, b) for every Sm[a][b] = k > 0 with 1 <= a <= b <= Levels, in the order of the
+  // cells. An empty cell adds nothing to any of the statistics, so that it is passed over.
   template <class Visit>
-  void ForUpperCounts(Visit visit) const;
+  void ForFilledCounts(Visit visit) const;
+
+  const TextureSetUp& setUp_;
+  std::vector<int32_t> cells_;  // pairs counted in each cell (a pair (a, a) once), whole words
+  int64_t normaliser_ = 0;
+};
+
+// The windows of traces First..Last moved down the section together: around sample s the window
+// of trace n covers samples max(s - hs, 2) .. min(s + hs, S - 1) of traces max(n - ht, 2) ..
+// min(n + ht, N - 1), so that every neighbour lies in the section. Each of those traces keeps
+// the counts of its elements in the window's samples, changed by the rows that leave and enter
+// as the windows move down; the window of a trace sums them, and the window of the next trace
+// takes the trace that enters it and gives the one that leaves. No level of `levels` exceeds
+// setUp.Levels.
+class CooccurrenceBand {
+ public:
+  CooccurrenceBand(const GreyLevels& levels, const TextureSetUp& setUp, int32_t first, int32_t last);
+  // The windows around sample s; s only grows from call to call.
+  void MoveTo(int32_t s);
+  // The window of trace n around the sample of the last MoveTo; n runs from First to Last after
+  // each MoveTo.
+  const CooccurrenceWindow& Window(int32_t n);
+
+ private:
+  int32_t* Column(int32_t t) { return &columns_[static_cast<size_t>(t - c1_) * cells_]; }
+  void ChangeRow(int32_t s, int32_t delta);
 
   const GreyLevels& levels_;
   const TextureSetUp& setUp_;
-  size_t side_;
+  size_t cells_;
   std::vector<ptrdiff_t> neighbours_;  // of each direction, in Levels
-  int32_t t1_;
-  int32_t t2_;
+  int32_t first_;
+  int32_t c1_;  // traces c1_..c2_ keep counts
+  int32_t c2_;
   int32_t s1_ = 2;  // rows s1_..s2_ are counted
   int32_t s2_ = 1;
-  // C over all levels 0..Levels; the pairs with level 0 are counted too but never used.
-  std::vector<int32_t> counts_;
+  std::vector<int32_t> columns_;
+  std::vector<int32_t> none_;  // the counts of no trace
+  CooccurrenceWindow window_;
+  int32_t t1_ = 0;  // the traces summed in window_
+  int32_t t2_ = -1;
 };
 
-// The statistic of every sample of trace n into out[0 .. Samples - 1].
-void TextureTrace(const GreyLevels& levels, const TextureSetUp& setUp, int32_t trace, float* out);
+// The statistic of every sample of traces first..last into out, trace after trace (Samples
+// values each).
+void ComputeTextureTraces(const GreyLevels& levels, const TextureSetUp& setUp, int32_t first, int32_t last,
+                          float* out);
 
 }  // namespace processing

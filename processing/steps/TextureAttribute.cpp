@@ -52,13 +52,17 @@ bool ReadGreyLevels(StepRun& run, float levels, std::vector<float>& values, Grey
 }
 
 // The attributes of every trace into `attributes` (trace after trace), computed on the worker
-// threads in trace order while the caller takes them as they become ready (WaitFor) and writes
-// them. Abandon lets the parts not yet begun end at once.
+// threads in bands of neighbouring traces, in trace order, while the caller takes them as they
+// become ready (WaitFor) and writes them. Abandon lets the bands not yet begun end at once.
 class TextureTraces {
  public:
   TextureTraces(const GreyLevels& grey, const TextureSetUp& setUp, std::vector<float>& attributes)
-      : grey_(grey), setUp_(setUp), attributes_(attributes), ready_(static_cast<size_t>(grey.Traces)) {
-    run_ = std::make_unique<platform::ParallelPartsRun>(grey.Traces, [this](int part) { Compute(part); });
+      : grey_(grey),
+        setUp_(setUp),
+        attributes_(attributes),
+        ready_(static_cast<size_t>((grey.Traces + kTracesPerBand - 1) / kTracesPerBand)) {
+    run_ = std::make_unique<platform::ParallelPartsRun>(static_cast<int>(ready_.size()),
+                                                        [this](int band) { Compute(band); });
   }
   ~TextureTraces() { Abandon(); }
   TextureTraces(const TextureTraces&) = delete;
@@ -66,7 +70,7 @@ class TextureTraces {
 
   // The attributes of trace n, once computed.
   const float* WaitFor(int32_t n) {
-    ready_[static_cast<size_t>(n - 1)].wait(false);
+    ready_[static_cast<size_t>((n - 1) / kTracesPerBand)].wait(false);
     return attributes_.data() + static_cast<size_t>(n - 1) * static_cast<size_t>(grey_.Samples);
   }
   void Abandon() {
@@ -75,14 +79,19 @@ class TextureTraces {
   }
 
  private:
-  void Compute(int part) {
+  // Traces computed together: their windows share the counts of the traces between them.
+  static constexpr int32_t kTracesPerBand = 32;
+
+  void Compute(int band) {
     if (!abandoned_) {
-      const size_t first = static_cast<size_t>(part) * static_cast<size_t>(grey_.Samples);
-      TextureTrace(grey_, setUp_, part + 1, attributes_.data() + first);
+      const int32_t first = band * kTracesPerBand + 1;
+      const int32_t last = std::min(first + kTracesPerBand - 1, grey_.Traces);
+      const size_t offset = static_cast<size_t>(first - 1) * static_cast<size_t>(grey_.Samples);
+      ComputeTextureTraces(grey_, setUp_, first, last, attributes_.data() + offset);
     }
-    std::atomic<bool>& ready = ready_[static_cast<size_t>(part)];
+    std::atomic<bool>& ready = ready_[static_cast<size_t>(band)];
     ready = true;
-    ready.notify_one();
+    ready.notify_all();
   }
 
   const GreyLevels& grey_;

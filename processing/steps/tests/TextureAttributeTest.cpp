@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -45,40 +46,46 @@ TEST(GreyLevelCooccurrenceTest, TheCountsOfTheSlidingWindowAndTheirStatistics) {
     for (int32_t statistic = 0; statistic <= 3; ++statistic) {
       step.IntParams[P::Statistic] = statistic;
       const TextureSetUp setUp = TextureSetUpOf(step);
-      for (int32_t n = 1; n <= 7; ++n) {
-        CooccurrenceWindow window(grey, setUp, n);
+      // Bands of the whole section, of its middle and of its end, moved down together.
+      for (const auto& [first, last] : {std::pair{1, 7}, std::pair{3, 5}, std::pair{6, 7}}) {
+        CooccurrenceBand band(grey, setUp, first, last);
         for (int32_t s = 1; s <= 9; ++s) {
-          window.MoveTo(s);
-          // The count made here: every element of the window and ticked direction.
-          const int32_t s1 = std::max(s - c.hs, 2), s2 = std::min(s + c.hs, 8);
-          const int32_t t1 = std::max(n - c.ht, 2), t2 = std::min(n + c.ht, 6);
-          int32_t counts[5][5] = {};
-          int32_t directions = 0;
-          for (size_t k = 0; k < 4; ++k) {
-            if (c.flags[k] == 0) continue;
-            ++directions;
-            for (int32_t t = t1; t <= t2; ++t) {
-              for (int32_t j = s1; j <= s2; ++j) ++counts[grey.At(t, j)][grey.At(t + offsets[k][0], j + offsets[k][1])];
-            }
-          }
-          const double w = std::max(s2 - s1 + 1, 0) * 2.0 * std::max(t2 - t1 + 1, 0) * directions;
-          float expected = 0;
-          for (int32_t a = 1; a <= 4; ++a) {
-            for (int32_t b = 1; b <= 4; ++b) {
-              const int32_t sm = counts[a][b] + counts[b][a];
-              ASSERT_EQ(window.Count(a, b), sm) << "trace " << n << " sample " << s << " cell " << a << " " << b;
-              const float p = w > 0 ? static_cast<float>(sm / w) : 0.0F;
-              switch (statistic) {
-                case 0: expected += p * p; break;
-                case 1: expected -= p > 0 ? p * std::log10(p) : 0.0F; break;
-                case 2: expected += p / static_cast<float>((a - b) * (a - b) + 1); break;
-                default: expected += static_cast<float>(std::abs(a - b)) * p; break;
+          band.MoveTo(s);
+          for (int32_t n = first; n <= last; ++n) {
+            const CooccurrenceWindow& window = band.Window(n);
+            // The count made here: every element of the window and ticked direction.
+            const int32_t s1 = std::max(s - c.hs, 2), s2 = std::min(s + c.hs, 8);
+            const int32_t t1 = std::max(n - c.ht, 2), t2 = std::min(n + c.ht, 6);
+            int32_t counts[5][5] = {};
+            int32_t directions = 0;
+            for (size_t k = 0; k < 4; ++k) {
+              if (c.flags[k] == 0) continue;
+              ++directions;
+              for (int32_t t = t1; t <= t2; ++t) {
+                for (int32_t j = s1; j <= s2; ++j) {
+                  ++counts[grey.At(t, j)][grey.At(t + offsets[k][0], j + offsets[k][1])];
+                }
               }
             }
+            const double w = std::max(s2 - s1 + 1, 0) * 2.0 * std::max(t2 - t1 + 1, 0) * directions;
+            float expected = 0;
+            for (int32_t a = 1; a <= 4; ++a) {
+              for (int32_t b = 1; b <= 4; ++b) {
+                const int32_t sm = counts[a][b] + counts[b][a];
+                ASSERT_EQ(window.Count(a, b), sm) << "trace " << n << " sample " << s << " cell " << a << " " << b;
+                const float p = w > 0 ? static_cast<float>(sm / w) : 0.0F;
+                switch (statistic) {
+                  case 0: expected += p * p; break;
+                  case 1: expected -= p > 0 ? p * std::log10(p) : 0.0F; break;
+                  case 2: expected += p / static_cast<float>((a - b) * (a - b) + 1); break;
+                  default: expected += static_cast<float>(std::abs(a - b)) * p; break;
+                }
+              }
+            }
+            EXPECT_EQ(window.Normaliser(), static_cast<int64_t>(w));
+            ASSERT_NEAR(window.Attribute(), expected, 1e-6 + 1e-6 * std::fabs(expected))
+                << "statistic " << statistic << " trace " << n << " sample " << s;
           }
-          EXPECT_EQ(window.Normaliser(), static_cast<int64_t>(w));
-          ASSERT_NEAR(window.Attribute(), expected, 1e-6 + 1e-6 * std::fabs(expected))
-              << "statistic " << statistic << " trace " << n << " sample " << s;
         }
       }
     }
