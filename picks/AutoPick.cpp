@@ -89,6 +89,7 @@ int32_t FindSingleObject(const float* x, const float* l, const float* r, SampleW
   std::array<uint8_t, kChunk> passes{};
   for (int32_t start = window.First; start <= window.Last; start += kChunk) {
     const int32_t length = std::min(kChunk, window.Last - start + 1);
+    uint8_t anyPasses = 0;
     for (int32_t j = 0; j < length; ++j) {
       const float xi = x[start + j];
       const float dl = l[start + j] - xi;
@@ -96,7 +97,9 @@ int32_t FindSingleObject(const float* x, const float* l, const float* r, SampleW
       passes[static_cast<size_t>(j)] = (std::fabs(xi) > amplitudeFloor) & ((xi >= 0) == positive) &
                                        ((dl >= 0) == (dr >= 0)) & (std::fabs(dl) > contrastFloor) &
                                        (std::fabs(dr) > contrastFloor);
+      anyPasses |= passes[static_cast<size_t>(j)];
     }
+    if (anyPasses == 0) continue;
     for (int32_t j = 0; j < length; ++j) {
       if (passes[static_cast<size_t>(j)] == 0) continue;
       const int32_t i = start + j;
@@ -116,13 +119,19 @@ int32_t FindSingleObject(const float* x, const float* l, const float* r, SampleW
   return 0;
 }
 
+// `value` where `taken`, else `otherwise`, chosen by a bit mask rather than by a branch that
+// noise would make unforeseeable.
+float Chosen(bool taken, float value, float otherwise) {
+  const uint32_t mask = 0U - static_cast<uint32_t>(taken);
+  return std::bit_cast<float>((std::bit_cast<uint32_t>(value) & mask) | (std::bit_cast<uint32_t>(otherwise) & ~mask));
+}
+
 // The time of sample i as a single.
 float SingleTimeOf(int32_t i) { return static_cast<float>(FileHeader.StartTime + (i - 1) * FileHeader.TimeIncrement); }
 
 // The strongest sample of the wanted polarity in the window of trace x (the upper of equal
 // ones), with a previous time only among the samples whose time lies within largestJump of
-// it; 0 for none. The samples are weighed without branches, which noise would make
-// unforeseeable.
+// it; 0 for none. A sample not allowed weighs -1.
 int32_t FindStrongestSample(const float* x, SampleWindow window, int32_t polarity, std::optional<float> previousTime,
                             float largestJump) {
   float strongest = 0;
@@ -130,10 +139,7 @@ int32_t FindStrongestSample(const float* x, SampleWindow window, int32_t polarit
   for (int32_t i = window.First; i <= window.Last; ++i) {
     bool allowed = HasPolarity(x[i], polarity);
     if (previousTime) allowed &= !(std::fabs(SingleTimeOf(i) - *previousTime) > largestJump);
-    // |x| where allowed, else -1, chosen by a bit mask.
-    const uint32_t mask = 0U - static_cast<uint32_t>(allowed);
-    const float weight = std::bit_cast<float>((std::bit_cast<uint32_t>(std::fabs(x[i])) & mask) |
-                                              (std::bit_cast<uint32_t>(-1.0F) & ~mask));
+    const float weight = Chosen(allowed, std::fabs(x[i]), -1);
     if (weight > strongest) {
       strongest = weight;
       found = i;
@@ -377,11 +383,11 @@ class AutoPickRun {
     return scratch_;
   }
 
-  // The largest |x| of window w among samples of the wanted polarity.
+  // The largest |x| of window w among samples of the wanted polarity; the others count as 0.
   float PolarityMaximum(const float* x, SampleWindow w) const {
     float largest = 0;
     for (int32_t i = w.First; i <= w.Last; ++i) {
-      if (HasPolarity(x[i], p_.Polarity)) largest = std::max(largest, std::fabs(x[i]));
+      largest = std::max(largest, Chosen(HasPolarity(x[i], p_.Polarity), std::fabs(x[i]), 0));
     }
     return largest;
   }

@@ -19,8 +19,9 @@ using shell::FileHeader;
 
 // Running median of the instantaneous frequency: sample offsets -5..+5.
 constexpr int32_t kMedianHalfWidth = 5;
-// Jobs below this number are not worth a part of their own.
-constexpr size_t kJobsPerThread = 8;
+// Jobs of one part: the parts are many more than the threads, so that a thread that joins late
+// (the caller, after reading on) still finds parts left and none waits for a slow one.
+constexpr size_t kJobsPerPart = 8;
 
 void FillMedians(WindowFrequencies& r);
 
@@ -183,18 +184,15 @@ float WindowFrequencies::MedianAround(int32_t i) const {
 
 namespace {
 
-// Parts of a run over `jobs`: one for a few jobs, else as many as threads share the parts.
-int FrequencyParts(size_t jobs) {
-  return static_cast<int>(
-      std::clamp<size_t>(jobs / kJobsPerThread, 1, static_cast<size_t>(std::max(platform::ParallelWidth(), 1))));
-}
+// Parts of a run over `jobs`: kJobsPerPart consecutive jobs each.
+int FrequencyParts(size_t jobs) { return static_cast<int>((jobs + kJobsPerPart - 1) / kJobsPerPart); }
 
 std::function<void(int)> FrequencyTask(std::span<const FrequencyJob> jobs, std::function<void(size_t)> afterJob) {
-  const auto parts = static_cast<size_t>(FrequencyParts(jobs.size()));
-  return [jobs, afterJob = std::move(afterJob), parts](int part) {
+  return [jobs, afterJob = std::move(afterJob)](int part) {
     // The work arrays of the thread, kept from call to call.
     thread_local FrequencyWorker worker;
-    for (size_t j = static_cast<size_t>(part); j < jobs.size(); j += parts) {
+    const size_t first = static_cast<size_t>(part) * kJobsPerPart;
+    for (size_t j = first; j < std::min(first + kJobsPerPart, jobs.size()); ++j) {
       worker.Run(jobs[j]);
       if (afterJob) afterJob(j);
     }

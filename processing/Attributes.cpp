@@ -54,18 +54,26 @@ void CalcHilbertAttribute(const FilterArray& source, FilterArray& destination, i
   shell::RealFFT(q, n, -1);
   const float norm = 2.0F / static_cast<float>(n);
   for (int32_t i = 1; i <= n; ++i) q[i] *= norm;
-  const auto x = [&](int32_t i) { return i <= shell::MaxNumberOfSamples ? source[i] : 0.0F; };
+  // Each sample is read (up to n, within the array) and then chosen, which vector instructions
+  // can do.
+  const auto x = [&](int32_t i) {
+    const float v = source[i];
+    return i <= shell::MaxNumberOfSamples ? v : 0.0F;
+  };
 
   if (name == "envelope") {
     for (int32_t i = 1; i <= n; ++i) destination[i] = std::sqrt(x(i) * x(i) + q[i] * q[i]);
   } else if (name == "instant.frequency") {
     destination[1] = 0;
     destination[n] = 0;
+    // The quotient is formed at every sample, also where the power is 0 (which then takes 0), so
+    // that the samples go through vector instructions side by side.
     for (int32_t i = 2; i < n; ++i) {
       const float dx = (x(i + 1) - x(i - 1)) / (2 * interval);
       const float dh = (q[i + 1] - q[i - 1]) / (2 * interval);
       const float power = x(i) * x(i) + q[i] * q[i];
-      destination[i] = power == 0 ? 0.0F : std::fabs(159154.9375F * (q[i] * dx - x(i) * dh) / power);
+      const float frequency = std::fabs(159154.9375F * (q[i] * dx - x(i) * dh) / power);
+      destination[i] = power == 0 ? 0.0F : frequency;
     }
   } else {
     const bool continuous = name == "instant.phase/cont.";

@@ -1,9 +1,9 @@
 // The automatic picker over a profile of 10,000 traces of 1,024 float samples (diffractions,
 // first breaks behind noise and a dipping reflector): each object type's run timed beside a
 // plain ReadTrace pass over the same profile in the same rounds, with the median of their
-// ratios (run / pass) in elapsed and in processor time. The goal: at most 3 for "single
-// objects", "continuous reflector" and "phase follower", at most 6 for "first arrivals" with its
-// Hilbert transforms.
+// ratios (run / pass) in elapsed and in processor time, and the run's own processor time. The
+// goal: at most 3 for "single objects", "continuous reflector" and "phase follower", at most 6
+// for "first arrivals" with its Hilbert transforms.
 // The profile lies in a temporary folder that is removed afterwards.
 #include <benchmark/benchmark.h>
 
@@ -175,6 +175,7 @@ void RunObjectType(benchmark::State& state, int32_t type) {
   state.counters["ratio"] = MedianRatio(runs, passes);
   // The same in processor time of all threads, which the load of other programs disturbs less.
   state.counters["cpu_ratio"] = MedianRatio(runsCpu, passesCpu);
+  state.counters["autopick_cpu_ms"] = Median(runsCpu) * 1e3;
 }
 
 void SingleObjects(benchmark::State& state) { RunObjectType(state, picks::SingleObjects); }
