@@ -88,8 +88,20 @@ int32_t ClampedScaledIndex(double scaled, int32_t unitsPerColorShift) {
   return ((above & ~beyond) | (kColors & beyond)) + ColorIndexOffset;
 }
 
+// The run of samples is mapped in vectors of 256 bits where the processor has them (chosen
+// when the program loads), with the same operations on every value (no fused multiply-add),
+// so that the indices do not depend on the choice.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define SV_COLOR_RUN_VERSIONS [[gnu::target_clones("default", "avx2")]]
+#endif
+#endif
+#ifndef SV_COLOR_RUN_VERSIONS
+#define SV_COLOR_RUN_VERSIONS
+#endif
+
 // indices[j] := MappedSampleIndex(v[j]) for j < n, the colour rule chosen once for the run.
-void MapSampleRun(const float* v, int32_t* indices, size_t n, const ColorMappingRules& rules) {
+SV_COLOR_RUN_VERSIONS void MapSampleRun(const float* v, int32_t* indices, size_t n, const ColorMappingRules& rules) {
   if (rules.useMinMax && rules.max > rules.min) {
     for (size_t j = 0; j < n; ++j) indices[j] = ClampColorIndex(UnclampedMinMaxColorIndex(v[j], rules));
   } else {
