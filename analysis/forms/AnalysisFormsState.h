@@ -52,6 +52,10 @@ struct LayerShowExportQuestion {
 // answered "start" (the question then holds the entries). Installed at start-up.
 inline std::function<bool(LayerShowExportQuestion&)> AskLayerShowExport;
 
+// What the program's query dialog answers for the marker editor's XY batch: the kind of the
+// marker files, 1 "XY-coord. files" or 2 "Hypack files". Installed at start-up.
+inline std::function<int32_t()> AskCommentMarkerXYKind;
+
 // The comment texts of the comment-marker editor's list, whose entries live in the shared
 // edit-point table (shell::EditValues).
 struct CommentMarkerList {
@@ -73,6 +77,7 @@ inline void ResetAnalysisFormsState() {
   VideoSynchroForm = nullptr;
   WiggleWindowForm = nullptr;
   AskLayerShowExport = nullptr;
+  AskCommentMarkerXYKind = nullptr;
   CommentMarkers = {};
 }
 

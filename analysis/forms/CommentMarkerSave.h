@@ -14,8 +14,8 @@ struct MarkerSaveOptions {
 };
 
 // Writes the markers of the list (shell::EditValues with CommentMarkers) into the Marker field of
-// the traces of `dataFile`; its header becomes the current header. The traces go to a new
-// scratch file in the project folder, which replaces the data file only when every trace is
+// the traces of `dataFile`; its header becomes the current header. The traces are read once and
+// written to a new file beside the data file, which takes its place only when every trace is
 // written: after a failure (reported) the data file is unchanged and `failed` is set.
 void SaveCommentMarkersIntoFile(const std::string& dataFile, const MarkerSaveOptions& options, bool& failed);
 

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -389,6 +390,15 @@ class TDataAnalysis : public QMainWindow {
   void EditCommentMarkerAtMouse(float distance, float time, int32_t trace);
   // Saves the list into `dataFile` as "save" does (`ask`: with its question).
   bool SaveCommentMarkersInto(const std::string& dataFile, bool ask);
+  // "batch" of "create" (`item` of the create box, `number` the edit's number) and of "move":
+  // the profiles chosen, each in turn the primary profile with its markers created (or loaded
+  // and moved) and saved without questions; then the former primary profile again and an empty
+  // list.
+  void CreateCommentMarkersInBatch(int32_t item, float number);
+  void MoveCommentMarkersInBatch(float shift);
+  // The batch over `files`: `markProfile` fills the list of the primary profile, which is saved
+  // into it when that succeeded.
+  void RunCommentMarkerBatch(const std::vector<std::string>& files, const std::function<bool()>& markProfile);
   QFrame* GPSSynchronizationPanel;
   platform::ImageControl* Add2ColumData;  // two-column data strip
 
@@ -956,6 +966,8 @@ class TDataAnalysis : public QMainWindow {
   bool LoadConvertedProfile(const std::string& output, int32_t slot);
   void LoadRecentFile(QObject* Sender);
   void LoadStartupProfile(const std::string& path);
+  // Makes `path` the primary profile (its name and header), without plotting.
+  void SetPrimaryProfile(const std::string& path);
   // Makes this window the receiver of the import window's results.
   void InstallImportHandOver();
   // What the trace-header table asks of this window: replot, reload, the trace-gain menu item.

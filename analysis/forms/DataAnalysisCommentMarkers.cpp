@@ -14,14 +14,12 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/forms/CommentMarkerCreation.h"
 #include "analysis/forms/CommentMarkerList.h"
 #include "analysis/forms/CommentMarkerSave.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "picks/PickState.h"
 #include "platform/FilterChoosingPrompter.h"
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"
@@ -33,14 +31,11 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"
 #include "shell/scans/ScanState.h"
-#include "shell/scans/TraceLookups.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 
 namespace analysis {
 namespace {
-
-enum CreateItem { kEquidistant = 0, kAsciiDistance, kAsciiXY, kCurrentPicks, kFileNames, kStartEnd };
 
 QPushButton* MarkerButton(QWidget* parent, const char* name, const char* caption) {
   auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -55,23 +50,6 @@ QCheckBox* MarkerBox(QWidget* parent, const char* name, const char* caption) {
 }
 
 QString General(double value) { return platform::FromWin1252(plot::FloatToTextGeneral(value, 7)); }
-
-// The trace of a distance of the primary profile.
-int32_t PrimaryTraceOf(double x) {
-  const shell::FileHeaderGlobals& h = shell::FileHeader;
-  if (plot::PlotGlobals.TraceHeaderDistances) {
-    int32_t trace = 1;
-    float distance = 0;
-    shell::FindTraceNearestDistance(static_cast<float>(x), trace, {}, false, distance, h.DataFileNames[1]);
-    return trace;
-  }
-  return TraceOfDistance(x, h.ProfileStart, h.TraceIncrement);
-}
-
-double DistanceOfTrace(int32_t trace) {
-  const shell::FileHeaderGlobals& h = shell::FileHeader;
-  return h.ProfileStart + (trace - 1) * static_cast<double>(h.TraceIncrement);
-}
 
 float EditNumber(const QLineEdit* edit) {
   const std::optional<double> value = shell::TextToFloat(platform::ToWin1252(edit->text().trimmed()));
@@ -246,7 +224,9 @@ void TDataAnalysis::UpdateMarkersClick() {
 }
 
 void TDataAnalysis::ResetMarkersClick(QObject* Sender) {
-  const std::string text = platform::ToWin1252(ResetMarkersString->text());
+  // The batch empties the list whatever the reset text: a profile's markers never go on to the next.
+  const std::string text =
+      Sender == BatchCreateCommentMarkers ? std::string() : platform::ToWin1252(ResetMarkersString->text());
   if (Sender != BatchCreateCommentMarkers) {
     const std::string question = text.empty() ? "you want to reset all comment markers ?"
                                               : "you want to reset all comment markers with text " + text + "?";
@@ -304,129 +284,53 @@ void TDataAnalysis::SaveMarkersClick(QObject* Sender) {
 }
 
 void TDataAnalysis::CreateCommentMarkersRadioBoxClick() {
-  const int item = CreateCommentMarkersRadioBox->ItemIndex();
-  const bool fileItem = item == kAsciiDistance || item == kAsciiXY;
+  const auto item = static_cast<MarkerCreation>(CreateCommentMarkersRadioBox->ItemIndex());
+  const bool fileItem = item == MarkerCreation::AsciiDistance || item == MarkerCreation::AsciiXY;
   CreateCommentMarkersEdit->setEnabled(!fileItem);
   CreateCommentMarkersLabel->setEnabled(!fileItem);
   if (fileItem) return;
   CreateCommentMarkersEdit->clear();
-  if (item == kEquidistant) CreateCommentMarkersLabel->setText(QStringLiteral("increm.:"));
-  if (item == kFileNames) {
+  if (item == MarkerCreation::Equidistant) CreateCommentMarkersLabel->setText(QStringLiteral("increm.:"));
+  if (item == MarkerCreation::FileNames) {
     CreateCommentMarkersLabel->setText(QStringLiteral("comment:"));
     CreateCommentMarkersEdit->setText(QStringLiteral("camera_"));
   }
-  if (item == kCurrentPicks || item == kStartEnd) CreateCommentMarkersLabel->setText(QStringLiteral("start no.:"));
+  if (item == MarkerCreation::CurrentPicks || item == MarkerCreation::StartEnd) CreateCommentMarkersLabel->setText(QStringLiteral("start no.:"));
 }
 
 void TDataAnalysis::CreateCommentMarkersClick() {
-  const int item = CreateCommentMarkersRadioBox->ItemIndex();
+  const auto item = static_cast<MarkerCreation>(CreateCommentMarkersRadioBox->ItemIndex());
+  const float number = EditNumber(CreateCommentMarkersEdit);
+  if (BatchCreateCommentMarkers->isChecked()) {
+    CreateCommentMarkersInBatch(static_cast<int32_t>(item), number);
+    return;
+  }
   shell::ReadListedFileHeader(1);
-  const shell::FileHeaderGlobals& h = shell::FileHeader;
-  const std::string& primary = h.DataFileNames[1];
-  const std::string& cc = shell::GlobalSettings.ConstructionChangeMarker;
-  if (item == kEquidistant && !(EditNumber(CreateCommentMarkersEdit) > 0)) return;
+  if (item == MarkerCreation::Equidistant && !(number > 0)) return;
+  const bool fromMarkerFile = item == MarkerCreation::AsciiDistance || item == MarkerCreation::AsciiXY;
   std::vector<std::string> chosen;
   int filterIndex = 1;
-  if (item == kAsciiDistance || item == kAsciiXY || item == kFileNames) {
+  if (fromMarkerFile || item == MarkerCreation::FileNames) {
     platform::FileDialogRequest request;
-    request.folder = item == kFileNames ? shell::Globals.ProjectDir : shell::Globals.ProjectDir + "/ASCII/";
-    request.multiSelect = item == kFileNames;
-    if (item == kAsciiDistance) request.filter = "comment markers distance files (*.*)|*.*";
-    if (item == kAsciiXY) {
+    request.folder = fromMarkerFile ? shell::Globals.ProjectDir + "/ASCII/" : shell::Globals.ProjectDir;
+    request.multiSelect = item == MarkerCreation::FileNames;
+    if (item == MarkerCreation::AsciiDistance) request.filter = "comment markers distance files (*.*)|*.*";
+    if (item == MarkerCreation::AsciiXY) {
       request.filter = "comment markers XY-coord. files (*.*)|*.*|comment markers Hypack files (*.*)|*.*";
     }
     chosen = platform::ChooseOpenFilesWithFilter(request, filterIndex);
     if (chosen.empty()) return;
   }
-  if (!CreateCommentMarkersKeepExisting->isChecked()) ResetCommentMarkerList();
-  switch (item) {
-    case kEquidistant:
-      CreateEquidistantCommentMarkers(primary, EditNumber(CreateCommentMarkersEdit),
-                                      plot::PlotGlobals.TraceHeaderDistances, cc, &PrimaryTraceOf);
-      break;
-    case kAsciiDistance: {
-      const std::string& file = chosen.front();
-      const std::string extension = "." + shell::GetFileExtensionAnyLength(file);
-      const int32_t numbers = extension == ".TAB" ? 3 : extension == ".MAR" ? 2 : 1;
-      std::vector<MarkerFileLine> lines;
-      if (!ReadMarkerFileLines(file, numbers, extension == ".TAB", lines)) {
-        platform::ShowError("error during opening Ascii-file " + file);
-        return;
-      }
-      std::vector<double> distances;
-      if (extension == ".MAR") distances = MarDistances(lines, h.ProfileStart);
-      for (const MarkerFileLine& line : lines) {
-        if (extension == ".TAB") distances.push_back(line.Numbers[1]);
-        if (numbers == 1) distances.push_back(line.Numbers[0]);
-      }
-      const bool allZero = std::all_of(distances.begin(), distances.end(), [](double d) { return std::abs(d) <= 1e-20; });
-      for (size_t k = 0; k < lines.size(); ++k) {
-        const int32_t listedTrace = numbers > 1 ? static_cast<int32_t>(lines[k].Numbers[0]) : 0;
-        const double d = allZero ? DistanceOfTrace(listedTrace) : distances[k];
-        const int32_t trace = allZero ? listedTrace : PrimaryTraceOf(d);
-        const std::string comment = lines[k].Comment.empty() ? cc : lines[k].Comment;
-        AppendCommentMarker(trace, 1, static_cast<float>(d), comment);
-      }
-      break;
-    }
-    case kAsciiXY: {
-      std::vector<MarkerFileLine> lines;
-      if (!ReadMarkerFileLines(chosen.front(), 2, false, lines)) {
-        platform::ShowError("error during opening Ascii-file " + chosen.front());
-        return;
-      }
-      for (const MarkerFileLine& line : lines) {
-        double x = line.Numbers[0];
-        double y = line.Numbers[1];
-        if (filterIndex == 2) {
-          const auto degrees = [](double v) {
-            const double whole = std::trunc(v / 10000);
-            return (whole * 60 + (v - whole * 10000) / 100) * 10000;
-          };
-          x = degrees(line.Numbers[1]);
-          y = degrees(line.Numbers[0]);
-        }
-        int32_t trace = 1;
-        double distance = 0;
-        double recX = 0;
-        double recY = 0;
-        shell::FindTraceNearestReceiverXY(x, y, trace, distance, recX, recY, primary);
-        if (!plot::PlotGlobals.TraceHeaderDistances) distance = DistanceOfTrace(trace);
-        AppendCommentMarker(trace, 1, static_cast<float>(distance), line.Comment.empty() ? cc : line.Comment);
-      }
-      break;
-    }
-    case kCurrentPicks: {
-      const picks::PickSetGlobals& p = picks::PickSets;
-      const auto start = static_cast<int32_t>(EditNumber(CreateCommentMarkersEdit));
-      for (int32_t i = 1; i <= picks::ValidPickCount(p.ActLineGraphPointCount, p.ActLineGraph); ++i) {
-        const picks::LineGraphValueRecord& pick = p.ActLineGraph.LineGraphValues[static_cast<size_t>(i - 1)];
-        AppendCommentMarker(pick.TraceNumber, 1, static_cast<float>(pick.Distance), std::to_string(start + i - 1));
-      }
-      break;
-    }
-    case kFileNames:
-      for (const std::string& file : chosen) {
-        int32_t trace = 0;
-        if (!TraceNumberOfFileName(file, trace)) {
-          platform::ShowError("'" + file + "' is not a valid integer value");
-          break;
-        }
-        AppendCommentMarker(trace, 1, static_cast<float>(DistanceOfTrace(trace)),
-                            shell::ExtractFileNameUpper(file));
-      }
-      break;
-    case kStartEnd:
-      AppendCommentMarker(1, 1, static_cast<float>(h.ProfileStart), "");
-      AppendCommentMarker(h.NumberOfTraces, 1, static_cast<float>(DistanceOfTrace(h.NumberOfTraces)), "");
-      break;
-    default:
-      break;
+  const MarkerXYKind kind = filterIndex == 2 ? MarkerXYKind::Hypack : MarkerXYKind::Coordinates;
+  if (!CreateCommentMarkersFrom(item, chosen, kind, number, shell::GlobalSettings.ConstructionChangeMarker,
+                                CreateCommentMarkersKeepExisting->isChecked()) &&
+      fromMarkerFile) {
+    return;  // the file could not be read: the list stays as it was
   }
   ReportDroppedCommentMarkers();
   ShowCommentMarkerTable();
   UpdateMarkersClick();
-  if (item != kAsciiDistance && item != kAsciiXY && HasDoubleCommentMarkers()) {
+  if (!fromMarkerFile && HasDoubleCommentMarkers()) {
     platform::ShowWarning("double markers at the same position found - please check within the table");
   }
 }
@@ -436,6 +340,10 @@ void TDataAnalysis::MoveCommentMarkersClick() {
   CreateCommentMarkersEdit->setEnabled(true);
   CreateCommentMarkersLabel->setEnabled(true);
   CreateCommentMarkersLabel->setText(QStringLiteral("increm.:"));
+  if (BatchCreateCommentMarkers->isChecked()) {
+    MoveCommentMarkersInBatch(shift);
+    return;
+  }
   ShiftCommentMarkers(shift, shell::FileHeader.TraceIncrement);
   ShowCommentMarkerTable();
   UpdateMarkersClick();

@@ -373,10 +373,14 @@ void TDataAnalysis::LoadRecentFile(QObject* Sender) {
   if (g.ShowSecondLine) PlotWindow(2, false, false);
 }
 
-void TDataAnalysis::LoadStartupProfile(const std::string& path) {
+void TDataAnalysis::SetPrimaryProfile(const std::string& path) {
   shell::FileHeader.DataFileNames[1] = path;
   SetActFileNames(path);
   shell::ReadListedFileHeader(1);
+}
+
+void TDataAnalysis::LoadStartupProfile(const std::string& path) {
+  SetPrimaryProfile(path);
   Reset1Click(Reset1);
   ReadPrimaryDistances();
 }

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -17,6 +18,7 @@
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "io/CommentMarkerCodes.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/WindowFit.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/TraceFile.h"
@@ -221,13 +223,25 @@ TEST_F(DataAnalysisCommentMarkersTest, AFailedSaveLeavesTheDataFileUnchanged) {
   const std::string file = MarkedProfile("L1.00T", 12, {{6, 5}});
   OpenEditor();
   AppendCommentMarker(3, 1, 2, "c");
-  std::string before = Contents(file);
-  shell::Globals.ProjectDir = folder_ / "missing";  // no scratch file can be made there
-  prompter_.QueueYesNo(true);
-  window_.SaveMarkers->click();
-  EXPECT_EQ(prompter_.LastMessageText().rfind("error during opening outputdatafile ", 0), 0U) << prompter_.LastMessageText();
+  AnalysisWindow.MarkersChanged = true;
+  const std::string before = Contents(file);
+  const auto entries = [this] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "proj/PROCDATA")) names.push_back(entry.path());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> files = entries();
+  {
+    // The disk fills up halfway through the new traces.
+    const platform::testsupport::FileSizeLimit full(before.size() / 2);
+    prompter_.QueueYesNo(true);
+    window_.SaveMarkers->click();
+  }
+  EXPECT_EQ(prompter_.LastMessageText(), "disk full");
+  EXPECT_TRUE(AnalysisWindow.MarkersChanged);
   EXPECT_EQ(Contents(file), before);
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "DUMMY.DAT"));
+  EXPECT_EQ(entries(), files);  // nothing left beside it
 }
 
 TEST_F(DataAnalysisCommentMarkersTest, MarkerFilesGiveTheirDistancesAndTraces) {
@@ -291,6 +305,71 @@ TEST_F(DataAnalysisCommentMarkersTest, MoveShiftsByTracesOfTheIncrementAndTheTab
             "       trace no        distance       increment comment\r\n"
             "              6             2.5               0 \r\n"
             "             12  5.50000000E+00  3.00000000E+00 gps\r\n");
+}
+
+TEST_F(DataAnalysisCommentMarkersTest, ABatchOverThreeProfilesSavesIntoEachAndRestoresThePrimary) {
+  const std::string main = MarkedProfile("MAIN.00T", 15, {{2, 5}});
+  OpenEditor();
+  const std::string l1 = Profile("L1.00T", 12, 20, Flat, "Pointmode", 0, [](int32_t t, shell::TTraceRecord& r) {
+    r.Marker = t == 10 ? 5 : 0;
+  });
+  const std::string l2 = Profile("L2.00T", 14, 20, Flat);
+  const std::string l3 = Profile("L3.00T", 16, 20, Flat);
+  folder_.Write("proj/ASCII/L1.txt", "3 first\r\n7.0\r\n");
+  folder_.Write("proj/ASCII/L3.txt", "0.6 third\r\n");  // L2 has no marker file
+  const std::string l2Before = Contents(l2);
+  window_.BatchCreateCommentMarkers->setChecked(true);
+  const size_t questions = prompter_.Questions().size();
+  prompter_.QueueOpenFiles({l1, l2, l3});
+  Create(1);
+  EXPECT_EQ(prompter_.FileDialogs().back().title, "multiple file choice");
+  EXPECT_EQ(prompter_.FileDialogs().back().filter, "Sonvexw data(*.??t)|*.??t");
+  EXPECT_EQ(prompter_.LastMessageText(), "error during opening Ascii-file " + folder_ / "proj/ASCII/L2.txt");
+  EXPECT_EQ(prompter_.Questions().size(), questions);  // saved without questions
+  // The former primary profile is back with its header, the list empty.
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], main);
+  EXPECT_EQ(shell::FileHeader.NumberOfTraces, 15);
+  EXPECT_EQ(shell::EditValues.Count, 0);
+  const auto markersOf = [&](const std::string& file) {
+    std::map<int32_t, uint16_t> marked;
+    for (const Trace& t : ReadBack(file)) {
+      if (t.marker != 0) marked[t.traceNumber] = t.marker;
+    }
+    return marked;
+  };
+  const uint16_t cc = CodeOf(shell::GlobalSettings.ConstructionChangeMarker, l1);
+  EXPECT_EQ(markersOf(l1), (std::map<int32_t, uint16_t>{{4, CodeOf("first", l1)}, {8, cc}, {10, 5}}));
+  EXPECT_EQ(Contents(l2), l2Before);  // no markers made, nothing saved
+  EXPECT_EQ(markersOf(l3), (std::map<int32_t, uint16_t>{{2, CodeOf("third", l3)}}));
+
+  // "move" in a batch: comment and distance markers of each profile move and all become comment
+  // markers; "replace all exist." clears what the table does not hold.
+  window_.CreateCommentMarkersEdit->setText(QStringLiteral("2.0"));
+  prompter_.QueueOpenFiles({l1, l3});
+  window_.MoveCommentMarkers->click();
+  EXPECT_TRUE(window_.UpdateAllMarkers->isChecked());
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], main);
+  EXPECT_EQ(shell::FileHeader.NumberOfTraces, 15);
+  EXPECT_EQ(markersOf(l1), (std::map<int32_t, uint16_t>{{6, CodeOf("first", l1)}, {10, cc}, {12, 1}}));
+  EXPECT_EQ(markersOf(l3), (std::map<int32_t, uint16_t>{{4, CodeOf("third", l3)}}));
+  EXPECT_EQ(markersOf(main), (std::map<int32_t, uint16_t>{{2, 5}}));  // the primary profile is untouched
+
+  // XY files: the kind is asked first; "start/end" needs no file.
+  int asked = 0;
+  AskCommentMarkerXYKind = [&asked] {
+    ++asked;
+    return 1;
+  };
+  prompter_.QueueOpenFiles({l2});
+  Create(2);
+  EXPECT_EQ(asked, 1);
+  AskCommentMarkerXYKind = nullptr;
+  prompter_.QueueOpenFiles({l2});
+  Create(5);
+  EXPECT_EQ(markersOf(l2), (std::map<int32_t, uint16_t>{{1, 1}, {14, 1}}));
+  window_.CreateCommentMarkersEdit->clear();
+  Create(0);  // "equidistant" without an increment: no dialog, nothing runs
+  EXPECT_EQ(prompter_.FileDialogs().size(), 5U);
 }
 
 TEST_F(DataAnalysisCommentMarkersTest, AListBeyond32000MarkersIsReportedOnce) {

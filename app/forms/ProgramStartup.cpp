@@ -24,6 +24,7 @@
 #include "app/InstanceSlots.h"
 #include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/LayerShowExportQuery.h"
+#include "app/forms/MarkerFileKindQuery.h"
 #include "app/forms/MarkerIncrementsQuery.h"
 #include "app/forms/PickTraceQuery.h"
 #include "app/forms/ProcessingStatus.h"
@@ -82,6 +83,7 @@ bool StartProgram(platform::Application& application) {
   io::InstallImportFollowUps();
   InstallMarkerIncrementsQuery();
   InstallLayerShowExportQuery();
+  InstallMarkerFileKindQuery();
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;

@@ -195,6 +195,8 @@ std::vector<StateChange> EveryInstance() {
       {"analysis::AskLayerShowExport",
        [] { analysis::AskLayerShowExport = [](analysis::LayerShowExportQuestion&) { return true; }; },
        [] { return !analysis::AskLayerShowExport; }},
+      {"analysis::AskCommentMarkerXYKind", [] { analysis::AskCommentMarkerXYKind = [] { return 2; }; },
+       [] { return !analysis::AskCommentMarkerXYKind; }},
       MemberChange("modelling::ModellingSettings", modelling::ModellingSettings,
                    &modelling::ModellingSettingsState::CheckDoRaster, false),
       ValueChange("modelling::ModellingOpenMode", modelling::ModellingOpenMode, 2),
