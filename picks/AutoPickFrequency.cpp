@@ -17,13 +17,22 @@ namespace {
 
 using shell::FileHeader;
 
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define SV_MEDIAN_VERSIONS [[gnu::target_clones("default", "avx2")]]
+#endif
+#endif
+#ifndef SV_MEDIAN_VERSIONS
+#define SV_MEDIAN_VERSIONS
+#endif
+
 // Running median of the instantaneous frequency: sample offsets -5..+5.
 constexpr int32_t kMedianHalfWidth = 5;
 // Jobs of one part: the parts are many more than the threads, so that a thread that joins late
 // (the caller, after reading on) still finds parts left and none waits for a slow one.
 constexpr size_t kJobsPerPart = 8;
 
-void FillMedians(WindowFrequencies& r);
+SV_MEDIAN_VERSIONS void FillMedians(WindowFrequencies& r);
 
 // The work arrays of one thread.
 class FrequencyWorker {
@@ -125,8 +134,10 @@ std::vector<MedianStep> MedianNetwork() {
 // sample in the picking. A run of samples at a time goes through one median network: row o
 // holds the values at offset o - 5 of each sample of the run, and each step takes the minimum
 // or maximum of two rows over the whole run, which the compiler does with vector instructions.
-// Values that are not numbers have no order: there each median is taken on its own.
-void FillMedians(WindowFrequencies& r) {
+// Values that are not numbers have no order: there each median is taken on its own. Compiled
+// again for AVX2 (without fused multiply-add), chosen when the program starts: the minima and
+// maxima are the same either way.
+SV_MEDIAN_VERSIONS void FillMedians(WindowFrequencies& r) {
   r.Medians.resize(r.Raw.size());
   if (r.Raw.empty()) return;
   if (std::any_of(r.Raw.begin(), r.Raw.end(), [](float v) { return std::isnan(v); })) {
