@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/CrossingPoints.h"
@@ -46,6 +47,14 @@ void SetActFileNames(const std::string& path) {
   AnalysisWindowState& w = AnalysisWindow;
   w.ActFileNameOnly = platform::FileNameOfPath(platform::ToForwardSlashes(path));
   w.ActFileBaseName = w.ActFileNameOnly.substr(0, w.ActFileNameOnly.find('.'));
+}
+
+// The project is the folder that holds the profile's ROHDATA or PROCDATA folder.
+void MakeProjectOfProfileCurrent(const std::string& path) {
+  std::string projectDir;
+  shell::ExtractParentFolderName(path, projectDir);
+  shell::Globals.ProjectDir = projectDir;
+  shell::CreateProjectSubdirectories(projectDir);
 }
 
 bool IsPointMode() { return shell::FileHeader.PlotMode == "Pointmode"; }
@@ -96,7 +105,8 @@ void TDataAnalysis::LoadDataClick(QObject* Sender) {
     LoadRecentFile(Sender);
   }
 
-  // Epilogue.
+  // Epilogue: the split buttons follow the window count of this load.
+  ShowSplitMode();
   AnalysisWindowState& w = AnalysisWindow;
   w.PlotScaleChanged = false;
   if (crossingpoints1->isChecked() && w.CrossingPointsCount == 0) {
@@ -330,9 +340,13 @@ bool TDataAnalysis::LoadConvertedProfile(const std::string& output, int32_t slot
     g.ShowSecondLine = true;
     if (!g.HorizontalSplit && !g.VerticalSplit) g.VerticalSplit = true;
   }
+  // The slot shows the output under its name; the import's own target stays as it was chosen.
+  shell::FileHeader.DataFileNames[static_cast<size_t>(slot)] = output;
+  if (slot == 1) SetActFileNames(output);
   io::ImportResult.ImportResultFileName = output;
-  io::ImportResult.ImportTarget = slot;
+  const int32_t target = std::exchange(io::ImportResult.ImportTarget, slot);
   LoadDataClick(import1);
+  io::ImportResult.ImportTarget = target;
   show();
   return true;
 }
@@ -351,11 +365,7 @@ void TDataAnalysis::LoadRecentFile(QObject* Sender) {
     platform::ShowWarning("file " + path + " does not exist");
     return;
   }
-  // The project is the folder that holds the file's ROHDATA or PROCDATA folder.
-  std::string projectDir;
-  shell::ExtractParentFolderName(path, projectDir);
-  shell::Globals.ProjectDir = projectDir;
-  shell::CreateProjectSubdirectories(projectDir);
+  MakeProjectOfProfileCurrent(path);
   h.DataFileNames[1] = path;
   SetActFileNames(path);
 
@@ -380,6 +390,7 @@ void TDataAnalysis::SetPrimaryProfile(const std::string& path) {
 }
 
 void TDataAnalysis::LoadStartupProfile(const std::string& path) {
+  MakeProjectOfProfileCurrent(path);
   SetPrimaryProfile(path);
   Reset1Click(Reset1);
   ReadPrimaryDistances();

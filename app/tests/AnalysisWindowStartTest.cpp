@@ -159,9 +159,31 @@ TEST_F(AnalysisWindowStartTest, TheCoreToolsAutoBoxShowsAtOnceInTheGlobalSetting
   window->close();
 }
 
-TEST_F(AnalysisWindowStartTest, StartedWithAProfileTheWindowShowsIt) {
+TEST_F(AnalysisWindowStartTest, TheSplitButtonsFollowTheWindowCountAtOnce) {
+  SonvexWin->N2Ddataanalysis1->trigger();
+  analysis::TDataAnalysis* window = analysis::DataAnalysis;
+  ASSERT_TRUE(window->isVisible());
+  const std::string file = SpikeProfile();
+  prompter_.QueueOpenFiles({file});
+  window->LoadDataClick(window->procdata1);
+  EXPECT_TRUE(window->NoSplit->isChecked());
+  EXPECT_TRUE(window->FourSplit1->isHidden());
+  // Three lines at once: the four-window buttons, without the window being activated again.
+  prompter_.QueueOpenFiles({file, file, file});
+  window->LoadDataClick(window->procdata14);
+  EXPECT_FALSE(window->FourSplit1->isHidden());
+  EXPECT_TRUE(window->NoSplit->isHidden());
+  EXPECT_TRUE(window->VerticalSplit->isChecked());
+  prompter_.QueueOpenFiles({file});
+  window->LoadDataClick(window->procdata1);
+  EXPECT_TRUE(window->FourSplit1->isHidden());
+  window->close();
+}
+
+TEST_F(AnalysisWindowStartTest, StartedWithAProfileTheWindowShowsItAndMakesItsProjectCurrent) {
   const std::string file = SpikeProfile();
   SetCommandLineArguments({"Sonvexw", file});
+  Globals.ProjectDir = folder_ / "elsewhere";
   Globals.FirstActivation = true;
   // Look at the window while it is shown, then close it.
   QRgb spike = 0;
@@ -173,6 +195,8 @@ TEST_F(AnalysisWindowStartTest, StartedWithAProfileTheWindowShowsIt) {
   });
   SonvexWin->FormActivate();
   EXPECT_EQ(FileHeader.DataFileNames[1], file);
+  EXPECT_EQ(Globals.ProjectDir, folder_ / "proj");
+  EXPECT_EQ(analysis::AnalysisWindow.ActFileNameOnly, "LINE1.00T");
   EXPECT_EQ(Globals.StartupDataFileKind, 0);
   EXPECT_NE(spike, flat);
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@
 #include "plot/PlotState.h"
 #include "plot/PlotOptionSetup.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/project/FileNameRoutines.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/GlobalState.h"
 #include "shell/state/ShellState.h"
@@ -347,6 +349,53 @@ TEST_F(MainWindowTest, ARadarOrSegyFileOnTheCommandLineOfAFirstStartIsConvertedI
     EXPECT_TRUE(prompter_.FileDialogs().empty());
     EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
   }
+}
+
+TEST_F(MainWindowTest, TheChannelsOfAConvertedCommandLineFileShowInWindowsOneAndTwoUnderTheirNames) {
+  const std::filesystem::path fixtures =
+      std::filesystem::path(SV_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "io/import/tests/data";
+  TempFolder project;
+  platform::CreateFolder(project / "ASCII");
+  const std::string input = project / "ASCII/LINE1.DZT";
+  std::filesystem::copy_file(fixtures / "RADANMIX.DZT", input);
+  Start();
+  SetCommandLineArguments({"Sonvexw", input});
+  Globals.FirstActivation = true;
+  bool importShown = false;
+  QTimer driver;
+  driver.setInterval(0);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    if (modal == io::DataImport) {
+      importShown = true;
+      QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(io::DataImport, &move);
+      return;
+    }
+    if (!importShown) return;
+    driver.stop();
+    modal->close();
+  });
+  driver.start();
+  SonvexWin->FormActivate();
+  ASSERT_TRUE(importShown);
+
+  std::vector<std::string> outputs;
+  for (const auto& entry : std::filesystem::directory_iterator(project / "ROHDATA")) {
+    if (GetFileExtension(entry.path()) == "DAT") outputs.push_back(entry.path());
+  }
+  std::sort(outputs.begin(), outputs.end());
+  ASSERT_EQ(outputs.size(), 2U);
+  const analysis::TDataAnalysis& window = *analysis::DataAnalysis;
+  for (size_t n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(FileHeader.DataFileNames[n], outputs[n - 1]);
+    const std::string label = window.InfoLabels[n]->text().toStdString();
+    EXPECT_NE(label.find(platform::FileNameOfPath(outputs[n - 1])), std::string::npos) << label;
+  }
+  EXPECT_EQ(Globals.ProjectDir, project.Path());
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
 }
 
 TEST_F(MainWindowTest, WithoutADataFileTheFirstActivationAsksForTheProjectOnce) {
