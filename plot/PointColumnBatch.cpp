@@ -71,22 +71,27 @@ void PointColumnBatch::WriteSamples(const std::vector<Column>& collected, size_t
                                     int32_t last) const {
   if (last < first) return;
   std::vector<int32_t> indices(static_cast<size_t>(last - first + 1));
+  // The layout in locals: the cells are bytes, which the compiler must otherwise assume to
+  // overwrite the members at every store.
+  uint8_t* const bits = bits_;
+  const size_t stride = stride_;
+  const int32_t rows = rows_;
+  const int32_t entryOffset = entryOffset_;
   for (size_t k = 0; k < count; ++k) {
     const Column& c = collected[k];
     const int32_t from = std::max(first, c.firstRow);
     const int32_t to = std::min(last, c.lastRow);
     if (to < from) continue;
     c.mapping.Map(from + c.sampleOffset, std::span<int32_t>(indices.data(), static_cast<size_t>(to - from + 1)));
-    const auto cell = [&](int32_t j) {
-      return static_cast<uint8_t>(indices[static_cast<size_t>(j - from)] + entryOffset_);
-    };
+    const int32_t* const mapped = indices.data() - from;  // mapped[j]: sample j's index
+    const auto cell = [mapped, entryOffset](int32_t j) { return static_cast<uint8_t>(mapped[j] + entryOffset); };
     if (rotated_) {
-      uint8_t* row = bits_ + static_cast<size_t>(columns_ - c.column - 1) * stride_;
+      uint8_t* row = bits + static_cast<size_t>(columns_ - c.column - 1) * stride;
       for (int32_t j = from; j <= to; ++j) row[j - 1] = cell(j);
     } else {
       // Kept sample j goes to memory row rows - j: the first sample is the top screen row.
-      uint8_t* x = bits_ + c.column;
-      for (int32_t j = from; j <= to; ++j) x[static_cast<size_t>(rows_ - j) * stride_] = cell(j);
+      uint8_t* x = bits + c.column;
+      for (int32_t j = from; j <= to; ++j) x[static_cast<size_t>(rows - j) * stride] = cell(j);
     }
   }
 }
