@@ -54,9 +54,10 @@ int HoldOldContent(const std::string& target) {
 }
 
 // Closes the descriptor of HoldOldContent (when there is one) away from the caller, which goes
-// on at once. The file has no name any more: nothing but its space is released, and should the
-// program end first, the system releases it.
-void ReleaseOldContent(int content) {
+// on at once, and forgets it. The file has no name any more: nothing but its space is released,
+// and should the program end first, the system releases it.
+void ReleaseOldContent(int& held) {
+  const int content = std::exchange(held, -1);
   if (content < 0) return;
   try {
     std::thread([content] { ::close(content); }).detach();
@@ -67,10 +68,14 @@ void ReleaseOldContent(int content) {
 
 }  // namespace
 
-AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
+AtomicFileWriter::~AtomicFileWriter() {
+  Abandon();
+  ReleaseOldContent(oldContent_);
+}
 
 bool AtomicFileWriter::Begin(const std::string& targetPath, std::int64_t recordSize) {
   Abandon();
+  ReleaseOldContent(oldContent_);
   ioResult_ = 0;
   target_ = targetPath;
   struct stat existing {};
@@ -125,7 +130,7 @@ bool AtomicFileWriter::Commit(Durability durability) {
   }
   temporary_.clear();
   if (durable) SyncFolderOf(target_);
-  ReleaseOldContent(oldContent);
+  oldContent_ = oldContent;
   return true;
 }
 

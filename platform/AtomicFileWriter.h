@@ -39,8 +39,9 @@ class AtomicFileWriter {
   // fsync, closing or renaming fails; the temporary file is then removed and the target left
   // as it was. With ScratchOnly the complete content is put in place the same way but not
   // waited for on the disk: for scratch files that are read back at once and never kept.
-  // The blocks of a large target that is replaced are freed on a thread of their own, after
-  // the commit has returned.
+  // The blocks of a large target that is replaced are freed on a thread of their own once this
+  // writer is begun again or destroyed, so that the commits of the files that follow it (such as
+  // a data file's header) do not wait for that.
   enum class Durability { Durable, ScratchOnly };
   bool Commit(Durability durability = Durability::Durable);
   // Drops the new content; the target stays as it was.
@@ -54,6 +55,7 @@ class AtomicFileWriter {
   std::string target_;
   std::string temporary_;
   int ioResult_ = 0;
+  int oldContent_ = -1;  // the replaced target held open since the last Commit, or -1
 };
 
 // Writes `content` as the whole new content of `path` through an AtomicFileWriter.
