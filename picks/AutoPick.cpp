@@ -7,9 +7,12 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <span>
+#include <utility>
 #include <string>
 
 #include "picks/AutoPickFrequency.h"
+#include "picks/AutoPickSingleObjects.h"
 #include "picks/AutoPickTraces.h"
 #include "picks/PickCorrection.h"
 #include "picks/PickEntries.h"
@@ -37,6 +40,9 @@ constexpr int32_t kCorrectionSampleRange = 5;
 constexpr size_t kFrequencyBlock = 1024;
 constexpr int64_t kFrequencyBlockBytes = int64_t{64} << 20;
 constexpr int64_t kKeptFrequencies = int64_t{64} << 20;
+// Memory the single-object candidates kept from the statistics pass may take; the traces beyond
+// are looked at again in the picking pass.
+constexpr size_t kKeptCandidateBytes = size_t{64} << 20;
 
 // Nearest integer (halves to even) of a size, kept within +-2^30 so that absurd scales give
 // sizes that simply exceed the profile; no number gives 0.
@@ -56,68 +62,6 @@ float SlopeShift(double distanceFromStart, float slope) {
 // +1 for x >= 0, else -1 (also for no number).
 int32_t SignOf(float x) { return x >= 0 ? 1 : -1; }
 bool HasPolarity(float x, int32_t polarity) { return SignOf(x) == polarity; }
-
-// What makes a sample a single object: its amplitude and its contrast to both neighbours above
-// their means, of the wanted polarity, a maximum or minimum against both neighbours, and of one
-// sign over `q` samples on either side.
-struct SingleObjectRule {
-  float ampScale;
-  float ampDiffScale;
-  float meanAmplitude;
-  float meanContrast;
-  int32_t polarity;
-  int32_t q;
-  int32_t samples;
-};
-
-// The first sample of `window` (from the top) of trace x with neighbour traces l and r that
-// the rule takes, 0 for none. `score` becomes the score of each sample that passes all but the
-// sign test (and stays without means).
-int32_t FindSingleObject(const float* x, const float* l, const float* r, SampleWindow window,
-                         const SingleObjectRule& rule, float& score) {
-  if (rule.polarity != 1 && rule.polarity != -1) return 0;
-  const bool positive = rule.polarity == 1;
-  const float a = rule.meanAmplitude;
-  const float c = rule.meanContrast;
-  // A first look at a chunk of samples at a time, without branches or divisions so that the
-  // compiler can do them side by side, lets through every sample that may pass (the thresholds
-  // a little lowered against rounding); those are then tested exactly, in order.
-  constexpr int32_t kChunk = 64;
-  constexpr float kMargin = 1 - 1e-6F;
-  const float amplitudeFloor = a * rule.ampScale * kMargin;
-  const float contrastFloor = c * rule.ampDiffScale * kMargin;
-  std::array<uint8_t, kChunk> passes{};
-  for (int32_t start = window.First; start <= window.Last; start += kChunk) {
-    const int32_t length = std::min(kChunk, window.Last - start + 1);
-    uint8_t anyPasses = 0;
-    for (int32_t j = 0; j < length; ++j) {
-      const float xi = x[start + j];
-      const float dl = l[start + j] - xi;
-      const float dr = r[start + j] - xi;
-      passes[static_cast<size_t>(j)] = (std::fabs(xi) > amplitudeFloor) & ((xi >= 0) == positive) &
-                                       ((dl >= 0) == (dr >= 0)) & (std::fabs(dl) > contrastFloor) &
-                                       (std::fabs(dr) > contrastFloor);
-      anyPasses |= passes[static_cast<size_t>(j)];
-    }
-    if (anyPasses == 0) continue;
-    for (int32_t j = 0; j < length; ++j) {
-      if (passes[static_cast<size_t>(j)] == 0) continue;
-      const int32_t i = start + j;
-      const float v = std::fabs(x[i]) / rule.ampScale;
-      const float cL = std::fabs(l[i] - x[i]) / rule.ampDiffScale;
-      const float cR = std::fabs(r[i] - x[i]) / rule.ampDiffScale;
-      if (!(v > a && cL > c && cR > c)) continue;
-      if (a > 0 && c > 0) score = std::fabs(v) + std::fabs((cL - c) + (cR - c)) * 0.5F * rule.ampDiffScale;
-      const int32_t sign = SignOf(x[i]);
-      bool sameSign = true;
-      for (int32_t k = std::max(i - rule.q, 1); k <= std::min(i + rule.q, rule.samples) && sameSign; ++k) {
-        sameSign = SignOf(x[k]) == sign;
-      }
-      if (sameSign) return i;
-    }
-  }
-  return 0;
-}
 
 // `value` where `taken`, else `otherwise`, chosen by a bit mask rather than by a branch that
 // noise would make unforeseeable.
@@ -146,34 +90,6 @@ int32_t FindStrongestSample(const float* x, SampleWindow window, int32_t polarit
     }
   }
   return found;
-}
-
-// Adds the amplitudes of window samples of x to sumA and, with `contrast`, their mean
-// differences to the neighbour traces l and r to sumC (in four interleaved partial sums).
-void AddSingleObjectStatistics(const float* x, const float* l, const float* r, SampleWindow window, bool contrast,
-                               double& sumA, double& sumC) {
-  const auto amplitude = [&](int32_t i) { return static_cast<double>(std::fabs(x[i])); };
-  const auto difference = [&](int32_t i) {
-    return static_cast<double>((std::fabs(l[i] - x[i]) + std::fabs(r[i] - x[i])) / 2);
-  };
-  double a0 = 0, a1 = 0, a2 = 0, a3 = 0, c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-  int32_t i = window.First;
-  for (; i + 3 <= window.Last; i += 4) {
-    a0 += amplitude(i);
-    a1 += amplitude(i + 1);
-    a2 += amplitude(i + 2);
-    a3 += amplitude(i + 3);
-    c0 += difference(i);
-    c1 += difference(i + 1);
-    c2 += difference(i + 2);
-    c3 += difference(i + 3);
-  }
-  for (; i <= window.Last; ++i) {
-    a0 += amplitude(i);
-    c0 += difference(i);
-  }
-  sumA += (a0 + a1) + (a2 + a3);
-  if (contrast) sumC += (c0 + c1) + (c2 + c3);
 }
 
 // Shows the progress window for the run and closes it at the end.
@@ -230,6 +146,12 @@ class AutoPickRun {
       readFailed_ = true;
       return false;
     }
+    return TakeCurrentTrace(k);
+  }
+
+  // The distance and window of the current trace k; false when it lies outside the distance
+  // range.
+  bool TakeCurrentTrace(int32_t k) {
     x_ = shell::CurrentScanServices().TraceHeaderDistances()
              ? traces_.Header().Distance
              : FileHeader.ProfileStart + (k - 1.0) * FileHeader.TraceIncrement;
@@ -260,6 +182,10 @@ class AutoPickRun {
     const int64_t blockTraces =
         std::clamp<int64_t>(kFrequencyBlockBytes / (4 * (int64_t{FileHeader.NumberOfSamples} + 1)), 1,
                             static_cast<int64_t>(kFrequencyBlock));
+    if (p_.ObjectType == SingleObjects) {
+      candidateRanges_.assign(static_cast<size_t>(FileHeader.NumberOfTraces) + 1, {});
+      candidatesKeptThrough_ = FileHeader.NumberOfTraces;
+    }
     for (int32_t k = first_; k <= FileHeader.NumberOfTraces; ++k) {
       if (!GoOn(k)) return false;
       if (!Examine(k)) {
@@ -273,7 +199,10 @@ class AutoPickRun {
         AddSingleObjectStatistics(x, l, r, samples_, k >= h_, sumA, sumC);
         const int32_t samples = samples_.Last - samples_.First + 1;
         countA += samples;
-        if (k >= h_) countC += samples;
+        if (k >= h_) {
+          countC += samples;
+          KeepCandidates(k);
+        }
       } else {
         CollectTrace(k, x, blockTraces);
         if (std::ssize(blocks_[filling_].traces) >= blockTraces) StartFrequencies(sumF, countF);
@@ -285,6 +214,20 @@ class AutoPickRun {
     c_ = countC > 0 ? static_cast<float>(sumC / static_cast<double>(countC)) : 0.0F;
     fm_ = countF > 0 ? static_cast<float>(sumF / static_cast<double>(countF)) : 0.0F;
     return true;
+  }
+
+  // Single objects: the candidates of trace k, kept for the picking pass while they fit.
+  void KeepCandidates(int32_t k) {
+    if (k > candidatesKeptThrough_) return;
+    const size_t begin = candidates_.size();
+    collector_.Collect(traces_.Trace(), traces_.Left(), traces_.Right(), samples_, p_.Polarity, q_,
+                                  FileHeader.NumberOfSamples, candidates_);
+    if (candidates_.size() * sizeof(SingleObjectCandidate) > kKeptCandidateBytes) {
+      candidates_.resize(begin);
+      candidatesKeptThrough_ = k - 1;
+      return;
+    }
+    candidateRanges_[static_cast<size_t>(k)] = {begin, candidates_.size()};
   }
 
   // First arrivals: a trace collected for the next block of frequencies.
@@ -394,6 +337,7 @@ class AutoPickRun {
 
   bool PickingPass() {
     window_.Edit.CollectNewMarks = true;
+    if (p_.ObjectType == SingleObjects) return PickSingleObjects();
     int64_t skipThrough = 0;  // traces up to this one are passed over after a find
     for (int32_t k = 1; k <= FileHeader.NumberOfTraces; ++k) {
       if (!GoOn(k)) return false;
@@ -401,14 +345,47 @@ class AutoPickRun {
         if (readFailed_) return ReportReadFailure(k);
         continue;
       }
-      if (k < h_ || k <= skipThrough) continue;
+      if (k <= skipThrough) continue;
       bool found = false;
-      switch (p_.ObjectType) {
-        case SingleObjects: ScanSingleObjects(k); break;
-        case FirstArrivals: ScanFirstArrivals(k); break;
-        default: found = ScanContinuousReflector(k); break;  // the types are checked before the run
+      if (p_.ObjectType == FirstArrivals) {
+        ScanFirstArrivals(k);
+      } else {
+        found = ScanContinuousReflector(k);  // the types are checked before the run
       }
-      if (p_.ObjectType != SingleObjects && (found || firstArrivalFound_)) skipThrough = int64_t{k} + xi_;
+      if (found || firstArrivalFound_) skipThrough = int64_t{k} + xi_;
+    }
+    return true;
+  }
+
+  // Single objects from the candidates kept in the statistics pass; a trace is read again only
+  // where it gets a pick, for its header.
+  bool PickSingleObjects() {
+    const SingleObjectMeans means{p_.AmpScale, p_.AmpDiffScale, a_, c_};
+    for (int32_t k = 1; k <= FileHeader.NumberOfTraces; ++k) {
+      if (!GoOn(k)) return false;
+      const bool kept = k <= candidatesKeptThrough_;
+      std::span<const SingleObjectCandidate> candidates;
+      if (kept) {
+        const auto [begin, end] = candidateRanges_[static_cast<size_t>(k)];
+        candidates = std::span(candidates_).subspan(begin, end - begin);
+      } else {
+        if (!Examine(k)) {
+          if (readFailed_) return ReportReadFailure(k);
+          continue;
+        }
+        if (k < h_) continue;
+        unkeptCandidates_.clear();
+        collector_.Collect(traces_.Trace(), traces_.Left(), traces_.Right(), samples_, p_.Polarity, q_,
+                                      FileHeader.NumberOfSamples, unkeptCandidates_);
+        candidates = unkeptCandidates_;
+      }
+      const int32_t i = FirstSingleObject(candidates, means, score_);
+      if (i == 0) continue;
+      if (kept) {
+        if (!traces_.ReadAlone(k)) return ReportReadFailure(k);
+        TakeCurrentTrace(k);
+      }
+      PlaceSingleObject(k, i);
     }
     return true;
   }
@@ -428,12 +405,6 @@ class AutoPickRun {
   }
 
   LineGraphValueRecord& LastPick() { return picks_.LineGraphValues[static_cast<size_t>(count_ - 1)]; }
-
-  void ScanSingleObjects(int32_t k) {
-    const SingleObjectRule rule{p_.AmpScale, p_.AmpDiffScale, a_, c_, p_.Polarity, q_, FileHeader.NumberOfSamples};
-    const int32_t i = FindSingleObject(traces_.Trace(), traces_.Left(), traces_.Right(), samples_, rule, score_);
-    if (i > 0) PlaceSingleObject(k, i);
-  }
 
   void PlaceSingleObject(int32_t k, int32_t i) {
     if (count_ > 0) {
@@ -602,6 +573,13 @@ class AutoPickRun {
       static_cast<size_t>(std::max<int32_t>(FileHeader.NumberOfTraces, 0)) + 1);
   int64_t keptCount_ = 0;
   WindowFrequencies scratch_;
+  // Single objects: the candidates of the statistics pass, trace k's at candidateRanges_[k] for
+  // the traces up to candidatesKeptThrough_, and those of a trace beyond, looked at again.
+  std::vector<SingleObjectCandidate> candidates_;
+  std::vector<std::pair<size_t, size_t>> candidateRanges_;
+  int32_t candidatesKeptThrough_ = 0;
+  std::vector<SingleObjectCandidate> unkeptCandidates_;
+  SingleObjectCollector collector_;
   int32_t xs_ = 0, ys_ = 0, xi_ = 0, h_ = 0, q_ = 0;
   int32_t first_ = 1, last_ = 0;
   int32_t before_ = 0;

@@ -93,6 +93,14 @@ bool AutoPickTraces::MoveTo(int32_t k) {
   return true;
 }
 
+bool AutoPickTraces::ReadAlone(int32_t k) {
+  if (ring_.empty() || k < 1 || k > FileHeader.NumberOfTraces || !ReadInto(spareTrace_, k)) return false;
+  trace_ = spareTrace_.samples.get();
+  left_ = right_ = nullptr;
+  header_ = &spareTrace_.header;
+  return true;
+}
+
 void AutoPickTraces::LoadHeader() const {
   if (header_ != nullptr) std::memcpy(&shell::Traces.TraceHeader, header_, sizeof *header_);
 }

@@ -25,6 +25,10 @@ class AutoPickTraces {
   // the neighbour lies outside the profile). False when one of them cannot be read.
   bool MoveTo(int32_t k);
 
+  // Reads trace k (1..NumberOfTraces) alone, out of the order of a pass, and makes it current
+  // without neighbours (Left and Right give null). False when it cannot be read.
+  bool ReadAlone(int32_t k);
+
   // Samples 1..NumberOfSamples (index 0 unused) of the current trace and of its neighbours.
   const float* Trace() const { return trace_; }
   const float* Left() const { return left_; }
