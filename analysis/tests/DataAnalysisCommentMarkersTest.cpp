@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -50,6 +51,12 @@ class DataAnalysisCommentMarkersTest : public testsupport::DataAnalysisTest {
         Profile(name, traces, 20, Flat, "Pointmode", profileStart, [&](int32_t t, shell::TTraceRecord& r) {
       const auto m = markers.find(t);
       r.Marker = m == markers.end() ? 0 : m->second;
+      r.ShotNumber = 7 * t;
+      r.TimeStamp = 100 * t;
+      r.RecX = 100.25 + t;
+      r.RecY = 200.5 - t;
+      r.ShotZ = 0.5 * t;
+      r.TimeCollect = 3600.5 + t;
     });
     Open(window_.procdata1, {path});
     return path;
@@ -60,7 +67,15 @@ class DataAnalysisCommentMarkersTest : public testsupport::DataAnalysisTest {
     float distance;
     uint16_t marker;
     float sample;
+    shell::TTraceHeader header;  // every field as stored
   };
+  // The stored fields of `a` and `b` but their markers are the same.
+  static bool SameButMarker(const Trace& a, const Trace& b) {
+    shell::TTraceHeader x = a.header;
+    shell::TTraceHeader y = b.header;
+    x.Marker = y.Marker = 0;
+    return std::memcmp(&x, &y, shell::TraceHeaderFieldBytes) == 0 && a.sample == b.sample;
+  }
   // Every trace header of `dataFile` read back.
   std::vector<Trace> ReadBack(const std::string& dataFile) {
     shell::FileHeader.HeaderFileName = shell::HeaderFileNameFor(dataFile);
@@ -71,7 +86,8 @@ class DataAnalysisCommentMarkersTest : public testsupport::DataAnalysisTest {
     shell::TraceGlobals& t = shell::Traces;
     for (int32_t k = 1; k <= shell::FileHeader.NumberOfTraces; ++k) {
       EXPECT_TRUE(shell::ReadTrace(file, t.TraceBuffer, shell::FileHeader.NumberOfSamples));
-      traces.push_back({t.TraceHeader.TraceNumber, static_cast<float>(t.TraceHeader.Distance), t.TraceHeader.Marker, t.TraceBuffer[5]});
+      traces.push_back({t.TraceHeader.TraceNumber, static_cast<float>(t.TraceHeader.Distance), t.TraceHeader.Marker,
+                        t.TraceBuffer[5], static_cast<const shell::TTraceHeader&>(t.TraceHeader)});
     }
     file.Close();
     return traces;
@@ -181,6 +197,7 @@ TEST_F(DataAnalysisCommentMarkersTest, SavingWritesTheMarkersIntoTheTraceHeaders
     AppendCommentMarker(9, 1, 8, "new");
     AppendCommentMarker(10, 1, 9, "");
     window_.UpdateAllMarkers->setChecked(c.replaceAll);
+    const std::vector<Trace> before = ReadBack(file);
     prompter_.QueueYesNo(true);
     window_.SaveMarkers->click();
     EXPECT_EQ(prompter_.Questions().back(), "save comment markers for file " + file + "?");
@@ -192,6 +209,7 @@ TEST_F(DataAnalysisCommentMarkersTest, SavingWritesTheMarkersIntoTheTraceHeaders
       EXPECT_EQ(t.traceNumber, k);
       EXPECT_FLOAT_EQ(t.distance, static_cast<float>(k - 1));
       EXPECT_FLOAT_EQ(t.sample, 100);
+      EXPECT_TRUE(SameButMarker(t, before[static_cast<size_t>(k - 1)])) << "trace " << k;
       const uint16_t expected = k == 9 ? CodeOf("new", file) : k == 10 ? 1 : k == 6 ? c.distanceMarkerAfter : 0;
       EXPECT_EQ(t.marker, expected) << "trace " << k;
     }

@@ -344,14 +344,26 @@ TEST_F(DataAnalysisPickToolsTest, SecondaryPicksAreDrawnInTheirColourUnlessOnlyO
   const QImage before = Picture(1).copy();
   prompter_.QueueOpenFiles({WritePicks("S", {{15, 20}})}, 1);
   window_.LoadSecPicks->click();
-  const QPoint at = PixelOf(1, 15, 21);
-  int blue = 0;
-  for (int dy = -3; dy <= 3; ++dy)
-    for (int dx = -3; dx <= 3; ++dx) blue += (Picture(1).pixel(at + QPoint(dx, dy)) & 0xFFFFFF) == 0x0000FF;
-  EXPECT_GT(blue, 0);
+  const auto blueNear = [this](int32_t window) {
+    const QPoint at = PixelOf(window, 15, 21);
+    int blue = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx) blue += (Picture(window).pixel(at + QPoint(dx, dy)) & 0xFFFFFF) == 0x0000FF;
+    return blue;
+  };
+  EXPECT_GT(blueNear(1), 0);
   window_.SecPicksPlotOnlyOnSecondaryLines->setChecked(true);
   window_.SpeedButton6Click(window_.SpeedButton6);
   EXPECT_EQ(DifferentPixels(before, Picture(1)), 0);
+  // A second line: its window shows the secondary picks, "only sec. lines" or not.
+  Open(window_.procdata2, {Profile("LINE2.00T", 30, 40, [](int32_t, int32_t) { return 0.0F; })});
+  ASSERT_FALSE(window_.Images[2]->isHidden());
+  EXPECT_GT(blueNear(2), 0);
+  EXPECT_EQ(blueNear(1), 0);
+  window_.SecPicksPlotOnlyOnSecondaryLines->setChecked(false);
+  window_.SpeedButton6Click(window_.SpeedButton6);
+  EXPECT_GT(blueNear(2), 0);
+  EXPECT_GT(blueNear(1), 0);
 }
 
 TEST_F(DataAnalysisPickToolsTest, MarkerInterpolationPutsTheSecondaryPicksDown) {
