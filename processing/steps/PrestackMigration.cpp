@@ -34,11 +34,12 @@ namespace {
 
 using P = PrestackMigrationParams;
 
-// Columns between two progress points, summed together on the cores.
-constexpr int32_t kColumnsPerStep = 2;
-// Samples of a column summed as one part: the part's travel times stay in a core's cache and a
-// column gives the cores enough parts.
-constexpr int32_t kSamplesPerPart = 64;
+// Columns summed together on the cores before their traces are written with the progress
+// points of every second column: enough parts between two waits for the cores to share.
+constexpr int32_t kColumnsPerStep = 8;
+// Samples of a column summed as one part: the part's travel times stay in a core's cache, and
+// its set-up (travel times, weights) is shared by enough samples.
+constexpr int32_t kSamplesPerPart = 128;
 // Traces read and prepared together when the input is too large to be held.
 constexpr int32_t kTracesPerChunk = 1024;
 // The most columns of a grid.
@@ -52,7 +53,6 @@ struct PrestackRun {
   VelocityRaster Raster;
   int32_t Columns = 0;
   bool ConstantOffset = false;
-  bool Kirchhoff = false;
   int32_t TransformLength = 1;
   std::vector<float> Heights;
   std::vector<float> Dips;
@@ -87,7 +87,7 @@ bool SetUpAxis(StepRun& run, PrestackRun& r) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
   const int32_t boxes = step.IntParams[P::Boxes];
-  r.Kirchhoff = (boxes & P::KirchhoffBox) != 0;
+  r.Rules.Kirchhoff = (boxes & P::KirchhoffBox) != 0;
   const bool smooth = (boxes & P::SmoothBox) != 0;
   r.Rules.Semblance = (boxes & P::SemblanceBox) != 0;
   int32_t window = 0;
@@ -146,7 +146,7 @@ bool SetUpAxis(StepRun& run, PrestackRun& r) {
 // Differentiates the samples of a trace for the Kirchhoff weights, each trace on its own so that
 // the cores may prepare several at once.
 void PrepareTrace(const PrestackRun& r, float* samples) {
-  if (!r.Kirchhoff) return;
+  if (!r.Rules.Kirchhoff) return;
   thread_local std::unique_ptr<FilterArray> buffer = std::make_unique<FilterArray>();
   const int32_t n = r.Axis.InputSamples;
   std::copy(samples + 1, samples + n + 1, buffer->begin() + 1);

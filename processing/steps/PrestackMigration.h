@@ -14,7 +14,7 @@ namespace processing {
 void ProcessPrestackMigration(StepRoutineCall& call);
 
 // The routine with at most `heldInputBytes` of input samples held in memory (0: half the memory
-// available); a larger input is read again for every two columns.
+// available); a larger input is read again for every eight columns.
 void ProcessPrestackMigration(StepRoutineCall& call, uint64_t heldInputBytes);
 
 }  // namespace processing

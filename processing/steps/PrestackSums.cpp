@@ -1,13 +1,30 @@
 #include "processing/steps/PrestackSums.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "shell/numeric/GeometryRoutines.h"
 
 namespace processing {
 namespace {
+
+// The loops of the sums are built for the baseline and again for 256-bit vectors; the version
+// the processor supports is chosen when the program loads. Both do the same operations on every
+// value (no fused multiply-add), so the sums do not depend on the choice.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define PRESTACK_SUM_VERSIONS [[gnu::target_clones("default", "avx2")]]
+#endif
+#endif
+#ifndef PRESTACK_SUM_VERSIONS
+#define PRESTACK_SUM_VERSIONS
+#endif
 
 // Adding and taking away 1.5 x 2^23 rounds a float of magnitude below 2^22 to the nearest
 // integer, halves to even, without a library call and in loops that the compiler vectorises.
@@ -32,8 +49,8 @@ std::vector<int32_t> WindowOffsets(const PrestackRules& rules) {
 
 // row[0..] := the one-way times, in input samples, from surface column p to the image points of
 // output samples span.First..span.Last of the column (0 where the pair does not contribute).
-void FillOneWaySamples(const PrestackAxis& axis, const PrestackRules& rules, const PrestackColumn& column, int32_t p,
-                       KirchhoffSpan span, float* row) {
+PRESTACK_SUM_VERSIONS void FillOneWaySamples(const PrestackAxis& axis, const PrestackRules& rules,
+                                             const PrestackColumn& column, int32_t p, KirchhoffSpan span, float* row) {
   const double xp = rules.X0 + (p - 1) * rules.Dx;
   const double dx = column.X - xp;
   const size_t length = static_cast<size_t>(span.Last - span.First + 1);
@@ -51,9 +68,11 @@ void FillOneWaySamples(const PrestackAxis& axis, const PrestackRules& rules, con
     const double increment = axis.TimeMigration ? axis.InputIncrement : axis.Increment;
     const double scale = axis.TimeMigration ? 0.5 : 0.0;
     const double fixed = axis.TimeMigration ? 0.0 : 1.0;
-    for (size_t i = 0; i < length; ++i) {
+    // A 32-bit count: its conversions to double have vector instructions.
+    const auto count = static_cast<int32_t>(length);
+    for (int32_t i = 0; i < count; ++i) {
       const double v = velocities[i];
-      const double f = span.First + static_cast<double>(i);
+      const double f = span.First + i;
       const double value = start + (f - 1) * increment;
       const double z = value * (scale * v + fixed);
       const double tau = std::sqrt(z * z + dx2) / (v > 0 ? v : 1) / dt;
@@ -78,6 +97,98 @@ void FillOneWaySamples(const PrestackAxis& axis, const PrestackRules& rules, con
   }
 }
 
+// The Kirchhoff weights g of output samples first.. (`z` their vertical terms 2 z_F, `z2` the
+// squares) for every input trace: row weightRow[j] of `weights` ([row][sample]) for input j.
+// Inputs of one horizontal term (H^2 to the bit) share a row; pairs of shot and receiver columns
+// at the same distances from the column share one, so there are far fewer rows than inputs.
+// Without Kirchhoff weights every input has row 0, all 1.
+PRESTACK_SUM_VERSIONS void FillKirchhoffWeights(const PrestackRules& rules, const PrestackColumn& column,
+                                                std::span<const PrestackInput> inputs, std::span<const float> z,
+                                                std::span<const float> z2, std::vector<int32_t>& weightRow,
+                                                std::vector<float>& weights) {
+  const size_t length = z.size();
+  weightRow.assign(inputs.size(), 0);
+  if (!rules.Kirchhoff) {
+    weights.assign(length, 1.0F);
+    return;
+  }
+  weights.clear();
+  // Open addressing on the bits of H^2: (bits << 32) | (row + 1), 0 where free.
+  thread_local std::vector<uint64_t> slots;
+  size_t size = 64;
+  while (size < 2 * inputs.size()) size *= 2;
+  slots.assign(size, 0);
+  uint32_t rows = 0;
+  for (size_t j = 0; j < inputs.size(); ++j) {
+    const double hx = std::abs(column.X - inputs[j].ShotX) + std::abs(column.X - inputs[j].ReceiverX);
+    const auto h2 = static_cast<float>(hx * hx);
+    const auto bits = std::bit_cast<uint32_t>(h2);
+    size_t slot = (bits * uint64_t{0x9E3779B97F4A7C15} >> 32) & (size - 1);
+    while (slots[slot] != 0 && slots[slot] >> 32 != bits) slot = (slot + 1) & (size - 1);
+    if (slots[slot] == 0) {
+      slots[slot] = uint64_t{bits} << 32 | ++rows;
+      weights.resize(rows * length);
+      float* g = weights.data() + (rows - 1) * length;
+      for (size_t i = 0; i < length; ++i) {
+        const float d = std::sqrt(h2 + z2[i]);
+        const float cosine = z[i] / (d > 0 ? d : 1.0F);
+        g[i] = z[i] > 0 ? cosine : 1.0F;
+      }
+    }
+    weightRow[j] = static_cast<int32_t>(static_cast<uint32_t>(slots[slot]) - 1);
+  }
+}
+
+// out[i] += weight[i] * samples[index[i]] for i < count.
+void AddWeightedSamplesPlain(float* out, const float* weight, const float* samples, const int32_t* index,
+                             size_t count) {
+  for (size_t i = 0; i < count; ++i) out[i] += weight[i] * samples[index[i]];
+}
+
+#if defined(__x86_64__)
+// AddWeightedSamplesPlain on 8 lanes. The indexes of 8 neighbouring output samples mostly rise
+// by at most 7 from the first: those 8 input samples are read as one vector and permuted into
+// place (index 0, no contribution, takes samples[0] as in the plain loop); other groups go one by
+// one. Each lane multiplies and adds as the plain loop does, so the sums are the same bits.
+// `samples` holds indexes 0..highest.
+__attribute__((target("avx2"))) void AddWeightedSamplesAvx2(float* out, const float* weight, const float* samples,
+                                                           const int32_t* index, size_t count, int32_t highest) {
+  size_t i = 0;
+  if (highest >= 7) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i seven = _mm256_set1_epi32(7);
+    const __m256 first = _mm256_set1_ps(samples[0]);
+    for (; i + 8 <= count; i += 8) {
+      const __m256i k = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index + i));
+      const __m256i off = _mm256_cmpeq_epi32(k, zero);
+      const int32_t base = std::min(index[i], highest - 7);
+      const __m256i lane = _mm256_sub_epi32(k, _mm256_set1_epi32(base));
+      const __m256i inside = _mm256_cmpeq_epi32(_mm256_max_epu32(lane, seven), seven);
+      if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(inside, off))) != 0xFF) {
+        AddWeightedSamplesPlain(out + i, weight + i, samples, index + i, 8);
+        continue;
+      }
+      const __m256 picked = _mm256_permutevar8x32_ps(_mm256_loadu_ps(samples + base), lane);
+      const __m256 values = _mm256_blendv_ps(picked, first, _mm256_castsi256_ps(off));
+      const __m256 sums = _mm256_add_ps(_mm256_loadu_ps(out + i), _mm256_mul_ps(_mm256_loadu_ps(weight + i), values));
+      _mm256_storeu_ps(out + i, sums);
+    }
+  }
+  AddWeightedSamplesPlain(out + i, weight + i, samples, index + i, count - i);
+}
+#endif
+
+// AddWeightedSamplesPlain, on 8 lanes where the cores have them; `samples` holds indexes
+// 0..highest.
+void AddWeightedSamples(float* out, const float* weight, const float* samples, const int32_t* index, size_t count,
+                        int32_t highest) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return AddWeightedSamplesAvx2(out, weight, samples, index, count, highest);
+#endif
+  AddWeightedSamplesPlain(out, weight, samples, index, count);
+}
+
 }  // namespace
 
 void PrestackColumn::Clear(int32_t samples, bool semblance) {
@@ -95,8 +206,10 @@ float PrestackOneWaySamples(const PrestackAxis& axis, const PrestackRules& rules
   return tau;
 }
 
-void AddToPrestackColumn(const PrestackAxis& axis, const PrestackRules& rules, std::span<const int32_t> surfaceColumns,
-                         std::span<const PrestackInput> inputs, KirchhoffSpan part, PrestackColumn& column) {
+PRESTACK_SUM_VERSIONS void AddToPrestackColumn(const PrestackAxis& axis, const PrestackRules& rules,
+                                               std::span<const int32_t> surfaceColumns,
+                                               std::span<const PrestackInput> inputs, KirchhoffSpan part,
+                                               PrestackColumn& column) {
   // Samples before the part reach into it through the smoothing window.
   const int32_t window = std::max(rules.Window, 0);
   const int32_t first = std::max(part.First - window, 1);
@@ -107,12 +220,12 @@ void AddToPrestackColumn(const PrestackAxis& axis, const PrestackRules& rules, s
   thread_local std::vector<float> vertical;
   thread_local std::vector<float> vertical2;
   thread_local std::vector<int32_t> sampleOf;
-  thread_local std::vector<float> weight;
+  thread_local std::vector<int32_t> weightRow;
+  thread_local std::vector<float> weights;
   times.resize(surfaceColumns.size() * length);
   vertical.resize(length);
   vertical2.resize(length);
   sampleOf.resize(length);
-  weight.assign(length, 1.0F);
   for (size_t s = 0; s < surfaceColumns.size(); ++s) {
     FillOneWaySamples(axis, rules, column, surfaceColumns[s], {.First = first, .Last = last}, times.data() + s * length);
   }
@@ -121,6 +234,7 @@ void AddToPrestackColumn(const PrestackAxis& axis, const PrestackRules& rules, s
     vertical[static_cast<size_t>(f - first)] = z;
     vertical2[static_cast<size_t>(f - first)] = z * z;
   }
+  FillKirchhoffWeights(rules, column, inputs, vertical, vertical2, weightRow, weights);
   const std::vector<int32_t> offsets = WindowOffsets(rules);
   const int32_t inputSamples = axis.InputSamples;
   const auto startSamples = static_cast<float>(axis.InputStart / axis.InputIncrement);
@@ -143,7 +257,8 @@ void AddToPrestackColumn(const PrestackAxis& axis, const PrestackRules& rules, s
   float* out = sums.data();
   int32_t* fold = folds.data();
 
-  for (const PrestackInput& in : inputs) {
+  for (size_t j = 0; j < inputs.size(); ++j) {
+    const PrestackInput& in = inputs[j];
     if (!in.OffsetAccepted) continue;
     const float* shot = times.data() + static_cast<size_t>(in.ShotSlot) * length;
     const float* receiver = times.data() + static_cast<size_t>(in.ReceiverSlot) * length;
@@ -157,27 +272,16 @@ void AddToPrestackColumn(const PrestackAxis& axis, const PrestackRules& rules, s
       const bool on = (ts > 0) & (tr > 0) & (k >= 1) & (k <= inputSamples);
       sampleOfI[i] = on ? k : 0;
     }
-    if (rules.Kirchhoff) {
-      const double hx = std::abs(column.X - in.ShotX) + std::abs(column.X - in.ReceiverX);
-      const auto h2 = static_cast<float>(hx * hx);
-      const float* z = vertical.data();
-      const float* z2 = vertical2.data();
-      float* g = weight.data();
-      for (size_t i = 0; i < length; ++i) {
-        const float d = std::sqrt(h2 + z2[i]);
-        const float cosine = z[i] / (d > 0 ? d : 1.0F);
-        g[i] = z[i] > 0 ? cosine : 1.0F;
-      }
-    }
+    const float* weight = weights.data() + static_cast<size_t>(weightRow[j]) * length;
     const float* a = in.Samples;
     if (window == 0) {
       // Every contribution is one sample; sample 0 of a trace reads as 0 and counts no fold.
       float* o = out + partBegin;
       int32_t* n = fold + partBegin;
       const int32_t* k = sampleOf.data() + partBegin;
-      const float* g = weight.data() + partBegin;
+      const float* g = weight + partBegin;
       const size_t count = length - partBegin;
-      for (size_t i = 0; i < count; ++i) o[i] += g[i] * a[k[i]];
+      AddWeightedSamples(o, g, a, k, count, inputSamples);
       for (size_t i = 0; i < count; ++i) n[i] += k[i] != 0 ? 1 : 0;
       if (rules.Semblance) {
         float* s1 = s1Sums.data() + partBegin;

@@ -1,7 +1,8 @@
 // The prestack migration over files: shot gathers over a point scatterer migrate to it in depth
-// and time with every velocity source, the refusals before anything is written, the output axis
-// and header, the offset rules, the topography file's limit, a failed trace read, and the same
-// output on one thread, on all cores and from an input read again for every two columns.
+// and time with every velocity source, the Kirchhoff weights, the refusals before anything is
+// written, the output axis and header, the offset rules, the topography file's limit, a failed
+// trace read, and the same output on one thread, on all cores and from an input read again for
+// every eight columns.
 #include "processing/steps/PrestackMigration.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,13 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/FileSystem.h"
 #include "plot/PlotState.h"
+#include "processing/FrequencyFilters.h"
 #include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/steps/VelocityRaster.h"
@@ -176,7 +179,7 @@ TEST_F(PrestackMigrationTest, TheOutputIsTheSameOnOneThreadOnAllCoresAndFromAnIn
     oneThread = AllOutputSamples();
   });
   EXPECT_EQ(oneThread, allCores);
-  // Held 100 traces at a time: the input is read again for every two columns.
+  // Held 100 traces at a time: the input is read again for every eight columns.
   prepare();
   ASSERT_FALSE(RunRoutine([](StepRoutineCall& call) { ProcessPrestackMigration(call, 100 * (kSamples + 2) * 4); }).failed);
   EXPECT_EQ(AllOutputSamples(), allCores);
@@ -299,6 +302,48 @@ TEST_F(PrestackMigrationTest, OffsetTwoLimitsSurfacePositionsNotShotReceiverOffs
       EXPECT_EQ(any, c.reached[w]) << "column " << w + 1;
     }
   }
+}
+
+// With "Kirchhoff" every contribution is the differentiated input sample weighted by the cosine
+// of the angle between the vertical 2 z and the horizontal |x - shot| + |x - receiver|.
+TEST_F(PrestackMigrationTest, KirchhoffWeighsTheDifferentiatedTraceByTheCosine) {
+  // One trace, shot at 0 and receiver at 2 m: every column (0 .. 2 m) has the horizontal term 2.
+  constexpr int32_t kN = 200;
+  constexpr double kDt = 0.4;
+  shell::FileHeader.TimeDimension = "ns";
+  shell::FileHeader.DataType = 1;
+  const auto value = [](int32_t s) { return static_cast<float>(std::sin(0.3 * s) + 0.01 * s); };
+  const std::string input = WriteProfile("ONE.DAT", {1, kN, 3, 0.5F, static_cast<float>(kDt), 0.0},
+                                         [&](int32_t, shell::TTraceRecord& h, shell::SampleArray& s) {
+                                           h.EnsembleNumber = 1;
+                                           h.RecX = 2;
+                                           for (int32_t i = 1; i <= kN; ++i) s[static_cast<size_t>(i)] = value(i);
+                                         });
+  auto differentiated = std::make_unique<FilterArray>();
+  for (int32_t i = 1; i <= kN; ++i) (*differentiated)[static_cast<size_t>(i)] = value(i);
+  SpectralIntegrateDifferentiate(*differentiated, 256, 2, 0);
+  PrepareMigration(input, P::ConstantVelocity);
+  Step().IntParams[P::Boxes] = P::KirchhoffBox;
+  Step().FloatParams[P::MaxDepth] = 3.98F;  // 0.02 m a sample
+  ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), 5U);
+  int32_t checked = 0;
+  for (size_t w = 0; w < 5; ++w) {
+    const double x = 0.5 * static_cast<double>(w);
+    for (int32_t f = 2; f <= kN; ++f) {
+      const double z = 0.02 * (f - 1);
+      const double samples = (std::hypot(z, x) + std::hypot(z, 2 - x)) / kVelocity / kDt;
+      const auto k = static_cast<int32_t>(std::lround(samples)) + 1;
+      if (k > kN || std::abs(samples - std::floor(samples) - 0.5) < 0.01) continue;
+      const double cosine = 2 * z / std::hypot(2.0, 2 * z);
+      const double expected = cosine * (*differentiated)[static_cast<size_t>(k)];
+      EXPECT_NEAR(output[w].samples[static_cast<size_t>(f - 1)], expected, 1e-5 * (1 + std::abs(expected)))
+          << "column " << w + 1 << ", sample " << f;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 300);
 }
 
 TEST_F(PrestackMigrationTest, ATopographyFileGivesAtMostItsFirst65500Points) {
