@@ -40,11 +40,6 @@ constexpr std::array<std::string_view, 33> FilterRoutineSteps{
 constexpr std::array<std::string_view, 3> FurtherFilterRoutineSteps{"rotate 2 components", "texture attribute",
                                                                     "spectrum spikes"};
 
-bool IsFilterRoutineStep(std::string_view name) {
-  const auto listed = [name](const auto& names) { return std::find(names.begin(), names.end(), name) != names.end(); };
-  return listed(FilterRoutineSteps) || listed(FurtherFilterRoutineSteps);
-}
-
 
 bool AllSamplesZero(const FilterArray& trace, int32_t n) {
   return std::all_of(trace.begin() + 1, trace.begin() + 1 + n, [](float x) { return x == 0; });
@@ -149,6 +144,11 @@ void FilterTraceBatches(FilterRun& run, SequentialTraceReader& reader, TraceLoop
 }
 
 }  // namespace
+
+bool IsFilterRoutineStep(std::string_view name) {
+  const auto listed = [name](const auto& names) { return std::find(names.begin(), names.end(), name) != names.end(); };
+  return listed(FilterRoutineSteps) || listed(FurtherFilterRoutineSteps);
+}
 
 void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& rescaleOutputPlot, bool buildName,
                              bool clearLog, FilterRunOptions& options) {

@@ -5,6 +5,7 @@
 // header FileHeader.OutputHeaderFileName), the step appended to the output header's history.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "processing/control/StepRoutines.h"
 #include "processing/control/TraceFilterDispatch.h"
@@ -33,5 +34,9 @@ struct FilterRunOptions {
 // processing-status log first.
 void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& rescaleOutputPlot, bool buildName,
                              bool clearLog, FilterRunOptions& options);
+
+// True for the steps of the filter window that a file routine of the processing steps library
+// carries out (the others run trace by trace, IsPerTraceStep).
+bool IsFilterRoutineStep(std::string_view name);
 
 }  // namespace processing

@@ -184,6 +184,7 @@ TOneDProcessing::TOneDProcessing(QWidget* parent) : QWidget(parent) {
                                                       TextureAttributeGroupBox}) {
     left->addWidget(box);
   }
+  for (QWidget* box : stepOptionBoxes_) left->addWidget(box);
   left->addStretch(1);
   layout->addLayout(left, 0, 0);
   layout->addWidget(TraceGroupBox, 0, 1);
@@ -198,7 +199,9 @@ void TOneDProcessing::BuildStepGroups() {
     box->setObjectName(QString::fromLatin1(spec.Name));
     auto* grid = new QGridLayout(box);
     grid->setVerticalSpacing(2);
-    const int rows = (static_cast<int>(spec.Steps.size()) + 1) / 2;
+    // Three columns for the long groups keep the window within the smallest screen's height.
+    const int columns = spec.Steps.size() > 12 ? 3 : 2;
+    const int rows = (static_cast<int>(spec.Steps.size()) + columns - 1) / columns;
     int i = 0;
     for (const FilterStepButtonSpec& step : spec.Steps) {
       auto* button = new QRadioButton(QString::fromLatin1(step.Caption), box);

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "processing/control/TraceFilterDispatch.h"
 #include "processing/forms/ProcessingFormsState.h"
@@ -88,6 +89,49 @@ class TOneDProcessing : public QWidget {
   QCheckBox* TextureAttribute135Degree;
   QLabel* Label6;                                     // "desired", over Image6
   QPushButton* LoadShapingWavelets;                   // "load wavelets"
+  // 2D filters.
+  QGroupBox* TaperGroupBox;                           // "taper width in samples"
+  QSpinBox* StartTaperWidthValue;                     // "for start"
+  QSpinBox* EndTaperWidthValue;                       // "for end"
+  QGroupBox* CompressGroupBox;                        // "compress"
+  platform::RadioGroup* CompressRadioGroup;
+  platform::RadioGroup* DilationErosionFilterSize;    // "filter size"
+  // Migrations, time-depth conversion and semblance.
+  QGroupBox* KirchhoffmigrationBox;                   // "migration"
+  QCheckBox* KirchhoffMigrationAdaptSummationWidth;   // "adapt width "
+  QLabel* KirchhoffMigrationAdaptMaxAngleLabel;       // "max.angle(°)  ->time"
+  QSpinBox* KirchhoffMigrationAdaptMaxAngleEdit;
+  QLabel* KirchhoffMigrationAdaptMaxAngleTravelTime;
+  platform::RadioGroup* MigrationDataType1;           // "data subdivision"
+  QGroupBox* TimeDepthConversionGroupBox;             // "time depth conv."
+  platform::RadioGroup* TimeDepthConversionRadioBox;
+  platform::RadioGroup* Migration3DFKGroupBox;
+  QGroupBox* SemblanceGroupBox;
+  platform::RadioGroup* SemblanceBox1;
+  QCheckBox* SemblanceBox2;                           // "norm to 1"
+  QGroupBox* TopographicMigrationGroupBox;            // "topogr.migration"
+  platform::RadioGroup* TopographicMigrationGroupBox1;  // "based on"
+  platform::RadioGroup* TopographicMigrationGroupBox2;  // "use coordinates from"
+  QGroupBox* PrestackMigrationBox;                    // "prestack migration"
+  platform::RadioGroup* PrestackMigrationTraveltimes;
+  platform::RadioGroup* PrestackMigrationType;
+  platform::RadioGroup* PrestackMigrationOffset;
+  QCheckBox* PrestackMigrationKirchhoff;
+  QCheckBox* PrestackMigrationSmooth;
+  QCheckBox* PreStackMigrationSemblance;
+  QGroupBox* PrestackMigrationAngles;                 // "migration width"
+  QCheckBox* PrestackMigrationAdaptSummationWidth;    // "adapt width "
+  QLabel* PrestackMigrationAdaptMaxAngleLabel;        // "max.angle(°)  ->time"
+  QSpinBox* PrestackMigrationAdaptMaxAngleEdit;
+  platform::RadioGroup* PrestackMigrationTopography;
+  // Deconvolution and shaping.
+  QGroupBox* DekoGroupBox;                            // "deconvolution"
+  platform::RadioGroup* DekoRadioGroup;
+  QCheckBox* DekoCheckBox1;                           // "filter spectrum"
+  QCheckBox* DekoCheckBox2;                           // "mean autocorr."
+  QSpinBox* DekoRuns;                                 // "runs: "
+  QGroupBox* SpectralWhiteningGroupBox;               // "spectral whitening"
+  platform::RadioGroup* SpectralWhiteningRadioGroup;
 
   // --- Previews --------------------------------------------------------------------------------
   QGroupBox* TraceGroupBox;
@@ -134,9 +178,10 @@ class TOneDProcessing : public QWidget {
   // uses, texts, defaults, options and previews); Sender as the button's click handler gets it.
   void StepClick(QRadioButton* button, QObject* Sender);
   void meanfilterClick(QObject* Sender);
-  // A step whose panel this window does not offer yet: refused with a message, the current
-  // step stays.
-  void UnavailableStepClick(QRadioButton* button);
+  // "shaping": both wavelets loaded first; refused (the button unchecked, the current step kept)
+  // when the desired wavelet and the data together reach 65500 samples or a wavelet cannot be
+  // read.
+  void shapingClick(QObject* Sender);
   // Unchecks every step button when no step is current.
   void ResetAllFilterChecked();
   // Parameter rows 1..4 enabled and marked used (ParamUsed) by the step.
@@ -176,14 +221,42 @@ class TOneDProcessing : public QWidget {
   void RandomNoiseGroupBoxClick();
   void TextureAttributeRadioGroupClick();
   void TextureAttributeDirectionClick(int32_t slot);
+  void StartTaperWidthValueChange();
+  void EndTaperWidthValueChange();
+  void CompressRadioGroupClick();
+  void DilationErosionFilterSizeClick();
+  void KirchhoffMigrationAdaptSummationWidthClick();
+  // Stores the angle and shows the travel time of the summation width at that angle.
+  void KirchhoffMigrationAdaptMaxAngleEditChange();
+  void MigrationDataType1Click();
+  void TimeDepthConversionRadioBoxClick();
+  void Migration3DFKGroupBoxClick();
+  void SemblanceBox1Click();
+  void SemblanceBox2Click();
+  void TopographicMigrationGroupBox1Click();
+  void TopographicMigrationGroupBox2Click();
+  void PrestackMigrationTraveltimesClick();
+  void PrestackMigrationTypeClick();
+  void PrestackMigrationOffsetClick();
+  void PrestackMigrationTopographyClick();
+  // "Kirchhoff", "smooth", "semblance": bits 0, 1, 2 of IntParams[5].
+  void PrestackMigrationBoxBitClick(QCheckBox* box, int32_t bit);
+  void PrestackMigrationAdaptSummationWidthClick();
+  void PrestackMigrationAdaptMaxAngleEditChange();
+  void DekoRadioGroupClick();
+  void DekoCheckBox1Click();
+  void DekoCheckBox2Click();
+  void DekoRunsChange();
+  void SpectralWhiteningRadioGroupClick();
 
   // --- Labels, wavelets, reference trace, batch ------------------------------------------------
   void ProcessingLabelSpinEditEnter();
   void ProcessingLabelSpinEditExit();
   void ProcessingLabelSpinEditClick();
   // Loads the first trace of a chosen profile into wavelet slot 2 (isInput) or 1, resampled to
-  // the input's sample interval, and draws it into preview `window` (5 or 6).
-  void LoadWaveletTrace(int32_t window, bool isInput);
+  // the input's sample interval, and draws it into preview `window` (5 or 6). False, after its
+  // message, when the chosen file cannot be read; a cancelled choice changes nothing.
+  bool LoadWaveletTrace(int32_t window, bool isInput);
   void LoadShapingWaveletsClick();
   void SaveReferenceTraceClick();
   void BatchStartClick();
@@ -218,6 +291,8 @@ class TOneDProcessing : public QWidget {
   // user selection), the step's captions and hints, the panel, the previews.
   bool IsReplay(QObject* Sender) const;
   void SetParameterRow(int32_t k, const std::string& caption, const std::string& hint);
+  // A user's text in parameter edit k into FloatParams[k] (Filter1EditChange).
+  void TakeParameterEdit(int32_t k);
   void StepSpinClick(int32_t k, bool up);
   // The unit factors of the current profile for the per-trace dispatcher.
   static TraceFilterUnits CurrentFilterUnits();
@@ -227,6 +302,32 @@ class TOneDProcessing : public QWidget {
   void RestoreStepOptionsBefore(const std::string& name);
   void RestoreStepOptionsAfter(const std::string& name, const shell::ProcessingStep& stored);
   void ReadStepOptions(const std::string& name);
+  // The same for the 2D-filter, migration and deconvolution groups.
+  void RestoreTwoDFilterOptions(const std::string& name);
+  void ReadTwoDFilterOptions(const std::string& name);
+  void RestoreMigrationOptions(const std::string& name);
+  void ReadMigrationOptions(const std::string& name);
+  void RestoreDeconvolutionOptions(const std::string& name);
+  void ReadDeconvolutionOptions(const std::string& name);
+  // The parameters a step uses where its options choose them; the table's otherwise.
+  std::array<bool, 5> StepUses(const FilterStepSpec& spec, bool replay);
+  // The step's own ends of the pattern: before and after the previews are redrawn.
+  void FinishMigrationStep(const std::string& name);
+  void FinishDeconvolutionStep(const std::string& name);
+  // The option boxes of the checked step of these groups, shown by the panel set-up.
+  void ShowTwoDFilterBoxes();
+  void ShowMigrationBoxes();
+  void ShowDeconvolutionBoxes();
+  void BuildTwoDFilterBoxes();
+  void BuildMigrationBoxes();
+  void BuildDeconvolutionBoxes();
+  // The shared option group takes `item` at the next panel set-up (a replay's stored item).
+  void ChooseSharedItemAtRebuild(int32_t item) { sharedGroupItem_ = item; }
+  // A wavelet or external trace that could not be read: its step is no longer chosen, so that
+  // no run takes the buffers of an earlier load.
+  void DropStepOfUnreadableWavelet();
+  // Unchecks `button` and checks the current step's button again.
+  void UncheckKeepingCurrentStep(QRadioButton* button);
   void BandpassfrequencyClick(QObject* Sender);
   // Checks `button` and unchecks the step checked in any other group.
   void CheckStepButton(QRadioButton* button);
@@ -246,6 +347,10 @@ class TOneDProcessing : public QWidget {
   } maxAmplitude_;
   std::array<QGroupBox*, 7> groups_{};  // by mode 1..6
   bool showingStepPanel_ = false;
+  // The option boxes of the 2D-filter, migration and deconvolution steps, hidden by every panel
+  // set-up before it shows those of the checked step.
+  std::vector<QWidget*> stepOptionBoxes_;
+  int32_t sharedGroupItem_ = -2;  // -2: keep the group's item
 };
 
 }  // namespace processing

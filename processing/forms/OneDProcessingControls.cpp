@@ -35,6 +35,14 @@ void TOneDProcessing::Filter1EditEnter(int32_t k) {
 
 void TOneDProcessing::Filter1EditChange(int32_t k) {
   if (k < 1 || k > 4 || showingStepPanel_) return;
+  TakeParameterEdit(k);
+  // The travel time of the migration width follows every change of the two migrations' rows.
+  if (StepChecked("Kirchhoff migration") || StepChecked("diffraction stack")) {
+    KirchhoffMigrationAdaptMaxAngleEditChange();
+  }
+}
+
+void TOneDProcessing::TakeParameterEdit(int32_t k) {
   QLineEdit* edit = FilterEdits[static_cast<size_t>(k)];
   const std::string text = platform::ToWin1252(edit->text());
   if (text.empty() || text == "-" || !edit->isModified()) return;
@@ -46,6 +54,7 @@ void TOneDProcessing::Filter1EditChange(int32_t k) {
   }
   shell::ProcessingStep& step = Step();
   step.FloatParams[static_cast<size_t>(k)] = value;
+  if (k == 1 && !KirchhoffmigrationBox->isHidden()) KirchhoffMigrationAdaptMaxAngleEditChange();
   if (static_cast<size_t>(k) == ResamplingParams::SampleInterval && StepChecked("resampling") &&
       step.IntParams[ResamplingParams::WorkingRange] == 1 && value > 0) {
     // The frequency range takes only power-of-two steps of the input interval.

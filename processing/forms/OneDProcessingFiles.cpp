@@ -80,7 +80,7 @@ void TOneDProcessing::ProcessingLabelSpinEditClick() { TraceGroupBox->raise(); }
 
 // --- Wavelets and external traces --------------------------------------------------------------
 
-void TOneDProcessing::LoadWaveletTrace(int32_t window, bool isInput) {
+bool TOneDProcessing::LoadWaveletTrace(int32_t window, bool isInput) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   platform::FileDialogRequest request;
   request.folder = shell::Globals.ProjectDir;
@@ -93,7 +93,7 @@ void TOneDProcessing::LoadWaveletTrace(int32_t window, bool isInput) {
     Label6->show();
   }
   const std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(request);
-  if (chosen.empty()) return;
+  if (chosen.empty()) return true;
   const std::string& name = chosen.front();
   const std::string primaryHeader = shell::HeaderFileNameFor(header.DataFileNames[1]);
   const float inputInterval = shell::InputHeader.InputTimeIncrement;
@@ -101,11 +101,13 @@ void TOneDProcessing::LoadWaveletTrace(int32_t window, bool isInput) {
   shell::ReadFileHeader(1, shell::HeaderModeKeepDisplay, 0);
   platform::RecordFile file;
   auto trace = std::make_unique<FilterArray>();
+  bool read = true;
   if (header.HeaderReadError || !shell::OpenTraceFileQuietly(file, name) ||
       !shell::ReadTrace(file, *trace, header.NumberOfSamples)) {
     file.Close();
     platform::ShowError("error during reading file " + name);
     FilterWindow.FilterWindowError = true;
+    read = false;
   } else {
     file.Close();
     const size_t k = isInput ? 2 : 1;
@@ -133,15 +135,15 @@ void TOneDProcessing::LoadWaveletTrace(int32_t window, bool isInput) {
   }
   header.HeaderFileName = primaryHeader;
   shell::ReadFileHeader(1, shell::HeaderModeKeepDisplay, 0);
+  return read;
 }
 
 void TOneDProcessing::LoadShapingWaveletsClick() {
   if (StepChecked("background removal")) {
-    LoadWaveletTrace(5, false);
+    if (!LoadWaveletTrace(5, false)) DropStepOfUnreadableWavelet();
     return;
   }
-  LoadWaveletTrace(6, false);
-  LoadWaveletTrace(5, true);
+  if (!LoadWaveletTrace(6, false) || !LoadWaveletTrace(5, true)) DropStepOfUnreadableWavelet();
 }
 
 // --- Reference trace ----------------------------------------------------------------------------

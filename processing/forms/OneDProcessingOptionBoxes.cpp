@@ -9,24 +9,10 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/RadioGroup.h"
+#include "processing/forms/FilterWindowControls.h"
 #include "processing/forms/OneDProcessing.h"
 
 namespace processing {
-namespace {
-
-platform::RadioGroup* MakeRadioGroup(const char* caption, const QStringList& items, int columns, QWidget* parent) {
-  auto* group = new platform::RadioGroup(QString::fromLatin1(caption), parent);
-  group->SetItems(items);
-  group->SetColumns(columns);
-  group->SetItemIndex(0);
-  return group;
-}
-
-QCheckBox* MakeCheckBox(const char* caption, QWidget* parent) {
-  return new QCheckBox(QString::fromLatin1(caption), parent);
-}
-
-}  // namespace
 
 void TOneDProcessing::BuildOptionBoxes() {
   RadioGroup1 = new platform::RadioGroup(QString(), this);
@@ -34,7 +20,7 @@ void TOneDProcessing::BuildOptionBoxes() {
 
   BandpassfrequencyPanel = new QGroupBox(this);
   BandpassfrequencyPanel->setObjectName(QStringLiteral("BandpassfrequencyPanel"));
-  BandpassfrequencyRadioGroup = MakeRadioGroup(
+  BandpassfrequencyRadioGroup = NewFilterRadioGroup(
       "type", {QStringLiteral("cos-taper"), QStringLiteral("cos**2-taper"), QStringLiteral("butterworth"),
                QStringLiteral("high/low butter.")},
       2, BandpassfrequencyPanel);
@@ -42,7 +28,7 @@ void TOneDProcessing::BuildOptionBoxes() {
   BandpassfrequencyOrder->setRange(1, 20);
   BandpassfrequencyOrder->setValue(2);
   BandpassfrequencyOrder->setEnabled(false);
-  BandpassfrequencyExpandTime = MakeCheckBox("zero padding", BandpassfrequencyPanel);
+  BandpassfrequencyExpandTime = NewFilterCheckBox("zero padding", BandpassfrequencyPanel);
   auto* bandpass = new QGridLayout(BandpassfrequencyPanel);
   bandpass->addWidget(BandpassfrequencyRadioGroup, 0, 0, 2, 1);
   bandpass->addWidget(new QLabel(QStringLiteral("order"), BandpassfrequencyPanel), 0, 1);
@@ -50,36 +36,36 @@ void TOneDProcessing::BuildOptionBoxes() {
   bandpass->addWidget(BandpassfrequencyExpandTime, 1, 1, 1, 2);
 
   CrosscorrelationGroupBox = new QGroupBox(QStringLiteral("Crosscorrelation"), this);
-  CrosscorrelationKeepCorTrace = MakeCheckBox("keep ref.trace", CrosscorrelationGroupBox);
-  CrosscorrelationWorkInFrequencyDomain = MakeCheckBox("work in frequ.dom.", CrosscorrelationGroupBox);
+  CrosscorrelationKeepCorTrace = NewFilterCheckBox("keep ref.trace", CrosscorrelationGroupBox);
+  CrosscorrelationWorkInFrequencyDomain = NewFilterCheckBox("work in frequ.dom.", CrosscorrelationGroupBox);
   auto* correlation = new QHBoxLayout(CrosscorrelationGroupBox);
   correlation->addWidget(CrosscorrelationKeepCorTrace);
   correlation->addWidget(CrosscorrelationWorkInFrequencyDomain);
 
-  ResamplingGroupBox = MakeRadioGroup("working range", {QStringLiteral("time"), QStringLiteral("frequency")}, 2, this);
-  SpectrumSpikesGroupBox = MakeRadioGroup(
+  ResamplingGroupBox = NewFilterRadioGroup("working range", {QStringLiteral("time"), QStringLiteral("frequency")}, 2, this);
+  SpectrumSpikesGroupBox = NewFilterRadioGroup(
       "calculation type", {QStringLiteral("normalization"), QStringLiteral("no normalizat.")}, 2, this);
   TraceSpectrumResamplingLabel = new QLabel(QStringLiteral("frequency resampling: "), this);
   TraceSpectrumResampling = new QSpinBox(this);
   TraceSpectrumResampling->setRange(1, 64);
   TraceSpectrumResampling->setToolTip(
       QStringLiteral("enter a factor for the resampling of the resulting frequency axis"));
-  MovSpectrumEachTrace = MakeCheckBox("apply on each trace separately", this);
-  RandomNoiseGroupBox = MakeRadioGroup("noise type",
+  MovSpectrumEachTrace = NewFilterCheckBox("apply on each trace separately", this);
+  RandomNoiseGroupBox = NewFilterRadioGroup("noise type",
                                        {QStringLiteral("white"), QStringLiteral("normal"),
                                         QStringLiteral("exponential"), QStringLiteral("self-similar")},
                                        2, this);
 
   TextureAttributeGroupBox = new QGroupBox(QStringLiteral("texture attribute"), this);
-  TextureAttributeRadioGroup = MakeRadioGroup(
+  TextureAttributeRadioGroup = NewFilterRadioGroup(
       "", {QStringLiteral("uniformity"), QStringLiteral("entropy"), QStringLiteral("local homogeneity"),
            QStringLiteral("local dissimilarity")},
       2, TextureAttributeGroupBox);
-  TextureAttributeHorizontal = MakeCheckBox("horizontal", TextureAttributeGroupBox);
+  TextureAttributeHorizontal = NewFilterCheckBox("horizontal", TextureAttributeGroupBox);
   TextureAttributeHorizontal->setChecked(true);
-  TextureAttributeVertical = MakeCheckBox("vertical", TextureAttributeGroupBox);
-  TextureAttribute45Degree = MakeCheckBox("45 degree", TextureAttributeGroupBox);
-  TextureAttribute135Degree = MakeCheckBox("135 degree", TextureAttributeGroupBox);
+  TextureAttributeVertical = NewFilterCheckBox("vertical", TextureAttributeGroupBox);
+  TextureAttribute45Degree = NewFilterCheckBox("45 degree", TextureAttributeGroupBox);
+  TextureAttribute135Degree = NewFilterCheckBox("135 degree", TextureAttributeGroupBox);
   auto* texture = new QGridLayout(TextureAttributeGroupBox);
   texture->addWidget(TextureAttributeRadioGroup, 0, 0, 1, 4);
   texture->addWidget(TextureAttributeHorizontal, 1, 0);
@@ -94,6 +80,9 @@ void TOneDProcessing::BuildOptionBoxes() {
     box->hide();
   }
   ConnectOptionBoxes();
+  BuildTwoDFilterBoxes();
+  BuildMigrationBoxes();
+  BuildDeconvolutionBoxes();
 }
 
 void TOneDProcessing::ConnectOptionBoxes() {

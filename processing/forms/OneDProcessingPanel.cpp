@@ -20,6 +20,7 @@
 #include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
+#include "processing/forms/FilterWindowControls.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/OneDProcessingStepTable.h"
 #include "shell/profile/ProfileState.h"
@@ -74,13 +75,6 @@ bool NameIn(std::string_view name, std::initializer_list<std::string_view> names
   return false;
 }
 
-int32_t CheckedValue(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
-
-void SetChecked(QCheckBox* box, int32_t value) {
-  const QSignalBlocker quiet(box);
-  box->setChecked(value == 1);
-}
-
 }  // namespace
 
 void TOneDProcessing::ShowStepPanel() {
@@ -107,8 +101,12 @@ void TOneDProcessing::ShowStepPanel() {
            TextureAttributeGroupBox, Images[6], Label6, LoadShapingWavelets}) {
     box->hide();
   }
+  for (QWidget* box : stepOptionBoxes_) box->hide();
   FillRadioGroup1();
   if (RadioGroup1->isHidden()) ShowOptionBoxOfStep();
+  ShowTwoDFilterBoxes();
+  ShowMigrationBoxes();
+  ShowDeconvolutionBoxes();
   UpdateDistanceRangeVisibility();
   RandomNoiseGroupBox->setVisible(StepChecked("add random noise"));
   if (StepChecked("shaping")) {
@@ -116,6 +114,8 @@ void TOneDProcessing::ShowStepPanel() {
   }
   ResamplingGroupBox->setVisible(StepChecked("resampling"));
   BandpassfrequencyPanel->setVisible(StepChecked("bandpassfrequency"));
+  // The window takes the size of the panel shown, smaller again after a large one.
+  adjustSize();
 }
 
 void TOneDProcessing::FillRadioGroup1() {
@@ -127,11 +127,14 @@ void TOneDProcessing::FillRadioGroup1() {
   }
   if (match == nullptr) {
     RadioGroup1->hide();
+    sharedGroupItem_ = -2;
     return;
   }
   RadioGroup1->show();
-  // The first filling starts at the first item.
-  const int kept = RadioGroup1->Count() == 0 ? 0 : RadioGroup1->ItemIndex();
+  // The first filling starts at the first item; a replay brings its stored item.
+  int kept = RadioGroup1->Count() == 0 ? 0 : RadioGroup1->ItemIndex();
+  if (sharedGroupItem_ != -2) kept = sharedGroupItem_;
+  sharedGroupItem_ = -2;
   if (match->Tall) FilterWindow.ResetStepParameters = false;
   {
     const QSignalBlocker quiet(RadioGroup1);
@@ -198,7 +201,10 @@ void TOneDProcessing::RadioGroup1Click() {
     FilterLabels[row]->setEnabled(enabled);
   }
   if (k == BackgroundRemovalParams::ExternalTrace) {
-    if (FilterWindow.ResetStepParameters) LoadWaveletTrace(5, false);
+    if (FilterWindow.ResetStepParameters && !LoadWaveletTrace(5, false)) {
+      DropStepOfUnreadableWavelet();
+      return;
+    }
     LoadShapingWavelets->show();
   }
 }
@@ -217,7 +223,7 @@ void TOneDProcessing::RestoreStepOptionsBefore(const std::string& name) {
   } else if (name == "trace-spectrum" || name == "trace phase-spectrum") {
     TraceSpectrumResampling->setValue(step.IntParams[TraceSpectrumParams::FrequencyResampling]);
   } else if (name == "mov.window spectrum") {
-    SetChecked(MovSpectrumEachTrace, step.IntParams[2]);
+    SetFilterTick(MovSpectrumEachTrace, step.IntParams[2]);
   } else if (name == "add random noise") {
     ReadStepOptions(name);
   } else if (name == "texture attribute") {
@@ -225,17 +231,20 @@ void TOneDProcessing::RestoreStepOptionsBefore(const std::string& name) {
       const QSignalBlocker quiet(TextureAttributeRadioGroup);
       TextureAttributeRadioGroup->SetItemIndex(step.IntParams[1]);
     }
-    SetChecked(TextureAttributeHorizontal, step.IntParams[5]);
-    SetChecked(TextureAttributeVertical, step.IntParams[6]);
-    SetChecked(TextureAttribute45Degree, step.IntParams[7]);
-    SetChecked(TextureAttribute135Degree, step.IntParams[8]);
+    SetFilterTick(TextureAttributeHorizontal, step.IntParams[5]);
+    SetFilterTick(TextureAttributeVertical, step.IntParams[6]);
+    SetFilterTick(TextureAttribute45Degree, step.IntParams[7]);
+    SetFilterTick(TextureAttribute135Degree, step.IntParams[8]);
   }
+  RestoreTwoDFilterOptions(name);
+  RestoreMigrationOptions(name);
+  RestoreDeconvolutionOptions(name);
 }
 
 void TOneDProcessing::RestoreStepOptionsAfter(const std::string& name, const shell::ProcessingStep& stored) {
   if (name != "crosscorrelation") return;
-  SetChecked(CrosscorrelationKeepCorTrace, stored.IntParams[CrosscorrelationParams::KeepReferenceTrace]);
-  SetChecked(CrosscorrelationWorkInFrequencyDomain, stored.IntParams[CrosscorrelationParams::FrequencyDomain]);
+  SetFilterTick(CrosscorrelationKeepCorTrace, stored.IntParams[CrosscorrelationParams::KeepReferenceTrace]);
+  SetFilterTick(CrosscorrelationWorkInFrequencyDomain, stored.IntParams[CrosscorrelationParams::FrequencyDomain]);
   RadioGroup1->SetItemIndex(stored.IntParams[CrosscorrelationParams::LineParts]);
   Step().IntParams[CrosscorrelationParams::LineParts] = stored.IntParams[CrosscorrelationParams::LineParts];
 }
@@ -247,23 +256,26 @@ void TOneDProcessing::ReadStepOptions(const std::string& name) {
   } else if (name == "spectrum spikes") {
     step.IntParams[1] = SpectrumSpikesGroupBox->ItemIndex();
   } else if (name == "crosscorrelation") {
-    step.IntParams[CrosscorrelationParams::KeepReferenceTrace] = CheckedValue(CrosscorrelationKeepCorTrace);
-    step.IntParams[CrosscorrelationParams::FrequencyDomain] = CheckedValue(CrosscorrelationWorkInFrequencyDomain);
+    step.IntParams[CrosscorrelationParams::KeepReferenceTrace] = FilterTickValue(CrosscorrelationKeepCorTrace);
+    step.IntParams[CrosscorrelationParams::FrequencyDomain] = FilterTickValue(CrosscorrelationWorkInFrequencyDomain);
     step.IntParams[CrosscorrelationParams::LineParts] = RadioGroup1->ItemIndex();
   } else if (name == "trace-spectrum" || name == "trace phase-spectrum") {
     step.IntParams[TraceSpectrumParams::FrequencyResampling] = TraceSpectrumResampling->value();
   } else if (name == "mov.window spectrum") {
-    step.IntParams[2] = CheckedValue(MovSpectrumEachTrace);
+    step.IntParams[2] = FilterTickValue(MovSpectrumEachTrace);
     step.IntParams[1] = TraceSpectrumResampling->value();
   } else if (name == "add random noise") {
     step.IntParams[RandomNoiseParams::NoiseType] = RandomNoiseGroupBox->ItemIndex();
   } else if (name == "texture attribute") {
     step.IntParams[1] = TextureAttributeRadioGroup->ItemIndex();
-    step.IntParams[5] = CheckedValue(TextureAttributeHorizontal);
-    step.IntParams[6] = CheckedValue(TextureAttributeVertical);
-    step.IntParams[7] = CheckedValue(TextureAttribute45Degree);
-    step.IntParams[8] = CheckedValue(TextureAttribute135Degree);
+    step.IntParams[5] = FilterTickValue(TextureAttributeHorizontal);
+    step.IntParams[6] = FilterTickValue(TextureAttributeVertical);
+    step.IntParams[7] = FilterTickValue(TextureAttribute45Degree);
+    step.IntParams[8] = FilterTickValue(TextureAttribute135Degree);
   }
+  ReadTwoDFilterOptions(name);
+  ReadMigrationOptions(name);
+  ReadDeconvolutionOptions(name);
 }
 
 void TOneDProcessing::BandpassfrequencyRadioGroupClick() {
@@ -277,15 +289,15 @@ void TOneDProcessing::BandpassfrequencyOrderChange() {
 }
 
 void TOneDProcessing::BandpassfrequencyExpandTimeClick() {
-  Step().IntParams[BandpassParams::ZeroPadding] = CheckedValue(BandpassfrequencyExpandTime);
+  Step().IntParams[BandpassParams::ZeroPadding] = FilterTickValue(BandpassfrequencyExpandTime);
 }
 
 void TOneDProcessing::CrosscorrelationKeepCorTraceClick() {
-  Step().IntParams[CrosscorrelationParams::KeepReferenceTrace] = CheckedValue(CrosscorrelationKeepCorTrace);
+  Step().IntParams[CrosscorrelationParams::KeepReferenceTrace] = FilterTickValue(CrosscorrelationKeepCorTrace);
 }
 
 void TOneDProcessing::CrosscorrelationWorkInFrequencyDomainClick() {
-  Step().IntParams[CrosscorrelationParams::FrequencyDomain] = CheckedValue(CrosscorrelationWorkInFrequencyDomain);
+  Step().IntParams[CrosscorrelationParams::FrequencyDomain] = FilterTickValue(CrosscorrelationWorkInFrequencyDomain);
   if (ApplyFilterParameterChange->isChecked()) UpdateFilterPreview();
 }
 
@@ -307,7 +319,7 @@ void TOneDProcessing::TraceSpectrumResamplingChange() {
   Step().IntParams[TraceSpectrumParams::FrequencyResampling] = TraceSpectrumResampling->value();
 }
 
-void TOneDProcessing::MovSpectrumEachTraceClick() { Step().IntParams[2] = CheckedValue(MovSpectrumEachTrace); }
+void TOneDProcessing::MovSpectrumEachTraceClick() { Step().IntParams[2] = FilterTickValue(MovSpectrumEachTrace); }
 
 void TOneDProcessing::RandomNoiseGroupBoxClick() {
   Step().IntParams[RandomNoiseParams::NoiseType] = RandomNoiseGroupBox->ItemIndex();
@@ -318,7 +330,7 @@ void TOneDProcessing::TextureAttributeRadioGroupClick() { Step().IntParams[1] = 
 void TOneDProcessing::TextureAttributeDirectionClick(int32_t slot) {
   const std::array<QCheckBox*, 9> boxes{nullptr, nullptr, nullptr, nullptr, nullptr, TextureAttributeHorizontal,
                                         TextureAttributeVertical, TextureAttribute45Degree, TextureAttribute135Degree};
-  if (slot >= 5 && slot <= 8) Step().IntParams[static_cast<size_t>(slot)] = CheckedValue(boxes[static_cast<size_t>(slot)]);
+  if (slot >= 5 && slot <= 8) Step().IntParams[static_cast<size_t>(slot)] = FilterTickValue(boxes[static_cast<size_t>(slot)]);
 }
 
 }  // namespace processing

@@ -61,6 +61,22 @@ bool PrepareVelocityModel() {
   return ready;
 }
 
+// The topography file of a migration over a topography read from a file: a confirmed choice
+// becomes TopographyFileName, a cancelled one keeps the previous name and the run goes on.
+void ChooseTopographyFile() {
+  const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  const int32_t elevations = step.IntParams[KirchhoffParams::Elevations];
+  const int32_t prestackTopography = step.IntParams[PrestackMigrationParams::Topography];
+  const bool fromFile = (step.StepName == "topography migration" && (elevations == 0 || elevations == 1)) ||
+                        (step.StepName == "prestack migration" && (prestackTopography == 1 || prestackTopography == 2));
+  if (!fromFile) return;
+  platform::FileDialogRequest request;
+  request.folder = shell::Globals.ProjectDir;
+  request.filter = "3D-topography(top*.*)|top*.*";
+  const std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(request);
+  if (!chosen.empty() && !chosen.front().empty()) TopographyFileName = chosen.front();
+}
+
 }  // namespace
 
 void TOneDProcessing::StartClick() {
@@ -77,6 +93,7 @@ void TOneDProcessing::StartClick() {
     const ProcessingRunWindowLock lock(false);
     platform::CancelProcessing = false;
     shell::ReadListedFileHeader(1);
+    ChooseTopographyFile();
     if (Step().StepName == "texture attribute" && !plot::PlotGlobals.HeaderOptionsAlways) {
       // The attribute's values need their own plot options, taken from each file's header.
       platform::ShowInformation("plotoptions load from fileheader is set to always each file");

@@ -10,34 +10,13 @@
 namespace processing {
 namespace {
 
-using Unit = FilterStepText::Unit;
+using namespace filterstepspec;
 using StepRecord = shell::ProcessingStep;
 
-constexpr FilterStepText Leave{};
-constexpr FilterStepText Text(const char* text) { return {text}; }
-constexpr FilterStepText InTime(const char* before, const char* after = "") { return {before, Unit::Time, after}; }
-constexpr FilterStepText InFrequency(const char* before, const char* after = "") {
-  return {before, Unit::Frequency, after};
-}
-constexpr std::array<bool, 5> Uses(bool u1, bool u2, bool u3, bool u4) { return {false, u1, u2, u3, u4}; }
 constexpr std::array<bool, 5> NoUses = Uses(false, false, false, false);
-constexpr std::array<FilterStepText, 5> Rows(FilterStepText r1, FilterStepText r2 = Leave, FilterStepText r3 = Leave,
-                                             FilterStepText r4 = Leave) {
-  return {Leave, r1, r2, r3, r4};
-}
 constexpr std::array<FilterStepText, 5> NoRows = Rows(Leave);
 
-constexpr auto K = PreviewState::Keep;
-constexpr auto S = PreviewState::Show;
-constexpr auto H = PreviewState::Hide;
-
 constexpr const char* kOrClick = " or click in the original spectrum";
-
-// The time of the last sample.
-float LastSampleTime() {
-  const shell::FileHeaderGlobals& h = shell::FileHeader;
-  return static_cast<float>(h.StartTime + (h.NumberOfSamples - 1) * static_cast<double>(h.TimeIncrement));
-}
 
 void DewowDefaults(StepRecord& s) {
   const float f = shell::FileHeader.NominalFrequency;
@@ -66,6 +45,7 @@ void SpectrumSpikesDefaults(StepRecord& s) {
   s.FloatParams[1] = 1;
 }
 void ScalingFactorOne(StepRecord& s) { s.FloatParams[AmplitudeRangeParams::ScalingFactor] = 1; }
+void NoPlateauLimit(StepRecord& s) { s.FloatParams[AmplitudeRangeParams::Limit] = 0; }
 void TimeRangeDefaults(StepRecord& s) {
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   s.FloatParams[ArithmeticParams::StartTime] = static_cast<float>(h.StartTime);
@@ -181,7 +161,7 @@ const std::array<FilterStepSpec, 37> kSpecs{{
     {"declipping/max.value", Uses(true, false, false, false), Rows(kScalingFactor), Rows(kDeclipHint), nullptr, K, K,
      H, "performs a decliipping for all values reaching the max. data value"},
     {"declipping/plateau", Uses(true, false, false, false), Rows(kScalingFactor), Rows(kDeclipHint), ScalingFactorOne,
-     K, K, H, "performs a declipping for all signals which have a clippied extremum"},
+     K, K, H, "performs a declipping for all signals which have a clippied extremum", false, NoPlateauLimit},
     {"declipping/threshold", Uses(true, true, false, false), Rows(kScalingFactor, Text("threshold")),
      Rows(kDeclipHint, Text("for all data values larger than this threshold declipping is applied")), ScalingFactorOne,
      K, K, H, "performs a declipping for all data values reaching the given threshold"},
@@ -243,15 +223,31 @@ const std::array<FilterStepSpec, 37> kSpecs{{
 
 }  // namespace
 
+float LastSampleTime() {
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  return static_cast<float>(h.StartTime + (h.NumberOfSamples - 1) * static_cast<double>(h.TimeIncrement));
+}
+
+float LastTraceDistance() {
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  return static_cast<float>(h.ProfileStart + (h.NumberOfTraces - 1) * static_cast<double>(h.TraceIncrement));
+}
+
 const FilterStepSpec* FilterStepSpecOf(std::string_view name) {
-  const auto it = std::find_if(kSpecs.begin(), kSpecs.end(), [name](const FilterStepSpec& s) { return s.Name == name; });
-  return it == kSpecs.end() ? nullptr : &*it;
+  for (const std::span<const FilterStepSpec> table :
+       {std::span<const FilterStepSpec>(kSpecs), TwoDFilterStepSpecs(), MigrationStepSpecs(), DeconvolutionStepSpecs()}) {
+    const auto it = std::find_if(table.begin(), table.end(), [name](const FilterStepSpec& s) { return s.Name == name; });
+    if (it != table.end()) return &*it;
+  }
+  return nullptr;
 }
 
 std::string FilterStepTextWithUnits(const FilterStepText& text) {
   std::string result = text.Before == nullptr ? std::string() : text.Before;
   if (text.UnitText == Unit::Time) result += shell::FileHeader.TimeDimension.Str();
   if (text.UnitText == Unit::Frequency) result += plot::PlotGlobals.FrequencyDimension.Str();
+  if (text.UnitText == Unit::Distance) result += shell::FileHeader.DistanceDimension.Str();
+  if (text.UnitText == Unit::Velocity) result += shell::FileHeader.VelocityDimension.Str();
   return result + text.After;
 }
 

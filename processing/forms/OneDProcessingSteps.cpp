@@ -62,36 +62,47 @@ void TOneDProcessing::meanfilterClick(QObject* Sender) { StepClick(meanfilter, S
 void TOneDProcessing::StepClick(QRadioButton* button, QObject* Sender) {
   const std::string name = platform::ToWin1252(button->text().left(20));
   const FilterStepSpec* spec = FilterStepSpecOf(name);
-  if (spec == nullptr) {
-    UnavailableStepClick(button);
-    return;
-  }
+  if (spec == nullptr) return;
   if (name == "bandpassfrequency") {
     BandpassfrequencyClick(Sender);
     return;
   }
+  if (name == "shaping") {
+    shapingClick(Sender);
+    return;
+  }
   CheckStepButton(button);
   shell::ProcessingStep& step = Step();
+  // "3D-fk migration" chosen again (or through its option group) keeps its first two values.
+  const bool reselection = name == "3D-fk migration" && step.StepName == name;
   step.StepName = name;
   const bool replay = IsReplay(Sender) && !spec->AlwaysFresh;
   const shell::ProcessingStep stored = step;
-  const std::array<bool, 5>& uses = spec->Uses;
+  const std::array<bool, 5> uses = StepUses(*spec, replay);
   if (replay) {
     RestoreStepOptionsBefore(name);
     RestoreParameterEdits(Sender, uses[1], uses[2], uses[3], uses[4]);
   } else {
+    if (reselection) FilterWindow.ResetStepParameters = false;
     EnableParameterEdits(uses[1], uses[2], uses[3], uses[4]);
+    FilterWindow.ResetStepParameters = true;
     ReadStepOptions(name);
-    if (spec->Defaults != nullptr) spec->Defaults(step);
+    if (reselection) {
+      step.FloatParams[Fk3DMigrationParams::NominalFrequency] = shell::FileHeader.NominalFrequency;
+    } else if (spec->Defaults != nullptr) {
+      spec->Defaults(step);
+    }
   }
-  if (name == "declipping/plateau") step.FloatParams[AmplitudeRangeParams::Limit] = 0;
+  if (spec->EveryCall != nullptr) spec->EveryCall(step);
   SetStepTexts(*spec);
   FinishParameterPanel();
   if (replay) RestoreStepOptionsAfter(name, stored);
   ShowStepPreviews(*spec);
   if (name == "declipping/max.value") step.FloatParams[AmplitudeRangeParams::Limit] = PrimaryFileMaxAmplitude();
   if (name == "mov.window spectrum") ShowStepPanel();
+  FinishMigrationStep(name);
   UpdateFilterPreview();
+  FinishDeconvolutionStep(name);
 }
 
 void TOneDProcessing::BandpassfrequencyClick(QObject* Sender) {
@@ -193,20 +204,23 @@ float TOneDProcessing::PrimaryFileMaxAmplitude() {
   return cached.Value;
 }
 
-void TOneDProcessing::UnavailableStepClick(QRadioButton* button) {
-  platform::ShowInformation("processing step " + platform::ToWin1252(button->text()) +
-                            " is not available in this version");
+void TOneDProcessing::UncheckKeepingCurrentStep(QRadioButton* button) {
   {
     const QSignalBlocker quiet(button);
     button->setAutoExclusive(false);
     button->setChecked(false);
     button->setAutoExclusive(true);
   }
-  // The step chosen before stays current and checked.
   if (QRadioButton* current = StepButton(Step().StepName.Str())) {
     const QSignalBlocker quiet(current);
     current->setChecked(true);
   }
+}
+
+void TOneDProcessing::DropStepOfUnreadableWavelet() {
+  Step().StepName = "";
+  ResetAllFilterChecked();
+  ShowStepPanel();
 }
 
 void TOneDProcessing::ResetAllFilterChecked() {

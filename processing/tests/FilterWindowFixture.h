@@ -128,10 +128,13 @@ class FilterWindowLine2Test : public FilterWindowTest {
   std::string line2_;
 
  public:
-  // `text` with {T} and {F} replaced by the current time and frequency unit texts.
+  // `text` with {T}, {F}, {D} and {V} replaced by the current time, frequency, distance and
+  // velocity unit texts.
   static std::string WithUnits(std::string text) {
     const std::pair<const char*, std::string> units[] = {{"{T}", shell::FileHeader.TimeDimension.Str()},
-                                                         {"{F}", plot::PlotGlobals.FrequencyDimension.Str()}};
+                                                         {"{F}", plot::PlotGlobals.FrequencyDimension.Str()},
+                                                         {"{D}", shell::FileHeader.DistanceDimension.Str()},
+                                                         {"{V}", shell::FileHeader.VelocityDimension.Str()}};
     for (const auto& [token, unit] : units) {
       for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token)) {
         text.replace(at, 3, unit);

@@ -15,6 +15,7 @@
 #include "plot/PlotState.h"
 #include "processing/control/TraceFilterDispatch.h"
 #include "processing/tests/FilterWindowFixture.h"
+#include "processing/tests/FilterWindowStepCases.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 
@@ -23,20 +24,10 @@ namespace {
 
 using FilterWindowStepsTest = testsupport::FilterWindowLine2Test;
 
-struct StepCase {
-  const char* name;
-  std::array<bool, 4> uses;
-  std::array<const char*, 4> captions;  // null: not checked
-  std::array<const char*, 4> hints;     // null: not checked
-  std::array<float, 4> defaults;        // after the user's click
-  std::vector<std::pair<size_t, int32_t>> intParams;  // IntParams after the user's click
-  bool wholeFile = false;                         // run by a file routine, not trace by trace
-};
-
 const char* const kOrClick = " or click in the original spectrum";
 const std::vector<std::pair<size_t, int32_t>> kAllTraces{{3, 1}, {4, 6}, {8, 0}};
 
-std::vector<StepCase> OneDimensionalCases() {
+std::vector<testsupport::FilterStepCase> OneDimensionalCases() {
   static const std::string lowerCut = std::string("enter the lower cutoff frequency in {F}") + kOrClick;
   static const std::string upperCut = std::string("enter the upper cutoff frequency in {F}") + kOrClick;
   static const std::string lowerPlateau = std::string("enter the lower plateau frequency in {F}") + kOrClick;
@@ -97,11 +88,11 @@ std::vector<StepCase> OneDimensionalCases() {
   };
 }
 
-std::vector<StepCase> DeclippingCases() {
+std::vector<testsupport::FilterStepCase> DeclippingCases() {
   const char* const declip = "enter multiplication factor by which the data are multiplied after declipping";
   return {
-      {"declipping/max.value", {true, false, false, false}, {"scaling factor"}, {declip}, {0, 812, 0, 0}, {}},
-      {"declipping/plateau", {true, false, false, false}, {"scaling factor"}, {declip}, {1, 0, 0, 0}, {}},
+      {"declipping/max.value", {true, false, false, false}, {"scaling factor"}, {declip}, {0, 812, 0, 0}, {}, false, {{2, 812}}},
+      {"declipping/plateau", {true, false, false, false}, {"scaling factor"}, {declip}, {1, 0, 0, 0}, {}, false, {{2, 0}}},
       {"declipping/threshold", {true, true, false, false}, {"scaling factor", "threshold"},
        {declip, "for all data values larger than this threshold declipping is applied"}, {1, 0, 0, 0}, {}},
       {"addition", {true, false, false, false}, {"add. value"}, {"enter the value which is added to all data values"},
@@ -129,7 +120,7 @@ std::vector<StepCase> DeclippingCases() {
   };
 }
 
-std::vector<StepCase> SpectralCases() {
+std::vector<testsupport::FilterStepCase> SpectralCases() {
   const std::array<const char*, 4> spectrumCaptions{"start time", "end time", "taper length", "max. frequency"};
   const std::array<const char*, 4> spectrumHints{
       "enter the start time for creating the spectrum in {T}", "enter the end time for creating the spectrum in {T}",
@@ -160,74 +151,19 @@ std::vector<StepCase> SpectralCases() {
   };
 }
 
-// Clicks every step of `cases` in the shown group, then replays it with stored values.
-void CheckStepCases(testsupport::FilterWindowLine2Test& test, TOneDProcessing& window, QObject* sequence,
-                    const std::vector<StepCase>& cases) {
-  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
-  for (const StepCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    QRadioButton* button = window.StepButton(c.name);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text().toStdString(), c.name) << "the caption is the step name";
-    step.FloatParams = {0, 9, 9, 9, 9};
-    step.IntParams = {0, 7, 7, 7, 7, 7, 7, 7, 7};
-    button->click();
-    EXPECT_EQ(step.StepName, c.name);
-    EXPECT_TRUE(button->isChecked());
-    for (size_t k = 1; k <= 4; ++k) {
-      EXPECT_EQ(step.ParamUsed[k], c.uses[k - 1]) << "row " << k;
-      EXPECT_EQ(window.FilterEdits[k]->isEnabled(), c.uses[k - 1]) << "row " << k;
-      EXPECT_EQ(window.FilterLabels[k]->isEnabled(), c.uses[k - 1]) << "row " << k;
-      if (c.captions[k - 1] != nullptr) {
-        EXPECT_EQ(window.FilterLabels[k]->text().toStdString(), test.WithUnits(c.captions[k - 1])) << "row " << k;
-      }
-      if (c.hints[k - 1] != nullptr) {
-        EXPECT_EQ(window.FilterEdits[k]->toolTip().toStdString(), test.WithUnits(c.hints[k - 1])) << "row " << k;
-        EXPECT_EQ(window.FilterLabels[k]->toolTip(), window.FilterEdits[k]->toolTip()) << "row " << k;
-      }
-      EXPECT_NEAR(step.FloatParams[k], c.defaults[k - 1], 1e-3) << "row " << k;
-    }
-    for (const auto& [slot, value] : c.intParams) EXPECT_EQ(step.IntParams[slot], value) << "IntParams " << slot;
-    if (c.wholeFile) {
-      test.ExpectStartRunsOrRefusesByName(c.name);
-    } else {
-      EXPECT_TRUE(IsPerTraceStep(c.name));
-    }
-
-    // A replay keeps the stored values (a step without parameters is set up afresh).
-    const shell::ProcessingStep stored = [&] {
-      shell::ProcessingStep s = step;
-      s.FloatParams = {0, 1.5F, 2.5F, 3.5F, 4.5F};
-      return s;
-    }();
-    step = stored;
-    window.StepClick(button, sequence);
-    const std::string_view name = c.name;
-    const bool fresh = name == "square" || name == "root" || name == "natural log" || name == "absolute" ||
-                       name == "reciprocal (1/value)";
-    for (size_t k = 1; k <= 4; ++k) {
-      EXPECT_EQ(step.ParamUsed[k], c.uses[k - 1]) << "replay, row " << k;
-      float expected = fresh ? 0.0F : stored.FloatParams[k];
-      if (k == 2 && name == "declipping/max.value") expected = 812;
-      if (k == 2 && name == "declipping/plateau") expected = 0;
-      EXPECT_FLOAT_EQ(step.FloatParams[k], expected) << "replay, row " << k;
-    }
-  }
-}
-
 TEST_F(FilterWindowStepsTest, EveryOneDimensionalFilterStepAsClickAndReplay) {
   Open(&ProcessingWindowGroupFlags::FilterGroup1D);
-  CheckStepCases(*this, *window_, &sequence_, OneDimensionalCases());
+  testsupport::CheckStepCases(*this, *window_, &sequence_, prompter_, OneDimensionalCases());
 }
 
 TEST_F(FilterWindowStepsTest, EveryDeclippingAndArithmeticStepAsClickAndReplay) {
   Open(&ProcessingWindowGroupFlags::FilterGroupDeclip);
-  CheckStepCases(*this, *window_, &sequence_, DeclippingCases());
+  testsupport::CheckStepCases(*this, *window_, &sequence_, prompter_, DeclippingCases());
 }
 
 TEST_F(FilterWindowStepsTest, EveryTraceAttributeAndSpectrumStepAsClickAndReplay) {
   Open(&ProcessingWindowGroupFlags::FilterGroupHilbert);
-  CheckStepCases(*this, *window_, &sequence_, SpectralCases());
+  testsupport::CheckStepCases(*this, *window_, &sequence_, prompter_, SpectralCases());
 }
 
 }  // namespace

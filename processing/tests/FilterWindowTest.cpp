@@ -175,16 +175,38 @@ TEST_F(FilterWindowTest, EditsTakeOnlyTheUsersNumbersAndOpeningAgainUnchecksTheS
   EXPECT_FALSE(window_->meanfilter->isChecked());
 }
 
-TEST_F(FilterWindowTest, AStepWithoutItsPanelIsRefusedAndTheCurrentStepStays) {
-  Open(&ProcessingWindowGroupFlags::FilterGroup2D);
-  window_->meanfilterClick(window_->meanfilter);
-  QRadioButton* average = window_->StepButton("running average");
-  ASSERT_NE(average, nullptr);
-  average->click();
-  EXPECT_EQ(prompter_.LastMessageText(), "processing step running average is not available in this version");
-  EXPECT_EQ(Step().StepName, "meanfilter");
-  EXPECT_TRUE(window_->meanfilter->isChecked());
-  EXPECT_FALSE(average->isChecked());
+// Every step button of the six groups chooses its step and shows its panel, and the window fits
+// the smallest screen with whole captions after each.
+TEST_F(FilterWindowTest, EveryStepButtonOfTheSixGroupsOpensItsPanelInsideTheSmallestScreen) {
+  const std::array<bool ProcessingWindowGroupFlags::*, 6> flags{
+      &ProcessingWindowGroupFlags::FilterGroup1D,  &ProcessingWindowGroupFlags::FilterGroupDeclip,
+      &ProcessingWindowGroupFlags::FilterGroupHilbert, &ProcessingWindowGroupFlags::FilterGroup2D,
+      &ProcessingWindowGroupFlags::FilterGroupMigration, &ProcessingWindowGroupFlags::FilterGroupDecon};
+  const std::array<QGroupBox*, 6> groups{window_->FilterSettings,    window_->DeclippingSettings,
+                                         window_->HilbertSettings,   window_->TwoDFilterSettings,
+                                         window_->MigrationSettings, window_->SignalShapingSettings};
+  int buttons = 0;
+  for (size_t g = 0; g < flags.size(); ++g) {
+    window_->hide();
+    Open(flags[g]);
+    for (QRadioButton* button : groups[g]->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+      const std::string name = button->text().toStdString();
+      SCOPED_TRACE(name);
+      prompter_.Clear();
+      // "shaping" asks for its two wavelets.
+      if (name == "shaping") {
+        prompter_.QueueOpenFiles({});
+        prompter_.QueueOpenFiles({});
+      }
+      button->click();
+      EXPECT_EQ(Step().StepName, name);
+      EXPECT_TRUE(button->isChecked());
+      EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+      platform::testsupport::ExpectFitsWithWholeCaptions(*window_);
+      ++buttons;
+    }
+  }
+  EXPECT_EQ(buttons, 13 + 14 + 10 + 15 + 15 + 7);
 }
 
 // The spike of trace 1 at sample 20, before and after a mean over 5 samples: the filtered
