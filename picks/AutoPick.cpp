@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -35,11 +36,11 @@ constexpr int32_t kCancelInterval = 50;
 constexpr int32_t kProgressInterval = 100;
 // Samples the corrections after a run search around each pick.
 constexpr int32_t kCorrectionSampleRange = 5;
-// Traces whose frequencies are computed together, and the frequencies kept from the statistics
-// pass for the picking pass (beyond that they are computed again).
+// Traces whose frequencies are computed together, and the memory that what the statistics pass
+// keeps of each trace for the picking pass may take (beyond that the traces are read again).
 constexpr size_t kFrequencyBlock = 1024;
 constexpr int64_t kFrequencyBlockBytes = int64_t{64} << 20;
-constexpr int64_t kKeptFrequencies = int64_t{64} << 20;
+constexpr size_t kKeptTraceBytes = size_t{64} << 20;
 // Memory the single-object candidates kept from the statistics pass may take; the traces beyond
 // are looked at again in the picking pass.
 constexpr size_t kKeptCandidateBytes = size_t{64} << 20;
@@ -146,14 +147,14 @@ class AutoPickRun {
       readFailed_ = true;
       return false;
     }
-    return TakeCurrentTrace(k);
+    return TakeTrace(k, traces_.Header());
   }
 
-  // The distance and window of the current trace k; false when it lies outside the distance
-  // range.
-  bool TakeCurrentTrace(int32_t k) {
+  // The distance and window of trace k with this header; false when it lies outside the
+  // distance range.
+  bool TakeTrace(int32_t k, const shell::TTraceHeader& header) {
     x_ = shell::CurrentScanServices().TraceHeaderDistances()
-             ? traces_.Header().Distance
+             ? header.Distance
              : FileHeader.ProfileStart + (k - 1.0) * FileHeader.TraceIncrement;
     samples_ = GetAutoPickSampleWindow(x_, p_);
     return p_.TotalDistanceRange || (p_.FirstDistance <= x_ && x_ <= p_.EndDistance);
@@ -235,14 +236,32 @@ class AutoPickRun {
     int32_t trace;
     SampleWindow window;
     size_t offset;  // of its samples 0..NumberOfSamples in its block's samples
+    shell::TTraceHeader header;
   };
 
-  // A collected trace's share of the statistics: its largest amplitude of the wanted polarity
-  // and the sum and number of its smoothed frequencies at samples above that.
+  // A sample of a trace's window that may be its first arrival: of the wanted polarity and in
+  // the amplitude scale above the trace's largest amplitude of that polarity.
+  struct Onset {
+    int32_t sample;
+    float scaled;     // |amplitude| / AmpScale
+    float frequency;  // the smoothed instantaneous frequency
+    float amplitude;
+  };
+
+  // A trace's share of the statistics: its largest amplitude of the wanted polarity and the sum
+  // and number of its smoothed frequencies at samples above that; with its onsets.
   struct OnsetShare {
     float polarityMax = 0;
     double frequencySum = 0;
     int64_t frequencyCount = 0;
+    std::vector<Onset> onsets;
+  };
+
+  // What the statistics pass keeps of a trace for the picking pass.
+  struct KeptTrace {
+    int32_t trace;
+    shell::TTraceHeader header;
+    std::vector<Onset> onsets;
   };
 
   // First arrivals: a block of collected traces with what is computed of them.
@@ -262,20 +281,21 @@ class AutoPickRun {
     if (traceMaxima_.empty()) traceMaxima_.assign(static_cast<size_t>(FileHeader.NumberOfTraces) + 1, 0.0F);
     const size_t offset = block.traces.size() * stride;
     std::copy(x, x + stride, block.samples.begin() + static_cast<std::ptrdiff_t>(offset));
-    block.traces.push_back({k, samples_, offset});
+    block.traces.push_back({k, samples_, offset, traces_.Header()});
   }
 
-  OnsetShare OnsetShareOf(const FrequencyBlock& block, size_t j) const {
-    const CollectedTrace& trace = block.traces[j];
-    const float* x = block.samples.data() + trace.offset;
-    OnsetShare share{.polarityMax = PolarityMaximum(x, trace.window)};
-    for (int32_t i = trace.window.First; i <= trace.window.Last; ++i) {
-      if (!(std::fabs(x[i]) / p_.AmpScale > share.polarityMax)) continue;
-      const float fi = block.results[j].Smoothed(i);
+  OnsetShare OnsetShareOf(const float* x, SampleWindow window, const WindowFrequencies& f) const {
+    OnsetShare share;
+    share.polarityMax = PolarityMaximum(x, window);
+    for (int32_t i = window.First; i <= window.Last; ++i) {
+      const float scaled = std::fabs(x[i]) / p_.AmpScale;
+      if (!(scaled > share.polarityMax)) continue;
+      const float fi = f.Smoothed(i);
       if (fi > 0) {
         share.frequencySum += fi;
         ++share.frequencyCount;
       }
+      if (HasPolarity(x[i], p_.Polarity)) share.onsets.push_back({i, scaled, fi, x[i]});
     }
     return share;
   }
@@ -294,36 +314,43 @@ class AutoPickRun {
       block.jobs.push_back({block.samples.data() + trace.offset, trace.window.First, trace.window.Last,
                             &block.results[j]});
     }
-    computing_.emplace(block.jobs, [this, &block](size_t j) { block.shares[j] = OnsetShareOf(block, j); });
+    computing_.emplace(block.jobs, [this, &block](size_t j) {
+      const CollectedTrace& trace = block.traces[j];
+      block.shares[j] = OnsetShareOf(block.samples.data() + trace.offset, trace.window, block.results[j]);
+    });
     filling_ = 1 - filling_;
   }
 
-  // Waits for the block being computed and adds its statistics up in trace order; its
-  // frequencies are kept for the picking pass while they fit.
+  // Waits for the block being computed and adds its statistics up in trace order; its traces'
+  // headers and onsets are kept for the picking pass while they fit.
   void FinishFrequencies(double& sumF, int64_t& countF) {
     if (!computing_) return;
     computing_->Finish();
     computing_.reset();
     FrequencyBlock& block = blocks_[1 - filling_];
     for (size_t j = 0; j < block.traces.size(); ++j) {
-      const OnsetShare& share = block.shares[j];
-      const auto trace = static_cast<size_t>(block.traces[j].trace);
+      OnsetShare& share = block.shares[j];
+      const CollectedTrace& trace = block.traces[j];
       overallMax_ = std::max(overallMax_, share.polarityMax);
-      traceMaxima_[trace] = share.polarityMax;
+      traceMaxima_[static_cast<size_t>(trace.trace)] = share.polarityMax;
       sumF += share.frequencySum;
       countF += share.frequencyCount;
-      keptCount_ += std::ssize(block.results[j].Raw) + std::ssize(block.results[j].Medians);
-      if (keptCount_ <= kKeptFrequencies) kept_[trace] = std::move(block.results[j]);
+      if (trace.trace > keptThrough_) continue;
+      keptBytes_ += sizeof(KeptTrace) + share.onsets.size() * sizeof(Onset);
+      if (keptBytes_ > kKeptTraceBytes) {
+        keptThrough_ = trace.trace - 1;
+        continue;
+      }
+      kept_.push_back({trace.trace, trace.header, std::move(share.onsets)});
     }
     block.traces.clear();
   }
 
-  // The frequencies of trace k's window: those of the statistics pass, or computed again.
-  const WindowFrequencies& FrequenciesOf(int32_t k, const float* x) {
-    const WindowFrequencies& kept = kept_[static_cast<size_t>(k)];
-    if (!kept.Raw.empty()) return kept;
+  // The onsets of the current trace, computed again.
+  std::vector<Onset> OnsetsOfCurrentTrace() {
+    const float* x = traces_.Trace();
     ComputeWindowFrequencies(std::array{FrequencyJob{x, samples_.First, samples_.Last, &scratch_}});
-    return scratch_;
+    return OnsetShareOf(x, samples_, scratch_).onsets;
   }
 
   // The largest |x| of window w among samples of the wanted polarity; the others count as 0.
@@ -339,16 +366,23 @@ class AutoPickRun {
     window_.Edit.CollectNewMarks = true;
     if (p_.ObjectType == SingleObjects) return PickSingleObjects();
     int64_t skipThrough = 0;  // traces up to this one are passed over after a find
+    size_t nextKept = 0;
     for (int32_t k = 1; k <= FileHeader.NumberOfTraces; ++k) {
       if (!GoOn(k)) return false;
-      if (!Examine(k)) {
+      const KeptTrace* kept = nullptr;
+      if (p_.ObjectType == FirstArrivals && k <= keptThrough_) {
+        // Only the traces within the distance range were kept.
+        if (nextKept == kept_.size() || kept_[nextKept].trace != k) continue;
+        kept = &kept_[nextKept++];
+        TakeTrace(k, kept->header);
+      } else if (!Examine(k)) {
         if (readFailed_) return ReportReadFailure(k);
         continue;
       }
       if (k <= skipThrough) continue;
       bool found = false;
       if (p_.ObjectType == FirstArrivals) {
-        ScanFirstArrivals(k);
+        ScanFirstArrivals(k, kept);
       } else {
         found = ScanContinuousReflector(k);  // the types are checked before the run
       }
@@ -383,20 +417,20 @@ class AutoPickRun {
       if (i == 0) continue;
       if (kept) {
         if (!traces_.ReadAlone(k)) return ReportReadFailure(k);
-        TakeCurrentTrace(k);
+        TakeTrace(k, traces_.Header());
       }
       PlaceSingleObject(k, i);
     }
     return true;
   }
 
-  // Adds a pick at sample i of the current trace k through the pick editing; false when the
-  // editing refused it.
-  bool AddPick(int32_t k, int32_t i) {
-    traces_.LoadHeader();
+  // Adds a pick at sample i (its amplitude given) of trace k with this header through the pick
+  // editing; false when the editing refused it.
+  bool AddPick(int32_t k, int32_t i, float amplitude, const shell::TTraceHeader& header) {
+    std::memcpy(&shell::Traces.TraceHeader, &header, sizeof header);
     PickEditPosition position{.Distance = x_,
                               .Time = FileHeader.StartTime + (i - 1) * FileHeader.TimeIncrement,
-                              .Amplitude = traces_.Trace()[i],
+                              .Amplitude = amplitude,
                               .Trace = k};
     const int32_t before = count_;
     EditPickAtPosition({.Mode = PickEditMode::Set, .CmpMode = window_.CmpMode}, file_, position, window_.Edit,
@@ -416,7 +450,7 @@ class AutoPickRun {
         return;
       }
     }
-    if (AddPick(k, i)) LastPick().Velocity = score_;
+    if (AddPick(k, i, traces_.Trace()[i], traces_.Header())) LastPick().Velocity = score_;
   }
 
   // A deleted pick whose mark was still waiting is not drawn.
@@ -426,20 +460,20 @@ class AutoPickRun {
     if (w.PendingFirst > w.PendingLast) w.PendingFirst = w.PendingLast = 0;
   }
 
-  void ScanFirstArrivals(int32_t k) {
-    const float* x = traces_.Trace();
+  // Trace k from what the statistics pass kept of it, or else the current trace.
+  void ScanFirstArrivals(int32_t k, const KeptTrace* kept) {
     if (firstArrivalTrace_ && (k - *firstArrivalTrace_) * FileHeader.TraceIncrement > PickSets.NthPick - 1) {
       firstArrivalFound_ = false;
     }
     if (firstArrivalFound_) return;
-    const WindowFrequencies& f = FrequenciesOf(k, x);
+    const std::vector<Onset> computed = kept != nullptr ? std::vector<Onset>() : OnsetsOfCurrentTrace();
+    const std::vector<Onset>& onsets = kept != nullptr ? kept->onsets : computed;
     const float h = p_.UseOveralMaxValue ? overallMax_ : traceMaxima_[static_cast<size_t>(k)];
-    for (int32_t i = samples_.First; i <= samples_.Last; ++i) {
-      const float v = std::fabs(x[i]) / p_.AmpScale;
-      if (!(v > h) || !HasPolarity(x[i], p_.Polarity)) continue;
-      const float d = -std::fabs(fm_ - f.Smoothed(i)) / p_.AmpDiffScale;
+    for (const Onset& onset : onsets) {
+      if (!(onset.scaled > h)) continue;
+      const float d = -std::fabs(fm_ - onset.frequency) / p_.AmpDiffScale;
       if (d > -fm_) {
-        AddPick(k, i);
+        AddPick(k, onset.sample, onset.amplitude, kept != nullptr ? kept->header : traces_.Header());
         firstArrivalTrace_ = k;
         firstArrivalFound_ = true;
         return;
@@ -452,7 +486,7 @@ class AutoPickRun {
     const int32_t i = FindStrongestSample(traces_.Trace(), samples_, p_.Polarity,
                                           control ? std::optional<float>(previousTime_) : std::nullopt, p_.AmpScale);
     if (i == 0) return false;
-    AddPick(k, i);
+    AddPick(k, i, traces_.Trace()[i], traces_.Header());
     reflectorPicked_ = true;
     previousTime_ = SingleTimeOf(i);
     return true;
@@ -563,15 +597,15 @@ class AutoPickRun {
   AutoPickTraces traces_;
   // First arrivals: the block being collected and the one whose frequencies the workers compute
   // meanwhile (its run declared after them, so that it ends before they go); each trace's largest
-  // amplitude of the wanted polarity and the frequencies of the statistics pass by trace (from
-  // index 1).
+  // amplitude of the wanted polarity (from index 1); what is kept of the traces up to
+  // keptThrough_ that lie in the distance range, in trace order.
   std::array<FrequencyBlock, 2> blocks_;
   size_t filling_ = 0;
   std::optional<WindowFrequencyRun> computing_;
   std::vector<float> traceMaxima_;
-  std::vector<WindowFrequencies> kept_ = std::vector<WindowFrequencies>(
-      static_cast<size_t>(std::max<int32_t>(FileHeader.NumberOfTraces, 0)) + 1);
-  int64_t keptCount_ = 0;
+  std::vector<KeptTrace> kept_;
+  int32_t keptThrough_ = FileHeader.NumberOfTraces;
+  size_t keptBytes_ = 0;
   WindowFrequencies scratch_;
   // Single objects: the candidates of the statistics pass, trace k's at candidateRanges_[k] for
   // the traces up to candidatesKeptThrough_, and those of a trace beyond, looked at again.

@@ -101,8 +101,4 @@ bool AutoPickTraces::ReadAlone(int32_t k) {
   return true;
 }
 
-void AutoPickTraces::LoadHeader() const {
-  if (header_ != nullptr) std::memcpy(&shell::Traces.TraceHeader, header_, sizeof *header_);
-}
-
 }  // namespace picks

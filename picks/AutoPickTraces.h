@@ -33,8 +33,6 @@ class AutoPickTraces {
   const float* Trace() const { return trace_; }
   const float* Left() const { return left_; }
   const float* Right() const { return right_; }
-  // Puts the current trace's header into shell::Traces.TraceHeader.
-  void LoadHeader() const;
   const shell::TTraceHeader& Header() const { return *header_; }
 
  private:
