@@ -93,6 +93,18 @@ inline SecondProfileGlobals SecondProfile;
 // The ASCII topography file of a "correct 3Dtopography" entry, chosen before a sequence run.
 inline std::string TopographyFileName;
 
+// --- Marker interpolation ---------------------------------------------------------------------
+
+struct MarkerInterpolationGlobals {
+  // The trace and marker increment of the last "markerinterpol" or "Traceinterpol-3DFile" run:
+  // the defaults the trace-processing window offers for the next "markerinterpol".
+  float MarkerInterpolTraceIncrement = 0;
+  float MarkerInterpolMarkerIncrement = 0;
+};
+
+// The increments kept from the last marker interpolation.
+inline MarkerInterpolationGlobals MarkerInterpolation;
+
 // --- Processing-status log --------------------------------------------------------------------
 
 struct ProcessingStatusGlobals {
@@ -121,6 +133,7 @@ inline void ResetProcessingControlState() {
   OutputNaming = {};
   SecondProfile = {};
   TopographyFileName.clear();
+  MarkerInterpolation = {};
   ProcessingStatus = {};
 }
 

@@ -123,6 +123,12 @@ void CarryPick(const TraceRun& run, const SelectionState& state) {
   ++sets.SecLineGraphPointCount;
 }
 
+// The trace-processing window offers the increments of the last run for the next one.
+void KeepIncrementsForTheWindow(const shell::ProcessingStep& step) {
+  MarkerInterpolation.MarkerInterpolTraceIncrement = step.FloatParams[MarkerInterpolParams::TraceIncrement];
+  MarkerInterpolation.MarkerInterpolMarkerIncrement = step.FloatParams[MarkerInterpolParams::MarkerIncrement];
+}
+
 bool SetUpMarkerInterpolation(TraceRun& run) {
   auto state = std::make_unique<SelectionState>(SelectionKind::MarkerInterpolation);
   shell::ProcessingStep& step = Step();
@@ -161,6 +167,7 @@ bool SetUpMarkerInterpolation(TraceRun& run) {
 
   const float increment = step.FloatParams[MarkerInterpolParams::TraceIncrement];
   shell::FileHeader.TraceIncrement = increment;
+  KeepIncrementsForTheWindow(step);
   float distanceSum = 0;
   for (int32_t i = 1; i < list.Count; ++i) {
     distanceSum += list.Values[i];
@@ -269,6 +276,7 @@ bool SetUpThreeDFileInterpolation(TraceRun& run) {
   BuildEditRangeTable(run);
   PrepareEditList(run);
   shell::FileHeader.TraceIncrement = step.FloatParams[TraceIncrementParams::TraceIncrement];
+  KeepIncrementsForTheWindow(step);
   state->N = IntervalTraces(list.Values[1]);
   run.StepState = std::move(state);
   return true;
