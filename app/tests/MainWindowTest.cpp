@@ -393,7 +393,12 @@ TEST_F(MainWindowTest, TheChannelsOfAConvertedCommandLineFileShowInWindowsOneAnd
     EXPECT_EQ(FileHeader.DataFileNames[n], outputs[n - 1]);
     const std::string label = window.InfoLabels[n]->text().toStdString();
     EXPECT_NE(label.find(platform::FileNameOfPath(outputs[n - 1])), std::string::npos) << label;
+    EXPECT_FALSE(window.Images[n]->isHidden());
   }
+  EXPECT_TRUE(plot::PlotGlobals.ShowSecondLine);
+  // The windows are laid out for the split: one above the other, not window 1 over both.
+  EXPECT_FALSE(window.Images[1]->geometry().intersects(window.Images[2]->geometry()))
+      << window.Images[1]->height() << " " << window.Images[2]->y();
   EXPECT_EQ(Globals.ProjectDir, project.Path());
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
 }
