@@ -111,6 +111,7 @@ void TSequenceProcessing::BuildFlowControls(QWidget* box) {
   SequenceListBox->setMinimumHeight(SequenceListBox->sizeHintForRow(0) * 12);
   SequenceListBox->viewport()->installEventFilter(this);
   connect(SequenceListBox, &QListWidget::itemChanged, this, [this] { SequenceListBoxClickCheck(); });
+  connect(SequenceListBox, &QListWidget::itemDoubleClicked, this, [this] { SequenceListBoxDblClick(); });
 
   ListBox1 = new QListWidget(box);
   ListBox1->hide();

@@ -66,6 +66,10 @@ class TSequenceProcessing : public QWidget {
   void StartBatchFileClick();
   // Asks for the file of each entry that needs one; `abort` when the run must not start.
   void PrepareSequenceRun(bool& abort);
+  // --- Replay ---
+  // A double click on the list: the selected line's step opens in its window with its stored
+  // parameters and becomes the only ticked line.
+  void SequenceListBoxDblClick();
 
   QGroupBox* SequenceGroupBox;
   QListWidget* SequenceListBox;
@@ -132,6 +136,7 @@ class TSequenceProcessing : public QWidget {
   // Runs the flow over the chosen files with the report in SEQUENCE.OUT.
   void RunChosenFiles(bool dataFileLoaded);
   void RunFurtherFlows(std::vector<std::string> flows);
+  void ReplayFlowLine(int32_t line);
   // The profile drawn into a preview image with the sequence runner's plot settings.
   bool PlotIntoPreview(platform::ImageControl* image, std::string fileName, int32_t slot);
 

@@ -88,6 +88,9 @@ class TTraceInterpolationProcessing : public QWidget {
   void AGCGainClick(QObject* Sender);
   void AGCNormalizeClick();
   void StepButtonClick(QAbstractButton* button);
+  // The handler of the step `button` called with `Sender` (the sequence window replays a stored
+  // step); false when the step has no handler yet.
+  bool RunStepHandler(QAbstractButton* button, QObject* Sender);
   // The f-k steps: the analysed window of the spectrum and, once it is shown, its polygon.
   void FKFilterClick(QObject* Sender);
   void FKSpectrumClick(QObject* Sender);

@@ -375,7 +375,9 @@ void TTraceInterpolationProcessing::UpdateNormalizeRangeControls() {
   }
 }
 
-void TTraceInterpolationProcessing::StepButtonClick(QAbstractButton* button) {
+void TTraceInterpolationProcessing::StepButtonClick(QAbstractButton* button) { RunStepHandler(button, button); }
+
+bool TTraceInterpolationProcessing::RunStepHandler(QAbstractButton* button, QObject* Sender) {
   using Handler = void (TTraceInterpolationProcessing::*)(QObject*);
   static const std::pair<const char*, Handler> kHandlers[] = {
       {"AGC-Gain", &TTraceInterpolationProcessing::AGCGainClick},
@@ -385,8 +387,8 @@ void TTraceInterpolationProcessing::StepButtonClick(QAbstractButton* button) {
   };
   for (const auto& [stepName, handler] : kHandlers) {
     if (button == StepButton(stepName)) {
-      (this->*handler)(button);
-      return;
+      (this->*handler)(Sender);
+      return true;
     }
   }
   // The other steps have no panel in this window yet: the choice is refused and undone.
@@ -395,6 +397,7 @@ void TTraceInterpolationProcessing::StepButtonClick(QAbstractButton* button) {
   ResetAllFilterChecked();
   platform::ShowInformation("the step " + name + " is not available yet");
   ShowStepPanel(button);
+  return false;
 }
 
 void TTraceInterpolationProcessing::AGCGainClick(QObject* Sender) {

@@ -59,8 +59,10 @@ void LoadStepIntoCurrentStep(const ProcessingStepRecord& step) {
 void RecordCurrentStep(ProcessingFlow& history, bool append) {
   ProcessingStepRecord& entry = StepGlobals.CurrentHistoryEntry;
   const ProcessingStep& current = StepGlobals.CurrentStep;
-  ClearProcessingStep(entry);
-  entry.StepName = current.StepName;
+  // A record of zeros with only the name's own characters, so that equal steps give equal bytes
+  // in flows and histories.
+  entry = ProcessingStepRecord{};
+  entry.StepName = current.StepName.View();
   for (int k = 1; k <= 8; ++k) entry.IntParams[k] = static_cast<int16_t>(current.IntParams[k]);
   for (int k = 1; k <= 4; ++k) {
     entry.FloatParams[k] = current.FloatParams[k];
