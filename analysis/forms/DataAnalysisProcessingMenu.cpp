@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -235,9 +236,16 @@ void TDataAnalysis::FKfilter1Click(QObject*) {
   PrepareTraceProcessingOptions(false, "fk filter only available with plotoption TraceHeaderDistancies deactivated",
                                 true);
   processing::OneDProcessing->close();
+  shell::StepGlobals.CurrentStep.StepName = "";
   SetOnlyProcessingGroup(kTraceGroupFlags, &processing::ProcessingWindowGroupFlags::TraceGroupFK);
-  // The window's activation shows the chosen step.
+  // "fk filter" is chosen in phase 1, its panel set up as by the user's click.
+  processing::TTraceInterpolationProcessing& window = *processing::TraceInterpolationProcessing;
+  window.ResetAllFilterChecked();
   shell::StepGlobals.CurrentStep.StepName = "fk filter";
+  QRadioButton* fkFilter = window.StepButton("fk filter");
+  fkFilter->setChecked(true);
+  window.SetPolygonPhase2(fkFilter, false);
+  window.FKFilterClick(FKfilter1);
   ShowTraceProcessingWindow(FKfilter1);
 }
 

@@ -1,5 +1,6 @@
 // What the trace-processing window's edit tools ask of the 2D data analysis window: the mark of
-// a removed edit point and the instruction in the status line.
+// a removed edit point, the instruction in the status line and the pick-load dialog whose picks
+// fill the edit list.
 #include <QLabel>
 
 #include "analysis/forms/DataAnalysis.h"
@@ -17,6 +18,7 @@ void TDataAnalysis::InstallTraceProcessingEditHooks() {
   processing::AnalysisWindowHandOver.ShowInstruction = [this](const std::string& text) {
     WorkingInfo->setText(platform::FromWin1252(text));
   };
+  processing::AnalysisWindowHandOver.LoadPicks = [this] { LoadPickClick(); };
 }
 
 }  // namespace analysis

@@ -297,16 +297,14 @@ void TTraceInterpolationProcessing::BuildEditArea() {
   grid->addWidget(LoadSavePanel, 4, 1);
 
   SkipTracesPanel = new QFrame(EditTraceGroupBox);
-  auto* skip = new QHBoxLayout(SkipTracesPanel);
-  skip->setContentsMargins(0, 0, 0, 0);
   SkipTracesSpinEdit = new QSpinBox(SkipTracesPanel);
   SkipTracesSpinEdit->setRange(-1000000, 1000000);
-  skip->addWidget(new QLabel(QStringLiteral("skip traces"), SkipTracesPanel));
-  skip->addWidget(SkipTracesSpinEdit);
-  FixEndCoordinate = new QCheckBox(QStringLiteral("fix end coord."), EditTraceGroupBox);
+  SkipTracesLabel = new QLabel(QStringLiteral("skip traces"), SkipTracesPanel);
+  FixEndCoordinate = new QCheckBox(QStringLiteral("fix endcoordinate"), EditTraceGroupBox);
   CommentMarker = new QCheckBox(QStringLiteral("comment marker"), EditTraceGroupBox);
+  BuildMarkerSettings(SkipTracesPanel);
   connect(SkipTracesSpinEdit, &QSpinBox::textChanged, this, &TTraceInterpolationProcessing::SkipTracesSpinEditChange);
-  grid->addWidget(SkipTracesPanel, 5, 0);
+  grid->addWidget(SkipTracesPanel, 7, 0, 1, 3);
   grid->addWidget(FixEndCoordinate, 6, 0);
   grid->addWidget(CommentMarker, 6, 1);
 

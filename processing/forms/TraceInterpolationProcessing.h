@@ -100,9 +100,48 @@ class TTraceInterpolationProcessing : public QWidget {
   void FKSpectrumTaperFEditChange();
   void FkSpectrumTaperkEditChange();
 
+  // Static corrections, phase corrections and muting, and their options.
+  void StaticCorrectionClick(QObject* Sender);
+  void MoveStartTimeClick(QObject* Sender);
+  void DynamicCorrectionClick(QObject* Sender);
+  void CorrectMaxPhaseClick(QObject* Sender);
+  void Correct2LayersClick(QObject* Sender);
+  void TimeCutClick(QObject* Sender);
+  void PickStaticCorrectionClick(QObject* Sender);
+  void mutingClick(QObject* Sender);
+  void SurgicalMutingClick(QObject* Sender);
+  void CorrectFor3DFileClick(QObject* Sender);
+  void ApplyOnAllShotsClick();
+  void StaticCorrectionUseAutomaticNameClick();
+  void MoveStartTimeGroupBoxClick();
+  void PolarityRadioGroupClick();
+  void TimeCorrectRadioGroupClick();
+  void MeanCorrectRadioGroupClick();
+  void CorrectPickPhaseRadioGroupClick();
+  void SurgicalMuteGroupBoxClick();
+  void Correct3DManualReferenceClick();
+  void RadioGroup3Click();
+  // The edit-list buttons, the marker settings and the marker files of many profiles.
+  void InterpolateGroupsClick();
+  void GetZeroTracesButtonClick();
+  void LoadPickDataClick();
+  void GetFactorsFor3DFileClick();
+  void CalcMarkerIncClick();
+  void CommentMarkerClick();
+  void MarkerExtremaNrChange();
+  void MarkerDiffScaleChange();
+  void LastTraceMarkerClick();
+  void FixEndCoordinateClick();
+  void KeepAllDistanceMarkersClick();
+  void BatchSaveMarkerFileClick();
+
   // --- Operations of the step handlers -------------------------------------------------------
   void ResetAllFilterChecked();
   void EnableParameterEdits(bool use1, bool use2, bool use3, bool use4, bool reset);
+  // The replay's set-up: the use flags without touching texts or values; the distance range from
+  // the step when the Sender is the sequence window.
+  void RestoreParameterEdits(QObject* Sender, bool use1, bool use2, bool use3, bool use4);
+  void RestoreDistanceRange();
   void FinishParameterPanel();
   void ShowParameterValues();
   void SetEditTools(bool markerTools, bool gridVisible, bool singleTracesOnly);
@@ -222,8 +261,8 @@ class TTraceInterpolationProcessing : public QWidget {
   QCheckBox* FixEndCoordinate = nullptr;
   QCheckBox* CommentMarker = nullptr;  // "comment marker"
   // Single controls of several steps.
-  QCheckBox* ApplyOnAllShots = nullptr;
-  QCheckBox* InterpolateGroups = nullptr;
+  QPushButton* ApplyOnAllShots = nullptr;
+  QPushButton* InterpolateGroups = nullptr;
   QPushButton* GetZeroTracesButton = nullptr;
   QPushButton* GetFactorsFor3DFile = nullptr;
   QCheckBox* UseLineParts = nullptr;
@@ -288,6 +327,30 @@ class TTraceInterpolationProcessing : public QWidget {
   QLabel* SecondFileNameLabel = nullptr;
   QRadioButton* AttachSecondProfile = nullptr;    // "Attach at end"
   QCheckBox* TrueDistanceSecondLine = nullptr;    // "use coordinates"
+  // The options of the static-correction, phase and muting steps.
+  QRadioButton* MoveToNegative = nullptr;       // "move to negative times"
+  QRadioButton* MovetoNegativeShift = nullptr;  // "move to negative times/shift"
+  QRadioButton* MoveToPositive = nullptr;       // "move to positive times"
+  QCheckBox* StaticCorrectionUseAutomaticName = nullptr;  // "use automatic filename"
+  QCheckBox* StaticCorrectionUpdateTraceDelay = nullptr;  // "update tracedelays"
+  platform::RadioGroup* MoveStartTimeChoice = nullptr;    // "fileheader", "manual input"
+  platform::RadioGroup* PolarityRadioGroup = nullptr;     // "pos.", "neg.", "first onset"
+  platform::RadioGroup* TimeCorrectRadioGroup = nullptr;  // "no", "auto", "manual"
+  platform::RadioGroup* MeanCorrectRadioGroup = nullptr;  // "no", "yes", "lineparts"
+  QCheckBox* ZeroCrossingCheckBox = nullptr;              // "zero cross."
+  platform::RadioGroup* CorrectPickPhaseRadioGroup = nullptr;  // "flatten", "lowpass", "highpass", "move pos."
+  QRadioButton* MuteAbove = nullptr;  // "mute data above muting curve"
+  QRadioButton* MuteBelow = nullptr;  // "mute data below muting curve"
+  platform::RadioGroup* SurgicalMuteChoice = nullptr;  // "Inside mute" .. "Outside mute"
+  // The marker settings of the marker reading.
+  QLabel* SkipTracesLabel = nullptr;
+  QLabel* MarkerExtremaNrLabel = nullptr;
+  QLineEdit* MarkerExtremaNr = nullptr;  // "extrema"
+  QLabel* MarkerDiffScaleLabel = nullptr;
+  QLineEdit* MarkerDiffScale = nullptr;  // "scale"
+  QCheckBox* FirstTraceMarker = nullptr;        // "first trace fix"
+  QCheckBox* LastTraceMarker = nullptr;         // "last trace fix"
+  QCheckBox* KeepAllDistanceMarkers = nullptr;  // "keep all dist.markers"
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -330,6 +393,16 @@ class TTraceInterpolationProcessing : public QWidget {
   // set, after its message, when the slice could not be written or read.
   void SwitchToFirstTimeSlice(bool& failed);
   void RenumberGridRows();
+  // The option boxes of the static-correction, phase and muting steps, and the marker settings.
+  void BuildCorrectionStepBoxes();
+  void BuildMarkerSettings(QWidget* panel);
+  // The common end of the correction step handlers: edit tools, grid reset when `resetGrid`,
+  // panel, no gain-curve editor, previews.
+  void FinishCorrectionStep(QObject* Sender, bool gridVisible, bool resetGrid);
+  // Start's reading of the "static correction" and "muting" options into the step.
+  void TakeCorrectionOptions();
+  // "correct max. phase" with "auto": the mean phase time of the primary file into parameter 3.
+  void EstimateMeanPhaseTime();
 
   TraceStepGroup mode_ = TraceStepGroup::None;
   // The gain curve of the gain steps per sample (the dispatcher's second trace).

@@ -67,6 +67,7 @@ void TTraceInterpolationProcessing::BuildOptionBoxes() {
 
   BuildStepOptionBoxes();
   BuildCorrect3DFileBoxes();
+  BuildCorrectionStepBoxes();
   BuildFKBoxes();
   BuildSecondLineBox();
   BuildSingleOptionControls();
@@ -110,7 +111,7 @@ void TTraceInterpolationProcessing::BuildStepOptionBoxes() {
   MarkerInterpolViewOnly = new QCheckBox(QStringLiteral("view only"), MarkerInterpolPanel);
   MarkerInterpolUpdatePicks = new QCheckBox(QStringLiteral("update actual picks"), MarkerInterpolPanel);
   BatchSaveMarkerFile = new QPushButton(QStringLiteral("batch save"), MarkerInterpolPanel);
-  CalcMarkerInc = new QPushButton(QStringLiteral("calc. marker inc."), MarkerInterpolPanel);
+  CalcMarkerInc = new QPushButton(QStringLiteral("calc.mark.incr."), MarkerInterpolPanel);
   marker->addWidget(MarkerInterpolIgnoreTraceNumbers, 0, 0);
   marker->addWidget(MarkerInterpolViewOnly, 0, 1);
   marker->addWidget(MarkerInterpolUpdatePicks, 1, 0);
@@ -124,8 +125,6 @@ void TTraceInterpolationProcessing::BuildCorrect3DFileBoxes() {
   RadioGroup3 = HiddenRadioGroup(this, "", {QStringLiteral("ASCII-file"), QStringLiteral("z-tracecoord.")});
   RadioGroup4 = HiddenRadioGroup(this, "", {QStringLiteral("lin.interpol."), QStringLiteral("sqr.interpol.")});
   for (platform::RadioGroup* group : {RadioGroup1, RadioGroup3, RadioGroup4}) group->SetColumns(2);
-  // The choice of the topography source changes whether edit values can be loaded.
-  connect(RadioGroup3, &platform::RadioGroup::Clicked, this, [this] { ShowStepPanel(RadioGroup3); });
 
   Correct3DFileGroupBox = HiddenBox(this);
   auto* column = new QVBoxLayout(Correct3DFileGroupBox);
@@ -231,15 +230,15 @@ void TTraceInterpolationProcessing::BuildSingleOptionControls() {
   SingleOptionsPanel = new QFrame(this);
   auto* grid = new QGridLayout(SingleOptionsPanel);
   grid->setContentsMargins(0, 0, 0, 0);
-  ApplyOnAllShots = new QCheckBox(SingleOptionsPanel);
-  InterpolateGroups = new QCheckBox(SingleOptionsPanel);
+  ApplyOnAllShots = new QPushButton(SingleOptionsPanel);
+  InterpolateGroups = new QPushButton(SingleOptionsPanel);
   GetZeroTracesButton = new QPushButton(SingleOptionsPanel);
   GetFactorsFor3DFile = new QPushButton(SingleOptionsPanel);
   UseLineParts = new QCheckBox(QStringLiteral("use lineparts"), SingleOptionsPanel);
   ShiftProfileStartCoordinate = new QCheckBox(QStringLiteral("shift startcoord."), SingleOptionsPanel);
   extracttracessamples = new QCheckBox(QStringLiteral("traces/samples"), SingleOptionsPanel);
   KeepMarkers = new QCheckBox(QStringLiteral("keep markers"), SingleOptionsPanel);
-  LoadPickData = new QPushButton(QStringLiteral("load picks"), SingleOptionsPanel);
+  LoadPickData = new QPushButton(QStringLiteral("load pick data"), SingleOptionsPanel);
   int index = 0;
   for (QWidget* w : std::initializer_list<QWidget*>{ApplyOnAllShots, InterpolateGroups, GetZeroTracesButton,
                                                     GetFactorsFor3DFile, UseLineParts, ShiftProfileStartCoordinate,

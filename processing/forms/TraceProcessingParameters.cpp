@@ -21,6 +21,7 @@
 #include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
+#include "processing/forms/SequenceProcessing.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/ProfileState.h"
@@ -80,6 +81,31 @@ void TTraceInterpolationProcessing::EnableParameterEdits(bool use1, bool use2, b
   DistanceRangeCompleteClick();
 }
 
+void TTraceInterpolationProcessing::RestoreParameterEdits(QObject* Sender, bool use1, bool use2, bool use3,
+                                                          bool use4) {
+  shell::ProcessingStep& step = TraceWindowStep();
+  const std::array<bool, 5> use = {false, use1, use2, use3, use4};
+  for (size_t k = 1; k <= 4; ++k) {
+    FilterEdits[k]->setEnabled(use[k]);
+    FilterLabels[k]->setEnabled(use[k]);
+    step.ParamUsed[k] = use[k];
+  }
+  if (Sender != nullptr && Sender == SequenceProcessing) RestoreDistanceRange();
+}
+
+void TTraceInterpolationProcessing::RestoreDistanceRange() {
+  if (DistanceRangeGroupBox->isHidden()) return;
+  const shell::ProcessingStep& step = TraceWindowStep();
+  {
+    const QSignalBlocker first(DistanceRangeFirstTrace);
+    const QSignalBlocker last(DistanceRangeLastTrace);
+    DistanceRangeFirstTrace->setValue(step.IntParams[TraceRangeParams::First]);
+    DistanceRangeLastTrace->setValue(step.IntParams[TraceRangeParams::Last]);
+  }
+  DistanceRangeComplete->setChecked(step.IntParams[TraceRangeParams::Limited] != 1);
+  DistanceRangeCompleteClick();
+}
+
 void TTraceInterpolationProcessing::FinishParameterPanel() {
   for (int32_t i = 1; i <= 4; ++i) {
     const auto k = static_cast<size_t>(i);
@@ -113,12 +139,22 @@ void TTraceInterpolationProcessing::ShowParameterValues() {
     ProcessingLabelSpinEdit->setValue(Sequence.ProcessingLabel);
   }
   SkipTracesSpinEdit->setValue(step.IntParams[MarkerInterpolParams::SkipTraces]);
+  MarkerExtremaNr->setText(QString::number(step.IntParams[MarkerInterpolParams::MinExtrema]));
+  MarkerDiffScale->setText(QString::number(step.IntParams[MarkerInterpolParams::Contrast]));
   writingTexts_ = false;
 }
 
 void TTraceInterpolationProcessing::SetEditTools(bool markerTools, bool gridVisible, bool singleTracesOnly) {
   ReadMarker->setEnabled(markerTools);
-  SkipTracesPanel->setEnabled(markerTools);
+  SkipTracesLabel->setEnabled(markerTools);
+  SkipTracesSpinEdit->setEnabled(markerTools);
+  // Markers detected in the data need their detection settings; header markers are all kept.
+  const bool detect = markerTools && shell::FileHeader.FormatMarkerMode == 0;
+  for (QWidget* c : std::initializer_list<QWidget*>{MarkerExtremaNrLabel, MarkerExtremaNr, MarkerDiffScaleLabel,
+                                                    MarkerDiffScale}) {
+    c->setEnabled(detect);
+  }
+  KeepAllDistanceMarkers->setEnabled(!detect);
   StringGrid1->setVisible(gridVisible);
   if (singleTracesOnly) {
     EditTracesButton->setChecked(true);
@@ -142,6 +178,7 @@ void TTraceInterpolationProcessing::Filter1EditChange(int32_t row) {
     return;
   }
   TraceWindowStep().FloatParams[static_cast<size_t>(row)] = value;
+  if (row <= 2) EstimateMeanPhaseTime();
   AfterParameterChange();
 }
 
@@ -173,6 +210,7 @@ void TTraceInterpolationProcessing::SpinButtonClick(int32_t row, bool up) {
   } else {
     v = up ? v + v * p / 100 : v - v * p / 100;
   }
+  if (row <= 2) EstimateMeanPhaseTime();
   ShowParameterValues();
   AfterParameterChange();
 }

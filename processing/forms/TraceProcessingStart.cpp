@@ -56,13 +56,14 @@ void TTraceInterpolationProcessing::StartClick() {
   {
     const ProcessingRunWindowLock lock(false);
     if (TraceStepReadsEditGrid(step.StepName.View())) ReadEditGrid(nullptr);
-    if (CheckedPolygonFilter() != nullptr) TakePolygonOptions();
+    if (IsChecked("static correction") || IsChecked("muting")) TakeCorrectionOptions();
+    else if (CheckedPolygonFilter() != nullptr) TakePolygonOptions();
     RunStepAndShowOutput();
   }
   // A polygon filter is back in phase 1 with an empty polygon.
   if (CheckedPolygonFilter() != nullptr) {
     for (QRadioButton* button : PolygonFilters) SetPolygonPhase2(button, false);
-    ShowStepPanel(this);
+    StepButtonClick(CheckedPolygonFilter());
     shell::EditValues.Count = 0;
   }
   plot::PlotGlobals.StripeRemovalPreview = false;

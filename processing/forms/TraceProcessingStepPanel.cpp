@@ -309,6 +309,8 @@ void ShowFKStep(W& w, const std::string& name, bool phase2) {
 }  // namespace
 
 void TTraceInterpolationProcessing::ShowStepPanel(QObject*) {
+  // The panel follows the Processing menu's flags, also before the window is activated.
+  mode_ = ModeFromFlags();
   // Common start.
   Show({EditTraceGroupBox, ControlPanel, ActualizeProfile, LoadSavePanel, RemoveSetPanel});
   LoadEditValues->setEnabled(true);
@@ -324,6 +326,8 @@ void TTraceInterpolationProcessing::ShowStepPanel(QObject*) {
         MergeTimeDirGroupBox, ApplyOnAllShots, InterpolateGroups, GetZeroTracesButton, GetFactorsFor3DFile,
         MarkerInterpolIgnoreTraceNumbers, MarkerInterpolViewOnly, UseLineParts, ShiftProfileStartCoordinate,
         extracttracessamples, KeepMarkers, LoadPickData});
+  // The marker reading's settings belong to the steps that read markers.
+  SkipTracesPanel->hide();
   ReadMarker->setText(QStringLiteral("read marker"));
   ApplyOnAllShots->setText(QStringLiteral("apply on whole line"));
   ApplyOnAllShots->setToolTip(QStringLiteral(
@@ -363,6 +367,8 @@ void TTraceInterpolationProcessing::ShowStepPanel(QObject*) {
   }
   TraceGroupBox->setEnabled(!TraceGroupBox->isHidden());
   UpdateNormalizeRangeControls();
+  // The window follows its panel: it grows for a large one and shrinks back afterwards.
+  adjustSize();
 }
 
 void TTraceInterpolationProcessing::UpdateNormalizeRangeControls() {
@@ -384,6 +390,17 @@ bool TTraceInterpolationProcessing::RunStepHandler(QAbstractButton* button, QObj
       {"fk filter", &TTraceInterpolationProcessing::FKFilterClick},
       {"fk spectrum", &TTraceInterpolationProcessing::FKSpectrumClick},
       {"fk filter-lineparts", &TTraceInterpolationProcessing::FKFilterLinePartsClick},
+      {"static correction", &TTraceInterpolationProcessing::StaticCorrectionClick},
+      {"move starttime", &TTraceInterpolationProcessing::MoveStartTimeClick},
+      {"dynamic correction", &TTraceInterpolationProcessing::DynamicCorrectionClick},
+      {"correct max. phase", &TTraceInterpolationProcessing::CorrectMaxPhaseClick},
+      {"corr.max.phase/wrap", &TTraceInterpolationProcessing::CorrectMaxPhaseClick},
+      {"correct for 2 layers", &TTraceInterpolationProcessing::Correct2LayersClick},
+      {"time cut", &TTraceInterpolationProcessing::TimeCutClick},
+      {"correct picked phase", &TTraceInterpolationProcessing::PickStaticCorrectionClick},
+      {"muting", &TTraceInterpolationProcessing::mutingClick},
+      {"surgical muting", &TTraceInterpolationProcessing::SurgicalMutingClick},
+      {"correct 3Dtopography", &TTraceInterpolationProcessing::CorrectFor3DFileClick},
   };
   for (const auto& [stepName, handler] : kHandlers) {
     if (button == StepButton(stepName)) {
