@@ -1,10 +1,13 @@
 // A step run from the filter window comes back to the 2D window as its second profile.
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -120,6 +123,36 @@ TEST_F(FilterWindowResultTest, ABandpassChosenFromTheMenuPreviewsAndRunsIntoTheS
   EXPECT_TRUE(plot::PlotGlobals.ShowSecondLine);
   EXPECT_NE(Picture(2).pixel(PixelOf(2, 10, 20)), background);
   EXPECT_EQ(Picture(2).pixel(PixelOf(2, 3, 5)), background);
+}
+
+// The Processing menu's "Deconvolution/shaping": "shaping" with its two wavelets runs from Start
+// and its output is the second line the 2D window plots.
+TEST_F(FilterWindowResultTest, ShapingWithItsTwoWaveletsWritesTheOutputShownAsTheSecondLine) {
+  // A line of spikes at sample 20 and two wavelets: the desired one wider than the input one.
+  const std::string desired = Profile("DESIRED.00T", 1, 12, [](int32_t, int32_t s) { return 100.0F * std::exp(-0.2F * (s - 6) * (s - 6)); });
+  const std::string input = Profile("INPUT.00T", 1, 6, [](int32_t, int32_t s) { return s == 2 ? 100.0F : 0.0F; });
+  const std::string line = Profile("LINE.00T", 20, 64, [](int32_t, int32_t s) { return s == 20 ? 1000.0F : 0.0F; });
+  Open(window_.procdata1, {line});
+  window_.Deconvolution1->trigger();
+  ASSERT_TRUE(filterWindow_.isVisible());
+  EXPECT_EQ(filterWindow_.windowTitle().toStdString(), "Sonvexw - deconvolution/shaping");
+  prompter_.QueueOpenFiles({desired});
+  prompter_.QueueOpenFiles({input});
+  filterWindow_.StepButton("shaping")->click();
+  ASSERT_EQ(shell::StepGlobals.CurrentStep.StepName, "shaping");
+  filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
+  filterWindow_.Start->click();
+  const std::string output = shell::Globals.OutputFileName;
+  EXPECT_EQ(platform::FileNameOfPath(output), "LINE.01T");
+  EXPECT_TRUE(platform::FileExists(output)) << prompter_.LastMessageText();
+  EXPECT_EQ(shell::FileHeader.DataFileNames[2], output);
+  EXPECT_TRUE(plot::PlotGlobals.ShowSecondLine);
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
+  // The 2D window plotted the shaped line in window 2: its first trace is no longer blank.
+  const QImage& second = Picture(2);
+  int marked = 0;
+  for (int y = 0; y < second.height(); ++y) marked += second.pixel(PixelOf(2, 1, 1).x(), y) != second.pixel(0, second.height() - 1) ? 1 : 0;
+  EXPECT_GT(marked, 0);
 }
 
 }  // namespace
