@@ -367,8 +367,6 @@ void TTraceInterpolationProcessing::ShowStepPanel(QObject*) {
   }
   TraceGroupBox->setEnabled(!TraceGroupBox->isHidden());
   UpdateNormalizeRangeControls();
-  // The window follows its panel: it grows for a large one and shrinks back afterwards.
-  adjustSize();
 }
 
 void TTraceInterpolationProcessing::UpdateNormalizeRangeControls() {
