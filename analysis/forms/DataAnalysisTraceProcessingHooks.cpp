@@ -1,6 +1,6 @@
-// What the trace-processing window's edit tools ask of the 2D data analysis window: the mark of
-// a removed edit point, the instruction in the status line and the pick-load dialog whose picks
-// fill the edit list.
+// What the trace-processing window asks of the 2D data analysis window: the mark of a removed
+// edit point, the instruction in the status line, the pick-save form after a run that
+// replaced the actual picks, and the pick-load dialog whose picks fill the edit list.
 #include <QLabel>
 
 #include "analysis/forms/DataAnalysis.h"
@@ -18,6 +18,7 @@ void TDataAnalysis::InstallTraceProcessingEditHooks() {
   processing::AnalysisWindowHandOver.ShowInstruction = [this](const std::string& text) {
     WorkingInfo->setText(platform::FromWin1252(text));
   };
+  processing::AnalysisWindowHandOver.OpenPickSave = [this] { SavePickClick(); };
   processing::AnalysisWindowHandOver.LoadPicks = [this] { LoadPickClick(); };
 }
 

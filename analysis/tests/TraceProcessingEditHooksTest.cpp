@@ -1,5 +1,6 @@
 // The trace-processing window's edit tools in the 2D window: the status-line prompt of the edit
-// modes and the mark of an edit point that a grid row removal takes away.
+// modes, the mark of an edit point that a grid row removal takes away and the pick-save form
+// after a run that carried the picks.
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "picks/forms/PickFormsState.h"
+#include "picks/forms/PickSaveForm.h"
 #include "processing/ProcessingState.h"
 #include "shell/scans/ScanState.h"
 
@@ -86,6 +89,14 @@ TEST_F(TraceProcessingEditHooksTest, RemovingAGridRowErasesThePointsMarkInWindow
     }
   }
   EXPECT_EQ(changedElsewhere, 0);
+}
+
+// After a marker interpolation that replaced the actual picks the user is offered to save them.
+TEST_F(TraceProcessingEditHooksTest, AMarkerInterpolationsPicksOpenThePickSaveForm) {
+  ASSERT_TRUE(processing::AnalysisWindowHandOver.OpenPickSave);
+  processing::AnalysisWindowHandOver.OpenPickSave();
+  ASSERT_NE(picks::PickForms.PickSave, nullptr);
+  EXPECT_TRUE(picks::PickForms.PickSave->isVisible());
 }
 
 }  // namespace

@@ -99,6 +99,42 @@ class TTraceInterpolationProcessing : public QWidget {
   void ResetFKPolygonClick();
   void FKSpectrumTaperFEditChange();
   void FkSpectrumTaperkEditChange();
+  // Trace interpolation and resorting steps and their options.
+  void markerinterpolClick(QObject* Sender);
+  void Traceinterpol3DFileClick(QObject* Sender);
+  void XFlip3DFileClick(QObject* Sender);
+  void TraceResamplingClick(QObject* Sender);
+  void YFlipProfileClick(QObject* Sender);
+  void ResortGroupClick(QObject* Sender);
+  void XFlipProfileClick(QObject* Sender);
+  void ResortFileHeaderClick(QObject* Sender);
+  void MakeEquidistantTracesClick(QObject* Sender);
+  void MakeEquidistTracesNoInterpolationClick();
+  // Trace editing steps, "mix profile" and their options.
+  void RemoveTracesClick(QObject* Sender);
+  void RemoveFrontBackClick(QObject* Sender);
+  void ReverseTracesClick(QObject* Sender);
+  void SetToZeroTracesClick(QObject* Sender);
+  void InterpolateTracesClick(QObject* Sender);
+  void DuplicateTracesClick(QObject* Sender);
+  void ExtractTracesClick(QObject* Sender);
+  void ReplaceTracesClick(QObject* Sender);
+  void InsertProfileClick(QObject* Sender);
+  void MixProfileClick(QObject* Sender);
+  void CombineProfilesForCMPClick(QObject* Sender);
+  void MergeFilesClick(QObject* Sender);
+  void InsertZeroTracesClick(QObject* Sender);
+  void MoveTracesClick(QObject* Sender);
+  void extracttracessamplesClick();
+  // Gain steps and their options.
+  void EnergyDecayGainClick(QObject* Sender);
+  void GainFunctionClick(QObject* Sender);
+  void GainscalWindowClick(QObject* Sender);
+  void FixWindowValueClick();
+  void XGainInputClick(QObject* Sender);
+  void YGainInputClick(QObject* Sender);
+  void YGainInputDblClick();
+  void ApplyGainHeaderClick(QObject* Sender);
 
   // Static corrections, phase corrections and muting, and their options.
   void StaticCorrectionClick(QObject* Sender);
@@ -136,6 +172,24 @@ class TTraceInterpolationProcessing : public QWidget {
   void BatchSaveMarkerFileClick();
 
   // --- Operations of the step handlers -------------------------------------------------------
+  // Step 1 of every step handler: the step's button checked, its caption (cut to 20 characters)
+  // the current step's name.
+  void ChooseStepButton(const char* stepName);
+  // The handler runs as the replay of a stored step.
+  static bool IsSequenceReplay(const QObject* Sender);
+  // The common end of the trace interpolation and editing handlers: panel, grid and previews.
+  void FinishEditingStep(QObject* Sender, bool markerTools, bool gridVisible, bool singleTracesOnly, bool resetGrid);
+  // The common end of the gain handlers.
+  void FinishGainStep(QObject* Sender, bool gridVisible, bool resetGrid);
+  // Captions and hints of the used parameter rows (index 1..4; an empty caption leaves a row).
+  void SetStepParameterTexts(const std::array<std::string, 5>& captions, const std::array<std::string, 5>& hints);
+  // The energy-decay curve of the primary file in the edit values and the gain-curve preview.
+  void ComputeEnergyDecayCurve();
+  // "scaled windowgain(x)" with "fix meanvalue" off: the measured mean amplitude as parameter 3.
+  void MeasureWindowMean();
+  // After a typed or stepped parameter: the energy-decay curve or the measured mean amplitude of
+  // the gain steps follows the parameters.
+  void FollowGainParameters();
   void ResetAllFilterChecked();
   void EnableParameterEdits(bool use1, bool use2, bool use3, bool use4, bool reset);
   // The replay's set-up: the use flags without touching texts or values; the distance range from
@@ -327,6 +381,16 @@ class TTraceInterpolationProcessing : public QWidget {
   QLabel* SecondFileNameLabel = nullptr;
   QRadioButton* AttachSecondProfile = nullptr;    // "Attach at end"
   QCheckBox* TrueDistanceSecondLine = nullptr;    // "use coordinates"
+  // The trace interpolation, resorting and editing steps.
+  platform::RadioGroup* TraceIncrResamplingRadioGroup = nullptr;  // "fix profile length", "fix tracenumber"
+  QCheckBox* MakeEquidistTracesNoInterpolation = nullptr;         // "no interpolation"
+  QCheckBox* MakeEquidistTracesUseTraceDelays = nullptr;          // "use tracedelays"
+  platform::RadioGroup* ResortTraceHeaderChoice = nullptr;        // "distancies", "times collected", "ensemble no"
+  platform::RadioGroup* CMPCombineChoice = nullptr;               // "single shots", "zero offset lines"
+  platform::RadioGroup* MixProfileChoice = nullptr;               // "add" .. "overlay"
+  platform::RadioGroup* MergeProfileChoice = nullptr;             // "attach profiles" .. "stack profiles"
+  // "scaled windowgain(x)".
+  QCheckBox* FixWindowValue = nullptr;  // "fix meanvalue"
   // The options of the static-correction, phase and muting steps.
   QRadioButton* MoveToNegative = nullptr;       // "move to negative times"
   QRadioButton* MovetoNegativeShift = nullptr;  // "move to negative times/shift"
@@ -393,6 +457,8 @@ class TTraceInterpolationProcessing : public QWidget {
   // set, after its message, when the slice could not be written or read.
   void SwitchToFirstTimeSlice(bool& failed);
   void RenumberGridRows();
+  // The option boxes of the trace interpolation, editing and gain steps.
+  void BuildEditingStepBoxes();
   // The option boxes of the static-correction, phase and muting steps, and the marker settings.
   void BuildCorrectionStepBoxes();
   void BuildMarkerSettings(QWidget* panel);

@@ -71,6 +71,7 @@ void TTraceInterpolationProcessing::BuildOptionBoxes() {
   BuildFKBoxes();
   BuildSecondLineBox();
   BuildSingleOptionControls();
+  BuildEditingStepBoxes();
 }
 
 void TTraceInterpolationProcessing::BuildStepOptionBoxes() {
@@ -234,9 +235,9 @@ void TTraceInterpolationProcessing::BuildSingleOptionControls() {
   InterpolateGroups = new QPushButton(SingleOptionsPanel);
   GetZeroTracesButton = new QPushButton(SingleOptionsPanel);
   GetFactorsFor3DFile = new QPushButton(SingleOptionsPanel);
-  UseLineParts = new QCheckBox(QStringLiteral("use lineparts"), SingleOptionsPanel);
-  ShiftProfileStartCoordinate = new QCheckBox(QStringLiteral("shift startcoord."), SingleOptionsPanel);
-  extracttracessamples = new QCheckBox(QStringLiteral("traces/samples"), SingleOptionsPanel);
+  UseLineParts = new QCheckBox(QStringLiteral("use line parts"), SingleOptionsPanel);
+  ShiftProfileStartCoordinate = new QCheckBox(QStringLiteral("shift profile start coordinate"), SingleOptionsPanel);
+  extracttracessamples = new QCheckBox(QStringLiteral("extract coordinate/time range"), SingleOptionsPanel);
   KeepMarkers = new QCheckBox(QStringLiteral("keep markers"), SingleOptionsPanel);
   LoadPickData = new QPushButton(QStringLiteral("load pick data"), SingleOptionsPanel);
   int index = 0;
@@ -244,7 +245,7 @@ void TTraceInterpolationProcessing::BuildSingleOptionControls() {
                                                     GetFactorsFor3DFile, UseLineParts, ShiftProfileStartCoordinate,
                                                     extracttracessamples, KeepMarkers, LoadPickData}) {
     w->hide();
-    grid->addWidget(w, index / 3, index % 3);
+    grid->addWidget(w, index / 2, index % 2);
     ++index;
   }
 }

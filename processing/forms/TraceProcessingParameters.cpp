@@ -107,6 +107,12 @@ void TTraceInterpolationProcessing::RestoreDistanceRange() {
 }
 
 void TTraceInterpolationProcessing::FinishParameterPanel() {
+  // The label column takes the longest caption of the step, at least the usual width.
+  int labelWidth = fontMetrics().horizontalAdvance(QStringLiteral("max. normalize value")) + 8;
+  for (size_t k = 1; k <= 4; ++k) {
+    labelWidth = std::max(labelWidth, FilterLabels[k]->fontMetrics().horizontalAdvance(FilterLabels[k]->text()) + 8);
+  }
+  for (size_t k = 1; k <= 4; ++k) FilterLabels[k]->setMinimumWidth(labelWidth);
   for (int32_t i = 1; i <= 4; ++i) {
     const auto k = static_cast<size_t>(i);
     FilterLabels[k]->setToolTip(FilterEdits[k]->toolTip());
@@ -183,6 +189,7 @@ void TTraceInterpolationProcessing::Filter1EditChange(int32_t row) {
 }
 
 void TTraceInterpolationProcessing::AfterParameterChange() {
+  FollowGainParameters();
   bool error = false;
   if (ApplyFilterParameterChange->isChecked()) UpdateReferenceTrace(error);
   const int input = FKSpectrumInput->ItemIndex();

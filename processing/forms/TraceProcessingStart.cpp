@@ -21,6 +21,7 @@
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/project/FileNameRoutines.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
 
@@ -86,13 +87,20 @@ void TTraceInterpolationProcessing::TakePolygonOptions() {
 bool TTraceInterpolationProcessing::RunStepAndShowOutput() {
   platform::CancelProcessing = false;
   shell::ReadListedFileHeader(1);
+  // A gain curve taken from a file names that file in the output header.
+  const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  if (step.StepName == "manual gain (y)" && step.IntParams[1] == 1) {
+    shell::FileHeader.SourceFileName = shell::ExtractFileNameUpper(TraceProcessingDialog.OpenFileName);
+  }
   TraceRunOptions options;
   options.MainFormName = plot::PlotHost.MainFormName;
   options.Units = CurrentTraceFilterUnits();
   options.TimeSlice = TimeSliceCheckBox->isChecked();
   options.TrueDistanceSecondLine = TrueDistanceSecondLine->isChecked();
   options.AttachSecondProfile = AttachSecondProfile->isChecked();
+  options.CMPCombineItemIndex = CMPCombineChoice->ItemIndex();
   options.MarkerInterpolUpdatePicks = MarkerInterpolUpdatePicks->isChecked();
+  options.OpenPickSave = AnalysisWindowHandOver.OpenPickSave;
   options.ShowSecondaryPicks = AnalysisWindowHandOver.ShowSecondaryPicks;
   platform::ImageControl* preview = Images[1];
   options.DrawPreviewTrace = [preview](const FilterArray& trace) {

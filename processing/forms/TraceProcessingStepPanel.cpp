@@ -367,6 +367,8 @@ void TTraceInterpolationProcessing::ShowStepPanel(QObject*) {
   }
   TraceGroupBox->setEnabled(!TraceGroupBox->isHidden());
   UpdateNormalizeRangeControls();
+  // The window follows its panel: it grows for a large one and shrinks back afterwards.
+  adjustSize();
 }
 
 void TTraceInterpolationProcessing::UpdateNormalizeRangeControls() {
@@ -399,6 +401,35 @@ bool TTraceInterpolationProcessing::RunStepHandler(QAbstractButton* button, QObj
       {"muting", &TTraceInterpolationProcessing::mutingClick},
       {"surgical muting", &TTraceInterpolationProcessing::SurgicalMutingClick},
       {"correct 3Dtopography", &TTraceInterpolationProcessing::CorrectFor3DFileClick},
+      {"markerinterpol", &TTraceInterpolationProcessing::markerinterpolClick},
+      {"Traceinterpol-3DFile", &TTraceInterpolationProcessing::Traceinterpol3DFileClick},
+      {"XFlip-3DFile", &TTraceInterpolationProcessing::XFlip3DFileClick},
+      {"traceincr-resampling", &TTraceInterpolationProcessing::TraceResamplingClick},
+      {"YFlipProfile", &TTraceInterpolationProcessing::YFlipProfileClick},
+      {"resort-group", &TTraceInterpolationProcessing::ResortGroupClick},
+      {"XFlipProfile", &TTraceInterpolationProcessing::XFlipProfileClick},
+      {"resort-traceheader", &TTraceInterpolationProcessing::ResortFileHeaderClick},
+      {"make equidist.traces", &TTraceInterpolationProcessing::MakeEquidistantTracesClick},
+      {"remove", &TTraceInterpolationProcessing::RemoveTracesClick},
+      {"remove range", &TTraceInterpolationProcessing::RemoveFrontBackClick},
+      {"reverse polarity", &TTraceInterpolationProcessing::ReverseTracesClick},
+      {"set to zero", &TTraceInterpolationProcessing::SetToZeroTracesClick},
+      {"interpolate", &TTraceInterpolationProcessing::InterpolateTracesClick},
+      {"duplicate", &TTraceInterpolationProcessing::DuplicateTracesClick},
+      {"extract", &TTraceInterpolationProcessing::ExtractTracesClick},
+      {"replace", &TTraceInterpolationProcessing::ReplaceTracesClick},
+      {"insert profile", &TTraceInterpolationProcessing::InsertProfileClick},
+      {"mix profile", &TTraceInterpolationProcessing::MixProfileClick},
+      {"combine files f.CMP", &TTraceInterpolationProcessing::CombineProfilesForCMPClick},
+      {"merge files", &TTraceInterpolationProcessing::MergeFilesClick},
+      {"insert zero traces", &TTraceInterpolationProcessing::InsertZeroTracesClick},
+      {"move", &TTraceInterpolationProcessing::MoveTracesClick},
+      {"energy decay", &TTraceInterpolationProcessing::EnergyDecayGainClick},
+      {"gain function", &TTraceInterpolationProcessing::GainFunctionClick},
+      {"scaled windowgain(x)", &TTraceInterpolationProcessing::GainscalWindowClick},
+      {"manual gain (x)", &TTraceInterpolationProcessing::XGainInputClick},
+      {"manual gain (y)", &TTraceInterpolationProcessing::YGainInputClick},
+      {"remove header gain", &TTraceInterpolationProcessing::ApplyGainHeaderClick},
   };
   for (const auto& [stepName, handler] : kHandlers) {
     if (button == StepButton(stepName)) {
