@@ -45,25 +45,12 @@ class TraceProcessingEditingStepsTest : public TraceWindowTest {
     TraceWindowTest::TearDown();
   }
 
-  void Replay(void (W::*handler)(QObject*)) {
-    SequenceProcessing = &sequence_;
-    (window_.*handler)(&sequence_);
-    SequenceProcessing = nullptr;
-  }
-
-  std::array<bool, 5> EnabledEdits() const {
-    std::array<bool, 5> enabled{};
-    for (size_t i = 1; i <= 4; ++i) enabled[i] = window_.FilterEdits[i]->isEnabled();
-    return enabled;
-  }
-
   QString Heading(int column) const {
     const QTableWidgetItem* item = window_.StringGrid1->item(0, column);
     return item == nullptr ? QString() : item->text();
   }
 
   shell::scantest::FakeScanServices scan_;
-  TSequenceProcessing sequence_;
 };
 
 struct StepCase {

@@ -46,20 +46,7 @@ class TraceProcessingGainStepsTest : public TraceWindowTest {
     TraceWindowTest::TearDown();
   }
 
-  void Replay(void (W::*handler)(QObject*)) {
-    SequenceProcessing = &sequence_;
-    (window_.*handler)(&sequence_);
-    SequenceProcessing = nullptr;
-  }
-
-  std::array<bool, 5> EnabledEdits() const {
-    std::array<bool, 5> enabled{};
-    for (size_t i = 1; i <= 4; ++i) enabled[i] = window_.FilterEdits[i]->isEnabled();
-    return enabled;
-  }
-
   TYGainManual editor_;
-  TSequenceProcessing sequence_;
 };
 
 enum class Shown { Hidden, Visible, Unchanged };

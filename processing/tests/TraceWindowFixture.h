@@ -3,11 +3,13 @@
 // driven offscreen through its handlers.
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 #include <string>
 
 #include "platform/FileSystem.h"
 #include "platform/RecordingProgress.h"
 #include "processing/ProcessingState.h"
+#include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/state/ShellState.h"
@@ -65,6 +67,21 @@ class TraceWindowTest : public shell::scantest::ScanTest {
   }
 
   static const shell::ProcessingStep& Step() { return shell::StepGlobals.CurrentStep; }
+
+  // Which of the four parameter edits are enabled ([0] unused).
+  std::array<bool, 5> EnabledEdits() const {
+    std::array<bool, 5> enabled{};
+    for (size_t i = 1; i <= 4; ++i) enabled[i] = window_.FilterEdits[i]->isEnabled();
+    return enabled;
+  }
+
+  // The stored step replayed by the sequence window: `handler` with that window as Sender.
+  void Replay(void (TTraceInterpolationProcessing::*handler)(QObject*)) {
+    TSequenceProcessing sequence;
+    SequenceProcessing = &sequence;
+    (window_.*handler)(&sequence);
+    SequenceProcessing = nullptr;
+  }
 
   platform::RecordingProgress progress_;
   std::string input_;
