@@ -76,6 +76,9 @@ TEST_F(WalshStepsFromTheTraceWindowTest, WithUse3DDataEveryTimeSliceOfThe3DFileI
   shell::SetFileHeaderDefaults();
   Open(window_.procdata1, {input});
   window_.FKfilter1->trigger();
+  // The menu checks "fk filter"; the step below is set without a button, as before its panel.
+  shell::StepGlobals.CurrentStep.StepName = "";
+  traceProcessing_.ResetAllFilterChecked();
 
   PassEverything();
   ChooseWalshFilter();
