@@ -16,7 +16,8 @@ namespace {
 
 float ReciprocalOrZero(float x) { return x == 0 ? 0.0F : 1.0F / x; }
 
-int PreviewPixel(double x) { return static_cast<int>(std::nearbyint(std::clamp(x, -1e8, 1e8))); }
+// A sample that is not a number (a filter that divided by zero) is drawn on the axis.
+int PreviewPixel(double x) { return std::isnan(x) ? 0 : static_cast<int>(std::nearbyint(std::clamp(x, -1e8, 1e8))); }
 
 }  // namespace
 

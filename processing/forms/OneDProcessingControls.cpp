@@ -137,18 +137,12 @@ void TOneDProcessing::UpDown1Click() {
 // The first sample of the trace windows 1, 2, 5 or of the spectrum windows 3, 4 follows the
 // control's position; position 0 keeps the first window's start.
 void TOneDProcessing::UpDown4Click() {
-  TracePreviewScaleSet& scales = TracePreviewScales;
-  if (const int position = UpDown4->value(); position > 0) scales.FirstSample[1] = position;
-  scales.FirstSample[1] = std::max(scales.FirstSample[1], 1);
-  scales.FirstSample[2] = scales.FirstSample[5] = scales.FirstSample[1];
+  MovePreviewStart(UpDown4->value(), false);
   UpdateFilterPreview();
 }
 
 void TOneDProcessing::UpDown5Click() {
-  TracePreviewScaleSet& scales = TracePreviewScales;
-  if (const int position = UpDown5->value(); position > 0) scales.FirstSample[3] = position;
-  scales.FirstSample[3] = std::max(scales.FirstSample[3], 1);
-  scales.FirstSample[4] = scales.FirstSample[3];
+  MovePreviewStart(UpDown5->value(), true);
   UpdateFilterPreview();
 }
 

@@ -64,6 +64,7 @@ TTraceInterpolationProcessing::TTraceInterpolationProcessing(QWidget* parent) : 
   BuildControlPanel();
   BuildPreviewArea();
   BuildEditArea();
+  BuildPreviewShiftAndBatchControls();
   BuildLayout();
 
   // Creation: no step, parameters and label cleared, the first trace as reference.

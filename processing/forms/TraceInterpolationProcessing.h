@@ -99,6 +99,50 @@ class TTraceInterpolationProcessing : public QWidget {
   void ResetFKPolygonClick();
   void FKSpectrumTaperFEditChange();
   void FkSpectrumTaperkEditChange();
+  // Trace-list, 3D-file and VSP steps and their options.
+  void Create_3D_EnsemblesClick(QObject* Sender);
+  void Shift3DFileClick(QObject* Sender);
+  void FileSplitClick(QObject* Sender);
+  void YoYoSectionClick(QObject* Sender);
+  void FixProfileLengthClick(QObject* Sender);
+  void XYExchangeClick(QObject* Sender);
+  void CorridorStackClick(QObject* Sender);
+  void RemoveZeroTracesClick(QObject* Sender);
+  void SwapTracesClick(QObject* Sender);
+  void RemoveIdleTracesClick(QObject* Sender);
+  void MergeFilesInTimeDirectionClick(QObject* Sender);
+  void SuppressMultiplesClick(QObject* Sender);
+  void RadioGroup2Click();
+  void MergeTimeDirGroupBoxClick();
+  // Gain steps of the normalisation and stripe panels and their options.
+  void TimeDepDecoClick(QObject* Sender);
+  void DistanceDecayClick(QObject* Sender);
+  void DivergenceCompensationClick(QObject* Sender);
+  void RemoveStripesClick(QObject* Sender);
+  void NormalizeProfilesClick(QObject* Sender);
+  void Normalize3DFileClick(QObject* Sender);
+  void TraceNormalizeClick(QObject* Sender);
+  void TimeDecoNoiseEditChange();
+  void TimeDecoWindowGroupClick();
+  void RemoveStripesPatternClick();
+  void RemoveStripesFirstSampleChange();
+  void ApplyOnOriginalDataClick();
+  void NormalizeProfilesRadioBoxClick();
+  // Spectral steps: antenna characteristic, 3D projection, Walsh, speckle, dispersion, fusion.
+  void FKAntennaCharactClick(QObject* Sender);
+  void ProjectionFilter3DClick(QObject* Sender);
+  void Walsh2DSpectrumClick(QObject* Sender);
+  void Walsh2DFilterClick(QObject* Sender);
+  void SpeckleFilterClick(QObject* Sender);
+  void FKDispersionCurveClick(QObject* Sender);
+  void DataFusionClick(QObject* Sender);
+  // The edit area's preview zoom and shifts, the reference trace as a one-trace profile, and the
+  // current step over many profiles.
+  void UpDown3Click();
+  void UpDown4Click();
+  void UpDown5Click();
+  void SaveReferenceTraceClick();
+  void BatchStartClick();
   // Trace interpolation and resorting steps and their options.
   void markerinterpolClick(QObject* Sender);
   void Traceinterpol3DFileClick(QObject* Sender);
@@ -381,16 +425,6 @@ class TTraceInterpolationProcessing : public QWidget {
   QLabel* SecondFileNameLabel = nullptr;
   QRadioButton* AttachSecondProfile = nullptr;    // "Attach at end"
   QCheckBox* TrueDistanceSecondLine = nullptr;    // "use coordinates"
-  // The trace interpolation, resorting and editing steps.
-  platform::RadioGroup* TraceIncrResamplingRadioGroup = nullptr;  // "fix profile length", "fix tracenumber"
-  QCheckBox* MakeEquidistTracesNoInterpolation = nullptr;         // "no interpolation"
-  QCheckBox* MakeEquidistTracesUseTraceDelays = nullptr;          // "use tracedelays"
-  platform::RadioGroup* ResortTraceHeaderChoice = nullptr;        // "distancies", "times collected", "ensemble no"
-  platform::RadioGroup* CMPCombineChoice = nullptr;               // "single shots", "zero offset lines"
-  platform::RadioGroup* MixProfileChoice = nullptr;               // "add" .. "overlay"
-  platform::RadioGroup* MergeProfileChoice = nullptr;             // "attach profiles" .. "stack profiles"
-  // "scaled windowgain(x)".
-  QCheckBox* FixWindowValue = nullptr;  // "fix meanvalue"
   // The options of the static-correction, phase and muting steps.
   QRadioButton* MoveToNegative = nullptr;       // "move to negative times"
   QRadioButton* MovetoNegativeShift = nullptr;  // "move to negative times/shift"
@@ -415,6 +449,52 @@ class TTraceInterpolationProcessing : public QWidget {
   QCheckBox* FirstTraceMarker = nullptr;        // "first trace fix"
   QCheckBox* LastTraceMarker = nullptr;         // "last trace fix"
   QCheckBox* KeepAllDistanceMarkers = nullptr;  // "keep all dist.markers"
+  // "VSP corridor stack" and "suppress multiples".
+  platform::RadioGroup* CorridorStackRadioGroup = nullptr;  // "stack", "only correction"
+  QCheckBox* CorridorStackMuteAbove = nullptr;               // "no muting"
+  QSpinBox* CorridorStackDuplicatedTraces = nullptr;         // "nr.of duplicated traces"
+  QCheckBox* CorridorStackUseSameFilenameForVelocityFile = nullptr;
+  QCheckBox* CorridorStackUpgoingFilter = nullptr;  // "only fk-filtered upgoing waves"
+  QCheckBox* SuppressMultiplePrimaryPhase = nullptr;  // "primary phase"
+  // "timedependent decon.", "div. compensation", "compensate stripes", "trace normalize".
+  QLineEdit* TimeDecoNoiseEdit = nullptr;  // "noise(1/10000)"
+  QCheckBox* TimeDecoZeroPhase = nullptr;
+  QCheckBox* TimeDecoLimit = nullptr;
+  platform::RadioGroup* TimeDecoWindowGroup = nullptr;  // "cos", "sqrt(cos)", "cos-plateau"
+  platform::RadioGroup* DivergenceCompensationChoice = nullptr;  // "*t", "*sqrt(t)"
+  platform::RadioGroup* RemoveStripesPattern = nullptr;
+  platform::RadioGroup* RemoveStripesDirection = nullptr;  // "x-direction", "y-direction"
+  QSpinBox* RemoveStripesFirstSample = nullptr;
+  QSpinBox* RemoveStripesLastSample = nullptr;
+  QCheckBox* TraceNormalizeRestrictRange = nullptr;  // "restrict to +-1"
+  // The spectral steps.
+  platform::RadioGroup* FKAntennaCharactGroupBox = nullptr;  // "show spect.", "multiply data", "divide data"
+  QCheckBox* FKAntennaCheckBox1 = nullptr;                   // "lin.interpol."
+  QSpinBox* ProjectionFilter3DCellSize = nullptr;
+  platform::RadioGroup* ProjectionFilter3DGroupBox = nullptr;  // "directions"
+  platform::RadioGroup* SpeckleChoice = nullptr;               // the filter of "speckle filter"
+  QCheckBox* DispersionCurveSlowness = nullptr;
+  QCheckBox* DispersionCurveSquare = nullptr;
+  QCheckBox* DataFusionDCShift = nullptr;
+  QCheckBox* DataFusionTimeZero = nullptr;
+  QCheckBox* DataFusionHighFrequencyDamping = nullptr;
+  QCheckBox* DataFusionBandpass = nullptr;
+  QSpinBox* UpDown3 = nullptr;  // "zoom time axis of the traces"
+  QSpinBox* UpDown4 = nullptr;  // "move trace up and downwards"
+  QSpinBox* UpDown5 = nullptr;  // "move start position of frequency spectrum"
+  QToolButton* SaveReferenceTrace = nullptr;  // "saves actual reference trace"
+  QPushButton* BatchStart = nullptr;          // "batch start"
+  platform::RadioGroup* MixProfileWorkingRangeChoice = nullptr;  // "time", "frequency"
+  // The trace interpolation, resorting and editing steps.
+  platform::RadioGroup* TraceIncrResamplingRadioGroup = nullptr;  // "fix profile length", "fix tracenumber"
+  QCheckBox* MakeEquidistTracesNoInterpolation = nullptr;         // "no interpolation"
+  QCheckBox* MakeEquidistTracesUseTraceDelays = nullptr;          // "use tracedelays"
+  platform::RadioGroup* ResortTraceHeaderChoice = nullptr;        // "distancies", "times collected", "ensemble no"
+  platform::RadioGroup* CMPCombineChoice = nullptr;               // "single shots", "zero offset lines"
+  platform::RadioGroup* MixProfileChoice = nullptr;               // "add" .. "overlay"
+  platform::RadioGroup* MergeProfileChoice = nullptr;             // "attach profiles" .. "stack profiles"
+  // "scaled windowgain(x)".
+  QCheckBox* FixWindowValue = nullptr;  // "fix meanvalue"
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -457,8 +537,6 @@ class TTraceInterpolationProcessing : public QWidget {
   // set, after its message, when the slice could not be written or read.
   void SwitchToFirstTimeSlice(bool& failed);
   void RenumberGridRows();
-  // The option boxes of the trace interpolation, editing and gain steps.
-  void BuildEditingStepBoxes();
   // The option boxes of the static-correction, phase and muting steps, and the marker settings.
   void BuildCorrectionStepBoxes();
   void BuildMarkerSettings(QWidget* panel);
@@ -469,6 +547,27 @@ class TTraceInterpolationProcessing : public QWidget {
   void TakeCorrectionOptions();
   // "correct max. phase" with "auto": the mean phase time of the primary file into parameter 3.
   void EstimateMeanPhaseTime();
+  // The option boxes of the trace-list, gain-normalisation and spectral steps.
+  void BuildTraceListStepBoxes();
+  void BuildNormalisationStepBoxes();
+  void BuildSpectralStepBoxes();
+  void BuildPreviewShiftAndBatchControls();
+  // The option controls of steps whose handlers stand elsewhere: each stores its option.
+  void ConnectOptionsOfOtherSteps();
+  // The stripe pattern code of the two stripe groups, stored as parameter 4.
+  float StripePatternCode() const;
+  // The display's copy of the stripe parameters and its replot while "apply on original data"
+  // is ticked and enabled.
+  void UpdateStripesOnOriginalData(bool replot);
+  // "normalize profiles" and "normalize 3D-file"; `traceRange` for the reference-trace range.
+  void ChooseNormalisationStep(const char* name, QObject* Sender, bool traceRange);
+  // Start of "VSP corridor stack": the 1D velocity file beside the raw profile or, asked for,
+  // another one; false when the choice was cancelled.
+  bool TakeCorridorVelocityFile();
+  // Start of "timedependent decon.": its noise, its two boxes and its window into the step.
+  void TakeTimeDeconOptions();
+  // The option boxes of the trace interpolation, editing and gain steps.
+  void BuildEditingStepBoxes();
 
   TraceStepGroup mode_ = TraceStepGroup::None;
   // The gain curve of the gain steps per sample (the dispatcher's second trace).

@@ -72,6 +72,9 @@ void TTraceInterpolationProcessing::BuildOptionBoxes() {
   BuildSecondLineBox();
   BuildSingleOptionControls();
   BuildEditingStepBoxes();
+  BuildTraceListStepBoxes();
+  BuildNormalisationStepBoxes();
+  BuildSpectralStepBoxes();
 }
 
 void TTraceInterpolationProcessing::BuildStepOptionBoxes() {
@@ -84,8 +87,9 @@ void TTraceInterpolationProcessing::BuildStepOptionBoxes() {
         &CMPCombineButtonBox, &MixProfileGroupBox, &MergeProfileGroupBox}) {
     *box = HiddenBox(this);
   }
-  MergeTimeDirGroupBox = HiddenRadioGroup(this, "", {QStringLiteral("automatic choice"), QStringLiteral("manual choice")});
-  RadioGroup2 = HiddenRadioGroup(this, "", {QStringLiteral("ensembles")});
+  MergeTimeDirGroupBox =
+      HiddenRadioGroup(this, "merge in timedirection", {QStringLiteral("automatic"), QStringLiteral("manual choice")});
+  RadioGroup2 = HiddenRadioGroup(this, "", {QStringLiteral("automatic"), QStringLiteral("manual")});
 
   NormalizeProfilesGroupBox = HiddenBox(this);
   auto* normalize = new QGridLayout(NormalizeProfilesGroupBox);

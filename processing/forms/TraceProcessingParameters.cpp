@@ -134,7 +134,17 @@ void TTraceInterpolationProcessing::SetEditText(int32_t row, float value) {
 
 void TTraceInterpolationProcessing::ShowParameterValues() {
   const shell::ProcessingStep& step = TraceWindowStep();
-  for (int32_t i = 1; i <= 4; ++i) SetEditText(i, step.FloatParams[static_cast<size_t>(i)]);
+  // An edit the step does not use stays empty.
+  for (int32_t i = 1; i <= 4; ++i) {
+    const auto k = static_cast<size_t>(i);
+    if (step.ParamUsed[k]) {
+      SetEditText(i, step.FloatParams[k]);
+    } else {
+      writingTexts_ = true;
+      FilterEdits[k]->clear();
+      writingTexts_ = false;
+    }
+  }
   writingTexts_ = true;
   {
     const QSignalBlocker trace(TraceNumberSpinEdit);
@@ -231,8 +241,9 @@ void TTraceInterpolationProcessing::DistanceRangeCompleteClick() {
   const bool all = DistanceRangeComplete->isChecked();
   DistanceRangeFirstTrace->setEnabled(!all);
   DistanceRangeLastTrace->setEnabled(!all);
-  DistanceRangeGroupBox->setVisible(mode_ == TraceStepGroup::Gain || IsChecked("surgical muting") ||
-                                    IsChecked("suppress multiples"));
+  // "timedependent decon." keeps its own options in the range's slots 3 and 4.
+  DistanceRangeGroupBox->setVisible((mode_ == TraceStepGroup::Gain && !IsChecked("timedependent decon.")) ||
+                                    IsChecked("surgical muting") || IsChecked("suppress multiples"));
   if (DistanceRangeGroupBox->isHidden()) return;
   shell::ProcessingStep& step = TraceWindowStep();
   if (!RemoveStripes->isChecked()) step.IntParams[TraceRangeParams::Limited] = all ? 0 : 1;

@@ -59,6 +59,9 @@ void TTraceInterpolationProcessing::StartClick() {
     if (TraceStepReadsEditGrid(step.StepName.View())) ReadEditGrid(nullptr);
     if (IsChecked("static correction") || IsChecked("muting")) TakeCorrectionOptions();
     else if (CheckedPolygonFilter() != nullptr) TakePolygonOptions();
+    else if (IsChecked("timedependent decon.")) TakeTimeDeconOptions();
+    // Without its velocity file the corridor stack does not run.
+    if (step.StepName == "VSP corridor stack" && !TakeCorridorVelocityFile()) return;
     RunStepAndShowOutput();
   }
   // A polygon filter is back in phase 1 with an empty polygon.
@@ -96,6 +99,9 @@ bool TTraceInterpolationProcessing::RunStepAndShowOutput() {
   options.MainFormName = plot::PlotHost.MainFormName;
   options.Units = CurrentTraceFilterUnits();
   options.TimeSlice = TimeSliceCheckBox->isChecked();
+  options.FKAntennaCharactItemIndex = FKAntennaCharactGroupBox->ItemIndex();
+  options.FKAntennaChecked = FKAntennaCheckBox1->isChecked();
+  options.SpeckleItemIndex = SpeckleChoice->ItemIndex();
   options.TrueDistanceSecondLine = TrueDistanceSecondLine->isChecked();
   options.AttachSecondProfile = AttachSecondProfile->isChecked();
   options.CMPCombineItemIndex = CMPCombineChoice->ItemIndex();

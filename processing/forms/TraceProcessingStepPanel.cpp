@@ -212,7 +212,11 @@ void ShowGainStep(W& w, const std::string& name) {
     ShowTracePreviewPanel(w);
   } else {
     if (name == "trace normalize") w.TraceNormalizeGroupBox->show();
-    if (name == "timedependent decon.") w.TimeDecoGroupBox->show();
+    // Its integer slots 3 and 4 are its own options: no trace range for this step.
+    if (name == "timedependent decon.") {
+      w.TimeDecoGroupBox->show();
+      w.DistanceRangeGroupBox->hide();
+    }
     if (name == "div. compensation") w.DivergenceCompensationRadioGroup->show();
     ShowTracePreviewPanel(w);
   }
@@ -367,8 +371,6 @@ void TTraceInterpolationProcessing::ShowStepPanel(QObject*) {
   }
   TraceGroupBox->setEnabled(!TraceGroupBox->isHidden());
   UpdateNormalizeRangeControls();
-  // The window follows its panel: it grows for a large one and shrinks back afterwards.
-  adjustSize();
 }
 
 void TTraceInterpolationProcessing::UpdateNormalizeRangeControls() {
@@ -390,17 +392,32 @@ bool TTraceInterpolationProcessing::RunStepHandler(QAbstractButton* button, QObj
       {"fk filter", &TTraceInterpolationProcessing::FKFilterClick},
       {"fk spectrum", &TTraceInterpolationProcessing::FKSpectrumClick},
       {"fk filter-lineparts", &TTraceInterpolationProcessing::FKFilterLinePartsClick},
-      {"static correction", &TTraceInterpolationProcessing::StaticCorrectionClick},
-      {"move starttime", &TTraceInterpolationProcessing::MoveStartTimeClick},
-      {"dynamic correction", &TTraceInterpolationProcessing::DynamicCorrectionClick},
-      {"correct max. phase", &TTraceInterpolationProcessing::CorrectMaxPhaseClick},
-      {"corr.max.phase/wrap", &TTraceInterpolationProcessing::CorrectMaxPhaseClick},
-      {"correct for 2 layers", &TTraceInterpolationProcessing::Correct2LayersClick},
-      {"time cut", &TTraceInterpolationProcessing::TimeCutClick},
-      {"correct picked phase", &TTraceInterpolationProcessing::PickStaticCorrectionClick},
-      {"muting", &TTraceInterpolationProcessing::mutingClick},
-      {"surgical muting", &TTraceInterpolationProcessing::SurgicalMutingClick},
-      {"correct 3Dtopography", &TTraceInterpolationProcessing::CorrectFor3DFileClick},
+      {"create 3D-ensembles", &TTraceInterpolationProcessing::Create_3D_EnsemblesClick},
+      {"Shift-3DFile", &TTraceInterpolationProcessing::Shift3DFileClick},
+      {"split file", &TTraceInterpolationProcessing::FileSplitClick},
+      {"Yo-Yo section", &TTraceInterpolationProcessing::YoYoSectionClick},
+      {"fix profile length", &TTraceInterpolationProcessing::FixProfileLengthClick},
+      {"XY-Exchange", &TTraceInterpolationProcessing::XYExchangeClick},
+      {"VSP corridor stack", &TTraceInterpolationProcessing::CorridorStackClick},
+      {"remove zero traces", &TTraceInterpolationProcessing::RemoveZeroTracesClick},
+      {"swap 2 timeblocks", &TTraceInterpolationProcessing::SwapTracesClick},
+      {"remove idle traces", &TTraceInterpolationProcessing::RemoveIdleTracesClick},
+      {"merge in timedir.", &TTraceInterpolationProcessing::MergeFilesInTimeDirectionClick},
+      {"suppress multiples", &TTraceInterpolationProcessing::SuppressMultiplesClick},
+      {"timedependent decon.", &TTraceInterpolationProcessing::TimeDepDecoClick},
+      {"x-distance decay(db)", &TTraceInterpolationProcessing::DistanceDecayClick},
+      {"div. compensation", &TTraceInterpolationProcessing::DivergenceCompensationClick},
+      {"compensate stripes", &TTraceInterpolationProcessing::RemoveStripesClick},
+      {"normalize profiles", &TTraceInterpolationProcessing::NormalizeProfilesClick},
+      {"normalize 3D-file", &TTraceInterpolationProcessing::Normalize3DFileClick},
+      {"trace normalize", &TTraceInterpolationProcessing::TraceNormalizeClick},
+      {"fk-antenna char.", &TTraceInterpolationProcessing::FKAntennaCharactClick},
+      {"3D-project/reconstr.", &TTraceInterpolationProcessing::ProjectionFilter3DClick},
+      {"2D-Walsh spectrum", &TTraceInterpolationProcessing::Walsh2DSpectrumClick},
+      {"2D-Walsh filter", &TTraceInterpolationProcessing::Walsh2DFilterClick},
+      {"speckle filter", &TTraceInterpolationProcessing::SpeckleFilterClick},
+      {"dispersion curve", &TTraceInterpolationProcessing::FKDispersionCurveClick},
+      {"data fusion", &TTraceInterpolationProcessing::DataFusionClick},
       {"markerinterpol", &TTraceInterpolationProcessing::markerinterpolClick},
       {"Traceinterpol-3DFile", &TTraceInterpolationProcessing::Traceinterpol3DFileClick},
       {"XFlip-3DFile", &TTraceInterpolationProcessing::XFlip3DFileClick},
@@ -430,6 +447,17 @@ bool TTraceInterpolationProcessing::RunStepHandler(QAbstractButton* button, QObj
       {"manual gain (x)", &TTraceInterpolationProcessing::XGainInputClick},
       {"manual gain (y)", &TTraceInterpolationProcessing::YGainInputClick},
       {"remove header gain", &TTraceInterpolationProcessing::ApplyGainHeaderClick},
+      {"static correction", &TTraceInterpolationProcessing::StaticCorrectionClick},
+      {"move starttime", &TTraceInterpolationProcessing::MoveStartTimeClick},
+      {"dynamic correction", &TTraceInterpolationProcessing::DynamicCorrectionClick},
+      {"correct max. phase", &TTraceInterpolationProcessing::CorrectMaxPhaseClick},
+      {"corr.max.phase/wrap", &TTraceInterpolationProcessing::CorrectMaxPhaseClick},
+      {"correct for 2 layers", &TTraceInterpolationProcessing::Correct2LayersClick},
+      {"time cut", &TTraceInterpolationProcessing::TimeCutClick},
+      {"correct picked phase", &TTraceInterpolationProcessing::PickStaticCorrectionClick},
+      {"muting", &TTraceInterpolationProcessing::mutingClick},
+      {"surgical muting", &TTraceInterpolationProcessing::SurgicalMutingClick},
+      {"correct 3Dtopography", &TTraceInterpolationProcessing::CorrectFor3DFileClick},
   };
   for (const auto& [stepName, handler] : kHandlers) {
     if (button == StepButton(stepName)) {

@@ -19,6 +19,7 @@
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
+#include "processing/forms/TraceProcessingStepNames.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
@@ -125,13 +126,32 @@ TEST_F(TraceProcessingWindowTest, AgcClickWritesDefaultsAndTheNormalizeBoxOnlySw
   EXPECT_EQ(Step().FloatParams[1], 0.0F);
 }
 
-TEST_F(TraceProcessingWindowTest, StepsWithoutPanelRefuseWithAMessage) {
-  OpenInMode(&ProcessingWindowGroupFlags::TraceGroupGain);
-  window_.StepButton("compensate stripes")->click();
-  EXPECT_EQ(prompter_.LastMessageText(), "the step compensate stripes is not available yet");
-  EXPECT_TRUE(Step().StepName.Empty());
-  EXPECT_EQ(window_.CheckedStepName(), "");
-  EXPECT_FALSE(TraceProcessingDialog.RemoveStripes);
+// Every step button of the five groups opens its own panel: the step becomes the current one
+// and its button stays checked; no step is refused.
+TEST_F(TraceProcessingWindowTest, EveryStepButtonOpensItsPanel) {
+  const std::pair<bool ProcessingWindowGroupFlags::*, TraceStepGroup> modes[] = {
+      {&ProcessingWindowGroupFlags::TraceGroupInterpolation, TraceStepGroup::Interpolation},
+      {&ProcessingWindowGroupFlags::TraceGroupEdit, TraceStepGroup::EditTraces},
+      {&ProcessingWindowGroupFlags::TraceGroupGain, TraceStepGroup::Gain},
+      {&ProcessingWindowGroupFlags::TraceGroupStatic, TraceStepGroup::StaticCorrection},
+      {&ProcessingWindowGroupFlags::TraceGroupFK, TraceStepGroup::FKAnalysis},
+  };
+  int steps = 0;
+  for (const auto& [flag, group] : modes) {
+    OpenInMode(flag);
+    for (const char* name : TraceStepNamesOfGroup(group)) {
+      SCOPED_TRACE(name);
+      prompter_.Clear();
+      window_.StepButton(name)->click();
+      EXPECT_EQ(Step().StepName, name);
+      EXPECT_EQ(window_.CheckedStepName(), name);
+      for (const std::string& text : prompter_.MessageTexts()) {
+        EXPECT_EQ(text.find("not available"), std::string::npos) << text;
+      }
+      ++steps;
+    }
+  }
+  EXPECT_EQ(steps, 70);
 }
 
 TEST_F(TraceProcessingWindowTest, SpinButtonsAndProcessingLabelFollowTheirRules) {
