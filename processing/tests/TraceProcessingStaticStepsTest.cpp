@@ -54,18 +54,6 @@ class TraceProcessingStaticStepsTest : public TraceWindowTest {
     TraceWindowTest::TearDown();
   }
 
-  std::array<bool, 5> EnabledEdits() const {
-    std::array<bool, 5> enabled{};
-    for (size_t i = 1; i <= 4; ++i) enabled[i] = window_.FilterEdits[i]->isEnabled();
-    return enabled;
-  }
-
-  void Replay(void (W::*handler)(QObject*)) {
-    SequenceProcessing = &sequence_;
-    (window_.*handler)(&sequence_);
-    SequenceProcessing = nullptr;
-  }
-
   static shell::ProcessingStep& Step() { return shell::StepGlobals.CurrentStep; }
   QString Caption(size_t row) const { return window_.FilterLabels[row]->text(); }
   QString Hint(size_t row) const { return window_.FilterEdits[row]->toolTip(); }
