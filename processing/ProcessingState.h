@@ -303,11 +303,11 @@ struct AnalysisWindowHandOverHooks {
   // Sets the window's "sec.picks" button down before "markerinterpol" carries the picks into the
   // secondary picks.
   std::function<void()> ShowSecondaryPicks;
-  // The window's pick-load dialog (LoadPickClick): the chosen file becomes the actual picks.
-  std::function<void()> LoadPicks;
   // Opens the window's pick-save form (SavePickClick) after "markerinterpol" replaced the
   // actual picks by the carried ones.
   std::function<void()> OpenPickSave;
+  // The window's pick-load dialog (LoadPickClick): the chosen file becomes the actual picks.
+  std::function<void()> LoadPicks;
 };
 
 // The 2D window's hooks. Not reset with the shared state: the 2D window installs them at its
