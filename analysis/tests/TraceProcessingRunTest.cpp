@@ -1,14 +1,26 @@
 // A step of the trace-processing window run from Start on the profile of the 2D window: the
-// output comes back as the 2D window's second line, processed at its pixels.
+// output comes back as the 2D window's second line, processed at its pixels; a marker
+// interpolation between comment markers makes the traces equidistant and carries the picks.
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "io/CommentMarkerCodes.h"
+#include "picks/PickState.h"
+#include "picks/forms/PickFormsState.h"
+#include "picks/forms/PickSaveForm.h"
 #include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/ProfileCoordinates.h"
+#include "shell/profile/TraceFile.h"
 
 namespace analysis {
 namespace {
@@ -46,6 +58,112 @@ TEST_F(TraceProcessingRunTest, AgcOutputIsShownInWindowTwoWithTheQuietPartLifted
   EXPECT_EQ(At(2, 5, 4), At(1, 5, 30));
   EXPECT_NE(At(1, 5, 4), At(1, 5, 30));
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+}
+
+// Comment markers on traces 1, 6 and 31 of a profile whose samples hold the trace number, 10 m
+// apart: at 1 m the five traces of the first interval are repeated and the 25 of the second
+// thinned to ten each, the last marker's trace ends the profile; the picks move with their
+// traces (a repeated trace's pick onto each copy) and the secondary picks keep them.
+TEST_F(TraceProcessingRunTest, MarkerInterpolationBetweenCommentMarkersMakesTracesEquidistantAndCarriesThePicks) {
+  const std::string input = folder_ / "proj/PROCDATA/LINE.00T";
+  std::string text = "gps";
+  uint16_t gps = 0;
+  io::GetCommentMarkerCode(text, gps, "", input);
+  ASSERT_GT(gps, 100);
+  // A format that keeps its markers in the trace headers.
+  shell::SetFileHeaderDefaults();
+  shell::FileHeader.PlotMode = "Pointmode";
+  shell::FileHeader.DistanceDimension = "METER";
+  shell::FileHeader.FormatMarkerMode = 1;
+  WriteProfile("proj/PROCDATA/LINE.00T", {.traces = 31, .samples = 20},
+               [gps](int32_t t, shell::TTraceRecord& r, shell::SampleArray& samples) {
+                 r.TraceNumber = t;
+                 r.Distance = static_cast<float>(t - 1);
+                 r.Marker = t == 1 || t == 6 || t == 31 ? gps : 0;
+                 for (int32_t i = 1; i <= 20; ++i) samples[static_cast<size_t>(i)] = static_cast<float>(t);
+               });
+  shell::SetFileHeaderDefaults();
+  Open(window_.procdata1, {input});
+  ASSERT_EQ(shell::FileHeader.FormatMarkerMode, 1);
+  // The actual picks on input traces 3, 17 and 31.
+  picks::PickSetGlobals& sets = picks::PickSets;
+  sets.ActLineGraph.LineGraphValues.clear();
+  for (const auto& [trace, time] : {std::pair{3, 4.0}, std::pair{17, 7.0}, std::pair{31, 9.0}}) {
+    picks::LineGraphValueRecord v{};
+    v.TraceNumber = trace;
+    v.Distance = trace - 1;
+    v.Time = time;
+    sets.ActLineGraph.LineGraphValues.push_back(v);
+  }
+  sets.ActLineGraphPointCount = 3;
+  ASSERT_FALSE(window_.LoadSecPicks->isChecked());
+
+  processing::ProcessingWindowGroups = {};
+  processing::ProcessingWindowGroups.TraceGroupInterpolation = true;
+  processing::MarkerInterpolation = {};
+  processing::MarkerInterpolation.MarkerInterpolMarkerIncrement = 10;
+  shell::StepGlobals.CurrentStep.StepName = "";
+  traceProcessing_.show();
+  traceProcessing_.FormActivate(nullptr);
+  traceProcessing_.CommentMarker->setChecked(true);
+  traceProcessing_.StepButton("markerinterpol")->click();
+  traceProcessing_.ReadMarker->click();
+  ASSERT_EQ(shell::EditValues.Count, 3);
+  EXPECT_EQ(traceProcessing_.StringGrid1->item(2, 1)->text(), QStringLiteral("6"));
+  EXPECT_EQ(traceProcessing_.StringGrid1->item(2, 2)->text(), QStringLiteral("10"));
+  ASSERT_TRUE(traceProcessing_.MarkerInterpolUpdatePicks->isEnabled());
+  traceProcessing_.MarkerInterpolUpdatePicks->setChecked(true);
+  traceProcessing_.ProcessingLabelSpinEdit->setValue(4);
+  traceProcessing_.StartClick();
+
+  const std::string output = folder_ / "proj/PROCDATA/LINE.04T";
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], output) << prompter_.LastMessageText();
+  EXPECT_FALSE(window_.Images[2]->isHidden());
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+
+  shell::FileHeader.HeaderFileName = shell::HeaderFileNameFor(output);
+  shell::ReadFileHeader(1, 1, 0);
+  ASSERT_EQ(shell::FileHeader.NumberOfTraces, 21);
+  // Equidistant at the wanted increment from the profile start; each trace is a copy of one input
+  // trace, the first of each interval marked.
+  EXPECT_FLOAT_EQ(shell::FileHeader.TraceIncrement, 1.0F);
+  double start = -1;
+  double end = -1;
+  shell::GetProfileStartEnd(start, end);
+  EXPECT_DOUBLE_EQ(start, 0.0);
+  EXPECT_DOUBLE_EQ(end, 20.0);
+  platform::RecordFile file;
+  ASSERT_TRUE(shell::OpenTraceFile(file, output));
+  std::vector<int32_t> source;
+  std::vector<int32_t> marked;
+  shell::TraceGlobals& t = shell::Traces;
+  for (int32_t k = 1; k <= 21; ++k) {
+    ASSERT_TRUE(shell::ReadTrace(file, t.TraceBuffer, shell::FileHeader.NumberOfSamples));
+    source.push_back(static_cast<int32_t>(t.TraceBuffer[5]));
+    if (t.TraceHeader.Marker != 0) marked.push_back(k);
+  }
+  file.Close();
+  EXPECT_EQ(source, (std::vector<int32_t>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 7, 10, 13, 15, 17, 20, 23, 25, 27, 30, 31}));
+  EXPECT_EQ(marked, (std::vector<int32_t>{1, 11, 21}));
+
+  // "update actual picks": the picks sit on the output traces of their input traces at the
+  // output distances, the secondary picks hold them too, their button is down and the pick-save
+  // form is offered.
+  const auto traces = [](const picks::TotalLineGraphRecord& set, int32_t count) {
+    std::vector<std::pair<int32_t, double>> v;
+    for (int32_t i = 0; i < count; ++i) {
+      const picks::LineGraphValueRecord& p = set.LineGraphValues[static_cast<size_t>(i)];
+      EXPECT_DOUBLE_EQ(p.Distance, p.TraceNumber - 1) << "pick " << i;
+      v.emplace_back(p.TraceNumber, p.Time);
+    }
+    return v;
+  };
+  const std::vector<std::pair<int32_t, double>> carried{{5, 4.0}, {6, 4.0}, {15, 7.0}, {21, 9.0}};
+  EXPECT_EQ(traces(sets.ActLineGraph, sets.ActLineGraphPointCount), carried);
+  EXPECT_EQ(traces(sets.SecLineGraph, sets.SecLineGraphPointCount), carried);
+  EXPECT_TRUE(window_.LoadSecPicks->isChecked());
+  ASSERT_NE(picks::PickForms.PickSave, nullptr);
+  EXPECT_TRUE(picks::PickForms.PickSave->isVisible());
 }
 
 }  // namespace
