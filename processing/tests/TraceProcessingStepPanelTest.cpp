@@ -110,9 +110,9 @@ TEST_F(TraceProcessingStepPanelTest, EachModeAndStepShowsItsBoxes) {
     SCOPED_TRACE(c.title);
     ProcessingWindowGroups = {};
     if (c.flag != nullptr) ProcessingWindowGroups.*c.flag = true;
-    // The step groups keep what they show when no mode is set.
-    window_.StepGroups[3]->show();
-    window_.StepGroups[4]->hide();
+    // The step groups keep what they show when no mode is set: here the gain group alone, as
+    // the window shows one group at a time.
+    for (size_t g = 1; g <= 5; ++g) window_.StepGroups[g]->setVisible(g == 3);
     shell::StepGlobals.CurrentStep.StepName = c.step;
     window_.FormActivate(nullptr);
     if (*c.step != '\0') window_.StepButton(c.step)->setChecked(true);
