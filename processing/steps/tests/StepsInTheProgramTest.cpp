@@ -67,7 +67,9 @@ class StepsFromTheFilterWindowTest : public StepWindowsTest {
   // window 2 the flank 15 traces off the apex fades to less than half its recorded contrast and
   // the apex stands out (the strongest of samples 39..45: a differentiated wavelet crosses zero
   // at the apex, its lobes within 3 samples of it).
-  void ExpectMigratedHyperbolaCollapses(const std::function<void(shell::ProcessingStep&)>& setStep) {
+  // `startChoice`, when given, is the file Start asks for.
+  void ExpectMigratedHyperbolaCollapses(const std::function<void(shell::ProcessingStep&)>& setStep,
+                                        const std::string& startChoice = {}) {
     const auto hyperbola = [](int32_t t, int32_t s) {
       return 2000 * DiffractionSample(s, static_cast<float>(t - 33), 40, 2);
     };
@@ -82,6 +84,7 @@ class StepsFromTheFilterWindowTest : public StepWindowsTest {
     ASSERT_TRUE(filterWindow_.isVisible());
     setStep(shell::StepGlobals.CurrentStep);
     filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
+    if (!startChoice.empty()) prompter_.QueueOpenFiles({startChoice});
     filterWindow_.StartClick();
 
     ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/DIFF.01T") << prompter_.LastMessageText();
@@ -238,7 +241,7 @@ TEST_F(StepsFromTheFilterWindowTest, ATopographyMigrationStartedThereReadsTheTop
     step.IntParams[KirchhoffParams::TraceCoordinates] = 0;
     step.FloatParams = {0, 41, 2, 0, 127};
   };
-  ExpectMigratedHyperbolaCollapses(setStep);
+  ExpectMigratedHyperbolaCollapses(setStep, TopographyFileName);
 
   // A missing or empty file stops the step with its message, and no output appears.
   for (const auto& [name, message] :
@@ -247,6 +250,7 @@ TEST_F(StepsFromTheFilterWindowTest, ATopographyMigrationStartedThereReadsTheTop
     TopographyFileName = folder_ / (std::string("proj/") + name);
     if (std::string(name) == "EMPTY.TXT") folder_.Write("proj/EMPTY.TXT", "");
     prompter_.Clear();
+    prompter_.QueueOpenFiles({TopographyFileName});
     window_.N2DFilter1->trigger();
     setStep(shell::StepGlobals.CurrentStep);
     filterWindow_.StartClick();

@@ -59,8 +59,11 @@ class SubSequenceStepsFromTheWindowTest : public StepWindowsTest {
 TEST_F(SubSequenceStepsFromTheWindowTest, AVSPCorridorStackShowsTheTracesMovedDownByTheirFirstBreak) {
   // Receivers 1 m below the shots at 0.1 m/ns: the first break at sample 10, the corridor of 10
   // samples at output samples 21..29.
-  VelocityModelFileName = folder_ / "proj/VSP1.VEL";
-  ASSERT_EQ(platform::WriteFileAtomically(VelocityModelFileName, "vsp\r\nMETER\r\n0 0\r\n0 0.1\r\n100 0.1\r\n"), 0);
+  // Start takes the model under the profile's name in ROHDATA.
+  platform::CreateFolder(folder_ / "proj/ROHDATA");
+  ASSERT_EQ(platform::WriteFileAtomically(folder_ / "proj/ROHDATA/VSP1.VEL",
+                                          "vsp\r\nMETER\r\n0 0\r\n0 0.1\r\n100 0.1\r\n"),
+            0);
   const std::string input = Profile("VSP1.00T", 20, 40, Flat, "Pointmode", 0,
                                     [](int32_t, shell::TTraceRecord& record) { record.RecZ = 1; });
   StartOn(input, [](shell::ProcessingStep& step) {
