@@ -263,6 +263,8 @@ class TTraceInterpolationProcessing : public QWidget {
   void SetEditToStringGrid();
   void ReadEditGrid(QObject* Sender);
   void UpdateCumulativeMarkers();
+  // "markerinterpol": the marker increment typed into edit 2 goes into every row of the grid.
+  void FillMarkerIncrements(const QString& increment);
 
   // The step group that the mode flags select (the first set flag wins).
   static TraceStepGroup ModeFromFlags();

@@ -174,6 +174,14 @@ void TTraceInterpolationProcessing::ReadEditGrid(QObject*) {
   if (markers) UpdateCumulativeMarkers();
 }
 
+void TTraceInterpolationProcessing::FillMarkerIncrements(const QString& increment) {
+  QTableWidget& grid = *StringGrid1;
+  writingTexts_ = true;
+  for (int r = 1; r < grid.rowCount(); ++r) SetGridCell(grid, r, 2, increment);
+  writingTexts_ = false;
+  ReadEditGrid(nullptr);
+}
+
 void TTraceInterpolationProcessing::UpdateCumulativeMarkers() {
   QTableWidget& grid = *StringGrid1;
   if (grid.columnCount() < 4) return;

@@ -194,7 +194,11 @@ void TTraceInterpolationProcessing::Filter1EditChange(int32_t row) {
     return;
   }
   TraceWindowStep().FloatParams[static_cast<size_t>(row)] = value;
-  if (row <= 2) EstimateMeanPhaseTime();
+  if (row == 2 && IsChecked("markerinterpol")) {
+    FillMarkerIncrements(FilterEdits[2]->text());
+  } else if (row <= 2) {
+    EstimateMeanPhaseTime();
+  }
   AfterParameterChange();
 }
 

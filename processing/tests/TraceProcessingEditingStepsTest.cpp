@@ -273,6 +273,19 @@ TEST_F(TraceProcessingEditingStepsTest, MarkerInterpolationStartsFromTheKeptIncr
   EXPECT_FALSE(window_.KeepAllDistanceMarkers->isEnabled());
   EXPECT_TRUE(window_.MarkerExtremaNr->isEnabled());
 
+  // A marker increment typed into edit 2 goes into every row and into the edit values.
+  window_.StringGrid1->setItem(1, 1, new QTableWidgetItem(QStringLiteral("7")));
+  window_.FilterEdits[2]->setText(QStringLiteral("5"));
+  window_.Filter1EditChange(2);
+  EXPECT_EQ(Step().FloatParams[2], 5.0F);
+  ASSERT_GT(window_.StringGrid1->rowCount(), 2);
+  for (int r = 1; r < window_.StringGrid1->rowCount(); ++r) {
+    EXPECT_EQ(window_.StringGrid1->item(r, 2)->text(), QStringLiteral("5")) << r;
+  }
+  ASSERT_EQ(shell::EditValues.Count, 1);
+  EXPECT_EQ(shell::EditValues.TraceNumbers[1], 7);
+  EXPECT_EQ(shell::EditValues.Values[1], 5.0F);
+
   // A second click leaves the skip count.
   window_.StepButton("markerinterpol")->click();
   EXPECT_EQ(Step().IntParams[MarkerInterpolParams::SkipTraces], 4);
