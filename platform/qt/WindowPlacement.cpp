@@ -1,9 +1,11 @@
 #include "platform/qt/WindowPlacement.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace platform {
@@ -22,6 +24,16 @@ bool IsPlacedWindow(const QWidget& widget) {
   if (!widget.isWindow()) return false;
   const Qt::WindowType type = widget.windowType();
   return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+}
+
+// A window of its own shown while a modal window is open (a processing window opened from the
+// 2D window) belongs to that window: it stands over it and takes input, where the modal window
+// would otherwise block it.
+void AttachToOpenModalWindow(QWidget& widget) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || modal == &widget || widget.isModal() || widget.parentWidget() != nullptr) return;
+  QWindow* window = widget.windowHandle();
+  if (window != nullptr && window->transientParent() == nullptr) window->setTransientParent(modal->windowHandle());
 }
 
 }  // namespace
@@ -55,6 +67,7 @@ bool WindowPlacementFilter::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if ((type == QEvent::Show || type == QEvent::Resize) && watched->isWidgetType()) {
     auto& widget = static_cast<QWidget&>(*watched);
+    if (type == QEvent::Show && IsPlacedWindow(widget)) AttachToOpenModalWindow(widget);
     if (IsPlacedWindow(widget) && widget.isVisible() && !widget.isMaximized() && !widget.isFullScreen()) {
       KeepWindowOnScreen(widget, type == QEvent::Show && !widget.testAttribute(Qt::WA_Moved));
     }

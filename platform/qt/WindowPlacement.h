@@ -26,7 +26,8 @@ void KeepWindowOnScreen(QWidget& window, bool centre);
 
 // Watches every top-level window of the application: at its showing it is placed (centred
 // when the program has not placed it itself) and kept on the screen, and kept there whenever
-// it is resized while shown.
+// it is resized while shown. A window of its own shown while a modal window is open belongs to
+// that window: it stands over it and takes input.
 class WindowPlacementFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,8 +3,10 @@
 #include "platform/qt/WindowPlacement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/qt/Application.h"
@@ -59,6 +61,37 @@ TEST_F(WindowPlacementWindowTest, AWindowOpensInsideTheScreenAndStaysThereWhenIt
   QApplication::processEvents();
   EXPECT_TRUE(area.contains(window.frameGeometry()));
   EXPECT_EQ(window.frameGeometry().right(), area.right());
+}
+
+// Counts the times its window is blocked by a modal window.
+class BlockedCounter : public QObject {
+ public:
+  int blocked = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) ++blocked;
+    return false;
+  }
+};
+
+TEST_F(WindowPlacementWindowTest, AWindowShownOverAModalWindowBelongsToItAndTakesInput) {
+  QWidget modal;
+  modal.setWindowModality(Qt::ApplicationModal);
+  modal.show();
+  QWidget opened;
+  BlockedCounter counter;
+  opened.installEventFilter(&counter);
+  opened.show();
+  ASSERT_NE(opened.windowHandle(), nullptr);
+  EXPECT_EQ(opened.windowHandle()->transientParent(), modal.windowHandle());
+  EXPECT_EQ(counter.blocked, 0) << "the modal window does not block a window opened over it";
+  EXPECT_TRUE(opened.isEnabled());
+
+  // Without a modal window a window stands on its own.
+  modal.hide();
+  QWidget alone;
+  alone.show();
+  ASSERT_NE(alone.windowHandle(), nullptr);
+  EXPECT_EQ(alone.windowHandle()->transientParent(), nullptr);
 }
 
 }  // namespace
