@@ -92,6 +92,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* TraceHeaderMenu1;     // "TraceHeaderMenu": the trace header dialog of the primary profile
   QAction* EditFileHeader1;      // "Edit File&Header": the file header dialog of the primary profile
   QAction* ProjectFileHeaders1;  // "Edit se&veral FileHeaders": the project file-header table
+  QAction* ProcessingFlow1;      // "Processing&Flow": the processing history of the primary profile
   QAction* print1;
   QAction* exit1;
   QAction* N2;  // separator before the recent files
@@ -455,6 +456,8 @@ class TDataAnalysis : public QMainWindow {
   void TraceHeaderMenu1Click();
   // Creates the project file-header table, shows it modally and frees it.
   void ProjectFileHeaders1Click();
+  // Reads the primary's header and shows its processing history in a new modal window.
+  void ProcessingFlow1Click();
   // The file header of the primary profile: in crosshole mode its trace-header table, otherwise
   // the file header dialog ("no file loaded" without a profile), and after a save the checks of
   // the plot range.
