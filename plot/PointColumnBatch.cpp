@@ -6,8 +6,7 @@
 namespace plot {
 namespace {
 
-// Columns of a batch, and rows of cells that one thread takes at least.
-constexpr size_t kBatchColumns = 512;
+// Rows of cells that one thread takes at least.
 constexpr int32_t kRowsPerBand = 64;
 
 // The two batches of the passes of this thread. Their samples keep their memory from one pass
@@ -50,18 +49,25 @@ void PointColumnBatch::Flush() {
   writing_.reset();
 }
 
-void PointColumnBatch::StartWriting() {
+void PointColumnBatch::StartWriting(int companionParts, std::function<void(int)> companion) {
   writing_.reset();  // the batch before is written, and its memory free to collect again
-  if (count_ > 0 && rows_ > 0) {
-    // Each band of rows of all the batch's columns is one part; the bands share no cell.
-    const std::vector<Column>& batch = *batches_[collecting_];
-    const size_t count = count_;
-    const int32_t rows = rows_;
-    const int32_t bands = std::clamp(rows / kRowsPerBand, 1, platform::ParallelWidth());
-    writing_.emplace(bands, [this, &batch, count, rows, bands](int band) {
+  // Each band of rows of all the batch's columns is one part; the bands share no cell. The
+  // companion's parts follow them.
+  const std::vector<Column>& batch = *batches_[collecting_];
+  const size_t count = count_;
+  const int32_t rows = rows_;
+  const int32_t bands = count > 0 && rows > 0 ? std::clamp(rows / kRowsPerBand, 1, platform::ParallelWidth()) : 0;
+  companionParts = std::max(companionParts, 0);
+  if (bands + companionParts > 0) {
+    auto task = [this, &batch, count, rows, bands, companion = std::move(companion)](int part) {
+      if (part >= bands) {
+        companion(part - bands);
+        return;
+      }
       const auto bandStart = [&](int32_t b) { return 1 + static_cast<int32_t>(int64_t{rows} * b / bands); };
-      WriteSamples(batch, count, bandStart(band), bandStart(band + 1) - 1);
-    });
+      WriteSamples(batch, count, bandStart(part), bandStart(part + 1) - 1);
+    };
+    writing_.emplace(bands + companionParts, std::move(task));
   }
   collecting_ = 1 - collecting_;
   count_ = 0;

@@ -5,6 +5,7 @@
 // write. One batch at a time per thread.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,12 +40,17 @@ class PointColumnBatch {
   // into its rows firstRow .. lastRow (within 1 .. rows); its other cells stay as they are.
   void AddRows(int32_t column, const ColorMappingTrace& trace, float min, float max, bool useMinMax,
                int32_t sampleOffset, int32_t firstRow, int32_t lastRow);
+  // Starts writing the columns collected so far, once the batch before is written, and runs
+  // `companionParts` parts of other work, companion(part), beside them in the same parallel run
+  // (the threads serve one run at a time). Returns at once; both are done when the next batch
+  // starts writing or at Flush. Add starts a batch by itself once it holds kBatchColumns.
+  void StartWriting(int companionParts = 0, std::function<void(int)> companion = {});
   // Writes every collected column into the surface and returns when all are written.
   void Flush();
 
+  static constexpr size_t kBatchColumns = 512;
+
  private:
-  // Starts writing the collected columns, once the batch before is written.
-  void StartWriting();
   // Kept samples first .. last (1-based) of the first `count` of `collected`.
   void WriteSamples(const std::vector<Column>& collected, size_t count, int32_t first, int32_t last) const;
 

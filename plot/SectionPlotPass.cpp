@@ -14,6 +14,7 @@
 #include "maps/MapState.h"
 #include "platform/FileSystem.h"
 #include "platform/MappedReadFile.h"
+#include "platform/ParallelParts.h"
 #include "platform/Prompter.h"
 #include "platform/ReadAheadFile.h"
 #include "platform/RecordFile.h"
@@ -22,6 +23,7 @@
 #include "plot/DisplayProcessing.h"
 #include "plot/ExtractDisplaySamples.h"
 #include "plot/GeneralNumberFormat.h"
+#include "plot/MappedTraceReadAhead.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
@@ -148,8 +150,9 @@ class SectionPass {
     SizeSurfaces();
     // The trace loop reads every trace of its range in order through the read-ahead, from the
     // first one in the file on. Where it reads only some of them (every TS-th trace of a point
-    // picture), it takes each from the file's mapping, which copies no bytes between them. With
-    // the polarisation colours, which read other traces of file_ in between, it reads file_.
+    // picture), they come from the file's mapping, read on the parallel threads a block ahead,
+    // which copies no bytes between them. With the polarisation colours, which read other
+    // traces of file_ in between, it reads file_.
     const int64_t firstTrace = std::max(s_.DrawFirstTrace, 1);
     const int64_t traces = std::min(s_.DrawLastTrace, h.NumberOfTraces) - firstTrace + 1;
     if (!PlotHost.ThreeCompPolarisation()) {
@@ -160,7 +163,11 @@ class SectionPass {
     ClearDisplayTrace();
     UpdateElevationReferenceFromRange();
     ResetLineEnds();
-    for (int32_t i = s_.DrawFirstTrace; i <= s_.DrawLastTrace; ++i) DrawTrace(i);
+    if (picking_) {
+      DrawTracesReadAhead();
+    } else {
+      for (int32_t i = s_.DrawFirstTrace; i <= s_.DrawLastTrace; ++i) DrawTrace(i);
+    }
     pointColumns_->Flush();
     ahead_.Close();
     picked_.Close();
@@ -311,7 +318,7 @@ class SectionPass {
       return;
     }
     const bool wiggleTrace = IsWiggleTrace(i);
-    if (!pointTrace && !wiggleTrace && !PlotGlobals.ShowMarker) {
+    if (!ReadsTrace(i)) {
       SkipTrace(i);
       return;
     }
@@ -338,6 +345,33 @@ class SectionPass {
     if (wiggleTrace) DrawWiggle(i, position);
   }
 
+  // Whether DrawTrace reads trace i (one of the file): for its header, its wiggle or its column.
+  bool ReadsTrace(int32_t i) const { return i % steps_.TS == 0 || IsWiggleTrace(i) || PlotGlobals.ShowMarker; }
+
+  // The trace loop over traces taken from the mapping: each block of the traces DrawTrace reads
+  // is read on the parallel threads while DrawTrace takes those of the block before, beside
+  // the colouring of the point columns it gave.
+  void DrawTracesReadAhead() {
+    const int32_t n = shell::FileHeader.NumberOfTraces;
+    std::vector<int32_t> reads;
+    for (int32_t i = std::max(s_.DrawFirstTrace, 1); i <= std::min(s_.DrawLastTrace, n); ++i) {
+      if (ReadsTrace(i)) reads.push_back(i);
+    }
+    MappedTraceReadAhead& ahead = mappedAhead_.emplace(picked_, std::move(reads), shell::FileHeader.NumberOfSamples);
+    const size_t blocks = ahead.Blocks();
+    if (blocks > 0) platform::RunParallelParts(ahead.PartsOfBlock(0), [&ahead](int part) { ahead.ReadPart(0, part); });
+    int32_t i = s_.DrawFirstTrace;
+    for (size_t b = 0; b < blocks; ++b) {
+      // Waits for the run that read block b, then colours the columns of block b - 1 while
+      // block b + 1 is read.
+      const int readParts = b + 1 < blocks ? ahead.PartsOfBlock(b + 1) : 0;
+      pointColumns_->StartWriting(readParts, [&ahead, b](int part) { ahead.ReadPart(b + 1, part); });
+      for (const int32_t last = ahead.LastTraceOfBlock(b); i <= last; ++i) DrawTrace(i);
+    }
+    for (; i <= s_.DrawLastTrace; ++i) DrawTrace(i);
+    ahead.Finish();
+  }
+
   // Whether DrawTrace reads every trace of the range: for its header, its wiggle or its column.
   bool ReadsEveryTrace() const {
     const PlotOptionGlobals& g = PlotGlobals;
@@ -358,8 +392,8 @@ class SectionPass {
     const int32_t n = shell::FileHeader.NumberOfSamples;
     if (readAhead_) {
       shell::ReadTrace(ahead_, shell::Traces.TraceBuffer, n);
-    } else if (picking_) {
-      shell::ReadTraceAt(picked_, i - 1, shell::Traces.TraceBuffer, n);
+    } else if (mappedAhead_) {
+      mappedAhead_->TakeNext(i);
     } else {
       shell::ReadTrace(file_, shell::Traces.TraceBuffer, n);
     }
@@ -421,6 +455,7 @@ class SectionPass {
   bool readAhead_ = false;
   platform::MappedReadFile picked_;
   bool picking_ = false;
+  std::optional<MappedTraceReadAhead> mappedAhead_;  // the traces taken from picked_
   SectionSteps steps_;
   int32_t columns_ = 0;
   int32_t rows_ = 0;

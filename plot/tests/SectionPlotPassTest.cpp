@@ -151,6 +151,33 @@ TEST_F(SectionPlotPassTest, PointPictureHasOneColumnPerDecimatedTraceAndOneRowPe
   EXPECT_EQ(paintBox_.ReadPixel(2, 0), CellIndex(6, 30) + 10);
 }
 
+// 3000 traces on 800 columns: every 4th trace, taken from the file in blocks read ahead of the
+// pass, of a file cut short in trace 1802. Each column shows its trace; those beyond the cut
+// show the last trace read whole, which stays in the trace buffers after the plot.
+TEST_F(SectionPlotPassTest, DecimatedTracesOfAFileCutShortShowInTheirColumns) {
+  constexpr int32_t samples = 8;
+  image_.SetSize(800, 2 * samples);
+  const std::string file = WriteCellProfile(3000, samples);
+  const int64_t length = shell::TraceRecordLength();
+  std::filesystem::resize_file(file, 1801 * length + length / 3);
+  SetRange(1, -0.5F, 2999.5F, 0, samples);
+  Plot(Request(file));
+  ASSERT_EQ(paintBox_.Width(), 751);  // traces 0 (before the file), 4, 8, .., 3000 (beyond it)
+  ASSERT_EQ(paintBox_.Height(), samples);
+  const int top = paintBox_.Height() - 1;
+  for (int32_t k = 1; k < 750; ++k) {
+    const int32_t shown = std::min(4 * k, 1800);
+    for (int32_t s = 1; s <= samples; ++s) {
+      ASSERT_EQ(paintBox_.ReadPixel(k, top - (s - 1)), CellIndex(shown, s) + 10) << "column " << k << " sample " << s;
+    }
+  }
+  EXPECT_EQ(shell::Traces.TraceHeader.TraceNumber, 1800);
+  for (int32_t s = 1; s <= samples; ++s) {
+    EXPECT_EQ(shell::Traces.TraceBuffer[static_cast<size_t>(s)], testsupport::AmplitudeOfIndex(CellIndex(1800, s)));
+  }
+  EXPECT_TRUE(prompter_.Messages().empty());
+}
+
 TEST_F(SectionPlotPassTest, CellsWithoutDataShowTheNoDataEntryWithBackgroundForZeroValues) {
   // Traces 21 and 22 lie beyond the file; their columns stay empty.
   image_.SetSize(88, 60);
@@ -359,6 +386,22 @@ TEST_F(SectionScrollTest, AStepWiderThanThePictureOrWithKeptPositionRedrawsWhole
   WriteCellProfile(40, 30, 2);
   ScrollBy(20, true);
   ExpectCells(21, 40, 30, [](int t, int s) { return QPoint(4 * (t - 21) + 1, 2 * (s - 1)); }, 2);
+}
+
+// A view of every 4th of 3000 traces scrolled by one screen shows what a new plot there shows.
+TEST_F(SectionScrollTest, AScreenOfDecimatedTracesScrolledInShowsAsANewPlotThere) {
+  image_.SetSize(400, 16);
+  file_ = WriteCellProfile(3000, 8);
+  SetRange(1, -0.5F, 1499.5F, 0, 8, 3000);
+  Plot(Request(file_));
+  ScrollBy(1500);
+  ASSERT_GE(state_.DrawLastTrace - state_.DrawFirstTrace, 1500);
+  const QImage scrolled = image_.Image().copy();
+  SectionPlotRequest replot = Request(file_);
+  replot.KeepScrollPosition = true;
+  Plot(replot);
+  EXPECT_DOUBLE_EQ(state_.ShownXMin, 1499.5);
+  EXPECT_EQ(scrolled, image_.Image());
 }
 
 TEST_F(SectionScrollTest, RotatedStepsMoveRows) {

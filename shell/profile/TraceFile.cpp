@@ -159,14 +159,14 @@ bool OpenTraceFile(platform::RecordFile& file, const std::string& name) {
 namespace {
 
 // ReadTrace on records of `recordSize` bytes that `readRecord(buffer)` reads, telling whether a
-// whole record came. A record size beyond the record type (a file opened with a damaged length)
-// reads nothing.
+// whole record came, with the header and record buffers of `t`. A record size beyond the record
+// type (a file opened with a damaged length) reads nothing.
 template <typename RecordReader>
-bool ReadTraceRecord(RecordReader&& readRecord, int64_t recordSize, std::span<float> samples, int32_t n) {
+bool ReadTraceRecord(RecordReader&& readRecord, int64_t recordSize, std::span<float> samples, int32_t n,
+                     TraceGlobals& t = Traces) {
   const auto readOneRecord = [&](void* buffer, std::size_t capacity) {
     return recordSize <= static_cast<int64_t>(capacity) && readRecord(buffer);
   };
-  TraceGlobals& t = Traces;
   const int32_t count = ConvertedSampleCount(n, samples.size());
   float* out = count > 0 ? samples.data() + 1 : nullptr;
   switch (FileHeader.DataFormat) {
@@ -222,13 +222,18 @@ bool ReadTrace(platform::ReadAheadFile& file, std::span<float> samples, int32_t 
 }
 
 bool ReadTraceAt(const platform::MappedReadFile& file, int64_t record, std::span<float> samples, int32_t n) {
+  return ReadTraceAt(file, record, samples, n, Traces);
+}
+
+bool ReadTraceAt(const platform::MappedReadFile& file, int64_t record, std::span<float> samples, int32_t n,
+                 TraceGlobals& into) {
   const int64_t recordSize = TraceRecordLength();
   const auto readRecord = [&](void* buffer) {
     const auto size = static_cast<std::size_t>(recordSize);
     return recordSize > 0 && record >= 0 && record <= INT64_MAX / recordSize &&
            file.ReadAt(buffer, size, record * recordSize) == size;
   };
-  return ReadTraceRecord(readRecord, recordSize, samples, n);
+  return ReadTraceRecord(readRecord, recordSize, samples, n, into);
 }
 
 void WriteTrace(platform::RecordFile& file, std::span<const float> samples, TTraceRecord& record, int32_t n,

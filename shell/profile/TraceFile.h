@@ -51,6 +51,10 @@ bool ReadTrace(platform::ReadAheadFile& file, std::span<float> samples, int32_t 
 // The same for record `record` (0-based) of a trace file with records of TraceRecordLength(),
 // read from its place alone.
 bool ReadTraceAt(const platform::MappedReadFile& file, int64_t record, std::span<float> samples, int32_t n);
+// The same with the header and record buffers of `into` in place of those of Traces, so that
+// threads reading each into their own can read one file side by side.
+bool ReadTraceAt(const platform::MappedReadFile& file, int64_t record, std::span<float> samples, int32_t n,
+                 TraceGlobals& into);
 
 // Converts samples 1..n and the header fields of `record` into the current DataFormat and
 // writes one record at the current position of `file`. The 16-bit formats store each sample

@@ -196,18 +196,19 @@ TEST_F(TraceFileTest, ReadingPastTheEndOrAnAbsurdRecordLengthReadsNothing) {
 // gives what ReadTrace and record seeks on the record file give: the result, the samples and
 // every record in memory, up to a record cut short at the end and records beyond it. The records
 // taken include those that straddle a MiB of the bytes read ahead. Taking each of them from the
-// file's mapping gives the same.
+// file's mapping gives the same, also into record buffers of its own, which leaves Traces alone.
 TEST_F(TraceFileTest, ReadAheadAndMappedReadsGiveTheSameTracesAsTheRecordFile) {
   constexpr int64_t kMiB = int64_t{1} << 20;
   const auto before = std::make_unique<TraceGlobals>();
   const auto expected = std::make_unique<TraceGlobals>();
-  const auto sameRecords = [&] {
-    return std::memcmp(&Traces.TraceHeader, &expected->TraceHeader, sizeof Traces.TraceHeader) == 0 &&
-           Traces.TraceBuffer == expected->TraceBuffer &&
-           std::memcmp(&Traces.Format3Record, &expected->Format3Record, sizeof Traces.Format3Record) == 0 &&
-           std::memcmp(&Traces.Format0Record, &expected->Format0Record, sizeof Traces.Format0Record) == 0 &&
-           std::memcmp(&Traces.Format1Record, &expected->Format1Record, sizeof Traces.Format1Record) == 0;
+  const auto own = std::make_unique<TraceGlobals>();
+  const auto recordsEqual = [](const TraceGlobals& a, const TraceGlobals& b) {
+    return std::memcmp(&a.TraceHeader, &b.TraceHeader, sizeof a.TraceHeader) == 0 && a.TraceBuffer == b.TraceBuffer &&
+           std::memcmp(&a.Format3Record, &b.Format3Record, sizeof a.Format3Record) == 0 &&
+           std::memcmp(&a.Format0Record, &b.Format0Record, sizeof a.Format0Record) == 0 &&
+           std::memcmp(&a.Format1Record, &b.Format1Record, sizeof a.Format1Record) == 0;
   };
+  const auto sameRecords = [&] { return recordsEqual(Traces, *expected); };
   for (const int32_t format : {0, 1, DataFormatNew16Bit, DataFormatNewFloat}) {
     SCOPED_TRACE("format " + std::to_string(format));
     UseFormat(format, 500);
@@ -244,6 +245,12 @@ TEST_F(TraceFileTest, ReadAheadAndMappedReadsGiveTheSameTracesAsTheRecordFile) {
       ASSERT_TRUE(sameRecords());
       Traces = *before;
       EXPECT_EQ(ReadTraceAt(mapped, record, Traces.TraceBuffer, 500), read);
+      ASSERT_TRUE(sameRecords());
+      Traces = *before;
+      *own = *before;
+      EXPECT_EQ(ReadTraceAt(mapped, record, own->TraceBuffer, 500, *own), read);
+      ASSERT_TRUE(recordsEqual(Traces, *before));
+      Traces = *own;
       ASSERT_TRUE(sameRecords());
     }
     Traces = *before;

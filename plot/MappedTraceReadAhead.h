@@ -1,0 +1,65 @@
+#pragma once
+// The traces that a section pass takes here and there (every n-th of its range), read out of the
+// file's mapping on the parallel threads a block ahead of the pass. The pass takes them in its
+// order into Traces, as ReadTraceAt would have read them there, and does all else with them in
+// that order on its own thread: only the reading and converting go side by side.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "shell/profile/TraceRecord.h"
+
+namespace platform {
+class MappedReadFile;
+}
+
+namespace plot {
+
+class MappedTraceReadAhead {
+ public:
+  // Traces `traces` (record number + 1, in the order the pass takes them) of `file`, samples
+  // 1..samples of each. The header fields that the record format leaves alone keep the values
+  // Traces.TraceHeader holds now, as they do when Traces reads one trace after the other.
+  MappedTraceReadAhead(const platform::MappedReadFile& file, std::vector<int32_t> traces, int32_t samples);
+
+  size_t Blocks() const { return blocks_; }
+  // The last trace of block b.
+  int32_t LastTraceOfBlock(size_t b) const;
+  // Block b read as parts 0 .. PartsOfBlock(b) - 1 of a parallel run, ReadPart(b, part) each.
+  // Two blocks are kept: block b may be read while the pass takes the traces of block b - 1.
+  int PartsOfBlock(size_t b) const;
+  void ReadPart(size_t b, int part);
+
+  // The next trace of the list, `trace`, into Traces.TraceHeader and Traces.TraceBuffer; false,
+  // with Traces as they were, where its record is not wholly in the file.
+  bool TakeNext(int32_t trace);
+  // Reads the last trace taken with success once more into Traces, which leaves its record
+  // buffers (and the stored samples of a 16-bit header) as reading it there does.
+  void Finish();
+
+ private:
+  struct Entry {
+    int32_t trace = 0;
+    bool read = false;
+    shell::TTraceHeader header{};
+    std::vector<float> samples;  // 1-based
+  };
+  // The two blocks of the passes of the calling thread, whose samples keep their memory from
+  // one pass to the next.
+  static std::array<std::vector<Entry>, 2>& ThreadSlots();
+  std::vector<Entry>& Slot(size_t b) { return (*slots_)[b % 2]; }
+  size_t BlockSize(size_t b) const;
+
+  const platform::MappedReadFile& file_;
+  std::vector<int32_t> traces_;
+  int32_t samples_;
+  shell::TTraceHeader startHeader_;
+  size_t blockTraces_;
+  size_t blocks_;
+  std::array<std::vector<Entry>, 2>* slots_;
+  size_t next_ = 0;  // index into traces_ of the next trace taken
+  int32_t lastTaken_ = 0;
+};
+
+}  // namespace plot
