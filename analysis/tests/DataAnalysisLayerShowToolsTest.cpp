@@ -19,6 +19,7 @@
 #include "analysis/tests/LayerShowFixture.h"
 #include "picks/LayerShowIo.h"
 #include "platform/FileSystem.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "plot/PlotState.h"
 #include "shell/state/ShellState.h"
