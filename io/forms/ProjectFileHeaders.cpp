@@ -14,7 +14,10 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "io/forms/IoFormsState.h"
 #include "platform/qt/RadioGroup.h"
@@ -69,9 +72,10 @@ QStringList UtmZones() {
   return zones;
 }
 
-QStringList ChoiceItems(const auto& names, size_t count) {
+// The first `count` names of a list.
+QStringList ChoiceItems(std::span<const std::string_view> names, size_t count) {
   QStringList items;
-  for (size_t i = 0; i < count; ++i) items << FromWin1252(names[i]);
+  for (const std::string_view name : names.first(std::min(count, names.size()))) items << FromWin1252(name);
   return items;
 }
 
