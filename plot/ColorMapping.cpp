@@ -152,7 +152,15 @@ void SamplesToColorIndices(const ColorMappingTrace& trace, int32_t first, std::s
 
 void TraceColorMapping::Take(const ColorMappingTrace& trace, int32_t last, float min, float max, bool useMinMax) {
   rules_ = CurrentRules(trace, min, max, useMinMax);
-  const std::span<const float> samples = MappedSamples(trace);
+  KeepSamples(MappedSamples(trace), last);
+}
+
+void TraceColorMapping::TakeLike(const TraceColorMapping& model, std::span<const float> samples, int32_t last) {
+  rules_ = model.rules_;
+  KeepSamples(samples, last);
+}
+
+void TraceColorMapping::KeepSamples(std::span<const float> samples, int32_t last) {
   const size_t kept = std::min(samples.size(), static_cast<size_t>(std::max(last, -1) + 1));
   samples_.assign(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(kept));
 }

@@ -55,9 +55,15 @@ struct ColorMappingRules {
 class TraceColorMapping {
  public:
   void Take(const ColorMappingTrace& trace, int32_t last, float min, float max, bool useMinMax);
+  // Take with the options that `model` took and `samples` (from index 1) as those the options
+  // map, for a trace that maps as the model's did: reads no options, so any thread may call it.
+  void TakeLike(const TraceColorMapping& model, std::span<const float> samples, int32_t last);
   void Map(int32_t first, std::span<int32_t> indices) const;
 
  private:
+  // Samples 0 .. last of `samples` (as many as it has).
+  void KeepSamples(std::span<const float> samples, int32_t last);
+
   ColorMappingRules rules_;
   std::vector<float> samples_;
 };

@@ -163,6 +163,30 @@ void ApplyDisplayProcessing(int32_t first, int32_t last, int32_t step, int32_t s
   }
 }
 
+bool DisplayShowsTracesAsTheyAre(int32_t step, int32_t slot) {
+  if (slot < 1 || slot > EnergyDecaySlotCount) slot = 1;
+  const PlotOptionGlobals& g = PlotGlobals;
+  const processing::TraceProcessingDialogState& dialog = processing::TraceProcessingDialog;
+  const bool stripes = slot == 1 && g.StripeRemovalPreview && dialog.Exists && dialog.RemoveStripes;
+  const bool timeShifts = g.UseReductionVelocity || IsChecked(PlotOptionControls.UseTraceHeaderElevations);
+  return step <= 1 && !g.Dewow && !g.AGCGain && !stripes && !g.EnergyDecay && !(g.TraceGain && slot == 1) &&
+         !timeShifts && !g.TraceNormalize;
+}
+
+void ShowTraceAsItIs(std::span<const float> trace, int32_t first, std::span<float> out) {
+  if (out.empty()) return;
+  // out[k] := trace[first + k - 1] for k = inFirst..inLast, the sources inside the trace.
+  const int64_t count = static_cast<int64_t>(out.size()) - 1;
+  const int64_t samples = std::max<int64_t>(static_cast<int64_t>(trace.size()) - 1, 0);
+  const int64_t inFirst = std::clamp<int64_t>(int64_t{2} - first, 1, count + 1);
+  const int64_t inLast = std::clamp<int64_t>(samples - first + 1, inFirst - 1, count);
+  std::fill(out.begin() + 1, out.begin() + inFirst, 0.0F);
+  if (inLast >= inFirst) {
+    std::copy(trace.begin() + (first + inFirst - 1), trace.begin() + (first + inLast), out.begin() + inFirst);
+  }
+  std::fill(out.begin() + (inLast + 1), out.end(), 0.0F);
+}
+
 void ClearDisplayTrace() {
   std::fill(DisplayProcessing.DisplayTrace.begin() + 1, DisplayProcessing.DisplayTrace.begin() + 1 + kDisplayMaxSamples, 0.0F);
   std::fill(shell::Traces.TraceBuffer.begin() + 1, shell::Traces.TraceBuffer.begin() + 1 + kDisplayMaxSamples, 0.0F);

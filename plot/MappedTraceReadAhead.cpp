@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/MappedReadFile.h"
+#include "plot/DisplayProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
@@ -23,6 +24,17 @@ shell::TraceGlobals& ThreadRecordBuffers() {
   return *buffers;
 }
 
+// A trace that a parallel thread reads and shows before it takes its mapping, in memory of its
+// own, which stays in its cache.
+struct ThreadTrace {
+  std::vector<float> read;
+  std::vector<float> shown;
+};
+ThreadTrace& ThreadTraceBuffers() {
+  thread_local ThreadTrace buffers;
+  return buffers;
+}
+
 }  // namespace
 
 std::array<std::vector<MappedTraceReadAhead::Entry>, 2>& MappedTraceReadAhead::ThreadSlots() {
@@ -40,8 +52,13 @@ MappedTraceReadAhead::MappedTraceReadAhead(const platform::MappedReadFile& file,
       blocks_((traces_.size() + blockTraces_ - 1) / blockTraces_), slots_(&ThreadSlots()) {
   for (std::vector<Entry>& slot : *slots_) {
     if (slot.size() < blockTraces_) slot.resize(blockTraces_);
-    for (size_t k = 0; k < blockTraces_; ++k) slot[k].samples.resize(static_cast<size_t>(samples_) + 1);
   }
+}
+
+void MappedTraceReadAhead::TakeMappings(const TraceColorMapping& model, int32_t firstSample, int32_t rows) {
+  model_ = &model;
+  firstSample_ = firstSample;
+  rows_ = std::max(rows, 0);
 }
 
 size_t MappedTraceReadAhead::BlockSize(size_t b) const {
@@ -63,23 +80,33 @@ void MappedTraceReadAhead::ReadPart(size_t b, int part) {
     Entry& e = slot[k];
     e.trace = traces_[b * blockTraces_ + k];
     static_cast<shell::TTraceHeader&>(buffers.TraceHeader) = startHeader_;
-    e.read = shell::ReadTraceAt(file_, int64_t{e.trace} - 1, e.samples, samples_, buffers);
-    if (e.read) e.header = buffers.TraceHeader;
+    // With the mappings taken here, the samples are not kept.
+    std::vector<float>& samples = model_ != nullptr ? ThreadTraceBuffers().read : e.samples;
+    samples.resize(static_cast<size_t>(samples_) + 1);
+    e.read = shell::ReadTraceAt(file_, int64_t{e.trace} - 1, samples, samples_, buffers);
+    if (!e.read) continue;
+    e.header = buffers.TraceHeader;
+    if (model_ != nullptr) {
+      std::vector<float>& shown = ThreadTraceBuffers().shown;
+      shown.resize(static_cast<size_t>(rows_) + 1);
+      ShowTraceAsItIs(samples, firstSample_, shown);
+      e.mapping.TakeLike(*model_, shown, rows_);
+    }
   }
 }
 
 bool MappedTraceReadAhead::TakeNext(int32_t trace) {
   if (next_ >= traces_.size() || traces_[next_] != trace) return false;
-  const Entry& e = Slot(next_ / blockTraces_)[next_ % blockTraces_];
-  ++next_;
+  taken_ = next_++;
+  const Entry& e = Slot(taken_ / blockTraces_)[taken_ % blockTraces_];
   if (!e.read) return false;
   static_cast<shell::TTraceHeader&>(shell::Traces.TraceHeader) = e.header;
-  std::copy(e.samples.begin() + 1, e.samples.end(), shell::Traces.TraceBuffer.begin() + 1);
+  if (model_ == nullptr) std::copy(e.samples.begin() + 1, e.samples.end(), shell::Traces.TraceBuffer.begin() + 1);
   lastTaken_ = trace;
   return true;
 }
 
-void MappedTraceReadAhead::Finish() {
+void MappedTraceReadAhead::RereadLastTaken() {
   if (lastTaken_ > 0) shell::ReadTraceAt(file_, int64_t{lastTaken_} - 1, shell::Traces.TraceBuffer, samples_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace plot {
 namespace {
@@ -33,6 +34,18 @@ void PointColumnBatch::Add(int32_t column, const ColorMappingTrace& trace, float
 
 void PointColumnBatch::AddRows(int32_t column, const ColorMappingTrace& trace, float min, float max, bool useMinMax,
                                int32_t sampleOffset, int32_t firstRow, int32_t lastRow) {
+  Column& c = NextColumn(column, sampleOffset, firstRow, lastRow);
+  c.mapping.Take(trace, std::max(c.lastRow + sampleOffset, 0), min, max, useMinMax);
+  StartWritingWhenFull();
+}
+
+void PointColumnBatch::AddTaken(int32_t column, TraceColorMapping& mapping) {
+  std::swap(NextColumn(column, 0, 1, rows_).mapping, mapping);
+  StartWritingWhenFull();
+}
+
+PointColumnBatch::Column& PointColumnBatch::NextColumn(int32_t column, int32_t sampleOffset, int32_t firstRow,
+                                                       int32_t lastRow) {
   std::vector<Column>& batch = *batches_[collecting_];
   if (count_ == batch.size()) batch.emplace_back();
   Column& c = batch[count_++];
@@ -40,7 +53,10 @@ void PointColumnBatch::AddRows(int32_t column, const ColorMappingTrace& trace, f
   c.sampleOffset = sampleOffset;
   c.firstRow = std::max(firstRow, 1);
   c.lastRow = std::min(lastRow, rows_);
-  c.mapping.Take(trace, std::max(c.lastRow + sampleOffset, 0), min, max, useMinMax);
+  return c;
+}
+
+void PointColumnBatch::StartWritingWhenFull() {
   if (count_ == kBatchColumns) StartWriting();
 }
 
@@ -51,21 +67,23 @@ void PointColumnBatch::Flush() {
 
 void PointColumnBatch::StartWriting(int companionParts, std::function<void(int)> companion) {
   writing_.reset();  // the batch before is written, and its memory free to collect again
-  // Each band of rows of all the batch's columns is one part; the bands share no cell. The
-  // companion's parts follow them.
+  // The companion's parts come first: the pass waits for them before it goes on, where the
+  // bands are only waited for at the end. Each band of rows of all the batch's columns is one
+  // part; the bands share no cell.
   const std::vector<Column>& batch = *batches_[collecting_];
   const size_t count = count_;
   const int32_t rows = rows_;
   const int32_t bands = count > 0 && rows > 0 ? std::clamp(rows / kRowsPerBand, 1, platform::ParallelWidth()) : 0;
   companionParts = std::max(companionParts, 0);
   if (bands + companionParts > 0) {
-    auto task = [this, &batch, count, rows, bands, companion = std::move(companion)](int part) {
-      if (part >= bands) {
-        companion(part - bands);
+    auto task = [this, &batch, count, rows, bands, companionParts, companion = std::move(companion)](int part) {
+      if (part < companionParts) {
+        companion(part);
         return;
       }
+      const int band = part - companionParts;
       const auto bandStart = [&](int32_t b) { return 1 + static_cast<int32_t>(int64_t{rows} * b / bands); };
-      WriteSamples(batch, count, bandStart(part), bandStart(part + 1) - 1);
+      WriteSamples(batch, count, bandStart(band), bandStart(band + 1) - 1);
     };
     writing_.emplace(bands + companionParts, std::move(task));
   }

@@ -40,8 +40,11 @@ class PointColumnBatch {
   // into its rows firstRow .. lastRow (within 1 .. rows); its other cells stay as they are.
   void AddRows(int32_t column, const ColorMappingTrace& trace, float min, float max, bool useMinMax,
                int32_t sampleOffset, int32_t firstRow, int32_t lastRow);
+  // Add for a mapping taken beforehand, with Take up to `rows`: the column keeps it and
+  // `mapping` gets memory of the batch to take another one into.
+  void AddTaken(int32_t column, TraceColorMapping& mapping);
   // Starts writing the columns collected so far, once the batch before is written, and runs
-  // `companionParts` parts of other work, companion(part), beside them in the same parallel run
+  // `companionParts` parts of other work, companion(part), before them in the same parallel run
   // (the threads serve one run at a time). Returns at once; both are done when the next batch
   // starts writing or at Flush. Add starts a batch by itself once it holds kBatchColumns.
   void StartWriting(int companionParts = 0, std::function<void(int)> companion = {});
@@ -51,6 +54,10 @@ class PointColumnBatch {
   static constexpr size_t kBatchColumns = 512;
 
  private:
+  // The next column of the collecting batch, with its rows set; its mapping is still to take.
+  Column& NextColumn(int32_t column, int32_t sampleOffset, int32_t firstRow, int32_t lastRow);
+  // Starts writing once the batch holds kBatchColumns.
+  void StartWritingWhenFull();
   // Kept samples first .. last (1-based) of the first `count` of `collected`.
   void WriteSamples(const std::vector<Column>& collected, size_t count, int32_t first, int32_t last) const;
 

@@ -358,6 +358,15 @@ class SectionPass {
       if (ReadsTrace(i)) reads.push_back(i);
     }
     MappedTraceReadAhead& ahead = mappedAhead_.emplace(picked_, std::move(reads), shell::FileHeader.NumberOfSamples);
+    // A trace shown as it is goes into its column without the display processing: the reading
+    // threads take its colour mapping, by the options of now taken once (for a display trace
+    // that the processing did not normalise).
+    TraceColorMapping model;
+    if (ShowsTracesAsTheyAre()) {
+      model.Take({DisplayProcessing.DisplayTrace, ThreeComponentBuffer.Rows[3], 0}, 0, r_.ColorMin, r_.ColorMax,
+                 r_.UseColorRange);
+      ahead.TakeMappings(model, s_.FirstSample, rows_);
+    }
     const size_t blocks = ahead.Blocks();
     if (blocks > 0) platform::RunParallelParts(ahead.PartsOfBlock(0), [&ahead](int part) { ahead.ReadPart(0, part); });
     int32_t i = s_.DrawFirstTrace;
@@ -369,7 +378,24 @@ class SectionPass {
       for (const int32_t last = ahead.LastTraceOfBlock(b); i <= last; ++i) DrawTrace(i);
     }
     for (; i <= s_.DrawLastTrace; ++i) DrawTrace(i);
-    ahead.Finish();
+    // What the trace loop leaves in memory: the display trace of the last trace shown and the
+    // last trace read.
+    if (unprocessed_) {
+      shell::ReadTraceAt(picked_, unprocessed_->trace - 1, shell::Traces.TraceBuffer, shell::FileHeader.NumberOfSamples);
+      ApplyDisplayProcessing(s_.FirstSample, s_.LastSample, steps_.PS, slot_, unprocessed_->position, unprocessed_->trace);
+    }
+    ahead.RereadLastTaken();
+  }
+
+  // Whether every trace of the pass goes into its column as it is: a point picture alone, of
+  // the display trace, which the display processing leaves as it is.
+  bool ShowsTracesAsTheyAre() const {
+    return point_ && !headerDistances_ && !PlotGlobals.ShowWiggle && !PlotHost.ThreeCompColors() &&
+           DisplayShowsTracesAsTheyAre(steps_.PS, slot_);
+  }
+
+  static ColorMappingTrace PointColumnTrace() {
+    return {DisplayProcessing.DisplayTrace, ThreeComponentBuffer.Rows[3], DisplayProcessing.TraceNormalizationMax};
   }
 
   // Whether DrawTrace reads every trace of the range: for its header, its wiggle or its column.
@@ -393,18 +419,24 @@ class SectionPass {
     if (readAhead_) {
       shell::ReadTrace(ahead_, shell::Traces.TraceBuffer, n);
     } else if (mappedAhead_) {
-      mappedAhead_->TakeNext(i);
+      takenMapping_ = mappedAhead_->TakeNext(i) && mappedAhead_->TakesMappings();
+      // A trace not read leaves the one before in memory, which the display processing takes.
+      if (!takenMapping_ && mappedAhead_->TakesMappings()) mappedAhead_->RereadLastTaken();
     } else {
       shell::ReadTrace(file_, shell::Traces.TraceBuffer, n);
     }
   }
 
   void WritePointColumn(int32_t i, double position) {
+    if (takenMapping_) {
+      unprocessed_ = ShownTrace{i, static_cast<float>(position)};
+      if (column_ < columns_) pointColumns_->AddTaken(column_++, mappedAhead_->TakenMapping());
+      return;
+    }
     ApplyDisplayProcessing(s_.FirstSample, s_.LastSample, steps_.PS, slot_, static_cast<float>(position), i);
+    unprocessed_.reset();
     if (column_ >= columns_) return;
-    const ColorMappingTrace trace{DisplayProcessing.DisplayTrace, ThreeComponentBuffer.Rows[3],
-                                  DisplayProcessing.TraceNormalizationMax};
-    pointColumns_->Add(column_, trace, r_.ColorMin, r_.ColorMax, r_.UseColorRange);
+    pointColumns_->Add(column_, PointColumnTrace(), r_.ColorMin, r_.ColorMax, r_.UseColorRange);
     ++column_;
   }
 
@@ -456,6 +488,13 @@ class SectionPass {
   platform::MappedReadFile picked_;
   bool picking_ = false;
   std::optional<MappedTraceReadAhead> mappedAhead_;  // the traces taken from picked_
+  bool takenMapping_ = false;                         // the trace read last came with its mapping
+  // The trace shown last where it went into its column without the display processing.
+  struct ShownTrace {
+    int32_t trace;
+    float position;
+  };
+  std::optional<ShownTrace> unprocessed_;
   SectionSteps steps_;
   int32_t columns_ = 0;
   int32_t rows_ = 0;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/RecordFile.h"
 #include "platform/testing/TempFolder.h"
@@ -42,6 +45,51 @@ TEST_F(DisplayProcessingTest, WithoutOptionsTheShownSamplesAreTheTraceRange) {
   EXPECT_EQ(Shown(1), 0);
   EXPECT_EQ(Shown(2), 0);
   EXPECT_EQ(Shown(3), 10);
+}
+
+// With no option that changes the samples, a trace shown as it is (beyond its samples too) is
+// the display trace of every range; each option that may change them, in the slots where it
+// applies, says that the traces are not shown as they are.
+TEST_F(DisplayProcessingTest, TracesShownAsTheyAreAreTheirDisplayTraces) {
+  ClearDisplayTrace();
+  SetTrace(40, [](int i) { return 10.0F * i - 3; });
+  ASSERT_TRUE(DisplayShowsTracesAsTheyAre(1, 1));
+  const std::vector<float> trace(shell::Traces.TraceBuffer.begin(), shell::Traces.TraceBuffer.begin() + 41);
+  const std::pair<int32_t, int32_t> ranges[] = {{1, 40}, {5, 20}, {-3, 10}, {30, 60}, {45, 50}, {7, 7}};
+  for (const auto& [first, last] : ranges) {
+    ApplyDisplayProcessing(first, last, 1, 1, 0, 1);
+    std::vector<float> out(static_cast<size_t>(last - first + 2), -1.0F);
+    ShowTraceAsItIs(trace, first, out);
+    EXPECT_EQ(out[0], -1.0F);
+    for (size_t k = 1; k < out.size(); ++k) EXPECT_EQ(out[k], Shown(static_cast<int>(k))) << first << " " << k;
+    EXPECT_EQ(DisplayProcessing.TraceNormalizationMax, 0);
+  }
+
+  processing::TraceProcessingDialogState& dialog = processing::TraceProcessingDialog;
+  PlotOptionControls.Exists = true;
+  struct Case {
+    const char* name;
+    std::function<void(bool)> set;
+    bool otherSlots;  // whether the option applies in slot 2 as well
+  };
+  const Case cases[] = {
+      {"dewow", [](bool on) { PlotGlobals.Dewow = on; }, true},
+      {"AGC", [](bool on) { PlotGlobals.AGCGain = on; }, true},
+      {"stripes", [&](bool on) { PlotGlobals.StripeRemovalPreview = dialog.Exists = dialog.RemoveStripes = on; }, false},
+      {"energy decay", [](bool on) { PlotGlobals.EnergyDecay = on; }, true},
+      {"stored gains", [](bool on) { PlotGlobals.TraceGain = on; }, false},
+      {"reduction", [](bool on) { PlotGlobals.UseReductionVelocity = on; }, true},
+      {"elevations", [](bool on) { PlotOptionControls.UseTraceHeaderElevations.Checked = on; }, true},
+      {"normalised", [](bool on) { PlotGlobals.TraceNormalize = on; }, true},
+  };
+  for (const Case& c : cases) {
+    c.set(true);
+    EXPECT_FALSE(DisplayShowsTracesAsTheyAre(1, 1)) << c.name;
+    EXPECT_EQ(DisplayShowsTracesAsTheyAre(1, 2), !c.otherSlots) << c.name;
+    c.set(false);
+    EXPECT_TRUE(DisplayShowsTracesAsTheyAre(1, 1)) << c.name;
+  }
+  EXPECT_FALSE(DisplayShowsTracesAsTheyAre(2, 1)) << "every second sample";
 }
 
 TEST_F(DisplayProcessingTest, DewowRemovesTheOffsetOfASine) {

@@ -152,28 +152,44 @@ TEST_F(SectionPlotPassTest, PointPictureHasOneColumnPerDecimatedTraceAndOneRowPe
 }
 
 // 3000 traces on 800 columns: every 4th trace, taken from the file in blocks read ahead of the
-// pass, of a file cut short in trace 1802. Each column shows its trace; those beyond the cut
-// show the last trace read whole, which stays in the trace buffers after the plot.
-TEST_F(SectionPlotPassTest, DecimatedTracesOfAFileCutShortShowInTheirColumns) {
+// pass, shown as they are or through the display processing (a stored-gain option without
+// gains, which leaves them as they are), of a whole file or of one cut short in trace 1802.
+// Each column shows its trace; those beyond the cut show the last trace read whole. The last
+// trace read stays in the trace buffers after the plot, and the display trace of the last
+// column shown.
+TEST_F(SectionPlotPassTest, DecimatedTracesShowInTheirColumnsAlsoFromAFileCutShort) {
   constexpr int32_t samples = 8;
-  image_.SetSize(800, 2 * samples);
-  const std::string file = WriteCellProfile(3000, samples);
-  const int64_t length = shell::TraceRecordLength();
-  std::filesystem::resize_file(file, 1801 * length + length / 3);
-  SetRange(1, -0.5F, 2999.5F, 0, samples);
-  Plot(Request(file));
-  ASSERT_EQ(paintBox_.Width(), 751);  // traces 0 (before the file), 4, 8, .., 3000 (beyond it)
-  ASSERT_EQ(paintBox_.Height(), samples);
-  const int top = paintBox_.Height() - 1;
-  for (int32_t k = 1; k < 750; ++k) {
-    const int32_t shown = std::min(4 * k, 1800);
-    for (int32_t s = 1; s <= samples; ++s) {
-      ASSERT_EQ(paintBox_.ReadPixel(k, top - (s - 1)), CellIndex(shown, s) + 10) << "column " << k << " sample " << s;
+  struct Case {
+    const char* name;
+    bool processed;
+    int32_t lastWhole;
+  };
+  for (const Case& c : {Case{"as they are", false, 3000}, Case{"as they are, cut", false, 1801},
+                        Case{"processed, cut", true, 1801}}) {
+    SCOPED_TRACE(c.name);
+    PlotGlobals.TraceGain = c.processed;
+    image_.SetSize(800, 2 * samples);
+    const std::string file = WriteCellProfile(3000, samples);
+    const int64_t length = shell::TraceRecordLength();
+    if (c.lastWhole < 3000) std::filesystem::resize_file(file, c.lastWhole * length + length / 3);
+    SetRange(1, -0.5F, 2999.5F, 0, samples);
+    Plot(Request(file));
+    ASSERT_EQ(paintBox_.Width(), 751);  // traces 0 (before the file), 4, 8, .., 3000
+    ASSERT_EQ(paintBox_.Height(), samples);
+    const int32_t lastRead = c.lastWhole / 4 * 4;
+    const int top = paintBox_.Height() - 1;
+    for (int32_t k = 1; k <= 750; ++k) {
+      const int32_t shown = std::min(4 * k, lastRead);
+      for (int32_t s = 1; s <= samples; ++s) {
+        ASSERT_EQ(paintBox_.ReadPixel(k, top - (s - 1)), CellIndex(shown, s) + 10) << "column " << k << " sample " << s;
+      }
     }
-  }
-  EXPECT_EQ(shell::Traces.TraceHeader.TraceNumber, 1800);
-  for (int32_t s = 1; s <= samples; ++s) {
-    EXPECT_EQ(shell::Traces.TraceBuffer[static_cast<size_t>(s)], testsupport::AmplitudeOfIndex(CellIndex(1800, s)));
+    EXPECT_EQ(shell::Traces.TraceHeader.TraceNumber, lastRead);
+    for (int32_t s = 1; s <= samples; ++s) {
+      const float sample = testsupport::AmplitudeOfIndex(CellIndex(lastRead, s));
+      EXPECT_EQ(shell::Traces.TraceBuffer[static_cast<size_t>(s)], sample) << s;
+      EXPECT_EQ(DisplayProcessing.DisplayTrace[static_cast<size_t>(s)], sample) << s;
+    }
   }
   EXPECT_TRUE(prompter_.Messages().empty());
 }
