@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
@@ -465,12 +464,6 @@ bool TTraceInterpolationProcessing::RunStepHandler(QAbstractButton* button, QObj
       return true;
     }
   }
-  // The other steps have no panel in this window yet: the choice is refused and undone.
-  const std::string name = platform::ToWin1252(button->text());
-  shell::StepGlobals.CurrentStep.StepName = "";
-  ResetAllFilterChecked();
-  platform::ShowInformation("the step " + name + " is not available yet");
-  ShowStepPanel(button);
   return false;
 }
 
