@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/MappedReadFile.h"
 #include "plot/DisplayProcessing.h"
@@ -78,12 +80,12 @@ void MappedTraceReadAhead::ReadPart(size_t b, int part) {
   const size_t end = std::min(first + kTracesPerPart, BlockSize(b));
   for (size_t k = first; k < end; ++k) {
     Entry& e = slot[k];
-    e.trace = traces_[b * blockTraces_ + k];
+    const int32_t trace = traces_[b * blockTraces_ + k];
     static_cast<shell::TTraceHeader&>(buffers.TraceHeader) = startHeader_;
     // With the mappings taken here, the samples are not kept.
     std::vector<float>& samples = model_ != nullptr ? ThreadTraceBuffers().read : e.samples;
     samples.resize(static_cast<size_t>(samples_) + 1);
-    e.read = shell::ReadTraceAt(file_, int64_t{e.trace} - 1, samples, samples_, buffers);
+    e.read = shell::ReadTraceAt(file_, int64_t{trace} - 1, samples, samples_, buffers);
     if (!e.read) continue;
     e.header = buffers.TraceHeader;
     if (model_ != nullptr) {

@@ -2,7 +2,8 @@
 // The traces that a section pass takes here and there (every n-th of its range), read out of the
 // file's mapping on the parallel threads a block ahead of the pass. The pass takes them in its
 // order into Traces, as ReadTraceAt would have read them there, and does all else with them in
-// that order on its own thread: only the reading and converting go side by side.
+// that order on its own thread: only the reading and converting go side by side, and for traces
+// shown as they are the taking of their colour mappings.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +52,6 @@ class MappedTraceReadAhead {
 
  private:
   struct Entry {
-    int32_t trace = 0;
     bool read = false;
     shell::TTraceHeader header{};
     std::vector<float> samples;  // 1-based; not kept while the mappings are taken
