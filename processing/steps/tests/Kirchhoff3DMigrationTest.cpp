@@ -127,6 +127,35 @@ TEST_F(Kirchhoff3DMigrationTest, ThePatternsCountTheirTracesAndEveryTraceKeepsIt
   }
 }
 
+// Lines are told apart by their whole ensemble numbers: numbers 65536 apart, equal in their low
+// 16 bits, still start new lines, so each trace sums its neighbours across the lines as with
+// consecutive numbers, and keeps its own number; one number for all traces would be one line.
+TEST_F(Kirchhoff3DMigrationTest, LineNumbers65536ApartAreDifferentLines) {
+  const auto migrated = [this](int32_t lineNumberStep) {
+    lineNumberStep_ = lineNumberStep;
+    // Lines 1 m apart and an area of one neighbour each way; flat curves.
+    const std::string input = ThreeDFile({3, 3, 3}, kSamples, Value, 1.0F);
+    PrepareMigration(input, "3D-diffraction stack", 2.4F);
+    Step().FloatParams[P::Velocity] = 1e6F;
+    EXPECT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+    return AllOutputSamples();
+  };
+  const std::vector<float> consecutive = migrated(1);
+  const std::vector<float> oneLine = migrated(0);
+  ASSERT_EQ(consecutive.size(), 9U * kSamples);
+  ASSERT_NE(oneLine, consecutive) << "the layout decides the sums";
+
+  EXPECT_EQ(migrated(65536), consecutive);
+  const std::vector<shell::TTraceHeader> headers = OutputTraceHeaders();
+  ASSERT_EQ(headers.size(), 9U);
+  for (int32_t n = 1; n <= 9; ++n) {
+    EXPECT_EQ(headers[static_cast<size_t>(n - 1)].EnsembleNumber, 11 + (Position(n)[1] - 1) * 65536) << n;
+  }
+  // The first trace of line 1 sums itself, its neighbour in the line and both in line 2.
+  const auto input = [](int32_t s, int32_t t, int32_t l) { return Value(s - 1, t, l); };
+  EXPECT_FLOAT_EQ(consecutive[5 - 1], 2.0F / 4 * (input(5, 1, 1) + input(5, 2, 1) + input(5, 1, 2) + input(5, 2, 2)));
+}
+
 TEST_F(Kirchhoff3DMigrationTest, LargeVolumesKeepEveryTraceInPlaceOnOneThreadAndAllCoresAndACancelKeepsTheTracesWritten) {
   // 30 lines of 31 traces, more than the blocks in flight hold, of 300 samples, each trace summed
   // in two parts of samples; an area below both increments: output sample s of the stack is

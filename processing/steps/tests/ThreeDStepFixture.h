@@ -13,8 +13,9 @@ class ThreeDStepTest : public StepTest {
  protected:
   static constexpr int32_t kSamples = 9;
 
-  // LINE1.DAT (traces 1 m and lines 3 m apart) with lines of the given trace counts (ensemble number 10 + line), sample s of the
-  // trace at position t of line l being Value(s, t, l).
+  // LINE1.DAT (traces 1 m and lines 3 m apart) with lines of the given trace counts (ensemble
+  // number 11 for line 1, each further line lineNumberStep_ more), sample s of the trace at
+  // position t of line l being Value(s, t, l).
   std::string ThreeDFile(const std::vector<int32_t>& lineLengths) { return ThreeDFile(lineLengths, kSamples, Value); }
   // The same with `samples` samples of value(s, t, l) and lines `lineIncrement` m apart.
   template <class Voxel>
@@ -28,7 +29,7 @@ class ThreeDStepTest : public StepTest {
                         [&](int32_t n, shell::TTraceRecord& header, shell::SampleArray& trace) {
                           const auto [t, l] = Position(n);
                           header.TraceNumber = n;
-                          header.EnsembleNumber = 10 + l;
+                          header.EnsembleNumber = 11 + (l - 1) * lineNumberStep_;
                           for (int32_t s = 1; s <= samples; ++s) trace[s] = value(s, t, l);
                         });
   }
@@ -45,6 +46,7 @@ class ThreeDStepTest : public StepTest {
   }
 
   std::vector<int32_t> lines_;
+  int32_t lineNumberStep_ = 1;
 };
 
 }  // namespace processing::steptest
