@@ -110,11 +110,14 @@ void DrawImageTraceDirectly(const ImagePlotCall& call, int32_t i, int64_t t, boo
 
 // Writes the colour indices of trace i into its column (row with rotated display) of the
 // point bitmap; rows are stored bottom-up, so sample 1 lands in the top row and, rotated, the
-// first trace in the top row, where the distance axis starts.
+// first trace in the top row, where the distance axis starts. `indices` is room for the
+// trace's colour indices, mapped in one run.
 void WriteImagePointColumn(const ImagePlotCall& call, int32_t i, int64_t t, const PointBitmapGeometry& bitmap,
-                      std::vector<uint8_t>& pixels) {
+                      std::vector<uint8_t>& pixels, std::vector<int32_t>& indices) {
   ProcessImageTrace(call, t);
   const ColorMappingTrace trace{DisplayProcessing.DisplayTrace, {}, DisplayProcessing.TraceNormalizationMax};
+  indices.resize(static_cast<size_t>(call.Samples));
+  SamplesToColorIndices(trace, call.FirstSample, indices, 0, 0, false);
   const bool rotated = PlotGlobals.Rotate90Degree;
   const int64_t samples = ImageHeader().NumberOfSamples;
   for (int32_t j = 1; j <= call.Samples; ++j) {
@@ -122,8 +125,7 @@ void WriteImagePointColumn(const ImagePlotCall& call, int32_t i, int64_t t, cons
     if (s < 1 || s > samples) continue;
     const int64_t column = rotated ? j - 1 : i - 1;
     const int64_t row = rotated ? call.Traces - i : call.Samples - j;
-    const int32_t index = SampleToColorIndex(trace, call.FirstSample, j, 0, 0, false);
-    pixels[static_cast<size_t>(row * bitmap.Stride + column)] = static_cast<uint8_t>(index);
+    pixels[static_cast<size_t>(row * bitmap.Stride + column)] = static_cast<uint8_t>(indices[static_cast<size_t>(j - 1)]);
   }
 }
 
@@ -314,6 +316,7 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
     shell::SeekRecord64(data, call.FirstTraceIndex);
   }
   const int32_t repaintInterval = g.NthTrace * kImageRepaintTraces;
+  std::vector<int32_t> columnIndices;
   ClearDisplayTrace();
   for (int32_t i = 1; i <= call.Traces; ++i) {
     const int64_t t = int64_t{call.FirstTraceIndex} + i;
@@ -322,7 +325,7 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
       if (direct) {
         DrawImageTraceDirectly(call, i, t, pointMode);
       } else {
-        WriteImagePointColumn(call, i, t, bitmap, pixels);
+        WriteImagePointColumn(call, i, t, bitmap, pixels, columnIndices);
       }
     }
     if (direct && i % repaintInterval == 0) call.Repaint();
