@@ -106,7 +106,8 @@ bool TDataAnalysis::ProcessingWindowsAvailable() const {
 }
 
 void TDataAnalysis::BringSequenceWindowForward() {
-  if (processing::SequenceProcessing->isVisible()) ShowProcessingWindowInFront(processing::SequenceProcessing);
+  QWidget* sequence = processing::SequenceProcessing;
+  if (sequence != nullptr && sequence->isVisible()) ShowProcessingWindowInFront(sequence);
 }
 
 void TDataAnalysis::OpenFilterWindowGroup(QAction* item, GroupFlag groupFlag) {
@@ -122,7 +123,7 @@ void TDataAnalysis::OpenFilterWindowGroup(QAction* item, GroupFlag groupFlag) {
     BringSequenceWindowForward();
   }
   ShowProcessingWindowInFront(processing::OneDProcessing);
-  if (shownAlready) processing::OneDProcessing->FormActivate();
+  if (shownAlready) processing::OneDProcessing->FormActivate(item);
   if (!closeFirst) {
     processing::TraceInterpolationProcessing->close();
     BringSequenceWindowForward();

@@ -15,4 +15,9 @@ void ReplotDataAnalysisWindow(QObject* sender) {
   if (host != nullptr && host->Replot) host->Replot(sender);
 }
 
+bool IsDataAnalysisWindow(const QObject* sender) {
+  const plot::PlotOptionsHostWindow* host = plot::PlotOptionsHostFor(plot::HostDataAnalysis);
+  return sender != nullptr && host != nullptr && sender == host->Window;
+}
+
 }  // namespace processing

@@ -10,5 +10,7 @@ namespace processing {
 void ResetDataAnalysisWindow(QObject* sender);
 // Replots the lines with the current zoom (SpeedButton6Click).
 void ReplotDataAnalysisWindow(QObject* sender);
+// True when `sender` is the 2D window itself: it hands over a point clicked in its section.
+bool IsDataAnalysisWindow(const QObject* sender);
 
 }  // namespace processing

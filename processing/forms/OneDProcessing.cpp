@@ -22,6 +22,7 @@
 #include "platform/qt/Win1252.h"
 #include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/OneDProcessingStepTable.h"
 #include "processing/forms/ProcessingRunButtons.h"
 #include "processing/forms/SequenceProcessing.h"
@@ -429,7 +430,7 @@ void TOneDProcessing::FormCreate() {
 void TOneDProcessing::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FormShow();
-  FormActivate();
+  FormActivate(this);
 }
 
 void TOneDProcessing::FormShow() {
@@ -440,8 +441,9 @@ void TOneDProcessing::FormShow() {
   ControlPanel->setStyleSheet(QStringLiteral("QWidget#ControlPanel { background-color: #c0dcc0; }"));
 }
 
-void TOneDProcessing::FormActivate() {
+void TOneDProcessing::FormActivate(QObject* Sender) {
   shell::ReadListedFileHeader(1);
+  if (IsDataAnalysisWindow(Sender)) FilterWindow.ReferenceTraceNumber = ProcessingWindowPoint.ReferenceTraceNumber;
   setWindowTitle(QStringLiteral("Sonvexw - 1D filter processing"));
   for (QWidget* w : std::initializer_list<QWidget*>{Images[2], Label2, Images[4], Label4, Images[5], FilterTraceLabel}) {
     w->show();

@@ -168,7 +168,9 @@ class TOneDProcessing : public QWidget {
   // --- Life cycle ------------------------------------------------------------------------------
   void FormCreate();
   void FormShow();
-  void FormActivate();
+  // Every activation; with the 2D window as Sender the trace clicked there
+  // (ProcessingWindowPoint.ReferenceTraceNumber) becomes the example trace of the previews.
+  void FormActivate(QObject* Sender);
   void ExitClick();
   void SequenceProcessingCheckClick();
   void StartClick();

@@ -157,7 +157,7 @@ void TSequenceProcessing::ReplayFlowLine(int32_t line) {
   if (traceWindow) {
     trace->FormActivate(SequenceListBox);
   } else {
-    filter->FormActivate();
+    filter->FormActivate(SequenceListBox);
   }
 
   shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;

@@ -26,6 +26,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "processing/ProcessingState.h"
+#include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/ProcessingRunButtons.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceProcessingStepNames.h"
@@ -430,7 +431,7 @@ void TTraceInterpolationProcessing::SyncDialogChoices() {
   TraceProcessingDialog.RemoveStripes = RemoveStripes->isChecked();
 }
 
-void TTraceInterpolationProcessing::FormActivate(QObject*) {
+void TTraceInterpolationProcessing::FormActivate(QObject* Sender) {
   shell::ReadListedFileHeader(1);
   mode_ = ModeFromFlags();
   ShowStepPanel(this);
@@ -441,6 +442,8 @@ void TTraceInterpolationProcessing::FormActivate(QObject*) {
   FilterTraceLabel->show();
   ActualizeProfile->show();
   TraceNumberSpinEdit->show();
+  if (IsDataAnalysisWindow(Sender)) TakeClickedPoint();
+  if (IsChecked("markerinterpol")) UpdateCumulativeMarkers();
   if (SequenceProcessingCheck->isChecked()) {
     if (SequenceProcessing != nullptr) SequenceProcessing->show();
   } else if (SequenceProcessing != nullptr && SequenceProcessing->isVisible()) {

@@ -89,7 +89,7 @@ class TTraceInterpolationProcessing : public QWidget {
   void AGCNormalizeClick();
   void StepButtonClick(QAbstractButton* button);
   // The handler of the step `button` called with `Sender` (the sequence window replays a stored
-  // step); false when the step has no handler yet.
+  // step); false when `button` is not a step button of this window.
   bool RunStepHandler(QAbstractButton* button, QObject* Sender);
   // The f-k steps: the analysed window of the spectrum and, once it is shown, its polygon.
   void FKFilterClick(QObject* Sender);
@@ -265,6 +265,11 @@ class TTraceInterpolationProcessing : public QWidget {
   void UpdateCumulativeMarkers();
   // "markerinterpol": the marker increment typed into edit 2 goes into every row of the grid.
   void FillMarkerIncrements(const QString& increment);
+  // The point the 2D window handed over (ProcessingWindowPoint) added to the grid and the table,
+  // or with "Remove" the entry of the nearest trace removed; only for the steps that take
+  // clicked points.
+  bool TakesClickedPoints() const;
+  void TakeClickedPoint();
 
   // The step group that the mode flags select (the first set flag wins).
   static TraceStepGroup ModeFromFlags();

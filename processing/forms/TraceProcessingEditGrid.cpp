@@ -1,14 +1,18 @@
-// The edit-value grid of the trace-processing window: its layout per step and the two copies
-// between the grid and the edit-value table that the step runner reads.
+// The edit-value grid of the trace-processing window: its layout per step, the two copies
+// between the grid and the edit-value table that the step runner reads, and the points the 2D
+// window's section hands over.
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/qt/Win1252.h"
+#include "platform/qt/RadioGroup.h"
 #include "processing/EditCurveFiles.h"
+#include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/ProfileState.h"
@@ -194,6 +198,94 @@ void TTraceInterpolationProcessing::UpdateCumulativeMarkers() {
     sum += value.value_or(0.0);
   }
   writingTexts_ = false;
+}
+
+bool TTraceInterpolationProcessing::TakesClickedPoints() const {
+  const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  if (mode_ == TraceStepGroup::Interpolation &&
+      (IsChecked("markerinterpol") || IsChecked("split file") ||
+       (IsChecked("create 3D-ensembles") && step.IntParams[CreateEnsemblesParams::Manual] == 1))) {
+    return true;
+  }
+  if (IsDistanceGridStep(*this) || IsChecked("insert zero traces")) return true;
+  if (mode_ == TraceStepGroup::EditTraces) {
+    for (const char* name : {"remove", "reverse polarity", "interpolate", "extract", "replace", "duplicate", "move",
+                             "set to zero", "swap 2 timeblocks"}) {
+      if (IsChecked(name)) return true;
+    }
+    if (IsChecked("insert profile") && !AttachSecondProfile->isChecked()) return true;
+  }
+  const QRadioButton* polygon = CheckedPolygonFilter();
+  return polygon != nullptr && IsPolygonPhase2(polygon) && FKSpectrumInput->ItemIndex() == 0;
+}
+
+void TTraceInterpolationProcessing::TakeClickedPoint() {
+  if (!TakesClickedPoints()) return;
+  const ProcessingWindowPointState& point = ProcessingWindowPoint;
+  QTableWidget& grid = *StringGrid1;
+  if (RemoveMarker->isChecked()) {
+    // The entry of the trace nearest to the clicked one, the first of equally near ones.
+    const shell::EditPointTable& table = shell::EditValues;
+    int32_t nearest = 0;
+    int64_t nearestDifference = 100000;
+    for (int32_t i = 1; i <= table.Count; ++i) {
+      const int64_t difference = std::abs(int64_t{table.TraceNumbers[static_cast<size_t>(i)]} - point.ReferenceTraceNumber);
+      if (difference < nearestDifference) {
+        nearest = i;
+        nearestDifference = difference;
+      }
+    }
+    // The grid's own removal of that row: mark, rows below moved up, table read again.
+    if (nearest > 0 && nearest < grid.rowCount()) {
+      StringGrid1MouseDown(nearest, 0);
+    } else {
+      ReadEditGrid(nullptr);
+    }
+    return;
+  }
+
+  // The row the point goes into: after the last filled one; for "move" the row of the trace
+  // when it is listed already.
+  const auto filled = [&grid](int r) {
+    const std::string text = GridCellText(grid, r, 1);
+    return !text.empty() && text != "0";
+  };
+  int row = 0;
+  for (int r = 1; r < grid.rowCount(); ++r) {
+    if (!filled(r)) continue;
+    row = r;
+    if (IsChecked("move") && shell::TextToFloat(GridCellText(grid, r, 1)) == static_cast<double>(point.ReferenceTraceNumber)) {
+      row = r - 1;
+      break;
+    }
+  }
+  row = IsChecked("insert profile") && row >= 1 ? 1 : row + 1;
+  const bool added = row >= grid.rowCount();
+  if (added) grid.setRowCount(row + 1);
+
+  writingTexts_ = true;
+  const bool polygon = IsPolygonFilterStep(*this);
+  if (IsChecked("markerinterpol")) {
+    if (added) {
+      SetGridCell(grid, row, 2,
+                  GridNumberText(shell::StepGlobals.CurrentStep.FloatParams[MarkerInterpolParams::MarkerIncrement]));
+    }
+  } else if (IsChecked("move") || (IsDistanceGridStep(*this) && !IsChecked("manual gain (x)"))) {
+    SetGridCell(grid, row, 2, GridNumberText(point.ClickedTime));
+  } else if (polygon) {
+    SetGridCell(grid, row, 1, GridNumberText(point.ClickedDistance));
+    SetGridCell(grid, row, 2, GridNumberText(point.ClickedTime));
+  } else if (!IsChecked("manual gain (x)") && !IsChecked("insert zero traces")) {
+    SetGridCell(grid, row, 2, QString::number(point.ClickedRangeEnd));
+  }
+  if (IsDistanceGridStep(*this)) {
+    SetGridCell(grid, row, 1, GridNumberText(point.ClickedDistance));
+  } else if (!polygon) {
+    SetGridCell(grid, row, 1, QString::number(point.ReferenceTraceNumber));
+  }
+  writingTexts_ = false;
+  RenumberGridRows();
+  ReadEditGrid(nullptr);
 }
 
 }  // namespace processing
