@@ -27,6 +27,22 @@ inline TAdditional2ColumDataForm* Additional2ColumDataForm = nullptr;
 // The zoom window (magnifying glass), the one instance created at start-up.
 inline TDataZoomForm* DataZoomForm = nullptr;
 
+// The magnification chosen in the zoom window, as the share of the section that the magnifiers
+// take around the cursor (the reciprocal of the magnification; 1 = "full").
+struct ZoomFactorsState {
+  float ZoomXFactor = 0.5f;       // x (distance) direction
+  float ZoomSquareFactor = 0.5f;  // the same as ZoomXFactor, for magnifiers that zoom evenly
+  float ZoomYFactor = 1.0f;       // y (time) direction
+};
+
+// Written by the zoom window, read by the magnifiers.
+inline ZoomFactorsState ZoomFactors;
+
+// Closing the 2D window where it is the program's working window (the quick-2D edition and the
+// stand-alone crosshole edition): writes the settings file and ends the program. Installed at
+// start-up.
+inline std::function<void()> WriteSettingsAndTerminate;
+
 // The image window, the one instance created at start-up.
 inline TShowImageForm* ShowImageForm = nullptr;
 
@@ -73,6 +89,8 @@ inline void ResetAnalysisFormsState() {
   DataAnalysis = nullptr;
   Additional2ColumDataForm = nullptr;
   DataZoomForm = nullptr;
+  ZoomFactors = {};
+  WriteSettingsAndTerminate = nullptr;
   ShowImageForm = nullptr;
   VideoSynchroForm = nullptr;
   WiggleWindowForm = nullptr;

@@ -7,7 +7,6 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QComboBox>
@@ -181,6 +180,8 @@ void TDataAnalysis::BuildMenus() {
   connect(ManualZoom1, &QAction::triggered, this, [this] { ManualZoom1Click(ManualZoom1); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  MagnifyingGlass1 = MenuItem(plotMenu, "Magnifying&Glass");
+  connect(MagnifyingGlass1, &QAction::triggered, this, [this] { StatGlassButtonClick(MagnifyingGlass1); });
   ShowColorBars = MenuItem(view, "colorbars", true);
   ShowAmplitudes = MenuItem(view, "amplitudes", true);
   ImageInfo1 = MenuItem(view, "&FileInfo", true);
@@ -220,6 +221,8 @@ void TDataAnalysis::BuildToolBar() {
   SpeedButton9 = ToolButton(Panel1, "zoom", "choose window range", true);
   PredefinedPalettes = new QComboBox(Panel1);
   PredefinedPalettes->setToolTip(QStringLiteral("color palette"));
+  StatGlassButton = ToolButton(Panel1, "glass", "enable magnifying glass function", true);
+  StatGlassButton->setObjectName(QStringLiteral("StatGlassButton"));  // the zoom window releases it by name
   // A width of its own that the palette names filled in later do not change, so that the tool
   // bar's arrangement stays right.
   PredefinedPalettes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -253,8 +256,8 @@ void TDataAnalysis::BuildToolBar() {
   display->setSpacing(2);
   // The file header of the line leads the display group, which goes under the tool buttons
   // in a narrow window.
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{SpeedButton14, PredefinedPalettes, PlotscaleEdit, SpeedButton21, Panel18}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{SpeedButton14, PredefinedPalettes, PlotscaleEdit,
+                                                          SpeedButton21, StatGlassButton, Panel18}) {
     display->addWidget(control);
   }
   ShowCoordinates = ReadOutList(Panel1, {"x:", "y:", "z:"});
@@ -286,6 +289,7 @@ void TDataAnalysis::BuildToolBar() {
   connect(SpeedButton9, &QToolButton::clicked, this, [this] { ManualZoom1Click(SpeedButton9); });
   connect(PredefinedPalettes, &QComboBox::activated, this, [this] { PredefinedPalettesChange(); });
   for (QToolButton* button : {SpeedPick, SpeedLayerShow, Speed3Comp}) {
+  connect(StatGlassButton, &QToolButton::clicked, this, [this] { StatGlassButtonClick(StatGlassButton); });
     connect(button, &QToolButton::toggled, this, [this] { UpdatePlotHost(); });
   }
   connect(SpeedPick, &QToolButton::toggled, this, [this](bool down) { SpeedPickClick(down); });
@@ -510,17 +514,7 @@ void TDataAnalysis::showEvent(QShowEvent* event) {
 void TDataAnalysis::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   FormResize(this);
-}
-
-void TDataAnalysis::closeEvent(QCloseEvent* event) {
-  StopPhaseFollower();
-  StopAutoScrollBeforeLoad();
-  // The size the window is given again when it is next shown (the settings file keeps it).
-  AnalysisSettings.DataAnalysisWindowWidth = width();
-  AnalysisSettings.DataAnalysisWindowHeight = height();
-  ClearUndoPicks();
-  CloseAutoPickForm();
-  QMainWindow::closeEvent(event);
+  FormPaint();  // the main window keeps this window's position here too
 }
 
 void TDataAnalysis::FormShow() {

@@ -212,6 +212,14 @@ class TDataAnalysis : public QMainWindow {
   QCheckBox* ThreeCompColorTransfer;
   QLineEdit* ThreeCompAnalysisLength;  // "analysis window" in the time unit
   QFrame* PickPanel;
+  // The magnifying glass: while the button is down the zoom window shows the section around the
+  // cursor. The Plot menu item "Magnifying&Glass" switches it too.
+  QToolButton* StatGlassButton;
+  QAction* MagnifyingGlass1;
+  void StatGlassButtonClick(QObject* Sender);
+  // Where the 2D window is the program's working window (quick-2D and crosshole editions), the
+  // main window keeps the 2D window's position.
+  void FormPaint();
   QCheckBox* PickUse3DPicks;
   QCheckBox* PickAutoLoad;               // "autom.load": a primary load reads the profile's pick file
   QLineEdit* PickAutoLoadPostPosition;   // text after the profile name in that pick file's name
@@ -914,6 +922,7 @@ class TDataAnalysis : public QMainWindow {
   void BuildFloatingTable();
   // The mouse over the floating table; true when the event was taken (a right-button drag).
   bool FloatingTableEvent(QObject* watched, QEvent* event);
+  void paintEvent(QPaintEvent* event) override;
   // Window n's cores drawn again and the adaptation table rebuilt from them.
   void RedrawCoresAndTable(int32_t window);
   // The curve at the last cursor position of the active window and the stored entries.

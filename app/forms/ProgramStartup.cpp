@@ -29,6 +29,7 @@
 #include "app/forms/PickTraceQuery.h"
 #include "app/forms/ProcessingStatus.h"
 #include "app/forms/SonvexWin.h"
+#include "app/forms/WorkingWindowProgramEnd.h"
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/ProjectStatisticsForm.h"
 #include "threed/forms/Snv3DAnalysis.h"
@@ -84,6 +85,7 @@ bool StartProgram(platform::Application& application) {
   InstallMarkerIncrementsQuery();
   InstallLayerShowExportQuery();
   InstallMarkerFileKindQuery();
+  InstallWorkingWindowProgramEnd();
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;
