@@ -533,8 +533,10 @@ class TDataAnalysis : public QMainWindow {
   void ClickTail();
   // The pick views of the line map (with lineMap) and the web map after the picks changed.
   void RefreshPickViews(bool lineMap);
-  // The right click of the automatic picker: false while its window does not exist.
-  bool AutoPickRightClick(QObject* Sender);
+  // The right click of the automatic picker at (X, Y): during a drag it turns the search window
+  // so that its lower right corner lies at the click's time, otherwise it brings the autopick
+  // dialog to the front; false while the dialog does not exist.
+  bool AutoPickRightClick(QObject* Sender, int32_t X, int32_t Y);
   // "auto pick": ticked shows the autopick dialog (created on first use), unticked closes it.
   void AutoPickClick();
   // Closes and frees the autopick dialog and unticks "auto pick" (the window closes).
@@ -578,6 +580,19 @@ class TDataAnalysis : public QMainWindow {
   void LargeCrossHairMove(QObject* Sender, int32_t X, int32_t Y);
   void VideoFollowMove();
   // The phase follower from the clicked point (v: the click's values); it goes on along the
+  // What these tools share: the rubber band erased, window n's picture made its work copy, the
+  // autopick search window drawn from its four corners, the trace move begun at (X, Y) of
+  // window n.
+  void EraseRectangleRubberBand();
+  void CopyIntoWorkCopy(int32_t window);
+  void DrawAutoPickWindowPolygon();
+  void TraceMoveStart(int32_t window, int32_t X, int32_t Y);
+  // The filter or trace-processing window shown and activated with Sender: this window hands
+  // over the point taken (the processing windows' clicked point), any other Sender only
+  // refreshes it.
+  void HandClickedPointOver();
+  void ShowFilterWindowWith(QObject* Sender);
+  void ShowTraceProcessingWindowWith(QObject* Sender);
   // profile through the autoscroll to the right.
   void StartPhaseFollower(const CursorValues& v);
   // One more run of the follower on the part of the profile the autoscroll just brought into

@@ -107,7 +107,7 @@ void TDataAnalysis::Image1MouseDown(QObject* Sender, Qt::MouseButton Button, int
     TraceGainClick(Sender, X, Y, true);
     return;
   }
-  if (right && picking && AutoPick->isChecked() && AutoPickRightClick(Sender)) return;
+  if (right && picking && AutoPick->isChecked() && AutoPickRightClick(Sender, X, Y)) return;
   if (right && picking && PickRightClick(Sender)) return;
   if (Mouse.ManualZoomActive || AutoPick->isChecked()) {
     RectangleStart(Sender, X, Y);

@@ -93,7 +93,7 @@ TEST_F(DataAnalysisMouseDispatchTest, AMouseDownGoesToTheFirstToolThatAppliesAnd
        },
        Qt::LeftButton, 1, false, true, true},
       {"automatic picker's window", [](TDataAnalysis& w) { w.AutoPick->setChecked(true); }, Qt::LeftButton, 1, false,
-       true, false},
+       true, true},
       {"distance line", [](TDataAnalysis& w) { w.SpeedDistance->setChecked(true); }, Qt::LeftButton, 1, false, true,
        true},
       {"adaptation line before the core",
@@ -109,8 +109,8 @@ TEST_F(DataAnalysisMouseDispatchTest, AMouseDownGoesToTheFirstToolThatAppliesAnd
          w.CoreAdaptation->setChecked(true);
        },
        Qt::LeftButton, 1, false, true, false},
-      {"trace-processing window shown", [this](TDataAnalysis&) { traceProcessing_.show(); }, Qt::LeftButton, 1, false,
-       true, false},
+      {"trace-processing window's rectangle", [this](TDataAnalysis&) { traceProcessing_.show(); }, Qt::LeftButton, 1,
+       false, true, true},
       {"comment markers", check(window_.editcommentmarker1), Qt::LeftButton, 1, false, true, false},
       {"adaptation with picking off",
        [](TDataAnalysis& w) {
