@@ -204,7 +204,11 @@ class SectionPass {
     columns_ = columns;
     const int32_t surfaceWidth = rotated_ ? rows_ : columns_;
     const int32_t surfaceHeight = rotated_ ? columns_ : rows_;
-    c_.RawPaintBox.Resize(surfaceWidth, surfaceHeight);
+    // The raw surface takes cells only with auto interpolation; otherwise it only takes the
+    // picture's size, and clearing it again would cost as much as clearing the cells drawn.
+    if (g.AutoInterpolation || c_.RawPaintBox.Width() != surfaceWidth || c_.RawPaintBox.Height() != surfaceHeight) {
+      c_.RawPaintBox.Resize(surfaceWidth, surfaceHeight);
+    }
     c_.PaintBox.Resize(surfaceWidth, surfaceHeight);
     s_.StretchX = 1;
     s_.StretchY = 1;
