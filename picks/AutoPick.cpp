@@ -36,14 +36,9 @@ constexpr int32_t kCancelInterval = 50;
 constexpr int32_t kProgressInterval = 100;
 // Samples the corrections after a run search around each pick.
 constexpr int32_t kCorrectionSampleRange = 5;
-// Traces whose frequencies are computed together, and the memory that what the statistics pass
-// keeps of each trace for the picking pass may take (beyond that the traces are read again).
+// Traces whose frequencies are computed together.
 constexpr size_t kFrequencyBlock = 1024;
 constexpr int64_t kFrequencyBlockBytes = int64_t{64} << 20;
-constexpr size_t kKeptTraceBytes = size_t{64} << 20;
-// Memory the single-object candidates kept from the statistics pass may take; the traces beyond
-// are looked at again in the picking pass.
-constexpr size_t kKeptCandidateBytes = size_t{64} << 20;
 
 // Nearest integer (halves to even) of a size, kept within +-2^30 so that absurd scales give
 // sizes that simply exceed the profile; no number gives 0.
@@ -106,8 +101,8 @@ class ProgressScope {
 class AutoPickRun {
  public:
   AutoPickRun(const std::string& dataFileName, const AutoPickParameterRecord& params, AutoPickWindow& window,
-              int32_t& count, TotalLineGraphRecord& picks)
-      : file_(dataFileName), p_(params), window_(window), count_(count), picks_(picks) {
+              int32_t& count, TotalLineGraphRecord& picks, size_t keptBytes)
+      : file_(dataFileName), p_(params), window_(window), count_(count), picks_(picks), keptLimit_(keptBytes) {
     const float dx = FileHeader.TraceIncrement;
     const double dt = FileHeader.TimeIncrement;
     xs_ = RoundLimited(p_.XSize / dx);
@@ -223,7 +218,7 @@ class AutoPickRun {
     const size_t begin = candidates_.size();
     collector_.Collect(traces_.Trace(), traces_.Left(), traces_.Right(), samples_, p_.Polarity, q_,
                                   FileHeader.NumberOfSamples, candidates_);
-    if (candidates_.size() * sizeof(SingleObjectCandidate) > kKeptCandidateBytes) {
+    if (candidates_.size() * sizeof(SingleObjectCandidate) > keptLimit_) {
       candidates_.resize(begin);
       candidatesKeptThrough_ = k - 1;
       return;
@@ -337,7 +332,7 @@ class AutoPickRun {
       countF += share.frequencyCount;
       if (trace.trace > keptThrough_) continue;
       keptBytes_ += sizeof(KeptTrace) + share.onsets.size() * sizeof(Onset);
-      if (keptBytes_ > kKeptTraceBytes) {
+      if (keptBytes_ > keptLimit_) {
         keptThrough_ = trace.trace - 1;
         continue;
       }
@@ -594,6 +589,7 @@ class AutoPickRun {
   AutoPickWindow& window_;
   int32_t& count_;
   TotalLineGraphRecord& picks_;
+  const size_t keptLimit_;  // bytes of candidates or onsets kept for the picking pass
   AutoPickTraces traces_;
   // First arrivals: the block being collected and the one whose frequencies the workers compute
   // meanwhile (its run declared after them, so that it ends before they go); each trace's largest
@@ -656,7 +652,7 @@ void GetAutoPickWindowCorner(int32_t corner, const AutoPickParameterRecord& para
 }
 
 bool RunAutoPick(const std::string& dataFileName, const AutoPickParameterRecord& params, AutoPickWindow& window,
-                 int32_t& count, TotalLineGraphRecord& picks) {
+                 int32_t& count, TotalLineGraphRecord& picks, size_t keptBytes) {
   if (dataFileName.empty()) return false;
   if ((params.ObjectType == SingleObjects || params.ObjectType == FirstArrivals) &&
       !(params.AmpDiffScale > 0 && params.AmpScale > 0)) {
@@ -667,7 +663,7 @@ bool RunAutoPick(const std::string& dataFileName, const AutoPickParameterRecord&
   if (!shell::ReadDataFileHeader(dataFileName)) return false;
   if (FileHeader.NumberOfTraces < 1 || FileHeader.NumberOfSamples < 1 || !(FileHeader.TimeIncrement > 0)) return false;
   count = ValidPickCount(count, picks);
-  AutoPickRun run(dataFileName, params, window, count, picks);
+  AutoPickRun run(dataFileName, params, window, count, picks, keptBytes);
   return run.Run();
 }
 

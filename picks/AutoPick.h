@@ -5,6 +5,7 @@
 // continuous reflector (the strongest sample of the wanted polarity in every trace), and the
 // phase follower from an automatically found start point. The picks are then corrected,
 // optionally interpolated and sorted by trace.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -55,7 +56,11 @@ struct AutoPickWindow {
 // or is shorter than its header says, and a phase follower that finds no start; then nothing
 // changes. Polls platform::CancelProcessing every 50 traces: a cancelled run keeps the picks
 // made so far and skips the corrections. False when the run did not end normally.
+// `keptBytes` is the memory the statistics pass may fill with what the picking pass needs of
+// the traces (the single objects' candidates, the first arrivals' onsets); the traces beyond
+// it are read and examined again.
+inline constexpr size_t kAutoPickKeptBytes = size_t{64} << 20;
 bool RunAutoPick(const std::string& dataFileName, const AutoPickParameterRecord& params, AutoPickWindow& window,
-                 int32_t& count, TotalLineGraphRecord& picks);
+                 int32_t& count, TotalLineGraphRecord& picks, size_t keptBytes = kAutoPickKeptBytes);
 
 }  // namespace picks

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -45,7 +47,8 @@ class AutoPickTest : public testsupport::PickProfileTest {
   // (sample 120), fading within a few traces of the apex.
   void WriteDiffractions() {
     line_ = WriteProfile("DIFF.DAT", {.traces = 60, .samples = 200},
-                         [](int32_t t, shell::TTraceRecord&, shell::SampleArray& x) {
+                         [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& x) {
+                           header.ShotX = 1000 + t;  // each pick takes its own trace's header
                            for (const auto& [apex, centre] : {std::pair{15, 60}, std::pair{40, 120}}) {
                              const double d = t - apex;
                              for (int32_t i = 1; i <= 200; ++i) {
@@ -67,7 +70,34 @@ class AutoPickTest : public testsupport::PickProfileTest {
                          });
   }
 
-  bool Run() { return RunAutoPick(line_, params_, window_, count_, picks_); }
+  // Trace t of 80 x 256 samples breaks at sample FirstBreak(t) with a positive onset; noise all
+  // along. With the parameters that pick the breaks.
+  static int32_t FirstBreak(int32_t t) { return 30 + 2 * t; }
+  void WriteFirstBreaks(float dx) {
+    line_ = WriteProfile("FIRST.DAT", {.traces = 80, .samples = 256, .traceIncrement = dx},
+                         [](int32_t t, shell::TTraceRecord& header, shell::SampleArray& x) {
+                           header.ShotX = 1000 + t;  // each pick takes its own trace's header
+                           for (int32_t i = 1; i <= 256; ++i) {
+                             const int32_t j = i - FirstBreak(t);
+                             const double signal =
+                                 j < 0 ? 0 : std::sin(2 * std::numbers::pi * 0.05 * j) * std::exp(-j / 40.0);
+                             x[static_cast<size_t>(i)] = static_cast<float>(signal) + Noise(t, i);
+                           }
+                         });
+    params_ = {};
+    params_.ObjectType = FirstArrivals;
+    params_.FirstTime = 0;
+    params_.EndTime = 255;
+    params_.EndDistance = 1000;
+    params_.AmpScale = 0.2F;
+    params_.AmpDiffScale = 1;
+    params_.XSize = 50;  // largest time difference of the smoothing
+    params_.YSize = 5 * dx;
+  }
+
+  bool Run(size_t keptBytes = kAutoPickKeptBytes) {
+    return RunAutoPick(line_, params_, window_, count_, picks_, keptBytes);
+  }
 
   // Sample of pick `index` (time t at sample t + 1 here).
   double SampleOf(int32_t index) const { return Pick(index).Time + 1; }
@@ -121,8 +151,6 @@ TEST_F(AutoPickTest, SingleObjectsPicksTheApexesAndStoresTheirScores) {
 }
 
 TEST_F(AutoPickTest, FirstArrivalsPickTheBreaksBehindTheNoiseEveryNthDistance) {
-  // Trace t breaks at sample 30 + 2t with a positive onset; noise all along.
-  const auto breakSample = [](int32_t t) { return 30 + 2 * t; };
   struct Case {
     float dx;
     int32_t nth;
@@ -130,33 +158,57 @@ TEST_F(AutoPickTest, FirstArrivalsPickTheBreaksBehindTheNoiseEveryNthDistance) {
   };
   for (const Case& c : {Case{1, 1, 1}, Case{0.1F, 2, 11}}) {
     SetPicks({});
-    line_ = WriteProfile("FIRST.DAT", {.traces = 80, .samples = 256, .traceIncrement = c.dx},
-                         [&](int32_t t, shell::TTraceRecord&, shell::SampleArray& x) {
-                           for (int32_t i = 1; i <= 256; ++i) {
-                             const int32_t j = i - breakSample(t);
-                             const double signal =
-                                 j < 0 ? 0 : std::sin(2 * std::numbers::pi * 0.05 * j) * std::exp(-j / 40.0);
-                             x[static_cast<size_t>(i)] = static_cast<float>(signal) + Noise(t, i);
-                           }
-                         });
-    params_ = {};
-    params_.ObjectType = FirstArrivals;
-    params_.FirstTime = 0;
-    params_.EndTime = 255;
-    params_.EndDistance = 1000;
-    params_.AmpScale = 0.2F;
-    params_.AmpDiffScale = 1;
-    params_.XSize = 50;  // largest time difference of the smoothing
-    params_.YSize = 5 * c.dx;
+    WriteFirstBreaks(c.dx);
     PickSets.NthPick = c.nth;
     EXPECT_TRUE(Run());
     ASSERT_EQ(count_, (80 - 1) / c.spacing + 1) << c.dx;
     for (int32_t i = 1; i <= count_; ++i) {
       const int32_t t = Pick(i).TraceNumber;
       EXPECT_EQ(t, 1 + (i - 1) * c.spacing);
-      EXPECT_NEAR(SampleOf(i), breakSample(t) + 1, 1) << "trace " << t;
+      EXPECT_NEAR(SampleOf(i), FirstBreak(t) + 1, 1) << "trace " << t;
     }
   }
+}
+
+// The statistics pass keeps what the picking pass needs of the traces while it fits in the
+// memory given; the traces beyond are read and examined again. Every limit, from none kept to
+// all, gives the picks of keeping everything, headers and scores included.
+TEST_F(AutoPickTest, TracesBeyondTheKeptMemoryArePickedAsTheKeptOnes) {
+  const auto expectPicksOfEveryLimit = [&](const char* what) {
+    SetPicks({});
+    ASSERT_TRUE(Run());
+    const std::vector<LineGraphValueRecord> kept = picks_.LineGraphValues;
+    ASSERT_GE(kept.size(), 2U) << what;
+    for (size_t limit = 0; limit <= (size_t{1} << 20); limit = std::max<size_t>(limit * 2, 64)) {
+      SCOPED_TRACE(testing::Message() << what << ", " << limit << " bytes kept");
+      SetPicks({});
+      ASSERT_TRUE(Run(limit));
+      ASSERT_EQ(picks_.LineGraphValues.size(), kept.size());
+      for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(std::memcmp(&picks_.LineGraphValues[i], &kept[i], sizeof kept[i]), 0)
+            << "pick " << i + 1 << " on trace " << picks_.LineGraphValues[i].TraceNumber;
+      }
+    }
+  };
+  WriteDiffractions();
+  params_.ObjectType = SingleObjects;
+  params_.AmpScale = 1;
+  params_.AmpDiffScale = 3;
+  params_.XSize = 4;
+  params_.YSize = 10;
+  params_.XRestriction = 10;
+  expectPicksOfEveryLimit("single objects");
+  params_.FirstDistance = 5;  // traces 6..60
+  expectPicksOfEveryLimit("single objects from 5 m");
+
+  for (const float dx : {0.1F, 1.0F}) {
+    WriteFirstBreaks(dx);
+    PickSets.NthPick = 2;
+    expectPicksOfEveryLimit(dx == 1 ? "first arrivals" : "first arrivals, dx 0.1");
+  }
+  params_.FirstDistance = 9.5;  // traces 11..71
+  params_.EndDistance = 70;
+  expectPicksOfEveryLimit("first arrivals from 9.5 to 70 m");
 }
 
 TEST_F(AutoPickTest, ContinuousReflectorPicksEveryTraceOnThePeak) {
