@@ -18,12 +18,9 @@ namespace {
 using shell::FileHeader;
 
 #if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define SV_MEDIAN_VERSIONS [[gnu::target_clones("default", "avx2")]]
+#if __has_attribute(target)
+#define SV_AVX2_MEDIANS 1
 #endif
-#endif
-#ifndef SV_MEDIAN_VERSIONS
-#define SV_MEDIAN_VERSIONS
 #endif
 
 // Running median of the instantaneous frequency: sample offsets -5..+5.
@@ -32,7 +29,11 @@ constexpr int32_t kMedianHalfWidth = 5;
 // (the caller, after reading on) still finds parts left and none waits for a slow one.
 constexpr size_t kJobsPerPart = 8;
 
-SV_MEDIAN_VERSIONS void FillMedians(WindowFrequencies& r);
+// The code of the medians this processor runs fastest, chosen once.
+MedianCode FastestMedianCode() {
+  static const MedianCode code = ProcessorRuns(MedianCode::Avx2) ? MedianCode::Avx2 : MedianCode::Plain;
+  return code;
+}
 
 // The work arrays of one thread.
 class FrequencyWorker {
@@ -52,7 +53,7 @@ class FrequencyWorker {
     result.Low = std::max(job.First - kMedianHalfWidth, 1);
     result.High = std::min(job.Last + kMedianHalfWidth, n);
     result.Raw.assign(raw_->begin() + result.Low, raw_->begin() + result.High + 1);
-    FillMedians(result);
+    FillMedians(result, FastestMedianCode());
   }
 
  private:
@@ -134,10 +135,9 @@ std::vector<MedianStep> MedianNetwork() {
 // sample in the picking. A run of samples at a time goes through one median network: row o
 // holds the values at offset o - 5 of each sample of the run, and each step takes the minimum
 // or maximum of two rows over the whole run, which the compiler does with vector instructions.
-// Values that are not numbers have no order: there each median is taken on its own. Compiled
-// again for AVX2 (without fused multiply-add), chosen when the program starts: the minima and
-// maxima are the same either way.
-SV_MEDIAN_VERSIONS void FillMedians(WindowFrequencies& r) {
+// Values that are not numbers have no order: there each median is taken on its own. Both
+// codes of FillMedians are compiled from it.
+[[gnu::always_inline]] inline void FillMediansOfRuns(WindowFrequencies& r) {
   r.Medians.resize(r.Raw.size());
   if (r.Raw.empty()) return;
   if (std::any_of(r.Raw.begin(), r.Raw.end(), [](float v) { return std::isnan(v); })) {
@@ -182,7 +182,27 @@ SV_MEDIAN_VERSIONS void FillMedians(WindowFrequencies& r) {
   }
 }
 
+void FillMediansPlain(WindowFrequencies& r) { FillMediansOfRuns(r); }
+#ifdef SV_AVX2_MEDIANS
+// Without fused multiply-add: the minima and maxima are the same as the plain code's.
+[[gnu::target("avx2")]] void FillMediansAvx2(WindowFrequencies& r) { FillMediansOfRuns(r); }
+#endif
+
 }  // namespace
+
+bool ProcessorRuns(MedianCode code) {
+#ifdef SV_AVX2_MEDIANS
+  if (code == MedianCode::Avx2) return __builtin_cpu_supports("avx2");
+#endif
+  return code == MedianCode::Plain;
+}
+
+void FillMedians(WindowFrequencies& r, MedianCode code) {
+#ifdef SV_AVX2_MEDIANS
+  if (code == MedianCode::Avx2) return FillMediansAvx2(r);
+#endif
+  FillMediansPlain(r);
+}
 
 float WindowFrequencies::MedianAround(int32_t i) const {
   std::array<float, 2 * kMedianHalfWidth + 1> window{};

@@ -29,6 +29,13 @@ struct WindowFrequencies {
   float MedianAround(int32_t i) const;
 };
 
+// The codes of the running medians: the plain one, and one for processors with AVX2 that the
+// frequencies take where the processor has it. Both give the same medians.
+enum class MedianCode { Plain, Avx2 };
+bool ProcessorRuns(MedianCode code);
+// Medians of r.Raw (samples r.Low..r.High) by `code`, which the processor must run.
+void FillMedians(WindowFrequencies& r, MedianCode code);
+
 // One trace whose frequency is wanted around samples First..Last (within 1..NumberOfSamples).
 struct FrequencyJob {
   const float* Samples = nullptr;  // samples 1..NumberOfSamples of the current header
