@@ -14,6 +14,7 @@ namespace analysis {
 class TAdditional2ColumDataForm;
 class TDataAnalysis;
 class TDataZoomForm;
+class THistogramForm;
 class TShowImageForm;
 class TVideoSynchroForm;
 class TWiggleWindowForm;
@@ -23,6 +24,9 @@ inline TDataAnalysis* DataAnalysis = nullptr;
 
 // The options of the two-column data, created on first use by the 2D window.
 inline TAdditional2ColumDataForm* Additional2ColumDataForm = nullptr;
+
+// The spectrum and histogram window, created on first use by the 2D window.
+inline THistogramForm* HistogramForm = nullptr;
 
 // The zoom window (magnifying glass), the one instance created at start-up.
 inline TDataZoomForm* DataZoomForm = nullptr;
@@ -89,6 +93,7 @@ inline void ResetAnalysisFormsState() {
   DataAnalysis = nullptr;
   Additional2ColumDataForm = nullptr;
   DataZoomForm = nullptr;
+  HistogramForm = nullptr;
   ZoomFactors = {};
   WriteSettingsAndTerminate = nullptr;
   ShowImageForm = nullptr;

@@ -146,6 +146,7 @@ void TDataAnalysis::BuildMenus() {
   EditFileHeader1 = MenuItem(file1, "Edit File&Header");
   ProjectFileHeaders1 = MenuItem(file1, "Edit se&veral FileHeaders");
   ProcessingFlow1 = MenuItem(file1, "Processing&Flow");
+  ProfileInformation = MenuItem(file1, "profile sum spectrum/histogram");
   print1 = MenuItem(file1, "&Print");
   exit1 = MenuItem(file1, "&Exit");
   N2 = file1->addSeparator();
@@ -160,6 +161,7 @@ void TDataAnalysis::BuildMenus() {
   connect(EditFileHeader1, &QAction::triggered, this, [this] { EditFileHeader1Click(EditFileHeader1); });
   connect(ProjectFileHeaders1, &QAction::triggered, this, &TDataAnalysis::ProjectFileHeaders1Click);
   connect(ProcessingFlow1, &QAction::triggered, this, &TDataAnalysis::ProcessingFlow1Click);
+  connect(ProfileInformation, &QAction::triggered, this, &TDataAnalysis::ProfileInformationClick);
   connect(print1, &QAction::triggered, this, [this] { print1Click(print1); });
   connect(exit1, &QAction::triggered, this, &QWidget::close);
 

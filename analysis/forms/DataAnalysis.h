@@ -93,6 +93,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* EditFileHeader1;      // "Edit File&Header": the file header dialog of the primary profile
   QAction* ProjectFileHeaders1;  // "Edit se&veral FileHeaders": the project file-header table
   QAction* ProcessingFlow1;      // "Processing&Flow": the processing history of the primary profile
+  QAction* ProfileInformation;   // "profile sum spectrum/histogram": the spectrum and histogram window
   QAction* print1;
   QAction* exit1;
   QAction* N2;  // separator before the recent files
@@ -466,6 +467,7 @@ class TDataAnalysis : public QMainWindow {
   void ProjectFileHeaders1Click();
   // Reads the primary's header and shows its processing history in a new modal window.
   void ProcessingFlow1Click();
+  void ProfileInformationClick();
   // The file header of the primary profile: in crosshole mode its trace-header table, otherwise
   // the file header dialog ("no file loaded" without a profile), and after a save the checks of
   // the plot range.

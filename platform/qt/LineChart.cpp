@@ -60,6 +60,11 @@ void LineChart::SetGrid(bool shown) {
   update();
 }
 
+void LineChart::SetYLogarithmic(bool on) {
+  yLog_ = on;
+  update();
+}
+
 void LineChart::ClearDrawing() {
   items_.clear();
   penX_ = penY_ = 0;
@@ -74,6 +79,18 @@ void LineChart::MoveTo(double x, double y) {
 void LineChart::DrawTo(double x, double y) {
   items_.push_back({Item::Line, penX_, penY_, x, y, color_, width_, {}});
   MoveTo(x, y);
+  update();
+}
+
+void LineChart::DrawThrough(std::span<const QPointF> points) {
+  if (points.empty()) return;
+  items_.push_back({Item::Polyline, penX_, penY_, penX_, penY_, color_, width_, {}, {points.begin(), points.end()}});
+  MoveTo(points.back().x(), points.back().y());
+  update();
+}
+
+void LineChart::Bar(double x1, double x2, double y1, double y2) {
+  items_.push_back({Item::Bar, x1, y1, x2, y2, color_, 0, {}});
   update();
 }
 
@@ -92,18 +109,37 @@ QRectF LineChart::PlotArea() const {
                 std::max(height() - TopMargin - BottomMargin, 1.0));
 }
 
+namespace {
+
+// The decade exponent of a logarithmic scale value; values at or below 0 count as the low end.
+double LogOf(double v, double low) { return std::log10(v > 0 ? v : (low > 0 ? low : 1)); }
+
+}  // namespace
+
+double LineChart::YFraction(double y) const {
+  if (yLog_) {
+    const double low = LogOf(yLow_, 1), high = LogOf(yHigh_, yLow_);
+    return high == low ? 0.5 : (LogOf(y, yLow_) - low) / (high - low);
+  }
+  const double dy = yHigh_ - yLow_;
+  return dy == 0 ? 0.5 : (y - yLow_) / dy;
+}
+
 QPointF LineChart::ScaleOf(const QPointF& pixel) const {
   const QRectF area = PlotArea();
-  return {xLow_ + (pixel.x() - area.left()) / area.width() * (xHigh_ - xLow_),
-          yLow_ + (area.bottom() - pixel.y()) / area.height() * (yHigh_ - yLow_)};
+  const double fraction = (area.bottom() - pixel.y()) / area.height();
+  double y = yLow_ + fraction * (yHigh_ - yLow_);
+  if (yLog_) {
+    const double low = LogOf(yLow_, 1), high = LogOf(yHigh_, yLow_);
+    y = std::pow(10.0, low + fraction * (high - low));
+  }
+  return {xLow_ + (pixel.x() - area.left()) / area.width() * (xHigh_ - xLow_), y};
 }
 
 QPointF LineChart::PixelOf(double x, double y) const {
   const QRectF area = PlotArea();
   const double dx = xHigh_ - xLow_;
-  const double dy = yHigh_ - yLow_;
-  return {area.left() + (dx == 0 ? 0.5 : (x - xLow_) / dx) * area.width(),
-          area.bottom() - (dy == 0 ? 0.5 : (y - yLow_) / dy) * area.height()};
+  return {area.left() + (dx == 0 ? 0.5 : (x - xLow_) / dx) * area.width(), area.bottom() - YFraction(y) * area.height()};
 }
 
 void LineChart::PaintScales(QPainter& painter, const QRectF& area) const {
@@ -124,14 +160,20 @@ void LineChart::PaintScales(QPainter& painter, const QRectF& area) const {
     const QString label = QString::number(v, 'g', 6);
     painter.drawText(QPointF(px - metrics.horizontalAdvance(label) / 2, area.bottom() + 4 + metrics.ascent()), label);
   });
-  ticks(yLow_, yHigh_, [&](double v) {
+  const auto yTick = [&](double v) {
     const double py = PixelOf(xLow_, v).y();
     if (grid_) painter.setPen(gridPen), painter.drawLine(QPointF(area.left(), py), QPointF(area.right(), py));
     painter.setPen(axisPen);
     painter.drawLine(QPointF(area.left() - 4, py), QPointF(area.left(), py));
     const QString label = QString::number(v, 'g', 6);
     painter.drawText(QPointF(area.left() - 6 - metrics.horizontalAdvance(label), py + metrics.ascent() / 2 - 1), label);
-  });
+  };
+  if (yLog_) {
+    const double low = LogOf(std::min(yLow_, yHigh_), 1), high = LogOf(std::max(yLow_, yHigh_), 1);
+    for (double e = std::ceil(low - 1e-9); e <= high + 1e-9; ++e) yTick(std::pow(10.0, e));
+  } else {
+    ticks(yLow_, yHigh_, yTick);
+  }
   painter.setPen(axisPen);
   painter.drawRect(area);
   painter.drawText(QRectF(0, 0, width(), TopMargin), Qt::AlignCenter, caption_);
@@ -157,6 +199,18 @@ void LineChart::Paint(QPainter& painter) const {
       case Item::Line:
         painter.setPen(QPen(item.color, item.size));
         painter.drawLine(p, PixelOf(item.x2, item.y2));
+        break;
+      case Item::Polyline: {
+        std::vector<QPointF> pixels;
+        pixels.reserve(item.points.size() + 1);
+        pixels.push_back(p);
+        for (const QPointF& point : item.points) pixels.push_back(PixelOf(point.x(), point.y()));
+        painter.setPen(QPen(item.color, item.size));
+        painter.drawPolyline(pixels.data(), static_cast<int>(pixels.size()));
+        break;
+      }
+      case Item::Bar:
+        painter.fillRect(QRectF(p, PixelOf(item.x2, item.y2)).normalized(), item.color);
         break;
       case Item::Mark: {
         painter.setPen(QPen(item.color, 2));
@@ -261,5 +315,7 @@ void LineChart::mouseReleaseEvent(QMouseEvent* event) {
   }
   update();
 }
+
+void LineChart::mouseDoubleClickEvent(QMouseEvent*) { emit DoubleClicked(); }
 
 }  // namespace platform

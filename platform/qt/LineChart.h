@@ -1,14 +1,16 @@
 #pragma once
-// A small x/y chart: a caption, two linear scales with captions (a scale whose low end is larger
-// than its high end runs reversed), an optional grid, and a drawing made of pen moves and lines,
-// marks and texts in scale coordinates. The mouse position is reported in scale coordinates; the
-// mouse can zoom (drag a rectangle or a zoom window) and pan the scales. The picture can be
-// copied to the clipboard in colour or in black and white.
+// A small x/y chart: a caption, two scales with captions (linear, a scale whose low end is larger
+// than its high end runs reversed; the y scale may be logarithmic), an optional grid, and a
+// drawing made of pen moves and lines, bars, marks and texts in scale coordinates. The mouse
+// position is reported in scale coordinates; the mouse can zoom (drag a rectangle or a zoom
+// window) and pan the scales. The picture can be copied to the clipboard in colour or in black
+// and white.
 #include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -31,6 +33,9 @@ class LineChart : public QWidget {
   double YHigh() const { return yHigh_; }
   void SetScaleCaptions(const QString& x, const QString& y);
   void SetGrid(bool shown);
+  // A logarithmic y scale (decades); values at or below 0 are drawn at its low end.
+  void SetYLogarithmic(bool on);
+  bool YLogarithmic() const { return yLog_; }
   void SetMouseAction(MouseAction action) { mouseAction_ = action; }
   MouseAction CurrentMouseAction() const { return mouseAction_; }
 
@@ -40,6 +45,10 @@ class LineChart : public QWidget {
   void SetLineWidth(int width) { width_ = width; }
   void MoveTo(double x, double y);
   void DrawTo(double x, double y);
+  // A line from the pen through `points`, in one drawing item; the pen ends at the last point.
+  void DrawThrough(std::span<const QPointF> points);
+  // A filled bar between x1..x2 and y1..y2.
+  void Bar(double x1, double x2, double y1, double y2);
   // A mark of `style` at (x, y): 4 a cross, 8 a circle, 25 a filled square, 34 a filled circle,
   // any other style a small square.
   void Mark(double x, double y, int style);
@@ -56,21 +65,26 @@ class LineChart : public QWidget {
   void MouseMoveInChart(double x, double y);
   void MouseDownInChart(Qt::MouseButton button, double x, double y);
   void Clicked();
+  void DoubleClicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   struct Item {
-    enum Kind { Line, Mark, Label } kind;
+    enum Kind { Line, Polyline, Bar, Mark, Label } kind;
     double x1, y1, x2, y2;
     QColor color;
     int size;  // line width, mark style or point size
     QString text;
+    std::vector<QPointF> points = {};  // a polyline's points after (x1, y1)
   };
+  // The position of scale value y along the y scale, 0 at its low end and 1 at its high end.
+  double YFraction(double y) const;
   QRectF PlotArea() const;
   void Paint(QPainter& painter) const;
   void PaintScales(QPainter& painter, const QRectF& area) const;
@@ -78,6 +92,7 @@ class LineChart : public QWidget {
   QString caption_, xCaption_, yCaption_;
   double xLow_ = 0, xHigh_ = 1, yLow_ = 0, yHigh_ = 1;
   bool grid_ = false;
+  bool yLog_ = false;
   MouseAction mouseAction_ = MouseAction::None;
   std::vector<Item> items_;
   double penX_ = 0, penY_ = 0;
