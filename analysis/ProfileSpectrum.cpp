@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/FileSystem.h"
 #include "platform/ParallelParts.h"
 #include "platform/ReadAheadFile.h"
+#include "processing/FrequencyFilters.h"
 #include "processing/Spectra.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
@@ -32,41 +34,63 @@ bool OpenRange(platform::ReadAheadFile& file, const std::string& dataFile, const
 
 enum class PassEnd { Complete, ReadFailed, Stopped };
 
-// Traces read and worked on together: read in order, worked on in parallel parts, then handed
-// on in trace order, so that sums come out as those of the plain order.
+// Traces read and worked on together: read in order, worked on in parallel parts while the
+// next batch is read, then handed on in trace order, so that sums come out as those of the
+// plain order. Two batches of arrays take turns.
 constexpr int32_t kBatchTraces = 16;
+constexpr int32_t kTraceSlots = 2 * kBatchTraces;
 using TraceArrays = std::vector<std::unique_ptr<shell::SampleArray>>;
 
 TraceArrays NewTraceArrays() {
-  TraceArrays arrays(kBatchTraces);
+  TraceArrays arrays(kTraceSlots);
   for (auto& array : arrays) array = std::make_unique<shell::SampleArray>();
   return arrays;
 }
 
-// Reads the traces of `range` in order into traces[0..] (samples 1..NumberOfSamples), a batch
-// at a time; then part(slot) runs for every slot of the batch in parallel parts, and
-// inOrder(slot, trace) for each in trace order. The progress hook runs at every 500th trace,
-// after that trace was handed on.
+// Reads the traces of `range` in order into traces[slot] (samples 1..NumberOfSamples), a batch
+// of slots at a time; part(slot) runs for every slot of a batch in parallel parts, and
+// inOrder(slot, trace) for each in trace order once the batch is done. The progress hook runs
+// at every 500th trace, after that trace was handed on.
 template <class Part, class InOrder>
 PassEnd ReadRangeInBatches(const std::string& dataFile, const AnalysisRange& range, const SpectrumPassHooks& hooks,
                            TraceArrays& traces, Part&& part, InOrder&& inOrder) {
   platform::ReadAheadFile file;
   if (!OpenRange(file, dataFile, range)) return PassEnd::ReadFailed;
   const int32_t n = shell::FileHeader.NumberOfSamples;
+  std::optional<platform::ParallelPartsRun> running;
+  int32_t runFirstSlot = 0;
+  int32_t runCount = 0;
+  int32_t runFirstTrace = 0;
+  const auto finishRunning = [&] {
+    if (!running) return;
+    running->Finish();
+    running.reset();
+    for (int32_t k = 0; k < runCount; ++k) inOrder(runFirstSlot + k, runFirstTrace + k);
+  };
+  int32_t batchSlot = 0;
   int32_t filled = 0;
   int32_t batchFirst = range.FirstTrace;
   for (int32_t t = range.FirstTrace; t <= range.LastTrace; ++t) {
     if (filled == 0) batchFirst = t;
-    if (!shell::ReadTrace(file, *traces[static_cast<size_t>(filled)], n)) return PassEnd::ReadFailed;
+    if (!shell::ReadTrace(file, *traces[static_cast<size_t>(batchSlot + filled)], n)) {
+      finishRunning();
+      return PassEnd::ReadFailed;
+    }
     ++filled;
     const bool report = t % kProgressInterval == 0 && hooks.EveryFiveHundredTraces;
     if (filled == kBatchTraces || report || t == range.LastTrace) {
-      platform::RunParallelParts(filled, part);
-      for (int32_t slot = 0; slot < filled; ++slot) inOrder(slot, batchFirst + slot);
+      finishRunning();
+      running.emplace(filled, [&part, batchSlot](int k) { part(batchSlot + k); });
+      runFirstSlot = batchSlot;
+      runCount = filled;
+      runFirstTrace = batchFirst;
+      batchSlot = kBatchTraces - batchSlot;
       filled = 0;
+      if (report || t == range.LastTrace) finishRunning();
     }
     if (report && !hooks.EveryFiveHundredTraces(t)) return PassEnd::Stopped;
   }
+  finishRunning();
   return PassEnd::Complete;
 }
 
@@ -126,9 +150,9 @@ ProfileSpectrumResult ComputeProfileSpectrum(const std::string& dataFile, const 
   float runningLow = 0;
   float runningHigh = 0;
   TraceArrays inputs = NewTraceArrays();
+  TraceArrays transforms = NewTraceArrays();
   TraceArrays spectra = NewTraceArrays();
-  std::vector<std::pair<float, float>> extremes(kBatchTraces);
-  std::vector<float> increments(kBatchTraces);
+  std::vector<std::pair<float, float>> extremes(kTraceSlots);
   const int32_t every = std::max(1, h.NumberOfTraces / kSingleSpectraShown);
   float* sum = r.SumSpectrum.data();
   bool firstTrace = true;
@@ -140,8 +164,11 @@ ProfileSpectrumResult ComputeProfileSpectrum(const std::string& dataFile, const 
     extremes[static_cast<size_t>(slot)] = Extremes(in.data(), samples);
     std::copy(in.begin() + range.FirstSample, in.begin() + range.LastSample + 1, in.begin() + 1);
     std::fill(in.begin() + length + 1, in.begin() + n + 1, 0.0F);
-    processing::CalcAmplitudeSpectrum(in, *spectra[static_cast<size_t>(slot)], n, h.TimeIncrement,
-                                      increments[static_cast<size_t>(slot)]);
+    // The transform and its amplitudes in arrays of their own, which lets the amplitudes be
+    // taken several at once.
+    shell::SampleArray& transform = *transforms[static_cast<size_t>(slot)];
+    processing::ForwardSpectrumWithoutPairOne(in, transform, n);
+    processing::AmplitudesOfSpectrum(transform, *spectra[static_cast<size_t>(slot)], n, h.TimeIncrement);
   };
   // The single spectrum of trace t, scaled and handed to the hook.
   const auto showSingleSpectrum = [&](float* amplitude, int32_t t) {
@@ -165,12 +192,13 @@ ProfileSpectrumResult ComputeProfileSpectrum(const std::string& dataFile, const 
     r.Smallest = firstTrace ? lo : std::min(r.Smallest, lo);
     r.Largest = firstTrace ? hi : std::max(r.Largest, hi);
     firstTrace = false;
-    r.FrequencyIncrement = increments[static_cast<size_t>(slot)];
     float* amplitude = spectra[static_cast<size_t>(slot)]->data();
     for (int32_t j = 1; j <= bins; ++j) sum[j] += amplitude[j];
     if (hooks.SingleSpectrum && t % every == 0) showSingleSpectrum(amplitude, t);
     if (sumTrace) addToSumTrace(inputs[static_cast<size_t>(slot)]->data());
   };
+  const double product = static_cast<double>(h.TimeIncrement) * n;
+  r.FrequencyIncrement = product > 0 ? static_cast<float>(1000 / product) : 0.0F;
   const PassEnd spectrumPass = ReadRangeInBatches(dataFile, range, hooks, inputs, transform, addToSums);
   if (spectrumPass != PassEnd::Complete) {
     r.ReadFailed = spectrumPass == PassEnd::ReadFailed;
@@ -202,7 +230,7 @@ ProfileSpectrumResult ComputeProfileSpectrum(const std::string& dataFile, const 
     r.ClassCounts.assign(static_cast<size_t>(classes) + 1, 0);
     const double smallest = r.Smallest;
     const double width = r.ClassWidth;
-    std::vector<std::vector<int32_t>> batchCounts(kBatchTraces, std::vector<int32_t>(r.ClassCounts.size()));
+    std::vector<std::vector<int32_t>> batchCounts(kTraceSlots, std::vector<int32_t>(r.ClassCounts.size()));
     const auto count = [&](int slot) {
       const float* x = inputs[static_cast<size_t>(slot)]->data();
       std::vector<int32_t>& counts = batchCounts[static_cast<size_t>(slot)];

@@ -11,13 +11,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/RecordFile.h"
+#include "platform/testing/BenchSupport.h"
 #include "plot/bench/SectionBenchProfile.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotHeaderServices.h"
@@ -33,17 +33,6 @@ using plot::benchsupport::Clock;
 using plot::benchsupport::kSamples;
 using plot::benchsupport::kTraces;
 using plot::benchsupport::Milliseconds;
-
-// Bytes the process has read through read calls so far (the page cache included).
-int64_t BytesRead() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  int64_t value = 0;
-  while (io >> key >> value) {
-    if (key == "rchar:") return value;
-  }
-  return 0;
-}
 
 // The profile in a temporary project, written once.
 const std::string& BenchProfile() {
@@ -120,9 +109,9 @@ void BM_ScrollStepWithAutoScaleReads(benchmark::State& state) {
   int64_t runs = 0;
   bool forwards = true;
   for (auto _ : state) {
-    const int64_t before = BytesRead();
+    const int64_t before = platform::testsupport::BytesReadSoFar();
     bar->setValue(bar->value() + (forwards ? 1 : -1));
-    bytes += BytesRead() - before;
+    bytes += platform::testsupport::BytesReadSoFar() - before;
     const plot::SectionWindowState& s = analysis::AnalysisWindow.Win[1];
     shownBytes += int64_t{s.LastTrace - s.FirstTrace + 1} * shell::TraceRecordLength();
     forwards = !forwards;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 namespace {
 
 using platform::testsupport::BenchClock;
+using platform::testsupport::BytesReadSoFar;
 using platform::testsupport::Median;
 using platform::testsupport::MedianRatio;
 using platform::testsupport::SecondsSince;
@@ -55,17 +55,6 @@ const std::string& BenchProfile() {
     return file;
   }();
   return path;
-}
-
-// Bytes the process has read through read calls so far (the page cache included).
-int64_t BytesRead() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  int64_t value = 0;
-  while (io >> key >> value) {
-    if (key == "rchar:") return value;
-  }
-  return 0;
 }
 
 // Every trace read and given the same real transform, nothing else.
@@ -115,11 +104,11 @@ void BM_HistogramBesideSpectrumAlone(benchmark::State& state) {
     auto start = BenchClock::now();
     Spectrum(path, false);
     alone.push_back(SecondsSince(start));
-    const int64_t before = BytesRead();
+    const int64_t before = BytesReadSoFar();
     start = BenchClock::now();
     const analysis::ProfileSpectrumResult r = Spectrum(path, true);
     withHistogram.push_back(SecondsSince(start));
-    passes.push_back(static_cast<double>(BytesRead() - before) / fileBytes);
+    passes.push_back(static_cast<double>(BytesReadSoFar() - before) / fileBytes);
     if (r.ClassCounts.empty()) state.SkipWithError("no histogram");
   }
   state.counters["spectrum_ms"] = 1000 * Median(alone);

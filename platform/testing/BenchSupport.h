@@ -1,11 +1,13 @@
 #pragma once
 // What the benchmarks that time passes themselves share: seconds since a start, the median of
-// the rounds, the median of the ratios of two kinds of pass measured in the same rounds, and
-// plain buffered stdio files, the reference of the throughput benchmarks.
+// the rounds, the median of the ratios of two kinds of pass measured in the same rounds, plain
+// buffered stdio files (the reference of the throughput benchmarks) and the bytes read so far.
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +44,17 @@ inline StdioFile OpenStdio(const std::string& path, const char* mode, std::vecto
   StdioFile file(std::fopen(path.c_str(), mode));
   if (file) std::setvbuf(file.get(), buffer.data(), _IOFBF, buffer.size());
   return file;
+}
+
+// Bytes the process has read through read calls so far (the page cache included).
+inline std::int64_t BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::int64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return 0;
 }
 
 }  // namespace platform::testsupport
