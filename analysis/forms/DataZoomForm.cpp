@@ -62,7 +62,9 @@ TDataZoomForm::TDataZoomForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::W
   Panel1 = new QFrame(this);
   Panel1->setFixedHeight(kPanelHeight);
   auto* panel = new QHBoxLayout(Panel1);
-  panel->setContentsMargins(4, 0, 4, 0);
+  // The controls keep to the panel's top also where AutoSize makes it taller.
+  panel->setContentsMargins(4, 1, 4, 0);
+  panel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   panel->setSpacing(4);
   Label1 = new QLabel(QStringLiteral("x"), Panel1);
   ComboBox1 = MagnificationBox(Panel1,
