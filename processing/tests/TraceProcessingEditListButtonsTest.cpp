@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
@@ -153,6 +155,69 @@ TEST_F(TraceProcessingEditListButtonsTest, ListButtonsFillTheGridFromTheProfile)
   EXPECT_GT(shell::EditValues.Count, 1);
   EXPECT_EQ(Cell(1, 1), QStringLiteral("1")) << "sorted with the zero traces";
   platform::testsupport::ExpectFitsWithWholeCaptions(window_);
+}
+
+// The buttons that fill the list from the trace headers or samples of the profile, each in the
+// panel of its step: 8 traces from 2 m, 0.5 m apart, of time delay t, receivers at x = t and y =
+// 0 but for trace 4, in the lines (ensembles) 1, 1, 1, 2, 2, 2, 3, 3 of amplitudes 10, 20, 40.
+TEST_F(TraceProcessingEditListButtonsTest, ListButtonsFillTheGridFromTheTraceHeadersAndSamples) {
+  const std::string name =
+      WriteProfile("ROHDATA/HEADERS.00T", {.traces = 8, .samples = 10, .traceIncrement = 0.5F, .profileStart = 2},
+                   [](int32_t t, shell::TTraceRecord& h, shell::SampleArray& samples) {
+                     h.TraceNumber = t;
+                     h.TimeDelay = static_cast<float>(t);
+                     h.RecX = t;
+                     h.RecY = t == 4 ? 9 : 0;
+                     const int32_t line = t <= 3 ? 1 : t <= 6 ? 2 : 3;
+                     h.EnsembleNumber = line;
+                     const auto amplitude = static_cast<float>(5 << line);
+                     for (int32_t s = 1; s <= 10; ++s) {
+                       samples[static_cast<size_t>(s)] = s % 2 == 0 ? amplitude : -amplitude;
+                     }
+                   });
+  struct Case {
+    const char* step;
+    bool ProcessingWindowGroupFlags::*mode;
+    QPushButton* TTraceInterpolationProcessing::*button;
+    const char* caption;
+    std::vector<const char*> parameters;  // typed into edits 1, 2, ...
+    std::vector<std::array<const char*, 2>> rows;  // grid columns 1 and 2
+  };
+  using W = TTraceInterpolationProcessing;
+  using G = ProcessingWindowGroupFlags;
+  const Case cases[] = {
+      // Every trace of a short profile: its position and its delay.
+      {"static correction", &G::TraceGroupStatic, &W::ApplyOnAllShots, "load trace delays", {},
+       {{{"2", "1"}, {"2.5", "2"}, {"3", "3"}, {"3.5", "4"}, {"4", "5"}, {"4.5", "6"}, {"5", "7"}, {"5.5", "8"}}}},
+      // The runs of traces whose receivers lie in x 2..6, y -1..1: first and last trace.
+      {"extract", &G::TraceGroupEdit, &W::InterpolateGroups, "from xy-tracecoord.", {"2", "6", "-1", "1"},
+       {{{"2", "3"}, {"5", "6"}}}},
+      // The first trace of every ensemble and the last trace.
+      {"split file", &G::TraceGroupInterpolation, &W::GetFactorsFor3DFile, "read ensembles", {},
+       {{{"1", "0"}, {"4", "0"}, {"7", "0"}, {"8", "0"}}}},
+      // Per line its start and end position with the file's mean amplitude (21.25) over the line's.
+      {"manual gain (x)", &G::TraceGroupGain, &W::GetFactorsFor3DFile, "get factors for 3D-file", {"1", "9"},
+       {{{"2", "2.125"}, {"3", "2.125"}, {"3.5", "1.0625"}, {"4.5", "1.0625"}, {"5", "0.53125"}, {"5.5", "0.53125"}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    shell::FileHeader.DataFileNames[1] = name;
+    OpenInMode(c.mode);
+    window_.StepButton(c.step)->click();
+    for (size_t i = 0; i < c.parameters.size(); ++i) TypeParameter(static_cast<int>(i) + 1, c.parameters[i]);
+    QPushButton* button = window_.*c.button;
+    ASSERT_FALSE(button->isHidden());
+    EXPECT_EQ(button->text().toStdString(), c.caption);
+    button->click();
+    ASSERT_EQ(shell::EditValues.Count, static_cast<int32_t>(c.rows.size()));
+    for (size_t r = 1; r <= c.rows.size(); ++r) {
+      const int row = static_cast<int>(r);
+      EXPECT_EQ(Cell(row, 1).toStdString(), c.rows[r - 1][0]) << r;
+      EXPECT_EQ(Cell(row, 2).toStdString(), c.rows[r - 1][1]) << r;
+    }
+    EXPECT_TRUE(Cell(static_cast<int>(c.rows.size()) + 1, 1).isEmpty());
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  }
 }
 
 TEST_F(TraceProcessingEditListButtonsTest, BatchSaveWritesAMarkerFilePerProfile) {
