@@ -119,6 +119,8 @@ void TDataZoomForm::FormShow() {
   if (threed::Snv3DAnalysis != nullptr && threed::Snv3DAnalysis->isVisible()) hostCode_ = 1;
   if (threed::FixedArray3D_Form != nullptr && threed::FixedArray3D_Form->isVisible()) hostCode_ = 2;
   if (hostCode_ != 0) AutoSize->setEnabled(false);
+  // The picture has the size the window opens with before anything draws into it.
+  FormResize();
   AutoSizeClick();
 }
 
