@@ -163,6 +163,8 @@ struct MouseState {
   double AdaptationCursorTime = 0;
   int32_t LastAdaptationWindow = 0;
   int32_t MouseMoveCount = 0;              // mouse-move events; costly work runs every PlotDelay-th
+  int32_t CrossLastPixelX = 0;             // pixel of the large cross hair drawn last
+  int32_t CrossLastPixelY = 0;
   bool HistogramRangeSelect = false;       // the histogram window waits for a range drawn in a window
   // What a click or drag hands to the processing windows: the traces chosen, the distance
   // clicked, and the time shift of a trace being moved, now and as last drawn.

@@ -203,6 +203,11 @@ class TDataAnalysis : public QMainWindow {
   QAction* editcommentmarker1;
   QAction* WiggleWindow1;           // the single-trace window follows the cursor
   QAction* LargeCross1;             // the large cross hair follows the cursor
+  // View switches of the cursor followers; they stay hidden until the view commands come.
+  QAction* ShowCursorInSecondWindow;        // "show cursor in 2. window": the cursor mark in windows 2-4
+  QAction* showxyztraceheadercoordinates1;  // "show xyz-traceheader coordinates"
+  QAction* profilelinewithinsecondwindow1;  // "profile line within second window"
+  QAction* profileline1;                    // "profile line (trace header coord.)": the line map follows
   QAction* gpsmap1;                 // "gps map": the web map follows the window
   QToolButton* SpeedVideoSynchronization;  // "video": the video window is shown while down
   QToolButton* SpeedLayerShow;
@@ -576,8 +581,8 @@ class TDataAnalysis : public QMainWindow {
   void ProcessingRectangleEnd(QObject* Sender, int32_t X, int32_t Y);
   void BackgroundRemovalRectangleEnd(QObject* Sender, int32_t X, int32_t Y);
   // The windows that follow the cursor: companion windows and the magnifier, the hodogram, the
-  // large cross hair with the crossing points, and the video.
-  void CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y);
+  // large cross hair with the crossing points, and the video. v: the values under (X, Y).
+  void CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v);
   void HodogramMove(QObject* Sender, int32_t X, int32_t Y);
   void LargeCrossHairMove(QObject* Sender, int32_t X, int32_t Y);
   void VideoFollowMove();
@@ -1085,6 +1090,20 @@ class TDataAnalysis : public QMainWindow {
   bool LineToolDown() const;
   bool FilterWindowShown() const;
   bool TraceProcessingWindowShown() const;
+  // The followers of CompanionWindowsMove, in their order (n: the window under the cursor).
+  void WiggleWindowFollow(int32_t n, const CursorValues& v);
+  void LineMapFollow(QObject* Sender, int32_t X, int32_t Y);
+  void WebMapFollow(QObject* Sender, int32_t X, int32_t Y);
+  void CursorMarkInSplitWindows(int32_t X, int32_t Y);
+  void ProfileLineInSecondWindow(const CursorValues& v);
+  // The magnifier: the part of window n's section around (X, Y) in the zoom window, copied from
+  // the picture on a rotated or y-flipped display, plotted anew otherwise.
+  void MagnifierMove(int32_t n, int32_t X, int32_t Y);
+  void MagnifierPlot(int32_t n, int32_t X, int32_t Y);
+  // The cores drawn again over windows 1 and 2 after the followers restored them.
+  void RedrawCoresOverFollowers();
+  // The rectangle of window n's work copy (clipped to it) back into its picture.
+  void RestoreRectFromWorkCopy(int32_t n, const platform::Rect& rect);
   // Move step of the tools that drag or follow the cursor; false when the move ends there.
   bool DragToolsMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y);
 

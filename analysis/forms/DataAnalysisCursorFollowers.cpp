@@ -1,14 +1,174 @@
-// What follows the cursor besides the read-out: the single-trace and camera windows, the line
-// and web maps, the cursor and profile line in window 2, the magnifier, the hodogram, the large
-// cross hair with the crossing points, and the video. Each comes with its window; until then a
-// move leaves them alone.
+// What follows the cursor besides the read-out: the single-trace window, the line and web maps,
+// the cursor mark and the profile line in the other display windows, the magnifier
+// (DataAnalysisMagnifier.cpp), the hodogram, the large cross hair (DataAnalysisCrossHair.cpp) and
+// the video. All but the hodogram and the magnifier run on the beat (every PlotDelay-th move);
+// a follower whose window does not exist is passed over.
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/AnalysisState.h"
+#include "analysis/CursorConversions.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/VideoSynchroForm.h"
+#include "analysis/forms/WiggleWindowForm.h"
+#include "maps/forms/GPSMapForm.h"
+#include "maps/forms/IntChoiceForm.h"
+#include "picks/PickState.h"
+#include "platform/qt/RadioGroup.h"
+#include "plot/PlotState.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/scans/TraceLookups.h"
+#include "shell/state/ShellState.h"
 
 namespace analysis {
+namespace {
 
-void TDataAnalysis::CompanionWindowsMove(QObject*, int32_t, int32_t) {}
+bool OnTheBeat() { return Mouse.MouseMoveCount % std::max(shell::GlobalSettings.PlotDelay, 1) == 0; }
+
+bool Within(double value, double a, double b) { return value >= std::min(a, b) && value <= std::max(a, b); }
+
+int32_t RoundToInt(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+
+// The letter "x" of the symbol font, centred at (x, y), without a background.
+void DrawCursorMark(platform::Canvas& canvas, int32_t x, int32_t y) {
+  canvas.font = shell::Globals.SymbolFont;
+  canvas.brush.style = platform::BrushStyle::Clear;
+  canvas.TextOut(x - canvas.TextWidth("x") / 2, y - canvas.TextHeight("x") / 2 - 1, "x");
+}
+
+}  // namespace
+
+void TDataAnalysis::CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v) {
+  const int32_t n = WindowOfSender(Sender);
+  const bool beat = OnTheBeat();
+  if (beat) {
+    WiggleWindowFollow(n, v);
+    // The camera images follow once their viewer exists. The maps follow the cursor while no GPS
+    // position from the serial port drives them; that synchronisation is not built yet.
+    LineMapFollow(Sender, X, Y);
+    if (gpsmap1->isChecked()) WebMapFollow(Sender, X, Y);
+    if (ShowCursorInSecondWindow->isChecked() && Sender == Images[1]) CursorMarkInSplitWindows(X, Y);
+    if (showxyztraceheadercoordinates1->isChecked() && profilelinewithinsecondwindow1->isChecked() &&
+        plot::PlotGlobals.DataSlotCount >= 2 && Sender == Images[1]) {
+      ProfileLineInSecondWindow(v);
+    }
+  }
+  if (StatGlassButton->isChecked()) MagnifierMove(n, X, Y);
+}
+
+void TDataAnalysis::WiggleWindowFollow(int32_t n, const CursorValues& v) {
+  if (!WiggleWindow1->isChecked() || WiggleWindowForm == nullptr) return;
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  if (!(v.V >= h.StartTime && v.V <= h.StartTime + h.TimeRange)) return;
+  if (h.ProfileStart != h.ProfileEnd && !Within(v.H, h.ProfileStart, h.ProfileEnd)) return;
+  const plot::SectionWindowState& s = AnalysisWindow.Win[static_cast<size_t>(n)];
+  WiggleWindowForm->ActualizeImage(static_cast<float>(s.ShownYMin), static_cast<float>(s.ShownYMax),
+                                   static_cast<float>(v.V), n);
+}
+
+void TDataAnalysis::LineMapFollow(QObject* Sender, int32_t X, int32_t Y) {
+  maps::TIntChoiceForm* map = maps::IntChoiceForm;
+  if (map == nullptr) return;
+  const shell::TTraceRecord& t = shell::Traces.TraceHeader;
+  const bool useZ = map->UseZCoordinates->isChecked();
+  if (SpeedPick->isChecked() && (map->ShowCurrentPicks->isChecked() || map->ShowActualPicks->isChecked())) {
+    map->ActualizeActPosition(t.RecX, t.RecY, true, platform::clBlue, 5);
+    if (ContinuousPick->isChecked() && Mouse.ContinuousPickActive && SetButton->isChecked()) {
+      map->ActualizeCurrentPicks(0, PickPanelColor(), 2);
+    }
+    map->update();
+    return;
+  }
+  if (!profileline1->isChecked()) return;
+  const auto positions = [&](platform::Color receiver, platform::Color shot, bool reset) {
+    map->ActualizeActPosition(t.RecX, useZ ? t.RecZ : t.RecY, reset, receiver, 5);
+    if (map->ShowShotPositions->isChecked()) map->ActualizeActPosition(t.ShotX, useZ ? t.ShotZ : t.ShotY, false, shot, 5);
+  };
+  positions(platform::clBlue, platform::clGreen, true);
+  if (map->ShowSecondLinePosition->isChecked() && plot::PlotGlobals.ShowSecondLine) {
+    // The trace of window 2 at the same pixel, its header read with it.
+    CursorContext context = ReadOutContext();
+    context.ReadAmplitude = true;
+    PixelToDataValues(X, Y, 2, context);
+    positions(platform::clBlack, platform::clBlue, false);
+    if (Sender == Images[1]) PixelToDataValues(X, Y, 1, context);
+  }
+}
+
+void TDataAnalysis::WebMapFollow(QObject*, int32_t, int32_t) {
+  maps::TGPSMapForm* map = maps::GPSMapForm;
+  if (map == nullptr) return;
+  // The header of the Sender's trace is the current one: the read-out has just read it.
+  const shell::TTraceRecord& t = shell::Traces.TraceHeader;
+  map->ActualizeActPosition(t.RecX, t.RecY, false, platform::clBlack, 5, 1);
+  if (map->ShowShotPositions->isChecked()) map->ActualizeActPosition(t.ShotX, t.ShotY, false, platform::clBlue, 5, 2);
+}
+
+void TDataAnalysis::CursorMarkInSplitWindows(int32_t X, int32_t Y) {
+  const int32_t last = std::min(plot::PlotGlobals.DataSlotCount, AnalysisWindowCount);
+  const picks::PickSetGlobals& p = picks::PickSets;
+  for (int32_t n = 2; n <= std::max(last, 2); ++n) {
+    RestoreFromWorkCopy(n);
+    if (shell::GlobalSettings.PlotPicksOnSecondLine && p.ActLineGraphPointCount > 0 && SpeedPick->isChecked()) {
+      PlotPicksInWindow(n, p.ActLineGraphPointCount, picks::PickSets.ActLineGraph, 1, p.ActLineGraphPointCount, false,
+                        false, false);
+    }
+    platform::QtPicture& picture = Images[static_cast<size_t>(n)]->Picture();
+    DrawCursorMark(picture.GetCanvas(), X, Y);
+    picture.Repaint();
+  }
+}
+
+void TDataAnalysis::ProfileLineInSecondWindow(const CursorValues& v) {
+  RestoreFromWorkCopy(2);
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  const plot::SectionWindowState& s = AnalysisWindow.Win[2];
+  const double xPerPixel = g.XUnitsPerPixel[2];
+  const double tPerPixel = g.YUnitsPerPixel[2];
+  double across = 0;
+  double down = 0;
+  if (h.DataType == 0) {
+    // Window 2 shows the profile line as a map: receiver x across, receiver y down.
+    across = shell::Traces.TraceHeader.RecX;
+    down = shell::Traces.TraceHeader.RecY;
+  } else if (h.DataType == 4) {
+    // A time slice: the trace of the second file whose receiver lies nearest to the cursor's
+    // position, at its distance and the cursor trace's elevation.
+    down = shell::Traces.TraceHeader.RecZ;
+    shell::ReadListedFileHeader(2);
+    int32_t trace = 0;
+    double recX = 0;
+    double recY = 0;
+    shell::FindTraceNearestReceiverXY(v.H, v.V, trace, across, recX, recY, h.DataFileNames[2]);
+    shell::ReadListedFileHeader(1);
+  } else {
+    return;
+  }
+  if (!(xPerPixel > 0) || !(tPerPixel > 0)) return;
+  platform::QtPicture& picture = Images[2]->Picture();
+  DrawCursorMark(picture.GetCanvas(), g.PlotMarginLeft + RoundToInt((across - s.ShownXMin) / xPerPixel),
+                 g.PlotMarginTop + RoundToInt((down - s.ShownYMin) / tPerPixel));
+  picture.Repaint();
+}
+
+// The hodogram and the 3D cube follow the cursor once their windows exist.
 void TDataAnalysis::HodogramMove(QObject*, int32_t, int32_t) {}
-void TDataAnalysis::LargeCrossHairMove(QObject*, int32_t, int32_t) {}
-void TDataAnalysis::VideoFollowMove() {}
+
+void TDataAnalysis::VideoFollowMove() {
+  if (!SpeedVideoSynchronization->isChecked() || VideoSynchroForm == nullptr ||
+      VideoSynchroForm->AutoSynchronization->ItemIndex() != 2) {
+    return;
+  }
+  VideoSynchroForm->show();
+  VideoSynchroForm->raise();
+  VideoSynchroForm->ActualizeActVideo(CursorReadOut.ReadOutTraceNo, false);
+}
 
 }  // namespace analysis

@@ -159,7 +159,7 @@ void TDataAnalysis::Image1MouseMove(QObject* Sender, Qt::MouseButtons Held, int3
   }
 
   ShowReadOut(Sender, X, Y, v, secondAmplitude, overlay);
-  CompanionWindowsMove(Sender, X, Y);
+  CompanionWindowsMove(Sender, X, Y, v);
   if (processing::TraceInterpolationProcessing == nullptr) return;
   if (!DragToolsMove(Sender, Held, X, Y)) {
     m.DragLastPixelX = X;

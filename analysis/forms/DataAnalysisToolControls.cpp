@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -90,7 +91,14 @@ void TDataAnalysis::BuildInterpretationToolControls() {
   editcommentmarker1 = new QAction(QStringLiteral("&edit comment markers"), this);
   editcommentmarker1->setCheckable(true);
   BuildCommentMarkerPanel();
-  WiggleWindow1 = HiddenMenuItem(this, "wiggle window");
+  // The single-trace window follows the cursor while its View item is checked.
+  auto* view = qobject_cast<QMenu*>(crossingpoints1->parent());
+  WiggleWindow1 = view->addAction(QStringLiteral("&WiggleWindow"));
+  WiggleWindow1->setCheckable(true);
+  ShowCursorInSecondWindow = HiddenMenuItem(this, "show cursor in 2. window");
+  showxyztraceheadercoordinates1 = HiddenMenuItem(this, "show xyz-traceheader coordinates");
+  profilelinewithinsecondwindow1 = HiddenMenuItem(this, "profile line within second window");
+  profileline1 = HiddenMenuItem(this, "profile line (trace header coord.)");
   gpsmap1 = HiddenMenuItem(this, "gps map");
   SpeedVideoSynchronization = HiddenToolButton(Panel1, "SpeedVideoSynchronization", "video");
   connect(SpeedVideoSynchronization, &QToolButton::toggled, this, [this] { SpeedVideoSynchronizationClick(); });

@@ -2,6 +2,7 @@
 // Single-trace wiggle window. One instance exists from start-up on; it stays hidden until it is
 // shown.
 #include <QWidget>
+#include <cstdint>
 
 #include "analysis/forms/AnalysisFormsState.h"
 
@@ -12,6 +13,11 @@ class TWiggleWindowForm : public QWidget {
 
  public:
   explicit TWiggleWindowForm(QWidget* parent = nullptr);
+
+  // Redraws the window for the trace under the cursor of display window `window`, over the
+  // times timeMin..timeMax with the cursor at `time`. The trace views are not built yet, so
+  // there is nothing to redraw.
+  void ActualizeImage(float timeMin, float timeMax, float time, int32_t window);
 };
 
 }  // namespace analysis

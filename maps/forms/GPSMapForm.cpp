@@ -12,12 +12,16 @@ TGPSMapForm::TGPSMapForm(QWidget* parent) : QWidget(parent) {
   ShowPick = new QToolButton(this);
   ShowPick->setText(QStringLiteral("picks"));
   ShowPick->setCheckable(true);
+  ShowShotPositions = new QCheckBox(QStringLiteral("shot positions"), this);
   auto* options = new QHBoxLayout(this);
   options->addWidget(UseBitmapImage);
   options->addWidget(ShowPick);
+  options->addWidget(ShowShotPositions);
   options->addStretch();
 }
 
 void TGPSMapForm::ViewPicks() {}
+
+void TGPSMapForm::ActualizeActPosition(double, double, bool, platform::Color, int32_t, int32_t) {}
 
 }  // namespace maps

@@ -20,10 +20,18 @@ class TIntChoiceForm : public QWidget {
   // The map shows the picks of the 2D window ("current picks", "actual picks").
   QCheckBox* ShowCurrentPicks;
   QCheckBox* ShowActualPicks;
+  // What the position marks of the 2D window's cursor show: z in place of y, the shot beside the
+  // receiver, the second line's position beside the primary's.
+  QCheckBox* UseZCoordinates;
+  QCheckBox* ShowShotPositions;
+  QCheckBox* ShowSecondLinePosition;
 
   // Draws the current picks (their receiver x and y) on the line map. The map itself is not
   // drawn yet, so there is nothing to draw them on.
   void ActualizeCurrentPicks(int32_t flag, platform::Color color, int32_t size);
+  // Draws the current position as a circle of `size` in `color`, the map restored first with
+  // `resetImage`. Nothing to draw it on yet, as above.
+  void ActualizeActPosition(double x, double y, bool resetImage, platform::Color color, int32_t size);
 };
 
 }  // namespace maps
