@@ -63,6 +63,19 @@ TEST_F(WindowPlacementWindowTest, AWindowOpensInsideTheScreenAndStaysThereWhenIt
   EXPECT_EQ(window.frameGeometry().right(), area.right());
 }
 
+TEST_F(WindowPlacementWindowTest, AWindowPlacedBeforeItsFrameIsKnownKeepsRoomForTheTitleBar) {
+  // Before the first showing the window manager has drawn no frame: the window at the corner is
+  // moved in by the frame it will get, so that its title bar and left edge open on the screen.
+  const QRect area = Area();
+  QWidget window;
+  window.setGeometry(area.left(), area.top(), 300, 200);
+  ASSERT_EQ(window.frameGeometry(), window.geometry());
+  KeepWindowOnScreen(window, false);
+  const QMargins frame = WindowFrameAllowance();
+  EXPECT_EQ(window.pos(), area.topLeft() + QPoint(frame.left(), frame.top()));
+  EXPECT_EQ(window.size(), QSize(300, 200));
+}
+
 // Counts the times its window is blocked by a modal window.
 class BlockedCounter : public QObject {
  public:
