@@ -212,12 +212,6 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* SpeedVideoSynchronization;  // "video": the video window is shown while down
   QToolButton* SpeedLayerShow;
   QToolButton* Speed3Comp;
-  QFrame* ThreeCompPanel;
-  platform::RadioGroup* ThreeCompSortBox;  // "ensembles", "components"
-  platform::RadioGroup* ThreeCompView;     // "xyz", "xy", "xz", "yz", "x", "y", "z"
-  QCheckBox* ThreeCompColorTransfer;
-  QLineEdit* ThreeCompAnalysisLength;  // "analysis window" in the time unit
-  QFrame* PickPanel;
   // The magnifying glass: while the button is down the zoom window shows the section around the
   // cursor. The Plot menu item "Magnifying&Glass" switches it too.
   QToolButton* StatGlassButton;
@@ -226,6 +220,12 @@ class TDataAnalysis : public QMainWindow {
   // Where the 2D window is the program's working window (quick-2D and crosshole editions), the
   // main window keeps the 2D window's position.
   void FormPaint();
+  QFrame* ThreeCompPanel;
+  platform::RadioGroup* ThreeCompSortBox;  // "ensembles", "components"
+  platform::RadioGroup* ThreeCompView;     // "xyz", "xy", "xz", "yz", "x", "y", "z"
+  QCheckBox* ThreeCompColorTransfer;
+  QLineEdit* ThreeCompAnalysisLength;  // "analysis window" in the time unit
+  QFrame* PickPanel;
   QCheckBox* PickUse3DPicks;
   QCheckBox* PickAutoLoad;               // "autom.load": a primary load reads the profile's pick file
   QLineEdit* PickAutoLoadPostPosition;   // text after the profile name in that pick file's name
@@ -580,13 +580,6 @@ class TDataAnalysis : public QMainWindow {
   void TraceMoveEnd(QObject* Sender, int32_t X, int32_t Y);
   void ProcessingRectangleEnd(QObject* Sender, int32_t X, int32_t Y);
   void BackgroundRemovalRectangleEnd(QObject* Sender, int32_t X, int32_t Y);
-  // The windows that follow the cursor: companion windows and the magnifier, the hodogram, the
-  // large cross hair with the crossing points, and the video. v: the values under (X, Y).
-  void CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v);
-  void HodogramMove(QObject* Sender, int32_t X, int32_t Y);
-  void LargeCrossHairMove(QObject* Sender, int32_t X, int32_t Y);
-  void VideoFollowMove();
-  // The phase follower from the clicked point (v: the click's values); it goes on along the
   // What these tools share: the rubber band erased, window n's picture made its work copy, the
   // autopick search window drawn from its four corners, the trace move begun at (X, Y) of
   // window n.
@@ -600,6 +593,13 @@ class TDataAnalysis : public QMainWindow {
   void HandClickedPointOver();
   void ShowFilterWindowWith(QObject* Sender);
   void ShowTraceProcessingWindowWith(QObject* Sender);
+  // The windows that follow the cursor: companion windows and the magnifier, the hodogram, the
+  // large cross hair with the crossing points, and the video. v: the values under (X, Y).
+  void CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v);
+  void HodogramMove(QObject* Sender, int32_t X, int32_t Y);
+  void LargeCrossHairMove(QObject* Sender, int32_t X, int32_t Y);
+  void VideoFollowMove();
+  // The phase follower from the clicked point (v: the click's values); it goes on along the
   // profile through the autoscroll to the right.
   void StartPhaseFollower(const CursorValues& v);
   // One more run of the follower on the part of the profile the autoscroll just brought into
@@ -922,6 +922,7 @@ class TDataAnalysis : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -944,7 +945,6 @@ class TDataAnalysis : public QMainWindow {
   void BuildFloatingTable();
   // The mouse over the floating table; true when the event was taken (a right-button drag).
   bool FloatingTableEvent(QObject* watched, QEvent* event);
-  void paintEvent(QPaintEvent* event) override;
   // Window n's cores drawn again and the adaptation table rebuilt from them.
   void RedrawCoresAndTable(int32_t window);
   // The curve at the last cursor position of the active window and the stored entries.

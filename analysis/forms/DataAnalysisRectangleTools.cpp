@@ -16,7 +16,9 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/CursorConversions.h"
+#include "analysis/forms/AnalysisFormsState.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/HistogramForm.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
 #include "picks/AutoPick.h"
@@ -66,6 +68,17 @@ void InvertedRectangle(platform::Canvas& canvas, int32_t x, int32_t y) {
   canvas.brush.style = platform::BrushStyle::Clear;
   canvas.pen = {platform::clBlack, 2, platform::PenStyle::Solid, platform::PenMode::Not};
   canvas.Rectangle(Mouse.DragStartPixelX, Mouse.DragStartPixelY, x, y);
+}
+
+// A rectangle for a processing or the spectrum window begins at pixel (x, y) with the values v.
+void BeginRectangleDrag(const CursorValues& v, int32_t x, int32_t y) {
+  MouseState& m = Mouse;
+  m.DragStartDistance = v.D;
+  m.DragStartTime = v.T;
+  m.DragStartPixelX = m.DragLastPixelX = x;
+  m.DragStartPixelY = m.DragLastPixelY = y;
+  m.MouseDragActive = true;
+  m.ProcessingRectangleActive = true;
 }
 
 bool ChecksAnyOf(const processing::TTraceInterpolationProcessing& w, std::initializer_list<const char*> names) {
@@ -269,16 +282,11 @@ void TDataAnalysis::FilterWindowClick(QObject* Sender, Qt::MouseButton Button, i
     if (!right) m.FilterTracePickActive = true;
     return;
   }
-  m.DragStartDistance = v.D;
-  m.DragStartTime = v.T;
   if (right) {
     ShowFilterWindowWith(Images[1]);
-    return;
+  } else {
+    BeginRectangleDrag(v, X, Y);
   }
-  m.DragStartPixelX = m.DragLastPixelX = X;
-  m.DragStartPixelY = m.DragLastPixelY = Y;
-  m.MouseDragActive = true;
-  m.ProcessingRectangleActive = true;
 }
 
 void TDataAnalysis::FilterPreviewTraceMove(QObject*, int32_t X, int32_t Y) {
@@ -338,16 +346,11 @@ void TDataAnalysis::TraceProcessingClick(QObject* Sender, Qt::MouseButton Button
     m.MouseDragActive = false;
     return;
   }
-  m.DragStartDistance = v.D;
-  m.DragStartTime = v.T;
   if (right) {
     ShowTraceProcessingWindowWith(Images[1]);
-    return;
+  } else {
+    BeginRectangleDrag(v, X, Y);
   }
-  m.DragStartPixelX = m.DragLastPixelX = X;
-  m.DragStartPixelY = m.DragLastPixelY = Y;
-  m.MouseDragActive = true;
-  m.ProcessingRectangleActive = true;
 }
 
 void TDataAnalysis::ProcessingRectangleEnd(QObject*, int32_t X, int32_t Y) {
@@ -423,14 +426,7 @@ void TDataAnalysis::TraceMoveEnd(QObject*, int32_t, int32_t) {
 // --- The range of the spectrum window -----------------------------------------------------------
 
 void TDataAnalysis::HistogramRangeStart(QObject* Sender, int32_t X, int32_t Y) {
-  MouseState& m = Mouse;
-  const CursorValues v = PixelToDataValues(X, Y, Sender == Images[2] ? 2 : 1, ReadOutContext());
-  m.DragStartDistance = v.D;
-  m.DragStartTime = v.T;
-  m.DragStartPixelX = m.DragLastPixelX = X;
-  m.DragStartPixelY = m.DragLastPixelY = Y;
-  m.MouseDragActive = true;
-  m.ProcessingRectangleActive = true;
+  BeginRectangleDrag(PixelToDataValues(X, Y, Sender == Images[2] ? 2 : 1, ReadOutContext()), X, Y);
 }
 
 void TDataAnalysis::HistogramRangeEnd(QObject*, int32_t X, int32_t Y) {
@@ -451,7 +447,10 @@ void TDataAnalysis::HistogramRangeEnd(QObject*, int32_t X, int32_t Y) {
   range.LastTrace = shell::TruncDownward(q2) + 1;
   range.FirstSample = *SampleOf(m.DragStartTime);
   range.LastSample = *SampleOf(v.T);
-  // The spectrum window recomputes its range here (HistogramForm->RecomputeAll()) once it is built.
+  if (HistogramForm != nullptr) {
+    HistogramForm->RecomputeAll();
+    HistogramForm->raise();
+  }
 }
 
 }  // namespace analysis

@@ -111,7 +111,9 @@ TEST_F(DataAnalysisMouseDispatchTest, AMouseDownGoesToTheFirstToolThatAppliesAnd
        Qt::LeftButton, 1, false, true, false},
       {"trace-processing window's rectangle", [this](TDataAnalysis&) { traceProcessing_.show(); }, Qt::LeftButton, 1,
        false, true, true},
-      {"comment markers", check(window_.editcommentmarker1), Qt::LeftButton, 1, false, true, false},
+      // Opened as its menu item does, which lays the marker table out.
+      {"comment markers", [](TDataAnalysis& w) { w.editcommentmarker1->trigger(); }, Qt::LeftButton, 1, false, true,
+       false},
       {"adaptation with picking off",
        [](TDataAnalysis& w) {
          w.SpeedPick->setChecked(false);

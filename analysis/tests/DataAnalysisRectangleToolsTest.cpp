@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "analysis/CursorConversions.h"
+#include "analysis/forms/AnalysisFormsState.h"
+#include "analysis/forms/HistogramForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "picks/AutoPick.h"
 #include "picks/PickState.h"
@@ -355,6 +357,39 @@ TEST_F(DataAnalysisRectangleToolsTest, AMovedTraceContinuesFromItsShift) {
   EXPECT_EQ(shell::EditValues.TraceNumbers[1], 10);
   EXPECT_NEAR(shell::EditValues.Values[1], expected, 1e-5);
   EXPECT_FALSE(Mouse.TraceMoveActive);
+  EXPECT_EQ(Picture(1), window_.WorkImages[1]->Image());
+}
+
+// With "enable manual zoom" down in the spectrum window, a range dragged in window 1 becomes its
+// range and the window computes it.
+TEST_F(DataAnalysisRectangleToolsTest, ARangeDraggedInWindowOneIsTheRangeTheSpectrumWindowComputes) {
+  window_.ProfileInformation->trigger();
+  ASSERT_NE(HistogramForm, nullptr);
+  HistogramForm->SelectRange->click();
+  ASSERT_TRUE(Mouse.HistogramRangeSelect);
+  // Ending a pixel right of trace 12 (its own pixel may lie a little left of it).
+  const QPoint end = PixelOf(1, 12, 30) + QPoint(1, 0);
+  Down(PixelOf(1, 4, 6));
+  Move(end);
+  Up(end);
+  const QTableWidget& range = *HistogramForm->StringGrid1;
+  EXPECT_EQ(range.item(1, 1)->text(), QStringLiteral("4"));
+  EXPECT_EQ(range.item(1, 2)->text(), QStringLiteral("12"));
+  EXPECT_EQ(range.item(2, 1)->text(), QStringLiteral("6"));
+  EXPECT_EQ(range.item(2, 2)->text(), QStringLiteral("30"));
+  HistogramForm->close();
+}
+
+// A click with the marker editor on sets a comment marker at the clicked trace; with the large
+// cross hair its mark goes into the work copy, which the cross hair restores from.
+TEST_F(DataAnalysisRectangleToolsTest, AMarkerPointGoesToTheClickedTraceAndIntoTheWorkCopy) {
+  window_.editcommentmarker1->trigger();
+  ASSERT_TRUE(window_.editcommentmarker1->isChecked());
+  window_.SetButton->setChecked(true);
+  window_.LargeCross1->setChecked(true);
+  Click(PixelOf(1, 9, 20));
+  ASSERT_EQ(shell::EditValues.Count, 1);
+  EXPECT_EQ(shell::EditValues.TraceNumbers[1], 9);
   EXPECT_EQ(Picture(1), window_.WorkImages[1]->Image());
 }
 
