@@ -1,15 +1,19 @@
 // The trace-processing window's edit tools in the 2D window: the status-line prompt of the edit
-// modes, the mark of an edit point that a grid row removal takes away and the pick-save form
-// after a run that carried the picks.
+// modes, the mark of an edit point that a grid row removal takes away, the picks that "load
+// pick data" loads through the window's dialog and the pick-save form after a run that carried
+// the picks.
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "picks/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveForm.h"
 #include "processing/ProcessingState.h"
@@ -89,6 +93,37 @@ TEST_F(TraceProcessingEditHooksTest, RemovingAGridRowErasesThePointsMarkInWindow
     }
   }
   EXPECT_EQ(changedElsewhere, 0);
+}
+
+// "load pick data" of "static correction" loads a pick file through the 2D window's dialog,
+// which makes it the actual picks, and lists them: distance and time, in trace order. A
+// cancelled dialog lists the actual picks as they are.
+TEST_F(TraceProcessingEditHooksTest, LoadPickDataListsThePicksOfTheChosenFile) {
+  platform::CreateFolder(folder_ / "proj/LINEDATA");
+  platform::CreateFolder(folder_ / "proj/ASCII");
+  const std::string file = folder_.Write("proj/ASCII/delays.txt", "9 8\n2 4\n5 6\n");
+  processing::ProcessingWindowGroups = {};
+  processing::ProcessingWindowGroups.TraceGroupStatic = true;
+  traceProcessing_.FormActivate(nullptr);
+  traceProcessing_.StepButton("static correction")->click();
+  ASSERT_FALSE(traceProcessing_.LoadPickData->isHidden());
+  picks::PickSets.ActLineGraphPointCount = 0;
+  for (const bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled);
+    prompter_.QueueOpenFiles(cancelled ? std::vector<std::string>{} : std::vector<std::string>{file}, 2);
+    traceProcessing_.LoadPickData->click();
+    EXPECT_EQ(picks::PickSets.ActLineGraphPointCount, 3);
+    EXPECT_EQ(AnalysisWindow.ActPickFileName, file);
+    ASSERT_EQ(shell::EditValues.Count, 3);
+    const QTableWidget& grid = *traceProcessing_.StringGrid1;
+    const std::vector<std::array<const char*, 2>> rows{{"2", "4"}, {"5", "6"}, {"9", "8"}};
+    for (int r = 1; r <= 3; ++r) {
+      EXPECT_EQ(grid.item(r, 1)->text().toStdString(), rows[static_cast<size_t>(r - 1)][0]) << r;
+      EXPECT_EQ(grid.item(r, 2)->text().toStdString(), rows[static_cast<size_t>(r - 1)][1]) << r;
+    }
+    EXPECT_EQ(shell::EditValues.TraceNumbers[3], 10) << "the trace at 9 m";
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  }
 }
 
 // After a marker interpolation that replaced the actual picks the user is offered to save them.

@@ -1,6 +1,7 @@
-// A step of the trace-processing window run from Start on the profile of the 2D window: the
-// output comes back as the 2D window's second line, processed at its pixels; a marker
-// interpolation between comment markers makes the traces equidistant and carries the picks.
+// Steps of the trace-processing window chosen from the 2D window's Processing menu and run from
+// Start on its profile: the output comes back as the 2D window's second line, processed at its
+// pixels; a marker interpolation between comment markers makes the traces equidistant and
+// carries the picks.
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -11,13 +12,19 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "io/CommentMarkerCodes.h"
 #include "picks/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveForm.h"
+#include "platform/qt/RadioGroup.h"
 #include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/forms/OneDProcessing.h"
+#include "processing/forms/SequenceProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/TraceFile.h"
@@ -27,37 +34,86 @@ namespace {
 
 class TraceProcessingRunTest : public testsupport::DataAnalysisTest {
  protected:
+  void SetUp() override {
+    DataAnalysisTest::SetUp();
+    // The Processing menu opens its windows only beside the other two processing windows.
+    processing::OneDProcessing = &filter_;
+    processing::SequenceProcessing = &sequence_;
+  }
+  void TearDown() override {
+    traceProcessing_.hide();
+    processing::OneDProcessing = nullptr;
+    processing::SequenceProcessing = nullptr;
+    DataAnalysisTest::TearDown();
+  }
   QRgb At(int32_t window, int32_t t, int32_t s) const { return Picture(window).pixel(PixelOf(window, t, s)); }
+  // Opens the trace-processing window through the Processing menu item `item`.
+  void ChooseFromMenu(QAction* item) {
+    item->trigger();
+    ASSERT_TRUE(traceProcessing_.isVisible());
+    traceProcessing_.FormActivate(nullptr);
+  }
+  void TypeParameter(size_t row, const char* text) {
+    traceProcessing_.FilterEdits[row]->setText(QString::fromLatin1(text));
+    traceProcessing_.Filter1EditChange(static_cast<int>(row));
+  }
   // Samples 1..20 swing +-10, the later ones +-1000; even samples are positive.
   static float QuietThenLoud(int32_t, int32_t s) { return (s % 2 == 0 ? 1.0F : -1.0F) * (s <= 20 ? 10.0F : 1000.0F); }
+  // Even traces swing +-100, odd ones +-1000.
+  static float WeakEvenTraces(int32_t t, int32_t s) {
+    return (s % 2 == 0 ? 1.0F : -1.0F) * (t % 2 == 0 ? 100.0F : 1000.0F);
+  }
+
+  processing::TOneDProcessing filter_;
+  processing::TSequenceProcessing sequence_;
 };
 
-TEST_F(TraceProcessingRunTest, AgcOutputIsShownInWindowTwoWithTheQuietPartLifted) {
-  Open(window_.procdata1, {Profile("LINE.00T", 20, 40, QuietThenLoud)});
-  EXPECT_NE(At(1, 5, 4), At(1, 5, 30)) << "the input is quiet at first";
+// A step of the "&Gain" item run by Start: the output is shown in window 2, where two places
+// that differ in the input show one colour, that of the stronger place in window 1.
+TEST_F(TraceProcessingRunTest, GainStepsFromTheMenuShowTheirOutputInWindowTwo) {
+  struct Case {
+    const char* step;
+    float (*value)(int32_t, int32_t);
+    std::function<void()> setUp;  // the step's controls
+    std::array<int32_t, 2> weak;    // trace, sample
+    std::array<int32_t, 2> strong;
+  };
+  const Case cases[] = {
+      {"AGC-Gain", QuietThenLoud, [this] { TypeParameter(1, "10"); }, {5, 4}, {5, 30}},
+      // "y-direction" with "12121212...": every even trace times the factor of channel 2.
+      {"compensate stripes", WeakEvenTraces,
+       [this] {
+         traceProcessing_.RemoveStripesDirection->Button(1)->click();
+         traceProcessing_.RemoveStripesPattern->Button(0)->click();
+         TypeParameter(1, "10");
+       },
+       {4, 9}, {5, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    Open(window_.procdata1, {Profile("LINE.00T", 20, 40, c.value)});
+    const auto [wt, ws] = c.weak;
+    const auto [st, ss] = c.strong;
+    EXPECT_NE(At(1, wt, ws), At(1, st, ss)) << "the input differs";
 
-  processing::ProcessingWindowGroups = {};
-  processing::ProcessingWindowGroups.TraceGroupGain = true;
-  shell::StepGlobals.CurrentStep.StepName = "";
-  traceProcessing_.show();
-  traceProcessing_.FormActivate(nullptr);
-  traceProcessing_.AGCGain->click();
-  traceProcessing_.FilterEdits[1]->setText(QStringLiteral("10"));
-  traceProcessing_.Filter1EditChange(1);
-  traceProcessing_.ProcessingLabelSpinEdit->setValue(4);
-  traceProcessing_.StartClick();
+    ChooseFromMenu(window_.Gain1);
+    EXPECT_TRUE(processing::ProcessingWindowGroups.TraceGroupGain);
+    traceProcessing_.StepButton(c.step)->click();
+    c.setUp();
+    traceProcessing_.ProcessingLabelSpinEdit->setValue(4);
+    traceProcessing_.StartClick();
 
-  const std::string output = folder_ / "proj/PROCDATA/LINE.04T";
-  EXPECT_EQ(shell::FileHeader.DataFileNames[2], output);
-  EXPECT_TRUE(plot::PlotGlobals.VerticalSplit);
-  ASSERT_FALSE(window_.Images[2]->isHidden());
-  EXPECT_TRUE(window_.isEnabled());
-  // After the gain sample 4 is as strong as sample 30, so both show one colour in window 2,
-  // while window 1 still shows the input.
-  EXPECT_EQ(At(2, 5, 4), At(2, 5, 30));
-  EXPECT_EQ(At(2, 5, 4), At(1, 5, 30));
-  EXPECT_NE(At(1, 5, 4), At(1, 5, 30));
-  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+    const std::string output = folder_ / "proj/PROCDATA/LINE.04T";
+    EXPECT_EQ(shell::FileHeader.DataFileNames[2], output);
+    EXPECT_TRUE(plot::PlotGlobals.VerticalSplit);
+    ASSERT_FALSE(window_.Images[2]->isHidden());
+    EXPECT_TRUE(window_.isEnabled());
+    EXPECT_EQ(At(2, wt, ws), At(2, st, ss));
+    EXPECT_EQ(At(2, wt, ws), At(1, st, ss));
+    EXPECT_NE(At(1, wt, ws), At(1, st, ss)) << "window 1 still shows the input";
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+    traceProcessing_.hide();
+  }
 }
 
 // Comment markers on traces 1, 6 and 31 of a profile whose samples hold the trace number, 10 m

@@ -1,5 +1,9 @@
 // The steps that run flows of other steps, started from the trace-processing window's Start as
-// the user does: the output shown in window 2 and the sequence window's flow as it was.
+// the user does: the output shown in window 2 and the sequence window's flow as it was; the
+// corridor stack chosen from the 2D window's menu finds or asks for its velocity model.
+#include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@
 #include "picks/PickFile.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
+#include "platform/qt/RadioGroup.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
@@ -75,6 +80,50 @@ TEST_F(SubSequenceStepsFromTheWindowTest, AVSPCorridorStackShowsTheTracesMovedDo
   ExpectShown("VSP1");
   EXPECT_NE(At(2, 10, 25), At(2, 10, 5));
   EXPECT_EQ(At(2, 10, 35), At(2, 10, 5));
+}
+
+// Chosen from the "&Trace Interpolation/Resorting" item and set in its panel, the corridor stack
+// asks at Start for its model in ROHDATA while no <name>.VEL is there, and a cancelled choice
+// runs nothing; with VSP1.VEL there it asks nothing and shows its output.
+TEST_F(SubSequenceStepsFromTheWindowTest, ACorridorStackFromTheMenuAsksForItsModelOnlyWhenNoneIsBesideTheRawProfile) {
+  Open(window_.procdata1, {Profile("VSP1.00T", 20, 40, Flat, "Pointmode", 0,
+                                   [](int32_t, shell::TTraceRecord& record) { record.RecZ = 1; })});
+  SetUserFlow();
+  window_.traceinterpolation1->trigger();
+  ASSERT_TRUE(traceProcessing_.isVisible());
+  traceProcessing_.FormActivate(nullptr);
+  traceProcessing_.StepButton("VSP corridor stack")->click();
+  traceProcessing_.CorridorStackRadioGroup->Button(1)->click();  // "only correction"
+  traceProcessing_.CorridorStackDuplicatedTraces->setValue(1);
+  traceProcessing_.FilterEdits[1]->setText(QStringLiteral("10"));  // the corridor width
+  traceProcessing_.Filter1EditChange(1);
+  traceProcessing_.ProcessingLabelSpinEdit->setValue(1);
+  const std::string output = folder_ / "proj/PROCDATA/VSP1.01T";
+
+  prompter_.Clear();  // the load's dialog
+  prompter_.QueueOpenFiles({});
+  traceProcessing_.StartClick();
+  ASSERT_EQ(prompter_.FileDialogs().size(), 1U);
+  EXPECT_EQ(prompter_.FileDialogs()[0].folder, folder_ / "proj/ROHDATA");
+  EXPECT_EQ(prompter_.FileDialogs()[0].filter, "velocity model(*.vel)|*.vel");
+  EXPECT_FALSE(platform::FileExists(output));
+  EXPECT_TRUE(shell::FileHeader.DataFileNames[2].empty());
+  EXPECT_TRUE(window_.Images[2]->isHidden());
+  EXPECT_TRUE(window_.isEnabled());
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  ExpectUserFlow();
+
+  // The same model as above: the corridor at output samples 21..29.
+  ASSERT_EQ(platform::WriteFileAtomically(folder_ / "proj/ROHDATA/VSP1.VEL",
+                                          "vsp\r\nMETER\r\n0 0\r\n0 0.1\r\n100 0.1\r\n"),
+            0);
+  prompter_.Clear();
+  traceProcessing_.StartClick();
+  EXPECT_TRUE(prompter_.FileDialogs().empty());
+  ExpectShown("VSP1");
+  ASSERT_FALSE(window_.Images[2]->isHidden());
+  EXPECT_NE(At(2, 10, 25), At(2, 10, 5)) << "the corridor";
+  EXPECT_EQ(At(2, 10, 35), At(2, 10, 5)) << "muted after it";
 }
 
 TEST_F(SubSequenceStepsFromTheWindowTest, AYoYoSectionShowsItsTracesBetweenShotAndReceiver) {
