@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "processing/FKTransforms.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceRunner.h"
+#include "processing/steps/FKSpectrumFilters.h"
 #include "processing/steps/tests/StepTestFixture.h"
+#include "shell/profile/WholeFileScanSupport.h"
 
 namespace processing::steptest {
 namespace {
@@ -56,6 +59,31 @@ TEST_F(FKFilterLinePartsTest, TheLastPartIsFilledUpWithTheLastTracesHeader) {
   }
   EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, "fk filter-lineparts");
   EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[P::LinePartTraces], 300);
+}
+
+TEST_F(FKFilterLinePartsTest, EachPartIsItsWindowTransformedAlone) {
+  // 70 traces in parts of 32 (the last holds 6), 24 samples raised to 32: phase-only spectra
+  // (power 0, no rebalancing), each part the same as its window read, transformed and back alone.
+  const std::string input = Input(70, 24, Irregular);
+  shell::ReadDataFileHeader(input);
+  shell::FileHeader.DataFileNames[1] = input;
+  std::vector<std::vector<float>> expected;
+  for (int32_t first = 1; first <= 70; first += 32) {
+    bool error = false;
+    const FKTransformGrid grid = TransformFileToFK({first, first + 31, 1, 24}, 0, error);
+    ASSERT_FALSE(error) << first;
+    RaiseFKAmplitudes(grid.Nt, grid.Ns, 0);
+    int32_t unused = 0;
+    FKTransformInverse(unused, grid.Nt, grid.Ns, error);
+    for (int32_t c = 1; c <= 32; ++c) {
+      std::vector<float>& trace = expected.emplace_back();
+      for (int32_t r = 1; r <= 24; ++r) trace.push_back(Section.SectionMatrix[r][2 * c - 1]);
+    }
+  }
+  ASSERT_FALSE(LineParts(input, 32, P::NoiseSuppression, 0).failed) << prompter_.LastMessageText();
+  const std::vector<OutputTrace> output = ReadOutput();
+  ASSERT_EQ(output.size(), expected.size());
+  for (size_t t = 0; t < output.size(); ++t) EXPECT_EQ(output[t].samples, expected[t]) << t;
 }
 
 TEST_F(FKFilterLinePartsTest, ThePartLengthIsKeptWithinOneAndTheTraceCount) {
