@@ -182,6 +182,9 @@ void TDataAnalysis::ShowCommentMarkerTable() {
   const shell::EditPointTable& e = shell::EditValues;
   QTableWidget* grid = EditStringGrid1;
   const QSignalBlocker quiet(grid);
+  // The floating table may still be laid out for another list; a cell set beyond its columns
+  // would be dropped without its item being owned by the table.
+  if (grid->columnCount() < 4) grid->setColumnCount(4);
   grid->setRowCount(std::max(e.Count + 1, 2));
   for (int32_t i = 1; i <= std::max(e.Count, 1); ++i) {
     const auto k = static_cast<size_t>(i);
