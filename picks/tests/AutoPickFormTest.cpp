@@ -205,6 +205,29 @@ TEST_F(AutoPickFormTest, WindowEditsMoveTheSearchWindowAndStartPicksTheProfileOf
   EXPECT_FALSE(form_->StartButton->isChecked());
 }
 
+TEST_F(AutoPickFormTest, ADraggedWindowWritesOnlyTheFiveWindowEdits) {
+  ChooseReflector();
+  AutoPickParameters.FirstTime = 12.5F;
+  AutoPickParameters.EndTime = 40;
+  AutoPickParameters.FirstDistance = 2;
+  AutoPickParameters.EndDistance = 9;
+  AutoPickParameters.Slope = -15;
+  AutoPickParameters.AmpScale = 7;  // not shown by a drag
+  AutoPickParameters.ObjectType = SingleObjects;
+  form_->AutoPickEnableOrDisableOptions(1);
+  EXPECT_EQ(form_->FirstTimeEdit->text().toDouble(), 12.5);
+  EXPECT_EQ(form_->EndTimeEdit->text().toDouble(), 40);
+  EXPECT_EQ(form_->FirstDistanceEdit->text().toDouble(), 2);
+  EXPECT_EQ(form_->EndDistanceEdit->text().toDouble(), 9);
+  EXPECT_EQ(form_->SlopeEdit->text().toDouble(), -15);
+  EXPECT_EQ(form_->AmpScaleEdit->text().toDouble(), 3) << "the other fields keep what the user typed";
+  EXPECT_EQ(form_->AutoPickTypeBox->currentIndex(), ContinuousReflector);
+
+  form_->AutoPickEnableOrDisableOptions(0);
+  EXPECT_EQ(form_->AmpScaleEdit->text().toDouble(), 7);
+  EXPECT_EQ(form_->AutoPickTypeBox->currentIndex(), SingleObjects);
+}
+
 // Cancels at its `at`-th chance to let events through.
 class CancelAtEvents : public platform::Progress {
  public:
