@@ -17,6 +17,10 @@
 #include "processing/SingleArrays.h"
 #include "shell/profile/ProcessingStepRecord.h"
 
+namespace platform {
+class Picture;
+}
+
 namespace processing {
 
 // --- Section in memory ------------------------------------------------------------------------
@@ -298,6 +302,13 @@ struct AnalysisWindowHandOverHooks {
   // Redraws the mark box of an edit point at `trace` in the first window: white, which erases
   // it, unless highlighted.
   std::function<void(int32_t trace, bool highlight)> DrawEditMark;
+  // The first window's shown section picture, which the edit-point overlays are drawn on (the
+  // caller repaints it), and the clean copy of its section put back over it, which takes the
+  // overlays away.
+  std::function<platform::Picture&()> FirstSectionPicture;
+  std::function<void()> ClearFirstSectionOverlay;
+  // Draws `trace` moved to `time` over the first window ("move"), starting from no drag offset.
+  std::function<void(int32_t trace, float time)> DrawMovedTrace;
   // Shows `text` as the instruction in the window's status line; an empty text clears it.
   std::function<void(const std::string& text)> ShowInstruction;
   // Sets the window's "sec.picks" button down before "markerinterpol" carries the picks into the

@@ -19,7 +19,9 @@
 #include "plot/PlotHeaderServices.h"
 #include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
+#include "processing/ProcessingState.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
 
@@ -80,6 +82,17 @@ class DataAnalysisTest : public shell::scantest::ScanTest {
   void Open(QAction* item, std::vector<std::string> files) {
     prompter_.QueueOpenFiles(std::move(files));
     window_.LoadDataClick(item);
+  }
+
+  // The trace-processing window shown with the step group `group` and the step `choose` chosen.
+  void ShowTraceProcessingStep(bool processing::ProcessingWindowGroupFlags::*group,
+                               void (processing::TTraceInterpolationProcessing::*choose)(QObject*)) {
+    processing::ProcessingWindowGroups = {};
+    processing::ProcessingWindowGroups.*group = true;
+    shell::StepGlobals.CurrentStep.StepName = "";
+    traceProcessing_.show();
+    traceProcessing_.FormActivate(nullptr);
+    (traceProcessing_.*choose)(nullptr);
   }
 
   const QImage& Picture(int32_t window) const { return window_.Images[static_cast<size_t>(window)]->Picture().Image(); }

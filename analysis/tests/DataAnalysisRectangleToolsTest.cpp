@@ -91,16 +91,6 @@ class DataAnalysisRectangleToolsTest : public testsupport::DataAnalysisTest {
     return false;
   }
 
-  // The trace-processing window shown with the step group `group` and the step `choose` chosen.
-  void ShowTraceProcessingStep(bool processing::ProcessingWindowGroupFlags::*group,
-                               void (processing::TTraceInterpolationProcessing::*choose)(QObject*)) {
-    processing::ProcessingWindowGroups = {};
-    processing::ProcessingWindowGroups.*group = true;
-    shell::StepGlobals.CurrentStep.StepName = "";
-    traceProcessing_.show();
-    traceProcessing_.FormActivate(nullptr);
-    (traceProcessing_.*choose)(nullptr);
-  }
   void ShowFilterWindow(const char* stepName) {
     processing::OneDProcessing = &filter_;
     processing::ProcessingWindowGroups = {};
@@ -334,7 +324,8 @@ TEST_F(DataAnalysisRectangleToolsTest, AnFkRectangleGivesItsTracesAndSamples) {
 }
 
 // A trace listed with a shift goes on from it: the new shift is the old one plus the drag, and
-// its row is replaced, not added. The moved trace stays drawn, also in the work copy.
+// its row is replaced, not added. The moved trace stays drawn: it goes into the work copy, over
+// which the edit curve is drawn.
 TEST_F(DataAnalysisRectangleToolsTest, AMovedTraceContinuesFromItsShift) {
   ShowTraceProcessingStep(&processing::ProcessingWindowGroupFlags::TraceGroupEdit,
                           &processing::TTraceInterpolationProcessing::MoveTracesClick);
@@ -344,6 +335,7 @@ TEST_F(DataAnalysisRectangleToolsTest, AMovedTraceContinuesFromItsShift) {
   grid.setItem(1, 2, new QTableWidgetItem(QStringLiteral("5")));
   traceProcessing_.ReadEditGrid(nullptr);
   ASSERT_EQ(shell::EditValues.Count, 1);
+  const QImage section = window_.WorkImages[1]->Image().copy();
 
   const QPoint from = PixelOf(1, 10, 12), to = PixelOf(1, 10, 15);
   Down(from);
@@ -357,7 +349,7 @@ TEST_F(DataAnalysisRectangleToolsTest, AMovedTraceContinuesFromItsShift) {
   EXPECT_EQ(shell::EditValues.TraceNumbers[1], 10);
   EXPECT_NEAR(shell::EditValues.Values[1], expected, 1e-5);
   EXPECT_FALSE(Mouse.TraceMoveActive);
-  EXPECT_EQ(Picture(1), window_.WorkImages[1]->Image());
+  EXPECT_NE(window_.WorkImages[1]->Image(), section);
 }
 
 // With "enable manual zoom" down in the spectrum window, a range dragged in window 1 becomes its

@@ -7,7 +7,6 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -57,42 +56,22 @@ TEST_F(TraceProcessingEditHooksTest, TheEditModesPromptInTheStatusLine) {
   EXPECT_EQ(Prompt(), "");
 }
 
-TEST_F(TraceProcessingEditHooksTest, RemovingAGridRowErasesThePointsMarkInWindowOne) {
+TEST_F(TraceProcessingEditHooksTest, RemovingAGridRowTakesThePointsMarkAwayInWindowOne) {
   QTableWidget& grid = *traceProcessing_.StringGrid1;
   grid.setItem(1, 1, new QTableWidgetItem(QStringLiteral("10")));
   grid.setItem(2, 1, new QTableWidgetItem(QStringLiteral("15")));
   traceProcessing_.ReadEditGrid(nullptr);
   ASSERT_EQ(shell::EditValues.Count, 2);
 
-  // The marks of both points, as the 2D window shows them while they are edited.
-  const QImage section = Picture(1).copy();
+  // The mark of the point, as the 2D window shows it while it is edited.
   processing::AnalysisWindowHandOver.DrawEditMark(10, true);
-  const QImage firstMarked = Picture(1).copy();
-  processing::AnalysisWindowHandOver.DrawEditMark(15, true);
-  std::vector<QPoint> firstMark;
-  for (int y = 0; y < section.height(); ++y) {
-    for (int x = 0; x < section.width(); ++x) {
-      if (firstMarked.pixel(x, y) != section.pixel(x, y)) firstMark.emplace_back(x, y);
-    }
-  }
-  ASSERT_FALSE(firstMark.empty());
-  const QImage bothMarked = Picture(1).copy();
+  ASSERT_NE(Picture(1), window_.WorkImages[1]->Image());
 
   traceProcessing_.RemoveMarker->click();
   traceProcessing_.StringGrid1MouseDown(1, 0);
   EXPECT_EQ(shell::EditValues.Count, 1);
-  int white = 0;
-  for (const QPoint p : firstMark) white += (Picture(1).pixel(p) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
-  EXPECT_GT(white, static_cast<int>(firstMark.size()) / 2) << "the box of trace 10 is drawn white";
-  // The mark of trace 15 stays.
-  int changedElsewhere = 0;
-  for (int y = 0; y < 12; ++y) {
-    for (int x = 0; x < section.width(); ++x) {
-      const bool inFirst = std::find(firstMark.begin(), firstMark.end(), QPoint(x, y)) != firstMark.end();
-      if (!inFirst && Picture(1).pixel(x, y) != bothMarked.pixel(x, y)) ++changedElsewhere;
-    }
-  }
-  EXPECT_EQ(changedElsewhere, 0);
+  // The range marks of the trace left lie above the section, outside this picture without axes.
+  EXPECT_EQ(Picture(1), window_.WorkImages[1]->Image()) << "the box of trace 10 is gone";
 }
 
 // "load pick data" of "static correction" loads a pick file through the 2D window's dialog,

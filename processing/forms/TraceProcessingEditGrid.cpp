@@ -1,6 +1,6 @@
 // The edit-value grid of the trace-processing window: its layout per step, the two copies
-// between the grid and the edit-value table that the step runner reads, and the points the 2D
-// window's section hands over.
+// between the grid and the edit-value table that the step runner reads, the points the 2D
+// window's section hands over and their overlay on that section.
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -11,9 +11,11 @@
 
 #include "platform/qt/Win1252.h"
 #include "platform/qt/RadioGroup.h"
+#include "plot/SectionOverlays.h"
 #include "processing/EditCurveFiles.h"
 #include "processing/ProcessingState.h"
 #include "processing/StepParameters.h"
+#include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/EditPointTable.h"
@@ -56,6 +58,34 @@ int32_t NearestIndexOf(double value, double start, double increment) {
   if (increment == 0) return 0;
   const double index = std::nearbyint((value - start) / increment) + 1;
   return static_cast<int32_t>(std::clamp(index, -2e9, 2e9));
+}
+
+int32_t RoundedTrace(double value) { return static_cast<int32_t>(std::clamp(std::nearbyint(value), -2e9, 2e9)); }
+
+// The edit points over the 2D window's section as the step shows them: a curve of times, the
+// polygon of a spectrum filter, or marks above the section at the listed traces.
+void DrawEditOverlay(const TTraceInterpolationProcessing& w, platform::Picture& picture) {
+  if (w.IsChecked("muting")) {
+    // The muting curve runs over the whole width, hatched on the side that is muted.
+    plot::DrawTimeCurveOnSection(picture, 1, true, true, w.MuteAbove->isChecked(), w.MuteBelow->isChecked());
+  } else if (w.IsChecked("move") || w.IsChecked("static correction") || w.IsChecked("correct for 2 layers")) {
+    plot::DrawTimeCurveOnSection(picture, 1, true, false, false, false);
+  } else if (IsPolygonFilterStep(w)) {
+    // Closed and hatched either way; a pass region ("bandpass") has its points joined in order,
+    // a stop region ("notchfilter") not.
+    plot::DrawFilterPolygonOnSection(picture, 1, w.FKSpectrumFilterRange->ItemIndex() == 0);
+  } else if (!w.IsChecked("manual gain (y)")) {
+    const shell::EditPointTable& table = shell::EditValues;
+    const bool ranges = w.Mode() == TraceStepGroup::EditTraces && !w.IsChecked("insert zero traces");
+    for (int32_t i = 1; i <= table.Count; ++i) {
+      const auto k = static_cast<size_t>(i);
+      if (ranges) {
+        plot::DrawTraceRangeMarks(picture, table.TraceNumbers[k], RoundedTrace(table.Values[k]), 1, true);
+      } else {
+        plot::DrawTraceMarkBox(picture, table.TraceNumbers[k], 1, true);
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -140,7 +170,13 @@ void TTraceInterpolationProcessing::SetEditToStringGrid() {
   if (IsChecked("markerinterpol")) RenumberGridRows();
 }
 
-void TTraceInterpolationProcessing::ReadEditGrid(QObject*) {
+void TTraceInterpolationProcessing::ReadEditGrid(QObject* Sender) {
+  const AnalysisWindowHandOverHooks& analysis = AnalysisWindowHandOver;
+  // "actualize profile" of "move" plots the section anew and shows each listed trace at its
+  // new time over it.
+  const bool showMovedTraces = IsChecked("move") && Sender != nullptr && Sender == ActualizeProfile;
+  if (showMovedTraces) ReplotDataAnalysisWindow(this);
+
   const QTableWidget& grid = *StringGrid1;
   shell::EditPointTable& table = shell::EditValues;
   const shell::FileHeaderGlobals& h = shell::FileHeader;
@@ -167,15 +203,30 @@ void TTraceInterpolationProcessing::ReadEditGrid(QObject*) {
       table.TraceNumbers[i] = distance ? NearestIndexOf(*first, h.ProfileStart, h.TraceIncrement)
                                        : NearestIndexOf(*first, h.StartTime, h.TimeIncrement);
     } else {
-      table.TraceNumbers[i] = static_cast<int32_t>(std::clamp(std::nearbyint(*first), -2e9, 2e9));
+      table.TraceNumbers[i] = RoundedTrace(*first);
+    }
+    if (showMovedTraces) {
+      ProcessingWindowPointState& point = ProcessingWindowPoint;
+      point.ReferenceTraceNumber = table.TraceNumbers[i];
+      point.ClickedTime = table.Values[i];
+      if (analysis.DrawMovedTrace) analysis.DrawMovedTrace(point.ReferenceTraceNumber, point.ClickedTime);
     }
   }
   appender.ReportOverflow();
+  // The clean section takes the earlier overlay away (the replot of "move" has done so).
+  if (!showMovedTraces && analysis.ClearFirstSectionOverlay) analysis.ClearFirstSectionOverlay();
+
   // The table goes back to the grid in trace order, but for the polygons, whose vertex order
   // is the order of the clicks.
   if (!IsPolygonFilterStep(*this)) SortEditValues();
   SetEditToStringGrid();
   if (markers) UpdateCumulativeMarkers();
+  // An empty table has nothing to show (an empty muting curve would hatch a line at the edge).
+  if (analysis.FirstSectionPicture && table.Count > 0) {
+    platform::Picture& picture = analysis.FirstSectionPicture();
+    DrawEditOverlay(*this, picture);
+    picture.Repaint();
+  }
 }
 
 void TTraceInterpolationProcessing::FillMarkerIncrements(const QString& increment) {
