@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QToolButton>
@@ -15,6 +16,7 @@
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/ScrolledForm.h"
+#include "platform/qt/WindowPlacement.h"
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/Snv3DAnalysis.h"
 
@@ -50,6 +52,21 @@ float ShareOfChoice(const QComboBox& box) {
 void ReleaseMagnifierButton(QWidget* window) {
   if (window == nullptr) return;
   if (auto* button = window->findChild<QToolButton*>(QStringLiteral("StatGlassButton"))) button->setChecked(false);
+}
+
+// The host code of the section window whose magnifier draws into the zoom image: the fixed-array
+// window (2) or the 3D data interpretation window (1) when shown, the fixed-array window taking
+// precedence, else the 2D window (0).
+int32_t ShownHostCode() {
+  if (threed::FixedArray3D_Form != nullptr && threed::FixedArray3D_Form->isVisible()) return 2;
+  if (threed::Snv3DAnalysis != nullptr && threed::Snv3DAnalysis->isVisible()) return 1;
+  return 0;
+}
+
+const QWidget* HostWindow(int32_t hostCode) {
+  if (hostCode == 1) return threed::Snv3DAnalysis;
+  if (hostCode == 2) return threed::FixedArray3D_Form;
+  return DataAnalysis;
 }
 
 }  // namespace
@@ -114,11 +131,8 @@ void TDataZoomForm::FormResize() {
 }
 
 void TDataZoomForm::FormShow() {
-  hostCode_ = 0;
-  AutoSize->setEnabled(true);
-  if (threed::Snv3DAnalysis != nullptr && threed::Snv3DAnalysis->isVisible()) hostCode_ = 1;
-  if (threed::FixedArray3D_Form != nullptr && threed::FixedArray3D_Form->isVisible()) hostCode_ = 2;
-  if (hostCode_ != 0) AutoSize->setEnabled(false);
+  hostCode_ = ShownHostCode();
+  AutoSize->setEnabled(hostCode_ == 0);
   // The picture has the size the window opens with before anything draws into it.
   FormResize();
   AutoSizeClick();
@@ -149,6 +163,26 @@ void TDataZoomForm::FormClose() {
   ReleaseMagnifierButton(DataAnalysis);
   ReleaseMagnifierButton(threed::Snv3DAnalysis);
   ReleaseMagnifierButton(threed::FixedArray3D_Form);
+}
+
+void TDataZoomForm::setVisible(bool visible) {
+  if (visible && !isVisible() && !testAttribute(Qt::WA_Moved)) PlaceBesideHost();
+  QWidget::setVisible(visible);
+}
+
+void TDataZoomForm::PlaceBesideHost() {
+  const QWidget* host = HostWindow(ShownHostCode());
+  if (host == nullptr || !host->isVisible() || host->screen() == nullptr) return;
+  const QRect area = host->screen()->availableGeometry();
+  const QMargins frame = platform::WindowFrameAllowance();
+  const int frameWidth = width() + frame.left() + frame.right();
+  const QRect hostFrame = host->frameGeometry();
+  // Right of the host, else left of it; where neither side has the room the window is moved in
+  // at the screen's right edge when it is shown, over the host's right border.
+  const bool roomOnTheRight = hostFrame.right() + frameWidth <= area.right();
+  const bool roomOnTheLeft = hostFrame.left() - frameWidth >= area.left();
+  const int left = !roomOnTheRight && roomOnTheLeft ? hostFrame.left() - frameWidth : hostFrame.right() + 1;
+  move(left, hostFrame.top());
 }
 
 void TDataZoomForm::showEvent(QShowEvent* event) {

@@ -46,6 +46,9 @@ class TDataZoomForm : public QWidget {
   // window, 2 the fixed-array window.
   int32_t HostCode() const { return hostCode_; }
 
+  // The first showing places the window beside its host (see PlaceBesideHost).
+  void setVisible(bool visible) override;
+
   QFrame* Panel1 = nullptr;
   QLabel* Label1 = nullptr;  // "x"
   QComboBox* ComboBox1 = nullptr;  // x magnification
@@ -63,6 +66,11 @@ class TDataZoomForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Opens the window beside the host window, its top at the host's top, instead of over the
+  // middle of the host: there it would hide the section the magnifier follows and take the
+  // mouse moves and clicks meant for it.
+  void PlaceBesideHost();
+
   int32_t hostCode_ = 0;
 };
 

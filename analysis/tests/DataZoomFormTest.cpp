@@ -17,6 +17,7 @@
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/ScrolledForm.h"
+#include "platform/qt/WindowPlacement.h"
 #include "platform/testing/WindowFit.h"
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/Snv3DAnalysis.h"
@@ -141,6 +142,54 @@ TEST_F(DataZoomFormTest, ShownBesideA3DWindowAutoSizeIsDisabledAndThePanelKeepsI
     ExpectOnScreenWithWholeCaptions(zoom_);
   }
   EXPECT_GT(zoom_.Panel1->height(), 27) << "with the 2D window as host AutoSize lines it up again";
+}
+
+TEST_F(DataZoomFormTest, TheGlassButtonOpensTheWindowBesideThe2DWindowNotOverItsSection) {
+  // The program's window placement runs as in the running program: unplaced windows are centred.
+  platform::WindowPlacementFilter placement;
+  qApp->installEventFilter(&placement);
+  enum class Side { Right, Left, ScreenEdge };
+  struct Case {
+    int left;
+    int width;
+    Side side;
+  };
+  for (const Case c : {Case{40, 900, Side::Right}, Case{400, 900, Side::Left}, Case{240, 1000, Side::ScreenEdge}}) {
+    SCOPED_TRACE(static_cast<int>(c.side));
+    window_.setGeometry(c.left, 30, c.width, 700);
+    QApplication::processEvents();
+    TDataZoomForm zoom;
+    zoom.FormCreate();
+    DataZoomForm = &zoom;
+    window_.StatGlassButton->setChecked(false);
+    window_.StatGlassButton->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(zoom.isVisible());
+    const QRect host = window_.frameGeometry();
+    const QRect shown = zoom.frameGeometry();
+    const QWidget& section = *window_.Images[1];
+    EXPECT_FALSE(shown.contains(section.mapToGlobal(section.rect().center()))) << "the section's middle stays free";
+    EXPECT_FALSE(host.contains(shown)) << "the window stands out of the 2D window";
+    if (c.side == Side::Right) {
+      EXPECT_GT(shown.left(), host.right());
+    }
+    if (c.side == Side::Left) {
+      EXPECT_LT(shown.right(), host.left());
+    }
+    if (c.side != Side::ScreenEdge) {
+      EXPECT_EQ(shown.top(), host.top());
+    }
+    ExpectOnScreenWithWholeCaptions(zoom);
+    // Placed once: a window the user moved opens where he left it.
+    zoom.close();
+    zoom.move(100, 120);
+    window_.StatGlassButton->click();
+    QApplication::processEvents();
+    EXPECT_EQ(zoom.pos(), QPoint(100, 120));
+    zoom.close();
+  }
+  DataZoomForm = &zoom_;
+  qApp->removeEventFilter(&placement);
 }
 
 TEST_F(DataZoomFormTest, ClosingReleasesTheMagnifyingGlassButtonsOfEverySectionWindow) {
