@@ -34,8 +34,8 @@ bool BackgroundKeptForZero() {
   return IsChecked(PlotOptionControls.UseBackgroundColorFor0Value) || PlotHost.WhiteBackgroundForFreeDatarange;
 }
 
-// Changes the shared colour table as every dummy bitmap needs it and returns the file's
-// colour table: palette index k is ColorTable entry k + 1.
+}  // namespace
+
 platform::PaletteTable DummyBitmapColors() {
   TColorTable& table = Palettes.ColorTable;
   for (int32_t i = kFontColorEntry; i < ColorTableSize; ++i) table.SetEntry(i, platform::clWhite);
@@ -53,8 +53,6 @@ platform::PaletteTable DummyBitmapColors() {
   }
   return colors;
 }
-
-}  // namespace
 
 uint8_t DummyBitmapFillIndex() { return BackgroundKeptForZero() ? ColorIndexOffset : kZeroLevelFill; }
 

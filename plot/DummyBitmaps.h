@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/PaletteSurface.h"
+
 namespace platform {
 class AtomicFileWriter;
 class BinaryFile;
-class PaletteSurface;
 }  // namespace platform
 
 namespace plot {
@@ -37,6 +38,10 @@ void WriteDummyBitmapHeader(int32_t& imageSize, int32_t& width, int32_t& height,
 // in `file` without a message; the image size is then left unchanged.
 void ReadDummyBitmapHeader(int32_t& imageSize, int32_t& width, int32_t& height, platform::BinaryFile& file,
                            const std::string& fileName);
+
+// Changes the shared colour table as WriteDummyBitmapHeader does and returns the colour table
+// of a dummy bitmap: palette index k is ColorTable entry k + 1.
+platform::PaletteTable DummyBitmapColors();
 
 // Palette index that fills a new dummy bitmap and a point-mode pixel buffer: ColorIndexOffset
 // when the plot options keep index 0 for the background ("background for 0 values" or "White

@@ -110,22 +110,27 @@ void DrawImageTraceDirectly(const ImagePlotCall& call, int32_t i, int64_t t, boo
 
 // Writes the colour indices of trace i into its column (row with rotated display) of the
 // point bitmap; rows are stored bottom-up, so sample 1 lands in the top row and, rotated, the
-// first trace in the top row, where the distance axis starts. `indices` is room for the
-// trace's colour indices, mapped in one run.
-void WriteImagePointColumn(const ImagePlotCall& call, int32_t i, int64_t t, const PointBitmapGeometry& bitmap,
-                      std::vector<uint8_t>& pixels, std::vector<int32_t>& indices) {
+// first trace in the top row, where the distance axis starts. Samples outside the file keep
+// the fill. `indices` is room for the trace's colour indices, mapped in one run.
+void WriteImagePointColumn(const ImagePlotCall& call, int32_t i, int64_t t, platform::PaletteSurface& points,
+                           std::vector<int32_t>& indices) {
   ProcessImageTrace(call, t);
   const ColorMappingTrace trace{DisplayProcessing.DisplayTrace, {}, DisplayProcessing.TraceNormalizationMax};
   indices.resize(static_cast<size_t>(call.Samples));
   SamplesToColorIndices(trace, call.FirstSample, indices, 0, 0, false);
-  const bool rotated = PlotGlobals.Rotate90Degree;
-  const int64_t samples = ImageHeader().NumberOfSamples;
-  for (int32_t j = 1; j <= call.Samples; ++j) {
-    const int64_t s = int64_t{call.FirstSample} + j - 1;
-    if (s < 1 || s > samples) continue;
-    const int64_t column = rotated ? j - 1 : i - 1;
-    const int64_t row = rotated ? call.Traces - i : call.Samples - j;
-    pixels[static_cast<size_t>(row * bitmap.Stride + column)] = static_cast<uint8_t>(indices[static_cast<size_t>(j - 1)]);
+  // Plot samples j (1-based) whose file sample FirstSample + j - 1 lies in 1..NumberOfSamples.
+  const int64_t firstJ = std::max<int64_t>(1, 2 - int64_t{call.FirstSample});
+  const int64_t lastJ = std::min<int64_t>(call.Samples, int64_t{ImageHeader().NumberOfSamples} - call.FirstSample + 1);
+  if (firstJ > lastJ) return;
+  const int32_t* from = indices.data() + (firstJ - 1);
+  const int64_t count = lastJ - firstJ + 1;
+  const int64_t stride = points.RowStride();
+  if (PlotGlobals.Rotate90Degree) {
+    uint8_t* to = points.Bits() + (call.Traces - i) * stride + (firstJ - 1);
+    for (int64_t k = 0; k < count; ++k) to[k] = static_cast<uint8_t>(from[k]);
+  } else {
+    uint8_t* to = points.Bits() + (call.Samples - firstJ) * stride + (i - 1);
+    for (int64_t k = 0; k < count; ++k, to -= stride) *to = static_cast<uint8_t>(from[k]);
   }
 }
 
@@ -147,22 +152,23 @@ bool SaveImagePlotArea(const ImagePlotCall& call, const std::string& fileName) {
   return platform::WriteBmp24(fileName, width, height, pixels) == 0;
 }
 
-// The point bitmap: written to the slot's dummy file, loaded again and stretched into the plot
-// area. False after a message when the file could not be written or read.
-bool ShowImagePointBitmap(const ImagePlotCall& call, platform::AtomicFileWriter& dummy, std::vector<uint8_t>& pixels) {
-  const std::string fileName = dummy.TargetPath();
-  dummy.File().Bytes().Write(pixels.data(), pixels.size());
-  std::vector<uint8_t>().swap(pixels);
-  if (!dummy.Commit(platform::AtomicFileWriter::Durability::ScratchOnly)) {
-    platform::ShowError("error during writing dummy bitmap file " + fileName);
-    return false;
+// Whether a plot leaves its point bitmap in the slot's dummy file. The magnifier's plot (mode
+// 3), made on every cursor move, keeps it in memory only and leaves the file of the section
+// view that shares its slot as it is.
+bool KeepsImageDummyFile(const ImagePlotCall& call) { return call.Mode != 3; }
+
+// The point bitmap: written to the slot's dummy file where the plot keeps one, and stretched
+// into the plot area. False after a message when the file could not be written.
+bool ShowImagePointBitmap(const ImagePlotCall& call, platform::AtomicFileWriter& dummy,
+                          platform::PaletteSurface& points) {
+  if (KeepsImageDummyFile(call)) {
+    dummy.File().Bytes().Write(points.Bits(), points.Size());
+    if (!dummy.Commit(platform::AtomicFileWriter::Durability::ScratchOnly)) {
+      platform::ShowError("error during writing dummy bitmap file " + dummy.TargetPath());
+      return false;
+    }
   }
-  platform::PaletteSurface bitmap;
-  if (!platform::ReadBmp8(fileName, bitmap)) {
-    platform::ShowError("error during reading dummy bitmap file " + fileName);
-    return false;
-  }
-  call.Image.GetCanvas().StretchSurface(call.PlotRect, bitmap, platform::CopyMode::Copy);
+  call.Image.GetCanvas().StretchSurface(call.PlotRect, points, platform::CopyMode::Copy);
   call.Repaint();
   return true;
 }
@@ -266,10 +272,11 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
   const bool pointMode = ImageInPointMode();
   const bool direct = !pointMode || g.TraceHeaderDistances;
   // Only the point bitmap of a point-mode pass needs the pixel buffer.
-  std::vector<uint8_t> pixels;
+  platform::PaletteSurface points;
   if (!direct) {
     try {
-      pixels.assign(static_cast<size_t>(bitmap.Size), DummyBitmapFillIndex());
+      points.Resize(bitmap.Width, bitmap.Height);
+      std::fill_n(points.Bits(), points.Size(), DummyBitmapFillIndex());
     } catch (const std::bad_alloc&) {
       platform::ShowError("bitmap too big - decrease plot size");
       return;
@@ -299,11 +306,14 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
   const std::string dummyName = ImageSlotDummyFileName(slot);
   platform::AtomicFileWriter dummy;
   if (pointMode) {
-    int32_t imageSize = static_cast<int32_t>(bitmap.Size);
-    int32_t width = bitmap.Width;
-    int32_t height = bitmap.Height;
-    WriteDummyBitmapHeader(imageSize, width, height, dummy, dummyName, failed);
-    if (failed) return;
+    if (KeepsImageDummyFile(call)) {
+      int32_t imageSize = static_cast<int32_t>(bitmap.Size);
+      int32_t width = bitmap.Width;
+      int32_t height = bitmap.Height;
+      WriteDummyBitmapHeader(imageSize, width, height, dummy, dummyName, failed);
+      if (failed) return;
+    }
+    points.SetPalette(DummyBitmapColors());
     call.Repaint();
   }
   platform::Canvas& canvas = image.GetCanvas();
@@ -325,7 +335,7 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
       if (direct) {
         DrawImageTraceDirectly(call, i, t, pointMode);
       } else {
-        WriteImagePointColumn(call, i, t, bitmap, pixels, columnIndices);
+        WriteImagePointColumn(call, i, t, points, columnIndices);
       }
     }
     if (direct && i % repaintInterval == 0) call.Repaint();
@@ -333,9 +343,9 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
 
   if (direct) {
     dummy.Abandon();
-    if (!SaveImagePlotArea(call, dummyName)) platform::ShowError("error during writing dummy bitmap file " + dummyName);
+    if (KeepsImageDummyFile(call) && !SaveImagePlotArea(call, dummyName)) platform::ShowError("error during writing dummy bitmap file " + dummyName);
   } else {
-    if (!ShowImagePointBitmap(call, dummy, pixels)) return;
+    if (!ShowImagePointBitmap(call, dummy, points)) return;
     if (g.ShowWiggle) DrawImageWigglesOverPoints(call, data);
   }
 

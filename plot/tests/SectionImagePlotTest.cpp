@@ -515,7 +515,7 @@ TEST_F(SectionImagePlotTest, CommentMarkersAndTraceJumpMarkers) {
   PlotHost.ShowTraceJumpMarkers = false;
 }
 
-TEST_F(SectionImagePlotTest, ModeThreeTakesSlotFivesTimeRangeAndNeverRepaints) {
+TEST_F(SectionImagePlotTest, ModeThreeTakesSlotFivesTimeRangeNeverRepaintsAndLeavesTheDummyFile) {
   WriteProfile("Pointmode");
   SetSlot(1, 0, 9.5F, 0, 19.5F);
   SetSlot(5, 0, 9.5F, 5, 14.5F);
@@ -527,6 +527,12 @@ TEST_F(SectionImagePlotTest, ModeThreeTakesSlotFivesTimeRangeAndNeverRepaints) {
   EXPECT_EQ(PlotGlobals.YMinValues[1], 5);
   EXPECT_EQ(PlotGlobals.YMaxValues[1], 14.5F);
   EXPECT_FLOAT_EQ(PlotGlobals.YUnitsPerPixel[1], 9.5F / 80);
+  for (int t = 1; t <= 10; ++t) {
+    EXPECT_EQ(picture_.At((t - 1) * 10 + 5, 40), IndexColor(ImageTraceColorIndex(t))) << "trace " << t;
+  }
+  QImage dummy;
+  ASSERT_TRUE(dummy.load(QString::fromStdString(folder_ / "dummy1.bmp"), "BMP"));
+  EXPECT_EQ(dummy.height(), 20) << "the file still holds the 20 samples of the mode 0 plot";
   Plot(10);
   EXPECT_EQ(picture_.repaints, 0);
 }
