@@ -180,10 +180,10 @@ void TDataAnalysis::BuildMenus() {
   ManualZoom1 = MenuItem(plotMenu, "&ManualZoom");
   ManualZoom1->setToolTip(QStringLiteral("choose window range"));
   connect(ManualZoom1, &QAction::triggered, this, [this] { ManualZoom1Click(ManualZoom1); });
-
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   MagnifyingGlass1 = MenuItem(plotMenu, "Magnifying&Glass");
   connect(MagnifyingGlass1, &QAction::triggered, this, [this] { StatGlassButtonClick(MagnifyingGlass1); });
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   ShowColorBars = MenuItem(view, "colorbars", true);
   ShowAmplitudes = MenuItem(view, "amplitudes", true);
   ImageInfo1 = MenuItem(view, "&FileInfo", true);
@@ -221,10 +221,10 @@ void TDataAnalysis::BuildToolBar() {
   SpeedButton11 = ToolButton(Panel1, "-", "decrease zoom", true);
   SpeedButton20 = ToolButton(Panel1, "keep", "keep the zoom values", true);
   SpeedButton9 = ToolButton(Panel1, "zoom", "choose window range", true);
-  PredefinedPalettes = new QComboBox(Panel1);
-  PredefinedPalettes->setToolTip(QStringLiteral("color palette"));
   StatGlassButton = ToolButton(Panel1, "glass", "enable magnifying glass function", true);
   StatGlassButton->setObjectName(QStringLiteral("StatGlassButton"));  // the zoom window releases it by name
+  PredefinedPalettes = new QComboBox(Panel1);
+  PredefinedPalettes->setToolTip(QStringLiteral("color palette"));
   // A width of its own that the palette names filled in later do not change, so that the tool
   // bar's arrangement stays right.
   PredefinedPalettes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -289,9 +289,9 @@ void TDataAnalysis::BuildToolBar() {
   }
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
   connect(SpeedButton9, &QToolButton::clicked, this, [this] { ManualZoom1Click(SpeedButton9); });
+  connect(StatGlassButton, &QToolButton::clicked, this, [this] { StatGlassButtonClick(StatGlassButton); });
   connect(PredefinedPalettes, &QComboBox::activated, this, [this] { PredefinedPalettesChange(); });
   for (QToolButton* button : {SpeedPick, SpeedLayerShow, Speed3Comp}) {
-  connect(StatGlassButton, &QToolButton::clicked, this, [this] { StatGlassButtonClick(StatGlassButton); });
     connect(button, &QToolButton::toggled, this, [this] { UpdatePlotHost(); });
   }
   connect(SpeedPick, &QToolButton::toggled, this, [this](bool down) { SpeedPickClick(down); });
