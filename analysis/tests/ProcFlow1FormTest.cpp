@@ -118,7 +118,9 @@ TEST_F(ProcFlow1FormTest, ListShowsEachStepAndResetEmptiesThemInTheHeaderOnly) {
     EXPECT_EQ(lines[4], "bandpass / 0.25 / 0 / 0 / 0 / / 3 / 0 / 0 / 0 / 0 / 0 / 0 / 0");
     for (size_t k = 5; k < lines.size(); ++k) EXPECT_EQ(lines[k], "") << k;
 
-    // The list region holds dark text pixels where the step lines are drawn.
+    // The list region holds dark text pixels where the step lines are drawn (the list lays its
+    // rows out on a later event: done here, so that the rows have their places).
+    form.ListBox1->doItemsLayout();
     const QImage picture = form.ListBox1->viewport()->grab().toImage();
     const int row = form.ListBox1->visualItemRect(form.ListBox1->item(2)).center().y();
     int dark = 0;

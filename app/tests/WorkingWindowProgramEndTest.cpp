@@ -40,8 +40,13 @@ TEST_F(WorkingWindowProgramEndTest, ClosingTheQuick2DWindowWritesTheSettingsAndE
   closer.start();
   // A loop that only the end of the program leaves with 0; a hang leaves it with 1.
   QTimer::singleShot(0, [] { SonvexWin->FormActivate(); });
-  QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
+  // The guard goes with the test: left pending, it would end a later test's dialog loop.
+  QTimer hang;
+  hang.setSingleShot(true);
+  QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  hang.start(20000);
   EXPECT_EQ(QCoreApplication::exec(), 0);
+  hang.stop();
 
   EXPECT_EQ(mainWindowWhileShown, QPoint(120, 90));
   ASSERT_TRUE(platform::FileExists(program / "Sonvexw.Ini"));
