@@ -46,13 +46,42 @@ double StencilSquaredVelocity(const FDRunState& s, double stencilWeight) {
   return stencilWeight / (8.0 * static_cast<double>(s.Scalar.StepFactor));
 }
 
+void WarnAboutFourthOrderRises(FDRunState& s) {
+  const ScalarWaveState& w = s.Scalar;
+  if (s.SchemeOrder != 4 || !w.DensityVaries) return;
+  const HaloGrid& b = w.FluxCoef;
+  double largest = 0.0;
+  int32_t nodeX = 0, nodeZ = 0;
+  for (int32_t z = w.FirstRow + 1; z < w.LastRow; ++z) {
+    for (int32_t x = w.FirstColumn + 1; x < w.LastColumn; ++x) {
+      const double rise = std::max(b(x + 1, z), b(x, z + 1)) / static_cast<double>(b(x, z));
+      if (rise > largest) largest = rise, nodeX = x, nodeZ = z;
+    }
+  }
+  if (largest <= FourthOrderRiseLimit) return;
+  std::ostringstream text;
+  text << "WARNING: " << (s.ModelType == 12 ? "the shear modulus rises " : "the density falls ") << largest
+       << " times from node (" << nodeX << ", " << nodeZ << "), x " << s.XMin + static_cast<float>(nodeX) * s.DX
+       << " m, z " << s.ZMin + static_cast<float>(nodeZ) * s.DX << " m, to the next node - the fourth-order scheme needs "
+       << "rises of at most " << FourthOrderRiseLimit
+       << " and will grow without bound there; use the second-order scheme or a smoother model";
+  PrintLine(s, {text.str()});
+}
+
 void StopUnboundedSeismicField(const FDRunState& s, std::initializer_list<const HaloGrid*> fields) {
-  const double bound = FieldBoundFactor * s.Scalar.InjectedTotal;
+  if (s.TimeStep % FieldBoundInterval != 0 && s.TimeStep != s.NT) return;
+  const float bound = static_cast<float>(FieldBoundFactor * s.Scalar.InjectedTotal);
+  // One pass without branches over the grids (their halo holds copies of nodes or zeros); a
+  // value beyond the bound, or not a number, fails the comparison.
+  unsigned beyond = 0;
+  for (const HaloGrid* field : fields) {
+    for (float v : field->Values()) beyond |= !(std::fabs(v) <= bound);
+  }
+  if (beyond == 0) return;
   for (const HaloGrid* field : fields) {
     for (int32_t z = 0; z <= s.NZ; ++z) {
       for (int32_t x = 0; x <= s.NX; ++x) {
-        const double v = std::fabs(static_cast<double>((*field)(x, z)));
-        if (v <= bound) continue;
+        if (std::fabs((*field)(x, z)) <= bound) continue;
         std::ostringstream text;
         text << "the field at node (" << x << ", " << z << "), x " << s.XMin + static_cast<float>(x) * s.DX << " m, z "
              << s.ZMin + static_cast<float>(z) * s.DX << " m, has grown beyond " << FieldBoundFactor

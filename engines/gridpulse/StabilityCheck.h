@@ -30,11 +30,21 @@ void WarnAboutUnstableSeismicTimeStep(FDRunState& state, int order,
 // account: a light node beside a dense one needs a shorter step than its velocity says.
 double StencilSquaredVelocity(const FDRunState& state, double stencilWeight);
 
+// The fourth-order update of an acoustic or SH model whose density varies adds the rise of the
+// flux coefficient B (acoustic 1/rho, SH the shear modulus rho vs^2) from a node to its next
+// neighbour in x and z times the field's gradient. Where B rises more than three times, the
+// node is pushed away from its neighbour behind and the field grows at every time step; the
+// warning is given from FourthOrderRiseLimit on, naming the largest rise and its node.
+inline constexpr double FourthOrderRiseLimit = 2.5;
+void WarnAboutFourthOrderRises(FDRunState& state);
+
 // A seismic field stays within FieldBoundFactor times what its sources have put in
 // (Scalar.InjectedTotal): a stable scheme spreads, reflects and transmits the waves, it does not
-// make them grow by orders of magnitude. Ends the run naming the step and the node when a value
-// of `fields` (nodes 0..NX by 0..NZ) is beyond that bound or not finite.
+// make them grow by orders of magnitude. Every FieldBoundInterval steps and at the last one,
+// ends the run naming the step and the node when a value of `fields` (nodes 0..NX by 0..NZ) is
+// beyond that bound or not finite; the outputs of a stopped run are discarded.
 inline constexpr double FieldBoundFactor = 1000.0;
+inline constexpr int32_t FieldBoundInterval = 8;
 void StopUnboundedSeismicField(const FDRunState& state, std::initializer_list<const HaloGrid*> fields);
 
 // Ends the run: the field is no longer finite after TimeStep.

@@ -212,7 +212,7 @@ TEST(GridpulseScalarRun, BadInputEndsWithOneMessage) {
 
 // Light nodes beside dense ones: air (density 0.0013) over rock needs a far shorter step than
 // the velocities say, which the warning before the run gives; a layer of density 0.5 over rock
-// in an SH run grows slowly at any step. Both runs stop at the step and the node where the
+// in an SH run grows slowly at any step (the fourth-order rise warned about below). The runs stop at the step and the node where the
 // field leaves its bound, before such values are written, and the previous output stays.
 TEST(GridpulseSeismicRun, LightNodesBesideDenseOnesAreWarnedAboutAndStopped) {
   const struct {
@@ -243,6 +243,51 @@ TEST(GridpulseSeismicRun, LightNodesBesideDenseOnesAreWarnedAboutAndStopped) {
     EXPECT_NE(run.errors[0].find("times what the source put in after time step"), std::string::npos) << run.errors[0];
     EXPECT_NE(run.errors[0].find("the field at node ("), std::string::npos) << run.errors[0];
     EXPECT_EQ(folder.Read("modelEX.DAT"), "the previous run");
+  }
+}
+
+// The fourth-order scheme over a density that varies: a soft SH layer whose shear modulus rises
+// 4 times into the rock below, or an acoustic model whose density falls 4 times to the right, is
+// warned about with the rise the scheme holds and stops where it grows; a rise of 2, and the
+// second-order scheme at any rise, run through without a warning.
+TEST(GridpulseSeismicRun, FourthOrderSchemeWarnsAboutRisesItCannotHold) {
+  const struct {
+    int modelType, scheme;
+    float density;  // of the soft part
+    bool lateral;   // the soft part right of x = 20 m, else above z = 4 m
+    std::string warning;
+  } cases[] = {
+      {12, 1, 0.5f, false,
+       "WARNING: the shear modulus rises 4 times from node (2, 3), x 2 m, z 3 m, to the next node - the fourth-order "
+       "scheme needs rises of at most 2.5 and will grow without bound there"},
+      {11, 1, 0.5f, true, "WARNING: the density falls 4 times from node (19, 2), x 19 m, z 2 m, to the next node"},
+      {12, 1, 1.0f, false, ""},
+      {12, 0, 0.5f, false, ""},
+      {11, 0, 0.5f, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.modelType) + " scheme " + std::to_string(c.scheme) + " density " +
+                 std::to_string(c.density));
+    TempFolder folder;
+    TestModel m = testing::SeismicModel(c.modelType, 3);
+    m.FDScheme = c.scheme, m.TMax = 2000.0f;
+    const float density = c.density;
+    const bool lateral = c.lateral;
+    m.Conductivity = [density, lateral](int i, int k) { return (lateral ? i >= 20 : k < 4) ? density : 2.0f; };
+    testing::WriteModel(folder, m);
+    const testing::RunResult run = testing::RunIn(folder);
+    const auto warning = std::find_if(run.console.begin(), run.console.end(),
+                                      [](const std::string& line) { return line.rfind("WARNING", 0) == 0; });
+    if (c.warning.empty()) {
+      EXPECT_EQ(run.exitStatus, 0);
+      EXPECT_EQ(warning, run.console.end()) << *warning;
+      continue;
+    }
+    ASSERT_NE(warning, run.console.end());
+    EXPECT_EQ(warning->rfind(c.warning, 0), 0u) << *warning;
+    EXPECT_EQ(run.exitStatus, 2);
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_NE(run.errors[0].find("times what the source put in after time step"), std::string::npos) << run.errors[0];
   }
 }
 
