@@ -249,7 +249,7 @@ TEST(GridpulseSeismicRun, LightNodesBesideDenseOnesAreWarnedAboutAndStopped) {
 // The fourth-order scheme over a density that varies: a soft SH layer whose shear modulus rises
 // 4 times into the rock below, or an acoustic model whose density falls 4 times to the right, is
 // warned about with the rise the scheme holds and stops where it grows; a rise of 2, and the
-// second-order scheme at any rise, run through without a warning.
+// second-order scheme at the same rises of 4, run through without a warning.
 TEST(GridpulseSeismicRun, FourthOrderSchemeWarnsAboutRisesItCannotHold) {
   const struct {
     int modelType, scheme;
