@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <unordered_map>
 
+#include "analysis/ProfileOverlays.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -113,27 +114,25 @@ void CalcCrossingPoints() {
   }
 }
 
-void PlotCrossingPoints(platform::Canvas& canvas, int32_t window, int32_t imageHeight) {
-  if (window < 1 || window > AnalysisWindowCount) return;
-  static constexpr platform::Color kCrossingColors[] = {
-      platform::RgbColor(255, 0, 0),   platform::RgbColor(0, 0, 255),   platform::RgbColor(0, 160, 0),
-      platform::RgbColor(255, 0, 255), platform::RgbColor(0, 160, 160), platform::RgbColor(160, 160, 0)};
+void PlotCrossingPoints(const std::string& dataFile, platform::Picture& image, int32_t window) {
   const AnalysisWindowState& w = AnalysisWindow;
+  if (w.CrossingPointsCount == 0 || !ProfileOverlayDrawable(window, dataFile)) return;
   const auto n = static_cast<std::size_t>(window);
-  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
-  const plot::SectionWindowState& shown = w.Win[n];
-  if (g.XUnitsPerPixel[n] == 0 || g.YUnitsPerPixel[n] == 0) return;
-  const double top = g.PlotMarginTop + (0.0 - shown.ShownYMin) / g.YUnitsPerPixel[n];
+  platform::Canvas& canvas = image.GetCanvas();
+  constexpr int32_t layers = shell::LayerShowLayerCount;
   for (int32_t i = 1; i <= w.CrossingPointsCount; ++i) {
+    // Both entries of a crossing get the layer colour of the crossing's number.
+    const int32_t layer = ((i + 1) / 2) % layers;
+    SetProfileOverlayPen(canvas, shell::LayerShow.LayerShowColors[static_cast<std::size_t>(layer == 0 ? layers : layer)]);
     const CrossingPoint& point = w.CrossingPoints[static_cast<std::size_t>(i)];
     if (point.WindowNumberCross != window) continue;
     const double distance = w.WinProfileStart[n] + (point.TraceNumberCross - 1) * double{w.WinTraceIncrement[n]};
-    const double x = g.PlotMarginLeft + (distance - shown.ShownXMin) / g.XUnitsPerPixel[n];
-    canvas.pen.color = kCrossingColors[static_cast<std::size_t>((i - 1) / 2) % std::size(kCrossingColors)];
-    const auto column = static_cast<int32_t>(std::clamp(std::nearbyint(x), -32000.0, 32000.0));
-    canvas.MoveTo(column, static_cast<int32_t>(std::clamp(std::nearbyint(top), -32000.0, 32000.0)));
-    canvas.LineTo(column, imageHeight);
+    if (const std::optional<platform::Point> p = ProfilePointToPixel(window, distance, 0, image)) {
+      canvas.MoveTo(p->x, p->y);
+      canvas.LineTo(p->x, image.Height());
+    }
   }
+  ResetProfileOverlayPen(canvas);
 }
 
 }  // namespace analysis

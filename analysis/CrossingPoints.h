@@ -1,10 +1,11 @@
 #pragma once
 // Where the profiles loaded into the 2D data analysis window cross each other.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "analysis/AnalysisState.h"
-#include "platform/Canvas.h"
+#include "platform/Picture.h"
 
 namespace analysis {
 
@@ -30,9 +31,11 @@ std::vector<std::pair<int32_t, int32_t>> FindCrossingPairs(const std::vector<Rec
 // current profile afterwards.
 void CalcCrossingPoints();
 
-// Marks the crossing points of window `window` in its picture (canvas of `imageHeight` pixels):
-// a vertical line at the distance of each crossing trace, from time 0 to the bottom, in a pen
-// colour that tells the crossings apart.
-void PlotCrossingPoints(platform::Canvas& canvas, int32_t window, int32_t imageHeight);
+// Marks the crossing points of window `window` (showing `dataFile`) in its picture: a vertical
+// line at the distance of each crossing trace from time 0 to the bottom, in the layer-show
+// colour of the crossing's number (crossing 101 takes colour 1 again). The distances follow the
+// profile start and trace increment the window's last plot kept. Nothing without crossing
+// points or where the profile overlays do not draw (ProfileOverlayDrawable).
+void PlotCrossingPoints(const std::string& dataFile, platform::Picture& image, int32_t window);
 
 }  // namespace analysis

@@ -94,6 +94,7 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   BuildMultiOffsetControls();
   BuildDisplayWindows();
   BuildOptionsEntry();
+  BuildProfileOverlayItems();
   resize(1000, 680);
   AppPalette = platform::TPalette::Create();
   FormCreate();

@@ -115,6 +115,25 @@ class TDataAnalysis : public QMainWindow {
   QAction* traceinformations;       // "act sample informations" beside the cursor
   QAction* TraceHeaderDistancies1;  // the trace-header distance in the read-out
   QAction* Borehole1;  // "&Borehole": the borehole window of a chosen borehole line file
+  // Overlays of the geometry and the other loaded profiles, and the line maps (View and File, Open).
+  QAction* ViewGeometryCheck;   // "traceheader geometry check": direct-wave crosses over window 1
+  QAction* interactivechoice1;  // File, Open, "&interactive choice": the line choice map
+  QAction* interactivechoice2;  // View, "interactive choice": the line choice map with all lines
+  QCheckBox* ViewGeometryWithinGPSMap;  // CMP panel, "use GPS Map": the geometry view's map
+  QToolButton* ViewCompleteGeometry;    // the geometry view; hidden until the standard geometry comes
+  void BuildProfileOverlayItems();
+  void ViewGeometryCheckClick();
+  void profilelinewithinsecondwindow1Click();
+  void crossingpoints1Click();
+  void ViewGeometryWithinGPSMapClick();
+  void interactivechoice1Click();
+  void interactivechoice2Click();
+  void profileline1Click();
+  // The crossing points of window n drawn over its picture.
+  void PlotCrossingPointsInWindow(int32_t window);
+  // After the load: the crossing points computed and drawn when there are none yet, and the
+  // line or level of the other profile in windows 1 and 2; both kept in the work copies.
+  void DrawProfileOverlaysAfterLoad();
   // Global menu, "fonts": the dialog for one of the four global fonts.
   QAction* Textfont1;
   QAction* Numberfont1;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "analysis/AnalysisState.h"
-#include "analysis/CrossingPoints.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "picks/PickPlot.h"
 #include "picks/PickState.h"
@@ -79,13 +78,9 @@ void TDataAnalysis::LargeCrossHairMove(QObject* Sender, int32_t X, int32_t Y) {
     }
   }
   RedrawCoresOverFollowers();
-  const auto crossingPoints = [this](int32_t n) {
-    platform::QtPicture& image = Images[static_cast<size_t>(n)]->Picture();
-    PlotCrossingPoints(image.GetCanvas(), n, image.Height());
-  };
-  if (main == 1) crossingPoints(1);
+  if (main == 1) PlotCrossingPointsInWindow(1);
   if (crossingpoints1->isChecked()) {
-    for (int32_t n = 1; n <= std::min(g.DataSlotCount, AnalysisWindowCount); ++n) crossingPoints(n);
+    for (int32_t n = 1; n <= std::min(g.DataSlotCount, AnalysisWindowCount); ++n) PlotCrossingPointsInWindow(n);
   }
   if (m.LastAdaptationWindow != m.DragWindow) RestoreFromWorkCopy(other);
 

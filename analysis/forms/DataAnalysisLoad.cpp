@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "analysis/AnalysisState.h"
-#include "analysis/CrossingPoints.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "io/IoState.h"
 #include "io/headerimport/FileHeaderCoordinates.h"
@@ -109,18 +108,7 @@ void TDataAnalysis::LoadDataClick(QObject* Sender) {
   ShowSplitMode();
   AnalysisWindowState& w = AnalysisWindow;
   w.PlotScaleChanged = false;
-  if (crossingpoints1->isChecked() && w.CrossingPointsCount == 0) {
-    CalcCrossingPoints();
-    for (int32_t n = 1; n <= std::min(plot::PlotGlobals.DataSlotCount, AnalysisWindowCount); ++n) {
-      platform::QtPicture& picture = Images[static_cast<size_t>(n)]->Picture();
-      PlotCrossingPoints(picture.GetCanvas(), n, picture.Height());
-      WorkImages[static_cast<size_t>(n)]->GetCanvas().StretchCopy({0, 0, picture.Width(), picture.Height()},
-                                                                   picture.GetCanvas(),
-                                                                   {0, 0, picture.Width(), picture.Height()},
-                                                                   platform::CopyMode::Copy);
-      picture.Repaint();
-    }
-  }
+  DrawProfileOverlaysAfterLoad();
 }
 
 bool TDataAnalysis::AskProcNameFilter(std::string& filter, std::string& dialogFilter) {

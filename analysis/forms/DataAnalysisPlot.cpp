@@ -11,8 +11,8 @@
 #include <cctype>
 
 #include "analysis/AnalysisState.h"
-#include "analysis/CrossingPoints.h"
 #include "analysis/ProfileAmplitudes.h"
+#include "analysis/ProfileOverlays.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/FileSystem.h"
@@ -205,13 +205,15 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
   g.ShownXMinValues[n] = w.Win[n].ShownXMin;
   g.ShownYMinValues[n] = w.Win[n].ShownYMin;
   g.ShownYMaxValues[n] = w.Win[n].ShownYMax;
+  // ... and the profile's start and trace increment.
+  w.WinProfileStart[n] = h.ProfileStart;
+  w.WinTraceIncrement[n] = h.TraceIncrement;
   DrawOverSection(window);
   if (ImageInfo1->isChecked()) ShowWindowInfoLabel(window);
   if (window != 2) Images[n]->show();
   g.BackgroundColor = savedBackground;
 
   // 6. After every window.
-  w.WinProfileStart[n] = h.ProfileStart;
   if (g.DataSlotCount < 3) {
     Images[3]->hide();
     InfoLabels[3]->hide();
@@ -241,7 +243,6 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
     g.XPixelScale = savedScales[2];
     g.YPixelScale = savedScales[3];
   }
-  w.WinTraceIncrement[n] = h.TraceIncrement;
   w.WinTimeIncrement[n] = h.TimeIncrement;
   DrawAdaptationsAfterPlot(window);
   if (window == 2) shell::ReadListedFileHeader(1);  // slot 1 is the current profile again
@@ -254,7 +255,8 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
 
 void TDataAnalysis::DrawOverSection(int32_t window) {
   platform::QtPicture& image = Images[static_cast<size_t>(window)]->Picture();
-  if (crossingpoints1->isChecked()) PlotCrossingPoints(image.GetCanvas(), window, image.Height());
+  if (crossingpoints1->isChecked()) PlotCrossingPointsInWindow(window);
+  if (window == 1 && ViewGeometryCheck->isChecked()) PlotGeometryCheck(shell::FileHeader.DataFileNames[1], image, 1);
   if (window == 1) DrawTwoColumnData();
   CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
   if (window == 1 && SpeedLayerShow->isChecked()) PlotLayerShowIntoWindow2();

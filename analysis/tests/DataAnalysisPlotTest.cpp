@@ -170,6 +170,7 @@ TEST_F(DataAnalysisPlotTest, CrossingPointsAreMarkedInBothWindowsOfTheCrossingLi
   };
   const std::string east = line("EAST.00T", 0, 10, 1, 0);
   const std::string north = line("NORTH.00T", 5, 0, 0, 1);
+  shell::LayerShow.LayerShowColors[1] = platform::clRed;  // the colour of crossing 1
   window_.crossingpoints1->setChecked(true);
   Open(window_.procdata14, {east, north});
   ASSERT_EQ(AnalysisWindow.CrossingPointsCount, 2);

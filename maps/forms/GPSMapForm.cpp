@@ -20,6 +20,8 @@ TGPSMapForm::TGPSMapForm(QWidget* parent) : QWidget(parent) {
   options->addStretch();
 }
 
+void TGPSMapForm::FormShow(QObject*) {}
+
 void TGPSMapForm::ViewPicks() {}
 
 void TGPSMapForm::ActualizeActPosition(double, double, bool, platform::Color, int32_t, int32_t) {}

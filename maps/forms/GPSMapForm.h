@@ -21,6 +21,9 @@ class TGPSMapForm : public QWidget {
   QToolButton* ShowPick;      // the picks of the 2D window are shown on the map
   QCheckBox* ShowShotPositions;  // the shot is marked beside the receiver of the cursor's trace
 
+  // Prepares the map for the window or item that shows it (the 2D window's "gps map" item, the
+  // geometry view). The map page is not built yet, so there is nothing to prepare.
+  void FormShow(QObject* Sender);
   // Draws the picks on the web map. The map page is not built yet, so there is nothing to draw
   // them on.
   void ViewPicks();
