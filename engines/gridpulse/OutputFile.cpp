@@ -1,41 +1,87 @@
 #include "engines/gridpulse/OutputFile.h"
 
-#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
 
 #include "engines/gridpulse/RunError.h"
+#include "engines/gridpulse/StoppedRunCleanup.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/FileSystem.h"
 
 namespace gridpulse {
+namespace {
 
-OutputFile::~OutputFile() { Discard(); }
+// Bytes kept in memory before the scratch file is created: more than every set-up header.
+constexpr std::size_t PendingLimit = std::size_t{64} << 10;
+
+// Whether a new content of `path` can be put in place: its folder may be written, and a file
+// of that name is no folder and may be written too.
+bool CanReplace(const std::string& path) {
+  std::string folder = platform::FolderOfPath(path);
+  if (folder.empty()) folder = ".";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return false;
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) != 0) return true;
+  return !S_ISDIR(existing.st_mode) && ::access(path.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+OutputFile::OutputFile() = default;
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : writer_(std::move(other.writer_)), path_(std::move(other.path_)), pending_(std::move(other.pending_)),
+      open_(std::exchange(other.open_, false)) {}
 
 OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   if (this != &other) {
     Discard();
-    file_ = std::exchange(other.file_, nullptr);
+    writer_ = std::move(other.writer_);
     path_ = std::move(other.path_);
-    written_ = std::exchange(other.written_, false);
+    pending_ = std::move(other.pending_);
+    open_ = std::exchange(other.open_, false);
   }
   return *this;
 }
 
+OutputFile::~OutputFile() { Discard(); }
+
 void OutputFile::Discard() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
-  if (written_) std::remove(ScratchPath(path_).c_str());
-  written_ = false;
+  if (writer_ != nullptr) {
+    const std::string scratch = writer_->TemporaryPath();
+    writer_.reset();  // removes the scratch file
+    ForgetWhenStopped(scratch);
+  }
+  pending_.clear();
+  open_ = false;
 }
 
 void OutputFile::Open(const std::string& path) {
   Discard();
+  if (!CanReplace(path)) throw RunError("cannot create output file " + path);
   path_ = path;
-  file_ = std::fopen(ScratchPath(path).c_str(), "wb");
-  if (file_ == nullptr) throw RunError("cannot create output file " + path);
-  written_ = true;
+  open_ = true;
+}
+
+void OutputFile::CreateScratchFile() {
+  auto writer = std::make_unique<platform::AtomicFileWriter>();
+  if (!writer->Begin(path_)) throw RunError("cannot create output file " + path_);
+  RemoveWhenStopped(writer->TemporaryPath());
+  writer_ = std::move(writer);
+  const std::string pending = std::exchange(pending_, {});
+  WriteBytes(pending);
 }
 
 void OutputFile::WriteBytes(const void* data, std::size_t size) {
-  if (file_ == nullptr) throw RunError("output file not open: " + path_);
-  if (size > 0 && std::fwrite(data, 1, size, file_) != size) throw RunError("error writing output file " + path_);
+  if (!open_) throw RunError("output file not open: " + path_);
+  if (writer_ == nullptr) {
+    pending_.append(static_cast<const char*>(data), size);
+    if (pending_.size() >= PendingLimit) CreateScratchFile();
+    return;
+  }
+  if (size > 0 && !writer_->File().Bytes().Write(data, size)) throw RunError("error writing output file " + path_);
 }
 
 void OutputFile::WriteLine(const std::string& text) {
@@ -44,18 +90,21 @@ void OutputFile::WriteLine(const std::string& text) {
 }
 
 void OutputFile::Close(bool lineEnd) {
-  if (file_ == nullptr) return;
+  if (!open_) return;
   if (lineEnd) WriteBytes("\r\n", 2);
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  if (!closed) throw RunError("error writing output file " + path_);
+  if (writer_ == nullptr) CreateScratchFile();
+  open_ = false;
+  if (!writer_->File().Flush()) throw RunError("error writing output file " + path_);
 }
 
 void OutputFile::Commit() {
-  if (!written_) return;
   Close();
-  if (std::rename(ScratchPath(path_).c_str(), path_.c_str()) != 0) throw RunError("cannot replace output file " + path_);
-  written_ = false;
+  if (writer_ == nullptr) return;
+  const std::string scratch = writer_->TemporaryPath();
+  const bool committed = writer_->Commit();
+  writer_.reset();
+  ForgetWhenStopped(scratch);
+  if (!committed) throw RunError("cannot replace output file " + path_);
 }
 
 }  // namespace gridpulse

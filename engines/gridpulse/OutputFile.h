@@ -1,29 +1,34 @@
 #pragma once
-// One output file of the run, written from its start under a scratch name (the final name with
-// ".part" added) and given its final name only by Commit, at the end of a complete run. Every
-// failing write ends the run with a message naming the file; a file not committed is removed
-// when it is destroyed, so that a failed run leaves the file of the final name as it was.
-#include <cstdint>
-#include <cstdio>
+// One output file of the run. Open only names it and checks that it can be written: the bytes
+// written first (the set-up headers) are kept in memory, and the file is created under a
+// scratch name in its folder only when they reach a block or the file is closed, so that
+// nothing is written to the disk before the run has read all its inputs and its time loop
+// writes. Commit, at the end of a complete run, gives it its final name in place of the file of
+// the run before; a file not committed is removed when it is destroyed or the run is stopped
+// (StoppedRunCleanup.h), which leaves the file of the final name as it was. Every failing write
+// ends the run with a message naming the file.
+#include <cstddef>
+#include <memory>
 #include <string>
-#include <utility>
+
+namespace platform {
+class AtomicFileWriter;
+}
 
 namespace gridpulse {
 
 class OutputFile {
  public:
-  OutputFile() = default;
+  OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
-  OutputFile(OutputFile&& other) noexcept
-      : file_(std::exchange(other.file_, nullptr)), path_(std::move(other.path_)),
-        written_(std::exchange(other.written_, false)) {}
+  OutputFile(OutputFile&& other) noexcept;
   OutputFile& operator=(OutputFile&& other) noexcept;
   ~OutputFile();
 
-  // Creates or empties the scratch file of `path` for writing; failure ends the run.
+  // Starts the new content of `path`; a folder or file that may not be written ends the run.
   void Open(const std::string& path);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return open_; }
   const std::string& Path() const { return path_; }
 
   void WriteBytes(const void* data, std::size_t size);
@@ -31,20 +36,20 @@ class OutputFile {
   // `text` followed by a carriage return and a line feed.
   void WriteLine(const std::string& text);
 
-  // Closes the scratch file, keeping it; `lineEnd` first adds a carriage return and a line feed
-  // (the end of the byte-stream files of the own format).
+  // Ends the writing: the whole content is in the scratch file on the disk. `lineEnd` first
+  // adds a carriage return and a line feed (the end of the byte-stream files of the own format).
   void Close(bool lineEnd = false);
-  // Renames the closed scratch file to the final name, replacing the file there.
+  // Puts the closed content in place of the file of the final name.
   void Commit();
 
-  static std::string ScratchPath(const std::string& path) { return path + ".part"; }
-
  private:
+  void CreateScratchFile();
   void Discard();
 
-  std::FILE* file_ = nullptr;
+  std::unique_ptr<platform::AtomicFileWriter> writer_;  // the scratch file once created
   std::string path_;
-  bool written_ = false;  // a scratch file exists that is not committed
+  std::string pending_;  // bytes written before the scratch file exists
+  bool open_ = false;
 };
 
 }  // namespace gridpulse

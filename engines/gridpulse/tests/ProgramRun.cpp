@@ -1,7 +1,10 @@
 #include "engines/gridpulse/tests/ProgramRun.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -31,6 +34,50 @@ RunResult RunIn(const TempFolder& folder) {
   result.console = testing::SplitLines(streams.Read("out"));
   result.errors = testing::SplitLines(streams.Read("err"));
   return result;
+}
+
+StartedRun::StartedRun(const TempFolder& folder) {
+  int pipeEnds[2];
+  if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return;
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (::chdir(folder.Path().c_str()) != 0 || ::dup2(pipeEnds[1], 1) < 0 || ::dup2(nowhere, 2) < 0) ::_exit(127);
+    ::execl(GRIDPULSE_BINARY, GRIDPULSE_BINARY, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(pipeEnds[1]);
+  console_ = pipeEnds[0];
+}
+
+StartedRun::~StartedRun() {
+  if (pid_ > 0) StopWith(SIGKILL);
+  if (console_ >= 0) ::close(console_);
+}
+
+bool StartedRun::ReadUpTo(const std::string& prefix) {
+  while (true) {
+    for (std::size_t end; (end = unread_.find('\n')) != std::string::npos;) {
+      const bool found = unread_.compare(0, prefix.size(), prefix) == 0;
+      unread_.erase(0, end + 1);
+      if (found) return true;
+    }
+    char buffer[4096];
+    const ssize_t count = console_ < 0 ? 0 : ::read(console_, buffer, sizeof buffer);
+    if (count <= 0) return false;
+    unread_.append(buffer, static_cast<std::size_t>(count));
+  }
+}
+
+int StartedRun::StopWith(int signal) {
+  if (pid_ > 0) ::kill(pid_, signal);
+  Wait();
+  return WIFSIGNALED(status_) ? WTERMSIG(status_) : 0;
+}
+
+int StartedRun::Wait() {
+  if (pid_ > 0 && ::waitpid(pid_, &status_, 0) == pid_) pid_ = -1;
+  return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
 }
 
 std::vector<std::string> WithoutProgressLines(const std::vector<std::string>& lines) {
