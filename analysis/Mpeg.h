@@ -41,6 +41,11 @@ class TMpeg {
   void Keep(int32_t nframes);
   // Writes the sequence end and hands every byte to the sink; a closed movie is left alone.
   void Close();
+  // Hands every byte written so far to the sink, the last one completed with zero bits (the
+  // stuffing before the next start code), so that the sink holds the movie up to here.
+  void Flush() {
+    if (initialized_) mps_.Flush();
+  }
 
   bool IsOpen() const { return initialized_; }
   // True once the sink has refused bytes: nothing more is written to it.

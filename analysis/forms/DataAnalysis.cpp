@@ -88,6 +88,7 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   BuildFontMenu();
   BuildToolBar();
+  BuildPictureCommands();
   BuildToolPanels();
   BuildInterpretationToolControls();
   BuildTwoColumnControls();

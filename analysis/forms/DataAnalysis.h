@@ -436,6 +436,30 @@ class TDataAnalysis : public QMainWindow {
   QFrame* GPSSynchronizationPanel;
   platform::ImageControl* Add2ColumData;  // two-column data strip
 
+  // --- The window picture and the movie recorder ----------------------------------------------
+  QToolButton* SpeedButton5;   // the window picture to the clipboard (also the key F6)
+  QToolButton* SpeedButton28;  // "jpg": the window picture to an image file
+  QAction* CopyToClipBoard1;   // File, "&CopyToClipboard/File": "ClipBoard"
+  QAction* CopyToFile1;        // and "File"
+  QAction* creatempegfile1;    // "create mpeg file": the movie recorder is open for this window
+  QFrame* Crosshole_filehandling;  // the crosshole edition's file strip, left of the windows
+  // The window picture for Sender: to the clipboard (SpeedButton5, CopyToClipBoard1), to an
+  // image file (CopyToFile1, SpeedButton28) or into the movie being recorded (creatempegfile1).
+  // Every Sender first draws the velocity-adaptation overlay again.
+  void SpeedButton5Click(QObject* Sender);
+  // What the display windows show, without the tool bar, the tool panels, the scroll bars and
+  // the working-info strip, on white (while a movie is recorded: below the tool bar's place,
+  // scroll bars kept); null when the movie takes the whole screen instead.
+  QImage WindowPicture(QObject* Sender);
+  // "create mpeg file" checked: the recorder is shown for this window; unchecked: a recording
+  // stops and the recorder closes.
+  void creatempegfile1Click();
+  // After a load or replot while the recorder plays: the window picture as the next slide.
+  void AddSlideWhileRecording();
+  // Closing the window stops a recording made for it and frees the recorder; a recorder opened
+  // for another window is left alone.
+  void CloseMovieRecorder();
+
   // --- Display windows 1..4 (index 0 unused) ---------------------------------------------------
   std::array<platform::ImageControl*, 5> Images{};
   std::array<std::unique_ptr<WorkPicture>, 5> WorkImages{};  // without temporary marks
@@ -948,6 +972,11 @@ class TDataAnalysis : public QMainWindow {
 
  private:
   void BuildMenus();
+  // The copy buttons and menu items, the movie item and this window's place among the recorder's
+  // hosts.
+  void BuildPictureCommands();
+  void SaveWindowPicture(const QImage& picture);
+  void RedrawAdaptationOverlay();
   void BuildToolBar();
   // The "&Options" entry and this window's registration with the plot options dialog.
   void BuildOptionsEntry();

@@ -46,6 +46,7 @@ void TDataAnalysis::closeEvent(QCloseEvent* event) {
   CloseIfExists(maps::IntChoiceForm);
   CloseIfExists(picks::PickForms.BoreholeForm);
   CloseAutoPickForm();
+  CloseMovieRecorder();
   if (maps::GPSMapForm != nullptr) {
     gpsmap1->setChecked(false);
     maps::GPSMapForm->close();

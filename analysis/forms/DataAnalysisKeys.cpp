@@ -75,6 +75,9 @@ void TDataAnalysis::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
     case Qt::Key_F5:
       PickCodeEdit->setValue(PickCodeEdit->value() - 1);
       break;
+    case Qt::Key_F6:
+      SpeedButton5Click(SpeedButton5);
+      break;
     case Qt::Key_F7:
       savezoomvalues1Click(this);
       break;

@@ -108,6 +108,7 @@ void TDataAnalysis::LoadDataClick(QObject* Sender) {
   ShowSplitMode();
   AnalysisWindowState& w = AnalysisWindow;
   w.PlotScaleChanged = false;
+  AddSlideWhileRecording();
   DrawProfileOverlaysAfterLoad();
 }
 

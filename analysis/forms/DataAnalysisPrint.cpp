@@ -71,26 +71,12 @@ plot::ProfilePrintJob AnalysisPrintJob(TDataAnalysis& window, const PrintSlotNam
   return job;
 }
 
-// The picture the print preview shows on a one-page print: the display windows in view with
-// their colour bars, as the window shows them, when nothing is split or a second line or a layer
-// show is shown; otherwise the primary window's picture.
-QImage PreviewPictureOf(TDataAnalysis& window) {
-  const bool whole = !WindowsSplit() || plot::PlotGlobals.ShowSecondLine || window.SpeedLayerShow->isChecked();
-  if (!whole) return window.Images[1]->Picture().Image();
-  QRect shown;
-  for (int n = 1; n <= AnalysisWindowCount; ++n) {
-    for (const platform::ImageControl* part : {window.Images[n], window.ColorBarsImages[n]}) {
-      if (part->isVisible()) shown = shown.united(part->geometry());
-    }
-  }
-  if (shown.isEmpty()) return {};
-  return window.centralWidget()->grab(shown).toImage();
-}
-
 }  // namespace
 
 void TDataAnalysis::InstallPrintHooks() {
-  plot::PrintHostHooks().Picture = [this] { return PreviewPictureOf(*this); };
+  // The preview shows the window picture that the copy to the clipboard takes; the clipboard
+  // keeps what it holds.
+  plot::PrintHostHooks().Picture = [this] { return WindowPicture(CopyToClipBoard1); };
   plot::PlotHost.ResetPrintedWindows = [this] { Reset1Click(Reset1); };
   plot::PlotHost.ActualizePalettesAndPlotScale = [this] { ActualizePredefinedPalettesAndPlotScale(nullptr); };
   plot::PrintHostHooks().PlotMarginsFromFonts = [this] { UpdateDefaultPlotMargins(); };

@@ -148,30 +148,5 @@ TEST_F(DataAnalysisPrintTest, TheLayerShowLegendStandsWhereTheWindowsLegendPosit
   EXPECT_EQ(legendTop(0), -1) << "no legend without a legend name";
 }
 
-TEST_F(DataAnalysisPrintTest, ThePreviewGetsTheShownWindowsOrThePrimaryPictureWhenSplit) {
-  Open(window_.procdata1, {Profile("LINEP.00T", 40, 30, Ramp)});
-  ASSERT_TRUE(plot::PrintHostHooks().Picture);
-  const QImage primary = Picture(1);
-  ASSERT_FALSE(primary.isNull());
-
-  // Nothing split: the windows as shown, window 1's picture in place within them.
-  const QImage shown = plot::PrintHostHooks().Picture();
-  ASSERT_GE(shown.width(), primary.width());
-  ASSERT_GE(shown.height(), primary.height());
-  QRect bounds;
-  for (int n = 1; n <= AnalysisWindowCount; ++n) {
-    if (window_.Images[static_cast<size_t>(n)]->isVisible()) bounds |= window_.Images[static_cast<size_t>(n)]->geometry();
-    if (window_.ColorBarsImages[static_cast<size_t>(n)]->isVisible()) bounds |= window_.ColorBarsImages[static_cast<size_t>(n)]->geometry();
-  }
-  const QPoint offset = window_.Images[1]->geometry().topLeft() - bounds.topLeft();
-  for (const QPoint p : {PixelOf(1, 5, 5), PixelOf(1, 35, 25), QPoint(primary.width() / 2, primary.height() / 2)}) {
-    EXPECT_EQ(shown.pixel(p + offset) & 0xFFFFFF, primary.pixel(p) & 0xFFFFFF) << p.x() << "," << p.y();
-  }
-
-  // Split without a second line: the primary picture alone.
-  plot::PlotGlobals.VerticalSplit = true;
-  EXPECT_EQ(plot::PrintHostHooks().Picture(), primary);
-}
-
 }  // namespace
 }  // namespace analysis
