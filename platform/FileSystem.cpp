@@ -65,6 +65,11 @@ bool MatchWildcardWhole(std::string_view name, std::string_view mask) {
   return m == mask.size();
 }
 
+FileTime FileTimeOf(const timespec& time) {
+  const auto sinceEpoch = std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  return FileTime(std::chrono::duration_cast<FileTime::duration>(sinceEpoch));
+}
+
 }  // namespace
 
 std::string ToForwardSlashes(std::string_view path) {
@@ -164,8 +169,14 @@ bool CopyFile(const std::string& from, const std::string& to, bool overwrite) {
 std::optional<FileTime> FileModificationTime(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-  const auto sinceEpoch = std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
-  return FileTime(std::chrono::duration_cast<FileTime::duration>(sinceEpoch));
+  return FileTimeOf(info.st_mtim);
+}
+
+std::optional<FileStamp> FileStampOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                   static_cast<std::int64_t>(info.st_size), FileTimeOf(info.st_mtim), FileTimeOf(info.st_ctim)};
 }
 
 bool SetFileModificationTime(const std::string& path, FileTime time) {

@@ -44,6 +44,19 @@ using FileTime = std::chrono::system_clock::time_point;
 std::optional<FileTime> FileModificationTime(const std::string& path);
 bool SetFileModificationTime(const std::string& path, FileTime time);
 
+// What tells one state of a file's contents from another without reading them: a file written
+// anew (another file renamed over it) or changed in place gets another stamp, except by a change
+// within the file system's time granularity after `Changed` (at most 2 seconds).
+struct FileStamp {
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+  std::int64_t Size = 0;
+  FileTime Modified{};
+  FileTime Changed{};  // the last change of contents or attributes; no call can set it back
+  bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> FileStampOf(const std::string& path);
+
 // Free bytes available to this user on the file system that holds `path` (the nearest existing
 // folder of it, so a file not yet written can be asked about); -1 when unknown.
 std::int64_t FreeSpace(const std::string& path);

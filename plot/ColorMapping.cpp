@@ -71,10 +71,11 @@ ColorMappingRules CurrentRules(const ColorMappingTrace& trace, float min, float 
   return rules;
 }
 
+bool MapsThirdComponent() { return PlotHost.ThreeCompColors() && !MainFormColorsDisplayTrace(); }
+
 // The display trace, or the third component.
 std::span<const float> MappedSamples(const ColorMappingTrace& trace) {
-  const bool thirdComponent = PlotHost.ThreeCompColors() && !MainFormColorsDisplayTrace();
-  return thirdComponent ? trace.ThirdComponent : trace.DisplayTrace;
+  return MapsThirdComponent() ? trace.ThirdComponent : trace.DisplayTrace;
 }
 
 // The clamped colour index of an amplitude scaled through PlotScale or PlotScaleNormalized, with
@@ -148,6 +149,10 @@ int32_t SampleToColorIndex(const ColorMappingTrace& trace, int32_t i, int32_t k,
 void SamplesToColorIndices(const ColorMappingTrace& trace, int32_t first, std::span<int32_t> indices, float min,
                            float max, bool useMinMax) {
   MapSamples(MappedSamples(trace), first, indices, CurrentRules(trace, min, max, useMinMax));
+}
+
+ColorMappingSettings CurrentColorMappingSettings(float min, float max, bool useMinMax) {
+  return {CurrentRules(ColorMappingTrace{}, min, max, useMinMax), MapsThirdComponent()};
 }
 
 void TraceColorMapping::Take(const ColorMappingTrace& trace, int32_t last, float min, float max, bool useMinMax) {

@@ -47,7 +47,17 @@ struct ColorMappingRules {
   bool backgroundFor0 = false;  // "background for 0 values"
   float plotScale = 0;
   float plotScaleNormalized = 0;
+  bool operator==(const ColorMappingRules&) const = default;
 };
+
+// What the colour indices of a trace depend on besides its samples, as the options are now:
+// under equal settings equal traces map to equal indices.
+struct ColorMappingSettings {
+  ColorMappingRules rules;      // those of a trace that is not normalised
+  bool thirdComponent = false;  // the third component is mapped
+  bool operator==(const ColorMappingSettings&) const = default;
+};
+ColorMappingSettings CurrentColorMappingSettings(float min, float max, bool useMinMax);
 
 // SamplesToColorIndices in two steps: Take keeps the options and the trace's samples up to
 // `last`, and Map gives the indices that SamplesToColorIndices gave at that moment (for

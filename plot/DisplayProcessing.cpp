@@ -63,6 +63,15 @@ void ShiftByElevation(shell::SampleArray& w, int32_t samples, double velocity, f
   }
 }
 
+// The slot outside 1..EnergyDecaySlotCount counts as 1.
+int32_t DisplaySlot(int32_t slot) { return slot < 1 || slot > EnergyDecaySlotCount ? 1 : slot; }
+
+// Whether the preview of the stripe compensation is shown in `slot` (1..EnergyDecaySlotCount).
+bool StripePreviewShown(int32_t slot) {
+  const processing::TraceProcessingDialogState& dialog = processing::TraceProcessingDialog;
+  return slot == 1 && PlotGlobals.StripeRemovalPreview && dialog.Exists && dialog.RemoveStripes;
+}
+
 void CopyDisplaySamples(const shell::SampleArray& from, shell::SampleArray& to, int32_t count) {
   std::copy(from.begin() + 1, from.begin() + 1 + count, to.begin() + 1);
 }
@@ -75,7 +84,7 @@ void ApplyDisplayProcessing(int32_t first, int32_t last, int32_t step, int32_t s
   shell::SampleArray& w = DisplayWorkTrace();
   const int32_t samples = std::min<int32_t>(shell::FileHeader.NumberOfSamples, kDisplayMaxSamples);
   const float dt = shell::FileHeader.TimeIncrement;
-  if (slot < 1 || slot > EnergyDecaySlotCount) slot = 1;
+  slot = DisplaySlot(slot);
   last = std::clamp(last, 0, kDisplayMaxSamples);
 
   const bool reduction = PlotGlobals.UseReductionVelocity;
@@ -104,9 +113,8 @@ void ApplyDisplayProcessing(int32_t first, int32_t last, int32_t step, int32_t s
     processing::ApplyAGCGain(work(), out, PlotGlobals.AGCWindow, PlotGlobals.EnergyDecayFactor, end, 10000, 0, false);
     CopyDisplaySamples(out, w, end);
   }
-  const processing::TraceProcessingDialogState& dialog = processing::TraceProcessingDialog;
-  if (slot == 1 && PlotGlobals.StripeRemovalPreview && dialog.Exists && dialog.RemoveStripes) {
-    processing::CompensateStripes(work(), out, trace, end, dialog.StripeCompensationStep);
+  if (StripePreviewShown(slot)) {
+    processing::CompensateStripes(work(), out, trace, end, processing::TraceProcessingDialog.StripeCompensationStep);
     CopyDisplaySamples(out, w, end);
   }
   if (PlotGlobals.EnergyDecay) {
@@ -163,11 +171,41 @@ void ApplyDisplayProcessing(int32_t first, int32_t last, int32_t step, int32_t s
   }
 }
 
-bool DisplayShowsTracesAsTheyAre(int32_t step, int32_t slot) {
-  if (slot < 1 || slot > EnergyDecaySlotCount) slot = 1;
+std::optional<DisplayProcessingSettings> CurrentDisplayProcessingSettings(int32_t slot) {
+  slot = DisplaySlot(slot);
+  if (StripePreviewShown(slot)) return std::nullopt;
   const PlotOptionGlobals& g = PlotGlobals;
-  const processing::TraceProcessingDialogState& dialog = processing::TraceProcessingDialog;
-  const bool stripes = slot == 1 && g.StripeRemovalPreview && dialog.Exists && dialog.RemoveStripes;
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  DisplayProcessingSettings s;
+  s.samples = h.NumberOfSamples;
+  s.dt = h.TimeIncrement;
+  s.dataFormat = h.DataFormat;
+  s.shotPosition = h.ShotPosition;
+  s.dewow = g.Dewow;
+  s.dewowWindow = g.DewowWindow;
+  s.agc = g.AGCGain;
+  s.agcWindow = g.AGCWindow;
+  s.energyDecayFactor = g.EnergyDecayFactor;
+  if (g.EnergyDecay) {
+    const shell::SampleArray& curve = DisplayProcessing.EnergyDecayCurves[static_cast<size_t>(slot)];
+    const int32_t samples = std::clamp<int32_t>(h.NumberOfSamples, 0, kDisplayMaxSamples);
+    s.energyDecayCurve.assign(curve.begin(), curve.begin() + 1 + samples);
+  }
+  if (g.TraceGain && slot == 1) s.traceGains = DisplayProcessing.TraceGainTable;
+  s.elevation = IsChecked(PlotOptionControls.UseTraceHeaderElevations);
+  if (s.elevation) s.elevationReference = PlotOptionControls.ElevationReferenceEdit.Text;
+  s.reduction = g.UseReductionVelocity;
+  if (s.elevation || s.reduction) s.shiftVelocity = ShiftVelocity();
+  s.normalize = g.TraceNormalize;
+  s.profileNormalize = IsCheckedAndEnabled(PlotOptionControls.ProfileNormalize);
+  s.profileMeanAmplitude = DisplayProcessing.ProfileMeanAmplitudes[static_cast<size_t>(slot)];
+  return s;
+}
+
+bool DisplayShowsTracesAsTheyAre(int32_t step, int32_t slot) {
+  slot = DisplaySlot(slot);
+  const PlotOptionGlobals& g = PlotGlobals;
+  const bool stripes = StripePreviewShown(slot);
   const bool timeShifts = g.UseReductionVelocity || IsChecked(PlotOptionControls.UseTraceHeaderElevations);
   return step <= 1 && !g.Dewow && !g.AGCGain && !stripes && !g.EnergyDecay && !(g.TraceGain && slot == 1) &&
          !timeShifts && !g.TraceNormalize;

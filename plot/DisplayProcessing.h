@@ -5,7 +5,10 @@
 // choose them. Files are never changed; the result is DisplayTrace, from which the colour
 // mapping and the trace drawing take their samples.
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "plot/PlotState.h"
 
@@ -16,6 +19,35 @@ namespace plot {
 // kept when step > 1. `slot` is the display slot (outside 1..4 counts as 1), `position` the
 // distance of the trace and `trace` its number in the file.
 void ApplyDisplayProcessing(int32_t first, int32_t last, int32_t step, int32_t slot, float position, int32_t trace);
+
+// What ApplyDisplayProcessing(1, NumberOfSamples, 1, slot, ...) depends on besides the trace
+// itself (its samples, header, number and distance), as the options and the file header are
+// now: under equal settings a trace gets the same display trace. Every option it reads belongs
+// here.
+struct DisplayProcessingSettings {
+  int32_t samples = 0;
+  float dt = 0;
+  int32_t dataFormat = 0;
+  float shotPosition = 0;
+  bool dewow = false;
+  float dewowWindow = 0;
+  bool agc = false;
+  float agcWindow = 0;
+  float energyDecayFactor = 0;
+  std::vector<float> energyDecayCurve;  // the slot's curve, while the energy decay is on
+  std::vector<float> traceGains;        // the stored trace gains, while they apply
+  bool elevation = false;
+  std::string elevationReference;
+  bool reduction = false;
+  double shiftVelocity = 0;  // of the time shifts, while one is on
+  bool normalize = false;
+  bool profileNormalize = false;
+  float profileMeanAmplitude = 0;
+  bool operator==(const DisplayProcessingSettings&) const = default;
+};
+// Those settings of `slot`; none while the display of a trace depends on more (the preview of
+// the stripe compensation).
+std::optional<DisplayProcessingSettings> CurrentDisplayProcessingSettings(int32_t slot);
 
 // Whether ApplyDisplayProcessing with `step` in `slot` shows every trace as it is: no option of
 // now changes or moves its samples and none is left out. DisplayTrace[k] is then sample

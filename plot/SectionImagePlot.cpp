@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "platform/AtomicFileWriter.h"
@@ -16,6 +17,7 @@
 #include "plot/PlotChecks.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionSetup.h"
+#include "plot/PointColumnCache.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/TraceDrawing.h"
 #include "processing/EnergyDecayCurve.h"
@@ -108,12 +110,24 @@ void DrawImageTraceDirectly(const ImagePlotCall& call, int32_t i, int64_t t, boo
   }
 }
 
-// Writes the colour indices of trace i into its column (row with rotated display) of the
-// point bitmap; rows are stored bottom-up, so sample 1 lands in the top row and, rotated, the
-// first trace in the top row, where the distance axis starts. Samples outside the file keep
-// the fill. `indices` is room for the trace's colour indices, mapped in one run.
-void WriteImagePointColumn(const ImagePlotCall& call, int32_t i, int64_t t, platform::PaletteSurface& points,
-                           std::vector<int32_t>& indices) {
+// The cells of one trace in a point bitmap: plot sample j (1-based) in First + (j - 1) * Step.
+struct PointCells {
+  uint8_t* First = nullptr;
+  int64_t Step = 0;
+};
+
+// Trace i's column of the point bitmap (its row with rotated display); rows are stored
+// bottom-up, so sample 1 lands in the top row and, rotated, the first trace in the top row,
+// where the distance axis starts.
+PointCells ImagePointCells(const ImagePlotCall& call, int32_t i, platform::PaletteSurface& points) {
+  const int64_t stride = points.RowStride();
+  if (PlotGlobals.Rotate90Degree) return {points.Bits() + (call.Traces - i) * stride, 1};
+  return {points.Bits() + (call.Samples - 1) * stride + (i - 1), -stride};
+}
+
+// Writes the colour indices of trace t (the one just read) into its cells. Samples outside the
+// file keep the fill. `indices` is room for the trace's colour indices, mapped in one run.
+void WriteImagePointColumn(const ImagePlotCall& call, int64_t t, PointCells cells, std::vector<int32_t>& indices) {
   ProcessImageTrace(call, t);
   const ColorMappingTrace trace{DisplayProcessing.DisplayTrace, {}, DisplayProcessing.TraceNormalizationMax};
   indices.resize(static_cast<size_t>(call.Samples));
@@ -124,14 +138,26 @@ void WriteImagePointColumn(const ImagePlotCall& call, int32_t i, int64_t t, plat
   if (firstJ > lastJ) return;
   const int32_t* from = indices.data() + (firstJ - 1);
   const int64_t count = lastJ - firstJ + 1;
-  const int64_t stride = points.RowStride();
-  if (PlotGlobals.Rotate90Degree) {
-    uint8_t* to = points.Bits() + (call.Traces - i) * stride + (firstJ - 1);
+  uint8_t* to = cells.First + (firstJ - 1) * cells.Step;
+  if (cells.Step == 1) {
     for (int64_t k = 0; k < count; ++k) to[k] = static_cast<uint8_t>(from[k]);
   } else {
-    uint8_t* to = points.Bits() + (call.Samples - firstJ) * stride + (i - 1);
-    for (int64_t k = 0; k < count; ++k, to -= stride) *to = static_cast<uint8_t>(from[k]);
+    for (int64_t k = 0; k < count; ++k, to += cells.Step) *to = static_cast<uint8_t>(from[k]);
   }
+}
+
+// The columns kept between plots that serve this one: those of `columns` where the caller keeps
+// them and they can be kept for a point bitmap of traces across (not rotated); none otherwise.
+PointColumnCache* KeptImageColumns(const ImagePlotCall& call, PointColumnCache* columns) {
+  if (columns == nullptr) return nullptr;
+  const std::optional<PointColumnSource> source =
+      PlotGlobals.Rotate90Degree ? std::nullopt
+                                 : columns->CurrentSource(call.FileName, ImageHeader().HeaderFileName,
+                                                          call.FirstSample, call.Samples, call.Slot);
+  const int64_t first = int64_t{call.FirstTraceIndex} + 1;
+  if (source && columns->Prepare(*source, first, first + call.Traces - 1)) return columns;
+  columns->Clear();
+  return nullptr;
 }
 
 // The plot area of the image as a 24-bit bitmap file (the slot's dummy file after direct
@@ -152,16 +178,12 @@ bool SaveImagePlotArea(const ImagePlotCall& call, const std::string& fileName) {
   return platform::WriteBmp24(fileName, width, height, pixels) == 0;
 }
 
-// Whether a plot leaves its point bitmap in the slot's dummy file. The magnifier's plot (mode
-// 3), made on every cursor move, keeps it in memory only and leaves the file of the section
-// view that shares its slot as it is.
-bool KeepsImageDummyFile(const ImagePlotCall& call) { return call.Mode != 3; }
 
 // The point bitmap: written to the slot's dummy file where the plot keeps one, and stretched
 // into the plot area. False after a message when the file could not be written.
 bool ShowImagePointBitmap(const ImagePlotCall& call, platform::AtomicFileWriter& dummy,
                           platform::PaletteSurface& points) {
-  if (KeepsImageDummyFile(call)) {
+  if (call.KeepsDummyFiles()) {
     dummy.File().Bytes().Write(points.Bits(), points.Size());
     if (!dummy.Commit(platform::AtomicFileWriter::Durability::ScratchOnly)) {
       platform::ShowError("error during writing dummy bitmap file " + dummy.TargetPath());
@@ -204,7 +226,7 @@ void ImagePlotCall::SeekFirstTrace(platform::RecordFile& data) const {
 }
 
 void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host, bool fullHeader,
-                        std::string& fileName, int32_t slot) {
+                        std::string& fileName, int32_t slot, PointColumnCache* columns) {
   if (fileName.empty() || slot < 1 || slot > DisplaySlotCount) return;
   PlotOptionGlobals& g = PlotGlobals;
   shell::FileHeaderGlobals& h = ImageHeader();
@@ -306,7 +328,7 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
   const std::string dummyName = ImageSlotDummyFileName(slot);
   platform::AtomicFileWriter dummy;
   if (pointMode) {
-    if (KeepsImageDummyFile(call)) {
+    if (call.KeepsDummyFiles()) {
       int32_t imageSize = static_cast<int32_t>(bitmap.Size);
       int32_t width = bitmap.Width;
       int32_t height = bitmap.Height;
@@ -327,23 +349,38 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
   }
   const int32_t repaintInterval = g.NthTrace * kImageRepaintTraces;
   std::vector<int32_t> columnIndices;
+  PointColumnCache* kept = direct ? nullptr : KeptImageColumns(call, columns);
+  bool atTrace = true;  // the file stands at trace t (after kept traces it has to seek)
   ClearDisplayTrace();
   for (int32_t i = 1; i <= call.Traces; ++i) {
     const int64_t t = int64_t{call.FirstTraceIndex} + i;
     if (call.InFile(t)) {
+      if (kept != nullptr && kept->Holds(t)) {
+        atTrace = false;
+        continue;
+      }
+      if (!atTrace) shell::SeekRecord64(data, t - 1);
+      atTrace = true;
       shell::ReadTrace(data, shell::Traces.TraceBuffer, h.NumberOfSamples);
       if (direct) {
         DrawImageTraceDirectly(call, i, t, pointMode);
+      } else if (kept != nullptr) {
+        WriteImagePointColumn(call, t, {kept->Column(t) + (call.Samples - 1) * kept->Stride(), -kept->Stride()},
+                              columnIndices);
       } else {
-        WriteImagePointColumn(call, i, t, points, columnIndices);
+        WriteImagePointColumn(call, t, ImagePointCells(call, i, points), columnIndices);
       }
     }
     if (direct && i % repaintInterval == 0) call.Repaint();
   }
+  if (kept != nullptr) {
+    const int64_t first = int64_t{call.FirstTraceIndex} + 1;
+    kept->CopyInto(first, first + call.Traces - 1, points.Bits(), points.RowStride());
+  }
 
   if (direct) {
     dummy.Abandon();
-    if (KeepsImageDummyFile(call) && !SaveImagePlotArea(call, dummyName)) platform::ShowError("error during writing dummy bitmap file " + dummyName);
+    if (call.KeepsDummyFiles() && !SaveImagePlotArea(call, dummyName)) platform::ShowError("error during writing dummy bitmap file " + dummyName);
   } else {
     if (!ShowImagePointBitmap(call, dummy, points)) return;
     if (g.ShowWiggle) DrawImageWigglesOverPoints(call, data);

@@ -10,6 +10,8 @@
 
 namespace plot {
 
+class PointColumnCache;
+
 // The control that holds the image (a scroll box or panel): with relative scales the image
 // size follows its size.
 struct ImageHost {
@@ -37,8 +39,10 @@ PointBitmapGeometry PointBitmapGeometryOf(int32_t traces, int32_t samples, bool 
 // pick files, mode 2 the pick set being edited, mode 3 first gives the slot the y range of
 // slot 5; modes 3 and 10 never repaint the image. Leaves the margins, stretch factors and units
 // per pixel of the slot, the header globals of the file and the slot's dummy file
-// ParameterDir/dummy<slot>.bmp behind. Failures end the call after their message.
+// ParameterDir/dummy<slot>.bmp behind (mode 3 writes no dummy file). Failures end the call
+// after their message. With `columns` a point-mode plot keeps its columns there and takes those
+// it holds of the same source instead of reading and colouring the traces again.
 void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host, bool fullHeader,
-                        std::string& fileName, int32_t slot);
+                        std::string& fileName, int32_t slot, PointColumnCache* columns = nullptr);
 
 }  // namespace plot

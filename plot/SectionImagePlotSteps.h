@@ -43,6 +43,10 @@ struct ImagePlotCall {
   int32_t ImageWidth = 0;   // PlotRect width and height
   int32_t ImageHeight = 0;
 
+  // Whether the plot leaves its bitmaps in the dummy files. The magnifier's plot (mode 3), made
+  // on every cursor move, keeps them in memory only and leaves the file of the section view
+  // that shares its slot as it is.
+  bool KeepsDummyFiles() const { return Mode != 3; }
   // Modes 3 and 10 leave repainting to the caller.
   void Repaint() const {
     if (Mode != 3 && Mode != 10) Image.Repaint();

@@ -1,5 +1,6 @@
 // Image preparation of PlotSectionToImage: picture size and plot area.
 #include <algorithm>
+#include <optional>
 
 #include "platform/BmpFile.h"
 #include "platform/PaletteSurface.h"
@@ -44,6 +45,7 @@ bool PrepareImageBitmap(ImagePlotCall& call) {
   int32_t height = 0;
   platform::PaletteSurface fill;
   bool filled = false;
+  std::optional<platform::Color> margins;
   if (g.PixelsPerTrace) {
     g.Rotate90Degree = false;
     const int32_t plotWidth = RoundToInt32(static_cast<double>(call.Traces) * g.XPixelScale);
@@ -66,10 +68,16 @@ bool PrepareImageBitmap(ImagePlotCall& call) {
       ShowImageTooBig(kImageUsableWidth / hostWidth);
       return false;
     }
-    // The dummy bitmap gives the margins the fill colour of the point-mode scale.
-    filled = CreateDummyBitmap(bitmapWidth, bitmapHeight, fill);
     width = std::max(bitmapWidth, 1);
     height = std::max(bitmapHeight, 1);
+    // The dummy bitmap gives the margins the fill colour of the point-mode scale; a plot that
+    // keeps no dummy files takes the colour straight away.
+    if (call.KeepsDummyFiles()) {
+      filled = CreateDummyBitmap(bitmapWidth, bitmapHeight, fill);
+    } else if (bitmapWidth >= 1 && bitmapHeight >= 1) {
+      const platform::PaletteEntry e = DummyBitmapColors()[DummyBitmapFillIndex()];
+      margins = platform::RgbColor(e.red, e.green, e.blue);
+    }
   }
   call.ImageWidth = rect.Width();
   call.ImageHeight = rect.Height();
@@ -84,8 +92,12 @@ bool PrepareImageBitmap(ImagePlotCall& call) {
 
   call.Image.SetSize(width, std::max(height, 1));
   platform::Canvas& canvas = call.Image.GetCanvas();
-  if (filled) canvas.StretchSurface({0, 0, width, height}, fill, platform::CopyMode::Copy);
   canvas.brush.style = platform::BrushStyle::Solid;
+  if (filled) canvas.StretchSurface({0, 0, width, height}, fill, platform::CopyMode::Copy);
+  if (margins) {
+    canvas.brush.color = *margins;
+    canvas.FillRect({0, 0, width, height});
+  }
   canvas.brush.color = shell::FileHeader.PlotMode == "Pointmode" ? platform::clWhite : g.BackgroundColor;
   canvas.FillRect(rect);
   call.Repaint();

@@ -1,7 +1,9 @@
 // The magnifier of the 2D window: while the magnifying-glass button is down every move shows the
 // part of the section around the cursor in the zoom window, with a cross at the cursor's place.
 // The zoom is plotted anew from the profile through display slot 6, which the section view
-// uses as well: the slot gets its name and ranges back after each zoom plot.
+// uses as well: the slot gets its name and ranges back after each zoom plot. The zoom window
+// keeps the columns of the section it showed, so that a move reads and colours only the
+// traces that come into view.
 #include <QScrollArea>
 #include <QToolButton>
 #include <algorithm>
@@ -163,7 +165,7 @@ void TDataAnalysis::MagnifierPlot(int32_t n, int32_t X, int32_t Y) {
   g.YMaxValues[kZoomTimeSlot] = static_cast<float>(std::max(top, bottom));
   g.DepthAxis = false;
   plot::ImageHost host{form.ScrollBox1->viewport()->width(), form.ScrollBox1->viewport()->height()};
-  plot::PlotSectionToImage(3, zoom, host, false, h.DataFileNames[kZoomSlot], kZoomSlot);
+  plot::PlotSectionToImage(3, zoom, host, false, h.DataFileNames[kZoomSlot], kZoomSlot, &form.Columns);
   // The CMP numbers above the zoom plot come with the CMP display's own axis.
 }
 

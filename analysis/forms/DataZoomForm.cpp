@@ -167,6 +167,7 @@ void TDataZoomForm::FormClose() {
 
 void TDataZoomForm::setVisible(bool visible) {
   if (visible && !isVisible() && !testAttribute(Qt::WA_Moved)) PlaceBesideHost();
+  if (!visible) Columns.Clear();
   QWidget::setVisible(visible);
 }
 

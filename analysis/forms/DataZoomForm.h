@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "analysis/forms/AnalysisFormsState.h"
+#include "plot/PointColumnCache.h"
 
 class QCheckBox;
 class QComboBox;
@@ -46,7 +47,8 @@ class TDataZoomForm : public QWidget {
   // window, 2 the fixed-array window.
   int32_t HostCode() const { return hostCode_; }
 
-  // The first showing places the window beside its host (see PlaceBesideHost).
+  // The first showing places the window beside its host (see PlaceBesideHost); hiding frees
+  // the magnifier's columns.
   void setVisible(bool visible) override;
 
   QFrame* Panel1 = nullptr;
@@ -59,6 +61,9 @@ class TDataZoomForm : public QWidget {
   // The surface the magnifiers draw the magnified section into; it fills ScrollBox1 and its
   // picture has the control's size (FormResize).
   platform::ImageControl* Image1 = nullptr;
+  // The section columns of the magnifier's plots, kept while the window is shown, so that a
+  // move reads and colours only the traces the zoom did not show before.
+  plot::PointColumnCache Columns;
 
  protected:
   void showEvent(QShowEvent* event) override;

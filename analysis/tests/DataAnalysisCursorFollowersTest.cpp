@@ -6,11 +6,16 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 #include "analysis/forms/DataZoomForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
@@ -199,6 +204,55 @@ TEST_F(DataAnalysisCursorFollowersTest, TheMagnifierPlotsTheSectionAroundTheCurs
   // The section view's slot keeps its file and ranges.
   EXPECT_TRUE(shell::FileHeader.DataFileNames[6].empty());
   EXPECT_EQ(plot::PlotBlocks.BlockXMax[6], 0.0F);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+}
+
+TEST_F(DataAnalysisCursorFollowersTest, TheMagnifiersKeptColumnsFollowThePaletteThePlotScaleAndTheFile) {
+  // The profile was just written: the zoom window keeps its columns at once.
+  zoom_.Columns = plot::PointColumnCache(plot::PointColumnCache::kDefaultMaxBytes, std::chrono::milliseconds(0));
+  const auto block = [](int32_t t, int32_t s) { return std::abs(t - 100) <= 1 && std::abs(s - 150) <= 1 ? 30000.0F : 0.0F; };
+  const std::string path = Profile("BLOCK.00T", 200, 200, block);
+  Open(window_.procdata1, {path});
+  Loupe(true);
+  Magnify("* 2", "full");
+  const QPoint onBlock = PixelOf(1, 100, 150);
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"another palette",
+       [this] {
+         window_.FormActivate(nullptr);  // fills the palette list
+         ASSERT_GE(window_.PredefinedPalettes->count(), 2);
+         window_.PredefinedPalettes->setCurrentIndex((window_.PredefinedPalettes->currentIndex() + 1) %
+                                                     window_.PredefinedPalettes->count());
+         window_.PredefinedPalettesChange();
+       }},
+      {"another plot scale",
+       [this] {
+         window_.PlotscaleEdit->setText("0.01");
+         window_.PlotscaleEditChange();
+       }},
+      {"the profile written anew",
+       [&] {
+         // As a processing step leaves it: the old file stays until the new one is complete.
+         std::filesystem::rename(path, path + ".old");
+         Profile("BLOCK.00T", 200, 200, [&](int32_t t, int32_t s) { return block(t - 20, s); });
+       }},
+  };
+  for (const Case& c : cases) {
+    Move(1, onBlock);
+    const QImage before = Zoom();
+    ASSERT_TRUE(zoom_.Columns.Holds(100)) << c.change;
+    c.make();
+    Move(1, onBlock);
+    const QImage after = Zoom();
+    EXPECT_NE(after, before) << c.change;
+    zoom_.Columns.Clear();
+    Move(1, onBlock);
+    EXPECT_EQ(Zoom(), after) << c.change << ": the same as plotted afresh";
+  }
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
 }
 

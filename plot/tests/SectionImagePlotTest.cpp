@@ -6,11 +6,13 @@
 
 #include <QImage>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picks/PickRecord.h"
@@ -22,6 +24,7 @@
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
 #include "plot/PlotOptionSetup.h"
+#include "plot/PointColumnCache.h"
 #include "plot/TraceHeaderAxis.h"
 #include "plot/tests/DisplayStateFixture.h"
 #include "shell/scans/ScanState.h"
@@ -535,6 +538,88 @@ TEST_F(SectionImagePlotTest, ModeThreeTakesSlotFivesTimeRangeNeverRepaintsAndLea
   EXPECT_EQ(dummy.height(), 20) << "the file still holds the 20 samples of the mode 0 plot";
   Plot(10);
   EXPECT_EQ(picture_.repaints, 0);
+}
+
+// Amplitudes of many colours that differ from trace to trace and from sample to sample.
+float VariedAmplitude(int32_t t, int32_t s) { return static_cast<float>((t * 7 + s * 13) % 64 * 64 - 2048); }
+
+// Every pixel of the picture, row by row.
+std::vector<platform::Color> PixelsOf(ImagePlotPicture& picture) {
+  std::vector<platform::Color> pixels;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) pixels.push_back(picture.At(x, y));
+  }
+  return pixels;
+}
+
+// The magnifier's plot: slot 6 at distances xMin .. xMax, times 0 .. 19.5 from slot 5.
+std::vector<platform::Color> PlotSlotSix(ImagePlotPicture& picture, std::string& fileName, float xMin, float xMax,
+                                         PointColumnCache* columns) {
+  PlotBlocks.BlockXMin[6] = xMin;
+  PlotBlocks.BlockXMax[6] = xMax;
+  PlotGlobals.YMinValues[5] = 0;
+  PlotGlobals.YMaxValues[5] = 19.5F;
+  ImageHost host{104, 84};
+  PlotSectionToImage(3, picture, host, false, fileName, 6, columns);
+  return PixelsOf(picture);
+}
+
+TEST_F(SectionImagePlotTest, KeptColumnsGiveThePixelsOfAPlotReadAnew) {
+  WriteProfile("Pointmode", 40, 20, 1, VariedAmplitude);
+  PlotGlobals.ShowAxis = true;
+  PointColumnCache columns(PointColumnCache::kDefaultMaxBytes, std::chrono::milliseconds(0));
+  PlotSlotSix(picture_, fileName_, 0, 19.5F, &columns);
+  EXPECT_TRUE(columns.Holds(1));
+  EXPECT_TRUE(columns.Holds(20));
+  EXPECT_FALSE(columns.Holds(21));
+  // Ranges overlapping the kept traces, before the file and beyond it.
+  for (const auto& [xMin, xMax] : {std::pair{10.0F, 29.5F}, std::pair{-5.0F, 14.5F}, std::pair{30.0F, 49.5F}}) {
+    const std::vector<platform::Color> kept = PlotSlotSix(picture_, fileName_, xMin, xMax, &columns);
+    EXPECT_TRUE(prompter_.Messages().empty());
+    EXPECT_EQ(kept, PlotSlotSix(picture_, fileName_, xMin, xMax, nullptr)) << xMin;
+  }
+  EXPECT_TRUE(columns.Holds(40));
+  // The plot of the magnifier equals that of the section view, margins and axes included.
+  SetSlot(1, 30, 49.5F, 0, 19.5F);
+  Plot(0);
+  EXPECT_EQ(PixelsOf(picture_), PlotSlotSix(picture_, fileName_, 30, 49.5F, &columns));
+}
+
+TEST_F(SectionImagePlotTest, KeptColumnsFollowTheFileThePaletteAndTheDisplay) {
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"profile written anew",
+       [this] {
+         // The old file stays while the new one is written, as a processing step leaves it.
+         std::filesystem::rename(fileName_, folder_ / "old.dat");
+         WriteProfile("Pointmode", 40, 20, 1, [](int32_t t, int32_t s) { return VariedAmplitude(t + 1, s); });
+       }},
+      {"palette", [] { Palettes.ColorTable.SetEntry(41, platform::clBlack); }},
+      {"trace normalisation", [] { PlotGlobals.TraceNormalize = true; }},
+  };
+  for (const Case& c : cases) {
+    WriteProfile("Pointmode", 40, 20, 1, VariedAmplitude);
+    PlotGlobals.TraceNormalize = false;
+    PointColumnCache columns(PointColumnCache::kDefaultMaxBytes, std::chrono::milliseconds(0));
+    const std::vector<platform::Color> before = PlotSlotSix(picture_, fileName_, 0, 19.5F, &columns);
+    c.make();
+    const std::vector<platform::Color> after = PlotSlotSix(picture_, fileName_, 0, 19.5F, &columns);
+    EXPECT_NE(after, before) << c.change;
+    EXPECT_EQ(after, PlotSlotSix(picture_, fileName_, 0, 19.5F, nullptr)) << c.change;
+  }
+}
+
+TEST_F(SectionImagePlotTest, ColumnsOfAProfileJustChangedAreNotKept) {
+  WriteProfile("Pointmode", 40, 20, 1, VariedAmplitude);
+  PointColumnCache columns;
+  PlotSlotSix(picture_, fileName_, 0, 19.5F, &columns);
+  EXPECT_FALSE(columns.Holds(1)) << "a change within the next moments might leave the file's stamp as it is";
+  // Rewritten in place at once, with the same size.
+  WriteProfile("Pointmode", 40, 20, 1, [](int32_t t, int32_t s) { return VariedAmplitude(t + 1, s); });
+  EXPECT_EQ(PlotSlotSix(picture_, fileName_, 0, 19.5F, &columns), PlotSlotSix(picture_, fileName_, 0, 19.5F, nullptr));
 }
 
 TEST_F(SectionImagePlotTest, PicksBeingEditedAndExportPickFiles) {
