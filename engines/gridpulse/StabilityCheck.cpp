@@ -4,11 +4,23 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <string>
 
 #include "engines/gridpulse/Console.h"
 #include "engines/gridpulse/RunError.h"
 
 namespace gridpulse {
+namespace {
+
+// "node (x, z), x <metres> m, z <metres> m"
+std::string NodeText(const FDRunState& s, int32_t x, int32_t z) {
+  std::ostringstream text;
+  text << "node (" << x << ", " << z << "), x " << s.XMin + static_cast<float>(x) * s.DX << " m, z "
+       << s.ZMin + static_cast<float>(z) * s.DX << " m";
+  return text.str();
+}
+
+}  // namespace
 
 double StableTimeStepLimit(const FDRunState& s) {
   double smallestProduct = std::numeric_limits<double>::infinity();
@@ -61,8 +73,7 @@ void WarnAboutFourthOrderRises(FDRunState& s) {
   if (largest <= FourthOrderRiseLimit) return;
   std::ostringstream text;
   text << "WARNING: " << (s.ModelType == 12 ? "the shear modulus rises " : "the density falls ") << largest
-       << " times from node (" << nodeX << ", " << nodeZ << "), x " << s.XMin + static_cast<float>(nodeX) * s.DX
-       << " m, z " << s.ZMin + static_cast<float>(nodeZ) * s.DX << " m, to the next node - the fourth-order scheme needs "
+       << " times from " << NodeText(s, nodeX, nodeZ) << ", to the next node - the fourth-order scheme needs "
        << "rises of at most " << FourthOrderRiseLimit
        << " and will grow without bound there; use the second-order scheme or a smoother model";
   PrintLine(s, {text.str()});
@@ -83,8 +94,7 @@ void StopUnboundedSeismicField(const FDRunState& s, std::initializer_list<const 
       for (int32_t x = 0; x <= s.NX; ++x) {
         if (std::fabs((*field)(x, z)) <= bound) continue;
         std::ostringstream text;
-        text << "the field at node (" << x << ", " << z << "), x " << s.XMin + static_cast<float>(x) * s.DX << " m, z "
-             << s.ZMin + static_cast<float>(z) * s.DX << " m, has grown beyond " << FieldBoundFactor
+        text << "the field at " << NodeText(s, x, z) << ", has grown beyond " << FieldBoundFactor
              << " times what the source put in after time step " << s.TimeStep
              << " - the run is stopped (time step too large for the velocities and densities there?)";
         throw RunError(text.str());
