@@ -110,6 +110,7 @@ int32_t TraceAtVideoTime(const std::vector<VideoSyncRow>& rows, int32_t timeMs) 
       nextFound = true;
     }
   }
+  if (nextFound && nextTime == timeMs) return nextTrace;  // the time of a row: its own trace
   if (nextTrace == 0 || nextTime == prevTime || prevTrace == 0) return prevTrace;
   const double share = static_cast<double>(timeMs - prevTime) / (nextTime - prevTime);
   return prevTrace + static_cast<int32_t>(std::nearbyint((nextTrace - prevTrace) * share));
@@ -128,11 +129,13 @@ double VideoTimeOfTrace(const std::vector<VideoSyncRow>& rows, int32_t trace) {
       nextFound = true;
     }
   }
+  if (nextFound && nextTrace == trace) return nextTime;  // the trace of a row: its own time
   if (nextTime == 0 || nextTrace == prevTrace || prevTime == 0) return prevTime;
   return prevTime + static_cast<double>(nextTime - prevTime) * (trace - prevTrace) / (nextTrace - prevTrace);
 }
 
 std::string FormatVideoTime(int64_t microseconds) {
+  if (microseconds < 0) return "-" + FormatVideoTime(-microseconds);
   const int64_t s = microseconds / 1000000;
   const auto ms = static_cast<int>(microseconds % 1000000 * 1000 / 1000000);
   char text[48];

@@ -30,16 +30,18 @@ std::string VideoSyncFileName(const std::string& videoFileName);
 void ReadVideoSyncFile(const std::string& videoFileName, std::vector<VideoSyncRow>& rows, bool& error);
 
 // The trace recorded at video time `timeMs`: interpolated between the last row before the time
-// and the first later (or equal) row with a trace; 0 before the first row, the last row's
-// trace after the last row.
+// and the first later row with a trace; a row's own time gives its trace; 0 before the first
+// row, the last row's trace after the last row.
 int32_t TraceAtVideoTime(const std::vector<VideoSyncRow>& rows, int32_t timeMs);
 
 // The video time (ms) at which trace `trace` was recorded: interpolated between the last row
-// of a smaller trace and the first row of a larger (or equal) trace; 0 before the first row
-// and when the earlier row lies at time 0, the last row's time after the last row.
+// of a smaller trace and the first row of a larger trace; a row's own trace gives its time; 0
+// before the first row and when the earlier row lies at time 0, the last row's time after the
+// last row.
 double VideoTimeOfTrace(const std::vector<VideoSyncRow>& rows, int32_t trace);
 
-// A time in microseconds as "hh:mm:ss.fff" (65250000 gives "00:01:05.250").
+// A time in microseconds as "hh:mm:ss.fff" (65250000 gives "00:01:05.250"), with a leading "-"
+// when it is negative.
 std::string FormatVideoTime(int64_t microseconds);
 
 }  // namespace analysis

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/VideoSyncTable.h"
 #include "platform/SharedStateRegistry.h"
 
 namespace analysis {
@@ -53,6 +54,17 @@ inline TShowImageForm* ShowImageForm = nullptr;
 // The video synchronisation window, the one instance created at start-up.
 inline TVideoSynchroForm* VideoSynchroForm = nullptr;
 
+// The synchronisation of the video window with the primary profile.
+struct VideoSyncState {
+  std::vector<VideoSyncRow> VideoSyncRows;  // the table of the open video, in file order
+  int32_t CurrentVideoMs = 0;       // playback position of the last position event
+  int32_t PositionEventCount = 0;   // position events since the last "Open"
+  int32_t LastSyncTrace = 0;        // the trace the profile was last scrolled to
+};
+
+// Written by the video window's events, read by both directions of the synchronisation.
+inline VideoSyncState VideoSync;
+
 // The single-trace wiggle window, the one instance created at start-up.
 inline TWiggleWindowForm* WiggleWindowForm = nullptr;
 
@@ -98,6 +110,7 @@ inline void ResetAnalysisFormsState() {
   WriteSettingsAndTerminate = nullptr;
   ShowImageForm = nullptr;
   VideoSynchroForm = nullptr;
+  VideoSync = {};
   WiggleWindowForm = nullptr;
   AskLayerShowExport = nullptr;
   AskCommentMarkerXYKind = nullptr;

@@ -595,6 +595,9 @@ class TDataAnalysis : public QMainWindow {
   void DrawAutoPickSearchWindow();
   // Shows the video window exactly while its button is down.
   void SpeedVideoSynchronizationClick();
+  // Window 1 scrolled so that its shown distance range starts `offset` after the profile's
+  // (its scroll bar kept within its range) and plotted again.
+  void ScrollWindowOneTo(double offset);
   // The rectangle of the manual zoom or of the automatic picker's search window.
   void RectangleStart(QObject* Sender, int32_t X, int32_t Y);
   void RectangleEnd(QObject* Sender, int32_t X, int32_t Y);
@@ -642,6 +645,9 @@ class TDataAnalysis : public QMainWindow {
   void HodogramMove(QObject* Sender, int32_t X, int32_t Y);
   void LargeCrossHairMove(QObject* Sender, int32_t X, int32_t Y);
   void VideoFollowMove();
+  // While the video follows the profile ("video" button down, "video" chosen in the video
+  // window): the video window to the front and its video moved to `trace`.
+  void MoveVideoToTrace(int32_t trace, bool correctTracePosition);
   // The phase follower from the clicked point (v: the click's values); it goes on along the
   // profile through the autoscroll to the right.
   void StartPhaseFollower(const CursorValues& v);

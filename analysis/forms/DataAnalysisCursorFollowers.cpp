@@ -161,14 +161,6 @@ void TDataAnalysis::ProfileLineInSecondWindow(const CursorValues& v) {
 // The hodogram and the 3D cube follow the cursor once their windows exist.
 void TDataAnalysis::HodogramMove(QObject*, int32_t, int32_t) {}
 
-void TDataAnalysis::VideoFollowMove() {
-  if (!SpeedVideoSynchronization->isChecked() || VideoSynchroForm == nullptr ||
-      VideoSynchroForm->AutoSynchronization->ItemIndex() != 2) {
-    return;
-  }
-  VideoSynchroForm->show();
-  VideoSynchroForm->raise();
-  VideoSynchroForm->ActualizeActVideo(CursorReadOut.ReadOutTraceNo, false);
-}
+void TDataAnalysis::VideoFollowMove() { MoveVideoToTrace(CursorReadOut.ReadOutTraceNo, false); }
 
 }  // namespace analysis

@@ -169,12 +169,7 @@ void TDataAnalysis::ClickTail() {
   }
   if (!SpeedPick->isChecked()) return;
   RefreshPickViews(true);
-  if (ManualPick->isChecked() && SpeedVideoSynchronization->isChecked() && VideoSynchroForm != nullptr &&
-      VideoSynchroForm->AutoSynchronization->ItemIndex() == 2) {
-    VideoSynchroForm->show();
-    VideoSynchroForm->raise();
-    VideoSynchroForm->ActualizeActVideo(CursorReadOut.ReadOutTraceNo, true);
-  }
+  if (ManualPick->isChecked()) MoveVideoToTrace(CursorReadOut.ReadOutTraceNo, true);
 }
 
 picks::PickEditWindow TDataAnalysis::PickEditTarget(int32_t imageWindow, int32_t window) {

@@ -250,6 +250,7 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
   if (g.HeaderOptionsAlways && g.OverlaySplit && window >= 2) RestoreDisplaySettings(overlayDisplay, true);
   if (individualScale) h.PlotScale = savedPlotScale;
   SyncScrollBarWidgets();
+  if (window == 1) MoveVideoToTrace(w.Win[1].FirstTrace, true);
   image.Repaint();
 }
 

@@ -1,8 +1,8 @@
 // Controls of the interpretation tools: the tool buttons of the velocity adaptation, the
-// distance line and CMP processing with their panels and Analysis menu items, the pick panel's
-// "auto pick" box, and the controls of tools not built yet, which exist so that the mouse
-// handlers can ask their state and stay hidden (never down); the comment-marker editor's menu
-// item and panel.
+// distance line and CMP processing with their panels and Analysis menu items, the video button,
+// the pick panel's "auto pick" box, and the controls of tools not built yet, which exist so that
+// the mouse handlers can ask their state and stay hidden (never down); the comment-marker
+// editor's menu item and panel.
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -34,12 +34,6 @@ QToolButton* ToolSwitch(QWidget* parent, const char* name, const char* caption, 
   button->setText(QString::fromLatin1(caption));
   button->setToolTip(QString::fromLatin1(hint));
   button->setCheckable(true);
-  return button;
-}
-
-QToolButton* HiddenToolButton(QWidget* parent, const char* name, const char* caption) {
-  QToolButton* button = ToolSwitch(parent, name, caption, "");
-  button->hide();
   return button;
 }
 
@@ -100,7 +94,8 @@ void TDataAnalysis::BuildInterpretationToolControls() {
   profilelinewithinsecondwindow1 = HiddenMenuItem(this, "profile line within second window");
   profileline1 = HiddenMenuItem(this, "profile line (trace header coord.)");
   gpsmap1 = HiddenMenuItem(this, "gps map");
-  SpeedVideoSynchronization = HiddenToolButton(Panel1, "SpeedVideoSynchronization", "video");
+  SpeedVideoSynchronization = ToolSwitch(Panel1, "SpeedVideoSynchronization", "video", "video synchronization");
+  Panel1Tools->insertWidget(Panel1Tools->indexOf(SpeedCMPProcessing) + 1, SpeedVideoSynchronization);
   connect(SpeedVideoSynchronization, &QToolButton::toggled, this, [this] { SpeedVideoSynchronizationClick(); });
   connect(SpeedVelAdaptation, &QToolButton::clicked, this, [this] { SpeedVelAdaptationClick(SpeedVelAdaptation); });
   connect(SpeedDistance, &QToolButton::clicked, this, [this] { SpeedDistanceClick(); });

@@ -63,7 +63,9 @@ QtVideoPlayer::QtVideoPlayer() : parts_(std::make_unique<Parts>()) {
   player.setVideoSink(&parts_->sink);
   QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player, [this] { StatusChanged(); });
   QObject::connect(&player, &QMediaPlayer::errorOccurred, &player,
-                   [this](QMediaPlayer::Error, const QString& text) { Failed(ToWin1252(text)); });
+                   [this](QMediaPlayer::Error error, const QString& text) {
+                     if (error != QMediaPlayer::NoError) Failed(ToWin1252(text));
+                   });
   // The sink may be fed on a rendering thread; the player's context makes the handler run on
   // the user-interface thread.
   QObject::connect(&parts_->sink, &QVideoSink::videoFrameChanged, &player, [this](const QVideoFrame& frame) {
@@ -86,8 +88,6 @@ bool QtVideoPlayer::Available() {
 }
 
 void QtVideoPlayer::TryOpen(const std::string& fileName, QWidget* view, bool paused) {
-  error_.clear();
-  opening_ = true;
   if (parts_->view == nullptr || parts_->view->parentWidget() != view) {
     delete parts_->view.data();
     parts_->view = new QtVideoPlayerFrameView(view);
@@ -95,6 +95,11 @@ void QtVideoPlayer::TryOpen(const std::string& fileName, QWidget* view, bool pau
   }
   QMediaPlayer& player = parts_->player;
   player.stop();
+  // Through no source, so that the file is loaded anew also when it is the one open.
+  player.setSource(QUrl());
+  error_.clear();
+  opening_ = true;
+  loading_ = false;
   player.setSource(QUrl::fromLocalFile(FromWin1252(fileName)));
   if (paused) {
     player.pause();
@@ -110,8 +115,11 @@ void QtVideoPlayer::StatusChanged() {
     Failed(ToWin1252(player.errorString()));
     return;
   }
-  if (!opening_ || (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferingMedia &&
-                    status != QMediaPlayer::BufferedMedia)) {
+  if (status == QMediaPlayer::LoadingMedia) loading_ = true;
+  // The states the player passes through while it leaves the previous file do not count.
+  if (!opening_ || !loading_ ||
+      (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferingMedia &&
+       status != QMediaPlayer::BufferedMedia)) {
     return;
   }
   opening_ = false;
@@ -123,10 +131,10 @@ void QtVideoPlayer::StatusChanged() {
 }
 
 void QtVideoPlayer::Failed(const std::string& text) {
-  if (!text.empty()) error_ = text;
-  if (error_.empty()) error_ = "the video cannot be opened";
   if (parts_->view) parts_->view->hide();
+  // The first error of a file tells why; those that follow it are its consequences.
   if (!opening_) return;
+  error_ = text.empty() ? "the video cannot be opened" : text;
   opening_ = false;
   if (Events.OpenFailed) Events.OpenFailed();
 }

@@ -35,6 +35,7 @@ class QtVideoPlayer : public VideoPlayer {
   std::unique_ptr<Parts> parts_;
   std::string error_;
   bool opening_ = false;          // the file asked for has not yet opened or failed
+  bool loading_ = false;          // the player has started loading it
   int64_t frameDuration_ = 40000;  // of the open file, from its frame rate (25 per second when unknown)
 };
 

@@ -1,0 +1,32 @@
+// The 2D data analysis window's side of the video synchronisation: the video moved to a trace
+// while it follows the profile, and window 1 scrolled to the trace the video shows.
+#include <QScrollBar>
+#include <QToolButton>
+#include <cmath>
+
+#include "analysis/AnalysisState.h"
+#include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/VideoSynchroForm.h"
+#include "platform/qt/RadioGroup.h"
+
+namespace analysis {
+
+void TDataAnalysis::MoveVideoToTrace(int32_t trace, bool correctTracePosition) {
+  if (!SpeedVideoSynchronization->isChecked() || VideoSynchroForm == nullptr ||
+      VideoSynchroForm->AutoSynchronization->ItemIndex() != 2) {
+    return;
+  }
+  VideoSynchroForm->show();
+  VideoSynchroForm->raise();
+  VideoSynchroForm->ActualizeActVideo(trace, correctTracePosition);
+}
+
+void TDataAnalysis::ScrollWindowOneTo(double offset) {
+  plot::SectionWindowState& window = AnalysisWindow.Win[1];
+  window.XScrollOffset = offset;
+  const auto steps = static_cast<int32_t>(std::nearbyint(offset / window.XScrollStep));
+  SetScrollBarPosition(HorScrollBars[1], horzBars_[1], horzBars_[1].Min + steps);
+  ReplotWindowAfterScroll(1);
+}
+
+}  // namespace analysis
