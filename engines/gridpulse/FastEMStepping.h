@@ -6,8 +6,8 @@
 // It updates level 0 in place (a full magnetic sweep, then a full electric sweep, reads exactly
 // the values the two-level routines read; the never-written rim keeps its values), releases
 // level 1 and makes no level copy. Sweeps run with i innermost in vectorisable rows and are
-// split into slabs of k across threads (OMP_NUM_THREADS, else the cores other programs leave
-// free: LoopThreads.h); every value is computed by one thread from the same inputs in the same
+// split into slabs of k across threads (the cores other programs leave free, at most
+// OMP_NUM_THREADS: LoopThreads.h); every value is computed by one thread from the same inputs in the same
 // order, so the result does not depend on the number of threads. A value that is no longer finite stops the run after the step, as
 // in the plain routines.
 #include "engines/gridpulse/FDRunState.h"

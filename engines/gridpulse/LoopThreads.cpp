@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -75,7 +74,7 @@ int LoopThreads::Count() {
     limit_ = std::max(omp_get_max_threads(), 1);
     const cpu_set_t allowed = AllowedCores();
     cores_ = std::max(CPU_COUNT(&allowed), 1);
-    fixed_ = std::getenv("OMP_NUM_THREADS") != nullptr || limit_ == 1;
+    fixed_ = limit_ == 1;
     count_ = limit_;
     if (!fixed_) {
       last_ = Take();

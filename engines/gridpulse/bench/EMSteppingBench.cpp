@@ -5,7 +5,9 @@
 // the loop chose (LoopThreads.h); every case first steps untimed for 0.7 s, so that the choice
 // has settled. The cases with busy = 1 run beside a process of our own that keeps one core busy
 // (as another program on the machine would): all cores should then still give at least four
-// times the rate of one thread. The 3D runs also report,
+// times the rate of one thread, which these cases measure beside the same process and report
+// with the ratio; with env = 1, OMP_NUM_THREADS asks for every core, as a user may set it. The
+// 3D runs also report,
 // measured in the same process with the same thread count, the bandwidth of the in-place update
 // a[i] = a[i] s + b[i] over 1 GiB and the 3D rate as a share of the bandwidth limit (that
 // bandwidth over 108 bytes a cell and step: six fields read in both half-steps and written once,
@@ -19,10 +21,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <streambuf>
+#include <string>
 #include <vector>
 
 #include "engines/gridpulse/FastEMStepping.h"
@@ -111,33 +115,66 @@ class BusyCore {
   pid_t pid_;
 };
 
+// OMP_NUM_THREADS set to `threads` while it lives (nothing when threads is 0).
+class ThreadSetting {
+ public:
+  explicit ThreadSetting(int threads) : set_(threads > 0) {
+    if (set_) setenv("OMP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+  }
+  ~ThreadSetting() {
+    if (set_) unsetenv("OMP_NUM_THREADS");
+  }
+  ThreadSetting(const ThreadSetting&) = delete;
+  ThreadSetting& operator=(const ThreadSetting&) = delete;
+
+ private:
+  bool set_;
+};
+
+SteppingRun MakeRun(int dims, int order, bool all) {
+  return dims == 3 ? SteppingRun(150, 150, 150, order, true) : SteppingRun(1000, 0, 1000, order, all);
+}
+
+// Cells x steps per second of `run` on `threads` threads: stepped untimed for 0.7 s first, then
+// timed over `passes()` calls of the time loop of 10 steps in 3D, 20 in 2D (timed here: rate
+// counters of the benchmark library would print their unit after figures that already are rates).
+template <typename Passes>
+double SteppingRate(SteppingRun& run, int threads, Passes passes) {
+  run.s.NT = run.s.SchemeDims == 3 ? 10 : 20;
+  run.s.InPlaceFields = true;
+  omp_set_num_threads(threads);
+  for (const auto start = std::chrono::steady_clock::now();
+       std::chrono::steady_clock::now() - start < std::chrono::milliseconds(700);) {
+    StepEMFieldFast(run.s);
+  }
+  double seconds = 0.0, count = 0.0;
+  for ([[maybe_unused]] auto _ : passes()) {
+    const auto start = std::chrono::steady_clock::now();
+    StepEMFieldFast(run.s);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    count += 1.0;
+  }
+  return run.Cells() * run.s.NT * count / seconds;
+}
+
 // args: dimensions (2 or 3), order, all components (1) or the A routine (0), threads (0 = all),
-// one core kept busy beside the run (1) or not (0).
+// one core kept busy beside the run (1) or not (0), OMP_NUM_THREADS set to every core (1) or not.
 void Stepping(benchmark::State& state) {
   const int dims = int(state.range(0)), order = int(state.range(1));
   const bool all = state.range(2) == 1;
   const int threads = state.range(3) == 0 ? omp_get_num_procs() : int(state.range(3));
   std::optional<BusyCore> busy;
   if (state.range(4) == 1) busy.emplace();
-  omp_set_num_threads(threads);
-  SteppingRun run = dims == 3 ? SteppingRun(150, 150, 150, order, true) : SteppingRun(1000, 0, 1000, order, all);
-  const int steps = dims == 3 ? 10 : 20;
-  run.s.NT = steps;
-  run.s.InPlaceFields = true;
-  for (const auto start = std::chrono::steady_clock::now();
-       std::chrono::steady_clock::now() - start < std::chrono::milliseconds(700);) {
-    StepEMFieldFast(run.s);
-  }
-  // Timed here: rate counters of the benchmark library would print their unit after figures
-  // that already are rates.
-  double seconds = 0.0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    StepEMFieldFast(run.s);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  const double rate = run.Cells() * steps * double(state.iterations()) / seconds;
+  const ThreadSetting setting(state.range(5) == 1 ? threads : 0);
+  SteppingRun run = MakeRun(dims, order, all);
+  const double rate = SteppingRate(run, threads, [&]() -> benchmark::State& { return state; });
   state.counters["Mcells/s"] = rate / 1e6;
+  if (busy && threads > 1) {
+    SteppingRun single = MakeRun(dims, order, all);
+    const double singleRate = SteppingRate(single, 1, [] { return std::vector<int>(2); });
+    state.counters["one_thread_Mcells/s"] = singleRate / 1e6;
+    state.counters["x_one_thread"] = rate / singleRate;
+  }
   const int team = std::max(run.s.TimeLoopThreads.Last(), 1);
   state.counters["Mcells/s/core"] = rate / 1e6 / team;
   state.counters["threads"] = team;
@@ -151,10 +188,10 @@ void Stepping(benchmark::State& state) {
 }
 
 BENCHMARK(Stepping)
-    ->ArgNames({"dims", "order", "all", "threads", "busy"})
-    ->ArgsProduct({{3}, {4, 2}, {1}, {1, 0}, {0}})
-    ->ArgsProduct({{2}, {4, 2}, {0, 1}, {1, 0}, {0}})
-    ->ArgsProduct({{3, 2}, {4}, {1}, {1, 0}, {1}})
+    ->ArgNames({"dims", "order", "all", "threads", "busy", "env"})
+    ->ArgsProduct({{3}, {4, 2}, {1}, {1, 0}, {0}, {0}})
+    ->ArgsProduct({{2}, {4, 2}, {0, 1}, {1, 0}, {0}, {0}})
+    ->ArgsProduct({{3, 2}, {4}, {1}, {0}, {1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,5 +1,5 @@
-// The program on one thread, on four and on the cores the machine leaves free: every file it
-// writes is byte-identical.
+// The program on one thread, on two, on eight and on the cores the machine leaves free: every
+// file it writes is byte-identical.
 #include <gtest/gtest.h>
 
 #include "engines/gridpulse/tests/ProgramRun.h"
@@ -31,10 +31,10 @@ TEST(GridpulseThreads, OutputDoesNotDependOnTheThreadCount) {
     SCOPED_TRACE(c.what);
     TestModel model = c.model;
     model.OutputType = c.outputType;
-    // One thread, four, and as many as the machine leaves free.
-    const char* const settings[] = {"1", "4", nullptr};
-    std::vector<std::string> files[3];
-    for (int run = 0; run < 3; ++run) {
+    // One thread, two, eight, and as many as the machine leaves free.
+    const char* const settings[] = {"1", "2", "8", nullptr};
+    std::vector<std::string> files[4];
+    for (int run = 0; run < 4; ++run) {
       ScopedEnvironment threads("OMP_NUM_THREADS", settings[run]);
       TempFolder folder;
       testing::WriteModel(folder, model);
@@ -42,7 +42,7 @@ TEST(GridpulseThreads, OutputDoesNotDependOnTheThreadCount) {
       for (const std::string& name : folder.Entries()) files[run].push_back(name + "\n" + folder.Read(name));
     }
     EXPECT_GT(files[0].size(), 5u);  // the inputs and some output
-    for (int run = 1; run < 3; ++run) {
+    for (int run = 1; run < 4; ++run) {
       ASSERT_EQ(files[0].size(), files[run].size());
       for (std::size_t f = 0; f < files[0].size(); ++f) {
         EXPECT_TRUE(files[0][f] == files[run][f]) << run << " " << files[0][f].substr(0, 40);
