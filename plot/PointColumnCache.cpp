@@ -8,6 +8,14 @@
 
 namespace plot {
 
+std::chrono::milliseconds PointColumnCache::SettlingTime(const platform::FileStamp& stamp) {
+  const auto belowMillisecond = [](platform::FileTime time) {
+    return time.time_since_epoch() % std::chrono::milliseconds(1) != platform::FileTime::duration::zero();
+  };
+  const bool fine = belowMillisecond(stamp.Modified) && belowMillisecond(stamp.Changed);
+  return fine ? std::chrono::milliseconds(100) : std::chrono::milliseconds(2000);
+}
+
 std::optional<PointColumnSource> PointColumnCache::CurrentSource(const std::string& fileName,
                                                                  const std::string& headerName, int32_t firstSample,
                                                                  int32_t rows, int32_t slot) const {
@@ -17,7 +25,7 @@ std::optional<PointColumnSource> PointColumnCache::CurrentSource(const std::stri
   if (!data || !header || !display) return std::nullopt;
   const platform::FileTime now = std::chrono::system_clock::now();
   const auto settled = [&](const platform::FileStamp& stamp) {
-    return now - std::max(stamp.Changed, stamp.Modified) >= settledAfter_;
+    return now - std::max(stamp.Changed, stamp.Modified) >= settledAfter_.value_or(SettlingTime(stamp));
   };
   if (!settled(*data) || !settled(*header)) return std::nullopt;
   const shell::FileHeaderGlobals& h = shell::FileHeader;

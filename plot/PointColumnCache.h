@@ -36,13 +36,17 @@ struct PointColumnSource {
 class PointColumnCache {
  public:
   static constexpr int64_t kDefaultMaxBytes = int64_t{64} << 20;
-  // A change of a file within this time after the one before may leave its stamp as it was
-  // (the coarsest time granularity of the file systems a profile may lie on); columns are kept
-  // only of files unchanged for longer.
-  static constexpr std::chrono::milliseconds kDefaultSettledAfter{2000};
+  // Columns are kept only of files unchanged for longer than their stamps may miss a change
+  // (SettlingTime of the stamps), or than `settledAfter` where it is given.
   explicit PointColumnCache(int64_t maxBytes = kDefaultMaxBytes,
-                            std::chrono::milliseconds settledAfter = kDefaultSettledAfter)
+                            std::optional<std::chrono::milliseconds> settledAfter = std::nullopt)
       : maxBytes_(maxBytes), settledAfter_(settledAfter) {}
+
+  // How long after the last change of a file another change may leave its stamp as it was.
+  // Times with parts below a millisecond come from a file system that keeps them to the
+  // nanosecond and takes them from the kernel's clock tick: a tenth of a second. Others may
+  // keep whole seconds or two (ext3, FAT): two seconds.
+  static std::chrono::milliseconds SettlingTime(const platform::FileStamp& stamp);
 
   // The source of the columns of a point-mode plot of `fileName` (its header `headerName`,
   // read into the header globals) with the options of now in display slot `slot`. None while
@@ -72,7 +76,7 @@ class PointColumnCache {
   void PlaceBand(int64_t first, int64_t last);
 
   int64_t maxBytes_;
-  std::chrono::milliseconds settledAfter_;
+  std::optional<std::chrono::milliseconds> settledAfter_;
   std::optional<PointColumnSource> source_;
   int64_t firstTrace_ = 1;  // trace of band column 0
   int64_t width_ = 0;       // band columns

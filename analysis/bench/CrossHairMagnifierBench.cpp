@@ -9,26 +9,22 @@
 #include <QComboBox>
 #include <QToolButton>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/DataZoomForm.h"
-#include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/ImageControl.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotHeaderServices.h"
 #include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
-#include "plot/PointColumnCache.h"
 #include "plot/bench/SectionBenchProfile.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -104,11 +100,6 @@ analysis::TDataAnalysis& MagnifyingWindow() {
   window->Arrow1Click(window->LargeCross1);
   window->StatGlassButton->setChecked(true);
   shell::GlobalSettings.PlotDelay = 1;
-  // The zoom window keeps the columns of a profile only once the profile has lain unchanged
-  // for a moment (a later change might not show in its stamp before); a profile a user
-  // magnifies mostly has, this one was just written.
-  const platform::FileTime written = platform::FileStampOf(profile)->Changed;
-  std::this_thread::sleep_until(written + plot::PointColumnCache::kDefaultSettledAfter + std::chrono::milliseconds(50));
   return *window;
 }
 

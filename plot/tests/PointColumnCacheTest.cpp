@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -85,6 +86,25 @@ TEST(PointColumnCacheTest, TheBandMovesWithinItsBoundKeepingTheColumnsItShares) 
   // More columns than the bound: nothing is kept.
   EXPECT_FALSE(cache.Prepare(Source(), 1, 11));
   EXPECT_FALSE(cache.Holds(100));
+}
+
+TEST(PointColumnCacheTest, FilesWithoutFineTimesSettleAfterTwoSeconds) {
+  const auto at = [](int64_t nanoseconds) {
+    return platform::FileTime(std::chrono::duration_cast<platform::FileTime::duration>(std::chrono::nanoseconds(nanoseconds)));
+  };
+  struct Case {
+    int64_t modified, changed;
+    int64_t settlingMilliseconds;
+  };
+  for (const Case& c : {Case{1'700'000'000'123'456'789, 1'700'000'000'123'456'789, 100},
+                        Case{1'700'000'000'000'000'000, 1'700'000'000'123'456'789, 2000},  // FAT: 2 s times
+                        Case{1'700'000'000'123'456'789, 1'700'000'001'000'000'000, 2000},
+                        Case{1'700'000'000'120'000'000, 1'700'000'000'120'000'000, 2000}}) {  // 10 ms times
+    platform::FileStamp stamp;
+    stamp.Modified = at(c.modified);
+    stamp.Changed = at(c.changed);
+    EXPECT_EQ(PointColumnCache::SettlingTime(stamp).count(), c.settlingMilliseconds) << c.modified << " " << c.changed;
+  }
 }
 
 }  // namespace

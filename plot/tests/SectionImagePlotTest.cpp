@@ -612,9 +612,9 @@ TEST_F(SectionImagePlotTest, KeptColumnsFollowTheFileThePaletteAndTheDisplay) {
   }
 }
 
-TEST_F(SectionImagePlotTest, ColumnsOfAProfileJustChangedAreNotKept) {
+TEST_F(SectionImagePlotTest, ColumnsOfAProfileChangedWithinTheSettlingTimeAreNotKept) {
   WriteProfile("Pointmode", 40, 20, 1, VariedAmplitude);
-  PointColumnCache columns;
+  PointColumnCache columns(PointColumnCache::kDefaultMaxBytes, std::chrono::hours(1));
   PlotSlotSix(picture_, fileName_, 0, 19.5F, &columns);
   EXPECT_FALSE(columns.Holds(1)) << "a change within the next moments might leave the file's stamp as it is";
   // Rewritten in place at once, with the same size.
