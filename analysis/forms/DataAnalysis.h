@@ -222,6 +222,8 @@ class TDataAnalysis : public QMainWindow {
   QAction* editcommentmarker1;
   QAction* WiggleWindow1;           // the single-trace window follows the cursor
   QAction* LargeCross1;             // the large cross hair follows the cursor
+  // Shows or closes the single-trace window ("&WiggleWindow").
+  void WiggleWindow1Click();
   // View switches of the cursor followers; they stay hidden until the view commands come.
   QAction* ShowCursorInSecondWindow;        // "show cursor in 2. window": the cursor mark in windows 2-4
   QAction* showxyztraceheadercoordinates1;  // "show xyz-traceheader coordinates"
@@ -1145,7 +1147,7 @@ class TDataAnalysis : public QMainWindow {
   bool FilterWindowShown() const;
   bool TraceProcessingWindowShown() const;
   // The followers of CompanionWindowsMove, in their order (n: the window under the cursor).
-  void WiggleWindowFollow(int32_t n, const CursorValues& v);
+  void WiggleWindowFollow(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v);
   void LineMapFollow(QObject* Sender, int32_t X, int32_t Y);
   void WebMapFollow(QObject* Sender, int32_t X, int32_t Y);
   void CursorMarkInSplitWindows(int32_t X, int32_t Y);

@@ -5,6 +5,7 @@
 // a follower whose window does not exist is passed over.
 #include <QAction>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/ChannelGather.h"
 #include "analysis/CursorConversions.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/VideoSynchroForm.h"
@@ -20,6 +22,7 @@
 #include "maps/forms/IntChoiceForm.h"
 #include "picks/PickState.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/Prompter.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -48,7 +51,7 @@ void TDataAnalysis::CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y, 
   const int32_t n = WindowOfSender(Sender);
   const bool beat = OnTheBeat();
   if (beat) {
-    WiggleWindowFollow(n, v);
+    WiggleWindowFollow(Sender, X, Y, v);
     // The camera images follow once their viewer exists. The maps follow the cursor while no GPS
     // position from the serial port drives them; that synchronisation is not built yet.
     LineMapFollow(Sender, X, Y);
@@ -62,14 +65,59 @@ void TDataAnalysis::CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y, 
   if (StatGlassButton->isChecked()) MagnifierMove(n, X, Y);
 }
 
-void TDataAnalysis::WiggleWindowFollow(int32_t n, const CursorValues& v) {
-  if (!WiggleWindow1->isChecked() || WiggleWindowForm == nullptr) return;
+void TDataAnalysis::WiggleWindowFollow(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v) {
+  TWiggleWindowForm* wiggle = WiggleWindowForm;
+  if (!WiggleWindow1->isChecked() || wiggle == nullptr) return;
+  const int32_t n = WindowOfSender(Sender);
+  // The trace under the cursor into the trace buffer and its file's header current, unless the
+  // read-out has just read them.
+  CursorContext context = ReadOutContext();
+  if (!context.ReadAmplitude) {
+    context.ReadAmplitude = true;
+    PixelToDataValues(X, Y, n, context);
+  }
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   if (!(v.V >= h.StartTime && v.V <= h.StartTime + h.TimeRange)) return;
   if (h.ProfileStart != h.ProfileEnd && !Within(v.H, h.ProfileStart, h.ProfileEnd)) return;
+  const int32_t view = wiggle->RadioGroup1->ItemIndex();
+  if (shell::Globals.CrossholeMode && view == WiggleOtherChannels) {
+    const int32_t trace = CursorReadOut.ReadOutTraceNo;
+    BuildChannelGather(trace, 1);
+    if (plot::PlotGlobals.DataSlotCount > 1 && plot::PlotGlobals.ShowSecondLine && wiggle->ViewSecTrace->isChecked()) {
+      BuildChannelGather(trace, 2);
+    }
+    shell::ReadListedFileHeader(n);
+  }
   const plot::SectionWindowState& s = AnalysisWindow.Win[static_cast<size_t>(n)];
-  WiggleWindowForm->ActualizeImage(static_cast<float>(s.ShownYMin), static_cast<float>(s.ShownYMax),
-                                   static_cast<float>(v.V), n);
+  wiggle->ActualizeImage(static_cast<float>(s.ShownYMin), static_cast<float>(s.ShownYMax), static_cast<float>(v.V), n);
+  // Its read-out shows the 2D window's amplitude and time.
+  QListWidgetItem* amplitude = wiggle->ListBox1->item(0);
+  QListWidgetItem* time = wiggle->ListBox1->item(1);
+  if (view == WiggleAmplitudeSpectrum) {
+    amplitude->setText(QStringLiteral("A: "));
+    time->setText(QStringLiteral("f: "));
+  } else {
+    amplitude->setText(ShowDepthAmplitude->item(0)->text());
+    QString y = ShowCoordinates->item(1)->text();
+    if (y.startsWith(QStringLiteral("y: "))) y.remove(0, 3);
+    time->setText(QStringLiteral("t: ") + y);
+  }
+}
+
+void TDataAnalysis::WiggleWindow1Click() {
+  TWiggleWindowForm* wiggle = WiggleWindowForm;
+  if (wiggle == nullptr) return;
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  if (h.WiggleScale <= 0 && !plot::PlotGlobals.TraceNormalize && !WiggleWindow1->isChecked()) {
+    h.WiggleScale = 0.01F;
+    platform::ShowInformation("wigglescale < 0 - set to 0.01");
+  }
+  WiggleWindow1->setChecked(!WiggleWindow1->isChecked());
+  if (WiggleWindow1->isChecked()) {
+    wiggle->show();
+  } else {
+    wiggle->close();
+  }
 }
 
 void TDataAnalysis::LineMapFollow(QObject* Sender, int32_t X, int32_t Y) {

@@ -11,6 +11,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/WindowLayout.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/WiggleWindowForm.h"
 #include "plot/PlotState.h"
 #include "shell/WindowUtilities.h"
 
@@ -70,6 +71,9 @@ void TDataAnalysis::GenerateBoxSizes(bool ResetImageBitmap, QObject* Sender) {
   in.OverlaySplit = g.OverlaySplit;
   in.ShowSecondLine = g.ShowSecondLine;
   in.ShowColorBars = ShowColorBars->isChecked();
+  if (WiggleWindow1->isChecked() && WiggleWindowForm != nullptr && WiggleWindowForm->DockedOverDataAnalysis()) {
+    in.DockedWiggleWidth = WiggleWindowForm->frameGeometry().width();
+  }
   in.HorizontalColorBars = horizontalBars;
   in.StackedColorBars = StackedColorBarsWanted(g.VerticalSplit, n, g.HeaderOptionsAlways, false);
   in.AreaHeight = w.WindowAreaHeight;

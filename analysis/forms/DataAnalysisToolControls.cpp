@@ -89,6 +89,11 @@ void TDataAnalysis::BuildInterpretationToolControls() {
   auto* view = qobject_cast<QMenu*>(crossingpoints1->parent());
   WiggleWindow1 = view->addAction(QStringLiteral("&WiggleWindow"));
   WiggleWindow1->setCheckable(true);
+  // The menu toggles the item itself; the handler toggles it as the other callers expect.
+  connect(WiggleWindow1, &QAction::triggered, this, [this](bool checked) {
+    WiggleWindow1->setChecked(!checked);
+    WiggleWindow1Click();
+  });
   ShowCursorInSecondWindow = HiddenMenuItem(this, "show cursor in 2. window");
   showxyztraceheadercoordinates1 = HiddenMenuItem(this, "show xyz-traceheader coordinates");
   profilelinewithinsecondwindow1 = HiddenMenuItem(this, "profile line within second window");
