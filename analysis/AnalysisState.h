@@ -90,12 +90,15 @@ struct AnalysisWindowState {
   std::vector<CrossingPoint> CrossingPoints{CrossingPoint{}};  // entries 1..CrossingPointsCount
   int32_t CrossingPointsCount = 0;
   bool PlotScaleChanged = false;
-  // The zoom kept by "keep": zoom factors, the position of window 1's distance scroll bar and
-  // its distance offset.
+  // The kept zoom values: zoom factors and the distance and time at the visible corner of
+  // window 1.
   float KeptXScale = 0;
   float KeptYScale = 0;
-  int32_t KeptScrollPosition = 0;
-  double KeptScrollX = 0;
+  float KeptStartX = 0;
+  float KeptStartY = 0;
+  // The layer-show legend: most characters of an entry and its number of rows.
+  int32_t LegendMaxChars = 20;
+  int32_t LegendRowCount = 3;
 
   // Scrolling.
   bool ScrollInProgress = false;

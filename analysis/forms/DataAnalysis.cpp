@@ -33,6 +33,7 @@
 #include "picks/forms/PickFormsState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/ScrolledForm.h"
+#include "platform/qt/UpDownButtons.h"
 #include "platform/qt/Win1252.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
@@ -95,6 +96,7 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   BuildMultiOffsetControls();
   BuildDisplayWindows();
   BuildOptionsEntry();
+  BuildViewCommands();
   BuildProfileOverlayItems();
   resize(1000, 680);
   AppPalette = platform::TPalette::Create();
@@ -186,8 +188,8 @@ void TDataAnalysis::BuildMenus() {
   connect(MagnifyingGlass1, &QAction::triggered, this, [this] { StatGlassButtonClick(MagnifyingGlass1); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  ShowColorBars = MenuItem(view, "colorbars", true);
-  ShowAmplitudes = MenuItem(view, "amplitudes", true);
+  ShowColorBars = MenuItem(view, "&Colorbars", true);
+  ShowAmplitudes = MenuItem(view, "&Amplitudes", true);
   ImageInfo1 = MenuItem(view, "&FileInfo", true);
   ImageInfo1->setChecked(true);
   add2columdata1 = MenuItem(view, "add. 2colum data", true);
@@ -199,8 +201,6 @@ void TDataAnalysis::BuildMenus() {
   connect(Borehole1, &QAction::triggered, this, [this] { Borehole1Click(); });
   InstallPickSaveHandOver();
   SecondToPrimary->setVisible(false);
-  connect(ShowColorBars, &QAction::triggered, this, [this] { FormResize(ShowColorBars); });
-  connect(ImageInfo1, &QAction::triggered, this, [this] { FormResize(ImageInfo1); });
   BuildProcessingMenu();
 }
 
@@ -261,7 +261,7 @@ void TDataAnalysis::BuildToolBar() {
   // The file header of the line leads the display group, which goes under the tool buttons
   // in a narrow window.
   for (QWidget* control : std::initializer_list<QWidget*>{SpeedButton14, PredefinedPalettes, PlotscaleEdit,
-                                                          SpeedButton21, StatGlassButton, Panel18}) {
+                                                          SpinButton1, SpeedButton21, StatGlassButton, Panel18}) {
     display->addWidget(control);
   }
   ShowCoordinates = ReadOutList(Panel1, {"x:", "y:", "z:"});
@@ -474,7 +474,7 @@ void TDataAnalysis::BuildDisplayWindows() {
     }
     if (n >= 2) {
       ManScalings[n] = new QSpinBox(client);
-      ManScalings[n]->setRange(1, 10000);
+      ManScalings[n]->setRange(0, 99999);
       ManScalings[n]->setValue(100);
       ManScalings[n]->setSuffix(QStringLiteral(" %"));
       ManScalings[n]->hide();
@@ -508,6 +508,10 @@ void TDataAnalysis::BuildDisplayWindows() {
   connectBar(HorScrollBars[2], &TDataAnalysis::HorScrollBar2Scroll);
   connectBar(VerScrollBars[1], &TDataAnalysis::VerScrollBar1Scroll);
   connectBar(VerScrollBars[2], &TDataAnalysis::VerScrollBar2Scroll);
+  connectBar(HorScrollBars[3], &TDataAnalysis::HorScrollBar3Scroll);
+  connectBar(HorScrollBars[4], &TDataAnalysis::HorScrollBar4Scroll);
+  connectBar(VerScrollBars[3], &TDataAnalysis::VerScrollBar3Scroll);
+  connectBar(VerScrollBars[4], &TDataAnalysis::VerScrollBar4Scroll);
 }
 
 void TDataAnalysis::showEvent(QShowEvent* event) {

@@ -57,6 +57,7 @@ class QToolButton;
 
 namespace platform {
 class RadioGroup;
+class UpDownButtons;
 }
 
 namespace analysis {
@@ -172,10 +173,10 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* SpeedButton9;   // manual zoom: down while it waits for its rectangle
   QToolButton* Options1SpeedButton;  // the plot options dialog for this window
   QComboBox* PredefinedPalettes;
-  // The amplitude scale of the current plot mode and the point/wiggle button, and the split
-  // buttons with the manual split's arrangement and window order: they show the current state
-  // (their own handlers come with the split and scale tools).
+  // The amplitude scale of the current plot mode with its step buttons and the point/wiggle
+  // button, and the split buttons with the manual split's arrangement and window order.
   QLineEdit* PlotscaleEdit;
+  platform::UpDownButtons* SpinButton1;
   QToolButton* SpeedButton21;
   QFrame* Panel18;
   QToolButton* NoSplit;
@@ -221,9 +222,9 @@ class TDataAnalysis : public QMainWindow {
   QAction* adjusttracegain1;        // "adjust trace &gain"
   QAction* editcommentmarker1;
   QAction* WiggleWindow1;           // the single-trace window follows the cursor
-  QAction* LargeCross1;             // the large cross hair follows the cursor
   // Shows or closes the single-trace window ("&WiggleWindow").
   void WiggleWindow1Click();
+  QAction* LargeCross1;             // the large cross hair follows the cursor
   // View switches of the cursor followers; they stay hidden until the view commands come.
   QAction* ShowCursorInSecondWindow;        // "show cursor in 2. window": the cursor mark in windows 2-4
   QAction* showxyztraceheadercoordinates1;  // "show xyz-traceheader coordinates"
@@ -562,6 +563,78 @@ class TDataAnalysis : public QMainWindow {
   void ActualizePredefinedPalettes();
   void ActualizePredefinedPalettesAndPlotScale(QObject* Sender);
   void PredefinedPalettesChange();
+
+  // --- View commands -------------------------------------------------------------------------
+  // Amplitude scale: the step buttons, the typed scale (Enter replots), the point/wiggle switch.
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void PlotscaleEditChange();
+  void PlotscaleEditKeyPress(char key);
+  void SpeedButton21Click();
+  // The scaling percentages of windows 2-4: only the window of the edit is drawn again.
+  QCheckBox* ManScalingFast;  // "fast": the percentages step by 10
+  void ManScaling2Change(QObject* Sender);
+  void ManScalingFastClick();
+  QToolButton* SpeedButton16;  // save the zoom values
+  QToolButton* SpeedButton17;  // get the zoom values
+  QAction* savezoomvalues1;    // "&save zoom-values"
+  QAction* getzoomvalues1;     // "&get zoom-values"
+  void HorScrollBar3Scroll(QObject* Sender, ScrollCode code);
+  void HorScrollBar4Scroll(QObject* Sender, ScrollCode code);
+  void VerScrollBar3Scroll(QObject* Sender, ScrollCode code);
+  void VerScrollBar4Scroll(QObject* Sender, ScrollCode code);
+  // The display splits; each sorts the files of the windows and resets the display.
+  void VerticalSplitClick();
+  void HorizontalSplitClick();
+  void OverlaySplitClick();
+  void NoSplitClick();
+  void FourSplit1Click();
+  void FourSplit2Click();
+  void ManualSplitClick();
+  void ManualSplit1Click();
+  // A drag in the manual list from the item under the press to the one under the release
+  // exchanges the two windows' files.
+  void ManualSplit2MouseDown(int32_t X, int32_t Y);
+  void ManualSplit2MouseUp(int32_t X, int32_t Y);
+  // With more than two windows in use: their files sorted by name (case ignored) and the manual
+  // list numbered 1..n again.
+  void SortSplitFiles();
+  // The View menu's switches.
+  void ShowAmplitudesClick();
+  void ShowColorBarsClick();
+  void ImageInfo1Click();
+  void showxyztraceheadercoordinates1Click();
+  void traceinformationsClick();
+  // The trace-header axis: "at the top" with "coordinates" and "time collect", "at the bottom",
+  // "at min. distance"; traceheaderaxis1 is checked while one position is.
+  QAction* traceheaderaxis1;
+  QAction* traceheaderaxisatthetop;
+  QAction* traceheaderaxiscoordinates;
+  QAction* traceheaderaxistimecollect;
+  QAction* traceheaderaxisatthebottom;
+  QAction* traceheaderaxisatmindistance;
+  void traceheaderaxis1Click(QObject* Sender);
+  // The trace-header labels over window 1 while traceheaderaxis1 is checked.
+  void DrawTraceHeaderAxisOverWindow1();
+  // The CMP panel's second axis: room above the plot when it differs from the sorting.
+  void ShowSecondAxisClick();
+  QAction* english1;
+  QAction* german1;
+  void english1Click();
+  void german1Click();
+  // The legend of the layer show: characters per entry and rows.
+  QLineEdit* LegendSizeEdit;         // "size"
+  QLineEdit* LegendScaleNumberEdit;  // "rows"
+  void LegendSizeEditChange();
+  void LegendScaleNumberEditChange();
+  QAction* Image1ToClipBoard1;  // "Image&1ToClipboard"
+  QAction* Image2ToClipboard;   // "Image&2ToClipboard"
+  void Image1ToClipBoard1Click();
+  void Image2ToClipboardClick();
+  // The adjust-trace-gain mode: the trace gains displayed and edited in the trace-header table,
+  // which stays on top; off closes the table.
+  void adjusttracegain1Click();
+  void SetAdjustTraceGainMode(bool on);
   void Textfont1Click();
   void Numberfont1Click();
   void Symbolfont1Click();
@@ -1037,6 +1110,15 @@ class TDataAnalysis : public QMainWindow {
   void BringSequenceWindowForward();
   void BuildSplitButtons();
   void ShowSplitMode();
+  // The split button clicked is the one down of the group.
+  void SelectSplitButton(QToolButton* button);
+  // The menu items, buttons and edits of the view commands, made once the window's parts exist.
+  void BuildViewCommands();
+  void BuildTraceHeaderAxisMenu(QMenu* view);
+  void BuildLegendEdits();
+  // Scroll bar w (3 or 4): horizontal redraws only that window unless everything is replotted.
+  void SplitWindowHorScroll(int32_t w, ScrollCode code);
+  void SplitWindowVerScroll(int32_t w, ScrollCode code);
   // The font dialog for `font`; the axis fonts recompute the default plot margins.
   void ChooseGlobalFont(platform::Font& font, bool axisFont);
   // The default plot margins from the text and number fonts, measured on window 1's image.
@@ -1181,6 +1263,7 @@ class TDataAnalysis : public QMainWindow {
   platform::PaletteSurface dpb1_;      // point picture with the window palette
   platform::PaletteSurface dpbHelp1_;  // raw point cells of auto interpolation
   bool syncingBars_ = false;
+  int32_t manualSplitDragItem_ = -1;  // the manual list's item under the last press
   // What RestoreWithStoredAdaptations keeps per window 1 and 2: the picture and what it was made
   // from.
   struct AdaptationBackdrop {

@@ -21,6 +21,8 @@ plot::LayerShowPrintStyle TDataAnalysis::LayerShowStyle() const {
   style.UseColors = LayerShowUseColors->isChecked();
   style.ShowPicks = ShowPicks->isChecked();
   style.LegendName = platform::ToWin1252(LegendNameEdit->text());
+  style.LegendSize = AnalysisWindow.LegendMaxChars;
+  style.LegendRows = AnalysisWindow.LegendRowCount;
   return style;
 }
 

@@ -159,7 +159,9 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
   const int32_t windowPalette = plot::Palettes.ColorPaletteIndex;
   if (window == 1 && newFile) {
     shell::ReadListedFileHeader(1);
+    SetAdjustTraceGainMode(false);
     g.TraceGain = false;
+    adjusttracegain1->setEnabled(h.DataFormat == 2 || h.DataFormat == 3);
   }
   if (window >= 2 && individualScale && ManScalings[n] != nullptr) {
     h.PlotScale = h.PlotScale * 0.01F * static_cast<float>(ManScalings[n]->value());
@@ -237,6 +239,8 @@ void TDataAnalysis::PlotDataAndOverlaysIntoImage(int32_t window, const std::stri
     ManScalings[k]->setVisible(shown);
     if (shown) ManScalings[k]->move(InfoLabels[k]->pos());
   }
+  ManScalingFast->setVisible(!ManScalings[2]->isHidden());
+  ManScalingFast->move(ManScalings[2]->x() + ManScalings[2]->width() + 1, ManScalings[2]->y());
   if (!g.PixelsPerTrace && secondaryZoom != 0) {
     g.XScale = savedScales[0];
     g.YScale = savedScales[1];
@@ -259,6 +263,7 @@ void TDataAnalysis::DrawOverSection(int32_t window) {
   if (crossingpoints1->isChecked()) PlotCrossingPointsInWindow(window);
   if (window == 1 && ViewGeometryCheck->isChecked()) PlotGeometryCheck(shell::FileHeader.DataFileNames[1], image, 1);
   if (window == 1) DrawTwoColumnData();
+  if (window == 1) DrawTraceHeaderAxisOverWindow1();
   CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
   if (window == 1 && SpeedLayerShow->isChecked()) PlotLayerShowIntoWindow2();
   if (window == 3 && LoadSecLineAndLayerShow->isChecked()) PlotSecondLayerShowIntoWindow4();

@@ -66,6 +66,11 @@ plot::ProfilePrintJob AnalysisPrintJob(TDataAnalysis& window, const PrintSlotNam
   job.View.PickAutoLoad = window.PickAutoLoad->isChecked();
   job.View.LayerShowFileName = AnalysisWindow.LayerShowFileName;
   job.View.LayerShow = window.LayerShowStyle();
+  job.View.TraceHeaderAxis = window.traceheaderaxis1->isChecked();
+  job.View.TraceHeaderAxisAtTheTop = window.traceheaderaxisatthetop->isChecked();
+  job.View.TraceHeaderAxisAtTheBottom = window.traceheaderaxisatthebottom->isChecked();
+  job.View.TraceHeaderAxisAtMinDistance = window.traceheaderaxisatmindistance->isChecked();
+  job.View.TraceHeaderAxisTimeCollect = window.traceheaderaxistimecollect->isChecked();
   job.View.PickStyle = window.PickStyle();
   job.View.PickStyle.ShowPickDifferences = picks::PickSets.DifferencePick && job.View.PickStyle.ShowPickDifferences;
   return job;

@@ -1,5 +1,5 @@
-// Replot, reset, zoom steps, the scroll bars of windows 1 and 2 and the autoscroll of the 2D
-// data analysis window, with the kept zoom that a reset after a processing run applies again.
+// Replot, reset, zoom steps, the scroll bars of windows 1 to 4 and the autoscroll of the 2D
+// data analysis window, with the kept zoom values that "keep" applies again after a processing run.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/ScrollGeometry.h"
@@ -63,7 +64,8 @@ void TDataAnalysis::ReplotWindowAfterScroll(int32_t window) {
 }
 
 void TDataAnalysis::ReplotScrolledWindows(int32_t first, int32_t last) {
-  if (shell::GlobalSettings.CompletePlotScroll == 1) {
+  // While a movie is recorded every scroll step is a new slide of the whole display.
+  if (shell::GlobalSettings.CompletePlotScroll == 1 || creatempegfile1->isChecked()) {
     LoadDataClick(Plot1);
     return;
   }
@@ -115,13 +117,14 @@ void TDataAnalysis::savezoomvalues1Click(QObject*) {
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
   w.KeptXScale = g.XScale;
   w.KeptYScale = g.YScale;
-  w.KeptScrollPosition = g.Rotate90Degree ? vertBars_[1].Position : horzBars_[1].Position;
-  w.KeptScrollX = w.Win[1].XScrollOffset;
+  w.KeptStartX = static_cast<float>(g.XMinValues[1] + w.Win[1].XScrollOffset);
+  w.KeptStartY = static_cast<float>(g.YMinValues[1] + w.Win[1].YScrollOffset);
+  SpeedButton16->setDown(false);
 }
 
 void TDataAnalysis::getzoomvalues1Click(QObject* Sender) {
-  AnalysisWindowState& w = AnalysisWindow;
-  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const AnalysisWindowState& w = AnalysisWindow;
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
   if (Sender == SpeedButton20) {
     SpeedButton20->setText(QStringLiteral("keep"));
     if (!SpeedButton20->isChecked()) return;
@@ -129,15 +132,18 @@ void TDataAnalysis::getzoomvalues1Click(QObject* Sender) {
     SpeedButton20->setText(QStringLiteral("kept"));
   }
   if (w.KeptXScale <= 0 || w.KeptYScale <= 0 || g.XScale <= 0 || g.YScale <= 0) return;
-  // The windows are plotted anew with the kept zoom from the kept start position.
-  g.XScale = w.KeptXScale;
-  g.YScale = w.KeptYScale;
-  plot::ScrollBarState& bar = g.Rotate90Degree ? vertBars_[1] : horzBars_[1];
-  bar.Max = ScrollPositions(g.XScale);
-  bar.Position = std::clamp(w.KeptScrollPosition, bar.Min, std::max(bar.Min, bar.Max));
-  w.Win[1].XScrollOffset = w.KeptScrollX;
-  w.PlotScaleChanged = true;
-  LoadDataClick(Plot1);
+  // The zoom routine takes the factors and the start along the screen's axes: on a rotated
+  // display the distance runs down the screen.
+  float fx = w.KeptXScale / g.XScale;
+  float fy = w.KeptYScale / g.YScale;
+  float startX = w.KeptStartX;
+  float startY = w.KeptStartY;
+  if (g.Rotate90Degree) {
+    std::swap(fx, fy);
+    std::swap(startX, startY);
+  }
+  GenerateNewPlotScaleAndPlotData(fx, fy, startX, startY, true, 1);
+  SpeedButton17->setDown(false);
 }
 
 void TDataAnalysis::SpeedButton6Click(QObject*) {
@@ -254,6 +260,42 @@ void TDataAnalysis::VerScrollBar2Scroll(QObject*, ScrollCode code) {
   w.Win[2].YScrollOffset = OffsetOf(vertBars_[2], w.Win[2].YScrollStep);
   LoadDataClick(Plot1);
 }
+
+void TDataAnalysis::SplitWindowHorScroll(int32_t window, ScrollCode code) {
+  ScrollInProgressMark mark;
+  AnalysisWindowState& w = AnalysisWindow;
+  const auto n = static_cast<size_t>(window);
+  const bool rotated = plot::PlotGlobals.Rotate90Degree;
+  horzBars_[n].Position = HorScrollBars[n]->value();
+  if (code == ScrollCode::Track) return;
+  double& offset = rotated ? w.Win[n].YScrollOffset : w.Win[n].XScrollOffset;
+  const double moved = OffsetOf(horzBars_[n], rotated ? w.Win[n].YScrollStep : w.Win[n].XScrollStep);
+  const bool changed = moved != offset;
+  offset = moved;
+  if (changed && rotated) {
+    LoadDataClick(Plot1);
+  } else if (changed) {
+    ReplotScrolledWindows(window, window);
+  }
+  w.PickDisplayReady = true;
+}
+
+void TDataAnalysis::SplitWindowVerScroll(int32_t window, ScrollCode code) {
+  ScrollInProgressMark mark;
+  AnalysisWindowState& w = AnalysisWindow;
+  const auto n = static_cast<size_t>(window);
+  const bool rotated = plot::PlotGlobals.Rotate90Degree;
+  vertBars_[n].Position = VerScrollBars[n]->value();
+  if (code == ScrollCode::Track) return;
+  (rotated ? w.Win[n].XScrollOffset : w.Win[n].YScrollOffset) =
+      OffsetOf(vertBars_[n], rotated ? w.Win[n].XScrollStep : w.Win[n].YScrollStep);
+  LoadDataClick(Plot1);
+}
+
+void TDataAnalysis::HorScrollBar3Scroll(QObject*, ScrollCode code) { SplitWindowHorScroll(3, code); }
+void TDataAnalysis::HorScrollBar4Scroll(QObject*, ScrollCode code) { SplitWindowHorScroll(4, code); }
+void TDataAnalysis::VerScrollBar3Scroll(QObject*, ScrollCode code) { SplitWindowVerScroll(3, code); }
+void TDataAnalysis::VerScrollBar4Scroll(QObject*, ScrollCode code) { SplitWindowVerScroll(4, code); }
 
 void TDataAnalysis::StopAutoScrollBeforeLoad() {
   AnalysisWindowState& w = AnalysisWindow;

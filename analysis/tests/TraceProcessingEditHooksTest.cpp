@@ -3,6 +3,7 @@
 // pick data" loads through the window's dialog and the pick-save form after a run that carried
 // the picks.
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
