@@ -29,10 +29,17 @@ std::vector<std::string> FilesOf(const TempFolder& folder) {
 // the run is then waiting for its first raster, and must not have touched its outputs yet. The
 // broken raster it is then given ends the run.
 TEST(GridpulseStoppedRun, NothingIsWrittenBeforeTheRastersAreRead) {
-  for (const int outputType : {0, 3}) {
-    SCOPED_TRACE(outputType);
+  TestModel ownFormatLine;
+  ownFormatLine.OutputType = 3;
+  const struct {
+    const char* what;
     TestModel model;
-    model.OutputType = outputType;
+  } cases[] = {{"electromagnetic snapshots", TestModel{}},
+               {"electromagnetic own-format line", ownFormatLine},
+               {"elastic snapshots", testing::SeismicModel(10, 0)},
+               {"acoustic own-format line", testing::SeismicModel(11, 3)}};
+  for (const auto& [what, model] : cases) {
+    SCOPED_TRACE(what);
     TempFolder folder;
     testing::WriteModel(folder, model);
     ASSERT_EQ(testing::RunIn(folder).exitStatus, 0);
