@@ -33,7 +33,7 @@ void RunAcousticSHModelling(FDRunState& s) {
     return std::max(static_cast<double>(w.StepCoef(x, z)) * w.FluxCoef(x, z) / w.StepFactor,
                     StencilSquaredVelocity(s, ScalarStencilWeight(w, x, z)));
   });
-  WarnAboutFourthOrderRises(s);
+  WarnAboutFourthOrderSteps(s);
   // The run has one component, written to the first output file.
   s.OutputComponent = {0, 1, 0, 0, 0, 0, 0};
   CreateTraceBuffers(s);

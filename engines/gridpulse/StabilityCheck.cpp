@@ -58,24 +58,25 @@ double StencilSquaredVelocity(const FDRunState& s, double stencilWeight) {
   return stencilWeight / (8.0 * static_cast<double>(s.Scalar.StepFactor));
 }
 
-void WarnAboutFourthOrderRises(FDRunState& s) {
+void WarnAboutFourthOrderSteps(FDRunState& s) {
   const ScalarWaveState& w = s.Scalar;
   if (s.SchemeOrder != 4 || !w.DensityVaries) return;
   const HaloGrid& b = w.FluxCoef;
+  const auto change = [](double p, double q) { return std::max(p, q) / std::min(p, q); };
   double largest = 0.0;
   int32_t nodeX = 0, nodeZ = 0;
   for (int32_t z = w.FirstRow + 1; z < w.LastRow; ++z) {
     for (int32_t x = w.FirstColumn + 1; x < w.LastColumn; ++x) {
-      const double rise = std::max(b(x + 1, z), b(x, z + 1)) / static_cast<double>(b(x, z));
-      if (rise > largest) largest = rise, nodeX = x, nodeZ = z;
+      const double step = std::max(change(b(x, z), b(x + 1, z)), change(b(x, z), b(x, z + 1)));
+      if (step > largest) largest = step, nodeX = x, nodeZ = z;
     }
   }
-  if (largest <= FourthOrderRiseLimit) return;
+  if (largest <= FourthOrderStepLimit) return;
   std::ostringstream text;
-  text << "WARNING: " << (s.ModelType == 12 ? "the shear modulus rises " : "the density falls ") << largest
-       << " times from " << NodeText(s, nodeX, nodeZ) << ", to the next node - the fourth-order scheme needs "
-       << "rises of at most " << FourthOrderRiseLimit
-       << " and will grow without bound there; use the second-order scheme or a smoother model";
+  text << "WARNING: the " << (s.ModelType == 12 ? "shear modulus" : "density") << " changes " << largest
+       << " times from " << NodeText(s, nodeX, nodeZ) << ", to the next node - the fourth-order scheme can grow "
+       << "without bound at steps above " << FourthOrderStepLimit << " between neighbouring nodes; the second-order "
+       << "scheme holds them";
   PrintLine(s, {text.str()});
 }
 

@@ -30,13 +30,14 @@ void WarnAboutUnstableSeismicTimeStep(FDRunState& state, int order,
 // account: a light node beside a dense one needs a shorter step than its velocity says.
 double StencilSquaredVelocity(const FDRunState& state, double stencilWeight);
 
-// The fourth-order update of an acoustic or SH model whose density varies adds the rise of the
-// flux coefficient B (acoustic 1/rho, SH the shear modulus rho vs^2) from a node to its next
-// neighbour in x and z times the field's gradient. Where B rises more than three times, the
-// node is pushed away from its neighbour behind and the field grows at every time step; the
-// warning is given from FourthOrderRiseLimit on, naming the largest rise and its node.
-inline constexpr double FourthOrderRiseLimit = 2.5;
-void WarnAboutFourthOrderRises(FDRunState& state);
+// The fourth-order update of an acoustic or SH model whose density varies adds the change of
+// the flux coefficient B (acoustic 1/rho, SH the shear modulus rho vs^2) from a node to its next
+// neighbour in x and z times the field's gradient. That form is not kept in balance at a step of
+// B: along a dipping or vertical step of 1.3 or more the field grows without bound at any time
+// step (a flat step holds more). Warns before the run when B changes more than FourthOrderStepLimit
+// times between neighbouring nodes, naming the largest change and its node.
+inline constexpr double FourthOrderStepLimit = 1.2;
+void WarnAboutFourthOrderSteps(FDRunState& state);
 
 // A seismic field stays within FieldBoundFactor times what its sources have put in
 // (Scalar.InjectedTotal): a stable scheme spreads, reflects and transmits the waves, it does not

@@ -212,8 +212,9 @@ TEST(GridpulseScalarRun, BadInputEndsWithOneMessage) {
 
 // Light nodes beside dense ones: air (density 0.0013) over rock needs a far shorter step than
 // the velocities say, which the warning before the run gives; a layer of density 0.5 over rock
-// in an SH run grows slowly at any step (the fourth-order rise warned about below). The runs stop at the step and the node where the
-// field leaves its bound, before such values are written, and the previous output stays.
+// in an SH run grows slowly at any step (the fourth-order step warned about below). The runs
+// stop at the step and the node where the field leaves its bound, before such values are
+// written, and the previous output stays.
 TEST(GridpulseSeismicRun, LightNodesBesideDenseOnesAreWarnedAboutAndStopped) {
   const struct {
     int modelType;
@@ -246,24 +247,29 @@ TEST(GridpulseSeismicRun, LightNodesBesideDenseOnesAreWarnedAboutAndStopped) {
   }
 }
 
-// The fourth-order scheme over a density that varies: a soft SH layer whose shear modulus rises
-// 4 times into the rock below, or an acoustic model whose density falls 4 times to the right, is
-// warned about with the rise the scheme holds and stops where it grows; a rise of 2, and the
-// second-order scheme at the same rises of 4, run through without a warning.
-TEST(GridpulseSeismicRun, FourthOrderSchemeWarnsAboutRisesItCannotHold) {
+// The fourth-order scheme over a density that varies: a step of the flux coefficient beyond 1.2
+// between neighbouring nodes is warned about with the step and its node. A soft SH layer whose
+// shear modulus changes 4 times into the rock below, and an acoustic model whose density changes
+// 4 times to the right, grow and are stopped; a flat step of 2 is warned about and holds; a step
+// of 1.1, and the second-order scheme at steps of 4, run through without a warning.
+TEST(GridpulseSeismicRun, FourthOrderSchemeWarnsAboutStepsItCannotHold) {
   const struct {
     int modelType, scheme;
     float density;  // of the soft part
     bool lateral;   // the soft part right of x = 20 m, else above z = 4 m
     std::string warning;
+    int exitStatus;
   } cases[] = {
       {12, 1, 0.5f, false,
-       "WARNING: the shear modulus rises 4 times from node (2, 3), x 2 m, z 3 m, to the next node - the fourth-order "
-       "scheme needs rises of at most 2.5 and will grow without bound there"},
-      {11, 1, 0.5f, true, "WARNING: the density falls 4 times from node (19, 2), x 19 m, z 2 m, to the next node"},
-      {12, 1, 1.0f, false, ""},
-      {12, 0, 0.5f, false, ""},
-      {11, 0, 0.5f, true, ""},
+       "WARNING: the shear modulus changes 4 times from node (2, 3), x 2 m, z 3 m, to the next node - the "
+       "fourth-order scheme can grow without bound at steps above 1.2 between neighbouring nodes; the second-order "
+       "scheme holds them",
+       2},
+      {11, 1, 0.5f, true, "WARNING: the density changes 4 times from node (19, 2), x 19 m, z 2 m, to the next node", 2},
+      {12, 1, 1.0f, false, "WARNING: the shear modulus changes 2 times from node (2, 3)", 0},
+      {12, 1, 1.8f, false, "", 0},
+      {12, 0, 0.5f, false, "", 0},
+      {11, 0, 0.5f, true, "", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.modelType) + " scheme " + std::to_string(c.scheme) + " density " +
@@ -276,16 +282,16 @@ TEST(GridpulseSeismicRun, FourthOrderSchemeWarnsAboutRisesItCannotHold) {
     m.Conductivity = [density, lateral](int i, int k) { return (lateral ? i >= 20 : k < 4) ? density : 2.0f; };
     testing::WriteModel(folder, m);
     const testing::RunResult run = testing::RunIn(folder);
+    EXPECT_EQ(run.exitStatus, c.exitStatus);
     const auto warning = std::find_if(run.console.begin(), run.console.end(),
                                       [](const std::string& line) { return line.rfind("WARNING", 0) == 0; });
     if (c.warning.empty()) {
-      EXPECT_EQ(run.exitStatus, 0);
       EXPECT_EQ(warning, run.console.end()) << *warning;
-      continue;
+    } else {
+      ASSERT_NE(warning, run.console.end());
+      EXPECT_EQ(warning->rfind(c.warning, 0), 0u) << *warning;
     }
-    ASSERT_NE(warning, run.console.end());
-    EXPECT_EQ(warning->rfind(c.warning, 0), 0u) << *warning;
-    EXPECT_EQ(run.exitStatus, 2);
+    if (c.exitStatus == 0) continue;
     ASSERT_EQ(run.errors.size(), 1u);
     EXPECT_NE(run.errors[0].find("times what the source put in after time step"), std::string::npos) << run.errors[0];
   }
