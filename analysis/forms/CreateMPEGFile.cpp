@@ -150,6 +150,11 @@ TCreateMPEGFile::TCreateMPEGFile(QWidget* parent) : QWidget(parent, Qt::Tool | Q
 }
 
 TCreateMPEGFile::~TCreateMPEGFile() {
+  // A recording that is still running when the program ends keeps its slides.
+  if (actMpg_ != nullptr && actMpg_->IsOpen()) {
+    actMpg_->Close();
+    movieFile_.Finish();
+  }
   if (CreateMPEGFile == this) CreateMPEGFile = nullptr;
 }
 

@@ -4,7 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
@@ -135,6 +138,19 @@ TEST_F(CreateMPEGFileTest, TheSliderChoosesTheQuantiserAndPictureSidesGrowToMacr
   }
 }
 
+TEST_F(CreateMPEGFileTest, TheTotalScreenOptionRecordsTheWholeScreen) {
+  TCreateMPEGFile& recorder = OpenRecorder("screen");
+  recorder.MPEGTotalScreen->setChecked(true);
+  recorder.MPEGRecord->click();
+  recorder.MPEGStop->click();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QSize size = screen->geometry().size() * screen->devicePixelRatio();
+  const testsupport::ReadMovie movie = testsupport::ReadMpegMovie(Bytes(Movie("screen")));
+  EXPECT_EQ(movie.Width, MovieSideOf(size.width()));
+  EXPECT_EQ(movie.Height, MovieSideOf(size.height()));
+}
+
 TEST_F(CreateMPEGFileTest, PauseThenPlayContinuesTheMovieAndItsCount) {
   TCreateMPEGFile& recorder = OpenRecorder("paused");
   recorder.MPEGRecord->click();
@@ -148,6 +164,16 @@ TEST_F(CreateMPEGFileTest, PauseThenPlayContinuesTheMovieAndItsCount) {
   EXPECT_EQ(recorder.MPEGActSlide->value(), 2);
   recorder.MPEGStop->click();
   EXPECT_EQ(testsupport::PictureTypes(Movie("paused")), "IPPIPP");
+}
+
+TEST_F(CreateMPEGFileTest, EveryScrollStepWhileRecordingIsASlide) {
+  window_.SpeedButton12Click(window_.SpeedButton12);  // zoomed in, so that window 1 scrolls
+  ASSERT_GT(window_.HorScrollBars[1]->maximum(), 3);
+  TCreateMPEGFile& recorder = OpenRecorder("scrolled");
+  recorder.MPEGRecord->click();
+  window_.HorScrollBars[1]->setValue(3);
+  EXPECT_EQ(recorder.MPEGActSlide->value(), 2);
+  recorder.MPEGStop->click();
 }
 
 TEST_F(CreateMPEGFileTest, PlayWorksOnlyWhileRecording) {

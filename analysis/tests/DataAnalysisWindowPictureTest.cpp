@@ -205,6 +205,20 @@ TEST_F(DataAnalysisWindowPictureTest, PictureFilesAreWrittenByTheirExtension) {
   EXPECT_EQ(files(), before);
 }
 
+TEST_F(DataAnalysisWindowPictureTest, WithTheVelocityAdaptationTheCopyLeavesTheTemporaryMarksOut) {
+  LoadSection();
+  window_.SpeedVelAdaptation->setChecked(true);
+  const QPoint p = PixelOf(1, 20, 15);
+  platform::Canvas& canvas = window_.Images[1]->Picture().GetCanvas();
+  canvas.brush.style = platform::BrushStyle::Solid;
+  canvas.brush.color = platform::RgbColor(255, 0, 0);
+  canvas.FillRect({p.x() - 2, p.y() - 2, p.x() + 3, p.y() + 3});
+  window_.SpeedButton5Click(window_.SpeedButton5);
+  const QRgb copied = Clipboard().pixel(InPicture(1, p, CopyOrigin()));
+  EXPECT_NE(copied & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(copied & 0xFFFFFF, window_.WorkImages[1]->Image().pixel(p) & 0xFFFFFF);
+}
+
 TEST_F(DataAnalysisWindowPictureTest, ThePreviewShowsTheCopyAndLeavesTheClipboard) {
   LoadSection();
   QApplication::clipboard()->setText(QStringLiteral("kept"));
