@@ -100,11 +100,11 @@ bool TPalette::LoadFromFile(const std::string& fileName, std::string& errorText)
 
 PaletteSurface::PaletteSurface(int width, int height) { Resize(width, height); }
 
-void PaletteSurface::Resize(int width, int height) {
+void PaletteSurface::Resize(int width, int height, uint8_t fill) {
   width_ = std::clamp(width, 0, INT_MAX - 3);
   height_ = std::max(height, 0);
   stride_ = (width_ + 3) & ~3;
-  pixels_.assign(static_cast<size_t>(stride_) * static_cast<size_t>(height_), 0);
+  pixels_.assign(static_cast<size_t>(stride_) * static_cast<size_t>(height_), fill);
 }
 
 void PaletteSurface::Clear() { std::fill(pixels_.begin(), pixels_.end(), uint8_t{0}); }

@@ -75,8 +75,9 @@ class PaletteSurface {
   uint8_t* Bits() { return pixels_.data(); }
   const uint8_t* Bits() const { return pixels_.data(); }
 
-  // New size; negative values count as 0. The pixels become index 0; the colour table stays.
-  void Resize(int width, int height);
+  // New size; negative values count as 0. The pixels become index `fill`; the colour table
+  // stays.
+  void Resize(int width, int height, uint8_t fill = 0);
   // Writes index 0 into every byte of pixel memory.
   void Clear();
 

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
+#include "platform/ParallelParts.h"
 #include "plot/DummyBitmaps.h"
 #include "shell/profile/ProfileState.h"
 
 namespace plot {
+namespace {
+
+// Copies of this many cells or more run in bands of rows on the parallel threads.
+constexpr int64_t kParallelCopyBytes = int64_t{256} << 10;
+
+}  // namespace
 
 std::chrono::milliseconds PointColumnCache::SettlingTime(const platform::FileStamp& stamp) {
   const auto belowMillisecond = [](platform::FileTime time) {
@@ -92,22 +100,26 @@ uint8_t* PointColumnCache::Column(int64_t trace) {
 
 void PointColumnCache::CopyInto(int64_t first, int64_t last, uint8_t* bits, int64_t stride) const {
   if (!source_) return;
-  const int64_t rows = source_->Rows;
-  const int64_t end = std::min(last, firstTrace_ + width_ - 1);
-  for (int64_t t = std::max(first, firstTrace_); t <= end;) {
-    if (!Holds(t)) {
-      ++t;
-      continue;
-    }
-    // A run of held columns, copied row by row.
-    int64_t runEnd = t;
-    while (runEnd + 1 <= end && Holds(runEnd + 1)) ++runEnd;
-    const auto count = static_cast<size_t>(runEnd - t + 1);
-    for (int64_t r = 0; r < rows; ++r) {
-      std::memcpy(bits + r * stride + (t - first), cells_.data() + r * width_ + (t - firstTrace_), count);
-    }
-    t = runEnd + 1;
+  // The runs of held columns, [begin, end) each.
+  std::vector<std::pair<int64_t, int64_t>> runs;
+  const int64_t end = std::min(last, firstTrace_ + width_ - 1) + 1;
+  for (int64_t t = std::max(first, firstTrace_); t < end; ++t) {
+    if (!Holds(t)) continue;
+    if (runs.empty() || runs.back().second != t) runs.emplace_back(t, t);
+    runs.back().second = t + 1;
   }
+  // Row by row, in bands of rows on the parallel threads once the copy is large.
+  const int64_t rows = source_->Rows;
+  const int64_t bytes = (end - std::max(first, firstTrace_)) * rows;
+  const int bands = bytes >= kParallelCopyBytes ? platform::ParallelWidth() : 1;
+  platform::RunParallelParts(bands, [&](int band) {
+    for (int64_t r = rows * band / bands; r < rows * (band + 1) / bands; ++r) {
+      for (const auto& [begin, stop] : runs) {
+        std::memcpy(bits + r * stride + (begin - first), cells_.data() + r * width_ + (begin - firstTrace_),
+                    static_cast<size_t>(stop - begin));
+      }
+    }
+  });
 }
 
 void PointColumnCache::Clear() {

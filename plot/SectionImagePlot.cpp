@@ -297,8 +297,7 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
   platform::PaletteSurface points;
   if (!direct) {
     try {
-      points.Resize(bitmap.Width, bitmap.Height);
-      std::fill_n(points.Bits(), points.Size(), DummyBitmapFillIndex());
+      points.Resize(bitmap.Width, bitmap.Height, DummyBitmapFillIndex());
     } catch (const std::bad_alloc&) {
       platform::ShowError("bitmap too big - decrease plot size");
       return;
