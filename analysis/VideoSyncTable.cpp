@@ -57,6 +57,28 @@ std::optional<int32_t> TimeFieldMs(const std::string& field) {
   return static_cast<int32_t>(std::nearbyint(*s * 1000)) + *m * 60000 + *h * 3600000;
 }
 
+// The rows on both sides of `key` in one field of the rows: the last row whose field is below
+// it, and the first row whose field reaches it and that has a trace. A side without such a row
+// stays all 0.
+struct RowsAround {
+  VideoSyncRow Prev;
+  VideoSyncRow Next;
+  bool NextFound = false;
+};
+
+RowsAround RowsAroundKey(const std::vector<VideoSyncRow>& rows, int32_t key, int32_t VideoSyncRow::*field) {
+  RowsAround around;
+  for (const VideoSyncRow& row : rows) {
+    if (row.*field < key) {
+      around.Prev = row;
+    } else if (!around.NextFound && row.TraceNumber != 0) {
+      around.Next = row;
+      around.NextFound = true;
+    }
+  }
+  return around;
+}
+
 }  // namespace
 
 std::string VideoSyncFileName(const std::string& videoFileName) {
@@ -98,40 +120,23 @@ void ReadVideoSyncFile(const std::string& videoFileName, std::vector<VideoSyncRo
 }
 
 int32_t TraceAtVideoTime(const std::vector<VideoSyncRow>& rows, int32_t timeMs) {
-  int32_t prevTrace = 0, prevTime = 0, nextTrace = 0, nextTime = 0;
-  bool nextFound = false;
-  for (const VideoSyncRow& row : rows) {
-    if (row.TimeMs < timeMs) {
-      prevTrace = row.TraceNumber;
-      prevTime = row.TimeMs;
-    } else if (!nextFound && row.TraceNumber != 0) {
-      nextTrace = row.TraceNumber;
-      nextTime = row.TimeMs;
-      nextFound = true;
-    }
-  }
-  if (nextFound && nextTime == timeMs) return nextTrace;  // the time of a row: its own trace
-  if (nextTrace == 0 || nextTime == prevTime || prevTrace == 0) return prevTrace;
-  const double share = static_cast<double>(timeMs - prevTime) / (nextTime - prevTime);
-  return prevTrace + static_cast<int32_t>(std::nearbyint((nextTrace - prevTrace) * share));
+  const RowsAround around = RowsAroundKey(rows, timeMs, &VideoSyncRow::TimeMs);
+  if (around.NextFound && around.Next.TimeMs == timeMs) return around.Next.TraceNumber;  // a row's own time
+  const VideoSyncRow& prev = around.Prev;
+  const VideoSyncRow& next = around.Next;
+  if (next.TraceNumber == 0 || next.TimeMs == prev.TimeMs || prev.TraceNumber == 0) return prev.TraceNumber;
+  const double share = static_cast<double>(timeMs - prev.TimeMs) / (next.TimeMs - prev.TimeMs);
+  return prev.TraceNumber + static_cast<int32_t>(std::nearbyint((next.TraceNumber - prev.TraceNumber) * share));
 }
 
 double VideoTimeOfTrace(const std::vector<VideoSyncRow>& rows, int32_t trace) {
-  int32_t prevTrace = 0, prevTime = 0, nextTrace = 0, nextTime = 0;
-  bool nextFound = false;
-  for (const VideoSyncRow& row : rows) {
-    if (row.TraceNumber < trace) {
-      prevTrace = row.TraceNumber;
-      prevTime = row.TimeMs;
-    } else if (!nextFound && row.TraceNumber != 0) {
-      nextTrace = row.TraceNumber;
-      nextTime = row.TimeMs;
-      nextFound = true;
-    }
-  }
-  if (nextFound && nextTrace == trace) return nextTime;  // the trace of a row: its own time
-  if (nextTime == 0 || nextTrace == prevTrace || prevTime == 0) return prevTime;
-  return prevTime + static_cast<double>(nextTime - prevTime) * (trace - prevTrace) / (nextTrace - prevTrace);
+  const RowsAround around = RowsAroundKey(rows, trace, &VideoSyncRow::TraceNumber);
+  if (around.NextFound && around.Next.TraceNumber == trace) return around.Next.TimeMs;  // a row's own trace
+  const VideoSyncRow& prev = around.Prev;
+  const VideoSyncRow& next = around.Next;
+  if (next.TimeMs == 0 || next.TraceNumber == prev.TraceNumber || prev.TimeMs == 0) return prev.TimeMs;
+  const double share = static_cast<double>(trace - prev.TraceNumber) / (next.TraceNumber - prev.TraceNumber);
+  return prev.TimeMs + (next.TimeMs - prev.TimeMs) * share;
 }
 
 std::string FormatVideoTime(int64_t microseconds) {

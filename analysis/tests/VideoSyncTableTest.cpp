@@ -70,7 +70,8 @@ TEST_F(VideoSyncTableTest, FieldsSplitByRunsOfBlanksAndTabsAndATimeEndingInThePo
   const std::vector<VideoSyncRow> rows = Read("Line7.mp4", error);
   EXPECT_FALSE(error);
   ASSERT_EQ(rows.size(), 4U) << "empty lines add no row";
-  const std::vector<std::vector<int32_t>> expected = {{10000, 100, 3}, {65000, 200, 4}, {20000, 0, 0}, {3600000, 300, 0}};
+  const std::vector<std::vector<int32_t>> expected = {
+      {10000, 100, 3}, {65000, 200, 4}, {20000, 0, 0}, {3600000, 300, 0}};
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ((std::vector<int32_t>{rows[i].TimeMs, rows[i].TraceNumber, rows[i].RowValue}), expected[i]) << i;
   }

@@ -58,7 +58,8 @@ class VideoSynchroTest : public DataAnalysisTest {
   QPoint PixelOfTrace(int32_t trace) const { return {ColumnOf(trace), Picture(1).height() / 2}; }
   bool MarkedAt(int32_t trace) const {
     constexpr QRgb kMarkRgb = qRgb(0, 255, 255);
-    return (Picture(1).pixel(ColumnOf(trace), plot::PlotGlobals.PlotMarginTop + 10) & 0xFFFFFF) == (kMarkRgb & 0xFFFFFF);
+    const QRgb pixel = Picture(1).pixel(ColumnOf(trace), plot::PlotGlobals.PlotMarginTop + 10);
+    return (pixel & 0xFFFFFF) == (kMarkRgb & 0xFFFFFF);
   }
 
   TVideoSynchroForm video_;

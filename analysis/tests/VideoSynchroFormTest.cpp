@@ -66,7 +66,8 @@ TEST_F(VideoSynchroFormTest, AReplotOfWindowOneSeeksTheTimeOfItsFirstTraceMovedT
     player_->Requests.clear();
     window_.LoadDataClick(window_.Plot1);
     const int32_t trace = first + c.shift;  // 10 s + 0.1 s per trace after trace 100
-    EXPECT_EQ(player_->Requests, (std::vector<std::string>{"pause", "seek " + std::to_string((trace - 100) * 100000 + 10000000)}));
+    const std::string seek = "seek " + std::to_string((trace - 100) * 100000 + 10000000);
+    EXPECT_EQ(player_->Requests, (std::vector<std::string>{"pause", seek}));
     EXPECT_TRUE(video_.isVisible());
     EXPECT_TRUE(MarkedAt(trace + c.marked));
     EXPECT_FALSE(MarkedAt(trace + c.marked + (c.at == 2 ? -4 : 4)));  // a trace inside the window
