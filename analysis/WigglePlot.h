@@ -36,7 +36,6 @@ struct WiggleViewState {
   int32_t ColumnCount = 0;   // traces of the file of the file views
   float ManualScale = 0;     // amplitude scale without normalisation
   bool FromFixedArray = false;  // last shown from the fixed-array window
-  int32_t FrameHeight = 0;      // form height less image and panel height, measured when shown
 };
 
 // Turns the current trace of the header globals (StartTime, TimeIncrement, NumberOfSamples)

@@ -199,7 +199,6 @@ void TWiggleWindowForm::ResetDataAnalysis() {
 // --- Showing, sizing and docking ----------------------------------------------------------------
 
 void TWiggleWindowForm::FormShow(QObject* Sender) {
-  State.FrameHeight = height() - Image1->height() - Panel1->height();
   State.FromFixedArray = Sender != nullptr && Sender == threed::FixedArray3D_Form;
   AutoSize->setVisible(!State.FromFixedArray);
   const AnalysisSettingsState& settings = AnalysisSettings;
