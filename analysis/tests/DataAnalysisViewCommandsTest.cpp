@@ -383,6 +383,34 @@ TEST_F(DataAnalysisViewCommandsTest, TheTraceHeaderAxisPositionsExcludeEachOther
   EXPECT_TRUE(w.traceheaderaxiscoordinates->isChecked()) << "the kinds at the top are not exclusive";
 }
 
+TEST_F(DataAnalysisViewCommandsTest, TheTraceHeaderAxisWritesTheCoordinatesOverWindowOne) {
+  plot::PlotGlobals.ShowAxis = true;
+  Open(window_.procdata1, {Profile("LINE1.00T", 30, 40, Flat, "Pointmode", 0, [](int32_t t, shell::TTraceRecord& r) {
+         r.RecX = 1000.0 * t;
+         r.RecY = 7;
+       })});
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  ASSERT_GT(g.PlotMarginTop, 10);
+  const QImage plain = Picture(1);
+  window_.traceheaderaxiscoordinates->trigger();
+  ASSERT_TRUE(window_.traceheaderaxis1->isChecked());
+  const QImage labelled = Picture(1);
+  // The labels stand inside the plot from its top edge; nothing changes outside it.
+  int changedInside = 0, changedOutside = 0;
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
+      if (plain.pixel(x, y) == labelled.pixel(x, y)) continue;
+      const bool inside = x >= g.PlotMarginLeft && y >= g.PlotMarginTop && x < plain.width() - g.PlotMarginRight;
+      (inside ? changedInside : changedOutside) += 1;
+    }
+  }
+  EXPECT_GT(changedInside, 50);
+  EXPECT_EQ(changedOutside, 0);
+  window_.traceheaderaxiscoordinates->trigger();
+  EXPECT_FALSE(window_.traceheaderaxis1->isChecked());
+  EXPECT_EQ(Picture(1), plain);
+}
+
 TEST_F(DataAnalysisViewCommandsTest, ADifferentSecondAxisMakesRoomAboveThePlot) {
   window_.ShowSecondAxis->SetItemIndex(window_.CMPSortingGroup->ItemIndex());
   window_.ShowSecondAxisClick();
