@@ -93,9 +93,9 @@ bool PointColumnCache::Holds(int64_t trace) const {
   return trace >= firstTrace_ && trace < firstTrace_ + width_ && held_[static_cast<size_t>(trace - firstTrace_)] != 0;
 }
 
-uint8_t* PointColumnCache::Column(int64_t trace) {
+int64_t PointColumnCache::HoldColumn(int64_t trace) {
   held_[static_cast<size_t>(trace - firstTrace_)] = 1;
-  return cells_.data() + (trace - firstTrace_);
+  return trace - firstTrace_;
 }
 
 void PointColumnCache::CopyInto(int64_t first, int64_t last, uint8_t* bits, int64_t stride) const {

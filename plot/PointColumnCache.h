@@ -60,10 +60,12 @@ class PointColumnCache {
   // over them. False when they are more than the bound allows; the cache then holds nothing.
   bool Prepare(const PointColumnSource& source, int64_t first, int64_t last);
   bool Holds(int64_t trace) const;
-  // The cells of the column of trace `trace` (within the band of the last Prepare), the bottom
-  // row first, Stride() bytes apart; the column counts as held from now on.
-  uint8_t* Column(int64_t trace);
+  // The cells of the band: bottom-up rows of Stride() bytes, a column per trace.
+  uint8_t* Cells() { return cells_.data(); }
   int64_t Stride() const { return width_; }
+  // The band column of trace `trace` (within the band of the last Prepare), which counts as
+  // held from now on: its cells are to be written before the next CopyInto.
+  int64_t HoldColumn(int64_t trace);
   // The held columns of traces first .. last into columns 0 .. of `bits` (bottom-up rows of
   // `stride` bytes, Rows of the source); other columns stay as they are.
   void CopyInto(int64_t first, int64_t last, uint8_t* bits, int64_t stride) const;

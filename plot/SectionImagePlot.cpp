@@ -17,6 +17,7 @@
 #include "plot/PlotChecks.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionSetup.h"
+#include "plot/PointColumnBatch.h"
 #include "plot/PointColumnCache.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/TraceDrawing.h"
@@ -110,40 +111,17 @@ void DrawImageTraceDirectly(const ImagePlotCall& call, int32_t i, int64_t t, boo
   }
 }
 
-// The cells of one trace in a point bitmap: plot sample j (1-based) in First + (j - 1) * Step.
-struct PointCells {
-  uint8_t* First = nullptr;
-  int64_t Step = 0;
-};
-
-// Trace i's column of the point bitmap (its row with rotated display); rows are stored
-// bottom-up, so sample 1 lands in the top row and, rotated, the first trace in the top row,
-// where the distance axis starts.
-PointCells ImagePointCells(const ImagePlotCall& call, int32_t i, platform::PaletteSurface& points) {
-  const int64_t stride = points.RowStride();
-  if (PlotGlobals.Rotate90Degree) return {points.Bits() + (call.Traces - i) * stride, 1};
-  return {points.Bits() + (call.Samples - 1) * stride + (i - 1), -stride};
-}
-
-// Writes the colour indices of trace t (the one just read) into its cells. Samples outside the
-// file keep the fill. `indices` is room for the trace's colour indices, mapped in one run.
-void WriteImagePointColumn(const ImagePlotCall& call, int64_t t, PointCells cells, std::vector<int32_t>& indices) {
+// Puts trace t (the one just read) into column `column` of the point bitmap that `batch`
+// colours: plot sample j (1-based) in row j. Samples outside the file keep the fill.
+void AddImagePointColumn(const ImagePlotCall& call, int64_t t, int64_t column, PointColumnBatch& batch) {
   ProcessImageTrace(call, t);
   const ColorMappingTrace trace{DisplayProcessing.DisplayTrace, {}, DisplayProcessing.TraceNormalizationMax};
-  indices.resize(static_cast<size_t>(call.Samples));
-  SamplesToColorIndices(trace, call.FirstSample, indices, 0, 0, false);
-  // Plot samples j (1-based) whose file sample FirstSample + j - 1 lies in 1..NumberOfSamples.
+  // Plot samples j whose file sample FirstSample + j - 1 lies in 1..NumberOfSamples.
   const int64_t firstJ = std::max<int64_t>(1, 2 - int64_t{call.FirstSample});
   const int64_t lastJ = std::min<int64_t>(call.Samples, int64_t{ImageHeader().NumberOfSamples} - call.FirstSample + 1);
   if (firstJ > lastJ) return;
-  const int32_t* from = indices.data() + (firstJ - 1);
-  const int64_t count = lastJ - firstJ + 1;
-  uint8_t* to = cells.First + (firstJ - 1) * cells.Step;
-  if (cells.Step == 1) {
-    for (int64_t k = 0; k < count; ++k) to[k] = static_cast<uint8_t>(from[k]);
-  } else {
-    for (int64_t k = 0; k < count; ++k, to += cells.Step) *to = static_cast<uint8_t>(from[k]);
-  }
+  batch.AddRows(static_cast<int32_t>(column), trace, 0, 0, false, call.FirstSample - 1, static_cast<int32_t>(firstJ),
+                static_cast<int32_t>(lastJ));
 }
 
 // The columns kept between plots that serve this one: those of `columns` where the caller keeps
@@ -347,8 +325,16 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
     shell::SeekRecord64(data, call.FirstTraceIndex);
   }
   const int32_t repaintInterval = g.NthTrace * kImageRepaintTraces;
-  std::vector<int32_t> columnIndices;
   PointColumnCache* kept = direct ? nullptr : KeptImageColumns(call, columns);
+  // The traces read are coloured on the parallel threads into the kept columns, or into the
+  // point bitmap: column i - 1 of the plot's trace i (its row on a rotated display).
+  std::optional<PointColumnBatch> batch;
+  if (kept != nullptr) {
+    batch.emplace(kept->Cells(), static_cast<size_t>(kept->Stride()), static_cast<int32_t>(kept->Stride()),
+                  call.Samples, false, 0);
+  } else if (!direct) {
+    batch.emplace(points, call.Traces, call.Samples, g.Rotate90Degree, 0);
+  }
   bool atTrace = true;  // the file stands at trace t (after kept traces it has to seek)
   ClearDisplayTrace();
   for (int32_t i = 1; i <= call.Traces; ++i) {
@@ -363,15 +349,13 @@ void PlotSectionToImage(int32_t mode, platform::Picture& image, ImageHost& host,
       shell::ReadTrace(data, shell::Traces.TraceBuffer, h.NumberOfSamples);
       if (direct) {
         DrawImageTraceDirectly(call, i, t, pointMode);
-      } else if (kept != nullptr) {
-        WriteImagePointColumn(call, t, {kept->Column(t) + (call.Samples - 1) * kept->Stride(), -kept->Stride()},
-                              columnIndices);
       } else {
-        WriteImagePointColumn(call, t, ImagePointCells(call, i, points), columnIndices);
+        AddImagePointColumn(call, t, kept != nullptr ? kept->HoldColumn(t) : i - 1, *batch);
       }
     }
     if (direct && i % repaintInterval == 0) call.Repaint();
   }
+  if (batch) batch->Flush();
   if (kept != nullptr) {
     const int64_t first = int64_t{call.FirstTraceIndex} + 1;
     kept->CopyInto(first, first + call.Traces - 1, points.Bits(), points.RowStride());

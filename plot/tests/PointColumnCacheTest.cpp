@@ -25,7 +25,7 @@ PointColumnSource Source(int32_t traces = 100) {
 // Column of trace t gets cells t, t + 1, t + 2 (bottom row first).
 void Fill(PointColumnCache& cache, int64_t first, int64_t last) {
   for (int64_t t = first; t <= last; ++t) {
-    uint8_t* cells = cache.Column(t);
+    uint8_t* cells = cache.Cells() + cache.HoldColumn(t);
     for (int32_t r = 0; r < kRows; ++r) cells[r * cache.Stride()] = static_cast<uint8_t>(t + r);
   }
 }
