@@ -100,7 +100,14 @@ void TDataAnalysis::BuildInterpretationToolControls() {
   profileline1 = HiddenMenuItem(this, "profile line (trace header coord.)");
   gpsmap1 = HiddenMenuItem(this, "gps map");
   SpeedVideoSynchronization = ToolSwitch(Panel1, "SpeedVideoSynchronization", "video", "video synchronization");
-  Panel1Tools->insertWidget(Panel1Tools->indexOf(SpeedCMPProcessing) + 1, SpeedVideoSynchronization);
+  // Beside the magnifying glass, the other button of a companion window, in the display group,
+  // which has room where the tool buttons have none.
+  for (int i = 0; i < Panel1Rows->count(); ++i) {
+    auto* group = qobject_cast<QBoxLayout*>(Panel1Rows->itemAt(i)->layout());
+    if (group != nullptr && group->indexOf(StatGlassButton) >= 0) {
+      group->insertWidget(group->indexOf(StatGlassButton) + 1, SpeedVideoSynchronization);
+    }
+  }
   connect(SpeedVideoSynchronization, &QToolButton::toggled, this, [this] { SpeedVideoSynchronizationClick(); });
   connect(SpeedVelAdaptation, &QToolButton::clicked, this, [this] { SpeedVelAdaptationClick(SpeedVelAdaptation); });
   connect(SpeedDistance, &QToolButton::clicked, this, [this] { SpeedDistanceClick(); });
