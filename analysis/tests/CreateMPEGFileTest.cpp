@@ -270,6 +270,8 @@ TEST_F(CreateMPEGFileTest, AFileThatCannotBeCreatedIsReportedAndLeavesTheRecorde
   EXPECT_EQ(recorder.MPEGActSlide->value(), 0);
 }
 
+// A full disk: the error shows when the file's buffer is written out, during the recording or
+// at its stop; either way the recording ends and the movie ends after its last whole slide.
 TEST_F(CreateMPEGFileTest, AWriterErrorStopsTheRecordingAndKeepsADecodableMovie) {
   TCreateMPEGFile& recorder = OpenRecorder("full");
   recorder.MPEGRecord->click();
@@ -277,13 +279,16 @@ TEST_F(CreateMPEGFileTest, AWriterErrorStopsTheRecordingAndKeepsADecodableMovie)
     // Room for a few more slides only.
     const platform::testsupport::FileSizeLimit disk(60000);
     for (int slide = 0; slide < 40 && recorder.MPEGRecord->isChecked(); ++slide) Replot();
+    if (recorder.MPEGRecord->isChecked()) recorder.MPEGStop->click();
   }
   EXPECT_FALSE(recorder.MPEGRecord->isChecked());
   EXPECT_FALSE(window_.creatempegfile1->isChecked());
   ASSERT_EQ(prompter_.Messages().size(), 1u);
+  EXPECT_NE(prompter_.LastMessageText().find("last complete slide"), std::string::npos);
   const std::string types = testsupport::PictureTypes(Movie("full"));
   EXPECT_GE(types.size(), 3u);
   EXPECT_EQ(types.size() % 3, 0u) << types;
+  EXPECT_LE(std::filesystem::file_size(Movie("full")), 60000u);
   EXPECT_EQ(DecodeMovie("full").errors, "");
   EXPECT_TRUE(testsupport::ReadMpegMovie(Bytes(Movie("full"))).Ended);
 }
