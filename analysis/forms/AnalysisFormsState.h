@@ -2,6 +2,7 @@
 // The shared state of the 2D data analysis window and the windows beside it: a pointer to each
 // window, null while it does not exist. ResetAnalysisFormsState sets them back to their start-up
 // values.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 namespace analysis {
 
 class TAdditional2ColumDataForm;
+class TCreateMPEGFile;
 class TDataAnalysis;
 class TDataZoomForm;
 class THistogramForm;
@@ -100,7 +102,34 @@ struct CommentMarkerList {
 // The comment texts of the editor's list.
 inline CommentMarkerList CommentMarkers;
 
-// Every instance above back to its start-up value.
+// The windows that can host the recorder, in the order in which Record looks for the one whose
+// movie menu item is checked.
+enum class MovieHostKind { ThreeD, TwoD, FixedArray };
+
+// What the recorder asks of a host window; each host registers it while it exists.
+struct MovieHost {
+  std::function<bool()> ItemChecked;  // the host's movie menu item is checked
+  std::function<void()> UncheckItem;  // unchecks it, without its handler
+  // The host's copy routine with its movie menu item as Sender: it hands a picture of its
+  // display to RecordSlide.
+  std::function<void()> TakeSlide;
+  // The host's movie menu handler with the item unchecked: stops the recording and closes the
+  // recorder.
+  std::function<void()> StopRecording;
+  bool CanRecordTotalScreen = false;
+  bool ShowsGpsMapOption = false;
+};
+
+// The registered hosts (an empty entry for a window that does not exist).
+inline std::array<MovieHost, 3> MovieHosts;
+inline MovieHost& MovieHostOf(MovieHostKind kind) { return MovieHosts[static_cast<std::size_t>(kind)]; }
+
+// The movie recorder, created on first use by a host's movie menu handler; nullptr before and
+// after.
+inline TCreateMPEGFile* CreateMPEGFile = nullptr;
+
+// Every instance above back to its start-up value, but the movie hosts and the recorder, which
+// belong to windows that register and free them themselves.
 inline void ResetAnalysisFormsState() {
   DataAnalysis = nullptr;
   Additional2ColumDataForm = nullptr;

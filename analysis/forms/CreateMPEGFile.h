@@ -5,13 +5,13 @@
 // recorder holds the settings, the movie writer and the recording state.
 #include <QImage>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "analysis/MovieFile.h"
 #include "analysis/Mpeg.h"
+#include "analysis/forms/AnalysisFormsState.h"
 
 class QCheckBox;
 class QLabel;
@@ -25,28 +25,6 @@ class RadioGroup;
 }
 
 namespace analysis {
-
-// The windows that can host the recorder, in the order in which Record looks for the one whose
-// movie menu item is checked.
-enum class MovieHostKind { ThreeD, TwoD, FixedArray };
-
-// What the recorder asks of a host window; each host registers it while it exists.
-struct MovieHost {
-  std::function<bool()> ItemChecked;  // the host's movie menu item is checked
-  std::function<void()> UncheckItem;  // unchecks it, without its handler
-  // The host's copy routine with its movie menu item as Sender: it hands a picture of its
-  // display to RecordSlide.
-  std::function<void()> TakeSlide;
-  // The host's movie menu handler with the item unchecked: stops the recording and closes the
-  // recorder.
-  std::function<void()> StopRecording;
-  bool CanRecordTotalScreen = false;
-  bool ShowsGpsMapOption = false;
-};
-
-// The registered hosts (an empty entry for a window that does not exist).
-inline std::array<MovieHost, 3> MovieHosts;
-inline MovieHost& MovieHostOf(MovieHostKind kind) { return MovieHosts[static_cast<std::size_t>(kind)]; }
 
 // Registers `host` for the life of `owner` (a QObject child that unregisters when destroyed).
 void RegisterMovieHost(QObject& owner, MovieHostKind kind, MovieHost host);
@@ -111,8 +89,5 @@ class TCreateMPEGFile : public QWidget {
   std::unique_ptr<TMpeg> actMpg_;
   MovieFile movieFile_;  // the file of the current recording (MPEGOutStream)
 };
-
-// The recorder, created on first use by a host's movie menu handler; nullptr before and after.
-inline TCreateMPEGFile* CreateMPEGFile = nullptr;
 
 }  // namespace analysis

@@ -1,6 +1,7 @@
 // The 2D data analysis window: its controls, its initial state, its palette, the recent-file
 // items and the load of a profile named on the command line.
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/StackedButtonPair.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -230,7 +231,7 @@ void TDataAnalysis::BuildToolBar() {
   // A width of its own that the palette names filled in later do not change, so that the tool
   // bar's arrangement stays right.
   PredefinedPalettes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  PredefinedPalettes->setMinimumContentsLength(12);
+  PredefinedPalettes->setMinimumContentsLength(10);
   SpeedButton2 = ToolButton(Panel1, "<<", "autoscroll line to left", true);
   SpeedButton3 = ToolButton(Panel1, "stop", "stop autoscroll", true);
   SpeedButton1 = ToolButton(Panel1, ">>", "autoscroll line to right", true);
@@ -249,10 +250,12 @@ void TDataAnalysis::BuildToolBar() {
   Speed3Comp = ToolButton(Panel1, "3C", "3-component analysis", true);
   Speed3Comp->setObjectName(QStringLiteral("Speed3Comp"));  // the trace header dialog tells it by name
   SpeedButton3->setChecked(true);
+  // "+" and "-" one above the other, so that the tool buttons keep within a narrow window.
   for (QWidget* control : std::initializer_list<QWidget*>{
-           SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10, SpeedButton12, SpeedButton11,
-           SpeedButton9, SpeedButton20, SpeedButton2, SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile,
-           AutoScrollDelay, SpeedButton18, SpeedButton13, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp}) {
+           SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10,
+           StackedButtonPair(Panel1, SpeedButton12, SpeedButton11), SpeedButton9, SpeedButton20, SpeedButton2,
+           SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile, AutoScrollDelay, SpeedButton18,
+           SpeedButton13, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp}) {
     row->addWidget(control);
   }
   BuildSplitButtons();

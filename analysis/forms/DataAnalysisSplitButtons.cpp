@@ -245,6 +245,7 @@ void SetSplitFlags(bool vertical, bool horizontal, bool overlay) {
 }
 
 // Set for the rest of the run once the overlay button is pressed without a split.
+// File-local: only the overlay button's handler reads it.
 bool overlayChosenWithoutSplit = false;
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,11 +14,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/StackedButtonPair.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
 #include "platform/Prompter.h"
@@ -71,23 +70,13 @@ void TDataAnalysis::BuildViewCommands() {
   savezoomvalues1 = plotMenu->addAction(QStringLiteral("&save zoom-values"));
   getzoomvalues1 = plotMenu->addAction(QStringLiteral("&get zoom-values"));
   // One above the other, so that the display group keeps within the narrow window's width.
-  auto* zoomValues = new QWidget(Panel1);
-  auto* column = new QVBoxLayout(zoomValues);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  SpeedButton16 = new QToolButton(zoomValues);
+  SpeedButton16 = new QToolButton;
   SpeedButton16->setText(QStringLiteral("save"));
   SpeedButton16->setToolTip(QStringLiteral("save the zoom values"));
-  SpeedButton17 = new QToolButton(zoomValues);
+  SpeedButton17 = new QToolButton;
   SpeedButton17->setText(QStringLiteral("get"));
   SpeedButton17->setToolTip(QStringLiteral("get the saved zoom values"));
-  for (QToolButton* button : {SpeedButton16, SpeedButton17}) {
-    QFont small = button->font();
-    small.setPointSizeF(small.pointSizeF() * 0.75);
-    button->setFont(small);
-    button->setFixedSize(QFontMetrics(small).horizontalAdvance(QStringLiteral("save")) + 8, QFontMetrics(small).height() + 1);
-    column->addWidget(button);
-  }
+  QWidget* zoomValues = StackedButtonPair(Panel1, SpeedButton16, SpeedButton17);
   for (int i = 0; i < Panel1Rows->count(); ++i) {
     auto* group = qobject_cast<QBoxLayout*>(Panel1Rows->itemAt(i)->layout());
     const int at = group != nullptr ? group->indexOf(StatGlassButton) : -1;

@@ -22,6 +22,7 @@
 #include "analysis/WindowPictureGeometry.h"
 #include "analysis/forms/CreateMPEGFile.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/StackedButtonPair.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
@@ -70,9 +71,8 @@ void RedrawColorBarOne(platform::ImageControl& bar, platform::Color background) 
 void TDataAnalysis::BuildPictureCommands() {
   SpeedButton5 = PictureButton(Panel1, "copy", "copy image  to clipboard");
   SpeedButton28 = PictureButton(Panel1, "jpg", "copy image to file");
-  const int after = Panel1Tools->indexOf(SpeedButton13) + 1;
-  Panel1Tools->insertWidget(after, SpeedButton5);
-  Panel1Tools->insertWidget(after + 1, SpeedButton28);
+  // One above the other beside "print", so that the tool buttons keep within a narrow window.
+  Panel1Tools->insertWidget(Panel1Tools->indexOf(SpeedButton13) + 1, StackedButtonPair(Panel1, SpeedButton5, SpeedButton28));
   for (QToolButton* button : {SpeedButton5, SpeedButton28}) {
     connect(button, &QToolButton::clicked, this, [this, button] { SpeedButton5Click(button); });
   }

@@ -18,7 +18,10 @@ struct Slot {
   char path[MaxPathBytes];
 };
 
+// The scratch files of the run, which the stop handler removes.
+// File-local: shared only by the output files and the signal handler, which may reach no other.
 Slot slots[SlotCount];
+// File-local: the handler is installed once, by the first scratch file.
 std::atomic<bool> handlerInstalled{false};
 constexpr int StopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
