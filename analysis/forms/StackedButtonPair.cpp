@@ -19,7 +19,7 @@ QWidget* StackedButtonPair(QWidget* parent, QToolButton* top, QToolButton* botto
   for (QToolButton* button : {top, bottom}) {
     button->setParent(pair);
     button->setFont(small);
-    button->setFixedSize(width, metrics.height() + 1);
+    button->setFixedSize(width, metrics.height() + 2);
     column->addWidget(button);
   }
   return pair;
