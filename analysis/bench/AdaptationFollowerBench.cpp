@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/bench/BenchWindowSetup.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/testing/BenchSupport.h"
-#include "plot/ColorPalettes.h"
-#include "plot/PlotHeaderServices.h"
-#include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
 #include "plot/bench/SectionBenchProfile.h"
 #include "shell/state/ShellState.h"
@@ -46,10 +44,7 @@ float StripedWave(int32_t t, int32_t s) { return static_cast<float>((t * 7 + s *
 
 analysis::TDataAnalysis& AdaptationWindow() {
   static analysis::TDataAnalysis* window = [] {
-    plot::InstallPlotHeaderServices();
-    plot::InitPlotOptionDefaults();
-    plot::CreateStandardPalettes(false);
-    plot::PlotOptionControls.Exists = true;
+    analysis::benchsupport::PreparePlotForWindow();
     plot::PlotGlobals.ShowAxis = false;
     const std::string path = (AdaptationProject() / "PROCDATA" / "ADAPT.00T").string();
     plot::benchsupport::WriteSectionBenchProfile(path, kFollowerTraces, kFollowerSamples, StripedWave);

@@ -15,13 +15,11 @@
 #include <string>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/bench/BenchWindowSetup.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
 #include "plot/bench/SectionBenchProfile.h"
-#include "plot/ColorPalettes.h"
-#include "plot/PlotHeaderServices.h"
-#include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -60,10 +58,7 @@ double ReadMilliseconds(int32_t traces) {
 analysis::TDataAnalysis& LoadedWindow() {
   static analysis::TDataAnalysis* window = nullptr;
   if (window != nullptr) return *window;
-  plot::InstallPlotHeaderServices();
-  plot::InitPlotOptionDefaults();
-  plot::CreateStandardPalettes(false);
-  plot::PlotOptionControls.Exists = true;
+  analysis::benchsupport::PreparePlotForWindow();
   BenchProfile();
   window = new analysis::TDataAnalysis();
   analysis::DataAnalysis = window;

@@ -13,11 +13,9 @@
 #include <vector>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/bench/BenchWindowSetup.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/testing/BenchSupport.h"
-#include "plot/ColorPalettes.h"
-#include "plot/PlotHeaderServices.h"
-#include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
 #include "plot/bench/SectionBenchProfile.h"
 #include "shell/state/ShellState.h"
@@ -65,10 +63,7 @@ int32_t AssignedCores() {
 
 analysis::TDataAnalysis& CoreWindow() {
   static analysis::TDataAnalysis* window = [] {
-    plot::InstallPlotHeaderServices();
-    plot::InitPlotOptionDefaults();
-    plot::CreateStandardPalettes(false);
-    plot::PlotOptionControls.Exists = true;
+    analysis::benchsupport::PreparePlotForWindow();
     const std::string path = (CoreProject() / "PROCDATA" / "CORES.00T").string();
     // The receivers along the line (x = the trace's distance), so that every core finds its trace.
     plot::benchsupport::WriteSectionBenchProfile(path, kTraces, kSamples, plot::benchsupport::DampedWave,

@@ -17,13 +17,11 @@
 #include <vector>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/bench/BenchWindowSetup.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/DataZoomForm.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/ImageControl.h"
-#include "plot/ColorPalettes.h"
-#include "plot/PlotHeaderServices.h"
-#include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
 #include "plot/bench/SectionBenchProfile.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -81,10 +79,7 @@ double ReadRangesMilliseconds(const std::string& path, const std::vector<std::pa
 analysis::TDataAnalysis& MagnifyingWindow() {
   static analysis::TDataAnalysis* window = nullptr;
   if (window != nullptr) return *window;
-  plot::InstallPlotHeaderServices();
-  plot::InitPlotOptionDefaults();
-  plot::CreateStandardPalettes(false);
-  plot::PlotOptionControls.Exists = true;
+  analysis::benchsupport::PreparePlotForWindow();
   const std::string& profile = BenchProfile();
   window = new analysis::TDataAnalysis();
   analysis::DataAnalysis = window;

@@ -18,12 +18,10 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/CursorConversions.h"
+#include "analysis/bench/BenchWindowSetup.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "picks/PickState.h"
 #include "platform/RecordFile.h"
-#include "plot/ColorPalettes.h"
-#include "plot/PlotHeaderServices.h"
-#include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
 #include "plot/bench/SectionBenchProfile.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -74,10 +72,7 @@ const std::string& FollowedProfile() {
 analysis::TDataAnalysis& WindowShowing(const std::string& profile) {
   static analysis::TDataAnalysis* window = nullptr;
   if (window == nullptr) {
-    plot::InstallPlotHeaderServices();
-    plot::InitPlotOptionDefaults();
-    plot::CreateStandardPalettes(false);
-    plot::PlotOptionControls.Exists = true;
+    analysis::benchsupport::PreparePlotForWindow();
     window = new analysis::TDataAnalysis();
     analysis::DataAnalysis = window;
     window->resize(1600, 1000);
