@@ -45,6 +45,10 @@ inline constexpr int32_t AnalysisWindowCount = 4;
 template <class T>
 using PerWindow = std::array<T, AnalysisWindowCount + 1>;
 
+// Most entries of the window's file list and most characters of one entry.
+inline constexpr int32_t EnsembleFileListCapacity = 5000;
+inline constexpr size_t EnsembleFileNameLength = 80;
+
 // Where two loaded profiles cross: the receiver position of one of their traces.
 struct CrossingPoint {
   double XCoordCross = 0;
@@ -89,6 +93,14 @@ struct AnalysisWindowState {
   std::vector<std::string> ChosenLayerShows;
   std::vector<CrossingPoint> CrossingPoints{CrossingPoint{}};  // entries 1..CrossingPointsCount
   int32_t CrossingPointsCount = 0;
+  // The window's file list, entries 1..EnsembleFileCount (index 0 unused, at most
+  // EnsembleFileListCapacity entries of at most EnsembleFileNameLength characters): the
+  // photographs named by the camera markers of the primary profile, or the files of a tool that
+  // works through a list of files. CameraImageTraces[i] is the 1-based trace that carries camera
+  // marker i.
+  std::vector<std::string> EnsembleFileList = std::vector<std::string>(1);
+  int32_t EnsembleFileCount = 0;
+  std::vector<int32_t> CameraImageTraces = std::vector<int32_t>(1);
   bool PlotScaleChanged = false;
   // The kept zoom values: zoom factors and the distance and time at the visible corner of
   // window 1.
