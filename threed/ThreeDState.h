@@ -91,6 +91,13 @@ struct KmlExportControlsState {
 // The 3D window's KML options.
 inline KmlExportControlsState KmlExportControls;
 
+// What the 3D cube window shows, set by its caller before the window is shown: 0 the 3D data in
+// memory, 1 the picks of the 3D window, 2 the hodogram and the three component traces of the
+// ensemble under the cursor of the 2D window, 3 the travel-time picks of the refraction
+// analysis, 4 the shot and receiver positions of a profile, 5 a borehole path with migrated
+// reflector points, 6 the rays of the 3D tomography data.
+inline int32_t CubeViewMode = 0;
+
 // Every instance above back to its start-up value.
 inline void ResetThreeDState() {
   ThreeDSettings = {};
@@ -103,6 +110,7 @@ inline void ResetThreeDState() {
   Display3DIntParams = {};
   Display3DFloatParams = {};
   KmlExportControls = {};
+  CubeViewMode = 0;
 }
 
 inline const bool ThreeDStateResetRegistered = platform::RegisterSharedStateReset(&ResetThreeDState);

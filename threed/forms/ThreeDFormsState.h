@@ -10,6 +10,7 @@ class TSnv3DScanForm;
 class TSnv3dEffectsForm;
 class TFixedArray3D_Form;
 class TProjectStatisticsForm;
+class TCube3DForm;
 
 // The 3D data interpretation window; nullptr until the first launch.
 inline TSnv3DAnalysis* Snv3DAnalysis = nullptr;
@@ -21,6 +22,8 @@ inline TSnv3dEffectsForm* Snv3dEffectsForm = nullptr;
 inline TFixedArray3D_Form* FixedArray3D_Form = nullptr;
 // The statistics window of the lines of a project, created at start-up.
 inline TProjectStatisticsForm* ProjectStatisticsForm = nullptr;
+// The 3D cube window; nullptr while none is open.
+inline TCube3DForm* Cube3DForm = nullptr;
 
 // Every instance above back to its start-up value.
 inline void ResetThreeDFormsState() {
@@ -29,6 +32,7 @@ inline void ResetThreeDFormsState() {
   Snv3dEffectsForm = nullptr;
   FixedArray3D_Form = nullptr;
   ProjectStatisticsForm = nullptr;
+  Cube3DForm = nullptr;
 }
 
 inline const bool ThreeDFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetThreeDFormsState);
