@@ -139,7 +139,7 @@ float AsciiPickWriter::Angle(const LineGraphValueRecord& pick) {
   float window = r_.AngleWindowLength;
   const int32_t component = (pick.TraceNumber - 1) % 3 + 1;
   processing::Calc3CompAngleAndLinearity(r_.DataFileName, *data, true, window, pick.TraceNumber, component, angles,
-                                         linearities, false);
+                                         linearities, false, r_.AngleAnalysis);
   const double sample =
       std::nearbyint((pick.Time - shell::FileHeader.StartTime) / shell::FileHeader.TimeIncrement) + 1;
   return sample >= 1 && sample <= n ? angles[static_cast<size_t>(sample)] : 0.0F;

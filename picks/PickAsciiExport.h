@@ -11,6 +11,7 @@
 
 #include "picks/FreeAsciiFormat.h"
 #include "picks/PickRecord.h"
+#include "processing/ThreeCompAnalysisSettings.h"
 
 namespace picks {
 
@@ -67,6 +68,8 @@ struct AsciiPickExportRequest {
   std::span<const float> FixedArrayProfileConstants;
   // Window length of the polarisation angle (time units).
   float AngleWindowLength = 0;
+  // Plane and window start of that analysis.
+  processing::ThreeCompAnalysisSettings AngleAnalysis;
   // The free format's columns and line options; null when the save dialog does not exist.
   const FreeAsciiColumns* FreeColumns = nullptr;
   FreeAsciiLineRequest FreeLine;

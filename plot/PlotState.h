@@ -15,6 +15,7 @@
 #include "platform/Canvas.h"
 #include "platform/SharedStateRegistry.h"
 #include "plot/PageComments.h"
+#include "processing/ThreeCompAnalysisSettings.h"
 #include "shell/profile/PackedRecord.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/ShortString.h"
@@ -334,6 +335,9 @@ struct PlotHostState {
   bool Add2ColumnDataChecked = false;
   bool Coredata1Checked = false;  // the cores are printed over window 1 and the layer show
   float ThreeCompAnalysisWindow = 0;
+  // The 3-component panel's plane, window start, "dipole/frame" and "angle on y-coord.", read
+  // by the polarisation analysis of the colouring and by the hodogram.
+  processing::ThreeCompAnalysisSettings ThreeCompAnalysis;
 
   // The data export window's check box "ShowPicksBox" and the pick files chosen in its pick-file
   // dialog: the image plot of an export draws the picks of the files made on the plotted file.

@@ -341,7 +341,7 @@ class SectionPass {
         ThreeComponentBufferState& b = ThreeComponentBuffer;
         processing::Calc3CompAngleAndLinearity(r_.FileName, file_, true, PlotHost.ThreeCompAnalysisWindow, i,
                                              shell::Traces.TraceHeader.FieldRecordNumber, b.Rows[1], b.Rows[2],
-                                             PlotHost.ThreeCompColorTransfer);
+                                             PlotHost.ThreeCompColorTransfer, PlotHost.ThreeCompAnalysis);
         ExtractDisplaySamples(s_.FirstSample, s_.LastSample, steps_.WS, slot_, static_cast<float>(position), 1);
       }
     }

@@ -389,7 +389,8 @@ SectionPrintResult PrintSectionData(platform::Canvas& canvas, const SectionPrint
       ThreeComponentBufferState& b = ThreeComponentBuffer;
       processing::Calc3CompAngleAndLinearity(fileName, data, true, PlotHost.ThreeCompAnalysisWindow,
                                              static_cast<int32_t>(t), shell::Traces.TraceHeader.FieldRecordNumber,
-                                             b.Rows[1], b.Rows[2], PlotHost.ThreeCompColorTransfer);
+                                             b.Rows[1], b.Rows[2], PlotHost.ThreeCompColorTransfer,
+                                             PlotHost.ThreeCompAnalysis);
       ExtractDisplaySamples(1, h.NumberOfSamples, 1, slot, static_cast<float>(d), 1);
     }
     if (!pointMode) {

@@ -152,15 +152,27 @@ void PolarisationLinearity(float l1, float l2, float l3, float& linearity) {
   linearity = ((1 - a) * (1 - a) + (1 - b) * (1 - b) + (a - b) * (a - b)) / s;
 }
 
-void CalcPolarisation2Components(std::span<const float> x, std::span<const float> y, int32_t first,
-                                 int32_t last, float& linearity, float& angle) {
-  const std::span<const float> components[] = {x, y};
+void PolarisationOfCovariance2(float xx, float yy, float xy, float& linearity, float& angle) {
+  EigenMatrix a{};
+  a[1][1] = xx;
+  a[2][2] = yy;
+  a[1][2] = xy;
+  a[2][1] = xy;
   EigenMatrix v{};
   EigenValues d{};
-  DecomposeComponentCovariance(components, first, last, v, d);
+  int32_t rotations = 0;
+  JacobiEigen(a, v, d, 2, rotations);
+  SortEigenDescending(v, d, 2);
   PolarisationLinearity(d[1], d[2], 0, linearity);
   angle = 0;
   if (v[2][1] != 0) angle = static_cast<float>(shell::ArcTanFullCircle(v[1][1], v[2][1]));
+}
+
+void CalcPolarisation2Components(std::span<const float> x, std::span<const float> y, int32_t first,
+                                 int32_t last, float& linearity, float& angle) {
+  const int32_t count = last - first;
+  PolarisationOfCovariance2(WindowVariance(x, first, count), WindowVariance(y, first, count),
+                            WindowCovariance(x, y, first, count), linearity, angle);
 }
 
 ThreeComponentPolarisation CalcPolarisation3Components(std::span<const float> x, std::span<const float> y,

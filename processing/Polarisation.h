@@ -33,6 +33,9 @@ void SortEigenDescending(EigenMatrix& v, EigenValues& d, int32_t n);
 // motion, 0 for an isotropic one; 0 when l1 is 0.
 void PolarisationLinearity(float l1, float l2, float l3, float& linearity);
 
+// The same from the covariance matrix of the two components: the variances xx and yy and the
+// covariance xy over the window.
+void PolarisationOfCovariance2(float xx, float yy, float xy, float& linearity, float& angle);
 // Two components over samples first..last: the linearity and the angle of the principal axis in
 // radians (0..2*pi), measured from the axis of y towards the axis of x; 0 when the principal
 // axis has no y part.

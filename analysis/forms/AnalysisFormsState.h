@@ -18,8 +18,10 @@ class TCreateMPEGFile;
 class TDataAnalysis;
 class TDataZoomForm;
 class THistogramForm;
+class THodogramForm;
 class TShowImageForm;
 class TVideoSynchroForm;
+class TViewImageForm;
 class TWiggleWindowForm;
 
 // The 2D data analysis window, the one instance created at start-up.
@@ -30,6 +32,9 @@ inline TAdditional2ColumDataForm* Additional2ColumDataForm = nullptr;
 
 // The spectrum and histogram window, created on first use by the 2D window.
 inline THistogramForm* HistogramForm = nullptr;
+
+// The hodogram window, created on first use by the 2D window's 3-component panel.
+inline THodogramForm* HodogramForm = nullptr;
 
 // The zoom window (magnifying glass), the one instance created at start-up.
 inline TDataZoomForm* DataZoomForm = nullptr;
@@ -50,8 +55,28 @@ inline ZoomFactorsState ZoomFactors;
 // start-up.
 inline std::function<void()> WriteSettingsAndTerminate;
 
+// Shows the program's global settings window (the 2D window's "global settings"). Installed at
+// start-up.
+inline std::function<void()> ShowGlobalSettings;
+
 // The image window, the one instance created at start-up.
 inline TShowImageForm* ShowImageForm = nullptr;
+
+// The camera image view, created on first use by the 2D window (its owner); nullptr before and
+// after.
+inline TViewImageForm* ViewImageForm = nullptr;
+
+// What the camera image view shows and the size it keeps between its openings.
+struct ViewImageState {
+  // The photograph shown last (full name); shown again whenever the view is resized.
+  std::string CameraImageFileName;
+  // The view's size when it was last closed; 0 before.
+  int32_t ViewImageWidth = 0;
+  int32_t ViewImageHeight = 0;
+};
+
+// Written by the 2D window's camera images and the view, read by the view.
+inline ViewImageState ViewImage;
 
 // The video synchronisation window, the one instance created at start-up.
 inline TVideoSynchroForm* VideoSynchroForm = nullptr;
@@ -135,10 +160,14 @@ inline void ResetAnalysisFormsState() {
   Additional2ColumDataForm = nullptr;
   DataZoomForm = nullptr;
   HistogramForm = nullptr;
+  HodogramForm = nullptr;
   ZoomFactors = {};
   WriteSettingsAndTerminate = nullptr;
+  ShowGlobalSettings = nullptr;
   ShowImageForm = nullptr;
   VideoSynchroForm = nullptr;
+  ViewImageForm = nullptr;
+  ViewImage = {};
   VideoSync = {};
   WiggleWindowForm = nullptr;
   AskLayerShowExport = nullptr;
