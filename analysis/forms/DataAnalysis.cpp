@@ -99,6 +99,7 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   BuildOptionsEntry();
   BuildViewCommands();
   BuildProfileOverlayItems();
+  BuildWindowEntries();
   resize(1000, 680);
   AppPalette = platform::TPalette::Create();
   FormCreate();
@@ -132,18 +133,18 @@ TDataAnalysis::~TDataAnalysis() {
 
 void TDataAnalysis::BuildMenus() {
   file1 = menuBar()->addMenu(QStringLiteral("&File"));
-  QMenu* open = file1->addMenu(QStringLiteral("Open"));
-  rohdata1 = MenuItem(open, "&rawdata");
-  procdata1 = MenuItem(open, "&procdata");
-  procdatafilter1 = MenuItem(open, "&procdata filter");
-  QMenu* second = file1->addMenu(QStringLiteral("Open &Second Line"));
-  rohdata2 = MenuItem(second, "&rawdata");
-  procdata2 = MenuItem(second, "&procdata");
-  procdatafilter2 = MenuItem(second, "&procdata filter");
-  QMenu* lines = file1->addMenu(QStringLiteral("Open 1.-4. Line"));
-  rohdata14 = MenuItem(lines, "&rawdata");
-  procdata14 = MenuItem(lines, "&procdata");
-  procdatafilter14 = MenuItem(lines, "procdata &filter");
+  load1 = file1->addMenu(QStringLiteral("Open"));
+  rohdata1 = MenuItem(load1, "&rawdata");
+  procdata1 = MenuItem(load1, "&procdata");
+  procdatafilter1 = MenuItem(load1, "&procdata filter");
+  SecondProfile1 = file1->addMenu(QStringLiteral("Open &Second Line"));
+  rohdata2 = MenuItem(SecondProfile1, "&rawdata");
+  procdata2 = MenuItem(SecondProfile1, "&procdata");
+  procdatafilter2 = MenuItem(SecondProfile1, "&procdata filter");
+  Open14Line1 = file1->addMenu(QStringLiteral("Open 1.-4. Line"));
+  rohdata14 = MenuItem(Open14Line1, "&rawdata");
+  procdata14 = MenuItem(Open14Line1, "&procdata");
+  procdatafilter14 = MenuItem(Open14Line1, "procdata &filter");
   import1 = MenuItem(file1, "&Import");
   export1 = MenuItem(file1, "e&xport");
   TraceHeaderTabella1 = MenuItem(file1, "TraceHeaderTabella");
@@ -529,18 +530,31 @@ void TDataAnalysis::resizeEvent(QResizeEvent* event) {
 }
 
 void TDataAnalysis::FormShow() {
-  const AnalysisSettingsState& stored = AnalysisSettings;
+  shell::GlobalState& g = shell::Globals;
+  Crosshole_filehandling->hide();
+  PickPanel->setVisible(SpeedPick->isChecked());
+  HyperbelPanel->setVisible(SpeedVelAdaptation->isChecked());
+  Add2ColumData->move(0, Add2ColumData->y());
+  if (g.Quick2DMode) {
+    ApplyQuick2DLayout();
+  } else if (g.CrossholeMode) {
+    ApplyCrossholeLayout();
+  }
   SetInitialValues();
+  Borehole1->setVisible(true);
+  const AnalysisSettingsState& stored = AnalysisSettings;
   if (stored.DataAnalysisWindowWidth > 0 && stored.DataAnalysisWindowHeight > 0) {
-    // Within the screen's free area, frame and title bar included.
+    // Within the screen's free area, frame and title bar included; a window that fills it is
+    // maximised.
     const QSize room = platform::FormRoomOnScreen(*this);
     resize(std::min(stored.DataAnalysisWindowWidth, room.width()), std::min(stored.DataAnalysisWindowHeight, room.height()));
+    if (size() == room) setWindowState(windowState() | Qt::WindowMaximized);
   }
-  if (!shell::Globals.Quick2DMode) RebuildRecentFileItems();
+  if (!g.Quick2DMode) RebuildRecentFileItems();
+  UpdateDefaultPlotMargins();
   CreateAppPalette(AppPalette, 0);
   // A foreign data file named on the command line is converted and shown; a profile becomes the
   // primary profile.
-  shell::GlobalState& g = shell::Globals;
   if (io::IsDirectImportFormatCode(g.StartupImportFormat)) {
     // Once this window is up, so that the import window opens over it.
     const int32_t code = g.StartupImportFormat;

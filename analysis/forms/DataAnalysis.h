@@ -78,6 +78,10 @@ class TDataAnalysis : public QMainWindow {
 
   // --- Menus ---------------------------------------------------------------------------------
   QMenu* file1;
+  // The File menu's open submenus: "Open", "Open &Second Line" and "Open 1.-4. Line".
+  QMenu* load1;
+  QMenu* SecondProfile1;
+  QMenu* Open14Line1;
   QAction* rohdata1;
   QAction* procdata1;
   QAction* procdatafilter1;
@@ -231,6 +235,20 @@ class TDataAnalysis : public QMainWindow {
   QAction* profilelinewithinsecondwindow1;  // "profile line within second window"
   QAction* profileline1;                    // "profile line (trace header coord.)": the line map follows
   QAction* gpsmap1;                 // "gps map": the web map follows the window
+  // Entries that open other windows, and the amplitude sums of the primary profile.
+  QAction* globalsettings1;      // Global, "global settings"
+  QAction* N2Dlinesstatistics1;  // Analysis, "2D-lines statistics"
+  QAction* sum1;                 // Analysis, "sum amplitudes for each trace"
+  QAction* content1;             // Help, "&content"
+  void globalsettings1Click();
+  void N2Dlinesstatistics1Click();
+  // Toggles the item; "&Amplitudes", when off, takes its new state; the web map is shown and
+  // prepared while it is checked and closed otherwise.
+  void gpsmap1Click();
+  void content1Click();
+  // Asks for a name and writes ProjectDir/ASCII/<name>.txt: per trace of the primary profile its
+  // position and mean absolute amplitude.
+  void sum1Click();
   QToolButton* SpeedVideoSynchronization;  // "video": the video window is shown while down
   QToolButton* SpeedLayerShow;
   QToolButton* Speed3Comp;
@@ -484,6 +502,10 @@ class TDataAnalysis : public QMainWindow {
 
   // --- Handlers ------------------------------------------------------------------------------
   void FormShow();
+  // The layouts of the quick-2D edition and of the crosshole module, applied on top of the
+  // design when the window is shown.
+  void ApplyQuick2DLayout();
+  void ApplyCrossholeLayout();
   void SetInitialValues();
   // Lays out the tool bar Panel1 over the window's width: its two groups side by side, or one
   // above the other when they do not fit side by side.
@@ -1053,6 +1075,8 @@ class TDataAnalysis : public QMainWindow {
 
  private:
   void BuildMenus();
+  // The menu entries of the other windows' commands and of the amplitude sums.
+  void BuildWindowEntries();
   // The copy buttons and menu items, the movie item and this window's place among the recorder's
   // hosts.
   void BuildPictureCommands();

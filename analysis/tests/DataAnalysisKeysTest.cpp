@@ -12,8 +12,10 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "maps/forms/GPSMapForm.h"
 #include "platform/PlatformState.h"
 #include "plot/PlotState.h"
+#include "plot/forms/PlotOptions.h"
 #include "velocity/VelocityState.h"
 
 namespace analysis {
@@ -126,6 +128,60 @@ TEST_F(DataAnalysisKeysTest, FunctionKeysStepThePickCodeAndEndTheSplits) {
   EXPECT_FALSE(plot::PlotGlobals.VerticalSplit);
   EXPECT_FALSE(plot::PlotGlobals.ShowSecondLine);
   EXPECT_TRUE(window_.Images[2]->isHidden());
+}
+
+TEST_F(DataAnalysisKeysTest, AltCFocusesThePickCodeOnlyWithThePickToolOnAndExactlyAlt) {
+  struct Case {
+    bool pickTool;
+    Qt::KeyboardModifiers modifiers;
+    bool focused;
+  };
+  const std::vector<Case> cases = {{true, Qt::AltModifier, true},
+                                   {false, Qt::AltModifier, false},
+                                   {true, Qt::ControlModifier | Qt::AltModifier, false},
+                                   {true, Qt::ShiftModifier | Qt::AltModifier, false},
+                                   {true, Qt::NoModifier, false}};
+  window_.activateWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pickTool) + " " + std::to_string(c.modifiers.toInt()));
+    window_.SpeedPick->setChecked(c.pickTool);
+    window_.SpeedButton6->setFocus();
+    window_.FormKeyDown(Qt::Key_C, c.modifiers);
+    EXPECT_EQ(window_.focusWidget() == window_.PickCodeEdit, c.focused);
+  }
+}
+
+TEST_F(DataAnalysisKeysTest, F3EndsTheSecondLineAndTheSplitsWithAnyShiftState) {
+  for (const Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+        Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+        Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier}) {
+    SCOPED_TRACE(modifiers.toInt());
+    plot::PlotOptionGlobals& g = plot::PlotGlobals;
+    g.ShowSecondLine = g.VerticalSplit = g.HorizontalSplit = true;
+    window_.FormKeyDown(Qt::Key_F3, modifiers);
+    EXPECT_FALSE(g.ShowSecondLine);
+    EXPECT_FALSE(g.VerticalSplit);
+    EXPECT_FALSE(g.HorizontalSplit);
+  }
+}
+
+TEST_F(DataAnalysisKeysTest, F2ShowsThePlotOptionsAndTheHashShowsThePicksOnTheCheckedWebMap) {
+  plot::TPlotOptions options;
+  plot::PlotOptions = &options;
+  Press(Qt::Key_F2);
+  EXPECT_TRUE(options.isVisible());
+  options.hide();
+  plot::PlotOptions = nullptr;
+
+  maps::TGPSMapForm map;
+  maps::GPSMapForm = &map;
+  Press(Qt::Key_NumberSign, QStringLiteral("#"));
+  EXPECT_FALSE(map.ShowPick->isChecked()) << "the web map is not followed";
+  window_.gpsmap1->setChecked(true);
+  Press(Qt::Key_NumberSign, QStringLiteral("#"));
+  EXPECT_TRUE(map.ShowPick->isChecked());
+  maps::GPSMapForm = nullptr;
 }
 
 TEST_F(DataAnalysisKeysTest, FunctionKeysKeepAndRestoreTheZoomAndStepThroughTheFolder) {

@@ -86,6 +86,7 @@ bool StartProgram(platform::Application& application) {
   InstallLayerShowExportQuery();
   InstallMarkerFileKindQuery();
   InstallWorkingWindowProgramEnd();
+  analysis::ShowGlobalSettings = [] { GlobalSettingsForm->show(); };
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;

@@ -197,6 +197,8 @@ std::vector<StateChange> EveryInstance() {
        [] { return !analysis::AskLayerShowExport; }},
       {"analysis::AskCommentMarkerXYKind", [] { analysis::AskCommentMarkerXYKind = [] { return 2; }; },
        [] { return !analysis::AskCommentMarkerXYKind; }},
+      {"analysis::ShowGlobalSettings", [] { analysis::ShowGlobalSettings = [] {}; },
+       [] { return !analysis::ShowGlobalSettings; }},
       MemberChange("modelling::ModellingSettings", modelling::ModellingSettings,
                    &modelling::ModellingSettingsState::CheckDoRaster, false),
       ValueChange("modelling::ModellingOpenMode", modelling::ModellingOpenMode, 2),

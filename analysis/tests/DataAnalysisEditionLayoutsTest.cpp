@@ -1,0 +1,112 @@
+// The start-up layout of the 2D window: the quick-2D edition and the crosshole module keep their
+// own items and captions, the crosshole module shows its file strip and wiggles, and a stored
+// size that fills the screen maximises the window.
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "analysis/AnalysisState.h"
+#include "analysis/tests/DataAnalysisFixture.h"
+#include "platform/qt/Application.h"
+#include "plot/PlotState.h"
+#include "shell/state/ShellState.h"
+
+namespace analysis {
+namespace {
+
+class DataAnalysisEditionLayoutsTest : public testsupport::DataAnalysisTest {
+ protected:
+  void TearDown() override {
+    shell::Globals.Quick2DMode = false;
+    shell::Globals.CrossholeMode = false;
+    DataAnalysisTest::TearDown();
+  }
+  // The window shown again in the mode that `mode` sets.
+  void ShowIn(const std::function<void()>& mode) {
+    window_.hide();
+    mode();
+    window_.show();
+  }
+  void ExpectHidden(std::initializer_list<QAction*> items, std::initializer_list<QWidget*> controls) {
+    for (QAction* item : items) EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
+    for (QWidget* control : controls) EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
+  }
+  TDataAnalysis& w = window_;
+};
+
+TEST_F(DataAnalysisEditionLayoutsTest, TheQuick2DEditionKeepsItsItemsAndCaptionsAndNoRecentFiles) {
+  platform::Application application;
+  application.SetTitle("Sonvex2DQuick");
+  AnalysisSettings.OldFiles[1] = "/data/LINE1.DAT";
+  ShowIn([] { shell::Globals.Quick2DMode = true; });
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Sonvex2DQuick")) << "the title alone";
+  ExpectHidden({w.TraceHeaderDistancies1, w.add2columdata1, w.ProfileInformation, w.Processing1->menuAction(),
+                w.Analysis1->menuAction(), w.load1->menuAction(), w.SecondProfile1->menuAction(),
+                w.Open14Line1->menuAction(), w.ProjectFileHeaders1, w.Image2ToClipboard},
+               {w.SpeedButton4, w.SpeedCMPProcessing, w.Speed3Comp, w.SpeedButton18, w.SpeedButton24, w.SpeedButton25,
+                w.SpeedButton20, w.LastPickStop, w.AutoStart, w.AutoStop, w.CreateLayerVelocity, w.ExportLayerShow,
+                w.HorizontalSplit, w.VerticalSplit, w.OverlaySplit, w.PickUse3DPicks, w.PickMultiOffset});
+  for (QAction* item : {w.profileline1, w.traceheaderaxis1, w.Borehole1}) EXPECT_TRUE(item->isVisible());
+  EXPECT_EQ(w.SpeedButton8->text(), QStringLiteral("load"));
+  EXPECT_EQ(w.import1->text(), QStringLiteral("load"));
+  EXPECT_EQ(w.SecondToPrimary->text(), QStringLiteral("save as Sonvex file"));
+  EXPECT_EQ(w.EditFileHeader1->text(), QStringLiteral("Enter Geometry_Processing menu"));
+  EXPECT_EQ(w.SpeedButton14->toolTip(), QStringLiteral("enter geometry and processing and menu"));
+  EXPECT_TRUE(w.NoSplit->isChecked());
+  EXPECT_EQ(w.OldFileItems[1], nullptr) << "the edition lists no recent files";
+  EXPECT_TRUE(w.Crosshole_filehandling->isHidden());
+}
+
+TEST_F(DataAnalysisEditionLayoutsTest, TheCrossholeModuleShowsItsStripAndWigglesWithoutTheOtherTools) {
+  platform::Application application;
+  application.SetTitle("Sonvexw");
+  w.Crosshole_filehandling->setGeometry(0, 40, 280, 300);
+  ShowIn([] { shell::Globals.CrossholeMode = true; });
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Sonvexw"));
+  ExpectHidden({w.TraceHeaderDistancies1, w.gpsmap1, w.ProfileInformation, w.Processing1->menuAction(),
+                w.Analysis1->menuAction(), w.load1->menuAction(), w.SecondProfile1->menuAction(),
+                w.Open14Line1->menuAction(), w.SecondToPrimary, w.ProjectFileHeaders1, w.Image2ToClipboard,
+                w.profileline1, w.Coredata1},
+               {w.SpeedButton4, w.SpeedCMPProcessing, w.Speed3Comp, w.SpeedButton20, w.SpeedButton24, w.SpeedButton25,
+                w.LastPickStop, w.AutoStart, w.AutoStop, w.CreateLayerVelocity, w.ExportLayerShow, w.SpeedLayerShow,
+                w.SpeedDistance, w.PickUse3DPicks, w.PickMultiOffset});
+  for (QAction* item : {w.traceheaderaxis1, w.add2columdata1, w.Borehole1}) EXPECT_TRUE(item->isVisible());
+  EXPECT_FALSE(w.Crosshole_filehandling->isHidden());
+  EXPECT_EQ(w.Add2ColumData->x(), 280) << "the two-column strip starts right of the file strip";
+  EXPECT_EQ(w.SpeedButton8->text(), QStringLiteral("load"));
+  EXPECT_EQ(w.import1->text(), QStringLiteral("load"));
+  EXPECT_EQ(shell::FileHeader.PlotMode.Str(), "Wigglemode");
+  EXPECT_TRUE(plot::PlotGlobals.ShowWiggle);
+  EXPECT_EQ(plot::PlotGlobals.NthTrace, 1);
+  EXPECT_EQ(plot::PlotGlobals.FirstTrace, 1);
+}
+
+TEST_F(DataAnalysisEditionLayoutsTest, TheFullProgramKeepsTheDesignAndAStoredSizeThatFillsTheScreenMaximises) {
+  AnalysisSettings.OldFiles[2] = "/data/LINE2.DAT";
+  AnalysisSettings.DataAnalysisWindowWidth = 700;
+  AnalysisSettings.DataAnalysisWindowHeight = 500;
+  ShowIn([] {});
+  for (QAction* item : {w.Processing1->menuAction(), w.Analysis1->menuAction(), w.load1->menuAction(), w.gpsmap1,
+                        w.ProfileInformation, w.ProjectFileHeaders1}) {
+    EXPECT_TRUE(item->isVisible()) << item->text().toStdString();
+  }
+  EXPECT_TRUE(w.Crosshole_filehandling->isHidden());
+  ASSERT_NE(w.OldFileItems[2], nullptr);
+  EXPECT_EQ(w.OldFileItems[2]->text(), QStringLiteral("&2 /data/LINE2.DAT"));
+  EXPECT_EQ(w.size(), QSize(700, 500));
+  EXPECT_FALSE(w.isMaximized());
+
+  AnalysisSettings.DataAnalysisWindowWidth = 5000;
+  AnalysisSettings.DataAnalysisWindowHeight = 5000;
+  ShowIn([] {});
+  EXPECT_TRUE(w.isMaximized());
+}
+
+}  // namespace
+}  // namespace analysis
