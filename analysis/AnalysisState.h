@@ -262,6 +262,15 @@ inline TwoColumnDataState TwoColumnData;
 
 // The windows share the area one above the other or side by side.
 inline bool WindowsSplit() { return plot::PlotGlobals.VerticalSplit || plot::PlotGlobals.HorizontalSplit; }
+// What the crosshole panel keeps from the choice of the field files for their conversion: the
+// import format of the dialog's filter (SEG2 until a choice is made).
+struct CrossholePanelState {
+  int32_t ImportFormatCode = 21;
+};
+
+// The crosshole panel's field-file format.
+inline CrossholePanelState CrossholePanel;
+
 
 // Every instance above back to its start-up value.
 inline void ResetAnalysisState() {
@@ -274,6 +283,7 @@ inline void ResetAnalysisState() {
   TwoColumnData = {};
 }
 
+  CrossholePanel = {};
 inline const bool AnalysisStateResetRegistered = platform::RegisterSharedStateReset(&ResetAnalysisState);
 
 }  // namespace analysis

@@ -44,6 +44,7 @@ class QFontDialog;
 class QColorDialog;
 class QGroupBox;
 class QFrame;
+class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -463,7 +464,63 @@ class TDataAnalysis : public QMainWindow {
   QAction* CopyToClipBoard1;   // File, "&CopyToClipboard/File": "ClipBoard"
   QAction* CopyToFile1;        // and "File"
   QAction* creatempegfile1;    // "create mpeg file": the movie recorder is open for this window
-  QFrame* Crosshole_filehandling;  // the crosshole edition's file strip, left of the windows
+  // --- Crosshole mode: the file-handling panel left of the windows --------------------------
+  // The field files of a crosshole test with their shot depths, two optional filters and the
+  // generation of one depth file per receiver channel (analysis/CrossholeDepthFiles.h). The
+  // list is AnalysisWindow.EnsembleFileList, the depths live in the grid until a step reads it.
+  QFrame* Crosshole_filehandling;  // the whole strip, aligned left below the tool bar
+  QLabel* Crosshole_filehandlingCaption;  // "      Crosshole_filehandling", empty while small
+  QCheckBox* Crosshole_smallSize;  // checked: the panel in full (280 pixels), else a 20-pixel strip
+  QGroupBox* Crosshole_Sorting;    // "crosshole sorting_filtering"; the image area starts right of it
+  QFrame* Crosshole_ControlPanel;
+  QPushButton* Crosshole_LoadOriginalFiles;
+  QTableWidget* Crosshole_StringGrid1 = nullptr;  // row 0 "filename", "pos."; row i file i and its depth
+  QLineEdit* Crosshole_ShotPos_edit;
+  QLineEdit* Crosshole_ShotIncrement_edit;
+  QLineEdit* Crosshole_HoleOffset_edit;
+  QPushButton* CrossHole_GenerateDepths;
+  QPushButton* CrossHole_SortByDepths;
+  platform::RadioGroup* Crosshole_Excitation;  // "plus", "minus", "p-wave"
+  QCheckBox* Crosshole_dewow;
+  QLineEdit* crosshole_dewow_edit1;
+  QCheckBox* crosshole_Bandpassbutterworth;
+  QLineEdit* crosshole_BandpassbutterworthEdit1;
+  QLineEdit* crosshole_BandpassbutterworthEdit2;
+  QCheckBox* Crosshole_muting;  // with its window: read by no step of the generation
+  QLineEdit* crosshole_muting_edit1;
+  QLineEdit* CrossHole_SonvexFilenanme_Edit;  // base name of the combined profile and the depth files
+  QLineEdit* StartTimeEdit;
+  QCheckBox* CrossHole_ApplyBoreholeDeviations;
+  QPushButton* CrossHole_GenerateSonvexwFiles;
+  QToolButton* Crosshole_3DView;
+  platform::RadioGroup* WorkingDirectory;  // "program directory", "data directory"
+  QPushButton* CrossHole_LoadSonvexwFiles;
+  QPushButton* CrossHole_ViewTraceHeader;
+  QPlainTextEdit* Memo1;  // what the last generation wrote
+  void Crosshole_LoadOriginalFilesClick();
+  void CrossHole_GenerateDepthsClick();
+  void CrossHole_SortByDepthsClick();
+  // Converts the listed field files into the combined profile, filters it and splits it into
+  // the depth files; each step runs only when the one before it succeeded.
+  void CrossHole_GenerateSonvexwFilesClick();
+  void WorkingDirectoryClick();
+  void Crosshole_smallSizeClick();
+  // The trace-header table of the primary profile, modally, writing into its header.
+  void CrossHole_ViewTraceHeaderClick();
+  void Crosshole_3DViewClick();
+  // Row i (from 1) of the grid from entry i of the list and ShotPosition, and back (the first
+  // 80 characters of the name cell; a depth cell that is no number keeps ShotPosition); a row
+  // beyond the last grows the grid by one.
+  void ShowCrossholeGridRow(int32_t i);
+  void ReadCrossholeGridRow(int32_t i);
+  // Rows 1..EnsembleFileCount read back: the depths (index 0 unused), ShotPosition carried
+  // from one row to the next from 0 on (an empty cell takes the depth above it).
+  std::vector<float> ReadCrossholeGridDepths();
+  void ResetCrossholeGrid();
+  // The panel and its controls, hidden until the crosshole layout shows it.
+  void BuildCrossholePanel();
+  // The strip's place: left edge, below the tool bar, down to the bottom of the window.
+  void PlaceCrossholePanel();
   // The window picture for Sender: to the clipboard (SpeedButton5, CopyToClipBoard1), to an
   // image file (CopyToFile1, SpeedButton28) or into the movie being recorded (creatempegfile1).
   // Every Sender first draws the velocity-adaptation overlay again.
@@ -1206,6 +1263,9 @@ class TDataAnalysis : public QMainWindow {
   std::vector<std::string> ChooseLayerShows(bool several);
   // The colour group shows the attributes of the layer of LayerShowColorEdit.
   void ShowLayerShowColorOfLayer();
+  // The floating table's mouse handlers and edit-mask hook for `grid` (the floating table and
+  // the crosshole grid share them).
+  void ShareFloatingTableHandlers(QTableWidget* grid);
   // Layer show `file` drawn into window `window` on the depth axes that window 1's section gives
   // window 2; window 1's own ranges are kept.
   void DrawLayerShowIntoWindow(const std::string& file, int32_t window);

@@ -60,15 +60,23 @@ void TDataAnalysis::BuildFloatingTable() {
   EditStringGrid1->setObjectName(QStringLiteral("EditStringGrid1"));
   EditStringGrid1->verticalHeader()->hide();
   EditStringGrid1->horizontalHeader()->hide();
-  EditStringGrid1->setItemDelegate(new EditMaskDelegate(*this));
-  floatingTableFilter_ =
-      new ControlEventFilter(this, [this](QObject* watched, QEvent* event) { return FloatingTableEvent(watched, event); });
-  EditStringGrid1->viewport()->installEventFilter(floatingTableFilter_);
+  ShareFloatingTableHandlers(EditStringGrid1);
   EditStringGrid1->hide();
 }
 
+void TDataAnalysis::ShareFloatingTableHandlers(QTableWidget* grid) {
+  grid->setItemDelegate(new EditMaskDelegate(*this));
+  if (floatingTableFilter_ == nullptr) {
+    floatingTableFilter_ = new ControlEventFilter(
+        this, [this](QObject* watched, QEvent* event) { return FloatingTableEvent(watched, event); });
+  }
+  grid->viewport()->installEventFilter(floatingTableFilter_);
+}
+
 bool TDataAnalysis::FloatingTableEvent(QObject* watched, QEvent* event) {
-  if (watched != EditStringGrid1->viewport()) return false;
+  const bool sharingGrid = (EditStringGrid1 != nullptr && watched == EditStringGrid1->viewport()) ||
+                           (Crosshole_StringGrid1 != nullptr && watched == Crosshole_StringGrid1->viewport());
+  if (!sharingGrid) return false;
   if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint p = mouse->position().toPoint();

@@ -30,6 +30,7 @@ void TDataAnalysis::GenerateBoxSizes(bool ResetImageBitmap, QObject* Sender) {
   const int32_t n = g.DataSlotCount;
   QWidget* client = centralWidget();
   FitPanel1ToWidth();
+  PlaceCrossholePanel();
 
   // Strip heights and the font-dependent widths.
   const int32_t textHeight = QFontMetrics(WorkingInfo->font()).height();

@@ -89,11 +89,7 @@ void TDataAnalysis::BuildPictureCommands() {
   }
   connect(creatempegfile1, &QAction::triggered, this, [this] { creatempegfile1Click(); });
 
-  // The crosshole edition's file strip at the left of the windows; its controls come with
-  // that edition's layout.
-  Crosshole_filehandling = new QFrame(centralWidget());
-  Crosshole_filehandling->setObjectName(QStringLiteral("Crosshole_filehandling"));
-  Crosshole_filehandling->hide();
+  BuildCrossholePanel();
 
   RegisterMovieHost(*this, MovieHostKind::TwoD,
                     {.ItemChecked = [this] { return creatempegfile1->isChecked(); },

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "modelling/ModellingState.h"
 #include "modelling/forms/ModellingForm.h"
@@ -160,8 +161,9 @@ void TSonvexWin::seismiccrossholetesting1Click() {
     return;
   }
   GlobalState& g = Globals;
-  // The 2D window's side-panel width value is kept here and restored below once that window
-  // has it.
+  // The crosshole panel moves the 2D window's images to its right; the new 2D window gets the
+  // images' left edge back that the window had before.
+  const int32_t sidePanelWidth = analysis::AnalysisWindow.FrameMarginLeft;
   g.CrossholeMode = true;
   g.CrossholeProjectTree = true;
   RunCreationHandler(analysis::DataAnalysis);  // crosshole layout
@@ -172,6 +174,7 @@ void TSonvexWin::seismiccrossholetesting1Click() {
   analysis::DataAnalysis = nullptr;
   CreateOwnedModuleWindow(analysis::DataAnalysis, this);
   g.CrossholeMode = false;
+  analysis::AnalysisWindow.FrameMarginLeft = sidePanelWidth;
   RunCreationHandler(analysis::DataAnalysis);  // normal layout
 }
 
