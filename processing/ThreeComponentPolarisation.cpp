@@ -16,61 +16,46 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-// Sums of two components over a window of samples that slides towards the end of the traces.
-class SlidingCovariance {
+// Sums of values[lo..hi] for the windows of a sliding analysis over samples 1..n, each at most
+// `length` samples long and shortened only where it meets sample 1 or n. The samples are cut into
+// blocks of `length`; a window covers the end of one block and the start of the next (or one
+// block), so that its sum is that of at most two partial block sums, each added up from its own
+// samples. Nothing is ever taken away again: a window of zeros sums to exactly 0 and the rounding
+// is that of the window's own samples, wherever large values lie elsewhere in the trace.
+class WindowSums {
  public:
-  SlidingCovariance(std::span<const float> p, std::span<const float> q) : p_(p), q_(q) {}
-
-  // Moves the window to samples lo..hi; neither end may move back.
-  void MoveTo(int32_t lo, int32_t hi) {
-    for (; hi_ < hi; ++hi_) Add(hi_ + 1, 1);
-    for (; lo_ < lo; ++lo_) Add(lo_, -1);
+  WindowSums(const std::vector<double>& values, int32_t n, int32_t length)
+      : length_(std::max(length, 1)),
+        n_(n),
+        fromBlockStart_(static_cast<size_t>(n) + 2, 0.0),
+        toBlockEnd_(static_cast<size_t>(n) + 2, 0.0) {
+    for (int32_t i = 1; i <= n; ++i) {
+      const double before = BlockStart(i) == i ? 0.0 : fromBlockStart_[static_cast<size_t>(i - 1)];
+      fromBlockStart_[static_cast<size_t>(i)] = before + values[static_cast<size_t>(i)];
+    }
+    for (int32_t i = n; i >= 1; --i) {
+      const double after = BlockEnd(i) == i ? 0.0 : toBlockEnd_[static_cast<size_t>(i + 1)];
+      toBlockEnd_[static_cast<size_t>(i)] = values[static_cast<size_t>(i)] + after;
+    }
   }
 
-  // Variances and covariance over the window (divided by the number of its samples).
-  void Covariance(float& pp, float& qq, float& pq) const {
-    const double count = hi_ - lo_ + 1;
-    const double meanP = sp_ / count;
-    const double meanQ = sq_ / count;
-    pp = static_cast<float>(spp_ / count - meanP * meanP);
-    qq = static_cast<float>(sqq_ / count - meanQ * meanQ);
-    pq = static_cast<float>(spq_ / count - meanP * meanQ);
+  // The sum of the window lo..hi (1 <= lo <= hi <= n, hi - lo < length, lo = 1 or hi = n where
+  // shorter).
+  double Sum(int32_t lo, int32_t hi) const {
+    if (BlockStart(lo) != BlockStart(hi)) {
+      return toBlockEnd_[static_cast<size_t>(lo)] + fromBlockStart_[static_cast<size_t>(hi)];
+    }
+    return BlockStart(lo) == lo ? fromBlockStart_[static_cast<size_t>(hi)] : toBlockEnd_[static_cast<size_t>(lo)];
   }
 
  private:
-  void Add(int32_t i, double sign) {
-    const double p = p_[static_cast<size_t>(i)];
-    const double q = q_[static_cast<size_t>(i)];
-    sp_ += sign * p;
-    sq_ += sign * q;
-    spp_ += sign * p * p;
-    sqq_ += sign * q * q;
-    spq_ += sign * p * q;
-  }
+  int32_t BlockStart(int32_t i) const { return (i - 1) / length_ * length_ + 1; }
+  int32_t BlockEnd(int32_t i) const { return std::min(BlockStart(i) + length_ - 1, n_); }
 
-  std::span<const float> p_;
-  std::span<const float> q_;
-  int32_t lo_ = 1;  // the window lo_..hi_, empty at the start
-  int32_t hi_ = 0;
-  double sp_ = 0, sq_ = 0, spp_ = 0, sqq_ = 0, spq_ = 0;
-};
-
-// Sums over the samples of a window that slides towards the end of a run of samples, in
-// double precision.
-class SlidingSum {
- public:
-  explicit SlidingSum(const std::vector<double>& values) : values_(values) {}
-  void MoveTo(int32_t lo, int32_t hi) {
-    for (; hi_ < hi; ++hi_) sum_ += values_[static_cast<size_t>(hi_ + 1)];
-    for (; lo_ < lo; ++lo_) sum_ -= values_[static_cast<size_t>(lo_)];
-  }
-  double Sum() const { return sum_; }
-
- private:
-  const std::vector<double>& values_;
-  int32_t lo_ = 1;
-  int32_t hi_ = 0;
-  double sum_ = 0;
+  int32_t length_;
+  int32_t n_;
+  std::vector<double> fromBlockStart_;  // [i]: the sum from the start of i's block to i
+  std::vector<double> toBlockEnd_;      // [i]: the sum from i to the end of i's block
 };
 
 // values[i] := f(i) for i = first..last, 0 elsewhere, for indices 0..n.
@@ -127,14 +112,38 @@ void SlidingPolarisation2Components(std::span<const float> p, std::span<const fl
                                     int32_t shift, std::span<float> angles, std::span<float> linearities) {
   n = std::min<int32_t>({n, static_cast<int32_t>(p.size()) - 1, static_cast<int32_t>(q.size()) - 1,
                          static_cast<int32_t>(angles.size()) - 1, static_cast<int32_t>(linearities.size()) - 1});
-  SlidingCovariance window(p, q);
+  if (n < 1 || d < 0) return;
+  const auto sums = [&](auto value) {
+    return WindowSums(SampleProducts(n, 1, n, [&](int32_t i) { return value(static_cast<size_t>(i)); }), n, d + 1);
+  };
+  const WindowSums sp = sums([&](size_t i) { return double{p[i]}; });
+  const WindowSums sq = sums([&](size_t i) { return double{q[i]}; });
+  const WindowSums spp = sums([&](size_t i) { return double{p[i]} * p[i]; });
+  const WindowSums sqq = sums([&](size_t i) { return double{q[i]} * q[i]; });
+  const WindowSums spq = sums([&](size_t i) { return double{p[i]} * q[i]; });
   for (int32_t l = 1; l <= n; ++l) {
     const int32_t start = l + shift;
-    window.MoveTo(std::max(start, 1), std::min(start + d, n));
-    float pp = 0;
-    float qq = 0;
-    float pq = 0;
-    window.Covariance(pp, qq, pq);
+    const int32_t lo = std::max(start, 1);
+    const int32_t hi = std::min(start + d, n);
+    const double count = hi - lo + 1;
+    const double meanP = sp.Sum(lo, hi) / count;
+    const double meanQ = sq.Sum(lo, hi) / count;
+    const double squaresP = spp.Sum(lo, hi) / count;
+    const double squaresQ = sqq.Sum(lo, hi) / count;
+    const double varianceP = squaresP - meanP * meanP;
+    const double varianceQ = squaresQ - meanQ * meanQ;
+    float pp = static_cast<float>(varianceP);
+    float qq = static_cast<float>(varianceQ);
+    float pq = static_cast<float>(spq.Sum(lo, hi) / count - meanP * meanQ);
+    // A component all but constant over the window: the rounding of its sums would decide the
+    // result, so its window is taken sample by sample as the two-component routine does.
+    constexpr double kNearlyConstant = 1e-7;
+    if ((squaresP > 0 && varianceP <= kNearlyConstant * squaresP) ||
+        (squaresQ > 0 && varianceQ <= kNearlyConstant * squaresQ)) {
+      pp = WindowVariance(p, lo, hi - lo);
+      qq = WindowVariance(q, lo, hi - lo);
+      pq = WindowCovariance(p, q, lo, hi - lo);
+    }
     float linearity = 0;
     float angle = 0;
     PolarisationOfCovariance2(pp, qq, pq, linearity, angle);
@@ -165,11 +174,14 @@ void CalcDipoleFramePolarisation(int32_t n, int32_t d, std::span<const float> x,
   };
   const std::vector<double> yy = product(y, y), zz = product(z, z), yz = product(y, z), xy = product(x, y),
                             xz = product(x, z);
-  SlidingSum syy(yy), szz(zz), syz(yz), sxy(xy), sxz(xz);
+  const int32_t m = 2 * h + 1;
+  const WindowSums syy(yy, n, m), szz(zz, n, m), syz(yz, n, m), sxy(xy, n, m), sxz(xz, n, m);
   std::vector<double> radial(static_cast<size_t>(n) + 1, 0.0);
   for (int32_t i = first; i <= last; ++i) {
-    for (SlidingSum* sum : {&syy, &szz, &syz, &sxy, &sxz}) sum->MoveTo(i - h, i + h);
-    const double theta = FrameDirection(syy.Sum(), szz.Sum(), syz.Sum(), sxy.Sum(), sxz.Sum());
+    const int32_t lo = i - h;
+    const int32_t hi = i + h;
+    const double theta =
+        FrameDirection(syy.Sum(lo, hi), szz.Sum(lo, hi), syz.Sum(lo, hi), sxy.Sum(lo, hi), sxz.Sum(lo, hi));
     double angle = theta * 180 / std::numbers::pi + offset;
     if (angle > 360) angle -= 360;
     if (angle < 0) angle += 360;
@@ -186,13 +198,15 @@ void CalcDipoleFramePolarisation(int32_t n, int32_t d, std::span<const float> x,
       inRun([&](int32_t i) { return r[static_cast<size_t>(i)] * r[static_cast<size_t>(i)]; });
   const std::vector<double> xx = inRun([&](int32_t i) { return at(x, i) * at(x, i); });
   const std::vector<double> rx = inRun([&](int32_t i) { return r[static_cast<size_t>(i)] * at(x, i); });
-  SlidingSum sr(r), sx(xs), srr(rr), sxx(xx), srx(rx);
-  const double m = 2 * h + 1;
+  const WindowSums sr(r, n, m), sx(xs, n, m), srr(rr, n, m), sxx(xx, n, m), srx(rx, n, m);
   for (int32_t i = first; i <= last; ++i) {
-    for (SlidingSum* sum : {&sr, &sx, &srr, &sxx, &srx}) sum->MoveTo(std::max(i - h, 1), std::min(i + h, n));
-    const double den = (m * srr.Sum() - sr.Sum() * sr.Sum()) * (m * sxx.Sum() - sx.Sum() * sx.Sum());
+    const int32_t lo = i - h;
+    const int32_t hi = i + h;
+    const double sumR = sr.Sum(lo, hi);
+    const double sumX = sx.Sum(lo, hi);
+    const double den = (m * srr.Sum(lo, hi) - sumR * sumR) * (m * sxx.Sum(lo, hi) - sumX * sumX);
     correlations[static_cast<size_t>(i)] =
-        den > 0 ? static_cast<float>(100 * (m * srx.Sum() - sr.Sum() * sx.Sum()) / std::sqrt(den)) : 0.0F;
+        den > 0 ? static_cast<float>(100 * (m * srx.Sum(lo, hi) - sumR * sumX) / std::sqrt(den)) : 0.0F;
   }
 }
 
