@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/GpsSynchronisation.h"
 #include "analysis/TwoColumnDataPlot.h"
 #include "analysis/forms/AnalysisFormsState.h"
 #include "analysis/forms/WorkPicture.h"
@@ -55,6 +56,7 @@ class QSlider;
 class QSpinBox;
 class QTableWidget;
 class QToolButton;
+class QTimer;
 
 namespace platform {
 class RadioGroup;
@@ -752,6 +754,44 @@ class TDataAnalysis : public QMainWindow {
   // Window 1 scrolled so that its shown distance range starts `offset` after the profile's
   // (its scroll bar kept within its range) and plotted again.
   void ScrollWindowOneTo(double offset);
+
+  // The GPS synchronisation: "GPS" and the View item show its panel; "activate synchronization"
+  // runs it, following a receiver on a serial port along the primary profile.
+  QToolButton* SpeedGPSCom;
+  QAction* GpsComSynchronization;  // "GPS_Com_synchronization"
+  platform::RadioGroup* ComPort;          // "com port": "1" .. "4"
+  platform::RadioGroup* CheckParity;      // "checkparity": "yes" (odd), "no"
+  platform::RadioGroup* Baudrate;         // "&Baudrate": 2400, 4800, 9600, 14400
+  platform::RadioGroup* DataBits;         // "&DataBits": "7 Bits", "8 Bits"
+  platform::RadioGroup* GPSComDataStart;  // "GPS trace at": "start", "middle", "end"
+  platform::RadioGroup* GPSComScroll;     // "scroll type": "stepwise", "smooth 2" .. "smooth 4"
+  QSpinBox* GPSComDelay;                  // ms before the port is read again
+  QLabel* GPSComScrollDelayLabel;
+  QSpinBox* GPSComScrollDelay;            // ms between the steps of a smooth scroll
+  QCheckBox* GPSComCorrDataStart;         // "corr. GPS pos": a second mark so many traces on
+  QSpinBox* GPSComCorrDataStartValue;
+  QCheckBox* GPSSynchronizationUtmToDegreeConversion;  // "UtmToDegree"
+  QComboBox* GPSSynchronizationUtmToDegreeZoneCombo;   // "utm01n" .. "utm60s", "zone" until chosen
+  QToolButton* ActivatePort;              // "activate synchronization"
+  GpsSerialPort Serial1;
+  // The panel on or off; the menu item as Sender toggles the button first. Off closes the port
+  // and ends a running synchronisation.
+  void SpeedGPSComClick(QObject* Sender);
+  void DataBitsClick();
+  void CheckParityClick();
+  void BaudrateClick();
+  void ComPortClick();
+  void GPSComScrollClick();
+  // Pressed: reads the trace positions, opens the port and starts the synchronisation; released:
+  // ends it.
+  void ActivatePortClick();
+  // The receiver coordinates of the primary profile's traces, in degrees (from UTM in the chosen
+  // zone with "UtmToDegree"); failed, after a message, without a zone.
+  void LoadTraceGpsCoordinates(GpsTracePositions& positions, bool& failed);
+  // Ends a running synchronisation: the port closed, the positions freed, "activate
+  // synchronization" up. Nothing when none runs.
+  void StopGpsSynchronisation();
+  bool GpsSynchronisationRunning() const { return gpsRun_ != nullptr; }
   // The rectangle of the manual zoom or of the automatic picker's search window.
   void RectangleStart(QObject* Sender, int32_t X, int32_t Y);
   void RectangleEnd(QObject* Sender, int32_t X, int32_t Y);
@@ -1145,6 +1185,17 @@ class TDataAnalysis : public QMainWindow {
   void BuildToolPanels();
   void BuildDisplayWindows();
   void BuildInterpretationToolControls();
+  // The GPS switch, its View item and the synchronisation panel.
+  void BuildGpsSynchronizationPanel();
+  // Starts the passes of the run just made; each pass is timed by the one before.
+  void RunGpsSynchronisation();
+  void GpsSynchronisationPass();
+  // Window 1 (and window 2 with the second line) moved to the trace the run found, the trace
+  // marked, the line map's marker moved and, while a movie is recorded, a slide added.
+  void ShowGpsPosition(const GpsTraceShown& shown);
+  // After a port setting changed: a running synchronisation whose port did not open again ends
+  // with a message.
+  void CheckGpsPortAfterChange();
   void BuildTwoColumnControls();
   void BuildMultiOffsetControls();
   // How the two-column curve is drawn in the strip or over window 1.
@@ -1365,6 +1416,9 @@ class TDataAnalysis : public QMainWindow {
   // parts do.
   QObject* hypEditFocusFilter_ = nullptr;
   QObject* floatingTableFilter_ = nullptr;
+  // The GPS synchronisation under way, its passes timed by gpsTimer_.
+  std::unique_ptr<GpsSynchronisationRun> gpsRun_;
+  QTimer* gpsTimer_ = nullptr;
 };
 
 }  // namespace analysis

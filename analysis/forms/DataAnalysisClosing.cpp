@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <vector>
@@ -36,6 +37,10 @@ void CloseIfExists(QWidget* window) {
 
 void TDataAnalysis::closeEvent(QCloseEvent* event) {
   StopPhaseFollower();
+  // A running GPS synchronisation ends and its panel goes with its switch (below).
+  StopGpsSynchronisation();
+  GPSSynchronizationPanel->hide();
+  GpsComSynchronization->setChecked(false);
   StopAutoScrollBeforeLoad();
   ClearUndoPicks();
   // The side windows; each does its own closing.
@@ -56,7 +61,8 @@ void TDataAnalysis::closeEvent(QCloseEvent* event) {
   AnalysisSettings.DataAnalysisWindowHeight = height();
   // The tool switches up without their handlers: showing the window again resets the tools.
   const std::vector<QAbstractButton*> switches{SpeedPick,      SpeedVelAdaptation,          SpeedCMPProcessing,
-                                               SpeedLayerShow, LayerShowFillWithVelocities, Speed3Comp};
+                                               SpeedLayerShow, LayerShowFillWithVelocities, Speed3Comp,
+                                               SpeedGPSCom};
   for (QAbstractButton* control : switches) {
     const QSignalBlocker quiet(control);
     control->setChecked(false);

@@ -158,6 +158,7 @@ void TDataAnalysis::LoadOneFile(QObject* Sender) {
   const bool primary = IsSenderOneOf(Sender, {rohdata1, procdata1, procdatafilter1});
   const int32_t slot = primary ? 1 : 2;
   if (primary) {
+    if (SpeedGPSCom->isChecked()) SpeedGPSComClick(GpsComSynchronization);
     if (SpeedPick->isChecked()) picks::OfferAutomaticPickSave(this);
     if (!PickUse3DPicks->isChecked()) ClearActualPicks();
     h.NumberOfTraces = 0;
@@ -392,6 +393,8 @@ void TDataAnalysis::PlotWindow(int32_t window, bool headerOptions, bool newFile)
 
 void TDataAnalysis::SwitchOffThreeCompAndGps() {
   if (Speed3Comp->isChecked()) Speed3Comp->setChecked(false);
+  // A running synchronisation follows the positions of the profile it started with.
+  StopGpsSynchronisation();
 }
 
 void TDataAnalysis::AskReceiverGeometryUpdate(const std::string& questionEnd) {

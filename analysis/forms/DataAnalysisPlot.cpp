@@ -3,6 +3,7 @@
 // windows, the overlay palette of window 2), runs the section plot into the window's picture,
 // keeps the work copy, writes the info label and, in overlay display, combines window 2 into
 // window 1.
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QSpinBox>

@@ -109,6 +109,7 @@ void TDataAnalysis::BuildInterpretationToolControls() {
     }
   }
   connect(SpeedVideoSynchronization, &QToolButton::toggled, this, [this] { SpeedVideoSynchronizationClick(); });
+  BuildGpsSynchronizationPanel();
   connect(SpeedVelAdaptation, &QToolButton::clicked, this, [this] { SpeedVelAdaptationClick(SpeedVelAdaptation); });
   connect(SpeedDistance, &QToolButton::clicked, this, [this] { SpeedDistanceClick(); });
   connect(SpeedCMPProcessing, &QToolButton::clicked, this, [this] { SpeedCMPProcessingClick(SpeedCMPProcessing); });

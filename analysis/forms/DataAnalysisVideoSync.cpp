@@ -8,6 +8,7 @@
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/VideoSynchroForm.h"
 #include "platform/qt/RadioGroup.h"
+#include "plot/PlotState.h"
 
 namespace analysis {
 
@@ -25,7 +26,12 @@ void TDataAnalysis::ScrollWindowOneTo(double offset) {
   plot::SectionWindowState& window = AnalysisWindow.Win[1];
   window.XScrollOffset = offset;
   const auto steps = static_cast<int32_t>(std::nearbyint(offset / window.XScrollStep));
-  SetScrollBarPosition(HorScrollBars[1], horzBars_[1], horzBars_[1].Min + steps);
+  // On a rotated display the distance runs down the window.
+  if (plot::PlotGlobals.Rotate90Degree) {
+    SetScrollBarPosition(VerScrollBars[1], vertBars_[1], vertBars_[1].Min + steps);
+  } else {
+    SetScrollBarPosition(HorScrollBars[1], horzBars_[1], horzBars_[1].Min + steps);
+  }
   ReplotWindowAfterScroll(1);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/qt/QtPictureFileReader.h"
 #include "platform/qt/QtPictureFileWriter.h"
 #include "platform/qt/QtPrompter.h"
+#include "platform/qt/QtSerialPorts.h"
 #include "shell/state/CommandLine.h"
 #include "app/forms/ProgramStartup.h"
 
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
   platform::SetPictureFileReader(&platform::ProgramPictureFileReader());
   // Exported pictures are drawn off-screen and encoded with Qt's image writers.
   platform::SetPictureFileWriter(&platform::ProgramPictureFileWriter());
+  // Port n of the serial ports opens the device its setting names (the GPS synchronisation, the
+  // layer reports).
+  platform::QtSerialPorts serialPorts;
+  platform::SetSerialPorts(&serialPorts);
   platform::Application application;
   if (!shell::StartProgram(application)) return 0;
   if (EnvironmentSet("SV_REPORT_TITLE")) {
@@ -67,5 +72,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     });
   }
-  return application.Run();
+  const int exitCode = application.Run();
+  platform::SetSerialPorts(nullptr);
+  return exitCode;
 }
