@@ -102,6 +102,8 @@ struct AnalysisWindowState {
   int32_t EnsembleFileCount = 0;
   std::vector<int32_t> CameraImageTraces = std::vector<int32_t>(1);
   bool PlotScaleChanged = false;
+  // The wiggle fill before the 3-component colouring was switched on, given back when it goes.
+  int32_t SavedWiggleFill = 0;
   // The kept zoom values: zoom factors and the distance and time at the visible corner of
   // window 1.
   float KeptXScale = 0;

@@ -248,15 +248,16 @@ void TDataAnalysis::BuildToolBar() {
   SpeedButton14 = ToolButton(Panel1, "header", "edit file header of the actual line");
   SpeedPick = ToolButton(Panel1, "pick", "picking", true);
   SpeedLayerShow = ToolButton(Panel1, "layer", "layer show", true);
-  Speed3Comp = ToolButton(Panel1, "3C", "3-component analysis", true);
+  Speed3Comp = ToolButton(Panel1, "3-comp", "3-component analysis", true);
   Speed3Comp->setObjectName(QStringLiteral("Speed3Comp"));  // the trace header dialog tells it by name
   SpeedButton3->setChecked(true);
-  // "+" and "-" one above the other, so that the tool buttons keep within a narrow window.
+  // "+" and "-", the layer show and the 3-component mode one above the other, so that the tool
+  // buttons keep within a narrow window.
   for (QWidget* control : std::initializer_list<QWidget*>{
            SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10,
            StackedButtonPair(Panel1, SpeedButton12, SpeedButton11), SpeedButton9, SpeedButton20, SpeedButton2,
            SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile, AutoScrollDelay, SpeedButton18,
-           SpeedButton13, SpeedButton4, SpeedPick, SpeedLayerShow, Speed3Comp}) {
+           SpeedButton13, SpeedButton4, SpeedPick, StackedButtonPair(Panel1, SpeedLayerShow, Speed3Comp)}) {
     row->addWidget(control);
   }
   BuildSplitButtons();
@@ -280,7 +281,7 @@ void TDataAnalysis::BuildToolBar() {
   Panel1Rows->addStretch();
   // The quick loads, the exchange of the lines and the 3-component tool come with their tools;
   // until then their buttons keep their state hidden.
-  for (QToolButton* button : {SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton4, Speed3Comp}) {
+  for (QToolButton* button : {SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton4}) {
     button->hide();
   }
   connect(SpeedButton18, &QToolButton::clicked, this, [this] { AutoScrollFileStep(true); });
@@ -428,33 +429,10 @@ void TDataAnalysis::BuildToolPanels() {
   CommentMarkerPanel = ToolPanel(client, "CommentMarkerPanel");
   GPSSynchronizationPanel = ToolPanel(client, "GPSSynchronizationPanel");
   ThreeCompPanel = ToolPanel(client, "ThreeCompPanel");
-  auto* threeComp = new QHBoxLayout(ThreeCompPanel);
-  ThreeCompSortBox = new platform::RadioGroup(QStringLiteral("sorting"), ThreeCompPanel);
-  ThreeCompSortBox->SetItems({QStringLiteral("ensembles"), QStringLiteral("components")});
-  ThreeCompSortBox->SetColumns(2);
-  ThreeCompSortBox->SetItemIndex(0);
-  // The components shown while the traces are sorted by component.
-  ThreeCompView = new platform::RadioGroup(QStringLiteral("show"), ThreeCompPanel);
-  ThreeCompView->SetItems({QStringLiteral("xyz"), QStringLiteral("xy"), QStringLiteral("xz"), QStringLiteral("yz"),
-                           QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
-  ThreeCompView->SetColumns(7);
-  ThreeCompView->SetItemIndex(0);
-  ThreeCompColorTransfer = new QCheckBox(QStringLiteral("color transfer"), ThreeCompPanel);
-  ThreeCompAnalysisLength = new QLineEdit(ThreeCompPanel);
-  ThreeCompAnalysisLength->setMaximumWidth(60);
-  threeComp->addWidget(ThreeCompSortBox);
-  threeComp->addWidget(ThreeCompView);
-  threeComp->addWidget(ThreeCompColorTransfer);
-  threeComp->addWidget(new QLabel(QStringLiteral("analysis window"), ThreeCompPanel));
-  threeComp->addWidget(ThreeCompAnalysisLength);
+  BuildThreeCompPanel();
   Add2ColumData = new platform::ImageControl(client);
   Add2ColumData->hide();
-  for (QCheckBox* box : {PickUse3DPicks, ThreeCompColorTransfer}) {
-    connect(box, &QCheckBox::toggled, this, [this] { UpdatePlotHost(); });
-  }
-  for (platform::RadioGroup* group : {ThreeCompSortBox, ThreeCompView}) {
-    connect(group, &platform::RadioGroup::Clicked, this, [this] { UpdatePlotHost(); });
-  }
+  connect(PickUse3DPicks, &QCheckBox::toggled, this, [this] { UpdatePlotHost(); });
   connect(add2columdata1, &QAction::toggled, this, [this] { UpdatePlotHost(); });
 }
 
@@ -634,6 +612,10 @@ void TDataAnalysis::UpdatePlotHost() {
   host.ThreeCompViewIndex = ThreeCompView->ItemIndex();
   host.PickUse3DPicks = PickUse3DPicks->isChecked();
   host.ThreeCompColorTransfer = ThreeCompColorTransfer->isChecked();
+  host.ThreeCompColorAssignment = ThreeCompColorAssignment->isChecked();
+  host.ThreeCompPlanes = ThreeCompColorAssignment->isEnabledTo(ThreeCompPanel);
+  host.ThreeCompAnalysis = {ThreeCompPlanes->ItemIndex(), ThreeCompAnalysisStart->ItemIndex(), ThreeCompGPR->isChecked(),
+                            ThreeCompYCoord->isChecked()};
   host.Add2ColumnDataChecked = add2columdata1->isChecked();
 }
 

@@ -263,11 +263,33 @@ class TDataAnalysis : public QMainWindow {
   // Where the 2D window is the program's working window (quick-2D and crosshole editions), the
   // main window keeps the 2D window's position.
   void FormPaint();
+  // The 3-component panel, shown while Speed3Comp ("3-comp") or the Analysis menu item
+  // N3componentanalysis1 ("&3-component-analysis") has switched the mode on.
+  QAction* N3componentanalysis1;
   QFrame* ThreeCompPanel;
-  platform::RadioGroup* ThreeCompSortBox;  // "ensembles", "components"
-  platform::RadioGroup* ThreeCompView;     // "xyz", "xy", "xz", "yz", "x", "y", "z"
-  QCheckBox* ThreeCompColorTransfer;
-  QLineEdit* ThreeCompAnalysisLength;  // "analysis window" in the time unit
+  platform::RadioGroup* ThreeCompSortBox;  // "sorting": "ensembles", "components"
+  platform::RadioGroup* ThreeCompView;     // "show": "xyz", "xy", "xz", "yz", "x", "y", "z"
+  platform::RadioGroup* ThreeCompPlanes;   // "planes": "xy", "xz", "yz", "xyz"
+  QLineEdit* ThreeCompAnalysisLength;      // the analysis window in the time unit
+  platform::RadioGroup* ThreeCompAnalysisStart;  // "act.time", "-wind./2", "-window"
+  QToolButton* ThreeCompHodogram;          // "hodogram": the hodogram or 3D cube window is shown
+  QCheckBox* ThreeCompColorAssignment;     // "colored": wiggles coloured by polarisation angle
+  QCheckBox* ThreeCompColorTransfer;       // "use colors f.3.comp."
+  QCheckBox* ThreeCompGPR;                 // "dipole/frame"
+  QCheckBox* ThreeCompYCoord;              // "angle on y-coord."
+  QToolButton* ThreeCompSave;              // "save": the angle and linearity profiles
+  // Switches the 3-component mode with Speed3Comp; the menu item as Sender toggles the button
+  // first (a file-menu load passes it to switch a running mode off).
+  void Speed3CompClick(QObject* Sender);
+  void ThreeCompSortBoxClick();
+  void ThreeCompViewClick();
+  void ThreeCompPlanesClick();
+  void ThreeCompHodogramClick();
+  void ThreeCompColorAssignmentClick();
+  void ThreeCompGPRClick();
+  // Writes the polarisation angle and the linearity of every ensemble of the primary profile
+  // as two profiles "<NAME>_ang.dat" and "<NAME>_lin.dat" in ROHDATA.
+  void ThreeCompSaveClick();
   QFrame* PickPanel;
   QCheckBox* PickUse3DPicks;
   QCheckBox* PickAutoLoad;               // "autom.load": a primary load reads the profile's pick file
@@ -1183,6 +1205,11 @@ class TDataAnalysis : public QMainWindow {
   // The "&Options" entry and this window's registration with the plot options dialog.
   void BuildOptionsEntry();
   void BuildToolPanels();
+  void BuildThreeCompPanel();
+  // Display slots 2 and 3 (from `first` to `last`) show the primary profile, checked for plotting.
+  void ShowPrimaryInSlots(int32_t first, int32_t last);
+  // After a change of the 3-component display: reset and replot, the primary distances reread.
+  void ReplotThreeCompDisplay();
   void BuildDisplayWindows();
   void BuildInterpretationToolControls();
   // The GPS switch, its View item and the synchronisation panel.

@@ -392,7 +392,7 @@ void TDataAnalysis::PlotWindow(int32_t window, bool headerOptions, bool newFile)
 }
 
 void TDataAnalysis::SwitchOffThreeCompAndGps() {
-  if (Speed3Comp->isChecked()) Speed3Comp->setChecked(false);
+  if (Speed3Comp->isChecked()) Speed3CompClick(N3componentanalysis1);
   // A running synchronisation follows the positions of the profile it started with.
   StopGpsSynchronisation();
 }

@@ -263,6 +263,7 @@ void TDataAnalysis::BuildAnalysisMenu() {
   Pick1 = Analysis1->addAction(QStringLiteral("&Pick"));
   LayerShow1 = Analysis1->addAction(QStringLiteral("&Layer-Show"));
   CMPprocessing1 = Analysis1->addAction(QStringLiteral("&CMP-processing"));
+  Analysis1->addAction(N3componentanalysis1);
   LayerShow1->setVisible(!SpeedLayerShow->isHidden());
   Analysis1->addAction(editcommentmarker1);
   // The handler toggles the tick itself.

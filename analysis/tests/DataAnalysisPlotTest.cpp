@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -143,8 +144,13 @@ TEST_F(DataAnalysisPlotTest, SlotOneIsCurrentAfterWindowTwoAndTheInfoLabelsNameT
   EXPECT_EQ(plot::PlotGlobals.ShownYMaxValues[2], 24.0);  // the second line's own time range
   // The window's tool switches reach the plot engine.
   window_.PickUse3DPicks->setChecked(true);
-  window_.ThreeCompSortBox->SetItemIndex(1);
-  window_.ThreeCompView->SetItemIndex(5);
+  {
+    // The boxes alone, without the display changes of their handlers.
+    const QSignalBlocker quietSort(window_.ThreeCompSortBox);
+    const QSignalBlocker quietView(window_.ThreeCompView);
+    window_.ThreeCompSortBox->SetItemIndex(1);
+    window_.ThreeCompView->SetItemIndex(5);
+  }
   window_.UpdatePlotHost();
   EXPECT_TRUE(plot::PlotHost.PickUse3DPicks);
   EXPECT_EQ(plot::PlotHost.ThreeCompSortBoxIndex, 1);
