@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +62,7 @@ QGridLayout* CrossholeGrid(QWidget* parent) {
   auto* grid = new QGridLayout(parent);
   grid->setContentsMargins(3, 3, 3, 3);
   grid->setHorizontalSpacing(3);
-  grid->setVerticalSpacing(2);
+  grid->setVerticalSpacing(1);
   return grid;
 }
 
@@ -70,16 +71,19 @@ QGridLayout* CrossholeGrid(QWidget* parent) {
 void TDataAnalysis::BuildCrossholePanel() {
   Crosshole_filehandling = new QFrame(centralWidget());
   Crosshole_filehandling->setObjectName(QStringLiteral("Crosshole_filehandling"));
-  Crosshole_filehandling->setFrameShape(QFrame::StyledPanel);
+  // The box and the control panel take the strip's whole width.
   auto* strip = new QVBoxLayout(Crosshole_filehandling);
-  strip->setContentsMargins(1, 1, 1, 1);
+  strip->setContentsMargins(0, 1, 0, 1);
   strip->setSpacing(1);
   Crosshole_filehandlingCaption = new QLabel(kCrossholeFullCaption, Crosshole_filehandling);
   Crosshole_smallSize = CrossholeCheck(Crosshole_filehandling, "Crosshole_smallSize", "");
   Crosshole_smallSize->setChecked(true);
   Crosshole_smallSize->setToolTip(QStringLiteral("if deactivated the crosshole_filehandling menu will be invisible"));
-  strip->addWidget(Crosshole_filehandlingCaption);
-  strip->addWidget(Crosshole_smallSize);
+  auto* head = new QHBoxLayout();
+  head->setContentsMargins(2, 0, 0, 0);
+  head->addWidget(Crosshole_smallSize);
+  head->addWidget(Crosshole_filehandlingCaption, 1);
+  strip->addLayout(head);
 
   // The field files, their depths, the filters and the generation.
   Crosshole_Sorting = new QGroupBox(QStringLiteral("crosshole sorting_filtering"), Crosshole_filehandling);
@@ -98,7 +102,8 @@ void TDataAnalysis::BuildCrossholePanel() {
   Crosshole_StringGrid1->setColumnWidth(1, 42);
   Crosshole_StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
   Crosshole_StringGrid1->verticalHeader()->setDefaultSectionSize(Crosshole_StringGrid1->fontMetrics().height() + 4);
-  Crosshole_StringGrid1->setMinimumHeight(6 * (Crosshole_StringGrid1->fontMetrics().height() + 4));
+  Crosshole_StringGrid1->setMinimumHeight(4 * (Crosshole_StringGrid1->fontMetrics().height() + 4));
+  grid->setRowStretch(row, 1);  // the list takes the height left
   grid->addWidget(Crosshole_StringGrid1, row++, 0, 1, 4);
   ShareFloatingTableHandlers(Crosshole_StringGrid1);
 
@@ -111,11 +116,13 @@ void TDataAnalysis::BuildCrossholePanel() {
   grid->addWidget(CrossHole_GenerateDepths, row, 0, 1, 2);
   grid->addWidget(CrossHole_SortByDepths, row++, 2, 1, 2);
   Crosshole_HoleOffset_edit = CrossholeEdit(s, "Crosshole_HoleOffset_edit", "0");
-  AddCrossholeLabelled(grid, row++, 0, "offset:", Crosshole_HoleOffset_edit);
+  StartTimeEdit = CrossholeEdit(s, "StartTimeEdit", "0");
+  AddCrossholeLabelled(grid, row, 0, "offset:", Crosshole_HoleOffset_edit);
+  AddCrossholeLabelled(grid, row++, 2, "start time:", StartTimeEdit);
   Crosshole_Excitation = new platform::RadioGroup(QStringLiteral("source excitation"), s);
   Crosshole_Excitation->setObjectName(QStringLiteral("Crosshole_Excitation"));
   Crosshole_Excitation->SetItems({QStringLiteral("plus"), QStringLiteral("minus"), QStringLiteral("p-wave")});
-  Crosshole_Excitation->SetColumns(2);
+  Crosshole_Excitation->SetColumns(3);
   Crosshole_Excitation->SetItemIndex(0);
   grid->addWidget(Crosshole_Excitation, row++, 0, 1, 4);
 
@@ -135,14 +142,13 @@ void TDataAnalysis::BuildCrossholePanel() {
   AddCrossholeLabelled(grid, row++, 2, "time window", crosshole_muting_edit1);
 
   CrossHole_SonvexFilenanme_Edit = CrossholeEdit(s, "CrossHole_SonvexFilenanme_Edit", "");
-  StartTimeEdit = CrossholeEdit(s, "StartTimeEdit", "0");
-  AddCrossholeLabelled(grid, row, 0, "filename:", CrossHole_SonvexFilenanme_Edit);
-  AddCrossholeLabelled(grid, row++, 2, "start time:", StartTimeEdit);
+  grid->addWidget(new QLabel(QStringLiteral("filename:"), s), row, 0);
+  grid->addWidget(CrossHole_SonvexFilenanme_Edit, row++, 1, 1, 3);
   CrossHole_ApplyBoreholeDeviations = CrossholeCheck(s, "CrossHole_ApplyBoreholeDeviations", "apply borehole deviations");
   grid->addWidget(CrossHole_ApplyBoreholeDeviations, row++, 0, 1, 4);
   CrossHole_GenerateSonvexwFiles = CrossholeButton(s, "CrossHole_GenerateSonvexwFiles", "generate depth files");
   grid->addWidget(CrossHole_GenerateSonvexwFiles, row++, 0, 1, 4);
-  strip->addWidget(Crosshole_Sorting);
+  strip->addWidget(Crosshole_Sorting, 1);
 
   // Loading and viewing the depth files, the working folder and what the last run wrote.
   Crosshole_ControlPanel = new QFrame(Crosshole_filehandling);
@@ -167,9 +173,9 @@ void TDataAnalysis::BuildCrossholePanel() {
   Memo1 = new QPlainTextEdit(c);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
-  Memo1->setMinimumHeight(3 * Memo1->fontMetrics().height());
+  Memo1->setMinimumHeight(2 * Memo1->fontMetrics().height() + 8);
   controls->addWidget(Memo1, 3, 0, 1, 2);
-  strip->addWidget(Crosshole_ControlPanel, 1);
+  strip->addWidget(Crosshole_ControlPanel);
 
   ResetCrossholeGrid();
   Crosshole_filehandling->resize(kCrossholeFullWidth, Crosshole_filehandling->sizeHint().height());

@@ -24,6 +24,7 @@
 #include "io/import/tests/Seg2TestFiles.h"
 #include "platform/PlatformState.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/testing/WindowFit.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceRunner.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -348,6 +349,11 @@ TEST_F(DataAnalysisCrossholeTest, RefusedNamesAndFailedConversionsStopBeforeAnyD
 TEST_F(DataAnalysisCrossholeTest, TheSmallPanelLeavesAStripAndTheImagesMoveLeft) {
   window_.Crosshole_smallSizeClick();
   EXPECT_EQ(window_.Crosshole_filehandling->width(), 280);
+  EXPECT_EQ(window_.Crosshole_Sorting->width(), 280);
+  EXPECT_EQ(platform::testsupport::CutCaptions(*window_.Crosshole_filehandling), std::vector<std::string>{});
+  // The whole panel fits below the tool bar of a window on the smallest screen.
+  EXPECT_LE(window_.Panel1->height() + window_.Crosshole_filehandling->minimumSizeHint().height(),
+            platform::testsupport::SmallestScreenHeight - 80);
   EXPECT_EQ(window_.Crosshole_filehandlingCaption->text().toStdString(), "      Crosshole_filehandling");
   const int fullLeft = window_.Images[1]->x();
   EXPECT_GE(fullLeft, window_.Crosshole_Sorting->x() + window_.Crosshole_Sorting->width());

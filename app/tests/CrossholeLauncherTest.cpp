@@ -23,6 +23,7 @@ TEST_F(CrossholeLauncherTest, TheCrossholeRunKeepsThe2DWindowsSidePanelWidthForT
   TSonvexWin& w = *SonvexWin;
   analysis::AnalysisWindow.FrameMarginLeft = 3;  // the 2D window's images start there
   bool crossholeShown = false;
+  bool panelShown = false;
   QTimer watcher;
   watcher.setInterval(0);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
@@ -30,6 +31,8 @@ TEST_F(CrossholeLauncherTest, TheCrossholeRunKeepsThe2DWindowsSidePanelWidthForT
     auto* window = qobject_cast<analysis::TDataAnalysis*>(modal);
     if (window == nullptr) return;
     crossholeShown = Globals.CrossholeMode;
+    panelShown = window->Crosshole_filehandling->isVisible();
+    EXPECT_EQ(analysis::AnalysisWindow.FrameMarginLeft, 286);  // right of the full panel
     // The panel in full and small moves the images right of it.
     window->Crosshole_smallSize->setChecked(false);
     window->Crosshole_smallSizeClick();
@@ -41,6 +44,7 @@ TEST_F(CrossholeLauncherTest, TheCrossholeRunKeepsThe2DWindowsSidePanelWidthForT
   watcher.stop();
 
   EXPECT_TRUE(crossholeShown);
+  EXPECT_TRUE(panelShown);
   EXPECT_FALSE(Globals.CrossholeMode);
   ASSERT_NE(analysis::DataAnalysis, nullptr);
   EXPECT_EQ(analysis::AnalysisWindow.FrameMarginLeft, 3);
