@@ -334,10 +334,11 @@ class SectionPass {
     bool pointColumn = point_ && !headerDistances_ && InRegion(p) && pointTrace;
     if (PlotHost.ThreeCompPolarisation()) {
       // The colours show the polarisation angle of the component triple; only the traces
-      // of the wiggle step get a point column.
+      // of the wiggle step get a point column. The angles are computed for the traces whose
+      // column or wiggle is drawn.
       if ((i - PlotGlobals.FirstTrace) % PlotGlobals.NthTrace != 0) {
         pointColumn = false;
-      } else {
+      } else if (pointColumn || (wiggleTrace && WiggleColumnFree(position))) {
         ThreeComponentBufferState& b = ThreeComponentBuffer;
         processing::Calc3CompAngleAndLinearity(r_.FileName, file_, true, PlotHost.ThreeCompAnalysisWindow, i,
                                              shell::Traces.TraceHeader.FieldRecordNumber, b.Rows[1], b.Rows[2],
@@ -444,11 +445,18 @@ class SectionPass {
     ++column_;
   }
 
+  // Whether the wiggle at `position` is drawn: its column lies in the bitmap and holds no
+  // wiggle yet.
+  bool WiggleColumnFree(double position) const {
+    const int32_t w = WiggleColumnOf(position, s_.ShownXMin, xPerPixel_);
+    return w >= 0 && w <= WiggleLimit() && !(hasWiggleColumn_ && w == lastWiggleColumn_);
+  }
+
   void DrawWiggle(int32_t i, double position) {
     const PlotOptionGlobals& g = PlotGlobals;
     ApplyDisplayProcessing(s_.FirstSample, s_.LastSample, steps_.WS, slot_, static_cast<float>(position), i);
+    if (!WiggleColumnFree(position)) return;
     const int32_t w = WiggleColumnOf(position, s_.ShownXMin, xPerPixel_);
-    if (w < 0 || w > WiggleLimit() || (hasWiggleColumn_ && w == lastWiggleColumn_)) return;
     const shell::FileHeaderGlobals& h = shell::FileHeader;
     TraceGeometry geometry;
     geometry.first = 1;

@@ -153,19 +153,46 @@ void PolarisationLinearity(float l1, float l2, float l3, float& linearity) {
 }
 
 void PolarisationOfCovariance2(float xx, float yy, float xy, float& linearity, float& angle) {
-  EigenMatrix a{};
-  a[1][1] = xx;
-  a[2][2] = yy;
-  a[1][2] = xy;
-  a[2][1] = xy;
-  EigenMatrix v{};
-  EigenValues d{};
-  int32_t rotations = 0;
-  JacobiEigen(a, v, d, 2, rotations);
-  SortEigenDescending(v, d, 2);
-  PolarisationLinearity(d[1], d[2], 0, linearity);
+  // JacobiEigen and SortEigenDescending of the 2 x 2 matrix, written out: one rotation, whose
+  // tangent t makes the off-diagonal element 0, and the larger of the two eigenvalues first.
+  // The operations are those of the general routine in the same order, so the values are its
+  // own to the last bit.
+  float l1 = xx;
+  float l2 = yy;
+  float p = 1;  // principal eigenvector (p, q) along x and y
+  float q = 0;
+  if (xy != 0) {
+    const float g = 100.0f * std::fabs(xy);
+    const float h = yy - xx;
+    float t = 0;
+    if (std::fabs(h) + g == std::fabs(h)) {
+      t = h != 0 ? xy / h : 0.0f;
+    } else {
+      const float theta = 0.5f * h / xy;
+      t = 1.0f / (std::fabs(theta) + std::sqrt(theta * theta + 1.0f));
+      if (theta < 0) t = -t;
+    }
+    const float c = 1.0f / std::sqrt(t * t + 1.0f);
+    const float s = t * c;
+    const float tau = s / (1.0f + c);
+    const float shift = t * xy;
+    l1 = xx + -shift;
+    l2 = yy + shift;
+    p = 1 - s * (0 + 1 * tau);
+    q = -s;
+    if (l2 > l1) {
+      std::swap(l1, l2);
+      p = s;
+      q = 1 + s * (0 - 1 * tau);
+    }
+  } else if (yy > xx) {
+    std::swap(l1, l2);
+    p = 0;
+    q = 1;
+  }
+  PolarisationLinearity(l1, l2, 0, linearity);
   angle = 0;
-  if (v[2][1] != 0) angle = static_cast<float>(shell::ArcTanFullCircle(v[1][1], v[2][1]));
+  if (q != 0) angle = static_cast<float>(shell::ArcTanFullCircle(p, q));
 }
 
 void CalcPolarisation2Components(std::span<const float> x, std::span<const float> y, int32_t first,

@@ -1,7 +1,9 @@
 #include "processing/ThreeComponentPolarisation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -16,55 +18,60 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-// Sums of values[lo..hi] for the windows of a sliding analysis over samples 1..n, each at most
-// `length` samples long and shortened only where it meets sample 1 or n. The samples are cut into
-// blocks of `length`; a window covers the end of one block and the start of the next (or one
-// block), so that its sum is that of at most two partial block sums, each added up from its own
-// samples. Nothing is ever taken away again: a window of zeros sums to exactly 0 and the rounding
-// is that of the window's own samples, wherever large values lie elsewhere in the trace.
+// K sums of samples 1..n over the windows lo..hi of a sliding analysis, each at most `length`
+// samples long and shortened only where it meets sample 1 or n. The samples are cut into blocks
+// of `length`; a window covers the end of one block and the start of the next (or one block),
+// so that its sums are those of at most two partial block sums, each added up from its own
+// samples. Nothing is ever taken away again: a window of zeros sums to exactly 0 and the
+// rounding is that of the window's own samples, wherever large values lie elsewhere in the
+// trace.
+template <size_t K>
 class WindowSums {
  public:
-  WindowSums(const std::vector<double>& values, int32_t n, int32_t length)
+  using Values = std::array<double, K>;
+
+  // value(i): the K values of sample i.
+  template <class Value>
+  WindowSums(int32_t n, int32_t length, Value&& value)
       : length_(std::max(length, 1)),
         n_(n),
-        fromBlockStart_(static_cast<size_t>(n) + 2, 0.0),
-        toBlockEnd_(static_cast<size_t>(n) + 2, 0.0) {
+        fromBlockStart_(new Values[static_cast<size_t>(n) + 2]),
+        toBlockEnd_(new Values[static_cast<size_t>(n) + 2]) {
     for (int32_t i = 1; i <= n; ++i) {
-      const double before = BlockStart(i) == i ? 0.0 : fromBlockStart_[static_cast<size_t>(i - 1)];
-      fromBlockStart_[static_cast<size_t>(i)] = before + values[static_cast<size_t>(i)];
+      Values& sums = fromBlockStart_[static_cast<size_t>(i)];
+      sums = value(i);
+      if (BlockStart(i) != i) Add(sums, fromBlockStart_[static_cast<size_t>(i - 1)]);
     }
     for (int32_t i = n; i >= 1; --i) {
-      const double after = BlockEnd(i) == i ? 0.0 : toBlockEnd_[static_cast<size_t>(i + 1)];
-      toBlockEnd_[static_cast<size_t>(i)] = values[static_cast<size_t>(i)] + after;
+      Values& sums = toBlockEnd_[static_cast<size_t>(i)];
+      sums = value(i);
+      if (BlockEnd(i) != i) Add(sums, toBlockEnd_[static_cast<size_t>(i + 1)]);
     }
   }
 
-  // The sum of the window lo..hi (1 <= lo <= hi <= n, hi - lo < length, lo = 1 or hi = n where
+  // The sums of the window lo..hi (1 <= lo <= hi <= n, hi - lo < length, lo = 1 or hi = n where
   // shorter).
-  double Sum(int32_t lo, int32_t hi) const {
+  Values Sum(int32_t lo, int32_t hi) const {
     if (BlockStart(lo) != BlockStart(hi)) {
-      return toBlockEnd_[static_cast<size_t>(lo)] + fromBlockStart_[static_cast<size_t>(hi)];
+      Values sums = toBlockEnd_[static_cast<size_t>(lo)];
+      Add(sums, fromBlockStart_[static_cast<size_t>(hi)]);
+      return sums;
     }
     return BlockStart(lo) == lo ? fromBlockStart_[static_cast<size_t>(hi)] : toBlockEnd_[static_cast<size_t>(lo)];
   }
 
  private:
+  static void Add(Values& sums, const Values& more) {
+    for (size_t k = 0; k < K; ++k) sums[k] += more[k];
+  }
   int32_t BlockStart(int32_t i) const { return (i - 1) / length_ * length_ + 1; }
   int32_t BlockEnd(int32_t i) const { return std::min(BlockStart(i) + length_ - 1, n_); }
 
   int32_t length_;
   int32_t n_;
-  std::vector<double> fromBlockStart_;  // [i]: the sum from the start of i's block to i
-  std::vector<double> toBlockEnd_;      // [i]: the sum from i to the end of i's block
+  std::unique_ptr<Values[]> fromBlockStart_;  // [i]: the sums from the start of i's block to i
+  std::unique_ptr<Values[]> toBlockEnd_;      // [i]: the sums from i to the end of i's block
 };
-
-// values[i] := f(i) for i = first..last, 0 elsewhere, for indices 0..n.
-template <class F>
-std::vector<double> SampleProducts(int32_t n, int32_t first, int32_t last, F&& f) {
-  std::vector<double> values(static_cast<size_t>(n) + 1, 0.0);
-  for (int32_t i = first; i <= last; ++i) values[static_cast<size_t>(i)] = f(i);
-  return values;
-}
 
 // The direction (radians) in the y-z plane along which the frame signal has the most energy,
 // turned by pi when it is not in phase with the dipole.
@@ -113,30 +120,29 @@ void SlidingPolarisation2Components(std::span<const float> p, std::span<const fl
   n = std::min<int32_t>({n, static_cast<int32_t>(p.size()) - 1, static_cast<int32_t>(q.size()) - 1,
                          static_cast<int32_t>(angles.size()) - 1, static_cast<int32_t>(linearities.size()) - 1});
   if (n < 1 || d < 0) return;
-  const auto sums = [&](auto value) {
-    return WindowSums(SampleProducts(n, 1, n, [&](int32_t i) { return value(static_cast<size_t>(i)); }), n, d + 1);
-  };
-  const WindowSums sp = sums([&](size_t i) { return double{p[i]}; });
-  const WindowSums sq = sums([&](size_t i) { return double{q[i]}; });
-  const WindowSums spp = sums([&](size_t i) { return double{p[i]} * p[i]; });
-  const WindowSums sqq = sums([&](size_t i) { return double{q[i]} * q[i]; });
-  const WindowSums spq = sums([&](size_t i) { return double{p[i]} * q[i]; });
+  // Sums of p, q, p², q² and p·q.
+  const WindowSums<5> sums(n, d + 1, [&](int32_t i) {
+    const double a = p[static_cast<size_t>(i)];
+    const double b = q[static_cast<size_t>(i)];
+    return std::array<double, 5>{a, b, a * a, b * b, a * b};
+  });
   for (int32_t l = 1; l <= n; ++l) {
     const int32_t start = l + shift;
     const int32_t lo = std::max(start, 1);
     const int32_t hi = std::min(start + d, n);
     const double count = hi - lo + 1;
-    const double meanP = sp.Sum(lo, hi) / count;
-    const double meanQ = sq.Sum(lo, hi) / count;
-    const double squaresP = spp.Sum(lo, hi) / count;
-    const double squaresQ = sqq.Sum(lo, hi) / count;
+    const std::array<double, 5> window = sums.Sum(lo, hi);
+    const double meanP = window[0] / count;
+    const double meanQ = window[1] / count;
+    const double squaresP = window[2] / count;
+    const double squaresQ = window[3] / count;
     const double varianceP = squaresP - meanP * meanP;
     const double varianceQ = squaresQ - meanQ * meanQ;
     float pp = static_cast<float>(varianceP);
     float qq = static_cast<float>(varianceQ);
-    float pq = static_cast<float>(spq.Sum(lo, hi) / count - meanP * meanQ);
-    // A component all but constant over the window: the rounding of its sums would decide the
-    // result, so its window is taken sample by sample as the two-component routine does.
+    float pq = static_cast<float>(window[4] / count - meanP * meanQ);
+    // A component all but constant over the window: the rounding of its sums would decide
+    // the result, so its window is taken sample by sample as the two-component routine does.
     constexpr double kNearlyConstant = 1e-7;
     if ((squaresP > 0 && varianceP <= kNearlyConstant * squaresP) ||
         (squaresQ > 0 && varianceQ <= kNearlyConstant * squaresQ)) {
@@ -167,21 +173,18 @@ void CalcDipoleFramePolarisation(int32_t n, int32_t d, std::span<const float> x,
   const int32_t last = n - h;
   if (h < 0 || first > last) return;
   const auto at = [](std::span<const float> s, int32_t i) { return static_cast<double>(s[static_cast<size_t>(i)]); };
-
-  // First pass: the direction of each window's frame signal and the radial frame signal.
-  const auto product = [&](std::span<const float> a, std::span<const float> b) {
-    return SampleProducts(n, 1, n, [&](int32_t i) { return at(a, i) * at(b, i); });
-  };
-  const std::vector<double> yy = product(y, y), zz = product(z, z), yz = product(y, z), xy = product(x, y),
-                            xz = product(x, z);
   const int32_t m = 2 * h + 1;
-  const WindowSums syy(yy, n, m), szz(zz, n, m), syz(yz, n, m), sxy(xy, n, m), sxz(xz, n, m);
+
+  // First pass: the direction of each window's frame signal and the radial frame signal, from
+  // the sums of y², z², y·z, x·y and x·z.
+  const WindowSums<5> frame(n, m, [&](int32_t i) {
+    return std::array<double, 5>{at(y, i) * at(y, i), at(z, i) * at(z, i), at(y, i) * at(z, i), at(x, i) * at(y, i),
+                                 at(x, i) * at(z, i)};
+  });
   std::vector<double> radial(static_cast<size_t>(n) + 1, 0.0);
   for (int32_t i = first; i <= last; ++i) {
-    const int32_t lo = i - h;
-    const int32_t hi = i + h;
-    const double theta =
-        FrameDirection(syy.Sum(lo, hi), szz.Sum(lo, hi), syz.Sum(lo, hi), sxy.Sum(lo, hi), sxz.Sum(lo, hi));
+    const std::array<double, 5> sums = frame.Sum(i - h, i + h);
+    const double theta = FrameDirection(sums[0], sums[1], sums[2], sums[3], sums[4]);
     double angle = theta * 180 / std::numbers::pi + offset;
     if (angle > 360) angle -= 360;
     if (angle < 0) angle += 360;
@@ -190,23 +193,18 @@ void CalcDipoleFramePolarisation(int32_t n, int32_t d, std::span<const float> x,
   }
 
   // Second pass: the correlation of the radial frame signal with the dipole over the part of
-  // each window within first..last, counted as a whole window of m samples.
-  const auto inRun = [&](auto f) { return SampleProducts(n, first, last, f); };
-  const std::vector<double> r = inRun([&](int32_t i) { return radial[static_cast<size_t>(i)]; });
-  const std::vector<double> xs = inRun([&](int32_t i) { return at(x, i); });
-  const std::vector<double> rr =
-      inRun([&](int32_t i) { return r[static_cast<size_t>(i)] * r[static_cast<size_t>(i)]; });
-  const std::vector<double> xx = inRun([&](int32_t i) { return at(x, i) * at(x, i); });
-  const std::vector<double> rx = inRun([&](int32_t i) { return r[static_cast<size_t>(i)] * at(x, i); });
-  const WindowSums sr(r, n, m), sx(xs, n, m), srr(rr, n, m), sxx(xx, n, m), srx(rx, n, m);
+  // each window within first..last, counted as a whole window of m samples, from the sums of r,
+  // x, r², x² and r·x there.
+  const WindowSums<5> correlation(n, m, [&](int32_t i) {
+    if (i < first || i > last) return std::array<double, 5>{};
+    const double r = radial[static_cast<size_t>(i)];
+    return std::array<double, 5>{r, at(x, i), r * r, at(x, i) * at(x, i), r * at(x, i)};
+  });
   for (int32_t i = first; i <= last; ++i) {
-    const int32_t lo = i - h;
-    const int32_t hi = i + h;
-    const double sumR = sr.Sum(lo, hi);
-    const double sumX = sx.Sum(lo, hi);
-    const double den = (m * srr.Sum(lo, hi) - sumR * sumR) * (m * sxx.Sum(lo, hi) - sumX * sumX);
+    const auto [sumR, sumX, sumRR, sumXX, sumRX] = correlation.Sum(i - h, i + h);
+    const double den = (m * sumRR - sumR * sumR) * (m * sumXX - sumX * sumX);
     correlations[static_cast<size_t>(i)] =
-        den > 0 ? static_cast<float>(100 * (m * srx.Sum(lo, hi) - sumR * sumX) / std::sqrt(den)) : 0.0F;
+        den > 0 ? static_cast<float>(100 * (m * sumRX - sumR * sumX) / std::sqrt(den)) : 0.0F;
   }
 }
 

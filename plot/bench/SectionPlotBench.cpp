@@ -16,6 +16,7 @@
 #include "platform/PaletteSurface.h"
 #include "platform/RecordFile.h"
 #include "plot/bench/SectionBenchProfile.h"
+#include "plot/bench/SectionBenchSlot.h"
 #include "platform/qt/QtPicture.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotOptionSetup.h"
@@ -56,44 +57,9 @@ double ReadMilliseconds(int32_t first, int32_t last) {
   return Milliseconds(start);
 }
 
-// One display slot of 1600 x 1000 pixels with axes.
-struct BenchSlot {
-  platform::QtPicture image{1600, 1000};
-  platform::QtPicture bitmap{1, 1};
-  plot::ScrollBarState horz;
-  plot::ScrollBarState vert;
-  platform::PaletteSurface paintBox;
-  platform::PaletteSurface rawPaintBox;
-  platform::TPalette palette = platform::TPalette::Create();
-  plot::SectionWindowState state;
-
-  BenchSlot(float xMax, float xRange) {
-    EnsureBenchApplication();
-    BenchProfile();
-    plot::CreateStandardPalettes(false);
-    for (int i = 10; i <= 245; ++i) {
-      const plot::TColorTable& t = plot::Palettes.ColorTable;
-      palette.LogPalette[static_cast<size_t>(i)] = {t.Red[i - 10], t.Green[i - 10], t.Blue[i - 10], 1};
-    }
-    palette.LogPalette[0] = {255, 255, 255, 1};
-    plot::PlotOptionGlobals& g = plot::PlotGlobals;
-    g.ShowAxis = true;
-    g.XMinValues[1] = -0.5F;
-    g.XMaxValues[1] = xMax;
-    g.XRangeValues[1] = xRange;
-    g.YMinValues[1] = 0;
-    g.YMaxValues[1] = kSamples;
-    g.YRangeValues[1] = kSamples;
-  }
-  void Plot(bool newPlot) {
-    plot::SectionWindowControls c{image, bitmap, horz, vert, paintBox, rawPaintBox, palette, nullptr, nullptr};
-    plot::SectionPlotRequest r;
-    r.FileName = BenchProfile();
-    r.Slot = 1;
-    r.ReadHeader = true;
-    r.NewPlot = newPlot;
-    plot::PlotSectionInWindow(c, state, r);
-  }
+// One display slot of the profile.
+struct BenchSlot : plot::benchsupport::BenchSlot {
+  BenchSlot(float xMax, float xRange) : plot::benchsupport::BenchSlot(BenchProfile(), kSamples, xMax, xRange) {}
 };
 
 void Report(benchmark::State& state, double plotMs, double readMs, int64_t runs) {

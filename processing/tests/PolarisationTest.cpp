@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
+
+#include "shell/numeric/GeometryRoutines.h"
 
 namespace processing {
 namespace {
@@ -158,6 +162,44 @@ TEST(PolarisationTest, TwoComponentsGiveTheAngleOfALinearlyPolarisedSignal) {
   }
   CalcPolarisation2Components(x, y, 1, 400, linearity, angle);
   EXPECT_NEAR(linearity, 0.25f, 1e-3);
+}
+
+TEST(PolarisationTest, TheTwoByTwoFormGivesTheJacobiResultToTheLastBit) {
+  // Variances and covariances of every size and sign, with the special cases of a diagonal
+  // matrix, equal variances and a covariance too small to turn the axes.
+  std::vector<std::array<float, 3>> matrices = {{2, 1, 0}, {1, 2, 0}, {1, 1, 0}, {1, 1, 1}, {1, 1, -1},
+                                                {0, 0, 0}, {3, 3, 1e-3F}, {1e6F, 1, 1e-9F}, {0, 4, 2}};
+  uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const float scale = std::pow(10.0F, 6 * next() - 3);
+    const float xx = scale * next();
+    const float yy = scale * next();
+    const float xy = (next() - 0.5F) * 2 * std::sqrt(xx * yy);
+    matrices.push_back({xx, yy, xy});
+  }
+  for (const auto& [xx, yy, xy] : matrices) {
+    EigenMatrix a{};
+    a[1][1] = xx;
+    a[2][2] = yy;
+    a[1][2] = a[2][1] = xy;
+    EigenMatrix v{};
+    EigenValues d{};
+    int32_t rotations = 0;
+    JacobiEigen(a, v, d, 2, rotations);
+    SortEigenDescending(v, d, 2);
+    float expectedLinearity = 0;
+    PolarisationLinearity(d[1], d[2], 0, expectedLinearity);
+    const float expectedAngle = v[2][1] != 0 ? static_cast<float>(shell::ArcTanFullCircle(v[1][1], v[2][1])) : 0.0F;
+    float linearity = -1;
+    float angle = -1;
+    PolarisationOfCovariance2(xx, yy, xy, linearity, angle);
+    EXPECT_EQ(linearity, expectedLinearity) << xx << " " << yy << " " << xy;
+    EXPECT_EQ(angle, expectedAngle) << xx << " " << yy << " " << xy;
+  }
 }
 
 TEST(PolarisationTest, ThreeComponentsGiveThePrincipalDirection) {
