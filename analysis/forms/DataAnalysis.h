@@ -858,7 +858,7 @@ class TDataAnalysis : public QMainWindow {
   // The windows that follow the cursor: companion windows and the magnifier, the hodogram, the
   // large cross hair with the crossing points, and the video. v: the values under (X, Y).
   void CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v);
-  void HodogramMove(QObject* Sender, int32_t X, int32_t Y);
+  void HodogramMove(QObject* Sender, const CursorValues& v);
   void LargeCrossHairMove(QObject* Sender, int32_t X, int32_t Y);
   void VideoFollowMove();
   // While the video follows the profile ("video" button down, "video" chosen in the video
@@ -1404,8 +1404,9 @@ class TDataAnalysis : public QMainWindow {
   void RedrawCoresOverFollowers();
   // The rectangle of window n's work copy (clipped to it) back into its picture.
   void RestoreRectFromWorkCopy(int32_t n, const platform::Rect& rect);
-  // Move step of the tools that drag or follow the cursor; false when the move ends there.
-  bool DragToolsMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y);
+  // Move step of the tools that drag or follow the cursor (v: the values under (X, Y)); false
+  // when the move ends there.
+  bool DragToolsMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y, const CursorValues& v);
 
   // Scrolling.
   bool Synchronised() const;

@@ -16,6 +16,7 @@
 #include "analysis/ChannelGather.h"
 #include "analysis/CursorConversions.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/HodogramForm.h"
 #include "analysis/forms/VideoSynchroForm.h"
 #include "analysis/forms/WiggleWindowForm.h"
 #include "maps/forms/GPSMapForm.h"
@@ -206,8 +207,20 @@ void TDataAnalysis::ProfileLineInSecondWindow(const CursorValues& v) {
   picture.Repaint();
 }
 
-// The hodogram and the 3D cube follow the cursor once their windows exist.
-void TDataAnalysis::HodogramMove(QObject*, int32_t, int32_t) {}
+// The hodogram follows the cursor on every move while the 3-component panel is on, its window
+// exists and the plane is not "xyz"; ReadOutTraceNo becomes the first trace of the ensemble. The
+// 3D cube of plane "xyz" has no hodogram of its own yet.
+void TDataAnalysis::HodogramMove(QObject* Sender, const CursorValues& v) {
+  if (!Speed3Comp->isChecked() || HodogramForm == nullptr ||
+      ThreeCompPlanes->ItemIndex() == processing::ThreeCompPlaneXYZ) {
+    return;
+  }
+  ThreeCompConvertTextToInput();
+  HodogramForm->PlotHodogramAndTracesIntoImage(shell::FileHeader.DataFileNames[1],
+                                               plot::PlotHost.ThreeCompAnalysisWindow, v.V,
+                                               CursorReadOut.ReadOutTraceNo, 1, WindowOfSender(Sender),
+                                               shell::Traces.TraceHeader.FieldRecordNumber);
+}
 
 void TDataAnalysis::VideoFollowMove() { MoveVideoToTrace(CursorReadOut.ReadOutTraceNo, false); }
 

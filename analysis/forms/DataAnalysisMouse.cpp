@@ -161,7 +161,7 @@ void TDataAnalysis::Image1MouseMove(QObject* Sender, Qt::MouseButtons Held, int3
   ShowReadOut(Sender, X, Y, v, secondAmplitude, overlay);
   CompanionWindowsMove(Sender, X, Y, v);
   if (processing::TraceInterpolationProcessing == nullptr) return;
-  if (!DragToolsMove(Sender, Held, X, Y)) {
+  if (!DragToolsMove(Sender, Held, X, Y, v)) {
     m.DragLastPixelX = X;
     m.DragLastPixelY = Y;
     return;
@@ -174,7 +174,8 @@ void TDataAnalysis::Image1MouseMove(QObject* Sender, Qt::MouseButtons Held, int3
   VideoFollowMove();
 }
 
-bool TDataAnalysis::DragToolsMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y) {
+bool TDataAnalysis::DragToolsMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y,
+                                  const CursorValues& v) {
   const MouseState& m = Mouse;
   const bool onTheBeat = m.MouseMoveCount % std::max(shell::GlobalSettings.PlotDelay, 1) == 0;
   const bool adaptationFollows = SpeedVelAdaptation->isChecked() && !LineToolDown() && !CoreAdaptation->isChecked() &&
@@ -197,7 +198,7 @@ bool TDataAnalysis::DragToolsMove(QObject* Sender, Qt::MouseButtons Held, int32_
   } else if (adaptationFollows) {
     AdaptationFollower(Sender, X, Y);
   } else {
-    HodogramMove(Sender, X, Y);
+    HodogramMove(Sender, v);
   }
   return true;
 }
