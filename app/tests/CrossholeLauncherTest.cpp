@@ -4,13 +4,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QLineEdit>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "app/forms/SonvexWin.h"
 #include "app/tests/StartedProgramTest.h"
+#include "io/import/tests/Seg2TestFiles.h"
+#include "platform/FileSystem.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 
 namespace shell {
@@ -49,6 +58,50 @@ TEST_F(CrossholeLauncherTest, TheCrossholeRunKeepsThe2DWindowsSidePanelWidthForT
   ASSERT_NE(analysis::DataAnalysis, nullptr);
   EXPECT_EQ(analysis::AnalysisWindow.FrameMarginLeft, 3);
   EXPECT_TRUE(analysis::DataAnalysis->Crosshole_filehandling->isHidden());
+}
+
+TEST_F(CrossholeLauncherTest, TheCrossholeWindowGeneratesTheDepthFilesOfThreeFieldFiles) {
+  platform::testsupport::TempFolder folder;
+  Start();
+  Globals.ProjectDir = folder.Path();
+  for (const char* sub : {"ROHDATA", "PROCDATA", "ASCII"}) platform::CreateFolder(folder / sub);
+  std::vector<std::string> fieldFiles;
+  for (int shot = 1; shot <= 3; ++shot) {
+    std::vector<io::importtest::Seg2TestTrace> traces;
+    for (int channel = 1; channel <= 4; ++channel) {
+      io::importtest::Seg2TestTrace trace{{"SAMPLE_INTERVAL 0.001"}, {}};
+      for (int i = 1; i <= 32; ++i) trace.samples.push_back(static_cast<int16_t>((i % 8 - 4) * 100 * channel + shot));
+      traces.push_back(trace);
+    }
+    fieldFiles.push_back(folder / ("ASCII/S" + std::to_string(shot) + ".SG2"));
+    std::ofstream(fieldFiles.back(), std::ios::binary) << io::importtest::Seg2File(4, traces, {}, true);
+  }
+  bool ran = false;
+  QTimer watcher;
+  watcher.setInterval(0);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* window = qobject_cast<analysis::TDataAnalysis*>(QApplication::activeModalWidget());
+    if (window == nullptr || ran) return;
+    ran = true;
+    prompter_.QueueOpenFiles(fieldFiles, 1);
+    window->Crosshole_LoadOriginalFilesClick();
+    window->Crosshole_ShotIncrement_edit->setText("2");
+    window->CrossHole_GenerateDepthsClick();
+    window->CrossHole_SonvexFilenanme_Edit->setText("HOLE");
+    window->CrossHole_GenerateSonvexwFilesClick();
+    window->close();
+  });
+  watcher.start();
+  SonvexWin->seismiccrossholetesting1Click();
+  watcher.stop();
+
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{});
+  for (int channel = 1; channel <= 4; ++channel) {
+    const std::string depthFile = folder / ("ROHDATA/HOLE_plus_C0" + std::to_string(channel) + ".DAT");
+    EXPECT_TRUE(std::filesystem::exists(depthFile)) << depthFile;
+    EXPECT_EQ(std::filesystem::file_size(depthFile), 3u * (158 + 4 * 32));
+  }
 }
 
 }  // namespace
