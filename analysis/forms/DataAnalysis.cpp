@@ -100,6 +100,7 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   BuildViewCommands();
   BuildProfileOverlayItems();
   BuildWindowEntries();
+  BuildCameraImageItems();
   resize(1000, 680);
   AppPalette = platform::TPalette::Create();
   FormCreate();

@@ -130,6 +130,19 @@ class TDataAnalysis : public QMainWindow {
   QCheckBox* ViewGeometryWithinGPSMap;  // CMP panel, "use GPS Map": the geometry view's map
   QToolButton* ViewCompleteGeometry;    // the geometry view; hidden until the standard geometry comes
   void BuildProfileOverlayItems();
+  // View, "view camera images": photographs beside the window that follow the cursor over
+  // window 1, by camera markers ("marker") or by the trace numbers in their names
+  // ("tracenumber"); at most one of the two is checked.
+  QMenu* viewcameraimages1;
+  QAction* viewcameramarker1;
+  QAction* viewcameratracenumber1;
+  void BuildCameraImageItems();
+  // Toggles the clicked item (the other one goes off), then asks for the photographs, or closes
+  // the camera image view when neither is checked.
+  void viewcameraimages1Click(QObject* Sender);
+  // The photograph nearest to the trace under the cursor at (X, Y) of window 1 in the camera
+  // image view, its trace marked above window 1's section.
+  void CameraImagesFollow(int32_t X, int32_t Y);
   void ViewGeometryCheckClick();
   void profilelinewithinsecondwindow1Click();
   void crossingpoints1Click();

@@ -1,4 +1,5 @@
-// What follows the cursor besides the read-out: the single-trace window, the line and web maps,
+// What follows the cursor besides the read-out: the single-trace window, the camera images
+// (DataAnalysisCameraImages.cpp), the line and web maps,
 // the cursor mark and the profile line in the other display windows, the magnifier
 // (DataAnalysisMagnifier.cpp), the hodogram, the large cross hair (DataAnalysisCrossHair.cpp) and
 // the video. All but the hodogram and the magnifier run on the beat (every PlotDelay-th move);
@@ -53,8 +54,9 @@ void TDataAnalysis::CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y, 
   const bool beat = OnTheBeat();
   if (beat) {
     WiggleWindowFollow(Sender, X, Y, v);
-    // The camera images follow once their viewer exists. The maps follow the cursor while no GPS
-    // position from the serial port drives them; that synchronisation is not built yet.
+    if (Sender == Images[1]) CameraImagesFollow(X, Y);
+    // The maps follow the cursor while no GPS position from the serial port drives them; that
+    // synchronisation is not built yet.
     LineMapFollow(Sender, X, Y);
     if (gpsmap1->isChecked()) WebMapFollow(Sender, X, Y);
     if (ShowCursorInSecondWindow->isChecked() && Sender == Images[1]) CursorMarkInSplitWindows(X, Y);

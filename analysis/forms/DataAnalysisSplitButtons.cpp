@@ -11,7 +11,6 @@
 
 #include "analysis/forms/ControlEventFilter.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/UpDownButtons.h"
 #include "platform/qt/Win1252.h"
@@ -21,7 +20,6 @@
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
-#include "shell/text/NumberFormat.h"
 
 namespace analysis {
 namespace {
@@ -123,13 +121,8 @@ void TDataAnalysis::BuildSplitButtons() {
 
 void TDataAnalysis::ActualizePredefinedPalettesAndPlotScale(QObject*) {
   FillPaletteList();
-  const shell::FileHeaderGlobals& h = shell::FileHeader;
-  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
-  const bool wiggle = WiggleMode();
-  const double scale = wiggle ? (g.TraceNormalize ? h.WiggleScaleNorm : h.WiggleScale)
-                              : (g.TraceNormalize ? g.PlotScaleNormalized : h.PlotScale);
-  PlotscaleEdit->setText(platform::FromWin1252(plot::FloatToTextGeneral(scale, 7)));
-  SpeedButton21->setChecked(wiggle);
+  PlotscaleEdit->setText(platform::FromWin1252(plot::FloatToTextGeneral(plot::AmplitudeScaleOfPlotMode(), 7)));
+  SpeedButton21->setChecked(WiggleMode());
   ShowSplitMode();
 }
 
@@ -192,15 +185,7 @@ void TDataAnalysis::SpinButton1DownClick() {
 }
 
 void TDataAnalysis::PlotscaleEditChange() {
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  plot::PlotOptionGlobals& g = plot::PlotGlobals;
-  const std::string text = platform::ToWin1252(PlotscaleEdit->text());
-  if (WiggleMode() && g.TraceNormalize) {
-    if (!shell::TextToInteger(text, h.WiggleScaleNorm)) platform::ShowError("'" + text + "' is not a valid integer value");
-  } else {
-    float& scale = WiggleMode() ? h.WiggleScale : g.TraceNormalize ? g.PlotScaleNormalized : h.PlotScale;
-    if (!shell::TextToSingle(text, scale)) platform::ShowError("'" + text + "' is not a valid floating point value");
-  }
+  plot::StoreAmplitudeScaleText(platform::ToWin1252(PlotscaleEdit->text()));
   plot::SyncPointScaleAndRange(false);
 }
 

@@ -3,13 +3,18 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTransform>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/UpDownButtons.h"
 #include "platform/qt/Win1252.h"
+#include "plot/AmplitudeScale.h"
+#include "plot/GeneralNumberFormat.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
 #include "plot/SectionImagePlot.h"
@@ -27,6 +32,13 @@ constexpr int32_t kImageSlot = 6;
 constexpr const char* kFilteredFkSection = "filtered fk-section";
 // The plot code of a 2D velocity file.
 constexpr int32_t kVelocityFilePlotCode = 4;
+// The plot code of the line-choice map's profile, shown turned when its line runs along y.
+constexpr int32_t kLineChoicePlotCode = 8;
+
+bool ProfileAlongY() {
+  const std::string_view direction = shell::FileHeader.ProfileDirection.View();
+  return !direction.empty() && (direction[0] == 'Y' || direction[0] == 'y');
+}
 
 // The plot values that a plot with the header's own values takes from the file.
 struct PlotValues {
@@ -59,8 +71,27 @@ TShowImageForm::TShowImageForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt:
   layout->setSpacing(0);
   Panel1 = new QWidget(this);
   auto* panel = new QHBoxLayout(Panel1);
+  panel->setContentsMargins(4, 2, 4, 2);
+  const QString scaleHint = QStringLiteral("enter multiplication factor for the color-amplitude assignment ");
+  AmplitudescaleLabel = new QLabel(QStringLiteral("plotscale:"), Panel1);
+  AmplitudescaleLabel->setToolTip(scaleHint);
+  PlotscaleEdit = new QLineEdit(Panel1);
+  PlotscaleEdit->setToolTip(scaleHint + QStringLiteral("or enter multiplication factor for the wiggle size"));
+  PlotscaleEdit->setMaximumWidth(80);
+  SpinButton1 = new platform::UpDownButtons(Panel1);
   Label1 = new QLabel(Panel1);
+  panel->addWidget(AmplitudescaleLabel);
+  panel->addWidget(PlotscaleEdit);
+  panel->addWidget(SpinButton1);
   panel->addWidget(Label1, 1);
+  connect(PlotscaleEdit, &QLineEdit::textChanged, this, [this] { PlotscaleEditChange(); });
+  connect(SpinButton1, &platform::UpDownButtons::Clicked, this, [this](platform::UpDownButton button) {
+    if (button == platform::UpDownButton::Up) {
+      SpinButton1UpClick();
+    } else {
+      SpinButton1DownClick();
+    }
+  });
   layout->addWidget(Panel1);
   ScrollBox1 = new QScrollArea(this);
   Image1 = new platform::ImageControl(ScrollBox1);
@@ -71,20 +102,48 @@ TShowImageForm::TShowImageForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt:
 
 void TShowImageForm::ShowSection(const std::string& caption, bool depthAxis) {
   setWindowTitle(platform::FromWin1252(caption));
-  // The showing itself plots nothing: the plot below follows it.
+  // The showing itself plots nothing, neither does the scale shown while the window is hidden:
+  // the plot below follows it.
+  FormShow();
   FormActivate();
   show();
   raise();
   PlotSection(depthAxis);
 }
 
-void TShowImageForm::FormResize() {
+void TShowImageForm::FormResize(QObject* Sender) {
   if (!processing::ImageWindow.ImageWindowReplotEnabled || shell::FileHeader.DataFileNames[kImageSlot].empty() ||
       !isVisible()) {
     return;
   }
-  if (height() == ShowImageLastHeight && width() == ShowImageLastWidth) return;
+  if (height() == ShowImageLastHeight && width() == ShowImageLastWidth && Sender != PlotscaleEdit) return;
   PlotSection(true);
+}
+
+void TShowImageForm::FormShow() {
+  PlotscaleEdit->setText(platform::FromWin1252(plot::FloatToTextGeneral(plot::AmplitudeScaleOfPlotMode(), 7)));
+}
+
+void TShowImageForm::PlotscaleEditChange() {
+  if (plot::StoreAmplitudeScaleText(platform::ToWin1252(PlotscaleEdit->text()))) FormResize(PlotscaleEdit);
+}
+
+void TShowImageForm::SpinButton1UpClick() {
+  plot::ChangeAmplitudeScale(0.2F);
+  FormShow();
+}
+
+void TShowImageForm::SpinButton1DownClick() {
+  plot::ChangeAmplitudeScale(-0.2F);
+  FormShow();
+}
+
+void TShowImageForm::RotateImage() {
+  platform::QtPicture& picture = Image1->Picture();
+  platform::QtPicture turned(picture.Image().transformed(QTransform().rotate(-90)));
+  picture.SetSize(turned.Width(), turned.Height());
+  const platform::Rect whole{0, 0, turned.Width(), turned.Height()};
+  picture.GetCanvas().StretchCopy(whole, turned.GetCanvas(), whole, platform::CopyMode::Copy);
 }
 
 void TShowImageForm::FormActivate() {
@@ -94,7 +153,12 @@ void TShowImageForm::FormActivate() {
 
 void TShowImageForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  FormResize();
+  FormResize(this);
+}
+
+void TShowImageForm::showEvent(QShowEvent* event) {
+  FormShow();
+  QWidget::showEvent(event);
 }
 
 bool TShowImageForm::event(QEvent* event) {
@@ -117,8 +181,11 @@ void TShowImageForm::PlotSection(bool depthAxis) {
   bool failed = false;
   plot::CheckPlotRange(failed, fileName, kImageSlot);
   if (!failed) {
-    plot::ImageHost host{ScrollBox1->viewport()->width(), ScrollBox1->viewport()->height()};
+    const bool turned = plotCode == kLineChoicePlotCode && ProfileAlongY();
+    const QSize area = ScrollBox1->viewport()->size();
+    plot::ImageHost host{turned ? area.height() : area.width(), turned ? area.width() : area.height()};
     plot::PlotSectionToImage(plotCode, Image1->Picture(), host, ownPlotValues, fileName, kImageSlot);
+    if (turned) RotateImage();
     Image1->resize(Image1->Picture().Width(), Image1->Picture().Height());
     Image1->update();
     const shell::FileHeaderGlobals& h = shell::FileHeader;

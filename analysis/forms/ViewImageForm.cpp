@@ -1,0 +1,125 @@
+#include "analysis/forms/ViewImageForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <fstream>
+
+#include "analysis/forms/DataAnalysis.h"
+#include "platform/PictureFileReader.h"
+#include "platform/qt/ImageControl.h"
+#include "platform/qt/QtPicture.h"
+#include "platform/qt/Win1252.h"
+#include "platform/qt/WindowPlacement.h"
+#include "shell/project/FileNameRoutines.h"
+
+namespace analysis {
+
+TViewImageForm::TViewImageForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+  setWindowTitle(QStringLiteral("view image"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  Image1 = new platform::ImageControl(this);
+  Image1->setMinimumSize(16, 16);
+  layout->addWidget(Image1);
+  resize(480, 360);
+}
+
+TViewImageForm::~TViewImageForm() {
+  if (ViewImageForm == this) ViewImageForm = nullptr;
+}
+
+void TViewImageForm::ShowImageFile(const std::string& FileName, bool& Error) {
+  if (!loaded_) loaded_ = std::make_unique<platform::QtPicture>();
+  const auto failed = [&] {
+    platform::ShowError("error during opening file " + FileName);
+    Error = true;
+  };
+  if (!std::ifstream(FileName, std::ios::binary)) {
+    failed();
+    return;
+  }
+  std::unique_ptr<platform::Picture> picture = platform::CurrentPictureFileReader().Read(FileName);
+  const bool aborted = picture == nullptr;
+  if (!aborted) loaded_ = std::move(picture);
+  platform::QtPicture& shown = Image1->Picture();
+  if (shown.Width() != Image1->width() || shown.Height() != Image1->height()) {
+    shown.SetSize(Image1->width(), Image1->height());
+  }
+  platform::Canvas& canvas = shown.GetCanvas();
+  const platform::Rect area{0, 0, Image1->width(), Image1->height()};
+  canvas.FillRect(area);
+  if (loaded_->Width() > 0 && loaded_->Height() > 0) {
+    canvas.StretchCopy(area, loaded_->GetCanvas(), {0, 0, loaded_->Width(), loaded_->Height()},
+                       platform::CopyMode::Copy);
+  }
+  shown.Repaint();
+  setWindowTitle(platform::FromWin1252("view image " + shell::ExtractFileNameUpper(FileName)));
+  if (aborted) {
+    failed();
+    return;
+  }
+  Error = false;
+}
+
+void TViewImageForm::FormShow() {
+  const ViewImageState& v = ViewImage;
+  QSize size = this->size();
+  if (v.ViewImageWidth > 0) size.setWidth(v.ViewImageWidth);
+  if (v.ViewImageHeight > 0) size.setHeight(v.ViewImageHeight);
+  resize(size.boundedTo(ScreenRoom()));
+}
+
+void TViewImageForm::FormResize() {
+  Image1->Picture().SetSize(Image1->width(), Image1->height());
+  Image1->Picture().GetCanvas().FillRect({0, 0, Image1->width(), Image1->height()});
+  Image1->Picture().Repaint();
+  if (ViewImage.CameraImageFileName.empty()) return;
+  bool error = false;
+  ShowImageFile(ViewImage.CameraImageFileName, error);
+}
+
+void TViewImageForm::FormClose() {
+  ViewImage.ViewImageWidth = width();
+  ViewImage.ViewImageHeight = height();
+  if (DataAnalysis == nullptr) return;
+  DataAnalysis->viewcameraimages1->menuAction()->setChecked(false);
+  DataAnalysis->viewcameratracenumber1->setChecked(false);
+  DataAnalysis->viewcameramarker1->setChecked(false);
+}
+
+void TViewImageForm::CloseView() {
+  if (isVisible()) {
+    close();
+  } else {
+    FormClose();
+  }
+}
+
+QSize TViewImageForm::ScreenRoom() const {
+  if (screenSize_) return *screenSize_;
+  const QScreen* shown = screen();
+  if (shown == nullptr) return size();
+  const QMargins frame = platform::WindowFrameAllowance();
+  return shown->availableGeometry().size().shrunkBy(frame);
+}
+
+void TViewImageForm::showEvent(QShowEvent* event) {
+  FormShow();
+  QWidget::showEvent(event);
+}
+
+void TViewImageForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+void TViewImageForm::closeEvent(QCloseEvent* event) {
+  FormClose();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace analysis

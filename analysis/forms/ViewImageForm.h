@@ -1,0 +1,68 @@
+#pragma once
+// The camera image view beside the 2D window ("view image"): a photograph stretched to the
+// window. The 2D window's camera images choose the photographs in its open dialog, which keeps
+// the choice for as long as the view exists, and show them through ShowImageFile while the
+// cursor moves. Closing the view switches the camera images off.
+#include <QSize>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/CameraImages.h"
+#include "analysis/forms/AnalysisFormsState.h"
+#include "platform/Prompter.h"
+
+namespace platform {
+class ImageControl;
+class Picture;
+}
+
+namespace analysis {
+
+class TViewImageForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TViewImageForm(QWidget* parent = nullptr);
+  ~TViewImageForm() override;
+
+  // Loads FileName and shows it stretched over the window under the caption "view image " + its
+  // name. A file that cannot be opened or read as a picture gives "error during opening file " +
+  // the name and Error true; the picture loaded before is kept (and shown again).
+  void ShowImageFile(const std::string& FileName, bool& Error);
+
+  // The stored size (where above 0), within the room of the screen.
+  void FormShow();
+  // A new empty picture of the window's size, with the last photograph shown again in it.
+  void FormResize();
+  // Keeps the size for the next opening and unchecks the 2D window's camera image items.
+  void FormClose();
+  // Closes the view; a hidden view, which gets no close event, is switched off the same way.
+  void CloseView();
+
+  // The size the window may take on its screen; by default (nullopt) the free area of its
+  // screen less the window frame.
+  void SetScreenSize(std::optional<QSize> size) { screenSize_ = size; }
+
+  platform::ImageControl* Image1 = nullptr;
+  // The open dialog: its request and the files last chosen in it; for the trace-number way the
+  // chosen files with their trace numbers.
+  platform::FileDialogRequest OpenFileDialog1;
+  std::vector<std::string> ChosenFiles;
+  NumberedCameraFiles NumberedFiles;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QSize ScreenRoom() const;
+
+  std::unique_ptr<platform::Picture> loaded_;  // the picture loaded last
+  std::optional<QSize> screenSize_;
+};
+
+}  // namespace analysis
