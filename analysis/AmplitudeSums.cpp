@@ -19,7 +19,10 @@ constexpr size_t kTextPieceBytes = size_t{1} << 20;
 
 }  // namespace
 
-double MeanAbsoluteAmplitude(std::span<const float> samples, int32_t n) {
+// Also built for processors with AVX2, which convert and add twice as many samples at once; the
+// one that fits the processor is chosen at start-up.
+__attribute__((target_clones("avx2", "default"))) double MeanAbsoluteAmplitude(std::span<const float> samples,
+                                                                                int32_t n) {
   n = std::min<int32_t>(n, static_cast<int32_t>(samples.size()) - 1);
   if (n < 1) return 0;
   // Eight running sums side by side let the compiler add several samples at once.
