@@ -13,6 +13,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/DataZoomForm.h"
+#include "analysis/forms/HodogramForm.h"
 #include "analysis/forms/WiggleWindowForm.h"
 #include "maps/forms/GPSMapForm.h"
 #include "maps/forms/IntChoiceForm.h"
@@ -25,6 +26,7 @@
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/state/ShellState.h"
+#include "threed/forms/Cube3DForm.h"
 
 namespace analysis {
 namespace {
@@ -51,6 +53,8 @@ void TDataAnalysis::closeEvent(QCloseEvent* event) {
   CloseIfExists(maps::IntChoiceForm);
   CloseIfExists(picks::PickForms.BoreholeForm);
   CloseAutoPickForm();
+  CloseIfExists(HodogramForm);
+  threed::CloseCube3DForm();
   CloseMovieRecorder();
   if (maps::GPSMapForm != nullptr) {
     gpsmap1->setChecked(false);

@@ -199,6 +199,14 @@ TEST_F(DataAnalysisThreeCompTest, ThePlaneXyzDisablesTheSaveAndTheHodogramButton
   Settle();
   EXPECT_EQ(threed::Cube3DForm, nullptr);
   EXPECT_FALSE(window_.ThreeCompHodogram->isChecked());
+
+  // Closing the 2D window closes both.
+  Click(window_.ThreeCompHodogram);
+  HodogramForm->show();
+  window_.close();
+  Settle();
+  EXPECT_EQ(threed::Cube3DForm, nullptr);
+  EXPECT_FALSE(HodogramForm->isVisible());
 }
 
 TEST_F(DataAnalysisThreeCompTest, ColouringOnAndOffGivesTheWiggleFillAndValueUnitBack) {
