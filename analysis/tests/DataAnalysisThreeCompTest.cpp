@@ -109,6 +109,27 @@ TEST_F(DataAnalysisThreeCompTest, TheMenuItemSwitchesTheModeWithTheButtonAndShow
   EXPECT_FALSE(window_.ThreeCompPanel->isVisible());
 }
 
+TEST_F(DataAnalysisThreeCompTest, SwitchingOnClosesTheLayerShowAndNumbersTheComponentsOfAPlainProfile) {
+  window_.SpeedLayerShow->setChecked(true);
+  window_.SpeedLayerShowClick(window_.SpeedLayerShow);
+  ASSERT_TRUE(window_.LayerShowPanel->isVisible());
+  const std::string plain = Profile("PLAIN.00T", 6, 20, Flat);
+  Open(window_.procdata1, {plain});
+  SwitchOn();
+  EXPECT_FALSE(window_.SpeedLayerShow->isChecked());
+  EXPECT_FALSE(window_.LayerShowPanel->isVisible());
+  EXPECT_FALSE(window_.LayerShowColors->isVisible());
+  EXPECT_EQ(prompter_.MessageTexts(),
+            std::vector<std::string>{"3component traceheader values (ensembleno and component) have been automatically set"});
+  shell::ReadListedFileHeader(1);
+  platform::RecordFile file;
+  ASSERT_TRUE(file.Open(plain, platform::OpenMode::ReadOnly, shell::TraceRecordLength()));
+  for (int32_t t = 1; t <= 6; ++t) {
+    ASSERT_TRUE(shell::ReadTrace(file, shell::Traces.TraceBuffer, shell::FileHeader.NumberOfSamples));
+    EXPECT_EQ(shell::Traces.TraceHeader.FieldRecordNumber, (t - 1) % 3 + 1) << t;
+  }
+}
+
 TEST_F(DataAnalysisThreeCompTest, ComponentsFillThreeWindowsWithTheirTracesAndEnsemblesOne) {
   SwitchOn();
   window_.ThreeCompSortBox->SetItemIndex(1);
