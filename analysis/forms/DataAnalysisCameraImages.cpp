@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 #include <span>
 
 #include "analysis/AnalysisState.h"
@@ -104,7 +105,10 @@ void TDataAnalysis::CameraImagesFollow(int32_t X, int32_t Y) {
     trace = files.Traces[static_cast<size_t>(nearest)];
   } else {
     const AnalysisWindowState& w = AnalysisWindow;
-    const std::span<const int32_t> traces(w.CameraImageTraces.data() + 1, static_cast<size_t>(w.EnsembleFileCount));
+    // Another tool of the window may have filled the shared file list since.
+    const size_t count = std::min({static_cast<size_t>(std::max(w.EnsembleFileCount, 0)), w.CameraImageTraces.size() - 1,
+                                   w.EnsembleFileList.size() - 1});
+    const std::span<const int32_t> traces(w.CameraImageTraces.data() + 1, count);
     const int32_t nearest = NearestTraceEntry(traces, cursorTrace);
     if (nearest < 0 || view.ChosenFiles.empty()) return;
     fileName = shell::ExtractDirectory(view.ChosenFiles.front(), true) +
