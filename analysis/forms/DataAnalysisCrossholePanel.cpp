@@ -174,6 +174,7 @@ void TDataAnalysis::BuildCrossholePanel() {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
   Memo1->setMinimumHeight(2 * Memo1->fontMetrics().height() + 8);
+  Memo1->setMaximumHeight(4 * Memo1->fontMetrics().height() + 8);  // the list takes the height left
   controls->addWidget(Memo1, 3, 0, 1, 2);
   strip->addWidget(Crosshole_ControlPanel);
 
