@@ -42,7 +42,7 @@ void RefineWindowsForPrint() {
 PrintSlotNames PrintTitlesOf(const PrintSlotNames& names, bool singlePrint) {
   PrintSlotNames titles;
   if (shell::Globals.Quick2DMode && singlePrint) {
-    titles[1] = shell::Globals.QuickInputFileName;
+    titles[1] = shell::Globals.AutoImportFileName;
     return titles;
   }
   for (std::size_t n = 1; n <= 4; ++n) titles[n] = platform::FileNameOfPath(names[n]);

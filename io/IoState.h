@@ -266,9 +266,6 @@ struct ImportConversionState {
   // Format code of a foreign file opened without the import dialog (command line, quick load);
   // 0 when the dialog is used.
   int32_t DirectImportFormatCode = 0;
-  // The file the 2D data analysis window's quick-load buttons or crosshole routine chose; the
-  // file converted without dialogs in the quick-2D and crosshole modes.
-  std::string QuickLoadFileName;
   bool ProfileFlipped = false;  // the post-import steps reversed the output profile
   bool PostImportDone = false;  // the post-import steps applied the import processing flow
   // The IDS reader found a line recorded backwards: the post-import steps reverse it.

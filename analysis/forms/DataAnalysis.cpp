@@ -161,7 +161,6 @@ void TDataAnalysis::BuildMenus() {
                         procdata14, procdatafilter14}) {
     connect(item, &QAction::triggered, this, [this, item] { LoadDataClick(item); });
   }
-  connect(import1, &QAction::triggered, this, &TDataAnalysis::import1Click);
   connect(export1, &QAction::triggered, this, &TDataAnalysis::export1Click);
   connect(TraceHeaderTabella1, &QAction::triggered, this, &TDataAnalysis::TraceHeaderTabella1Click);
   connect(TraceHeaderMenu1, &QAction::triggered, this, &TDataAnalysis::TraceHeaderMenu1Click);
@@ -197,13 +196,12 @@ void TDataAnalysis::BuildMenus() {
   ImageInfo1->setChecked(true);
   add2columdata1 = MenuItem(view, "add. 2colum data", true);
   crossingpoints1 = MenuItem(view, "crossing points", true);
-  SecondToPrimary = MenuItem(view, "2. line -> 1. line");
+  SecondToPrimary = MenuItem(view, "&ChangeSecondToPrimary");
   traceinformations = MenuItem(view, "act sample informations", true);
   TraceHeaderDistancies1 = MenuItem(view, "traceheader distances", true);
   Borehole1 = MenuItem(view, "&Borehole", true);
   connect(Borehole1, &QAction::triggered, this, [this] { Borehole1Click(); });
   InstallPickSaveHandOver();
-  SecondToPrimary->setVisible(false);
   BuildProcessingMenu();
 }
 
@@ -219,7 +217,7 @@ void TDataAnalysis::BuildToolBar() {
   Panel1Tools = row;
   SpeedButton24 = ToolButton(Panel1, "raw", "load the raw data file");
   SpeedButton8 = ToolButton(Panel1, "proc", "load the processed data file");
-  SpeedButton25 = ToolButton(Panel1, "2.", "load the second line");
+  SpeedButton25 = ToolButton(Panel1, "raw", "load the second line");
   SpeedButton6 = ToolButton(Panel1, "plot", "replot actual line with actual zoom parameters");
   SpeedButton10 = ToolButton(Panel1, "reset", "reset zoom and replot all lines", true);
   SpeedButton12 = ToolButton(Panel1, "+", "increase zoom", true);
@@ -244,7 +242,11 @@ void TDataAnalysis::BuildToolBar() {
   AutoScrollDelay->setRange(0, 500);
   AutoScrollDelay->setToolTip(QStringLiteral("delay in ms"));
   SpeedButton4 = ToolButton(Panel1, "2.->1.", "second line to actual line");
+  SpeedButton15 = ToolButton(Panel1, "2<->1", "exchange actual and second line");
   SpeedButton18 = ToolButton(Panel1, "next", "load the next file of the folder");
+  SpeedButton19 = ToolButton(Panel1, "prev.", "load the previous file of the folder");
+  SpeedButton22 = ToolButton(Panel1, "1/2.", "next and previous file for the actual and the second lines", true);
+  SpeedButton23 = ToolButton(Panel1, "2.", "next and previous file for the second lines only", true);
   SpeedButton13 = ToolButton(Panel1, "print", "print actual line");
   SpeedButton14 = ToolButton(Panel1, "header", "edit file header of the actual line");
   SpeedPick = ToolButton(Panel1, "pick", "picking", true);
@@ -252,13 +254,18 @@ void TDataAnalysis::BuildToolBar() {
   Speed3Comp = ToolButton(Panel1, "3-comp", "3-component analysis", true);
   Speed3Comp->setObjectName(QStringLiteral("Speed3Comp"));  // the trace header dialog tells it by name
   SpeedButton3->setChecked(true);
-  // "+" and "-", the layer show and the 3-component mode one above the other, so that the tool
-  // buttons keep within a narrow window.
+  // Pairs that belong together one above the other ("raw" and "proc", "plot" and "reset", "+" and
+  // "-", the autoscroll and the single step backwards and forwards on either side of "stop",
+  // "next" and "prev." and their two modes, the two exchanges of the lines, the layer show and
+  // the 3-component mode), so that the tool buttons keep within a narrow window.
   for (QWidget* control : std::initializer_list<QWidget*>{
-           SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton6, SpeedButton10,
-           StackedButtonPair(Panel1, SpeedButton12, SpeedButton11), SpeedButton9, SpeedButton20, SpeedButton2,
-           SpeedButton3, SpeedButton1, SpeedButton27, SpeedButton26, AutoScrollNextFile, AutoScrollDelay, SpeedButton18,
-           SpeedButton13, SpeedButton4, SpeedPick, StackedButtonPair(Panel1, SpeedLayerShow, Speed3Comp)}) {
+           StackedButtonPair(Panel1, SpeedButton24, SpeedButton8), SpeedButton25,
+           StackedButtonPair(Panel1, SpeedButton6, SpeedButton10), StackedButtonPair(Panel1, SpeedButton12, SpeedButton11),
+           SpeedButton9, SpeedButton20, StackedButtonPair(Panel1, SpeedButton2, SpeedButton27), SpeedButton3,
+           StackedButtonPair(Panel1, SpeedButton1, SpeedButton26), AutoScrollNextFile, AutoScrollDelay,
+           StackedButtonPair(Panel1, SpeedButton18, SpeedButton19), StackedButtonPair(Panel1, SpeedButton22, SpeedButton23),
+           SpeedButton13, StackedButtonPair(Panel1, SpeedButton4, SpeedButton15), SpeedPick,
+           StackedButtonPair(Panel1, SpeedLayerShow, Speed3Comp)}) {
     row->addWidget(control);
   }
   BuildSplitButtons();
@@ -280,12 +287,7 @@ void TDataAnalysis::BuildToolBar() {
     Panel1Rows->setAlignment(group, Qt::AlignLeft);
   }
   Panel1Rows->addStretch();
-  // The quick loads, the exchange of the lines and the 3-component tool come with their tools;
-  // until then their buttons keep their state hidden.
-  for (QToolButton* button : {SpeedButton24, SpeedButton8, SpeedButton25, SpeedButton4}) {
-    button->hide();
-  }
-  connect(SpeedButton18, &QToolButton::clicked, this, [this] { AutoScrollFileStep(true); });
+  ConnectFileCommands();
   connect(SpeedButton13, &QToolButton::clicked, this, [this] { print1Click(SpeedButton13); });
   connect(SpeedButton14, &QToolButton::clicked, this, [this] { EditFileHeader1Click(SpeedButton14); });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(SpeedButton6); });
@@ -511,6 +513,7 @@ void TDataAnalysis::resizeEvent(QResizeEvent* event) {
 void TDataAnalysis::FormShow() {
   shell::GlobalState& g = shell::Globals;
   Crosshole_filehandling->hide();
+  Crosshole_smallSize->hide();
   PickPanel->setVisible(SpeedPick->isChecked());
   HyperbelPanel->setVisible(SpeedVelAdaptation->isChecked());
   Add2ColumData->move(0, Add2ColumData->y());
@@ -668,16 +671,6 @@ void TDataAnalysis::InstallImportHandOver() {
     io::ViewArrayGeometry->show();
   };
   io::ImportHandOver.AnalysisWindowShown = [this] { return isVisible(); };
-}
-
-void TDataAnalysis::import1Click() {
-  const shell::GlobalState& g = shell::Globals;
-  if (g.Quick2DMode || g.CrossholeMode) return;  // the quick load of those editions comes with them
-  SpeedButton24->setText(QStringLiteral("import"));
-  InstallImportHandOver();
-  if (io::DataImport == nullptr) return;
-  io::DataImport->setWindowModality(Qt::ApplicationModal);
-  io::DataImport->show();
 }
 
 void TDataAnalysis::StartCommandLineImport(int32_t formatCode) {

@@ -44,8 +44,8 @@ class QListWidget;
 class QFontDialog;
 class QColorDialog;
 class QGroupBox;
-class QFrame;
 class QPlainTextEdit;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -216,11 +216,28 @@ class TDataAnalysis : public QMainWindow {
   QToolButton* SpeedButton27;  // one step backwards
   QToolButton* AutoScrollNextFile;
   QSpinBox* AutoScrollDelay;
-  QToolButton* SpeedButton24;  // quick load of the primary profile: caption is the last kind
+  // The quick loads repeat the last way of loading that their captions record: SpeedButton24
+  // "raw" or "import", SpeedButton8 "proc", "procf" or "int.", SpeedButton25 the second line's
+  // "raw", "proc" or "procf". In the quick-2D edition SpeedButton8 ("load") loads an instrument
+  // file, in the crosshole module the raw data of up to four lines.
+  QToolButton* SpeedButton24;
   QToolButton* SpeedButton8;
-  QToolButton* SpeedButton25;  // quick load of the second line
-  QToolButton* SpeedButton4;   // second line to primary
-  QToolButton* SpeedButton18;  // next file of the folder
+  QToolButton* SpeedButton25;
+  void SpeedButton8Click(QObject* Sender);
+  // "2.->1.", "2<->1": the secondary profile becomes the primary one, or the two change places.
+  QToolButton* SpeedButton4;
+  QToolButton* SpeedButton15;
+  // Also the menu item SecondToPrimary; in the quick-2D edition the item saves the primary
+  // profile as a profile of this program ("save as Sonvex file").
+  void SecondToPrimaryClick(QObject* Sender);
+  // "next" and "prev.": the neighbouring file of the folder in each window that steps; window 1
+  // alone, or with "1/2." (SpeedButton22) down windows 1 to 4 together, with "2." (SpeedButton23)
+  // down only the windows beside window 1.
+  QToolButton* SpeedButton18;
+  QToolButton* SpeedButton19;
+  QToolButton* SpeedButton22;
+  QToolButton* SpeedButton23;
+  void SpeedButton18Click(QObject* Sender);
   QToolButton* SpeedButton13;  // "print actual line"
   QToolButton* SpeedPick;
   // Interpretation tools whose mouse work the mouse handlers hand over to: the velocity
@@ -624,7 +641,9 @@ class TDataAnalysis : public QMainWindow {
   void SequenceProcessing1Click(QObject* Sender);
   void RunNetClick(QObject* Sender);
   void OldFileAct(const std::string& Datei);
-  void import1Click();
+  // "&Import": the import window, whose result the window shows; in the quick-2D and crosshole
+  // editions the menu item runs the quick load instead (SpeedButton8Click).
+  void import1Click(QObject* Sender);
   // Creates the data export window, shows it modally, frees it and replots.
   void export1Click();
   // Shows the trace-header table of the primary profile modally (call mode 2).
@@ -1244,6 +1263,9 @@ class TDataAnalysis : public QMainWindow {
   void BuildCoreControls();
   void ConnectHyperbolaPanel();
   void BuildFloatingTable();
+  // The floating table's mouse handlers and edit-mask hook for `grid` (the floating table and
+  // the crosshole grid share them).
+  void ShareFloatingTableHandlers(QTableWidget* grid);
   // The mouse over the floating table; true when the event was taken (a right-button drag).
   bool FloatingTableEvent(QObject* watched, QEvent* event);
   // Window n's cores drawn again and the adaptation table rebuilt from them.
@@ -1354,9 +1376,6 @@ class TDataAnalysis : public QMainWindow {
   std::vector<std::string> ChooseLayerShows(bool several);
   // The colour group shows the attributes of the layer of LayerShowColorEdit.
   void ShowLayerShowColorOfLayer();
-  // The floating table's mouse handlers and edit-mask hook for `grid` (the floating table and
-  // the crosshole grid share them).
-  void ShareFloatingTableHandlers(QTableWidget* grid);
   // Layer show `file` drawn into window `window` on the depth axes that window 1's section gives
   // window 2; window 1's own ranges are kept.
   void DrawLayerShowIntoWindow(const std::string& file, int32_t window);
@@ -1430,7 +1449,22 @@ class TDataAnalysis : public QMainWindow {
   void SyncScrollBarWidgets();
   void ShowScrollPosition();
   void ScrollProfileStep(bool forwards);
+  // One file step of the autoscroll: SpeedButton18Click forwards or backwards; false when
+  // window 1 kept its file.
   bool AutoScrollFileStep(bool forwards);
+  // The quick load of each edition, and the repeat of the last load in the full program.
+  void ConnectFileCommands();
+  void QuickLoadInstrumentFile();
+  void QuickLoadCrossholeLines();
+  void RepeatLastLoad(QObject* Sender);
+  // Quick-2D edition: the profile chosen through the dialog's entry of this program's profiles,
+  // copied to ROHDATA under the application title as the primary profile; false when the copy
+  // failed.
+  bool CopyQuickLoadProfile(const std::string& file);
+  // The steps of the next/previous file and of the exchange of the lines.
+  void StepWindowFile(int32_t window, const std::string& kind, bool forwards);
+  void PrepareLineMapsAfterFileChange();
+  void SaveAsProgramProfile();
 
   // Scroll-bar state that the section plot of window n reads and writes.
   std::array<plot::ScrollBarState, 5> horzBars_{};
@@ -1439,6 +1473,8 @@ class TDataAnalysis : public QMainWindow {
   platform::PaletteSurface dpb1_;      // point picture with the window palette
   platform::PaletteSurface dpbHelp1_;  // raw point cells of auto interpolation
   bool syncingBars_ = false;
+  // Set while the autoscroll loads the next file itself: that load does not stop it.
+  bool autoScrollFileStep_ = false;
   int32_t manualSplitDragItem_ = -1;  // the manual list's item under the last press
   // What RestoreWithStoredAdaptations keeps per window 1 and 2: the picture and what it was made
   // from.

@@ -12,14 +12,11 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/ScrollGeometry.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "picks/forms/PickAutoSave.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
-#include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PlotOptions.h"
 #include "shell/profile/ProfileState.h"
-#include "shell/project/FileRoutines.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/Timing.h"
 
@@ -299,26 +296,10 @@ void TDataAnalysis::VerScrollBar4Scroll(QObject*, ScrollCode code) { SplitWindow
 
 void TDataAnalysis::StopAutoScrollBeforeLoad() {
   AnalysisWindowState& w = AnalysisWindow;
-  if (!w.AutoScrollActive) return;
+  if (!w.AutoScrollActive || autoScrollFileStep_) return;
   w.AutoScrollRunning = false;
   w.AutoScrollLeftRunning = false;
   w.AutoScrollStopRequested = true;
-}
-
-bool TDataAnalysis::AutoScrollFileStep(bool forwards) {
-  std::string& primary = shell::FileHeader.DataFileNames[1];
-  if (SpeedPick->isChecked() && !primary.empty()) picks::OfferAutomaticPickSave(this);
-  std::string path = primary;
-  shell::GetNeighbourDataFile(path, platform::ToWin1252(SpeedButton8->text()), forwards);
-  if (path == primary) return false;
-  primary = path;
-  bool failed = false;
-  plot::CheckPlotRange(failed, primary, 1);
-  if (!failed) {
-    GenerateBoxSizes(true, SpeedButton18);
-    PlotDataAndOverlaysIntoImage(1, primary, true, true);
-  }
-  return true;
 }
 
 void TDataAnalysis::ScrollProfileStep(bool forwards) {

@@ -78,7 +78,7 @@ TEST_F(DataAnalysisImportTest, AFreeConversionEndsInTheFirstSlotWithTheWindowSho
   ChooseFreeLine();
   window_.hide();
 
-  window_.import1Click();  // the window asks for the import and receives its result
+  window_.import1Click(nullptr);  // the window asks for the import and receives its result
   bool aborted = true;
   io::ConvertImportFiles(true, 3000000, aborted, io::FreeFormat16Bit);
 
@@ -99,7 +99,7 @@ TEST_F(DataAnalysisImportTest, AnOffsetCorrectedConversionShowsTheArrayGeometryI
   platform::CreateFolder(shell::Globals.ProjectDir + "/ASCII");
   ASSERT_EQ(platform::WriteFileAtomically(shell::Globals.ProjectDir + "/ASCII/CorrectOffset.txt", "0 0.5 0\r\n"), 0);
 
-  window_.import1Click();
+  window_.import1Click(nullptr);
   bool aborted = true;
   io::ConvertImportFiles(true, 3000000, aborted, io::FreeFormat16Bit);
 

@@ -116,6 +116,7 @@ TEST_F(DataAnalysisPickFilesTest, AutomaticSaveIsOfferedAtAPrimaryLoadAndAtNext)
   prompter_.QueueYesNo(false);
   window_.SpeedButton18->click();
   EXPECT_EQ(savedPicks("LINE2.PCK"), -1);
+  setPicks();  // the step emptied them
   prompter_.QueueYesNo(true);
   window_.SpeedButton18->click();
   EXPECT_EQ(savedPicks("LINE2.PCK"), 2);

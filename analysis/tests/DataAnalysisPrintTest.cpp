@@ -106,7 +106,7 @@ TEST_F(DataAnalysisPrintTest, WiggleModeAndHiddenWindowsAreNeverRefined) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "proj/DUMMYDA2.DAT"));
 
   shell::Globals.Quick2DMode = true;
-  shell::Globals.QuickInputFileName = "survey.rd3";
+  shell::Globals.AutoImportFileName = "survey.rd3";
   const PrintSlotNames titles = PrintTitlesOf({"", "/p/a.00t", "/p/b.00t", "", ""}, true);
   EXPECT_EQ(titles[1], "survey.rd3");
   EXPECT_EQ(titles[2], "");

@@ -35,7 +35,6 @@
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/ProjectState.h"
-#include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
 
 namespace io {
@@ -130,7 +129,7 @@ void TDataImport::FormShow() {
   const int32_t code = ImportConversion.DirectImportFormatCode;
   if (IsDirectImportFormatCode(code)) {
     // 2. One file without dialogs.
-    if (!shell::CommandLineArgument(1).empty()) ImportRun.ImportBaseName = shell::CommandLineArgument(1);
+    if (!DirectImportFileName().empty()) ImportRun.ImportBaseName = DirectImportFileName();
     const std::string& name = ImportRun.ImportBaseName;
     ImportSettingsState& s = ImportSettings;
     switch (code) {

@@ -31,7 +31,6 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/project/ProjectState.h"
 #include "shell/project/ProjectTree.h"
-#include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
 
 namespace io {
@@ -131,8 +130,7 @@ void TDataImport::StartConversionClick() {
 
   // 1. The file of a conversion without dialogs.
   const shell::GlobalState& g = shell::Globals;
-  const bool quickMode = g.Quick2DMode || g.CrossholeMode;
-  const std::string directFile = quickMode ? c.QuickLoadFileName : shell::CommandLineArgument(1);
+  const std::string directFile = DirectImportFileName();
   // 2.-3.
   if (h.FileNameSpec != "original name" && c.ConversionSequence == "multichannel") {
     platform::ShowError("file naming must be set to original name for multichannel data - please change");

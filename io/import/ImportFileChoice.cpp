@@ -10,6 +10,8 @@
 #include "io/IoState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
+#include "shell/state/CommandLine.h"
+#include "shell/state/ShellState.h"
 
 namespace io {
 
@@ -120,6 +122,11 @@ bool IsDirectImportFormatCode(int32_t code) {
     if (code == listed) return true;
   }
   return false;
+}
+
+std::string DirectImportFileName() {
+  const shell::GlobalState& g = shell::Globals;
+  return g.Quick2DMode || g.CrossholeMode ? g.AutoImportFileName : shell::CommandLineArgument(1);
 }
 
 int32_t ImportFormatCodeOfName(std::string_view name, int32_t freeBitItem) {

@@ -20,6 +20,11 @@ inline constexpr std::size_t MaxImportFileNameLength = 80;
 // the command line or chosen with the 2D data analysis window's quick-load buttons.
 bool IsDirectImportFormatCode(int32_t code);
 
+// The file a conversion without dialogs converts: in the quick-2D and crosshole editions the one
+// the quick load chose (Globals.AutoImportFileName), otherwise the data file named on the
+// command line.
+std::string DirectImportFileName();
+
 // The format code of `name` (compared exactly, case and blanks counting); for "FREE XXBIT" the
 // code follows `freeBitItem`, the chosen item of the bit choice (0 "8 bit" .. 4 "64 bit FP").
 // 0 for a name without a code: "3D-Radar", "RADAN_TAPE", unknown names, "FREE XXBIT" without

@@ -38,8 +38,9 @@ struct GlobalState {
   bool FirstActivation = true;
   // Quick-2D mode: main window at half width, 2D data analysis window only.
   bool Quick2DMode = false;
-  // The instrument file that the quick load of the quick-2D edition opened last.
-  std::string QuickInputFileName;
+  // The foreign file that the import converts without asking in the quick-2D and crosshole
+  // editions: the instrument file that the quick load of the quick-2D edition chose last.
+  std::string AutoImportFileName;
   // Crosshole mode of the 2D data analysis window, and whether it was entered from the main
   // window's menu (normal project subfolders).
   bool CrossholeMode = false;
