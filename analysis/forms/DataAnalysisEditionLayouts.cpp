@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
 #include <initializer_list>
@@ -14,8 +15,10 @@
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Win1252.h"
+#include "platform/qt/RadioGroup.h"
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
 
 namespace analysis {
 namespace {
@@ -40,9 +43,10 @@ void TDataAnalysis::ApplyQuick2DLayout() {
   HideItems({Borehole1, TraceHeaderDistancies1, add2columdata1, ProfileInformation, Processing1->menuAction(),
              Analysis1->menuAction(), load1->menuAction(), SecondProfile1->menuAction(), Open14Line1->menuAction(),
              ProjectFileHeaders1, Image2ToClipboard});
-  HideControls({SpeedButton4, SpeedCMPProcessing, Speed3Comp, SpeedButton18, SpeedButton24, SpeedButton25, SpeedButton20,
-                LastPickStop, AutoStart, AutoStop, CreateLayerVelocity, ExportLayerShow, HorizontalSplit, VerticalSplit,
-                OverlaySplit, PickUse3DPicks, PickMultiOffset});
+  HideControls({SpeedButton4, SpeedButton15, SpeedCMPProcessing, Speed3Comp, SpeedButton18, SpeedButton19, SpeedButton24,
+                SpeedButton25, SpeedButton20, SpeedButton22, SpeedButton23, LastPickStop, AutoStart, AutoStop,
+                CreateLayerVelocity, ExportLayerShow, HorizontalSplit, VerticalSplit, OverlaySplit, PickUse3DPicks,
+                PickMultiOffset});
   for (QAction* item : {profileline1, traceheaderaxis1}) item->setVisible(true);
   SpeedButton8->setText(QStringLiteral("load"));
   import1->setText(QStringLiteral("load"));
@@ -56,14 +60,23 @@ void TDataAnalysis::ApplyCrossholeLayout() {
   setWindowTitle(ApplicationTitle());
   HideItems({Borehole1, TraceHeaderDistancies1, gpsmap1, ProfileInformation, Processing1->menuAction(),
              Analysis1->menuAction(), load1->menuAction(), SecondProfile1->menuAction(), Open14Line1->menuAction(),
-             SecondToPrimary, ProjectFileHeaders1, Image2ToClipboard, profileline1, Coredata1});
-  HideControls({SpeedButton4, SpeedCMPProcessing, Speed3Comp, SpeedButton20, SpeedButton24, SpeedButton25, LastPickStop,
-                AutoStart, AutoStop, CreateLayerVelocity, ExportLayerShow, SpeedLayerShow, SpeedDistance, PickUse3DPicks,
-                PickMultiOffset});
+             SecondToPrimary, ProjectFileHeaders1, Image2ToClipboard, GpsComSynchronization, profileline1,
+             viewcameraimages1->menuAction(), Coredata1});
+  HideControls({SpeedButton4, SpeedCMPProcessing, Speed3Comp, SpeedButton20, SpeedButton22, SpeedButton23, SpeedButton24,
+                SpeedButton25, LastPickStop, AutoStart, AutoStop, CreateLayerVelocity, ExportLayerShow, SpeedLayerShow,
+                SpeedGPSCom, SpeedDistance, PickUse3DPicks, PickMultiOffset});
   for (QAction* item : {traceheaderaxis1, add2columdata1}) item->setVisible(true);
   Crosshole_filehandling->show();
+  Crosshole_smallSize->show();
   Add2ColumData->move(Crosshole_filehandling->x() + Crosshole_filehandling->width(), Add2ColumData->y());
   SpeedButton8->setText(QStringLiteral("load"));
+  // "load" leaves its pair, whose other button is hidden here, and "2<->1" stands right of it.
+  QWidget* loadPair = SpeedButton8->parentWidget();
+  const int at = Panel1Tools->indexOf(loadPair);
+  Panel1Tools->insertWidget(at + 1, SpeedButton15);
+  Panel1Tools->insertWidget(at + 1, SpeedButton8);
+  loadPair->hide();
+  SpeedButton15->show();
   import1->setText(QStringLiteral("load"));
   // Crosshole sections are shown as wiggles, every trace.
   shell::FileHeader.PlotMode = "Wigglemode";
@@ -71,6 +84,11 @@ void TDataAnalysis::ApplyCrossholeLayout() {
   g.ShowWiggle = true;
   g.NthTrace = 1;
   g.FirstTrace = 1;
+  // The section images start right of the file strip, whose sorting box spans its width.
+  AnalysisWindow.FrameMarginLeft = Crosshole_filehandling->width() + 6;
+  const bool projectTree = shell::Globals.CrossholeProjectTree;
+  WorkingDirectory->setVisible(!projectTree);
+  if (!projectTree) WorkingDirectory->SetItemIndex(AnalysisSettings.WorkingDir);
 }
 
 }  // namespace analysis

@@ -85,10 +85,10 @@ void TDataAnalysis::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
       getzoomvalues1Click(this);
       break;
     case Qt::Key_F11:
-      AutoScrollFileStep(true);
+      SpeedButton18Click(SpeedButton18);
       break;
     case Qt::Key_F12:
-      AutoScrollFileStep(false);
+      SpeedButton18Click(SpeedButton19);
       break;
     default:
       break;

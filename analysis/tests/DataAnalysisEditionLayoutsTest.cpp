@@ -2,6 +2,7 @@
 // own items and captions, the crosshole module shows its file strip and wiggles, and a stored
 // size that fills the screen maximises the window.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/RadioGroup.h"
 #include "plot/PlotState.h"
 #include "shell/state/ShellState.h"
 
@@ -49,8 +51,8 @@ TEST_F(DataAnalysisEditionLayoutsTest, TheQuick2DEditionKeepsItsItemsAndCaptions
   ExpectHidden({w.TraceHeaderDistancies1, w.add2columdata1, w.ProfileInformation, w.Processing1->menuAction(),
                 w.Analysis1->menuAction(), w.load1->menuAction(), w.SecondProfile1->menuAction(),
                 w.Open14Line1->menuAction(), w.ProjectFileHeaders1, w.Image2ToClipboard},
-               {w.SpeedButton4, w.SpeedCMPProcessing, w.Speed3Comp, w.SpeedButton18, w.SpeedButton24, w.SpeedButton25,
-                w.SpeedButton20, w.LastPickStop, w.AutoStart, w.AutoStop, w.CreateLayerVelocity, w.ExportLayerShow,
+               {w.SpeedButton4, w.SpeedButton15, w.SpeedCMPProcessing, w.Speed3Comp, w.SpeedButton18, w.SpeedButton19,
+                w.SpeedButton24, w.SpeedButton25, w.SpeedButton20, w.SpeedButton22, w.SpeedButton23, w.LastPickStop, w.AutoStart, w.AutoStop, w.CreateLayerVelocity, w.ExportLayerShow,
                 w.HorizontalSplit, w.VerticalSplit, w.OverlaySplit, w.PickUse3DPicks, w.PickMultiOffset});
   for (QAction* item : {w.profileline1, w.traceheaderaxis1, w.Borehole1}) EXPECT_TRUE(item->isVisible());
   EXPECT_EQ(w.SpeedButton8->text(), QStringLiteral("load"));
@@ -67,24 +69,47 @@ TEST_F(DataAnalysisEditionLayoutsTest, TheCrossholeModuleShowsItsStripAndWiggles
   platform::Application application;
   application.SetTitle("Sonvexw");
   w.Crosshole_filehandling->setGeometry(0, 40, 280, 300);
-  ShowIn([] { shell::Globals.CrossholeMode = true; });
+  ShowIn([] {
+    shell::Globals.CrossholeMode = true;
+    shell::Globals.CrossholeProjectTree = true;
+  });
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Sonvexw"));
   ExpectHidden({w.TraceHeaderDistancies1, w.gpsmap1, w.ProfileInformation, w.Processing1->menuAction(),
                 w.Analysis1->menuAction(), w.load1->menuAction(), w.SecondProfile1->menuAction(),
                 w.Open14Line1->menuAction(), w.SecondToPrimary, w.ProjectFileHeaders1, w.Image2ToClipboard,
-                w.profileline1, w.Coredata1},
-               {w.SpeedButton4, w.SpeedCMPProcessing, w.Speed3Comp, w.SpeedButton20, w.SpeedButton24, w.SpeedButton25,
-                w.LastPickStop, w.AutoStart, w.AutoStop, w.CreateLayerVelocity, w.ExportLayerShow, w.SpeedLayerShow,
-                w.SpeedDistance, w.PickUse3DPicks, w.PickMultiOffset});
+                w.GpsComSynchronization, w.profileline1, w.viewcameraimages1->menuAction(), w.Coredata1},
+               {w.SpeedButton4, w.SpeedCMPProcessing, w.Speed3Comp, w.SpeedButton20, w.SpeedButton22, w.SpeedButton23,
+                w.SpeedButton24, w.SpeedButton25, w.LastPickStop, w.AutoStart, w.AutoStop, w.CreateLayerVelocity,
+                w.ExportLayerShow, w.SpeedLayerShow, w.SpeedGPSCom, w.SpeedDistance, w.PickUse3DPicks,
+                w.PickMultiOffset, w.WorkingDirectory});
   for (QAction* item : {w.traceheaderaxis1, w.add2columdata1, w.Borehole1}) EXPECT_TRUE(item->isVisible());
   EXPECT_FALSE(w.Crosshole_filehandling->isHidden());
+  EXPECT_FALSE(w.Crosshole_smallSize->isHidden());
   EXPECT_EQ(w.Add2ColumData->x(), 280) << "the two-column strip starts right of the file strip";
+  EXPECT_EQ(AnalysisWindow.FrameMarginLeft, 286) << "and so do the section images";
   EXPECT_EQ(w.SpeedButton8->text(), QStringLiteral("load"));
+  QApplication::processEvents();  // the tool bar lays its buttons out anew
+  const QRect load(w.SpeedButton8->mapTo(w.Panel1, QPoint(0, 0)), w.SpeedButton8->size());
+  const QRect exchange(w.SpeedButton15->mapTo(w.Panel1, QPoint(0, 0)), w.SpeedButton15->size());
+  EXPECT_FALSE(w.SpeedButton15->isHidden());
+  EXPECT_GE(exchange.left(), load.right()) << "\"2<->1\" stands right of \"load\"";
+  EXPECT_LE(exchange.left(), load.right() + 8);
+  EXPECT_EQ(exchange.top(), load.top());
   EXPECT_EQ(w.import1->text(), QStringLiteral("load"));
   EXPECT_EQ(shell::FileHeader.PlotMode.Str(), "Wigglemode");
   EXPECT_TRUE(plot::PlotGlobals.ShowWiggle);
   EXPECT_EQ(plot::PlotGlobals.NthTrace, 1);
   EXPECT_EQ(plot::PlotGlobals.FirstTrace, 1);
+}
+
+TEST_F(DataAnalysisEditionLayoutsTest, TheStandAloneCrossholeEditionOffersTheStoredWorkingFolder) {
+  AnalysisSettings.WorkingDir = 0;
+  ShowIn([] {
+    shell::Globals.CrossholeMode = true;
+    shell::Globals.CrossholeProjectTree = false;
+  });
+  EXPECT_FALSE(w.WorkingDirectory->isHidden());
+  EXPECT_EQ(w.WorkingDirectory->ItemIndex(), 0);
 }
 
 TEST_F(DataAnalysisEditionLayoutsTest, TheFullProgramKeepsTheDesignAndAStoredSizeThatFillsTheScreenMaximises) {
