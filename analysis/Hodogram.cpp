@@ -15,19 +15,19 @@
 namespace analysis {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kHodogramDegreesPerRadian = 57.29577951308232;
 
-int32_t RoundToInt(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+int32_t HodogramRound(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
 
 // The axis label of a component.
-const char* ComponentLabel(int32_t component) {
+const char* HodogramAxisLabel(int32_t component) {
   if (component == 1) return "x (North)";
   if (component == 2) return "y (East)";
   return "z";
 }
 
 // Samples 1..d of the window of trace `trace` (1-based, 0 where the window leaves the trace).
-std::vector<float> WindowSamples(platform::RecordFile& file, int32_t trace, int32_t firstSample, int32_t d) {
+std::vector<float> HodogramWindowSamples(platform::RecordFile& file, int32_t trace, int32_t firstSample, int32_t d) {
   const int32_t n = shell::FileHeader.NumberOfSamples;
   std::vector<float> window(static_cast<size_t>(d) + 1, 0.0F);
   if (trace < 1 || trace > shell::FileHeader.NumberOfTraces || n < 1) return window;
@@ -42,7 +42,7 @@ std::vector<float> WindowSamples(platform::RecordFile& file, int32_t trace, int3
 }
 
 // A small cross of half size m at (x, y).
-void DrawCross(platform::Canvas& canvas, int32_t x, int32_t y, int32_t m) {
+void DrawHodogramCross(platform::Canvas& canvas, int32_t x, int32_t y, int32_t m) {
   canvas.MoveTo(x - m, y - m);
   canvas.LineTo(x + m + 1, y + m + 1);
   canvas.MoveTo(x - m, y + m);
@@ -63,11 +63,11 @@ bool ReadHodogramMotion(platform::RecordFile& file, int32_t firstTrace, double w
   const double cursorSample = std::nearbyint(actTime / h.TimeIncrement) + 1;
   const auto firstSample = static_cast<int32_t>(
       std::clamp<double>(cursorSample + processing::AnalysisWindowShift(analysis.AnalysisStart, d), -2e9, 2e9));
-  motion.Horizontal = WindowSamples(file, firstTrace + plane.First - 1, firstSample, d);
-  motion.Vertical = WindowSamples(file, firstTrace + plane.Second - 1, firstSample, d);
+  motion.Horizontal = HodogramWindowSamples(file, firstTrace + plane.First - 1, firstSample, d);
+  motion.Vertical = HodogramWindowSamples(file, firstTrace + plane.Second - 1, firstSample, d);
   float angle = 0;
   processing::CalcPolarisation2Components(motion.Horizontal, motion.Vertical, 1, d, motion.Linearity, angle);
-  motion.Angle = static_cast<float>(angle * kDegreesPerRadian);
+  motion.Angle = static_cast<float>(angle * kHodogramDegreesPerRadian);
   return true;
 }
 
@@ -103,8 +103,8 @@ void PlotHodogram(platform::Canvas& canvas, const std::string& dataFile, double 
   canvas.LineTo(cx + r, cy);
   canvas.MoveTo(cx, cy - r);
   canvas.LineTo(cx, cy + r);
-  canvas.TextOut(cx + r + f / 2, cy - RoundToInt(0.6 * f), ComponentLabel(plane.First));
-  canvas.TextOut(cx, cy - r - RoundToInt(1.5 * f), ComponentLabel(plane.Second));
+  canvas.TextOut(cx + r + f / 2, cy - HodogramRound(0.6 * f), HodogramAxisLabel(plane.First));
+  canvas.TextOut(cx, cy - r - HodogramRound(1.5 * f), HodogramAxisLabel(plane.Second));
   canvas.font = g.SymbolFont;
   const int32_t m = canvas.TextHeight("x") / 6;
 
@@ -117,10 +117,11 @@ void PlotHodogram(platform::Canvas& canvas, const std::string& dataFile, double 
     const double scale = largest > 0 ? r / static_cast<double>(largest) : 0.0;
     std::vector<platform::Point> points;
     for (size_t k = 1; k < motion.Horizontal.size(); ++k) {
-      points.push_back({cx + RoundToInt(motion.Horizontal[k] * scale), cy - RoundToInt(motion.Vertical[k] * scale)});
+      points.push_back(
+          {cx + HodogramRound(motion.Horizontal[k] * scale), cy - HodogramRound(motion.Vertical[k] * scale)});
     }
     if (options.ShowPoints) {
-      for (const platform::Point& p : points) DrawCross(canvas, p.x, p.y, m);
+      for (const platform::Point& p : points) DrawHodogramCross(canvas, p.x, p.y, m);
     }
     if (options.ShowLine && points.size() > 1) canvas.Polyline(points);
     canvas.font = g.NumberFont;

@@ -16,7 +16,7 @@
 namespace processing {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kPolarisationDegreesPerRadian = 57.29577951308232;
 
 // K sums of samples 1..n over the windows lo..hi of a sliding analysis, each at most `length`
 // samples long and shortened only where it meets sample 1 or n. The samples are cut into blocks
@@ -26,13 +26,13 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 // rounding is that of the window's own samples, wherever large values lie elsewhere in the
 // trace.
 template <size_t K>
-class WindowSums {
+class SlidingWindowSums {
  public:
   using Values = std::array<double, K>;
 
   // value(i): the K values of sample i.
   template <class Value>
-  WindowSums(int32_t n, int32_t length, Value&& value)
+  SlidingWindowSums(int32_t n, int32_t length, Value&& value)
       : length_(std::max(length, 1)),
         n_(n),
         fromBlockStart_(new Values[static_cast<size_t>(n) + 2]),
@@ -75,7 +75,7 @@ class WindowSums {
 
 // The direction (radians) in the y-z plane along which the frame signal has the most energy,
 // turned by pi when it is not in phase with the dipole.
-double FrameDirection(double syy, double szz, double syz, double sxy, double sxz) {
+double DipoleFrameDirection(double syy, double szz, double syz, double sxy, double sxz) {
   double theta1 = 0;
   double theta2 = 0;
   if (syz != 0) {
@@ -121,7 +121,7 @@ void SlidingPolarisation2Components(std::span<const float> p, std::span<const fl
                          static_cast<int32_t>(angles.size()) - 1, static_cast<int32_t>(linearities.size()) - 1});
   if (n < 1 || d < 0) return;
   // Sums of p, q, p², q² and p·q.
-  const WindowSums<5> sums(n, d + 1, [&](int32_t i) {
+  const SlidingWindowSums<5> sums(n, d + 1, [&](int32_t i) {
     const double a = p[static_cast<size_t>(i)];
     const double b = q[static_cast<size_t>(i)];
     return std::array<double, 5>{a, b, a * a, b * b, a * b};
@@ -153,7 +153,7 @@ void SlidingPolarisation2Components(std::span<const float> p, std::span<const fl
     float linearity = 0;
     float angle = 0;
     PolarisationOfCovariance2(pp, qq, pq, linearity, angle);
-    angles[static_cast<size_t>(l)] = static_cast<float>(angle * kDegreesPerRadian);
+    angles[static_cast<size_t>(l)] = static_cast<float>(angle * kPolarisationDegreesPerRadian);
     linearities[static_cast<size_t>(l)] = linearity * 100;
   }
 }
@@ -177,14 +177,14 @@ void CalcDipoleFramePolarisation(int32_t n, int32_t d, std::span<const float> x,
 
   // First pass: the direction of each window's frame signal and the radial frame signal, from
   // the sums of y², z², y·z, x·y and x·z.
-  const WindowSums<5> frame(n, m, [&](int32_t i) {
+  const SlidingWindowSums<5> frame(n, m, [&](int32_t i) {
     return std::array<double, 5>{at(y, i) * at(y, i), at(z, i) * at(z, i), at(y, i) * at(z, i), at(x, i) * at(y, i),
                                  at(x, i) * at(z, i)};
   });
   std::vector<double> radial(static_cast<size_t>(n) + 1, 0.0);
   for (int32_t i = first; i <= last; ++i) {
     const std::array<double, 5> sums = frame.Sum(i - h, i + h);
-    const double theta = FrameDirection(sums[0], sums[1], sums[2], sums[3], sums[4]);
+    const double theta = DipoleFrameDirection(sums[0], sums[1], sums[2], sums[3], sums[4]);
     double angle = theta * 180 / std::numbers::pi + offset;
     if (angle > 360) angle -= 360;
     if (angle < 0) angle += 360;
@@ -195,7 +195,7 @@ void CalcDipoleFramePolarisation(int32_t n, int32_t d, std::span<const float> x,
   // Second pass: the correlation of the radial frame signal with the dipole over the part of
   // each window within first..last, counted as a whole window of m samples, from the sums of r,
   // x, r², x² and r·x there.
-  const WindowSums<5> correlation(n, m, [&](int32_t i) {
+  const SlidingWindowSums<5> correlation(n, m, [&](int32_t i) {
     if (i < first || i > last) return std::array<double, 5>{};
     const double r = radial[static_cast<size_t>(i)];
     return std::array<double, 5>{r, at(x, i), r * r, at(x, i) * at(x, i), r * at(x, i)};

@@ -16,8 +16,10 @@
 namespace analysis {
 namespace {
 
-// The size of the hodogram picture the window opens with.
-constexpr int kImageSize = 300;
+// The size of the hodogram picture the window opens with: wider than high, so that the label of
+// the horizontal axis beside the axis's right end has room.
+constexpr int kHodogramWidth = 400;
+constexpr int kHodogramHeight = 320;
 
 }  // namespace
 
@@ -46,8 +48,8 @@ THodogramForm::THodogramForm(QWidget* parent) : QMainWindow(parent, Qt::Tool | Q
   setCentralWidget(client);
   Image1->installEventFilter(this);
   connect(exit1, &QAction::triggered, this, [this] { exit1Click(); });
-  resize(std::max(kImageSize, Panel1->sizeHint().width()),
-         kImageSize + Panel1->sizeHint().height() + menuBar()->sizeHint().height());
+  resize(std::max(kHodogramWidth, Panel1->sizeHint().width()),
+         kHodogramHeight + Panel1->sizeHint().height() + menuBar()->sizeHint().height());
   FormResize();
 }
 
