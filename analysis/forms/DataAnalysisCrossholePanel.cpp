@@ -190,6 +190,7 @@ void TDataAnalysis::BuildCrossholePanel() {
   connect(Crosshole_smallSize, &QCheckBox::clicked, this, [this] { Crosshole_smallSizeClick(); });
   connect(CrossHole_ViewTraceHeader, &QPushButton::clicked, this, [this] { CrossHole_ViewTraceHeaderClick(); });
   connect(Crosshole_3DView, &QToolButton::clicked, this, [this] { Crosshole_3DViewClick(); });
+  connect(CrossHole_LoadSonvexwFiles, &QPushButton::clicked, this, [this] { SpeedButton8Click(CrossHole_LoadSonvexwFiles); });
 }
 
 void TDataAnalysis::PlaceCrossholePanel() {

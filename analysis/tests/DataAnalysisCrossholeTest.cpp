@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTimer>
@@ -373,6 +374,19 @@ TEST_F(DataAnalysisCrossholeTest, TheSmallPanelLeavesAStripAndTheImagesMoveLeft)
   window_.Crosshole_smallSizeClick();
   EXPECT_EQ(window_.Images[1]->x(), fullLeft);
   EXPECT_EQ(window_.Crosshole_filehandling->width(), 280);
+}
+
+TEST_F(DataAnalysisCrossholeTest, TheGridSharesTheFloatingTablesMouseHandlers) {
+  QWidget* viewport = window_.Crosshole_StringGrid1->viewport();
+  const QPoint before = window_.EditStringGrid1->pos();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QMouseEvent move(QEvent::MouseMove, QPointF(25, 17), viewport->mapToGlobal(QPointF(25, 17)), Qt::NoButton,
+                   Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  // The floating table is the one that moves, whichever grid the drag is over.
+  EXPECT_EQ(window_.EditStringGrid1->pos(), before + QPoint(15, 7));
 }
 
 TEST_F(DataAnalysisCrossholeTest, EditGeometryShowsTheTraceHeaderTableModallyForThePrimaryProfile) {

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "app/tests/StartedProgramTest.h"
 #include "io/import/tests/Seg2TestFiles.h"
 #include "platform/FileSystem.h"
+#include "platform/qt/ImageControl.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
@@ -77,6 +80,9 @@ TEST_F(CrossholeLauncherTest, TheCrossholeWindowGeneratesTheDepthFilesOfThreeFie
     std::ofstream(fieldFiles.back(), std::ios::binary) << io::importtest::Seg2File(4, traces, {}, true);
   }
   bool ran = false;
+  std::string loaded;
+  int drawn = 0;
+  size_t loadDialogs = 0;  // pixels of window 1 off its background
   QTimer watcher;
   watcher.setInterval(0);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
@@ -89,6 +95,17 @@ TEST_F(CrossholeLauncherTest, TheCrossholeWindowGeneratesTheDepthFilesOfThreeFie
     window->CrossHole_GenerateDepthsClick();
     window->CrossHole_SonvexFilenanme_Edit->setText("HOLE");
     window->CrossHole_GenerateSonvexwFilesClick();
+    // "load depth files" shows channel 1 in window 1.
+    prompter_.QueueOpenFiles({folder / "ROHDATA/HOLE_plus_C01.DAT"});
+    const size_t dialogsBefore = prompter_.FileDialogs().size();
+    window->CrossHole_LoadSonvexwFiles->click();
+    loadDialogs = prompter_.FileDialogs().size() - dialogsBefore;
+    loaded = shell::FileHeader.DataFileNames[1];
+    const QImage& shown = window->Images[1]->Picture().Image();
+    const QColor background = shown.pixelColor(shown.width() - 1, shown.height() - 1);
+    for (int y = 0; y < shown.height(); y += 2) {
+      for (int x = 0; x < shown.width(); x += 2) drawn += shown.pixelColor(x, y) != background ? 1 : 0;
+    }
     window->close();
   });
   watcher.start();
@@ -97,6 +114,10 @@ TEST_F(CrossholeLauncherTest, TheCrossholeWindowGeneratesTheDepthFilesOfThreeFie
 
   ASSERT_TRUE(ran);
   EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{});
+  EXPECT_EQ(loadDialogs, 1u);
+  EXPECT_EQ(prompter_.Unscripted(), std::vector<std::string>{});
+  EXPECT_EQ(loaded, folder / "ROHDATA/HOLE_plus_C01.DAT");
+  EXPECT_GT(drawn, 20);
   for (int channel = 1; channel <= 4; ++channel) {
     const std::string depthFile = folder / ("ROHDATA/HOLE_plus_C0" + std::to_string(channel) + ".DAT");
     EXPECT_TRUE(std::filesystem::exists(depthFile)) << depthFile;
