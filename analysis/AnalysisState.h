@@ -262,8 +262,6 @@ struct TwoColumnDataState {
 // The two-column data of the 2D window.
 inline TwoColumnDataState TwoColumnData;
 
-// The windows share the area one above the other or side by side.
-inline bool WindowsSplit() { return plot::PlotGlobals.VerticalSplit || plot::PlotGlobals.HorizontalSplit; }
 // What the crosshole panel keeps from the choice of the field files for their conversion: the
 // import format of the dialog's filter (SEG2 until a choice is made).
 struct CrossholePanelState {
@@ -273,6 +271,8 @@ struct CrossholePanelState {
 // The crosshole panel's field-file format.
 inline CrossholePanelState CrossholePanel;
 
+// The windows share the area one above the other or side by side.
+inline bool WindowsSplit() { return plot::PlotGlobals.VerticalSplit || plot::PlotGlobals.HorizontalSplit; }
 
 // Every instance above back to its start-up value.
 inline void ResetAnalysisState() {
@@ -283,9 +283,9 @@ inline void ResetAnalysisState() {
   CMPPanel = {};
   AnalysisActivation = {};
   TwoColumnData = {};
+  CrossholePanel = {};
 }
 
-  CrossholePanel = {};
 inline const bool AnalysisStateResetRegistered = platform::RegisterSharedStateReset(&ResetAnalysisState);
 
 }  // namespace analysis
