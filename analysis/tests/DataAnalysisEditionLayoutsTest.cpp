@@ -102,6 +102,32 @@ TEST_F(DataAnalysisEditionLayoutsTest, TheCrossholeModuleShowsItsStripAndWiggles
   EXPECT_EQ(plot::PlotGlobals.FirstTrace, 1);
 }
 
+TEST_F(DataAnalysisEditionLayoutsTest, TheCrossholeModuleDrawsItsProfilesAsWiggles) {
+  // Point mode fills window 1 with colours; the wiggles leave most of it in the background.
+  const auto backgroundShare = [this] {
+    const QImage& picture = Picture(1);
+    const QRgb background = picture.pixel(picture.width() - 1, picture.height() - 1);
+    int64_t same = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) same += picture.pixel(x, y) == background ? 1 : 0;
+    }
+    return static_cast<double>(same) / (static_cast<double>(picture.width()) * picture.height());
+  };
+  const std::string line = Profile("LINE1.00T", 20, 40, Ramp);
+  Open(w.procdata1, {line});
+  EXPECT_LT(backgroundShare(), 0.2) << "point mode";
+  ShowIn([] {
+    shell::Globals.CrossholeMode = true;
+    shell::Globals.CrossholeProjectTree = true;
+  });
+  // The window plots the profile again with the display the layout set.
+  shell::FileHeader.DataFileNames[1] = line;
+  w.SpeedButton6Click(w.SpeedButton6);
+  const double wiggleShare = backgroundShare();
+  EXPECT_GT(wiggleShare, 0.5) << "wiggle mode";
+  EXPECT_LT(wiggleShare, 0.98) << "the wiggles are drawn";
+}
+
 TEST_F(DataAnalysisEditionLayoutsTest, TheStandAloneCrossholeEditionOffersTheStoredWorkingFolder) {
   AnalysisSettings.WorkingDir = 0;
   ShowIn([] {
