@@ -72,11 +72,13 @@ class DataAnalysisQuickLoadTest : public testsupport::DataAnalysisTest {
     if (import_ != nullptr) import_->close();
     io::DataImport = nullptr;
     import_.reset();
+    QApplication::setApplicationName(applicationName_);
     DataAnalysisTest::TearDown();
   }
 
-  // The quick-2D edition with its import window.
+  // The quick-2D edition, under its title, with its import window.
   void StartQuick2D() {
+    QApplication::setApplicationName(QStringLiteral("Sonvex2DQuick"));
     shell::Globals.Quick2DMode = true;
     import_ = std::make_unique<io::TDataImport>();
     import_->FormCreate();
@@ -113,6 +115,7 @@ class DataAnalysisQuickLoadTest : public testsupport::DataAnalysisTest {
 
   std::string in_;
   std::unique_ptr<io::TDataImport> import_;
+  const QString applicationName_ = QApplication::applicationName();
 };
 
 TEST_F(DataAnalysisQuickLoadTest, ARamacFileEndingInSevenIsScaledAndItsFormatPresetsNothingNextTime) {
