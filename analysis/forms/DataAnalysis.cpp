@@ -562,6 +562,8 @@ void TDataAnalysis::SetInitialValues() {
   w.WindowAreaHeight = std::max(0, height() - w.PanelsHeight - w.FrameMarginTop - w.FrameMarginBottom);
   w.WindowAreaWidth = width() - w.FrameMarginLeft - w.FrameMarginRight;
   for (QToolButton* button : {SpeedPick, Speed3Comp}) button->setChecked(false);
+  // The quick-2D and crosshole editions step the second line with the first on next and previous.
+  if (shell::Globals.Quick2DMode || shell::Globals.CrossholeMode) SpeedButton22->setChecked(true);
   shell::EditValues = {};
   w.AutoScrollRunning = false;
   w.AutoScrollLeftRunning = false;

@@ -61,6 +61,7 @@ TEST_F(DataAnalysisEditionLayoutsTest, TheQuick2DEditionKeepsItsItemsAndCaptions
   EXPECT_EQ(w.EditFileHeader1->text(), QStringLiteral("Enter Geometry_Processing menu"));
   EXPECT_EQ(w.SpeedButton14->toolTip(), QStringLiteral("enter geometry and processing and menu"));
   EXPECT_TRUE(w.NoSplit->isChecked());
+  EXPECT_TRUE(w.SpeedButton22->isChecked()) << "next and previous step both lines";
   EXPECT_EQ(w.OldFileItems[1], nullptr) << "the edition lists no recent files";
   EXPECT_TRUE(w.Crosshole_filehandling->isHidden());
 }
@@ -97,6 +98,7 @@ TEST_F(DataAnalysisEditionLayoutsTest, TheCrossholeModuleShowsItsStripAndWiggles
   EXPECT_EQ(exchange.top(), load.top());
   EXPECT_EQ(w.import1->text(), QStringLiteral("load"));
   EXPECT_EQ(shell::FileHeader.PlotMode.Str(), "Wigglemode");
+  EXPECT_TRUE(w.SpeedButton22->isChecked()) << "next and previous step both lines";
   EXPECT_TRUE(plot::PlotGlobals.ShowWiggle);
   EXPECT_EQ(plot::PlotGlobals.NthTrace, 1);
   EXPECT_EQ(plot::PlotGlobals.FirstTrace, 1);
@@ -149,6 +151,7 @@ TEST_F(DataAnalysisEditionLayoutsTest, TheFullProgramKeepsTheDesignAndAStoredSiz
   }
   EXPECT_TRUE(w.Crosshole_filehandling->isHidden());
   ASSERT_NE(w.OldFileItems[2], nullptr);
+  EXPECT_FALSE(w.SpeedButton22->isChecked());
   EXPECT_EQ(w.OldFileItems[2]->text(), QStringLiteral("&2 /data/LINE2.DAT"));
   EXPECT_EQ(w.size(), QSize(700, 500));
   EXPECT_FALSE(w.isMaximized());
