@@ -474,6 +474,7 @@ class SectionPass {
     geometry.yPerPixel = g.YUnitsPerPixel[static_cast<size_t>(slot_)];
     geometry.width = rotated_ ? c_.Bitmap.Height() : c_.Bitmap.Width();
     geometry.height = rotated_ ? c_.Bitmap.Width() : c_.Bitmap.Height();
+    geometry.thirdComponent = ThreeComponentBuffer.Rows[3];  // as DrawTrace left it for this trace
     platform::Canvas& canvas = c_.Bitmap.GetCanvas();
     if (point_) DrawPointTraceRectangles(canvas, geometry, s_.StretchX, s_.StretchY);
     if (g.ShowWiggle || !point_) {

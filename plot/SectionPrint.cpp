@@ -176,6 +176,7 @@ struct PrintCall {
     geometry.left = Rotated ? r.top : r.left;
     geometry.width = Rotated ? r.Height() : r.Width();
     geometry.height = Rotated ? r.Width() : r.Height();
+    geometry.thirdComponent = ThreeComponentBuffer.Rows[3];  // as the trace loop left it for trace i
     return geometry;
   }
 };

@@ -116,8 +116,8 @@ void SetTraceFillColor(Canvas& canvas, platform::Color color) {
   canvas.brush.style = platform::BrushStyle::Solid;
 }
 
-ColorMappingTrace CurrentColorTrace() {
-  return {DisplayProcessing.DisplayTrace, {}, DisplayProcessing.TraceNormalizationMax};
+ColorMappingTrace CurrentColorTrace(const TraceGeometry& geometry) {
+  return {DisplayProcessing.DisplayTrace, geometry.thirdComponent, DisplayProcessing.TraceNormalizationMax};
 }
 
 }  // namespace
@@ -217,7 +217,8 @@ void DrawWiggleTraceFilled(Canvas& canvas, const TraceGeometry& geometry) {
     add(x0, endY);
     add(x0, startY);
     if (fill == 0) {
-      const int32_t colorIndex = SampleToColorIndex(CurrentColorTrace(), static_cast<int32_t>(largest), 1, 0, 0, false);
+      const int32_t colorIndex =
+          SampleToColorIndex(CurrentColorTrace(geometry), static_cast<int32_t>(largest), 1, 0, 0, false);
       SetTraceFillColor(canvas, Palettes.ColorTable.Entry(colorIndex + 1));
     }
     canvas.Polygon(polygon);
@@ -246,7 +247,7 @@ void DrawPointTraceRectangles(Canvas& canvas, const TraceGeometry& geometry, int
     const Point ownCorner{x - hw, yc - hh};
     if (firstCell) corner = ownCorner;
     firstCell = false;
-    const int32_t colorIndex = SampleToColorIndex(CurrentColorTrace(), i, geometry.first, 0, 0, false);
+    const int32_t colorIndex = SampleToColorIndex(CurrentColorTrace(geometry), i, geometry.first, 0, 0, false);
     SetTraceFillColor(canvas, Palettes.ColorTable.Entry(colorIndex + 1));
     if (PlotGlobals.Rotate90Degree) {
       canvas.Rectangle(corner.y, corner.x, yc + hh, x + hw);

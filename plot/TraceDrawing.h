@@ -3,6 +3,7 @@
 // are filled, or as a column of cells in the colours of its samples. The section plot chooses
 // the routine from the plot mode and the wiggle options; these routines only draw.
 #include <cstdint>
+#include <span>
 
 #include "platform/Canvas.h"
 
@@ -31,6 +32,9 @@ struct TraceGeometry {
   int32_t width = 0;
   int32_t height = 0;
   bool flipY = false;        // mirrored vertically inside the plot area
+  // What the three-component colours read in place of DisplayTrace (indices as DisplayTrace):
+  // the angles of this trace at the samples shown, from a caller that computed them.
+  std::span<const float> thirdComponent;
 };
 
 // The trace as a line in the wiggle colour (the secondary colour for component 2 when
