@@ -21,6 +21,7 @@
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace analysis {
 namespace {
@@ -50,22 +51,7 @@ class DataAnalysisFileStepsTest : public testsupport::DataAnalysisTest {
   bool WindowShowsFlatProfile(int32_t window) const {
     return Picture(window).pixel(PixelOf(window, 1, 1)) == Picture(window).pixel(PixelOf(window, 6, 8));
   }
-  static std::vector<float> Samples(const std::string& dataFile) {
-    const shell::FileHeaderGlobals kept = shell::FileHeader;
-    shell::FileHeader.HeaderFileName2 = shell::HeaderFileNameFor(dataFile);
-    shell::ReadFileHeader(1, shell::HeaderModeAll, 1);
-    std::vector<float> all;
-    platform::RecordFile file;
-    const int32_t samples = shell::FileHeader.NumberOfSamples;
-    if (shell::OpenTraceFile(file, dataFile)) {
-      for (int32_t t = 1; t <= shell::FileHeader.NumberOfTraces && shell::ReadTrace(file, shell::Traces.TraceBuffer, samples);
-           ++t) {
-        all.insert(all.end(), &shell::Traces.TraceBuffer[1], &shell::Traces.TraceBuffer[1] + samples);
-      }
-    }
-    shell::FileHeader = kept;
-    return all;
-  }
+  static std::vector<float> Samples(const std::string& dataFile) { return shell::testprofile::ReadProfileSamples(dataFile); }
 
   std::vector<std::string> lines_;
 };

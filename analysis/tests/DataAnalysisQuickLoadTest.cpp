@@ -23,6 +23,7 @@
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace analysis {
 namespace {
@@ -93,22 +94,7 @@ class DataAnalysisQuickLoadTest : public testsupport::DataAnalysisTest {
     }
     return in_ + "/" + base + ".rd7";
   }
-  static std::vector<float> Samples(const std::string& dataFile) {
-    const shell::FileHeaderGlobals kept = shell::FileHeader;
-    shell::FileHeader.HeaderFileName2 = shell::HeaderFileNameFor(dataFile);
-    shell::ReadFileHeader(1, shell::HeaderModeAll, 1);
-    std::vector<float> all;
-    platform::RecordFile file;
-    const int32_t samples = shell::FileHeader.NumberOfSamples;
-    if (shell::OpenTraceFile(file, dataFile)) {
-      for (int32_t t = 1; t <= shell::FileHeader.NumberOfTraces && shell::ReadTrace(file, shell::Traces.TraceBuffer, samples);
-           ++t) {
-        all.insert(all.end(), &shell::Traces.TraceBuffer[1], &shell::Traces.TraceBuffer[1] + samples);
-      }
-    }
-    shell::FileHeader = kept;
-    return all;
-  }
+  static std::vector<float> Samples(const std::string& dataFile) { return shell::testprofile::ReadProfileSamples(dataFile); }
   static std::string TitleProfile() {
     return shell::Globals.ProjectDir + "/ROHDATA/" + platform::ToWin1252(QApplication::applicationName()) + ".DAT";
   }

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/RecordFile.h"
 #include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 
@@ -59,6 +61,24 @@ inline bool WriteSyntheticProfile(const std::string& path, const ProfileShape& s
   }
   file.Close();
   return !failed;
+}
+
+// Every sample of the profile `dataFile`, trace after trace, read through its own header; the
+// header globals are left as they were. Empty when the file cannot be opened.
+inline std::vector<float> ReadProfileSamples(const std::string& dataFile) {
+  const FileHeaderGlobals kept = FileHeader;
+  FileHeader.HeaderFileName2 = HeaderFileNameFor(dataFile);
+  ReadFileHeader(1, HeaderModeAll, 1);
+  std::vector<float> all;
+  platform::RecordFile file;
+  const int32_t samples = FileHeader.NumberOfSamples;
+  if (OpenTraceFile(file, dataFile)) {
+    for (int32_t t = 1; t <= FileHeader.NumberOfTraces && ReadTrace(file, Traces.TraceBuffer, samples); ++t) {
+      all.insert(all.end(), &Traces.TraceBuffer[1], &Traces.TraceBuffer[1] + samples);
+    }
+  }
+  FileHeader = kept;
+  return all;
 }
 
 // Sample i of trace t of the benchmarks' wavelet profile: a wavelet whose peak wanders over the
