@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "analysis/AnalysisState.h"
+#include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "plot/SectionOverlays.h"
 #include "shell/profile/ProfileState.h"
@@ -19,11 +20,6 @@ constexpr int32_t kLastDistanceMarker = 100;
 constexpr size_t kTraceNumberLength = 8;
 constexpr size_t kExtensionLength = 4;
 
-std::string LastComponent(const std::string& fileName) {
-  const size_t separator = fileName.find_last_of("/\\");
-  return separator == std::string::npos ? fileName : fileName.substr(separator + 1);
-}
-
 }  // namespace
 
 bool IsCameraMarker(int32_t marker, const std::string& commentText) {
@@ -33,7 +29,7 @@ bool IsCameraMarker(int32_t marker, const std::string& commentText) {
 }
 
 bool CameraFileTraceNumber(const std::string& fileName, int32_t& trace) {
-  const std::string name = LastComponent(fileName);
+  const std::string name = platform::FileNameOfPath(fileName);
   if (name.size() < kTraceNumberLength + kExtensionLength) return false;
   const std::string digits = name.substr(name.size() - kExtensionLength - kTraceNumberLength, kTraceNumberLength);
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
@@ -58,7 +54,7 @@ NumberedCameraFiles NumberCameraFiles(const std::vector<std::string>& fileNames)
 std::string SkippedCameraFilesMessage(const std::vector<std::string>& skipped) {
   std::string text = std::to_string(skipped.size()) +
                      " camera image(s) skipped: the 8 characters before the extension are no trace number";
-  if (!skipped.empty()) text += " (first: " + LastComponent(skipped.front()) + ")";
+  if (!skipped.empty()) text += " (first: " + platform::FileNameOfPath(skipped.front()) + ")";
   return text;
 }
 
