@@ -33,7 +33,6 @@ TViewImageForm::~TViewImageForm() {
 }
 
 void TViewImageForm::ShowImageFile(const std::string& FileName, bool& Error) {
-  if (!loaded_) loaded_ = std::make_unique<platform::QtPicture>();
   const auto failed = [&] {
     platform::ShowError("error during opening file " + FileName);
     Error = true;
@@ -45,6 +44,16 @@ void TViewImageForm::ShowImageFile(const std::string& FileName, bool& Error) {
   std::unique_ptr<platform::Picture> picture = platform::CurrentPictureFileReader().Read(FileName);
   const bool aborted = picture == nullptr;
   if (!aborted) loaded_ = std::move(picture);
+  DrawPicture(loaded_.get());
+  setWindowTitle(platform::FromWin1252("view image " + shell::ExtractFileNameUpper(FileName)));
+  if (aborted) {
+    failed();
+    return;
+  }
+  Error = false;
+}
+
+void TViewImageForm::DrawPicture(platform::Picture* photo) {
   platform::QtPicture& shown = Image1->Picture();
   if (shown.Width() != Image1->width() || shown.Height() != Image1->height()) {
     shown.SetSize(Image1->width(), Image1->height());
@@ -52,17 +61,10 @@ void TViewImageForm::ShowImageFile(const std::string& FileName, bool& Error) {
   platform::Canvas& canvas = shown.GetCanvas();
   const platform::Rect area{0, 0, Image1->width(), Image1->height()};
   canvas.FillRect(area);
-  if (loaded_->Width() > 0 && loaded_->Height() > 0) {
-    canvas.StretchCopy(area, loaded_->GetCanvas(), {0, 0, loaded_->Width(), loaded_->Height()},
-                       platform::CopyMode::Copy);
+  if (photo != nullptr && photo->Width() > 0 && photo->Height() > 0) {
+    canvas.StretchCopy(area, photo->GetCanvas(), {0, 0, photo->Width(), photo->Height()}, platform::CopyMode::Copy);
   }
   shown.Repaint();
-  setWindowTitle(platform::FromWin1252("view image " + shell::ExtractFileNameUpper(FileName)));
-  if (aborted) {
-    failed();
-    return;
-  }
-  Error = false;
 }
 
 void TViewImageForm::FormShow() {
@@ -74,12 +76,8 @@ void TViewImageForm::FormShow() {
 }
 
 void TViewImageForm::FormResize() {
-  Image1->Picture().SetSize(Image1->width(), Image1->height());
-  Image1->Picture().GetCanvas().FillRect({0, 0, Image1->width(), Image1->height()});
-  Image1->Picture().Repaint();
-  if (ViewImage.CameraImageFileName.empty()) return;
-  bool error = false;
-  ShowImageFile(ViewImage.CameraImageFileName, error);
+  // The photograph loaded last is stretched again; the file is not read again.
+  DrawPicture(ViewImage.CameraImageFileName.empty() ? nullptr : loaded_.get());
 }
 
 void TViewImageForm::FormClose() {

@@ -35,7 +35,7 @@ class TViewImageForm : public QWidget {
 
   // The stored size (where above 0), within the room of the screen.
   void FormShow();
-  // A new empty picture of the window's size, with the last photograph shown again in it.
+  // A new picture of the window's size, with the photograph loaded last stretched into it again.
   void FormResize();
   // Keeps the size for the next opening and unchecks the 2D window's camera image items.
   void FormClose();
@@ -60,6 +60,8 @@ class TViewImageForm : public QWidget {
 
  private:
   QSize ScreenRoom() const;
+  // Image1's picture at the window's size, cleared and, given a photograph, with it stretched over.
+  void DrawPicture(platform::Picture* photo);
 
   std::unique_ptr<platform::Picture> loaded_;  // the picture loaded last
   std::optional<QSize> screenSize_;
