@@ -15,8 +15,6 @@
 namespace analysis {
 namespace {
 
-constexpr double kHodogramDegreesPerRadian = 57.29577951308232;
-
 int32_t HodogramRound(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
 
 // The axis label of a component.
@@ -67,7 +65,7 @@ bool ReadHodogramMotion(platform::RecordFile& file, int32_t firstTrace, double w
   motion.Vertical = HodogramWindowSamples(file, firstTrace + plane.Second - 1, firstSample, d);
   float angle = 0;
   processing::CalcPolarisation2Components(motion.Horizontal, motion.Vertical, 1, d, motion.Linearity, angle);
-  motion.Angle = static_cast<float>(angle * kHodogramDegreesPerRadian);
+  motion.Angle = static_cast<float>(angle * processing::kPolarisationDegreesPerRadian);
   return true;
 }
 

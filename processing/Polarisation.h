@@ -15,6 +15,9 @@ namespace processing {
 using EigenMatrix = std::array<std::array<float, 10>, 10>;
 using EigenValues = std::array<float, 10>;
 
+// Turns the angles of the principal axis (radians) into the degrees that are shown and stored.
+inline constexpr double kPolarisationDegreesPerRadian = 57.29577951308232;
+
 // Statistics over samples first..first + count. Nothing for count < 0 or first > 65500 (the
 // result is 0); a window starting before sample 1 is clipped to start at 1 and its end is
 // limited to 65500 and to the array. Variance and covariance divide by the number of samples.

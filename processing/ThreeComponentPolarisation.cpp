@@ -16,8 +16,6 @@
 namespace processing {
 namespace {
 
-constexpr double kPolarisationDegreesPerRadian = 57.29577951308232;
-
 // K sums of samples 1..n over the windows lo..hi of a sliding analysis, each at most `length`
 // samples long and shortened only where it meets sample 1 or n. The samples are cut into blocks
 // of `length`; a window covers the end of one block and the start of the next (or one block),

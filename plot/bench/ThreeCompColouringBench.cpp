@@ -108,7 +108,7 @@ Comparison CompareWithPerWindowFormula(int32_t ensembles) {
       float angle = 0;
       processing::CalcPolarisation2Components(y, x, std::max(windowStart, 1), std::min(windowStart + d, kSamples),
                                               linearity, angle);
-      perWindowAngles[static_cast<size_t>(l)] = static_cast<float>(angle * 57.29577951308232);
+      perWindowAngles[static_cast<size_t>(l)] = static_cast<float>(angle * processing::kPolarisationDegreesPerRadian);
       perWindowLinearities[static_cast<size_t>(l)] = linearity * 100;
     }
     result.perWindowMs += Milliseconds(start);
