@@ -35,11 +35,6 @@
 namespace analysis {
 namespace {
 
-void ReadPrimaryDistances() {
-  int32_t recordLength = 0;
-  shell::ReadPrimaryFileDistances(recordLength);
-}
-
 // The windows that show a profile: window 1, and with the second line shown windows 2 to the
 // number of data slots in use.
 int32_t LastWindowInUse() {
@@ -102,7 +97,7 @@ void TDataAnalysis::SpeedButton18Click(QObject* Sender) {
     savezoomvalues1Click(Sender);
   }
   Reset1Click(Sender);
-  ReadPrimaryDistances();
+  shell::ReadPrimaryFileDistances();
   Images[1]->show();
   if (keep) getzoomvalues1Click(Sender);
   PrepareLineMapsAfterFileChange();
@@ -137,7 +132,7 @@ void TDataAnalysis::SecondToPrimaryClick(QObject* Sender) {
     // Each window takes the file of the next one; the last takes the first.
     std::rotate(names.begin() + 1, names.begin() + 2, names.begin() + inUse + 1);
     Reset1Click(Sender);
-    ReadPrimaryDistances();
+    shell::ReadPrimaryFileDistances();
     if (SpeedButton20->isChecked()) getzoomvalues1Click(Sender);
     PrepareLineMapsAfterFileChange();
     return;
@@ -156,7 +151,7 @@ void TDataAnalysis::SecondToPrimaryClick(QObject* Sender) {
   const int32_t format = shell::FileHeader.DataFormat;
   adjusttracegain1->setEnabled(format == 2 || format == 3);
   Reset1Click(Sender);
-  ReadPrimaryDistances();
+  shell::ReadPrimaryFileDistances();
   if (SpeedButton20->isChecked()) getzoomvalues1Click(Sender);
   if (ImageInfo1->isChecked()) {
     const shell::FileHeaderGlobals& h = shell::FileHeader;

@@ -58,11 +58,6 @@ void MakeProjectOfProfileCurrent(const std::string& path) {
 
 bool IsPointMode() { return shell::FileHeader.PlotMode == "Pointmode"; }
 
-void ReadPrimaryDistances() {
-  int32_t recordLength = 0;
-  shell::ReadPrimaryFileDistances(recordLength);
-}
-
 }  // namespace
 
 bool TDataAnalysis::IsSenderOneOf(QObject* Sender, std::initializer_list<QObject*> controls) const {
@@ -201,7 +196,7 @@ void TDataAnalysis::LoadOneFile(QObject* Sender) {
   AutoLoadCores();
   PlotWindow(1, true, true);
   OldFileAct(name);
-  ReadPrimaryDistances();
+  shell::ReadPrimaryFileDistances();
   if (g.ShowSecondLine) PlotWindow(2, false, false);
 }
 
@@ -255,7 +250,7 @@ void TDataAnalysis::LoadOneToFourLines(QObject* Sender) {
         if (PickAutoLoad->isChecked()) AutoLoadPicks();
         AutoLoadCores();
         PlotWindow(1, false, true);
-        ReadPrimaryDistances();
+        shell::ReadPrimaryFileDistances();
       } else {
         PlotWindow(i, false, false);
       }
@@ -282,7 +277,7 @@ void TDataAnalysis::LoadChosenLines() {
   PlotWindow(1, true, true);
   AskReceiverGeometryUpdate("??");
   OldFileAct(primary);
-  ReadPrimaryDistances();
+  shell::ReadPrimaryFileDistances();
   if (!g.ShowSecondLine) return;
   PlotWindow(2, false, false);
   for (int32_t n = 3; n <= std::min(g.DataSlotCount, AnalysisWindowCount); ++n) {
@@ -367,7 +362,7 @@ void TDataAnalysis::LoadRecentFile(QObject* Sender) {
   g.XScale = 1;
   g.YScale = 1;
   GenerateBoxSizes(true, Sender);
-  ReadPrimaryDistances();
+  shell::ReadPrimaryFileDistances();
   PlotWindow(1, true, true);
   AskReceiverGeometryUpdate("??");
   if (g.ShowSecondLine) PlotWindow(2, false, false);
@@ -383,7 +378,7 @@ void TDataAnalysis::LoadStartupProfile(const std::string& path) {
   MakeProjectOfProfileCurrent(path);
   SetPrimaryProfile(path);
   Reset1Click(Reset1);
-  ReadPrimaryDistances();
+  shell::ReadPrimaryFileDistances();
 }
 
 void TDataAnalysis::PlotWindow(int32_t window, bool headerOptions, bool newFile) {

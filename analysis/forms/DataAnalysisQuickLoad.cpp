@@ -28,11 +28,6 @@
 namespace analysis {
 namespace {
 
-void ReadPrimaryDistances() {
-  int32_t recordLength = 0;
-  shell::ReadPrimaryFileDistances(recordLength);
-}
-
 // The import options that quick-load entry `index` sets on the import window before it
 // converts.
 void SetQuickLoadImportOptions(io::TDataImport& import, int32_t index, const std::string& file) {
@@ -147,7 +142,7 @@ void TDataAnalysis::QuickLoadInstrumentFile() {
   // A converted file: shown once more with the header values of its conversion.
   if (index != QuickLoadProfileEntry && !failed) {
     Reset1Click(Reset1);
-    ReadPrimaryDistances();
+    shell::ReadPrimaryFileDistances();
   }
 }
 
@@ -169,7 +164,7 @@ bool TDataAnalysis::CopyQuickLoadProfile(const std::string& file) {
   if (!CopyProfilePair(file, copy, shell::HeaderFileNameFor(copy))) return false;
   h.DataFileNames[1] = copy;
   Reset1Click(Reset1);
-  ReadPrimaryDistances();
+  shell::ReadPrimaryFileDistances();
   return true;
 }
 

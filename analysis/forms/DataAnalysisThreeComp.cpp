@@ -104,8 +104,7 @@ void TDataAnalysis::ShowPrimaryInSlots(int32_t first, int32_t last) {
 void TDataAnalysis::ReplotThreeCompDisplay() {
   UpdatePlotHost();
   Reset1Click(ThreeCompPanel);
-  int32_t recordLength = 0;
-  shell::ReadPrimaryFileDistances(recordLength);
+  shell::ReadPrimaryFileDistances();
 }
 
 void TDataAnalysis::ThreeCompSortBoxClick() {

@@ -46,6 +46,11 @@ void ReadPrimaryFileDistances(int32_t& recordLength) {
   if (ReadDataFileHeader(dataFile)) ReadDistancesIntoWorkBuffer(recordLength, dataFile);
 }
 
+void ReadPrimaryFileDistances() {
+  int32_t recordLength = 0;
+  ReadPrimaryFileDistances(recordLength);
+}
+
 void ReadFileDistances(int32_t& recordLength, const std::string& dataFile) {
   ReadDistancesIntoWorkBuffer(recordLength, dataFile);
 }

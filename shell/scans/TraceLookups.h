@@ -26,6 +26,8 @@ void ReadTraceDistancesAndMarkers(platform::RecordFile& file, std::span<float> d
 // header globals. recordLength := TraceRecordLength(). ReadFileDistances is used by the
 // trace-header updates after an import and from the project table, not built yet.
 void ReadPrimaryFileDistances(int32_t& recordLength);
+// The same for a caller that does not need the record length.
+void ReadPrimaryFileDistances();
 void ReadFileDistances(int32_t& recordLength, const std::string& dataFile);
 
 struct ShotReceiverCoordinates {
