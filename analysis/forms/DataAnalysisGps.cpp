@@ -16,7 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
-#include <cstdio>
 #include <utility>
 
 #include "analysis/AnalysisState.h"
@@ -53,19 +52,6 @@ QSpinBox* MillisecondsEdit(QWidget* parent, int value) {
   edit->setValue(value);
   edit->setSuffix(QStringLiteral(" ms"));
   return edit;
-}
-
-// "utm01n", "utm01s", "utm02n", ... "utm60s".
-QStringList UtmZoneItems() {
-  QStringList zones;
-  for (int zone = 1; zone <= 60; ++zone) {
-    for (const char hemisphere : {'n', 's'}) {
-      char text[16];
-      std::snprintf(text, sizeof text, "utm%02d%c", zone, hemisphere);
-      zones << QString::fromLatin1(text);
-    }
-  }
-  return zones;
 }
 
 class Hourglass {
@@ -120,7 +106,9 @@ void TDataAnalysis::BuildGpsSynchronizationPanel() {
   GPSSynchronizationUtmToDegreeConversion = new QCheckBox(QStringLiteral("UtmToDegree"), panel);
   GPSSynchronizationUtmToDegreeZoneCombo = new QComboBox(panel);
   GPSSynchronizationUtmToDegreeZoneCombo->setEditable(true);
-  GPSSynchronizationUtmToDegreeZoneCombo->addItems(UtmZoneItems());
+  for (const std::string& zone : shell::UtmZoneNames()) {
+    GPSSynchronizationUtmToDegreeZoneCombo->addItem(QString::fromStdString(zone));
+  }
   GPSSynchronizationUtmToDegreeZoneCombo->setEditText(QStringLiteral("zone"));
   GPSSynchronizationUtmToDegreeZoneCombo->setToolTip(QStringLiteral("choose the wanted utm zone from the list"));
   ActivatePort = new QToolButton(panel);

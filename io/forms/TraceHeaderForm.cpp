@@ -23,6 +23,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
+#include "shell/numeric/Utm.h"
 
 namespace io {
 
@@ -183,11 +184,7 @@ QFrame* TTraceHeaderForm::BuildUTMPanel() {
   UTMConversionDegree = NewRadioGroup(UTMPanel, "UTMConversionDegree", "", {"degree", "arcsec"}, 0);
   UTMComboBox = Named(new QComboBox(UTMPanel), "UTMComboBox");
   UTMComboBox->setEditable(true);
-  for (int zone = 1; zone <= 60; ++zone) {
-    const QString number = QStringLiteral("%1").arg(zone, 2, 10, QLatin1Char('0'));
-    UTMComboBox->addItem(QStringLiteral("utm") + number + QStringLiteral("n"));
-    UTMComboBox->addItem(QStringLiteral("utm") + number + QStringLiteral("s"));
-  }
+  for (const std::string& zone : shell::UtmZoneNames()) UTMComboBox->addItem(QString::fromStdString(zone));
   auto* grid = new QGridLayout(UTMPanel);
   grid->addWidget(Named(new QLabel(QStringLiteral("UtmZone"), UTMPanel), "UtmZone"), 0, 0);
   grid->addWidget(UTMActZone, 0, 1);

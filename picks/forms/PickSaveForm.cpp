@@ -21,6 +21,7 @@
 #include "picks/forms/PickFormsState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
+#include "shell/numeric/Utm.h"
 #include "shell/state/ShellState.h"
 
 namespace picks {
@@ -205,11 +206,7 @@ void TPickSave::BuildKmlGroups() {
   KMLUtmToDegreeConversion = Box(KMLGroupBox, "UtmToDegree");
   KLMIconSize = Spin(KMLGroupBox, 1, 10, 5);
   KMLUtmToDegreeZoneCombo = new QComboBox(KMLGroupBox);
-  for (int zone = 1; zone <= 60; ++zone) {
-    for (const char* hemisphere : {"n", "s"}) {
-      KMLUtmToDegreeZoneCombo->addItem(QStringLiteral("utm%1%2").arg(zone, 2, 10, QLatin1Char('0')).arg(hemisphere));
-    }
-  }
+  for (const std::string& zone : shell::UtmZoneNames()) KMLUtmToDegreeZoneCombo->addItem(QString::fromStdString(zone));
   KMLUtmToDegreeZoneCombo->setEditable(true);
   KMLUtmToDegreeZoneCombo->setEditText(QStringLiteral("zone"));
   KMLMinMaxMedValue = Box(KMLGroupBox, "min./max values");

@@ -155,4 +155,14 @@ bool UtmToLatLon(double northing, double easting, const std::string& zone, doubl
   return true;
 }
 
+std::vector<std::string> UtmZoneNames() {
+  std::vector<std::string> zones;
+  for (int zone = 1; zone <= 60; ++zone) {
+    for (const char hemisphere : {'n', 's'}) {
+      zones.push_back("utm" + std::string(zone < 10 ? "0" : "") + std::to_string(zone) + hemisphere);
+    }
+  }
+  return zones;
+}
+
 }  // namespace shell

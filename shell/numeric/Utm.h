@@ -2,6 +2,7 @@
 // Conversion between WGS84 latitude/longitude (degrees) and UTM northing/easting (metres) with
 // a zone, by the classic series expansions of the transverse Mercator projection.
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -38,5 +39,8 @@ void LatLonToUtm(double& northing, double& easting, std::string& zone, double la
 // two-digit zone number + 'n' or 's' (either case), e.g. "utm32n", "utm07S". Returns false and
 // leaves the outputs unchanged when characters 4 and 5 are not a zone number 1..60.
 bool UtmToLatLon(double northing, double easting, const std::string& zone, double& latitude, double& longitude);
+
+// The zone texts of the zone choices: "utm01n", "utm01s", "utm02n", ... "utm60s".
+std::vector<std::string> UtmZoneNames();
 
 }  // namespace shell
