@@ -32,7 +32,8 @@ void Calc3CompAngleAndLinearity(const std::string& dataFileName, platform::Recor
 // The sliding analysis of two 1-based sample arrays p and q (samples 1..n): for each sample l
 // the window start..end with start = l + shift, end = min(start + d, n), start raised to 1,
 // gives the polarisation of (p, q) as CalcPolarisation2Components does; angles[l] in degrees,
-// linearities[l] in percent. The covariance sums are carried along as the window slides.
+// linearities[l] in percent. The window sums come from partial sums over blocks of d + 1
+// samples, each window from at most two of them.
 void SlidingPolarisation2Components(std::span<const float> p, std::span<const float> q, int32_t n, int32_t d,
                                     int32_t shift, std::span<float> angles, std::span<float> linearities);
 
