@@ -20,6 +20,7 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/OneRowRadioGroup.h"
 #include "analysis/forms/StackedButtonPair.h"
 #include "maps/forms/IntChoiceForm.h"
 #include "platform/Prompter.h"
@@ -37,14 +38,6 @@ namespace {
 constexpr int kTraceAtMiddle = 1;
 constexpr int kTraceAtEnd = 2;
 constexpr std::array<int32_t, 4> kBaudRates = {2400, 4800, 9600, 14400};
-
-platform::RadioGroup* OptionGroup(QWidget* parent, const char* caption, const QStringList& items, int chosen) {
-  auto* group = new platform::RadioGroup(QString::fromLatin1(caption), parent);
-  group->SetItems(items);
-  group->SetColumns(static_cast<int>(items.size()));
-  group->SetItemIndex(chosen);
-  return group;
-}
 
 QSpinBox* MillisecondsEdit(QWidget* parent, int value) {
   auto* edit = new QSpinBox(parent);
@@ -81,17 +74,19 @@ void TDataAnalysis::BuildGpsSynchronizationPanel() {
   GpsComSynchronization->setCheckable(true);
 
   QFrame* panel = GPSSynchronizationPanel;
-  ComPort = OptionGroup(panel, "com port", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 0);
-  CheckParity = OptionGroup(panel, "checkparity", {QStringLiteral("yes"), QStringLiteral("no")}, 1);
-  Baudrate = OptionGroup(panel, "&Baudrate",
-                         {QStringLiteral("2400"), QStringLiteral("4800"), QStringLiteral("9600"), QStringLiteral("14400")}, 1);
-  DataBits = OptionGroup(panel, "&DataBits", {QStringLiteral("7 Bits"), QStringLiteral("8 Bits")}, 1);
-  GPSComDataStart =
-      OptionGroup(panel, "GPS trace at", {QStringLiteral("start"), QStringLiteral("middle"), QStringLiteral("end")}, 0);
-  GPSComScroll = OptionGroup(panel, "scroll type",
-                             {QStringLiteral("stepwise"), QStringLiteral("smooth 2"), QStringLiteral("smooth 3"),
-                              QStringLiteral("smooth 4")},
-                             0);
+  ComPort = OneRowRadioGroup(panel, "com port",
+                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 0);
+  CheckParity = OneRowRadioGroup(panel, "checkparity", {QStringLiteral("yes"), QStringLiteral("no")}, 1);
+  Baudrate = OneRowRadioGroup(
+      panel, "&Baudrate", {QStringLiteral("2400"), QStringLiteral("4800"), QStringLiteral("9600"), QStringLiteral("14400")},
+      1);
+  DataBits = OneRowRadioGroup(panel, "&DataBits", {QStringLiteral("7 Bits"), QStringLiteral("8 Bits")}, 1);
+  GPSComDataStart = OneRowRadioGroup(panel, "GPS trace at",
+                                     {QStringLiteral("start"), QStringLiteral("middle"), QStringLiteral("end")}, 0);
+  GPSComScroll = OneRowRadioGroup(panel, "scroll type",
+                                  {QStringLiteral("stepwise"), QStringLiteral("smooth 2"), QStringLiteral("smooth 3"),
+                                   QStringLiteral("smooth 4")},
+                                  0);
   auto* delayLabel = new QLabel(QStringLiteral("delay: "), panel);
   GPSComDelay = MillisecondsEdit(panel, 100);
   GPSComDelay->setToolTip(QStringLiteral("wait before the port is read again"));

@@ -12,18 +12,11 @@
 #include <QVBoxLayout>
 
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/OneRowRadioGroup.h"
 #include "platform/qt/RadioGroup.h"
 
 namespace analysis {
 namespace {
-
-platform::RadioGroup* ItemGroup(QWidget* parent, const char* caption, const QStringList& items, int chosen) {
-  auto* group = new platform::RadioGroup(QString::fromLatin1(caption), parent);
-  group->SetItems(items);
-  group->SetColumns(static_cast<int>(items.size()));
-  group->SetItemIndex(chosen);
-  return group;
-}
 
 QToolButton* PanelButton(QWidget* parent, const char* caption, const char* hint) {
   auto* button = new QToolButton(parent);
@@ -38,20 +31,21 @@ QToolButton* PanelButton(QWidget* parent, const char* caption, const char* hint)
 void TDataAnalysis::BuildThreeCompPanel() {
   QFrame* panel = ThreeCompPanel;
   N3componentanalysis1 = new QAction(QStringLiteral("&3-component-analysis"), this);
-  ThreeCompSortBox = ItemGroup(panel, "sorting", {QStringLiteral("ensembles"), QStringLiteral("components")}, 0);
-  ThreeCompView = ItemGroup(panel, "show",
-                            {QStringLiteral("xyz"), QStringLiteral("xy"), QStringLiteral("xz"), QStringLiteral("yz"),
-                             QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")},
-                            0);
+  ThreeCompSortBox = OneRowRadioGroup(panel, "sorting", {QStringLiteral("ensembles"), QStringLiteral("components")}, 0);
+  ThreeCompView = OneRowRadioGroup(panel, "show",
+                                   {QStringLiteral("xyz"), QStringLiteral("xy"), QStringLiteral("xz"),
+                                    QStringLiteral("yz"), QStringLiteral("x"), QStringLiteral("y"),
+                                    QStringLiteral("z")},
+                                   0);
   ThreeCompView->setEnabled(false);
-  ThreeCompPlanes = ItemGroup(panel, "planes",
-                              {QStringLiteral("xy"), QStringLiteral("xz"), QStringLiteral("yz"), QStringLiteral("xyz")}, 0);
+  ThreeCompPlanes = OneRowRadioGroup(
+      panel, "planes", {QStringLiteral("xy"), QStringLiteral("xz"), QStringLiteral("yz"), QStringLiteral("xyz")}, 0);
   ThreeCompAnalysisLength = new QLineEdit(QStringLiteral("0"), panel);
   ThreeCompAnalysisLength->setToolTip(QStringLiteral("analysis window in time units"));
   ThreeCompAnalysisLength->setMaximumWidth(60);
   ThreeCompAnalysisStart =
-      ItemGroup(panel, "start time for analysis window",
-                {QStringLiteral("act.time"), QStringLiteral("-wind./2"), QStringLiteral("-window")}, 0);
+      OneRowRadioGroup(panel, "start time for analysis window",
+                       {QStringLiteral("act.time"), QStringLiteral("-wind./2"), QStringLiteral("-window")}, 0);
   ThreeCompHodogram = PanelButton(panel, "hodogram", "show the hodogram (3D cube for the plane xyz)");
   ThreeCompSave = PanelButton(panel, "save", "save the angles and linearities as two profiles");
   ThreeCompColorAssignment = new QCheckBox(QStringLiteral("colored"), panel);
