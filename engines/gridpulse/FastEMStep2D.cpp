@@ -1,7 +1,10 @@
+#include <omp.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <type_traits>
 
+#include "engines/gridpulse/CoefficientRuns.h"
 #include "engines/gridpulse/EMTimeLoop.h"
 #include "engines/gridpulse/FastEMStepping.h"
 #include "engines/gridpulse/FastRows.h"
@@ -23,9 +26,9 @@ namespace {
 #endif
 
 // The single-curl rows of the two-dimensional schemes, in the grouping of the plain routines.
-template <int Order>
+template <int Order, typename Coefficients>
 GRIDPULSE_PLANE_ROW_VERSIONS int HxRow(float* __restrict hx, const float* __restrict ey, std::ptrdiff_t sk,
-                                       const float* __restrict db, float s, int32_t i0, int32_t i1) {
+                                       Coefficients db, float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = (Backward<Order>(ey, i, sk) * db[i]) * s + hx[i];
@@ -35,9 +38,9 @@ GRIDPULSE_PLANE_ROW_VERSIONS int HxRow(float* __restrict hx, const float* __rest
   return nonFinite;
 }
 
-template <int Order>
-GRIDPULSE_PLANE_ROW_VERSIONS int HzRow(float* __restrict hz, const float* __restrict ey, const float* __restrict db,
-                                       float s, int32_t i0, int32_t i1) {
+template <int Order, typename Coefficients>
+GRIDPULSE_PLANE_ROW_VERSIONS int HzRow(float* __restrict hz, const float* __restrict ey, Coefficients db, float s,
+                                       int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = hz[i] - (Backward<Order>(ey, i, 1) * db[i]) * s;
@@ -47,10 +50,9 @@ GRIDPULSE_PLANE_ROW_VERSIONS int HzRow(float* __restrict hz, const float* __rest
   return nonFinite;
 }
 
-template <int Order>
+template <int Order, typename Coefficients, typename Decays>
 GRIDPULSE_PLANE_ROW_VERSIONS int ExRow(float* __restrict ex, const float* __restrict hy, std::ptrdiff_t sk,
-                                       const float* __restrict cb, const float* __restrict ca, float s, int32_t i0,
-                                       int32_t i1) {
+                                       Coefficients cb, Decays ca, float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = ca[i] * ex[i] - (Forward<Order>(hy, i, sk) * cb[i]) * s;
@@ -60,9 +62,9 @@ GRIDPULSE_PLANE_ROW_VERSIONS int ExRow(float* __restrict ex, const float* __rest
   return nonFinite;
 }
 
-template <int Order>
-GRIDPULSE_PLANE_ROW_VERSIONS int EzRow(float* __restrict ez, const float* __restrict hy, const float* __restrict cb,
-                                       const float* __restrict ca, float s, int32_t i0, int32_t i1) {
+template <int Order, typename Coefficients, typename Decays>
+GRIDPULSE_PLANE_ROW_VERSIONS int EzRow(float* __restrict ez, const float* __restrict hy, Coefficients cb, Decays ca,
+                                       float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     const float v = (Forward<Order>(hy, i, 1) * cb[i]) * s + ca[i] * ez[i];
@@ -73,22 +75,27 @@ GRIDPULSE_PLANE_ROW_VERSIONS int EzRow(float* __restrict ez, const float* __rest
 }
 
 // The rows of two curls, Hy from Ez and Ex, Ey from Hx and Hz (FastRows.h).
-template <int Order, bool Electric>
+template <int Order, bool Electric, typename Coefficients, typename Decays>
 GRIDPULSE_PLANE_ROW_VERSIONS int TwoCurlRow(float* __restrict f, const float* __restrict a, CurlAxis alongA,
-                                            const float* __restrict b, CurlAxis alongB,
-                                            const float* __restrict coefficient, const float* __restrict decay,
-                                            int32_t i0, int32_t i1) {
+                                            const float* __restrict b, CurlAxis alongB, Coefficients coefficient,
+                                            Decays decay, int32_t i0, int32_t i1) {
   return CurlRow<Order, Electric>(f, a, alongA, b, alongB, coefficient, decay, i0, i1);
 }
 
-// The plane j = NY of every array, on level 0.
+// The plane j = NY of every array, on level 0, with the stretches of its rows over which the
+// coefficients of each component are uniform (row k is row k of the plane).
 struct Plane {
-  explicit Plane(FDRunState& s)
+  Plane(FDRunState& s, int threads)
       : nx(s.NX), nz(s.NZ), sk(static_cast<std::ptrdiff_t>(s.Ey[0].Index(0, 0, 1))),
         base(static_cast<std::ptrdiff_t>(s.Ey[0].Index(0, s.NY, 0))) {
     ex = Field(s.Ex), ey = Field(s.Ey), ez = Field(s.Ez), hx = Field(s.Hx), hy = Field(s.Hy), hz = Field(s.Hz);
     caex = Help(s.CaEx), caey = Help(s.CaEy), caez = Help(s.CaEz), cbex = Help(s.CbEx), cbey = Help(s.CbEy);
     cbez = Help(s.CbEz), dbhx = Help(s.DbHx), dbhy = Help(s.DbHy), dbhz = Help(s.DbHz);
+    const auto runs = [&](const float* coefficient, const float* decay) {
+      return CoefficientRuns(coefficient, decay, nz + 1, nx + 1, sk, threads);
+    };
+    hxRuns = runs(dbhx, nullptr), hzRuns = runs(dbhz, nullptr), eyRuns = runs(cbey, caey);
+    if (hy != nullptr) hyRuns = runs(dbhy, nullptr), exRuns = runs(cbex, caex), ezRuns = runs(cbez, caez);
   }
   float* Field(TwoLevelField& f) const { return f[0].Exists() ? f[0].Values().data() + base : nullptr; }
   const float* Help(const NodeArray& a) const { return a.Values().data() + base; }
@@ -97,6 +104,7 @@ struct Plane {
   std::ptrdiff_t sk, base;
   float *ex, *ey, *ez, *hx, *hy, *hz;
   const float *caex, *caey, *caez, *cbex, *cbey, *cbez, *dbhx, *dbhy, *dbhz;
+  CoefficientRuns hxRuns, hzRuns, hyRuns, eyRuns, exRuns, ezRuns;
 };
 
 // Inside a parallel region: calls update(k, r) for the rows k = kFirst..kLast, r the offset of
@@ -140,12 +148,12 @@ void StopIfNotFinite(const FDRunState& s, int nonFinite) {
 // the next row stay in the first-level cache.
 template <int Order>
 void Step2D(FDRunState& s, bool all) {
-  const Plane p(s);
+  const bool threaded = static_cast<std::ptrdiff_t>(s.Ey[0].Index(0, 0, 1)) * (s.NZ + 1) >= ParallelSweepNodes;
+  const Plane p(s, threaded ? s.TimeLoopThreads.Count() : 1);
   const int32_t nx = p.nx, nz = p.nz;
   const float idx = s.InvDX, idz = s.InvDZ, idx24 = s.InvDX24, idz24 = s.InvDZ24;
   const auto spacingX = [&](int order) { return order == 4 ? idx24 : idx; };
   const auto spacingZ = [&](int order) { return order == 4 ? idz24 : idz; };
-  const bool threaded = p.sk * (p.nz + 1) >= ParallelSweepNodes;
   // The nodes of row k with the fourth-order stencil: `columns` in the rows kFirst..kLast.
   const auto fourth = [](int32_t k, int32_t kFirst, int32_t kLast, Span columns) {
     return Order == 4 && k >= kFirst && k <= kLast ? columns : NoNodes;
@@ -163,20 +171,26 @@ void Step2D(FDRunState& s, bool all) {
         if (k >= 1) {
           ByStencil(0, nx, fourth(k, 2, nz - 1, {0, nx - 2}), [&](auto order, int32_t a, int32_t b) {
             constexpr int O = decltype(order)::value;
-            nonFinite |= HxRow<O>(p.hx + r, p.ey + r, p.sk, p.dbhx + r, spacingZ(O), a, b);
+            nonFinite |= p.hxRuns.ForRow(k, a, b, p.dbhx + r, nullptr, [&](auto db, auto, int32_t x, int32_t y) {
+              return HxRow<O>(p.hx + r, p.ey + r, p.sk, db, spacingZ(O), x, y);
+            });
           });
         }
         ByStencil(1, nx, fourth(k, 0, nz - 2, {2, nx - 1}), [&](auto order, int32_t a, int32_t b) {
           constexpr int O = decltype(order)::value;
-          nonFinite |= HzRow<O>(p.hz + r, p.ey + r, p.dbhz + r, spacingX(O), a, b);
+          nonFinite |= p.hzRuns.ForRow(k, a, b, p.dbhz + r, nullptr, [&](auto db, auto, int32_t x, int32_t y) {
+            return HzRow<O>(p.hz + r, p.ey + r, db, spacingX(O), x, y);
+          });
         });
       });
       if (all) {
         SweepRows(p, 1, nz, [&](int32_t k, std::ptrdiff_t r) {
           ByStencil(1, nx, fourth(k, 2, nz - 1, {2, nx - 1}), [&](auto order, int32_t a, int32_t b) {
             constexpr int O = decltype(order)::value;
-            nonFinite |= TwoCurlRow<O, false>(p.hy + r, p.ez + r, {1, spacingX(O)}, p.ex + r, {p.sk, spacingZ(O)},
-                                              p.dbhy + r, nullptr, a, b);
+            nonFinite |= p.hyRuns.ForRow(k, a, b, p.dbhy + r, nullptr, [&](auto db, auto none, int32_t x, int32_t y) {
+              return TwoCurlRow<O, false>(p.hy + r, p.ez + r, {1, spacingX(O)}, p.ex + r, {p.sk, spacingZ(O)}, db,
+                                          none, x, y);
+            });
           });
         });
       }
@@ -187,10 +201,13 @@ void Step2D(FDRunState& s, bool all) {
         ByStencil(0, nx, fourth(k, 1, nz - 2, {1, nx - 2}), [&](auto order, int32_t a, int32_t b) {
           constexpr int O = decltype(order)::value;
           const float sx = spacingX(O), sz = spacingZ(O);
-          nonFinite |= TwoCurlRow<O, true>(ey, hx, {p.sk, sz}, p.hz + r, {1, sx}, p.cbey + r, p.caey + r, a,
-                                           std::min(b, nx - 1));
+          nonFinite |= p.eyRuns.ForRow(k, a, std::min(b, nx - 1), p.cbey + r, p.caey + r,
+                                       [&](auto cb, auto ca, int32_t x, int32_t y) {
+                                         return TwoCurlRow<O, true>(ey, hx, {p.sk, sz}, p.hz + r, {1, sx}, cb, ca, x, y);
+                                       });
           if (O == 2 && b == nx) {
-            nonFinite |= TwoCurlRow<2, true>(ey, hx, {p.sk, sz}, p.hz + r - 1, {1, sx}, p.cbey + r, p.caey + r, nx, nx);
+            nonFinite |= TwoCurlRow<2, true>(ey, hx, {p.sk, sz}, p.hz + r - 1, {1, sx}, NodeValues{p.cbey + r},
+                                             NodeValues{p.caey + r}, nx, nx);
           }
         });
       });
@@ -198,14 +215,21 @@ void Step2D(FDRunState& s, bool all) {
         SweepRows(p, 0, nz, [&](int32_t k, std::ptrdiff_t r) {
           ByStencil(1, nx, fourth(k, 1, nz - 2, {1, nx - 1}), [&](auto order, int32_t a, int32_t b) {
             constexpr int O = decltype(order)::value;
-            nonFinite |= ExRow<O>(p.ex + r, p.hy + zRow(k), p.sk, p.cbex + r, p.caex + r, spacingZ(O), a, b);
+            nonFinite |= p.exRuns.ForRow(k, a, b, p.cbex + r, p.caex + r, [&](auto cb, auto ca, int32_t x, int32_t y) {
+              return ExRow<O>(p.ex + r, p.hy + zRow(k), p.sk, cb, ca, spacingZ(O), x, y);
+            });
           });
           if (k == 0) return;
           ByStencil(0, nx, fourth(k, 1, nz - 1, {1, nx - 2}), [&](auto order, int32_t a, int32_t b) {
             constexpr int O = decltype(order)::value;
             const float sx = spacingX(O);
-            nonFinite |= EzRow<O>(p.ez + r, p.hy + r, p.cbez + r, p.caez + r, sx, a, std::min(b, nx - 1));
-            if (O == 2 && b == nx) nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, p.cbez + r, p.caez + r, sx, nx, nx);
+            nonFinite |= p.ezRuns.ForRow(k, a, std::min(b, nx - 1), p.cbez + r, p.caez + r,
+                                         [&](auto cb, auto ca, int32_t x, int32_t y) {
+                                           return EzRow<O>(p.ez + r, p.hy + r, cb, ca, sx, x, y);
+                                         });
+            if (O == 2 && b == nx) {
+              nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, NodeValues{p.cbez + r}, NodeValues{p.caez + r}, sx, nx, nx);
+            }
           });
         });
       }

@@ -1,5 +1,9 @@
+#include <omp.h>
+
+#include <array>
 #include <cstddef>
 
+#include "engines/gridpulse/CoefficientRuns.h"
 #include "engines/gridpulse/Console.h"
 #include "engines/gridpulse/EMTimeLoop.h"
 #include "engines/gridpulse/EMUpdateFormulas.h"
@@ -16,7 +20,7 @@ struct Range3 {
 };
 
 // One component's update: the field written, the two fields its curl reads with their
-// strides and spacing factors, and the coefficients.
+// strides and spacing factors, the coefficients and the stretches over which they are uniform.
 struct ComponentUpdate {
   float* field;
   const float* a;
@@ -28,6 +32,7 @@ struct ComponentUpdate {
   const float* coefficient;  // Db, or Cb of an electric component
   const float* decay;        // Ca of an electric component, null for a magnetic one
   Range3 range;
+  CoefficientRuns runs;
 };
 
 template <int Order>
@@ -50,14 +55,18 @@ class Grid3DInPlace {
     };
     const bool tooSmall = Order == 4 && (nx < 3 || ny < 3 || nz < 3);
     float* ex = Data(s.Ex), *ey = Data(s.Ey), *ez = Data(s.Ez), *hx = Data(s.Hx), *hy = Data(s.Hy), *hz = Data(s.Hz);
-    magnetic_[0] = {hx, ey, sk, dz, ez, sj, dy, s.DbHx.Values().data(), nullptr, range(false, true, true)};
-    magnetic_[1] = {hy, ez, 1, dx, ex, sk, dz, s.DbHy.Values().data(), nullptr, range(true, false, true)};
-    magnetic_[2] = {hz, ex, sj, dy, ey, 1, dx, s.DbHz.Values().data(), nullptr, range(true, true, false)};
-    electric_[0] = {ex, hz, sj, dy, hy, sk, dz, s.CbEx.Values().data(), s.CaEx.Values().data(), range(true, false, false)};
-    electric_[1] = {ey, hx, sk, dz, hz, 1, dx, s.CbEy.Values().data(), s.CaEy.Values().data(), range(false, true, false)};
-    electric_[2] = {ez, hy, 1, dx, hx, sj, dy, s.CbEz.Values().data(), s.CaEz.Values().data(), range(false, false, true)};
+    magnetic_[0] = {hx, ey, sk, dz, ez, sj, dy, s.DbHx.Values().data(), nullptr, range(false, true, true), {}};
+    magnetic_[1] = {hy, ez, 1, dx, ex, sk, dz, s.DbHy.Values().data(), nullptr, range(true, false, true), {}};
+    magnetic_[2] = {hz, ex, sj, dy, ey, 1, dx, s.DbHz.Values().data(), nullptr, range(true, true, false), {}};
+    electric_[0] = {ex, hz, sj, dy, hy, sk, dz, s.CbEx.Values().data(), s.CaEx.Values().data(), range(true, false, false), {}};
+    electric_[1] = {ey, hx, sk, dz, hz, 1, dx, s.CbEy.Values().data(), s.CaEy.Values().data(), range(false, true, false), {}};
+    electric_[2] = {ez, hy, 1, dx, hx, sj, dy, s.CbEz.Values().data(), s.CaEz.Values().data(), range(false, false, true), {}};
+    const int threads = Threaded() ? s.TimeLoopThreads.Count() : 1;
+    for (ComponentUpdate* u : Updates()) {
+      u->runs = CoefficientRuns(u->coefficient, u->decay, (ny + 1) * (nz + 1), nx + 1, sj, threads);
+    }
     if (tooSmall) {
-      for (ComponentUpdate* u : {&magnetic_[0], &magnetic_[1], &magnetic_[2], &electric_[0], &electric_[1], &electric_[2]}) {
+      for (ComponentUpdate* u : Updates()) {
         u->range.i1 = u->range.i0 - 1;
       }
     }
@@ -66,7 +75,7 @@ class Grid3DInPlace {
   // One team per step: the electric sweep starts when the magnetic one is complete.
   void Update() {
     int nonFinite = 0;
-    const bool threaded = static_cast<std::ptrdiff_t>(s_.Ex[0].Values().size()) >= ParallelSweepNodes;
+    const bool threaded = Threaded();
     const int threads = threaded ? s_.TimeLoopThreads.Count() : 1;
 #pragma omp parallel reduction(| : nonFinite) if (threaded) num_threads(threads)
     {
@@ -78,6 +87,10 @@ class Grid3DInPlace {
 
  private:
   static float* Data(TwoLevelField& f) { return f[0].Values().data(); }
+  std::array<ComponentUpdate*, 6> Updates() {
+    return {&magnetic_[0], &magnetic_[1], &magnetic_[2], &electric_[0], &electric_[1], &electric_[2]};
+  }
+  bool Threaded() const { return static_cast<std::ptrdiff_t>(s_.Ex[0].Values().size()) >= ParallelSweepNodes; }
 
   // The rows of one half-step, shared out among the threads of the team that calls it.
   int Sweep(const ComponentUpdate (&updates)[3]) const {
@@ -86,25 +99,26 @@ class Grid3DInPlace {
 #pragma omp for schedule(static)
     for (int32_t k = 0; k <= nz; ++k) {
       for (int32_t j = 0; j <= ny; ++j) {
-        const std::ptrdiff_t row = sj_ * j + sk_ * k;
+        const int32_t row = j + (ny + 1) * k;
+        const std::ptrdiff_t offset = sj_ * j + sk_ * k;
         for (const ComponentUpdate& u : updates) {
           if (!u.range.HasRow(j, k)) continue;
-          nonFinite |= u.decay == nullptr ? MagneticRow<Order>(u, row) : ElectricRow<Order>(u, row);
+          nonFinite |= u.decay == nullptr ? Row<false>(u, row, offset) : Row<true>(u, row, offset);
         }
       }
     }
     return nonFinite;
   }
 
-  template <int O>
-  static int MagneticRow(const ComponentUpdate& u, std::ptrdiff_t row) {
-    return CurlRow<O, false>(u.field + row, u.a + row, {u.strideA, u.spacingA}, u.b + row, {u.strideB, u.spacingB},
-                             u.coefficient + row, nullptr, u.range.i0, u.range.i1);
-  }
-  template <int O>
-  static int ElectricRow(const ComponentUpdate& u, std::ptrdiff_t row) {
-    return CurlRow<O, true>(u.field + row, u.a + row, {u.strideA, u.spacingA}, u.b + row, {u.strideB, u.spacingB},
-                            u.coefficient + row, u.decay + row, u.range.i0, u.range.i1);
+  template <bool Electric>
+  static int Row(const ComponentUpdate& u, int32_t row, std::ptrdiff_t offset) {
+    const CurlAxis alongA{u.strideA, u.spacingA}, alongB{u.strideB, u.spacingB};
+    float* f = u.field + offset;
+    const float *a = u.a + offset, *b = u.b + offset;
+    return u.runs.ForRow(row, u.range.i0, u.range.i1, u.coefficient + offset, Electric ? u.decay + offset : nullptr,
+                         [&](auto coefficients, auto decays, int32_t first, int32_t last) {
+                           return CurlRow<Order, Electric>(f, a, alongA, b, alongB, coefficients, decays, first, last);
+                         });
   }
 
   FDRunState& s_;

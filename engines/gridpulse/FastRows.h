@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engines/gridpulse/CoefficientRuns.h"
 #include "engines/gridpulse/EMUpdateFormulas.h"
 
 namespace gridpulse::fast {
@@ -37,11 +38,12 @@ struct CurlAxis {
 };
 
 // One row of a curl update over i0..i1: magnetic H = (dA sA - dB sB) Db + H with backward
-// differences, electric E = (dA sA - dB sB) Cb + Ca E with forward ones.
-template <int Order, bool Electric>
+// differences, electric E = (dA sA - dB sB) Cb + Ca E with forward ones. The coefficients Db or
+// Cb and the decays Ca are read through accessors of CoefficientRuns.h (the decays only by an
+// electric row).
+template <int Order, bool Electric, typename Coefficients, typename Decays>
 inline int CurlRow(float* __restrict f, const float* __restrict a, CurlAxis alongA, const float* __restrict b,
-                   CurlAxis alongB, const float* __restrict coefficient, const float* __restrict decay, int32_t i0,
-                   int32_t i1) {
+                   CurlAxis alongB, Coefficients coefficient, Decays decay, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
     float v;

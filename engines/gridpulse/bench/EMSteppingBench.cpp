@@ -7,11 +7,12 @@
 // (as another program on the machine would): all cores should then still give at least four
 // times the rate of one thread, which these cases measure beside the same process and report
 // with the ratio; with env = 1, OMP_NUM_THREADS asks for every core, as a user may set it. The
-// 3D runs also report,
-// measured in the same process with the same thread count, the bandwidth of the in-place update
-// a[i] = a[i] s + b[i] over 1 GiB and the 3D rate as a share of the bandwidth limit (that
-// bandwidth over 108 bytes a cell and step: six fields read in both half-steps and written once,
-// nine coefficients read once).
+// model is one material (mixed = 0), whose coefficients the loop does not read again, or one
+// whose coefficients change from node to node (mixed = 1), all read at every step. The 3D runs
+// also report, measured in the same process with the same thread count, the bandwidth of the
+// in-place update a[i] = a[i] s + b[i] over 1 GiB and the 3D rate as a share of the bandwidth
+// limit (that bandwidth over the bytes a cell and step: six fields read in both half-steps and
+// written once, 72 bytes, and with mixed materials nine coefficients read once, 108 bytes).
 #include <benchmark/benchmark.h>
 #include <omp.h>
 #include <signal.h>
@@ -39,14 +40,15 @@ class NullBuffer : public std::streambuf {
   int overflow(int c) override { return c; }
 };
 
-// A lossless homogeneous grid of nx x ny x nz cells (ny = 0 in 2D) stepped at half the stability
-// limit, its field started from a smooth bump so that no value is zero or subnormal.
+// A grid of nx x ny x nz cells (ny = 0 in 2D) stepped at half the stability limit, its field
+// started from a smooth bump so that no value is zero or subnormal: lossless and homogeneous, or
+// with mixed materials slightly lossy with coefficients that differ from each node to the next.
 struct SteppingRun {
   NullBuffer sink;
   std::ostream console{&sink};
   FDRunState s;
 
-  SteppingRun(int nx, int ny, int nz, int order, bool allComponents) {
+  SteppingRun(int nx, int ny, int nz, int order, bool allComponents, bool mixed) {
     s.Console = &console;
     s.NX = nx, s.NY = ny, s.NZ = nz;
     s.SchemeOrder = order, s.SchemeDims = ny > 0 ? 3 : 2, s.TEOnly = allComponents ? 0 : 1;
@@ -56,13 +58,14 @@ struct SteppingRun {
     s.DT = 0.5f * dx / (speed * std::sqrt(float(s.SchemeDims)) * (order == 4 ? 7.0f / 6.0f : 1.0f));
     s.InvDX = s.InvDY = s.InvDZ = 1.0f / dx;
     s.InvDX24 = s.InvDY24 = s.InvDZ24 = s.InvDX / 24.0f;
-    for (NodeArray* ca : {&s.CaEx, &s.CaEy, &s.CaEz}) ca->Allocate(nx, ny, nz), std::fill(ca->Values().begin(), ca->Values().end(), 1.0f);
-    for (NodeArray* cb : {&s.CbEx, &s.CbEy, &s.CbEz}) {
-      cb->Allocate(nx, ny, nz), std::fill(cb->Values().begin(), cb->Values().end(), s.DT / eps);
-    }
-    for (NodeArray* db : {&s.DbHx, &s.DbHy, &s.DbHz}) {
-      db->Allocate(nx, ny, nz), std::fill(db->Values().begin(), db->Values().end(), s.DT / mu);
-    }
+    // A factor of 1 or, with mixed materials, one that differs between neighbouring nodes.
+    const auto fill = [&](NodeArray& a, float value, float step) {
+      a.Allocate(nx, ny, nz);
+      for (std::size_t n = 0; n < a.Values().size(); ++n) a.Values()[n] = value * (1.0f - (mixed ? step * float(n % 7) : 0.0f));
+    };
+    for (NodeArray* ca : {&s.CaEx, &s.CaEy, &s.CaEz}) fill(*ca, 1.0f, 1e-5f);
+    for (NodeArray* cb : {&s.CbEx, &s.CbEy, &s.CbEz}) fill(*cb, s.DT / eps, 0.02f);
+    for (NodeArray* db : {&s.DbHx, &s.DbHy, &s.DbHz}) fill(*db, s.DT / mu, 0.02f);
     for (int c = 1; c <= 6; ++c) {
       if (!allComponents && c != 2 && c != 4 && c != 6) continue;
       NodeArray& f = Component(s, c)[0];
@@ -131,8 +134,8 @@ class ThreadSetting {
   bool set_;
 };
 
-SteppingRun MakeRun(int dims, int order, bool all) {
-  return dims == 3 ? SteppingRun(150, 150, 150, order, true) : SteppingRun(1000, 0, 1000, order, all);
+SteppingRun MakeRun(int dims, int order, bool all, bool mixed) {
+  return dims == 3 ? SteppingRun(150, 150, 150, order, true, mixed) : SteppingRun(1000, 0, 1000, order, all, mixed);
 }
 
 // Cells x steps per second of `run` on `threads` threads: stepped untimed for 0.7 s first, then
@@ -158,19 +161,20 @@ double SteppingRate(SteppingRun& run, int threads, Passes passes) {
 }
 
 // args: dimensions (2 or 3), order, all components (1) or the A routine (0), threads (0 = all),
-// one core kept busy beside the run (1) or not (0), OMP_NUM_THREADS set to every core (1) or not.
+// one core kept busy beside the run (1) or not (0), OMP_NUM_THREADS set to every core (1) or not,
+// mixed materials (1) or one material (0).
 void Stepping(benchmark::State& state) {
   const int dims = int(state.range(0)), order = int(state.range(1));
-  const bool all = state.range(2) == 1;
+  const bool all = state.range(2) == 1, mixed = state.range(6) == 1;
   const int threads = state.range(3) == 0 ? omp_get_num_procs() : int(state.range(3));
   std::optional<BusyCore> busy;
   if (state.range(4) == 1) busy.emplace();
   const ThreadSetting setting(state.range(5) == 1 ? threads : 0);
-  SteppingRun run = MakeRun(dims, order, all);
+  SteppingRun run = MakeRun(dims, order, all, mixed);
   const double rate = SteppingRate(run, threads, [&]() -> benchmark::State& { return state; });
   state.counters["Mcells/s"] = rate / 1e6;
   if (busy && threads > 1) {
-    SteppingRun single = MakeRun(dims, order, all);
+    SteppingRun single = MakeRun(dims, order, all, mixed);
     const double singleRate = SteppingRate(single, 1, [] { return std::vector<int>(2); });
     state.counters["one_thread_Mcells/s"] = singleRate / 1e6;
     state.counters["x_one_thread"] = rate / singleRate;
@@ -182,16 +186,18 @@ void Stepping(benchmark::State& state) {
     const double bandwidth = UpdateBandwidth(threads);
     state.counters["GB/s"] = bandwidth / 1e9;
     // The rate the bandwidth allows, and the share of it reached.
-    state.counters["limit_Mcells/s"] = bandwidth / 108.0 / 1e6;
-    state.counters["share_of_limit"] = rate / (bandwidth / 108.0);
+    const double bytes = mixed ? 108.0 : 72.0;
+    state.counters["limit_Mcells/s"] = bandwidth / bytes / 1e6;
+    state.counters["share_of_limit"] = rate / (bandwidth / bytes);
   }
 }
 
 BENCHMARK(Stepping)
-    ->ArgNames({"dims", "order", "all", "threads", "busy", "env"})
-    ->ArgsProduct({{3}, {4, 2}, {1}, {1, 0}, {0}, {0}})
-    ->ArgsProduct({{2}, {4, 2}, {0, 1}, {1, 0}, {0}, {0}})
-    ->ArgsProduct({{3, 2}, {4}, {1}, {0}, {1}, {0, 1}})
+    ->ArgNames({"dims", "order", "all", "threads", "busy", "env", "mixed"})
+    ->ArgsProduct({{3}, {4, 2}, {1}, {1, 0}, {0}, {0}, {0}})
+    ->ArgsProduct({{2}, {4, 2}, {0, 1}, {1, 0}, {0}, {0}, {0}})
+    ->ArgsProduct({{3, 2}, {4}, {1}, {0}, {1}, {0, 1}, {0}})
+    ->ArgsProduct({{3, 2}, {4}, {1}, {1, 0}, {0}, {0}, {1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

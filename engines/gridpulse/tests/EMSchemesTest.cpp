@@ -7,7 +7,11 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
 
+#include "engines/gridpulse/CoefficientRuns.h"
 #include "engines/gridpulse/Driver.h"
 #include "engines/gridpulse/EMStep2DOrder2.h"
 #include "engines/gridpulse/EMStep2DOrder4.h"
@@ -110,6 +114,64 @@ TEST(FastStepping, BitIdenticalToThePlainRoutinesWithAnyThreadCount) {
         for (float v : field) moved = moved || v != 0.0f;
       EXPECT_TRUE(moved);
     }
+  }
+}
+
+TEST(FastStepping, BitIdenticalToThePlainRoutinesOnModelsOfFewMaterials) {
+  // Layers with a block 40 nodes wide and a single odd node: the fast loop multiplies by one
+  // value along the long stretches of one material and reads the arrays elsewhere.
+  const int threadsBefore = omp_get_max_threads();
+  for (int fdScheme : {0, 1, 10, 11}) {
+    for (bool transverseOnly : {true, false}) {
+      if (fdScheme >= 10 && transverseOnly) continue;
+      SCOPED_TRACE("scheme " + std::to_string(fdScheme) + (transverseOnly ? ", A" : ", B"));
+      TestModel model = RandomModel(fdScheme, transverseOnly, 1, 1, fdScheme >= 10 ? 0 : 1);
+      model.NX = 90, model.NZ = fdScheme >= 10 ? 8 : 24;
+      model.RecXEnd = model.NX * model.DX;
+      model.Permittivity = [](int i, int k) { return i == 7 && k == 3 ? 9.0f : i >= 30 && i < 70 && k >= 4 ? 6.0f : k < 3 ? 1.0f : 4.0f; };
+      model.Conductivity = [](int i, int k) { return i >= 30 && i < 70 && k >= 4 ? 0.002f : 0.0f; };
+      model.Permeability = [](int i, int) { return i == 50 ? 1.5f : 1.0f; };
+      const RunOutput plain = RunWith(model, PlainRoutine);
+      for (int threads : {1, 4}) {
+        omp_set_num_threads(threads);
+        const RunOutput fast = RunWith(model, StepEMFieldFast);
+        omp_set_num_threads(threadsBefore);
+        EXPECT_TRUE(fast.fields == plain.fields) << threads << " threads";
+        EXPECT_TRUE(fast.files == plain.files) << threads << " threads";
+      }
+    }
+  }
+}
+
+TEST(CoefficientRuns, UniformStretchesCarryTheirValueAndTheRestIsReadFromTheRow) {
+  // Two rows of 80 nodes, 100 apart: row 0 holds 40 nodes of 2, 5 of 3, 35 of 2 (the decay
+  // changes at node 60); row 1 holds +0 then -0, which multiply differently.
+  std::vector<float> coefficient(180, 2.0f), decay(180, 1.0f);
+  for (int i = 40; i < 45; ++i) coefficient[i] = 3.0f;
+  for (int i = 60; i < 80; ++i) decay[i] = 0.5f;
+  for (int i = 0; i < 80; ++i) coefficient[100 + i] = i < 40 ? 0.0f : -0.0f;
+  for (int threads : {1, 2}) {
+    const fast::CoefficientRuns runs(coefficient.data(), decay.data(), 2, 80, 100, threads);
+    const auto stretches = [&](int row, int i0, int i1) {
+      std::vector<std::string> seen;
+      runs.ForRow(row, i0, i1, coefficient.data() + 100 * row, decay.data() + 100 * row,
+                  [&](auto c, auto d, int32_t first, int32_t last) {
+                    const bool uniform = std::is_same_v<decltype(c), fast::OneValue>;
+                    seen.push_back((uniform ? "one " : "nodes ") + std::to_string(first) + "-" + std::to_string(last) +
+                                   " " + std::to_string(c[first]) + "/" + std::to_string(d[last]) +
+                                   (std::signbit(c[last]) ? " -" : ""));
+                    return 0;
+                  });
+      return seen;
+    };
+    // Row 0: 0..39 uniform, 40..59 read (the 3s and 15 nodes of 2 are too short), 60..79 read.
+    EXPECT_EQ(stretches(0, 0, 79), (std::vector<std::string>{"one 0-39 2.000000/1.000000", "nodes 40-79 3.000000/0.500000"}));
+    EXPECT_EQ(stretches(0, 5, 42), (std::vector<std::string>{"one 5-39 2.000000/1.000000", "nodes 40-42 3.000000/1.000000"}));
+    EXPECT_EQ(stretches(1, 0, 79), (std::vector<std::string>{"one 0-39 0.000000/1.000000", "one 40-79 -0.000000/1.000000 -"}));
+    EXPECT_EQ(runs.UniformRuns(), 3u);
+    EXPECT_EQ(runs.ForRow(0, 41, 79, coefficient.data(), decay.data(), [](auto, auto, int32_t first, int32_t) {
+      return first == 41 ? 2 : 1;
+    }), 2);
   }
 }
 
