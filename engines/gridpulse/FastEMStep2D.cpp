@@ -107,13 +107,41 @@ struct Plane {
   CoefficientRuns hxRuns, hzRuns, hyRuns, eyRuns, exRuns, ezRuns;
 };
 
-// Inside a parallel region: calls update(k, r) for the rows k = kFirst..kLast, r the offset of
-// row k, the rows split across the team. No barrier at the end.
-template <typename Update>
-void SweepRows(const Plane& p, int32_t kFirst, int32_t kLast, Update update) {
-#pragma omp for schedule(static) nowait
-  for (int32_t k = kFirst; k <= kLast; ++k) update(k, p.sk * k);
-}
+// Inside a parallel region: this thread's slab of consecutive rows of the rows 0..nz, stepped
+// in one pass. An electric row k reads the magnetic rows k - Lag + 1 .. k + Lag at most, a
+// magnetic row k the electric rows k - Lag .. k + Lag - 1 at most. Pass(magnetic, electric)
+// calls magnetic(k) for the rows of the slab in order and electric(k - Lag) right after it, when
+// the magnetic rows that electric row reads are new and no magnetic row still to come reads its
+// old values, so that a step reads its rows from memory once rather than once in each half-step.
+// The electric rows that read the next slab's magnetic rows (the last Lag) or whose old values
+// the previous slab's magnetic rows read (the first) are left to Rest, called after the team's
+// barrier.
+template <int Lag>
+class SlabPass {
+ public:
+  explicit SlabPass(int32_t nz) {
+    const int32_t rows = nz + 1, team = omp_get_num_threads(), member = omp_get_thread_num();
+    first_ = static_cast<int32_t>(int64_t{rows} * member / team);
+    end_ = static_cast<int32_t>(int64_t{rows} * (member + 1) / team);
+  }
+  template <typename Magnetic, typename Electric>
+  void Pass(Magnetic magnetic, Electric electric) const {
+    for (int32_t k = first_; k < end_; ++k) {
+      magnetic(k);
+      if (InPass(k - Lag)) electric(k - Lag);
+    }
+  }
+  template <typename Electric>
+  void Rest(Electric electric) const {
+    for (int32_t k = first_; k < end_; ++k) {
+      if (!InPass(k)) electric(k);
+    }
+  }
+
+ private:
+  bool InPass(int32_t k) const { return k > first_ && k < end_ - Lag; }
+  int32_t first_ = 0, end_ = 0;
+};
 
 // The nodes first..last of a row (none when first > last).
 struct Span {
@@ -143,9 +171,9 @@ void StopIfNotFinite(const FDRunState& s, int nonFinite) {
 // Both schemes, row by row. The fourth-order scheme takes the fourth-order stencil where the
 // plain routines do (EMStep2DOrder4.h) and second order near the last rows and columns, with the
 // same formulas, so that whole rows, edges included, run through the vectorised row loops. In
-// two dimensions the polarisations do not couple: Ey, Hx, Hz and Hy, Ex, Ez are updated in
-// sweeps of their own, each reading half the arrays, so that the rows a sweep reads again for
-// the next row stay in the first-level cache.
+// two dimensions the polarisations do not couple: Ey, Hx, Hz and Hy, Ex, Ez are stepped in
+// passes of their own (SlabPass), each reading half the arrays, so that the rows a pass reads
+// again for the next rows stay in the core's caches.
 template <int Order>
 void Step2D(FDRunState& s, bool all) {
   const bool threaded = static_cast<std::ptrdiff_t>(s.Ey[0].Index(0, 0, 1)) * (s.NZ + 1) >= ParallelSweepNodes;
@@ -161,78 +189,87 @@ void Step2D(FDRunState& s, bool all) {
   // The last row takes the backward z difference, the forward one of the row above it; the last
   // column the backward x difference likewise (second order only).
   const auto zRow = [&](int32_t k) { return p.sk * (k == nz ? k - 1 : k); };
+  // The rows of the two polarisations, Ey, Hx, Hz and Hy, Ex, Ez.
+  const auto magneticRowsEy = [&](int32_t k, int& nonFinite) {
+    const std::ptrdiff_t r = p.sk * k;
+    if (k >= 1) {
+      ByStencil(0, nx, fourth(k, 2, nz - 1, {0, nx - 2}), [&](auto order, int32_t a, int32_t b) {
+        constexpr int O = decltype(order)::value;
+        nonFinite |= p.hxRuns.ForRow(k, a, b, p.dbhx + r, nullptr, [&](auto db, auto, int32_t x, int32_t y) {
+          return HxRow<O>(p.hx + r, p.ey + r, p.sk, db, spacingZ(O), x, y);
+        });
+      });
+    }
+    ByStencil(1, nx, fourth(k, 0, nz - 2, {2, nx - 1}), [&](auto order, int32_t a, int32_t b) {
+      constexpr int O = decltype(order)::value;
+      nonFinite |= p.hzRuns.ForRow(k, a, b, p.dbhz + r, nullptr, [&](auto db, auto, int32_t x, int32_t y) {
+        return HzRow<O>(p.hz + r, p.ey + r, db, spacingX(O), x, y);
+      });
+    });
+  };
+  const auto magneticRowsHy = [&](int32_t k, int& nonFinite) {
+    const std::ptrdiff_t r = p.sk * k;
+    if (k == 0) return;
+    ByStencil(1, nx, fourth(k, 2, nz - 1, {2, nx - 1}), [&](auto order, int32_t a, int32_t b) {
+      constexpr int O = decltype(order)::value;
+      nonFinite |= p.hyRuns.ForRow(k, a, b, p.dbhy + r, nullptr, [&](auto db, auto none, int32_t x, int32_t y) {
+        return TwoCurlRow<O, false>(p.hy + r, p.ez + r, {1, spacingX(O)}, p.ex + r, {p.sk, spacingZ(O)}, db, none, x,
+                                    y);
+      });
+    });
+  };
+  const auto electricRowsEy = [&](int32_t k, int& nonFinite) {
+    const std::ptrdiff_t r = p.sk * k;
+    float* ey = p.ey + r;
+    const float* hx = p.hx + zRow(k);
+    ByStencil(0, nx, fourth(k, 1, nz - 2, {1, nx - 2}), [&](auto order, int32_t a, int32_t b) {
+      constexpr int O = decltype(order)::value;
+      const float sx = spacingX(O), sz = spacingZ(O);
+      nonFinite |= p.eyRuns.ForRow(k, a, std::min(b, nx - 1), p.cbey + r, p.caey + r,
+                                   [&](auto cb, auto ca, int32_t x, int32_t y) {
+                                     return TwoCurlRow<O, true>(ey, hx, {p.sk, sz}, p.hz + r, {1, sx}, cb, ca, x, y);
+                                   });
+      if (O == 2 && b == nx) {
+        nonFinite |= TwoCurlRow<2, true>(ey, hx, {p.sk, sz}, p.hz + r - 1, {1, sx}, NodeValues{p.cbey + r},
+                                         NodeValues{p.caey + r}, nx, nx);
+      }
+    });
+  };
+  const auto electricRowsHy = [&](int32_t k, int& nonFinite) {
+    const std::ptrdiff_t r = p.sk * k;
+    ByStencil(1, nx, fourth(k, 1, nz - 2, {1, nx - 1}), [&](auto order, int32_t a, int32_t b) {
+      constexpr int O = decltype(order)::value;
+      nonFinite |= p.exRuns.ForRow(k, a, b, p.cbex + r, p.caex + r, [&](auto cb, auto ca, int32_t x, int32_t y) {
+        return ExRow<O>(p.ex + r, p.hy + zRow(k), p.sk, cb, ca, spacingZ(O), x, y);
+      });
+    });
+    if (k == 0) return;
+    ByStencil(0, nx, fourth(k, 1, nz - 1, {1, nx - 2}), [&](auto order, int32_t a, int32_t b) {
+      constexpr int O = decltype(order)::value;
+      const float sx = spacingX(O);
+      nonFinite |= p.ezRuns.ForRow(k, a, std::min(b, nx - 1), p.cbez + r, p.caez + r,
+                                   [&](auto cb, auto ca, int32_t x, int32_t y) {
+                                     return EzRow<O>(p.ez + r, p.hy + r, cb, ca, sx, x, y);
+                                   });
+      if (O == 2 && b == nx) {
+        nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, NodeValues{p.cbez + r}, NodeValues{p.caez + r}, sx, nx, nx);
+      }
+    });
+  };
   RunEMTimeLoop(s, [&] {
     int nonFinite = 0;
     const int threads = threaded ? s.TimeLoopThreads.Count() : 1;
-    // One team per step: the electric sweeps start when the magnetic ones are complete.
 #pragma omp parallel reduction(| : nonFinite) if (threaded) num_threads(threads)
     {
-      SweepRows(p, 0, nz, [&](int32_t k, std::ptrdiff_t r) {
-        if (k >= 1) {
-          ByStencil(0, nx, fourth(k, 2, nz - 1, {0, nx - 2}), [&](auto order, int32_t a, int32_t b) {
-            constexpr int O = decltype(order)::value;
-            nonFinite |= p.hxRuns.ForRow(k, a, b, p.dbhx + r, nullptr, [&](auto db, auto, int32_t x, int32_t y) {
-              return HxRow<O>(p.hx + r, p.ey + r, p.sk, db, spacingZ(O), x, y);
-            });
-          });
-        }
-        ByStencil(1, nx, fourth(k, 0, nz - 2, {2, nx - 1}), [&](auto order, int32_t a, int32_t b) {
-          constexpr int O = decltype(order)::value;
-          nonFinite |= p.hzRuns.ForRow(k, a, b, p.dbhz + r, nullptr, [&](auto db, auto, int32_t x, int32_t y) {
-            return HzRow<O>(p.hz + r, p.ey + r, db, spacingX(O), x, y);
-          });
-        });
-      });
-      if (all) {
-        SweepRows(p, 1, nz, [&](int32_t k, std::ptrdiff_t r) {
-          ByStencil(1, nx, fourth(k, 2, nz - 1, {2, nx - 1}), [&](auto order, int32_t a, int32_t b) {
-            constexpr int O = decltype(order)::value;
-            nonFinite |= p.hyRuns.ForRow(k, a, b, p.dbhy + r, nullptr, [&](auto db, auto none, int32_t x, int32_t y) {
-              return TwoCurlRow<O, false>(p.hy + r, p.ez + r, {1, spacingX(O)}, p.ex + r, {p.sk, spacingZ(O)}, db,
-                                          none, x, y);
-            });
-          });
-        });
-      }
+      const SlabPass<Order / 2> slab(nz);
+      const auto rows = [&](const auto& rowsOfComponents) {
+        return [&](int32_t k) { rowsOfComponents(k, nonFinite); };
+      };
+      slab.Pass(rows(magneticRowsEy), rows(electricRowsEy));
+      if (all) slab.Pass(rows(magneticRowsHy), rows(electricRowsHy));
 #pragma omp barrier
-      SweepRows(p, 0, nz, [&](int32_t k, std::ptrdiff_t r) {
-        float* ey = p.ey + r;
-        const float* hx = p.hx + zRow(k);
-        ByStencil(0, nx, fourth(k, 1, nz - 2, {1, nx - 2}), [&](auto order, int32_t a, int32_t b) {
-          constexpr int O = decltype(order)::value;
-          const float sx = spacingX(O), sz = spacingZ(O);
-          nonFinite |= p.eyRuns.ForRow(k, a, std::min(b, nx - 1), p.cbey + r, p.caey + r,
-                                       [&](auto cb, auto ca, int32_t x, int32_t y) {
-                                         return TwoCurlRow<O, true>(ey, hx, {p.sk, sz}, p.hz + r, {1, sx}, cb, ca, x, y);
-                                       });
-          if (O == 2 && b == nx) {
-            nonFinite |= TwoCurlRow<2, true>(ey, hx, {p.sk, sz}, p.hz + r - 1, {1, sx}, NodeValues{p.cbey + r},
-                                             NodeValues{p.caey + r}, nx, nx);
-          }
-        });
-      });
-      if (all) {
-        SweepRows(p, 0, nz, [&](int32_t k, std::ptrdiff_t r) {
-          ByStencil(1, nx, fourth(k, 1, nz - 2, {1, nx - 1}), [&](auto order, int32_t a, int32_t b) {
-            constexpr int O = decltype(order)::value;
-            nonFinite |= p.exRuns.ForRow(k, a, b, p.cbex + r, p.caex + r, [&](auto cb, auto ca, int32_t x, int32_t y) {
-              return ExRow<O>(p.ex + r, p.hy + zRow(k), p.sk, cb, ca, spacingZ(O), x, y);
-            });
-          });
-          if (k == 0) return;
-          ByStencil(0, nx, fourth(k, 1, nz - 1, {1, nx - 2}), [&](auto order, int32_t a, int32_t b) {
-            constexpr int O = decltype(order)::value;
-            const float sx = spacingX(O);
-            nonFinite |= p.ezRuns.ForRow(k, a, std::min(b, nx - 1), p.cbez + r, p.caez + r,
-                                         [&](auto cb, auto ca, int32_t x, int32_t y) {
-                                           return EzRow<O>(p.ez + r, p.hy + r, cb, ca, sx, x, y);
-                                         });
-            if (O == 2 && b == nx) {
-              nonFinite |= EzRow<2>(p.ez + r, p.hy + r - 1, NodeValues{p.cbez + r}, NodeValues{p.caez + r}, sx, nx, nx);
-            }
-          });
-        });
-      }
+      slab.Rest(rows(electricRowsEy));
+      if (all) slab.Rest(rows(electricRowsHy));
     }
     StopIfNotFinite(s, nonFinite);
   });

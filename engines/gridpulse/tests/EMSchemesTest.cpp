@@ -119,20 +119,27 @@ TEST(FastStepping, BitIdenticalToThePlainRoutinesWithAnyThreadCount) {
 
 TEST(FastStepping, BitIdenticalToThePlainRoutinesOnModelsOfFewMaterials) {
   // Layers with a block 40 nodes wide and a single odd node: the fast loop multiplies by one
-  // value along the long stretches of one material and reads the arrays elsewhere.
+  // value along the long stretches of one material and reads the arrays elsewhere. The wide
+  // flat planes give the threads slabs of no row, one row or two.
+  const struct {
+    int fdScheme, nx, nz;
+    std::vector<int> threads;
+  } cases[] = {{0, 90, 24, {1, 4}}, {1, 90, 24, {1, 4}}, {10, 90, 8, {1, 4}}, {11, 90, 8, {1, 4}},
+               {0, 8200, 3, {2, 7}}, {1, 8200, 3, {2, 7}}, {1, 1700, 19, {2, 3}}};
   const int threadsBefore = omp_get_max_threads();
-  for (int fdScheme : {0, 1, 10, 11}) {
+  for (const auto& c : cases) {
     for (bool transverseOnly : {true, false}) {
-      if (fdScheme >= 10 && transverseOnly) continue;
-      SCOPED_TRACE("scheme " + std::to_string(fdScheme) + (transverseOnly ? ", A" : ", B"));
-      TestModel model = RandomModel(fdScheme, transverseOnly, 1, 1, fdScheme >= 10 ? 0 : 1);
-      model.NX = 90, model.NZ = fdScheme >= 10 ? 8 : 24;
+      if (c.fdScheme >= 10 && transverseOnly) continue;
+      SCOPED_TRACE("scheme " + std::to_string(c.fdScheme) + ", " + std::to_string(c.nx) + " x " +
+                   std::to_string(c.nz) + (transverseOnly ? ", A" : ", B"));
+      TestModel model = RandomModel(c.fdScheme, transverseOnly, 1, 1, c.fdScheme >= 10 || c.nx > 1000 ? 0 : 1);
+      model.NX = c.nx, model.NZ = c.nz;
       model.RecXEnd = model.NX * model.DX;
       model.Permittivity = [](int i, int k) { return i == 7 && k == 3 ? 9.0f : i >= 30 && i < 70 && k >= 4 ? 6.0f : k < 3 ? 1.0f : 4.0f; };
       model.Conductivity = [](int i, int k) { return i >= 30 && i < 70 && k >= 4 ? 0.002f : 0.0f; };
       model.Permeability = [](int i, int) { return i == 50 ? 1.5f : 1.0f; };
       const RunOutput plain = RunWith(model, PlainRoutine);
-      for (int threads : {1, 4}) {
+      for (int threads : c.threads) {
         omp_set_num_threads(threads);
         const RunOutput fast = RunWith(model, StepEMFieldFast);
         omp_set_num_threads(threadsBefore);
