@@ -139,11 +139,13 @@ SteppingRun MakeRun(int dims, int order, bool all, bool mixed) {
 }
 
 // Cells x steps per second of `run` on `threads` threads: stepped untimed for 0.7 s first, then
-// timed over `passes()` calls of the time loop of 10 steps in 3D, 20 in 2D (timed here: rate
-// counters of the benchmark library would print their unit after figures that already are rates).
+// timed over `passes()` calls of the time loop of 100 steps in 3D, 200 in 2D, enough for the
+// loop's own preparation (the stretches of one material, CoefficientRuns.h) to be as small a
+// part of it as in a model's run (timed here: rate counters of the benchmark library would
+// print their unit after figures that already are rates).
 template <typename Passes>
 double SteppingRate(SteppingRun& run, int threads, Passes passes) {
-  run.s.NT = run.s.SchemeDims == 3 ? 10 : 20;
+  run.s.NT = run.s.SchemeDims == 3 ? 100 : 200;
   run.s.InPlaceFields = true;
   omp_set_num_threads(threads);
   for (const auto start = std::chrono::steady_clock::now();
