@@ -13,21 +13,9 @@
 namespace gridpulse::fast {
 namespace {
 
-// The row loops of the plane are built for the baseline and again for 256-bit vectors; the
-// version the processor supports is chosen when the program loads. Both do the same operations
-// on every value (no fused multiply-add), so the fields do not depend on the choice.
-#if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define GRIDPULSE_PLANE_ROW_VERSIONS [[gnu::target_clones("default", "avx2")]]
-#endif
-#endif
-#ifndef GRIDPULSE_PLANE_ROW_VERSIONS
-#define GRIDPULSE_PLANE_ROW_VERSIONS
-#endif
-
 // The single-curl rows of the two-dimensional schemes, in the grouping of the plain routines.
 template <int Order, typename Coefficients>
-GRIDPULSE_PLANE_ROW_VERSIONS int HxRow(float* __restrict hx, const float* __restrict ey, std::ptrdiff_t sk,
+GRIDPULSE_ROW_VERSIONS int HxRow(float* __restrict hx, const float* __restrict ey, std::ptrdiff_t sk,
                                        Coefficients db, float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
@@ -39,7 +27,7 @@ GRIDPULSE_PLANE_ROW_VERSIONS int HxRow(float* __restrict hx, const float* __rest
 }
 
 template <int Order, typename Coefficients>
-GRIDPULSE_PLANE_ROW_VERSIONS int HzRow(float* __restrict hz, const float* __restrict ey, Coefficients db, float s,
+GRIDPULSE_ROW_VERSIONS int HzRow(float* __restrict hz, const float* __restrict ey, Coefficients db, float s,
                                        int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
@@ -51,7 +39,7 @@ GRIDPULSE_PLANE_ROW_VERSIONS int HzRow(float* __restrict hz, const float* __rest
 }
 
 template <int Order, typename Coefficients, typename Decays>
-GRIDPULSE_PLANE_ROW_VERSIONS int ExRow(float* __restrict ex, const float* __restrict hy, std::ptrdiff_t sk,
+GRIDPULSE_ROW_VERSIONS int ExRow(float* __restrict ex, const float* __restrict hy, std::ptrdiff_t sk,
                                        Coefficients cb, Decays ca, float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
@@ -63,7 +51,7 @@ GRIDPULSE_PLANE_ROW_VERSIONS int ExRow(float* __restrict ex, const float* __rest
 }
 
 template <int Order, typename Coefficients, typename Decays>
-GRIDPULSE_PLANE_ROW_VERSIONS int EzRow(float* __restrict ez, const float* __restrict hy, Coefficients cb, Decays ca,
+GRIDPULSE_ROW_VERSIONS int EzRow(float* __restrict ez, const float* __restrict hy, Coefficients cb, Decays ca,
                                        float s, int32_t i0, int32_t i1) {
   int nonFinite = 0;
   for (int32_t i = i0; i <= i1; ++i) {
@@ -76,7 +64,7 @@ GRIDPULSE_PLANE_ROW_VERSIONS int EzRow(float* __restrict ez, const float* __rest
 
 // The rows of two curls, Hy from Ez and Ex, Ey from Hx and Hz (FastRows.h).
 template <int Order, bool Electric, typename Coefficients, typename Decays>
-GRIDPULSE_PLANE_ROW_VERSIONS int TwoCurlRow(float* __restrict f, const float* __restrict a, CurlAxis alongA,
+GRIDPULSE_ROW_VERSIONS int TwoCurlRow(float* __restrict f, const float* __restrict a, CurlAxis alongA,
                                             const float* __restrict b, CurlAxis alongB, Coefficients coefficient,
                                             Decays decay, int32_t i0, int32_t i1) {
   return CurlRow<Order, Electric>(f, a, alongA, b, alongB, coefficient, decay, i0, i1);

@@ -19,6 +19,14 @@ struct Range3 {
   bool HasRow(int32_t j, int32_t k) const { return j >= j0 && j <= j1 && k >= k0 && k <= k1 && i0 <= i1; }
 };
 
+// A row of one component (FastRows.h), in the version for the processor.
+template <int Order, bool Electric, typename Coefficients, typename Decays>
+GRIDPULSE_ROW_VERSIONS int ComponentRow(float* __restrict f, const float* __restrict a, CurlAxis alongA,
+                                        const float* __restrict b, CurlAxis alongB, Coefficients coefficient,
+                                        Decays decay, int32_t i0, int32_t i1) {
+  return CurlRow<Order, Electric>(f, a, alongA, b, alongB, coefficient, decay, i0, i1);
+}
+
 // One component's update: the field written, the two fields its curl reads with their
 // strides and spacing factors, the coefficients and the stretches over which they are uniform.
 struct ComponentUpdate {
@@ -117,7 +125,7 @@ class Grid3DInPlace {
     const float *a = u.a + offset, *b = u.b + offset;
     return u.runs.ForRow(row, u.range.i0, u.range.i1, u.coefficient + offset, Electric ? u.decay + offset : nullptr,
                          [&](auto coefficients, auto decays, int32_t first, int32_t last) {
-                           return CurlRow<Order, Electric>(f, a, alongA, b, alongB, coefficients, decays, first, last);
+                           return ComponentRow<Order, Electric>(f, a, alongA, b, alongB, coefficients, decays, first, last);
                          });
   }
 

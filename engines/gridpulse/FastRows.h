@@ -8,6 +8,19 @@
 #include "engines/gridpulse/CoefficientRuns.h"
 #include "engines/gridpulse/EMUpdateFormulas.h"
 
+// Row loops marked with this are built for the baseline and again for 256-bit vectors; the
+// version the processor supports is chosen when the program loads. Both do the same operations
+// on every value (no fused multiply-add), so the fields do not depend on the choice. For
+// functions of internal linkage.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define GRIDPULSE_ROW_VERSIONS [[gnu::target_clones("default", "avx2")]]
+#endif
+#endif
+#ifndef GRIDPULSE_ROW_VERSIONS
+#define GRIDPULSE_ROW_VERSIONS
+#endif
+
 namespace gridpulse::fast {
 
 // Backward difference of the field at i along the axis of stride s (second or fourth order).
