@@ -33,6 +33,7 @@ CoefficientRuns::CoefficientRuns(const float* coefficient, const float* decay, i
   for (std::size_t row = 1; row < rowStart_.size(); ++row) rowStart_[row] += rowStart_[row - 1];
   runs_.reserve(static_cast<std::size_t>(rowStart_.back()));
   for (const std::vector<Run>& block : blocks) runs_.insert(runs_.end(), block.begin(), block.end());
+  anyUniform_ = UniformRuns() > 0;
 }
 
 void CoefficientRuns::ScanRow(const float* coefficient, const float* decay, int32_t length, std::vector<Run>& runs) {

@@ -39,12 +39,14 @@ class CoefficientRuns {
   // Calls stretch(coefficients, decays, first, last) over the nodes i0..i1 of row `row` in order
   // of i, piece by piece: with OneValue accessors over uniform stretches, with NodeValues over
   // `coefficientRow` and `decayRow` (the row's start in the arrays) elsewhere. Returns the
-  // stretches' results or-ed together.
+  // stretches' results or-ed together. Without a uniform stretch in any row the whole range is
+  // read from the arrays at once, without looking up the row's stretches.
   template <typename Stretch>
   int ForRow(int32_t row, int32_t i0, int32_t i1, const float* coefficientRow, const float* decayRow,
              Stretch&& stretch) const {
-    int result = 0;
     const NodeValues coefficients{coefficientRow}, decays{decayRow};
+    if (!anyUniform_) return stretch(coefficients, decays, i0, i1);
+    int result = 0;
     for (int32_t r = rowStart_[row]; r < rowStart_[row + 1]; ++r) {
       const Run& run = runs_[r];
       const int32_t first = run.first > i0 ? run.first : i0, last = run.last < i1 ? run.last : i1;
@@ -58,7 +60,7 @@ class CoefficientRuns {
     return result;
   }
 
-  // The number of uniform stretches (for tests).
+  // The number of uniform stretches.
   std::size_t UniformRuns() const;
 
  private:
@@ -71,6 +73,7 @@ class CoefficientRuns {
 
   std::vector<int32_t> rowStart_;  // rows + 1 entries: the runs of row r are rowStart_[r]..rowStart_[r + 1] - 1
   std::vector<Run> runs_;
+  bool anyUniform_ = false;
 };
 
 }  // namespace gridpulse::fast
