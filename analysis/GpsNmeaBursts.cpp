@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "io/headerimport/NmeaSentences.h"
+#include "headers/imports/NmeaSentences.h"
 
 namespace analysis {
 namespace {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "processing/Polarisation.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/Polarisation.h"
 
 namespace analysis {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
-#include "processing/ThreeComponentPolarisation.h"
+#include "signal/ThreeComponentPolarisation.h"
 
 namespace analysis {
 

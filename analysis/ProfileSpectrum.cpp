@@ -9,11 +9,11 @@
 #include "platform/FileSystem.h"
 #include "platform/ParallelParts.h"
 #include "platform/ReadAheadFile.h"
-#include "processing/FrequencyFilters.h"
-#include "processing/Spectra.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "signal/FrequencyFilters.h"
+#include "signal/Spectra.h"
 
 namespace analysis {
 namespace {

@@ -8,12 +8,12 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
-#include "processing/ThreeComponentPolarisation.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/project/FileNameRoutines.h"
+#include "signal/ThreeComponentPolarisation.h"
 
 namespace analysis {
 namespace {

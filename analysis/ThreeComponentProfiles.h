@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "processing/ThreeCompAnalysisSettings.h"
+#include "signal/ThreeCompAnalysisSettings.h"
 
 namespace analysis {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analysis/AnalysisState.h"
-#include "picks/PickTextScan.h"
+#include "pickfiles/PickTextScan.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "plot/PlotState.h"
-#include "processing/Gains.h"
-#include "processing/ProcessingState.h"
-#include "processing/Spectra.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/Gains.h"
+#include "signal/ProcessingState.h"
+#include "signal/Spectra.h"
 
 namespace analysis {
 namespace {

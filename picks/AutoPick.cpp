@@ -12,14 +12,14 @@
 #include <utility>
 #include <string>
 
+#include "pickfiles/PickEntries.h"
+#include "pickfiles/PickInterpolation.h"
+#include "pickfiles/PickSetOperations.h"
+#include "pickfiles/PickState.h"
 #include "picks/AutoPickFrequency.h"
 #include "picks/AutoPickSingleObjects.h"
 #include "picks/AutoPickTraces.h"
 #include "picks/PickCorrection.h"
-#include "picks/PickEntries.h"
-#include "picks/PickInterpolation.h"
-#include "picks/PickSetOperations.h"
-#include "picks/PickState.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "picks/AutoPickParameters.h"
+#include "pickfiles/AutoPickParameters.h"
+#include "pickfiles/PickRecord.h"
 #include "picks/PhaseFollower.h"
 #include "picks/PickEditing.h"
-#include "picks/PickRecord.h"
 
 namespace picks {
 

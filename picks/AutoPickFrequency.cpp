@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "platform/ParallelParts.h"
-#include "processing/Attributes.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/Attributes.h"
 
 namespace picks {
 namespace {

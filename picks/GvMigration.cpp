@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "pickfiles/PickSetOperations.h"
 #include "picks/BoreholeFiles.h"
-#include "picks/PickSetOperations.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/PlatformState.h"
 #include "platform/Progress.h"

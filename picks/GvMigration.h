@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "picks/PickRecord.h"
+#include "pickfiles/PickRecord.h"
 
 namespace picks {
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "picks/PickSetOperations.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickSetOperations.h"
+#include "pickfiles/PickState.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
-#include "shell/profile/ProfileState.h"
 #include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
-#include "shell/project/FileRoutines.h"
 #include "shell/project/FileNameRoutines.h"
+#include "shell/project/FileRoutines.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/FieldTexts.h"
 

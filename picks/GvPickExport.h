@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "picks/PickRecord.h"
+#include "pickfiles/PickRecord.h"
 
 namespace picks {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "picks/LayerShowIo.h"
-#include "picks/PickState.h"
+#include "pickfiles/LayerShowIo.h"
+#include "pickfiles/PickState.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "pickfiles/LayerShowIo.h"
+#include "pickfiles/PickState.h"
 #include "picks/LayerReport.h"
 #include "picks/LayerReportDevice.h"
-#include "picks/LayerShowIo.h"
-#include "picks/PickState.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

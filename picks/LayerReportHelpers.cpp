@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"

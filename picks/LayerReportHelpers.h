@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "picks/LayerShowFile.h"
+#include "pickfiles/LayerShowFile.h"
 #include "platform/RecordFile.h"
 
 namespace picks {

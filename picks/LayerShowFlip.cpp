@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "picks/LayerShowFile.h"
+#include "pickfiles/LayerShowFile.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/BinaryFile.h"
 #include "platform/Prompter.h"

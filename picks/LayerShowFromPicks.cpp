@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "picks/LayerShowIo.h"
+#include "pickfiles/LayerShowIo.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "picks/LayerVelocityFileReader.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

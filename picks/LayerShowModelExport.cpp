@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "picks/LayerShowFile.h"
-#include "picks/LayerShowIo.h"
+#include "pickfiles/LayerShowFile.h"
+#include "pickfiles/LayerShowIo.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "picks/LayerShowFile.h"
+#include "pickfiles/LayerShowFile.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickSetOperations.h"
+#include "pickfiles/PickState.h"
 #include "picks/MultiOffsetVelocity.h"
-#include "picks/PickFile.h"
-#include "picks/PickSetOperations.h"
-#include "picks/PickState.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "picks/LayerShowFile.h"
+#include "pickfiles/LayerShowFile.h"
 
 namespace picks {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "picks/PickSetOperations.h"
+#include "pickfiles/PickSetOperations.h"
 #include "picks/PickVelocityFile.h"
 #include "platform/RecordFile.h"
 #include "shell/numeric/NumericRoutines.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "picks/PickRecord.h"
+#include "pickfiles/PickRecord.h"
 
 namespace picks {
 

@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
+#include "pickfiles/PickEntries.h"
+#include "pickfiles/PickSetOperations.h"
+#include "pickfiles/PickState.h"
 #include "picks/PhaseSearch.h"
-#include "picks/PickEntries.h"
-#include "picks/PickSetOperations.h"
-#include "picks/PickState.h"
 #include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "shell/profile/ProfileState.h"

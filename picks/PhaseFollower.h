@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "pickfiles/PickRecord.h"
 #include "picks/PickEditing.h"
-#include "picks/PickRecord.h"
 
 namespace picks {
 

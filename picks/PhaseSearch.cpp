@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "picks/PickEntries.h"
+#include "pickfiles/PickEntries.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 

@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "picks/PickFile.h"
-#include "picks/PickSetOperations.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickSetOperations.h"
+#include "pickfiles/PickState.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
-#include "processing/ThreeComponentPolarisation.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -18,6 +17,7 @@
 #include "shell/state/ShellState.h"
 #include "shell/text/FieldTexts.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/ThreeComponentPolarisation.h"
 
 namespace picks {
 namespace {

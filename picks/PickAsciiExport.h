@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "picks/FreeAsciiFormat.h"
-#include "picks/PickRecord.h"
-#include "processing/ThreeCompAnalysisSettings.h"
+#include "pickfiles/FreeAsciiFormat.h"
+#include "pickfiles/PickRecord.h"
+#include "signal/ThreeCompAnalysisSettings.h"
 
 namespace picks {
 

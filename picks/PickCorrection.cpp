@@ -5,12 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "pickfiles/PickState.h"
 #include "picks/PhaseSearch.h"
-#include "picks/PickState.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
-#include "processing/Correlation.h"
-#include "processing/TraceScans.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
@@ -20,6 +18,8 @@
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/scans/WholeFileScans.h"
 #include "shell/state/ShellState.h"
+#include "signal/Correlation.h"
+#include "signal/TraceScans.h"
 
 namespace picks {
 namespace {

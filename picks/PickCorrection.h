@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "picks/PickEntries.h"
-#include "picks/PickRecord.h"
+#include "pickfiles/PickEntries.h"
+#include "pickfiles/PickRecord.h"
 
 namespace picks {
 

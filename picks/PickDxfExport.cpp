@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "shell/numeric/Utm.h"

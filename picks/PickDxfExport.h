@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pickfiles/PickRecord.h"
 #include "picks/PickGeoExportOptions.h"
-#include "picks/PickRecord.h"
 
 namespace picks {
 

@@ -5,11 +5,11 @@
 #include <limits>
 #include <optional>
 
+#include "pickfiles/PickEntries.h"
+#include "pickfiles/PickInterpolation.h"
+#include "pickfiles/PickSetOperations.h"
+#include "pickfiles/PickState.h"
 #include "picks/PickCorrection.h"
-#include "picks/PickEntries.h"
-#include "picks/PickInterpolation.h"
-#include "picks/PickSetOperations.h"
-#include "picks/PickState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/state/ShellState.h"

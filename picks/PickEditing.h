@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "picks/PickPlot.h"
-#include "picks/PickRecord.h"
+#include "pickfiles/PickPlot.h"
+#include "pickfiles/PickRecord.h"
 #include "platform/Picture.h"
 
 namespace picks {

@@ -1,6 +1,6 @@
 #pragma once
 // What the KML and DXF pick exports share: the value of a pick as time, depth or elevation.
-#include "picks/PickRecord.h"
+#include "pickfiles/PickRecord.h"
 
 namespace picks {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "pickfiles/PickRecord.h"
 #include "picks/PickGeoExportOptions.h"
-#include "picks/PickRecord.h"
 
 namespace picks {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "picks/PickRecord.h"
+#include "pickfiles/PickRecord.h"
 
 namespace picks {
 

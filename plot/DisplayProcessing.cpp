@@ -6,12 +6,12 @@
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionSetup.h"
 #include "plot/Units.h"
-#include "processing/Gains.h"
-#include "processing/TraceFilters.h"
-#include "processing/ProcessingState.h"
 #include "shell/profile/ProfileState.h"
-#include "shell/text/NumberFormat.h"
 #include "shell/profile/ShortString.h"
+#include "shell/text/NumberFormat.h"
+#include "signal/Gains.h"
+#include "signal/ProcessingState.h"
+#include "signal/TraceFilters.h"
 
 namespace plot {
 namespace {

@@ -10,12 +10,12 @@
 #include "platform/PaletteSurface.h"
 #include "platform/Prompter.h"
 #include "plot/ColorMapping.h"
-#include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionSetup.h"
-#include "processing/ProcessingState.h"
+#include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace plot {
 namespace {

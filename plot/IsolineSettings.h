@@ -1,7 +1,7 @@
 #pragma once
 // The isoline options as the plot options dialog and the plot globals set them, for the
 // windows and images that draw isolines over a point-mode section.
-#include "processing/Isolines.h"
+#include "signal/Isolines.h"
 
 namespace plot {
 

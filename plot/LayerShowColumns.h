@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "picks/LayerShowFile.h"
+#include "pickfiles/LayerShowFile.h"
 #include "platform/Canvas.h"
 
 namespace plot {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "picks/LayerShowIo.h"
-#include "picks/PickState.h"
+#include "pickfiles/LayerShowIo.h"
+#include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"

@@ -6,9 +6,9 @@
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotState.h"
 #include "plot/SecondProfileOptions.h"
-#include "processing/Isolines.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/Isolines.h"
 
 namespace plot {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "io/IoState.h"
-#include "picks/PickState.h"
+#include "headers/IoState.h"
+#include "pickfiles/PickState.h"
 #include "plot/AxisTitles.h"
 #include "plot/ColorMapping.h"
 #include "plot/PlotOptionSetup.h"

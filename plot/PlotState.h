@@ -15,10 +15,10 @@
 #include "platform/Canvas.h"
 #include "platform/SharedStateRegistry.h"
 #include "plot/PageComments.h"
-#include "processing/ThreeCompAnalysisSettings.h"
 #include "shell/profile/PackedRecord.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/ShortString.h"
+#include "signal/ThreeCompAnalysisSettings.h"
 
 namespace plot {
 

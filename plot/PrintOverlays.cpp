@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "picks/LayerShowIo.h"
-#include "picks/PickMarks.h"
-#include "picks/PickState.h"
+#include "pickfiles/LayerShowIo.h"
+#include "pickfiles/PickMarks.h"
+#include "pickfiles/PickState.h"
+#include "plot/AdaptationDisplay.h"
 #include "plot/CoreBarDisplay.h"
 #include "plot/LayerShowColumns.h"
 #include "plot/PlotOptionControls.h"
@@ -14,7 +15,6 @@
 #include "plot/Units.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
-#include "plot/AdaptationDisplay.h"
 #include "velocity/AdaptationCurves.h"
 #include "velocity/CoreBars.h"
 #include "velocity/VelocityState.h"

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "picks/LayerShowFile.h"
-#include "picks/PickPlot.h"
-#include "picks/PickRecord.h"
+#include "pickfiles/LayerShowFile.h"
+#include "pickfiles/PickPlot.h"
+#include "pickfiles/PickRecord.h"
 #include "plot/LayerShowPrintStyle.h"
 #include "plot/ProfilePrintJob.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "picks/PickPlot.h"
+#include "pickfiles/PickPlot.h"
 #include "platform/Canvas.h"
 #include "plot/LayerShowPrintStyle.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "platform/BmpFile.h"
 #include "platform/FileSystem.h"
 #include "platform/PaletteSurface.h"
@@ -19,15 +19,15 @@
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotState.h"
 #include "plot/PrintOverlays.h"
-#include "plot/SectionPrint.h"
 #include "plot/ProfilePrintPages.h"
+#include "plot/SectionPrint.h"
 #include "plot/TraceHeaderAxis.h"
 #include "plot/Units.h"
-#include "processing/Isolines.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/Isolines.h"
 
 namespace plot {
 namespace {

@@ -2,25 +2,25 @@
 #include <algorithm>
 #include <string>
 
-#include "picks/PickFile.h"
-#include "picks/PickImage.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickImage.h"
+#include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "plot/IsolineSettings.h"
-#include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionSetup.h"
+#include "plot/PlotState.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/SectionOverlays.h"
 #include "plot/Units.h"
-#include "processing/Isolines.h"
-#include "shell/scans/ScanState.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
 #include "shell/project/FileNameRoutines.h"
+#include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/TextRoutines.h"
-#include "shell/profile/TraceFile.h"
+#include "signal/Isolines.h"
 
 namespace plot {
 namespace {

@@ -21,15 +21,15 @@
 #include "plot/PointColumnCache.h"
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/TraceDrawing.h"
-#include "processing/EnergyDecayCurve.h"
-#include "processing/Gains.h"
-#include "shell/scans/ScanState.h"
 #include "shell/profile/FileHeaderFile.h"
-#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderPack.h"
-#include "shell/state/ShellState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "shell/scans/ScanState.h"
 #include "shell/scans/WholeFileScans.h"
+#include "shell/state/ShellState.h"
+#include "signal/EnergyDecayCurve.h"
+#include "signal/Gains.h"
 
 namespace plot {
 namespace {

@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionSetup.h"
+#include "plot/PlotState.h"
 #include "plot/TraceDrawing.h"
-#include "processing/ProcessingState.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/project/CommentFile.h"
 #include "shell/scans/ScanState.h"
-#include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace plot {
 namespace {

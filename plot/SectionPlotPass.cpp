@@ -10,7 +10,6 @@
 #include <optional>
 #include <span>
 
-#include "processing/ThreeComponentPolarisation.h"
 #include "maps/MapState.h"
 #include "platform/FileSystem.h"
 #include "platform/MappedReadFile.h"
@@ -25,9 +24,9 @@
 #include "plot/GeneralNumberFormat.h"
 #include "plot/MappedTraceReadAhead.h"
 #include "plot/PlotChecks.h"
-#include "plot/PlotState.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotOptionSetup.h"
+#include "plot/PlotState.h"
 #include "plot/PointColumnBatch.h"
 #include "plot/PointPictureInterpolation.h"
 #include "plot/SectionGeometry.h"
@@ -35,13 +34,14 @@
 #include "plot/SectionPlotSteps.h"
 #include "plot/SectionWindow.h"
 #include "plot/TraceDrawing.h"
-#include "processing/EnergyDecayCurve.h"
-#include "processing/Gains.h"
-#include "shell/scans/ScanState.h"
-#include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderPack.h"
-#include "shell/text/NumberFormat.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "shell/scans/ScanState.h"
+#include "shell/text/NumberFormat.h"
+#include "signal/EnergyDecayCurve.h"
+#include "signal/Gains.h"
+#include "signal/ThreeComponentPolarisation.h"
 
 namespace plot {
 namespace {

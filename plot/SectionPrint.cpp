@@ -26,15 +26,15 @@
 #include "plot/SectionImagePlotSteps.h"
 #include "plot/ThreeComponentTraces.h"
 #include "plot/TraceDrawing.h"
-#include "processing/EnergyDecayCurve.h"
-#include "processing/Gains.h"
-#include "processing/ThreeComponentPolarisation.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
+#include "signal/EnergyDecayCurve.h"
+#include "signal/Gains.h"
+#include "signal/ThreeComponentPolarisation.h"
 
 namespace plot {
 namespace {

@@ -4,7 +4,7 @@
 // cut as an ordinary profile.
 #include <cstdint>
 
-#include "processing/SingleArrays.h"
+#include "signal/SingleArrays.h"
 
 namespace threed {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/SharedStateRegistry.h"
-#include "processing/SingleArrays.h"
+#include "signal/SingleArrays.h"
 
 namespace threed {
 

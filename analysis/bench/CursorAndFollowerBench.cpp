@@ -20,7 +20,7 @@
 #include "analysis/CursorConversions.h"
 #include "analysis/bench/BenchWindowSetup.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/RecordFile.h"
 #include "plot/PlotState.h"
 #include "plot/bench/SectionBenchProfile.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analysis/forms/CommentMarkerList.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "plot/PlotState.h"

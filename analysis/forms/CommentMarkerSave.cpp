@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/forms/CommentMarkerList.h"
-#include "io/CommentMarkerCodes.h"
+#include "headers/CommentMarkerCodes.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"

@@ -25,12 +25,12 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/ShowImageForm.h"
 #include "analysis/forms/WiggleWindowForm.h"
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataExport.h"
 #include "io/forms/DataImport.h"
 #include "io/forms/ViewArrayGeometry.h"
 #include "io/import/ImportFileChoice.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/ScrolledForm.h"
@@ -39,11 +39,11 @@
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PrintHostHooks.h"
-#include "processing/ProcessingState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 

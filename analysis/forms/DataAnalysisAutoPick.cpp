@@ -7,8 +7,8 @@
 #include <array>
 
 #include "analysis/forms/DataAnalysis.h"
+#include "pickfiles/PickState.h"
 #include "picks/AutoPick.h"
-#include "picks/PickState.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/PickFormsState.h"
 #include "shell/state/ShellState.h"

@@ -6,8 +6,8 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "io/IoState.h"
-#include "picks/PickState.h"
+#include "headers/IoState.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/BoreholeForm.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/Prompter.h"

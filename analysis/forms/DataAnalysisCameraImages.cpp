@@ -13,7 +13,7 @@
 #include "analysis/CursorConversions.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/ViewImageForm.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/Prompter.h"
 #include "plot/SectionOverlays.h"
 #include "shell/profile/FileHeaderFile.h"

@@ -10,8 +10,8 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "picks/PickPlot.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickPlot.h"
+#include "pickfiles/PickState.h"
 #include "plot/BitmapTools.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"

@@ -10,7 +10,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/CrossholeFileList.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
 #include "platform/FilterChoosingPrompter.h"

@@ -7,7 +7,7 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "picks/forms/LayerShowForm.h"
 #include "picks/forms/PickFormsState.h"
 

@@ -11,10 +11,10 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "io/IoState.h"
-#include "io/headerimport/FileHeaderCoordinates.h"
+#include "headers/IoState.h"
+#include "headers/imports/FileHeaderCoordinates.h"
 #include "maps/forms/IntChoiceForm.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickAutoSave.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"

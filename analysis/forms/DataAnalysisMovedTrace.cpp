@@ -5,8 +5,8 @@
 #include "plot/DisplayProcessing.h"
 #include "plot/PlotState.h"
 #include "plot/TraceDrawing.h"
-#include "processing/TraceDrawingSignals.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace analysis {
 

@@ -19,7 +19,7 @@
 
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingState.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 namespace {

@@ -12,7 +12,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/PrintRefinement.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/Printer.h"
 #include "platform/Progress.h"

@@ -11,7 +11,7 @@
 #include "analysis/ProfilePairCopy.h"
 #include "analysis/QuickLoadFormats.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataImport.h"
 #include "platform/FileSystem.h"
 #include "platform/FilterChoosingPrompter.h"

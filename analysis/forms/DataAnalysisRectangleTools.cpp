@@ -21,19 +21,19 @@
 #include "analysis/forms/HistogramForm.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
+#include "pickfiles/PickState.h"
 #include "picks/AutoPick.h"
-#include "picks/PickState.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/qt/ImageControl.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/EditPointTable.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 namespace {

@@ -19,12 +19,12 @@
 #include "platform/qt/RadioGroup.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
-#include "processing/ThreeCompAnalysisSettings.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/scans/TraceLookups.h"
 #include "shell/state/ShellState.h"
+#include "signal/ThreeCompAnalysisSettings.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/Cube3DForm.h"
 

@@ -13,7 +13,7 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickAutoSave.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Win1252.h"

@@ -9,7 +9,7 @@
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/qt/Win1252.h"
 #include "plot/SectionOverlays.h"
-#include "processing/ProcessingState.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 

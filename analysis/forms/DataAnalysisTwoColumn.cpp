@@ -9,7 +9,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/Additional2ColumDataForm.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "picks/PickVelocityFile.h"
 #include "platform/Prompter.h"
 #include "plot/PlotState.h"

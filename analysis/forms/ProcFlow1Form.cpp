@@ -11,7 +11,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Win1252.h"
-#include "processing/ProcessingFlowFile.h"
+#include "processing/control/ProcessingFlowFile.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProcessingHistory.h"

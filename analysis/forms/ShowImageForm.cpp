@@ -18,9 +18,9 @@
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
 #include "plot/SectionImagePlot.h"
-#include "processing/ProcessingState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 

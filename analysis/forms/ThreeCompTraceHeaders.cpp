@@ -4,11 +4,11 @@
 
 #include "analysis/forms/AnalysisFormsState.h"
 #include "analysis/forms/DataAnalysis.h"
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderForm.h"
 #include "platform/Prompter.h"
-#include "processing/ThreeCompTraceHeaders.h"
+#include "signal/ThreeCompTraceHeaders.h"
 
 namespace analysis {
 

@@ -10,8 +10,8 @@
 #include <numbers>
 
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "pickfiles/PickState.h"
 #include "picks/AutoPick.h"
-#include "picks/PickState.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/PickFormsState.h"
 

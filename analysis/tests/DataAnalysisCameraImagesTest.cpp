@@ -17,7 +17,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/ViewImageForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "io/CommentMarkerCodes.h"
+#include "headers/CommentMarkerCodes.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/testing/WindowFit.h"

@@ -17,7 +17,7 @@
 
 #include "analysis/forms/CommentMarkerList.h"
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "io/CommentMarkerCodes.h"
+#include "headers/CommentMarkerCodes.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/WindowFit.h"

@@ -19,7 +19,7 @@
 
 #include "analysis/forms/DataZoomForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/qt/ImageControl.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataExport.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/RadioGroup.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"

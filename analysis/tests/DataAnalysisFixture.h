@@ -19,11 +19,11 @@
 #include "plot/PlotHeaderServices.h"
 #include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis::testsupport {
 

@@ -12,8 +12,8 @@
 #include <initializer_list>
 
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "headers/IoState.h"
 #include "io/forms/IoFormsState.h"
-#include "io/IoState.h"
 #include "io/forms/TraceHeaderForm.h"
 #include "plot/PlotState.h"
 #include "processing/control/ProcessingControlState.h"

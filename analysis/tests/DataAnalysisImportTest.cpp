@@ -17,18 +17,18 @@
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataImport.h"
-#include "platform/qt/RadioGroup.h"
-#include "shell/profile/FileHeaderPack.h"
-#include "shell/profile/TraceFile.h"
 #include "io/forms/ViewArrayGeometry.h"
-#include "platform/AtomicFileWriter.h"
-#include "platform/qt/LineChart.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/tests/RadarFixtures.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/qt/LineChart.h"
+#include "platform/qt/RadioGroup.h"
 #include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderPack.h"
+#include "shell/profile/TraceFile.h"
 #include "shell/project/ProjectState.h"
 
 namespace analysis {

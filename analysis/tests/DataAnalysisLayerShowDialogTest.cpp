@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/LayerShowForm.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/FileSystem.h"

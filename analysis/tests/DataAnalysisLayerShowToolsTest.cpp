@@ -17,7 +17,7 @@
 
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "analysis/tests/LayerShowFixture.h"
-#include "picks/LayerShowIo.h"
+#include "pickfiles/LayerShowIo.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/ModalDialogDriver.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "maps/forms/IntChoiceForm.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "shell/profile/FileHeaderFile.h"

@@ -10,7 +10,7 @@
 
 #include "analysis/forms/WiggleWindowForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 
 namespace analysis {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "analysis/forms/VideoSynchroForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/GeneralNumberFormat.h"

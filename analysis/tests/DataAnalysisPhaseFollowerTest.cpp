@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/Progress.h"
 
 namespace analysis {

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveForm.h"
 

@@ -15,12 +15,12 @@
 #include <set>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickFile.h"
-#include "platform/testing/WindowFit.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveForm.h"
-#include "processing/ProcessingState.h"
+#include "platform/testing/WindowFit.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 namespace {

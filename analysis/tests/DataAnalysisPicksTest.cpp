@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 
 namespace analysis {
 namespace {

@@ -14,10 +14,10 @@
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PlotOptions.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 namespace {

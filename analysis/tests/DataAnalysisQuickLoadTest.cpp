@@ -14,10 +14,10 @@
 
 #include "analysis/QuickLoadFormats.h"
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataImport.h"
-#include "platform/testing/ModalDialogDriver.h"
 #include "platform/qt/Win1252.h"
+#include "platform/testing/ModalDialogDriver.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"

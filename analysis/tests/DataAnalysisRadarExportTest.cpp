@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataExport.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/ModalDialogDriver.h"

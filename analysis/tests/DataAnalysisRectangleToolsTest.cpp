@@ -21,14 +21,14 @@
 #include "analysis/forms/AnalysisFormsState.h"
 #include "analysis/forms/HistogramForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "pickfiles/PickState.h"
 #include "picks/AutoPick.h"
-#include "picks/PickState.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/PickFormsState.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/OneDProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/scans/EditPointTable.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 namespace {

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderForm.h"
 #include "shell/profile/FileHeaderPack.h"

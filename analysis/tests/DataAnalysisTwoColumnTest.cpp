@@ -15,7 +15,7 @@
 
 #include "analysis/forms/Additional2ColumDataForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/WindowFit.h"
 #include "shell/text/FieldTexts.h"

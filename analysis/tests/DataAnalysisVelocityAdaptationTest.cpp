@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PlotOptions.h"
 #include "velocity/AdaptationTable.h"

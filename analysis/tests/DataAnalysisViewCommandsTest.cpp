@@ -21,7 +21,7 @@
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
-#include "picks/LayerShowFile.h"
+#include "pickfiles/LayerShowFile.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/UpDownButtons.h"
 #include "plot/forms/PlotOptions.h"

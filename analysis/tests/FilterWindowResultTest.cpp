@@ -16,12 +16,12 @@
 #include "platform/FileSystem.h"
 #include "platform/qt/ImageControl.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "picks/LayerShowFromPicks.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
 #include "platform/FileSystem.h"
 #include "shell/profile/ProfileState.h"
 

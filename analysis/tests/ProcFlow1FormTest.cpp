@@ -16,7 +16,7 @@
 #include "platform/FileSystem.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/WindowFit.h"
-#include "processing/ProcessingFlowFile.h"
+#include "processing/control/ProcessingFlowFile.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProcessingHistory.h"

@@ -16,11 +16,11 @@
 #include <string>
 
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "platform/FileSystem.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/testing/WindowFit.h"
-#include "platform/FileSystem.h"
-#include "processing/ProcessingState.h"
 #include "shell/profile/FileHeaderFile.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 namespace {

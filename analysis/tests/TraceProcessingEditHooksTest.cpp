@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveForm.h"
-#include "processing/ProcessingState.h"
 #include "shell/scans/ScanState.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingState.h"
 #include "shell/scans/EditPointTable.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 namespace {

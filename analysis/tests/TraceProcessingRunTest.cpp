@@ -16,18 +16,18 @@
 #include <functional>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "io/CommentMarkerCodes.h"
-#include "picks/PickState.h"
+#include "headers/CommentMarkerCodes.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveForm.h"
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/TraceFile.h"
+#include "signal/ProcessingState.h"
 
 namespace analysis {
 namespace {

@@ -21,18 +21,18 @@
 #include <utility>
 
 #include "analysis/forms/DataAnalysis.h"
-#include "picks/PickState.h"
+#include "app/forms/GlobalSettingsFormSupport.h"
+#include "pickfiles/PickState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/ScrolledForm.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
-#include "plot/PlotState.h"
 #include "plot/PlotOptionSetup.h"
-#include "shell/state/ShellState.h"
-#include "shell/state/GlobalSettings.h"
+#include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/state/GlobalSettings.h"
+#include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
-#include "app/forms/GlobalSettingsFormSupport.h"
 #include "velocity/VelocityState.h"
 
 namespace shell {

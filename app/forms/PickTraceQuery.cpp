@@ -3,9 +3,9 @@
 #include <QGroupBox>
 #include <utility>
 
-#include "picks/PickState.h"
-#include "picks/PickTraceCheck.h"
 #include "app/forms/QueryDialog.h"
+#include "pickfiles/PickState.h"
+#include "pickfiles/PickTraceCheck.h"
 
 namespace shell {
 

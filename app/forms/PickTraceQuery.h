@@ -4,7 +4,7 @@
 // re-place them along the profile.
 #include <cstdint>
 
-#include "picks/PickRecord.h"
+#include "pickfiles/PickRecord.h"
 
 namespace shell {
 

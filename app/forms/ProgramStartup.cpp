@@ -1,16 +1,27 @@
 #include "app/forms/ProgramStartup.h"
 
+#include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/DataZoomForm.h"
 #include "analysis/forms/ShowImageForm.h"
 #include "analysis/forms/VideoSynchroForm.h"
 #include "analysis/forms/WiggleWindowForm.h"
+#include "app/InstanceSlots.h"
+#include "app/forms/GlobalSettingsForm.h"
+#include "app/forms/LayerShowExportQuery.h"
+#include "app/forms/MarkerFileKindQuery.h"
+#include "app/forms/MarkerIncrementsQuery.h"
+#include "app/forms/PickTraceQuery.h"
+#include "app/forms/ProcessingStatus.h"
+#include "app/forms/SonvexWin.h"
+#include "app/forms/WorkingWindowProgramEnd.h"
 #include "io/forms/DataImport.h"
 #include "io/forms/SingleChartForm.h"
 #include "io/forms/TraceHeaderForm.h"
 #include "io/forms/ViewArrayGeometry.h"
 #include "io/import/PositionUpdate.h"
 #include "maps/forms/GPSMapForm.h"
+#include "modelling/forms/ModellingFormsState.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Application.h"
@@ -21,15 +32,6 @@
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/YGainManual.h"
 #include "processing/steps/StepRoutineInstall.h"
-#include "app/InstanceSlots.h"
-#include "app/forms/GlobalSettingsForm.h"
-#include "app/forms/LayerShowExportQuery.h"
-#include "app/forms/MarkerFileKindQuery.h"
-#include "app/forms/MarkerIncrementsQuery.h"
-#include "app/forms/PickTraceQuery.h"
-#include "app/forms/ProcessingStatus.h"
-#include "app/forms/SonvexWin.h"
-#include "app/forms/WorkingWindowProgramEnd.h"
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/ProjectStatisticsForm.h"
 #include "threed/forms/Snv3DAnalysis.h"
@@ -87,6 +89,7 @@ bool StartProgram(platform::Application& application) {
   InstallMarkerFileKindQuery();
   InstallWorkingWindowProgramEnd();
   analysis::ShowGlobalSettings = [] { GlobalSettingsForm->show(); };
+  modelling::ModellingWindowActivated = [] { analysis::AnalysisActivation.ResetOnNextActivation = true; };
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;

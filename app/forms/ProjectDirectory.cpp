@@ -14,16 +14,16 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/FileSystem.h"
-#include "platform/Prompter.h"
-#include "platform/qt/Win1252.h"
-#include "processing/ProcessingState.h"
-#include "shell/state/ShellState.h"
-#include "shell/project/ProjectTree.h"
 #include "app/forms/ProjectDirectoryList.h"
 #include "app/forms/QueryDialog.h"
 #include "app/forms/SonvexWin.h"
 #include "app/forms/WindowUtilitiesQt.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompter.h"
+#include "platform/qt/Win1252.h"
+#include "shell/project/ProjectTree.h"
+#include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace shell {
 

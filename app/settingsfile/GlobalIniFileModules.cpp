@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "io/IoState.h"
+#include "app/settingsfile/GlobalIniFileKeys.h"
+#include "app/settingsfile/GlobalIniFileSections.h"
+#include "headers/IoState.h"
 #include "modelling/ModellingState.h"
 #include "shell/project/ProjectState.h"
 #include "shell/state/ShellState.h"
-#include "app/settingsfile/GlobalIniFileKeys.h"
-#include "app/settingsfile/GlobalIniFileSections.h"
 
 namespace shell {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "analysis/AnalysisState.h"
-#include "maps/MapState.h"
-#include "modelling/ModellingState.h"
-#include "picks/PickState.h"
-#include "plot/PlotState.h"
-#include "shell/state/ShellState.h"
 #include "app/settingsfile/GlobalIniFileKeys.h"
 #include "app/settingsfile/GlobalIniFileSections.h"
+#include "maps/MapState.h"
+#include "modelling/ModellingState.h"
+#include "pickfiles/PickState.h"
+#include "plot/PlotState.h"
+#include "shell/state/ShellState.h"
 #include "threed/ThreeDState.h"
 #include "velocity/VelocityState.h"
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "app/forms/QueryDialog.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "app/forms/QueryDialog.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <string>
 
+#include "app/forms/ProjectDirectoryList.h"
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
+#include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/SharedStateTest.h"
 #include "platform/testing/TempFolder.h"
-#include "processing/ProcessingState.h"
 #include "shell/state/ShellState.h"
-#include "app/forms/ProjectDirectoryList.h"
-#include "platform/testing/ModalDialogDriver.h"
+#include "signal/ProcessingState.h"
 
 namespace shell {
 namespace {

@@ -11,28 +11,28 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/AnalysisFormsState.h"
-#include "io/IoState.h"
+#include "app/forms/ShellFormsState.h"
+#include "headers/IoState.h"
 #include "io/forms/IoFormsState.h"
 #include "maps/MapState.h"
 #include "maps/forms/MapFormsState.h"
 #include "modelling/ModellingState.h"
 #include "modelling/forms/ModellingFormsState.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/PlatformState.h"
 #include "platform/SharedStateRegistry.h"
 #include "platform/testing/SharedStateTest.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PlotFormsState.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/ProcessingFormsState.h"
 #include "shell/ShellWindowState.h"
-#include "app/forms/ShellFormsState.h"
 #include "shell/numeric/NumericState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/ProjectState.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/TextState.h"
+#include "signal/ProcessingState.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/ThreeDFormsState.h"
 #include "velocity/VelocityState.h"
@@ -205,6 +205,8 @@ std::vector<StateChange> EveryInstance() {
       MemberChange("modelling::FDParameters", modelling::FDParameters, &modelling::TFDParameterRecord::ModelType, 10),
       WindowChange("modelling::ModellingForm", modelling::ModellingForm),
       WindowChange("modelling::TravelTimeAnalysisForm", modelling::TravelTimeAnalysisForm),
+      {"modelling::ModellingWindowActivated", [] { modelling::ModellingWindowActivated = [] {}; },
+       [] { return !modelling::ModellingWindowActivated; }},
   };
 }
 

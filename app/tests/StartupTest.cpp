@@ -10,35 +10,37 @@
 #include <unistd.h>
 #include <vector>
 
+#include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/DataZoomForm.h"
 #include "analysis/forms/ShowImageForm.h"
 #include "analysis/forms/VideoSynchroForm.h"
 #include "analysis/forms/WiggleWindowForm.h"
-#include "io/forms/DataImport.h"
-#include "io/forms/SingleChartForm.h"
-#include "io/forms/TraceHeaderForm.h"
-#include "io/forms/ViewArrayGeometry.h"
-#include "maps/forms/GPSMapForm.h"
-#include "platform/Progress.h"
-#include "platform/ScriptedPrompter.h"
-#include "platform/qt/Application.h"
-#include "platform/testing/TempFolder.h"
-#include "plot/forms/PlotOptions.h"
-#include "plot/forms/SonvexPrint.h"
-#include "processing/forms/OneDProcessing.h"
-#include "processing/forms/SequenceProcessing.h"
-#include "processing/forms/TraceInterpolationProcessing.h"
-#include "processing/forms/YGainManual.h"
-#include "platform/FileSystem.h"
-#include "shell/state/GlobalState.h"
 #include "app/InstanceSlots.h"
 #include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/ProcessingStatus.h"
 #include "app/forms/ProgramStartup.h"
 #include "app/forms/SonvexWin.h"
+#include "io/forms/DataImport.h"
+#include "io/forms/SingleChartForm.h"
+#include "io/forms/TraceHeaderForm.h"
+#include "io/forms/ViewArrayGeometry.h"
+#include "maps/forms/GPSMapForm.h"
+#include "modelling/forms/ModellingForm.h"
+#include "platform/FileSystem.h"
+#include "platform/Progress.h"
+#include "platform/ScriptedPrompter.h"
+#include "platform/qt/Application.h"
 #include "platform/testing/ScopedEnvironment.h"
+#include "platform/testing/TempFolder.h"
+#include "plot/forms/PlotOptions.h"
+#include "plot/forms/SonvexPrint.h"
 #include "processing/control/StepRoutines.h"
+#include "processing/forms/OneDProcessing.h"
+#include "processing/forms/SequenceProcessing.h"
+#include "processing/forms/TraceInterpolationProcessing.h"
+#include "processing/forms/YGainManual.h"
+#include "shell/state/GlobalState.h"
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/ProjectStatisticsForm.h"
 #include "threed/forms/Snv3dEffectsForm.h"
@@ -155,6 +157,10 @@ TEST(ProgramStartup, FirstStartTakesTheFirstSlotCreatesTheWindowsAndSetsHintTimi
   EXPECT_EQ(&platform::CurrentProgress(), static_cast<platform::Progress*>(ProcessingStatus))
       << "long loops report in the progress window";
   EXPECT_NE(processing::FindStepRoutine("median xy-filter"), nullptr) << "the step routines are in the runners' rows";
+  ASSERT_FALSE(analysis::AnalysisActivation.ResetOnNextActivation);
+  modelling::TModellingForm modellingWindow;
+  modellingWindow.FormActivate();
+  EXPECT_TRUE(analysis::AnalysisActivation.ResetOnNextActivation) << "the modelling window's activation resets the 2D window";
   EXPECT_TRUE(prompter.Messages().empty());
   // The slot stays held: a later start in the same folder moves on to the second slot.
   EXPECT_EQ(ClaimInstanceSlot().title, "Sonvexw_ 10.0");

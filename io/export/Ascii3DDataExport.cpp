@@ -3,7 +3,7 @@
 // line; lines lie LineIncrement apart across the profile direction.
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/AsciiExportFiles.h"
 #include "io/export/AsciiExportTexts.h"
 #include "io/export/AsciiExportWriters.h"

@@ -1,7 +1,7 @@
 // The column lists: ASCII-3COLUMS, ASCII-4COLUMS and ASCII-5COLUMS, one line per sample.
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/AsciiExportFiles.h"
 #include "io/export/AsciiExportTexts.h"
 #include "io/export/AsciiExportWriters.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/AsciiExportWriters.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

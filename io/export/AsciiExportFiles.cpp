@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"

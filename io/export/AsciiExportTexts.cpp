@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "io/IoState.h"
-#include "io/headerimport/FileHeaderCoordinates.h"
+#include "headers/IoState.h"
+#include "headers/imports/FileHeaderCoordinates.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/FieldTexts.h"

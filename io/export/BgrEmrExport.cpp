@@ -6,8 +6,8 @@
 #include <system_error>
 #include <utility>
 
-#include "io/IoState.h"
-#include "io/RadarHeaderText.h"
+#include "headers/IoState.h"
+#include "headers/RadarHeaderText.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"

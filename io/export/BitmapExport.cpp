@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/BitmapExportFiles.h"
 #include "platform/PictureFileWriter.h"
 #include "platform/PlatformState.h"
@@ -13,9 +13,9 @@
 #include "plot/PlotState.h"
 #include "plot/SectionImagePlot.h"
 #include "plot/Units.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceRunner.h"
+#include "processing/control/StepParameters.h"
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"

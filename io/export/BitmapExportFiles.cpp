@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/BitmapExport.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/BmpFile.h"

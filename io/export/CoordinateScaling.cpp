@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 
 namespace io {
 

@@ -4,13 +4,13 @@
 #include <array>
 #include <cstdio>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/AsciiExport.h"
 #include "io/export/BitmapExport.h"
 #include "io/export/ExportProgressList.h"
 #include "io/export/RecordFormatExport.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"

@@ -1,6 +1,6 @@
 #include "io/export/ExportCompanionText.h"
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "platform/Prompter.h"
 
 namespace io {

@@ -1,6 +1,6 @@
 #include "io/export/ExportProgressList.h"
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 
 namespace io {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/AsciiExportFiles.h"
 #include "io/export/AsciiExportTexts.h"
 #include "io/export/AsciiExportWriters.h"

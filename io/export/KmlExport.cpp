@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"

@@ -1,6 +1,6 @@
 #include "io/export/MalaExport.h"
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/FieldTexts.h"

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <utility>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/OrderedBytes.h"
 #include "plot/SectionOverlays.h"
 #include "shell/profile/ProfileState.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/OrderedBytes.h"
 #include "platform/Prompter.h"
 #include "shell/numeric/NumericRoutines.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/BgrEmrExport.h"
 #include "io/export/ExportProgressList.h"
 #include "io/export/MalaExport.h"

@@ -6,13 +6,13 @@
 #include <limits>
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
+#include "io/export/ProfileSampleFormat.h"
 #include "io/import/OrderedBytes.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/Prompter.h"
 #include "shell/numeric/ByteOrder.h"
 #include "shell/numeric/IbmFloat.h"
-#include "io/export/ProfileSampleFormat.h"
 #include "shell/profile/ProfileState.h"
 
 namespace io {

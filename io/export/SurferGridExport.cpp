@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/AsciiExportFiles.h"
 #include "io/export/AsciiExportWriters.h"
 #include "io/export/SampleRowBlocks.h"

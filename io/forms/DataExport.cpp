@@ -15,7 +15,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/CoordinateScaling.h"
 #include "platform/Canvas.h"
 #include "platform/FileSystem.h"

@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataExport.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"

@@ -18,7 +18,7 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataImportSupport.h"
 #include "io/import/ImportFileChoice.h"
 #include "io/import/ImportReportView.h"

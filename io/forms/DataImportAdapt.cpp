@@ -9,7 +9,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataImport.h"
 #include "io/forms/DataImportSupport.h"
 #include "platform/qt/RadioGroup.h"

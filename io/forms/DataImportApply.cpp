@@ -14,7 +14,7 @@
 #include <cmath>
 #include <optional>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataImport.h"
 #include "io/forms/DataImportSupport.h"
 #include "platform/Prompter.h"

@@ -10,8 +10,8 @@
 #include <cctype>
 #include <memory>
 
-#include "io/GeometryFiles.h"
-#include "io/IoState.h"
+#include "headers/GeometryFiles.h"
+#include "headers/IoState.h"
 #include "io/forms/DataImport.h"
 #include "io/forms/DataImportSupport.h"
 #include "io/forms/TraceHeaderTabellaForm.h"

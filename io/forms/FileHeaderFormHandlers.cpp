@@ -17,15 +17,15 @@
 #include <cmath>
 #include <optional>
 
-#include "io/HeaderGeometry.h"
-#include "io/IoState.h"
+#include "headers/HeaderGeometry.h"
+#include "headers/IoState.h"
+#include "headers/imports/FileHeaderCoordinates.h"
 #include "io/forms/FileHeaderForm.h"
 #include "io/forms/GainValuesMenu.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderForm.h"
-#include "io/headerimport/FileHeaderCoordinates.h"
-#include "io/headers/DataFormatConversion.h"
-#include "io/headers/MarkerRelocation.h"
+#include "io/headertables/DataFormatConversion.h"
+#include "io/headertables/MarkerRelocation.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/HelpFile.h"

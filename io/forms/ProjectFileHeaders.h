@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <string>
 
-#include "io/headers/ProjectHeaderTable.h"
-#include "io/headers/ProjectTraceHeaderUpdates.h"
+#include "io/headertables/ProjectHeaderTable.h"
+#include "io/headertables/ProjectTraceHeaderUpdates.h"
 
 class QCheckBox;
 class QComboBox;

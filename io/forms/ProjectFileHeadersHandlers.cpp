@@ -13,13 +13,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/ProjectFileHeaders.h"
-#include "io/headers/HeadersState.h"
-#include "io/headers/ProjectHeaderSave.h"
-#include "io/headers/ProjectMarkerRelocation.h"
-#include "io/headers/ProjectTableFile.h"
-#include "io/headers/ProjectTablePrint.h"
+#include "io/headertables/HeadersState.h"
+#include "io/headertables/ProjectHeaderSave.h"
+#include "io/headertables/ProjectMarkerRelocation.h"
+#include "io/headertables/ProjectTableFile.h"
+#include "io/headertables/ProjectTablePrint.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/ProjectFileHeaders.h"
 #include "platform/qt/RadioGroup.h"
 

@@ -12,7 +12,7 @@
 
 #include "io/forms/NumberTexts.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
-#include "io/headers/SingleChartEdits.h"
+#include "io/headertables/SingleChartEdits.h"
 #include "platform/qt/LineChart.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"

@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <array>
 
-#include "io/headers/TraceHeaderAsciiTable.h"
 #include "io/forms/IoFormsState.h"
+#include "io/headertables/TraceHeaderAsciiTable.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -17,8 +17,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "io/IoState.h"
-#include "io/headers/UpdateTypeOptions.h"
+#include "headers/IoState.h"
+#include "io/headertables/UpdateTypeOptions.h"
 #include "platform/Canvas.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/RadioGroup.h"

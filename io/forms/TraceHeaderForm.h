@@ -10,7 +10,7 @@
 #include <string>
 
 #include "io/forms/IoFormsState.h"
-#include "io/headers/TraceHeaderUpdateDispatch.h"
+#include "io/headertables/TraceHeaderUpdateDispatch.h"
 
 class QAbstractButton;
 class QCheckBox;

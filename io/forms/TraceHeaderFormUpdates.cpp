@@ -13,12 +13,12 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/TraceHeaderForm.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
-#include "io/headers/CoordinateProjection.h"
-#include "io/headers/EnsembleNumbering.h"
-#include "io/headers/UpdateTypeOptions.h"
+#include "io/headertables/CoordinateProjection.h"
+#include "io/headertables/EnsembleNumbering.h"
+#include "io/headertables/UpdateTypeOptions.h"
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"

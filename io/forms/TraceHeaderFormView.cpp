@@ -14,11 +14,11 @@
 #include <cmath>
 #include <optional>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
+#include "headers/imports/TraceHeaderUpdate.h"
 #include "io/forms/NumberTexts.h"
 #include "io/forms/TraceHeaderAsciiSaveForm.h"
 #include "io/forms/TraceHeaderForm.h"
-#include "io/headerimport/TraceHeaderUpdate.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/Win1252.h"

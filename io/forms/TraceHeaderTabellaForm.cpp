@@ -17,11 +17,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
+#include "headers/imports/GeometryFileImport.h"
 #include "io/forms/SingleChartForm.h"
 #include "io/forms/TraceHeaderTabellaControls.h"
 #include "io/forms/TraceHeaderTabellaModel.h"
-#include "io/headerimport/GeometryFileImport.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "io/forms/IoFormsState.h"
-#include "io/headers/TableFileHeaderCoordinates.h"
-#include "io/headers/TraceHeaderTable.h"
+#include "io/headertables/TableFileHeaderCoordinates.h"
+#include "io/headertables/TraceHeaderTable.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <functional>
 
-#include "io/headers/TraceHeaderTable.h"
+#include "io/headertables/TraceHeaderTable.h"
 
 namespace io {
 

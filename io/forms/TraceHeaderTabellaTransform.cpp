@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
+#include "headers/imports/FileHeaderCoordinates.h"
 #include "io/forms/TraceHeaderTabellaControls.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
 #include "io/forms/TraceHeaderTabellaModel.h"
-#include "io/headerimport/FileHeaderCoordinates.h"
-#include "io/headers/TableColumnTools.h"
+#include "io/headertables/TableColumnTools.h"
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "io/forms/NumberTexts.h"
-#include "io/headers/ArrayGeometryPlan.h"
+#include "io/headertables/ArrayGeometryPlan.h"
 #include "platform/Prompter.h"
 #include "platform/qt/LineChart.h"
 #include "shell/profile/ProfileState.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "io/IoState.h"
-#include "io/TextLineInput.h"
+#include "headers/IoState.h"
+#include "headers/TextLineInput.h"
 #include "io/import/AsciiTraceImport.h"
 #include "io/import/AsciiTraceText.h"
 #include "io/import/ConversionRun.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "io/IoState.h"
-#include "io/TextLineInput.h"
+#include "headers/IoState.h"
+#include "headers/TextLineInput.h"
 #include "io/import/AsciiTraceImport.h"
 #include "io/import/AsciiTraceText.h"
 #include "io/import/ConversionRun.h"

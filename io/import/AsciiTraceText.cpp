@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/ConversionRun.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

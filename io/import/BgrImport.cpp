@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "io/IoState.h"
-#include "io/RadarHeaderText.h"
+#include "headers/IoState.h"
+#include "headers/RadarHeaderText.h"
 #include "io/import/BgrHeaders.h"
 #include "io/import/OrderedBytes.h"
 #include "io/import/RadarTraceInput.h"

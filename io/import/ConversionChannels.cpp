@@ -3,12 +3,12 @@
 // output each trace goes to, and the finishing of every channel's profile.
 #include <string>
 
-#include "io/ConversionReport.h"
-#include "io/ImportHeaderCompletion.h"
-#include "io/IoState.h"
-#include "io/import/PostImportSteps.h"
+#include "headers/ConversionReport.h"
+#include "headers/ImportHeaderCompletion.h"
+#include "headers/IoState.h"
 #include "io/import/ConversionRun.h"
 #include "io/import/DecodImport.h"
+#include "io/import/PostImportSteps.h"
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/ConversionRun.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"

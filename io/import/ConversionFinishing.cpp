@@ -5,17 +5,17 @@
 #include <utility>
 #include <vector>
 
-#include "io/ConversionReport.h"
-#include "io/ImportHeaderCompletion.h"
-#include "io/IoState.h"
-#include "io/import/PostImportSteps.h"
-#include "io/headerimport/ThreeComponentAngles.h"
+#include "headers/ConversionReport.h"
+#include "headers/ImportHeaderCompletion.h"
+#include "headers/IoState.h"
+#include "headers/imports/ThreeComponentAngles.h"
 #include "io/import/BgrImport.h"
 #include "io/import/ConversionRun.h"
-#include "io/import/ModellingOutputImport.h"
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/ImportReportView.h"
 #include "io/import/MalaImport.h"
+#include "io/import/ModellingOutputImport.h"
+#include "io/import/PostImportSteps.h"
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
 #include "platform/Progress.h"

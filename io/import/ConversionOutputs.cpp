@@ -3,9 +3,9 @@
 // of long inputs into parts and meandering acquisitions.
 #include <string>
 
-#include "io/GeometryFiles.h"
-#include "io/ImportHeaderCompletion.h"
-#include "io/IoState.h"
+#include "headers/GeometryFiles.h"
+#include "headers/ImportHeaderCompletion.h"
+#include "headers/IoState.h"
 #include "io/import/ConversionRun.h"
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"

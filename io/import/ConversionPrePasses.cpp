@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "io/GeometryFiles.h"
-#include "io/IoState.h"
+#include "headers/GeometryFiles.h"
+#include "headers/IoState.h"
 #include "io/import/ConversionRun.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <span>
 
-#include "io/ConversionReport.h"
-#include "io/DistanceUnits.h"
-#include "io/GeometryFiles.h"
-#include "io/IoState.h"
+#include "headers/ConversionReport.h"
+#include "headers/DistanceUnits.h"
+#include "headers/GeometryFiles.h"
+#include "headers/IoState.h"
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/MalaImport.h"
 #include "platform/FileSystem.h"

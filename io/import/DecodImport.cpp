@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "io/DecodHeader.h"
-#include "io/IoState.h"
+#include "headers/DecodHeader.h"
+#include "headers/IoState.h"
 #include "io/import/RadarTraceInput.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/OrderedBytes.h"
 #include "platform/ReadAheadFile.h"
 #include "shell/numeric/ByteOrder.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
-#include "io/TextLineInput.h"
+#include "headers/IoState.h"
+#include "headers/TextLineInput.h"
 #include "io/import/AsciiTraceText.h"
 #include "io/import/ConversionRun.h"
 #include "io/import/FrequencySpectrum.h"

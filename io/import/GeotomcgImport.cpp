@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "io/HeaderValueScan.h"
-#include "io/IoState.h"
-#include "io/TextLineInput.h"
+#include "headers/HeaderValueScan.h"
+#include "headers/IoState.h"
+#include "headers/TextLineInput.h"
 #include "io/import/AsciiTraceImport.h"
 #include "io/import/AsciiTraceText.h"
 #include "io/import/ConversionRun.h"

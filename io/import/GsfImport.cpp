@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/ConversionRun.h"
 #include "io/import/OrderedBytes.h"
 #include "io/import/RadarTraceInput.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "io/HcdHeader.h"
-#include "io/IoState.h"
-#include "io/RadarHeaderText.h"
+#include "headers/HcdHeader.h"
+#include "headers/IoState.h"
+#include "headers/RadarHeaderText.h"
 #include "io/import/HeaderlessRadarTraces.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

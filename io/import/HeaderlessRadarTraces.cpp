@@ -1,6 +1,6 @@
 #include "io/import/HeaderlessRadarTraces.h"
 
-#include "io/RadarHeaderText.h"
+#include "headers/RadarHeaderText.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "io/RadarHeaderText.h"
+#include "headers/RadarHeaderText.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/ProfileState.h"

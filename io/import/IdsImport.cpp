@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "io/CommentMarkerCodes.h"
-#include "io/IoState.h"
-#include "io/RadarHeaderText.h"
+#include "headers/CommentMarkerCodes.h"
+#include "headers/IoState.h"
+#include "headers/RadarHeaderText.h"
 #include "io/import/IdsHeader.h"
 #include "io/import/RadarTraceInput.h"
 #include "platform/Prompter.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <utility>
 
-#include "io/GeometryFiles.h"
-#include "io/IoState.h"
+#include "headers/GeometryFiles.h"
+#include "headers/IoState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "shell/state/CommandLine.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "io/IoState.h"
-#include "io/RadarHeaderText.h"
+#include "headers/IoState.h"
+#include "headers/RadarHeaderText.h"
 #include "io/import/RadarTraceInput.h"
 #include "platform/Prompter.h"
 #include "shell/numeric/BitRoutines.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/RadarTraceInput.h"
 #include "io/import/RecorderFields.h"
 #include "io/import/SubBottomImport.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <numbers>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "platform/Prompter.h"
 #include "shell/numeric/GeometryRoutines.h"
 #include "shell/profile/ProfileCoordinates.h"

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "io/ImpulseRadarHeader.h"
-#include "io/IoState.h"
-#include "io/MalaRadHeader.h"
-#include "io/RadarHeaderText.h"
+#include "headers/ImpulseRadarHeader.h"
+#include "headers/IoState.h"
+#include "headers/MalaRadHeader.h"
+#include "headers/RadarHeaderText.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/MalaCompanions.h"
 #include "io/import/MalaMarkerLists.h"
 #include "io/import/RadarTraceInput.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "io/CommentMarkerCodes.h"
-#include "io/HeaderValueScan.h"
-#include "io/RadarHeaderText.h"
+#include "headers/CommentMarkerCodes.h"
+#include "headers/HeaderValueScan.h"
+#include "headers/RadarHeaderText.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/WholeFileScans.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <numbers>
 
-#include "io/GeometryFiles.h"
+#include "headers/GeometryFiles.h"
 #include "platform/Prompter.h"
 #include "shell/text/TextRoutines.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "io/HeaderValueScan.h"
+#include "headers/HeaderValueScan.h"
 #include "io/import/AsciiTraceText.h"
 #include "io/import/FrequencySpectrum.h"
 #include "shell/profile/ProfileState.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
-#include "io/OsuDz2Header.h"
+#include "headers/IoState.h"
+#include "headers/OsuDz2Header.h"
 #include "io/import/RadarTraceInput.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "io/ImportHeaderCompletion.h"
-#include "io/IoState.h"
+#include "headers/ImportHeaderCompletion.h"
+#include "headers/IoState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceRunner.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/ReorderTraces.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "io/HeaderValueScan.h"
-#include "io/IoState.h"
+#include "headers/HeaderValueScan.h"
+#include "headers/IoState.h"
 #include "platform/FileSystem.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/TextRoutines.h"

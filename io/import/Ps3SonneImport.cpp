@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/RadarTraceInput.h"
 #include "io/import/RecorderFields.h"
 #include "io/import/SubBottomImport.h"

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "io/CommentMarkerCodes.h"
-#include "io/IoState.h"
-#include "io/PulseEkkoHeader.h"
-#include "io/RadarHeaderText.h"
+#include "headers/CommentMarkerCodes.h"
+#include "headers/IoState.h"
+#include "headers/PulseEkkoHeader.h"
+#include "headers/RadarHeaderText.h"
 #include "io/import/FixedTraceLayout.h"
 #include "io/import/RadarTraceInput.h"
 #include "platform/Prompter.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "io/RadarHeaderText.h"
+#include "headers/RadarHeaderText.h"
 #include "io/import/RadanHeader.h"
 #include "shell/numeric/GeometryRoutines.h"
 #include "shell/profile/ProfileState.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "io/DistanceUnits.h"
-#include "io/HeaderValueScan.h"
-#include "io/IoState.h"
+#include "headers/DistanceUnits.h"
+#include "headers/HeaderValueScan.h"
+#include "headers/IoState.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 

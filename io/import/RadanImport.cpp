@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "io/IoState.h"
-#include "io/RadarHeaderText.h"
+#include "headers/IoState.h"
+#include "headers/RadarHeaderText.h"
 #include "io/import/RadanCompanions.h"
 #include "io/import/RadanHeader.h"
 #include "io/import/RadanTraceMarks.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 
 namespace io {
 

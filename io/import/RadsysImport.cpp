@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "io/IoState.h"
-#include "io/RadarHeaderText.h"
-#include "io/import/OrderedBytes.h"
+#include "headers/IoState.h"
+#include "headers/RadarHeaderText.h"
 #include "io/import/HeaderlessRadarTraces.h"
+#include "io/import/OrderedBytes.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 

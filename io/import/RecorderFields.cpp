@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <limits>
 
-#include "io/CommentMarkerCodes.h"
+#include "headers/CommentMarkerCodes.h"
+#include "headers/IoState.h"
 #include "io/import/FixedTraceLayout.h"
-#include "io/IoState.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
-#include "io/SaraDrmHeader.h"
+#include "headers/IoState.h"
+#include "headers/SaraDrmHeader.h"
 #include "io/import/HeaderlessRadarTraces.h"
 #include "shell/profile/ProfileState.h"
 

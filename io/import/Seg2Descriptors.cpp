@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "io/HeaderValueScan.h"
-#include "io/IoState.h"
+#include "headers/HeaderValueScan.h"
+#include "headers/IoState.h"
 #include "io/import/OrderedBytes.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/OrderedBytes.h"
-#include "io/import/Seg2Descriptors.h"
 #include "io/import/SeekableInput.h"
+#include "io/import/Seg2Descriptors.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceRecord.h"

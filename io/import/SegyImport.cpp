@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "io/CommentMarkerCodes.h"
-#include "io/HeaderValueScan.h"
-#include "io/IoState.h"
+#include "headers/CommentMarkerCodes.h"
+#include "headers/HeaderValueScan.h"
+#include "headers/IoState.h"
 #include "io/import/FixedTraceLayout.h"
 #include "io/import/OrderedBytes.h"
 #include "io/import/ProceqCompanionFile.h"
+#include "io/import/SeekableInput.h"
 #include "io/import/SegyHeaders.h"
 #include "io/import/SegySamples.h"
-#include "io/import/SeekableInput.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceRecord.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "io/CodedSeismogramHeader.h"
-#include "io/HeaderValueScan.h"
-#include "io/TextLineInput.h"
+#include "headers/CodedSeismogramHeader.h"
+#include "headers/HeaderValueScan.h"
+#include "headers/TextLineInput.h"
 #include "io/import/AsciiTraceText.h"
 #include "io/import/ConversionRun.h"
 #include "io/import/ModellingOutputImport.h"

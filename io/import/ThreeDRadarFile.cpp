@@ -7,8 +7,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "io/HeaderValueScan.h"
-#include "io/RadarHeaderText.h"
+#include "headers/HeaderValueScan.h"
+#include "headers/RadarHeaderText.h"
 #include "io/import/OrderedBytes.h"
 #include "platform/FileSystem.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "io/ConversionReport.h"
-#include "io/GeometryFiles.h"
-#include "io/IoState.h"
-#include "io/TraceHeadersAfterImport.h"
+#include "headers/ConversionReport.h"
+#include "headers/GeometryFiles.h"
+#include "headers/IoState.h"
+#include "headers/TraceHeadersAfterImport.h"
 #include "io/import/ImportReportView.h"
 #include "io/import/OrderedBytes.h"
 #include "io/import/RadarTraceInput.h"

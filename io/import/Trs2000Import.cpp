@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
-#include "io/RadarHeaderText.h"
-#include "io/Trs2000Header.h"
+#include "headers/IoState.h"
+#include "headers/RadarHeaderText.h"
+#include "headers/Trs2000Header.h"
 #include "io/import/HeaderlessRadarTraces.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "io/CommentMarkerCodes.h"
-#include "io/IoState.h"
-#include "io/RadarHeaderText.h"
-#include "io/UtsiHeader.h"
+#include "headers/CommentMarkerCodes.h"
+#include "headers/IoState.h"
+#include "headers/RadarHeaderText.h"
+#include "headers/UtsiHeader.h"
 #include "io/import/HeaderlessRadarTraces.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

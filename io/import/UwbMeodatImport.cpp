@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "io/IoState.h"
-#include "io/RadarHeaderText.h"
+#include "headers/IoState.h"
+#include "headers/RadarHeaderText.h"
 #include "io/import/RadarTraceInput.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
-#include "io/import/OrderedBytes.h"
+#include "headers/IoState.h"
 #include "io/import/HeaderlessRadarTraces.h"
+#include "io/import/OrderedBytes.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 

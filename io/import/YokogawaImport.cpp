@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "io/IoState.h"
-#include "io/RadarHeaderText.h"
-#include "io/SeismographHeaders.h"
+#include "headers/IoState.h"
+#include "headers/RadarHeaderText.h"
+#include "headers/SeismographHeaders.h"
 #include "io/import/RadarTraceInput.h"
 #include "io/import/RecorderFields.h"
 #include "io/import/RecorderImport.h"

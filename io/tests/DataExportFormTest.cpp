@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "app/settingsfile/GlobalIniFile.h"
+#include "headers/IoState.h"
 #include "io/export/ExportProgressList.h"
 #include "io/forms/DataExport.h"
 #include "platform/Canvas.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
-#include "app/settingsfile/GlobalIniFile.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
 

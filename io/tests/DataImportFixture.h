@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataImport.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/FileHeaderForm.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderForm.h"

@@ -9,7 +9,7 @@
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/tests/ImportFollowUpsFixture.h"
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingFlowFile.h"
+#include "processing/control/ProcessingFlowFile.h"
 #include "shell/profile/ProcessingHistory.h"
 
 namespace io {

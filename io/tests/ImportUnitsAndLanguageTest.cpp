@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/DataImport.h"
 #include "io/import/tests/Seg2TestFiles.h"
 #include "io/tests/DataImportFixture.h"

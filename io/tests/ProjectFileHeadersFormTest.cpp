@@ -23,7 +23,7 @@
 
 #include "io/forms/IoFormsState.h"
 #include "io/forms/ProjectFileHeaders.h"
-#include "io/headers/tests/ProjectTableFixture.h"
+#include "io/headertables/tests/ProjectTableFixture.h"
 #include "platform/qt/ProgramPrinter.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/A4PdfPrinter.h"

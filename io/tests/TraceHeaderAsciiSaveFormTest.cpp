@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
+#include "headers/imports/GeometryFileImport.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderAsciiSaveForm.h"
 #include "io/forms/TraceHeaderForm.h"
-#include "io/headerimport/GeometryFileImport.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/FileSizeLimit.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderForm.h"
 #include "platform/FileSystem.h"

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "io/headerimport/NationalGrids.h"
-#include "io/headerimport/tests/GpsImportTestProfile.h"
-#include "io/headers/UpdateTypeOptions.h"
+#include "headers/imports/NationalGrids.h"
+#include "headers/imports/tests/GpsImportTestProfile.h"
+#include "io/headertables/UpdateTypeOptions.h"
 #include "io/tests/TraceHeaderFormFixture.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "shell/numeric/Utm.h"

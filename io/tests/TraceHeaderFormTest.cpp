@@ -17,9 +17,9 @@
 #include <sstream>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/TraceHeaderForm.h"
-#include "io/headers/UpdateTypeOptions.h"
+#include "io/headertables/UpdateTypeOptions.h"
 #include "io/tests/TraceHeaderFormFixture.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"

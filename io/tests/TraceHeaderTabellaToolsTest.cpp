@@ -17,11 +17,11 @@
 #include <fstream>
 #include <functional>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
 #include "platform/RecordingProgress.h"
-#include "platform/qt/WindowPlacement.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/qt/WindowPlacement.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/WindowFit.h"
 #include "processing/control/ProcessingControlState.h"

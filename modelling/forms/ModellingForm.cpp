@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "analysis/AnalysisState.h"
+#include "modelling/forms/ModellingFormsState.h"
 
 namespace modelling {
 
@@ -11,7 +11,9 @@ TModellingForm::TModellingForm(QWidget* parent) : QMainWindow(parent, Qt::Window
   setWindowTitle(QStringLiteral("model generation/modelling"));
 }
 
-void TModellingForm::FormActivate() { analysis::AnalysisActivation.ResetOnNextActivation = true; }
+void TModellingForm::FormActivate() {
+  if (ModellingWindowActivated) ModellingWindowActivated();
+}
 
 void TModellingForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "analysis/AnalysisState.h"
 #include "modelling/forms/ModellingForm.h"
+#include "modelling/forms/ModellingFormsState.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "platform/testing/SharedStateTest.h"
 #include "platform/testing/WindowFit.h"
@@ -42,9 +42,11 @@ using ModellingFormTest = platform::testsupport::SharedStateTest;
 
 TEST_F(ModellingFormTest, ActivationAsksThe2DWindowToResetAtItsNextActivation) {
   TModellingForm form;
-  ASSERT_FALSE(analysis::AnalysisActivation.ResetOnNextActivation);
+  form.FormActivate();  // without the program's hook the activation does nothing
+  int calls = 0;
+  ModellingWindowActivated = [&calls] { ++calls; };
   form.FormActivate();
-  EXPECT_TRUE(analysis::AnalysisActivation.ResetOnNextActivation);
+  EXPECT_EQ(calls, 1) << "the window asks through the hook that the program installs";
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 
 #include <unistd.h>
 
+#include "pickfiles/PickState.h"
 #include "picks/AutoPick.h"
-#include "picks/PickState.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
 #include "shell/profile/FileHeaderDefaults.h"

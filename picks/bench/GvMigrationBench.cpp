@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "pickfiles/PickRecord.h"
 #include "picks/GvMigration.h"
-#include "picks/PickRecord.h"
 #include "picks/bench/ScratchProject.h"
 #include "platform/testing/BenchSupport.h"
 #include "shell/state/ShellState.h"

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "pickfiles/LayerShowIo.h"
+#include "pickfiles/PickState.h"
 #include "picks/LayerReport.h"
-#include "picks/LayerShowIo.h"
-#include "picks/PickState.h"
 #include "picks/bench/ScratchProject.h"
 #include "platform/testing/BenchSupport.h"
 #include "shell/profile/ProfileState.h"

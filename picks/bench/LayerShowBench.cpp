@@ -13,10 +13,10 @@
 #include <vector>
 
 
-#include "picks/LayerShowFile.h"
+#include "pickfiles/LayerShowFile.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "picks/LayerShowFromPicks.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
 #include "picks/bench/ScratchProject.h"
 #include "platform/testing/BenchSupport.h"
 #include "shell/profile/ProfileState.h"

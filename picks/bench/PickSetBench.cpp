@@ -20,9 +20,9 @@
 
 #include <unistd.h>
 
-#include "picks/PickFile.h"
-#include "picks/PickSetOperations.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickSetOperations.h"
+#include "pickfiles/PickState.h"
 #include "picks/bench/ScratchProject.h"
 #include "platform/testing/BenchSupport.h"
 #include "shell/state/ShellState.h"

@@ -13,8 +13,8 @@
 
 #include <unistd.h>
 
+#include "pickfiles/PickFile.h"
 #include "picks/PickAsciiExport.h"
-#include "picks/PickFile.h"
 #include "platform/FileSystem.h"
 #include "platform/testing/BenchSupport.h"
 #include "shell/state/ShellState.h"

@@ -3,10 +3,10 @@
 #include <QGroupBox>
 #include <QToolButton>
 
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "picks/AutoPick.h"
 #include "picks/PickCorrection.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/Progress.h"

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "pickfiles/PickState.h"
 #include "picks/AutoPick.h"
-#include "picks/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"

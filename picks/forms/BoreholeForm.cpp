@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "pickfiles/PickState.h"
 #include "picks/BoreholeFiles.h"
-#include "picks/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/qt/WindowPlacement.h"
 #include "plot/Axis.h"

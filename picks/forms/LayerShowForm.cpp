@@ -20,8 +20,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "pickfiles/PickState.h"
 #include "picks/LayerReportDevice.h"
-#include "picks/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"

@@ -11,10 +11,10 @@
 #include <QToolButton>
 #include <array>
 
+#include "pickfiles/PickState.h"
 #include "picks/LayerReportDevice.h"
 #include "picks/LayerShowFromPicks.h"
 #include "picks/LayerVelocityFile.h"
-#include "picks/PickState.h"
 #include "picks/forms/LayerShowForm.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/AtomicFileWriter.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "pickfiles/PickEntries.h"
 #include "picks/AutoPick.h"
-#include "picks/PickEntries.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/BoreholeForm.h"
 #include "picks/forms/LayerShowForm.h"

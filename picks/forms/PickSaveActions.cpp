@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveEdits.h"
 #include "picks/forms/PickSaveForm.h"

@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "picks/FreeAsciiFormat.h"
+#include "pickfiles/FreeAsciiFormat.h"
 
 class QCheckBox;
 class QComboBox;

@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickSaveForm.h"
 #include "platform/qt/RadioGroup.h"
 #include "shell/state/ShellState.h"

@@ -12,10 +12,10 @@
 #include <optional>
 #include <sstream>
 
+#include "pickfiles/PickState.h"
 #include "picks/BoreholeFiles.h"
 #include "picks/GvMigration.h"
 #include "picks/GvPickExport.h"
-#include "picks/PickState.h"
 #include "picks/forms/BoreholeForm.h"
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveEdits.h"

@@ -11,11 +11,11 @@
 #include <cstring>
 #include <memory>
 
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
+#include "pickfiles/tests/PickProfileFixture.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/PickFormsState.h"
-#include "picks/tests/PickProfileFixture.h"
 #include "platform/Progress.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/WindowFit.h"

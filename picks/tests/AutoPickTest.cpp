@@ -12,9 +12,9 @@
 #include <numbers>
 #include <vector>
 
+#include "pickfiles/PickState.h"
+#include "pickfiles/tests/PickProfileFixture.h"
 #include "picks/AutoPickTraces.h"
-#include "picks/PickState.h"
-#include "picks/tests/PickProfileFixture.h"
 #include "platform/Progress.h"
 #include "platform/RecordFile.h"
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <string>
 
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/qt/WindowPlacement.h"
 #include "platform/testing/SharedStateTest.h"

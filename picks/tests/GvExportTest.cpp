@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "pickfiles/tests/PickProfileFixture.h"
 #include "picks/BoreholeFiles.h"
 #include "picks/GvMigration.h"
 #include "picks/GvPickExport.h"
-#include "picks/tests/PickProfileFixture.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/FieldTexts.h"
 

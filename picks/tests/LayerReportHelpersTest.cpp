@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "shell/numeric/NumericRoutines.h"

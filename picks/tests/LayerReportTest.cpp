@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "picks/LayerShowIo.h"
-#include "picks/PickState.h"
+#include "pickfiles/LayerShowIo.h"
+#include "pickfiles/PickState.h"
 #include "platform/ScriptedPrompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "picks/LayerShowFile.h"
-#include "picks/LayerShowIo.h"
+#include "pickfiles/LayerShowFile.h"
+#include "pickfiles/LayerShowIo.h"
 #include "picks/LayerShowModelExport.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "picks/LayerShowIo.h"
-#include "picks/PickState.h"
+#include "pickfiles/LayerShowIo.h"
+#include "pickfiles/PickState.h"
+#include "pickfiles/tests/LayerPickFilesFixture.h"
 #include "picks/forms/PickFormsState.h"
-#include "picks/tests/LayerPickFilesFixture.h"
 #include "platform/FileSystem.h"
 #include "platform/ScriptedSerialPort.h"
 #include "platform/qt/RadioGroup.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "picks/LayerShowIo.h"
-#include "picks/tests/LayerPickFilesFixture.h"
+#include "pickfiles/LayerShowIo.h"
+#include "pickfiles/tests/LayerPickFilesFixture.h"
 
 namespace picks {
 namespace {

@@ -1,7 +1,7 @@
 // Layer-show, construction-change and colour files: the fixtures of tests/data (written byte by
 // byte by make_layer_show_fixtures.py) read and written back unchanged, old layouts read as new
 // ones, partial records, refused headers, refused colour files and failed writes.
-#include "picks/LayerShowIo.h"
+#include "pickfiles/LayerShowIo.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "pickfiles/LayerShowFile.h"
 #include "picks/LayerShowColorFile.h"
-#include "picks/LayerShowFile.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/TempFolder.h"
 #include "shell/state/LayerShowSettings.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "picks/tests/LayerPickFilesFixture.h"
+#include "pickfiles/tests/LayerPickFilesFixture.h"
 #include "shell/scans/ScanState.h"
 #include "velocity/VelocityState.h"
 

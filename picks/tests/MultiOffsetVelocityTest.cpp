@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "picks/tests/PickProfileFixture.h"
+#include "pickfiles/tests/PickProfileFixture.h"
 #include "shell/text/FieldTexts.h"
 
 namespace picks {

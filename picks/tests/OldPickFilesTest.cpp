@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "picks/PickFile.h"
-#include "picks/tests/PickFileFixture.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/tests/PickFileFixture.h"
 
 namespace picks {
 namespace {

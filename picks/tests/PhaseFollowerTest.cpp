@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "picks/PickState.h"
-#include "picks/tests/PickProfileFixture.h"
+#include "pickfiles/PickState.h"
+#include "pickfiles/tests/PickProfileFixture.h"
 #include "platform/Progress.h"
 #include "platform/qt/QtPicture.h"
 

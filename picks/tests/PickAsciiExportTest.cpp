@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "picks/PickAsciiExport.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"

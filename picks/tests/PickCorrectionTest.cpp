@@ -9,9 +9,9 @@
 #include <numbers>
 #include <vector>
 
-#include "picks/AutoPickParameters.h"
-#include "picks/PickState.h"
-#include "picks/tests/PickProfileFixture.h"
+#include "pickfiles/AutoPickParameters.h"
+#include "pickfiles/PickState.h"
+#include "pickfiles/tests/PickProfileFixture.h"
 #include "shell/state/ShellState.h"
 
 namespace picks {

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
+#include "pickfiles/PickState.h"
+#include "pickfiles/tests/PickProfileFixture.h"
 #include "picks/PickCorrection.h"
-#include "picks/PickState.h"
-#include "picks/tests/PickProfileFixture.h"
 #include "platform/qt/QtPicture.h"
 #include "shell/state/ShellState.h"
 

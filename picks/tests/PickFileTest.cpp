@@ -1,6 +1,6 @@
 // Pick files read into a pick set: the current and the shorter record layouts, header-only
 // reads, appending and the failures.
-#include "picks/PickFile.h"
+#include "pickfiles/PickFile.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "picks/tests/PickFileFixture.h"
+#include "pickfiles/tests/PickFileFixture.h"
 
 namespace picks {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "pickfiles/PickFile.h"
+#include "pickfiles/tests/OutsideTools.h"
 #include "picks/PickAsciiExport.h"
 #include "picks/PickDxfExport.h"
-#include "picks/PickFile.h"
 #include "picks/PickKmlExport.h"
-#include "picks/tests/OutsideTools.h"
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/FileSizeLimit.h"

@@ -1,12 +1,12 @@
 // Filling traces between picks from a small profile, and shifting picks by secondary picks.
-#include "picks/PickInterpolation.h"
+#include "pickfiles/PickInterpolation.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "picks/PickState.h"
-#include "picks/tests/PickProfileFixture.h"
+#include "pickfiles/PickState.h"
+#include "pickfiles/tests/PickProfileFixture.h"
 
 namespace picks {
 namespace {

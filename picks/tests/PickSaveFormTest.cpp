@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveForm.h"
 #include "platform/ScriptedPrompter.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "picks/PickFile.h"
-#include "picks/tests/PickProfileFixture.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/tests/PickProfileFixture.h"
 #include "platform/ScriptedPrompter.h"
 #include "shell/profile/ProfileState.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "picks/tests/PickProfileFixture.h"
+#include "pickfiles/tests/PickProfileFixture.h"
 #include "platform/FileSystem.h"
 
 namespace picks {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "picks/LayerShowIo.h"
+#include "pickfiles/LayerShowIo.h"
 #include "picks/bench/ScratchProject.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/BenchSupport.h"

@@ -17,11 +17,11 @@
 #include "plot/PlotState.h"
 #include "plot/bench/SectionBenchProfile.h"
 #include "plot/bench/SectionBenchSlot.h"
-#include "processing/Polarisation.h"
-#include "processing/ThreeComponentPolarisation.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "signal/Polarisation.h"
+#include "signal/ThreeComponentPolarisation.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 
 #include "platform/RecordFile.h"
 #include "platform/testing/TempFolder.h"
-#include "plot/PlotState.h"
 #include "plot/PlotOptionSetup.h"
+#include "plot/PlotState.h"
 #include "plot/tests/DisplayStateFixture.h"
-#include "processing/EnergyDecayCurve.h"
-#include "processing/Gains.h"
-#include "processing/ProcessingState.h"
-#include "processing/TraceFilters.h"
-#include "shell/scans/ScanState.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/scans/ScanState.h"
+#include "signal/EnergyDecayCurve.h"
+#include "signal/Gains.h"
+#include "signal/ProcessingState.h"
+#include "signal/TraceFilters.h"
 
 namespace plot {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
 #include "plot/tests/PlotStateFixture.h"
-#include "processing/ProcessingState.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace plot {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "picks/LayerShowFile.h"
+#include "pickfiles/LayerShowFile.h"
 #include "platform/testing/TempFolder.h"
 
 namespace plot::testsupport {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "picks/LayerShowIo.h"
-#include "picks/PickState.h"
+#include "pickfiles/LayerShowIo.h"
+#include "pickfiles/PickState.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/TempFolder.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "plot/LayerShowPlot.h"
 #include "plot/PlotState.h"
 #include "plot/tests/LayerShowFixture.h"

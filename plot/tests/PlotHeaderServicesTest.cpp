@@ -4,14 +4,14 @@
 
 #include <array>
 
-#include "io/IoState.h"
-#include "picks/PickState.h"
+#include "headers/IoState.h"
+#include "pickfiles/PickState.h"
 #include "plot/PlotState.h"
 #include "plot/tests/PlotStateFixture.h"
 #include "shell/profile/FileHeaderDefaults.h"
-#include "shell/state/ShellState.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
 
 namespace plot {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"

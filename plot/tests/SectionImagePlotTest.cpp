@@ -15,23 +15,23 @@
 #include <utility>
 #include <vector>
 
-#include "picks/PickRecord.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickRecord.h"
+#include "pickfiles/PickState.h"
 #include "platform/BinaryFile.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/TempFolder.h"
-#include "plot/PlotState.h"
 #include "plot/PlotOptionSetup.h"
+#include "plot/PlotState.h"
 #include "plot/PointColumnCache.h"
 #include "plot/TraceHeaderAxis.h"
 #include "plot/tests/DisplayStateFixture.h"
-#include "shell/scans/ScanState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
-#include "shell/state/ShellState.h"
 #include "shell/profile/TraceFile.h"
+#include "shell/scans/ScanState.h"
+#include "shell/state/ShellState.h"
 
 namespace plot {
 namespace {

@@ -10,13 +10,13 @@
 
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/TempFolder.h"
-#include "plot/PlotState.h"
 #include "plot/PlotOptionSetup.h"
+#include "plot/PlotState.h"
 #include "plot/tests/DisplayStateFixture.h"
-#include "processing/ProcessingState.h"
-#include "shell/scans/ScanState.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace plot {
 namespace {

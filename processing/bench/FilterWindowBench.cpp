@@ -16,7 +16,6 @@
 
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
@@ -26,6 +25,7 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/SyntheticProfile.h"
+#include "signal/ProcessingState.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "processing/EditCurveFiles.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/scans/ScanState.h"
+#include "signal/EditCurveFiles.h"
 
 namespace processing {
 

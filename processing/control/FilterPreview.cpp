@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
-#include "processing/ProcessingState.h"
-#include "processing/Spectra.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceDrawingSignals.h"
-#include "processing/TraceScans.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/HeaderBackup.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/ProcessingState.h"
+#include "signal/Spectra.h"
+#include "signal/TraceDrawingSignals.h"
+#include "signal/TraceScans.h"
 
 namespace processing {
 namespace {

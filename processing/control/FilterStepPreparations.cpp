@@ -3,17 +3,17 @@
 #include <string>
 
 #include "platform/Prompter.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceDrawingSignals.h"
-#include "processing/TraceScans.h"
 #include "processing/control/FilterRun.h"
 #include "processing/control/ShapingWaveletFiles.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
+#include "signal/TraceDrawingSignals.h"
+#include "signal/TraceScans.h"
 
 namespace processing {
 

@@ -7,11 +7,11 @@
 #include <span>
 
 #include "platform/Prompter.h"
-#include "processing/StepParameters.h"
 #include "processing/control/FilterRun.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/SequentialTraceReader.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/StepRunSupport.h"
 #include "processing/control/TraceBatches.h"
 #include "shell/numeric/NumericRoutines.h"

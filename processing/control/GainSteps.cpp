@@ -6,21 +6,21 @@
 #include <memory>
 #include <vector>
 
-#include "processing/Attributes.h"
-#include "processing/EnergyDecayCurve.h"
-#include "processing/Gains.h"
-#include "processing/StepParameters.h"
-#include "processing/TimeDependentDeconvolution.h"
-#include "processing/TraceScans.h"
-#include "processing/TraceFilters.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/ScanState.h"
 #include "shell/scans/WholeFileScans.h"
+#include "signal/Attributes.h"
+#include "signal/EnergyDecayCurve.h"
+#include "signal/Gains.h"
+#include "signal/TimeDependentDeconvolution.h"
+#include "signal/TraceFilters.h"
+#include "signal/TraceScans.h"
 
 namespace processing {
 

@@ -6,16 +6,16 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceFilters.h"
-#include "processing/TraceScans.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceRecord.h"
 #include "shell/state/ShellState.h"
+#include "signal/TraceFilters.h"
+#include "signal/TraceScans.h"
 
 namespace processing {
 

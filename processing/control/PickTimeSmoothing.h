@@ -2,7 +2,7 @@
 // Smoothing the times of a pick set along the profile for "correct picked phase".
 #include <cstdint>
 
-#include "picks/PickRecord.h"
+#include "pickfiles/PickRecord.h"
 
 namespace processing {
 

@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "platform/Prompter.h"
-#include "processing/StepParameters.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/Fft.h"
 #include "shell/numeric/NumericRoutines.h"

@@ -9,10 +9,8 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "processing/EditCurveFiles.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceScans.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/StepRoutines.h"
 #include "processing/control/VelocityModelSteps.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -23,6 +21,8 @@
 #include "shell/state/ShellState.h"
 #include "shell/text/FieldTexts.h"
 #include "shell/text/TextRoutines.h"
+#include "signal/EditCurveFiles.h"
+#include "signal/TraceScans.h"
 
 namespace processing {
 

@@ -3,11 +3,11 @@
 #include <string_view>
 #include <utility>
 
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

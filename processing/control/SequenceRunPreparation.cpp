@@ -6,16 +6,16 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/NormalizeCurveOverFiles.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceFlowEditing.h"
 #include "processing/control/SequenceSteps.h"
 #include "processing/control/ShapingWaveletFiles.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/VelocityModelSteps.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

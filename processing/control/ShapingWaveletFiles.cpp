@@ -6,12 +6,12 @@
 
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
-#include "processing/Levinson.h"
-#include "processing/ProcessingState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "signal/Levinson.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

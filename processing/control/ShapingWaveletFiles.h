@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "processing/Deconvolution.h"
-#include "processing/TraceFilters.h"
+#include "signal/Deconvolution.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

@@ -3,9 +3,9 @@
 // that the trace loop has read.
 #include <cstdint>
 
-#include "processing/TraceFilters.h"
 #include "shell/profile/ProcessingStepRecord.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

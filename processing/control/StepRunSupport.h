@@ -7,7 +7,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/RecordFile.h"
-#include "processing/TraceFilters.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

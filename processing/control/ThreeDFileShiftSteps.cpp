@@ -7,8 +7,8 @@
 #include <climits>
 #include <memory>
 
-#include "processing/StepParameters.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/TraceFile.h"

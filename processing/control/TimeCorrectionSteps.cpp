@@ -11,27 +11,27 @@
 #include <string>
 #include <vector>
 
-#include "picks/PickEditValues.h"
-#include "picks/PickFile.h"
-#include "picks/PickSetOperations.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickEditValues.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickSetOperations.h"
+#include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "processing/Attributes.h"
-#include "processing/EditCurveFiles.h"
-#include "processing/Gains.h"
-#include "processing/PhaseAlignment.h"
-#include "processing/StepParameters.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/PickTimeSmoothing.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/TextRoutines.h"
+#include "signal/Attributes.h"
+#include "signal/EditCurveFiles.h"
+#include "signal/Gains.h"
+#include "signal/PhaseAlignment.h"
 
 namespace processing {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <span>
 
-#include "processing/TraceFilters.h"
 #include "processing/control/SequentialTraceReader.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "processing/StepParameters.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/TraceFile.h"

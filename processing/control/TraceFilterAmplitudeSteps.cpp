@@ -5,18 +5,18 @@
 #include <optional>
 #include <span>
 
-#include "processing/Attributes.h"
-#include "processing/Correlation.h"
-#include "processing/Deconvolution.h"
-#include "processing/Gains.h"
-#include "processing/PhaseAlignment.h"
-#include "processing/RegressionFits.h"
-#include "processing/StepParameters.h"
-#include "processing/TimeDependentDeconvolution.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceFilterSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/ScanState.h"
+#include "signal/Attributes.h"
+#include "signal/Correlation.h"
+#include "signal/Deconvolution.h"
+#include "signal/Gains.h"
+#include "signal/PhaseAlignment.h"
+#include "signal/RegressionFits.h"
+#include "signal/TimeDependentDeconvolution.h"
 
 namespace processing::tracefilter {
 

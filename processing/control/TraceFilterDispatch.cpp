@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceFilterSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"

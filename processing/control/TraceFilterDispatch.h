@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-#include "processing/Deconvolution.h"
-#include "processing/TimeDependentDeconvolution.h"
-#include "processing/TraceFilters.h"
 #include "shell/profile/ProcessingStepRecord.h"
+#include "signal/Deconvolution.h"
+#include "signal/TimeDependentDeconvolution.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

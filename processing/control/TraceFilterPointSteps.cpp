@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "processing/Attributes.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceFilterSteps.h"
 #include "shell/numeric/NumericRoutines.h"
+#include "signal/Attributes.h"
 
 namespace processing::tracefilter {
 

@@ -4,19 +4,19 @@
 #include <numbers>
 #include <span>
 
-#include "processing/FrequencyFilters.h"
-#include "processing/FrequencyFiltersButterworth.h"
-#include "processing/ProcessingState.h"
-#include "processing/RegressionFits.h"
-#include "processing/SpectralWhitening.h"
-#include "processing/Spectra.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceFilters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceFilterSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/numeric/WalshTransform.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceRecord.h"
+#include "signal/FrequencyFilters.h"
+#include "signal/FrequencyFiltersButterworth.h"
+#include "signal/ProcessingState.h"
+#include "signal/RegressionFits.h"
+#include "signal/Spectra.h"
+#include "signal/SpectralWhitening.h"
+#include "signal/TraceFilters.h"
 
 namespace processing::tracefilter {
 

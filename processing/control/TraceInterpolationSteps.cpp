@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/Prompter.h"
-#include "processing/StepParameters.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/TraceFile.h"

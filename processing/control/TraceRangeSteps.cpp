@@ -5,15 +5,15 @@
 #include <array>
 #include <memory>
 
-#include "processing/StepParameters.h"
-#include "processing/TraceScans.h"
 #include "processing/control/EditRanges.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/ScanState.h"
+#include "signal/TraceScans.h"
 
 namespace processing {
 

@@ -11,10 +11,10 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/RecordFile.h"
-#include "processing/TraceFilters.h"
 #include "processing/control/TraceFilterDispatch.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceRecord.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

@@ -4,16 +4,16 @@
 #include <memory>
 
 #include "platform/Prompter.h"
-#include "processing/StepParameters.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/StepRoutines.h"
 #include "processing/control/StepRunSupport.h"
 #include "processing/control/TraceFilterDispatch.h"
 #include "processing/control/TraceLoop.h"
 #include "processing/control/TraceLoopSteps.h"
-#include "shell/profile/HeaderBackup.h"
 #include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/HeaderBackup.h"
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/TraceFile.h"

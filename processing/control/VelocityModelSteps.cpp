@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 
 namespace processing {
 

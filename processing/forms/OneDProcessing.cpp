@@ -20,7 +20,6 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
-#include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/OneDProcessingStepTable.h"
@@ -28,6 +27,7 @@
 #include "processing/forms/SequenceProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

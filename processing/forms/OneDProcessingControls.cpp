@@ -13,18 +13,18 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/FilterParameterSpin.h"
 #include "processing/control/FilterPreview.h"
+#include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
-#include "processing/control/OutputNaming.h"
-#include "processing/forms/PreviewZoom.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/OneDProcessingStepTable.h"
+#include "processing/forms/PreviewZoom.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

@@ -12,13 +12,13 @@
 
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/FilterWindowControls.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/OneDProcessingStepTable.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

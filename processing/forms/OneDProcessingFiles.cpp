@@ -16,9 +16,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
-#include "processing/FrequencyFilters.h"
-#include "processing/ProcessingState.h"
-#include "processing/TraceDrawingSignals.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
 #include "processing/forms/OneDProcessing.h"
@@ -33,6 +30,9 @@
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/TextRoutines.h"
+#include "signal/FrequencyFilters.h"
+#include "signal/ProcessingState.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 

@@ -13,8 +13,8 @@
 
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/FilterWindowControls.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/OneDProcessingStepTable.h"

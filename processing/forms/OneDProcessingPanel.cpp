@@ -16,15 +16,15 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/FilterWindowControls.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/OneDProcessingStepTable.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

@@ -11,12 +11,10 @@
 #include "plot/PlotChecks.h"
 #include "plot/PlotOptionTransfer.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceDrawingSignals.h"
 #include "processing/control/FilterStepRunner.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/StepRoutines.h"
 #include "processing/control/VelocityModelSteps.h"
 #include "processing/forms/OneDProcessing.h"
@@ -26,6 +24,8 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 namespace {

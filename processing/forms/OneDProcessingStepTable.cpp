@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "plot/PlotState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 

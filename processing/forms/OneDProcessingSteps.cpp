@@ -20,17 +20,17 @@
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceDrawingSignals.h"
 #include "processing/control/FilterPreview.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepInputs.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/OneDProcessingStepTable.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/ProcessingState.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "processing/ProcessingState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

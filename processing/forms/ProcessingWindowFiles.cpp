@@ -10,7 +10,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/TextQuery.h"
-#include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceSteps.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -21,6 +20,7 @@
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/TextRoutines.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

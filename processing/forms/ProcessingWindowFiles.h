@@ -3,7 +3,7 @@
 // as a one-trace profile, and the batch start that runs the current step over chosen profiles.
 #include <functional>
 
-#include "processing/TraceFilters.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

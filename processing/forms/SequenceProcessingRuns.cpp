@@ -17,10 +17,9 @@
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
 #include "plot/SectionImagePlot.h"
-#include "processing/ProcessingFlowFile.h"
-#include "processing/ProcessingState.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/ProcessingFlowFile.h"
 #include "processing/control/SequenceBatchFiles.h"
 #include "processing/control/SequenceReport.h"
 #include "processing/control/SequenceRunner.h"
@@ -36,6 +35,7 @@
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 #include "shell/text/TextRoutines.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

@@ -25,7 +25,6 @@
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/ProcessingRunButtons.h"
 #include "processing/forms/SequenceProcessing.h"
@@ -34,6 +33,7 @@
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/EditPointTable.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "processing/TraceFilters.h"
 #include "processing/forms/ProcessingFormsState.h"
+#include "signal/TraceFilters.h"
 
 class QAbstractButton;
 class QButtonGroup;

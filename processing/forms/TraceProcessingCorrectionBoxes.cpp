@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

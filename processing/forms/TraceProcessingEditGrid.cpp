@@ -9,17 +9,17 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/qt/Win1252.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/qt/Win1252.h"
 #include "plot/SectionOverlays.h"
-#include "processing/EditCurveFiles.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/EditPointTable.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/EditCurveFiles.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

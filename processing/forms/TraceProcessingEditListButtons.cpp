@@ -8,23 +8,23 @@
 #include <QTableWidget>
 #include <optional>
 
-#include "picks/PickEditValues.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickEditValues.h"
+#include "pickfiles/PickState.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Win1252.h"
 #include "plot/SectionOverlays.h"
-#include "processing/EditCurveFiles.h"
-#include "processing/MarkerFiles.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceScans.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/EditPointTable.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/EditCurveFiles.h"
+#include "signal/MarkerFiles.h"
+#include "signal/ProcessingState.h"
+#include "signal/TraceScans.h"
 
 namespace processing {
 

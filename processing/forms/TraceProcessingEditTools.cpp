@@ -14,16 +14,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "io/headerimport/EditPointsFile.h"
+#include "headers/imports/EditPointsFile.h"
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/SectionOverlays.h"
-#include "processing/EditCurveFiles.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceScans.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
@@ -34,6 +31,9 @@
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/EditCurveFiles.h"
+#include "signal/ProcessingState.h"
+#include "signal/TraceScans.h"
 
 namespace processing {
 

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "platform/qt/RadioGroup.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 
 namespace processing {

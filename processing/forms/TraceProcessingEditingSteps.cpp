@@ -8,12 +8,12 @@
 
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/YGainManual.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

@@ -12,16 +12,16 @@
 #include "plot/PlotState.h"
 #include "plot/forms/PlotFormsState.h"
 #include "plot/forms/PlotOptions.h"
-#include "processing/EnergyDecayCurve.h"
-#include "processing/Gains.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceScans.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/YGainManual.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/EditPointTable.h"
+#include "signal/EnergyDecayCurve.h"
+#include "signal/Gains.h"
+#include "signal/ProcessingState.h"
+#include "signal/TraceScans.h"
 
 namespace processing {
 

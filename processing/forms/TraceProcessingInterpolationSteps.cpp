@@ -7,14 +7,14 @@
 
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/HeaderBackup.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/TraceLookups.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

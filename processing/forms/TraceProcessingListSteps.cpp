@@ -15,14 +15,14 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/TraceProcessingStepTail.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

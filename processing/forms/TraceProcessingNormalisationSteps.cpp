@@ -16,13 +16,13 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/RadioGroup.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/TraceProcessingStepTail.h"
 #include "processing/forms/YGainManual.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

@@ -13,12 +13,12 @@
 
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/PreviewZoom.h"
 #include "processing/forms/ProcessingWindowFiles.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/TraceProcessingStepTail.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

@@ -17,15 +17,15 @@
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/SequenceProcessing.h"
-#include "processing/control/OutputNaming.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

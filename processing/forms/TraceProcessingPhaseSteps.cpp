@@ -10,12 +10,12 @@
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
-#include "processing/PhaseAlignment.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/TraceProcessingCorrectionStepSupport.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/PhaseAlignment.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

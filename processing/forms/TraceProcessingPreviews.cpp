@@ -10,10 +10,6 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
-#include "processing/Gains.h"
-#include "processing/ProcessingState.h"
-#include "processing/Spectra.h"
-#include "processing/TraceDrawingSignals.h"
 #include "processing/control/FilterPreview.h"
 #include "processing/control/TraceFilterDispatch.h"
 #include "processing/forms/PreviewZoom.h"
@@ -23,6 +19,10 @@
 #include "shell/profile/HeaderBackup.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/Gains.h"
+#include "signal/ProcessingState.h"
+#include "signal/Spectra.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 

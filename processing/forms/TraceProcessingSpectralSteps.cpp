@@ -13,12 +13,12 @@
 
 #include "platform/qt/RadioGroup.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/TraceProcessingStepTail.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/WholeFileScans.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

@@ -13,10 +13,9 @@
 #include "platform/qt/Win1252.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/StepRoutines.h"
 #include "processing/control/StepRunSupport.h"
 #include "processing/control/TraceStepRunner.h"
@@ -28,6 +27,7 @@
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

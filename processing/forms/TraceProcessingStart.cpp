@@ -10,10 +10,8 @@
 #include "platform/qt/RadioGroup.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceDrawingSignals.h"
 #include "processing/control/OutputNaming.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/ProcessingRunUnits.h"
@@ -24,6 +22,8 @@
 #include "shell/project/FileNameRoutines.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 

@@ -11,12 +11,12 @@
 
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/TraceProcessingCorrectionStepSupport.h"
 #include "processing/forms/YGainManual.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/EditPointTable.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

@@ -11,17 +11,17 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "pickfiles/PickState.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/YGainManual.h"
-#include "picks/PickState.h"
-#include "platform/qt/RadioGroup.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

@@ -14,10 +14,6 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/Win1252.h"
 #include "plot/Axis.h"
-#include "processing/EditCurveFiles.h"
-#include "processing/Gains.h"
-#include "processing/ProcessingState.h"
-#include "processing/TraceDrawingSignals.h"
 #include "processing/control/TraceFilterDispatch.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -25,6 +21,10 @@
 #include "shell/scans/EditPointTable.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/EditCurveFiles.h"
+#include "signal/Gains.h"
+#include "signal/ProcessingState.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 

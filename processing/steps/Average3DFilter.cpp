@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/StepMemoryCheck.h"
 #include "processing/steps/ThreeDVolume.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/Progress.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/MultiFileLines.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/numeric/NumericRoutines.h"

@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "platform/Prompter.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceDrawingSignals.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceRun.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 namespace {

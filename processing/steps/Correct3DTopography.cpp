@@ -6,8 +6,8 @@
 
 #include "platform/Prompter.h"
 #include "plot/Units.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/TopographyIndex.h"
 #include "processing/steps/TopographyProjection.h"

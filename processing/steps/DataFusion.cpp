@@ -11,10 +11,9 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "processing/EditCurveFiles.h"
-#include "processing/StepParameters.h"
 #include "processing/control/NormalizeCurveOverFiles.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/StepRunSupport.h"
 #include "processing/steps/DataFusionPlan.h"
 #include "processing/steps/SubSequence.h"
@@ -24,6 +23,7 @@
 #include "shell/scans/ScanState.h"
 #include "shell/scans/WholeFileScans.h"
 #include "shell/state/ShellState.h"
+#include "signal/EditCurveFiles.h"
 
 namespace processing {
 namespace {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/FileSystem.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/text/TextRoutines.h"
 

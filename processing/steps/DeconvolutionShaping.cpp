@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "platform/ParallelParts.h"
-#include "processing/ProcessingState.h"
-#include "processing/Spectra.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/WienerFilterDesign.h"
 #include "shell/numeric/Fft.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
+#include "signal/Spectra.h"
 
 namespace processing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "plot/PlotState.h"
 #include "plot/Units.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/DispersionImage.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/FrequencyUnit.h"

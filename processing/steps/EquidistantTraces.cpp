@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/RecordFile.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceRun.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/numeric/NumericRoutines.h"

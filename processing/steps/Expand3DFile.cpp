@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Progress.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/StepMemoryCheck.h"
 #include "processing/steps/ThreeDVolume.h"

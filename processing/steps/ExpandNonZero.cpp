@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/Progress.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceDrawingSignals.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceRun.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/StepMemoryCheck.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "plot/Units.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/FDMigrationScheme.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/StepVelocityFile.h"

@@ -7,14 +7,14 @@
 #include <numbers>
 
 #include "plot/Units.h"
-#include "processing/FKTransforms.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/FKArrayRelease.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/numeric/GeometryRoutines.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/FKTransforms.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The f-k steps hold their block in the shared arrays only while they run: these guards give
 // the memory back when the run ends, however it ends.
-#include "processing/ProcessingState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "processing/TraceFilters.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/StepScratchProfile.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

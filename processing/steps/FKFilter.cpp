@@ -7,11 +7,9 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
-#include "processing/FKTransforms.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/FKBalancedOutput.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/FKSpectrumFilters.h"
@@ -22,6 +20,8 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
+#include "signal/FKTransforms.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

@@ -3,8 +3,8 @@
 // masked by the polygon drawn on the spectrum section (or its amplitudes raised to a power),
 // the filtered amplitudes are written over the spectrum section and shown in the image window,
 // and the profile the spectrum came from gets back the filtered window as its output.
-#include "processing/FKTransforms.h"
 #include "processing/control/StepRoutines.h"
+#include "signal/FKTransforms.h"
 
 namespace processing {
 

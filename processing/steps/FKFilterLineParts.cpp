@@ -18,9 +18,7 @@
 #include "platform/Prompter.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
-#include "processing/FKTransforms.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/FKBalancedOutput.h"
 #include "processing/steps/FKPolygons.h"
 #include "processing/steps/FKSpectrumFilters.h"
@@ -28,6 +26,8 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/ScanState.h"
+#include "signal/FKTransforms.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

@@ -7,17 +7,17 @@
 
 #include "platform/Progress.h"
 #include "plot/Units.h"
-#include "processing/FKTransforms.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
-#include "processing/StoltMigration.h"
-#include "processing/ThreeDFile.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/FKArrayRelease.h"
 #include "processing/steps/FKRealParts.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceRecord.h"
+#include "signal/FKTransforms.h"
+#include "signal/ProcessingState.h"
+#include "signal/StoltMigration.h"
+#include "signal/ThreeDFile.h"
 
 namespace processing {
 namespace {

@@ -8,10 +8,7 @@
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "plot/Units.h"
-#include "processing/Fk3D.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
-#include "processing/StoltMigration.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/StepRunSupport.h"
 #include "processing/steps/FKArrayRelease.h"
 #include "processing/steps/FKMigration.h"
@@ -23,6 +20,9 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
+#include "signal/Fk3D.h"
+#include "signal/ProcessingState.h"
+#include "signal/StoltMigration.h"
 
 namespace processing {
 namespace {

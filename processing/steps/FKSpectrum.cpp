@@ -11,9 +11,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "plot/AxisTitles.h"
-#include "processing/FKTransforms.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/FrequencyUnit.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -21,6 +19,8 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
+#include "signal/FKTransforms.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

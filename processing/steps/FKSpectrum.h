@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "processing/TraceFilters.h"
 #include "processing/control/StepRoutines.h"
 #include "shell/profile/TraceRecord.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

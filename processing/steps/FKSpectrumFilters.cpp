@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "processing/FKAxisTransforms.h"
-#include "processing/FkMask.h"
-#include "processing/ProcessingState.h"
 #include "processing/steps/FKSpectrum.h"
 #include "shell/numeric/GeometryRoutines.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/scans/ScanState.h"
+#include "signal/FKAxisTransforms.h"
+#include "signal/FkMask.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

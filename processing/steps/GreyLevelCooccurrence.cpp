@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "shell/numeric/NumericRoutines.h"
 
 namespace processing {

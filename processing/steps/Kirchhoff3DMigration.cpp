@@ -12,8 +12,7 @@
 #include "platform/ParallelParts.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
-#include "processing/FrequencyFilters.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/KirchhoffBlocks.h"
 #include "processing/steps/KirchhoffSums.h"
 #include "processing/steps/KirchhoffVelocities.h"
@@ -22,6 +21,7 @@
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "signal/FrequencyFilters.h"
 
 namespace processing {
 namespace {

@@ -7,9 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "processing/FrequencyFilters.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/KirchhoffBlocks.h"
 #include "processing/steps/KirchhoffSums.h"
 #include "processing/steps/KirchhoffVelocities.h"
@@ -19,6 +18,7 @@
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "signal/FrequencyFilters.h"
 
 namespace processing {
 namespace {

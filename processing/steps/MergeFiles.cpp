@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "io/TraceHeaderInterpolation.h"
+#include "headers/TraceHeaderInterpolation.h"
 #include "platform/FileSystem.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/MultiFileLines.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/profile/ProfileCoordinates.h"

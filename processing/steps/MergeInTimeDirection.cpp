@@ -5,12 +5,12 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceDrawingSignals.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/MultiFileLines.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 namespace {

@@ -13,8 +13,7 @@
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "plot/AxisTitles.h"
-#include "processing/Spectra.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/StepRunSupport.h"
 #include "processing/steps/FrequencyUnit.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -25,6 +24,7 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
+#include "signal/Spectra.h"
 
 namespace processing {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "platform/FileSystem.h"
 #include "platform/OpenFileLimit.h"
-#include "processing/ProcessingState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/RecordFile.h"
-#include "processing/TraceFilters.h"
 #include "processing/steps/StepFrame.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

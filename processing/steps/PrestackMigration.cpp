@@ -12,9 +12,8 @@
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "plot/PlotState.h"
-#include "processing/FrequencyFilters.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/KirchhoffVelocities.h"
 #include "processing/steps/PrestackGeometry.h"
 #include "processing/steps/PrestackSums.h"
@@ -28,6 +27,7 @@
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/WholeFileScans.h"
+#include "signal/FrequencyFilters.h"
 
 namespace processing {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "processing/SingleArrays.h"
 #include "processing/control/StepRoutines.h"
+#include "signal/SingleArrays.h"
 
 namespace processing {
 

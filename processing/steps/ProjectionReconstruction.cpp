@@ -8,9 +8,9 @@
 
 #include "platform/Progress.h"
 #include "plot/Units.h"
-#include "processing/Attributes.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "shell/numeric/NumericRoutines.h"
+#include "signal/Attributes.h"
 
 namespace processing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/TraceWindow.h"
 #include "shell/numeric/NumericRoutines.h"

@@ -9,13 +9,13 @@
 #include "platform/ParallelParts.h"
 #include "platform/SystemMemory.h"
 #include "plot/Units.h"
-#include "processing/Attributes.h"
-#include "processing/FrequencyFilters.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/ThreeDVolume.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/Attributes.h"
+#include "signal/FrequencyFilters.h"
 
 namespace processing {
 namespace {

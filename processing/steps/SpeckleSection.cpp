@@ -10,7 +10,7 @@
 #include "platform/ParallelParts.h"
 #include "platform/PlatformState.h"
 #include "platform/Progress.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "shell/numeric/NumericRoutines.h"
 
 namespace processing {

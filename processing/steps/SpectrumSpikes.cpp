@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/ParallelParts.h"
-#include "processing/FrequencyFilters.h"
-#include "processing/Spectra.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/ScanState.h"
+#include "signal/FrequencyFilters.h"
+#include "signal/Spectra.h"
 
 namespace processing {
 namespace {

@@ -8,10 +8,9 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
-#include "processing/EditCurveFiles.h"
-#include "processing/StepParameters.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProcessingHistory.h"
@@ -21,6 +20,7 @@
 #include "shell/project/ProjectTree.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
+#include "signal/EditCurveFiles.h"
 
 namespace processing {
 namespace {

@@ -5,13 +5,13 @@
 
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
-#include "processing/TraceDrawingSignals.h"
 #include "processing/control/StepRunSupport.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 

@@ -21,10 +21,10 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/RecordFile.h"
-#include "processing/TraceFilters.h"
 #include "processing/control/SequentialTraceReader.h"
 #include "processing/control/StepRoutines.h"
 #include "shell/profile/TraceRecord.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

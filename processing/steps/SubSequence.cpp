@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "processing/control/ProcessingControlState.h"

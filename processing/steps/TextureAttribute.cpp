@@ -9,7 +9,7 @@
 
 #include "platform/ParallelParts.h"
 #include "plot/PlotState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/GreyLevelCooccurrence.h"
 #include "processing/steps/StepFrame.h"
 #include "shell/profile/ProfileState.h"

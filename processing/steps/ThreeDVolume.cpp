@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "processing/ThreeDFile.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ThreeDFile.h"
 
 namespace processing {
 

@@ -8,8 +8,8 @@
 
 #include "plot/PlotState.h"
 #include "plot/Units.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/VelocityRaster.h"
 #include "shell/profile/ProfileState.h"

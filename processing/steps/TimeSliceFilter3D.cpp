@@ -10,15 +10,15 @@
 #include "platform/ParallelParts.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
-#include "processing/FKTransforms.h"
-#include "processing/ProcessingState.h"
-#include "processing/ThreeDFile.h"
 #include "processing/steps/FKArrayRelease.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/StepMemoryCheck.h"
 #include "processing/steps/TimeSliceFilter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "signal/FKTransforms.h"
+#include "signal/ProcessingState.h"
+#include "signal/ThreeDFile.h"
 #include "threed/ThreeDCutFile.h"
 
 namespace processing {

@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "io/IoState.h"
-#include "io/headerimport/FileHeaderCoordinates.h"
-#include "io/headerimport/TopographyImport.h"
+#include "headers/IoState.h"
+#include "headers/imports/FileHeaderCoordinates.h"
+#include "headers/imports/TopographyImport.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/UniqueFile.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/EquidistantTraces.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/HeaderBackup.h"
@@ -21,6 +20,7 @@
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/scans/TraceLookups.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

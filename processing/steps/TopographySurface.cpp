@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "io/headerimport/FileHeaderCoordinates.h"
+#include "headers/imports/FileHeaderCoordinates.h"
 #include "platform/Prompter.h"
 
 namespace processing {

@@ -6,18 +6,18 @@
 #include <numbers>
 #include <vector>
 
+#include "headers/imports/FileHeaderCoordinates.h"
 #include "platform/Prompter.h"
-#include "io/headerimport/FileHeaderCoordinates.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/StepRunSupport.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/SubSequence.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "signal/ProcessingState.h"
 #include "velocity/VelocityModelFiles.h"
 
 namespace processing {

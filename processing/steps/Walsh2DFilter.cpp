@@ -4,12 +4,9 @@
 #include <string>
 
 #include "platform/Prompter.h"
-#include "processing/FkMask.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
-#include "processing/Walsh2D.h"
 #include "processing/control/OutputNaming.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/FKFilter.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/FKSpectrumFilters.h"
@@ -21,6 +18,9 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
+#include "signal/FkMask.h"
+#include "signal/ProcessingState.h"
+#include "signal/Walsh2D.h"
 
 namespace processing {
 namespace {

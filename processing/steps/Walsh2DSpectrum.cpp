@@ -3,9 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
-#include "processing/Walsh2D.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/FKSpectrum.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/Walsh2DSteps.h"
@@ -13,6 +11,8 @@
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
+#include "signal/Walsh2D.h"
 
 namespace processing {
 namespace {

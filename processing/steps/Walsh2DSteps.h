@@ -2,7 +2,7 @@
 // "2D-Walsh spectrum" and "2D-Walsh filter": the two stages of filtering in the 2D Walsh
 // (sequency) domain, as "fk spectrum" and "fk filter" do in the f-k domain. The spectrum step
 // leaves the transform of a trace and sample window in Section.SectionMatrix (Walsh layout,
-// processing/Walsh2D.h) and writes its coefficients as a section; the filter step masks them by
+// signal/Walsh2D.h) and writes its coefficients as a section; the filter step masks them by
 // the polygon drawn on that section, writes them back over it and gives the profile the
 // spectrum came from the filtered window as its output.
 #include <cstdint>

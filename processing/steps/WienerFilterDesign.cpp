@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "processing/Levinson.h"
-#include "processing/TimeDependentDeconvolution.h"
 #include "shell/numeric/Fft.h"
 #include "shell/numeric/NumericRoutines.h"
+#include "signal/Levinson.h"
+#include "signal/TimeDependentDeconvolution.h"
 
 namespace processing {
 namespace {

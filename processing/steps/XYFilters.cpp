@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ParallelParts.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/TraceWindow.h"
 #include "processing/steps/XYWindowValues.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "processing/TraceFilters.h"
+#include "signal/TraceFilters.h"
 
 namespace processing {
 

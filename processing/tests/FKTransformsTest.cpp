@@ -1,4 +1,4 @@
-#include "processing/FKTransforms.h"
+#include "signal/FKTransforms.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"
-#include "processing/tests/FkTestProfile.h"
+#include "signal/tests/FkTestProfile.h"
 
 namespace processing {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingState.h"
 #include "processing/tests/FilterWindowFixture.h"
 #include "processing/tests/FilterWindowStepCases.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

@@ -15,11 +15,11 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/RadioGroup.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
 #include "processing/tests/FilterWindowFixture.h"
 #include "processing/tests/FilterWindowStepCases.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

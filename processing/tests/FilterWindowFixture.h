@@ -18,13 +18,13 @@
 #include "platform/RecordingProgress.h"
 #include "platform/qt/ImageControl.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::testsupport {
 

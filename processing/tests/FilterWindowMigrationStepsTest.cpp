@@ -13,13 +13,13 @@
 
 #include "platform/qt/RadioGroup.h"
 #include "plot/Units.h"
-#include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/tests/FilterWindowFixture.h"
 #include "processing/tests/FilterWindowStepCases.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

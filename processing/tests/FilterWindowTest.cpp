@@ -16,16 +16,16 @@
 #include "platform/RecordingProgress.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/testing/WindowFit.h"
-#include "processing/ProcessingState.h"
 #include "processing/control/FilterParameterSpin.h"
 #include "processing/control/FilterPreview.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
-#include "shell/profile/ProfileState.h"
 #include "processing/tests/FilterWindowFixture.h"
+#include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

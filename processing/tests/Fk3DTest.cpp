@@ -1,4 +1,4 @@
-#include "processing/Fk3D.h"
+#include "signal/Fk3D.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"
-#include "processing/FKTransforms.h"
-#include "processing/tests/FkTestProfile.h"
+#include "signal/FKTransforms.h"
+#include "signal/tests/FkTestProfile.h"
 
 namespace processing {
 namespace {

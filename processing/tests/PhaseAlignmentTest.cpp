@@ -1,13 +1,13 @@
-#include "processing/PhaseAlignment.h"
+#include "signal/PhaseAlignment.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "processing/tests/SignalProfileFixture.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "signal/tests/SignalProfileFixture.h"
 
 namespace processing {
 namespace {

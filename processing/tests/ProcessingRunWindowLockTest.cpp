@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "modelling/forms/ModellingForm.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
+#include "signal/ProcessingState.h"
 #include "threed/forms/Snv3DAnalysis.h"
 #include "velocity/forms/SnvNmoForm.h"
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/tests/FilterWindowFixture.h"
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::testsupport {
 

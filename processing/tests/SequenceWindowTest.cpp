@@ -18,10 +18,8 @@
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
-#include "processing/Levinson.h"
-#include "processing/ProcessingFlowFile.h"
-#include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/ProcessingFlowFile.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
@@ -30,6 +28,8 @@
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
+#include "signal/Levinson.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

@@ -1,4 +1,4 @@
-#include "processing/StoltMigration.h"
+#include "signal/StoltMigration.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"
-#include "processing/FKTransforms.h"
-#include "processing/Fk3D.h"
-#include "processing/tests/FkTestProfile.h"
 #include "shell/profile/ProcessingStepRecord.h"
+#include "signal/FKTransforms.h"
+#include "signal/Fk3D.h"
+#include "signal/tests/FkTestProfile.h"
 
 namespace processing {
 namespace {

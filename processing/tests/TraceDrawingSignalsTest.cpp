@@ -1,4 +1,4 @@
-#include "processing/TraceDrawingSignals.h"
+#include "signal/TraceDrawingSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/QtCanvas.h"
-#include "processing/tests/SignalProfileFixture.h"
 #include "shell/profile/FileHeaderFile.h"
+#include "signal/tests/SignalProfileFixture.h"
 
 namespace processing {
 namespace {

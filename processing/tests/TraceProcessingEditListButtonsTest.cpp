@@ -15,10 +15,10 @@
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/WindowFit.h"
-#include "processing/MarkerFiles.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/tests/TraceWindowFixture.h"
 #include "shell/scans/EditPointTable.h"
+#include "signal/MarkerFiles.h"
 
 namespace processing {
 namespace {

@@ -11,11 +11,11 @@
 #include <fstream>
 
 #include "platform/qt/RadioGroup.h"
-#include "processing/StepParameters.h"
-#include "processing/TraceDrawingSignals.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/tests/TraceWindowFixture.h"
 #include "shell/scans/ScanState.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 namespace {

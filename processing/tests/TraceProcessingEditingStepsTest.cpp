@@ -9,12 +9,12 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/WindowFit.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/forms/SequenceProcessing.h"

@@ -16,7 +16,7 @@
 #include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PlotOptionsHosts.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/forms/SequenceProcessing.h"

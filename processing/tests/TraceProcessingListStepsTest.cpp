@@ -14,13 +14,13 @@
 #include "platform/FileSystem.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/WindowFit.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/tests/TraceWindowFixture.h"
 #include "shell/scans/EditPointTable.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

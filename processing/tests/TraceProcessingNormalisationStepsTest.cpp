@@ -13,7 +13,7 @@
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/tests/TraceWindowFixture.h"

@@ -7,10 +7,10 @@
 
 #include "platform/FileSystem.h"
 #include "platform/qt/ImageControl.h"
-#include "platform/testing/ModalDialogDriver.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/testing/ModalDialogDriver.h"
+#include "processing/control/StepParameters.h"
+#include "signal/ProcessingState.h"
 #include <QCheckBox>
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/ProcessingWindowFiles.h"

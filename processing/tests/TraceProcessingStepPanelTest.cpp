@@ -10,7 +10,7 @@
 
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/WindowFit.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/tests/TraceWindowFixture.h"
 
 namespace processing {

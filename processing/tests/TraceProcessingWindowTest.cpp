@@ -15,16 +15,16 @@
 #include "platform/qt/ImageControl.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/TraceProcessingStepNames.h"
+#include "processing/tests/TraceWindowFixture.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
-#include "processing/tests/TraceWindowFixture.h"
 #include "shell/testing/ScanTestProfile.h"
+#include "signal/ProcessingState.h"
 
 namespace processing {
 namespace {

@@ -1,4 +1,4 @@
-#include "processing/TraceScans.h"
+#include "signal/TraceScans.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "processing/tests/SignalProfileFixture.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "signal/tests/SignalProfileFixture.h"
 
 namespace processing {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "platform/FileSystem.h"
 #include "platform/RecordingProgress.h"
-#include "processing/ProcessingState.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::testsupport {
 

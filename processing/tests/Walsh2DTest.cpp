@@ -1,4 +1,4 @@
-#include "processing/Walsh2D.h"
+#include "signal/Walsh2D.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"
-#include "processing/FKTransforms.h"
-#include "processing/tests/FkTestProfile.h"
+#include "signal/FKTransforms.h"
+#include "signal/tests/FkTestProfile.h"
 
 namespace processing {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "platform/qt/ImageControl.h"
 #include "platform/testing/WindowFit.h"
-#include "processing/Gains.h"
-#include "processing/TraceDrawingSignals.h"
 #include "processing/forms/YGainManual.h"
 #include "processing/tests/TraceWindowFixture.h"
 #include "shell/scans/EditPointTable.h"
+#include "signal/Gains.h"
+#include "signal/TraceDrawingSignals.h"
 
 namespace processing {
 namespace {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "analysis/AnalysisState.h"
-#include "io/IoState.h"
-#include "maps/MapState.h"
-#include "modelling/ModellingState.h"
-#include "picks/PickState.h"
-#include "shell/project/ProjectState.h"
 #include "app/settingsfile/GlobalIniFile.h"
 #include "app/settingsfile/tests/GlobalIniFileTestFixture.h"
+#include "headers/IoState.h"
+#include "maps/MapState.h"
+#include "modelling/ModellingState.h"
+#include "pickfiles/PickState.h"
+#include "shell/project/ProjectState.h"
 #include "threed/ThreeDState.h"
 #include "velocity/VelocityState.h"
 

@@ -5,15 +5,15 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "io/IoState.h"
+#include "app/settingsfile/GlobalIniFile.h"
+#include "app/settingsfile/tests/GlobalIniFileTestFixture.h"
+#include "headers/IoState.h"
 #include "modelling/ModellingState.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
 #include "platform/PlatformState.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "plot/PlotOptionTransfer.h"
-#include "app/settingsfile/GlobalIniFile.h"
-#include "app/settingsfile/tests/GlobalIniFileTestFixture.h"
 
 namespace shell {
 namespace {

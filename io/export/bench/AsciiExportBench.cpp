@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/AsciiExport.h"
 #include "platform/testing/BenchSupport.h"
 #include "shell/profile/ProfileState.h"

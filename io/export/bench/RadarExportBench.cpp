@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/PulseEkkoExport.h"
 #include "io/export/RadanExport.h"
 #include "io/export/RecordFormatExport.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/RecordFormatExport.h"
 #include "io/import/bench/ConversionBench.h"
 #include "platform/testing/BenchSupport.h"

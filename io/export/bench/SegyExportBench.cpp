@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/RecordFormatExport.h"
 #include "io/export/bench/RecordExportBench.h"
 #include "io/import/SegyHeaders.h"

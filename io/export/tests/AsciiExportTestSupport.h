@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/AsciiExport.h"
 #include "shell/testing/ScanTestProfile.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/BgrEmrExport.h"
 #include "io/export/RecordFormatExport.h"
 #include "io/export/tests/RecordExportFixture.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/BitmapExport.h"
 #include "io/export/DataExportRun.h"
 #include "platform/FileSystem.h"

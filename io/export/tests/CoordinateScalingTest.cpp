@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/CoordinateScaling.h"
 #include "platform/testing/SharedStateTest.h"
 

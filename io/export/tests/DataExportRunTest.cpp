@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/DataExportRun.h"
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
 

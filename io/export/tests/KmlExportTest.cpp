@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/KmlExport.h"
 #include "platform/FileSystem.h"
 #include "platform/testing/CommandOutput.h"

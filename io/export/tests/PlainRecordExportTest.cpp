@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/PlainRecordExport.h"
 #include "io/export/RecordFormatExport.h"
 #include "io/export/tests/RecordExportFixture.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/RecordFormatExport.h"
 #include "io/import/OrderedBytes.h"
 #include "io/import/tests/SeismicImportFixture.h"

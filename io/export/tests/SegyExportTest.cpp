@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/export/RecordFormatExport.h"
 #include "io/export/tests/RecordExportFixture.h"
 #include "io/import/SegyImport.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickState.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "shell/profile/ProfileState.h"
 

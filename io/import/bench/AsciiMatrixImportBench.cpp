@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/AsciiTraceImport.h"
 #include "io/import/bench/ConversionBench.h"
 #include "platform/testing/TempFolder.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/ConvertImportFiles.h"
 #include "platform/ReadAheadFile.h"
 #include "platform/testing/BenchSupport.h"

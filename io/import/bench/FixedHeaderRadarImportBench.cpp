@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/GsfImport.h"
 #include "io/import/HcdImport.h"
 #include "io/import/bench/ConversionBench.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/RadanImport.h"
 #include "io/import/bench/ConversionBench.h"

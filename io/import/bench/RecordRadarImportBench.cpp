@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/IdsImport.h"
 #include "io/import/InfrasenseImport.h"
 #include "io/import/bench/ConversionBench.h"

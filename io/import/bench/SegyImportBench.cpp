@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/SegyHeaders.h"
 #include "io/import/SegyImport.h"
 #include "io/import/bench/ConversionBench.h"

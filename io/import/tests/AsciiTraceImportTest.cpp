@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/AsciiTraceImport.h"
 #include "io/import/AsciiTraceText.h"
 #include "io/import/tests/RadarFixtures.h"

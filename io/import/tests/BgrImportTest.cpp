@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/BgrImport.h"
 #include "io/import/tests/BgrRecords.h"
 #include "io/import/tests/ImportRunFixture.h"

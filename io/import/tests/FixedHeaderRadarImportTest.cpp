@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/GsfImport.h"
 #include "io/import/HcdImport.h"
 #include "io/import/RadsysImport.h"

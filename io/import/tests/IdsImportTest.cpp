@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/IdsHeader.h"
 #include "io/import/IdsImport.h"
 #include "io/import/PositionUpdate.h"

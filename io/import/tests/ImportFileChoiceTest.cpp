@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/ImportFileChoice.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/ConvertImportFiles.h"
 #include "platform/RecordFile.h"
 #include "platform/ScriptedPrompter.h"

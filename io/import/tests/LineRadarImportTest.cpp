@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/OsuDz2Import.h"
 #include "io/import/SaraDrmImport.h"
 #include "io/import/Trs2000Import.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "io/CodedSeismogramHeader.h"
-#include "io/IoState.h"
+#include "headers/CodedSeismogramHeader.h"
+#include "headers/IoState.h"
 #include "io/import/ModellingOutputImport.h"
 #include "io/import/tests/RadarFixtures.h"
 #include "io/import/tests/SeismicImportFixture.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/ModellingOutputImport.h"
 #include "io/import/tests/RadarFixtures.h"
 #include "io/import/tests/SeismicImportFixture.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/tests/ConvertedProfileFixture.h"
 #include "platform/FileSystem.h"
 #include "shell/project/OffsetFile.h"

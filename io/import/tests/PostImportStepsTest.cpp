@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/tests/ConvertedProfileFixture.h"
 #include "platform/PlatformState.h"
-#include "processing/ProcessingFlowFile.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/ProcessingFlowFile.h"
 
 namespace io {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/PulseEkkoImport.h"
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/import/tests/RadarFixtures.h"

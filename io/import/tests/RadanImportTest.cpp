@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/RadanCompanions.h"
 #include "io/import/RadanHeader.h"
 #include "io/import/RadanImport.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/BgrImport.h"
 #include "io/import/ConvertImportFiles.h"
 #include "io/import/DecodImport.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "io/DecodHeader.h"
-#include "io/IoState.h"
+#include "headers/DecodHeader.h"
+#include "headers/IoState.h"
 #include "io/import/DecodImport.h"
 #include "io/import/Geoscan32Import.h"
 #include "io/import/InfrasenseImport.h"

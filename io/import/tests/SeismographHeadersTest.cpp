@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "io/IoState.h"
-#include "io/SeismographHeaders.h"
+#include "headers/IoState.h"
+#include "headers/SeismographHeaders.h"
 #include "platform/testing/SharedStateTest.h"
 #include "shell/profile/ProfileState.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/SubBottomImport.h"
 #include "io/import/tests/RadarFixtures.h"
 #include "io/import/tests/RecorderImportFixture.h"

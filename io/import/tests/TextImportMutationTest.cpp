@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/AsciiTraceImport.h"
 #include "io/import/BitmapImport.h"
 #include "io/import/ConvertImportFiles.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "io/IoState.h"
+#include "headers/IoState.h"
 #include "io/import/ThreeDRadarImport.h"
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/import/tests/RadarFixtures.h"

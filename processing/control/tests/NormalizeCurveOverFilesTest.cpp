@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "processing/TraceScans.h"
 #include "processing/control/tests/TraceRunFixture.h"
+#include "signal/TraceScans.h"
 
 namespace processing::runtest {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "processing/control/tests/TraceRunFixture.h"
 
 namespace processing::runtest {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "processing/ProcessingState.h"
 #include "processing/control/tests/TraceRunFixture.h"
 #include "shell/profile/ProcessingHistory.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::runtest {
 namespace {

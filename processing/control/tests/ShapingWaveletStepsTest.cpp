@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "processing/ProcessingState.h"
 #include "processing/control/FilterStepRunner.h"
 #include "processing/control/tests/TraceRunFixture.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::runtest {
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "picks/PickState.h"
-#include "processing/TraceScans.h"
+#include "pickfiles/PickState.h"
 #include "processing/control/tests/TraceRunFixture.h"
+#include "signal/TraceScans.h"
 #include "threed/ThreeDState.h"
 
 namespace processing::runtest {

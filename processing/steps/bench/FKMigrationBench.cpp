@@ -14,8 +14,6 @@
 #include "platform/ParallelParts.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
-#include "processing/FKTransforms.h"
-#include "processing/Fk3D.h"
 #include "processing/steps/bench/StepBenchSupport.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -23,6 +21,8 @@
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/SyntheticProfile.h"
+#include "signal/FKTransforms.h"
+#include "signal/Fk3D.h"
 
 // Named apart from the other step benchmarks, with which it may share a unity file.
 namespace processing::fkbench {

@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "platform/testing/BenchSupport.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/steps/bench/StepBenchSupport.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -24,6 +23,7 @@
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/SyntheticProfile.h"
+#include "signal/ProcessingState.h"
 
 // A namespace of its own: the benchmarks of this folder build as one unit.
 namespace multifilebench {

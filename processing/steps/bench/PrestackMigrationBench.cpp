@@ -12,7 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/ParallelParts.h"
 #include "platform/testing/BenchSupport.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/bench/StepBenchSupport.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/SyntheticProfile.h"

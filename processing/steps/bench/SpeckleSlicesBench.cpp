@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "processing/SingleArrays.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/steps/bench/StepBenchSupport.h"
+#include "signal/SingleArrays.h"
 #include "threed/ThreeDCutFile.h"
 
 namespace processing::stepbench {

@@ -31,10 +31,9 @@
 #include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
-#include "processing/FKTransforms.h"
-#include "processing/StepParameters.h"
 #include "processing/control/FilterStepRunner.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/steps/DispersionImage.h"
 #include "processing/steps/StepRoutineInstall.h"
@@ -46,6 +45,7 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/state/ShellState.h"
+#include "signal/FKTransforms.h"
 #include "velocity/VelocityState.h"
 
 namespace {

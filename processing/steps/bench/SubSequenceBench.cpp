@@ -13,17 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/PlatformState.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
-#include "processing/EditCurveFiles.h"
-#include "processing/StepParameters.h"
 #include "processing/control/NormalizeCurveOverFiles.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceRunner.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/steps/DataFusionPlan.h"
 #include "processing/steps/SubSequence.h"
@@ -36,6 +35,7 @@
 #include "shell/scans/ScanState.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/SyntheticProfile.h"
+#include "signal/EditCurveFiles.h"
 
 // Named apart from the other step benchmarks.
 namespace processing::subsequencebench {

@@ -21,7 +21,7 @@
 #include "platform/ParallelParts.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/bench/StepBenchSupport.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"

@@ -12,8 +12,8 @@
 #include <functional>
 #include <string>
 
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/steps/bench/StepBenchSupport.h"
 #include "shell/profile/FileHeaderFile.h"

@@ -16,13 +16,13 @@
 #include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/FileSizeLimit.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/TopographySurface.h"
 #include "processing/steps/tests/MultiFileStepFixture.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProcessingHistory.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

@@ -11,11 +11,11 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
-#include "processing/EditCurveFiles.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/DataFusionPlan.h"
 #include "processing/steps/tests/SubSequenceFixture.h"
 #include "shell/state/ShellState.h"
+#include "signal/EditCurveFiles.h"
 
 namespace processing::steptest {
 namespace {

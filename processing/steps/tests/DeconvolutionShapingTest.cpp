@@ -13,9 +13,9 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/ParallelParts.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepTestFixture.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/FDMigrationScheme.h"
 #include "processing/steps/tests/DiffractionSignals.h"
 #include "processing/steps/tests/StepTestFixture.h"

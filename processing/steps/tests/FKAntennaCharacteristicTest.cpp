@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepTestFixture.h"
 
 namespace processing::steptest {

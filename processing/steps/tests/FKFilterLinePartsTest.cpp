@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "processing/FKTransforms.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceRunner.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/FKSpectrumFilters.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/WholeFileScanSupport.h"
+#include "signal/FKTransforms.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/DiffractionSignals.h"
 #include "processing/steps/tests/StepTestFixture.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

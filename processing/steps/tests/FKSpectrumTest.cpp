@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepTestFixture.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/steps/tests/StepWindowsFixture.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/scans/ScanState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

@@ -13,14 +13,14 @@
 #include "analysis/forms/AnalysisFormsState.h"
 #include "analysis/forms/ShowImageForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/steps/StepRoutineInstall.h"
 #include "processing/steps/tests/StepWindowsFixture.h"
 #include "shell/scans/ScanState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

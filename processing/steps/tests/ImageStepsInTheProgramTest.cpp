@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepWindowsFixture.h"
 
 namespace processing::steptest {

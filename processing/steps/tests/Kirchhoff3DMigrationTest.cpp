@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/DiffractionSignals.h"
 #include "processing/steps/tests/OneThreadRun.h"
 #include "processing/steps/tests/ThreeDStepFixture.h"

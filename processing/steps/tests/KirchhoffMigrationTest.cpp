@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "processing/FrequencyFilters.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/KirchhoffSums.h"
 #include "processing/steps/tests/DiffractionSignals.h"
 #include "processing/steps/tests/OneThreadRun.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/TraceRecord.h"
+#include "signal/FrequencyFilters.h"
 #include "velocity/VelocityState.h"
 
 namespace processing::steptest {

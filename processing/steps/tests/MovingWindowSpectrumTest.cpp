@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/FileHeaderFile.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "processing/ProcessingState.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/ProcessingHistory.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "platform/FileSystem.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/steps/tests/StepWindowsFixture.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/DiffractionSignals.h"
 #include "processing/steps/tests/StepWindowsFixture.h"
 

@@ -17,13 +17,13 @@
 
 #include "platform/FileSystem.h"
 #include "plot/PlotState.h"
-#include "processing/FrequencyFilters.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/VelocityRaster.h"
 #include "processing/steps/tests/DiffractionSignals.h"
 #include "processing/steps/tests/OneThreadRun.h"
 #include "processing/steps/tests/StepTestFixture.h"
+#include "signal/FrequencyFilters.h"
 #include "velocity/VelocityState.h"
 
 namespace processing::steptest {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/ProjectionReconstruction.h"
 #include "processing/steps/tests/ThreeDStepFixture.h"
 #include "shell/numeric/NumericRoutines.h"

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProcessingHistory.h"

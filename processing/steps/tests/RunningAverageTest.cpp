@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepTestFixture.h"
 
 namespace processing::steptest {

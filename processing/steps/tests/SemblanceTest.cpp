@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/ParallelParts.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/ThreeDStepFixture.h"
 
 namespace processing::steptest {

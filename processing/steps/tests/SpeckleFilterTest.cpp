@@ -13,7 +13,7 @@
 #include "platform/FileSystem.h"
 #include "platform/ParallelParts.h"
 #include "platform/testing/FileSizeLimit.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/SpeckleSection.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/ProcessingHistory.h"

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "processing/Spectra.h"
 #include "platform/FileSystem.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/scans/ScanState.h"
+#include "signal/Spectra.h"
 
 namespace processing::steptest {
 namespace {

@@ -15,12 +15,12 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/QtCanvas.h"
-#include "processing/ProcessingState.h"
+#include "processing/control/ProcessingControlState.h"
 #include "processing/steps/StepMemoryCheck.h"
 #include "processing/steps/StepScratchProfile.h"
 #include "processing/steps/tests/StepTestFixture.h"
-#include "processing/control/ProcessingControlState.h"
 #include "shell/profile/ProcessingHistory.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

@@ -16,12 +16,11 @@
 #include <vector>
 
 #include "analysis/tests/DataAnalysisFixture.h"
-#include "plot/SectionWindow.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "plot/SectionWindow.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceRunner.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
@@ -33,6 +32,7 @@
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProcessingHistory.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

@@ -13,17 +13,17 @@
 #include <set>
 #include <string>
 
-#include "picks/PickFile.h"
+#include "pickfiles/PickFile.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/RadioGroup.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepWindowsFixture.h"
 #include "processing/steps/tests/SubSequenceFixture.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "picks/PickFile.h"
-#include "picks/PickState.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/SubSequenceFixture.h"
 
 namespace processing::steptest {

@@ -13,7 +13,7 @@
 
 #include "platform/FileSystem.h"
 #include "plot/PlotState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/GreyLevelCooccurrence.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/scans/ScanState.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "plot/PlotState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/VelocityRaster.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "velocity/VelocityState.h"

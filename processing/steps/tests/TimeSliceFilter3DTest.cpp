@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/ParallelParts.h"
-#include "processing/FkMask.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/SpeckleSection.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/FileHeaderFile.h"
+#include "signal/FkMask.h"
 
 namespace processing::steptest {
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/SubSequenceFixture.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

@@ -12,11 +12,11 @@
 
 #include "platform/FileSystem.h"
 #include "plot/PlotState.h"
-#include "processing/ProcessingState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProcessingHistory.h"
+#include "signal/ProcessingState.h"
 #include "velocity/VelocityState.h"
 
 namespace processing::steptest {

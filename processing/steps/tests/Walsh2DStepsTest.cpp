@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "processing/FkMask.h"
-#include "processing/ProcessingState.h"
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepTestFixture.h"
+#include "signal/FkMask.h"
+#include "signal/ProcessingState.h"
 
 namespace processing::steptest {
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "processing/StepParameters.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepWindowsFixture.h"
 #include "shell/profile/FileHeaderDefaults.h"
 #include "shell/profile/FileHeaderFile.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "processing/Spectra.h"
 #include "shell/numeric/LinearAlgebra.h"
+#include "signal/Spectra.h"
 
 namespace processing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "processing/StepParameters.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/YoYoTraces.h"
 #include "processing/steps/tests/SubSequenceFixture.h"
 
