@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engines/gridpulse/ElasticMargin.h"
 #include "engines/gridpulse/ElasticSetup.h"
 #include "engines/gridpulse/ElasticSources.h"
 #include "engines/gridpulse/ElasticUpdate.h"
@@ -21,21 +22,24 @@ std::vector<RecordedField> Recorded(const FDRunState& s, const HaloGrid& w, cons
   return fields;
 }
 
+}  // namespace
+
 void StepElasticField(FDRunState& s) {
   UpdateElasticInterior(s);
-  if (s.BoundaryType >= 1 && s.BoundaryType <= 3) AbsorbElasticEdges(s);
+  if (s.BoundaryType >= 1 && s.BoundaryType <= 3) {
+    AbsorbElasticEdges(s);
+    DampElasticMargin(s);
+  }
   InjectElasticSource(s);
   RotateElasticLevels(s);
   StopUnboundedSeismicField(s, {&s.Elastic.DispXNow, &s.Elastic.DispZNow});
 }
 
-}  // namespace
-
 void RunElasticModelling(FDRunState& s) {
   SetUpElasticRun(s);
   ElasticState& e = s.Elastic;
   // The P-wave velocity squared: (lambda + 2 mu) / rho.
-  WarnAboutUnstableSeismicTimeStep(s, 2, [&](int32_t x, int32_t z) {
+  WarnAboutUnstableSeismicTimeStep(s, 1.0, [&](int32_t x, int32_t z) {
     const double modulus = static_cast<double>(e.LameLambda(x, z)) + 2.0 * e.ShearModulus(x, z);
     return std::max(modulus * e.ElasticStepCoef(x, z) / s.Scalar.StepFactor,
                     StencilSquaredVelocity(s, ElasticStencilWeight(e, x, z)));

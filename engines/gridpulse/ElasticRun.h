@@ -6,9 +6,13 @@
 namespace gridpulse {
 
 // Before the loop a warning when the time step exceeds the stability limit of the velocities
-// and densities. Per step: the progress line, the update with its free edges, the absorbing
-// edges, the source, the level rotation (a field beyond its bound ends the run,
-// StabilityCheck.h), the snapshots or the receiver sampling; after the loop the line output.
+// and densities. Per step: the progress line, StepElasticField, the snapshots or the receiver
+// sampling; after the loop the line output.
 void RunElasticModelling(FDRunState& state);
+
+// One time step of a set-up run: the update with its free edges, the absorbing edges and the
+// damping of their margin, the source and the level rotation (a field beyond its bound ends the
+// run, StabilityCheck.h).
+void StepElasticField(FDRunState& state);
 
 }  // namespace gridpulse

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engines/gridpulse/ElasticMargin.h"
 #include "engines/gridpulse/RasterReader.h"
 #include "engines/gridpulse/ScalarWaveSetup.h"
 
@@ -52,7 +53,6 @@ void ReadElasticMaterials(FDRunState& s) {
   e.EdgePTop = row(vp, 0), e.EdgePBottom = row(vp, s.NZ), e.EdgeSTop = row(vs, 0), e.EdgeSBottom = row(vs, s.NZ);
   e.EdgePLeft = column(vp, 0), e.EdgePRight = column(vp, s.NX);
   e.EdgeSLeft = column(vs, 0), e.EdgeSRight = column(vs, s.NX);
-  for (HaloGrid* material : {&e.LameLambda, &e.ShearModulus, &e.ElasticStepCoef}) material->CopyEdgesIntoHalo();
   for (HaloGrid* level : {&vp, &vs}) std::fill(level->Values().begin(), level->Values().end(), 0.0f);
 }
 
@@ -64,6 +64,7 @@ void SetUpElasticRun(FDRunState& s) {
   s.Scalar.StepFactor = ((1.0f / (s.DX * s.DX)) * (s.DT * s.DT)) * 0.5f;
   ReadElasticMaterials(s);
   SetScalarUpdateRange(s);
+  AddElasticMargin(s);
 }
 
 }  // namespace gridpulse

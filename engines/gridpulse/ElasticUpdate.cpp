@@ -1,6 +1,7 @@
 #include "engines/gridpulse/ElasticUpdate.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace gridpulse {
 namespace {
@@ -17,25 +18,36 @@ namespace {
 // traction at the edge vanishes by the form of the energy.
 enum Displacement { Horizontal, Vertical };
 
+// The nodes first..last of the grid along one axis (the margin's included).
+struct Span {
+  int32_t first, last;
+  bool Holds(int32_t n) const { return n >= first && n <= last; }
+  bool AtEnd(int32_t n) const { return n == first || n == last; }
+};
+
+// The grid's nodes along x and z.
+Span ColumnsOf(const HaloGrid& g) { return {g.FirstX(), g.LastX()}; }
+Span RowsOf(const HaloGrid& g) { return {g.FirstZ(), g.LastZ()}; }
+
 struct FreeEdges {
   const ElasticState& e;
-  int32_t nx, nz;
+  Span xs, zs;
 
-  static float Weight(int32_t n, int32_t last) { return n == 0 || n == last ? 0.5f : 1.0f; }
-  // The coefficient of the value at p in the difference across node n (0..last).
-  static float Across(int32_t p, int32_t n, int32_t last) {
-    if (n == 0) return p == 1 ? 2.0f : (p == 0 ? -2.0f : 0.0f);
-    if (n == last) return p == last ? 2.0f : (p == last - 1 ? -2.0f : 0.0f);
+  static float Weight(int32_t n, Span span) { return span.AtEnd(n) ? 0.5f : 1.0f; }
+  // The coefficient of the value at p in the difference across node n of `span`.
+  static float Across(int32_t p, int32_t n, Span span) {
+    if (n == span.first) return p == span.first + 1 ? 2.0f : (p == span.first ? -2.0f : 0.0f);
+    if (n == span.last) return p == span.last ? 2.0f : (p == span.last - 1 ? -2.0f : 0.0f);
     return p == n + 1 ? 1.0f : (p == n - 1 ? -1.0f : 0.0f);
   }
   float AcrossX(const HaloGrid& g, int32_t x, int32_t z) const {
-    if (x == 0) return 2.0f * (g(1, z) - g(0, z));
-    if (x == nx) return 2.0f * (g(nx, z) - g(nx - 1, z));
+    if (x == xs.first) return 2.0f * (g(x + 1, z) - g(x, z));
+    if (x == xs.last) return 2.0f * (g(x, z) - g(x - 1, z));
     return g(x + 1, z) - g(x - 1, z);
   }
   float AcrossZ(const HaloGrid& g, int32_t x, int32_t z) const {
-    if (z == 0) return 2.0f * (g(x, 1) - g(x, 0));
-    if (z == nz) return 2.0f * (g(x, nz) - g(x, nz - 1));
+    if (z == zs.first) return 2.0f * (g(x, z + 1) - g(x, z));
+    if (z == zs.last) return 2.0f * (g(x, z) - g(x, z - 1));
     return g(x, z + 1) - g(x, z - 1);
   }
   // The link stiffness between nodes a and b: lambda + 2 mu along the displacement, mu across it.
@@ -53,21 +65,21 @@ struct FreeEdges {
     // the one multiplying d(other)/dx.
     const HaloGrid& rowModulus = c == Horizontal ? e.LameLambda : e.ShearModulus;
     const HaloGrid& columnModulus = c == Horizontal ? e.ShearModulus : e.LameLambda;
-    const float wx = Weight(i, nx), wz = Weight(k, nz);
+    const float wx = Weight(i, xs), wz = Weight(k, zs);
     const float v = f(i, k);
     float links = 0.0f;
     for (int32_t x : {i - 1, i + 1}) {
-      if (x >= 0 && x <= nx) links += (Link(c == Horizontal, i, k, x, k) * wz) * (f(x, k) - v);
+      if (xs.Holds(x)) links += (Link(c == Horizontal, i, k, x, k) * wz) * (f(x, k) - v);
     }
     for (int32_t z : {k - 1, k + 1}) {
-      if (z >= 0 && z <= nz) links += (Link(c == Vertical, i, k, i, z) * wx) * (f(i, z) - v);
+      if (zs.Holds(z)) links += (Link(c == Vertical, i, k, i, z) * wx) * (f(i, z) - v);
     }
     float products = 0.0f;
-    for (int32_t x = std::max(i - 1, 0); x <= std::min(i + 1, nx); ++x) {
-      products += ((Weight(x, nx) * wz) * Across(i, x, nx)) * (rowModulus(x, k) * AcrossZ(other, x, k));
+    for (int32_t x = std::max(i - 1, xs.first); x <= std::min(i + 1, xs.last); ++x) {
+      products += ((Weight(x, xs) * wz) * Across(i, x, xs)) * (rowModulus(x, k) * AcrossZ(other, x, k));
     }
-    for (int32_t z = std::max(k - 1, 0); z <= std::min(k + 1, nz); ++z) {
-      products += ((wx * Weight(z, nz)) * Across(k, z, nz)) * (columnModulus(i, z) * AcrossX(other, i, z));
+    for (int32_t z = std::max(k - 1, zs.first); z <= std::min(k + 1, zs.last); ++z) {
+      products += ((wx * Weight(z, zs)) * Across(k, z, zs)) * (columnModulus(i, z) * AcrossX(other, i, z));
     }
     const float force = links - products * 0.5f;
     return ((v * 2.0f) - old(i, k)) + (force * e.ElasticStepCoef(i, k)) * (1.0f / (wx * wz));
@@ -81,32 +93,47 @@ struct Levels {
   HaloGrid& next;
 };
 
-float NewU(const ElasticState& e, int32_t i, int32_t k) {
-  const HaloGrid &U = e.DispXNow, &Uo = e.DispXOld, &W = e.DispZNow, &l = e.LameLambda, &m = e.ShearModulus;
-  const float b = e.ElasticStepCoef(i, k);
-  const float mixed = ((((W(i + 1, k + 1) - W(i + 1, k - 1)) * l(i + 1, k)) - ((W(i - 1, k + 1) - W(i - 1, k - 1)) * l(i - 1, k))) +
-                       ((W(i + 1, k + 1) - W(i - 1, k + 1)) * m(i, k + 1))) -
-                      ((W(i + 1, k - 1) - W(i - 1, k - 1)) * m(i, k - 1));
+// Rows k - 1, k and k + 1 of one array, indexed by x.
+struct Neighbourhood {
+  const float *up, *at, *down;
+  Neighbourhood(const HaloGrid& g, int32_t k) : up(g.Row(k - 1)), at(g.Row(k)), down(g.Row(k + 1)) {}
+};
+
+// What the update of the nodes of row k reads.
+struct InteriorRow {
+  Neighbourhood U, W, l, m;
+  const float *Uo, *Wo, *B;
+  InteriorRow(const ElasticState& e, int32_t k)
+      : U(e.DispXNow, k), W(e.DispZNow, k), l(e.LameLambda, k), m(e.ShearModulus, k), Uo(e.DispXOld.Row(k)),
+        Wo(e.DispZOld.Row(k)), B(e.ElasticStepCoef.Row(k)) {}
+};
+
+float NewU(const InteriorRow& r, int32_t i) {
+  const Neighbourhood &U = r.U, &W = r.W, &l = r.l, &m = r.m;
+  const float b = r.B[i];
+  const float mixed = ((((W.down[i + 1] - W.up[i + 1]) * l.at[i + 1]) - ((W.down[i - 1] - W.up[i - 1]) * l.at[i - 1])) +
+                       ((W.down[i + 1] - W.down[i - 1]) * m.down[i])) -
+                      ((W.up[i + 1] - W.up[i - 1]) * m.up[i]);
   const float second =
-      ((((U(i + 1, k) - U(i, k)) * (((m(i, k) + m(i + 1, k)) * 2.0f) + (l(i, k) + l(i + 1, k)))) -
-        ((U(i, k) - U(i - 1, k)) * (((m(i, k) + m(i - 1, k)) * 2.0f) + (l(i, k) + l(i - 1, k))))) +
-       ((U(i, k + 1) - U(i, k)) * (m(i, k) + m(i, k + 1)))) -
-      ((U(i, k) - U(i, k - 1)) * (m(i, k) + m(i, k - 1)));
-  return mixed * (b * 0.5f) + (((U(i, k) * 2.0f) - Uo(i, k)) + second * b);
+      ((((U.at[i + 1] - U.at[i]) * (((m.at[i] + m.at[i + 1]) * 2.0f) + (l.at[i] + l.at[i + 1]))) -
+        ((U.at[i] - U.at[i - 1]) * (((m.at[i] + m.at[i - 1]) * 2.0f) + (l.at[i] + l.at[i - 1])))) +
+       ((U.down[i] - U.at[i]) * (m.at[i] + m.down[i]))) -
+      ((U.at[i] - U.up[i]) * (m.at[i] + m.up[i]));
+  return mixed * (b * 0.5f) + (((U.at[i] * 2.0f) - r.Uo[i]) + second * b);
 }
 
-float NewW(const ElasticState& e, int32_t i, int32_t k) {
-  const HaloGrid &U = e.DispXNow, &W = e.DispZNow, &Wo = e.DispZOld, &l = e.LameLambda, &m = e.ShearModulus;
-  const float b = e.ElasticStepCoef(i, k);
-  const float mixed = ((((U(i + 1, k + 1) - U(i - 1, k + 1)) * l(i, k + 1)) - ((U(i + 1, k - 1) - U(i - 1, k - 1)) * l(i, k - 1))) +
-                       ((U(i + 1, k + 1) - U(i + 1, k - 1)) * m(i + 1, k))) -
-                      ((U(i - 1, k + 1) - U(i - 1, k - 1)) * m(i - 1, k));
+float NewW(const InteriorRow& r, int32_t i) {
+  const Neighbourhood &U = r.U, &W = r.W, &l = r.l, &m = r.m;
+  const float b = r.B[i];
+  const float mixed = ((((U.down[i + 1] - U.down[i - 1]) * l.down[i]) - ((U.up[i + 1] - U.up[i - 1]) * l.up[i])) +
+                       ((U.down[i + 1] - U.up[i + 1]) * m.at[i + 1])) -
+                      ((U.down[i - 1] - U.up[i - 1]) * m.at[i - 1]);
   const float second =
-      ((((W(i, k + 1) - W(i, k)) * (((m(i, k) + m(i, k + 1)) * 2.0f) + (l(i, k) + l(i, k + 1)))) -
-        ((W(i, k) - W(i, k - 1)) * (((m(i, k) + m(i, k - 1)) * 2.0f) + (l(i, k) + l(i, k - 1))))) +
-       ((W(i + 1, k) - W(i, k)) * (m(i, k) + m(i + 1, k)))) -
-      ((W(i, k) - W(i - 1, k)) * (m(i, k) + m(i - 1, k)));
-  return mixed * (b * 0.5f) + (((W(i, k) * 2.0f) - Wo(i, k)) + second * b);
+      ((((W.down[i] - W.at[i]) * (((m.at[i] + m.down[i]) * 2.0f) + (l.at[i] + l.down[i]))) -
+        ((W.at[i] - W.up[i]) * (((m.at[i] + m.up[i]) * 2.0f) + (l.at[i] + l.up[i])))) +
+       ((W.at[i + 1] - W.at[i]) * (m.at[i] + m.at[i + 1]))) -
+      ((W.at[i] - W.at[i - 1]) * (m.at[i] + m.at[i - 1]));
+  return mixed * (b * 0.5f) + (((W.at[i] * 2.0f) - r.Wo[i]) + second * b);
 }
 
 // An edge node: `at(d, t)` is the node d steps inwards (0 the edge itself) at offset t along the
@@ -133,10 +160,14 @@ float AbsorbedValue(const FDRunState& s, const EdgeNode& n, const Levels& f, con
       // The second-order condition divides by the edge velocity: an edge in air stays at rest.
       if (own == 0.0f) return 0.0f;
       const float d = (1.0f / (own * dt)) * dx;
+      // The curvature along the edge enters with own - 2 other; for the normal component beyond
+      // vp = 2 vs that factor turns positive and the condition grows without bound on its own
+      // (the wave problem it poses is ill-posed), so it is taken as 0 there.
+      const float alongEdge = std::min(own - (other * 2.0f), 0.0f);
       const float p =
           ((((c(f.old, 0, 0) + c(f.next, 1, 0)) - c(f.old, 1, 0)) -
             (((((-2.0f * c(f.now, 0, 0)) + c(f.old, 0, 0)) + c(f.next, 1, 0)) - (2.0f * c(f.now, 1, 0))) + c(f.old, 1, 0)) * d) -
-           ((((own - (other * 2.0f)) * dt) * (1.0f / (dx * 2.0f))) *
+           (((alongEdge * dt) * (1.0f / (dx * 2.0f))) *
             (((((c(f.old, 0, 1) - (c(f.old, 0, 0) * 2.0f)) + c(f.old, 0, -1)) + c(f.next, 1, 1)) - (c(f.next, 1, 0) * 2.0f)) +
              c(f.next, 1, -1)))) *
           (1.0f / (d + 1.0f));
@@ -149,13 +180,24 @@ float AbsorbedValue(const FDRunState& s, const EdgeNode& n, const Levels& f, con
   }
 }
 
-void AbsorbNode(FDRunState& s, const EdgeNode& n) {
+// The edge condition at node n for the component normal to the edge, which a P wave arriving
+// straight at the edge moves (own velocity alpha), and the tangential one (beta).
+void AbsorbNode(FDRunState& s, const EdgeNode& n, const Levels& normal, const Levels& tangential) {
+  const float newNormal = AbsorbedValue(s, n, normal, tangential, n.alpha, n.beta);
+  const float newTangential = AbsorbedValue(s, n, tangential, normal, n.beta, n.alpha);
+  normal.next(n.x[0][1], n.z[0][1]) = newNormal;
+  tangential.next(n.x[0][1], n.z[0][1]) = newTangential;
+}
+
+// On a row w is normal to the edge, on a column u.
+void AbsorbRowNode(FDRunState& s, const EdgeNode& n) {
   ElasticState& e = s.Elastic;
-  const Levels u{e.DispXNow, e.DispXOld, e.DispXNew}, w{e.DispZNow, e.DispZOld, e.DispZNew};
-  const float newU = AbsorbedValue(s, n, u, w, n.beta, n.alpha);
-  const float newW = AbsorbedValue(s, n, w, u, n.alpha, n.beta);
-  e.DispXNew(n.x[0][1], n.z[0][1]) = newU;
-  e.DispZNew(n.x[0][1], n.z[0][1]) = newW;
+  AbsorbNode(s, n, {e.DispZNow, e.DispZOld, e.DispZNew}, {e.DispXNow, e.DispXOld, e.DispXNew});
+}
+
+void AbsorbColumnNode(FDRunState& s, const EdgeNode& n) {
+  ElasticState& e = s.Elastic;
+  AbsorbNode(s, n, {e.DispXNow, e.DispXOld, e.DispXNew}, {e.DispZNow, e.DispZOld, e.DispZNew});
 }
 
 // Edge node at `along` on a row (edge row z0, inward step dz) or a column (edge column x0,
@@ -179,7 +221,7 @@ EdgeNode ColumnNode(int32_t k, int32_t x0, int32_t dx, float alpha, float beta) 
 }  // namespace
 
 float ElasticStencilWeight(const ElasticState& e, int32_t i, int32_t k) {
-  const FreeEdges links{e, 0, 0};
+  const FreeEdges links{e, {0, 0}, {0, 0}};
   const float alongX = links.Link(true, i, k, i - 1, k) + links.Link(true, i, k, i + 1, k);
   const float acrossX = links.Link(false, i, k, i - 1, k) + links.Link(false, i, k, i + 1, k);
   const float alongZ = links.Link(true, i, k, i, k - 1) + links.Link(true, i, k, i, k + 1);
@@ -190,40 +232,58 @@ float ElasticStencilWeight(const ElasticState& e, int32_t i, int32_t k) {
 void UpdateElasticInterior(FDRunState& s) {
   ElasticState& e = s.Elastic;
   const ScalarWaveState& range = s.Scalar;
-  const FreeEdges edges{e, s.NX, s.NZ};
+  const FreeEdges edges{e, ColumnsOf(e.DispXNow), RowsOf(e.DispXNow)};
+  const auto edgeNode = [&](int32_t i, int32_t k) {
+    e.DispXNew(i, k) = edges.NewValue(Horizontal, i, k);
+    e.DispZNew(i, k) = edges.NewValue(Vertical, i, k);
+  };
   for (int32_t k = range.FirstRow; k <= range.LastRow; ++k) {
-    const bool edgeRow = k == 0 || k == s.NZ;
-    for (int32_t i = range.FirstColumn; i <= range.LastColumn; ++i) {
-      if (edgeRow || i == 0 || i == s.NX) {
-        e.DispXNew(i, k) = edges.NewValue(Horizontal, i, k);
-        e.DispZNew(i, k) = edges.NewValue(Vertical, i, k);
-      } else {
-        e.DispXNew(i, k) = NewU(e, i, k);
-        e.DispZNew(i, k) = NewW(e, i, k);
-      }
+    if (edges.zs.AtEnd(k)) {
+      for (int32_t i = range.FirstColumn; i <= range.LastColumn; ++i) edgeNode(i, k);
+      continue;
+    }
+    int32_t first = range.FirstColumn, last = range.LastColumn;
+    if (edges.xs.AtEnd(first)) edgeNode(first++, k);
+    if (edges.xs.AtEnd(last) && last >= first) edgeNode(last--, k);
+    const InteriorRow r(e, k);
+    float* newU = e.DispXNew.Row(k);
+    float* newW = e.DispZNew.Row(k);
+    for (int32_t i = first; i <= last; ++i) {
+      newU[i] = NewU(r, i);
+      newW[i] = NewW(r, i);
     }
   }
 }
 
 void AbsorbElasticEdges(FDRunState& s) {
   const ElasticState& e = s.Elastic;
-  const int32_t nx = s.NX, nz = s.NZ;
+  const Span xs = ColumnsOf(e.DispXNow), zs = RowsOf(e.DispXNow);
+  // The margin carries the model's edge outward: its velocities are those of the nearest edge node.
+  const auto column = [&](int32_t i) { return static_cast<std::size_t>(std::clamp(i, 0, s.NX)); };
+  const auto row = [&](int32_t k) { return static_cast<std::size_t>(std::clamp(k, 0, s.NZ)); };
   if (s.FreeSurface != 1) {
-    for (int32_t i = 2; i <= nx - 2; ++i) AbsorbNode(s, RowNode(i, 0, 1, e.EdgePTop[i], e.EdgeSTop[i]));
+    for (int32_t i = xs.first + 2; i <= xs.last - 2; ++i) {
+      AbsorbRowNode(s, RowNode(i, zs.first, 1, e.EdgePTop[column(i)], e.EdgeSTop[column(i)]));
+    }
   }
-  for (int32_t i = 2; i <= nx - 2; ++i) AbsorbNode(s, RowNode(i, nz, -1, e.EdgePBottom[i], e.EdgeSBottom[i]));
-  for (int32_t k = 2; k <= nz - 2; ++k) AbsorbNode(s, ColumnNode(k, 0, 1, e.EdgePLeft[k], e.EdgeSLeft[k]));
-  for (int32_t k = 2; k <= nz - 2; ++k) AbsorbNode(s, ColumnNode(k, nx, -1, e.EdgePRight[k], e.EdgeSRight[k]));
+  for (int32_t i = xs.first + 2; i <= xs.last - 2; ++i) {
+    AbsorbRowNode(s, RowNode(i, zs.last, -1, e.EdgePBottom[column(i)], e.EdgeSBottom[column(i)]));
+  }
+  for (int32_t k = zs.first + 2; k <= zs.last - 2; ++k) {
+    AbsorbColumnNode(s, ColumnNode(k, xs.first, 1, e.EdgePLeft[row(k)], e.EdgeSLeft[row(k)]));
+  }
+  for (int32_t k = zs.first + 2; k <= zs.last - 2; ++k) {
+    AbsorbColumnNode(s, ColumnNode(k, xs.last, -1, e.EdgePRight[row(k)], e.EdgeSRight[row(k)]));
+  }
 }
 
 void RotateElasticLevels(FDRunState& s) {
   ElasticState& e = s.Elastic;
-  for (int32_t k = 0; k <= s.NZ; ++k) {
-    for (int32_t i = 0; i <= s.NX; ++i) {
-      e.DispXOld(i, k) = e.DispXNow(i, k);
-      e.DispZOld(i, k) = e.DispZNow(i, k);
-      e.DispXNow(i, k) = e.DispXNew(i, k);
-      e.DispZNow(i, k) = e.DispZNew(i, k);
+  const int32_t first = e.DispXNow.FirstX(), count = e.DispXNow.LastX() - first + 1;
+  for (int32_t k = e.DispXNow.FirstZ(); k <= e.DispXNow.LastZ(); ++k) {
+    for (auto [old, now, next] : {std::tuple{&e.DispXOld, &e.DispXNow, &e.DispXNew}, {&e.DispZOld, &e.DispZNow, &e.DispZNew}}) {
+      std::copy_n(now->Row(k) + first, count, old->Row(k) + first);
+      std::copy_n(next->Row(k) + first, count, now->Row(k) + first);
     }
   }
 }

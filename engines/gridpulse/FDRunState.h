@@ -79,18 +79,24 @@ struct ScalarWaveState {
   float StepFactor = 0;  // DT^2 / (2 DX^2)
   int32_t SourceColumn = 0, SourceRow = 0;
   int32_t FirstColumn = 0, LastColumn = 0, FirstRow = 0, LastRow = 0;  // range of the interior update
-  bool DensityVaries = false;
+  // B differs between nodes: the fourth-order update takes the conservative form
+  // (ConservativeFourthOrder.h) with B at the staggered nodes x + 1/2 and z + 1/2.
+  bool FluxCoefVaries = false;
+  HaloGrid FluxX, FluxZ;
   // The sum of the magnitudes the sources have added to the field so far (the bound of the
   // field in StopUnboundedSeismicField).
   double InjectedTotal = 0;
 };
 
 // The arrays of an elastic (P-SV) run: the horizontal displacement u and the vertical
-// displacement w (downward) at three time levels, and the material with a one-node halo.
+// displacement w (downward) at three time levels, and the material, over the model's nodes, the
+// absorbing margin of boundary types 1 to 3 (ElasticMargin.h) and a one-node halo.
 struct ElasticState {
   HaloGrid DispXNew, DispXNow, DispXOld, DispZNew, DispZNow, DispZOld;
   HaloGrid LameLambda, ShearModulus;
   HaloGrid ElasticStepCoef;  // StepFactor / rho
+  GridMargin Margin;         // the margin's width on each side, 0 without absorbing edges
+  HaloGrid MarginDamping;    // per margin node the share of the motion taken at each step, 0 in the model
   // Scaled P- and S-wave velocities: [0..NX] of rows 0 and NZ, [0..NZ] of columns 0 and NX.
   std::vector<float> EdgePTop, EdgePBottom, EdgeSTop, EdgeSBottom;
   std::vector<float> EdgePLeft, EdgePRight, EdgeSLeft, EdgeSRight;

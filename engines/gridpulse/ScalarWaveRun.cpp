@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engines/gridpulse/ConservativeFourthOrder.h"
 #include "engines/gridpulse/EMStep2DOrder4.h"
 #include "engines/gridpulse/LineOutput.h"
 #include "engines/gridpulse/OutputSetup.h"
@@ -12,7 +13,6 @@
 #include "engines/gridpulse/StabilityCheck.h"
 
 namespace gridpulse {
-namespace {
 
 void StepScalarField(FDRunState& s) {
   if (s.FreeSurface == 1 || s.BoundaryType == 4) MirrorScalarHalo(s);
@@ -23,17 +23,14 @@ void StepScalarField(FDRunState& s) {
   StopUnboundedSeismicField(s, {&s.Scalar.WaveNow});
 }
 
-}  // namespace
-
 void RunAcousticSHModelling(FDRunState& s) {
   SetUpScalarWaveRun(s);
   const ScalarWaveState& w = s.Scalar;
   // A C B / C = v^2 for both model types.
-  WarnAboutUnstableSeismicTimeStep(s, s.SchemeOrder, [&](int32_t x, int32_t z) {
-    return std::max(static_cast<double>(w.StepCoef(x, z)) * w.FluxCoef(x, z) / w.StepFactor,
-                    StencilSquaredVelocity(s, ScalarStencilWeight(w, x, z)));
+  WarnAboutUnstableSeismicTimeStep(s, ScalarStencilFactor(s), [&](int32_t x, int32_t z) {
+    return std::max({static_cast<double>(w.StepCoef(x, z)) * w.FluxCoef(x, z) / w.StepFactor,
+                     StencilSquaredVelocity(s, ScalarStencilWeight(w, x, z)), ConservativeSquaredVelocity(s, x, z)});
   });
-  WarnAboutFourthOrderSteps(s);
   // The run has one component, written to the first output file.
   s.OutputComponent = {0, 1, 0, 0, 0, 0, 0};
   CreateTraceBuffers(s);

@@ -6,10 +6,12 @@
 namespace gridpulse {
 
 // Before the loop a warning when the time step exceeds the stability limit of the velocities
-// and densities, and one when the fourth-order scheme meets a step of the model it cannot hold
-// (StabilityCheck.h). Per step: the progress line, the mirrors, the interior update, the absorbing
-// edges, the source, the level rotation (a field beyond its bound ends the run,
-// StabilityCheck.h), the snapshots or the receiver sampling; after the loop the line output.
+// and densities (StabilityCheck.h). Per step: the progress line, StepScalarField, the snapshots
+// or the receiver sampling; after the loop the line output.
 void RunAcousticSHModelling(FDRunState& state);
+
+// One time step of a set-up run: the mirrors, the interior update, the absorbing edges, the
+// source and the level rotation (a field beyond its bound ends the run).
+void StepScalarField(FDRunState& state);
 
 }  // namespace gridpulse

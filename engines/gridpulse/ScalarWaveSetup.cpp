@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engines/gridpulse/ConservativeFourthOrder.h"
 #include "engines/gridpulse/RasterReader.h"
 #include "engines/gridpulse/RunParameters.h"
 
@@ -57,17 +58,12 @@ void ReadScalarMaterials(FDRunState& s) {
   // The velocity raster is read into WaveOld, which is cleared before the first step.
   HaloGrid& velocity = w.WaveOld;
   HaloGrid& density = w.FluxCoef;
-  float firstDensity = 0.0f;
   for (int32_t x = 0; x <= s.NX; ++x) {
     velocities.ReadColumn(s.NZ, [&](int32_t z, float v) { velocity(x, z) = v; });
     // A density of 0 or below would make the coefficients infinite.
     densities.ReadColumn(s.NZ, [&](int32_t z, float rho) { density(x, z) = rho; }, true);
     if (reflectors) reflectors->ReadColumn(s.NZ, [&](int32_t z, float q) { w.ReflectorSource(x, z) = q; });
-    if (x == 0) firstDensity = density(0, 0);
     SetSurfaceIndex(s, x, velocity);
-    for (int32_t z = 0; z <= s.NZ; ++z) {
-      if (x > 0 && std::fabs(density(x, z) - firstDensity) > 1e-8f) w.DensityVaries = true;
-    }
   }
 
   for (int32_t x = 0; x <= s.NX; ++x) {
@@ -79,6 +75,7 @@ void ReadScalarMaterials(FDRunState& s) {
         w.ReflectorSource(x, z) = v == 0.0f ? 0.0f : ((q - q * q) * v) * std::sqrt(v);
       }
       FillCoefficients(s, x, z, density(x, z), v);
+      if (w.FluxCoef(x, z) != w.FluxCoef(0, 0)) w.FluxCoefVaries = true;
     }
     w.EdgeVelocityTop[x] = velocity(x, 0);
     w.EdgeVelocityBottom[x] = velocity(x, s.NZ);
@@ -114,6 +111,7 @@ void SetUpScalarWaveRun(FDRunState& s) {
   s.Scalar.StepFactor = (1.0f / (s.DX * s.DX)) * (s.DT * s.DT) * 0.5f;
   ReadScalarMaterials(s);
   SetScalarUpdateRange(s);
+  if (s.SchemeOrder != 2 && s.Scalar.FluxCoefVaries) SetStaggeredFluxCoefficients(s);
 }
 
 }  // namespace gridpulse

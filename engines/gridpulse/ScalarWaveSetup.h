@@ -19,7 +19,7 @@ void SetSurfaceIndex(FDRunState& state, int32_t x, const HaloGrid& rawVelocity);
 void PlaceScalarSource(FDRunState& state);
 
 // Reads the rasters (a density of 0 or below ends the run) and fills the coefficients, the
-// surface index, the edge velocities and DensityVaries. The coefficient halo takes the values
+// surface index, the edge velocities and FluxCoefVaries. The coefficient halo takes the values
 // of the nearest edge node.
 void ReadScalarMaterials(FDRunState& state);
 
@@ -27,7 +27,8 @@ void ReadScalarMaterials(FDRunState& state);
 // surface, every node with "free surface/borders" (boundary type 4).
 void SetScalarUpdateRange(FDRunState& state);
 
-// The whole set-up, up to the first time step.
+// The whole set-up, up to the first time step; for a fourth-order run over a varying flux
+// coefficient also its values at the staggered nodes.
 void SetUpScalarWaveRun(FDRunState& state);
 
 }  // namespace gridpulse

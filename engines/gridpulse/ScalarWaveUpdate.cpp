@@ -1,6 +1,9 @@
 #include "engines/gridpulse/ScalarWaveUpdate.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engines/gridpulse/ConservativeFourthOrder.h"
 
 namespace gridpulse {
 namespace {
@@ -18,24 +21,30 @@ float SecondOrderNode(const ScalarWaveState& w, int32_t i, int32_t j) {
   return (2.0f * w.StepCoef(i, j)) * t2 + h;
 }
 
+// The fourth-order update of a uniform flux coefficient: B times the fourth-order Laplacian.
 float FourthOrderNode(const ScalarWaveState& w, int32_t i, int32_t j) {
   const HaloGrid& p = w.WaveNow;
-  const HaloGrid& b = w.FluxCoef;
   const float pc = p(i, j);
   const float h = 2.0f * pc - w.WaveOld(i, j);
   const float lx = (((16.0f * p(i + 1, j) - p(i + 2, j)) - 30.0f * pc) + 16.0f * p(i - 1, j)) - p(i - 2, j);
   const float lz = (((16.0f * p(i, j + 1) - p(i, j + 2)) - 30.0f * pc) + 16.0f * p(i, j - 1)) - p(i, j - 2);
-  const float s2 = 2.0f * w.StepCoef(i, j);
-  if (!w.DensityVaries) return ((OneTwelfth * b(i, j)) * (lz + lx)) * s2 + h;
-  const float dx = ((8.0f * p(i + 1, j) - p(i + 2, j)) - 8.0f * p(i - 1, j)) + p(i - 2, j);
-  const float dz = ((8.0f * p(i, j + 1) - p(i, j + 2)) - 8.0f * p(i, j - 1)) + p(i, j - 2);
-  const float gx = ((b(i + 1, j) - b(i, j)) * OneTwelfth) * dx;
-  const float gz = ((b(i, j + 1) - b(i, j)) * OneTwelfth) * dz;
-  const float c = b(i, j) * OneTwelfth;
-  return s2 * (lz * c + (lx * c + (gz + gx))) + h;
+  return ((OneTwelfth * w.FluxCoef(i, j)) * (lz + lx)) * (2.0f * w.StepCoef(i, j)) + h;
 }
 
 }  // namespace
+
+int32_t ScalarFrameWidth(const FDRunState& s) {
+  if (s.SchemeOrder == 2) return 0;
+  return s.Scalar.FluxCoefVaries ? 2 : 1;
+}
+
+double ScalarStencilFactor(const FDRunState& s) {
+  switch (ScalarFrameWidth(s)) {
+    case 0: return 1.0;
+    case 1: return std::sqrt(4.0 / 3.0);
+    default: return ConservativeFourthOrderStencil;
+  }
+}
 
 float ScalarStencilWeight(const ScalarWaveState& w, int32_t x, int32_t z) {
   const HaloGrid& b = w.FluxCoef;
@@ -53,15 +62,24 @@ void MirrorScalarHalo(FDRunState& s) {
 
 void UpdateScalarInterior(FDRunState& s) {
   ScalarWaveState& w = s.Scalar;
+  const int32_t frame = ScalarFrameWidth(s);
+  // The fourth-order nodes inside the frame.
+  const int32_t firstColumn = w.FirstColumn + frame, lastColumn = w.LastColumn - frame;
+  const int32_t firstRow = w.FirstRow + frame, lastRow = w.LastRow - frame;
+  const int32_t leftFrameEnd = std::min(firstColumn - 1, w.LastColumn);
+  const int32_t rightFrameStart = std::max(lastColumn + 1, leftFrameEnd + 1);
   for (int32_t j = w.FirstRow; j <= w.LastRow; ++j) {
-    if (s.SchemeOrder == 2 || j == w.FirstRow || j == w.LastRow) {
+    if (frame == 0 || j < firstRow || j > lastRow) {
       for (int32_t i = w.FirstColumn; i <= w.LastColumn; ++i) w.WaveNew(i, j) = SecondOrderNode(w, i, j);
       continue;
     }
-    w.WaveNew(w.FirstColumn, j) = SecondOrderNode(w, w.FirstColumn, j);
-    w.WaveNew(w.LastColumn, j) = SecondOrderNode(w, w.LastColumn, j);
-    for (int32_t i = w.FirstColumn + 1; i < w.LastColumn; ++i) w.WaveNew(i, j) = FourthOrderNode(w, i, j);
+    for (int32_t i = w.FirstColumn; i <= leftFrameEnd; ++i) w.WaveNew(i, j) = SecondOrderNode(w, i, j);
+    for (int32_t i = rightFrameStart; i <= w.LastColumn; ++i) w.WaveNew(i, j) = SecondOrderNode(w, i, j);
+    if (frame == 1) {
+      for (int32_t i = firstColumn; i <= lastColumn; ++i) w.WaveNew(i, j) = FourthOrderNode(w, i, j);
+    }
   }
+  if (frame == 2) UpdateConservativeRows(s, firstRow, lastRow, firstColumn, lastColumn);
 }
 
 void AbsorbScalarEdges(FDRunState& s) {

@@ -44,40 +44,17 @@ void WarnAboutUnstableTimeStep(FDRunState& s, double limit) {
 
 void WarnAboutUnstableTimeStep(FDRunState& s) { WarnAboutUnstableTimeStep(s, StableTimeStepLimit(s)); }
 
-void WarnAboutUnstableSeismicTimeStep(FDRunState& s, int order,
+void WarnAboutUnstableSeismicTimeStep(FDRunState& s, double stencil,
                                       const std::function<double(int32_t x, int32_t z)>& squaredVelocity) {
   double fastest = 0.0;
   for (int32_t z = 0; z <= s.NZ; ++z)
     for (int32_t x = 0; x <= s.NX; ++x) fastest = std::max(fastest, std::sqrt(std::max(squaredVelocity(x, z), 0.0)));
   if (fastest == 0.0) return;
-  const double stencil = order == 4 ? std::sqrt(4.0 / 3.0) : 1.0;
   WarnAboutUnstableTimeStep(s, static_cast<double>(s.DX) / (fastest * std::sqrt(2.0) * stencil));
 }
 
 double StencilSquaredVelocity(const FDRunState& s, double stencilWeight) {
   return stencilWeight / (8.0 * static_cast<double>(s.Scalar.StepFactor));
-}
-
-void WarnAboutFourthOrderSteps(FDRunState& s) {
-  const ScalarWaveState& w = s.Scalar;
-  if (s.SchemeOrder != 4 || !w.DensityVaries) return;
-  const HaloGrid& b = w.FluxCoef;
-  const auto change = [](double p, double q) { return std::max(p, q) / std::min(p, q); };
-  double largest = 0.0;
-  int32_t nodeX = 0, nodeZ = 0;
-  for (int32_t z = w.FirstRow + 1; z < w.LastRow; ++z) {
-    for (int32_t x = w.FirstColumn + 1; x < w.LastColumn; ++x) {
-      const double step = std::max(change(b(x, z), b(x + 1, z)), change(b(x, z), b(x, z + 1)));
-      if (step > largest) largest = step, nodeX = x, nodeZ = z;
-    }
-  }
-  if (largest <= FourthOrderStepLimit) return;
-  std::ostringstream text;
-  text << "WARNING: the " << (s.ModelType == 12 ? "shear modulus" : "density") << " changes " << largest
-       << " times from " << NodeText(s, nodeX, nodeZ) << ", to the next node - the fourth-order scheme can grow "
-       << "without bound at steps above " << FourthOrderStepLimit << " between neighbouring nodes; the second-order "
-       << "scheme holds them";
-  PrintLine(s, {text.str()});
 }
 
 void StopUnboundedSeismicField(const FDRunState& s, std::initializer_list<const HaloGrid*> fields) {
@@ -91,8 +68,8 @@ void StopUnboundedSeismicField(const FDRunState& s, std::initializer_list<const 
   }
   if (beyond == 0) return;
   for (const HaloGrid* field : fields) {
-    for (int32_t z = 0; z <= s.NZ; ++z) {
-      for (int32_t x = 0; x <= s.NX; ++x) {
+    for (int32_t z = field->FirstZ(); z <= field->LastZ(); ++z) {
+      for (int32_t x = field->FirstX(); x <= field->LastX(); ++x) {
         if (std::fabs((*field)(x, z)) <= bound) continue;
         std::ostringstream text;
         text << "the field at " << NodeText(s, x, z) << ", has grown beyond " << FieldBoundFactor

@@ -18,10 +18,10 @@ double StableTimeStepLimit(const FDRunState& state);
 void WarnAboutUnstableTimeStep(FDRunState& state, double limit);
 // The same with the electromagnetic limit; needs Eps and Mu in absolute units.
 void WarnAboutUnstableTimeStep(FDRunState& state);
-// The same for a seismic run: the limit DX / (v sqrt(2) sqrt(4/3)) of the fourth-order scheme,
-// DX / (v sqrt(2)) of the second-order one, with v the largest sqrt(squaredVelocity(x, z))
-// over the nodes 0..NX by 0..NZ (m/ms); no warning when v is 0.
-void WarnAboutUnstableSeismicTimeStep(FDRunState& state, int order,
+// The same for a seismic run: the limit DX / (v sqrt(2) stencil), with the scheme's factor
+// `stencil` (1 for the second-order schemes, ScalarStencilFactor) and v the largest
+// sqrt(squaredVelocity(x, z)) over the nodes 0..NX by 0..NZ (m/ms); no warning when v is 0.
+void WarnAboutUnstableSeismicTimeStep(FDRunState& state, double stencil,
                                       const std::function<double(int32_t x, int32_t z)>& squaredVelocity);
 
 // The square of the velocity a uniform medium would need for the weight `stencilWeight` of a
@@ -30,20 +30,12 @@ void WarnAboutUnstableSeismicTimeStep(FDRunState& state, int order,
 // account: a light node beside a dense one needs a shorter step than its velocity says.
 double StencilSquaredVelocity(const FDRunState& state, double stencilWeight);
 
-// The fourth-order update of an acoustic or SH model whose density varies adds the change of
-// the flux coefficient B (acoustic 1/rho, SH the shear modulus rho vs^2) from a node to its next
-// neighbour in x and z times the field's gradient. That form is not kept in balance at a step of
-// B: along a dipping or vertical step of 1.3 or more the field grows without bound at any time
-// step (a flat step holds more). Warns before the run when B changes more than FourthOrderStepLimit
-// times between neighbouring nodes, naming the largest change and its node.
-inline constexpr double FourthOrderStepLimit = 1.2;
-void WarnAboutFourthOrderSteps(FDRunState& state);
-
 // A seismic field stays within FieldBoundFactor times what its sources have put in
 // (Scalar.InjectedTotal): a stable scheme spreads, reflects and transmits the waves, it does not
 // make them grow by orders of magnitude. Every FieldBoundInterval steps and at the last one,
-// ends the run naming the step and the node when a value of `fields` (nodes 0..NX by 0..NZ) is
-// beyond that bound or not finite; the outputs of a stopped run are discarded.
+// ends the run naming the step and the node when a value of `fields` (the model's nodes and
+// those of an absorbing margin) is beyond that bound or not finite; the outputs of a stopped run
+// are discarded.
 inline constexpr double FieldBoundFactor = 1000.0;
 inline constexpr int32_t FieldBoundInterval = 8;
 void StopUnboundedSeismicField(const FDRunState& state, std::initializer_list<const HaloGrid*> fields);

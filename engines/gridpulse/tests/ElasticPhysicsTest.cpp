@@ -1,14 +1,17 @@
 // Elastic runs against the physics: the symmetry of a P-wave source, plane waves at a free
-// surface and echoes from absorbing edges.
+// surface, echoes from absorbing edges and their stability.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engines/gridpulse/ElasticRun.h"
+#include "engines/gridpulse/ElasticSetup.h"
+#include "engines/gridpulse/RunError.h"
 #include "engines/gridpulse/tests/TestModel.h"
 
 namespace gridpulse {
@@ -131,26 +134,126 @@ TEST(ElasticPhysics, RayleighWaveTravelsAlongTheFreeSurface) {
   EXPECT_GT(near.second, 0.0f);
 }
 
-// The energy of w at receiver (40, 70), 10 m above the bottom edge and 30 m below the source,
-// that differs from w 30 m below the source of a model large enough to have no edge echo
-// within the window (`unbounded`, by depth).
-double BottomEdgeEcho(int boundaryType, const Traces& unbounded) {
-  TestModel small = Homogeneous(80, 80, 2000.0f, 1000.0f, 40.0f, 40.0f, 10.0f, 0.2f, 40.0f);
-  small.BoundaryType = boundaryType;
-  small.RecXStart = small.RecXEnd = 40.0f, small.RecZStart = 40.0f, small.RecZEnd = 75.0f;
-  return testing::DifferenceEnergy(VerticalDisplacement(small)[70], unbounded[100]);
+// A node whose displacement a run records at every step: w (vertical) or u.
+struct Probe {
+  bool vertical;
+  int x, z;
+};
+
+struct Recording {
+  Traces traces;        // [probe][step 1..NT]
+  std::string stopped;  // why the run was stopped, empty when it ran through
+};
+
+Recording Record(const TestModel& m, const std::vector<Probe>& probes) {
+  testing::PreparedRun run(m, SetUpElasticRun);
+  FDRunState& s = run.s;
+  Recording r;
+  r.traces.resize(probes.size());
+  try {
+    for (s.TimeStep = 1; s.TimeStep <= s.NT; ++s.TimeStep) {
+      StepElasticField(s);
+      for (std::size_t p = 0; p < probes.size(); ++p) {
+        r.traces[p].push_back((probes[p].vertical ? s.Elastic.DispZNow : s.Elastic.DispXNow)(probes[p].x, probes[p].z));
+      }
+    }
+  } catch (const RunError& error) {
+    r.stopped = error.what();
+  }
+  return r;
 }
 
-TEST(ElasticPhysics, AbsorbingBottomEdgeReturnsLittleAtNormalIncidence) {
-  TestModel large = Homogeneous(140, 140, 2000.0f, 1000.0f, 70.0f, 70.0f, 10.0f, 0.2f, 40.0f);
-  large.BoundaryType = 0;
-  large.RecXStart = large.RecXEnd = 70.0f, large.RecZStart = 70.0f, large.RecZEnd = 105.0f;
-  const Traces unbounded = VerticalDisplacement(large);
-  const double reflecting = BottomEdgeEcho(0, unbounded);
-  ASSERT_GT(reflecting, 0.0);
-  for (int boundaryType : {1, 2, 3}) {
-    const double absorbing = BottomEdgeEcho(boundaryType, unbounded);
-    EXPECT_LT(std::sqrt(absorbing), 0.25 * std::sqrt(reflecting)) << boundaryType;
+// Runs job(n) for n = 0..count-1, each on a thread of its own, and waits for them all.
+template <typename Job>
+void OnThreads(std::size_t count, Job job) {
+  std::vector<std::thread> threads;
+  for (std::size_t n = 0; n < count; ++n) threads.emplace_back(job, n);
+  for (std::thread& thread : threads) thread.join();
+}
+
+const float VelocityRatios[] = {1.43f, 1.73f, 2.0f, 3.0f};
+
+// A P wave straight at each edge, in a model of 80 x 80 m with the source in its centre (vp 2000
+// m/s, a period of 10 ms): the motion normal to the edge 10 m inside it (w below and above the
+// source, u left and right of it) that differs from the motion at the same place in a model large
+// enough to have no edge echo within the window. Its energy stays below a sixteenth of that a
+// reflecting edge returns, with every absorbing boundary type and ratio of the velocities.
+TEST(ElasticPhysics, AbsorbingEdgesReturnLittleAtNormalIncidence) {
+  const auto model = [](int size, float ratio, int boundaryType) {
+    const float centre = size / 2.0f;
+    TestModel m = Homogeneous(size, size, 2000.0f, 2000.0f / ratio, centre, centre, 10.0f, 0.2f, 40.0f);
+    m.BoundaryType = boundaryType, m.OutputType = 0;
+    return m;
+  };
+  // Bottom, top, left and right, 30 m from the source.
+  const auto probes = [](int c) {
+    return std::vector<Probe>{{true, c, c + 30}, {true, c, c - 30}, {false, c - 30, c}, {false, c + 30, c}};
+  };
+  struct Run {
+    float ratio;
+    int size, boundaryType;  // a size of 140 for the echo-free reference
+    Recording recording;
+  };
+  std::vector<Run> runs;
+  for (float ratio : VelocityRatios)
+    for (int boundaryType : {0, 1, 2, 3}) runs.push_back({ratio, 80, boundaryType, {}});
+  for (float ratio : VelocityRatios) runs.push_back({ratio, 140, 0, {}});
+  OnThreads(runs.size(), [&](std::size_t n) {
+    Run& r = runs[n];
+    r.recording = Record(model(r.size, r.ratio, r.boundaryType), probes(r.size / 2));
+  });
+  const auto find = [&](float ratio, int size, int boundaryType) -> const Traces& {
+    return std::find_if(runs.begin(), runs.end(), [&](const Run& r) {
+             return r.ratio == ratio && r.size == size && r.boundaryType == boundaryType;
+           })->recording.traces;
+  };
+  const char* const edges[] = {"bottom", "top", "left", "right"};
+  for (float ratio : VelocityRatios) {
+    const Traces &unbounded = find(ratio, 140, 0), &reflecting = find(ratio, 80, 0);
+    for (int boundaryType : {1, 2, 3}) {
+      const Traces& absorbing = find(ratio, 80, boundaryType);
+      for (int edge = 0; edge < 4; ++edge) {
+        const double reflected = testing::DifferenceEnergy(reflecting[edge], unbounded[edge]);
+        ASSERT_GT(reflected, 0.0);
+        EXPECT_LT(std::sqrt(testing::DifferenceEnergy(absorbing[edge], unbounded[edge])), 0.25 * std::sqrt(reflected))
+            << "ratio " << ratio << ", type " << boundaryType << ", " << edges[edge];
+      }
+    }
+  }
+}
+
+// A free surface over absorbing sides and bottom, 20,000 steps of 0.1 ms: a model of 60 x 60 m
+// on a 2.5 m grid, a P-wave point source of 10 ms at 18 m depth. After the waves have left (from
+// 800 ms on), the surface motion stays below 1 % of its first peak, with every absorbing boundary
+// type and ratio of the velocities (the edge conditions alone grow without bound there).
+TEST(ElasticPhysics, AbsorbingEdgesStayStableAtEveryVelocityRatio) {
+  struct Run {
+    int boundaryType;
+    float ratio;
+    Recording recording;
+  };
+  std::vector<Run> runs;
+  for (int boundaryType : {1, 2, 3})
+    for (float ratio : VelocityRatios) runs.push_back({boundaryType, ratio, {}});
+  OnThreads(runs.size(), [&](std::size_t n) {
+    TestModel m = Homogeneous(24, 24, 2000.0f, 2000.0f / runs[n].ratio, 30.0f, 18.0f, 10.0f, 0.1f, 2000.0f);
+    m.DX = 2.5f, m.FreeSurface = 1, m.BoundaryType = runs[n].boundaryType, m.OutputType = 0;
+    std::vector<Probe> surface;
+    for (int x = 0; x <= 24; ++x) surface.push_back({true, x, 0});
+    runs[n].recording = Record(m, surface);
+  });
+  for (const Run& r : runs) {
+    SCOPED_TRACE("type " + std::to_string(r.boundaryType) + ", ratio " + std::to_string(r.ratio));
+    EXPECT_EQ(r.recording.stopped, "");
+    float first = 0, late = 0;
+    for (const std::vector<float>& trace : r.recording.traces) {
+      for (std::size_t step = 1; step <= trace.size(); ++step) {
+        float& peak = step <= 3000 ? first : late;
+        if (step <= 3000 || step > 8000) peak = std::max(peak, std::fabs(trace[step - 1]));
+      }
+    }
+    ASSERT_GT(first, 0.0f);
+    EXPECT_LT(late, 0.01f * first);
   }
 }
 

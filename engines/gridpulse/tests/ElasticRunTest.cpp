@@ -161,6 +161,45 @@ TEST(ElasticSources, TopographyAndPlaneWaveRows) {
   }
 }
 
+// Boundary types 1 to 3 widen the grid by a margin of one wavelength of the P wave at the
+// signal's period (vp 2 m/ms on a 1 m grid here), at least 10 and at most 100 nodes: beside and
+// below the model, above it without a free surface. It carries the material of the nearest model
+// node and is damped the more the farther it lies from the model. Reflecting and free edges have
+// none.
+TEST(ElasticSetup, AbsorbingMarginCarriesTheEdgeMaterialOutward) {
+  const struct {
+    int boundaryType, freeSurface;
+    float period;
+    GridMargin margin;
+  } cases[] = {{2, 1, 10.0f, {20, 20, 0, 20}}, {1, 0, 2.0f, {10, 10, 10, 10}}, {3, 0, 1000.0f, {100, 100, 100, 100}},
+               {0, 0, 10.0f, {}},              {4, 1, 10.0f, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.boundaryType) + ", period " + std::to_string(c.period));
+    TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
+    m.BoundaryType = c.boundaryType, m.FreeSurface = c.freeSurface, m.SignalPeriod = c.period;
+    m.Conductivity = [](int i, int k) { return 2.0f + 0.01f * i + 0.02f * k; };
+    PreparedElastic run(m);
+    const ElasticState& e = run.s.Elastic;
+    const GridMargin& g = e.Margin;
+    EXPECT_EQ(std::vector<int>({g.left, g.right, g.top, g.bottom}),
+              std::vector<int>({c.margin.left, c.margin.right, c.margin.top, c.margin.bottom}));
+    for (const HaloGrid* grid : {&e.DispXNow, &e.DispZOld, &e.LameLambda, &e.MarginDamping}) {
+      EXPECT_EQ(std::vector<int>({grid->FirstX(), grid->LastX(), grid->FirstZ(), grid->LastZ()}),
+                std::vector<int>({-g.left, 40 + g.right, -g.top, 20 + g.bottom}));
+    }
+    if (g.left == 0) continue;
+    EXPECT_EQ(e.LameLambda(-3, 5), e.LameLambda(0, 5));
+    EXPECT_EQ(e.ShearModulus(40 + g.right, 20 + g.bottom), e.ShearModulus(40, 20));
+    EXPECT_EQ(e.ElasticStepCoef(12, -g.top), e.ElasticStepCoef(12, 0));
+    EXPECT_EQ(e.MarginDamping(0, 5), 0.0f);
+    EXPECT_EQ(e.MarginDamping(40, 20), 0.0f);
+    EXPECT_GT(e.MarginDamping(-1, 5), 0.0f);
+    EXPECT_GT(e.MarginDamping(-5, 5), e.MarginDamping(-1, 5));
+    EXPECT_FLOAT_EQ(e.MarginDamping(45, 5), e.MarginDamping(-5, 5));
+    EXPECT_GT(e.MarginDamping(-5, 25), e.MarginDamping(-5, 5));
+  }
+}
+
 TEST(ElasticUpdate, AirAtTheFreeSurfaceStaysFinite) {
   TestModel m = ElasticModel(0, {1, 1, 0, 0, 0, 0});
   m.FreeSurface = 1, m.BoundaryType = 3;

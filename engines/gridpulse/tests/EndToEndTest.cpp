@@ -1,5 +1,6 @@
 // Runs the real program in a temporary folder holding a small two-dimensional model.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -307,6 +308,44 @@ TEST(GridpulseRun, FailedRunsLeaveThePreviousOutputs) {
   ASSERT_EQ(RunIn(folder).exitStatus, 0);
   for (const std::string& text : outputsOf(folder)) EXPECT_GT(text.size(), 100u);
   EXPECT_EQ(folder.EntryCount(), 5 + 6);
+}
+
+// Runs that end after their output has grown past what the output file keeps in memory
+// (OutputFile.h), so that its scratch file is on the disk: one stopped by its growing field (a
+// time step just beyond the limit) and one interrupted in its time loop leave the output of the
+// run before byte-identical and no scratch file. ASCII snapshots of every node of an acoustic
+// model take about 9 kB a step.
+TEST(GridpulseRun, RunsEndedAfterWritingToTheDiskLeaveThePreviousOutputs) {
+  TestModel model = testing::SeismicModel(11, 0);
+  model.XZScale = 1, model.FDScheme = 0;
+  TempFolder folder;
+  testing::WriteModel(folder, model);
+  ASSERT_EQ(RunIn(folder).exitStatus, 0);
+  const std::string before = folder.Read("modelEX.DAT");
+  const std::vector<std::string> entries = folder.Entries();
+  const std::size_t bytesPerStep = before.size() / 100;  // 100 steps
+  constexpr std::size_t KeptInMemory = std::size_t{64} << 10;
+
+  TestModel failing = model;
+  failing.DT = 0.36f, failing.TMax = 400.0f;  // the limit is 1 / (2 sqrt 2) ms
+  folder.Write("model.FDR", testing::FdrText(failing));
+  const RunResult failed = RunIn(folder);
+  EXPECT_EQ(failed.exitStatus, 2);
+  const auto steps = std::count_if(failed.console.begin(), failed.console.end(),
+                                   [](const std::string& line) { return line.rfind("+time step ", 0) == 0; });
+  EXPECT_GT((steps - 1) * bytesPerStep, 2 * KeptInMemory);
+  EXPECT_EQ(folder.Read("modelEX.DAT"), before);
+  EXPECT_EQ(folder.Entries(), entries);
+
+  TestModel interrupted = model;
+  interrupted.TMax = 2000.0f;  // 10,000 steps: the run waits for its console long before the last
+  folder.Write("model.FDR", testing::FdrText(interrupted));
+  testing::StartedRun run(folder);
+  ASSERT_TRUE(run.ReadUpTo("+time step    20 "));
+  EXPECT_EQ(folder.EntryCount(), static_cast<int>(entries.size()) + 1);  // the scratch file
+  EXPECT_EQ(run.StopWith(SIGINT), SIGINT);
+  EXPECT_EQ(folder.Read("modelEX.DAT"), before);
+  EXPECT_EQ(folder.Entries(), entries);
 }
 
 TEST(GridpulseRun, MissingFileListIsNotCreated) {

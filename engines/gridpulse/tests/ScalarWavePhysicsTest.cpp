@@ -1,7 +1,10 @@
 // Acoustic and SH runs against the analytic field of a point source, and their edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/gridpulse/ScalarWaveRun.h"
@@ -104,6 +107,65 @@ TEST(ScalarWavePhysics, AbsorbingEdgesReturnLittle) {
     const double reflecting = EdgeEcho(modelType, 0), absorbing = EdgeEcho(modelType, 1);
     EXPECT_GT(reflecting, 0.0) << modelType;
     EXPECT_LT(std::sqrt(absorbing), 0.1 * std::sqrt(reflecting)) << modelType;
+  }
+}
+
+// A plane Ricker wave of 40 ms (40 nodes a wavelength at 1 m/ms) from 100 m depth straight down
+// at a flat interface at 180 m in a column of 8 m with mirrored edges (boundary type 4): the
+// reflection coefficient at the receiver 40 m above the interface, the peak-to-peak amplitude of
+// the reflected pulse over that of the incident one (the signal's tails leave a small offset
+// between them), signed by their correlation 80 ms apart (the way to the interface and back).
+// The echoes of the model's top and bottom come after the window. Also whether the run was
+// warned about.
+struct Reflection {
+  double coefficient;
+  bool warned;
+};
+
+Reflection MeasuredReflection(int modelType, int fdScheme, float dx, float density2, float velocity2) {
+  TestModel m = Homogeneous(modelType, 0, 4.0f, 100.0f, 210.0f);
+  m.DX = dx, m.NX = static_cast<int>(8.0f / dx), m.NZ = static_cast<int>(300.0f / dx);
+  m.FDScheme = fdScheme, m.BoundaryType = 4, m.SourceType = 1, m.SignalPeriod = 40.0f;
+  m.DT = dx < 1.0f ? 0.1f : 0.2f;
+  m.RecXStart = m.RecXEnd = 4.0f, m.RecZStart = 0.0f, m.RecZEnd = 300.0f;
+  const int interface = static_cast<int>(180.0f / dx);
+  m.Permittivity = m.Permeability = [=](int, int k) { return k >= interface ? velocity2 : 1000.0f; };
+  m.Conductivity = [=](int, int k) { return k >= interface ? density2 : Density; };
+  const testing::PreparedRun run(m, RunAcousticSHModelling);
+  const TraceBuffer& trace = run.s.ReceiverTraceBuffer[1];
+  const int receiver = static_cast<int>(140.0f / dx);
+  const int split = static_cast<int>(110.0f / m.DT), delay = static_cast<int>(80.0f / m.DT);
+  double correlation = 0;
+  std::pair<double, double> incident{0, 0}, reflected{0, 0};  // least and largest value
+  for (int n = 1; n <= run.s.NT; ++n) {
+    const double v = trace(receiver, n);
+    auto& range = n <= split ? incident : reflected;
+    range = {std::min(range.first, v), std::max(range.second, v)};
+    if (n <= split && n + delay <= run.s.NT) correlation += v * trace(receiver, n + delay);
+  }
+  const double sign = correlation < 0 ? -1.0 : 1.0;
+  return {sign * (reflected.second - reflected.first) / (incident.second - incident.first),
+          run.console.str().find("WARNING") != std::string::npos};
+}
+
+// Normal incidence on a step of the flux coefficient: SH over a layer of the same density and
+// twice the shear velocity (the plane-wave coefficient (1 - 2) / (1 + 2)) in both orders, and
+// acoustic over a layer ten times as dense (pressure (10 - 1) / (10 + 1)) in fourth order and in
+// second order on a grid twice as fine. Each within 2 % and without a warning.
+TEST(ScalarWavePhysics, NormalIncidenceReflectsThePlaneWaveCoefficient) {
+  const struct {
+    int modelType, fdScheme;
+    float dx, density2, velocity2;
+    double expected;
+  } cases[] = {{12, 1, 1.0f, Density, 2000.0f, -1.0 / 3.0},
+               {12, 0, 1.0f, Density, 2000.0f, -1.0 / 3.0},
+               {11, 1, 1.0f, 10.0f * Density, 1000.0f, 9.0 / 11.0},
+               {11, 0, 0.5f, 10.0f * Density, 1000.0f, 9.0 / 11.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.modelType) + " scheme " + std::to_string(c.fdScheme));
+    const Reflection r = MeasuredReflection(c.modelType, c.fdScheme, c.dx, c.density2, c.velocity2);
+    EXPECT_NEAR(r.coefficient, c.expected, 0.02 * std::fabs(c.expected));
+    EXPECT_FALSE(r.warned);
   }
 }
 

@@ -211,35 +211,25 @@ TEST(GridpulseScalarRun, BadInputEndsWithOneMessage) {
 }
 
 // Light nodes beside dense ones: air (density 0.0013) over rock needs a far shorter step than
-// the velocities say, which the warning before the run gives; a layer of density 0.5 over rock
-// in an SH run grows slowly at any step (the fourth-order step warned about below). The runs
-// stop at the step and the node where the field leaves its bound, before such values are
-// written, and the previous output stays.
+// the velocities say, which the warning before the run gives. The runs stop at the step and the
+// node where the field leaves its bound, before such values are written, and the previous output
+// stays.
 TEST(GridpulseSeismicRun, LightNodesBesideDenseOnesAreWarnedAboutAndStopped) {
-  const struct {
-    int modelType;
-    float density;
-    bool warned;
-  } cases[] = {{11, 0.0013f, true}, {10, 0.0013f, true}, {12, 0.5f, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.modelType);
+  for (int modelType : {11, 10}) {
+    SCOPED_TRACE(modelType);
     TempFolder folder;
-    TestModel m = testing::SeismicModel(c.modelType, 3);
+    TestModel m = testing::SeismicModel(modelType, 3);
     m.TMax = 2000.0f;
-    const bool sh = c.modelType == 12;
-    const float density = c.density;
-    m.Permittivity = [sh](int, int k) { return k < 4 && !sh ? 330.0f : 2000.0f; };
-    m.Permeability = [sh](int, int k) { return k < 4 && !sh ? 0.0f : 1000.0f; };
-    m.Conductivity = [density](int, int k) { return k < 4 ? density : 2.0f; };
+    m.Permittivity = [](int, int k) { return k < 4 ? 330.0f : 2000.0f; };
+    m.Permeability = [](int, int k) { return k < 4 ? 0.0f : 1000.0f; };
+    m.Conductivity = [](int, int k) { return k < 4 ? 0.0013f : 2.0f; };
     testing::WriteModel(folder, m);
     folder.Write("modelEX.DAT", "the previous run");
     const testing::RunResult run = testing::RunIn(folder);
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(std::any_of(run.console.begin(), run.console.end(),
-                          [&](const std::string& line) {
-                            return line.rfind("WARNING: the time step 0.2 exceeds the stability limit 0.0", 0) == 0;
-                          }),
-              c.warned);
+    EXPECT_TRUE(std::any_of(run.console.begin(), run.console.end(), [&](const std::string& line) {
+      return line.rfind("WARNING: the time step 0.2 exceeds the stability limit 0.0", 0) == 0;
+    }));
     ASSERT_EQ(run.errors.size(), 1u);
     EXPECT_NE(run.errors[0].find("times what the source put in after time step"), std::string::npos) << run.errors[0];
     EXPECT_NE(run.errors[0].find("the field at node ("), std::string::npos) << run.errors[0];
@@ -247,53 +237,34 @@ TEST(GridpulseSeismicRun, LightNodesBesideDenseOnesAreWarnedAboutAndStopped) {
   }
 }
 
-// The fourth-order scheme over a density that varies: a step of the flux coefficient beyond 1.2
-// between neighbouring nodes is warned about with the step and its node. A soft SH layer whose
-// shear modulus changes 4 times into the rock below, and an acoustic model whose density changes
-// 4 times to the right, grow and are stopped; a flat step of 2 is warned about and holds; a step
-// of 1.1, and the second-order scheme at steps of 4, run through without a warning.
-TEST(GridpulseSeismicRun, FourthOrderSchemeWarnsAboutStepsItCannotHold) {
+// The fourth-order scheme over steps of the flux coefficient: a soft SH layer whose shear
+// modulus changes 4 times into the rock below, an SH layer of the same density and half the
+// velocity, acoustic models whose density changes 4 and 10 times to the right, and flat steps of
+// 2 and 1.1, run through without a warning; so does the second-order scheme.
+TEST(GridpulseSeismicRun, FourthOrderSchemeHoldsStepsOfTheFluxCoefficient) {
   const struct {
     int modelType, scheme;
-    float density;  // of the soft part
-    bool lateral;   // the soft part right of x = 20 m, else above z = 4 m
-    std::string warning;
-    int exitStatus;
-  } cases[] = {
-      {12, 1, 0.5f, false,
-       "WARNING: the shear modulus changes 4 times from node (2, 3), x 2 m, z 3 m, to the next node - the "
-       "fourth-order scheme can grow without bound at steps above 1.2 between neighbouring nodes; the second-order "
-       "scheme holds them",
-       2},
-      {11, 1, 0.5f, true, "WARNING: the density changes 4 times from node (19, 2), x 19 m, z 2 m, to the next node", 2},
-      {12, 1, 1.0f, false, "WARNING: the shear modulus changes 2 times from node (2, 3)", 0},
-      {12, 1, 1.8f, false, "", 0},
-      {12, 0, 0.5f, false, "", 0},
-      {11, 0, 0.5f, true, "", 0},
-  };
+    float density, velocity;  // of the soft part
+    bool lateral;             // the soft part right of x = 20 m, else above z = 4 m
+  } cases[] = {{12, 1, 0.5f, 1000.0f, false}, {12, 1, 2.0f, 500.0f, false}, {11, 1, 0.5f, 2000.0f, true},
+               {11, 1, 0.2f, 2000.0f, true},  {12, 1, 1.0f, 1000.0f, false}, {12, 1, 1.8f, 1000.0f, false},
+               {12, 0, 0.5f, 1000.0f, false}, {11, 0, 0.5f, 2000.0f, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.modelType) + " scheme " + std::to_string(c.scheme) + " density " +
-                 std::to_string(c.density));
+                 std::to_string(c.density) + " velocity " + std::to_string(c.velocity));
     TempFolder folder;
     TestModel m = testing::SeismicModel(c.modelType, 3);
     m.FDScheme = c.scheme, m.TMax = 2000.0f;
-    const float density = c.density;
-    const bool lateral = c.lateral;
-    m.Conductivity = [density, lateral](int i, int k) { return (lateral ? i >= 20 : k < 4) ? density : 2.0f; };
+    const auto soft = [lateral = c.lateral](int i, int k) { return lateral ? i >= 20 : k < 4; };
+    m.Conductivity = [soft, c](int i, int k) { return soft(i, k) ? c.density : 2.0f; };
+    m.Permeability = [soft, c](int i, int k) { return soft(i, k) ? c.velocity : 1000.0f; };
     testing::WriteModel(folder, m);
     const testing::RunResult run = testing::RunIn(folder);
-    EXPECT_EQ(run.exitStatus, c.exitStatus);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.errors.empty());
     const auto warning = std::find_if(run.console.begin(), run.console.end(),
                                       [](const std::string& line) { return line.rfind("WARNING", 0) == 0; });
-    if (c.warning.empty()) {
-      EXPECT_EQ(warning, run.console.end()) << *warning;
-    } else {
-      ASSERT_NE(warning, run.console.end());
-      EXPECT_EQ(warning->rfind(c.warning, 0), 0u) << *warning;
-    }
-    if (c.exitStatus == 0) continue;
-    ASSERT_EQ(run.errors.size(), 1u);
-    EXPECT_NE(run.errors[0].find("times what the source put in after time step"), std::string::npos) << run.errors[0];
+    EXPECT_EQ(warning, run.console.end()) << *warning;
   }
 }
 

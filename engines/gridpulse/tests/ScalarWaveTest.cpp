@@ -43,7 +43,9 @@ void FillRandomly(HaloGrid& grid, unsigned seed) {
   for (float& v : grid.Values()) v = value(random);
 }
 
-TEST(ScalarWaveSetup, SurfaceIndexAndDensityVaries) {
+// The flux coefficient of an acoustic run (1 / density) varies with the density alone, that of
+// an SH run (the shear modulus) with the velocity too; a change in column 0 counts as well.
+TEST(ScalarWaveSetup, SurfaceIndexAndFluxCoefVaries) {
   for (int modelType : {11, 12}) {
     TestModel m = SmallModel();
     m.ModelType = modelType;
@@ -52,10 +54,12 @@ TEST(ScalarWaveSetup, SurfaceIndexAndDensityVaries) {
     m.Permittivity = m.Permeability = velocity;
     PreparedRun run(m);
     EXPECT_EQ(run.s.SurfaceIndex, (std::vector<int32_t>{3, 6, 0, 0, 0, 0, 0})) << modelType;
-    EXPECT_FALSE(run.s.Scalar.DensityVaries) << modelType;
+    EXPECT_EQ(run.s.Scalar.FluxCoefVaries, modelType == 12) << modelType;
 
-    m.Conductivity = [](int i, int k) { return i == 4 && k == 7 ? 2.5f : 2.0f; };
-    EXPECT_TRUE(PreparedRun(m).s.Scalar.DensityVaries) << modelType;
+    m.Permittivity = m.Permeability = [](int, int) { return 2000.0f; };
+    EXPECT_FALSE(PreparedRun(m).s.Scalar.FluxCoefVaries) << modelType;
+    m.Conductivity = [](int i, int k) { return i == 0 && k == 7 ? 2.5f : 2.0f; };
+    EXPECT_TRUE(PreparedRun(m).s.Scalar.FluxCoefVaries) << modelType;
   }
 }
 
@@ -80,20 +84,21 @@ TEST(ScalarWaveSetup, CoefficientsAndTheirHalo) {
   }
 }
 
+// The ranges of the interior update: the absorbing edges of elastic runs lie on the outer edge
+// of their margin, 10 nodes beyond the model here (on the top without a free surface only).
 TEST(ScalarWaveSetup, UpdateRanges) {
   struct Case {
-    int freeSurface, boundaryType, firstColumn, lastColumn, firstRow, lastRow;
-  } cases[] = {{0, 1, 1, 5, 1, 13}, {1, 1, 1, 5, 0, 13}, {0, 4, 0, 6, 0, 14}, {1, 0, 1, 5, 0, 13}};
+    int modelType, freeSurface, boundaryType, firstColumn, lastColumn, firstRow, lastRow;
+  } cases[] = {{11, 0, 1, 1, 5, 1, 13},  {11, 1, 1, 1, 5, 0, 13},  {11, 0, 4, 0, 6, 0, 14}, {11, 1, 0, 1, 5, 0, 13},
+               {10, 0, 1, -9, 15, -9, 23}, {10, 1, 3, -9, 15, 0, 23}, {10, 0, 4, 0, 6, 0, 14}, {10, 1, 0, 1, 5, 0, 13}};
   for (const Case& c : cases) {
-    for (int modelType : {11, 10}) {
-      TestModel m = SmallModel();
-      m.ModelType = modelType, m.FreeSurface = c.freeSurface, m.BoundaryType = c.boundaryType;
-      const testing::PreparedRun run(m, modelType == 10 ? SetUpElasticRun : SetUpScalarWaveRun);
-      const ScalarWaveState& w = run.s.Scalar;
-      EXPECT_EQ(std::vector<int>({w.FirstColumn, w.LastColumn, w.FirstRow, w.LastRow}),
-                std::vector<int>({c.firstColumn, c.lastColumn, c.firstRow, c.lastRow}))
-          << modelType << " " << c.freeSurface << " " << c.boundaryType;
-    }
+    TestModel m = SmallModel();
+    m.ModelType = c.modelType, m.FreeSurface = c.freeSurface, m.BoundaryType = c.boundaryType;
+    const testing::PreparedRun run(m, c.modelType == 10 ? SetUpElasticRun : SetUpScalarWaveRun);
+    const ScalarWaveState& w = run.s.Scalar;
+    EXPECT_EQ(std::vector<int>({w.FirstColumn, w.LastColumn, w.FirstRow, w.LastRow}),
+              std::vector<int>({c.firstColumn, c.lastColumn, c.firstRow, c.lastRow}))
+        << c.modelType << " " << c.freeSurface << " " << c.boundaryType;
   }
 }
 
@@ -115,12 +120,20 @@ std::vector<float> UpdatedOnce(TestModel m, int fdScheme) {
   return run.s.Scalar.WaveNew.Values();
 }
 
+// The frame of second-order nodes is one node wide over a uniform density and two over a varying
+// one, whose fourth-order stencil reaches three nodes.
 TEST(ScalarWaveUpdate, FourthOrderNodesOnlyInsideAFrame) {
-  TestModel m = SmallModel();
-  m.NX = 3;
-  EXPECT_EQ(UpdatedOnce(m, 1), UpdatedOnce(m, 0));  // columns 1 and 2 are the frame
-  m.NX = 6;
-  EXPECT_NE(UpdatedOnce(m, 1), UpdatedOnce(m, 0));
+  const struct {
+    bool densityVaries;
+    int nx;
+    bool fourthOrderNodes;
+  } cases[] = {{false, 3, false}, {false, 4, true}, {true, 5, false}, {true, 6, true}};
+  for (const auto& c : cases) {
+    TestModel m = SmallModel();
+    m.NX = c.nx;
+    if (c.densityVaries) m.Conductivity = [](int i, int k) { return 2.0f + 0.1f * i + 0.05f * k; };
+    EXPECT_EQ(UpdatedOnce(m, 1) != UpdatedOnce(m, 0), c.fourthOrderNodes) << c.densityVaries << " " << c.nx;
+  }
 }
 
 TEST(ScalarWaveUpdate, UniformFieldStaysUniformInsideWithMirrors) {
