@@ -30,4 +30,20 @@ void ComplexFFTDynArray(std::span<float> data, int32_t nn, int32_t isign);
 // spectrum back into n samples multiplied by n/2 (the caller scales by 2/n).
 void RealFFT(std::span<float> data, int32_t n, int32_t isign);
 
+// The vector loops the transforms run on: built for 128-bit vectors and, on x86-64, also for
+// 256- and 512-bit ones; the routines above take the widest the processor runs. All do the same
+// arithmetic on every element (no fused multiply-add), so the results do not depend on them.
+enum class FftLoops { Vectors128, Vectors256, Vectors512 };
+
+// The loops the routines above take.
+FftLoops ChosenFftLoops();
+bool ProcessorRunsFftLoops(FftLoops loops);
+// "128-bit vectors", "256-bit vectors", "512-bit vectors".
+const char* FftLoopsName(FftLoops loops);
+
+// ComplexFFTDynArray and RealFFT on the given loops, which the processor must run (else
+// std::invalid_argument).
+void ComplexFFTDynArray(std::span<float> data, int32_t nn, int32_t isign, FftLoops loops);
+void RealFFT(std::span<float> data, int32_t n, int32_t isign, FftLoops loops);
+
 }  // namespace shell

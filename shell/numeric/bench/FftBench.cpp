@@ -1,6 +1,7 @@
 // The complex and real FFT against FFTW (single precision, measured plans) in the same run.
 // Each iteration times a batch of our transforms and a batch of FFTW's on the same input;
-// the row shows both times per transform and their ratio (ours / FFTW).
+// the row shows both times per transform and their ratio (ours / FFTW), its label the vector
+// loops our transforms chose on this processor.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -53,6 +54,7 @@ void CompareWithFftw(benchmark::State& state, Reset reset, Ours ours, Reference 
   state.counters["ours_us"] = oursSeconds / static_cast<double>(transforms) * 1e6;
   state.counters["fftw_us"] = fftwSeconds / static_cast<double>(transforms) * 1e6;
   state.counters["ratio"] = oursSeconds / fftwSeconds;
+  state.SetLabel(shell::FftLoopsName(shell::ChosenFftLoops()));
 }
 
 void BM_ComplexFFTvsFftw(benchmark::State& state) {
