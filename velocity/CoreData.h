@@ -38,7 +38,8 @@ struct CoreDataRecord {
 // Every core of the table empty.
 void ClearCoreData();
 
-// True when any layer code of the core is not 0.
+// True when any layer code of the core is not 0. Called by the core columns of the layer report
+// (not built yet); the tests reach it directly.
 bool CoreHasLayerValues(const CoreDataRecord& core);
 
 // Replaces the table by the cores of the core file. With the core option "use xy-traceh.coord."

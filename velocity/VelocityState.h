@@ -18,7 +18,17 @@ namespace velocity {
 
 // The per-trace acquisition geometry of the line in CMP processing: shot, receiver and
 // midpoint coordinates, offsets, distances, field records and the four sorting numbers, each
-// array indexed by trace 1..N of the current data file (index 0 unused).
+// array indexed by trace 1..N of the current data file (index 0 unused), and what the
+// numbering, the index file and the ensemble extraction keep beside them.
+
+// One trace of an ensemble being gathered, with its four sorting numbers.
+struct EnsembleEntry {
+  int32_t TraceNumber = 0;
+  int32_t ShotNumber = 0;
+  int32_t ReceiverNumber = 0;
+  int32_t CmpNumber = 0;
+  int32_t OffsetNumber = 0;
+};
 
 struct CMPGeometryArrayState {
   bool CMPGeometryAllocated = false;
@@ -30,6 +40,27 @@ struct CMPGeometryArrayState {
   std::vector<double> GeometryDistance;  // ProfileStart + (i - 1) * TraceIncrement
   std::vector<int32_t> GeometryFieldRecord;
   std::vector<int32_t> ShotNumbers, ReceiverNumbers, CmpNumbers, OffsetNumbers;  // 0: not numbered
+  // For each trace k of the last extracted ensemble file, the data-file trace it came from.
+  std::vector<int32_t> EnsembleTraceNumbers;
+  // The traces of the ensemble gathered last, entries 1..size - 1 (index 0 unused).
+  std::vector<EnsembleEntry> EnsembleLists;
+  // Ranges of the sorting numbers: the first numbers are 1, a last number of 0 means that no
+  // trace got a number of that kind.
+  int32_t FirstShot = 1, LastShot = 0;
+  int32_t FirstReceiver = 1, LastReceiver = 0;
+  int32_t FirstCmp = 1, LastCmp = 0;
+  int32_t FirstOffset = 1, LastOffset = 0;
+  // The index file of the line and the number of traces written into it last.
+  std::string CMPIndexFileName;
+  int32_t CMPIndexTraceCount = 0;
+  // Mean distance between the points of neighbouring ensembles ("mean CMP-incr.") and mean
+  // offset step between neighbouring traces of an ensemble ("mean CMP-traceincr."), from the
+  // last extraction.
+  float MeanEnsembleIncrement = 0;
+  float MeanEnsembleTraceIncrement = 0;
+  // The geometry was edited (the trace header dialog's "apply") and not yet saved into the
+  // trace headers.
+  bool GeometryChanged = false;
 };
 
 // Shot, receiver and midpoint geometry of every trace of the current data file.

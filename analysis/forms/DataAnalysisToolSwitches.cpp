@@ -13,6 +13,7 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "io/forms/IoFormsState.h"
 #include "pickfiles/PickState.h"
 #include "picks/forms/PickAutoSave.h"
 #include "platform/Prompter.h"
@@ -23,6 +24,7 @@
 #include "velocity/AdaptationTable.h"
 #include "velocity/CmpGeometry.h"
 #include "velocity/CmpIndexFile.h"
+#include "velocity/CmpSortingNumbers.h"
 #include "velocity/VelocityState.h"
 
 namespace analysis {
@@ -183,6 +185,7 @@ void TDataAnalysis::SpeedCMPProcessingClick(QObject* Sender) {
   }
   ShowToolPanel(CMPProcessingPanel, down, SpeedCMPProcessing);
   if (!down) {
+    io::TraceHeaderDialogWindows.ApplyCmpGeometry = nullptr;
     velocity::FreeCMPGeometry();
     return;
   }
@@ -200,7 +203,14 @@ void TDataAnalysis::SpeedCMPProcessingClick(QObject* Sender) {
   cmp.SavedTraceHeaderDistances = g.TraceHeaderDistances;
   g.TraceHeaderDistances = false;
   shell::InputHeader.InputTraceIncrement = h.TraceIncrement;
-  velocity::LoadOrDefineCMPIndexFile(cmp.CMPDataFileName, true);
+  velocity::LoadOrDefineCMPIndexFile(cmp.CMPDataFileName);
+  // The trace header dialog's "apply" of single traces edited in the arrays: numbered again,
+  // without an index file, and marked as not yet saved.
+  io::TraceHeaderDialogWindows.ApplyCmpGeometry = [] {
+    bool error = false;
+    velocity::CreateCMPSortingNumbers(error, false);
+    velocity::CMPGeometryArrays.GeometryChanged = true;
+  };
 }
 
 void TDataAnalysis::SpeedDistanceClick() {
