@@ -22,10 +22,6 @@ void MpegBitWriter::WriteNumber(uint32_t value, int32_t count) {
   pending_ &= (uint64_t{1} << pendingBits_) - 1;
 }
 
-void MpegBitWriter::WriteCode(const char* bits) {
-  for (; *bits != '\0'; ++bits) WriteNumber(*bits == '1' ? 1 : 0, 1);
-}
-
 void MpegBitWriter::Align() {
   if (pendingBits_ > 0) WriteNumber(0, 8 - pendingBits_);
 }

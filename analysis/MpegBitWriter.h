@@ -17,8 +17,6 @@ class MpegBitWriter {
   void AssignStream(MpegByteSink& sink);
   // The low `count` bits of `value` (0..32 bits), most significant first.
   void WriteNumber(uint32_t value, int32_t count);
-  // A string of '0' and '1' characters, as the code tables give them.
-  void WriteCode(const char* bits);
   // Zero bits up to the next byte boundary (none when the byte is complete).
   void Align();
   // Hands the buffered bytes to the sink, a partly filled last byte completed with zero bits.

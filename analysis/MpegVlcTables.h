@@ -36,6 +36,7 @@ inline constexpr int32_t MaxTableRun = 31;
 inline constexpr int32_t MaxTableLevel = 40;
 
 // Every (run, level) pair of the table of AC coefficients after the first (dct_coeff_next).
+// The writer looks codes up through RunLevelVlc; only the tests walk the whole table.
 std::span<const RunLevelCode> IntraAcCodes();
 // The code of (run, |level|); Length 0 when the pair must be written as an escape.
 VlcCode RunLevelVlc(int32_t run, int32_t absLevel);

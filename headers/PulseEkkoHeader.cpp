@@ -1,7 +1,11 @@
 #include "headers/PulseEkkoHeader.h"
 
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "headers/RadarHeaderText.h"
 #include "platform/Prompter.h"
@@ -24,6 +28,20 @@ std::string_view FirstValueToken(std::string_view text) {
   if (start == std::string_view::npos) return {};
   const size_t end = text.find_first_of(" \t", start);
   return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+// The distance unit of a "POSITION UNITS" value, compared without regard to case: the
+// instruments' abbreviations and the unit names this program's export writes.
+std::optional<std::string_view> PulseEkkoDistanceUnit(std::string_view value) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kUnits{{
+      {"M", "METER"}, {"FT", "FOOT"}, {"CM", "CM"}, {"METER", "METER"}, {"FOOT", "FOOT"}, {"MM", "MM"}, {"INCH", "INCH"},
+  }};
+  std::string unit(FirstValueToken(value));
+  for (char& c : unit) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const auto& [text, name] : kUnits) {
+    if (unit == text) return name;
+  }
+  return std::nullopt;
 }
 
 // Walks the parameter lines: each read from after its key field, then the blank line after it
@@ -54,7 +72,7 @@ class PulseEkkoLines {
 
 }  // namespace
 
-void ReadPulseEkkoHeader(const std::vector<std::string>& lines, int32_t& samples, bool readStartTime,
+bool ReadPulseEkkoHeader(const std::vector<std::string>& lines, int32_t& samples, bool readStartTime,
                          bool readCoordinates, bool readTraceIncrement) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   ClearRadarHeaderValues(false);
@@ -89,7 +107,7 @@ void ReadPulseEkkoHeader(const std::vector<std::string>& lines, int32_t& samples
     if (readStartTime || readCoordinates || readTraceIncrement) {
       platform::ShowInformation("error during reading ASCII-file header - coordinates could not be read");
     }
-    return;
+    return false;
   }
   h.NumberOfTraces = *traces;
 
@@ -101,7 +119,8 @@ void ReadPulseEkkoHeader(const std::vector<std::string>& lines, int32_t& samples
   const double startPosition = parameters.NextReal();
   const double finalPosition = parameters.NextReal();
   const float stepSize = static_cast<float>(parameters.NextReal());
-  parameters.NextValue();  // position units
+  const std::optional<std::string_view> unit = PulseEkkoDistanceUnit(parameters.NextValue().value_or(""));
+  if (unit) h.DistanceDimension = *unit;
   h.NominalFrequency = static_cast<float>(parameters.NextReal());
   h.SRDistance = static_cast<float>(parameters.NextReal());
   parameters.SkipPast("TRACE NUMBER");
@@ -127,6 +146,7 @@ void ReadPulseEkkoHeader(const std::vector<std::string>& lines, int32_t& samples
           "flipped");
     }
   }
+  return unit.has_value();
 }
 
 }  // namespace io

@@ -27,6 +27,7 @@ void TextLineInput::Close() {
   file_.Close();
   length_ = position_ = 0;
   size_ = consumed_ = lineNumber_ = 0;
+  lineEnded_ = true;
 }
 
 bool TextLineInput::Fill() {
@@ -43,6 +44,7 @@ bool TextLineInput::TakeLine(std::string* line) {
   if (line) line->clear();
   if (!Fill()) return false;
   ++lineNumber_;
+  lineEnded_ = false;
   while (Fill()) {
     const char* start = block_.get() + position_;
     const char* end = block_.get() + length_;
@@ -57,6 +59,7 @@ bool TextLineInput::TakeLine(std::string* line) {
     consumed_ += static_cast<int64_t>(taken);
     if (stop == end) continue;
     const char lineEnd = *stop;
+    lineEnded_ = true;
     ++position_;
     ++consumed_;
     if (lineEnd == '\r' && Fill() && block_[position_] == '\n') {

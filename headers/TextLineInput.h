@@ -27,6 +27,8 @@ class TextLineInput {
   bool SkipLine();
   // Number of the line read last (1 for the first line of the file).
   int64_t LineNumber() const { return lineNumber_; }
+  // False when the end of the file cut off the line read last before its line end.
+  bool LineEnded() const { return lineEnded_; }
 
  private:
   bool Fill();  // false when the file has no further bytes
@@ -42,6 +44,7 @@ class TextLineInput {
   int64_t size_ = 0;         // bytes of the file
   int64_t consumed_ = 0;     // bytes passed over
   int64_t lineNumber_ = 0;
+  bool lineEnded_ = true;
 };
 
 // The numbers at the start of `line`, separated by blanks or tabs: at most `most`, up to the

@@ -70,6 +70,14 @@ bool LayerShowWriter::Append(const LayerShowRecord& record) {
   return written;
 }
 
+bool LayerShowWriter::Complete() {
+  if (!out_.IsActive()) return false;
+  if (out_.File().Flush()) return true;
+  ioResult_ = out_.File().IoResult();
+  out_.Abandon();
+  return false;
+}
+
 bool LayerShowWriter::Commit() {
   if (!out_.IsActive()) return false;
   if (out_.Commit()) return true;
@@ -81,6 +89,13 @@ int LayerShowWriter::IoResult() {
   const int result = ioResult_ != 0 ? ioResult_ : platform::IoDiskFull;
   ioResult_ = 0;
   return result;
+}
+
+bool StageConstructionChangeTable(platform::AtomicFileWriter& out, const std::string& fileName,
+                                  const ConstructionChangeTable& table) {
+  if (out.Begin(fileName) && out.File().Bytes().Write(&table, sizeof table) && out.File().Flush()) return true;
+  out.Abandon();
+  return false;
 }
 
 }  // namespace picks

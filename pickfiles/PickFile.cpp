@@ -81,8 +81,8 @@ LineGraphValueRecord WidenEntry(const uint8_t* bytes, int64_t size) {
 
 }  // namespace
 
-void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string& fileName, bool resetCount,
-                  bool showName, bool headerOnly, int32_t format, bool checkTraces) {
+void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string& fileName,
+                  const PickFileLoadOptions& options) {
   failed = false;
   if (fileName.empty()) {
     failed = true;
@@ -90,13 +90,13 @@ void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std
   }
   std::string name = shell::ExtractFileNameUpper(fileName);
   shell::RemoveFileExtension(name);
-  if (!name.empty() && showName && PickSets.ShowPickFileName) PickSets.ShowPickFileName(name);
-  if (format >= 2 && format <= 8) {
-    if (format == 8) {
+  if (!name.empty() && options.ShowName && PickSets.ShowPickFileName) PickSets.ShowPickFileName(name);
+  if (options.Format >= 2 && options.Format <= 8) {
+    if (options.Format == 8) {
       LoadFreeAsciiParameters(PickTexts.FreeAscii, shell::Globals.ProgramDir);
       if (PickTexts.FreeAsciiFormatLoaded) PickTexts.FreeAsciiFormatLoaded();
     }
-    LoadPickTextFile(count, picks, failed, fileName, resetCount, format, checkTraces);
+    LoadPickTextFile(count, picks, failed, fileName, options.ResetCount, options.Format, options.CheckTraces);
     return;
   }
   platform::BinaryFile file;
@@ -109,12 +109,12 @@ void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std
   }
   if (opened && size % OldPickBlockSize == 0) {
     file.Close();
-    LoadOldBlockPickFile(count, picks, failed, fileName, resetCount);
+    LoadOldBlockPickFile(count, picks, failed, fileName, options.ResetCount);
     return;
   }
   if (opened && size % OldTravelTimeRecordSize == 0) {
     file.Close();
-    LoadOldTravelTimeFile(count, picks, failed, fileName, resetCount);
+    LoadOldTravelTimeFile(count, picks, failed, fileName, options.ResetCount);
     return;
   }
   LineGraphHeaderRecord header;
@@ -126,14 +126,14 @@ void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std
   const int64_t points = header.NoOfPoints;
   const int64_t entryBytes = size - kHeaderSize;
   const int64_t fittingSize = FittingEntrySize(entryBytes, points);
-  if (!headerOnly && fittingSize == 0 && (points < 0 || points > MaxPicksPerSet)) {
+  if (!options.HeaderOnly && fittingSize == 0 && (points < 0 || points > MaxPicksPerSet)) {
     platform::ShowError("wrong number of picks " + std::to_string(points) + " in pick file " + fileName);
     failed = true;
     return;
   }
   picks.LineGraphHeader = header;
-  if (headerOnly) return;
-  if (resetCount || count < 0) count = 0;
+  if (options.HeaderOnly) return;
+  if (options.ResetCount || count < 0) count = 0;
   const int64_t entrySize = fittingSize != 0 ? fittingSize : EntrySizeWithoutFit(entryBytes, points);
   // Whole entries only: a part entry at the end ends the reading.
   const int64_t entries = entryBytes / entrySize;
@@ -164,7 +164,7 @@ void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std
     platform::ShowWarning("pick file " + fileName + " is incomplete or damaged - " +
                           std::to_string(count - countBefore) + " whole picks read");
   }
-  if (checkTraces && !PickTraceNumbersMatch(count, picks) && PickSets.AskPickTraceRepair) {
+  if (options.CheckTraces && !PickTraceNumbersMatch(count, picks) && PickSets.AskPickTraceRepair) {
     PickSets.AskPickTraceRepair(count, picks);
   }
 }

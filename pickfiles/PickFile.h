@@ -7,11 +7,21 @@
 
 namespace picks {
 
+// How LoadPickFile reads a file. The defaults read a whole file of the binary layouts into an
+// emptied set without showing or asking anything.
+struct PickFileLoadOptions {
+  bool ResetCount = true;
+  bool ShowName = false;
+  bool HeaderOnly = false;
+  int32_t Format = 1;
+  bool CheckTraces = false;
+};
+
 // Reads the pick file `fileName` into `picks`: the record layouts (145-byte header, then 44-,
 // 52-, 80- or 84-byte entries as the file size and the header's NoOfPoints say, 52 when none
 // fits), the old block layout (size a multiple of 64137, with its .AMP companion) and the old
 // travel-time layout (size a multiple of 28). The entries are appended after the first `count`
-// (count := 0 first with resetCount); headerOnly reads only the header of a record file. At
+// (count := 0 first with ResetCount); HeaderOnly reads only the header of a record file. At
 // most MaxPicksPerSet entries are taken; more give "too many picks in file " + fileName.
 // Only whole entries are read: a record file that its NoOfPoints does not fill exactly (cut off,
 // or longer) is read as far as it holds whole entries, with the warning "pick file " + fileName
@@ -20,13 +30,14 @@ namespace picks {
 // layout is refused with "wrong number of picks " + n + " in pick file " + fileName.
 // `failed` is set, with "error during opening pick file " + fileName, when the file cannot be
 // opened or holds no whole header, and with "pick file " + fileName + " is empty" for a file of
-// 0 bytes; the set and the count stay then. An empty name fails without a message. showName shows the
-// file's upper-case name without extension through PickSets.ShowPickFileName; checkTraces
-// (record layouts) asks PickSets.AskPickTraceRepair when the trace numbers do not fit the
-// active profile. Formats 2..8 are the text layouts of LoadPickTextFile; format 8 first loads
-// the free ASCII format from the program folder.
-void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string& fileName, bool resetCount,
-                  bool showName, bool headerOnly, int32_t format, bool checkTraces);
+// 0 bytes; the set and the count stay then. An empty name fails without a message. ShowName
+// shows the file's upper-case name without extension through PickSets.ShowPickFileName;
+// CheckTraces (record layouts) asks PickSets.AskPickTraceRepair when the trace numbers do not
+// fit the active profile. Formats 2..8 are the text layouts of LoadPickTextFile, which is given
+// ResetCount and CheckTraces; format 8 first loads the free ASCII format from the program
+// folder. Every other format reads the binary layouts above.
+void LoadPickFile(int32_t& count, TotalLineGraphRecord& picks, bool& failed, std::string& fileName,
+                  const PickFileLoadOptions& options = {});
 
 
 // Writes entries 1..count of `picks` as the pick file <ProjectDir>/LINEDATA/<fileName without

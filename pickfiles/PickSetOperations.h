@@ -7,11 +7,14 @@
 namespace picks {
 
 // Dest := the entries i of Source (first <= i <= last, i <= sourceCount) whose
-// (TraceNumber - 1) mod n equals k; nothing for n < 1. Dest's header stays.
+// (TraceNumber - 1) mod n equals k; nothing for n < 1. Dest's header stays. Called by the 2D
+// window's pick drawing once the 3-component display sorted by components draws only the picks
+// of component 1 (not built yet); the tests reach it directly.
 void ExtractPicksForComponent(TotalLineGraphRecord& source, TotalLineGraphRecord& dest, int32_t& sourceCount,
                               int32_t& destCount, int32_t first, int32_t last, int32_t n, int32_t k);
 
-// All 84 bytes of entry i (1-based) to zero; nothing when the entry does not exist.
+// All 84 bytes of entry i (1-based) to zero; nothing when the entry does not exist. Called by
+// the 3D window's picking (not built yet); the tests reach it directly.
 void ClearPickValue(TotalLineGraphRecord& picks, int32_t i);
 
 // Sorts by TraceNumber, stably; with force 0 nothing while PickSets.DifferencePick is set.
@@ -30,7 +33,8 @@ void RemoveDoublePicks(int32_t& count, TotalLineGraphRecord& picks, bool useTole
 // Keeps only neighbouring pairs of picks of one trace, each pair with the earlier time first.
 void RemoveNonDoublePicks(int32_t& count, TotalLineGraphRecord& picks);
 // Deletes picks whose time exceeds 100 times the median time of the first 65500; with force 0
-// nothing while PickSets.DifferencePick is set.
+// nothing while PickSets.DifferencePick is set. Called by the modelling window's ray tracing on
+// the travel times it computed (not built yet); the tests reach it directly.
 void RemoveOutlierPickTimes(int32_t force, int32_t& count, TotalLineGraphRecord& picks);
 // With the global PickUseCode, every pick of oldCode gets newCode; useCode is not read.
 void ReplacePickCode(int32_t& count, TotalLineGraphRecord& picks, bool useCode, int32_t oldCode, int32_t newCode);
@@ -39,24 +43,31 @@ void ReplacePickCode(int32_t& count, TotalLineGraphRecord& picks, bool useCode, 
 void SetPickCodeInTraceRange(int32_t& count, TotalLineGraphRecord& picks, int32_t& code, int32_t first, int32_t last);
 // Deletes the picks whose source-receiver line lies maxAngle degrees or more off every
 // coordinate axis (each axis angle above 45 counted as 90 minus itself); the header stays.
+// Called by the modelling window's tomography run with "restrict to max. angle" (not built
+// yet); the tests reach it directly.
 void RemovePicksByRayAngle(int32_t& count, TotalLineGraphRecord& picks, float maxAngle);
 
 // Mirrors the picks along the profile shown (header globals ProfileStart, ProfileEnd,
 // NumberOfTraces): Distance := ProfileStart + ProfileEnd - Distance, trace n := traces - n + 1.
 void XFlipPicks(int32_t& count, TotalLineGraphRecord& picks);
-// Swaps the source and receiver coordinates of every pick.
+// Swaps the source and receiver coordinates of every pick. Called by the refraction travel-time
+// analysis window's "exchange source and receiver" (not built yet); the tests reach it directly.
 void ExchangeSourceAndReceiver(int32_t& count, TotalLineGraphRecord& picks);
 
 // Smallest and largest distance, time and amplitude of picks 1..count (as singles) and the
-// SourceX of pick 1; with count < 1 the outputs are left as they are.
+// SourceX of pick 1; with count < 1 the outputs are left as they are. Called by the velocity
+// analysis window's load of a travel-time pick file (not built yet); the tests reach it directly.
 void GetPickRanges(int32_t& count, TotalLineGraphRecord& picks, float& minDistance, float& maxDistance, float& minTime,
                    float& maxTime, float& minAmplitude, float& maxAmplitude, float& firstSourceX);
-// The largest Code of PickSets.ActLineGraph; 0 for an empty set.
+// The largest Code of PickSets.ActLineGraph; 0 for an empty set. Nothing in the program calls
+// it; only the tests do.
 void GetMaxPickCode(int32_t& maxCode);
 // True when some pick of 1..count is on `trace`.
 bool IsTraceNumberPicked(int32_t& trace, int32_t& count, TotalLineGraphRecord& picks);
 // The last pick of `trace` (with useCode also of code PickSets.ActPickCode): index and its time
-// as a single, and true; index := 1 and false when there is none. time is not read.
+// as a single, and true; index := 1 and false when there is none. time is not read. Nothing in
+// the program calls it (the phase follower counts the picks of each trace once instead); only
+// the tests do.
 bool FindLastPickOfTrace(int32_t& count, TotalLineGraphRecord& picks, double time, int32_t trace, float& pickTime,
                          int32_t& index, bool useCode);
 

@@ -259,23 +259,35 @@ class AutoPickRun {
     std::vector<Onset> onsets;
   };
 
-  // First arrivals: a block of collected traces with what is computed of them.
+  // First arrivals: a block of collected traces with what is computed of them; its samples are
+  // those of one of the two blocks of this thread's runs.
   struct FrequencyBlock {
     std::vector<CollectedTrace> traces;
-    std::vector<float> samples;
+    std::vector<float>* samples = nullptr;
     std::vector<WindowFrequencies> results;
     std::vector<OnsetShare> shares;
     std::vector<FrequencyJob> jobs;
   };
 
+  // The samples of the two blocks of the runs of the calling thread, which keep their memory
+  // from one run to the next: fresh memory for every run costs more than filling it.
+  static std::array<std::vector<float>, 2>& ThreadBlockSamples() {
+    thread_local std::array<std::vector<float>, 2> samples;
+    return samples;
+  }
+
   // Keeps trace k's samples for the next block of frequencies.
   void CollectTrace(int32_t k, const float* x, int64_t blockTraces) {
     const size_t stride = static_cast<size_t>(FileHeader.NumberOfSamples) + 1;
     FrequencyBlock& block = blocks_[filling_];
-    if (block.samples.empty()) block.samples.resize(stride * static_cast<size_t>(blockTraces));
+    if (block.samples == nullptr) {
+      block.samples = &ThreadBlockSamples()[filling_];
+      const size_t size = stride * static_cast<size_t>(blockTraces);
+      if (block.samples->size() < size) block.samples->resize(size);
+    }
     if (traceMaxima_.empty()) traceMaxima_.assign(static_cast<size_t>(FileHeader.NumberOfTraces) + 1, 0.0F);
     const size_t offset = block.traces.size() * stride;
-    std::copy(x, x + stride, block.samples.begin() + static_cast<std::ptrdiff_t>(offset));
+    std::copy(x, x + stride, block.samples->begin() + static_cast<std::ptrdiff_t>(offset));
     block.traces.push_back({k, samples_, offset, traces_.Header()});
   }
 
@@ -306,12 +318,12 @@ class AutoPickRun {
     block.jobs.clear();
     for (size_t j = 0; j < block.traces.size(); ++j) {
       const CollectedTrace& trace = block.traces[j];
-      block.jobs.push_back({block.samples.data() + trace.offset, trace.window.First, trace.window.Last,
+      block.jobs.push_back({block.samples->data() + trace.offset, trace.window.First, trace.window.Last,
                             &block.results[j]});
     }
     computing_.emplace(block.jobs, [this, &block](size_t j) {
       const CollectedTrace& trace = block.traces[j];
-      block.shares[j] = OnsetShareOf(block.samples.data() + trace.offset, trace.window, block.results[j]);
+      block.shares[j] = OnsetShareOf(block.samples->data() + trace.offset, trace.window, block.results[j]);
     });
     filling_ = 1 - filling_;
   }
@@ -349,12 +361,18 @@ class AutoPickRun {
   }
 
   // The largest |x| of window w among samples of the wanted polarity; the others count as 0.
+  // Eight maxima of every eighth sample side by side, which vector instructions keep: the
+  // largest of the samples does not depend on the order they are looked at in.
   float PolarityMaximum(const float* x, SampleWindow w) const {
-    float largest = 0;
-    for (int32_t i = w.First; i <= w.Last; ++i) {
-      largest = std::max(largest, Chosen(HasPolarity(x[i], p_.Polarity), std::fabs(x[i]), 0));
+    constexpr int32_t kLanes = 8;
+    std::array<float, kLanes> largest{};
+    const auto candidate = [&](int32_t i) { return Chosen(HasPolarity(x[i], p_.Polarity), std::fabs(x[i]), 0); };
+    int32_t i = w.First;
+    for (; i + kLanes - 1 <= w.Last; i += kLanes) {
+      for (int32_t k = 0; k < kLanes; ++k) largest[k] = std::max(largest[k], candidate(i + k));
     }
-    return largest;
+    for (; i <= w.Last; ++i) largest[0] = std::max(largest[0], candidate(i));
+    return *std::max_element(largest.begin(), largest.end());
   }
 
   bool PickingPass() {

@@ -9,6 +9,7 @@
 #include "pickfiles/PickFile.h"
 #include "pickfiles/PickState.h"
 #include "picks/LayerVelocityFileReader.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
@@ -70,7 +71,7 @@ bool LayerShowBuilder::PlacePicks(bool& unassigned) {
   for (const std::string& pickFile : shows_.LayerShowPickFiles) {
     std::string name = pickFile;
     failed = false;
-    LoadPickFile(sets.ActLineGraphPointCount, sets.ActLineGraph, failed, name, true, false, false, 1, false);
+    LoadPickFile(sets.ActLineGraphPointCount, sets.ActLineGraph, failed, name);
     if (!failed) PlacePickFile(sets.ActLineGraph, sets.ActLineGraphPointCount, unassigned);
     sets.ActLineGraphPointCount = 0;
     sets.ActLineGraph.LineGraphValues = {};
@@ -268,24 +269,21 @@ bool LayerShowBuilder::Write(int32_t velocityType) {
   header.DistanceDimension = profile.DistanceDimension;
   header.TimeDimension = profile.TimeDimension;
   header.VelocityDimension = profile.VelocityDimension;
+  // Both files are written under scratch names first; only when both are complete do they
+  // replace the old layer show and its code file.
   const std::string& name = shows_.LayerShowOutputFileName;
+  const auto refuse = [](const std::string& file) {
+    platform::ShowError("error during writing file " + file);
+    return false;
+  };
   LayerShowWriter writer;
   bool written = writer.Begin(name, header);
   for (std::size_t j = 1; written && j <= Count(); ++j) written = writer.Append(records_[j]);
-  if (!written) {
-    platform::ShowError("error during writing file " + name);
-    return false;
-  }
+  if (!written || !writer.Complete()) return refuse(name);
   const std::string codeName = ConstructionChangeFileName(name);
-  if (WriteConstructionChangeTable(codeName, shows_.CodeTable) != 0) {
-    platform::ShowError("error during writing file " + codeName);
-    return false;
-  }
-  if (!writer.Commit()) {
-    platform::ShowError("error during writing file " + name);
-    return false;
-  }
-  return true;
+  platform::AtomicFileWriter codeFile;
+  if (!StageConstructionChangeTable(codeFile, codeName, shows_.CodeTable) || !codeFile.Commit()) return refuse(codeName);
+  return writer.Commit() || refuse(name);
 }
 
 }  // namespace

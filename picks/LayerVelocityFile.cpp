@@ -138,11 +138,11 @@ bool VelocityRun::CollectLayer(int32_t n) {
     TotalLineGraphRecord head;
     int32_t headCount = 0;
     bool failed = false;
-    LoadPickFile(headCount, head, failed, name, true, false, true, 1, false);
+    LoadPickFile(headCount, head, failed, name, {.HeaderOnly = true});
     if (failed || head.LineGraphHeader.LayerNumber != n) continue;
     const float offset = head.LineGraphHeader.SRDistance;
     const int32_t before = count;
-    LoadPickFile(count, set, failed, name, false, false, false, 1, false);
+    LoadPickFile(count, set, failed, name, {.ResetCount = false});
     count = ValidPickCount(count, set);
     for (int32_t i = before; i < count; ++i) {
       LineGraphValueRecord& pick = set.LineGraphValues[static_cast<std::size_t>(i)];
@@ -296,7 +296,7 @@ void VelocityRun::CollectCalibrationAmplitudes() {
   for (const std::string& pickFile : shows_.LayerShowPickFiles) {
     std::string name = pickFile;
     bool failed = false;
-    LoadPickFile(sets.ActLineGraphPointCount, sets.ActLineGraph, failed, name, true, false, false, 1, false);
+    LoadPickFile(sets.ActLineGraphPointCount, sets.ActLineGraph, failed, name);
     const int32_t count = failed ? 0 : ValidPickCount(sets.ActLineGraphPointCount, sets.ActLineGraph);
     const LineGraphHeaderRecord& header = sets.ActLineGraph.LineGraphHeader;
     const int32_t layer = header.LayerNumber;
@@ -458,7 +458,7 @@ float ReferenceAmplitudeOf(const LayerVelocityRequest& request) {
     std::string name = platform::JoinPath(platform::JoinPath(shell::Globals.ProjectDir, "LINEDATA"),
                                           LayerShows.ReferencePickFileName);
     bool failed = false;
-    LoadPickFile(sets.ActLineGraphPointCount, sets.ActLineGraph, failed, name, true, false, false, 1, false);
+    LoadPickFile(sets.ActLineGraphPointCount, sets.ActLineGraph, failed, name);
     const int32_t count = failed ? 0 : ValidPickCount(sets.ActLineGraphPointCount, sets.ActLineGraph);
     double sum = 0;
     const ReflectionCoefficients none{};

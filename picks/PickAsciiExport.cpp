@@ -309,7 +309,7 @@ void SavePicksAsAscii(int32_t& count, TotalLineGraphRecord& picks, bool& failed,
     for (size_t i = 0; i < r.PickFiles.size(); ++i) {
       std::string pickFile = shell::Globals.ProjectDir + "/LINEDATA/" + r.PickFiles[i];
       bool fileFailed = false;
-      LoadPickFile(combinedCount, combined, fileFailed, pickFile, false, false, false, 0, false);
+      LoadPickFile(combinedCount, combined, fileFailed, pickFile, {.ResetCount = false, .Format = 0});
       failed = failed || fileFailed;
       dataNames.push_back(combined.LineGraphHeader.CorrDataFileName.Str());
       countAfterFile.push_back(combinedCount);

@@ -81,7 +81,7 @@ void SavePicksAsDxf(int32_t& count, TotalLineGraphRecord& picks, bool& failed, c
       std::string pickFile = shell::Globals.ProjectDir + "/LINEDATA/" + o.PickFiles[i];
       const int32_t before = n;
       bool fileFailed = false;
-      LoadPickFile(n, work, fileFailed, pickFile, i == 0, true, false, 0, false);
+      LoadPickFile(n, work, fileFailed, pickFile, {.ResetCount = i == 0, .ShowName = true, .Format = 0});
       for (int32_t k = before; k < n; ++k) work.LineGraphValues[static_cast<size_t>(k)].Code = static_cast<int32_t>(i + 1);
     }
   } else {

@@ -66,6 +66,15 @@ void ReleaseOldContent(int& held) {
   }
 }
 
+// The refusal of a target (IoAccessDenied when it exists and may not be written, 0 when it may),
+// and whether it exists with which permissions.
+int RefusalOfTarget(const std::string& target, bool& exists, mode_t& permissions) {
+  struct stat existing {};
+  exists = ::stat(target.c_str(), &existing) == 0;
+  permissions = existing.st_mode & 07777;
+  return exists && (S_ISDIR(existing.st_mode) || ::access(target.c_str(), W_OK) != 0) ? IoAccessDenied : 0;
+}
+
 }  // namespace
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -78,12 +87,10 @@ bool AtomicFileWriter::Begin(const std::string& targetPath, std::int64_t recordS
   ReleaseOldContent(oldContent_);
   ioResult_ = 0;
   target_ = targetPath;
-  struct stat existing {};
-  const bool targetExists = ::stat(targetPath.c_str(), &existing) == 0;
-  if (targetExists && (S_ISDIR(existing.st_mode) || ::access(targetPath.c_str(), W_OK) != 0)) {
-    ioResult_ = IoAccessDenied;
-    return false;
-  }
+  bool targetExists = false;
+  mode_t permissions = 0;
+  ioResult_ = RefusalOfTarget(targetPath, targetExists, permissions);
+  if (ioResult_ != 0) return false;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string candidate = TemporaryNameFor(targetPath);
     const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -92,7 +99,7 @@ bool AtomicFileWriter::Begin(const std::string& targetPath, std::int64_t recordS
       ioResult_ = IoResultFromErrno(errno, candidate.c_str());
       return false;
     }
-    if (targetExists) ::fchmod(fd, existing.st_mode & 07777);
+    if (targetExists) ::fchmod(fd, permissions);
     ::close(fd);
     temporary_ = candidate;
     if (!file_.Open(candidate, OpenMode::ReadWrite, recordSize)) {
@@ -149,6 +156,27 @@ int WriteFileAtomically(const std::string& path, const std::string& content) {
   if (!writer.Begin(path)) return writer.IoResult();
   writer.File().Bytes().Write(content);
   if (!writer.Commit()) return writer.IoResult();
+  return 0;
+}
+
+int MoveFileIntoPlace(const std::string& source, const std::string& target) {
+  bool targetExists = false;
+  mode_t permissions = 0;
+  if (const int refusal = RefusalOfTarget(target, targetExists, permissions); refusal != 0) return refusal;
+  const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return IoResultFromErrno(errno, source.c_str());
+  const bool durable = (!targetExists || ::fchmod(fd, permissions) == 0) && ::fsync(fd) == 0;
+  int result = durable ? 0 : IoResultFromErrno(errno, source.c_str());
+  ::close(fd);
+  if (result != 0) return result;
+  int oldContent = HoldOldContent(target);
+  if (std::rename(source.c_str(), target.c_str()) != 0) {
+    result = IoResultFromErrno(errno, target.c_str());
+    if (oldContent >= 0) ::close(oldContent);
+    return result;
+  }
+  SyncFolderOf(target);
+  ReleaseOldContent(oldContent);
   return 0;
 }
 

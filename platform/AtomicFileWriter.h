@@ -62,4 +62,11 @@ class AtomicFileWriter {
 // Returns the I/O result (0 on success).
 int WriteFileAtomically(const std::string& path, const std::string& content);
 
+// Puts the complete file `source` in place of `target` as a Durable commit puts a new content:
+// made durable, renamed over the target with the target's permissions, the blocks of a large
+// replaced target freed on a thread of their own. Refused as Begin refuses a target; fails where
+// the two lie on different file systems. Returns the I/O result (0 on success); on failure the
+// target is as it was and `source` still holds its content.
+int MoveFileIntoPlace(const std::string& source, const std::string& target);
+
 }  // namespace platform

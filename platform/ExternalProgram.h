@@ -28,7 +28,8 @@ struct ProgramResult {
   bool Succeeded() const { return outcome == Outcome::Exited && exitCode == 0; }
 };
 
-// Starts the program and waits without time limit for its end.
+// Starts the program and waits without time limit for its end. Called through
+// shell::RunProgramAndWait (not called yet); the tests reach it directly.
 ProgramResult RunProgramAndWaitForExit(const ProgramCommand& command);
 
 // Starts the program in the background and returns at once; the program runs on after this

@@ -31,6 +31,9 @@ class IniFile {
   // is missing, empty or not a 32-bit integer.
   std::int32_t ReadInteger(const std::string& section, const std::string& key,
                            std::int32_t defaultValue) const;
+  // Nothing in the program calls WriteInteger, ReadBool, WriteBool, SectionExists,
+  // ValueExists, EraseSection, ReadSections or ReadSectionKeys (the settings file writes every
+  // value as a text and reads texts and integers); only the tests do.
   void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
   // True for a non-zero integer value ("1"), false for "0"; `defaultValue` when missing or not
   // an integer.

@@ -54,7 +54,9 @@ class TPalette {
   // numbers (a field that is not a number counts as 0; the low 8 bits are taken). Colour k goes
   // to entry 10 + k with flags 1, the fixed colours to entries 0..9 and 246..255, and with fewer
   // than 236 colours entries 10 + n .. 245 repeat the loaded colours in turn. A missing file
-  // changes nothing: false, with the message text in `errorText`.
+  // changes nothing: false, with the message text in `errorText`. Nothing in the program calls
+  // it (the palette file of the plot options is read by plot::LoadPaletteFile); only the tests
+  // do.
   bool LoadFromFile(const std::string& fileName, std::string& errorText);
 
   PaletteTable LogPalette{};
@@ -86,6 +88,10 @@ class PaletteSurface {
   uint8_t ReadPixel(int x, int y) const;
   // Writes the index at (x, y); outside the surface nothing is written.
   void SetPixel(int x, int y, uint8_t index);
+  // Nothing in the program draws lines or polygons on the surface (DrawHorizontalLine,
+  // DrawVerticalLine, DrawLine, FillPolygon) or reads and writes single palette entries
+  // (PaletteEntryAt, SetPaletteEntry); only the tests do.
+  //
   // Writes the index into memory row y from column min(x1, x2) to max(x1, x2), both included;
   // the part outside the surface is left out.
   void DrawHorizontalLine(int x1, int x2, int y, uint8_t index);

@@ -63,25 +63,35 @@ std::string AxisTickLabel(int64_t n, float factor) {
 
 void DrawAxisTitle(platform::Canvas& canvas, const std::string& title, int x0, int y0, int width, int height,
                    int side, bool horizontal, int marginX, int marginY) {
-  const int tw = canvas.TextWidth(title);
+  const platform::Font previous = canvas.font;
+  // A title longer than the canvas is written smaller, and one that would reach beyond an edge
+  // is moved inside: all of it shows.
+  const int room = horizontal ? canvas.Width() : canvas.Height();
+  int tw = canvas.TextWidth(title);
+  if (tw > room && room > 0) {
+    canvas.font.size = std::max(1, canvas.font.size * room / tw);
+    tw = canvas.TextWidth(title);
+  }
   const int th = canvas.TextHeight(title);
+  const auto inside = [room, tw](int start) { return std::clamp(start, 0, std::max(room - tw, 0)); };
   if (horizontal) {
     int y = y0 + (side * marginY) / 2;
     if (side < 0) y -= RoundToInt(th * 0.95);
-    canvas.TextOut(x0 + width / 2 - tw / 2, y, title);
+    canvas.TextOut(inside(x0 + width / 2 - tw / 2), y, title);
+    canvas.font = previous;
     return;
   }
   std::optional<platform::Font> rotated;
   CreateRotatedFont(canvas.font, side * 900, rotated);
-  const platform::Font previous = canvas.font;
   if (rotated) {
     canvas.font = *rotated;
     canvas.brush.style = platform::BrushStyle::Clear;
   }
+  // Left of the axis the title runs up from the point it is written at, right of it down.
   if (side < 0) {
-    canvas.TextOut(x0 + marginX - marginX / 6, y0 + height / 2 - tw / 2, title);
+    canvas.TextOut(x0 + marginX - marginX / 6, inside(y0 + height / 2 - tw / 2), title);
   } else {
-    canvas.TextOut(x0 - marginX + marginX / 6, y0 + height / 2 + tw / 2, title);
+    canvas.TextOut(x0 - marginX + marginX / 6, inside(y0 + height / 2 + tw / 2 - tw) + tw, title);
   }
   canvas.font = previous;
 }

@@ -55,7 +55,9 @@ std::string AxisTickLabel(int64_t n, float factor);
 void StartAxis(platform::Canvas& canvas, platform::Color penColor, int x0, int y0, int width, int height,
                bool horizontal, bool gridOnly);
 // The axis title in the canvas font: centred beside a horizontal axis (above it for side < 0),
-// rotated by side * 90 degrees and centred along a vertical one, right of it for side < 0.
+// rotated by side * 90 degrees and centred along a vertical one, right of it for side < 0. A
+// title longer than the canvas is written smaller and one reaching beyond its edges moved
+// inside, so that all of it shows.
 void DrawAxisTitle(platform::Canvas& canvas, const std::string& title, int x0, int y0, int width, int height,
                    int side, bool horizontal, int marginX, int marginY);
 // A dotted grid line in the grid colour; the pen is left solid black, the brush style as it was.

@@ -18,6 +18,7 @@ platform::Rect ClipCopyRect(int width, int height, int left, int top, int source
 
 // Writes the colour negative (255 minus each of red, green and blue) of every pixel of `source`
 // into the same place of `dest`. Dest is not resized: only the part that fits is written.
+// Called by the 3D window's cube frame (not built yet); the tests reach it directly.
 void InvertBitmap(const platform::Canvas& source, platform::Canvas& dest);
 
 // Dest becomes a copy of source (size, colour table, pixels) turned upside down, or mirrored
@@ -40,7 +41,8 @@ void DrawCrossMark(platform::Canvas& canvas, int x, int y);
 // Each of the six lines starts with a number written with a '.' decimal point (the world-file
 // format, whatever the program's number format); the rest of a line is ignored. A file that
 // cannot be opened, has fewer than six lines or a line that does not start with a number sets
-// `failed` and all four results to 0.
+// `failed` and all four results to 0. Called by the line map's background image (not built
+// yet); the tests reach it directly.
 void ReadWorldFileExtents(const std::string& fileName, double& xStart, double& yStart, double& xEnd, double& yEnd,
                           int pixelWidth, int pixelHeight, bool& failed);
 

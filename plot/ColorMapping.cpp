@@ -1,6 +1,8 @@
 #include "plot/ColorMapping.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -158,11 +160,23 @@ ColorMappingSettings CurrentColorMappingSettings(float min, float max, bool useM
 void TraceColorMapping::Take(const ColorMappingTrace& trace, int32_t last, float min, float max, bool useMinMax) {
   rules_ = CurrentRules(trace, min, max, useMinMax);
   KeepSamples(MappedSamples(trace), last);
+  premapped_ = false;
 }
 
-void TraceColorMapping::TakeLike(const TraceColorMapping& model, std::span<const float> samples, int32_t last) {
+void TraceColorMapping::TakeLike(const TraceColorMapping& model, int32_t last, int64_t firstRow,
+                                 std::span<const float> rows) {
+  static_assert(kLastColorIndex <= UINT8_MAX, "an index is kept in a byte");
   rules_ = model.rules_;
-  KeepSamples(samples, last);
+  outside_ = MappedSampleIndex(0.0F, rules_);
+  indices_.assign(static_cast<size_t>(std::max(last, -1) + 1), static_cast<uint8_t>(outside_));
+  // The rows map in runs through a buffer that stays in the cache.
+  std::array<int32_t, 256> run;
+  for (size_t done = 0; done < rows.size(); done += run.size()) {
+    const size_t n = std::min(run.size(), rows.size() - done);
+    MapSampleRun(rows.data() + done, run.data(), n, rules_);
+    std::copy_n(run.begin(), n, indices_.begin() + static_cast<std::ptrdiff_t>(firstRow + static_cast<int64_t>(done)));
+  }
+  premapped_ = true;
 }
 
 void TraceColorMapping::KeepSamples(std::span<const float> samples, int32_t last) {
@@ -171,7 +185,22 @@ void TraceColorMapping::KeepSamples(std::span<const float> samples, int32_t last
 }
 
 void TraceColorMapping::Map(int32_t first, std::span<int32_t> indices) const {
-  MapSamples(samples_, first, indices, rules_);
+  if (!premapped_) {
+    MapSamples(samples_, first, indices, rules_);
+    return;
+  }
+  // Positions first + j inside the indices kept are copied, those outside read outside_.
+  const auto n = static_cast<int64_t>(indices.size());
+  const int64_t inFirst = std::clamp<int64_t>(-int64_t{first}, 0, n);
+  const int64_t inEnd = std::clamp<int64_t>(std::ssize(indices_) - first, inFirst, n);
+  std::fill(indices.begin(), indices.begin() + inFirst, outside_);
+  std::copy(indices_.begin() + (first + inFirst), indices_.begin() + (first + inEnd), indices.begin() + inFirst);
+  std::fill(indices.begin() + inEnd, indices.end(), outside_);
+}
+
+std::span<const uint8_t> TraceColorMapping::KeptIndices(int32_t first, size_t count) const {
+  if (!premapped_ || first < 0 || static_cast<size_t>(first) + count > indices_.size()) return {};
+  return std::span<const uint8_t>(indices_).subspan(static_cast<size_t>(first), count);
 }
 
 int32_t ValueToColorIndex(float value, float min, float max, bool useMinMax, float traceNormalizationMax) {

@@ -33,6 +33,7 @@ int32_t SampleToColorIndex(const ColorMappingTrace& trace, int32_t i, int32_t k,
 
 // The colour indices of samples first .. first + indices.size() - 1 of the trace, each as
 // SampleToColorIndex(trace, sample, 1, min, max, useMinMax) gives it; the options are read once.
+// The program maps whole traces through TraceColorMapping; only the tests call this.
 void SamplesToColorIndices(const ColorMappingTrace& trace, int32_t first, std::span<int32_t> indices, float min,
                            float max, bool useMinMax);
 
@@ -65,10 +66,15 @@ ColorMappingSettings CurrentColorMappingSettings(float min, float max, bool useM
 class TraceColorMapping {
  public:
   void Take(const ColorMappingTrace& trace, int32_t last, float min, float max, bool useMinMax);
-  // Take with the options that `model` took and `samples` (from index 1) as those the options
-  // map, for a trace that maps as the model's did: reads no options, so any thread may call it.
-  void TakeLike(const TraceColorMapping& model, std::span<const float> samples, int32_t last);
+  // Take with the options that `model` took, for a trace that maps as the model's did, of
+  // samples 0 .. last that are 0 but from `firstRow` on, where they are `rows`: the indices are
+  // worked out at once, on the calling thread, and kept a byte each in place of the samples.
+  // Reads no options, so any thread may call it.
+  void TakeLike(const TraceColorMapping& model, int32_t last, int64_t firstRow, std::span<const float> rows);
   void Map(int32_t first, std::span<int32_t> indices) const;
+  // The indices that TakeLike kept of samples first .. first + count - 1, as Map gives them, when
+  // TakeLike took this mapping and they all lie among its samples; empty otherwise.
+  std::span<const uint8_t> KeptIndices(int32_t first, size_t count) const;
 
  private:
   // Samples 0 .. last of `samples` (as many as it has).
@@ -76,9 +82,16 @@ class TraceColorMapping {
 
   ColorMappingRules rules_;
   std::vector<float> samples_;
+  // TakeLike's indices of its samples 0 .. size - 1 and the index of a sample 0 (that of a
+  // position outside them), which Map gives in place of mapping samples_ while `premapped_`.
+  std::vector<uint8_t> indices_;
+  int32_t outside_ = 0;
+  bool premapped_ = false;
 };
 
 // Colour index of any value, by the same scales (no three-component or background rules).
+// Called by the KML export and by the 3D window's cube and the web map's time slices (not built
+// yet); the tests reach it directly.
 int32_t ValueToColorIndex(float value, float min, float max, bool useMinMax, float traceNormalizationMax);
 
 // Point-mode scale of a newly imported format (the import format chosen in the import

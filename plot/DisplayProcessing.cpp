@@ -211,13 +211,16 @@ bool DisplayShowsTracesAsTheyAre(int32_t step, int32_t slot) {
          !timeShifts && !g.TraceNormalize;
 }
 
+RowsShown RowsShownOfTrace(size_t traceSize, int32_t first, int64_t rows) {
+  const int64_t samples = std::max<int64_t>(static_cast<int64_t>(traceSize) - 1, 0);
+  const int64_t inFirst = std::clamp<int64_t>(int64_t{2} - first, 1, rows + 1);
+  return {inFirst, std::clamp<int64_t>(samples - first + 1, inFirst - 1, rows)};
+}
+
 void ShowTraceAsItIs(std::span<const float> trace, int32_t first, std::span<float> out) {
   if (out.empty()) return;
   // out[k] := trace[first + k - 1] for k = inFirst..inLast, the sources inside the trace.
-  const int64_t count = static_cast<int64_t>(out.size()) - 1;
-  const int64_t samples = std::max<int64_t>(static_cast<int64_t>(trace.size()) - 1, 0);
-  const int64_t inFirst = std::clamp<int64_t>(int64_t{2} - first, 1, count + 1);
-  const int64_t inLast = std::clamp<int64_t>(samples - first + 1, inFirst - 1, count);
+  const auto [inFirst, inLast] = RowsShownOfTrace(trace.size(), first, static_cast<int64_t>(out.size()) - 1);
   std::fill(out.begin() + 1, out.begin() + inFirst, 0.0F);
   if (inLast >= inFirst) {
     std::copy(trace.begin() + (first + inFirst - 1), trace.begin() + (first + inLast), out.begin() + inFirst);

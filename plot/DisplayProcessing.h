@@ -59,6 +59,14 @@ bool DisplayShowsTracesAsTheyAre(int32_t step, int32_t slot);
 // out[1 .. out.size() - 1]; out[0] stays. Touches no shared state.
 void ShowTraceAsItIs(std::span<const float> trace, int32_t first, std::span<float> out);
 
+// The rows First .. Last (none when Last < First) of such a display into rows 1 .. rows that
+// show a sample of a trace of `traceSize` places (index 0 unused); the others show 0.
+struct RowsShown {
+  int64_t First = 1;
+  int64_t Last = 0;
+};
+RowsShown RowsShownOfTrace(size_t traceSize, int32_t first, int64_t rows);
+
 // Clears DisplayTrace and shell::Traces.TraceBuffer (samples 1..65500) before a new plot.
 void ClearDisplayTrace();
 

@@ -35,7 +35,8 @@ void WriteDummyBitmapHeader(int32_t& imageSize, int32_t& width, int32_t& height,
 
 // Opens a dummy bitmap file for reading, positioned at its first pixel byte, and returns the
 // image size stored in its header (width and height are left as they are). Errors stay pending
-// in `file` without a message; the image size is then left unchanged.
+// in `file` without a message; the image size is then left unchanged. Called by the 3D window,
+// which reads its scratch bitmaps back (not built yet); the tests reach it directly.
 void ReadDummyBitmapHeader(int32_t& imageSize, int32_t& width, int32_t& height, platform::BinaryFile& file,
                            const std::string& fileName);
 

@@ -15,7 +15,7 @@ namespace {
 
 // Traces of a block: as many as fit into this many bytes of samples, at most kMaxBlockTraces.
 constexpr size_t kBlockBytes = size_t{4} << 20;
-constexpr size_t kMaxBlockTraces = 256;
+constexpr size_t kMaxBlockTraces = 1024;
 // Traces of a block that one thread reads at a time.
 constexpr size_t kTracesPerPart = 32;
 
@@ -26,15 +26,11 @@ shell::TraceGlobals& ThreadRecordBuffers() {
   return *buffers;
 }
 
-// A trace that a parallel thread reads and shows before it takes its mapping, in memory of its
-// own, which stays in its cache.
-struct ThreadTrace {
-  std::vector<float> read;
-  std::vector<float> shown;
-};
-ThreadTrace& ThreadTraceBuffers() {
-  thread_local ThreadTrace buffers;
-  return buffers;
+// A trace that a parallel thread reads before it takes its mapping, in memory of its own, which
+// stays in its cache.
+std::vector<float>& ThreadTraceBuffer() {
+  thread_local std::vector<float> buffer;
+  return buffer;
 }
 
 }  // namespace
@@ -83,16 +79,19 @@ void MappedTraceReadAhead::ReadPart(size_t b, int part) {
     const int32_t trace = traces_[b * blockTraces_ + k];
     static_cast<shell::TTraceHeader&>(buffers.TraceHeader) = startHeader_;
     // With the mappings taken here, the samples are not kept.
-    std::vector<float>& samples = model_ != nullptr ? ThreadTraceBuffers().read : e.samples;
+    std::vector<float>& samples = model_ != nullptr ? ThreadTraceBuffer() : e.samples;
     samples.resize(static_cast<size_t>(samples_) + 1);
     e.read = shell::ReadTraceAt(file_, int64_t{trace} - 1, samples, samples_, buffers);
     if (!e.read) continue;
     e.header = buffers.TraceHeader;
     if (model_ != nullptr) {
-      std::vector<float>& shown = ThreadTraceBuffers().shown;
-      shown.resize(static_cast<size_t>(rows_) + 1);
-      ShowTraceAsItIs(samples, firstSample_, shown);
-      e.mapping.TakeLike(*model_, shown, rows_);
+      // The rows of the trace shown as it is (ShowTraceAsItIs), taken from its samples.
+      const auto [first, last] = RowsShownOfTrace(samples.size(), firstSample_, rows_);
+      const auto count = static_cast<size_t>(std::max<int64_t>(last - first + 1, 0));
+      const std::span<const float> shown =
+          count == 0 ? std::span<const float>() : std::span<const float>(samples).subspan(
+                                                      static_cast<size_t>(firstSample_ + first - 1), count);
+      e.mapping.TakeLike(*model_, rows_, first, shown);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "plot/PointColumnBatch.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
@@ -9,6 +10,8 @@ namespace {
 
 // Rows of cells that one thread takes at least.
 constexpr int32_t kRowsPerBand = 64;
+// Neighbouring columns whose cells of a row are written side by side.
+constexpr size_t kTileColumns = 32;
 
 // The two batches of the passes of this thread. Their samples keep their memory from one pass
 // to the next: fresh memory for every picture costs more than colouring it.
@@ -102,6 +105,10 @@ void PointColumnBatch::WriteSamples(const std::vector<Column>& collected, size_t
   const int32_t rows = rows_;
   const int32_t entryOffset = entryOffset_;
   for (size_t k = 0; k < count; ++k) {
+    if (const size_t written = rotated_ ? 0 : WriteKeptTile(collected, k, count, first, last); written > 0) {
+      k += written - 1;
+      continue;
+    }
     const Column& c = collected[k];
     const int32_t from = std::max(first, c.firstRow);
     const int32_t to = std::min(last, c.lastRow);
@@ -118,6 +125,32 @@ void PointColumnBatch::WriteSamples(const std::vector<Column>& collected, size_t
       for (int32_t j = from; j <= to; ++j) x[static_cast<size_t>(rows - j) * stride] = cell(j);
     }
   }
+}
+
+size_t PointColumnBatch::WriteKeptTile(const std::vector<Column>& collected, size_t k, size_t count, int32_t first,
+                                       int32_t last) const {
+  // Each of these columns writes one cell of every row, so that a row's cells of the tile lie
+  // side by side in memory, where writing column after column would touch every row's memory
+  // once per column.
+  const auto samples = static_cast<size_t>(last - first + 1);
+  std::array<const uint8_t*, kTileColumns> kept{};
+  size_t n = 0;
+  for (; n < kTileColumns && k + n < count; ++n) {
+    const Column& c = collected[k + n];
+    if (c.column != collected[k].column + static_cast<int32_t>(n) || c.firstRow > first || c.lastRow < last) break;
+    const std::span<const uint8_t> indices = c.mapping.KeptIndices(first + c.sampleOffset, samples);
+    if (indices.empty()) break;
+    kept[n] = indices.data();
+  }
+  if (n == 0) return 0;
+  const auto offset = static_cast<uint8_t>(entryOffset_);
+  for (int32_t j = first; j <= last; ++j) {
+    // Kept sample j goes to memory row rows - j, as in WriteSamples.
+    uint8_t* const row = bits_ + static_cast<size_t>(rows_ - j) * stride_ + collected[k].column;
+    const auto sample = static_cast<size_t>(j - first);
+    for (size_t t = 0; t < n; ++t) row[t] = static_cast<uint8_t>(kept[t][sample] + offset);
+  }
+  return n;
 }
 
 }  // namespace plot

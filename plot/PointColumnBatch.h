@@ -60,6 +60,11 @@ class PointColumnBatch {
   void StartWritingWhenFull();
   // Kept samples first .. last (1-based) of the first `count` of `collected`.
   void WriteSamples(const std::vector<Column>& collected, size_t count, int32_t first, int32_t last) const;
+  // Unrotated, the same of up to kTileColumns neighbouring columns from collected[k] on whose
+  // mappings kept the indices of all those samples, row by row; the number of columns written
+  // (0 when collected[k] is not such a column).
+  size_t WriteKeptTile(const std::vector<Column>& collected, size_t k, size_t count, int32_t first,
+                       int32_t last) const;
 
   uint8_t* bits_;
   size_t stride_;

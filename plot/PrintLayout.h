@@ -28,7 +28,8 @@ struct PrintPageLayout {
 // number font on it. doubleHeight stacks two pictures; rightAxis adds a right margin as wide as
 // the left one. With AutoCenterPrint the borders are computed so that the picture lies in the
 // middle of the sheet. A picture larger than the printable area ends (aborts) the job with a
-// message and Failed.
+// message and Failed. Called by the printing of the modelling and travel-time analysis windows
+// (not built yet); the tests reach it directly.
 PrintPageLayout CalculatePrintLayout(platform::Canvas& canvas, bool doubleHeight, bool rightAxis);
 
 }  // namespace plot

@@ -275,7 +275,7 @@ void LoadSecondaryPicksOf(const std::string& dataFile) {
   picks::PickSetGlobals& p = picks::PickSets;
   bool failed = false;
   if (platform::FileExists(pickFile))
-    picks::LoadPickFile(p.SecLineGraphPointCount, p.SecLineGraph, failed, pickFile, true, false, false, 0, false);
+    picks::LoadPickFile(p.SecLineGraphPointCount, p.SecLineGraph, failed, pickFile, {.Format = 0});
   else
     failed = true;
   if (failed) p.SecLineGraphPointCount = 0;

@@ -68,13 +68,14 @@ void DrawExportPickFiles(const ImagePlotCall& call) {
   size_t longestName = 0;
   for (std::string pickFile : PlotHost.ChosenPickFiles) {
     bool failed = false;
-    picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, pickFile, true, true, true, 1, false);
+    picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, pickFile,
+                        {.ShowName = true, .HeaderOnly = true});
     if (failed) continue;
     std::string stored = p.ActLineGraph.LineGraphHeader.CorrDataFileName.Str();
     longestName = std::max(longestName, stored.size());
     shell::RemoveFileExtension(stored);
     if (stored != plotted) continue;
-    picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, pickFile, true, true, false, 1, false);
+    picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, pickFile, {.ShowName = true});
     if (failed) continue;
     fitted = true;
     DrawImagePickSet(call, p.ActLineGraph, p.ActLineGraphPointCount);

@@ -26,7 +26,8 @@ struct SingleTraceCurveRequest {
 // 65500 points in WiggleFillColor (red without Clear): the full width less 10 pixels (height
 // when across) spans -maxAbs..maxAbs; the time axis starts at PlotMarginTop. A sample outside
 // 1..N, or every sample when maxAbs is not positive, lies on the centre line. Nothing is drawn
-// when TFrom >= TTo, Dt <= 0 or the range holds a single sample.
+// when TFrom >= TTo, Dt <= 0 or the range holds a single sample. Called by the velocity analysis
+// window's data and model images (not built yet); the tests reach it directly.
 void PlotSingleTraceCurve(std::span<const float> samples, platform::Picture& image, const SingleTraceCurveRequest& r,
                           float& maxAbs);
 

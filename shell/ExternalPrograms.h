@@ -15,7 +15,8 @@ namespace shell {
 // An exit code other than 0, or an end by a signal, sets platform::CancelProcessing (the
 // caller treats the run as failed or cancelled); an exit code of 0 leaves the flag as it was.
 // A program that cannot be started shows "ERROR exceuting " + the command line and leaves the
-// flag as it was.
+// flag as it was. Called by the modelling window's finite-difference run and the velocity
+// analysis window's synthetic seismograms (not built yet); the tests reach it directly.
 void RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments = {});
 
 // The command line as messages show it: the program and its arguments separated by blanks.

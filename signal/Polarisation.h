@@ -27,7 +27,9 @@ float WindowCovariance(std::span<const float> x, std::span<const float> y, int32
 
 // Eigenvalues d[1..n] and eigenvectors (columns of v) of the symmetric matrix a of order n
 // (1..9); the upper triangle of a is destroyed. v and d are cleared first; another order
-// leaves them cleared. `rotations` counts the Jacobi rotations.
+// leaves them cleared. `rotations` counts the Jacobi rotations. JacobiEigen and
+// SortEigenDescending serve CalcPolarisation3Components (the two-component routines have them
+// written out).
 void JacobiEigen(EigenMatrix& a, EigenMatrix& v, EigenValues& d, int32_t n, int32_t& rotations);
 // Orders d[1..n] from the largest down (first of equal ones kept first), the columns of v
 // along with them.
@@ -54,7 +56,7 @@ struct ThreeComponentPolarisation {
   float E2 = 0;
   float E3 = 0;
 };
-// Three components over samples first..last.
+// Three components over samples first..last. Nothing in the program calls it; only the tests do.
 ThreeComponentPolarisation CalcPolarisation3Components(std::span<const float> x, std::span<const float> y,
                                                        std::span<const float> z, int32_t first, int32_t last);
 

@@ -47,7 +47,8 @@ struct RandomMediumRequest {
 // lengths or increments <= 0, grid sizes < 1 (with a message) and when the field cannot be
 // allocated. Error is also the stop flag of the transforms: a caller that passes
 // platform::CancelProcessing lets Cancel abandon the field. A file that cannot be written is not
-// reported; an existing file is then kept as it was.
+// reported; an existing file is then kept as it was. Called by the modelling's statistical
+// fluctuations of a model raster (not built yet); the tests reach them directly.
 void GenerateRandomMedium2D(const RandomMediumRequest& medium, bool& Error);
 void GenerateRandomMedium3D(const RandomMediumRequest& medium, bool& Error);
 

@@ -9,14 +9,17 @@ namespace processing {
 
 // Fits y = intercept + b * (x - x0) over points first..last (at least two). inverseSlope is
 // 1 / b (the velocity for distances and times), r2 the squared correlation. All outputs are 0
-// for fewer than two points or when x or y does not vary.
+// for fewer than two points or when x or y does not vary. Called by the modelling's linear
+// regression window and the refraction travel-time analysis's wavefront inversion and time-term
+// analysis (not built yet); the tests reach it directly.
 void CalcLinearRegression(std::span<const float> x, std::span<const float> y, float x0, int32_t first, int32_t last,
                           float& intercept, float& inverseSlope, float& r2);
 
 // Grid search for t = dx / (g + h * dx), dx = x - x0, over points first..last: g from half to
 // 1.49 times the velocity guess in steps of 1 %, h from 0 in steps of 0.000075 (100 each); the
 // pair with the least mean absolute misfit wins (the first on ties). h is returned times 10.
-// Nothing is written for fewer than two points.
+// Nothing is written for fewer than two points. Called by the refraction travel-time analysis's
+// first-layer model of the wavefront inversion (not built yet); the tests reach it directly.
 void FitVelocityGradientCurve(std::span<const float> x, std::span<const float> t, float x0, int32_t first,
                               int32_t last, float velocityGuess, float& g, float& h);
 

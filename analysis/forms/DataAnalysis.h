@@ -261,6 +261,8 @@ class TDataAnalysis : public QMainWindow {
   QAction* WiggleWindow1;           // the single-trace window follows the cursor
   // Shows or closes the single-trace window ("&WiggleWindow").
   void WiggleWindow1Click();
+  // The single-trace window drawn again for the place it followed last (its view changed).
+  void WiggleWindowRefollow();
   QAction* LargeCross1;             // the large cross hair follows the cursor
   // View switches of the cursor followers; they stay hidden until the view commands come.
   QAction* ShowCursorInSecondWindow;        // "show cursor in 2. window": the cursor mark in windows 2-4
@@ -892,9 +894,13 @@ class TDataAnalysis : public QMainWindow {
   void CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v);
   void HodogramMove(QObject* Sender, const CursorValues& v);
   void LargeCrossHairMove(QObject* Sender, int32_t X, int32_t Y);
-  void VideoFollowMove();
-  // While the video follows the profile ("video" button down, "video" chosen in the video
-  // window): the video window to the front and its video moved to `trace`.
+  // The video moved to the trace under (X, Y) of the Sender's window while it follows the profile.
+  void VideoFollowMove(QObject* Sender, int32_t X, int32_t Y);
+  // The video follows the profile: the "video" button is down and "video" chosen in the video
+  // window.
+  bool VideoFollowsProfile() const;
+  // While the video follows the profile: the video window to the front and its video moved to
+  // `trace`.
   void MoveVideoToTrace(int32_t trace, bool correctTracePosition);
   // The phase follower from the clicked point (v: the click's values); it goes on along the
   // profile through the autoscroll to the right.
@@ -941,7 +947,8 @@ class TDataAnalysis : public QMainWindow {
   void ThreeCompConvertTextToInput();
   void ThreeCompEnableOrDisableOptions(QObject* Sender);
   // The CMP panel into its values and back; false after a text that is not a number (reported;
-  // the fields after it are not read).
+  // the fields after it are not read). CMPConvertTextToInput is called by the CMP panel's
+  // sorting, display and geometry handlers (not built yet); the tests reach it directly.
   bool CMPConvertTextToInput();
   void CMPEnableOrDisableOptions(QObject* Sender);
   // The CMP boxes of the current tab shown or hidden.
@@ -1142,6 +1149,8 @@ class TDataAnalysis : public QMainWindow {
   void CorrectForSecPicksClick();
   void XFlipPicksClick();
   void PickCodeEditChange();
+  // Code + 25 / - 25: called by the pick panel's spin button beside the code edit (not built
+  // yet); the tests reach them directly.
   void PickCodeEditGVUpClick();
   void PickCodeEditGVDownClick();
   void PickUseCodeBoxClick();
@@ -1422,6 +1431,9 @@ class TDataAnalysis : public QMainWindow {
   bool LineToolDown() const;
   bool FilterWindowShown() const;
   bool TraceProcessingWindowShown() const;
+  // The trace under (X, Y) of window n in the trace buffer, its number in CursorReadOut and its
+  // file's header current, unless the amplitude read-out has just read them.
+  void ReadTraceUnderCursor(int32_t n, int32_t X, int32_t Y);
   // The followers of CompanionWindowsMove, in their order (n: the window under the cursor).
   void WiggleWindowFollow(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v);
   void LineMapFollow(QObject* Sender, int32_t X, int32_t Y);
@@ -1466,6 +1478,13 @@ class TDataAnalysis : public QMainWindow {
   void PrepareLineMapsAfterFileChange();
   void SaveAsProgramProfile();
 
+  // The place of the cursor the single-trace window followed last: its window's picture and pixel.
+  struct WiggleFollowedPlace {
+    QObject* Sender = nullptr;
+    int32_t X = 0;
+    int32_t Y = 0;
+  };
+  std::optional<WiggleFollowedPlace> wiggleFollowed_;
   // Scroll-bar state that the section plot of window n reads and writes.
   std::array<plot::ScrollBarState, 5> horzBars_{};
   std::array<plot::ScrollBarState, 5> vertBars_{};

@@ -14,6 +14,7 @@
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/DataZoomForm.h"
 #include "analysis/forms/HodogramForm.h"
+#include "analysis/forms/ViewImageForm.h"
 #include "analysis/forms/WiggleWindowForm.h"
 #include "maps/forms/GPSMapForm.h"
 #include "maps/forms/IntChoiceForm.h"
@@ -50,6 +51,8 @@ void TDataAnalysis::closeEvent(QCloseEvent* event) {
   CloseIfExists(processing::TraceInterpolationProcessing);
   CloseIfExists(processing::SequenceProcessing);
   CloseIfExists(WiggleWindowForm);
+  CloseIfExists(ViewImageForm);
+  CloseIfExists(DataZoomForm);  // it releases the magnifying-glass button
   CloseIfExists(maps::IntChoiceForm);
   CloseIfExists(picks::PickForms.BoreholeForm);
   CloseAutoPickForm();

@@ -68,17 +68,19 @@ void TDataAnalysis::CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y, 
   if (StatGlassButton->isChecked()) MagnifierMove(n, X, Y);
 }
 
+void TDataAnalysis::ReadTraceUnderCursor(int32_t n, int32_t X, int32_t Y) {
+  CursorContext context = ReadOutContext();
+  if (context.ReadAmplitude) return;
+  context.ReadAmplitude = true;
+  PixelToDataValues(X, Y, n, context);
+}
+
 void TDataAnalysis::WiggleWindowFollow(QObject* Sender, int32_t X, int32_t Y, const CursorValues& v) {
   TWiggleWindowForm* wiggle = WiggleWindowForm;
   if (!WiggleWindow1->isChecked() || wiggle == nullptr) return;
+  wiggleFollowed_ = WiggleFollowedPlace{Sender, X, Y};
   const int32_t n = WindowOfSender(Sender);
-  // The trace under the cursor into the trace buffer and its file's header current, unless the
-  // read-out has just read them.
-  CursorContext context = ReadOutContext();
-  if (!context.ReadAmplitude) {
-    context.ReadAmplitude = true;
-    PixelToDataValues(X, Y, n, context);
-  }
+  ReadTraceUnderCursor(n, X, Y);
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   if (!(v.V >= h.StartTime && v.V <= h.StartTime + h.TimeRange)) return;
   if (h.ProfileStart != h.ProfileEnd && !Within(v.H, h.ProfileStart, h.ProfileEnd)) return;
@@ -105,6 +107,15 @@ void TDataAnalysis::WiggleWindowFollow(QObject* Sender, int32_t X, int32_t Y, co
     if (y.startsWith(QStringLiteral("y: "))) y.remove(0, 3);
     time->setText(QStringLiteral("t: ") + y);
   }
+}
+
+void TDataAnalysis::WiggleWindowRefollow() {
+  if (!wiggleFollowed_) return;
+  const WiggleFollowedPlace place = *wiggleFollowed_;
+  CursorContext context = ReadOutContext();
+  context.ReadAmplitude = true;  // the trace there into the trace buffer again
+  const CursorValues v = PixelToDataValues(place.X, place.Y, WindowOfSender(place.Sender), context);
+  WiggleWindowFollow(place.Sender, place.X, place.Y, v);
 }
 
 void TDataAnalysis::WiggleWindow1Click() {
@@ -224,6 +235,10 @@ void TDataAnalysis::HodogramMove(QObject* Sender, const CursorValues& v) {
                                                shell::Traces.TraceHeader.FieldRecordNumber);
 }
 
-void TDataAnalysis::VideoFollowMove() { MoveVideoToTrace(CursorReadOut.ReadOutTraceNo, false); }
+void TDataAnalysis::VideoFollowMove(QObject* Sender, int32_t X, int32_t Y) {
+  if (!VideoFollowsProfile()) return;
+  ReadTraceUnderCursor(WindowOfSender(Sender), X, Y);
+  MoveVideoToTrace(CursorReadOut.ReadOutTraceNo, false);
+}
 
 }  // namespace analysis

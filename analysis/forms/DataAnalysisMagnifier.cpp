@@ -150,6 +150,12 @@ void TDataAnalysis::MagnifierPlot(int32_t n, int32_t X, int32_t Y) {
   if (form.ComboBox1->currentIndex() > 0) {
     first = cmp ? a.D : a.H;
     last = cmp ? b.D : b.H;
+    // A point plot gives each trace the columns from its distance on, where the section centres
+    // them about it: half a trace on, the zoom's centre is the cursor's place.
+    if (h.PlotMode == "Pointmode" && !g.TraceHeaderDistances) {
+      first += 0.5 * h.TraceIncrement;
+      last += 0.5 * h.TraceIncrement;
+    }
   }
   double top = h.StartTime;
   double bottom = h.StartTime + (h.NumberOfSamples - 1) * static_cast<double>(h.TimeIncrement);

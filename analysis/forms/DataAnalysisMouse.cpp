@@ -171,7 +171,7 @@ void TDataAnalysis::Image1MouseMove(QObject* Sender, Qt::MouseButtons Held, int3
   m.DragLastPixelY = Y;
   ShowCoordinates->repaint();
   ShowDepthAmplitude->repaint();
-  VideoFollowMove();
+  VideoFollowMove(Sender, X, Y);
 }
 
 bool TDataAnalysis::DragToolsMove(QObject* Sender, Qt::MouseButtons Held, int32_t X, int32_t Y,

@@ -74,8 +74,9 @@ void TDataAnalysis::LoadPickClick() {
   for (size_t i = 0; i < names.size(); ++i) {
     if (i == 0) AnalysisWindow.ActPickFileName = names[0];
     std::string name = names[i];
-    picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, name, i == 0, true, false, format,
-                        !PickUse3DPicks->isChecked());
+    picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, name,
+                        {.ResetCount = i == 0, .ShowName = true, .Format = format,
+                         .CheckTraces = !PickUse3DPicks->isChecked()});
     p.ActLineGraph.LineGraphHeader.PickColor = static_cast<int32_t>(PickPanelColor());
     if (PickUseLayerShowColorsBox->isChecked() && p.ActLineGraphPointCount > 0) {
       const picks::LineGraphValueRecord& first = p.ActLineGraph.LineGraphValues.front();
@@ -110,7 +111,8 @@ void TDataAnalysis::LoadSecPicksClick() {
     const int32_t before = i == 0 ? 0 : p.SecLineGraphPointCount;
     std::string name = names[i];
     bool failed = false;
-    picks::LoadPickFile(p.SecLineGraphPointCount, p.SecLineGraph, failed, name, i == 0, false, false, format, false);
+    picks::LoadPickFile(p.SecLineGraphPointCount, p.SecLineGraph, failed, name,
+                        {.ResetCount = i == 0, .Format = format});
     // Without codes the files are told apart by their layer number.
     if (!shell::GlobalSettings.PickUseCode) {
       const int32_t code = p.SecLineGraph.LineGraphHeader.LayerNumber - 1;
@@ -128,12 +130,12 @@ void TDataAnalysis::RefreshPickClick() {
   picks::PickSetGlobals& p = picks::PickSets;
   bool failed = false;
   std::string name = AnalysisWindow.ActPickFileName;
-  picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, name, true, true, false, 0,
-                      !PickUse3DPicks->isChecked());
+  picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, name,
+                      {.ShowName = true, .Format = 0, .CheckTraces = !PickUse3DPicks->isChecked()});
   if (LoadSecPicks->isChecked()) {
     std::string secondary = AnalysisWindow.SecPickFileName;
     bool secFailed = false;
-    picks::LoadPickFile(p.SecLineGraphPointCount, p.SecLineGraph, secFailed, secondary, true, false, false, 0, false);
+    picks::LoadPickFile(p.SecLineGraphPointCount, p.SecLineGraph, secFailed, secondary, {.Format = 0});
   }
   SpeedButton6Click(SpeedButton6);
 }

@@ -74,7 +74,8 @@ picks::PickWindowView TDataAnalysis::PickViewOf(int32_t window) const {
 
 picks::PickPlotStyle TDataAnalysis::PickStyle() const {
   picks::PickPlotStyle style;
-  style.PickColor = shell::GlobalSettings.PicksColor;
+  // The pick panel's colour: the global pick colour, or the layer colour of the actual code.
+  style.PickColor = PickPanelColor();
   style.BackgroundColor = plot::PlotGlobals.BackgroundColor;
   style.UseLayerShowColors = shell::GlobalSettings.PickUseLayerShowColors;
   style.SecPicksUseLayerShowColors = SecPicksUseLayerShowColors->isChecked();
@@ -207,7 +208,8 @@ void TDataAnalysis::AutoLoadPicks() {
   std::string fileName = *found;
   bool failed = false;
   picks::PickSetGlobals& p = picks::PickSets;
-  picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, fileName, true, true, false, 1, true);
+  picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, fileName,
+                      {.ShowName = true, .CheckTraces = true});
 }
 
 }  // namespace analysis

@@ -44,6 +44,11 @@ void ArrangeManualList(QListWidget& list, int32_t item) {
   list.setFixedSize(columns * 18 + 6, rows * rowHeight + 6);
 }
 
+// The amplitude scale of the current plot mode as the tool bar's edit shows it.
+QString AmplitudeScaleText() {
+  return platform::FromWin1252(plot::FloatToTextGeneral(plot::AmplitudeScaleOfPlotMode(), 7));
+}
+
 }  // namespace
 
 void TDataAnalysis::BuildSplitButtons() {
@@ -95,7 +100,7 @@ void TDataAnalysis::BuildSplitButtons() {
     if (arrow == platform::UpDownButton::Up) SpinButton1UpClick();
     else SpinButton1DownClick();
   });
-  connect(PlotscaleEdit, &QLineEdit::textEdited, this, [this] { PlotscaleEditChange(); });
+  connect(PlotscaleEdit, &QLineEdit::editingFinished, this, [this] { PlotscaleEditChange(); });
   connect(PlotscaleEdit, &QLineEdit::returnPressed, this, [this] { PlotscaleEditKeyPress(13); });
   connect(SpeedButton21, &QToolButton::clicked, this, [this] { SpeedButton21Click(); });
   const std::pair<QToolButton*, void (TDataAnalysis::*)()> handlers[] = {
@@ -121,7 +126,7 @@ void TDataAnalysis::BuildSplitButtons() {
 
 void TDataAnalysis::ActualizePredefinedPalettesAndPlotScale(QObject*) {
   FillPaletteList();
-  PlotscaleEdit->setText(platform::FromWin1252(plot::FloatToTextGeneral(plot::AmplitudeScaleOfPlotMode(), 7)));
+  PlotscaleEdit->setText(AmplitudeScaleText());
   SpeedButton21->setChecked(WiggleMode());
   ShowSplitMode();
 }
@@ -184,13 +189,18 @@ void TDataAnalysis::SpinButton1DownClick() {
   SpeedButton6Click(SpinButton1);
 }
 
+// The typed scale is taken when the edit is left or Enter is pressed, not at every key. A text that
+// is no number leaves the scale as it was; the edit then shows the scale in force again.
 void TDataAnalysis::PlotscaleEditChange() {
-  plot::StoreAmplitudeScaleText(platform::ToWin1252(PlotscaleEdit->text()));
-  plot::SyncPointScaleAndRange(false);
+  if (PlotscaleEdit->text() == AmplitudeScaleText()) return;
+  if (plot::StoreAmplitudeScaleText(platform::ToWin1252(PlotscaleEdit->text()))) plot::SyncPointScaleAndRange(false);
+  PlotscaleEdit->setText(AmplitudeScaleText());
 }
 
 void TDataAnalysis::PlotscaleEditKeyPress(char key) {
-  if (key == 13) SpeedButton6Click(PlotscaleEdit);
+  if (key != 13) return;
+  PlotscaleEditChange();
+  SpeedButton6Click(PlotscaleEdit);
 }
 
 void TDataAnalysis::SpeedButton21Click() {

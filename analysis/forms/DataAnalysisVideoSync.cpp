@@ -12,11 +12,13 @@
 
 namespace analysis {
 
+bool TDataAnalysis::VideoFollowsProfile() const {
+  return SpeedVideoSynchronization->isChecked() && VideoSynchroForm != nullptr &&
+         VideoSynchroForm->AutoSynchronization->ItemIndex() == 2;
+}
+
 void TDataAnalysis::MoveVideoToTrace(int32_t trace, bool correctTracePosition) {
-  if (!SpeedVideoSynchronization->isChecked() || VideoSynchroForm == nullptr ||
-      VideoSynchroForm->AutoSynchronization->ItemIndex() != 2) {
-    return;
-  }
+  if (!VideoFollowsProfile()) return;
   VideoSynchroForm->show();
   VideoSynchroForm->raise();
   VideoSynchroForm->ActualizeActVideo(trace, correctTracePosition);

@@ -51,20 +51,26 @@ void TDataAnalysis::ManualZoomRectangleEnd() {
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
   m.MouseDragActive = false;
   WorkingInfo->clear();
-  const int32_t width = std::abs(m.DragLastPixelX - m.DragStartPixelX);
-  const int32_t height = std::abs(m.DragLastPixelY - m.DragStartPixelY);
+  // The rectangle within window 1's picture: a drag may have gone beyond its edges.
+  const platform::QtPicture& image = Images[1]->Picture();
+  const auto inColumns = [&image](int32_t x) { return std::clamp(x, 0, std::max(image.Width() - 1, 0)); };
+  const auto inRows = [&image](int32_t y) { return std::clamp(y, 0, std::max(image.Height() - 1, 0)); };
+  const int32_t startX = inColumns(m.DragStartPixelX);
+  const int32_t lastX = inColumns(m.DragLastPixelX);
+  const int32_t startY = inRows(m.DragStartPixelY);
+  const int32_t lastY = inRows(m.DragLastPixelY);
+  const int32_t width = std::abs(lastX - startX);
+  const int32_t height = std::abs(lastY - startY);
   if (width > 0 && height > 0) {
     // The corner where the shown range starts: the right one with a flipped x axis, the lower
     // one with a flipped y axis.
     const bool flipX = plot::IsChecked(plot::PlotOptionControls.FlipXAxis);
-    const int32_t cornerX = flipX ? std::max(m.DragStartPixelX, m.DragLastPixelX) : std::min(m.DragStartPixelX, m.DragLastPixelX);
-    const int32_t cornerY = g.FlipYAxis ? std::max(m.DragStartPixelY, m.DragLastPixelY)
-                                        : std::min(m.DragStartPixelY, m.DragLastPixelY);
+    const int32_t cornerX = flipX ? std::max(startX, lastX) : std::min(startX, lastX);
+    const int32_t cornerY = g.FlipYAxis ? std::max(startY, lastY) : std::min(startY, lastY);
     const bool reduction = g.UseReductionVelocity;
     g.UseReductionVelocity = false;
     const CursorValues corner = PixelToDataValues(cornerX, cornerY, 1, {});
     g.UseReductionVelocity = reduction;
-    const platform::QtPicture& image = Images[1]->Picture();
     const float xFactor = static_cast<float>(image.Width() - g.PlotMarginLeft - g.PlotMarginRight) / static_cast<float>(width);
     const float yFactor =
         static_cast<float>(image.Height() - g.PlotMarginTop - g.PlotMarginBottom) / static_cast<float>(height);

@@ -318,6 +318,9 @@ void TWiggleWindowForm::RadioGroup1Click() {
     SpectrumScaleEditLabel->show();
     ViewSecTrace->hide();
   }
+  // The picture takes the size the panel leaves it now, and shows the view chosen at once.
+  layout()->activate();
+  if (!State.FromFixedArray && DataAnalysis != nullptr) DataAnalysis->WiggleWindowRefollow();
 }
 
 void TWiggleWindowForm::OpenSecondLineClick() {

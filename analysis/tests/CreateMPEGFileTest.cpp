@@ -12,7 +12,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <gtest/gtest.h>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +20,7 @@
 
 #include "analysis/forms/CreateMPEGFile.h"
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "analysis/tests/MovieSlides.h"
 #include "analysis/tests/MpegDecoding.h"
 #include "analysis/tests/MpegStreamReader.h"
 #include "platform/qt/RadioGroup.h"
@@ -33,16 +33,6 @@ namespace {
 std::vector<uint8_t> Bytes(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The pixels of a 32-bit picture as the writer's tests take them.
-testsupport::RgbPicture RgbOf(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  testsupport::RgbPicture picture(rgb.width(), rgb.height());
-  for (int y = 0; y < rgb.height(); ++y) {
-    std::memcpy(picture.At(0, y), rgb.constScanLine(y), static_cast<size_t>(rgb.width()) * 4);
-  }
-  return picture;
 }
 
 class CreateMPEGFileTest : public testsupport::DataAnalysisTest {
@@ -252,7 +242,10 @@ TEST_F(CreateMPEGFileTest, NamesThatAreNotPlainFileNamesCreateNothing) {
     recorder.MPEGRecord->click();
     EXPECT_FALSE(recorder.MPEGRecord->isChecked());
     EXPECT_FALSE(recorder.MPEGPlay->isEnabled());
-    EXPECT_EQ(prompter_.Messages().size(), std::string(name).empty() ? 0u : 1u);
+    EXPECT_EQ(prompter_.MessageTexts(), std::string(name).empty()
+                                            ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"the filename must not contain a folder: " +
+                                                                       std::string(name)});
     EXPECT_TRUE(ProjectFiles().empty());
   }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "up.mpg"));
@@ -312,14 +305,7 @@ TEST_F(CreateMPEGFileTest, TheMovieShowsTheWindowPictureOfEachSlide) {
   ASSERT_EQ(decoded.frames.size(), 9u);
   EXPECT_NE(slides[0], slides[1]);
   for (size_t i = 0; i < slides.size(); ++i) {
-    QImage enlarged(width, height, QImage::Format_RGB32);
-    enlarged.fill(Qt::white);
-    for (int y = 0; y < slides[i].height(); ++y)
-      std::memcpy(enlarged.scanLine(y), slides[i].convertToFormat(QImage::Format_RGB32).constScanLine(y),
-                  static_cast<size_t>(slides[i].width()) * 4);
-    const testsupport::PlanePsnr psnr =
-        testsupport::Compare(testsupport::ExpectedPlanes(RgbOf(enlarged)), decoded.frames[3 * i]);
-    EXPECT_GE(psnr.y, 35) << "slide " << i;
+    EXPECT_GE(testsupport::SlideLumaPsnr(slides[i], decoded.frames[3 * i]), 35) << "slide " << i;
   }
 }
 

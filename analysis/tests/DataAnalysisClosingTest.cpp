@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "analysis/forms/DataZoomForm.h"
+#include "analysis/forms/ViewImageForm.h"
 #include "analysis/forms/WiggleWindowForm.h"
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "maps/forms/GPSMapForm.h"
@@ -29,6 +31,7 @@ class DataAnalysisClosingTest : public testsupport::DataAnalysisTest {
     processing::OneDProcessing = nullptr;
     processing::SequenceProcessing = nullptr;
     WiggleWindowForm = nullptr;
+    DataZoomForm = nullptr;
     maps::IntChoiceForm = nullptr;
     maps::GPSMapForm = nullptr;
     picks::PickForms.BoreholeForm = nullptr;
@@ -44,6 +47,12 @@ TEST_F(DataAnalysisClosingTest, ClosingClosesTheSideWindowsAndTheWebMap) {
   processing::TOneDProcessing filter;
   processing::TSequenceProcessing sequence;
   TWiggleWindowForm wiggle;
+  TDataZoomForm zoom;
+  zoom.FormCreate();
+  DataZoomForm = &zoom;
+  window_.StatGlassButton->click();  // the magnifier and its zoom window
+  ViewImageForm = new TViewImageForm(&window_);
+  window_.viewcameraimages1->menuAction()->setChecked(true);
   maps::TIntChoiceForm lineChoice;
   maps::TGPSMapForm webMap;
   auto* borehole = new picks::TBoreholeForm(&window_);
@@ -53,13 +62,16 @@ TEST_F(DataAnalysisClosingTest, ClosingClosesTheSideWindowsAndTheWebMap) {
   maps::IntChoiceForm = &lineChoice;
   maps::GPSMapForm = &webMap;
   picks::PickForms.BoreholeForm = borehole;
-  const std::vector<QWidget*> sideWindows{&filter, &traceProcessing_, &sequence, &wiggle, &lineChoice, &webMap, borehole};
+  const std::vector<QWidget*> sideWindows{&filter, &traceProcessing_, &sequence, &wiggle,  &lineChoice,
+                                         &webMap, borehole,          &zoom,     ViewImageForm};
   for (QWidget* side : sideWindows) side->show();
   window_.gpsmap1->setChecked(true);
 
   window_.close();
   for (QWidget* side : sideWindows) EXPECT_FALSE(side->isVisible()) << side->metaObject()->className();
   EXPECT_FALSE(window_.gpsmap1->isChecked());
+  EXPECT_FALSE(window_.StatGlassButton->isChecked());
+  EXPECT_FALSE(window_.viewcameraimages1->menuAction()->isChecked());
   EXPECT_FALSE(window_.isVisible()) << "the window is hidden";
 }
 

@@ -28,6 +28,7 @@
 #include "platform/testing/WindowFit.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceRunner.h"
+#include "processing/control/StepParameters.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProcessingHistory.h"
@@ -231,12 +232,13 @@ TEST_F(DataAnalysisCrossholeTest, TheFiltersGiveTheSamplesOfTheSameStepsRunByThe
   shell::ReadListedFileHeader(1);
   shell::ClearProcessingFlow(processing::Sequence.SequenceList);
   processing::Sequence.SequenceList[1].StepName = "subtract-mean(dewow)";
-  processing::Sequence.SequenceList[1].FloatParams[1] = 4;
+  processing::Sequence.SequenceList[1].FloatParams[processing::WindowFilterParams::WindowLength] = 4;
   processing::Sequence.SequenceList[2].StepName = "bandpassfrequency";
-  processing::Sequence.SequenceList[2].FloatParams[2] = 20;
-  processing::Sequence.SequenceList[2].FloatParams[3] = 200;
-  processing::Sequence.SequenceList[2].IntParams[1] = 2;
-  processing::Sequence.SequenceList[2].IntParams[2] = 2;
+  shell::ProcessingStepRecord& bandpass = processing::Sequence.SequenceList[2];
+  bandpass.FloatParams[processing::BandpassParams::LowerPlateau] = 20;
+  bandpass.FloatParams[processing::BandpassParams::UpperPlateau] = 200;
+  bandpass.IntParams[processing::BandpassParams::FilterType] = 2;
+  bandpass.IntParams[processing::BandpassParams::Order] = 2;
   processing::Sequence.SequenceStepCount = 2;
   bool keepLabel = false;
   bool failed = false;

@@ -207,6 +207,40 @@ TEST_F(DataAnalysisCursorFollowersTest, TheMagnifierPlotsTheSectionAroundTheCurs
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
 }
 
+// The zoom plot shows whole traces; wherever the cursor stands in a trace, the trace at the zoom's
+// centre lies at most half a trace from the cursor's place, and on the average at it.
+TEST_F(DataAnalysisCursorFollowersTest, TheMagnifierIsCentredOnTheCursorsPlace) {
+  // Trace 100, at distance 99, has a block of large amplitudes.
+  const auto block = [](int32_t t, int32_t s) { return t == 100 && std::abs(s - 150) <= 1 ? 30000.0F : 0.0F; };
+  Open(window_.procdata1, {Profile("BLOCK.00T", 200, 200, block)});
+  const QPoint onBlock = PixelOf(1, 100, 150);
+  const QRgb blockColour = Picture(1).pixel(onBlock);
+  const double xPerPixel = plot::PlotGlobals.XUnitsPerPixel[1];
+  Loupe(true);
+  double sum = 0;
+  int count = 0;
+  for (const int magnification : {2, 3, 5}) {
+    const std::string item = "* " + std::to_string(magnification);
+    Magnify(item.c_str(), "* 2");
+    const double zoomedTrace = magnification / xPerPixel;
+    for (const int dx : {-2, -1, 0, 1, 2}) {
+      SCOPED_TRACE(item + ", " + std::to_string(dx) + " pixels from the trace");
+      const int x = onBlock.x() + dx;
+      Move(1, {x, onBlock.y()});
+      const double cursor = AnalysisWindow.Win[1].ShownXMin + (x - plot::PlotGlobals.PlotMarginLeft) * xPerPixel;
+      const std::optional<QRect> magnified = PixelsOfColour(Zoom(), blockColour);
+      const std::optional<QRect> cross = PixelsOfColour(Zoom(), qRgb(255, 0, 255));  // the symbol font's
+      ASSERT_TRUE(magnified && cross);
+      // Where the trace lies from the cross at the zoom's centre, against where it lies from the cursor.
+      const double offset = (Centre(*magnified).x() - Centre(*cross).x()) / zoomedTrace - (99 - cursor);
+      EXPECT_LT(std::abs(offset), 0.5);
+      sum += offset;
+      ++count;
+    }
+  }
+  EXPECT_LT(std::abs(sum / count), 0.2);
+}
+
 TEST_F(DataAnalysisCursorFollowersTest, TheMagnifiersKeptColumnsFollowThePaletteThePlotScaleAndTheFile) {
   // The profile was just written: the zoom window keeps its columns at once.
   zoom_.Columns = plot::PointColumnCache(plot::PointColumnCache::kDefaultMaxBytes, std::chrono::milliseconds(0));

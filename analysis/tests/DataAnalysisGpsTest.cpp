@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -20,6 +21,7 @@
 #include "analysis/forms/CreateMPEGFile.h"
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "analysis/tests/GpsSentences.h"
+#include "analysis/tests/MovieSlides.h"
 #include "platform/ScriptedSerialPort.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/WindowFit.h"
@@ -262,20 +264,34 @@ TEST_F(DataAnalysisGpsTest, HidingThePanelLoadingAPrimaryOrClosingTheWindowEndsT
   EXPECT_TRUE(prompter_.Messages().empty());
 }
 
-TEST_F(DataAnalysisGpsTest, WhileAMovieIsRecordedEachPositionAddsASlide) {
+// Each slide shows the window as the position left it: scrolled to the fix's trace and marked.
+TEST_F(DataAnalysisGpsTest, WhileAMovieIsRecordedEachPositionAddsASlideOfIt) {
   window_.creatempegfile1->trigger();
   ASSERT_NE(CreateMPEGFile, nullptr);
   CreateMPEGFile->MPEGFileNameEdit->setText(QStringLiteral("drive"));
   CreateMPEGFile->MPEGRecord->click();
   ASSERT_EQ(CreateMPEGFile->MPEGActSlide->value(), 1);
+  std::vector<QImage> slides{window_.WindowPicture(window_.creatempegfile1)};
   window_.ActivatePort->click();
-  ASSERT_TRUE(Receive(FixAtTrace(100)));
-  ASSERT_TRUE(Receive(FixAtTrace(120)));
+  for (const int32_t trace : {100, 120}) {
+    ASSERT_TRUE(Receive(FixAtTrace(trace)));
+    ASSERT_TRUE(MarkedAt(trace));
+    slides.push_back(window_.WindowPicture(window_.creatempegfile1));
+  }
   EXPECT_EQ(CreateMPEGFile->MPEGActSlide->value(), 3);
   window_.ActivatePort->click();
   CreateMPEGFile->MPEGStop->click();
   delete CreateMPEGFile;
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+
+  const testsupport::Decoded decoded = testsupport::DecodeWithFfmpeg(
+      folder_, folder_ / "proj/drive.mpg", (slides[0].width() + 15) / 16 * 16, (slides[0].height() + 15) / 16 * 16);
+  EXPECT_EQ(decoded.errors, "");
+  ASSERT_EQ(decoded.frames.size(), 3 * slides.size());
+  for (size_t i = 1; i < slides.size(); ++i) {
+    EXPECT_NE(slides[i], slides[i - 1]);
+    EXPECT_GE(testsupport::SlideLumaPsnr(slides[i], decoded.frames[3 * i]), 35) << "slide " << i;
+  }
 }
 
 }  // namespace

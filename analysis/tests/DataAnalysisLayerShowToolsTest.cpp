@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -360,6 +361,38 @@ TEST_F(DataAnalysisLayerShowToolsTest, ViewOneToFourShowsTheFirstFourLayerShowsI
   EXPECT_FALSE(plot::PlotGlobals.ShowSecondLine);
   EXPECT_GE(RowOf(2, kLayerRed), 0);
   EXPECT_EQ(window_.InfoLabels[2]->text().toStdString(), layerShow_);
+}
+
+// Four layer shows one above the other leave each window little height: the depth axis's title
+// still shows whole, its letters clear of the picture's edges.
+TEST_F(DataAnalysisLayerShowToolsTest, ViewOneToFourShowsTheDepthTitleWholeInSmallWindows) {
+  std::vector<std::string> files;
+  for (const char* name : {"LS1", "LS2", "LS3", "LS4"}) files.push_back(testsupport::CreateLayerShow(folder_ / "proj", name));
+  plot::PlotGlobals.ShowAxis = true;
+  plot::PlotGlobals.VerticalSplit = true;
+  plot::PlotGlobals.HorizontalSplit = false;
+  prompter_.QueueOpenFiles(files);
+  window_.Load1To4LayerShows->click();
+  ASSERT_TRUE(window_.Load1To4LayerShows->isChecked());
+  // The title stands left of the depth labels, in the first third of the left margin.
+  const int strip = plot::PlotGlobals.PlotMarginLeft / 3;
+  ASSERT_GT(strip, 0);
+  for (int32_t i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    const QImage& picture = Picture(i);
+    int top = picture.height();
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < strip; ++x) {
+        if (qGray(picture.pixel(x, y)) >= 128) continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    ASSERT_GE(bottom, 0) << "no title";
+    EXPECT_GT(top, 0);
+    EXPECT_LT(bottom, picture.height() - 1);
+  }
 }
 
 TEST_F(DataAnalysisLayerShowToolsTest, SecondLineShowsTheProfileInWindowThreeAndItsLayerShowInWindowFour) {

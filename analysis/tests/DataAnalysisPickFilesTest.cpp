@@ -103,7 +103,7 @@ TEST_F(DataAnalysisPickFilesTest, AutomaticSaveIsOfferedAtAPrimaryLoadAndAtNext)
     int32_t count = 0;
     bool failed = true;
     std::string file = folder_ / ("proj/LINEDATA/" + name);
-    picks::LoadPickFile(count, set, failed, file, true, false, false, 1, false);
+    picks::LoadPickFile(count, set, failed, file);
     return failed ? -1 : count;
   };
   setPicks();

@@ -267,11 +267,11 @@ TEST_F(DataAnalysisPickToolsTest, SwitchingThePickToolOffSavesBothFormatsBeforeC
   picks::TotalLineGraphRecord back;
   bool failed = false;
   std::string binary = folder_ / "proj/LINEDATA/LINE1.PCK";
-  picks::LoadPickFile(count, back, failed, binary, true, false, false, 1, false);
+  picks::LoadPickFile(count, back, failed, binary);
   EXPECT_FALSE(failed);
   EXPECT_EQ(count, 2);
   std::string ascii = folder_ / "proj/ASCII/LINE1.PCK";
-  picks::LoadPickFile(count, back, failed, ascii, true, false, false, 6, false);
+  picks::LoadPickFile(count, back, failed, ascii, {.Format = 6});
   EXPECT_FALSE(failed);
   EXPECT_EQ(count, 2);
   EXPECT_EQ(picks::PickSets.ActLineGraphPointCount, 0);
@@ -309,8 +309,11 @@ TEST_F(DataAnalysisPickToolsTest, LoadedPicksAreDrawnInTheirCodeColourAndResetGi
       for (int dx = -3; dx <= 3; ++dx) n += (Picture(1).pixel(p + QPoint(dx, dy)) & 0xFFFFFF) == (rgb & 0xFFFFFF);
     return n;
   };
-  // Code 0 is the actual code (red); code 3 is drawn in its layer colour.
-  EXPECT_GT(colourNear(PixelOf(1, 10, 21), kPickRgb), 0);
+  // Code 0 is the actual code, drawn in the pick panel's colour (its layer colour, blue); code 3
+  // is drawn in its own layer colour; neither in the pick colour of the settings.
+  EXPECT_EQ(window_.PickPanelColor(), platform::RgbColor(0, 0, 200));
+  EXPECT_GT(colourNear(PixelOf(1, 10, 21), qRgb(0, 0, 200)), 0);
+  EXPECT_EQ(colourNear(PixelOf(1, 10, 21), kPickRgb), 0);
   EXPECT_GT(colourNear(PixelOf(1, 20, 21), qRgb(0, 160, 0)), 0);
   EXPECT_EQ(colourNear(PixelOf(1, 20, 21), kPickRgb), 0);
   prompter_.QueueYesNo(true);

@@ -106,5 +106,21 @@ TEST_F(DataAnalysisPicksTest, TheAutomaticLoadTakesTheNameEndingAndLoadsNothingW
   EXPECT_EQ(picks::PickSets.ActLineGraphPointCount, 0);
 }
 
+// With "use code" and "use layershow-col." the picks of the actual code are drawn in the pick
+// panel's colour, the layer colour of that code, not in the pick colour of the settings.
+TEST_F(DataAnalysisPicksTest, PicksOfTheActualCodeTakeTheColourOfThePickPanel) {
+  constexpr QRgb kLayerRgb = qRgb(0, 160, 0);
+  shell::LayerShow.LayerShowColors[100] = platform::RgbColor(0, 160, 0);  // code 0's colour
+  const std::string file = Profile("LINE1.00T", 20, 40, Flat);
+  WritePickFile("LINE1", 9.5, 19);  // a pick of code 0, the actual code
+  window_.PickUseCodeBox->click();
+  window_.PickUseLayerShowColorsBox->click();
+  ASSERT_TRUE(shell::GlobalSettings.PickUseCode && shell::GlobalSettings.PickUseLayerShowColors);
+  ASSERT_EQ(window_.PickPanelColor(), platform::RgbColor(0, 160, 0));
+  Open(window_.procdata1, {file});
+  ASSERT_EQ(picks::PickSets.ActLineGraphPointCount, 1);
+  EXPECT_EQ(Picture(1).pixel(PickPixel(1, 9.5, 19)) & 0xFFFFFF, kLayerRgb & 0xFFFFFF);
+}
+
 }  // namespace
 }  // namespace analysis

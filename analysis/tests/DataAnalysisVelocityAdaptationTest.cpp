@@ -238,7 +238,7 @@ TEST_F(DataAnalysisVelocityAdaptationTest, TheFollowerDrawsItsCurveAtTheCursorAn
 }
 
 TEST_F(DataAnalysisVelocityAdaptationTest, ThePicksStayWhileTheFollowerRestoresTheWindow) {
-  shell::GlobalSettings.PicksColor = platform::RgbColor(0, 255, 0);
+  window_.SetPickPanelColor(platform::RgbColor(0, 255, 0));  // the picks are drawn in the panel's colour
   window_.SpeedPick->click();
   Down(1, PixelOf(1, 5, 10));
   ASSERT_EQ(picks::PickSets.ActLineGraphPointCount, 1);

@@ -24,6 +24,7 @@
 #include "pickfiles/LayerShowFile.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/UpDownButtons.h"
+#include "platform/testing/EditTyping.h"
 #include "plot/forms/PlotOptions.h"
 
 namespace analysis {
@@ -125,6 +126,32 @@ TEST_F(DataAnalysisViewCommandsTest, TheTypedScaleKeepsItsValueForTextsThatAreNo
   type("7.5");
   EXPECT_EQ(h.WiggleScaleNorm, 7);
   EXPECT_EQ(prompter_.Messages().back().text, "'7.5' is not a valid integer value");
+}
+
+// Typed key by key, the scale is taken when the edit is left or Enter is pressed: the texts a
+// number passes through say nothing, and a text that is no number gives way to the scale in force.
+TEST_F(DataAnalysisViewCommandsTest, TheTypedScaleIsTakenWhenItsEditIsLeftOrEnterIsPressed) {
+  Open(window_.procdata1, {Profile("LINE1.00T", 30, 40, Ramp)});
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.PlotScale = 2;
+  window_.ActualizePredefinedPalettesAndPlotScale(nullptr);
+  QLineEdit& edit = *window_.PlotscaleEdit;
+  platform::testsupport::TypeKeyByKey(edit, "abc");
+  EXPECT_TRUE(prompter_.Messages().empty()) << "no message while typing";
+  platform::testsupport::LeaveEdit(edit);
+  EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"'abc' is not a valid floating point value"});
+  EXPECT_FLOAT_EQ(h.PlotScale, 2);
+  EXPECT_EQ(edit.text(), QStringLiteral("2")) << "the edit shows the scale in force";
+
+  prompter_.Clear();
+  Mark(1);
+  platform::testsupport::TypeKeyByKey(edit, "2.5e1");
+  EXPECT_FLOAT_EQ(h.PlotScale, 2) << "nothing is taken while typing";
+  platform::testsupport::PressEnter(edit);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_FLOAT_EQ(h.PlotScale, 25);
+  EXPECT_EQ(edit.text(), QStringLiteral("25"));
+  EXPECT_TRUE(Replotted(1));
 }
 
 TEST_F(DataAnalysisViewCommandsTest, EachSplitButtonSetsItsFlagsAndDrawsWindowTwoWhereTheLayoutPutsIt) {
@@ -428,12 +455,22 @@ TEST_F(DataAnalysisViewCommandsTest, AdjustTraceGainTicksTheGainOptionAndKeepsTh
   EXPECT_FALSE(window_.adjusttracegain1->isChecked());
   EXPECT_EQ(io::TraceHeaderTabellaForm, nullptr);
 
-  Open(window_.procdata1, {Profile("LINE1.00T", 30, 40, Ramp)});
+  const auto gain = [](int32_t t) { return 1 + 0.5F * static_cast<float>(t); };
+  Open(window_.procdata1,
+       {Profile("LINE1.00T", 30, 40, Ramp, "Pointmode", 0, [&gain](int32_t t, shell::TTraceRecord& r) { r.Gain = gain(t); })});
+  // The box ticked for another window before: the mode ticks it again for this one, which reads
+  // the gains of the primary profile.
+  plot::PlotOptionDialog.PlotOptionsHost = plot::HostNoReplot;
+  options.TraceGain->setChecked(true);
+  plot::DisplayProcessing.TraceGainTable.assign(5, 9.0F);
   ASSERT_TRUE(window_.adjusttracegain1->isEnabled());
   window_.adjusttracegain1->trigger();
   EXPECT_TRUE(window_.adjusttracegain1->isChecked());
   EXPECT_TRUE(options.TraceGain->isChecked());
   EXPECT_TRUE(plot::PlotGlobals.TraceGain);
+  std::vector<float> gains;
+  for (int32_t t = 1; t <= 30; ++t) gains.push_back(gain(t));
+  EXPECT_EQ(plot::DisplayProcessing.TraceGainTable, gains);
   EXPECT_TRUE(window_.ShowAmplitudes->isChecked());
   io::TTraceHeaderTabellaForm* table = io::TraceHeaderTabellaForm;
   ASSERT_NE(table, nullptr);

@@ -74,6 +74,31 @@ TEST_F(DataAnalysisZoomTest, APanelOpenedAfterAZoomKeepsTheView) {
   EXPECT_EQ(plot::PlotGlobals.ShownYMinValues[1], s.ShownYMin);
 }
 
+TEST_F(DataAnalysisZoomTest, ExperimentPastTheBottom) {
+  for (int variant = 0; variant < 3; ++variant) {
+  Open(window_.procdata1, {Profile("SPIKE.00T", 20, 40, Spike)});
+  plot::PlotGlobals.XScale = 1; plot::PlotGlobals.YScale = 1;
+  plot::PlotGlobals.UseReductionVelocity = variant == 1;
+  window_.Reset1Click(window_.Reset1);
+  if (variant == 2) window_.SpeedCMPProcessing->setChecked(true);
+  const int width = PlotWidth();
+  const int height = PlotHeight();
+  const int ph = Picture(1).height();
+  window_.ManualZoom1Click(window_.ManualZoom1);
+  QObject* image = window_.Images[1];
+  window_.Image1MouseDown(image, Qt::LeftButton, 20, 20);
+  const int x1 = 20 + width / 2;
+  window_.Image1MouseMove(image, Qt::LeftButton, x1, ph - 2);
+  window_.Image1MouseMove(image, Qt::LeftButton, x1, ph + 40);
+  std::printf("EXP variant %d drag last %d %d\n", variant, Mouse.DragLastPixelX, Mouse.DragLastPixelY);
+  window_.Image1MouseUp(image, Qt::LeftButton, Qt::NoButton, x1, ph + 40);
+  std::printf("EXP variant %d scales %f %f expected %f %f; shown %f..%f %f..%f\n", variant, plot::PlotGlobals.XScale, plot::PlotGlobals.YScale, double(width) / (x1 - 20), double(height) / (ph - 1 - 20),
+      AnalysisWindow.Win[1].ShownXMin, AnalysisWindow.Win[1].ShownXMax, AnalysisWindow.Win[1].ShownYMin, AnalysisWindow.Win[1].ShownYMax);
+  window_.SpeedCMPProcessing->setChecked(false);
+  plot::PlotGlobals.UseReductionVelocity = false;
+  }
+}
+
 TEST_F(DataAnalysisZoomTest, RotatedTheRectangleZoomsDistanceByItsHeightAndTimeByItsWidth) {
   plot::PlotGlobals.Rotate90Degree = true;
   Open(window_.procdata1, {Profile("SPIKE.00T", 20, 40, Spike)});

@@ -57,7 +57,7 @@ TEST_F(FilterWindowResultTest, TheProcessedSpikeShowsAtItsPixelInWindowTwoBeside
   QLineEdit* range = filterWindow_.FilterEdits[1];
   range->setText(QStringLiteral("3"));
   range->setModified(true);
-  filterWindow_.Filter1EditChange(1);
+  filterWindow_.Filter1EditExit(1);
   filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
   filterWindow_.StartClick();
 
@@ -103,7 +103,7 @@ TEST_F(FilterWindowResultTest, ABandpassChosenFromTheMenuPreviewsAndRunsIntoTheS
     QLineEdit* edit = filterWindow_.FilterEdits[static_cast<size_t>(k)];
     edit->setText(QString::fromLatin1(frequencies[k - 1]));
     edit->setModified(true);
-    filterWindow_.Filter1EditChange(k);
+    filterWindow_.Filter1EditExit(k);
   }
   filterWindow_.TraceNumberSpinEdit->setText(QStringLiteral("10"));
 

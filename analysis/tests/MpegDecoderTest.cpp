@@ -30,6 +30,16 @@ using testsupport::PlanePsnr;
 using testsupport::Planes;
 
 
+// The movie's bytes written at the position of an open binary file.
+class FileSink : public MpegByteSink {
+ public:
+  explicit FileSink(platform::BinaryFile& file) : file_(file) {}
+  bool Write(const uint8_t* data, std::size_t count) override { return file_.Write(data, count); }
+
+ private:
+  platform::BinaryFile& file_;
+};
+
 // A movie written through a binary file, slide by slide: an I-picture where `intra` says so,
 // else a P-picture, each followed by `keep` repeated pictures.
 std::string WriteMovie(const platform::testsupport::TempFolder& folder, const std::vector<RgbPicture>& slides,
@@ -37,7 +47,7 @@ std::string WriteMovie(const platform::testsupport::TempFolder& folder, const st
   const std::string path = folder / "movie.mpg";
   platform::BinaryFile file;
   EXPECT_TRUE(file.Open(path, platform::OpenMode::Create));
-  MpegFileSink sink(file);
+  FileSink sink(file);
   TMpeg movie;
   EXPECT_EQ(movie.Open(slides[0].width, slides[0].height, quantization, CallersTolerance, TBaseFrequency::bf24hz, sink),
             "");

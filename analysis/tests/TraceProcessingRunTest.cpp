@@ -55,7 +55,8 @@ class TraceProcessingRunTest : public testsupport::DataAnalysisTest {
   }
   void TypeParameter(size_t row, const char* text) {
     traceProcessing_.FilterEdits[row]->setText(QString::fromLatin1(text));
-    traceProcessing_.Filter1EditChange(static_cast<int>(row));
+    traceProcessing_.FilterEdits[row]->setModified(true);
+    traceProcessing_.Filter1EditExit(static_cast<int>(row));
   }
   // Samples 1..20 swing +-10, the later ones +-1000; even samples are positive.
   static float QuietThenLoud(int32_t, int32_t s) { return (s % 2 == 0 ? 1.0F : -1.0F) * (s <= 20 ? 10.0F : 1000.0F); }

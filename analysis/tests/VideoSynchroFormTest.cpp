@@ -88,6 +88,7 @@ TEST_F(VideoSynchroFormTest, AReplotOfWindowOneSeeksTheTimeOfItsFirstTraceMovedT
   EXPECT_TRUE(player_->Requests.empty());
 }
 
+// The trace under the cursor, whether the amplitude read-out shows it or not.
 TEST_F(VideoSynchroFormTest, TheCursorOverWindowOneSeeksTheTimeOfItsTraceUncorrected) {
   Follow(2, 1);
   struct Case {
@@ -95,13 +96,17 @@ TEST_F(VideoSynchroFormTest, TheCursorOverWindowOneSeeksTheTimeOfItsTraceUncorre
     int32_t trace;
     const char* seek;
   };
-  for (const Case c : {Case{0, 30, "seek 0"}, Case{0, 75, "seek 0"}, Case{60, 150, "seek 15000000"},
-                       Case{160, 390, "seek 39000000"}}) {
-    window_.ScrollWindowOneTo(c.offset);
-    const QPoint p = PixelOfTrace(c.trace);
-    window_.Image1MouseMove(window_.Images[1], Qt::NoButton, p.x(), p.y());
-    ASSERT_EQ(CursorReadOut.ReadOutTraceNo, c.trace);
-    EXPECT_EQ(LastRequest(), c.seek) << "trace " << c.trace;
+  for (const bool readOut : {true, false}) {
+    SCOPED_TRACE(readOut ? "read-out on" : "read-out off");
+    window_.ShowAmplitudes->setChecked(readOut);
+    CursorReadOut.ReadOutTraceNo = 0;
+    for (const Case c : {Case{0, 30, "seek 0"}, Case{0, 75, "seek 0"}, Case{60, 150, "seek 15000000"},
+                         Case{160, 390, "seek 39000000"}}) {
+      window_.ScrollWindowOneTo(c.offset);
+      const QPoint p = PixelOfTrace(c.trace);
+      window_.Image1MouseMove(window_.Images[1], Qt::NoButton, p.x(), p.y());
+      EXPECT_EQ(LastRequest(), c.seek) << "trace " << c.trace;
+    }
   }
 }
 

@@ -8,7 +8,9 @@ namespace shell {
 // Installs the black arrow as screen cursor number 1.
 void LoadCustomCursor();
 
-// Screen cursor `number`; the standard arrow for a number that has no cursor installed.
+// Screen cursor `number`; the standard arrow for a number that has no cursor installed. Nothing
+// in the program calls it (the 2D window's "Black arrow" shows the standard arrow); only the
+// tests do.
 QCursor ScreenCursor(int number);
 
 }  // namespace shell

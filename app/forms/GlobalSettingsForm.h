@@ -215,7 +215,9 @@ class TGlobalSettingsForm : public QWidget {
 // Shows the axis-text language (AxisLanguage: 0 English, 1 German) in the menu items
 // `english1` and `german1` of a main analysis window: kind 1 the 2D data analysis window,
 // 2 the 3D data interpretation window, 3 the modelling window, 4 the travel-time analysis
-// window. Nothing happens for other kinds or while the window does not exist.
+// window. Nothing happens for other kinds or while the window does not exist. Called by the
+// language items of the 3D, modelling and travel-time windows (not built yet; the 2D window
+// checks its own items); the tests reach it directly.
 void SetLanguageMenuChecks(int32_t windowKind);
 
 }  // namespace shell

@@ -1,6 +1,8 @@
 #pragma once
 // The list box window, in which reports and file lists are shown (the import report of the
-// project, the member files of a 3D data set); ShowTextFileInListBox fills it.
+// project, the member files of a 3D data set); ShowTextFileInListBox fills it. Created by the 3D
+// scan window and the generation of 3D-files from 2D lines (not built yet); the tests reach it
+// directly.
 #include <QDialog>
 
 #include "app/forms/ShellFormsState.h"

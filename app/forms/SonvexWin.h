@@ -72,7 +72,9 @@ class TSonvexWin : public QMainWindow {
 
   // Builds the application's logical palette into `App_Palette` (a new palette each call): the
   // fixed colours in entries 1..9 and 246..255, white in entry 0, colour-table entries 0..235
-  // in entries 10..245; and gives it to the drawing surface of `dpb`. `icode` is not used.
+  // in entries 10..245; and gives it to the drawing surface of `dpb`. `icode` is not used. Called
+  // by the velocity analysis window's creation (not built yet; the 2D window builds its own);
+  // the tests reach it directly.
   void CreateAppPalette(std::optional<platform::TPalette>& App_Palette, int32_t icode);
 
   // Controls.

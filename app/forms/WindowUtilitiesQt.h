@@ -11,8 +11,9 @@ int ScreenPixelsPerInch();
 // On screens scaled above 150 % every push button and tool button of `form` that has a picture
 // gets it redrawn at the screen's scale: a white bitmap of n glyphs of ScaledGlyphSize pixels
 // (n from the button's property "NumGlyphs", 1 when unset) with the old picture stretched over
-// it. Buttons without a picture keep none. Called by the create or show handlers of the large
-// windows.
+// it. Buttons without a picture keep none. Called by the show handlers of the velocity analysis,
+// 3D and travel-time windows (not built yet; the 2D window does not call it yet); the tests
+// reach it directly.
 void ScaleButtonGlyphsForDpi(QWidget& form);
 void ScaleButtonGlyphsForDpi(QWidget& form, int pixelsPerInch);
 

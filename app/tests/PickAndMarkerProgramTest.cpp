@@ -115,7 +115,7 @@ TEST_F(PickAndMarkerProgramTest, ALoadAMousePickAPickSaveAndAMarkerSave) {
   int32_t count = 0;
   bool failed = true;
   std::string pickFile = folder_ / "proj/LINEDATA/LINEA.PCK";
-  picks::LoadPickFile(count, back, failed, pickFile, true, false, false, 0, false);
+  picks::LoadPickFile(count, back, failed, pickFile, {.Format = 0});
   ASSERT_FALSE(failed) << prompter_.LastMessageText();
   ASSERT_EQ(count, 2);
   EXPECT_EQ(back.LineGraphValues[1].TraceNumber, 25);

@@ -51,7 +51,7 @@ class PickTraceQueryTest : public platform::testsupport::SharedStateTest {
     std::string file = folder_ / "LINEDATA/OFF.PCK";
     int32_t count = 0;
     bool failed = true;
-    picks::LoadPickFile(count, loaded_, failed, file, true, false, false, 0, true);
+    picks::LoadPickFile(count, loaded_, failed, file, {.Format = 0, .CheckTraces = true});
     EXPECT_TRUE(asked);
     EXPECT_EQ(InputQueryForm, nullptr);
     EXPECT_FALSE(InputQueryShared.RecalcPickTraceNumbers);

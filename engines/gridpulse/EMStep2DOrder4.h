@@ -7,6 +7,9 @@
 //
 // StepEMField2DOrder4B steps all six components; StepEMField2DOrder4A only Ey, Hx and Hz, with
 // the same formulas, so both give bit-identical Ey, Hx and Hz.
+//
+// The program runs the fast time loop (FastEMStepping.h); these plain loops are its test
+// oracles: the tests compare the fast loop's fields and output with theirs bit for bit.
 #include "engines/gridpulse/EMTimeLoop.h"
 #include "engines/gridpulse/FDRunState.h"
 

@@ -9,6 +9,9 @@
 // Ex(i0+1, j0, k0), Ey(i0, j0+1, k0), Ez(i0, j0, k0+1); prints "CalculateForO22AbsRange3D" first.
 // StepEMField3DOrder4: fourth-order differences in two sweeps over the cells 1..N-2 of each
 // axis, all H first, then all E; nothing is updated when NX, NY or NZ is below 3.
+//
+// The program runs the fast time loop (FastEMStepping.h); these plain loops are its test
+// oracles: the tests compare the fast loop's fields and output with theirs bit for bit.
 #include "engines/gridpulse/EMTimeLoop.h"
 #include "engines/gridpulse/FDRunState.h"
 

@@ -84,11 +84,6 @@ void OutputFile::WriteBytes(const void* data, std::size_t size) {
   if (size > 0 && !writer_->File().Bytes().Write(data, size)) throw RunError("error writing output file " + path_);
 }
 
-void OutputFile::WriteLine(const std::string& text) {
-  WriteBytes(text);
-  WriteBytes("\r\n", 2);
-}
-
 void OutputFile::Close(bool lineEnd) {
   if (!open_) return;
   if (lineEnd) WriteBytes("\r\n", 2);

@@ -33,8 +33,6 @@ class OutputFile {
 
   void WriteBytes(const void* data, std::size_t size);
   void WriteBytes(const std::string& bytes) { WriteBytes(bytes.data(), bytes.size()); }
-  // `text` followed by a carriage return and a line feed.
-  void WriteLine(const std::string& text);
 
   // Ends the writing: the whole content is in the scratch file on the disk. `lineEnd` first
   // adds a carriage return and a line feed (the end of the byte-stream files of the own format).

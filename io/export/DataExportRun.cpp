@@ -166,7 +166,7 @@ bool RunDataExport(const DataExportRequest& request) {
       picks::PickSetGlobals& p = picks::PickSets;
       std::string pickFile = platform::JoinPath(shell::ProjectSubfolder(project, "LINEDATA"), baseName + ".PCK");
       bool failed = false;
-      picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, pickFile, true, false, false, 0, false);
+      picks::LoadPickFile(p.ActLineGraphPointCount, p.ActLineGraph, failed, pickFile, {.Format = 0});
     }
     baseName += request.FileAddition;
     if (request.ManualOutputName && request.AskText) {

@@ -8,7 +8,8 @@ namespace io {
 
 // Writes `dataFile`, whose header the header globals hold, as ExportRun.OutputFileName;
 // `imageFile` is the picture of the overlay. Failures are told to the user and leave nothing
-// under the output name (a file that stood there stays as it was).
+// under the output name (a file that stood there stays as it was). Called by the 3D data
+// interpretation window's KML export (not built yet); the tests reach it directly.
 void ExportKmlFile(const std::string& dataFile, const std::string& imageFile);
 
 }  // namespace io

@@ -9,6 +9,8 @@
 #include "headers/IoState.h"
 #include "io/import/OrderedBytes.h"
 #include "platform/Prompter.h"
+#include "plot/PlotState.h"
+#include "plot/Units.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProfileState.h"
 
@@ -24,6 +26,28 @@ constexpr uint16_t kScanStartWord = 0xFFFF;
 constexpr uint16_t kUnmarkedWord = 0x7000;
 constexpr uint16_t kMarkedWord = 0xE100;
 constexpr int32_t kMarked32BitWord = 20000;
+
+// The speed of light in m/ns, and the velocity in m/ns of the depth axis of a fresh program,
+// which stands in where the profile's units give no radar velocity.
+constexpr float kLightVelocity = 0.2998F;
+constexpr float kDefaultRadarVelocity = 0.1F;
+constexpr float kMetresPerFoot = 0.3048F;
+
+// The relative permittivity (c / v)^2 of the velocity v of the profile's depth axis in m/ns: the
+// readers of the format take their depth scale from it, dividing by it.
+float RadanDielectricConstant() {
+  float f1 = 1;
+  float f2 = 1;
+  shell::ShortString unit;
+  plot::GetVelocityUnitAndFactors(f1, f2, unit, true);
+  const float velocity = plot::PlotGlobals.DepthAxisVelocity;
+  float metresPerNs = 0;
+  if (unit == "m/ns") metresPerNs = velocity;
+  if (unit == "ft/ns") metresPerNs = velocity * kMetresPerFoot;
+  if (!(metresPerNs > 0)) metresPerNs = kDefaultRadarVelocity;
+  const float ratio = kLightVelocity / metresPerNs;
+  return ratio * ratio;
+}
 
 // The 32-bit scan value of a sample: its nearest integer, limited to +-1,024,000,000.
 int32_t RadanScanValue32(float x) {
@@ -70,6 +94,7 @@ void RadanExportWriter::WriteDztHeader(platform::BinaryFile& output) const {
   StoreOrdered<float>(&header[22], static_cast<float>(h.StartTime), false);  // position
   StoreOrdered<float>(&header[26], h.TimeIncrement * static_cast<float>(samplesPerScan_), false);  // range
   StoreOrdered<uint16_t>(&header[52], 1, false);  // channels
+  StoreOrdered<float>(&header[54], RadanDielectricConstant(), false);
   output.Write(header.data(), header.size());
 }
 

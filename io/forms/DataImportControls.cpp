@@ -2,6 +2,7 @@
 // wiring of their handlers.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <initializer_list>
 
 #include "io/forms/DataImport.h"
+#include "io/import/ImportFileChoice.h"
 #include "platform/qt/RadioGroup.h"
 
 namespace io {
@@ -62,6 +64,23 @@ QComboBox* NewImportWinCombo(QWidget* parent, const char* name, std::initializer
   return box;
 }
 
+// The completion of typed format names: from every name that converts, listed or not, in
+// alphabetical order, so that a name completes to itself before the longer names it begins
+// ("BGREMR" before "BGREMRNEW").
+QCompleter* NewFormatNameCompleter(QComboBox* box) {
+  QStringList names;
+  for (int i = 0; i < box->count(); ++i) names << box->itemText(i);
+  for (const std::string_view name : ImportFormatNamesWithCode()) {
+    names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  }
+  names.removeDuplicates();
+  names.sort(Qt::CaseInsensitive);
+  auto* completer = new QCompleter(names, box);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  completer->setCompletionMode(QCompleter::InlineCompletion);
+  return completer;
+}
+
 platform::RadioGroup* NewImportWinRadioGroup(QWidget* parent, const char* name, const char* caption,
                                              const QStringList& items, int chosen) {
   auto* group = ImportWinNamed(new platform::RadioGroup(QString::fromLatin1(caption), parent), name);
@@ -107,6 +126,7 @@ void TDataImport::CreateControls() {
        "ASCII-3COLUMS", "ASCII-GEOTOMCG", "ASCII-MATRIX", "ASCII-3D-QUORVEN", "BITMAP", "FD-total wavefield",
        "3D-Radar", "OSU DZ2", "KGS", "JSF", "HCD"});
   InputFormatBox->setMaxVisibleItems(20);
+  InputFormatBox->setCompleter(NewFormatNameCompleter(InputFormatBox));
   AddImportWinRow(FormatSettings, InputFormatLabel, InputFormatBox);
   OutputFormatLabel = NewImportWinLabel(FormatSettings, "OutputFormatLabel", "output format:");
   OutputFormatBox =

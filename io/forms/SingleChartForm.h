@@ -51,7 +51,8 @@ class TSingleChartForm : public QWidget {
 
   // Draws the values, trace i at x = (i - 1) * TraceIncrement (mode 0).
   void ShowSingleChart(std::span<const double> values, bool resetScale);
-  // Draws entries minX..maxX of `values` over x = index * deltaX (CMP coverage).
+  // Draws entries minX..maxX of `values` over x = index * deltaX (CMP coverage). Called by the
+  // standard geometry box's "CMP coverage" window of the 2D window (not built yet).
   void ShowSingleChart01(int32_t minX, int32_t maxX, double deltaX, std::span<const float> values,
                          const std::string& caption);
   // Draws entries minX..maxX as (x, value) points, the values growing downwards (velocity over

@@ -1,7 +1,8 @@
 // ASCII-1COLUM: one sample a line, the traces one after the other, as many samples per trace as
 // entered. ASCII-1COLUM-ALPS: every trace has three lines before its samples (the second "T"
 // and the time range, the third "N" and the sample count, both taken from the first trace) and
-// one line after them. An empty sample line repeats the value before it.
+// one line after them. An empty sample line repeats the value before it. A trace whose lines the
+// end of the file cuts short, or whose last line it cuts before its line end, is not converted.
 #include <algorithm>
 #include <string>
 
@@ -24,6 +25,7 @@ class AsciiColumnReader final : public ImportFormatReader {
 
   bool OpenInput(const std::string& path, ImportFrame& frame) override {
     if (!text_.Open(path)) return false;
+    path_ = path;
     shell::FileHeaderGlobals& h = shell::FileHeader;
     linesPerTrace_ = h.NumberOfSamples;
     if (alps_) {
@@ -38,21 +40,29 @@ class AsciiColumnReader final : public ImportFormatReader {
 
   bool ReadTrace(ImportFrame& frame) override {
     StartTextTrace(frame, 0);
+    const shell::FileHeaderGlobals& h = shell::FileHeader;
+    bool textRead = false;  // a line of this trace held text
+    // The next line into line_; false when the file ends before its line end.
+    const auto nextLine = [&] {
+      const bool read = text_.ReadLine(line_);
+      textRead = textRead || !line_.empty();
+      return read && text_.LineEnded();
+    };
+    // Empty lines after the last trace end the file; any other trace the file ends in is cut off.
+    const auto cutOff = [&] { return textRead ? CutOffTextTrace(path_, frame) : false; };
     if (alps_) {
       for (int32_t i = 0; i < kAlpsLinesBefore; ++i) {
-        if (!text_.SkipLine()) return false;
+        if (!nextLine()) return cutOff();
       }
     }
-    const shell::FileHeaderGlobals& h = shell::FileHeader;
     double value = 0;
-    int32_t read = 0;
-    while (read < linesPerTrace_ && text_.ReadLine(line_)) {
+    for (int32_t read = 1; read <= linesPerTrace_; ++read) {
+      if (!nextLine()) return cutOff();
       if (!line_.empty() && !SettingsNumber(line_, value)) return false;
-      ++read;
       if (read <= h.NumberOfSamples) shell::Traces.TraceBuffer[static_cast<size_t>(read)] = h.InputScaling * static_cast<float>(value);
     }
     if (alps_) text_.SkipLine();
-    return read > 0;
+    return true;
   }
 
   bool AtEnd() const override { return text_.AtEnd(); }
@@ -74,6 +84,7 @@ class AsciiColumnReader final : public ImportFormatReader {
 
   const bool alps_;
   TextLineInput text_;
+  std::string path_;
   std::string line_;
   // Sample lines of every trace (the file's count may exceed what a trace record holds).
   int32_t linesPerTrace_ = 0;

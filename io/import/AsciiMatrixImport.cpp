@@ -1,5 +1,6 @@
 // ASCII-MATRIX: one trace a line, as many samples as the first trace line holds values; text
 // lines stay out of the data only through the file-header and trace-header line counts entered.
+// A last line that the end of the file cuts off before its line end is no whole trace.
 // ASCII-3D-QUORVEN: a 24-line header of the 3D block, then one trace a line, the 3D lines one
 // after the other (numbered in the ensemble numbers from 1).
 #include <algorithm>
@@ -50,7 +51,9 @@ class AsciiMatrixReader final : public ImportFormatReader {
   }
 
   bool ReadTrace(ImportFrame& frame) override {
-    if (!SkipLines(traceHeaderLines_) || !text_.ReadLine(line_)) return false;
+    if (!SkipLines(traceHeaderLines_) || !text_.ReadLine(line_) || !text_.LineEnded()) {
+      return CutOffTextTrace(path_, frame);
+    }
     if (quorven_ && (frame.TraceCounter - 1) % tracesPerLine_ == 0) ++lineCounter_;
     StartTextTrace(frame, quorven_ ? lineCounter_ : 0);
     const int32_t samples = shell::FileHeader.NumberOfSamples;

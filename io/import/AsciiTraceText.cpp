@@ -8,6 +8,7 @@
 
 #include "headers/IoState.h"
 #include "io/import/ConversionRun.h"
+#include "io/import/RadarTraceInput.h"
 #include "platform/Prompter.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
@@ -57,6 +58,12 @@ void StartTextTrace(const ImportFrame& frame, int32_t ensemble) {
   trace.EnsembleNumber = ensemble;
   trace.Gain = 1;
   std::fill_n(&shell::Traces.TraceBuffer[1], trace.NumberOfSamples, 0.0F);
+}
+
+bool CutOffTextTrace(const std::string& path, ImportFrame& frame) {
+  ReportCutOffTrace(path, frame.FileTraceCounter);
+  frame.Aborted = true;
+  return false;
 }
 
 bool SettingsNumber(const std::string& text, double& value) {

@@ -20,6 +20,11 @@ int32_t ParseMatrixLine(std::string_view line, float scaling, float* values, int
 // position 0, and samples 1..NumberOfSamples of the trace buffer 0.
 void StartTextTrace(const ImportFrame& frame, int32_t ensemble);
 
+// The end of the text file `path` came inside trace frame.FileTraceCounter, before the end of
+// its last line or before its last line: the message of a cut-off trace, the run marked as not
+// complete. False, for the trace reader to return: only whole traces are converted.
+bool CutOffTextTrace(const std::string& path, ImportFrame& frame);
+
 // value := `text` converted with the program's decimal separator (surrounding blanks allowed).
 // A text that is no number shows "'<text>' is not a valid floating point value" and gives false.
 bool SettingsNumber(const std::string& text, double& value);

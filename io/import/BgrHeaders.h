@@ -55,7 +55,7 @@ struct BgrHeaderValues {
 };
 
 // Field widths (without their separator) of a layout, in order; they and one separator each add
-// up to BgrHeaderBytes.
+// up to BgrHeaderBytes. Only the tests call them, to check the layouts against that size.
 int32_t BgrFieldCount(BgrLayout layout);
 int32_t BgrFieldWidth(BgrLayout layout, int32_t field);  // field from 1
 

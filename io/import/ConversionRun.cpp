@@ -72,11 +72,14 @@ ConversionRun::ConversionRun(bool loadResult, int32_t maxTraces, int32_t formatC
 }
 
 bool ConversionRun::Run() {
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  chosenLayout_ = {h.DataFormat, h.InputScaling, h.DistanceDimension};
   const bool prepared = Prepare();
   if (prepared) {
     ConvertFiles();
     EndRun();
   }
+  RestoreChosenLayout();
   // The free formats give the sample count entered back to the import dialog.
   if (IsFreeLayoutFormat(frame_.FormatCode) && frame_.InputSampleCount > 0) {
     shell::FileHeader.NumberOfSamples = static_cast<uint16_t>(frame_.InputSampleCount);
@@ -216,6 +219,7 @@ bool ConversionRun::ConvertFile(int32_t n) {
   frame_.ChannelSampleCounts.clear();
   frame_.TracesFromFileSize = 0;
   const long messagesBefore = platform::ShownMessageCount();
+  if (n >= 2 && OutputPerFile()) RestoreChosenLayout();
   SeismicImport.DistanceUnitPerMeter = HeaderDistanceUnitPerMeter();
   if (!FileNameStaysInFolder(entry) || !reader_->OpenInput(c.InputFilePath, frame_)) {
     if (platform::ShownMessageCount() == messagesBefore) {
@@ -385,6 +389,13 @@ void ConversionRun::SetChannelNumberFromName(const std::string& name) const {
   int32_t channel = (IsDigit(units) ? units - '0' : 0) + (IsDigit(tens) ? 10 * (tens - '0') : 0);
   if (frame_.FormatCode == 8) ++channel;
   shell::FileHeader.ChannelNumber = static_cast<float>(channel);
+}
+
+void ConversionRun::RestoreChosenLayout() const {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.DataFormat = chosenLayout_.DataFormat;
+  h.InputScaling = chosenLayout_.InputScaling;
+  h.DistanceDimension = chosenLayout_.DistanceDimension;
 }
 
 void ConversionRun::ChooseQuickChannel() {

@@ -17,6 +17,7 @@
 #include "io/import/MultiComponentImport.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/BinaryFile.h"
+#include "shell/profile/ShortString.h"
 
 namespace io {
 
@@ -53,6 +54,7 @@ class ConversionRun {
   bool WriteSamples(platform::RecordFile& output, const shell::SampleArray& samples, int32_t count, int32_t recordLength);
   void WriteFrameReportLines();     // the lines the reader left for the report
   void SetChannelNumberFromName(const std::string& name) const;
+  void RestoreChosenLayout() const;  // the values of chosenLayout_ back in the header globals
   void ShowTraceProgress() const;
   void ChooseQuickChannel();
 
@@ -97,11 +99,21 @@ class ConversionRun {
   bool OutputPerFile() const;
   bool CombinedOutput() const;
 
+  // The sample format, input scaling and distance unit the run was started with. What a file's
+  // own layout implies of them (32-bit samples kept as scaled floats, the unit its header names)
+  // holds for that file's output only: each new output and the end of the run start from these.
+  struct ChosenLayout {
+    int32_t DataFormat = 0;
+    float InputScaling = 0;
+    shell::ShortString DistanceDimension;
+  };
+
   // The run's arguments.
   const bool loadResult_;
   const int32_t maxTraces_;
   const ImportReaderFactory& readers_;
 
+  ChosenLayout chosenLayout_;
   ImportFrame frame_;
   std::unique_ptr<ImportFormatReader> reader_;
   platform::AtomicFileWriter output_;

@@ -139,6 +139,12 @@ int32_t ImportFormatCodeOfName(std::string_view name, int32_t freeBitItem) {
   return 0;
 }
 
+std::vector<std::string_view> ImportFormatNamesWithCode() {
+  std::vector<std::string_view> names;
+  for (const FormatNameCode& entry : ImportStartFormatCodes) names.push_back(entry.name);
+  return names;
+}
+
 std::string ImportFileFilterOf(std::string_view format, bool threeDrFiles) {
   std::string_view own;
   if (format == "3D-Radar") {

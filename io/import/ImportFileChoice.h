@@ -31,6 +31,10 @@ std::string DirectImportFileName();
 // an item.
 int32_t ImportFormatCodeOfName(std::string_view name, int32_t freeBitItem);
 
+// The names that ImportFormatCodeOfName gives a code without a bit choice: also those the
+// import window does not list, which may be typed.
+std::vector<std::string_view> ImportFormatNamesWithCode();
+
 // The filter of the input dialog for `format` ("description|patterns|..."); `threeDrFiles` is
 // the "3dr-format" choice of the format "3D-Radar".
 std::string ImportFileFilterOf(std::string_view format, bool threeDrFiles);

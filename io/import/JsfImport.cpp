@@ -15,6 +15,7 @@ namespace io {
 namespace {
 
 constexpr int32_t kMessageHeaderBytes = 16;
+constexpr uint16_t kMessageMarker = 0x1601;  // the first word of every message
 constexpr uint16_t kTraceMessage = 80;
 
 // The fields of a JSF trace header that the conversion uses, by their byte offsets.
@@ -34,13 +35,15 @@ class JsfReader final : public ImportFormatReader {
   bool OpenInput(const std::string& path, ImportFrame& frame) override {
     shell::FileHeaderGlobals& h = shell::FileHeader;
     if (!input_.Open(path)) return false;
+    swap_ = MessagesSwapped();
+    if (!input_.Open(path)) return false;
     // Every trace of the file is passed over first: the output keeps the largest sample count.
     int32_t largest = 0;
     bool first = true;
     inputSamples_ = 0;
     while (NextTraceMessage() == Message::Trace) {
       input_.Read(header_.data(), SubBottomTraceHeaderBytes);
-      const JsfTraceFields fields{header_.data(), ImportSettings.SwapBytes};
+      const JsfTraceFields fields{header_.data(), swap_};
       TakeSampleCount(fields);
       largest = std::max(largest, inputSamples_);
       if (first) TakeFileValues(fields, largest);
@@ -61,7 +64,7 @@ class JsfReader final : public ImportFormatReader {
     if (message == Message::End) return false;  // only other messages followed the last trace
     if (message == Message::Broken) return CutOff(frame);
     if (!input_.Read(header_.data(), SubBottomTraceHeaderBytes)) return CutOff(frame);
-    const JsfTraceFields fields{header_.data(), ImportSettings.SwapBytes};
+    const JsfTraceFields fields{header_.data(), swap_};
     TakeSampleCount(fields);
     // The samples the trace gives and its body holds; the rest of the body is passed over.
     const int32_t width = fields.SampleWidth();
@@ -87,17 +90,27 @@ class JsfReader final : public ImportFormatReader {
   // its trace header.
   enum class Message { Trace, End, Broken };
   Message NextTraceMessage() {
-    const bool swap = ImportSettings.SwapBytes;
     std::array<uint8_t, kMessageHeaderBytes> message{};
     while (!input_.AtEnd()) {
       if (!input_.Read(message.data(), kMessageHeaderBytes)) return Message::Broken;
-      const uint16_t type = FieldAt<uint16_t>(message.data(), 4, swap);
-      bodyLeft_ = FieldAt<int32_t>(message.data(), 12, swap);
+      const uint16_t type = FieldAt<uint16_t>(message.data(), 4, swap_);
+      bodyLeft_ = FieldAt<int32_t>(message.data(), 12, swap_);
       if (bodyLeft_ < 0 || bodyLeft_ > input_.Size() - input_.Position()) return Message::Broken;
       if (type == kTraceMessage) return bodyLeft_ >= SubBottomTraceHeaderBytes ? Message::Trace : Message::Broken;
       input_.Skip(bodyLeft_);
     }
     return Message::End;
+  }
+
+  // The byte order of the file from the marker 1601h that starts its first message (least
+  // significant byte first in the published layout): true when the marker is stored most
+  // significant byte first; as "swap bytes" says for a file that starts with neither.
+  bool MessagesSwapped() {
+    std::array<uint8_t, 2> marker{};
+    if (!input_.Read(marker.data(), marker.size())) return ImportSettings.SwapBytes;
+    if (FieldAt<uint16_t>(marker.data(), 0, false) == kMessageMarker) return false;
+    if (FieldAt<uint16_t>(marker.data(), 0, true) == kMessageMarker) return true;
+    return ImportSettings.SwapBytes;
   }
 
   bool CutOff(ImportFrame& frame) const {
@@ -178,6 +191,7 @@ class JsfReader final : public ImportFormatReader {
   RadarTraceInput input_;
   std::array<uint8_t, SubBottomTraceHeaderBytes> header_{};
   std::vector<uint8_t> samples_;
+  bool swap_ = false;         // the file's numbers are most significant byte first
   int64_t bodyLeft_ = 0;      // bytes of the current message's body
   int32_t inputSamples_ = 0;  // samples per trace the headers give
 };

@@ -121,8 +121,12 @@ class PulseEkkoReader final : public ImportFormatReader {
       frame.InputSampleCount = 0;
       return true;
     }
-    ReadPulseEkkoHeader(*lines, frame.InputSampleCount, ImportSettings.ReadStartTime, ImportSettings.ReadCoordinates,
-                        ImportConversion.ReadTraceIncrement);
+    const bool unitRead = ReadPulseEkkoHeader(*lines, frame.InputSampleCount, ImportSettings.ReadStartTime,
+                                              ImportSettings.ReadCoordinates, ImportConversion.ReadTraceIncrement);
+    if (unitRead) {
+      frame.ReportLines.push_back("  distance unit " + shell::FileHeader.DistanceDimension.Str() + " taken from " +
+                                  headerPath);
+    }
     const bool noIncrement = shell::FileHeader.TraceIncrement == 0;
     ImportRun.DeriveTraceIncrement = noIncrement;
     ImportConversion.TraceIncrementMissing = noIncrement;

@@ -12,6 +12,7 @@
 #include "headers/GeometryFiles.h"
 #include "headers/IoState.h"
 #include "headers/TraceHeadersAfterImport.h"
+#include "io/import/ConversionRun.h"
 #include "io/import/ImportReportView.h"
 #include "io/import/OrderedBytes.h"
 #include "io/import/RadarTraceInput.h"
@@ -60,6 +61,8 @@ class ThreeDRadarRun {
     shell::FileHeaderGlobals& h = shell::FileHeader;
     std::fill(h.GainCurve.begin(), h.GainCurve.end(), 0.0F);
     c.TraceIncrementMissing = true;
+    c.ProfileFlipped = false;  // the outputs are neither reversed nor processed after the import
+    c.PostImportDone = false;
     c.NextLineNumber = h.LineNumber;
     double start = 0;
     double end = 0;
@@ -70,7 +73,7 @@ class ThreeDRadarRun {
                             "which is not equal startcoordinate)")) {
       return false;
     }
-    StartConversionReport(report_, ImportReportPath(), kReportWidth);
+    StartConversionReport(report_, ImportReportPath(), ImportReportLineWidth);
     platform::CurrentProgress().Start("data-import", c.ImportFileCount);
     platform::CancelProcessing = false;
     shell::FileNaming.ImportOutputDir = shell::FileNaming.RawDataDir;
@@ -88,6 +91,8 @@ class ThreeDRadarRun {
     if (report_.IsOpen()) report_.Close();
     report_.IoResult();
     HandOver();
+    const shell::GlobalState& g = shell::Globals;
+    if (!g.Quick2DMode && !g.CrossholeMode && ImportHandOver.ShowReport) ImportHandOver.ShowReport();
     return converted;
   }
 
@@ -124,14 +129,14 @@ class ThreeDRadarRun {
     if (OnePerChannel()) {
       for (int32_t ch = 0; ch < header_.Channels && converted && !platform::CancelProcessing; ++ch) {
         if (ch > 0 || n > 1) MoveToNextLine(entry);
-        converted = OpenOutput(WithoutExtension(entry) + ChannelDigits(ch)) && ConvertChannel(ch) && FinishOutput(ch + 1);
+        converted = OpenOutput(WithoutExtension(entry) + ChannelDigits(ch)) && ConvertChannel(ch) && FinishOutput(n, ch + 1);
       }
     } else {
       converted = OpenOutput(entry);
       for (int32_t ch = 0; ch < header_.Channels && converted && !platform::CancelProcessing; ++ch) {
         converted = ConvertChannel(ch);
       }
-      converted = converted && FinishOutput(static_cast<int32_t>(h.ChannelNumber));
+      converted = converted && FinishOutput(n, static_cast<int32_t>(h.ChannelNumber));
     }
     output_.Abandon();  // an output not finished leaves the file it would have replaced alone
     input_.Close();
@@ -146,7 +151,8 @@ class ThreeDRadarRun {
     const auto m = static_cast<int32_t>(nav.Channels.size());
     if (m > 1) h.LineIncrement = static_cast<float>(std::fabs(nav.Channels.front().TransverseOffset - nav.Channels.back().TransverseOffset) / (m - 1));
     if (nav.MalformedLines > 0) {
-      WriteReportLine(report_, std::to_string(nav.MalformedLines) + " malformed lines skipped in " + navPath, kReportWidth);
+      WriteReportLine(report_, std::to_string(nav.MalformedLines) + " malformed lines skipped in " + navPath,
+                      ImportReportLineWidth);
     }
     if (m < 1 || (ImportConversion.ConversionSequence == "multichannel" && RadarImportOptions.UseCorrectOffsetFile)) return;
     const int32_t count = std::min(m, shell::MaxOffsetChannels);
@@ -239,7 +245,8 @@ class ThreeDRadarRun {
     trace.RecY = trace.ShotY;
   }
 
-  bool FinishOutput(int32_t channel) {
+  // Finishes the output of channel `channel` of input file n with its block in the report.
+  bool FinishOutput(int32_t n, int32_t channel) {
     shell::FileHeaderGlobals& h = shell::FileHeader;
     ImportConversionState& c = ImportConversion;
     if (written_ < 1) {
@@ -257,6 +264,8 @@ class ThreeDRadarRun {
     h.HeaderFileName = shell::FileNaming.RawDataDir + "MESSROH.PAR";  // the template of the next import
     if (!shell::WriteFileHeader(true)) return false;
     UpdateTraceHeadersAfterImport();
+    std::string line;
+    WriteConversionReport(report_, n, ImportReportLineWidth, line);
     lastOutput_ = c.ConvertedDataFile;
     return true;
   }
@@ -269,8 +278,6 @@ class ThreeDRadarRun {
     }
     if (ImportConversion.CorrectForOffset && ImportHandOver.ShowArrayGeometry) ImportHandOver.ShowArrayGeometry();
   }
-
-  static constexpr int32_t kReportWidth = 80;
 
   ThreeDRadarHeader header_;
   std::optional<ThreeDRadarNavigation> navigation_;

@@ -1,8 +1,11 @@
 // The option handlers of the data import dialog: questions, defaults, typed names and the
 // interlocks between options.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <cctype>
 #include <string>
 
 #include "io/tests/DataImportFixture.h"
@@ -72,6 +75,35 @@ TEST_F(DataImportHandlersTest, ATypedNameInTheFileNamingBoxIsAManualOutputName) 
   EXPECT_EQ(window_->FileNameSpecBox->currentText().toStdString(), "manual input");
   EXPECT_TRUE(window_->FileNameEdit->isEnabled());
   EXPECT_EQ(Text(window_->FileNameEdit), "LINE_A");
+}
+
+// Typed into the format box and taken with Return: a name that is a format stays as typed, also
+// where longer names begin with it; the beginning of a name completes to it.
+TEST_F(DataImportHandlersTest, ATypedFormatNameIsTakenAsTypedAndABeginningIsCompleted) {
+  struct Case {
+    const char* typed;
+    const char* taken;
+  };
+  // Names are completed in the box that has the focus.
+  QLineEdit* edit = window_->InputFormatBox->lineEdit();
+  window_->show();
+  window_->activateWindow();
+  edit->setFocus();
+  QApplication::processEvents();
+  for (const Case c : {Case{"BGREMR", "BGREMR"}, Case{"ASCII-MATRIX", "ASCII-MATRIX"}, Case{"SEG2", "SEG2"},
+                       Case{"BGREMRN", "BGREMRNEW"}}) {
+    SCOPED_TRACE(c.typed);
+    edit->clear();
+    for (const char letter : std::string(c.typed)) {
+      // The key codes of letters, digits and '-' are their upper-case characters.
+      QKeyEvent press(QEvent::KeyPress, std::toupper(letter), Qt::NoModifier, QString(QChar::fromLatin1(letter)));
+      QApplication::sendEvent(edit, &press);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_EQ(ImportSettings.InputFormatName.Str(), c.taken);
+    EXPECT_EQ(window_->InputFormatBox->currentText().toStdString(), c.taken);
+  }
 }
 
 TEST_F(DataImportHandlersTest, OptionInterlocksCascade) {

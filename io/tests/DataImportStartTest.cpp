@@ -71,10 +71,12 @@ class DataImportStartTest : public DataImportTest {
     return {c.ImportFileList.begin() + 1, c.ImportFileList.begin() + 1 + c.ImportFileCount};
   }
 
-  // A SEG-Y file of the import tests (3 traces of 6 IEEE samples, big-endian).
-  static std::filesystem::path SegyFixture() {
-    return std::filesystem::path(SV_TEST_DATA_DIR).parent_path().parent_path() / "import/tests/data/segy_5_big.sgy";
+  // A fixture of the import tests.
+  static std::filesystem::path ImportFixture(const std::string& name) {
+    return std::filesystem::path(SV_TEST_DATA_DIR).parent_path().parent_path() / "import/tests/data" / name;
   }
+  // A SEG-Y file of the import tests (3 traces of 6 IEEE samples, big-endian).
+  static std::filesystem::path SegyFixture() { return ImportFixture("segy_5_big.sgy"); }
   // The samples of trace `trace` of a written data file, with its header in the header globals.
   static std::vector<float> WrittenTrace(const std::string& dataFile, int32_t trace) {
     shell::FileHeaderGlobals& h = shell::FileHeader;
@@ -272,6 +274,27 @@ TEST_F(DataImportStartTest, AConversionDisablesTheModuleWindowsAndListsItsOutput
   ASSERT_TRUE(window_->ListBox1->isVisibleTo(window_.get()));
   const QList<QListWidgetItem*> listed = window_->ListBox1->findItems(QStringLiteral("LINE7___"), Qt::MatchContains);
   EXPECT_FALSE(listed.isEmpty());
+}
+
+// A 32-bit HCD line is converted as scaled floats; the window then shows the chosen scaling and
+// output format again, and a 16-bit line converted next keeps its samples.
+TEST_F(DataImportStartTest, TheScaledFloatsOfAThirtyTwoBitHcdLineHoldForThatLineOnly) {
+  for (const char* file : {"LINE5.HAD", "LINE5.HCD", "LINE16.HAD", "LINE16.HCD"}) {
+    std::filesystem::copy_file(ImportFixture(file), folder_ / ("input/" + std::string(file)));
+  }
+  ChooseFormat("HCD");
+  window_->OutputFormatBox->setCurrentText(QStringLiteral("new 16 bit integer"));
+  window_->InputScalingEdit->setText(QStringLiteral("1"));
+  Start({folder_ / "input/LINE5.HCD"});
+  EXPECT_EQ(shell::FileHeader.DataFormat, 2);
+  EXPECT_EQ(window_->InputScalingEdit->text(), QStringLiteral("1"));
+  EXPECT_EQ(window_->OutputFormatBox->currentText(), QStringLiteral("new 16 bit integer"));
+
+  Start({folder_ / "input/LINE16.HCD"});
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_EQ(WrittenTrace(folder_ / "project/ROHDATA/LINE16__.DAT", 2),
+            (std::vector<float>{32760, -32760, 200, -2, 3, 0}));  // 16-bit records stop at 32760
+  EXPECT_EQ(shell::FileHeader.DataFormat, 2);
 }
 
 TEST_F(DataImportStartTest, AShotConversionOpensTheTraceHeaderTable) {

@@ -10,6 +10,7 @@
 #include "io/tests/ImportFollowUpsFixture.h"
 #include "platform/qt/RadioGroup.h"
 #include "processing/control/ProcessingFlowFile.h"
+#include "processing/control/StepParameters.h"
 #include "shell/profile/ProcessingHistory.h"
 
 namespace io {
@@ -70,7 +71,7 @@ TEST_F(ImportFollowUpsWindowTest, TheProjectsImportFlowIsAppliedAndInTheHistory)
   folder_.Write("input/line7.bin", importtest::Free16BitFile(4, 5));
   shell::ProcessingFlow flow{};
   flow[1].StepName = "meanfilter";
-  flow[1].FloatParams[1] = 3;
+  flow[1].FloatParams[processing::WindowFilterParams::WindowLength] = 3;
   ASSERT_TRUE(processing::WriteProcessingFlowFile(folder_ / "project/importprocessingflow.pfl", flow));
   window_->ApplyProcessingFlow->setChecked(true);
   Start("line7.bin");

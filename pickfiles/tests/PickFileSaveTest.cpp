@@ -42,7 +42,7 @@ class PickFileSaveTest : public platform::testsupport::SharedStateTest {
   }
   void LoadBack(const std::string& name) {
     std::string file = folder_ / name;
-    LoadPickFile(count_, loaded_, failed_, file, true, false, false, 1, false);
+    LoadPickFile(count_, loaded_, failed_, file);
   }
 
   platform::testsupport::TempFolder folder_;

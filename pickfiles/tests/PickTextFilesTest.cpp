@@ -33,7 +33,7 @@ class PickTextFilesTest : public platform::testsupport::SharedStateTest {
   }
   void Load(const std::string& content, int32_t format, bool reset = true) {
     std::string name = folder_.Write("picks.txt", content);
-    LoadPickFile(count_, picks_, failed_, name, reset, false, false, format, false);
+    LoadPickFile(count_, picks_, failed_, name, {.ResetCount = reset, .Format = format});
   }
   const LineGraphValueRecord& Pick(int32_t i) const { return picks_.LineGraphValues[static_cast<size_t>(i - 1)]; }
 
@@ -196,7 +196,7 @@ TEST_F(PickTextFilesTest, TokenThatIsNoNumberEndsTheReadAndKeepsThePicksBefore) 
 TEST_F(PickTextFilesTest, UnopenableFileChangesNothing) {
   Load("1 10\n2 20\n", 2);
   std::string missing = folder_ / "none.txt";
-  LoadPickFile(count_, picks_, failed_, missing, true, false, false, 6, false);
+  LoadPickFile(count_, picks_, failed_, missing, {.Format = 6});
   EXPECT_EQ(count_, 2);
   EXPECT_FALSE(failed_);
   EXPECT_EQ(prompter_.Messages(),

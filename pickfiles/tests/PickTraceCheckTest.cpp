@@ -102,8 +102,8 @@ TEST_F(PickTraceCheckTest, LoadingAsksForARepairOnlyWhenTracesDoNotFit) {
   int32_t loadedCount = 0;
   for (std::string name : {"FIT", "OFF"}) {
     std::string file = folder / ("LINEDATA/" + name + ".PCK");
-    LoadPickFile(loadedCount, loaded, failed, file, true, false, false, 1, false);  // no check asked
-    LoadPickFile(loadedCount, loaded, failed, file, true, false, false, 1, true);
+    LoadPickFile(loadedCount, loaded, failed, file);  // no check asked
+    LoadPickFile(loadedCount, loaded, failed, file, {.CheckTraces = true});
   }
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(Traces(loaded), (std::vector<int32_t>{3, 1}));

@@ -124,7 +124,7 @@ void PickFileThroughput(benchmark::State& state) {
         bool failed = true;
         std::string name = ours;
         const auto start = Clock::now();
-        picks::LoadPickFile(count, loaded, failed, name, true, false, false, 0, false);
+        picks::LoadPickFile(count, loaded, failed, name, {.Format = 0});
         ourLoad.push_back(megabytes / SecondsSince(start));
         ok = ok && !failed && count == kLargestSet;
       };

@@ -119,7 +119,7 @@ void ColumnTextThroughput(benchmark::State& state) {
         bool failed = false;
         std::string name = file;
         const auto start = Clock::now();
-        picks::LoadPickFile(count, loaded, failed, name, true, false, false, 6, false);
+        picks::LoadPickFile(count, loaded, failed, name, {.Format = 6});
         ourRead.push_back(static_cast<double>(written.size()) / 1e6 / SecondsSince(start));
         ok = ok && count == kPicks;
       };

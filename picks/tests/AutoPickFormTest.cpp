@@ -267,7 +267,7 @@ TEST_F(AutoPickFormTest, BatchStartWritesAPickFileForEachProfileUnlessCancelled)
     int32_t count = 0;
     bool failed = false;
     std::string path = PickFile(name);
-    LoadPickFile(count, read, failed, path, true, false, false, 1, false);
+    LoadPickFile(count, read, failed, path);
     ASSERT_FALSE(failed) << name;
     EXPECT_EQ(count, 60);
     EXPECT_EQ(read.LineGraphHeader.CorrDataFileName, std::string(name) + ".00T");

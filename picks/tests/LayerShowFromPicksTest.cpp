@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "pickfiles/LayerShowIo.h"
 #include "pickfiles/tests/LayerPickFilesFixture.h"
+#include "platform/testing/FileSizeLimit.h"
 
 namespace picks {
 namespace {
@@ -282,6 +284,32 @@ TEST_F(LayerShowFromPicksTest, OnlyTheLastPickFileDecidesTheFlagAndWriteErrorsKe
   EXPECT_FALSE(Create());
   EXPECT_EQ(prompter_.LastMessageText(), "error during writing file " + PathOf("NOFOLDER/SHOW.LAY"));
   EXPECT_FALSE(platform::FileExists(PathOf("NOFOLDER/SHOW.COD")));
+}
+
+// A layer show and its code file replace the old ones together: a layer show that cannot be
+// written whole (here beyond the file-size limit, which the code file keeps within) leaves both
+// old files as they were.
+TEST_F(LayerShowFromPicksTest, ALayerShowThatCannotBeWrittenWholeKeepsBothOldFiles) {
+  AddPickFile("A", 1, "road", 0.1F, {{1, 10}});
+  ASSERT_TRUE(Create());
+  const std::string layerShow = Contents(shows_.LayerShowOutputFileName);
+  const std::string codes = Contents(PathOf("LINEDATA/SHOW.COD"));
+  ASSERT_GT(layerShow.size(), sizeof(ConstructionChangeTable) + 4096);
+
+  shows_.LayerShowPickFiles.clear();
+  AddPickFile("B", 2, "wall", 0.1F, {{2, 20}});
+  prompter_.Clear();
+  {
+    const platform::testsupport::FileSizeLimit disk(sizeof(ConstructionChangeTable) + 4096);
+    EXPECT_FALSE(Create());
+  }
+  EXPECT_EQ(prompter_.MessageTexts(),
+            std::vector<std::string>{"error during writing file " + shows_.LayerShowOutputFileName});
+  EXPECT_EQ(Contents(shows_.LayerShowOutputFileName), layerShow);
+  EXPECT_EQ(Contents(PathOf("LINEDATA/SHOW.COD")), codes);
+  for (const auto& entry : std::filesystem::directory_iterator(PathOf("LINEDATA"))) {
+    EXPECT_EQ(entry.path().filename().string().find(".~"), std::string::npos) << "a scratch file is left";
+  }
 }
 
 }  // namespace

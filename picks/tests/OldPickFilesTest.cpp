@@ -37,7 +37,7 @@ class OldPickFilesTest : public testsupport::PickFileFixture {
   }
 
   void Load(std::string file, bool resetCount = true) {
-    LoadPickFile(count_, picks_, failed_, file, resetCount, false, false, 0, false);
+    LoadPickFile(count_, picks_, failed_, file, {.ResetCount = resetCount, .Format = 0});
   }
 };
 

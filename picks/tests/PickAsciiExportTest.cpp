@@ -68,7 +68,7 @@ class PickAsciiExportTest : public platform::testsupport::SharedStateTest {
     int32_t count = 0;
     bool failed = false;
     std::string name = folder_ / file;
-    LoadPickFile(count, loaded, failed, name, true, false, false, format, false);
+    LoadPickFile(count, loaded, failed, name, {.Format = format});
     ASSERT_EQ(count, static_cast<int32_t>(expected.size())) << file;
     for (size_t k = 0; k < expected.size(); ++k) {
       const LineGraphValueRecord& saved = picks_.LineGraphValues[static_cast<size_t>(expected[k] - 1)];
@@ -115,7 +115,7 @@ TEST_F(PickAsciiExportTest, EveryNthPickOfColumnsAndAllOfATomography) {
   TotalLineGraphRecord loaded;
   int32_t count = 0;
   std::string name = folder_ / "ASCII/tomo.TOM";
-  LoadPickFile(count, loaded, failed_, name, true, false, false, 3, false);
+  LoadPickFile(count, loaded, failed_, name, {.Format = 3});
   ASSERT_EQ(count, 10);
   EXPECT_DOUBLE_EQ(loaded.LineGraphValues[4].SourceZ, -5);
   EXPECT_DOUBLE_EQ(loaded.LineGraphValues[4].ReceiverY, 4005);

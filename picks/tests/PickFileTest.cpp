@@ -55,7 +55,7 @@ class PickFileTest : public testsupport::PickFileFixture {
 TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
   const std::string current = CurrentEntry(4, 2.25, 12.125, 7);
   std::string file = WritePickFile("CURRENT.PCK", 2, current + current);
-  LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
+  LoadPickFile(count_, picks_, failed_, file);
   EXPECT_FALSE(failed_);
   ASSERT_EQ(count_, 2);
   EXPECT_EQ(picks_.LineGraphValues[1].Time, 12.125);
@@ -67,7 +67,7 @@ TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
   EXPECT_EQ(picks_.LineGraphHeader.NoOfPoints, 2);
   // A hand-made file (NoOfPoints 0) is read with 52-byte entries, as many as it holds.
   file = WritePickFile("HANDMADE.PCK", 0, current.substr(0, 52) + current.substr(0, 52));
-  LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
+  LoadPickFile(count_, picks_, failed_, file);
   EXPECT_EQ(count_, 2);
 
   // 44-byte entries: six singles, no z coordinates. Appended after the picks loaded before.
@@ -75,7 +75,7 @@ TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
   for (float v : {1.0F, 2.0F, 3.0F, 4.0F, 5.5F, 6.25F}) Put(shortEntries, v);
   PutTail(shortEntries, 9);
   file = WritePickFile("SHORT.PCK", 1, shortEntries);
-  LoadPickFile(count_, picks_, failed_, file, false, false, false, 1, false);
+  LoadPickFile(count_, picks_, failed_, file, {.ResetCount = false});
   ASSERT_EQ(count_, 3);
   const LineGraphValueRecord& s = picks_.LineGraphValues[2];
   EXPECT_EQ(s.SourceY, 2);
@@ -92,7 +92,7 @@ TEST_F(PickFileTest, CurrentAndShortLayoutsAreWidened) {
   Put(oldEntry, 8.5F);
   PutTail(oldEntry, 11);
   file = WritePickFile("OLD.PCK", 1, oldEntry);
-  LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
+  LoadPickFile(count_, picks_, failed_, file);
   ASSERT_EQ(count_, 1);
   EXPECT_EQ(picks_.LineGraphValues[0].Distance, 7.5);
   EXPECT_EQ(picks_.LineGraphValues[0].Time, 8.5);
@@ -106,7 +106,7 @@ TEST_F(PickFileTest, MoreEntriesThanASetHoldsAreReportedAndDropped) {
   PutAt(entries, 44 * static_cast<size_t>(MaxPicksPerSet - 1) + 32, int32_t{1});
   PutAt(entries, 44 * static_cast<size_t>(MaxPicksPerSet) + 32, int32_t{2});
   std::string file = WritePickFile("MANY.PCK", MaxPicksPerSet + 1, entries);
-  LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
+  LoadPickFile(count_, picks_, failed_, file);
   EXPECT_EQ(count_, MaxPicksPerSet);
   EXPECT_EQ(picks_.LineGraphValues[MaxPicksPerSet - 1].TraceNumber, 1);
   EXPECT_EQ(prompter_.Messages(),
@@ -137,7 +137,7 @@ TEST_F(PickFileTest, CutOffOrMiscountedFilesLoadOnlyWholeEntriesWithAMessage) {
     count_ = 5;
     picks_.LineGraphValues.assign(5, LineGraphValueRecord{});
     std::string file = WritePickFile(c.name, c.points, c.entries);
-    LoadPickFile(count_, picks_, failed_, file, true, false, false, 1, false);
+    LoadPickFile(count_, picks_, failed_, file);
     if (c.loaded < 0) {
       EXPECT_TRUE(failed_) << c.name;
       EXPECT_EQ(count_, 5) << c.name;
@@ -153,7 +153,7 @@ TEST_F(PickFileTest, CutOffOrMiscountedFilesLoadOnlyWholeEntriesWithAMessage) {
   }
   // The cut-off file keeps the current layout: its two whole entries come back exact.
   std::string cut = folder_ / "CUT.PCK";
-  LoadPickFile(count_, picks_, failed_, cut, true, false, false, 1, false);
+  LoadPickFile(count_, picks_, failed_, cut);
   ASSERT_EQ(count_, 2);
   EXPECT_EQ(picks_.LineGraphValues[1].Time, 12.125);
   EXPECT_EQ(picks_.LineGraphValues[1].TraceNumber, 7);
@@ -162,7 +162,7 @@ TEST_F(PickFileTest, CutOffOrMiscountedFilesLoadOnlyWholeEntriesWithAMessage) {
 TEST_F(PickFileTest, HeaderOnlyLeavesTheEntries) {
   std::string file = WritePickFile("A.PCK", 1, CurrentEntry(0, 0, 0, 1));
   count_ = 5;
-  LoadPickFile(count_, picks_, failed_, file, true, false, true, 1, false);
+  LoadPickFile(count_, picks_, failed_, file, {.HeaderOnly = true});
   EXPECT_FALSE(failed_);
   EXPECT_EQ(count_, 5);
   EXPECT_TRUE(picks_.LineGraphValues.empty());
@@ -171,18 +171,18 @@ TEST_F(PickFileTest, HeaderOnlyLeavesTheEntries) {
 
 TEST_F(PickFileTest, UnreadableFilesFail) {
   std::string empty;
-  LoadPickFile(count_, picks_, failed_, empty, true, false, false, 1, false);
+  LoadPickFile(count_, picks_, failed_, empty);
   EXPECT_TRUE(failed_);
   EXPECT_TRUE(prompter_.Messages().empty());
   // A file of 0 bytes has its own message, not the one of the block layout's missing .AMP file.
   std::string zero = folder_.Write("ZERO.PCK", "");
   prompter_.Clear();
-  LoadPickFile(count_, picks_, failed_, zero, true, false, false, 1, false);
+  LoadPickFile(count_, picks_, failed_, zero);
   EXPECT_TRUE(failed_);
   EXPECT_EQ(prompter_.Messages(), (std::vector<ShownMessage>{{MessageKind::Error, "pick file " + zero + " is empty"}}));
   prompter_.Clear();
   std::string missing = folder_ / "MISSING.PCK";
-  LoadPickFile(count_, picks_, failed_, missing, true, false, false, 1, false);
+  LoadPickFile(count_, picks_, failed_, missing);
   EXPECT_TRUE(failed_);
   EXPECT_EQ(prompter_.Messages(),
             (std::vector<ShownMessage>{{MessageKind::Error, "error during opening pick file " + missing}}));

@@ -80,7 +80,7 @@ class PickSaveDialogTest : public testsupport::PickProfileTest {
     int32_t count = 0;
     bool failed = true;
     std::string name = file;
-    LoadPickFile(count, set, failed, name, true, false, false, format, false);
+    LoadPickFile(count, set, failed, name, {.Format = format});
     EXPECT_FALSE(failed) << file;
     return count;
   }
@@ -176,7 +176,7 @@ TEST_F(PickSaveDialogTest, EveryFormatReadsBackThroughItsReader) {
     int32_t count = 0;
     bool failed = true;
     std::string file = folder_ / c.file;
-    LoadPickFile(count, set, failed, file, true, false, false, c.readerFormat, false);
+    LoadPickFile(count, set, failed, file, {.Format = c.readerFormat});
     ASSERT_FALSE(failed);
     ASSERT_EQ(count, 4);
     for (int i = 0; i < 4; ++i) {
@@ -219,7 +219,7 @@ TEST_F(PickSaveDialogTest, EveryFormatReadsBackThroughItsReader) {
   int32_t count = 0;
   bool failed = true;
   std::string file = folder_ / "LINEDATA/BIN.PCK";
-  LoadPickFile(count, binary, failed, file, true, false, false, 1, false);
+  LoadPickFile(count, binary, failed, file);
   ASSERT_EQ(count, 4);
   EXPECT_EQ(binary.LineGraphValues[3].TraceNumber, 8);
   EXPECT_EQ(binary.LineGraphValues[3].Time, 8.5);
@@ -581,7 +581,7 @@ TEST_F(PickSaveDialogTest, TheFixedArraySourceSavesForItsProfile) {
   int32_t count = 0;
   bool failed = true;
   std::string name = folder_ / "LINEDATA/FA.PCK";
-  LoadPickFile(count, set, failed, name, true, false, true, 1, false);
+  LoadPickFile(count, set, failed, name, {.HeaderOnly = true});
   EXPECT_EQ(set.LineGraphHeader.CorrDataFileName.Str(), "FIXED.DAT");
   form_->CheckDataFileName->setChecked(true);
   Save(3, "FA");

@@ -135,7 +135,7 @@ TEST_F(PickSaveFormTest, LoadedFileNamesShowAndOldFormatWritesEightyByteEntries)
   ASSERT_FALSE(failed);
   EXPECT_EQ(std::filesystem::file_size(folder_ / "LINEDATA/line7.PCK"), 145U + 3 * 80);
   std::string name = folder_ / "LINEDATA/line7.PCK";
-  LoadPickFile(count, picks, failed, name, true, true, false, 1, false);
+  LoadPickFile(count, picks, failed, name, {.ShowName = true});
   EXPECT_EQ(form_->FileNameEdit->text(), "LINE7");
   // A free-format read loads the column choice, and the form shows it.
   FreeAsciiColumns columns;
@@ -143,7 +143,7 @@ TEST_F(PickSaveFormTest, LoadedFileNamesShowAndOldFormatWritesEightyByteEntries)
   RenumberFreeAsciiPlaces(columns);
   SaveFreeAsciiParameters(columns, folder_.Path());
   std::string text = folder_.Write("free.PCK", "1.5\n");
-  LoadPickFile(count, picks, failed, text, true, true, false, 8, false);
+  LoadPickFile(count, picks, failed, text, {.ShowName = true, .Format = 8});
   EXPECT_TRUE(form_->FreeFormatBoxes[static_cast<size_t>(Q::Depths)]->isChecked());
   EXPECT_EQ(form_->FileNameEdit->text(), "FREE");
   form_.reset();

@@ -29,7 +29,7 @@ class PickTomographyTracesTest : public testsupport::PickProfileTest {
   void Load(const std::string& content) {
     std::string name = PathOf("picks.TOM");
     std::ofstream(name) << content;
-    LoadPickFile(count_, picks_, failed_, name, true, false, false, 3, true);
+    LoadPickFile(count_, picks_, failed_, name, {.Format = 3, .CheckTraces = true});
   }
 
   platform::ScriptedPrompter prompter_;

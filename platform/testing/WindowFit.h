@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/WindowPlacement.h"
+
 namespace platform::testsupport {
 
 // The smallest supported screen, in pixels.
@@ -44,6 +46,20 @@ inline void ExpectPlacedOnScreen(const QWidget& window) {
   EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << "," << frame.y() << " of " << frame.width()
                                     << " x " << frame.height() << " on a screen area of " << area.width() << " x "
                                     << area.height();
+}
+
+// Shows `window` and checks that its frame fits the free area of its screen, with at least the
+// frame and title bar a window manager adds (the offscreen platform draws hardly any): placed
+// there, the window shows its title bar and every edge on the smallest supported screen.
+inline void ExpectFrameFitsFreeArea(QWidget& window) {
+  window.show();
+  const QScreen* screen = window.screen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  const QRect frame = window.geometry().marginsAdded(platform::WindowFrameAllowance()).united(window.frameGeometry());
+  EXPECT_TRUE(frame.width() <= area.width() && frame.height() <= area.height())
+      << "frame of " << frame.width() << " x " << frame.height() << " on a screen area of " << area.width() << " x "
+      << area.height();
 }
 
 // A caption and the room its control gives it, in pixels of the control's own font.

@@ -168,5 +168,46 @@ TEST(AtomicFileWriterTest, BeginFailsWhereNoFileCanBeWritten) {
   EXPECT_EQ(folder.EntryCount(), 2);
 }
 
+// A complete file moved into place replaces the target as a commit would: whole, with the
+// target's permissions, while one reading the old target keeps its bytes; the source's name is
+// gone and no other name is left.
+TEST(AtomicFileWriterTest, MoveFileIntoPlaceReplacesTheTargetWithTheWholeFile) {
+  TempFolder folder;
+  const std::string old(2 << 20, 'o');
+  const std::string target = folder.Write("LINE1.00T", old);
+  ::chmod(target.c_str(), 0640);
+  const std::string content(3 << 20, 'n');
+  const std::string source = folder.Write("DUMMYDA2.DAT", content);
+  BinaryFile reader;
+  ASSERT_TRUE(reader.Open(target, OpenMode::ReadOnly));
+  ASSERT_EQ(MoveFileIntoPlace(source, target), 0);
+  EXPECT_TRUE(folder.Read("LINE1.00T") == content);
+  EXPECT_EQ(folder.EntryCount(), 1);
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  std::string kept(old.size(), '\0');
+  ASSERT_TRUE(reader.Read(kept.data(), kept.size()));
+  EXPECT_TRUE(kept == old);
+
+  const std::string fresh = folder / "LINE1.01T";
+  ASSERT_EQ(MoveFileIntoPlace(folder.Write("DUMMYDAT.DAT", "short"), fresh), 0);
+  EXPECT_EQ(folder.Read("LINE1.01T"), "short");
+  EXPECT_EQ(folder.EntryCount(), 2);
+}
+
+TEST(AtomicFileWriterTest, MoveFileIntoPlaceThatFailsLeavesBothFilesAsTheyWere) {
+  TempFolder folder;
+  ::mkdir((folder / "sub").c_str(), 0777);
+  const std::string source = folder.Write("DUMMYDAT.DAT", "new");
+  const std::string target = folder.Write("LINE1.00T", "old");
+  EXPECT_EQ(MoveFileIntoPlace(source, folder / "sub"), IoAccessDenied) << "a folder stands there";
+  EXPECT_EQ(MoveFileIntoPlace(folder / "missing.dat", target), IoFileNotFound);
+  EXPECT_NE(MoveFileIntoPlace(source, folder / "missing/a.dat"), 0);
+  EXPECT_EQ(folder.Read("DUMMYDAT.DAT"), "new");
+  EXPECT_EQ(folder.Read("LINE1.00T"), "old");
+  EXPECT_EQ(folder.EntryCount(), 3);
+}
+
 }  // namespace
 }  // namespace platform

@@ -8,16 +8,19 @@
 
 namespace plot {
 
-// Source's picture at (0, 0) onto dest's at (0, 0), source's size; dest keeps its size.
+// Source's picture at (0, 0) onto dest's at (0, 0), source's size; dest keeps its size. Called by
+// the image copies of the velocity analysis and 3D windows (not built yet); the tests reach it
+// directly.
 void CopyImageToImage(const QImage& source, QImage& dest, platform::CopyMode rop);
 
 // The rectangle (left, top, left + width, top + height) of source, clipped to source's picture,
-// onto the same place of dest.
+// onto the same place of dest. Nothing in the program calls it; only the tests do.
 void CopyImageRect(const QImage& source, QImage& dest, platform::CopyMode copyMode, int width, int height, int left,
                    int top);
 
 // Dest becomes a white bitmap of width x height pixels (negative sizes count as 0) and takes the
-// upper-left width x height pixels of source.
+// upper-left width x height pixels of source. Called by the 3D window's image copies (not built
+// yet); the tests reach it directly.
 void CopyImageToBitmap(const QImage& source, QImage& dest, platform::CopyMode rop, int width, int height);
 
 // Bitmap becomes a 24-bit picture of the primary screen, of the screen's size in device pixels;

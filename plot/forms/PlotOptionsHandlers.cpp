@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
@@ -249,8 +250,10 @@ void TPlotOptions::TraceGainClick() {
   ShowOptions();
   shell::ReadListedFileHeader(1);
   if (PlotGlobals.TraceGain) {
-    DisplayProcessing.TraceGainTable.clear();
-    shell::ReadTraceGains(DisplayProcessing.TraceGainTable);
+    // The gain of every trace of the primary profile, trace t at index t - 1 of the table.
+    std::vector<float> gains(static_cast<size_t>(std::max(shell::FileHeader.NumberOfTraces, 0)) + 1, 0.0F);
+    shell::ReadTraceGains(gains);
+    DisplayProcessing.TraceGainTable.assign(gains.begin() + 1, gains.end());
   }
 }
 

@@ -94,7 +94,7 @@ struct OpenFilterWindow {
     QLineEdit* edit = window->FilterEdits[1];
     edit->setText(QString::number(1 + 0.1 * i));
     edit->setModified(true);
-    window->Filter1EditChange(1);
+    window->Filter1EditExit(1);
   }
   processing::TSequenceProcessing sequence;
   processing::TTraceInterpolationProcessing traces;

@@ -31,6 +31,10 @@ struct SequenceGlobals {
   // A processing flow is running; the data file it started from.
   bool SequenceRunning = false;
   std::string SequenceInputFile;
+  // The scratch data file the running entry of a flow writes as a link of its chain; empty when
+  // the entry writes none. It is put in place without waiting for the disk: only the chain's
+  // result is made durable, under its final name.
+  std::string EntryScratchOutput;
   // The files chosen for a run over several profiles, in GlobalSettings.ImportDir.
   std::vector<std::string> ChosenFileNames;
   // The name pattern offered for processed files in the multi-file choice.

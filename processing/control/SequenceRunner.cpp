@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "processing/control/OutputNaming.h"
@@ -45,8 +46,9 @@ void ChooseSequenceEntryOutput(int32_t i, const SequenceRunState& run, bool keep
                                const SequenceRunOptions& options, bool& failed) {
   std::string& output = shell::Globals.OutputFileName;
   std::string& header = shell::FileHeader.OutputHeaderFileName;
+  Sequence.EntryScratchOutput.clear();
   if (!run.Single && !run.Intermediate) {
-    output = run.ScratchData[(i + 1) % 2];
+    output = Sequence.EntryScratchOutput = run.ScratchData[(i + 1) % 2];
     header = run.ScratchHeader[(i + 1) % 2];
     return;
   }
@@ -92,7 +94,8 @@ void RunSequenceEntryStep(bool& failed, bool& cancel, SequenceRunOptions& option
   }
 }
 
-// The scratch result of a chain goes under the final names: the traces copied, then the header
+// The scratch result of a chain goes under the final names: the traces renamed into place (or
+// copied where the rename cannot be done, such as onto another file system), then the header
 // written (the header globals describe the scratch output).
 void PutScratchResultUnderFinalName(const SequenceRunState& run, bool& failed) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
@@ -102,13 +105,22 @@ void PutScratchResultUnderFinalName(const SequenceRunState& run, bool& failed) {
   shell::Globals.OutputFileName = run.FinalOutput;
   header.OutputHeaderFileName = run.FinalHeader;
   shell::Traces.WriteError = false;
-  shell::CopyDataFile(scratch, run.FinalOutput, false, 1, 1);
+  if (platform::MoveFileIntoPlace(scratch, run.FinalOutput) != 0) shell::CopyDataFile(scratch, run.FinalOutput, false, 1, 1);
   if (shell::Traces.WriteError) {
     platform::ShowError("error during writing data " + run.FinalOutput);
     failed = true;
     return;
   }
   if (!shell::WriteFileHeader(false)) failed = true;
+}
+
+// The scratch pairs that the chain wrote (`written` by pair) are removed.
+void RemoveScratchPairs(const SequenceRunState& run, const bool (&written)[2]) {
+  for (int k = 0; k < 2; ++k) {
+    if (!written[k]) continue;
+    platform::DeleteFile(run.ScratchData[k]);
+    platform::DeleteFile(run.ScratchHeader[k]);
+  }
 }
 
 }  // namespace
@@ -142,15 +154,20 @@ void RunProcessingSequence(bool& keepLabel, bool& failed, bool& cancel, bool bui
   run.FinalOutput = shell::Globals.OutputFileName;
   run.FinalHeader = header.OutputHeaderFileName;
   const bool outerRunning = Sequence.SequenceRunning;
+  const std::string outerScratchOutput = Sequence.EntryScratchOutput;
   Sequence.SequenceRunning = true;
   Sequence.SequenceInputFile = header.DataFileNames[1];
 
   const int32_t entries = std::clamp(Sequence.SequenceStepCount, 0, shell::MaxProcessingSteps);
+  bool scratchWritten[2] = {false, false};
   for (int32_t i = 1; i <= entries && !failed; ++i) {
     if (Sequence.SequenceList[i].StepName.View().empty()) continue;
     PrepareSequenceEntry(i, options, failed);
     if (!failed) ChooseSequenceEntryOutput(i, run, keepLabel, options, failed);
     if (failed) break;
+    for (int k = 0; k < 2; ++k) {
+      if (shell::Globals.OutputFileName == run.ScratchData[k]) scratchWritten[k] = true;
+    }
     ProcessingStatus.LogLines = {"processing file " + std::to_string(options.FileIndex) + " of " +
                                  std::to_string(options.FileCount) + " files"};
     RunSequenceEntryStep(failed, cancel, options);
@@ -167,6 +184,7 @@ void RunProcessingSequence(bool& keepLabel, bool& failed, bool& cancel, bool bui
     keepLabel = false;
   }
 
+  Sequence.EntryScratchOutput = outerScratchOutput;
   // A flow that failed or was cancelled leaves the final names alone: the scratch pairs may
   // hold a part of the flow or the result of an earlier run.
   const bool endedOnScratch = InputIsOutput(shell::Globals.OutputFileName, run.ScratchData[0]) ||
@@ -179,6 +197,9 @@ void RunProcessingSequence(bool& keepLabel, bool& failed, bool& cancel, bool bui
   header.HeaderFileName4 = run.SavedHeader4;
   RereadSequenceInputHeader();
   Sequence.ProcessingLabel = run.SavedLabel;
+  // The outermost flow leaves no scratch pair behind, however it ended; a flow that a step runs
+  // within a flow leaves the pairs to the outer one.
+  if (!outerRunning) RemoveScratchPairs(run, scratchWritten);
 }
 
 }  // namespace processing

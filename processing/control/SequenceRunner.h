@@ -3,9 +3,9 @@
 // 1..Sequence.SequenceStepCount, over the primary profile (DataFileNames[1]) through the two
 // step runners. By default the entries work as a chain on the scratch pairs DUMMYDAT.DAT /
 // DUMMYDAT.PAR (odd entries) and DUMMYDA2.DAT / DUMMYDA2.PAR (even entries) of the project
-// folder and only the result of the whole chain gets the output name; with the
-// sequence window's options (SequenceOptions) every entry writes its own labelled output
-// (Intermediate) or works on the original input (Single).
+// folder, which the outermost flow removes when it ends, and only the result of the whole chain
+// gets the output name; with the sequence window's options (SequenceOptions) every entry writes
+// its own labelled output (Intermediate) or works on the original input (Single).
 #include <cstdint>
 #include <functional>
 #include <string>

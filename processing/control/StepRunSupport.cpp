@@ -7,6 +7,7 @@
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "processing/control/OutputNaming.h"
+#include "processing/control/ProcessingControlState.h"
 #include "processing/control/TraceFilterDispatch.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/HeaderBackup.h"
@@ -64,7 +65,9 @@ bool BeginStepOutput(platform::AtomicFileWriter& output, int32_t format, bool& f
 }
 
 bool CommitStepOutput(platform::AtomicFileWriter& output, bool writeFailed, bool& failed) {
-  if (!writeFailed && output.Commit()) return true;
+  using Durability = platform::AtomicFileWriter::Durability;
+  const bool scratch = !Sequence.EntryScratchOutput.empty() && output.TargetPath() == Sequence.EntryScratchOutput;
+  if (!writeFailed && output.Commit(scratch ? Durability::ScratchOnly : Durability::Durable)) return true;
   if (!writeFailed) platform::ShowError("error during writing data " + shell::Globals.OutputFileName);
   output.Abandon();
   output.IoResult();

@@ -33,7 +33,8 @@ bool OpenStepInput(platform::RecordFile& input, bool clearLog, bool& failed);
 // and the header globals restored; false.
 bool BeginStepOutput(platform::AtomicFileWriter& output, int32_t format, bool& failed);
 
-// Puts the output written in place. When a trace could not be written (`writeFailed`) or that
+// Puts the output written in place, made durable unless it is the scratch data file of a flow's
+// chain (Sequence.EntryScratchOutput). When a trace could not be written (`writeFailed`) or that
 // fails, the new output is dropped, an earlier output of that name stays as it was, `failed` is
 // set and the header globals are restored; false.
 bool CommitStepOutput(platform::AtomicFileWriter& output, bool writeFailed, bool& failed);

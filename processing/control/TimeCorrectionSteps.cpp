@@ -291,7 +291,7 @@ bool LoadPhasePicks(PickedPhaseState& state) {
   int32_t& count = sets.ActLineGraphPointCount;
   std::string fileName = LinePickFile();
   bool failed = false;
-  picks::LoadPickFile(count, sets.ActLineGraph, failed, fileName, true, true, false, 1, false);
+  picks::LoadPickFile(count, sets.ActLineGraph, failed, fileName, {.ShowName = true});
   if (failed) return false;
   const bool manyPicks = count > shell::EditPointCapacity;
   if (manyPicks) picks::SortPicksByTraceNumber(1, count, sets.ActLineGraph);

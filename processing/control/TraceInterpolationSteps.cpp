@@ -56,12 +56,21 @@ bool KeepsAllMarkers(const SelectionState& state) {
   return state.MarkerInterpolation && Step().IntParams[MarkerInterpolParams::KeepAllMarkers] == 1;
 }
 
+// An increment of 0 or below gives no trace: the step is refused with the message the 2D window
+// would show for its output.
+bool RefuseTraceIncrement(float increment) {
+  if (increment > 0) return false;
+  platform::ShowError("traceincrement <= 0");
+  return true;
+}
+
 bool SetUpTraceIncrementResampling(TraceRun& run) {
   auto state = std::make_unique<SelectionState>(SelectionKind::TraceIncrement);
   shell::ProcessingStep& step = Step();
   shell::FileHeaderGlobals& header = shell::FileHeader;
   const int32_t traces = header.NumberOfTraces;
   const float increment = step.FloatParams[TraceIncrementParams::TraceIncrement];
+  if (RefuseTraceIncrement(increment)) return false;
   float& length = step.FloatParams[TraceIncrementParams::ProfileLength];
   if (step.IntParams[TraceIncrementParams::FixTraceNumber] == 1) {
     length = static_cast<float>((traces - 1) * static_cast<double>(increment));
@@ -132,6 +141,7 @@ void KeepIncrementsForTheWindow(const shell::ProcessingStep& step) {
 bool SetUpMarkerInterpolation(TraceRun& run) {
   auto state = std::make_unique<SelectionState>(SelectionKind::MarkerInterpolation);
   shell::ProcessingStep& step = Step();
+  if (RefuseTraceIncrement(step.FloatParams[MarkerInterpolParams::TraceIncrement])) return false;
   shell::EditPointTable& list = shell::EditValues;
   const int32_t traces = shell::FileHeader.NumberOfTraces;
   BuildEditRangeTable(run);
@@ -161,6 +171,11 @@ bool SetUpMarkerInterpolation(TraceRun& run) {
     ++list.Count;
     list.TraceNumbers[list.Count] = 1;
     list.Values[list.Count] = first * factor;
+  }
+  // The traces are spaced between markers: without an interval there is nothing to write.
+  if (list.Count < 2) {
+    platform::ShowError("less than 2 markers - please read the markers first");
+    return false;
   }
   PrepareEditList(run);
   PrepareCarriedPicks(run, *state);
@@ -258,6 +273,7 @@ TraceAction SelectTraces(TraceRun& run) {
 bool SetUpThreeDFileInterpolation(TraceRun& run) {
   auto state = std::make_unique<SelectionState>(SelectionKind::ThreeDFile);
   shell::ProcessingStep& step = Step();
+  if (RefuseTraceIncrement(step.FloatParams[TraceIncrementParams::TraceIncrement])) return false;
   shell::EditPointTable& list = shell::EditValues;
   list.Count = 0;
   int32_t lastEnsemble = 0;

@@ -254,7 +254,7 @@ void TOneDProcessing::BuildParameterRows() {
     grid->addWidget(FilterLabels[i], k - 1, 0);
     grid->addWidget(FilterEdits[i], k - 1, 1);
     grid->addLayout(spin, k - 1, 2);
-    connect(FilterEdits[i], &QLineEdit::textChanged, this, [this, k] { Filter1EditChange(k); });
+    connect(FilterEdits[i], &QLineEdit::editingFinished, this, [this, k] { Filter1EditExit(k); });
     connect(SpinUpButtons[i], &QToolButton::clicked, this, [this, k] { SpinButton1UpClick(k); });
     connect(SpinDownButtons[i], &QToolButton::clicked, this, [this, k] { SpinButton1DownClick(k); });
   }

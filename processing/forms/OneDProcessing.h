@@ -179,6 +179,8 @@ class TOneDProcessing : public QWidget {
   // The handler of the step button `button` (the step-selection pattern with the step's own
   // uses, texts, defaults, options and previews); Sender as the button's click handler gets it.
   void StepClick(QRadioButton* button, QObject* Sender);
+  // StepClick for "meanfilter". Nothing in the program calls it (every step button goes through
+  // StepClick); only the tests do.
   void meanfilterClick(QObject* Sender);
   // "shaping": both wavelets loaded first; refused (the button unchecked, the current step kept)
   // when the desired wavelet and the data together reach 65500 samples or a wavelet cannot be
@@ -198,7 +200,8 @@ class TOneDProcessing : public QWidget {
 
   // --- Parameter rows, trace number, label ----------------------------------------------------
   void Filter1EditEnter(int32_t k);
-  void Filter1EditChange(int32_t k);
+  // The edit is left: its typed text is taken.
+  void Filter1EditExit(int32_t k);
   void SpinButton1UpClick(int32_t k);
   void SpinButton1DownClick(int32_t k);
   void TraceNumberSpinEditChange();
@@ -293,8 +296,12 @@ class TOneDProcessing : public QWidget {
   // user selection), the step's captions and hints, the panel, the previews.
   bool IsReplay(QObject* Sender) const;
   void SetParameterRow(int32_t k, const std::string& caption, const std::string& hint);
-  // A user's text in parameter edit k into FloatParams[k] (Filter1EditChange).
-  void TakeParameterEdit(int32_t k);
+  // The user's text in parameter edit k, not taken yet, into FloatParams[k]; false after the
+  // message when it is no number (the edit keeps it, and Start refuses it until it is one).
+  bool TakeParameterEdit(int32_t k);
+  // Every enabled parameter edit's text not taken yet; false after the message of one that is no
+  // number.
+  bool TakeParameterEdits();
   void StepSpinClick(int32_t k, bool up);
   // The unit factors of the current profile for the per-trace dispatcher.
   static TraceFilterUnits CurrentFilterUnits();

@@ -22,6 +22,7 @@
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/OneDProcessingStepTable.h"
 #include "processing/forms/PreviewZoom.h"
+#include "processing/forms/TypedParameterValue.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 #include "signal/ProcessingState.h"
@@ -33,7 +34,7 @@ void TOneDProcessing::Filter1EditEnter(int32_t k) {
   if (k >= 1 && k <= 4) FilterWindow.FocusedParameterEdit[static_cast<size_t>(k)] = true;
 }
 
-void TOneDProcessing::Filter1EditChange(int32_t k) {
+void TOneDProcessing::Filter1EditExit(int32_t k) {
   if (k < 1 || k > 4 || showingStepPanel_) return;
   TakeParameterEdit(k);
   // The travel time of the migration width follows every change of the two migrations' rows.
@@ -42,16 +43,14 @@ void TOneDProcessing::Filter1EditChange(int32_t k) {
   }
 }
 
-void TOneDProcessing::TakeParameterEdit(int32_t k) {
+bool TOneDProcessing::TakeParameterEdit(int32_t k) {
   QLineEdit* edit = FilterEdits[static_cast<size_t>(k)];
-  const std::string text = platform::ToWin1252(edit->text());
-  if (text.empty() || text == "-" || !edit->isModified()) return;
-  float value = 0;
-  if (!shell::TextToSingle(text, value)) {
-    // The parameter keeps its value; the previews are not redrawn.
-    platform::ShowError("'" + text + "' is not a valid floating point value");
-    return;
-  }
+  if (!edit->isModified()) return true;
+  // A text that is no number leaves the parameter as it was; the previews are not redrawn.
+  const std::optional<float> typed = TypedParameterValue(*edit);
+  if (!typed) return false;
+  edit->setModified(false);
+  float value = *typed;
   shell::ProcessingStep& step = Step();
   step.FloatParams[static_cast<size_t>(k)] = value;
   if (k == 1 && !KirchhoffmigrationBox->isHidden()) KirchhoffMigrationAdaptMaxAngleEditChange();
@@ -65,6 +64,14 @@ void TOneDProcessing::TakeParameterEdit(int32_t k) {
     showingStepPanel_ = false;
   }
   if (ApplyFilterParameterChange->isChecked()) UpdateFilterPreview();
+  return true;
+}
+
+bool TOneDProcessing::TakeParameterEdits() {
+  for (int32_t k = 1; k <= 4; ++k) {
+    if (FilterEdits[static_cast<size_t>(k)]->isEnabled() && !TakeParameterEdit(k)) return false;
+  }
+  return true;
 }
 
 void TOneDProcessing::SpinButton1UpClick(int32_t k) { StepSpinClick(k, true); }

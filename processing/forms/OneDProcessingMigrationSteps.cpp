@@ -205,7 +205,7 @@ void TOneDProcessing::BuildMigrationBoxes() {
   PrestackMigrationTraveltimes = NewFilterRadioGroup(
       "traveltimes", {QStringLiteral("const.velocity"), QStringLiteral("2D-velocity"), QStringLiteral("curved ray fast"),
                       QStringLiteral("curved ray slow")},
-      2, PrestackMigrationBox);
+      1, PrestackMigrationBox);
   PrestackMigrationType = NewFilterRadioGroup(
       "type", {QStringLiteral("depth migration"), QStringLiteral("time migration")}, 1, PrestackMigrationBox);
   PrestackMigrationOffset = NewFilterRadioGroup(
@@ -223,27 +223,29 @@ void TOneDProcessing::BuildMigrationBoxes() {
   auto* angles = new QGridLayout(PrestackMigrationAngles);
   angles->setContentsMargins(4, 0, 4, 2);
   angles->setVerticalSpacing(0);
-  angles->addWidget(PrestackMigrationAdaptSummationWidth, 0, 0, 1, 2);
+  // One control a row: the box is one narrow column of the prestack options.
+  angles->addWidget(PrestackMigrationAdaptSummationWidth, 0, 0);
   angles->addWidget(PrestackMigrationAdaptMaxAngleLabel, 1, 0);
-  angles->addWidget(PrestackMigrationAdaptMaxAngleEdit, 1, 1);
+  angles->addWidget(PrestackMigrationAdaptMaxAngleEdit, 2, 0, Qt::AlignLeft);
   PrestackMigrationTopography = NewFilterRadioGroup(
       "topography", {QStringLiteral("no"), QStringLiteral("altitudes/file"), QStringLiteral("dephts/file"),
                      QStringLiteral("altitudes/header"), QStringLiteral("depths/header")},
-      2, PrestackMigrationBox);
-  auto* boxes = new QHBoxLayout;
-  boxes->addWidget(PrestackMigrationKirchhoff);
-  boxes->addWidget(PrestackMigrationSmooth);
-  boxes->addWidget(PreStackMigrationSemblance);
-  // Two narrow columns, so that the window stays within the smallest screen.
-  auto* prestack = new QGridLayout(PrestackMigrationBox);
+      1, PrestackMigrationBox);
+  // Three columns, each as high as its own controls, so that the window with this box stays
+  // within the smallest screen.
+  const auto column = [](std::initializer_list<QWidget*> controls) {
+    auto* layout = new QVBoxLayout;
+    layout->setSpacing(0);
+    for (QWidget* control : controls) layout->addWidget(control);
+    layout->addStretch(1);
+    return layout;
+  };
+  auto* prestack = new QHBoxLayout(PrestackMigrationBox);
   prestack->setContentsMargins(6, 2, 6, 2);
-  prestack->setVerticalSpacing(0);
-  prestack->addWidget(PrestackMigrationTraveltimes, 0, 0);
-  prestack->addWidget(PrestackMigrationType, 0, 1);
-  prestack->addWidget(PrestackMigrationTopography, 1, 0);
-  prestack->addWidget(PrestackMigrationOffset, 1, 1);
-  prestack->addLayout(boxes, 2, 0);
-  prestack->addWidget(PrestackMigrationAngles, 2, 1);
+  prestack->addLayout(column({PrestackMigrationTraveltimes, PrestackMigrationAngles}));
+  prestack->addLayout(column({PrestackMigrationType, PrestackMigrationOffset}));
+  prestack->addLayout(column({PrestackMigrationTopography, PrestackMigrationKirchhoff, PrestackMigrationSmooth,
+                              PreStackMigrationSemblance}));
 
   for (QWidget* box : std::initializer_list<QWidget*>{KirchhoffmigrationBox, MigrationDataType1,
                                                       TimeDepthConversionGroupBox, Migration3DFKGroupBox,

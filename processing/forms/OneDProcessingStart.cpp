@@ -18,6 +18,7 @@
 #include "processing/control/StepRoutines.h"
 #include "processing/control/VelocityModelSteps.h"
 #include "processing/forms/OneDProcessing.h"
+#include "processing/forms/ProcessingRunOutput.h"
 #include "processing/forms/ProcessingRunWindowLock.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
@@ -89,6 +90,8 @@ void TOneDProcessing::StartClick() {
     platform::ShowError("no primary file loaded");
     return;
   }
+  // The run takes the values the edits show.
+  if (!TakeParameterEdits()) return;
   {
     const ProcessingRunWindowLock lock(false);
     platform::CancelProcessing = false;
@@ -119,8 +122,8 @@ void TOneDProcessing::StartClick() {
       RunFilterProcessingStep(failed, platform::CancelProcessing, handled, FilterWindow.RescaleOutputPlot, true, true,
                               options);
     }
-    // A name the runner does not know wrote nothing: there is no output to show.
-    if (handled && !failed && !platform::CancelProcessing) ShowFilterRunOutput(failed);
+    // A name the runner does not know, or a step that wrote nothing, leaves no output to show.
+    if (handled && !failed && !platform::CancelProcessing && RunLeftOutputPair()) ShowFilterRunOutput(failed);
     header.HeaderFileName = shell::HeaderFileNameFor(header.DataFileNames[1]);
     header.HeaderFileName4 = header.HeaderFileName;
     shell::ReadFileHeader(1, shell::HeaderModeKeepDisplayAndRange, 3);

@@ -12,6 +12,7 @@
 #include "platform/qt/TextQuery.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceSteps.h"
+#include "processing/forms/DataAnalysisWindowAccess.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
@@ -109,6 +110,8 @@ void RunStepOverChosenProfiles(const std::function<void()>& start) {
     start();
   }
   ReadHeaderOfChosenProfile(primary);
+  // The 2D window showed the last chosen profile: it shows the primary profile again.
+  ResetDataAnalysisWindow(nullptr);
 }
 
 }  // namespace processing

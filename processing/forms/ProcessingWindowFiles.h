@@ -17,7 +17,7 @@ void SaveReferenceTraceProfile(const std::function<const FilterArray&()>& curren
 // "batch start": refuses the steps a flow cannot replay ("processing step " + name + " not
 // availabe for batch processing"), asks "insert profile" and "mix profile" for the characters of
 // their second profile, then makes each chosen profile of PROCDATA the primary one and calls
-// `start`; the profile loaded before is read again at the end.
+// `start`; the profile loaded before is read again at the end and shown in the 2D window.
 void RunStepOverChosenProfiles(const std::function<void()>& start);
 
 }  // namespace processing

@@ -72,7 +72,8 @@ const std::vector<ReplayGroup>& ReplayGroups() {
         "move", "swap 2 timeblocks", "insert profile", "combine files f.CMP", "merge files", "merge in timedir.",
         "insert zero traces", "remove zero traces", "remove idle traces"}},
       {&Groups::TraceGroupFK, false,
-       {"mix profile", "data fusion", "fk filter", "fk filter-lineparts", "fk spectrum", "dispersion curve"}},
+       {"mix profile", "data fusion", "fk filter", "fk filter-lineparts", "fk spectrum", "dispersion curve",
+        "fk-antenna char.", "3D-project/reconstr.", "2D-Walsh spectrum", "2D-Walsh filter", "speckle filter"}},
   };
   return groups;
 }

@@ -146,7 +146,7 @@ void TTraceInterpolationProcessing::BuildParameterBox() {
     grid->addWidget(FilterEdits[k], i - 1, 1);
     grid->addWidget(SpinUpButtons[k], i - 1, 2);
     grid->addWidget(SpinDownButtons[k], i - 1, 3);
-    connect(FilterEdits[k], &QLineEdit::textEdited, this, [this, i] { Filter1EditChange(i); });
+    connect(FilterEdits[k], &QLineEdit::editingFinished, this, [this, i] { Filter1EditExit(i); });
     connect(SpinUpButtons[k], &QToolButton::clicked, this, [this, i] { SpinButtonClick(i, true); });
     connect(SpinDownButtons[k], &QToolButton::clicked, this, [this, i] { SpinButtonClick(i, false); });
   }

@@ -55,7 +55,14 @@ class TTraceInterpolationProcessing : public QWidget {
   void ExitClick();
   void SpinButtonClick(int32_t row, bool up);
   void Filter1EditEnter(int32_t row);
-  void Filter1EditChange(int32_t row);
+  // The edit is left: its typed text is taken.
+  void Filter1EditExit(int32_t row);
+  // The user's text in parameter edit `row`, not taken yet, into FloatParams[row]; false after
+  // the message when it is no number (the edit keeps it, and Start refuses it until it is one).
+  bool TakeParameterEdit(int32_t row);
+  // Every enabled parameter edit's text not taken yet; false after the message of one that is no
+  // number.
+  bool TakeParameterEdits();
   void ProcessingLabelSpinEditChange();
   void DistanceRangeCompleteClick();
   void DistanceRangeChange();

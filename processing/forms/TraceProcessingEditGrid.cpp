@@ -2,6 +2,7 @@
 // between the grid and the edit-value table that the step runner reads, the points the 2D
 // window's section hands over and their overlay on that section.
 #include <QHeaderView>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <algorithm>

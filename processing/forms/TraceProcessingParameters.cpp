@@ -23,6 +23,7 @@
 #include "processing/forms/DataAnalysisWindowAccess.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
+#include "processing/forms/TypedParameterValue.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 #include "signal/ProcessingState.h"
@@ -184,22 +185,31 @@ void TTraceInterpolationProcessing::Filter1EditEnter(int32_t row) {
   for (int32_t i = 1; i <= 4; ++i) ProcessingWindowPoint.FocusedParameterEdit[static_cast<size_t>(i)] = i == row;
 }
 
-void TTraceInterpolationProcessing::Filter1EditChange(int32_t row) {
-  if (writingTexts_) return;
-  const std::string text = platform::ToWin1252(FilterEdits[static_cast<size_t>(row)]->text());
-  if (!shell::IsValueText(text)) return;
-  float value = TraceWindowStep().FloatParams[static_cast<size_t>(row)];
-  if (!shell::TextToSingle(text, value)) {
-    platform::ShowError("'" + text + "' is not a valid floating point value");
-    return;
-  }
-  TraceWindowStep().FloatParams[static_cast<size_t>(row)] = value;
+void TTraceInterpolationProcessing::Filter1EditExit(int32_t row) {
+  if (row >= 1 && row <= 4) TakeParameterEdit(row);
+}
+
+bool TTraceInterpolationProcessing::TakeParameterEdit(int32_t row) {
+  QLineEdit* edit = FilterEdits[static_cast<size_t>(row)];
+  if (!edit->isModified()) return true;
+  const std::optional<float> value = TypedParameterValue(*edit);
+  if (!value) return false;
+  edit->setModified(false);
+  TraceWindowStep().FloatParams[static_cast<size_t>(row)] = *value;
   if (row == 2 && IsChecked("markerinterpol")) {
-    FillMarkerIncrements(FilterEdits[2]->text());
+    FillMarkerIncrements(edit->text());
   } else if (row <= 2) {
     EstimateMeanPhaseTime();
   }
   AfterParameterChange();
+  return true;
+}
+
+bool TTraceInterpolationProcessing::TakeParameterEdits() {
+  for (int32_t row = 1; row <= 4; ++row) {
+    if (FilterEdits[static_cast<size_t>(row)]->isEnabled() && !TakeParameterEdit(row)) return false;
+  }
+  return true;
 }
 
 void TTraceInterpolationProcessing::AfterParameterChange() {

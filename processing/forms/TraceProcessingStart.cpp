@@ -14,6 +14,7 @@
 #include "processing/control/StepParameters.h"
 #include "processing/control/TraceStepRunner.h"
 #include "processing/forms/DataAnalysisWindowAccess.h"
+#include "processing/forms/ProcessingRunOutput.h"
 #include "processing/forms/ProcessingRunUnits.h"
 #include "processing/forms/ProcessingRunWindowLock.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
@@ -33,8 +34,8 @@ namespace {
 bool TraceStepReadsEditGrid(std::string_view name) {
   static constexpr std::string_view kSteps[] = {
       "markerinterpol", "split file", "remove", "reverse polarity", "interpolate", "extract", "duplicate", "replace",
-      "swap 2 timeblocks", "manual gain (x)", "manual gain (y)", "insert zero traces", "static correction",
-      "correct for 2 layers", "muting", "create 3D-ensembles"};
+      "set to zero", "move", "swap 2 timeblocks", "manual gain (x)", "manual gain (y)", "insert zero traces",
+      "static correction", "correct for 2 layers", "muting", "create 3D-ensembles"};
   for (std::string_view s : kSteps) {
     if (s == name) return true;
   }
@@ -54,6 +55,8 @@ void TTraceInterpolationProcessing::StartClick() {
     platform::ShowError("no primary file loaded");
     return;
   }
+  // The run takes the values the edits show.
+  if (!TakeParameterEdits()) return;
   {
     const ProcessingRunWindowLock lock(false);
     if (TraceStepReadsEditGrid(step.StepName.View())) ReadEditGrid(nullptr);
@@ -120,9 +123,9 @@ bool TTraceInterpolationProcessing::RunStepAndShowOutput() {
   failed = false;
   bool handled = false;
   RunTraceProcessingStep(failed, platform::CancelProcessing, handled, true, true, options);
-  // A failed, cancelled or unknown step leaves the second line as it was: its output is not
-  // complete.
-  if (failed || platform::CancelProcessing || !handled) return false;
+  // A failed, cancelled or unknown step, or one that wrote nothing, leaves the second line as it
+  // was: there is no complete output.
+  if (failed || platform::CancelProcessing || !handled || !RunLeftOutputPair()) return false;
   platform::CurrentProgress().SetText("plotting data");
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
   shell::FileHeader.DataFileNames[2] = shell::Globals.OutputFileName;

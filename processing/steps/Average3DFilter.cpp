@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ParallelParts.h"
 #include "processing/control/StepParameters.h"
 #include "processing/steps/StepFrame.h"
 #include "processing/steps/StepMemoryCheck.h"
@@ -20,8 +21,22 @@ using P = Average3DFilterParams;
 // Largest box size taken (far beyond any volume's extent).
 constexpr float kMaxBoxSize = 1e8F;
 
+// Leaves the values of a new volume unset, so that the workers zero it: touching its pages the
+// first time is the dearer part of zeroing a large volume.
+template <class Value>
+struct UnsetValues : std::allocator<Value> {
+  template <class Other>
+  struct rebind {
+    using other = UnsetValues<Other>;
+  };
+  template <class Other>
+  void construct(Other* place) noexcept {
+    ::new (static_cast<void*>(place)) Other;
+  }
+};
+
 // The volume as double sums.
-using Volume = TraceVolume<double>;
+using Volume = TraceVolume<double, UnsetValues<double>>;
 
 // Replaces, in each of `width` neighbouring columns, the `count` values first + column,
 // first + column + stride, ... by their box sums over `box`, the box cut at both ends; the running
@@ -62,19 +77,58 @@ int32_t BoxCount(int32_t c, int32_t count, BoxExtent box) {
   return static_cast<int32_t>(std::max<int64_t>(hi - lo + 1, 0));
 }
 
-// The box sums of the whole volume whose traces hold their sums along the samples already, one
-// direction after the other.
-void BoxSumsAcross(Volume& volume, const std::array<BoxExtent, 3>& boxes) {
-  std::vector<double> line;
-  std::vector<double> sums;
+// Runs work(first, last) over the index ranges first .. last - 1 that split 0 .. count - 1, on
+// the kept workers; each range is worked on alone, so the sums do not depend on how the ranges
+// are spread.
+template <class Work>
+void RunInRanges(int32_t count, const Work& work) {
+  constexpr int32_t kIndicesPerRange = 4;
+  const int32_t ranges = (count + kIndicesPerRange - 1) / kIndicesPerRange;
+  platform::RunParallelParts(ranges, [&](int range) {
+    const int32_t first = range * kIndicesPerRange;
+    work(first, std::min(first + kIndicesPerRange, count));
+  });
+}
+
+// A volume of zeros, its lines zeroed on the workers.
+void ZeroVolume(Volume& volume) {
+  volume.Values.resize(volume.Size());
+  RunInRanges(volume.Lines, [&volume](int32_t first, int32_t last) {
+    std::fill(volume.Trace(0, first), volume.Trace(0, last), 0.0);
+  });
+}
+
+// The means of the boxes around every voxel in place of the volume's values: the box sums along
+// the samples of every trace, then inline along every line, then crossline at every position,
+// each divided by its box's count (0 for an empty box).
+void BoxMeans(Volume& volume, const std::array<BoxExtent, 3>& boxes) {
   const auto samples = static_cast<size_t>(volume.Samples);
   const size_t lineStride = samples * static_cast<size_t>(volume.Positions);
-  for (int32_t l = 0; l < volume.Lines; ++l) {
-    BoxSumAlong(volume.Trace(0, l), samples, volume.Positions, samples, boxes[1], line, sums);
-  }
-  for (int32_t t = 0; t < volume.Positions; ++t) {
-    BoxSumAlong(volume.Trace(t, 0), lineStride, volume.Lines, samples, boxes[2], line, sums);
-  }
+  RunInRanges(volume.Lines, [&](int32_t first, int32_t last) {
+    std::vector<double> line;
+    std::vector<double> sums;
+    for (int32_t l = first; l < last; ++l) {
+      for (int32_t t = 0; t < volume.Positions; ++t) {
+        BoxSumAlong(volume.Trace(t, l), 1, volume.Samples, 1, boxes[0], line, sums);
+      }
+      BoxSumAlong(volume.Trace(0, l), samples, volume.Positions, samples, boxes[1], line, sums);
+    }
+  });
+  RunInRanges(volume.Positions, [&](int32_t first, int32_t last) {
+    std::vector<double> line;
+    std::vector<double> sums;
+    for (int32_t t = first; t < last; ++t) {
+      BoxSumAlong(volume.Trace(t, 0), lineStride, volume.Lines, samples, boxes[2], line, sums);
+      for (int32_t l = 0; l < volume.Lines; ++l) {
+        const int32_t across = BoxCount(t, volume.Positions, boxes[1]) * BoxCount(l, volume.Lines, boxes[2]);
+        double* values = volume.Trace(t, l);
+        for (int32_t c = 0; c < volume.Samples; ++c) {
+          const int64_t count = int64_t{across} * BoxCount(c, volume.Samples, boxes[0]);
+          values[c] = count == 0 ? 0.0 : values[c] / static_cast<double>(count);
+        }
+      }
+    }
+  });
 }
 
 }  // namespace
@@ -103,35 +157,26 @@ void ProcessAverage3DFilter(StepRoutineCall& call) {
   const int32_t samples = header.NumberOfSamples;
   Volume volume{samples, layout.Positions, layout.Lines, {}};
   if (!StepMemoryAccepted(static_cast<int64_t>(volume.Size() / 1024 * 24), MemoryLimit::Available, call.Failed)) return;
-  volume.Values.assign(volume.Size(), 0.0);
+  ZeroVolume(volume);
 
   StepProgress& progress = run.Progress();
   run.Rewind();
   bool read = true;
-  std::vector<double> line;
-  std::vector<double> sums;
   for (int32_t n = 1; n <= traces && read; ++n) {
     read = run.Read(*in);
     const auto [t, l] = layout.Places[static_cast<size_t>(n - 1)];
-    double* trace = volume.Trace(t, l);
-    std::copy(in->begin() + 1, in->begin() + 1 + samples, trace);
-    // The sums along the samples while the trace is at hand.
-    BoxSumAlong(trace, 1, samples, 1, boxes[0], line, sums);
+    std::copy(in->begin() + 1, in->begin() + 1 + samples, volume.Trace(t, l));
     if (n % StepProgress::kTracesPerStep == 0) progress.Line("read trace", n);
   }
-  BoxSumsAcross(volume, boxes);
+  if (read) BoxMeans(volume, boxes);
 
   // The input traces again, for the previews.
   run.Rewind();
   for (int32_t n = 1; n <= traces && read; ++n) {
     if (!run.Read(*in)) break;
     const auto [t, l] = layout.Places[static_cast<size_t>(n - 1)];
-    const int32_t across = BoxCount(t, volume.Positions, boxes[1]) * BoxCount(l, volume.Lines, boxes[2]);
-    const double* sums = volume.Trace(t, l);
-    for (int32_t c = 0; c < samples; ++c) {
-      const int64_t count = int64_t{across} * BoxCount(c, samples, boxes[0]);
-      (*out)[c + 1] = count == 0 ? 0.0F : static_cast<float>(sums[c] / static_cast<double>(count));
-    }
+    const double* means = volume.Trace(t, l);
+    for (int32_t c = 0; c < samples; ++c) (*out)[c + 1] = static_cast<float>(means[c]);
     run.Write(*out, layout.Headers[static_cast<size_t>(n - 1)], n);
     if (!run.AfterTrace(n, *in, *out)) break;
   }

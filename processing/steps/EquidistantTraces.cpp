@@ -265,11 +265,17 @@ void ProcessMakeEquidistantTraces(StepRoutineCall& call) {
   s.halfBin = step.FloatParams[P::StackingBin] / 2;
   s.samples = shell::InputHeader.InputNumberOfSamples;
   s.timeIncrement = header.TimeIncrement;
+  if (!(s.increment > 0)) {
+    run.Refuse("traceincrement <= 0");
+    return;
+  }
   const float span = (step.FloatParams[P::EndDistance] - s.start) / s.increment;
-  const int32_t outputTraces =
-      s.increment > 0 ? std::clamp<int64_t>(shell::RoundHalfEven(std::clamp(span, -1e9F, 1e9F)) + int64_t{1}, 0,
-                                            MaxOutputTraces)
-                      : 0;
+  const auto outputTraces = static_cast<int32_t>(
+      std::clamp<int64_t>(shell::RoundHalfEven(std::clamp(span, -1e9F, 1e9F)) + int64_t{1}, 0, MaxOutputTraces));
+  if (outputTraces < 1) {
+    run.Refuse("end distance < start distance");
+    return;
+  }
   header.TraceIncrement = s.increment;
   header.NumberOfTraces = outputTraces;
   shell::SetProfileStartEndAndDistances(s.start, step.FloatParams[P::EndDistance]);

@@ -247,6 +247,11 @@ void ProcessFKFilterLineParts(StepRoutineCall& call) {
   step.IntParams[P::FirstTrace] = std::max(step.IntParams[P::FirstTrace], 1);
   const int32_t n = std::max(std::min(step.IntParams[P::LinePartTraces], header.NumberOfTraces), 1);
   step.IntParams[P::LinePartTraces] = n;
+  // The window of the spectrum sets the length of the line parts; one trace has no wavenumbers.
+  if (n < 2) {
+    run.Refuse("no line parts of 2 traces or more - please generate the fk-spectrum of a line part first");
+    return;
+  }
   const int32_t traces = shell::InputHeader.InputNumberOfTraces;
   const int32_t inputSamples = shell::InputHeader.InputNumberOfSamples;
   const int32_t parts = traces / n + (traces % n != 0 ? 1 : 0);

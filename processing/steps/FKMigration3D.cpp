@@ -141,6 +141,11 @@ void Process3DFKMigration(StepRoutineCall& call) {
     run.Finish();
     return;
   }
+  // A profile of one line has no second direction to transform.
+  if (layout.Lines < 2) {
+    run.Refuse("3D-fk migration needs a 3D-file of at least 2 lines (ensembles)");
+    return;
+  }
   const int32_t samples = header.NumberOfSamples;
   step.IntParams[P::FirstSample] = 1;
   step.IntParams[P::TransformLength] = FKMigrationTransformLength(step.FloatParams[P::Scaling], samples);

@@ -61,6 +61,7 @@ class CooccurrenceWindow {
  public:
   explicit CooccurrenceWindow(const TextureSetUp& setUp)
       : setUp_(setUp), cells_((setUp.Cells() + kCellWord - 1) / kCellWord * kCellWord) {}
+  // Sm[a][b]; the step reads only the statistics, the tests read the counts.
   int32_t Count(int32_t a, int32_t b) const;
   // The normaliser w: window samples x 2 x window traces x directions (0 for an empty window).
   int64_t Normaliser() const { return normaliser_; }

@@ -109,6 +109,11 @@ bool SetUpAxis(StepRun& run, PrestackRun& r) {
   const float maxDepth = step.FloatParams[P::MaxDepth];
   float stretch = 1;
   if (!timeMigration) {
+    // The depth axis runs from 0 to the maximum depth.
+    if (!(maxDepth > 0)) {
+      run.Refuse("max.depth <= 0");
+      return false;
+    }
     const double v = f * step.FloatParams[P::Velocity];
     const double reached = v > 0 ? header.TimeRange * 0.5 * v : 0;
     if (reached > 0 && maxDepth > 0) {

@@ -199,13 +199,6 @@ void PrestackColumn::Clear(int32_t samples, bool semblance) {
   S2.assign(semblance ? size : 0, 0.0F);
 }
 
-float PrestackOneWaySamples(const PrestackAxis& axis, const PrestackRules& rules, const PrestackColumn& column,
-                            int32_t p, int32_t f) {
-  float tau = 0;
-  FillOneWaySamples(axis, rules, column, p, {.First = f, .Last = f}, &tau);
-  return tau;
-}
-
 PRESTACK_SUM_VERSIONS void AddToPrestackColumn(const PrestackAxis& axis, const PrestackRules& rules,
                                                std::span<const int32_t> surfaceColumns,
                                                std::span<const PrestackInput> inputs, KirchhoffSpan part,

@@ -68,12 +68,6 @@ struct PrestackColumn {
   void Clear(int32_t samples, bool semblance);
 };
 
-// The one-way time, in input samples, from surface column p (at xp) to the image point of output
-// sample f of the column; 0 for a pair that does not contribute (outside the offsets or the
-// angle, no velocity).
-float PrestackOneWaySamples(const PrestackAxis& axis, const PrestackRules& rules, const PrestackColumn& column,
-                            int32_t p, int32_t f);
-
 // Adds every input trace, in their order, to samples part.First..part.Last of `column`; the
 // surface columns are the shot and receiver columns the inputs' slots name.
 void AddToPrestackColumn(const PrestackAxis& axis, const PrestackRules& rules, std::span<const int32_t> surfaceColumns,

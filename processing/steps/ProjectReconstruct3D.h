@@ -30,7 +30,8 @@ struct ProjectReconstructWindowRequest {
 };
 
 // The step over a window's data: the array is overwritten in place with the rounded result; a
-// refused or cancelled run leaves it as it was. No file is written.
+// refused or cancelled run leaves it as it was. No file is written. Called through
+// threed::Read3DDataIntoRam; the tests reach it directly.
 void Process3DProjectReconstructWindow(const ProjectReconstructWindowRequest& request);
 
 }  // namespace processing

@@ -21,7 +21,9 @@ bool LinesFirstSorting();
 // line count and longest line go to LineCount3D and TracesPerLine3D, and `data` is sized from 1
 // in every index with each value rounded and saturated at +-32767. The window's display
 // processing "project/reconstruct" then filters the data in place. A second window's file must
-// match the first's block. `error` is set when the data were not loaded.
+// match the first's block. `error` is set when the data were not loaded. Called by the 3D data
+// interpretation window's load and its 3D-file operations (not built yet); the tests reach it
+// directly.
 void Read3DDataIntoRam(const std::string& inputDataFile, bool& error, int32_t actWindow,
                        processing::T3DSmallIntArray& data);
 

@@ -229,7 +229,11 @@ class FileSplitter {
 
 void ProcessSplitFile(StepRoutineCall& call) {
   std::string name;
-  if (!platform::AskText("file name", "enter the filename for the file splitting", name)) return;
+  // A cancelled question, or no name, cancels the step: nothing is split.
+  if (!platform::AskText("file name", "enter the filename for the file splitting", name) || name.empty()) {
+    call.Cancel = true;
+    return;
+  }
   if (name.size() > kMaxNameLength) {
     name.resize(kMaxNameLength);
     platform::ShowInformation("entered filename too long - filename has been shortened to " + name);
@@ -243,7 +247,11 @@ void ProcessSplitFile(StepRoutineCall& call) {
     call.Failed = true;
     return;
   }
-  if (shell::EditValues.Count <= 1 || name.empty()) return;
+  if (shell::EditValues.Count <= 1) {
+    platform::ShowError("less than 2 split points - the file has not been splitted");
+    call.Failed = true;
+    return;
+  }
   FileSplitter(call, std::move(name)).Run();
 }
 

@@ -40,7 +40,8 @@ class SubSequenceCaller {
   SubSequenceCaller(const SubSequenceCaller&) = delete;
   SubSequenceCaller& operator=(const SubSequenceCaller&) = delete;
 
-  // The step as the caller started it, and its input and output names.
+  // The step as the caller started it, and its input and output names (Output is read only by
+  // the tests).
   const shell::ProcessingStep& Step() const;
   const std::string& Input() const;
   const std::string& Output() const;

@@ -46,7 +46,7 @@ bool LoadLinePicks() {
   if (!platform::FileExists(fileName)) fileName = InProjectFolder("LINEDATA/" + line + ".TRV");
   picks::PickSetGlobals& sets = picks::PickSets;
   bool failed = false;
-  picks::LoadPickFile(sets.ActLineGraphPointCount, sets.ActLineGraph, failed, fileName, true, false, false, 1, false);
+  picks::LoadPickFile(sets.ActLineGraphPointCount, sets.ActLineGraph, failed, fileName);
   return !failed;
 }
 

@@ -4,6 +4,7 @@
 // in it (3D-files: a line ends where the trace-header EnsembleNumber changes; profiles: one line).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,12 +12,12 @@
 
 namespace processing {
 
-template <class Value>
+template <class Value, class Allocator = std::allocator<Value>>
 struct TraceVolume {
   int32_t Samples = 0;
   int32_t Positions = 0;
   int32_t Lines = 0;
-  std::vector<Value> Values;
+  std::vector<Value, Allocator> Values;
 
   size_t Offset(int32_t position, int32_t line) const {
     return (static_cast<size_t>(line) * static_cast<size_t>(Positions) + static_cast<size_t>(position)) *

@@ -20,7 +20,8 @@ namespace {
 using P = FkSpectrumParams;
 
 // The header globals of the coefficient section of `grid`: one trace per x sequency, one sample
-// per y sequency, both counted from 0 in steps of 1 without units.
+// per y sequency, both counted from 0 in steps of 1; no distance unit, and the input's time unit,
+// so that the section is shown as any profile is.
 void DescribeWalshSection(const WalshTransformGrid& grid) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   header.NumberOfTraces = grid.Nt;
@@ -30,7 +31,6 @@ void DescribeWalshSection(const WalshTransformGrid& grid) {
   header.StartTime = 0;
   shell::SetProfileStartEndAndDistances(0, static_cast<float>(grid.Nt - 1));
   header.DistanceDimension = " ";
-  header.TimeDimension = " ";
   header.XAxisText = "X_Coeff.";
   header.YAxisText = "Y_Coeff.";
 }

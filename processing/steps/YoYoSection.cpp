@@ -105,6 +105,12 @@ void ProcessYoYoSection(StepRoutineCall& call) {
     return;
   }
   if (RefuseInputAsOutput(call.Cancel)) return;
+  // The wavefields are separated by the f-k filter on line parts of this many traces.
+  if (shell::RoundHalfEven(std::clamp(step.FloatParams[P::LinePartTraces], -1e9F, 1e9F)) < 2) {
+    platform::ShowError("the trace number per linepart must be at least 2");
+    call.Failed = true;
+    return;
+  }
 
   std::vector<YoYoPositions> positions;
   if (!ReadPositions(positions)) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/RadioGroup.h"
+#include "processing/control/StepParameters.h"
 #include "processing/tests/FilterWindowFixture.h"
 #include "processing/tests/FilterWindowStepCases.h"
 #include "shell/profile/ProfileState.h"
@@ -104,28 +105,28 @@ TEST_F(FilterWindow2DFilterStepsTest, EveryTwoDimensionalFilterStepAsClickAndRep
   window_->StepButton("compress")->click();
   EXPECT_TRUE(window_->CompressGroupBox->isVisible());
   window_->CompressRadioGroup->SetItemIndex(1);
-  EXPECT_EQ(Step().IntParams[5], 1);
+  EXPECT_EQ(Step().IntParams[CompressExpandParams::KeepTraceIncrement], 1);
   window_->StepButton("erosion xy-filter")->click();
   EXPECT_TRUE(window_->DilationErosionFilterSize->isVisible());
   window_->DilationErosionFilterSize->SetItemIndex(4);
-  EXPECT_EQ(Step().IntParams[1], 4);
+  EXPECT_EQ(Step().IntParams[XYFilterParams::Element], 4);
   window_->StepButton("subtracting average")->click();
   EXPECT_TRUE(window_->TaperGroupBox->isVisible());
   window_->StartTaperWidthValue->setValue(7);
   window_->EndTaperWidthValue->setValue(9);
-  EXPECT_EQ(Step().IntParams[2], 7);
-  EXPECT_EQ(Step().IntParams[3], 9);
+  EXPECT_EQ(Step().IntParams[RunningAverageParams::StartTaper], 7);
+  EXPECT_EQ(Step().IntParams[RunningAverageParams::EndTaper], 9);
   // A replay sets the tapers and the averaging kind back from their slots.
   shell::ProcessingStep stored = Step();
-  stored.IntParams[1] = 1;
-  stored.IntParams[2] = 3;
+  stored.IntParams[RunningAverageParams::Averaging] = 1;
+  stored.IntParams[RunningAverageParams::StartTaper] = 3;
   window_->StartTaperWidthValue->setValue(0);
   Step() = stored;
   window_->StepClick(window_->StepButton("subtracting average"), &sequence_);
   EXPECT_EQ(window_->StartTaperWidthValue->value(), 3);
   EXPECT_EQ(window_->EndTaperWidthValue->value(), 9);
   EXPECT_EQ(window_->RadioGroup1->ItemIndex(), 1);
-  EXPECT_EQ(Step().IntParams[1], 1);
+  EXPECT_EQ(Step().IntParams[RunningAverageParams::Averaging], 1);
 }
 
 TEST_F(FilterWindow2DFilterStepsTest, TheXYFiltersStartWithTheWholeTimeRangeOfTheProfile) {
@@ -181,18 +182,18 @@ TEST_F(FilterWindow2DFilterStepsTest, MedianAveragingSwitchesOnAverageSamplesWit
   window_->RadioGroup1->SetItemIndex(2);  // "median"
   EXPECT_TRUE(window_->FilterEdits[4]->isEnabled());
   EXPECT_TRUE(Step().ParamUsed[4]);
-  EXPECT_EQ(Step().IntParams[1], 2);
-  EXPECT_FLOAT_EQ(Step().FloatParams[1], 11);
-  EXPECT_NEAR(Step().FloatParams[3], 51.1F, 1e-3);
+  EXPECT_EQ(Step().IntParams[SubtractingMedianParams::Averaging], 2);
+  EXPECT_FLOAT_EQ(Step().FloatParams[SubtractingMedianParams::Traces], 11);
+  EXPECT_NEAR(Step().FloatParams[SubtractingMedianParams::EndTime], 51.1F, 1e-3);
   // Replayed, a median step keeps its fourth row.
-  Step().FloatParams[4] = 3;
+  Step().FloatParams[SubtractingMedianParams::Samples] = 3;
   const shell::ProcessingStep stored = Step();
   window_->RadioGroup1->SetItemIndex(0);
   EXPECT_FALSE(Step().ParamUsed[4]);
   Step() = stored;
   window_->StepClick(window_->StepButton("subtracting average"), &sequence_);
   EXPECT_TRUE(window_->FilterEdits[4]->isEnabled());
-  EXPECT_FLOAT_EQ(Step().FloatParams[4], 3);
+  EXPECT_FLOAT_EQ(Step().FloatParams[SubtractingMedianParams::Samples], 3);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/tests/FilterWindowFixture.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
@@ -98,7 +99,10 @@ TEST_F(FilterWindowFilesTest, ALoadedExternalTraceIsWhatBackgroundRemovalSubtrac
   Open(&ProcessingWindowGroupFlags::FilterGroup2D);
   window_->StepButton("background removal")->setChecked(true);
   Step().StepName = "background removal";
-  Step().FloatParams = {0, 0, 63, 0, 0};
+  Step().FloatParams[BackgroundRemovalParams::StartTime] = 0;
+  Step().FloatParams[BackgroundRemovalParams::EndTime] = 63;
+  Step().FloatParams[BackgroundRemovalParams::StartDistance] = 0;
+  Step().FloatParams[BackgroundRemovalParams::EndDistance] = 0;
   window_->FinishParameterPanel();
   prompter_.QueueOpenFiles({external});
   window_->RadioGroup1->SetItemIndex(4);

@@ -66,12 +66,12 @@ class FilterWindowTest : public shell::scantest::ScanTest {
     window_->show();
   }
 
-  // The user types `text` into parameter edit k.
+  // The user types `text` into parameter edit k and leaves it.
   void Type(int32_t k, const char* text) {
     QLineEdit* edit = window_->FilterEdits[static_cast<size_t>(k)];
     edit->setText(QString::fromLatin1(text));
     edit->setModified(true);
-    window_->Filter1EditChange(k);
+    window_->Filter1EditExit(k);
   }
 
   static shell::ProcessingStep& Step() { return shell::StepGlobals.CurrentStep; }

@@ -14,6 +14,7 @@
 #include "platform/qt/RadioGroup.h"
 #include "plot/Units.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/tests/FilterWindowFixture.h"
 #include "processing/tests/FilterWindowStepCases.h"
 #include "shell/profile/ProfileState.h"
@@ -104,7 +105,7 @@ TEST_F(FilterWindowMigrationStepsTest, SwitchingTheTimeDepthVelocityClearsAndTog
   EXPECT_EQ(window_->RadioGroup1->title().toStdString(), "2D-velocity model");
   Type(2, "12");
   window_->TimeDepthConversionRadioBox->SetItemIndex(1);  // "const.velocity"
-  EXPECT_EQ(Step().IntParams[3], 1);
+  EXPECT_EQ(Step().IntParams[TimeDepthParams::Kind], 1);
   EXPECT_EQ(Step().FloatParams, (std::array<float, 5>{}));
   for (size_t k = 1; k <= 4; ++k) EXPECT_EQ(window_->FilterEdits[k]->isEnabled(), k == 3) << k;
   Type(3, "0.1");
@@ -112,32 +113,35 @@ TEST_F(FilterWindowMigrationStepsTest, SwitchingTheTimeDepthVelocityClearsAndTog
   EXPECT_EQ(Step().FloatParams, (std::array<float, 5>{}));
   for (size_t k = 1; k <= 4; ++k) EXPECT_EQ(window_->FilterEdits[k]->isEnabled(), k <= 2) << k;
   // A replay takes the rows from the stored kind.
-  Step().IntParams[3] = 1;
-  Step().FloatParams[3] = 0.08F;
+  Step().IntParams[TimeDepthParams::Kind] = 1;
+  Step().FloatParams[TimeDepthParams::Velocity] = 0.08F;
   window_->StepClick(window_->StepButton("timedepth conversion"), &sequence_);
   EXPECT_EQ(window_->TimeDepthConversionRadioBox->ItemIndex(), 1);
   EXPECT_TRUE(window_->FilterEdits[3]->isEnabled());
-  EXPECT_FLOAT_EQ(Step().FloatParams[3], 0.08F);
+  EXPECT_FLOAT_EQ(Step().FloatParams[TimeDepthParams::Velocity], 0.08F);
 }
 
 TEST_F(FilterWindowMigrationStepsTest, ReplaysShowTheStoredModelAndEveryRowOfTheSemblance) {
   Open(&ProcessingWindowGroupFlags::FilterGroupMigration);
   window_->StepButton("3D-Kirchh. 2D-vel.")->click();
   shell::ProcessingStep stored = Step();
-  stored.IntParams[2] = 3;  // "hyp.1D-model"
+  stored.IntParams[Kirchhoff3DParams::VelocitySource] = 3;  // "hyp.1D-model"
   window_->StepButton("Kirchhoff migration")->click();
   Step() = stored;
   window_->StepClick(window_->StepButton("3D-Kirchh. 2D-vel."), &sequence_);
   ASSERT_EQ(window_->RadioGroup1->Count(), 4);
   EXPECT_EQ(window_->RadioGroup1->ItemIndex(), 3);
   EXPECT_EQ(window_->RadioGroup1->ItemText(3).toStdString(), "hyp.1D-model");
-  EXPECT_EQ(Step().IntParams[2], 3);
+  EXPECT_EQ(Step().IntParams[Kirchhoff3DParams::VelocitySource], 3);
 
   window_->StepButton("3D-semblance")->click();
   stored = Step();
-  stored.IntParams[2] = 1;
-  stored.IntParams[4] = 1;
-  stored.FloatParams = {0, 0.1F, 2, 100, 7};
+  stored.IntParams[SemblanceParams::Envelope] = 1;
+  stored.IntParams[SemblanceParams::NormToOne] = 1;
+  stored.FloatParams[SemblanceParams::Velocity] = 0.1F;
+  stored.FloatParams[SemblanceParams::Width] = 2;
+  stored.FloatParams[SemblanceParams::Frequency] = 100;
+  stored.FloatParams[4] = 7;  // the empty fourth row
   window_->StepButton("semblance")->click();
   Step() = stored;
   window_->StepClick(window_->StepButton("3D-semblance"), &sequence_);
@@ -145,7 +149,7 @@ TEST_F(FilterWindowMigrationStepsTest, ReplaysShowTheStoredModelAndEveryRowOfThe
   EXPECT_EQ(window_->SemblanceBox1->ItemIndex(), 1);
   EXPECT_TRUE(window_->SemblanceBox2->isChecked());
   EXPECT_EQ(Step().FloatParams, stored.FloatParams);
-  EXPECT_EQ(Step().IntParams[3], 1);
+  EXPECT_EQ(Step().IntParams[SemblanceParams::ThreeD], 1);
 }
 
 TEST_F(FilterWindowMigrationStepsTest, PrestackOptionsFillTheirSlotsAndCurvedRaysMigrateInDepth) {

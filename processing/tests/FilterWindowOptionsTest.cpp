@@ -15,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "platform/qt/RadioGroup.h"
 #include "plot/PlotState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/tests/FilterWindowFixture.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
@@ -93,7 +94,7 @@ TEST_F(FilterWindowOptionsTest, ResamplingSnapsToPowersOfTwoInTheFrequencyRangeA
   window_->StepButton("resampling")->click();
   EXPECT_TRUE(window_->ResamplingGroupBox->isVisible());
   window_->ResamplingGroupBox->SetItemIndex(1);  // "frequency"
-  EXPECT_EQ(Step().IntParams[1], 1);
+  EXPECT_EQ(Step().IntParams[ResamplingParams::WorkingRange], 1);
   // Each value snaps against the profile's own interval, also while the previews follow.
   window_->ApplyFilterParameterChange->setChecked(true);
   const struct {
@@ -102,31 +103,33 @@ TEST_F(FilterWindowOptionsTest, ResamplingSnapsToPowersOfTwoInTheFrequencyRangeA
   } cases[] = {{"0.37", 0.4F}, {"0.12", 0.2F}, {"0.03", 0.025F}, {"0.1", 0.1F}};
   for (const auto& c : cases) {
     Type(1, c.typed);
-    EXPECT_NEAR(Step().FloatParams[1], c.snapped, 1e-6) << c.typed;
-    EXPECT_EQ(window_->FilterEdits[1]->text().toStdString(), shell::FormatGeneral(Step().FloatParams[1], 7));
+    EXPECT_NEAR(Step().FloatParams[ResamplingParams::SampleInterval], c.snapped, 1e-6) << c.typed;
+    EXPECT_EQ(window_->FilterEdits[1]->text().toStdString(),
+              shell::FormatGeneral(Step().FloatParams[ResamplingParams::SampleInterval], 7));
     EXPECT_FLOAT_EQ(shell::FileHeader.TimeIncrement, 0.1F);
   }
   window_->SpinButton1UpClick(1);
-  EXPECT_FLOAT_EQ(Step().FloatParams[1], 0.2F) << "the spinner doubles in the frequency range";
+  EXPECT_FLOAT_EQ(Step().FloatParams[ResamplingParams::SampleInterval], 0.2F)
+      << "the spinner doubles in the frequency range";
   window_->ResamplingGroupBox->SetItemIndex(0);  // "time"
   Type(1, "0.37");
-  EXPECT_FLOAT_EQ(Step().FloatParams[1], 0.37F);
+  EXPECT_FLOAT_EQ(Step().FloatParams[ResamplingParams::SampleInterval], 0.37F);
 
   // A stored step in the frequency range, replayed while the group shows "time".
-  Step().IntParams[1] = 1;
-  Step().FloatParams[1] = 0.4F;
+  Step().IntParams[ResamplingParams::WorkingRange] = 1;
+  Step().FloatParams[ResamplingParams::SampleInterval] = 0.4F;
   window_->StepClick(window_->StepButton("resampling"), &sequence_);
   EXPECT_EQ(window_->ResamplingGroupBox->ItemIndex(), 1);
-  EXPECT_EQ(Step().IntParams[1], 1);
-  EXPECT_FLOAT_EQ(Step().FloatParams[1], 0.4F);
+  EXPECT_EQ(Step().IntParams[ResamplingParams::WorkingRange], 1);
+  EXPECT_FLOAT_EQ(Step().FloatParams[ResamplingParams::SampleInterval], 0.4F);
 }
 
 TEST_F(FilterWindowOptionsTest, OptionControlsFillTheirSlotsAndAReplaySetsThemBack) {
   Open(&ProcessingWindowGroupFlags::FilterGroup1D);
   window_->SpectrumSpikesGroupBox->SetItemIndex(1);
   window_->StepButton("spectrum spikes")->click();
-  EXPECT_EQ(Step().IntParams[1], 1) << "the type the group shows";
-  Step().IntParams[1] = 0;
+  EXPECT_EQ(Step().IntParams[SpectrumSpikesParams::CalculationType], 1) << "the type the group shows";
+  Step().IntParams[SpectrumSpikesParams::CalculationType] = 0;
   window_->StepClick(window_->StepButton("spectrum spikes"), &sequence_);
   EXPECT_EQ(window_->SpectrumSpikesGroupBox->ItemIndex(), 0);
 
@@ -136,39 +139,43 @@ TEST_F(FilterWindowOptionsTest, OptionControlsFillTheirSlotsAndAReplaySetsThemBa
   EXPECT_TRUE(window_->CrosscorrelationGroupBox->isVisible());
   EXPECT_TRUE(window_->Images[5]->isVisible());
   EXPECT_TRUE(window_->SaveReferenceTrace->isVisible());
-  EXPECT_EQ(Step().IntParams[1], 1);
+  EXPECT_EQ(Step().IntParams[CrosscorrelationParams::KeepReferenceTrace], 1);
   window_->RadioGroup1->SetItemIndex(1);
-  EXPECT_EQ(Step().IntParams[3], 1);
-  Step().IntParams = {0, 0, 1, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(Step().IntParams[CrosscorrelationParams::LineParts], 1);
+  Step().IntParams = {};
+  Step().IntParams[CrosscorrelationParams::FrequencyDomain] = 1;
   window_->StepClick(window_->StepButton("crosscorrelation"), &sequence_);
   EXPECT_FALSE(window_->CrosscorrelationKeepCorTrace->isChecked());
   EXPECT_TRUE(window_->CrosscorrelationWorkInFrequencyDomain->isChecked());
   EXPECT_EQ(window_->RadioGroup1->ItemIndex(), 0);
-  EXPECT_EQ(Step().IntParams[3], 0);
+  EXPECT_EQ(Step().IntParams[CrosscorrelationParams::LineParts], 0);
 
   window_->hide();
   Open(&ProcessingWindowGroupFlags::FilterGroupHilbert);
   Step().StepName = "mov.window spectrum";
-  Step().IntParams[1] = 5;
-  Step().IntParams[2] = 1;
+  Step().IntParams[MovingWindowSpectrumParams::FrequencyResampling] = 5;
+  Step().IntParams[MovingWindowSpectrumParams::EachTraceSeparately] = 1;
   window_->StepClick(window_->StepButton("mov.window spectrum"), &sequence_);
   EXPECT_TRUE(window_->MovSpectrumEachTrace->isChecked());
   EXPECT_TRUE(window_->TraceSpectrumResampling->isVisible());
   EXPECT_FALSE(window_->Images[2]->isVisible());
 
   window_->RandomNoiseGroupBox->SetItemIndex(2);
-  Step().IntParams[1] = 0;
+  Step().IntParams[RandomNoiseParams::NoiseType] = 0;
   window_->StepClick(window_->StepButton("add random noise"), &sequence_);
-  EXPECT_EQ(Step().IntParams[1], 2) << "the noise type is read on every call";
+  EXPECT_EQ(Step().IntParams[RandomNoiseParams::NoiseType], 2) << "the noise type is read on every call";
 
-  Step().IntParams = {0, 3, 0, 0, 0, 0, 1, 1, 0};
+  Step().IntParams = {};
+  Step().IntParams[TextureParams::Statistic] = 3;
+  Step().IntParams[TextureParams::Vertical] = 1;
+  Step().IntParams[TextureParams::Diagonal45] = 1;
   window_->StepClick(window_->StepButton("texture attribute"), &sequence_);
   EXPECT_EQ(window_->TextureAttributeRadioGroup->ItemIndex(), 3);
   EXPECT_FALSE(window_->TextureAttributeHorizontal->isChecked());
   EXPECT_TRUE(window_->TextureAttributeVertical->isChecked());
   EXPECT_TRUE(window_->TextureAttribute45Degree->isChecked());
   window_->TextureAttribute135Degree->click();
-  EXPECT_EQ(Step().IntParams[8], 1);
+  EXPECT_EQ(Step().IntParams[TextureParams::Diagonal135], 1);
 }
 
 TEST_F(FilterWindowOptionsTest, AStepWithoutParametersDisablesEveryRowAlsoOnAReplay) {

@@ -19,6 +19,7 @@
 #include "processing/control/FilterParameterSpin.h"
 #include "processing/control/FilterPreview.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
@@ -106,15 +107,15 @@ TEST_F(FilterWindowTest, TheWindowFitsTheSmallestScreenWithWholeCaptions) {
 TEST_F(FilterWindowTest, ChoosingMeanfilterClearsTheParametersAndAReplayKeepsThem) {
   Open(&ProcessingWindowGroupFlags::FilterGroup1D);
   Step().FloatParams = {0, 9, 8, 7, 6};
-  Step().IntParams[8] = 1;
+  Step().IntParams[TraceRangeParams::Limited] = 1;
   window_->meanfilter->click();
 
   EXPECT_EQ(Step().StepName, "meanfilter");
   EXPECT_EQ(Step().FloatParams, (std::array<float, 5>{0, 0, 0, 0, 0}));
   EXPECT_EQ(Step().ParamUsed, (std::array<bool, 5>{false, true, false, false, false}));
-  EXPECT_EQ(Step().IntParams[8], 0);
-  EXPECT_EQ(Step().IntParams[3], 1);
-  EXPECT_EQ(Step().IntParams[4], 12) << "the last trace of the primary profile";
+  EXPECT_EQ(Step().IntParams[TraceRangeParams::Limited], 0);
+  EXPECT_EQ(Step().IntParams[TraceRangeParams::First], 1);
+  EXPECT_EQ(Step().IntParams[TraceRangeParams::Last], 12) << "the last trace of the primary profile";
   EXPECT_TRUE(window_->FilterEdits[1]->isEnabled());
   EXPECT_FALSE(window_->FilterEdits[2]->isEnabled());
   EXPECT_EQ(window_->FilterLabels[1]->text().toStdString(), "mean range");
@@ -129,14 +130,14 @@ TEST_F(FilterWindowTest, ChoosingMeanfilterClearsTheParametersAndAReplayKeepsThe
   Open(&ProcessingWindowGroupFlags::FilterGroup1D);
   Step().StepName = "meanfilter";
   Step().FloatParams = {0, 7, 3, 0, 0};
-  Step().IntParams[3] = 2;
-  Step().IntParams[4] = 5;
-  Step().IntParams[8] = 1;
+  Step().IntParams[TraceRangeParams::First] = 2;
+  Step().IntParams[TraceRangeParams::Last] = 5;
+  Step().IntParams[TraceRangeParams::Limited] = 1;
   window_->meanfilterClick(&sequence_);
   EXPECT_EQ(Step().FloatParams, (std::array<float, 5>{0, 7, 3, 0, 0}));
-  EXPECT_EQ(Step().IntParams[3], 2);
-  EXPECT_EQ(Step().IntParams[4], 5);
-  EXPECT_EQ(Step().IntParams[8], 1);
+  EXPECT_EQ(Step().IntParams[TraceRangeParams::First], 2);
+  EXPECT_EQ(Step().IntParams[TraceRangeParams::Last], 5);
+  EXPECT_EQ(Step().IntParams[TraceRangeParams::Limited], 1);
   EXPECT_TRUE(window_->meanfilter->isChecked());
   EXPECT_EQ(window_->FilterEdits[1]->text().toStdString(), "7");
   EXPECT_EQ(window_->DistanceRangeFirstTrace->value(), 2);
@@ -176,7 +177,7 @@ TEST_F(FilterWindowTest, EditsTakeOnlyTheUsersNumbersAndOpeningAgainUnchecksTheS
 }
 
 // Every step button of the six groups chooses its step and shows its panel, and the window fits
-// the smallest screen with whole captions after each.
+// the smallest screen with whole captions after each, its title bar within the screen's free area.
 TEST_F(FilterWindowTest, EveryStepButtonOfTheSixGroupsOpensItsPanelInsideTheSmallestScreen) {
   const std::array<bool ProcessingWindowGroupFlags::*, 6> flags{
       &ProcessingWindowGroupFlags::FilterGroup1D,  &ProcessingWindowGroupFlags::FilterGroupDeclip,
@@ -203,6 +204,7 @@ TEST_F(FilterWindowTest, EveryStepButtonOfTheSixGroupsOpensItsPanelInsideTheSmal
       EXPECT_TRUE(button->isChecked());
       EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
       platform::testsupport::ExpectFitsWithWholeCaptions(*window_);
+      platform::testsupport::ExpectFrameFitsFreeArea(*window_);
       ++buttons;
     }
   }

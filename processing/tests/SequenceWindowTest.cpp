@@ -20,6 +20,7 @@
 #include "plot/PlotState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/ProcessingFlowFile.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
@@ -113,8 +114,8 @@ class SequenceWindowTest : public shell::scantest::ScanTest {
     for (const float value : values) {
       flow[++i].StepName = "addition";
       flow[i].MenuCode = shell::FilterWindowMenuCode;
-      flow[i].FloatParams[1] = value;
-      flow[i].ParamUsed[1] = 1;
+      flow[i].FloatParams[ArithmeticParams::Value] = value;
+      flow[i].ParamUsed[ArithmeticParams::Value] = 1;
     }
     const std::string path = PathOf(name);
     EXPECT_TRUE(WriteProcessingFlowFile(path, flow));
@@ -274,19 +275,20 @@ TEST_F(SequenceWindowTest, LinesShowTheStepsAndTakeTheTraceWindowsOptions) {
   SetCurrentStep("static correction").ParamUsed[1] = false;
   window_.AddFilterClick();
   shell::ProcessingStep& shift = SetCurrentStep("move starttime", 3);
-  shift.IntParams[1] = 0;
+  shift.IntParams[MoveStartTimeParams::ManualInput] = 0;
   window_.AddFilterClick();
   SetCurrentStep("muting").ParamUsed[1] = false;
   window_.AddFilterClick();
   shell::ProcessingStep& fk = SetCurrentStep("fk filter", 100);
-  fk.FloatParams[4] = 7;
-  fk.ParamUsed[4] = true;
+  fk.FloatParams[FkFilterParams::FanVelocity] = 7;
+  fk.ParamUsed[FkFilterParams::FanVelocity] = true;
   window_.AddFilterClick();
-  EXPECT_EQ(shell::StepGlobals.CurrentStep.FloatParams[4], 7.0F) << "the step keeps its own velocity";
+  EXPECT_EQ(shell::StepGlobals.CurrentStep.FloatParams[FkFilterParams::FanVelocity], 7.0F)
+      << "the step keeps its own velocity";
   shell::ProcessingStep& phase = SetCurrentStep("correct max. phase", 2);
-  phase.IntParams[1] = -1;
-  phase.IntParams[2] = 2;
-  phase.IntParams[3] = 1;
+  phase.IntParams[MaxPhaseParams::Polarity] = -1;
+  phase.IntParams[MaxPhaseParams::CorrectTime] = 2;
+  phase.IntParams[MaxPhaseParams::UseMean] = 1;
   window_.AddFilterClick();
 
   EXPECT_EQ(LineText(1), "static correction / 1 / 1 / 0 / 0/auto");
@@ -295,9 +297,11 @@ TEST_F(SequenceWindowTest, LinesShowTheStepsAndTakeTheTraceWindowsOptions) {
   EXPECT_EQ(LineText(3), "muting / 1 / 0 / 0 / 0");
   EXPECT_EQ(LineText(4), "fk filter/100/0 / 0 / 0 / 1 / 2");
   const shell::ProcessingStepRecord& stored = Sequence.SequenceList[4];
-  EXPECT_EQ((std::vector<int32_t>{stored.IntParams[3], stored.IntParams[4], stored.IntParams[5], stored.IntParams[7],
-                                  stored.IntParams[8]}),
-            (std::vector<int32_t>{1, 2, 0, 4, 6}));
+  EXPECT_EQ(
+      (std::vector<int32_t>{stored.IntParams[FkFilterParams::FilterRange], stored.IntParams[FkFilterParams::Taper],
+                            stored.IntParams[FkFilterParams::Input], stored.IntParams[FkFilterParams::TaperWidthF],
+                            stored.IntParams[FkFilterParams::TaperWidthK]}),
+      (std::vector<int32_t>{1, 2, 0, 4, 6}));
   EXPECT_EQ(LineText(5), "correct max. phase/2 / -1 / 2 / 1 / 0/neg./man./yes");
 
   // Inserted before a line, the static correction also takes "update tracedelays".
@@ -444,7 +448,7 @@ TEST_F(SequenceWindowTest, ShapingWithTwoChosenWaveletsMatchesTheDesignedFilter)
                                          });
   Load(PathOf("ROHDATA/LINE.DAT"));
   shell::ProcessingStep& step = SetCurrentStep("shaping", 3);  // four filter samples at 1 ns
-  step.FloatParams[3] = 1;
+  step.FloatParams[ShapingParams::Scaling] = 1;
   window_.AddFilterClick();
   prompter_.QueueOpenFiles({desired});
   prompter_.QueueOpenFiles({input});

@@ -9,6 +9,7 @@
 #include "platform/RecordingProgress.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/SharedStateTest.h"
+#include "processing/control/StepParameters.h"
 #include "shell/profile/ProcessingStepRecord.h"
 #include "signal/FKTransforms.h"
 #include "signal/Fk3D.h"
@@ -30,7 +31,7 @@ class StoltMigrationTest : public platform::testsupport::SharedStateTest {
     shell::FileHeader.TimeIncrement = 1;       // ns
     shell::FileHeader.TraceIncrement = 0.05F;  // m
     shell::FileHeader.DistanceDimension = "METER";
-    shell::StepGlobals.CurrentStep.FloatParams[2] = 0.1F;  // m/ns
+    shell::StepGlobals.CurrentStep.FloatParams[FkMigrationParams::Velocity] = 0.1F;  // m/ns
   }
   void TearDown() override {
     SharedStateTest::TearDown();
@@ -170,7 +171,7 @@ TEST_F(StoltMigrationTest, NoVelocityLeavesTheSpectrumUnchanged) {
   for (int32_t c = 1; c <= 8; ++c) StoltTestFillColumn(c, 16, 10.0F * static_cast<float>(c));
   const SingleMatrix before = m;
   for (const float velocity : {0.0F, -0.1F}) {
-    shell::StepGlobals.CurrentStep.FloatParams[2] = velocity;
+    shell::StepGlobals.CurrentStep.FloatParams[FkMigrationParams::Velocity] = velocity;
     StoltMigrateFK(8, 16, 1, 2.5F, 1.0F / 16, 1);
     for (int32_t r = 0; r <= 16; ++r) {
       for (int32_t c = 0; c < 18; ++c) ASSERT_EQ(m[r][c], before[r][c]);
@@ -257,7 +258,7 @@ TEST_F(StoltMigrationTest, VolumeMigratedWithinTheInverseTransformEqualsMigratin
       for (int32_t e = 1; e <= 2 * nl; ++e) ASSERT_EQ(v(r, c, e), separate(r, c, e)) << r << " " << c << " " << e;
     }
   }
-  shell::StepGlobals.CurrentStep.FloatParams[2] = 0;
+  shell::StepGlobals.CurrentStep.FloatParams[Fk3DMigrationParams::Velocity] = 0;
   EXPECT_FALSE(FKMigration3DStage(ns, nt, nl, dt, dkx, dky, df, 1));
 }
 

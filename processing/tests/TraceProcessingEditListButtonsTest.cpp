@@ -150,7 +150,11 @@ TEST_F(TraceProcessingEditListButtonsTest, ListButtonsFillTheGridFromTheProfile)
   EXPECT_EQ(Cell(1, 1), QStringLiteral("5"));
   EXPECT_EQ(Cell(1, 2), QStringLiteral("7"));
   // "generate per.groups" adds groups every 5 traces of 2 traces from distance 0 to 10.
-  shell::StepGlobals.CurrentStep.FloatParams = {0, 0, 10, 5, 1};
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.FloatParams[InterpolateParams::StartDistance] = 0;
+  step.FloatParams[InterpolateParams::EndDistance] = 10;
+  step.FloatParams[InterpolateParams::GroupInterval] = 5;
+  step.FloatParams[InterpolateParams::GroupLength] = 1;
   window_.InterpolateGroups->click();
   EXPECT_GT(shell::EditValues.Count, 1);
   EXPECT_EQ(Cell(1, 1), QStringLiteral("1")) << "sorted with the zero traces";

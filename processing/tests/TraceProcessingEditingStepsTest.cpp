@@ -276,7 +276,8 @@ TEST_F(TraceProcessingEditingStepsTest, MarkerInterpolationStartsFromTheKeptIncr
   // A marker increment typed into edit 2 goes into every row and into the edit values.
   window_.StringGrid1->setItem(1, 1, new QTableWidgetItem(QStringLiteral("7")));
   window_.FilterEdits[2]->setText(QStringLiteral("5"));
-  window_.Filter1EditChange(2);
+  window_.FilterEdits[2]->setModified(true);
+  window_.Filter1EditExit(2);
   EXPECT_EQ(Step().FloatParams[2], 5.0F);
   ASSERT_GT(window_.StringGrid1->rowCount(), 2);
   for (int r = 1; r < window_.StringGrid1->rowCount(); ++r) {

@@ -176,7 +176,11 @@ TEST_F(TraceProcessingFKStepsTest, InputChoiceEnablesItsParametersAndBuildsThePo
   window_.ShowStepPanel(nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    shell::StepGlobals.CurrentStep.FloatParams = {0, -0.1F, -0.05F, 0.05F, 0.1F};
+    shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+    step.FloatParams[FkFilterParams::FirstNegativeVelocity] = -0.1F;
+    step.FloatParams[FkFilterParams::SecondNegativeVelocity] = -0.05F;
+    step.FloatParams[FkFilterParams::FirstPositiveVelocity] = 0.05F;
+    step.FloatParams[FkFilterParams::SecondPositiveVelocity] = 0.1F;
     EnterPolygon();
     window_.FKSpectrumInput->Button(c.item)->click();
     EXPECT_EQ(window_.FKSpectrumInput->ItemIndex(), c.item);
@@ -192,15 +196,15 @@ TEST_F(TraceProcessingFKStepsTest, InputChoiceEnablesItsParametersAndBuildsThePo
     platform::testsupport::ExpectFitsWithWholeCaptions(window_);
   }
   // "random noise suppression" starts at 1, although its hint names 1.5 as the default.
-  EXPECT_EQ(Step().FloatParams[4], 1.0F);
+  EXPECT_EQ(Step().FloatParams[FkFilterParams::Power], 1.0F);
   EXPECT_EQ(window_.FilterEdits[4]->text(), QStringLiteral("1"));
   EXPECT_TRUE(window_.FilterEdits[4]->toolTip().contains(QStringLiteral("default: 1.5")));
 
   // A replay's choice of the item builds nothing and keeps the stored exponent.
-  shell::StepGlobals.CurrentStep.FloatParams[4] = 2.5F;
+  shell::StepGlobals.CurrentStep.FloatParams[FkFilterParams::Power] = 2.5F;
   window_.FKSpectrumInput->SetItemIndex(FkFilterParams::PositiveKx);
   window_.FKSpectrumInput->SetItemIndex(FkFilterParams::NoiseSuppression);
-  EXPECT_EQ(Step().FloatParams[4], 2.5F);
+  EXPECT_EQ(Step().FloatParams[FkFilterParams::Power], 2.5F);
   EXPECT_EQ(TraceProcessingDialog.FKSpectrumInput, FkFilterParams::NoiseSuppression);
 }
 

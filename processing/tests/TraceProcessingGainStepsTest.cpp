@@ -185,17 +185,17 @@ TEST_F(TraceProcessingGainStepsTest, ScaledWindowGainMeasuresTheMeanUnlessItIsFi
   EXPECT_EQ(Step().IntParams[ScaledWindowGainParams::FixedMean], 1);
   TypeParameter(3, "55");
   TypeParameter(1, "0");
-  EXPECT_EQ(Step().FloatParams[3], 55.0F);
+  EXPECT_EQ(Step().FloatParams[ScaledWindowGainParams::MeanAmplitude], 55.0F);
 
   // A replay sets the choice and the box from the stored step.
   shell::StepGlobals.CurrentStep.IntParams[ScaledWindowGainParams::LineParts] = 0;
   shell::StepGlobals.CurrentStep.IntParams[ScaledWindowGainParams::FixedMean] = 1;
-  shell::StepGlobals.CurrentStep.FloatParams[3] = 77;
+  shell::StepGlobals.CurrentStep.FloatParams[ScaledWindowGainParams::MeanAmplitude] = 77;
   window_.FixWindowValue->setChecked(false);
   Replay(&W::GainscalWindowClick);
   EXPECT_TRUE(window_.FixWindowValue->isChecked());
   EXPECT_EQ(window_.NormalizeProfilesChoice->ItemIndex(), 0);
-  EXPECT_EQ(Step().FloatParams[3], 77.0F);
+  EXPECT_EQ(Step().FloatParams[ScaledWindowGainParams::MeanAmplitude], 77.0F);
   EXPECT_EQ(window_.FilterEdits[3]->text(), QStringLiteral("77"));
 }
 

@@ -170,7 +170,7 @@ TEST_F(TraceProcessingListStepsTest, ManualEnsemblesLeaveTheCountEmptyAndShowThe
 
   // A replay of an automatic division sets the choice back without running the step again.
   shell::StepGlobals.CurrentStep.IntParams[CreateEnsemblesParams::Manual] = 0;
-  shell::StepGlobals.CurrentStep.FloatParams[1] = 12;
+  shell::StepGlobals.CurrentStep.FloatParams[CreateEnsemblesParams::Traces] = 12;
   Replay(&W::Create_3D_EnsemblesClick);
   EXPECT_EQ(window_.RadioGroup2->ItemIndex(), 0);
   EXPECT_TRUE(window_.FilterEdits[1]->isEnabled());
@@ -232,7 +232,10 @@ TEST_F(TraceProcessingListStepsTest, CorridorStackOptionsAndItsWidthOnASingleSam
   EXPECT_EQ(Step().IntParams, (std::array<int32_t, 9>{0, 1, 1, 5, 0, 1, Step().IntParams[6], Step().IntParams[7], 0}));
 
   // A replay shows the stored options.
-  shell::StepGlobals.CurrentStep.IntParams = {0, 0, 0, 2, 1, 0, 0, 0, 0};
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.IntParams = {};
+  step.IntParams[P::Copies] = 2;
+  step.IntParams[P::OtherVelocityFile] = 1;
   Replay(&W::CorridorStackClick);
   EXPECT_EQ(window_.CorridorStackRadioGroup->ItemIndex(), 0);
   EXPECT_FALSE(window_.CorridorStackMuteAbove->isChecked());
@@ -266,7 +269,11 @@ TEST_F(TraceProcessingListStepsTest, SuppressMultiplesReplayKeepsItsTraceRangeAn
   window_.SuppressMultiplePrimaryPhase->click();
   EXPECT_EQ(Step().IntParams[SuppressMultiplesParams::PrimaryPhase], 1);
 
-  shell::StepGlobals.CurrentStep.IntParams = {0, 0, 0, 20, 40, 0, 0, 0, 1};
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.IntParams = {};
+  step.IntParams[TraceRangeParams::First] = 20;
+  step.IntParams[TraceRangeParams::Last] = 40;
+  step.IntParams[TraceRangeParams::Limited] = 1;
   Replay(&W::SuppressMultiplesClick);
   EXPECT_FALSE(window_.SuppressMultiplePrimaryPhase->isChecked());
   EXPECT_EQ(Step().IntParams[TraceRangeParams::First], 20);

@@ -231,7 +231,11 @@ TEST_F(TraceProcessingPreviewsTest, TheFanOfAShownSpectrumGoesIntoTheGrid) {
   window_.StepButton("fk filter")->setChecked(true);
   window_.FKSpectrumInput->SetItemIndex(FkFilterParams::VelocityRange);
   SetSpectrumHeader("MHZ");
-  shell::StepGlobals.CurrentStep.FloatParams = {0, -0.1F, -0.05F, 0.05F, 0.1F};
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.FloatParams[FkFilterParams::FirstNegativeVelocity] = -0.1F;
+  step.FloatParams[FkFilterParams::SecondNegativeVelocity] = -0.05F;
+  step.FloatParams[FkFilterParams::FirstPositiveVelocity] = 0.05F;
+  step.FloatParams[FkFilterParams::SecondPositiveVelocity] = 0.1F;
   window_.BuildVelocityFanPolygon();
   EXPECT_EQ(shell::EditValues.Count, 0);  // no spectrum shown yet
   TraceProcessingDialog.FKSpectrumShown = true;
@@ -257,7 +261,10 @@ TEST_F(TraceProcessingPreviewsTest, AReplayedSpectrumButtonShowsTheStoredPolygon
   for (const int input : {int{FkFilterParams::VelocityRange}, int{FkFilterParams::NegativeKx}}) {
     SCOPED_TRACE(input);
     step.IntParams[FkFilterParams::Input] = input;
-    step.FloatParams = {0, -2, -1, 1, 2};
+    step.FloatParams[FkFilterParams::FirstNegativeVelocity] = -2;
+    step.FloatParams[FkFilterParams::SecondNegativeVelocity] = -1;
+    step.FloatParams[FkFilterParams::FirstPositiveVelocity] = 1;
+    step.FloatParams[FkFilterParams::SecondPositiveVelocity] = 2;
     window_.GenerateSpectrumClick(&sequence);
     EXPECT_EQ(window_.FKSpectrumFilterRange->ItemIndex(), 1);
     EXPECT_EQ(window_.FKSpectrumTaper->ItemIndex(), 2);
@@ -268,7 +275,8 @@ TEST_F(TraceProcessingPreviewsTest, AReplayedSpectrumButtonShowsTheStoredPolygon
     EXPECT_EQ(window_.FilterLabels[1]->text(), QStringLiteral("1.neg. vel.[") +
                                                    QString::fromLatin1(shell::FileHeader.VelocityDimension.Str()) +
                                                    QStringLiteral("]"));
-    EXPECT_EQ(step.FloatParams[4], input == FkFilterParams::VelocityRange ? 2.0F : 0.0F);
+    EXPECT_EQ(step.FloatParams[FkFilterParams::SecondPositiveVelocity],
+              input == FkFilterParams::VelocityRange ? 2.0F : 0.0F);
   }
   SequenceProcessing = nullptr;
   EXPECT_EQ(shell::FileHeader.DataFileNames[1], input_);
@@ -278,7 +286,11 @@ TEST_F(TraceProcessingPreviewsTest, AReplayedSpectrumButtonShowsTheStoredPolygon
 TEST_F(TraceProcessingPreviewsTest, AFailedSpectrumGenerationKeepsTheProfileAndTheStep) {
   OpenInMode(&ProcessingWindowGroupFlags::TraceGroupFK);
   CheckStep("fk filter");
-  shell::StepGlobals.CurrentStep.FloatParams = {0, 1, 120, 1, 120};
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.FloatParams[FkSpectrumParams::FirstTrace] = 1;
+  step.FloatParams[FkSpectrumParams::LastTrace] = 120;
+  step.FloatParams[FkSpectrumParams::FirstSample] = 1;
+  step.FloatParams[FkSpectrumParams::LastSample] = 120;
   window_.GenerateSpectrum->click();
   EXPECT_FALSE(prompter_.Messages().empty());
   EXPECT_EQ(shell::FileHeader.DataFileNames[1], input_);

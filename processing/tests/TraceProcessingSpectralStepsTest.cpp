@@ -165,7 +165,9 @@ TEST_F(TraceProcessingSpectralStepsTest, EachFusionBoxSetsOnlyItsOwnParameter) {
   window_.DataFusionDCShift->click();
   EXPECT_EQ(Step().IntParams[DataFusionParams::Dewow], 1);
 
-  MutableStep().IntParams = {0, 0, 0, 0, 0, 1, 1, 0, 0};
+  MutableStep().IntParams = {};
+  MutableStep().IntParams[DataFusionParams::TimeZero] = 1;
+  MutableStep().IntParams[DataFusionParams::HighFrequencyDamping] = 1;
   Replay(&W::DataFusionClick);
   EXPECT_FALSE(window_.DataFusionDCShift->isChecked());
   EXPECT_TRUE(window_.DataFusionTimeZero->isChecked());

@@ -224,27 +224,27 @@ TEST_F(TraceProcessingStaticStepsTest, MoveStarttimeUsesItsParameterOnlyForManua
   window_.MoveStartTimeChoice->Button(1)->click();
   EXPECT_EQ(Step().IntParams[MoveStartTimeParams::ManualInput], 1);
   EXPECT_TRUE(window_.FilterEdits[1]->isEnabled());
-  EXPECT_EQ(Step().FloatParams[1], -3.0F);
-  Step().FloatParams[1] = 12;
+  EXPECT_EQ(Step().FloatParams[MoveStartTimeParams::Shift], -3.0F);
+  Step().FloatParams[MoveStartTimeParams::Shift] = 12;
   window_.MoveStartTimeChoice->Button(0)->click();
   EXPECT_FALSE(window_.FilterEdits[1]->isEnabled());
-  EXPECT_EQ(Step().FloatParams[1], -3.0F) << "the header's start time";
+  EXPECT_EQ(Step().FloatParams[MoveStartTimeParams::Shift], -3.0F) << "the header's start time";
 }
 
 TEST_F(TraceProcessingStaticStepsTest, MaxPhaseOptionsSetTheirSlotsCaptionsAndTheNominalFrequency) {
   window_.StepButton("correct max. phase")->click();
-  Step().FloatParams[1] = 10;
-  Step().FloatParams[2] = 20;
+  Step().FloatParams[MaxPhaseParams::WindowStart] = 10;
+  Step().FloatParams[MaxPhaseParams::WindowEnd] = 20;
   // "first onset" proposes the header's nominal frequency; back to "pos." keeps the values.
   window_.PolarityRadioGroup->Button(2)->click();
   EXPECT_EQ(Step().IntParams[MaxPhaseParams::Polarity], 0);
-  EXPECT_EQ(Step().FloatParams[2], 200.0F);
-  EXPECT_EQ(Step().FloatParams[1], 10.0F);
+  EXPECT_EQ(Step().FloatParams[MaxPhaseParams::WindowEnd], 200.0F);
+  EXPECT_EQ(Step().FloatParams[MaxPhaseParams::WindowStart], 10.0F);
   EXPECT_EQ(Caption(1), QStringLiteral("threshold"));
   EXPECT_EQ(Caption(2), QStringLiteral("nom.frequency [MHZ]"));
   window_.PolarityRadioGroup->Button(1)->click();
   EXPECT_EQ(Step().IntParams[MaxPhaseParams::Polarity], -1);
-  EXPECT_EQ(Step().FloatParams[2], 200.0F);
+  EXPECT_EQ(Step().FloatParams[MaxPhaseParams::WindowEnd], 200.0F);
   EXPECT_EQ(Caption(1), QStringLiteral("start window [ns]"));
 
   // "manual" uses the target time.
@@ -266,7 +266,7 @@ TEST_F(TraceProcessingStaticStepsTest, MaxPhaseOptionsSetTheirSlotsCaptionsAndTh
   EXPECT_EQ(Caption(4), QStringLiteral("earlier"));
   window_.ZeroCrossingCheckBox->click();
   EXPECT_EQ(Step().IntParams[MaxPhaseParams::ZeroCrossing], 1);
-  EXPECT_EQ(Step().FloatParams[1], 10.0F) << "the options keep the parameters";
+  EXPECT_EQ(Step().FloatParams[MaxPhaseParams::WindowStart], 10.0F) << "the options keep the parameters";
 
   // A replay shows the stored options.
   Step().IntParams[MaxPhaseParams::Polarity] = 0;
@@ -278,7 +278,7 @@ TEST_F(TraceProcessingStaticStepsTest, MaxPhaseOptionsSetTheirSlotsCaptionsAndTh
   EXPECT_EQ(window_.TimeCorrectRadioGroup->ItemIndex(), 0);
   EXPECT_EQ(window_.MeanCorrectRadioGroup->ItemIndex(), 0);
   EXPECT_FALSE(window_.ZeroCrossingCheckBox->isChecked());
-  EXPECT_EQ(Step().FloatParams[2], 200.0F) << "a replay proposes nothing";
+  EXPECT_EQ(Step().FloatParams[MaxPhaseParams::WindowEnd], 200.0F) << "a replay proposes nothing";
 }
 
 TEST_F(TraceProcessingStaticStepsTest, PickedPhaseAndSurgicalMutingChoicesSetTheirParameters) {
@@ -353,11 +353,11 @@ TEST_F(TraceProcessingStaticStepsTest, TopographyStepForgetsItsFileAndTakesItsOp
   // and keep the values.
   Step().FloatParams = {0, 1, 2, 3, 4};
   window_.Correct3DManualReference->click();
-  EXPECT_EQ(Step().IntParams[8], 1);
+  EXPECT_EQ(Step().IntParams[Topography3DParams::ManualReference], 1);
   EXPECT_TRUE(window_.FilterEdits[3]->isEnabled());
   EXPECT_EQ(Step().FloatParams, (std::array<float, 5>{0, 1, 2, 3, 4}));
   window_.RadioGroup3->Button(1)->click();
-  EXPECT_EQ(Step().IntParams[2], 1);
+  EXPECT_EQ(Step().IntParams[Topography3DParams::Source], 1);
   EXPECT_FALSE(window_.FilterEdits[1]->isEnabled());
   EXPECT_EQ(Step().FloatParams, (std::array<float, 5>{0, 1, 2, 3, 4}));
   EXPECT_FALSE(window_.LoadEditValues->isEnabled()) << "no file to load";
@@ -365,7 +365,12 @@ TEST_F(TraceProcessingStaticStepsTest, TopographyStepForgetsItsFileAndTakesItsOp
 
   // The replay sets the eight controls.
   shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
-  step.IntParams = {0, 1, 0, 1, 1, 1, 1, 0, 0};
+  step.IntParams = {};
+  for (const size_t slot :
+       {Topography3DParams::Coordinates, Topography3DParams::SquaredDistances, Topography3DParams::Depths,
+        Topography3DParams::Project, Topography3DParams::MakeEquidistant}) {
+    step.IntParams[slot] = 1;
+  }
   Replay(&W::CorrectFor3DFileClick);
   EXPECT_EQ(window_.RadioGroup1->ItemIndex(), 1);
   EXPECT_EQ(window_.RadioGroup3->ItemIndex(), 0);

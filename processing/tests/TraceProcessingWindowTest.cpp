@@ -16,6 +16,7 @@
 #include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/SequenceProcessing.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/TraceProcessingStepNames.h"
@@ -113,17 +114,17 @@ TEST_F(TraceProcessingWindowTest, AgcClickWritesDefaultsAndTheNormalizeBoxOnlySw
   // A replay keeps the stored values and sets the box from them.
   TSequenceProcessing sequence;
   SequenceProcessing = &sequence;
-  shell::StepGlobals.CurrentStep.IntParams[5] = 0;
-  shell::StepGlobals.CurrentStep.FloatParams[1] = 7;
+  shell::StepGlobals.CurrentStep.IntParams[AgcGainParams::Normalize] = 0;
+  shell::StepGlobals.CurrentStep.FloatParams[AgcGainParams::WindowLength] = 7;
   window_.AGCGainClick(&sequence);
   SequenceProcessing = nullptr;
   EXPECT_FALSE(window_.AGCNormalize->isChecked());
-  EXPECT_EQ(Step().FloatParams[1], 7.0F);
+  EXPECT_EQ(Step().FloatParams[AgcGainParams::WindowLength], 7.0F);
   EXPECT_EQ(window_.FilterEdits[1]->text(), QStringLiteral("7"));
 
   // The user's click goes back to the defaults.
   window_.AGCGain->click();
-  EXPECT_EQ(Step().FloatParams[1], 0.0F);
+  EXPECT_EQ(Step().FloatParams[AgcGainParams::WindowLength], 0.0F);
 }
 
 // Every step button of the five groups opens its own panel: the step becomes the current one
@@ -158,12 +159,12 @@ TEST_F(TraceProcessingWindowTest, SpinButtonsAndProcessingLabelFollowTheirRules)
   ChooseAgc();
   window_.FilterChangePercent->setValue(10);
   window_.SpinButtonClick(1, true);
-  EXPECT_FLOAT_EQ(Step().FloatParams[1], 11.0F);
+  EXPECT_FLOAT_EQ(Step().FloatParams[AgcGainParams::WindowLength], 11.0F);
   window_.SpinButtonClick(3, false);
-  EXPECT_FLOAT_EQ(Step().FloatParams[3], 9000.0F);
-  shell::StepGlobals.CurrentStep.FloatParams[3] = 0;
+  EXPECT_FLOAT_EQ(Step().FloatParams[AgcGainParams::MaxGain], 9000.0F);
+  shell::StepGlobals.CurrentStep.FloatParams[AgcGainParams::MaxGain] = 0;
   window_.SpinButtonClick(3, true);
-  EXPECT_EQ(Step().FloatParams[3], 0.0F);  // 0 stays 0 under the percentage rule
+  EXPECT_EQ(Step().FloatParams[AgcGainParams::MaxGain], 0.0F);  // 0 stays 0 under the percentage rule
   EXPECT_EQ(window_.FilterEdits[1]->text(), QStringLiteral("11"));
 
   for (const auto& [typed, label] : {std::pair{150, 99}, std::pair{-3, 0}, std::pair{42, 42}}) {

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "processing/control/StepParameters.h"
 #include "shell/profile/WholeFileScanSupport.h"
 #include "signal/tests/SignalProfileFixture.h"
 
@@ -183,7 +184,10 @@ TEST_F(TraceScansTest, OpenFileScans) {
   EXPECT_FLOAT_EQ(meanAbs, 0.75F);
   // The mean of traces 2..3 (distances 1..2) in place.
   step.StepName = "background removal";
-  step.FloatParams = {0, 2, 5, 1, 2};
+  step.FloatParams[BackgroundRemovalParams::StartTime] = 2;
+  step.FloatParams[BackgroundRemovalParams::EndTime] = 5;
+  step.FloatParams[BackgroundRemovalParams::StartDistance] = 1;
+  step.FloatParams[BackgroundRemovalParams::EndDistance] = 2;
   BuildReferenceTrace(*reference, file, 10, len, meanAbs, nullptr, false);
   EXPECT_EQ(std::vector<float>(reference->begin() + 1, reference->begin() + 8),
             (std::vector<float>{0, 0, 0, 2.5F, 5, 0, 0}));

@@ -52,11 +52,13 @@ class TraceWindowTest : public shell::scantest::ScanTest {
     window_.FormActivate(nullptr);
   }
 
+  // The user types `text` into parameter edit `row` and leaves it.
   void TypeParameter(int row, const char* text) {
     QLineEdit* edit = window_.FilterEdits[static_cast<size_t>(row)];
     edit->setFocus();
     edit->selectAll();
     edit->insert(QString::fromLatin1(text));
+    window_.Filter1EditExit(row);
   }
 
   // Checks `name` as a step handler will once the step has its panel, and lays the panel out.

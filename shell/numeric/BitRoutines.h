@@ -6,6 +6,9 @@
 
 namespace shell {
 
+// Nothing in the program calls GetBit, SetBit, GetBitOfWord, SetBitOfInteger or HexStrToInt;
+// only the tests do.
+
 // Bit bitNo (0..7) of b as 0 or 1.
 uint8_t GetBit(uint8_t b, int32_t bitNo);
 // value 1 sets bit bitNo (0..7) of b, any other value clears it.

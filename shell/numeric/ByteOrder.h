@@ -13,6 +13,9 @@
 
 namespace shell {
 
+// The program calls only the two single conversions at the end (the format readers and writers
+// order their other bytes themselves); the integer routines are called only by the tests.
+
 // hi * 256 + lo as a signed 16-bit value.
 int16_t BytesToSmallInt(uint8_t hi, uint8_t lo);
 // b1 b2 b3 b4 as a signed 32-bit value, b1 most significant.

@@ -13,7 +13,8 @@ void CartesianToPolar(double x, double y, double& r, double& phi);
 
 // Half the perpendicular distance of (px, py) from the line through (x1, y1) and (x2, y2)
 // (note the argument order: both x, then both y); 0 when the two points coincide. Callers
-// only compare such values.
+// only compare such values. Called by the line map's line choice (not built yet); the tests
+// reach it directly.
 double HalfPointLineDistance(double x1, double x2, double y1, double y2, double px, double py);
 
 // The line through two points as y = slope * x + intercept, or a vertical line at x = xPos.
@@ -25,7 +26,8 @@ void ProjectPointOntoLine(double px, double py, double& fx, double& fy, double s
                           bool vertical);
 
 // Rotates the point in place: about the z axis, then the y axis, then the x axis, every
-// intermediate in Single precision.
+// intermediate in Single precision. Called by the 3D window's cube (not built yet); the tests
+// reach it directly.
 void RotatePoint3D(float& x, float& y, float& z, float cosX, float sinX, float cosY, float sinY, float cosZ,
                    float sinZ);
 
@@ -50,6 +52,8 @@ struct Plane {
 };
 // The plane through three points, normalised so that A = 1, or else B = 1, or else C = 1 (the
 // first non-zero component of the normal). Collinear points give all four 0.
+// PlaneThroughThreePoints, PointOnPlane and SolvePlaneForCoordinate are called by the 3D
+// window's individual cut and its exports (not built yet); the tests reach them directly.
 Plane PlaneThroughThreePoints(const SpacePoint& p1, const SpacePoint& p2, const SpacePoint& p3);
 // True when |a*x + b*y + c*z + d| <= |tolerance|.
 bool PointOnPlane(double x, double y, double z, double a, double b, double c, double d, double tolerance);

@@ -20,7 +20,7 @@ double IbmToReal(const std::array<uint8_t, 4>& word);
 std::array<uint8_t, 4> IbmFloatBytes(double value);
 
 // Writes IbmFloatBytes(value) at the file's position; false (I/O result kept in the file) on
-// failure.
+// failure. Nothing in the program calls it; only the tests do.
 bool WriteIbmFloat(double value, platform::BinaryFile& file);
 
 }  // namespace shell

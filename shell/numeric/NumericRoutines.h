@@ -16,6 +16,8 @@ namespace shell {
 // A range of at most 1 gives 0.1, 15 gives 1, 150 gives 10.
 float DecadeStepOfRange(float minValue, float maxValue);
 
+// Nothing in the program calls MinSingle, MinSingle2, MaxSingle, SignOfInteger or
+// SignOfInteger2; only the tests do.
 float MinSingle(float a, float b);   // a when b >= a, else b (ties give a)
 float MinSingle2(float a, float b);  // a when b > a, else b (ties give b)
 float MaxSingle(float a, float b);   // a when a > b, else b (ties give b)
@@ -34,7 +36,8 @@ float DbToAmplitude(float decibels);  // PowerOfTen(decibels / 20)
 // whole number (within 1e-5) and |base| <= 32000. 0 for |base| <= 1e-20.
 double SignedPower(double base, double exponent);
 
-// Sine over cosine, both rounded to Single before the division.
+// Sine over cosine, both rounded to Single before the division. Nothing in the program calls it;
+// only the tests do.
 float Tangent(float x);
 // Arc sine through the arc tangent; +-pi/2 for |x| = 1. Callers keep x within -1..1.
 float ArcSinSingle(float x);
@@ -52,17 +55,20 @@ int32_t RoundHalfEven(double x);
 int32_t TruncDownward(float x);
 // The smallest power of two >= n, at least 2.
 int32_t NextPowerOfTwo(int32_t n);
-// The smallest k >= 0 with 2^k >= n (0 for n = 1).
+// The smallest k >= 0 with 2^k >= n (0 for n = 1). Called by the 3D-file operations' refinement
+// choices (not built yet); the tests reach it directly.
 int32_t PowerOfTwoExponent(int32_t n);
 
 // Rounds x to a whole multiple of a power-of-ten step (axis limits). With computeStep the
 // step is the decade below |x| (for |x| > 1) or 10^k for the first k with |x| * 10^k >= 1
 // (for |x| < 1). Rounding up moves positive values away from zero, rounding down moves
 // negative values away from zero; the other two cases truncate toward zero. |x| = 1 gives x.
-// x = 0 gives 0 and leaves step unchanged.
+// x = 0 gives 0 and leaves step unchanged. Called by the velocity analysis window's load of a 1D
+// model (not built yet); the tests reach it directly.
 float RoundToDecadeStep(float x, float& step, bool computeStep, bool roundUp);
 
-// True when every character is a blank (also for the empty text).
+// True when every character is a blank (also for the empty text). Nothing in the program calls
+// it; only the tests do.
 bool IsBlankString(const std::string& text);
 
 // Median (mode 1) or mean (any other mode) of data[first..last] of a 1-based sample array.
@@ -70,7 +76,8 @@ bool IsBlankString(const std::string& text);
 // array are a programming error (std::out_of_range).
 float WindowMedianOrMean(std::span<const float> data, int32_t first, int32_t last, int32_t mode);
 
-// Sets data[1..n] to 0 where it holds NaN; infinities are kept.
+// Sets data[1..n] to 0 where it holds NaN; infinities are kept. Nothing in the program calls it;
+// only the tests do.
 void ClearNanValues(std::span<float> data, int32_t n);
 
 }  // namespace shell

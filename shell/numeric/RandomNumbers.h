@@ -8,6 +8,8 @@
 
 namespace shell {
 
+// SetRandomSeed and Randomize are called by the random media (signal/RandomMedia.h, not run by
+// the program yet); nothing in the program reads RandomSeed, only the tests do.
 void SetRandomSeed(uint32_t seed);
 uint32_t RandomSeed();
 // Seeds the generator from the clock.
@@ -17,7 +19,7 @@ double Random();
 
 // A normally distributed value (mean 0, variance 1) by the polar Box-Muller method. Each draw
 // yields two values: the second is kept in `saved` with `haveSaved` set to 1 and returned by
-// the next call, which clears the flag.
+// the next call, which clears the flag. Called by the random media; the tests reach it directly.
 float GaussianRandom(float& saved, int32_t& haveSaved);
 
 }  // namespace shell

@@ -38,7 +38,9 @@ void ReadListedFileHeaderWithDisplay(int32_t index);
 // Reads the header of `dataFile` for slot 1 keeping the display settings (HeaderFileName and
 // HeaderFileName4 := its header name), then its first trace into Traces.TraceHeader and
 // Traces.TraceBuffer. Nothing for an empty name; no trace is read when the header could not be
-// read; trace read errors are ignored.
+// read; trace read errors are ignored. Called by the modelling window's finite-difference
+// parameters, which take a source wavelet from a profile (not built yet); the tests reach it
+// directly.
 void ReadHeaderAndFirstTrace(const std::string& dataFile);
 
 }  // namespace shell

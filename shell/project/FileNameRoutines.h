@@ -18,7 +18,8 @@ std::string GetFileExtensionAnyLength(const std::string& fileName);
 // True for the processed data files *.00T .. *.99T (the 'T' in either case).
 bool IsNumberedDataExtension(const std::string& fileName);
 // With the folder text exactly "/rohdata/" (compared case-sensitively, as callers pass
-// "/rohdata/" or "/procdata/"): true for *.DAT. Otherwise IsNumberedDataExtension.
+// "/rohdata/" or "/procdata/"): true for *.DAT. Otherwise IsNumberedDataExtension. Called by the
+// line map's line choice (not built yet); the tests reach it directly.
 bool IsDataFileName(const std::string& fileName, const std::string& folderText);
 
 // Remove the '.' and the extension when GetFileExtension (GetFileExtensionAnyLength) finds one.

@@ -35,11 +35,13 @@ void ComposeManualAutomaticFileName(std::string& name, bool withLine, bool withC
 void BuildRawDataFileNames(float factor, bool withLine);
 // Output pair proposed for a processing step by FileNameSpec (automatic names start with "T"):
 // ProcessedHeaderFileName := <project>/PROCDATA/name.00R, ProcessedDataFileName ... .00T.
+// Called by the time slices from parallel 2D lines (not built yet); the tests reach it directly.
 void BuildProcessedFileNames(float factor, bool withLine);
 
 // Reads the four digits of an automatic name back: `name` becomes characters 3..6 of its
 // upper-cased file name without folder and extension, and `coordinate` that number / `divisor`.
-// False (coordinate unchanged) when those characters are not all digits.
+// False (coordinate unchanged) when those characters are not all digits. Called by the line
+// map's background image (not built yet); the tests reach it directly.
 bool CoordinateFromFileName(std::string& name, double divisor, double& coordinate);
 
 // Marks the processing labels 00..99 of the processed files <project>/PROCDATA/<base>.NNT that

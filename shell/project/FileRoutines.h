@@ -51,7 +51,7 @@ void SkipTextLine(platform::BinaryFile& file);
 // return or line feed, which is not stored. A line feed after a carriage return stays unread
 // (the next call gives an empty line). Every byte read adds 1 to `byteCounter`; a read at the
 // end of the file (or after an I/O error) counts as one byte and ends the line, so callers that
-// bound the counter always finish.
+// bound the counter always finish. Nothing in the program calls it; only the tests do.
 void ReadLineFromUntypedFile(platform::BinaryFile& file, std::string& line, int32_t& byteCounter);
 
 }  // namespace shell

@@ -35,7 +35,8 @@ void LoadDataFileIntoRam(const std::string& dataFile, bool& loaded, RamTraceReco
                          RamTraceRecords& recordsFloat, int32_t& recordLength, platform::Progress& progress,
                          bool showProgress);
 // The same with float records for every format; the progress text every 50, 100, 250 or 500
-// traces for files of up to 1000, 10000, 50000 or more traces.
+// traces for files of up to 1000, 10000, 50000 or more traces. Nothing in the program calls it;
+// only the tests do.
 void LoadDataFileIntoRamFloat(const std::string& dataFile, bool& loaded, RamTraceRecords& recordsFloat,
                               int32_t& recordLength, platform::Progress& progress, bool showProgress);
 
@@ -49,7 +50,8 @@ void CopyTraceFromRamRecord(const RamTraceRecord& record16, const RamTraceRecord
 void ReadDataFileIntoMatrix(const std::string& dataFile, std::vector<std::vector<float>>& matrix);
 
 // DataMatrix := the whole profile of `dataFile` (ScanState.h). False, with DataMatrix empty,
-// when the header asks for more memory than the machine has (HeaderSizedBlockAccepted).
+// when the header asks for more memory than the machine has (HeaderSizedBlockAccepted). Nothing
+// in the program calls it; only the tests do.
 bool ReadDataFileIntoGlobalMatrix(const std::string& dataFile);
 
 }  // namespace shell

@@ -32,13 +32,15 @@ void CalcMeanAmplitudeAndAutoScale(const std::string& dataFile, float& meanAmpli
 void EstimateFrequencyFromZeroCrossings(const std::string& dataFile, float& frequency, float& maxAmplitude,
                                         float& meanAmplitude, int32_t& periodSamples);
 // The same over samples first..last of each trace (clipped to the trace; last below first
-// gives one sample); the period still uses the whole TimeRange.
+// gives one sample); the period still uses the whole TimeRange. Called by the project statistics
+// window (not built yet); the tests reach it directly.
 void EstimateFrequencyFromZeroCrossingsInWindow(const std::string& dataFile, int32_t first, int32_t last,
                                                 float& frequency, float& maxAmplitude, float& meanAmplitude,
                                                 int32_t& periodSamples);
 
 // runs := number of runs of consecutive traces with equal EnsembleNumber (at least 1),
-// maxRun := traces in the longest run.
+// maxRun := traces in the longest run. Called by the 3D scan window's run (not built yet); the
+// tests reach it directly.
 void CountEnsembles(const std::string& dataFile, int32_t& runs, int32_t& maxRun);
 
 // True when every trace of `dataFile` has receiver x and y 0 (a profile whose trace headers were
@@ -48,7 +50,8 @@ bool ReceiverCoordinatesAllZero(const std::string& dataFile);
 // Lists in EditValues.TraceNumbers the traces (from 2 on) whose mean absolute difference to
 // the previous trace, after shifting the samples by 5, exceeds factor times the median
 // difference. Uses the current header globals. failed is set when the profile has no samples,
-// fewer than two traces, or cannot be read.
+// fewer than two traces, or cannot be read. Called by the 3D scan window's import of the scan
+// files (not built yet); the tests reach it directly.
 void DetectTraceJumps(const std::string& dataFile, double factor, bool& failed);
 
 // Samples 1..count: noisy when more than count div 5 non-zero samples change sign against

@@ -33,13 +33,15 @@ bool TextToInteger(const std::string& text, int32_t& value);
 // True when the text is neither empty nor "-".
 bool IsValueText(const std::string& text);
 
-// Check-box state to an integer parameter and back (only 1 counts as true).
+// Check-box state to an integer parameter and back (only 1 counts as true). Nothing in the
+// program calls IntToBoolean; only the tests do.
 int32_t BooleanToInt(bool value);
 bool IntToBoolean(int32_t value);
 
 // Fixed-point text chosen by magnitude (strict bounds, so 1000 falls into the lower band):
 // |x| > 100000: 10 significant digits, 1 decimal; > 1000: 7, 1; > 100: 7, 2; > 10: 7, 3;
-// otherwise 7, 5.
+// otherwise 7, 5. Called by the modelling's linear regression window (not built yet); the tests
+// reach it directly.
 std::string FloatToTextByMagnitude(float x);
 // |x| > 1000: 7 significant digits, 1 decimal; > 10: 7, 3; otherwise 7, 5.
 std::string FloatToTextShort(float x);

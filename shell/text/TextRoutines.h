@@ -44,7 +44,8 @@ inline constexpr CharClass DecimalChars{",.0123456789"};
 // the token, so that the position ends on the first character of the next token or at
 // length + 1. Empty text or a position past the end: empty result, position unchanged.
 std::string GetNextToken(const std::string& text, int& position);
-// As GetNextToken with the two given characters as the only separators.
+// As GetNextToken with the two given characters as the only separators. Nothing in the program
+// calls GetNextTokenSep or ReadTokenCommaBlank; only the tests do.
 std::string GetNextTokenSep(const std::string& text, int& position, char separator1, char separator2);
 // token := the next token separated by ',', tab or blank. The separator after the token is not
 // skipped: the position ends on it (or at length + 1).
@@ -68,6 +69,7 @@ bool FindTextFrom(const std::string& text, const std::string& pattern, int& posi
 std::string TextBetweenChars(const std::string& text, char c);
 
 // --- Character filters: the characters of one class, in order ------------------------------
+// Nothing in the program calls KeepSignedNumberChars or KeepDecimalChars; only the tests do.
 
 std::string KeepSignedNumberChars(const std::string& text);
 std::string KeepFloatNumberChars(const std::string& text);
@@ -81,18 +83,19 @@ void RemoveChar(std::string& text, char c);
 void RemoveBlanksAndTabs(std::string& text);
 void ReplaceChar(std::string& text, char oldChar, char newChar);
 void CommaToPoint(std::string& text);
-// ',', '.', '/' and ':' become '_' (file names built from texts).
+// ',', '.', '/' and ':' become '_' (file names built from texts). Called by the 3D window's
+// exports (not built yet); the tests reach it directly.
 void ReplaceSeparatorsWithUnderscore(std::string& text);
 // Removes the run of '_' at the end; inner '_' stay.
 void TrimTrailingUnderscores(std::string& text);
 // Inserts c after the character at the 1-based position; 0 or a position past the end changes
-// nothing.
+// nothing. Nothing in the program calls it; only the tests do.
 void InsertCharAfter(std::string& text, char c, int position);
 // Pads the line with blanks to at least `width` characters, then appends CR LF. Sets tooLong
 // (never clears it) when the line was already longer than the width.
 void PadLineAndAppendCrLf(std::string& line, int width, bool& tooLong);
 // Empty text: true. Otherwise deletes one leading blank (only one) and tells whether what
-// remains is empty or blanks only.
+// remains is empty or blanks only. Nothing in the program calls it; only the tests do.
 bool TrimFirstBlankAndIsEmpty(std::string& text);
 // Removes all blanks of a text field of the file header; keeps at most 20 characters.
 void RemoveBlanksShortString(std::string& text);
@@ -103,13 +106,15 @@ std::vector<std::string> SplitTextLines(const std::string& content);
 // --- Rectangle tests (integer coordinates) -----------------------------------------------
 
 // Unlike the drawing rules of the canvas, both borders count as inside (right and bottom too);
-// the corners may come in any order.
+// the corners may come in any order. Called by the 3D window's mouse read-out and cube (not built
+// yet); the tests reach them directly.
 bool PointInRect(const platform::Rect& rect, int32_t x, int32_t y);
 bool PointInCorners(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y);
 
 // --- Other --------------------------------------------------------------------------------
 
-// The character with the given code, as in CharOf(13) + CharOf(10).
+// The character with the given code, as in CharOf(13) + CharOf(10). Nothing in the program calls
+// it; only the tests do.
 char CharOf(int code);
 
 // The values of a number list, indices 1..5000 (index 0 unused).

@@ -4,6 +4,9 @@
 
 namespace shell {
 
+// Called by the modelling window's finite-difference run, which times its runs (not built yet);
+// the tests reach them directly.
+//
 // Milliseconds since local midnight: ((hour x 3600 + minute x 60 + second) x 1000 + millisecond).
 int32_t GetTimeOfDayMs();
 // Milliseconds from `startMs`, a value of GetTimeOfDayMs, until now.

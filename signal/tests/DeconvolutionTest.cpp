@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/testing/SharedStateTest.h"
+#include "processing/control/StepParameters.h"
 #include "shell/profile/ProfileState.h"
 #include "signal/Correlation.h"
 #include "signal/Levinson.h"
@@ -175,12 +176,13 @@ TEST_F(DeconvolutionTest, ShapingConvolvesScalesAndShifts) {
   const float trace[] = {0, 1, 2, 3, 4};
   for (int32_t i = 1; i <= 4; ++i) (*input_)[i] = trace[i];
   shell::ProcessingStep step;
-  step.FloatParams = {0, 0, 1.9F, 2, 0};  // shift 2 samples, factor 2
+  step.FloatParams[ShapingParams::Shift] = 1.9F;  // 2 samples
+  step.FloatParams[ShapingParams::Scaling] = 2;
   ShapingStepTrace(step, state, *input_, *output_);
   EXPECT_EQ(step.IntParams[1], 2);
   const float expected[] = {0, 2 * 4, 2 * 5.5F, 2 * 2, 0};  // convolution 1, 2.5, 4, 5.5, 2
   for (int32_t i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ((*output_)[i], expected[i]) << i;
-  step.FloatParams[2] = -3;
+  step.FloatParams[ShapingParams::Shift] = -3;
   ShapingStepTrace(step, state, *input_, *output_);
   EXPECT_EQ(step.IntParams[1], 0);
   EXPECT_FLOAT_EQ((*output_)[2], 2 * 2.5F);

@@ -11,6 +11,7 @@
 #include "io/export/RecordFormatExport.h"
 #include "io/export/tests/RecordExportFixture.h"
 #include "io/import/RadanImport.h"
+#include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 
 namespace io::exporttest {
@@ -61,7 +62,8 @@ TEST_F(RadanExportTest, SixteenBitHeaderAndScansFollowTheDztLayout) {
   EXPECT_FLOAT_EQ(At<float>(dzt, 22, false), -2.0F);      // position
   EXPECT_FLOAT_EQ(At<float>(dzt, 26, false), 0.25F * 512);  // range
   EXPECT_EQ(At<uint16_t>(dzt, 52, false), 1);             // channels
-  for (const size_t zero : {8U, 10U, 18U, 30U, 32U, 36U, 40U, 42U, 44U, 46U, 48U, 50U, 54U, 58U, 62U}) {
+  EXPECT_NEAR(At<float>(dzt, 54, false), 8.988F, 1e-3F);  // permittivity of 0.1 m/ns
+  for (const size_t zero : {8U, 10U, 18U, 30U, 32U, 36U, 40U, 42U, 44U, 46U, 48U, 50U, 58U, 62U}) {
     EXPECT_EQ(At<uint16_t>(dzt, zero, false), 0) << zero;
   }
   EXPECT_EQ(dzt.substr(66, 958), std::string(958, '\0'));
@@ -111,6 +113,37 @@ TEST_F(RadanExportTest, ThirtyTwoBitScansCarryTheScanNumberAndLimitTheSamples) {
   }
 }
 
+// The dielectric constant is the relative permittivity (0.2998 / v)^2 of the depth axis's velocity
+// v in m/ns, as readers of the format divide by it for their depth scale; without a radar
+// velocity the depth axis's default of 0.1 m/ns gives it.
+TEST_F(RadanExportTest, TheDielectricConstantIsThePermittivityOfTheDepthAxisVelocity) {
+  struct Case {
+    const char* label;
+    const char* distanceUnit;
+    const char* timeUnit;
+    float velocity;
+    float permittivity;
+  };
+  const Case cases[] = {
+      {"0.12 m/ns", "METER", "ns", 0.12F, 6.2417F},
+      {"centimetres, 0.1 m/ns", "CM", "ns", 0.1F, 8.9880F},
+      {"0.06 ft/ns", "FOOT", "ns", 0.06F, 268.739F},
+      {"no velocity", "METER", "ns", 0, 8.9880F},
+      {"seismic 1500 m/s", "METER", "ms", 1500, 8.9880F},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(asciiDir_);
+    std::filesystem::create_directories(asciiDir_);
+    UseRadanHeader();
+    shell::FileHeader.DistanceDimension = c.distanceUnit;
+    shell::FileHeader.TimeDimension = c.timeUnit;
+    plot::PlotGlobals.DepthAxisVelocity = c.velocity;
+    ASSERT_TRUE(Export(WriteRadanProfile(10), "RADAN 16Bit", RadanExportCode, "LINE1.DZT"));
+    EXPECT_NEAR(At<float>(FileContent(AsciiFile("LINE1.DZT")), 54, false), c.permittivity, 1e-4F * c.permittivity);
+  }
+}
+
 // Our RADAN import reads both widths back: the scan length as sample count, the sampling, start
 // time and trace increment of the header, the samples after the two words of the scan (times
 // the import's scaling of 32-bit data) and the marked trace.
@@ -150,7 +183,7 @@ TEST_F(RadanExportTest, BothWidthsImportWithTheirSamplesAndHeaderValues) {
 }
 
 // A trace increment of 0 has no scans per metre, and more than 32768 samples no scan length of
-// 16 bits: both are refused before anything is written.
+// 16 bits: both are refused before anything is written; 32768 samples are written.
 TEST_F(RadanExportTest, ProfilesTheHeaderCannotDescribeAreRefused) {
   shell::FileHeader.TraceIncrement = 0;
   const std::string data = WriteRadanProfile(10);
@@ -163,6 +196,13 @@ TEST_F(RadanExportTest, ProfilesTheHeaderCannotDescribeAreRefused) {
   EXPECT_EQ(prompter_.LastMessageText(),
             "max. number of samples for RADAN-format is 32768 - export not possible for " + AsciiFile("LINE1.DZT"));
   EXPECT_TRUE(std::filesystem::is_empty(asciiDir_));
+
+  prompter_.Clear();
+  const std::string largest = WriteRadanProfile(32768);
+  ASSERT_TRUE(Export(largest, "RADAN 32Bit", RadanExportCode, "LINE1.DZT")) << prompter_.LastMessageText();
+  const std::string dzt = FileContent(AsciiFile("LINE1.DZT"));
+  EXPECT_EQ(At<uint16_t>(dzt, 4, false), 32768);
+  EXPECT_EQ(dzt.size(), 1024U + 3U * 32768U * 4U);
 }
 
 }  // namespace

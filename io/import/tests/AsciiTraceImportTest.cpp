@@ -63,6 +63,23 @@ class AsciiTraceImportTest : public SeismicImportFixture {
     for (const std::string& line : lines) text += line + end;
     return text;
   }
+
+  // Converts `text` as the file "cut.txt" in `code` into an empty ROHDATA; the run's result is
+  // `aborted` and its traces are read back.
+  std::vector<std::vector<float>> ConvertText(int32_t code, const std::string& text, bool& aborted) {
+    std::filesystem::remove_all(rawDataDir_);
+    std::filesystem::create_directories(rawDataDir_);
+    prompter_.Clear();
+    InputFile("cut.txt", text);
+    ChooseFiles({"cut.txt"});
+    aborted = Convert(code);
+    return importtest::DataFilesIn(rawDataDir_).empty() ? std::vector<std::vector<float>>{}
+                                                        : ReadProfile(OnlyOutput()).traces;
+  }
+  std::string CutOffMessage(int32_t trace) const {
+    return "trace " + std::to_string(trace) + " of " + inputDir_ +
+           "/cut.txt is cut off by the end of the file - the traces before it are converted";
+  }
 };
 
 TEST_F(AsciiTraceImportTest, NumpyMatricesReadValueForValueInEveryLayout) {
@@ -103,14 +120,73 @@ TEST_F(AsciiTraceImportTest, MatrixSkipsHeaderLinesPadsShortLinesAndCutsLongOnes
             std::vector<std::string>{"line 10 of " + inputDir_ + "/m.txt holds no value - its trace is written with zeros"});
 }
 
-TEST_F(AsciiTraceImportTest, OneColumnTracesTakeTheEnteredCountAndPadTheLast) {
+TEST_F(AsciiTraceImportTest, OneColumnTracesTakeTheEnteredCountAndOnlyWholeTraces) {
   shell::FileHeader.NumberOfSamples = 100;
   shell::FileHeader.TimeIncrement = 0.25F;
   CopyFixture("column_cr.txt", "column.txt");
-  const ProfileWithHeaders result = ConvertOne(AsciiColumnFormat, "column.txt");
-  EXPECT_EQ(result.profile.header.NumberOfTraces, 3);
+  ChooseFiles({"column.txt"});
+  EXPECT_TRUE(Convert(AsciiColumnFormat));
+  // 250 values: the 50 of the third trace are no whole trace.
+  EXPECT_EQ(prompter_.MessageTexts(),
+            std::vector<std::string>{"trace 3 of " + inputDir_ +
+                                     "/column.txt is cut off by the end of the file - the traces before it are converted"});
+  const ProfileWithHeaders result = ReadOnlyOutput();
+  EXPECT_EQ(result.profile.header.NumberOfTraces, 2);
   EXPECT_FLOAT_EQ(result.profile.header.TimeRange, 25);
   EXPECT_EQ(AllSamples(result.profile), ExpectedSamples("column_cr.expected"));
+}
+
+// The end of the file inside a line, or inside a trace, leaves that trace out with the message
+// of a cut-off trace: no trace is padded and no cut number ("-11." of "-11.618") taken.
+TEST_F(AsciiTraceImportTest, AFileCutInsideATraceConvertsTheWholeTracesBeforeIt) {
+  struct Case {
+    const char* label;
+    int32_t code;
+    std::string text;
+    std::vector<std::vector<float>> traces;
+    int32_t cutTrace;  // 0: the file is whole
+  };
+  const std::string matrix = "1 2 3\r\n4 5 6\r\n7 8 -11.618\r\n";
+  const std::string column = "1\n2\n3\n-11.618\n";
+  const std::string threeColumns = "x;t;v\n10;0;1\n10;2;2\n10.5;0;3\n10.5;2;-11.618\n";
+  const Case cases[] = {
+      {"matrix whole", AsciiMatrixFormat, matrix, {{1, 2, 3}, {4, 5, 6}, {7, 8, -11.618F}}, 0},
+      {"matrix number cut", AsciiMatrixFormat, matrix.substr(0, matrix.size() - 5), {{1, 2, 3}, {4, 5, 6}}, 3},
+      {"matrix line cut", AsciiMatrixFormat, matrix.substr(0, matrix.size() - 9), {{1, 2, 3}, {4, 5, 6}}, 3},
+      {"column whole", AsciiColumnFormat, column, {{1, 2}, {3, -11.618F}}, 0},
+      {"column number cut", AsciiColumnFormat, column.substr(0, column.size() - 4), {{1, 2}}, 2},
+      {"column trace cut", AsciiColumnFormat, column.substr(0, column.size() - 8), {{1, 2}}, 2},
+      {"column empty line at the end", AsciiColumnFormat, column + "\n", {{1, 2}, {3, -11.618F}}, 0},
+      {"3 columns whole", AsciiThreeColumnFormat, threeColumns, {{1, 2}, {3, -11.618F}}, 0},
+      {"3 columns number cut", AsciiThreeColumnFormat, threeColumns.substr(0, threeColumns.size() - 4), {{1, 2}}, 2},
+      {"3 columns value lost", AsciiThreeColumnFormat, threeColumns.substr(0, threeColumns.size() - 8), {{1, 2}}, 2},
+      {"3 columns trace cut", AsciiThreeColumnFormat, threeColumns.substr(0, threeColumns.size() - 15), {{1, 2}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    shell::FileHeader.NumberOfSamples = 2;  // the column file's traces
+    bool aborted = false;
+    EXPECT_EQ(ConvertText(c.code, c.text, aborted), c.traces);
+    EXPECT_EQ(aborted, c.cutTrace != 0);
+    EXPECT_EQ(prompter_.MessageTexts(),
+              c.cutTrace == 0 ? std::vector<std::string>{} : std::vector<std::string>{CutOffMessage(c.cutTrace)});
+  }
+}
+
+// A three-column line without its value is taken for no sample: its trace and the ones after it
+// are not converted. An empty line holds no sample.
+TEST_F(AsciiTraceImportTest, AThreeColumnLineWithoutItsValueEndsTheConversionAndEmptyLinesHoldNoSample) {
+  bool aborted = false;
+  EXPECT_EQ(ConvertText(AsciiThreeColumnFormat, "x t v\n10 0 1\n10 2 2\n\n10.5 0 3\n10.5 2\n11 0 5\n11 2 6\n", aborted),
+            (std::vector<std::vector<float>>{{1, 2}}));
+  EXPECT_TRUE(aborted);
+  EXPECT_EQ(prompter_.MessageTexts(),
+            std::vector<std::string>{"line 6 of " + inputDir_ +
+                                     "/cut.txt holds fewer than three values - the traces before it are converted"});
+  EXPECT_EQ(ConvertText(AsciiThreeColumnFormat, "x t v\n\n10 0 1\n10 2 2\n\n10.5 0 3\n10.5 2 4\n\n", aborted),
+            (std::vector<std::vector<float>>{{1, 2}, {3, 4}}));
+  EXPECT_FALSE(aborted);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
 }
 
 TEST_F(AsciiTraceImportTest, AlpsTracesTakeRangeAndCountFromTheirFirstTrace) {

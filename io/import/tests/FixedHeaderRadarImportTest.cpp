@@ -279,6 +279,25 @@ TEST_F(FixedHeaderRadarImportTest, HcdLinesTakeTheirMarkerListAndThirtyTwoBitSam
   }
 }
 
+// The float output and the scaling of a 32-bit line hold for its own output: the 16-bit line
+// converted after it in the same run, and the run's end, have the chosen values again.
+TEST_F(FixedHeaderRadarImportTest, AThirtyTwoBitHcdLineSwitchesOnlyItsOwnOutputToScaledFloats) {
+  FreshRun("HCD");
+  for (const char* file : {"LINE5.HAD", "LINE5.HCD", "LINE16.HAD", "LINE16.HCD"}) CopyAs(file, file);
+  shell::FileHeader.DataFormat = 2;
+  shell::FileHeader.InputScaling = 1;
+  ImportConversion.ConversionSequence = "several lines";
+  ChooseFiles({"LINE5.HCD", "LINE16.HCD"});
+  ASSERT_FALSE(Convert(HcdFormat)) << prompter_.LastMessageText();
+  EXPECT_EQ(shell::FileHeader.DataFormat, 2);
+  EXPECT_FLOAT_EQ(shell::FileHeader.InputScaling, 1);
+  EXPECT_EQ(Profile(importtest::RawDataName("LINE5")).header.DataFormat, 3);
+  const WrittenProfile line16 = Profile(importtest::RawDataName("LINE16"));
+  EXPECT_EQ(line16.header.DataFormat, 2);
+  ASSERT_EQ(line16.traces.size(), 3U);
+  EXPECT_EQ(line16.traces[1], (std::vector<float>{32760, -32760, 200, -2, 3, 0}));  // 16-bit records stop at 32760
+}
+
 TEST_F(FixedHeaderRadarImportTest, HcdWithoutHeaderIsNamed) {
   FreshRun("HCD");
   CopyAs("LINE16.HCD", "LINE16.HCD");

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "headers/IoState.h"
@@ -45,6 +46,7 @@ class PostImportStepsTest : public followuptest::ConvertedProfileTest {
 TEST_F(PostImportStepsTest, ABackwardLineIsReversedInPlaceWithItsHistoryEntry) {
   struct Case {
     const char* label;
+    char direction;  // the other two axes run the other way
     double start, end;
     const char* format;
     bool idsFlip;
@@ -54,15 +56,28 @@ TEST_F(PostImportStepsTest, ABackwardLineIsReversedInPlaceWithItsHistoryEntry) {
     std::vector<std::string> history;
   };
   const std::vector<Case> cases = {
-      {"start 50, end 0 along X", 50, 0, "PULSEEKKO", false, "no", false, {3, 2, 1}, {"XFlipProfile"}},
-      {"forward line", 0, 50, "PULSEEKKO", false, "no", false, {1, 2, 3}, {}},
-      {"IDS with its flip flag", 0, 50, "IDS", true, "no", false, {3, 2, 1}, {"XFlipProfile"}},
-      {"flip flag of another format", 0, 50, "PULSEEKKO", true, "no", false, {1, 2, 3}, {}},
-      {"combined without meandering", 50, 0, "PULSEEKKO", false, "combine lines/shots", false, {1, 2, 3}, {}},
+      {"start 50, end 0 along X", 'X', 50, 0, "PULSEEKKO", false, "no", false, {3, 2, 1}, {"XFlipProfile"}},
+      {"forward line", 'X', 0, 50, "PULSEEKKO", false, "no", false, {1, 2, 3}, {}},
+      {"start 50, end 0 along Y", 'Y', 50, 0, "PULSEEKKO", false, "no", false, {3, 2, 1}, {"XFlipProfile"}},
+      {"forward along Y", 'Y', 0, 50, "PULSEEKKO", false, "no", false, {1, 2, 3}, {}},
+      {"start 50, end 0 along Z", 'Z', 50, 0, "PULSEEKKO", false, "no", false, {3, 2, 1}, {"XFlipProfile"}},
+      {"forward along Z", 'Z', 0, 50, "PULSEEKKO", false, "no", false, {1, 2, 3}, {}},
+      {"IDS with its flip flag", 'X', 0, 50, "IDS", true, "no", false, {3, 2, 1}, {"XFlipProfile"}},
+      {"flip flag of another format", 'X', 0, 50, "PULSEEKKO", true, "no", false, {1, 2, 3}, {}},
+      {"combined without meandering", 'X', 50, 0, "PULSEEKKO", false, "combine lines/shots", false, {1, 2, 3}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const std::string path = Converted("LINE1___.DAT", 3, c.start, c.end);
+    shell::FileHeaderGlobals& h = shell::FileHeader;
+    h.ProfileDirection = std::string(1, c.direction);
+    h.ProfileConstant = c.direction == 'X' ? "Y" : "X";
+    for (const auto& [axis, start, end] : {std::tuple{'X', &h.XStart, &h.XEnd}, std::tuple{'Y', &h.YStart, &h.YEnd},
+                                           std::tuple{'Z', &h.ZStart, &h.ZEnd}}) {
+      *start = axis == c.direction ? c.start : c.end;
+      *end = axis == c.direction ? c.end : c.start;
+    }
+    ASSERT_TRUE(shell::WriteFileHeader(false));
     ImportSettings.InputFormatName = c.format;
     ImportConversion.IdsFlipFlag = c.idsFlip;
     ImportConversion.ConversionSequence = c.sequence;

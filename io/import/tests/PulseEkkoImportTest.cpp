@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,40 @@ TEST_F(PulseEkkoImportTest, AHeaderFileCountThatDoesNotFitTheTraceFileGivesWayTo
   const WrittenProfile profile = ReadProfile(Output("LINE1___.DAT"));
   EXPECT_EQ(profile.header.NumberOfSamples, 6);
   EXPECT_EQ(importtest::AllSamples(profile), importtest::ExpectedRadarSamples("LINE1"));
+}
+
+// The header's position units give the profile its distance unit, which the report names; a
+// header without units of its own keeps the unit chosen. The chosen unit is the current one
+// again after the run.
+TEST_F(PulseEkkoImportTest, ThePositionUnitsOfTheHeaderGiveTheDistanceUnitOfThatLine) {
+  struct Case {
+    const char* units;  // nullptr: the header has no units line
+    const char* chosen;
+    const char* unit;
+    bool fromHeader;
+  };
+  const Case cases[] = {{"ft", "METER", "FOOT", true},  {"cm", "METER", "CM", true},     {"m", "FOOT", "METER", true},
+                        {"FOOT", "CM", "FOOT", true}, {"yd", "METER", "METER", false}, {nullptr, "FOOT", "FOOT", false}};
+  const std::string fixture = FileContent(importtest::RadarFixturePath("LINE1.HD"));
+  const std::string unitsLine = "POSITION UNITS     = m\r\n\r\n";
+  ASSERT_NE(fixture.find(unitsLine), std::string::npos);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units != nullptr ? c.units : "no units");
+    std::filesystem::remove_all(rawDataDir_);
+    std::filesystem::create_directories(rawDataDir_);
+    importtest::CopyRadarFixtures(inputDir_, {"LINE1.DT1"});
+    std::string header = fixture;
+    header.replace(header.find(unitsLine), unitsLine.size(),
+                   c.units != nullptr ? "POSITION UNITS     = " + std::string(c.units) + "\r\n\r\n" : "");
+    InputFile("LINE1.HD", header);
+    shell::FileHeader.DistanceDimension = c.chosen;
+    ChooseFiles({"LINE1.HD"});
+    ASSERT_FALSE(Convert(PulseEkkoFormat)) << prompter_.LastMessageText();
+    EXPECT_EQ(shell::FileHeader.DistanceDimension.Str(), c.chosen);
+    const std::string reported = "  distance unit " + std::string(c.unit) + " taken from " + inputDir_ + "/LINE1.HD";
+    EXPECT_EQ(FileContent(projectDir_ + "/IMPORT.REP").find(reported) != std::string::npos, c.fromHeader);
+    EXPECT_EQ(ReadProfile(Output("LINE1___.DAT")).header.DistanceDimension.Str(), c.unit);
+  }
 }
 
 }  // namespace

@@ -61,10 +61,12 @@ TEST_F(SubBottomImportTest, KgsMarkerNumberRepeatedOnTracesMarksTheFirstOnly) {
   EXPECT_FLOAT_EQ(result.profile.header.TimeIncrement, 0.25F);
 }
 
+// The marker that starts every message gives the byte order, whatever "swap bytes" says.
 TEST_F(SubBottomImportTest, JsfTracesInBothByteOrdersPassOverOtherMessages) {
   SeismicImport.CoordinatesInArcSeconds = true;  // "coord. in degree"
-  for (const auto& [name, swap] : {std::pair{"sonar_little", false}, std::pair{"sonar_big", true}}) {
-    SCOPED_TRACE(name);
+  for (const auto& [name, swap] : {std::pair{"sonar_little", false}, std::pair{"sonar_big", true},
+                                   std::pair{"sonar_little", true}, std::pair{"sonar_big", false}}) {
+    SCOPED_TRACE(std::string(name) + (swap ? " swap bytes" : ""));
     Reset();
     ImportSettings.SwapBytes = swap;
     EXPECT_FALSE(ConvertFixtures(JsfFormat, {std::string(name) + ".jsf"}));

@@ -2,6 +2,7 @@
 // all, positions and channel offsets from the navigation file, and damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -147,6 +148,36 @@ TEST_F(ThreeDRadarImportTest, MultichannelGivesOneShiftedProfilePerChannelWithIt
   EXPECT_NE(offsets.find("1     0.000000    -0.500000"), std::string::npos) << offsets;
   EXPECT_NE(offsets.find("2    -0.020000     0.000000"), std::string::npos) << offsets;
   EXPECT_NE(offsets.find("3    -0.040000     0.500000"), std::string::npos) << offsets;
+}
+
+// The report of the run holds its title whole and the block of every output, in lines of 160
+// characters, and the window that asked for the import is told to show it.
+TEST_F(ThreeDRadarImportTest, TheReportHoldsABlockForEveryOutputAndIsShown) {
+  ImportConversion.ConversionSequence = "multichannel";
+  int shown = 0;
+  ImportHandOver.ShowReport = [&shown] { ++shown; };
+  InputFile("swath.vol", ThreeDRadarData({60, 2, 3, 4, 32, ""}));
+  ChooseFiles({"swath.vol"});
+  ASSERT_FALSE(Import()) << testing::PrintToString(prompter_.MessageTexts());
+  EXPECT_EQ(shown, 1);
+  const std::string report = FileContent(projectDir_ + "/IMPORT.REP");
+  ASSERT_EQ(report.size() % 162, 0U);
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < report.size(); at += 162) {
+    EXPECT_EQ(report.substr(at + 160, 2), "\r\n");
+    const std::string line = report.substr(at, 160);
+    lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+  }
+  ASSERT_GE(lines.size(), 2U);
+  EXPECT_EQ(lines[0], "Report for digital converion on file " + projectDir_ + "/IMPORT.REP");
+  for (const char* output : {"SWATH000.DAT", "SWATH001.DAT", "SWATH002.DAT"}) {
+    SCOPED_TRACE(output);
+    const auto block = std::find(lines.begin(), lines.end(), "  outputfile: " + Output(output));
+    ASSERT_NE(block, lines.end());
+    EXPECT_EQ(*(block - 2), "1.conversion:");
+    EXPECT_EQ(*(block - 1), "  inputfile: " + inputDir_ + "/swath.vol");
+    EXPECT_EQ(*(block + 4), "  traces: 4 -  traceincrement:     1.0000");
+  }
 }
 
 TEST_F(ThreeDRadarImportTest, NavigationFileDetails) {

@@ -3,8 +3,9 @@
 // shell::CopyDataFile of the same profile in the same round, with the ratio step / copy (the
 // goal is at most 1.3). And "correct max. phase" on 10,000 and 40,000 traces: the ratio of the
 // two times (the goal is at most 4.5, linear growth being 4). The flow ["meanfilter",
-// "AGC-Gain"] through the sequence runner over the same profile beside the copy (the goal is at
-// most 2.3). The files lie in the temporary folder.
+// "AGC-Gain"] through the sequence runner over the same profile beside its two steps run alone
+// and the copy in the same round: the flow and the sum of the steps per copy, and the flow per
+// sum of the steps (the goal is at most 1.1). The files lie in the temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "platform/Progress.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/BenchSupport.h"
+#include "processing/control/FilterStepRunner.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceRunner.h"
 #include "processing/control/TraceStepRunner.h"
@@ -86,22 +88,31 @@ const std::string& LargeProfile() {
   return data;
 }
 
-// Runs the current step (set up by `setUp`) over `data`, several traces at once where the step
+// Runs the current step (set up by `setUp`) over `data` through the trace-processing runner
+// (the filter runner for a step of the filter window), several traces at once where the step
 // allows it unless `oneByOne`; seconds.
 template <class SetUp>
-double TimeStep(const std::string& data, const std::string& name, SetUp setUp, bool oneByOne = false) {
+double TimeStep(const std::string& data, const std::string& name, SetUp setUp, bool oneByOne = false,
+                int16_t menuCode = shell::TraceProcessingMenuCode) {
   shell::FileHeader.DataFileNames[1] = data;
   shell::ReadListedFileHeader(1);
   shell::StepGlobals.CurrentStep = {};
   shell::StepGlobals.CurrentStep.StepName = name;
   setUp(shell::StepGlobals.CurrentStep);
-  processing::TraceRunOptions options;
-  options.TracesAtOnce = !oneByOne;
   bool failed = false;
   bool handled = false;
   platform::CancelProcessing = false;
   const auto start = BenchClock::now();
-  processing::RunTraceProcessingStep(failed, platform::CancelProcessing, handled, true, true, options);
+  if (menuCode == shell::FilterWindowMenuCode) {
+    processing::FilterRunOptions options;
+    options.TracesAtOnce = !oneByOne;
+    bool rescale = false;
+    processing::RunFilterProcessingStep(failed, platform::CancelProcessing, handled, rescale, true, true, options);
+  } else {
+    processing::TraceRunOptions options;
+    options.TracesAtOnce = !oneByOne;
+    processing::RunTraceProcessingStep(failed, platform::CancelProcessing, handled, true, true, options);
+  }
   return SecondsSince(start);
 }
 
@@ -145,6 +156,8 @@ void SetUpAgcGainBench(shell::ProcessingStep& step) {
   step.FloatParams[3] = 100;
 }
 
+void SetUpMeanFilterBench(shell::ProcessingStep& step) { step.FloatParams[1] = 5; }
+
 void BM_AgcGainBesideCopy(benchmark::State& state) { StepBesideCopy(state, "AGC-Gain", SetUpAgcGainBench); }
 BENCHMARK(BM_AgcGainBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
@@ -165,23 +178,28 @@ void BM_RemoveBesideCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_RemoveBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
+// Entry `entry` of the flow: the step `name` of the window of `menuCode` with the parameters
+// `setUp` gives it when it runs alone.
+template <class SetUp>
+void SetFlowEntry(int32_t entry, const char* name, int16_t menuCode, SetUp setUp) {
+  shell::ProcessingStep step;
+  setUp(step);
+  shell::ProcessingStepRecord& record = processing::Sequence.SequenceList[entry];
+  record.StepName = name;
+  record.MenuCode = menuCode;
+  for (size_t i = 1; i <= 4; ++i) record.FloatParams[i] = step.FloatParams[i];
+}
+
 // The flow ["meanfilter", "AGC-Gain"] over `data` through the sequence runner: the first entry
-// writes the scratch pair, the second reads it and writes the final output; seconds.
+// writes a scratch pair, the second reads it and writes the other, which then goes under the
+// final name; seconds.
 double TimeMeanAgcFlow(const std::string& data) {
   shell::FileHeader.DataFileNames[1] = data;
   shell::ReadListedFileHeader(1);
   processing::SequenceGlobals& sequence = processing::Sequence;
   shell::ClearProcessingFlow(sequence.SequenceList);
-  shell::ProcessingStepRecord& mean = sequence.SequenceList[1];
-  mean.StepName = "meanfilter";
-  mean.MenuCode = shell::FilterWindowMenuCode;
-  mean.FloatParams[1] = 5;
-  shell::ProcessingStepRecord& agc = sequence.SequenceList[2];
-  agc.StepName = "AGC-Gain";
-  agc.MenuCode = shell::TraceProcessingMenuCode;
-  agc.FloatParams[1] = 5;
-  agc.FloatParams[2] = 1;
-  agc.FloatParams[3] = 100;
+  SetFlowEntry(1, "meanfilter", shell::FilterWindowMenuCode, SetUpMeanFilterBench);
+  SetFlowEntry(2, "AGC-Gain", shell::TraceProcessingMenuCode, SetUpAgcGainBench);
   sequence.SequenceStepCount = 2;
   processing::SequenceRunOptions options;
   bool keepLabel = false;
@@ -192,27 +210,36 @@ double TimeMeanAgcFlow(const std::string& data) {
   return SecondsSince(start);
 }
 
-void BM_MeanAgcFlowBesideCopy(benchmark::State& state) {
+// The flow, its two steps alone and the copy of one round, in an order that turns with the
+// round, so that none always meets the pages another left being flushed.
+void BM_MeanAgcFlowBesideItsSteps(benchmark::State& state) {
   const std::string& data = LargeProfile();
   std::vector<double> flows;
+  std::vector<double> steps;
   std::vector<double> copies;
+  const auto timeSteps = [&data] {
+    return TimeStep(data, "meanfilter", SetUpMeanFilterBench, false, shell::FilterWindowMenuCode) +
+           TimeStep(data, "AGC-Gain", SetUpAgcGainBench);
+  };
   TimeCopy(data);  // untimed, as in StepBesideCopy
   TimeMeanAgcFlow(data);
   for (auto _ : state) {
-    if (flows.size() % 2 == 0) {
-      copies.push_back(TimeCopy(data));
-      flows.push_back(TimeMeanAgcFlow(data));
-    } else {
-      flows.push_back(TimeMeanAgcFlow(data));
-      copies.push_back(TimeCopy(data));
-    }
+    const size_t round = flows.size() % 3;
+    if (round == 0) copies.push_back(TimeCopy(data));
+    flows.push_back(TimeMeanAgcFlow(data));
+    if (round == 1) copies.push_back(TimeCopy(data));
+    steps.push_back(timeSteps());
+    if (round == 2) copies.push_back(TimeCopy(data));
     state.SetIterationTime(flows.back());
   }
   state.counters["flow_s"] = platform::testsupport::Median(flows);
+  state.counters["steps_s"] = platform::testsupport::Median(steps);
   state.counters["copy_s"] = platform::testsupport::Median(copies);
   state.counters["flow/copy"] = platform::testsupport::MedianRatio(flows, copies);
+  state.counters["steps/copy"] = platform::testsupport::MedianRatio(steps, copies);
+  state.counters["flow/steps"] = platform::testsupport::MedianRatio(flows, steps);
 }
-BENCHMARK(BM_MeanAgcFlowBesideCopy)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MeanAgcFlowBesideItsSteps)->UseManualTime()->Iterations(4)->Unit(benchmark::kSecond);
 
 // "correct max. phase" on 10,000 and 40,000 traces of 200 samples in the same round.
 void BM_CorrectMaxPhaseGrowth(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "processing/control/StepParameters.h"
 #include "processing/control/tests/TraceRunFixture.h"
 #include "shell/profile/ProcessingHistory.h"
 
@@ -33,8 +34,8 @@ float Ramp(int32_t t, int32_t s) { return static_cast<float>(t * 100 + s); }
 TEST_F(FilterStepRunnerTest, AMedianThresholdFromASlopeOver100PercentRecordsTheLimit) {
   const std::string input = Input(6, 8, [](int32_t t, int32_t s) { return s == 4 ? 50.0F : static_cast<float>(t); });
   PrepareFilter(input, "medianfilter");
-  Step().FloatParams[1] = 3;
-  Step().FloatParams[2] = 150;
+  Step().FloatParams[WindowFilterParams::WindowLength] = 3;
+  Step().FloatParams[WindowFilterParams::SlopePercent] = 150;
   const RunResult result = RunFilter();
   ASSERT_TRUE(result.handled);
   ASSERT_FALSE(result.failed);
@@ -42,8 +43,9 @@ TEST_F(FilterStepRunnerTest, AMedianThresholdFromASlopeOver100PercentRecordsTheL
   ASSERT_EQ(output.size(), 6U);
   const shell::ProcessingStepRecord& entry = shell::FileHeader.ProcessingHistory[1];
   EXPECT_EQ(entry.StepName, "medianfilter");
-  EXPECT_EQ(entry.FloatParams[2], 100);
-  EXPECT_FLOAT_EQ(entry.FloatParams[3], 49) << "the largest neighbour difference (50 - 1) at 100 percent";
+  EXPECT_EQ(entry.FloatParams[WindowFilterParams::SlopePercent], 100);
+  EXPECT_FLOAT_EQ(entry.FloatParams[WindowFilterParams::JumpThreshold], 49)
+      << "the largest neighbour difference (50 - 1) at 100 percent";
   EXPECT_EQ(entry.MenuCode, shell::FilterWindowMenuCode);
 }
 
@@ -70,7 +72,7 @@ TEST_F(FilterStepRunnerTest, StepsWithoutTheirLoadedTracesAreRefused) {
                {"background removal", "no external reference trace loaded"}};
   for (const auto& c : cases) {
     PrepareFilter(input, c.name);
-    Step().IntParams[1] = 4;
+    Step().IntParams[BackgroundRemovalParams::RangeChoice] = 4;
     const RunResult result = RunFilter();
     EXPECT_TRUE(result.handled) << c.name;
     EXPECT_TRUE(result.failed) << c.name;
@@ -83,14 +85,14 @@ TEST_F(FilterStepRunnerTest, CrosscorrelationLeavesOutItsReferenceTraceUnlessKep
   const std::string input = Input(8, 10, Ramp);
   for (const auto& [keep, traces] : {std::pair{0, 7U}, std::pair{1, 8U}}) {
     PrepareFilter(input, "crosscorrelation");
-    Step().FloatParams[1] = 0;
+    Step().FloatParams[1] = 0;  // the reference window 0 .. 4
     Step().FloatParams[2] = 4;
-    Step().FloatParams[3] = 5;
-    Step().IntParams[1] = keep;
+    Step().FloatParams[CrosscorrelationParams::ReferenceTrace] = 5;
+    Step().IntParams[CrosscorrelationParams::KeepReferenceTrace] = keep;
     RunFilter();
     EXPECT_EQ(ReadOutput().size(), traces) << "keep " << keep;
     EXPECT_EQ(shell::FileHeader.NumberOfSamples, 10) << "max. time 0 keeps the sample count";
-    EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].FloatParams[3], 5);
+    EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].FloatParams[CrosscorrelationParams::ReferenceTrace], 5);
   }
 }
 
@@ -99,9 +101,9 @@ TEST_F(FilterStepRunnerTest, ASpectrumHasHalfItsPointsInTheFrequencyUnit) {
   for (const auto& [timeUnit, frequencyUnit] : {std::pair{"ns", "MHZ"}, std::pair{"ms", "HZ"}}) {
     PrepareFilter(input, "trace-spectrum");
     shell::FileHeader.TimeDimension = timeUnit;
-    Step().FloatParams[2] = 499;
-    Step().FloatParams[4] = 1e6F;
-    Step().IntParams[1] = 2;
+    Step().FloatParams[TraceSpectrumParams::EndTime] = 499;
+    Step().FloatParams[TraceSpectrumParams::MaxFrequency] = 1e6F;
+    Step().IntParams[TraceSpectrumParams::FrequencyResampling] = 2;
     RunFilter();
     ASSERT_EQ(ReadOutput().size(), 2U);
     EXPECT_EQ(shell::FileHeader.NumberOfSamples, 512);
@@ -114,8 +116,8 @@ TEST_F(FilterStepRunnerTest, ResamplingUsesAPowerOfTwoRatioAndRefusesTooManySamp
   const std::string input = Input(2, 30, Ramp);
   PrepareFilter(input, "resampling");
   shell::FileHeader.TimeIncrement = 0.1F;
-  Step().FloatParams[1] = 0.3F;
-  Step().IntParams[1] = 1;
+  Step().FloatParams[ResamplingParams::SampleInterval] = 0.3F;
+  Step().IntParams[ResamplingParams::WorkingRange] = 1;
   RunFilter();
   ReadOutput();
   EXPECT_FLOAT_EQ(shell::FileHeader.TimeIncrement, 0.4F);
@@ -123,8 +125,8 @@ TEST_F(FilterStepRunnerTest, ResamplingUsesAPowerOfTwoRatioAndRefusesTooManySamp
 
   platform::DeleteFile(shell::Globals.OutputFileName);
   PrepareFilter(input, "resampling");
-  Step().FloatParams[1] = 0.0001F;
-  Step().IntParams[1] = 0;
+  Step().FloatParams[ResamplingParams::SampleInterval] = 0.0001F;
+  Step().IntParams[ResamplingParams::WorkingRange] = 0;
   const RunResult refused = RunFilter();
   EXPECT_TRUE(refused.failed);
   EXPECT_EQ(prompter_.LastMessageText(), "resulting number of samples too big: 300000 - the most are 65500");
@@ -148,11 +150,11 @@ TEST_F(FilterStepRunnerTest, PhaseOfA16BitProfileIsWrittenAsFloats) {
 TEST_F(FilterStepRunnerTest, BackgroundRemovalCopiesTracesOutsideTheRangeAndZeroTraces) {
   const std::string input = Input(6, 4, [](int32_t t, int32_t) { return t == 2 ? 0.0F : static_cast<float>(t); });
   PrepareFilter(input, "background removal");
-  Step().FloatParams[1] = 0;
-  Step().FloatParams[2] = 3;
-  Step().FloatParams[3] = 2;  // distances of traces 3..5
-  Step().FloatParams[4] = 4;
-  Step().IntParams[1] = 3;
+  Step().FloatParams[BackgroundRemovalParams::StartTime] = 0;
+  Step().FloatParams[BackgroundRemovalParams::EndTime] = 3;
+  Step().FloatParams[BackgroundRemovalParams::StartDistance] = 2;  // distances of traces 3..5
+  Step().FloatParams[BackgroundRemovalParams::EndDistance] = 4;
+  Step().IntParams[BackgroundRemovalParams::RangeChoice] = 3;
   RunFilter();
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 6U);
@@ -194,12 +196,12 @@ TEST_F(FilterStepRunnerTest, SeveralTracesAtOnceGiveTheProfileOfOneAfterTheOther
     std::string outputs[2];
     for (const bool atOnce : {false, true}) {
       PrepareFilter(input, c.name);
-      Step().FloatParams[1] = 5;  // window (samples) or factor
-      Step().FloatParams[3] = 0;  // multiplication: times 0 .. 100
-      Step().FloatParams[4] = 100;
-      Step().IntParams[8] = 1;  // not all traces: 10 .. 8500
-      Step().IntParams[3] = 10;
-      Step().IntParams[4] = 8500;
+      Step().FloatParams[WindowFilterParams::WindowLength] = 5;  // samples, or the factor of multiplication
+      Step().FloatParams[ArithmeticParams::StartTime] = 0;       // multiplication: times 0 .. 100
+      Step().FloatParams[ArithmeticParams::EndTime] = 100;
+      Step().IntParams[TraceRangeParams::Limited] = 1;  // not all traces: 10 .. 8500
+      Step().IntParams[TraceRangeParams::First] = 10;
+      Step().IntParams[TraceRangeParams::Last] = 8500;
       filter_.TracesAtOnce = atOnce;
       ASSERT_FALSE(RunFilter().failed) << c.name;
       outputs[atOnce] = Contents(PathOf("PROCDATA/LINE1.00T")) + Contents(PathOf("PROCDATA/LINE1.00R"));

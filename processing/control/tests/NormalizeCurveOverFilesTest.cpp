@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "processing/control/StepParameters.h"
 #include "processing/control/tests/TraceRunFixture.h"
 #include "signal/TraceScans.h"
 
@@ -38,8 +39,8 @@ TEST_F(NormalizeCurveOverFilesTest, EachSampleIsAveragedOverTheProfilesThatHaveI
   Sequence.ChosenFileNames = {"A.DAT", "B.DAT"};
   shell::ProcessingStepRecord& entry = Sequence.SequenceList[1];
   entry.StepName = "normalize profiles";
-  entry.IntParams[1] = 1;
-  entry.FloatParams[2] = 0;  // median window of one sample
+  entry.IntParams[NormalizeParams::TimeDependent] = 1;
+  entry.FloatParams[NormalizeParams::SmoothingRange] = 0;  // median window of one sample
   CalcNormalizeCurveOverFiles(1);
 
   const std::vector<float>& curve = Sequence.NormalizingCurve;

@@ -5,6 +5,7 @@
 
 #include "pickfiles/PickFile.h"
 #include "pickfiles/PickState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/tests/TraceRunFixture.h"
 
 namespace processing::runtest {
@@ -79,9 +80,9 @@ TEST_F(PickedPhaseTest, EveryModeMovesTheTracesByItsPickTimes) {
     SCOPED_TRACE(c.label);
     SavePicks(c.picksPerTrace);
     Prepare(input, "correct picked phase");
-    Step().IntParams[1] = c.mode;
-    Step().FloatParams[1] = 5;
-    Step().FloatParams[2] = 3;
+    Step().IntParams[PickedPhaseParams::Mode] = c.mode;
+    Step().FloatParams[PickedPhaseParams::TargetTime] = 5;
+    Step().FloatParams[PickedPhaseParams::Wavelength] = 3;
     const RunResult result = Run();
     ASSERT_FALSE(result.failed);
     EXPECT_EQ(shell::EditValues.Count, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "processing/control/StepParameters.h"
 #include "processing/control/tests/TraceRunFixture.h"
 #include "shell/profile/ProcessingHistory.h"
 #include "signal/ProcessingState.h"
@@ -122,11 +123,11 @@ TEST_F(SequenceRunPreparationTest, NormalizeProfilesAfterTheFirstLineEndsThePrep
 
 TEST_F(SequenceRunPreparationTest, NormalizeProfilesWithoutChosenFilesLeavesTheCurveCleared) {
   Flow({{"normalize profiles"}});
-  Sequence.SequenceList[1].FloatParams[4] = 7;
+  Sequence.SequenceList[1].FloatParams[NormalizeParams::Level] = 7;
   Sequence.NormalizingCurve[3] = 5;
   Sequence.ChosenFileNames.clear();
   EXPECT_FALSE(PrepareRun());
-  EXPECT_EQ(Sequence.SequenceList[1].FloatParams[4], 0.0F);
+  EXPECT_EQ(Sequence.SequenceList[1].FloatParams[NormalizeParams::Level], 0.0F);
   EXPECT_EQ(Sequence.NormalizingCurve[3], 0.0F);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "processing/control/FilterStepRunner.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/tests/TraceRunFixture.h"
 #include "shell/profile/ProcessingHistory.h"
 
@@ -86,15 +88,14 @@ class SequenceRunnerTest : public TraceRunTest {
   SequenceRunOptions options_;
 };
 
-// Trace 1, sample 1 of the input is 101; every entry adds 10.
-TEST_F(SequenceRunnerTest, ChainsAlternateTwoScratchPairsAndCopyTheResultToTheFinalPair) {
+// Trace 1, sample 1 of the input is 101; every entry adds 10. The last entry's scratch data
+// becomes the final data.
+TEST_F(SequenceRunnerTest, ChainsAlternateTwoScratchPairsAndRenameTheResultIntoTheFinalPair) {
   struct Case {
     int entries;
-    int scratchHistory;  // entries that the first scratch pair's last writer had run
-    int secondScratchHistory;
     int finalHistory;
   };
-  for (const Case c : {Case{1, 1, 0, 1}, Case{2, 1, 2, 2}, Case{3, 3, 2, 3}}) {
+  for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 3}}) {
     std::filesystem::remove(SecondScratch());
     std::filesystem::remove(Scratch());
     std::filesystem::remove(Final());
@@ -109,11 +110,50 @@ TEST_F(SequenceRunnerTest, ChainsAlternateTwoScratchPairsAndCopyTheResultToTheFi
     EXPECT_EQ(result.history, c.finalHistory) << c.entries;
     EXPECT_FLOAT_EQ(result.first, 101.0F + 10.0F * c.entries) << c.entries;
     EXPECT_EQ(result.traces, 4U);
-    EXPECT_EQ(Written(Scratch()).history, c.scratchHistory) << c.entries;
-    if (c.secondScratchHistory > 0) {
-      EXPECT_EQ(Written(SecondScratch()).history, c.secondScratchHistory) << c.entries;
-    }
   }
+}
+
+// A chain writes the samples its steps write when they run one after the other: neither the
+// scratch pairs between the entries nor the rename of the last into place changes a byte.
+TEST_F(SequenceRunnerTest, AChainWritesWhatItsStepsWriteOneAfterTheOther) {
+  input_ = Input(60, 40, [](int32_t t, int32_t s) { return static_cast<float>(100 * std::sin(0.3 * s + 0.1 * t) + t); });
+  Prepare(input_, "");
+  shell::ClearProcessingFlow(Sequence.SequenceList);
+  const auto entry = [](int32_t i, const char* name, int16_t menuCode) -> shell::ProcessingStepRecord& {
+    shell::ProcessingStepRecord& record = Sequence.SequenceList[i];
+    record.StepName = name;
+    record.MenuCode = menuCode;
+    return record;
+  };
+  entry(1, "meanfilter", shell::FilterWindowMenuCode).FloatParams[WindowFilterParams::WindowLength] = 5;
+  shell::ProcessingStepRecord& agc = entry(2, "AGC-Gain", shell::TraceProcessingMenuCode);
+  agc.FloatParams[AgcGainParams::WindowLength] = 7;
+  agc.FloatParams[AgcGainParams::Scaling] = 1;
+  agc.FloatParams[AgcGainParams::MaxGain] = 100;
+  entry(3, "addition", shell::FilterWindowMenuCode).FloatParams[ArithmeticParams::Value] = 10;
+  Sequence.SequenceStepCount = 3;
+  ASSERT_FALSE(RunFlow());
+  const std::string flow = folder_.Read("PROCDATA/LINE1.00T");
+  ASSERT_EQ(flow.size(), size_t{60} * (shell::TraceRecordLength()));
+
+  // The same steps one after the other, each on the output of the one before.
+  FilterRunOptions filterOptions;
+  for (int32_t i = 1; i <= 3; ++i) {
+    Sequence.ProcessingLabel = i;
+    shell::ReadListedFileHeader(1);
+    shell::LoadStepIntoCurrentStep(Sequence.SequenceList[i]);
+    bool failed = false;
+    bool handled = false;
+    bool rescale = false;
+    if (Sequence.SequenceList[i].MenuCode == shell::FilterWindowMenuCode) {
+      RunFilterProcessingStep(failed, platform::CancelProcessing, handled, rescale, true, true, filterOptions);
+    } else {
+      RunTraceProcessingStep(failed, platform::CancelProcessing, handled, true, true, options_.Trace);
+    }
+    ASSERT_TRUE(handled && !failed) << i;
+    shell::FileHeader.DataFileNames[1] = shell::Globals.OutputFileName;
+  }
+  EXPECT_TRUE(folder_.Read("PROCDATA/LINE1.03T") == flow);
 }
 
 TEST_F(SequenceRunnerTest, IntermediateWritesEveryEntryUnderTheNextLabel) {
@@ -159,7 +199,7 @@ TEST_F(SequenceRunnerTest, TheSequenceWindowsOptionsAreOffInThe3DScanEdition) {
   Flow({{"addition"}});
   ASSERT_FALSE(RunFlow());
   EXPECT_EQ(Written(Final()).history, 1) << "a chain over the scratch pair";
-  EXPECT_TRUE(platform::FileExists(Scratch()));
+  EXPECT_FALSE(platform::FileExists(PathOf("PROCDATA/LINE1.01T"))) << "no output of its own";
   EXPECT_EQ(plots, 0);
 }
 

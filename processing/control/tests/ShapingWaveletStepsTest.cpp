@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "processing/control/FilterStepRunner.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/tests/TraceRunFixture.h"
 #include "signal/ProcessingState.h"
 
@@ -34,7 +35,7 @@ class ShapingWaveletStepsTest : public TraceRunTest {
 TEST_F(ShapingWaveletStepsTest, BackgroundRemovalSubtractsTheExternalTrace) {
   const std::string input = Input(3, 6, [](int32_t t, int32_t s) { return static_cast<float>(100 * t + s); });
   LoadWavelet(1, {1, 2, 3, 4, 5, 6});
-  Step().IntParams[1] = 4;
+  Step().IntParams[BackgroundRemovalParams::RangeChoice] = 4;
   ASSERT_FALSE(RunFilter(input, "background removal").failed);
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 3U);

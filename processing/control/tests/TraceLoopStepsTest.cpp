@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pickfiles/PickState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/tests/TraceRunFixture.h"
 #include "signal/TraceScans.h"
 #include "threed/ThreeDState.h"
@@ -23,8 +24,8 @@ class TraceLoopStepsTest : public TraceRunTest {
     EditEntry(1, 1, 1.0F);
     EditEntry(2, 11, 1.0F);
     EditEntry(3, 31, 0);
-    Step().FloatParams[1] = 0.1F;
-    Step().FloatParams[2] = 1.0F;
+    Step().FloatParams[MarkerInterpolParams::TraceIncrement] = 0.1F;
+    Step().FloatParams[MarkerInterpolParams::MarkerIncrement] = 1.0F;
   }
 };
 
@@ -37,7 +38,8 @@ TEST_F(TraceLoopStepsTest, RemoveDropsMergedRangesAndCountsTheTracesReadAhead) {
   const std::vector<OutputTrace> output = ReadOutput();
   EXPECT_EQ(FirstSamples(output), (std::vector<float>{1, 2, 6, 7, 9, 10}));
   for (std::size_t i = 0; i < output.size(); ++i) EXPECT_EQ(output[i].number, static_cast<int32_t>(i + 1));
-  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[1], 2) << "traces 4 and 5 read ahead";
+  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[TraceEditParams::DroppedTraces], 2)
+      << "traces 4 and 5 read ahead";
 }
 
 TEST_F(TraceLoopStepsTest, RemoveCarriesAMarkerOfADroppedTraceWhenAsked) {
@@ -48,7 +50,7 @@ TEST_F(TraceLoopStepsTest, RemoveCarriesAMarkerOfADroppedTraceWhenAsked) {
                                          });
   Prepare(input, "remove");
   EditEntry(1, 3, 5);
-  Step().IntParams[3] = 1;
+  Step().IntParams[TraceEditParams::KeepMarkers] = 1;
   Run();
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 5U);
@@ -91,7 +93,7 @@ TEST_F(TraceLoopStepsTest, InterpolatedTracesLieOnTheLineBetweenTheGoodOnes) {
   const std::vector<OutputTrace> output = ReadOutput();
   EXPECT_EQ(FirstSamples(output), (std::vector<float>{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(output[6].number, 7);
-  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[1], 3);
+  EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[TraceEditParams::DroppedTraces], 3);
 
   Prepare(input, "interpolate");
   EditEntry(1, 1, 1);
@@ -113,8 +115,8 @@ TEST_F(TraceLoopStepsTest, ExtractRemoveRangeAndZeroTraces) {
   EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{7, 8}));
 
   Prepare(input, "remove range");
-  Step().FloatParams[1] = 2;
-  Step().FloatParams[2] = 1;
+  Step().FloatParams[RemoveRangeParams::FrontRange] = 2;
+  Step().FloatParams[RemoveRangeParams::BackRange] = 1;
   Run();
   EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{0, 0, 5, 6, 7, 8, 9}));
   EXPECT_DOUBLE_EQ(shell::FileHeader.XStart, 2);
@@ -127,7 +129,7 @@ TEST_F(TraceLoopStepsTest, ExtractRemoveRangeAndZeroTraces) {
 TEST_F(TraceLoopStepsTest, EnsemblesOfAFixedNumberOfTraces) {
   const std::string input = Input(7, 1, TraceNumberValue);
   Prepare(input, "create 3D-ensembles");
-  Step().FloatParams[1] = 3;
+  Step().FloatParams[CreateEnsemblesParams::Traces] = 3;
   Run();
   std::vector<int32_t> ensembles;
   platform::RecordFile file;
@@ -195,14 +197,15 @@ TEST_F(TraceLoopStepsTest, ShiftedThreeDFileKeepsEveryTraceAndPadsTheMovedEnsemb
   for (const ShiftCase& c : cases) {
     SCOPED_TRACE(c.label);
     Prepare(input, "Shift-3DFile");
-    Step().FloatParams[1] = c.mode;
-    Step().FloatParams[2] = c.shift;
+    Step().FloatParams[ShiftThreeDFileParams::Mode] = c.mode;
+    Step().FloatParams[ShiftThreeDFileParams::Distance] = c.shift;
     ASSERT_FALSE(Run().failed);
     std::vector<std::pair<int32_t, float>> output;
     for (const OutputTrace& trace : ReadOutput()) output.emplace_back(trace.ensemble, trace.samples[0]);
     EXPECT_EQ(output, ExpandEnsembleRuns(c.expected));
-    EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[1], c.storedMode);
-    EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[2], static_cast<int16_t>(std::lround(c.shift)));
+    const shell::ProcessingStepRecord& entry = shell::FileHeader.ProcessingHistory[1];
+    EXPECT_EQ(entry.IntParams[ShiftThreeDFileParams::ModeUsed], c.storedMode);
+    EXPECT_EQ(entry.IntParams[ShiftThreeDFileParams::ShiftInTraces], static_cast<int16_t>(std::lround(c.shift)));
   }
 }
 
@@ -217,7 +220,7 @@ TEST_F(TraceLoopStepsTest, InsertedZeroTracesAndAFixedProfileLength) {
   for (const auto& [length, firsts] : {std::pair{1.0F, std::vector<float>{1, 2}},
                                        std::pair{5.0F, std::vector<float>{1, 2, 3, 4, 0, 0}}}) {
     Prepare(input, "fix profile length");
-    Step().FloatParams[1] = length;
+    Step().FloatParams[FixProfileLengthParams::Length] = length;
     Run();
     EXPECT_EQ(FirstSamples(ReadOutput()), firsts) << length;
   }
@@ -288,19 +291,19 @@ TEST_F(TraceLoopStepsTest, MarkerInterpolationCarriesTheLastPickOfEveryWrittenTr
 TEST_F(TraceLoopStepsTest, TraceIncrementResamplingThinsAndRepeats) {
   const std::string input = Input(101, 2, TraceNumberValue);
   Prepare(input, "traceincr-resampling");
-  Step().FloatParams[1] = 0.2F;
+  Step().FloatParams[TraceIncrementParams::TraceIncrement] = 0.2F;
   shell::FileHeader.TraceIncrement = 0.1F;
   Run();
   std::vector<float> expected;
   for (int t = 2; t <= 50; t += 2) expected.push_back(static_cast<float>(t));
   for (int t = 51; t <= 101; t += 2) expected.push_back(static_cast<float>(t));
   EXPECT_EQ(FirstSamples(ReadOutput()), expected);
-  EXPECT_FLOAT_EQ(shell::FileHeader.ProcessingHistory[1].FloatParams[2], 10.0F) << "the profile length";
+  EXPECT_FLOAT_EQ(shell::FileHeader.ProcessingHistory[1].FloatParams[TraceIncrementParams::ProfileLength], 10.0F);
 
   const std::string shortInput = Input(5, 2, TraceNumberValue);
   Prepare(shortInput, "traceincr-resampling");
   shell::FileHeader.TraceIncrement = 1;
-  Step().FloatParams[1] = 4.0F / 7;  // 8 traces over the same length
+  Step().FloatParams[TraceIncrementParams::TraceIncrement] = 4.0F / 7;  // 8 traces over the same length
   Run();
   EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{1, 2, 2, 3, 4, 4, 5, 5}));
 }
@@ -313,9 +316,9 @@ TEST_F(TraceLoopStepsTest, LinesOfA3DFileAreCutOrPaddedToTheSameLength) {
                                            header.EnsembleNumber = t <= 25 ? 1 : t <= 40 ? 2 : 3;
                                          });
   Prepare(input, "Traceinterpol-3DFile");
-  Step().FloatParams[1] = 0.5F;
-  Step().FloatParams[2] = 10;  // 20 traces a line
-  Step().IntParams[1] = 1;
+  Step().FloatParams[TraceIncrementParams::TraceIncrement] = 0.5F;
+  Step().FloatParams[TraceIncrementParams::LineLength] = 10;  // 20 traces a line
+  Step().IntParams[TraceIncrementParams::CutOrPad] = 1;
   Run();
   const std::vector<float> firsts = FirstSamples(ReadOutput());
   ASSERT_EQ(firsts.size(), 60U);
@@ -330,8 +333,8 @@ TEST_F(TraceLoopStepsTest, MutingAboveTheCurveTapersWithCosineSquared) {
   const std::string input = Input(2, 30, [](int32_t, int32_t) { return 1.0F; });
   Prepare(input, "muting");
   EditEntry(1, 1, 20);  // muting sample 20 (1 ns from time 0)
-  Step().FloatParams[1] = 5;
-  Step().FloatParams[2] = 10;
+  Step().FloatParams[MutingParams::TaperWindow] = 5;
+  Step().FloatParams[MutingParams::MutingWindow] = 10;
   Run();
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 2U);
@@ -351,11 +354,11 @@ TEST_F(TraceLoopStepsTest, MutingAboveTheCurveTapersWithCosineSquared) {
 TEST_F(TraceLoopStepsTest, ABottomMuteAtZeroOffsetStartsAtTimeZero) {
   const std::string input = Input(1, 20, [](int32_t, int32_t) { return 1.0F; });
   Prepare(input, "surgical muting");
-  Step().IntParams[1] = 2;  // "Bottom mute"
-  Step().FloatParams[1] = 4;
-  Step().FloatParams[2] = 10;
-  Step().FloatParams[3] = 0.1F;
-  Step().FloatParams[4] = 0.2F;
+  Step().IntParams[MutingParams::Mode] = 2;  // "Bottom mute"
+  Step().FloatParams[MutingParams::TaperWindow] = 4;
+  Step().FloatParams[MutingParams::MutingWindow] = 10;
+  Step().FloatParams[MutingParams::FirstVelocity] = 0.1F;
+  Step().FloatParams[MutingParams::SecondVelocity] = 0.2F;
   Run();
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 1U);
@@ -373,10 +376,10 @@ TEST_F(TraceLoopStepsTest, MaximumPhasesOfLinePartsMoveToTheFilesMeanTime) {
                                            trace[t <= 3 ? 5 : 9] = 10;
                                          });
   Prepare(input, "correct max. phase");
-  Step().FloatParams[1] = 0;
-  Step().FloatParams[2] = 15;
-  Step().IntParams[1] = 1;
-  Step().IntParams[3] = 2;  // line parts
+  Step().FloatParams[MaxPhaseParams::WindowStart] = 0;
+  Step().FloatParams[MaxPhaseParams::WindowEnd] = 15;
+  Step().IntParams[MaxPhaseParams::Polarity] = 1;
+  Step().IntParams[MaxPhaseParams::UseMean] = 2;  // line parts
   Run();
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 6U);
@@ -390,7 +393,7 @@ TEST_F(TraceLoopStepsTest, AStaticCorrectionMovesASpikeExactly) {
   Prepare(input, "static correction");
   EditEntry(1, 1, 0);
   EditEntry(2, 2, 10);
-  Step().IntParams[1] = 2;  // move to positive times
+  Step().IntParams[StaticCorrectionParams::Mode] = 2;  // move to positive times
   Run();
   const std::vector<OutputTrace> output = ReadOutput();
   EXPECT_EQ(shell::FileHeader.NumberOfSamples, 30);
@@ -406,9 +409,9 @@ TEST_F(TraceLoopStepsTest, TwoLayerCorrectionMovesByTheTimeDifferenceOfTheLowerL
   Prepare(input, "correct for 2 layers");
   EditEntry(1, 1, 4);
   EditEntry(2, 2, 10);
-  Step().FloatParams[1] = 4;     // the first trace's boundary lies at the minimum time
-  Step().FloatParams[2] = 0.1F;  // upper layer
-  Step().FloatParams[3] = 0.2F;  // lower layer: 6 units of time there are 3 in the lower one
+  Step().FloatParams[TwoLayersParams::MinimumTime] = 4;  // the first trace's boundary lies at the minimum time
+  Step().FloatParams[TwoLayersParams::UpperVelocity] = 0.1F;
+  Step().FloatParams[TwoLayersParams::LowerVelocity] = 0.2F;  // 6 units of time there are 3 in the lower layer
   Run();
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 2U);
@@ -424,7 +427,7 @@ TEST_F(TraceLoopStepsTest, ProfilesNormalisedToACurveOverSeveralProfiles) {
   CalcMeanEnvelopeCurve(input, envelope, 0, false, 1, 3);
   for (int s = 1; s <= 32; ++s) Sequence.NormalizingCurve[s] = static_cast<float>(2 * envelope[s]);
   Prepare(input, "normalize profiles");
-  Step().IntParams[1] = 1;
+  Step().IntParams[NormalizeParams::TimeDependent] = 1;
   Run();
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 3U);
@@ -439,8 +442,8 @@ TEST_F(TraceLoopStepsTest, LinesOfA3DFileAreScaledToTheFilesMeanEnvelope) {
                                            for (int32_t s = 1; s <= 32; ++s) trace[s] = static_cast<float>(amplitude(t) * std::sin(0.5 * s));
                                          });
   Prepare(input, "normalize 3D-file");
-  Step().FloatParams[2] = 0;  // the window from time 0, and a median of one sample
-  Step().FloatParams[3] = 25;
+  Step().FloatParams[NormalizeParams::StartTime] = 0;  // the window from time 0, and a median of one sample
+  Step().FloatParams[NormalizeParams::EndTime] = 25;
   Run();
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 6U);
@@ -454,8 +457,8 @@ TEST_F(TraceLoopStepsTest, AStaticCorrectionReadsTheLinesCorrectionFile) {
   const std::string input = Input(2, 20, [](int32_t, int32_t s) { return s == 5 ? 1.0F : 0.0F; });
   folder_.Write("correct.LINE1", "1 0\r\n2 10\r\n");
   Prepare(input, "static correction");
-  Step().IntParams[1] = 2;
-  Step().IntParams[2] = 1;
+  Step().IntParams[StaticCorrectionParams::Mode] = 2;
+  Step().IntParams[StaticCorrectionParams::FromFile] = 1;
   Run();
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 2U);
@@ -468,8 +471,8 @@ TEST_F(TraceLoopStepsTest, AProfileMixedWithItselfSubtractsToZeroInBothDomains) 
     Prepare(input, "mix profile");
     SecondProfile.SecondProfileFile = input;
     SecondProfile.SecondProfileHeaderFile = PathOf("LINE1.PAR");
-    Step().IntParams[1] = 1;
-    Step().IntParams[8] = workingRange;
+    Step().IntParams[SecondProfileParams::Operation] = 1;
+    Step().IntParams[SecondProfileParams::FrequencyDomain] = workingRange;
     ASSERT_FALSE(Run().failed);
     const std::vector<OutputTrace> output = ReadOutput();
     ASSERT_EQ(output.size(), 3U);
@@ -519,7 +522,7 @@ TEST_F(TraceLoopStepsTest, TracesNormalisedToOneAreWrittenAsFloats) {
   const std::string input = Input(3, 4, [](int32_t t, int32_t s) { return t == 2 ? 0.0F : static_cast<float>(t * s); },
                                   shell::DataFormatNew16Bit);
   Prepare(input, "trace normalize");
-  Step().IntParams[5] = 1;
+  Step().IntParams[TraceNormalizeParams::RestrictToOne] = 1;
   Run();
   const std::vector<OutputTrace> output = ReadOutput();
   EXPECT_EQ(shell::FileHeader.DataFormat, shell::DataFormatNewFloat);
@@ -532,12 +535,12 @@ TEST_F(TraceLoopStepsTest, TracesNormalisedToOneAreWrittenAsFloats) {
 TEST_F(TraceLoopStepsTest, GainsScaleEveryTraceAndKeepTheInputOutsideTheTraceRange) {
   const std::string input = Input(4, 8, [](int32_t, int32_t) { return 2.0F; });
   Prepare(input, "AGC-Gain");
-  Step().FloatParams[1] = 3;
-  Step().FloatParams[2] = 2;
-  Step().FloatParams[3] = 100;
-  Step().IntParams[8] = 1;
-  Step().IntParams[3] = 2;
-  Step().IntParams[4] = 3;
+  Step().FloatParams[AgcGainParams::WindowLength] = 3;
+  Step().FloatParams[AgcGainParams::Scaling] = 2;
+  Step().FloatParams[AgcGainParams::MaxGain] = 100;
+  Step().IntParams[TraceRangeParams::Limited] = 1;
+  Step().IntParams[TraceRangeParams::First] = 2;
+  Step().IntParams[TraceRangeParams::Last] = 3;
   Run();
   EXPECT_EQ(FirstSamples(ReadOutput()), (std::vector<float>{2, 4, 4, 2}));
 }

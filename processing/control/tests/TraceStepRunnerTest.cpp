@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/testing/FileSizeLimit.h"
+#include "processing/control/StepParameters.h"
 #include "processing/control/tests/TraceRunFixture.h"
 #include "shell/profile/ProcessingHistory.h"
 
@@ -21,9 +22,9 @@ TEST_F(TraceStepRunnerTest, ProgressEveryFiftyTracesAndTheStepInTheOutputHistory
   std::vector<float> previews;
   options_.DrawPreviewTrace = [&previews](const FilterArray& trace) { previews.push_back(trace[1]); };
   Prepare(input, "AGC-Gain");
-  Step().FloatParams[1] = 2;
-  Step().FloatParams[2] = 1;
-  Step().FloatParams[3] = 100;
+  Step().FloatParams[AgcGainParams::WindowLength] = 2;
+  Step().FloatParams[AgcGainParams::Scaling] = 1;
+  Step().FloatParams[AgcGainParams::MaxGain] = 100;
   const RunResult result = Run();
   EXPECT_TRUE(result.handled);
   EXPECT_FALSE(result.failed);
@@ -46,7 +47,7 @@ TEST_F(TraceStepRunnerTest, CancelIsSeenWithinFiftyTracesAndTheOutputSaysSo) {
   const std::string input = Input(120, 4, TraceNumberValue);
   for (const char* name : {"reverse polarity", "AGC-Gain"}) {
     Prepare(input, name);
-    Step().FloatParams[1] = 2;  // the AGC window
+    Step().FloatParams[AgcGainParams::WindowLength] = 2;
     platform::CancelProcessing = false;
     progress_.CancelAtPosition(50);
     const RunResult result = Run();
@@ -147,7 +148,7 @@ TEST_F(TraceStepRunnerTest, AFullDiskKeepsTheEarlierOutputAndClaimsNoStep) {
   for (const char* name : {"set to zero", "AGC-Gain"}) {
     Prepare(input, name);
     EditEntry(1, 1, 200);
-    Step().FloatParams[1] = 20;
+    Step().FloatParams[AgcGainParams::WindowLength] = 20;
     RunResult result;
     {
       platform::testsupport::FileSizeLimit limit(100000);
@@ -180,12 +181,12 @@ TEST_F(TraceStepRunnerTest, SeveralTracesAtOnceGiveTheProfileOfOneAfterTheOther)
     std::vector<float> lastInputs[2];
     for (const bool atOnce : {false, true}) {
       Prepare(input, c.name);
-      Step().FloatParams[1] = 7;  // AGC window (ns) or divergence factor
-      Step().FloatParams[2] = 0;  // AGC scale: set to 1 by the first trace
-      Step().FloatParams[3] = 50;
-      Step().IntParams[8] = c.range ? 1 : 0;
-      Step().IntParams[3] = 10;
-      Step().IntParams[4] = 8500;
+      Step().FloatParams[AgcGainParams::WindowLength] = 7;  // ns, or the divergence factor
+      Step().FloatParams[AgcGainParams::Scaling] = 0;       // set to 1 by the first trace
+      Step().FloatParams[AgcGainParams::MaxGain] = 50;
+      Step().IntParams[TraceRangeParams::Limited] = c.range ? 1 : 0;
+      Step().IntParams[TraceRangeParams::First] = 10;
+      Step().IntParams[TraceRangeParams::Last] = 8500;
       options_.TracesAtOnce = atOnce;
       ASSERT_FALSE(Run().failed) << c.name;
       outputs[atOnce] = Contents(PathOf("PROCDATA/LINE1.00T")) + Contents(PathOf("PROCDATA/LINE1.00R"));

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "processing/control/StepParameters.h"
+#include "processing/steps/tests/OneThreadRun.h"
 #include "processing/steps/tests/ThreeDStepFixture.h"
 
 namespace processing::steptest {
@@ -122,6 +125,22 @@ TEST_F(Average3DFilterTest, OneLineCutsTheCrosslineBox) {
   const std::string input = ThreeDFile({6});
   ExpectMeans(Average(input, {1, 1, 5}), {});
   ExpectMeans(Average(input, {3, 3, 5}), {{{1, 1}, {1, 1}, {2, 2}}});
+}
+
+// The lines and positions are summed on the kept workers: the file they write is the one a single
+// thread writes, byte for byte, also where shorter lines leave positions empty.
+TEST_F(Average3DFilterTest, AllCoresWriteTheFileOneThreadWrites) {
+  const auto outputBytes = [] {
+    std::ifstream file(shell::Globals.OutputFileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  const std::string input = ThreeDFile({20, 17, 20, 20, 9, 20, 20, 20, 19, 20, 20, 20, 20});
+  ASSERT_EQ(Average(input, {5, 5, 5}).size(), 245U);
+  const std::string allCores = outputBytes();
+  RunOnOneThread([&] { Average(input, {5, 5, 5}); });
+  const std::string oneThread = outputBytes();
+  ASSERT_GT(oneThread.size(), 245U * kSamples * 4);
+  EXPECT_TRUE(oneThread == allCores);
 }
 
 TEST(BoxExtentTest, ASizeIsTakenToItsNearestWholeNumberAndEvenBoxesReachOneFurtherAfter) {

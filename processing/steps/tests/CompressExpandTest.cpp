@@ -173,7 +173,10 @@ TEST_F(CompressExpandTest, ExpandBeyondTheLimitsIsRefusedBeforeAnyOutput) {
                {3, 1, 1500001, 1, 1, "max. number of scans 3000000 reached"}};
   for (const auto& c : cases) {
     PrepareStep(Plain(c.traces, c.samples), "expand");
-    Step().FloatParams = {0, c.xf, c.tf, c.keepZero, 0};
+    Step().FloatParams = {};
+    Step().FloatParams[P::XFactor] = c.xf;
+    Step().FloatParams[P::YFactor] = c.tf;
+    Step().FloatParams[P::KeepZero] = c.keepZero;
     EXPECT_TRUE(RunFilter().failed) << c.message;
     EXPECT_EQ(prompter_.LastMessageText(), c.message);
     EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*").empty()) << c.message;

@@ -119,7 +119,10 @@ class DataFusionTest : public StepTest {
   }
   RunResult Fuse(const std::string& input) {
     Prepare(input, "data fusion");
-    Step().FloatParams = {0, 6, 50, 0, 0};
+    Step().FloatParams[P::Damping] = 6;
+    Step().FloatParams[P::MixingTime] = 50;
+    Step().FloatParams[P::MinFrequency] = 0;
+    Step().FloatParams[P::MaxFrequency] = 0;
     return Run();
   }
 };

@@ -44,7 +44,10 @@ class DispersionCurveTest : public StepTest {
     Prepare(input, "dispersion curve");
     shell::FileHeader.TimeDimension = "ns";
     shell::FileHeader.DistanceDimension = "METER";
-    Step().FloatParams = {0, vMin, vMax, dv, fMax};
+    Step().FloatParams[P::MinVelocity] = vMin;
+    Step().FloatParams[P::MaxVelocity] = vMax;
+    Step().FloatParams[P::VelocityIncrement] = dv;
+    Step().FloatParams[P::MaxFrequency] = fMax;
     Step().IntParams[P::Slownesses] = slownesses;
     return Run();
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -142,15 +143,29 @@ TEST_F(EquidistantTracesTest, TraceDelaysShiftTheFartherNeighbourToTheNearerOne)
   }
 }
 
+// An increment or a range that gives no trace is refused: nothing is written.
 TEST_F(EquidistantTracesTest, TheTraceCountFollowsStartEndAndIncrement) {
   const std::string input = Plain({{0}, {5}, {10}});
   struct Case {
     std::array<float, 4> params;
     size_t traces;
+    const char* refusal;
   };
-  const Case cases[] = {{{0.5F, 0, 10, 0}, 21}, {{0, 0, 10, 0}, 0}, {{1, 10, 0, 0}, 0}, {{3, 0, 10, 0}, 4}};
+  const Case cases[] = {{{0.5F, 0, 10, 0}, 21, ""},
+                        {{0, 0, 10, 0}, 0, "traceincrement <= 0"},
+                        {{1, 10, 0, 0}, 0, "end distance < start distance"},
+                        {{3, 0, 10, 0}, 4, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.params[0]);
+    std::filesystem::remove_all(PathOf("PROCDATA"));
+    platform::CreateFolder(PathOf("PROCDATA"));
+    prompter_.Clear();
+    if (c.traces == 0) {
+      EXPECT_TRUE(Start(input, c.params).failed);
+      EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{c.refusal});
+      EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*").empty());
+      continue;
+    }
     EXPECT_EQ(RunStep(input, c.params).size(), c.traces);
     EXPECT_EQ(shell::FileHeader.NumberOfTraces, static_cast<int32_t>(c.traces));
   }

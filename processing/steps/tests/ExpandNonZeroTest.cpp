@@ -19,7 +19,10 @@ class ExpandNonZeroTest : public StepTest {
  protected:
   std::vector<OutputTrace> Expand(const std::string& input, float fx, float ft) {
     PrepareStep(input, "expand");
-    Step().FloatParams = {0, fx, ft, 1, 0};
+    Step().FloatParams = {};
+    Step().FloatParams[P::XFactor] = fx;
+    Step().FloatParams[P::YFactor] = ft;
+    Step().FloatParams[P::KeepZero] = 1;
     const RunResult result = RunFilter();
     EXPECT_FALSE(result.failed) << prompter_.LastMessageText();
     return ReadOutput();

@@ -90,7 +90,7 @@ TEST_F(FKFilterLinePartsTest, ThePartLengthIsKeptWithinOneAndTheTraceCount) {
   struct Case {
     int32_t n;
     int32_t taken;
-    bool transformed;  // one trace per part has no wavenumbers: the run fails silently
+    bool transformed;  // one trace per part has no wavenumbers: the run is refused
   };
   for (const Case& c : {Case{0, 1, false}, Case{1, 1, false}, Case{500, 60, true}}) {
     const RunResult result = LineParts(Input(60, 16, Irregular), c.n, P::PositiveKx);
@@ -103,7 +103,11 @@ TEST_F(FKFilterLinePartsTest, ThePartLengthIsKeptWithinOneAndTheTraceCount) {
                 texts.end());
     } else {
       EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*").empty()) << c.n;
-      EXPECT_TRUE(prompter_.Messages().empty()) << c.n;
+      EXPECT_EQ(prompter_.MessageTexts(),
+                std::vector<std::string>{
+                    "no line parts of 2 traces or more - please generate the fk-spectrum of a line part first"})
+          << c.n;
+      prompter_.Clear();
     }
   }
 }

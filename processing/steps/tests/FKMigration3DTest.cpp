@@ -41,7 +41,10 @@ class FKMigration3DTest : public ThreeDStepTest {
   // optionally weighted with the semblance of a window 3 m wide at 100 MHz.
   RunResult Migrate(const std::string& input, float velocity, bool semblance = false) {
     PrepareStep(input, "3D-fk migration");
-    Step().FloatParams = {0, 1, velocity, 3, 100};
+    Step().FloatParams[P::Scaling] = 1;
+    Step().FloatParams[P::Velocity] = velocity;
+    Step().FloatParams[P::SemblanceWidth] = 3;
+    Step().FloatParams[P::NominalFrequency] = 100;
     Step().IntParams[P::Semblance] = semblance ? 1 : 0;
     return RunFilter();
   }
@@ -148,8 +151,14 @@ TEST_F(FKMigration3DTest, WithSemblanceEachSampleIsTheMigratedOneTimesItsSemblan
   const std::vector<OutputTrace> migrated = ReadOutput();
 
   PrepareStep(input, "3D-semblance");
-  Step().IntParams = {0, 0, 1, 1, 1};
-  Step().FloatParams = {0, 2, 3, 100, 0};
+  Step().IntParams = {};
+  Step().IntParams[SemblanceParams::Envelope] = 1;
+  Step().IntParams[SemblanceParams::ThreeD] = 1;
+  Step().IntParams[SemblanceParams::NormToOne] = 1;
+  Step().FloatParams = {};
+  Step().FloatParams[SemblanceParams::Velocity] = 2;
+  Step().FloatParams[SemblanceParams::Width] = 3;
+  Step().FloatParams[SemblanceParams::Frequency] = 100;
   ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
   const std::vector<OutputTrace> semblance = ReadOutput();
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/RadioGroup.h"
+#include "platform/testing/EditTyping.h"
 #include "processing/control/StepParameters.h"
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/steps/tests/StepWindowsFixture.h"
@@ -33,7 +34,10 @@ class SpectrumFromTheTraceWindowTest : public StepWindowsTest {
     traceProcessing_.StepButton(stepName)->setChecked(true);
     shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
     step.StepName = stepName;
-    step.FloatParams = {0, 1, 32, 1, 64};
+    step.FloatParams[FkSpectrumParams::FirstTrace] = 1;
+    step.FloatParams[FkSpectrumParams::LastTrace] = 32;
+    step.FloatParams[FkSpectrumParams::FirstSample] = 1;
+    step.FloatParams[FkSpectrumParams::LastSample] = 64;
     traceProcessing_.FKSpectrumInput->SetItemIndex(FkFilterParams::VelocityRange);
     traceProcessing_.ShowStepPanel(nullptr);
     ASSERT_FALSE(traceProcessing_.FKFilterBox1->isHidden());
@@ -67,6 +71,7 @@ TEST_F(SpectrumFromTheTraceWindowTest, TheFKSpectrumShowsWithItsFanAndClosingBri
     edit->setFocus();
     edit->selectAll();
     edit->insert(QString::fromLatin1(velocities[i - 1]));
+    platform::testsupport::LeaveEdit(*edit);
   }
   EXPECT_GE(shell::EditValues.Count, 8);
   EXPECT_FLOAT_EQ(shell::EditValues.Values[1], 0);  // from the origin
@@ -103,7 +108,11 @@ TEST_F(SpectrumFromTheTraceWindowTest, WithThreeDDataTheWalshSpectrumIsOfTheFirs
   traceProcessing_.StepButton("2D-Walsh filter")->setChecked(true);
   shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
   step.StepName = "2D-Walsh filter";
-  step.FloatParams = {0, 1, 2, 1, 2};  // the slice's whole range replaces this window
+  // The slice's whole range replaces this window.
+  step.FloatParams[FkSpectrumParams::FirstTrace] = 1;
+  step.FloatParams[FkSpectrumParams::LastTrace] = 2;
+  step.FloatParams[FkSpectrumParams::FirstSample] = 1;
+  step.FloatParams[FkSpectrumParams::LastSample] = 2;
   traceProcessing_.ShowStepPanel(nullptr);
   traceProcessing_.TimeSliceCheckBox->setChecked(true);
   traceProcessing_.GenerateSpectrum->click();

@@ -45,7 +45,10 @@ TEST_F(ImageStepsFromTheWindowsTest, ATextureAttributeStartedInTheFilterWindowSh
   // and traces in all four directions.
   shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
   step.StepName = "texture attribute";
-  step.FloatParams = {0, 8, 5, 5, 0};
+  step.FloatParams = {};
+  step.FloatParams[TextureParams::GrayLevels] = 8;
+  step.FloatParams[TextureParams::WindowSamples] = 5;
+  step.FloatParams[TextureParams::WindowTraces] = 5;
   step.IntParams[TextureParams::Statistic] = 0;
   for (const size_t slot : {TextureParams::Horizontal, TextureParams::Vertical, TextureParams::Diagonal45,
                             TextureParams::Diagonal135}) {

@@ -110,7 +110,10 @@ TEST_F(MovingWindowSpectrumTest, EachTraceSeparatelyWritesOneProfilePerTraceWith
   shell::FileHeader.ProcessingHistory[1].StepName = "running average";
   const std::string input = Input(8, 64, [](int32_t t, int32_t s) { return static_cast<float>(std::sin(s * 0.9) * 100 * t); });
   PrepareStep(input, "mov.window spectrum");
-  Step().FloatParams = {0, 16, 4, 1, 64};
+  Step().FloatParams[P::WindowWidth] = 16;
+  Step().FloatParams[P::EveryNthSample] = 4;
+  Step().FloatParams[P::StartTime] = 1;
+  Step().FloatParams[P::EndTime] = 64;
   Step().IntParams[P::EachTraceSeparately] = 1;
   Step().IntParams[TraceRangeParams::Limited] = 1;
   Step().IntParams[TraceRangeParams::First] = 5;
@@ -143,7 +146,10 @@ TEST_F(MovingWindowSpectrumTest, ABaseNameWithAFolderIsRefusedAndACancelWritesNo
   const std::string input = Input(3, 64, Wave);
   for (const char* name : {"../A", "sub/A", "a\\b", ".."}) {
     PrepareStep(input, "mov.window spectrum");
-    Step().FloatParams = {0, 16, 4, 1, 64};
+    Step().FloatParams[P::WindowWidth] = 16;
+    Step().FloatParams[P::EveryNthSample] = 4;
+    Step().FloatParams[P::StartTime] = 1;
+    Step().FloatParams[P::EndTime] = 64;
     Step().IntParams[P::EachTraceSeparately] = 1;
     prompter_.QueueText(std::string(name));
     EXPECT_TRUE(RunFilter().failed) << name;

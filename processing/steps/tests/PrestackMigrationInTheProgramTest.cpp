@@ -1,12 +1,13 @@
 // "prestack migration" from the running program: with CurrentStep set as the migration panel
 // will, the filter window's Start migrates the profile of window 1 and shows the section in
-// window 2; with curved rays it shows the refusal and writes nothing.
+// window 2; with curved rays it shows the refusal, before it asks for a model, and writes nothing.
 #include <QImage>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "processing/control/StepParameters.h"
@@ -23,9 +24,8 @@ class PrestackMigrationFromTheFilterWindowTest : public StepWindowsTest {
   // Opens DIFF.00T (zero offset, traces 1 m apart, 1 ns samples: a diffraction of 2 m/ns with its
   // apex below trace 33 at 40 ns) in window 1 and starts "prestack migration" in time with a
   // constant velocity of 2 and the travel times `travelTimes`, label 1; returns window 1's
-  // background colour. The velocity model dialog that the kinds other than "const.velocity" bring
-  // up is answered with `model`.
-  QRgb Start(int32_t travelTimes, const std::string& model = "") {
+  // background colour.
+  QRgb Start(int32_t travelTimes) {
     const auto hyperbola = [](int32_t t, int32_t s) { return 2000 * DiffractionSample(s, static_cast<float>(t - 33), 40, 2); };
     Open(window_.procdata1, {Profile("DIFF.00T", 64, 128, hyperbola)});
     const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
@@ -36,9 +36,11 @@ class PrestackMigrationFromTheFilterWindowTest : public StepWindowsTest {
     step.IntParams = {};
     step.IntParams[P::TravelTimes] = travelTimes;
     step.IntParams[P::Type] = P::TimeMigration;
-    step.FloatParams = {0, 0, 2, 0, 1000};
+    step.FloatParams[P::MaxDepth] = 0;
+    step.FloatParams[P::Velocity] = 2;
+    step.FloatParams[P::MinOffset] = 0;
+    step.FloatParams[P::MaxOffset] = 1000;
     filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
-    if (!model.empty()) prompter_.QueueOpenFiles({model});
     filterWindow_.StartClick();
     return background;
   }
@@ -58,20 +60,22 @@ TEST_F(PrestackMigrationFromTheFilterWindowTest, StartShowsTheMigratedSectionInW
   EXPECT_GT(apex, recordedFlank / 2);
 }
 
-TEST_F(PrestackMigrationFromTheFilterWindowTest, CurvedRaysAreRefusedAndNothingIsWritten) {
-  // A 2D model of one 1D model of 2 m/ns, the model the window asks for first.
-  folder_.Write("proj/ROHDATA/ONE.VEL", "m\r\nMETER\r\n0 0\r\n0 2\r\n500 2\r\n");
-  folder_.Write("proj/ROHDATA/MODEL.2DM", "1\r\nONE.VEL\r\n");
-  Start(P::CurvedRayFast, folder_ / "proj/ROHDATA/MODEL.2DM");
-  EXPECT_EQ(prompter_.LastMessageText(),
-            "traveltimes along curved rays (curved ray fast, curved ray slow) are not available - please use "
-            "const.velocity or 2D-velocity");
-  EXPECT_FALSE(platform::FileExists(folder_ / "proj/PROCDATA/DIFF.01T"));
-  EXPECT_FALSE(platform::FileExists(folder_ / "proj/ROHDATA/VELOC0001.DAT"));
-  EXPECT_FALSE(platform::FileExists(folder_ / "proj/VELOC0001.DAT"));
-  EXPECT_FALSE(platform::FileExists(folder_ / "proj/DUMMYFILE.TIM"));
-  EXPECT_TRUE(shell::FileHeader.DataFileNames[2].empty());
-  EXPECT_TRUE(filterWindow_.isEnabled());
+// The curved rays are refused before a velocity model is asked for.
+TEST_F(PrestackMigrationFromTheFilterWindowTest, CurvedRaysAreRefusedBeforeAModelIsAskedForAndNothingIsWritten) {
+  for (const int32_t travelTimes : {P::CurvedRayFast, P::CurvedRaySlow}) {
+    SCOPED_TRACE(travelTimes);
+    prompter_.Clear();
+    Start(travelTimes);
+    EXPECT_TRUE(prompter_.Unscripted().empty()) << "no model is asked for";
+    EXPECT_EQ(prompter_.MessageTexts(),
+              std::vector<std::string>{"traveltimes along curved rays (curved ray fast, curved ray slow) are not "
+                                       "available - please use const.velocity or 2D-velocity"});
+    EXPECT_FALSE(platform::FileExists(folder_ / "proj/PROCDATA/DIFF.01T"));
+    EXPECT_FALSE(platform::FileExists(folder_ / "proj/VELOC0001.DAT"));
+    EXPECT_FALSE(platform::FileExists(folder_ / "proj/DUMMYFILE.TIM"));
+    EXPECT_TRUE(shell::FileHeader.DataFileNames[2].empty());
+    EXPECT_TRUE(filterWindow_.isEnabled());
+  }
 }
 
 }  // namespace

@@ -106,7 +106,10 @@ class PrestackMigrationTest : public StepTest {
     Step().IntParams = {};
     Step().IntParams[P::TravelTimes] = travelTimes;
     Step().IntParams[P::Type] = type;
-    Step().FloatParams = {0, 7.98F, static_cast<float>(kVelocity), 0, 100};
+    Step().FloatParams[P::MaxDepth] = 7.98F;
+    Step().FloatParams[P::Velocity] = static_cast<float>(kVelocity);
+    Step().FloatParams[P::MinOffset] = 0;
+    Step().FloatParams[P::MaxOffset] = 100;
   }
   bool NoOutput() const { return platform::FindEntries(PathOf("PROCDATA"), "*.*").empty(); }
   // A raster of `samples` samples of `velocity` in "ns", its name.

@@ -234,7 +234,10 @@ TEST_F(ProjectReconstruct3DTest, ACancelLeavesNoOutputAndTheWindowArrayAsItWas) 
   ProjectReconstructWindowRequest request{
       .Data = window, .LineCount = 1, .TracesPerLine = kTraces, .Cancel = platform::CancelProcessing};
   request.IntParams[P::CellSize] = 4;
-  request.FloatParams = {0, 100, 0.1F, 1.5F, 1};
+  request.FloatParams[P::Frequency] = 100;
+  request.FloatParams[P::Velocity] = 0.1F;
+  request.FloatParams[P::EnergyFactor] = 1.5F;
+  request.FloatParams[P::EnvelopeFactor] = 1;
   Process3DProjectReconstructWindow(request);
   EXPECT_TRUE(platform::CancelProcessing);
   for (int32_t t = 1; t <= kTraces; ++t) {

@@ -100,8 +100,12 @@ TEST_F(Read3DDataTest, TheProjectionFilterOfAWindowOverwritesItsDataAsTheWindowM
   };
   shell::FileHeader.TimeDimension = "ns";
   const std::string path = ThreeDFile({12, 12}, 64, reflector);
-  Display3DIntParams[2] = {0, 1, 0, 0, 0};
-  Display3DFloatParams[2] = {0, 100, 0.1F, 1.5F, 1};
+  Display3DIntParams[2] = {};
+  Display3DIntParams[2][P::CellSize] = 1;
+  Display3DFloatParams[2][P::Frequency] = 100;
+  Display3DFloatParams[2][P::Velocity] = 0.1F;
+  Display3DFloatParams[2][P::EnergyFactor] = 1.5F;
+  Display3DFloatParams[2][P::EnvelopeFactor] = 1;
 
   // Window 1 without display processing, then the window mode over a copy of its data.
   bool error = true;

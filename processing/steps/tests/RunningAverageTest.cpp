@@ -85,7 +85,10 @@ TEST_F(RunningAverageTest, EveryKindMatchesTheDirectMeanOverTheTracesThatExist) 
   for (const auto& w : widths) {
     for (const int32_t kind : {-1, 0, 1}) {
       PrepareStep(input, kind < 0 ? "running average" : "subtracting average");
-      Step().FloatParams = {0, w.width, 2, 8, 0};
+      Step().FloatParams = {};
+      Step().FloatParams[P::Width] = w.width;
+      Step().FloatParams[P::StartTime] = 2;
+      Step().FloatParams[P::EndTime] = 8;
       Step().IntParams[P::Averaging] = std::max(kind, 0);
       const RunResult result = RunFilter();
       ASSERT_FALSE(result.failed) << prompter_.LastMessageText();
@@ -99,7 +102,10 @@ TEST_F(RunningAverageTest, EveryKindMatchesTheDirectMeanOverTheTracesThatExist) 
 TEST_F(RunningAverageTest, IdenticalTracesLeaveZeroInsideTheWindowAndBlendBackWithTheTapers) {
   const std::string input = Input(8, 20, [](int32_t, int32_t s) { return static_cast<float>(10 + s); });
   PrepareStep(input, "subtracting average");
-  Step().FloatParams = {0, 3, 4, 15, 0};  // s1 = 4, s2 = 15
+  Step().FloatParams = {};
+  Step().FloatParams[P::Width] = 3;
+  Step().FloatParams[P::StartTime] = 4;
+  Step().FloatParams[P::EndTime] = 15;  // s1 = 4, s2 = 15
   ASSERT_FALSE(RunFilter().failed);
   for (const OutputTrace& trace : ReadOutput()) {
     for (int32_t s = 1; s <= 20; ++s) {
@@ -108,7 +114,10 @@ TEST_F(RunningAverageTest, IdenticalTracesLeaveZeroInsideTheWindowAndBlendBackWi
     }
   }
   PrepareStep(input, "subtracting average");
-  Step().FloatParams = {0, 3, 4, 15, 0};
+  Step().FloatParams = {};
+  Step().FloatParams[P::Width] = 3;
+  Step().FloatParams[P::StartTime] = 4;
+  Step().FloatParams[P::EndTime] = 15;
   Step().IntParams[P::StartTaper] = 4;
   Step().IntParams[P::EndTaper] = 3;
   ASSERT_FALSE(RunFilter().failed);
@@ -124,21 +133,30 @@ TEST_F(RunningAverageTest, IdenticalTracesLeaveZeroInsideTheWindowAndBlendBackWi
 TEST_F(RunningAverageTest, RefusalsWidthsAndClampsWrittenBack) {
   const std::string input = Input(6, 8, Irregular);
   PrepareStep(input, "running average");
-  Step().FloatParams = {0, 1026, 0, 8, 0};
+  Step().FloatParams = {};
+  Step().FloatParams[P::Width] = 1026;
+  Step().FloatParams[P::StartTime] = 0;
+  Step().FloatParams[P::EndTime] = 8;
   EXPECT_TRUE(RunFilter().failed);
   EXPECT_EQ(prompter_.LastMessageText(), "width of 1026 too big (1024 allowed)");
   EXPECT_FALSE(platform::FileExists(PathOf("PROCDATA/LINE1.00T")));
 
   // 1025 traces take every trace of the profile.
   PrepareStep(input, "running average");
-  Step().FloatParams = {0, 1025, 0, 8, 0};
+  Step().FloatParams = {};
+  Step().FloatParams[P::Width] = 1025;
+  Step().FloatParams[P::StartTime] = 0;
+  Step().FloatParams[P::EndTime] = 8;
   ASSERT_FALSE(RunFilter().failed);
   const std::vector<OutputTrace> output = ReadOutput();
   ASSERT_EQ(output.size(), 6U);
   EXPECT_NEAR(output[0].samples[4], output[5].samples[4], 1e-3);
 
   PrepareStep(input, "subtracting average");
-  Step().FloatParams = {0, -3, 0, 8, 0};
+  Step().FloatParams = {};
+  Step().FloatParams[P::Width] = -3;
+  Step().FloatParams[P::StartTime] = 0;
+  Step().FloatParams[P::EndTime] = 8;
   Step().IntParams[P::StartTaper] = -2;
   Step().IntParams[P::EndTaper] = -1;
   ASSERT_FALSE(RunFilter().failed);

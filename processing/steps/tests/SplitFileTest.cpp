@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,18 +106,25 @@ TEST_F(SplitFileTest, TheMarkersCutTheFileIntoNumberedParts) {
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
 }
 
-TEST_F(SplitFileTest, OneSplitPointACancelledNameOrAnEmptyNameGiveNothing) {
+// One split point is refused; a cancelled or empty name cancels the step. Nothing is written.
+TEST_F(SplitFileTest, OneSplitPointIsRefusedAndACancelledOrEmptyNameCancels) {
   const std::string input = Profile(0);
   Split(input, {100}, 0);
-  Split(input, {100, 200}, 0, "");
-  Prepare(input, "split file");
-  EditEntry(1, 100, 0);
-  EditEntry(2, 200, 0);
-  prompter_.QueueText(std::nullopt);
-  Run();
-  EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*.*").empty());
-  EXPECT_TRUE(prompter_.Messages().empty());
+  EXPECT_EQ(prompter_.MessageTexts(), std::vector<std::string>{"less than 2 split points - the file has not been splitted"});
   EXPECT_FALSE(platform::CancelProcessing);
+  for (const std::optional<std::string>& name : {std::optional<std::string>(""), std::optional<std::string>()}) {
+    prompter_.Clear();
+    platform::CancelProcessing = false;
+    Prepare(input, "split file");
+    EditEntry(1, 100, 0);
+    EditEntry(2, 200, 0);
+    prompter_.QueueText(name);
+    const RunResult result = Run();
+    EXPECT_TRUE(platform::CancelProcessing);
+    EXPECT_FALSE(result.failed);
+    EXPECT_TRUE(prompter_.Messages().empty());
+  }
+  EXPECT_TRUE(platform::FindEntries(PathOf("PROCDATA"), "*.*").empty());
 }
 
 TEST_F(SplitFileTest, ALongNameIsCutTo72Characters) {

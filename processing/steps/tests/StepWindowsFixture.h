@@ -8,6 +8,7 @@
 
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/forms/OneDProcessing.h"
 #include "processing/forms/ProcessingFormsState.h"
 #include "processing/forms/SequenceProcessing.h"
@@ -47,7 +48,10 @@ class StepWindowsTest : public analysis::testsupport::DataAnalysisTest {
     OutputNaming.SavedInputFileName = input;
     step.StepName = stepName;
     if (menuCode) step.MenuCode = *menuCode;
-    step.FloatParams = {0, 1, static_cast<float>(traces), 1, static_cast<float>(samples)};
+    step.FloatParams[FkSpectrumParams::FirstTrace] = 1;
+    step.FloatParams[FkSpectrumParams::LastTrace] = static_cast<float>(traces);
+    step.FloatParams[FkSpectrumParams::FirstSample] = 1;
+    step.FloatParams[FkSpectrumParams::LastSample] = static_cast<float>(samples);
     traceProcessing_.ProcessingLabelSpinEdit->setValue(1);
     traceProcessing_.StartClick();
     ASSERT_EQ(shell::FileHeader.DataFileNames[2], spectrum) << prompter_.LastMessageText();

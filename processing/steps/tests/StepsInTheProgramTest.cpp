@@ -102,7 +102,10 @@ TEST_F(StepsFromTheFilterWindowTest, ARunningAverageStartedThereShowsTheSmoothed
   // The step as the filter window's panel sets it: 3 traces over the whole time range.
   const QRgb background = StartOn(Profile("SPIKE.00T", 20, 40, Spike), [](shell::ProcessingStep& step) {
     step.StepName = "running average";
-    step.FloatParams = {0, 3, 0, 40, 0};
+    step.FloatParams = {};
+    step.FloatParams[RunningAverageParams::Width] = 3;
+    step.FloatParams[RunningAverageParams::StartTime] = 0;
+    step.FloatParams[RunningAverageParams::EndTime] = 40;
   });
   ASSERT_EQ(Picture(1).pixel(PixelOf(1, 12, 20)), background);
   ExpectSpikeOutputReachingTrace12(background, "a third of the block reaches trace 12");
@@ -113,7 +116,10 @@ TEST_F(StepsFromTheFilterWindowTest, AnAverage3DFilterStartedThereShowsTheSmooth
   // The step as the filter window's panel sets it: 3 voxels in time and inline, 1 crossline.
   const QRgb background = StartOn(Profile("SPIKE.00T", 20, 40, Spike), [](shell::ProcessingStep& step) {
     step.StepName = "average 3D-filter";
-    step.FloatParams = {0, 3, 3, 1, 0};
+    step.FloatParams = {};
+    step.FloatParams[Average3DFilterParams::Time] = 3;
+    step.FloatParams[Average3DFilterParams::Inline] = 3;
+    step.FloatParams[Average3DFilterParams::Crossline] = 1;
   });
   ExpectSpikeOutputReachingTrace12(background, "the box around trace 12 reaches trace 11");
 }
@@ -155,7 +161,10 @@ TEST_F(StepsFromTheFilterWindowTest, ADispersionCurveStartedFromTheTraceProcessi
   // 100 MHz.
   shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
   step.StepName = "dispersion curve";
-  step.FloatParams = {0, 0.05F, 0.2F, 0.005F, 100};
+  step.FloatParams[DispersionCurveParams::MinVelocity] = 0.05F;
+  step.FloatParams[DispersionCurveParams::MaxVelocity] = 0.2F;
+  step.FloatParams[DispersionCurveParams::VelocityIncrement] = 0.005F;
+  step.FloatParams[DispersionCurveParams::MaxFrequency] = 100;
   step.IntParams[DispersionCurveParams::Slownesses] = 0;
   step.IntParams[DispersionCurveParams::Square] = 0;
   traceProcessing_.ProcessingLabelSpinEdit->setValue(2);
@@ -196,7 +205,10 @@ TEST_F(StepsFromTheTraceProcessingWindowTest, AProjectionStartedThereShowsTheMar
   step.StepName = "3D-project/reconstr.";
   step.IntParams[ProjectReconstruct3DParams::CellSize] = 4;
   step.IntParams[ProjectReconstruct3DParams::Directions] = 0;
-  step.FloatParams = {0, 100, 0.1F, 1.5F, 1};
+  step.FloatParams[ProjectReconstruct3DParams::Frequency] = 100;
+  step.FloatParams[ProjectReconstruct3DParams::Velocity] = 0.1F;
+  step.FloatParams[ProjectReconstruct3DParams::EnergyFactor] = 1.5F;
+  step.FloatParams[ProjectReconstruct3DParams::EnvelopeFactor] = 1;
   traceProcessing_.ProcessingLabelSpinEdit->setValue(1);
   traceProcessing_.StartClick();
 
@@ -212,7 +224,10 @@ TEST_F(StepsFromTheFilterWindowTest, AStoltMigrationStartedThereShowsTheCollapse
   ExpectMigratedHyperbolaCollapses([](shell::ProcessingStep& step) {
     step.StepName = "fk migration (Stolt)";
     step.IntParams[FkMigrationParams::LineParts] = 0;
-    step.FloatParams = {0, 1, 2, 0, 127};
+    step.FloatParams[FkMigrationParams::Scaling] = 1;
+    step.FloatParams[FkMigrationParams::Velocity] = 2;
+    step.FloatParams[FkMigrationParams::StartTime] = 0;
+    step.FloatParams[FkMigrationParams::EndTime] = 127;
   });
 }
 
@@ -222,7 +237,10 @@ TEST_F(StepsFromTheFilterWindowTest, AKirchhoffMigrationStartedThereShowsTheColl
     step.StepName = "Kirchhoff migration";
     step.IntParams[KirchhoffParams::LineParts] = 0;
     step.IntParams[KirchhoffParams::AdaptWidth] = 0;
-    step.FloatParams = {0, 41, 2, 0, 127};
+    step.FloatParams[KirchhoffParams::Width] = 41;
+    step.FloatParams[KirchhoffParams::Velocity] = 2;
+    step.FloatParams[KirchhoffParams::StartTime] = 0;
+    step.FloatParams[KirchhoffParams::EndTime] = 127;
   });
 }
 
@@ -239,7 +257,10 @@ TEST_F(StepsFromTheFilterWindowTest, ATopographyMigrationStartedThereReadsTheTop
     step.IntParams[KirchhoffParams::AdaptWidth] = 0;
     step.IntParams[KirchhoffParams::Elevations] = 0;
     step.IntParams[KirchhoffParams::TraceCoordinates] = 0;
-    step.FloatParams = {0, 41, 2, 0, 127};
+    step.FloatParams[KirchhoffParams::Width] = 41;
+    step.FloatParams[KirchhoffParams::Velocity] = 2;
+    step.FloatParams[KirchhoffParams::StartTime] = 0;
+    step.FloatParams[KirchhoffParams::EndTime] = 127;
   };
   ExpectMigratedHyperbolaCollapses(setStep, TopographyFileName);
 
@@ -270,8 +291,13 @@ TEST_F(StepsFromTheFilterWindowTest, ADeconvolutionStartedThereShowsTheWhitenedB
   // design window, a filter of 10 samples.
   shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
   step.StepName = "deconvolution/shap.";
-  step.IntParams = {0, 1, 0, 0, 1, 0, 0, 0, 0};
-  step.FloatParams = {0, 0, 39, 10, 0};
+  step.IntParams = {};
+  step.IntParams[DeconvolutionShapingParams::Mode] = 1;
+  step.IntParams[DeconvolutionShapingParams::Runs] = 1;
+  step.FloatParams[DeconvolutionShapingParams::WindowStart] = 0;
+  step.FloatParams[DeconvolutionShapingParams::WindowEnd] = 39;
+  step.FloatParams[DeconvolutionShapingParams::FilterLength] = 10;
+  step.FloatParams[DeconvolutionShapingParams::Lag] = 0;
   filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
   filterWindow_.StartClick();
 

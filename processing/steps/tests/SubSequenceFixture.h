@@ -8,6 +8,7 @@
 
 #include "platform/FileSystem.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/state/ShellState.h"
@@ -18,7 +19,7 @@ namespace processing::steptest {
 inline void SetUserFlow() {
   shell::ClearProcessingFlow(Sequence.SequenceList);
   Sequence.SequenceList[1].StepName = "agc-gain";
-  Sequence.SequenceList[1].FloatParams[1] = 7;
+  Sequence.SequenceList[1].FloatParams[AgcGainParams::WindowLength] = 7;
   Sequence.SequenceList[2].StepName = "time cut";
   Sequence.SequenceStepCount = 2;
 }
@@ -27,7 +28,7 @@ inline void SetUserFlow() {
 inline void ExpectUserFlow() {
   EXPECT_EQ(Sequence.SequenceStepCount, 2);
   EXPECT_EQ(Sequence.SequenceList[1].StepName, "agc-gain");
-  EXPECT_EQ(static_cast<float>(Sequence.SequenceList[1].FloatParams[1]), 7.0F);
+  EXPECT_EQ(static_cast<float>(Sequence.SequenceList[1].FloatParams[AgcGainParams::WindowLength]), 7.0F);
   EXPECT_EQ(Sequence.SequenceList[2].StepName, "time cut");
   EXPECT_TRUE(Sequence.SequenceList[3].StepName.View().empty());
 }

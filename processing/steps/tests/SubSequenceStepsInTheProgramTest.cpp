@@ -96,7 +96,8 @@ TEST_F(SubSequenceStepsFromTheWindowTest, ACorridorStackFromTheMenuAsksForItsMod
   traceProcessing_.CorridorStackRadioGroup->Button(1)->click();  // "only correction"
   traceProcessing_.CorridorStackDuplicatedTraces->setValue(1);
   traceProcessing_.FilterEdits[1]->setText(QStringLiteral("10"));  // the corridor width
-  traceProcessing_.Filter1EditChange(1);
+  traceProcessing_.FilterEdits[1]->setModified(true);
+  traceProcessing_.Filter1EditExit(1);
   traceProcessing_.ProcessingLabelSpinEdit->setValue(1);
   const std::string output = folder_ / "proj/PROCDATA/VSP1.01T";
 
@@ -138,7 +139,10 @@ TEST_F(SubSequenceStepsFromTheWindowTest, AYoYoSectionShowsItsTracesBetweenShotA
       });
   StartOn(input, [](shell::ProcessingStep& step) {
     step.StepName = "Yo-Yo section";
-    step.FloatParams = {0, 6, 2, 20, 1};
+    step.FloatParams[YoYoSectionParams::Midpoint] = 6;
+    step.FloatParams[YoYoSectionParams::BinSize] = 2;
+    step.FloatParams[YoYoSectionParams::LinePartTraces] = 20;
+    step.FloatParams[YoYoSectionParams::Velocity] = 1;
   });
   ExpectShown("YOYO");
   std::set<QRgb> colours;
@@ -166,7 +170,10 @@ TEST_F(SubSequenceStepsFromTheWindowTest, SuppressMultiplesShowsThePrimaryWithou
   ASSERT_FALSE(failed);
   StartOn(input, [](shell::ProcessingStep& step) {
     step.StepName = "suppress multiples";
-    step.FloatParams = {0, 6, 3, 1, 0};
+    step.FloatParams[SuppressMultiplesParams::TimeRange] = 6;
+    step.FloatParams[SuppressMultiplesParams::TimeLag] = 3;
+    step.FloatParams[SuppressMultiplesParams::Multiples] = 1;
+    step.FloatParams[SuppressMultiplesParams::Traces] = 0;
   });
   ExpectShown("MULT");
   EXPECT_NE(At(2, 10, 11), At(2, 10, 5)) << "the primary stays";
@@ -179,7 +186,7 @@ TEST_F(SubSequenceStepsFromTheWindowTest, DataFusionShowsTheFusedLines) {
   Profile("FUSE2.00T", 20, 40, [](int32_t, int32_t s) { return Wave(s, 16); });
   StartOn(input, [](shell::ProcessingStep& step) {
     step.StepName = "data fusion";
-    step.FloatParams = {0, 0, 0, 0, 0};
+    step.FloatParams = {};
   });
   ExpectShown("FUSE1");
   EXPECT_NE(At(2, 10, 5), At(2, 10, 11)) << "the crest and the trough of both waves";

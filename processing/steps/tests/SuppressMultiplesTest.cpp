@@ -71,7 +71,10 @@ class SuppressMultiplesTest : public StepTest {
   RunResult Suppress(const std::string& input, float multiples, bool primary) {
     Prepare(input, "suppress multiples");
     Step().IntParams[P::PrimaryPhase] = primary ? 1 : 0;
-    Step().FloatParams = {0, 10, 5, multiples, 0};
+    Step().FloatParams[P::TimeRange] = 10;
+    Step().FloatParams[P::TimeLag] = 5;
+    Step().FloatParams[P::Multiples] = multiples;
+    Step().FloatParams[P::Traces] = 0;
     return Run();
   }
   // The largest amplitude of trace t of `traces` within 3 ns of `time`.

@@ -288,7 +288,10 @@ TEST_F(TimeSliceFilter3DTest, TheWalshFilterOfASliceIsTheOneOfTheSliceAsAProfile
     const std::string slice = PathOf("DUMMYDAT.DAT");
     Prepare(slice, "2D-Walsh spectrum");
     OutputNaming.SavedInputFileName = slice;
-    Step().FloatParams = {0, 1, 12, 1, 5};
+    Step().FloatParams[FkSpectrumParams::FirstTrace] = 1;
+    Step().FloatParams[FkSpectrumParams::LastTrace] = 12;
+    Step().FloatParams[FkSpectrumParams::FirstSample] = 1;
+    Step().FloatParams[FkSpectrumParams::LastSample] = 5;
     shell::Globals.OutputFileName = PathOf("DUMMYFK.DAT");
     shell::FileHeader.OutputHeaderFileName = PathOf("DUMMYFK.PAR");
     options_.TimeSlice = false;

@@ -13,6 +13,7 @@
 #include "platform/FileSystem.h"
 #include "plot/PlotState.h"
 #include "processing/control/ProcessingControlState.h"
+#include "processing/control/StepParameters.h"
 #include "processing/steps/tests/StepTestFixture.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProcessingHistory.h"
@@ -29,8 +30,8 @@ class VelocityFile2DTest : public StepTest {
     platform::CreateFolder(PathOf("ROHDATA"));
     Step().StepName = "timedepth conversion";
     Step().MenuCode = shell::FilterWindowMenuCode;
-    Step().IntParams[2] = 7;
-    Step().FloatParams[1] = 3;
+    Step().IntParams[TimeDepthParams::Source] = 7;
+    Step().FloatParams[TimeDepthParams::MinDepth] = 3;
   }
   void TearDown() override {
     ImageWindowHandOver = {};
@@ -114,8 +115,8 @@ TEST_F(VelocityFile2DTest, TracesHoldTheBracketingModelsInFormatOneWithTheInputs
   EXPECT_EQ(h.PlotMode, "Pointmode");
   const shell::ProcessingStepRecord& entry = h.ProcessingHistory[shell::CountProcessingFlowSteps(h.ProcessingHistory)];
   EXPECT_EQ(entry.StepName, "timedepth conversion");
-  EXPECT_EQ(entry.IntParams[2], 0);
-  EXPECT_EQ(entry.FloatParams[1], 0);
+  EXPECT_EQ(entry.IntParams[TimeDepthParams::Source], 0);
+  EXPECT_EQ(entry.FloatParams[TimeDepthParams::MinDepth], 0);
   // 0.1 .. 0.2: max' 0.22, min' 0.09.
   EXPECT_NEAR(h.AmplitudeZeroLevel, 0.155, 1e-6);
   EXPECT_NEAR(h.PlotScale, 4096 / 0.13, 1e-1);

@@ -131,7 +131,8 @@ TEST_F(VelocityStepsFromTheFilterWindowTest, AnFDMigrationStartedThereWritesTheV
   step.StepName = "FD-migration";
   step.IntParams[VelocityModelParams::ModelKind] = 0;
   step.IntParams[FDMigrationParams::LevelSpan] = 0;
-  step.FloatParams = {0, 20, 0, 0, 0};
+  step.FloatParams = {};
+  step.FloatParams[FDMigrationParams::MainFrequency] = 20;
   filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
   prompter_.QueueOpenFiles({model});
   filterWindow_.StartClick();

@@ -68,6 +68,7 @@ TEST_F(WalshStepsFromTheTraceWindowTest, TheSpectrumAndAPolygonOverItGiveTheFilt
   const std::string spectrum = folder_ / "proj/PROCDATA/SPIKE.01T";
   ASSERT_NO_FATAL_FAILURE(MakeSpectrumThePrimaryProfile(input, 32, 64, "2D-Walsh spectrum", spectrum,
                                                         shell::TraceProcessingMenuCode));
+  EXPECT_EQ(shell::FileHeader.TimeDimension.Str(), "ns") << "the coefficient section keeps the input's time unit";
 
   PassEverything();
   ChooseWalshFilter();
@@ -75,10 +76,7 @@ TEST_F(WalshStepsFromTheTraceWindowTest, TheSpectrumAndAPolygonOverItGiveTheFilt
   traceProcessing_.StartClick();
   ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/SPIKE.02T") << prompter_.LastMessageText();
   EXPECT_EQ(shell::FileHeader.DataFileNames[1], input);
-  // The coefficient section has no time unit: showing it warns, nothing else is told.
-  for (const auto& message : prompter_.Messages()) {
-    EXPECT_EQ(message.text, "time dimension not set - please change within edit fileheader");
-  }
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
   const QImage& filtered = Picture(2);
   const QRgb quiet = filtered.pixel(PixelOf(2, 25, 50));
   EXPECT_EQ(filtered.pixel(PixelOf(2, 3, 5)), quiet);

@@ -134,10 +134,12 @@ TEST_F(XYFiltersTest, SamplesOutsideTheTimeWindowAreTheInputsAndTheMedianIsSubtr
       ASSERT_EQ(out[t][s], inside ? median[t][s] : section_[t][s]) << t << " " << s;
     }
   }
-  // "subtracting average" with the median: traces in FloatParams 1, samples in 4, times in 2
-  // and 3, one taper length for both ends.
+  // "subtracting average" with the median: one taper length for both ends.
   PrepareStep(input, "subtracting average");
-  Step().FloatParams = {0, 3, 4, 11, 5};
+  Step().FloatParams[SubtractingMedianParams::Traces] = 3;
+  Step().FloatParams[SubtractingMedianParams::StartTime] = 4;
+  Step().FloatParams[SubtractingMedianParams::EndTime] = 11;
+  Step().FloatParams[SubtractingMedianParams::Samples] = 5;
   Step().IntParams[SubtractingMedianParams::Averaging] = 2;
   Step().IntParams[SubtractingMedianParams::Taper] = 3;
   ASSERT_FALSE(RunFilter().failed);
@@ -209,7 +211,10 @@ TEST_F(XYFiltersTest, WindowsTooLargeAreRefusedBeforeAnythingIsWritten) {
     platform::DeleteFile(PathOf("PROCDATA/LINE1.00T"));
     prompter_.Clear();
     PrepareStep(input, c.name);
-    Step().FloatParams = {0, c.x, c.y, 0, 10};
+    Step().FloatParams[XYFilterParams::Traces] = c.x;
+    Step().FloatParams[XYFilterParams::Samples] = c.y;
+    Step().FloatParams[XYFilterParams::StartTime] = 0;
+    Step().FloatParams[XYFilterParams::EndTime] = 10;
     const RunResult result = RunFilter();
     EXPECT_EQ(result.failed, c.message != nullptr) << c.name << " " << c.x;
     EXPECT_EQ(prompter_.LastMessageText(), c.message ? c.message : "") << c.name << " " << c.x;

@@ -66,7 +66,10 @@ class YoYoSectionTest : public StepTest {
   }
   RunResult YoYo(const std::string& input, float velocity) {
     Prepare(input, "Yo-Yo section");
-    Step().FloatParams = {0, 6, 2, 12, velocity};
+    Step().FloatParams[P::Midpoint] = 6;
+    Step().FloatParams[P::BinSize] = 2;
+    Step().FloatParams[P::LinePartTraces] = 12;
+    Step().FloatParams[P::Velocity] = velocity;
     return Run();
   }
 };
@@ -102,7 +105,10 @@ TEST_F(YoYoSectionTest, TooManyTracesOrSamplesAreRefusedWithoutOutput) {
   const std::string input = Input(32, 0);
   Prepare(input, "Yo-Yo section");
   shell::FileHeader.NumberOfTraces = 65501;
-  Step().FloatParams = {0, 6, 2, 12, 1};
+  Step().FloatParams[P::Midpoint] = 6;
+  Step().FloatParams[P::BinSize] = 2;
+  Step().FloatParams[P::LinePartTraces] = 12;
+  Step().FloatParams[P::Velocity] = 1;
   EXPECT_TRUE(Run().failed);
   EXPECT_EQ(prompter_.LastMessageText(), "max. traces for yoyo-section restricted to 65500");
   EXPECT_FALSE(platform::FileExists(shell::Globals.OutputFileName));

@@ -5,7 +5,7 @@ independent writers of the published layouts.
 Text traces (every separator and line-end style numpy writes):
   matrix_*.txt        ASCII-MATRIX, 4 traces of 6 values a line; matrix_header_lf.txt has a
                       header line written by numpy before them
-  column_cr.txt       ASCII-1COLUM, 250 values one a line, CR line ends
+  column_cr.txt       ASCII-1COLUM, 250 values one a line, CR line ends (two whole traces of 100)
   threecol.txt        ASCII-3COLUMS, "x;t;v" lines of 3 traces at 10, 10.5, 11, times 0 2 4 6
 Beside each <name>.expected holds the values a trace at a time as little-endian 32-bit floats.
 
@@ -51,8 +51,7 @@ def matrix_fixtures():
 def column_fixture():
     values = np.round(rng.normal(0, 50, 250), 4)
     np.savetxt("column_cr.txt", values, fmt="%.4f", newline="\r")
-    padded = np.concatenate([values, np.zeros(50)])
-    write_expected("column_cr", padded.reshape(3, 100))
+    write_expected("column_cr", values[:200].reshape(2, 100))  # the 50 values after them are no whole trace
 
 
 def three_column_fixture():
