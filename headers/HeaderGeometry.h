@@ -22,7 +22,8 @@ void SetSingleShotHeaderGeometry(bool setIncrement);
 // Header coordinates from the trace just converted (Traces.TraceHeader): mode 1 (the first
 // trace) takes the shot x and y as ZStart, ZEnd, shot position and offset and the receiver x
 // and y as start and end of X and Y; any other mode widens the X and Y ranges to the receiver.
-// Nothing in the program calls it; only the tests do.
+// The import calls it for every trace of a "several lines" conversion of shot data (data types
+// 1, 5 and 6), with the trace counter as the mode.
 void UpdateHeaderCoordinatesFromTrace(int32_t mode);
 
 }  // namespace io

@@ -230,7 +230,9 @@ inline DistanceCalculationState DistanceCalculation;
 namespace io {
 
 // Who receives the result of a conversion in the import dialog: caller 0 is the 2D data analysis
-// window, which loads ImportResultFileName into window ImportTarget (1 primary, 2 second line).
+// window, which loads ImportResultFileName into window ImportTarget (1 primary, 2 second line);
+// caller 1 the 3D data interpretation window, which loads a converted 3D-file; caller 2 (2D
+// lines converted from the 3D window) and others receive nothing.
 struct ImportResultState {
   int32_t ImportCaller = 0;
   int32_t ImportTarget = 1;
@@ -404,6 +406,9 @@ struct ImportHandOverHooks {
   // Checks the output's plot range and loads it into slot `slot` (1 or 2) of the 2D data
   // analysis window, which is then shown; false when the check refused the output.
   std::function<bool(const std::string& output, int32_t slot)> LoadInto2DWindow;
+  // Loads the output, a 3D-file, into window 1 of the 3D data interpretation window (caller 1),
+  // which is then shown; false when it could not be read.
+  std::function<bool(const std::string& output)> LoadInto3DWindow;
   // Quick-2D edition: asks which of `channelCount` channels of a multichannel file is shown and
   // returns its index (from 0). Without it the first channel is shown.
   std::function<int32_t(int32_t channelCount)> ChooseChannel;

@@ -226,33 +226,10 @@ void GetPickRanges(int32_t& count, TotalLineGraphRecord& picks, float& minDistan
   }
 }
 
-void GetMaxPickCode(int32_t& maxCode) {
-  const int32_t n = ValidPickCount(PickSets.ActLineGraphPointCount, PickSets.ActLineGraph);
-  maxCode = 0;
-  for (int32_t i = 0; i < n; ++i) {
-    const int32_t code = PickSets.ActLineGraph.LineGraphValues[static_cast<size_t>(i)].Code;
-    maxCode = i == 0 ? code : std::max(maxCode, code);
-  }
-}
-
 bool IsTraceNumberPicked(int32_t& trace, int32_t& count, TotalLineGraphRecord& picks) {
   const auto end = picks.LineGraphValues.begin() + ValidPickCount(count, picks);
   return std::any_of(picks.LineGraphValues.begin(), end,
                      [trace](const LineGraphValueRecord& pick) { return pick.TraceNumber == trace; });
-}
-
-bool FindLastPickOfTrace(int32_t& count, TotalLineGraphRecord& picks, double /*time*/, int32_t trace, float& pickTime,
-                         int32_t& index, bool useCode) {
-  for (int32_t i = ValidPickCount(count, picks); i >= 1; --i) {
-    const LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(i - 1)];
-    if (pick.TraceNumber == trace && (!useCode || pick.Code == PickSets.ActPickCode)) {
-      index = i;
-      pickTime = static_cast<float>(pick.Time);
-      return true;
-    }
-  }
-  index = 1;
-  return false;
 }
 
 void SetPickCodeInTraceRange(int32_t& count, TotalLineGraphRecord& picks, int32_t& code, int32_t first, int32_t last) {

@@ -7,9 +7,7 @@
 namespace picks {
 
 // Dest := the entries i of Source (first <= i <= last, i <= sourceCount) whose
-// (TraceNumber - 1) mod n equals k; nothing for n < 1. Dest's header stays. Called by the 2D
-// window's pick drawing once the 3-component display sorted by components draws only the picks
-// of component 1 (not built yet); the tests reach it directly.
+// (TraceNumber - 1) mod n equals k; nothing for n < 1. Dest's header stays.
 void ExtractPicksForComponent(TotalLineGraphRecord& source, TotalLineGraphRecord& dest, int32_t& sourceCount,
                               int32_t& destCount, int32_t first, int32_t last, int32_t n, int32_t k);
 
@@ -59,16 +57,6 @@ void ExchangeSourceAndReceiver(int32_t& count, TotalLineGraphRecord& picks);
 // analysis window's load of a travel-time pick file (not built yet); the tests reach it directly.
 void GetPickRanges(int32_t& count, TotalLineGraphRecord& picks, float& minDistance, float& maxDistance, float& minTime,
                    float& maxTime, float& minAmplitude, float& maxAmplitude, float& firstSourceX);
-// The largest Code of PickSets.ActLineGraph; 0 for an empty set. Nothing in the program calls
-// it; only the tests do.
-void GetMaxPickCode(int32_t& maxCode);
 // True when some pick of 1..count is on `trace`.
 bool IsTraceNumberPicked(int32_t& trace, int32_t& count, TotalLineGraphRecord& picks);
-// The last pick of `trace` (with useCode also of code PickSets.ActPickCode): index and its time
-// as a single, and true; index := 1 and false when there is none. time is not read. Nothing in
-// the program calls it (the phase follower counts the picks of each trace once instead); only
-// the tests do.
-bool FindLastPickOfTrace(int32_t& count, TotalLineGraphRecord& picks, double time, int32_t trace, float& pickTime,
-                         int32_t& index, bool useCode);
-
 }  // namespace picks

@@ -27,8 +27,8 @@ std::array<uint8_t, Bmp8PixelOffset> Bmp8Header(int32_t width, int32_t height, i
                                                 const PaletteTable& colors);
 
 // Writes the surface (pixels and colour table) as an 8-bit file; its memory rows are already
-// in file order. Returns the I/O result (0 on success). Nothing in the program calls it; only
-// the tests do.
+// in file order. Returns the I/O result (0 on success). The program writes its dummy bitmaps
+// row by row (plot/DummyBitmaps); the tests write their 8-bit fixtures with this.
 int WriteBmp8(const std::string& path, const PaletteSurface& surface);
 
 // Writes a 24-bit file of `width` x `height` pixels given row by row from the top. Returns the

@@ -216,8 +216,6 @@ std::string ExecutablePath() {
   return std::string(buffer, static_cast<std::size_t>(length));
 }
 
-std::string ExecutableFolder() { return FolderOfPath(ExecutablePath()); }
-
 std::optional<std::string> FindEntryInFolder(const std::string& folder, const std::string& name) {
   if (name.empty()) return std::nullopt;
   struct stat info {};

@@ -61,10 +61,8 @@ std::optional<FileStamp> FileStampOf(const std::string& path);
 // folder of it, so a file not yet written can be asked about); -1 when unknown.
 std::int64_t FreeSpace(const std::string& path);
 
-// Full path of the running executable ("" when unknown) and its folder. Nothing in the program
-// calls ExecutableFolder; only the tests do.
+// Full path of the running executable ("" when unknown).
 std::string ExecutablePath();
-std::string ExecutableFolder();
 
 // --- Case-insensitive lookup ------------------------------------------------------------------
 

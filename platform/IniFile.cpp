@@ -174,29 +174,6 @@ std::int32_t IniFile::ReadInteger(const std::string& section, const std::string&
   return ParseIniInteger(ReadString(section, key, std::string()), value) ? value : defaultValue;
 }
 
-void IniFile::WriteInteger(const std::string& section, const std::string& key, std::int32_t value) {
-  WriteString(section, key, std::to_string(value));
-}
-
-bool IniFile::ReadBool(const std::string& section, const std::string& key, bool defaultValue) const {
-  std::int32_t value = 0;
-  return ParseIniInteger(ReadString(section, key, std::string()), value) ? value != 0 : defaultValue;
-}
-
-void IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
-}
-
-bool IniFile::SectionExists(const std::string& section) const { return content_->FindSection(section) != nullptr; }
-
-bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
-  return content_->FindKey(section, key) != nullptr;
-}
-
-void IniFile::EraseSection(const std::string& section) {
-  std::erase_if(content_->sections, [&](const Content::Section& s) { return EqualsIgnoreCase(s.name, section); });
-}
-
 void IniFile::DeleteKey(const std::string& section, const std::string& key) {
   for (Content::Section& s : content_->sections) {
     if (!EqualsIgnoreCase(s.name, section)) continue;

@@ -31,20 +31,9 @@ class IniFile {
   // is missing, empty or not a 32-bit integer.
   std::int32_t ReadInteger(const std::string& section, const std::string& key,
                            std::int32_t defaultValue) const;
-  // Nothing in the program calls WriteInteger, ReadBool, WriteBool, SectionExists,
-  // ValueExists, EraseSection, ReadSections or ReadSectionKeys (the settings file writes every
-  // value as a text and reads texts and integers); only the tests do.
-  void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
-  // True for a non-zero integer value ("1"), false for "0"; `defaultValue` when missing or not
-  // an integer.
-  bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
-  void WriteBool(const std::string& section, const std::string& key, bool value);  // "1" / "0"
-
-  bool SectionExists(const std::string& section) const;
-  bool ValueExists(const std::string& section, const std::string& key) const;
-  void EraseSection(const std::string& section);
   void DeleteKey(const std::string& section, const std::string& key);
-  // Names of all sections, in file order.
+  // Names of all sections, in file order. With ReadSectionKeys the tests of the settings file
+  // check which sections and keys the program wrote.
   std::vector<std::string> ReadSections() const;
   // Names of the keys of `section`, in file order.
   std::vector<std::string> ReadSectionKeys(const std::string& section) const;

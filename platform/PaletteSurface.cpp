@@ -1,11 +1,8 @@
 #include "platform/PaletteSurface.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <string_view>
 
 namespace platform {
 namespace {
@@ -19,34 +16,6 @@ constexpr std::array<PaletteEntry, 20> kFixedColors{{
 }};
 constexpr int kFirstFreeEntry = 10;
 constexpr int kLastFreeEntry = 245;
-constexpr int32_t kMaxFileColors = kLastFreeEntry - kFirstFreeEntry + 1;  // 236
-// A palette file line is read up to this many characters.
-constexpr size_t kMaxPaletteLine = 255;
-
-bool IsPaletteFileBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A decimal integer field (optional sign); anything else counts as 0.
-int32_t PaletteFieldValue(std::string_view field) {
-  if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  return error == std::errc() && end == field.data() + field.size() && !field.empty() ? value : 0;
-}
-
-// The next blank-separated field of `line` from `position` on.
-std::string_view NextPaletteField(std::string_view line, size_t& position) {
-  while (position < line.size() && IsPaletteFileBlank(line[position])) ++position;
-  const size_t start = position;
-  while (position < line.size() && !IsPaletteFileBlank(line[position])) ++position;
-  return line.substr(start, position - start);
-}
-
-void ReadPaletteLine(std::istream& in, std::string& line) {
-  if (!std::getline(in, line)) line.clear();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > kMaxPaletteLine) line.resize(kMaxPaletteLine);
-}
-
 }  // namespace
 
 PaletteEntry SystemPaletteEntry(int index) {
@@ -64,38 +33,6 @@ TPalette TPalette::Create() {
 void TPalette::Recreate() {
   for (int i = 0; i < kFirstFreeEntry; ++i) LogPalette[static_cast<size_t>(i)] = SystemPaletteEntry(i);
   for (int i = kLastFreeEntry + 1; i < kPaletteSize; ++i) LogPalette[static_cast<size_t>(i)] = SystemPaletteEntry(i);
-}
-
-bool TPalette::LoadFromFile(const std::string& fileName, std::string& errorText) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) {
-    errorText = "TPalette.LoadFromFile : \r" + fileName + " not found";
-    return false;
-  }
-  std::string line;
-  // The count: the first number, line ends before it skipped; the rest of its line is passed over.
-  std::string countText;
-  in >> countText;
-  ReadPaletteLine(in, line);
-  nColors = std::clamp(PaletteFieldValue(countText), 0, kMaxFileColors);
-
-  Recreate();
-  for (int32_t k = 0; k < nColors; ++k) {
-    ReadPaletteLine(in, line);
-    size_t position = 0;
-    const int32_t red = PaletteFieldValue(NextPaletteField(line, position));
-    const int32_t green = PaletteFieldValue(NextPaletteField(line, position));
-    const int32_t blue = PaletteFieldValue(NextPaletteField(line, position));
-    LogPalette[static_cast<size_t>(kFirstFreeEntry + k)] = {static_cast<uint8_t>(red & 0xFF),
-                                                            static_cast<uint8_t>(green & 0xFF),
-                                                            static_cast<uint8_t>(blue & 0xFF), 1};
-  }
-  if (nColors > 0) {
-    for (int j = kFirstFreeEntry + nColors; j <= kLastFreeEntry; ++j) {
-      LogPalette[static_cast<size_t>(j)] = LogPalette[static_cast<size_t>(j - nColors)];
-    }
-  }
-  return true;
 }
 
 PaletteSurface::PaletteSurface(int width, int height) { Resize(width, height); }

@@ -39,7 +39,7 @@ PaletteEntry SystemPaletteEntry(int index);
 // colours (Recreate), write entries 10..245 and hand the entries to a surface's SetPalette.
 class TPalette {
  public:
-  // All 256 entries black with flags 0; nColors 235.
+  // All 256 entries black with flags 0.
   TPalette() = default;
   // A copy of `entries` (the palette made from a given logical palette).
   explicit TPalette(const PaletteTable& entries) : LogPalette(entries) {}
@@ -49,18 +49,7 @@ class TPalette {
   // Puts the fixed colours into entries 0..9 and 246..255; entries 10..245 stay.
   void Recreate();
 
-  // Reads a palette text file: a first line with the colour count n (more than 236 counts as
-  // 236, less than 0 as 0), then n lines of red, green and blue as blank-separated decimal
-  // numbers (a field that is not a number counts as 0; the low 8 bits are taken). Colour k goes
-  // to entry 10 + k with flags 1, the fixed colours to entries 0..9 and 246..255, and with fewer
-  // than 236 colours entries 10 + n .. 245 repeat the loaded colours in turn. A missing file
-  // changes nothing: false, with the message text in `errorText`. Nothing in the program calls
-  // it (the palette file of the plot options is read by plot::LoadPaletteFile); only the tests
-  // do.
-  bool LoadFromFile(const std::string& fileName, std::string& errorText);
-
   PaletteTable LogPalette{};
-  int32_t nColors = 235;  // colours taken from the last palette file
 };
 
 class PaletteSurface {
@@ -88,9 +77,10 @@ class PaletteSurface {
   uint8_t ReadPixel(int x, int y) const;
   // Writes the index at (x, y); outside the surface nothing is written.
   void SetPixel(int x, int y, uint8_t index);
-  // Nothing in the program draws lines or polygons on the surface (DrawHorizontalLine,
-  // DrawVerticalLine, DrawLine, FillPolygon) or reads and writes single palette entries
-  // (PaletteEntryAt, SetPaletteEntry); only the tests do.
+  // The line and polygon primitives (DrawHorizontalLine, DrawVerticalLine, DrawLine,
+  // FillPolygon) and the single palette entries (PaletteEntryAt, SetPaletteEntry) are the
+  // surface's drawing interface; the windows write their cells directly, and the tests paint and
+  // read their fixtures with these.
   //
   // Writes the index into memory row y from column min(x1, x2) to max(x1, x2), both included;
   // the part outside the surface is left out.

@@ -22,6 +22,7 @@ void SetUnscriptedPromptHandler(std::function<void(const std::string&)> handler)
 }
 
 void ScriptedPrompter::QueueYesNo(bool yes) { yesNo_.push_back(yes); }
+void ScriptedPrompter::QueueYesNoCancel(YesNoCancel answer) { yesNoCancel_.push_back(answer); }
 void ScriptedPrompter::QueueOpenFiles(std::vector<std::string> names) { QueueOpenFiles(std::move(names), 0); }
 void ScriptedPrompter::QueueOpenFiles(std::vector<std::string> names, int filterIndex) {
   openFiles_.push_back(std::move(names));
@@ -46,6 +47,17 @@ bool ScriptedPrompter::AskYesNo(const std::string& text) {
   }
   const bool answer = yesNo_.front();
   yesNo_.pop_front();
+  return answer;
+}
+
+YesNoCancel ScriptedPrompter::AskYesNoCancel(const std::string& text) {
+  questions_.push_back(text);
+  if (yesNoCancel_.empty()) {
+    NoteUnscripted("question \"" + text + "\"");
+    return YesNoCancel::Cancel;
+  }
+  const YesNoCancel answer = yesNoCancel_.front();
+  yesNoCancel_.pop_front();
   return answer;
 }
 
@@ -117,7 +129,7 @@ std::string ScriptedPrompter::LastMessageText() const {
 }
 
 bool ScriptedPrompter::AllAnswersUsed() const {
-  return yesNo_.empty() && openFiles_.empty() && saveFiles_.empty() && texts_.empty();
+  return yesNo_.empty() && yesNoCancel_.empty() && openFiles_.empty() && saveFiles_.empty() && texts_.empty();
 }
 
 void ScriptedPrompter::Clear() {

@@ -11,6 +11,7 @@
 
 #include "platform/FilterChoosingPrompter.h"
 #include "platform/Prompter.h"
+#include "platform/YesNoCancelPrompter.h"
 
 namespace platform {
 
@@ -20,10 +21,11 @@ struct ShownMessage {
   bool operator==(const ShownMessage&) const = default;
 };
 
-class ScriptedPrompter : public Prompter, public FilterChoosingPrompter {
+class ScriptedPrompter : public Prompter, public FilterChoosingPrompter, public YesNoCancelPrompter {
  public:
   // Answers, used in the order queued, one queue per kind of question.
   void QueueYesNo(bool yes);
+  void QueueYesNoCancel(YesNoCancel answer);
   void QueueOpenFiles(std::vector<std::string> names);  // empty: cancelled
   // An open dialog answered with `names` chosen under filter `filterIndex` (1-based).
   void QueueOpenFiles(std::vector<std::string> names, int filterIndex);
@@ -34,6 +36,8 @@ class ScriptedPrompter : public Prompter, public FilterChoosingPrompter {
 
   void ShowMessage(MessageKind kind, const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
+  // Recorded among the questions; unscripted it is answered Cancel.
+  YesNoCancel AskYesNoCancel(const std::string& text) override;
   std::vector<std::string> ChooseOpenFiles(const FileDialogRequest& request) override;
   std::vector<std::string> ChooseOpenFilesWithFilter(const FileDialogRequest& request, int& filterIndex) override;
   std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
@@ -63,6 +67,7 @@ class ScriptedPrompter : public Prompter, public FilterChoosingPrompter {
   void NoteUnscripted(const std::string& what);
 
   std::deque<bool> yesNo_;
+  std::deque<YesNoCancel> yesNoCancel_;
   std::deque<std::vector<std::string>> openFiles_;
   std::deque<int> openFilterIndexes_;  // beside openFiles_; 0: the request's own filter
   std::deque<std::optional<std::string>> saveFiles_;

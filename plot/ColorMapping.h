@@ -33,7 +33,8 @@ int32_t SampleToColorIndex(const ColorMappingTrace& trace, int32_t i, int32_t k,
 
 // The colour indices of samples first .. first + indices.size() - 1 of the trace, each as
 // SampleToColorIndex(trace, sample, 1, min, max, useMinMax) gives it; the options are read once.
-// The program maps whole traces through TraceColorMapping; only the tests call this.
+// The program maps whole traces through TraceColorMapping; this is the point-column batch's test
+// oracle (the tests compare the batch's cells with it), not called by the program.
 void SamplesToColorIndices(const ColorMappingTrace& trace, int32_t first, std::span<int32_t> indices, float min,
                            float max, bool useMinMax);
 

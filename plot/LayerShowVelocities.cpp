@@ -15,6 +15,8 @@ namespace {
 
 constexpr int32_t kVelocitySectionSlot = 7;
 
+}  // namespace
+
 void DrawVelocityIsolines(SectionWindowControls& controls, const SectionWindowState& state,
                           const std::string& fileName) {
   const PlotOptionGlobals& g = PlotGlobals;
@@ -32,8 +34,6 @@ void DrawVelocityIsolines(SectionWindowControls& controls, const SectionWindowSt
                    image.Height() - g.PlotMarginBottom};
   processing::PlotIsolines(controls.Image.GetCanvas(), fileName, geometry, CurrentIsolineOptions());
 }
-
-}  // namespace
 
 void FillLayersWithVelocities(SectionWindowControls& controls, SectionWindowState& state,
                               const LayerShowVelocityArea& area, int32_t sourceSlot) {

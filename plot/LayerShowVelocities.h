@@ -3,6 +3,7 @@
 // layer show's depth image over the depth range the image shows, with its colour bar and, when
 // the plot options ask for them, its isolines.
 #include <cstdint>
+#include <string>
 
 #include "plot/SectionWindow.h"
 
@@ -19,5 +20,11 @@ struct LayerShowVelocityArea {
 // the drawing changes are given back afterwards, and the header of `sourceSlot` is read again.
 void FillLayersWithVelocities(SectionWindowControls& controls, SectionWindowState& state,
                               const LayerShowVelocityArea& area, int32_t sourceSlot);
+
+// The isolines of the slot-7 section `fileName` over the drawing area of controls.Image, in the
+// shown ranges of `state` and the slot's units per pixel, with the plot options' isoline
+// settings. Also drawn over the background raster of the model picture.
+void DrawVelocityIsolines(SectionWindowControls& controls, const SectionWindowState& state,
+                          const std::string& fileName);
 
 }  // namespace plot

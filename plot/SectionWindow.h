@@ -115,10 +115,4 @@ void ScrollSectionWindow(SectionWindowControls& controls, SectionWindowState& st
 void DrawOverviewRectangle(platform::Picture& overview, const SectionWindowState& state, float dataXMin,
                            float dataXMax, float dataYMin, float dataYMax);
 
-// Gives `image` the display palette (ColorTable entries 1..256) by way of the small bitmap file
-// ParameterDir + "/palette.bmp", which is written anew. False when the file cannot be written
-// or read back; the image's palette is then unchanged. Nothing in the program calls it; only the
-// tests do.
-bool SetImagePaletteFromColorTable(platform::PaletteSurface& image);
-
 }  // namespace plot

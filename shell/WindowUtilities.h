@@ -33,7 +33,7 @@ void ClipRectToRange(int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, pla
 void ChangeColorBrightness(platform::Color& color, int32_t amount);
 
 // Button pictures are rescaled only on screens scaled above 150 % (more than 144 pixels per
-// inch). Both rules serve ScaleButtonGlyphsForDpi (WindowUtilitiesQt.h).
+// inch). Both rules serve ScaleButtonGlyphsForDpi (shell/forms/ButtonGlyphs.h).
 bool ButtonGlyphsNeedScaling(int32_t pixelsPerInch);
 // Edge in pixels of one 16-pixel button glyph on a screen of `pixelsPerInch`, rounded.
 int32_t ScaledGlyphSize(int32_t pixelsPerInch);

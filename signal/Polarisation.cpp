@@ -28,24 +28,6 @@ void RotateEigenPair(float& first, float& second, float s, float tau) {
   second = h + s * (g - h * tau);
 }
 
-// Covariance matrix of the components over the window, decomposed and sorted.
-void DecomposeComponentCovariance(std::span<const std::span<const float>> components, int32_t first, int32_t last,
-                                  EigenMatrix& v, EigenValues& d) {
-  const int32_t n = static_cast<int32_t>(components.size());
-  const int32_t count = last - first;
-  EigenMatrix a{};
-  for (int32_t i = 1; i <= n; ++i) {
-    for (int32_t j = i; j <= n; ++j) {
-      a[i][j] = i == j ? WindowVariance(components[i - 1], first, count)
-                       : WindowCovariance(components[i - 1], components[j - 1], first, count);
-      a[j][i] = a[i][j];
-    }
-  }
-  int32_t rotations = 0;
-  JacobiEigen(a, v, d, n, rotations);
-  SortEigenDescending(v, d, n);
-}
-
 }  // namespace
 
 float WindowMean(std::span<const float> x, int32_t first, int32_t count) {
@@ -200,15 +182,6 @@ void CalcPolarisation2Components(std::span<const float> x, std::span<const float
   const int32_t count = last - first;
   PolarisationOfCovariance2(WindowVariance(x, first, count), WindowVariance(y, first, count),
                             WindowCovariance(x, y, first, count), linearity, angle);
-}
-
-ThreeComponentPolarisation CalcPolarisation3Components(std::span<const float> x, std::span<const float> y,
-                                                       std::span<const float> z, int32_t first, int32_t last) {
-  const std::span<const float> components[] = {x, y, z};
-  EigenMatrix v{};
-  EigenValues d{};
-  DecomposeComponentCovariance(components, first, last, v, d);
-  return {.L1 = d[1], .L2 = d[2], .L3 = d[3], .E1 = v[1][1], .E2 = v[2][1], .E3 = v[3][1]};
 }
 
 }  // namespace processing

@@ -1,7 +1,7 @@
 #pragma once
-// Polarisation of two or three component traces over a time window: the covariance matrix of
-// the components, its eigen-decomposition by cyclic Jacobi rotations, the degree of linear
-// polarisation and the direction of the principal axis.
+// Polarisation of two component traces over a time window: the covariance matrix of the
+// components, its eigen-decomposition (one Jacobi rotation), the degree of linear polarisation
+// and the direction of the principal axis.
 //
 // Component traces are 1-based sample arrays (index 0 unused, samples 1..65500). Matrices of
 // order n (1..9) are held 1-based in fixed 10 x 10 arrays: element (i, j) is m[i][j]; the
@@ -28,8 +28,9 @@ float WindowCovariance(std::span<const float> x, std::span<const float> y, int32
 // Eigenvalues d[1..n] and eigenvectors (columns of v) of the symmetric matrix a of order n
 // (1..9); the upper triangle of a is destroyed. v and d are cleared first; another order
 // leaves them cleared. `rotations` counts the Jacobi rotations. JacobiEigen and
-// SortEigenDescending serve CalcPolarisation3Components (the two-component routines have them
-// written out).
+// SortEigenDescending are the test oracle of PolarisationOfCovariance2, which writes their
+// operations out for two components; the tests hold it to them bit for bit, and nothing else
+// calls them.
 void JacobiEigen(EigenMatrix& a, EigenMatrix& v, EigenValues& d, int32_t n, int32_t& rotations);
 // Orders d[1..n] from the largest down (first of equal ones kept first), the columns of v
 // along with them.
@@ -46,18 +47,5 @@ void PolarisationOfCovariance2(float xx, float yy, float xy, float& linearity, f
 // axis has no y part.
 void CalcPolarisation2Components(std::span<const float> x, std::span<const float> y, int32_t first,
                                  int32_t last, float& linearity, float& angle);
-// The polarisation of three components: the eigenvalues L1 >= L2 >= L3 of the covariance
-// matrix and the principal eigenvector (E1, E2, E3) along x, y, z.
-struct ThreeComponentPolarisation {
-  float L1 = 0;
-  float L2 = 0;
-  float L3 = 0;
-  float E1 = 0;
-  float E2 = 0;
-  float E3 = 0;
-};
-// Three components over samples first..last. Nothing in the program calls it; only the tests do.
-ThreeComponentPolarisation CalcPolarisation3Components(std::span<const float> x, std::span<const float> y,
-                                                       std::span<const float> z, int32_t first, int32_t last);
 
 }  // namespace processing

@@ -25,8 +25,8 @@ void StoltMigrateFK(int32_t nt, int32_t ns, float sampleIncrement, float wavenum
 
 // Migrates VolumeMatrix (3D f-k layout) in place, cross-line wavenumber plane by plane;
 // clears platform::CancelProcessing first, reports every 10 planes and stops with the planes
-// migrated so far when it is set. The step migrates through FKMigration3DStage below; only the
-// tests call this form, to compare that stage with it.
+// migrated so far when it is set. The step migrates through FKMigration3DStage below; this form
+// is that stage's test oracle (the tests compare the stage with it), not called by the program.
 void FKMigrate3D(int32_t ns, int32_t nt, int32_t nl, float sampleIncrement, float wavenumberIncrementX,
                  float wavenumberIncrementY, float frequencyIncrement, float velocityTimeFactor);
 

@@ -1133,7 +1133,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* Blackarrow1;
   QAction* Cross1;
   bool ConfirmPickReset = true;         // "reset" asks before clearing
-  Qt::CursorShape ChosenCursor = Qt::ArrowCursor;  // restored after every hourglass
+  QCursor ChosenCursor{Qt::ArrowCursor};  // restored after every hourglass
   void BuildPickPanelTools();
   void ManualPickClick(QObject* Sender);
   void LoadSecPicksClick();

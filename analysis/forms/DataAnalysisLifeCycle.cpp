@@ -15,6 +15,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
+#include "shell/forms/ButtonGlyphs.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/state/ShellState.h"
 
@@ -33,6 +34,7 @@ bool ValidPaletteNumber(int32_t index) { return index >= 1 && index <= plot::Max
 }  // namespace
 
 void TDataAnalysis::FormCreate() {
+  shell::ScaleButtonGlyphsForDpi(*this);
   AnalysisActivation.AppliedScrollSize = shell::GlobalSettings.ScrollSize;
   SetFontColor(PickColorPanel, shell::GlobalSettings.PicksColor);
   InstallPrintHooks();

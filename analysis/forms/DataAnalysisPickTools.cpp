@@ -30,6 +30,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
+#include "shell/forms/CustomCursor.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/WholeFileScans.h"
 #include "shell/state/ShellState.h"
@@ -402,11 +403,12 @@ void TDataAnalysis::Arrow1Click(QObject* Sender) {
   if (Sender == Cross1 || Sender == LargeCross1) Cross1->setChecked(true);
   if (Sender == LargeCross1) LargeCross1->setChecked(true);
   if (Sender == Blackarrow1) Blackarrow1->setChecked(true);
-  Qt::CursorShape shape = Qt::ArrowCursor;
-  if (Cross1->isChecked()) shape = Qt::CrossCursor;
-  setCursor(shape);
+  QCursor chosen(Qt::ArrowCursor);
+  if (Cross1->isChecked()) chosen = QCursor(Qt::CrossCursor);
+  if (Blackarrow1->isChecked()) chosen = shell::ScreenCursor(1);
+  setCursor(chosen);
   if (Blackarrow1->isChecked()) Images[1]->update();
-  ChosenCursor = shape;
+  ChosenCursor = chosen;
 }
 
 picks::PickDrawer TDataAnalysis::ActualPickDrawer() {

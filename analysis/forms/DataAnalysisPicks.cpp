@@ -20,9 +20,11 @@
 #include "analysis/forms/PickPanelNumbers.h"
 #include "pickfiles/PickFile.h"
 #include "pickfiles/PickInterpolation.h"
+#include "pickfiles/PickSetOperations.h"
 #include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotState.h"
@@ -103,6 +105,18 @@ void TDataAnalysis::DrawActualPicksAfterPlot(int32_t window) {
   if (!SpeedPick->isChecked() || p.ActLineGraphPointCount < 1 || !AnalysisWindow.PickDisplayReady) return;
   // With "sec.files" the secondary windows show their own pick files, not the actual picks.
   const bool secondLines = shell::GlobalSettings.PlotPicksOnSecondLine && !PickAutoLoadSecFiles->isChecked();
+  if (window == 1 && Speed3Comp->isChecked() && ThreeCompSortBox->ItemIndex() == 1) {
+    // Sorted by components, window 1 shows the first component: only its picks (traces 1, 4,
+    // 7, ...) are drawn. They are copied into a set of their own, so that loaded secondary
+    // picks stay.
+    picks::TotalLineGraphRecord component;
+    component.LineGraphHeader = p.ActLineGraph.LineGraphHeader;
+    int32_t count = 0;
+    picks::ExtractPicksForComponent(p.ActLineGraph, component, p.ActLineGraphPointCount, count, 1,
+                                    p.ActLineGraphPointCount, 3, 0);
+    PlotPicksInWindow(1, count, component, 1, count, false, false, false);
+    return;
+  }
   if (window == 1 ? PickUse3DPicks->isChecked() : !secondLines) return;
   PlotPicksInWindow(window, p.ActLineGraphPointCount, p.ActLineGraph, 1, p.ActLineGraphPointCount, false, false,
                     false);

@@ -318,7 +318,11 @@ void TWiggleWindowForm::RadioGroup1Click() {
     SpectrumScaleEditLabel->show();
     ViewSecTrace->hide();
   }
-  // The picture takes the size the panel leaves it now, and shows the view chosen at once.
+  // The panel takes its height for the controls the view shows, the picture the size the panel
+  // leaves it, both now rather than at the next drawing (which would blank the picture again),
+  // and the view chosen is drawn at once.
+  Panel1->layout()->activate();
+  DoAutoSize();
   layout()->activate();
   if (!State.FromFixedArray && DataAnalysis != nullptr) DataAnalysis->WiggleWindowRefollow();
 }

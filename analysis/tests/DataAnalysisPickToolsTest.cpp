@@ -20,6 +20,7 @@
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveForm.h"
 #include "platform/testing/WindowFit.h"
+#include "shell/forms/CustomCursor.h"
 #include "signal/ProcessingState.h"
 
 namespace analysis {
@@ -217,6 +218,7 @@ TEST_F(DataAnalysisPickToolsTest, CodeToRangeCodesTheTracesOfTheDistanceRange) {
 }
 
 TEST_F(DataAnalysisPickToolsTest, TheCursorItemsTickTheirGroupAndSetTheChosenCursor) {
+  shell::LoadCustomCursor();  // as the program's start does: "Black arrow" is screen cursor 1
   struct Case {
     QAction* item;
     bool arrow, cross, large;
@@ -225,13 +227,13 @@ TEST_F(DataAnalysisPickToolsTest, TheCursorItemsTickTheirGroupAndSetTheChosenCur
   for (const Case c : {Case{window_.LargeCross1, false, true, true, Qt::CrossCursor},
                        Case{window_.Cross1, false, true, false, Qt::CrossCursor},
                        Case{window_.Arrow1, true, false, false, Qt::ArrowCursor},
-                       Case{window_.Blackarrow1, false, false, false, Qt::ArrowCursor}}) {
+                       Case{window_.Blackarrow1, false, false, false, Qt::BitmapCursor}}) {
     c.item->trigger();
     SCOPED_TRACE(c.item->text().toStdString());
     EXPECT_EQ(window_.Arrow1->isChecked(), c.arrow);
     EXPECT_EQ(window_.Cross1->isChecked(), c.cross);
     EXPECT_EQ(window_.LargeCross1->isChecked(), c.large);
-    EXPECT_EQ(window_.ChosenCursor, c.shape);
+    EXPECT_EQ(window_.ChosenCursor.shape(), c.shape);
     EXPECT_EQ(window_.cursor().shape(), c.shape);
   }
   EXPECT_TRUE(window_.Blackarrow1->isChecked());

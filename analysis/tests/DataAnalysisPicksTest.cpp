@@ -3,6 +3,7 @@
 // rotated and flipped); erasing gives the section back.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "pickfiles/PickFile.h"
 #include "pickfiles/PickState.h"
+#include "platform/qt/RadioGroup.h"
 
 namespace analysis {
 namespace {
@@ -84,6 +86,34 @@ TEST_F(DataAnalysisPicksTest, ErasingThePicksRestoresTheBackgroundPixels) {
   window_.PlotPicksInWindow(1, p.ActLineGraphPointCount, p.ActLineGraph, 1, p.ActLineGraphPointCount, false, true,
                             false);
   EXPECT_EQ(Picture(1), work);
+}
+
+// Sorted by components, window 1 shows the first component of every ensemble of three: only
+// the picks of traces 1, 4, 7, ... are drawn there; the secondary picks stay as they were.
+TEST_F(DataAnalysisPicksTest, SortedByComponentsWindowOneDrawsOnlyThePicksOfTheFirstComponent) {
+  const std::string file = Profile("LINE1.00T", 20, 40, Flat);
+  Open(window_.procdata1, {file});
+  picks::PickSetGlobals& p = picks::PickSets;
+  p.ActLineGraph.LineGraphValues.assign(2, {});
+  for (int32_t i : {0, 1}) {
+    picks::LineGraphValueRecord& pick = p.ActLineGraph.LineGraphValues[static_cast<size_t>(i)];
+    pick.Distance = i == 0 ? 3 : 10;
+    pick.Time = 19;
+    pick.TraceNumber = i == 0 ? 4 : 5;  // the first and the second component of an ensemble
+  }
+  p.ActLineGraphPointCount = 2;
+  p.SecLineGraphPointCount = 0;
+  {
+    const QSignalBlocker speed(window_.Speed3Comp);
+    const QSignalBlocker sort(window_.ThreeCompSortBox);
+    window_.Speed3Comp->setChecked(true);
+    window_.ThreeCompSortBox->SetItemIndex(1);
+  }
+  window_.SpeedButton6Click(window_.SpeedButton6);  // the replot draws the picks after the section
+  EXPECT_EQ(Picture(1).pixel(PickPixel(1, 3, 19)) & 0xFFFFFF, kPickRgb & 0xFFFFFF);
+  EXPECT_NE(Picture(1).pixel(PickPixel(1, 10, 19)) & 0xFFFFFF, kPickRgb & 0xFFFFFF);
+  EXPECT_EQ(p.SecLineGraphPointCount, 0);
+  EXPECT_EQ(p.ActLineGraphPointCount, 2);
 }
 
 TEST_F(DataAnalysisPicksTest, TheAutomaticLoadTakesTheNameEndingAndLoadsNothingWithoutAFileOrUnticked) {

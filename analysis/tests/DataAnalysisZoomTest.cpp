@@ -74,28 +74,32 @@ TEST_F(DataAnalysisZoomTest, APanelOpenedAfterAZoomKeepsTheView) {
   EXPECT_EQ(plot::PlotGlobals.ShownYMinValues[1], s.ShownYMin);
 }
 
-TEST_F(DataAnalysisZoomTest, ExperimentPastTheBottom) {
-  for (int variant = 0; variant < 3; ++variant) {
-  Open(window_.procdata1, {Profile("SPIKE.00T", 20, 40, Spike)});
-  plot::PlotGlobals.XScale = 1; plot::PlotGlobals.YScale = 1;
-  plot::PlotGlobals.UseReductionVelocity = variant == 1;
-  window_.Reset1Click(window_.Reset1);
-  if (variant == 2) window_.SpeedCMPProcessing->setChecked(true);
-  const int width = PlotWidth();
-  const int height = PlotHeight();
-  const int ph = Picture(1).height();
-  window_.ManualZoom1Click(window_.ManualZoom1);
-  QObject* image = window_.Images[1];
-  window_.Image1MouseDown(image, Qt::LeftButton, 20, 20);
-  const int x1 = 20 + width / 2;
-  window_.Image1MouseMove(image, Qt::LeftButton, x1, ph - 2);
-  window_.Image1MouseMove(image, Qt::LeftButton, x1, ph + 40);
-  std::printf("EXP variant %d drag last %d %d\n", variant, Mouse.DragLastPixelX, Mouse.DragLastPixelY);
-  window_.Image1MouseUp(image, Qt::LeftButton, Qt::NoButton, x1, ph + 40);
-  std::printf("EXP variant %d scales %f %f expected %f %f; shown %f..%f %f..%f\n", variant, plot::PlotGlobals.XScale, plot::PlotGlobals.YScale, double(width) / (x1 - 20), double(height) / (ph - 1 - 20),
-      AnalysisWindow.Win[1].ShownXMin, AnalysisWindow.Win[1].ShownXMax, AnalysisWindow.Win[1].ShownYMin, AnalysisWindow.Win[1].ShownYMax);
-  window_.SpeedCMPProcessing->setChecked(false);
-  plot::PlotGlobals.UseReductionVelocity = false;
+// Where the cursor's moves are taken beyond the plotted range (with a reduction velocity, and over
+// the CMP display), a rectangle dragged past the bottom of window 1's picture zooms as the part
+// of it within the picture gives.
+TEST_F(DataAnalysisZoomTest, ARectangleDraggedPastThePictureZoomsByItsPartWithinIt) {
+  struct Case {
+    const char* label;
+    bool reduction;
+    bool cmp;
+  };
+  for (const Case c : {Case{"reduction velocity", true, false}, Case{"CMP display", false, true}}) {
+    SCOPED_TRACE(c.label);
+    Open(window_.procdata1, {Profile("SPIKE.00T", 20, 40, Spike)});
+    plot::PlotGlobals.XScale = 1;  // the whole profile shown
+    plot::PlotGlobals.YScale = 1;
+    plot::PlotGlobals.UseReductionVelocity = c.reduction;
+    window_.Reset1Click(window_.Reset1);
+    window_.SpeedCMPProcessing->setChecked(c.cmp);
+    const int width = PlotWidth();
+    const int height = PlotHeight();
+    const int bottom = Picture(1).height() - 1;
+    const int x1 = 20 + width / 2;
+    DragZoom(20, 20, x1, bottom + 40);
+    EXPECT_FLOAT_EQ(plot::PlotGlobals.XScale, static_cast<float>(width) / static_cast<float>(x1 - 20));
+    EXPECT_FLOAT_EQ(plot::PlotGlobals.YScale, static_cast<float>(height) / static_cast<float>(bottom - 20));
+    window_.SpeedCMPProcessing->setChecked(false);
+    plot::PlotGlobals.UseReductionVelocity = false;
   }
 }
 

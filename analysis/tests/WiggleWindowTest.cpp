@@ -532,28 +532,30 @@ TEST_F(WiggleWindowTest, MovingOverWindowOneShowsTheTraceUnderTheCursor) {
   EXPECT_NE(Picture(), before);
 }
 
-TEST_F(WiggleWindowTest, ExperimentViewSwitch) {
-  shell::GlobalSettings.PlotDelay = 2;
+// A view chosen in the window shows the trace the window followed last at once, with the layout
+// the view's controls give the panel; the next moves of the cursor draw no other picture.
+TEST_F(WiggleWindowTest, AViewChosenIsDrawnAtOnceForTheTraceFollowedLast) {
+  shell::GlobalSettings.PlotDelay = 1;
   Open(window_.procdata14, {Profile("A.00T", 40, 100, [](int32_t t, int32_t s) { return s == t + 20 ? 1000.0F : 0.0F; })});
   window_.WiggleWindow1->setChecked(true);
   Choose(WiggleCurrentTrace);
-  const auto count = [this] {
-    int n = 0;
-    for (int y = 0; y < Picture().height(); ++y)
-      for (int x = 0; x < Picture().width(); ++x) n += (Picture().pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
-    return n;
-  };
-  const QPoint p = PixelOf(1, 10, 60);
-  for (int i = 0; i < 2; ++i) window_.Image1MouseMove(window_.Images[1], Qt::NoButton, p.x() + i, p.y());
-  std::printf("EXP after beat: %d size %dx%d\n", count(), Picture().width(), Picture().height());
-  Choose(WiggleAmplitudeSpectrum);
-  std::printf("EXP after switch: %d size %dx%d\n", count(), Picture().width(), Picture().height());
   QApplication::processEvents();
-  std::printf("EXP after events: %d size %dx%d\n", count(), Picture().width(), Picture().height());
-  for (int i = 0; i < 4; ++i) {
-    window_.Image1MouseMove(window_.Images[1], Qt::NoButton, p.x() + 2 + i, p.y());
+  const QPoint p = PixelOf(1, 10, 60);
+  const auto follow = [&] {
+    window_.Image1MouseMove(window_.Images[1], Qt::NoButton, p.x(), p.y());
     QApplication::processEvents();
-    std::printf("EXP after move %d (count %d): %d size %dx%d\n", i, Mouse.MouseMoveCount, count(), Picture().width(), Picture().height());
+  };
+  follow();
+  for (const int32_t view : {WiggleAmplitudeSpectrum, WiggleCurrentTrace}) {
+    SCOPED_TRACE(view);
+    const QImage before = Picture();
+    Choose(view);
+    QApplication::processEvents();  // the panel laid out for the view's controls
+    const QImage shown = Picture();
+    EXPECT_NE(shown, before);
+    follow();
+    follow();
+    EXPECT_EQ(shown, Picture()) << "the view was drawn when it was chosen";
   }
 }
 

@@ -118,10 +118,6 @@ InterfaceCoefficients CalcInterfaceCoefficients(float p, const Medium& upper, co
   return {Mirrored(m.TU), Mirrored(m.TD), Mirrored(m.RU), Mirrored(m.RD)};
 }
 
-Matrix2 CalcDownTransmission(float p, const Medium& upper, const Medium& lower) {
-  return CalcInterfaceCoefficients(p, upper, lower).TD;
-}
-
 Matrix2 CalcFreeSurfaceCoefficients(float p, Complex alpha, Complex beta) {
   if (beta == Complex()) return {Complex(-1.0f, 0.0f), Complex(), Complex(), Complex()};
   const Complex qP = VerticalSlowness(alpha, p), qS = VerticalSlowness(beta, p);

@@ -29,9 +29,6 @@ Complex VerticalSlowness(Complex v, float p);
 // Solid-solid, liquid-solid and solid-liquid interfaces; two liquids are treated as a purely
 // acoustic contact.
 InterfaceCoefficients CalcInterfaceCoefficients(float p, const Medium& upper, const Medium& lower);
-// The TD matrix of CalcInterfaceCoefficients alone. Nothing in the program calls it; only the
-// tests do.
-Matrix2 CalcDownTransmission(float p, const Medium& upper, const Medium& lower);
 
 // Reflection of an upgoing wave in layer 1 at the stress-free surface.
 Matrix2 CalcFreeSurfaceCoefficients(float p, Complex alpha, Complex beta);

@@ -176,6 +176,11 @@ bool ConversionRun::FinishChannelOutputs(int32_t n, bool handOver) {
   channelTraceCounts_.fill(0);
   c.ConvertedDataFile = channelNames_[static_cast<size_t>(quickChoice ? chosenChannel_ : 0)];
   finishedOutput_ = c.ConvertedDataFile;
+  // The 3D window takes the first channel's file.
+  if (handOver && ImportResult.ImportCaller == 1 && (c.ConversionSequence == "no" || n == c.ImportFileCount) &&
+      ImportHandOver.LoadInto3DWindow && !ImportHandOver.LoadInto3DWindow(c.ConvertedDataFile)) {
+    aborted_ = true;
+  }
   return true;
 }
 

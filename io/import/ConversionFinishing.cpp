@@ -98,6 +98,10 @@ bool ConversionRun::FinishOutput(int32_t n, bool handOver) {
       !ImportHandOver.LoadInto2DWindow(output, ImportResult.ImportTarget)) {
     aborted_ = true;  // the result cannot be shown; it stays written
   }
+  if (handOver && loadNow && ImportResult.ImportCaller == 1 && ImportHandOver.LoadInto3DWindow &&
+      !ImportHandOver.LoadInto3DWindow(output)) {
+    aborted_ = true;
+  }
   return true;
 }
 

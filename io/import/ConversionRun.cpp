@@ -9,12 +9,14 @@
 #include "headers/ConversionReport.h"
 #include "headers/DistanceUnits.h"
 #include "headers/GeometryFiles.h"
+#include "headers/HeaderGeometry.h"
 #include "headers/IoState.h"
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/MalaImport.h"
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
+#include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/ProcessingHistory.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/ProfileState.h"
@@ -57,12 +59,6 @@ void DropRepeatedBaseNames() {
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Not-a-number samples 1..count of `samples` become 0.
-void ClearNanSamples(shell::SampleArray& samples, int32_t count) {
-  for (int32_t i = 1; i <= count; ++i) {
-    if (std::isnan(samples[static_cast<size_t>(i)])) samples[static_cast<size_t>(i)] = 0;
-  }
-}
-
 }  // namespace
 
 ConversionRun::ConversionRun(bool loadResult, int32_t maxTraces, int32_t formatCode, const ImportReaderFactory& readers)
@@ -334,8 +330,12 @@ bool ConversionRun::WriteCurrentTrace(int32_t n) {
   const int32_t samples =
       channelOutputs && !twoChannelRecords ? channelSampleCounts_[static_cast<size_t>(ChannelOfTrace())] : h.NumberOfSamples;
   if (ImportRun.CheckDataForNanValues) {
-    ClearNanSamples(t.TraceBuffer, samples);
-    if (twoChannelRecords) ClearNanSamples(frame_.TraceBuffer2, samples);
+    shell::ClearNanValues(t.TraceBuffer, samples);
+    if (twoChannelRecords) shell::ClearNanValues(frame_.TraceBuffer2, samples);
+  }
+  // "several lines" of shots: the header coordinates follow the trace headers.
+  if (ImportConversion.ConversionSequence == "several lines" && (h.DataType == 1 || h.DataType == 5 || h.DataType == 6)) {
+    UpdateHeaderCoordinatesFromTrace(frame_.TraceCounter);
   }
   if (ImportConversion.ConversionSequence == "combine lines/shots") t.TraceHeader.EnsembleNumber = n;
   if (ImportConversion.ConversionSequence == "multi components") return CollectComponent();

@@ -276,6 +276,7 @@ class ThreeDRadarRun {
     if (ImportResult.ImportCaller == 0 && ImportHandOver.LoadInto2DWindow) {
       ImportHandOver.LoadInto2DWindow(lastOutput_, ImportResult.ImportTarget);
     }
+    if (ImportResult.ImportCaller == 1 && ImportHandOver.LoadInto3DWindow) ImportHandOver.LoadInto3DWindow(lastOutput_);
     if (ImportConversion.CorrectForOffset && ImportHandOver.ShowArrayGeometry) ImportHandOver.ShowArrayGeometry();
   }
 

@@ -184,29 +184,6 @@ TEST_F(PickSetOperationsTest, RangesAndLookups) {
   EXPECT_TRUE(IsTraceNumberPicked(trace, count_, picks_));
   trace = 5;
   EXPECT_FALSE(IsTraceNumberPicked(trace, count_, picks_));
-
-  float time = -1;
-  int32_t index = 0;
-  EXPECT_TRUE(FindLastPickOfTrace(count_, picks_, 0, 4, time, index, false));
-  EXPECT_EQ(index, 3);
-  EXPECT_EQ(time, 9);
-  PickSets.ActPickCode = 1;
-  EXPECT_TRUE(FindLastPickOfTrace(count_, picks_, 0, 4, time, index, true));
-  EXPECT_EQ(index, 1);
-  EXPECT_FALSE(FindLastPickOfTrace(count_, picks_, 0, 2, time, index, true));
-  EXPECT_EQ(index, 1);
-  EXPECT_EQ(time, 7);
-
-  int32_t maxCode = 99;
-  GetMaxPickCode(maxCode);
-  EXPECT_EQ(maxCode, 0);
-  PickSets.ActLineGraph = picks_;
-  PickSets.ActLineGraphPointCount = 1;  // the larger codes lie beyond the count
-  GetMaxPickCode(maxCode);
-  EXPECT_EQ(maxCode, 1);
-  PickSets.ActLineGraphPointCount = 4;
-  GetMaxPickCode(maxCode);
-  EXPECT_EQ(maxCode, 5);
 }
 
 }  // namespace

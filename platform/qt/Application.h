@@ -50,8 +50,8 @@ class Application {
   void CreateForms();
   // The first form created, nullptr before.
   QWidget* MainForm() const;
-  // The forms created, in creation order (a form destroyed elsewhere is a null entry). Nothing
-  // in the program calls it; only the tests do, to go through every form.
+  // The forms created, in creation order (a form destroyed elsewhere is a null entry); the
+  // tests go through every form with it.
   std::vector<QWidget*> Forms() const;
 
   // Time a hint stays visible and delay before it appears, in milliseconds.

@@ -82,6 +82,13 @@ bool QtPrompter::AskYesNo(const std::string& text) {
          QMessageBox::Yes;
 }
 
+YesNoCancel QtPrompter::AskYesNoCancel(const std::string& text) {
+  const int answer = RunMessageBox(QMessageBox::Question, QStringLiteral("Confirm"), text,
+                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  if (answer == QMessageBox::Yes) return YesNoCancel::Yes;
+  return answer == QMessageBox::No ? YesNoCancel::No : YesNoCancel::Cancel;
+}
+
 std::vector<std::string> QtPrompter::ChooseOpenFiles(const FileDialogRequest& request) {
   int filterIndex = 0;
   return ChooseOpenFilesWithFilter(request, filterIndex);

@@ -4,13 +4,15 @@
 
 #include "platform/FilterChoosingPrompter.h"
 #include "platform/Prompter.h"
+#include "platform/YesNoCancelPrompter.h"
 
 namespace platform {
 
-class QtPrompter : public Prompter, public FilterChoosingPrompter {
+class QtPrompter : public Prompter, public FilterChoosingPrompter, public YesNoCancelPrompter {
  public:
   void ShowMessage(MessageKind kind, const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
+  YesNoCancel AskYesNoCancel(const std::string& text) override;
   std::vector<std::string> ChooseOpenFiles(const FileDialogRequest& request) override;
   std::vector<std::string> ChooseOpenFilesWithFilter(const FileDialogRequest& request, int& filterIndex) override;
   std::optional<std::string> ChooseSaveFileWithFilter(const FileDialogRequest& request, int& filterIndex) override;

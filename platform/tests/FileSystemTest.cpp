@@ -146,7 +146,6 @@ TEST(FileSystemTest, WholeFileAndExecutablePath) {
   EXPECT_TRUE(content.empty());
 
   EXPECT_EQ(FileNameOfPath(ExecutablePath()), "sv_platform_tests");
-  EXPECT_TRUE(FolderExists(ExecutableFolder()));
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ TEST(IniFileTest, WritesCrLfAndReadsBackIgnoringCase) {
   {
     IniFile ini(path);
     ini.WriteString("old files", "file 1", "/data/line1.00T");
-    ini.WriteInteger("IntChoice window", "width", 640);
+    ini.WriteString("IntChoice window", "width", "640");
     ini.WriteString("plot options", "velocity", "0,15");
-    ini.WriteBool("plot options", "flip y-axis", true);
+    ini.WriteString("plot options", "flip y-axis", "1");
     ini.WriteString("global settings", "def. distance dimension/unit", "meter");
     ini.WriteString("fonts", "textfont name", "Arial \xe4\xf6");  // 8-bit text stays as it is
-    ini.WriteInteger("intchoice window", "HEIGHT", -3);             // same section, other case
+    ini.WriteString("intchoice window", "HEIGHT", "-3");           // same section, other case
     ini.WriteString("plot options", "VELOCITY", "0,2");             // same key, other case
     ASSERT_EQ(ini.UpdateFile(), 0);
   }
@@ -40,7 +40,7 @@ TEST(IniFileTest, WritesCrLfAndReadsBackIgnoringCase) {
   EXPECT_EQ(ini.ReadInteger("intchoice window", "Width", 0), 640);
   EXPECT_EQ(ini.ReadInteger("intchoice window", "height", 0), -3);
   EXPECT_EQ(ini.ReadString("Plot Options", "velocity", ""), "0,2");
-  EXPECT_TRUE(ini.ReadBool("plot options", "Flip Y-Axis", false));
+  EXPECT_EQ(ini.ReadInteger("plot options", "Flip Y-Axis", 0), 1);
   EXPECT_EQ(ini.ReadString("global settings", "DEF. DISTANCE DIMENSION/UNIT", ""), "meter");
   EXPECT_EQ(ini.ReadString("fonts", "textfont name", ""), "Arial \xe4\xf6");
   EXPECT_EQ(ini.ReadSections(),
@@ -61,10 +61,9 @@ TEST(IniFileTest, ReadsLfAndCrLfFilesAndKeepsCommentsOnRewrite) {
                                         "axis=1\n");
   IniFile ini(path);
   EXPECT_EQ(ini.ReadString("directories", "project root", "?"), "C:\\data\\proj");
-  EXPECT_TRUE(ini.ValueExists("directories", "import directory"));
   EXPECT_EQ(ini.ReadString("directories", "import directory", "?"), "");
   EXPECT_EQ(ini.ReadInteger("language", "axis", 0), 1);
-  EXPECT_FALSE(ini.ValueExists("directories", "; the import folder"));
+  EXPECT_EQ(ini.ReadString("directories", "; the import folder", "?"), "?");
 
   ini.WriteString("DIRECTORIES", "working directory", "0");  // after the last key of the section
   ini.WriteString("language", "axis", "0");
@@ -81,12 +80,12 @@ TEST(IniFileTest, ReadsLfAndCrLfFilesAndKeepsCommentsOnRewrite) {
             "axis=0\r\n");
 }
 
-TEST(IniFileTest, NumbersAndFlagsFallBackToTheDefault) {
+TEST(IniFileTest, NumbersFallBackToTheDefault) {
   TempFolder folder;
   IniFile ini(folder.Write("n.ini",
                            "[s]\r\nplain=12\r\nblanks=  -5  \r\nword=abc\r\nempty=\r\ntail=12abc\r\n"
                            "big=2147483648\r\nmin=-2147483648\r\nhex=$1F\r\nhex2=0x10\r\nallbits=$FFFFFFFF\r\n"
-                           "one=1\r\nzero=0\r\nyes=yes\r\ncomma=1,5\r\n"));
+                           "comma=1,5\r\n"));
   struct Case {
     const char* key;
     std::int32_t expected;
@@ -98,27 +97,17 @@ TEST(IniFileTest, NumbersAndFlagsFallBackToTheDefault) {
   for (const Case& c : integers) EXPECT_EQ(ini.ReadInteger("s", c.key, 77), c.expected) << c.key;
   EXPECT_EQ(ini.ReadInteger("no section", "plain", 77), 77);
 
-  EXPECT_TRUE(ini.ReadBool("s", "one", false));
-  EXPECT_FALSE(ini.ReadBool("s", "zero", true));
-  EXPECT_TRUE(ini.ReadBool("s", "yes", true));
-  EXPECT_FALSE(ini.ReadBool("s", "yes", false));
-  EXPECT_TRUE(ini.ReadBool("s", "missing", true));
   EXPECT_EQ(ini.ReadString("s", "missing", "dflt"), "dflt");
 }
 
-TEST(IniFileTest, SectionsAndKeysCanBeRemoved) {
+TEST(IniFileTest, KeysCanBeRemoved) {
   TempFolder folder;
   IniFile ini(folder.Write("r.ini", "[a]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n"));
-  EXPECT_TRUE(ini.SectionExists("b"));
-  EXPECT_FALSE(ini.SectionExists("c"));
   ini.DeleteKey("A", "X");
-  EXPECT_FALSE(ini.ValueExists("a", "x"));
+  EXPECT_EQ(ini.ReadString("a", "x", "gone"), "gone");
   EXPECT_EQ(ini.ReadSectionKeys("a"), std::vector<std::string>{"y"});
-  ini.EraseSection("b");
-  EXPECT_FALSE(ini.SectionExists("B"));
-  EXPECT_EQ(ini.ReadString("b", "z", "gone"), "gone");
   ASSERT_EQ(ini.UpdateFile(), 0);
-  EXPECT_EQ(folder.Read("r.ini"), "[a]\r\ny=2\r\n");
+  EXPECT_EQ(folder.Read("r.ini"), "[a]\r\ny=2\r\n[B]\r\nz=3\r\n");
 }
 
 TEST(IniFileTest, WrittenTextsCannotAddLines) {

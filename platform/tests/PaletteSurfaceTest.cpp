@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/qt/PaletteSurfaceWidget.h"
-#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -200,7 +199,6 @@ TEST(PaletteSurfaceTest, FillPolygonFillsRowsBetweenTheTwoEdgeChains) {
 
 TEST(PaletteSurfaceTest, RecreatePutsTheFixedColoursAtBothEndsAndKeepsTheMiddle) {
   TPalette palette;
-  EXPECT_EQ(palette.nColors, 235);
   palette.LogPalette[10] = {1, 2, 3, 1};
   palette.LogPalette[245] = {4, 5, 6, 1};
   palette.Recreate();
@@ -212,40 +210,6 @@ TEST(PaletteSurfaceTest, RecreatePutsTheFixedColoursAtBothEndsAndKeepsTheMiddle)
   EXPECT_EQ(palette.LogPalette[245], (PaletteEntry{4, 5, 6, 1}));
   EXPECT_EQ(TPalette::Create().LogPalette[100], PaletteEntry{});
   EXPECT_EQ(SystemPaletteEntry(100), PaletteEntry{});
-}
-
-TEST(PaletteSurfaceTest, PaletteFileColoursFillEntry10OnAndRepeatInTurn) {
-  testsupport::TempFolder folder;
-  std::string error;
-
-  TPalette two;
-  ASSERT_TRUE(two.LoadFromFile(folder.Write("two.pal", "  2 colours\r\n 10  20 30\r\n300 x -1\r\n"), error));
-  EXPECT_EQ(two.nColors, 2);
-  EXPECT_EQ(two.LogPalette[10], (PaletteEntry{10, 20, 30, 1}));
-  EXPECT_EQ(two.LogPalette[11], (PaletteEntry{44, 0, 255, 1}));  // low 8 bits; "x" is no number
-  for (int j = 12; j <= 245; ++j) EXPECT_EQ(two.LogPalette[j], two.LogPalette[10 + (j - 10) % 2]) << j;
-  EXPECT_EQ(two.LogPalette[5], SystemPaletteEntry(5));
-
-  std::string many = "\n300\n";
-  for (int k = 0; k < 300; ++k) many += std::to_string(k) + " 1 2\n";
-  TPalette full;
-  ASSERT_TRUE(full.LoadFromFile(folder.Write("many.pal", many), error));
-  EXPECT_EQ(full.nColors, 236);
-  EXPECT_EQ(full.LogPalette[245], (PaletteEntry{235, 1, 2, 1}));
-  EXPECT_EQ(full.LogPalette[246], SystemPaletteEntry(246));
-
-  TPalette shortFile;  // lines missing at the end read as black
-  ASSERT_TRUE(shortFile.LoadFromFile(folder.Write("short.pal", "3\n9 9 9\n"), error));
-  EXPECT_EQ(shortFile.LogPalette[11], (PaletteEntry{0, 0, 0, 1}));
-  EXPECT_EQ(shortFile.LogPalette[13], (PaletteEntry{9, 9, 9, 1}));
-
-  TPalette untouched;
-  untouched.LogPalette[0] = {7, 7, 7, 7};
-  const std::string missing = folder / "none.pal";
-  EXPECT_FALSE(untouched.LoadFromFile(missing, error));
-  EXPECT_EQ(error, "TPalette.LoadFromFile : \r" + missing + " not found");
-  EXPECT_EQ(untouched.LogPalette[0], (PaletteEntry{7, 7, 7, 7}));
-  EXPECT_EQ(untouched.nColors, 235);
 }
 
 TEST(PaletteSurfaceWidgetTest, SurfaceFollowsTheSizeAndAMoveKeepsThePixels) {

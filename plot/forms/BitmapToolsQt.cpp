@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "platform/qt/QtCanvas.h"
-#include "plot/BitmapTools.h"
 
 namespace plot {
 
@@ -29,10 +28,6 @@ void CopyImageArea(const QImage& source, QImage& dest, const Rect& area, CopyMod
 
 void CopyImageToImage(const QImage& source, QImage& dest, CopyMode rop) {
   CopyImageArea(source, dest, {0, 0, source.width(), source.height()}, rop);
-}
-
-void CopyImageRect(const QImage& source, QImage& dest, CopyMode copyMode, int width, int height, int left, int top) {
-  CopyImageArea(source, dest, ClipCopyRect(width, height, left, top, source.width(), source.height()), copyMode);
 }
 
 void CopyImageToBitmap(const QImage& source, QImage& dest, CopyMode rop, int width, int height) {

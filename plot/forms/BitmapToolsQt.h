@@ -13,11 +13,6 @@ namespace plot {
 // directly.
 void CopyImageToImage(const QImage& source, QImage& dest, platform::CopyMode rop);
 
-// The rectangle (left, top, left + width, top + height) of source, clipped to source's picture,
-// onto the same place of dest. Nothing in the program calls it; only the tests do.
-void CopyImageRect(const QImage& source, QImage& dest, platform::CopyMode copyMode, int width, int height, int left,
-                   int top);
-
 // Dest becomes a white bitmap of width x height pixels (negative sizes count as 0) and takes the
 // upper-left width x height pixels of source. Called by the 3D window's image copies (not built
 // yet); the tests reach it directly.

@@ -92,6 +92,10 @@ void TPlotOptions::ApplyToHost(QObject* Sender) {
       call(host->CreateAppPalette);
       call(host->Replot, Sender);
       break;
+    case HostNmo:
+      call(host->CreateAppPalette);
+      call(host->ResetPlot, Sender);
+      break;
     case HostTravelTime:
     case HostModelling:
       call(host->ResetPlot, Sender);

@@ -49,21 +49,6 @@ TEST(BitmapToolsTest, ClipCopyRectClipsEachEdgeOnItsOwn) {
   }
 }
 
-TEST(BitmapToolsTest, CopyImageRectCopiesOnlyTheClippedRectangle) {
-  QImage source = Picture(30, 20, Qt::red);
-  QImage dest = Picture(40, 40, Qt::white);
-  CopyImageRect(source, dest, CopyMode::Copy, 50, 5, -10, 2);
-  for (int x = 0; x < 40; ++x) {
-    EXPECT_EQ(dest.pixelColor(x, 3), x < 30 ? QColor(Qt::red) : QColor(Qt::white)) << x;
-    EXPECT_EQ(dest.pixelColor(x, 1), QColor(Qt::white)) << x;
-    EXPECT_EQ(dest.pixelColor(x, 7), QColor(Qt::white)) << x;
-  }
-
-  QImage untouched = Picture(40, 40, Qt::white);
-  CopyImageRect(source, untouched, CopyMode::Copy, 5, 5, 31, 0);
-  EXPECT_EQ(untouched, Picture(40, 40, Qt::white));
-}
-
 TEST(BitmapToolsTest, CopyImageToImageKeepsDestSizeAndAppliesTheCopyMode) {
   QImage source = Picture(3, 2, Qt::red);
   source.setPixelColor(2, 1, Qt::white);

@@ -216,21 +216,5 @@ TEST_F(SectionSetupTest, OverviewShowsTheShownPartOfTheData) {
   EXPECT_EQ(ColorAt(overview, 31, 15), platform::clWhite);
 }
 
-TEST_F(SectionSetupTest, ImagePaletteComesFromTheColourTableThroughPaletteBmp) {
-  shell::Globals.ParameterDir = folder_.Path();
-  for (int e = 0; e < ColorTableSize; ++e) Palettes.ColorTable.SetEntry(e, platform::RgbColor(e % 256, 7, 255 - e % 256));
-  platform::PaletteSurface image(4, 4);
-  ASSERT_TRUE(SetImagePaletteFromColorTable(image));
-  const std::string bytes = folder_.Read("palette.bmp");
-  ASSERT_EQ(bytes.size(), 1334U);
-  EXPECT_EQ(bytes.substr(0, 2), "BM");
-  EXPECT_EQ(static_cast<uint8_t>(bytes[10]) + 256 * static_cast<uint8_t>(bytes[11]), 1078);
-  EXPECT_EQ(static_cast<uint8_t>(bytes[1078 + 200]), 200);  // pixel bytes 0..255
-  for (int i : {0, 1, 100, 255}) {
-    const platform::PaletteEntry e = image.PaletteEntryAt(i);
-    EXPECT_EQ(platform::RgbColor(e.red, e.green, e.blue), Palettes.ColorTable.Entry(i + 1)) << i;
-  }
-}
-
 }  // namespace
 }  // namespace plot

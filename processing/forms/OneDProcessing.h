@@ -179,9 +179,6 @@ class TOneDProcessing : public QWidget {
   // The handler of the step button `button` (the step-selection pattern with the step's own
   // uses, texts, defaults, options and previews); Sender as the button's click handler gets it.
   void StepClick(QRadioButton* button, QObject* Sender);
-  // StepClick for "meanfilter". Nothing in the program calls it (every step button goes through
-  // StepClick); only the tests do.
-  void meanfilterClick(QObject* Sender);
   // "shaping": both wavelets loaded first; refused (the button unchecked, the current step kept)
   // when the desired wavelet and the data together reach 65500 samples or a wavelet cannot be
   // read.

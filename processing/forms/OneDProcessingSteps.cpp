@@ -57,8 +57,6 @@ void TOneDProcessing::SetParameterRow(int32_t k, const std::string& caption, con
   FilterEdits[static_cast<size_t>(k)]->setToolTip(platform::FromWin1252(hint));
 }
 
-void TOneDProcessing::meanfilterClick(QObject* Sender) { StepClick(meanfilter, Sender); }
-
 void TOneDProcessing::StepClick(QRadioButton* button, QObject* Sender) {
   const std::string name = platform::ToWin1252(button->text().left(20));
   const FilterStepSpec* spec = FilterStepSpecOf(name);

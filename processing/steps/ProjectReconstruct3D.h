@@ -30,8 +30,8 @@ struct ProjectReconstructWindowRequest {
 };
 
 // The step over a window's data: the array is overwritten in place with the rounded result; a
-// refused or cancelled run leaves it as it was. No file is written. Called through
-// threed::Read3DDataIntoRam; the tests reach it directly.
+// refused or cancelled run leaves it as it was. No file is written. Called by
+// threed::Read3DDataIntoRam for the display processing "project/reconstruct".
 void Process3DProjectReconstructWindow(const ProjectReconstructWindowRequest& request);
 
 }  // namespace processing

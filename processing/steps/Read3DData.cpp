@@ -3,27 +3,52 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <string_view>
+#include <vector>
 
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "platform/SystemMemory.h"
+#include "plot/PlotState.h"
 #include "processing/steps/ProjectReconstruct3D.h"
+#include "processing/steps/Read3DDataXyz.h"
 #include "shell/numeric/NumericRoutines.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "shell/state/MemoryCheck.h"
+#include "signal/Attributes.h"
 #include "signal/ThreeDFile.h"
+#include "threed/ThreeDAxisRanges.h"
 #include "threed/ThreeDState.h"
 
 namespace threed {
 namespace {
 
 constexpr float kLargestValue = 32767;
+// Envelope values a little above the 16-bit range come from the transform's ripple at full
+// scale; they are held at the largest value without a warning.
+constexpr float kEnvelopeRipple = 34000;
 // Data whose magnitudes all stay at or below this are held with too little resolution.
 constexpr float kSmallValue = 10;
+// Squared values are held below this.
+constexpr float kLargestSquare = 32000;
+// The most samples a trace holds.
+constexpr int32_t kMostSamples = 65500;
+
+// The display processing of a window: the dialog's item 4 is "project/reconstruct" for
+// window 1 and "for timeslices only", an envelope, for window 2.
+bool EnvelopeProcessing(int32_t window) {
+  const int32_t processing = Display3DProcessing[static_cast<size_t>(window)];
+  return processing == EnvelopeDisplay || (window == 2 && processing == ForTimeslicesOnlyDisplay);
+}
+bool ProjectionProcessing(int32_t window) {
+  const int32_t processing = Display3DProcessing[static_cast<size_t>(window)];
+  return processing == ProjectReconstructDisplay || (window == 1 && processing == PrimaryProjectReconstructDisplay);
+}
 
 char FirstLetter(std::string_view text) {
   return text.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
@@ -53,104 +78,561 @@ struct BlockShape {
     LineCount3D = Lines;
     TracesPerLine3D = TracesPerLine;
     h.NumberOfTraces = Traces;
-    h.NumberOfSamples = Samples;
+    h.NumberOfSamples = static_cast<uint16_t>(Samples);
     h.ProfileDirection = Direction;
     h.ProfileConstant = Constant;
   }
   bool operator==(const BlockShape& other) const = default;
 };
 
-// The message refusing a second block unlike the first; empty when they match.
+// The message refusing a second block unlike the first; empty when they match. The automatic
+// adjustment of two 3D-files, which a block of the same sample count could be handed to, is
+// not offered: such a block is refused too.
 std::string SecondBlockRefusal(const BlockShape& first, const BlockShape& second) {
   if (first == second) return {};
-  if (first.Samples != second.Samples) return "second line must have the same number of samples";
   if (first.Direction != second.Direction && first.Traces == second.Traces && first.Lines == second.TracesPerLine &&
       first.TracesPerLine == second.Lines) {
     return "crossing orientation not allowed - use option flipXYsorting 3D-file under analyse for one of the 3D-files";
   }
+  if (first.Samples != second.Samples) return "second line must have the same number of samples";
   return "second line must have the same number of traces and samples in all directions";
 }
 
-// The lines and the longest line of the open 3D-file.
+// The memo's progress line (its second line).
+void SetProgressLine(const std::string& text) {
+  std::vector<std::string>& memo = Reader3D.MemoLines;
+  if (memo.size() < 2) memo.resize(2);
+  memo[1] = text;
+}
+
+// The lines and the longest line of the open 3D-file; EqualLineLengths3D false when a line
+// ends shorter than a longer one before it.
 void ReadLineStructure(platform::RecordFile& file) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   processing::ThreeDLinePosition position;
   LineCount3D = TracesPerLine3D = 0;
   for (int32_t n = 1; n <= h.NumberOfTraces; ++n) {
     if (!shell::ReadTrace(file, shell::Traces.TraceBuffer, h.NumberOfSamples)) break;
+    const int32_t before = position.TraceInLine();
     position.NextTrace(shell::Traces.TraceHeader.EnsembleNumber);
+    if (position.Line() > 1 && position.TraceInLine() == 1 && before != TracesPerLine3D) {
+      Reader3D.EqualLineLengths3D = false;
+    }
     LineCount3D = position.Line();
     TracesPerLine3D = std::max(TracesPerLine3D, position.TraceInLine());
+    if (n == h.NumberOfTraces / 10 && Reader3D.MemoLines.size() > 1) Reader3D.MemoLines.resize(1);
   }
 }
 
-// The block's need in memory against what the machine can give; false (with the message) when
-// it does not fit or cannot be had.
-bool AllocateBlock(processing::T3DSmallIntArray& data, bool linesFirst) {
+// A dimension above the point limit thinned by the smallest whole factor that brings it below:
+// the count divided, the increment multiplied.
+template <class Count, class Increment>
+void Thin(Count& count, Increment& increment, int32_t& factor) {
+  factor = 1;
+  if (count <= Max3DPointsPerDirection) return;
+  factor = count / Max3DPointsPerDirection + 1;
+  count = static_cast<Count>(count / factor);
+  increment = static_cast<Increment>(increment * static_cast<float>(factor));
+}
+
+void ThinEveryDimension() {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  Reader3DState& r = Reader3D;
+  Thin(h.NumberOfSamples, h.TimeIncrement, r.SampleReduction3D);
+  Thin(TracesPerLine3D, h.TraceIncrement, r.TraceReduction3D);
+  Thin(LineCount3D, h.LineIncrement, r.LineReduction3D);
+}
+
+void Subdivide() {
+  Reader3DState& r = Reader3D;
+  r.SubdivisionCount3D = TracesPerLine3D / Max3DPointsPerDirection + 1;
+  TracesPerLine3D /= r.SubdivisionCount3D;
+}
+
+// The choice made for window 1 applied to a second file or a reload.
+void ApplyChosenReduction(bool noCheckScale) {
+  if (Reader3D.Rescale3DChosen) {
+    ThinEveryDimension();
+  } else if (Reader3D.Subdivide3DChosen) {
+    if (noCheckScale) {
+      Subdivide();
+    } else {
+      TracesPerLine3D /= Reader3D.SubdivisionCount3D;
+    }
+  }
+}
+
+// A second file that matches the first: the offset of its start in traces, and once the
+// question whether to shift it by that.
+void MeasureSecondFileShift() {
+  Reader3DState& r = Reader3D;
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  r.StartDifference3D = h.ProfileStart - r.SavedProfileStart3D;
+  r.ShiftTraces3D = h.TraceIncrement != 0 ? shell::RoundHalfEven(r.StartDifference3D / h.TraceIncrement) : 0;
+  if (std::abs(r.StartDifference3D) > 0.01 && !r.AutoShift3D &&
+      platform::AskYesNo("the start coordinate in profile direction for the secondary file differs from the start "
+                         "coordinates of the primary file - enable automatic shifting?")) {
+    r.AutoShift3D = true;
+  }
+}
+
+// The memory need and the point limit of window 1's block; false when it is not to be loaded.
+bool CheckSizeAndLimit() {
+  Reader3DState& r = Reader3D;
+  r.TraceReduction3D = r.LineReduction3D = r.SampleReduction3D = 1;
+  r.Rescale3DChosen = r.Subdivide3DChosen = false;
+  r.SubdivisionCount3D = r.SubdivisionIndex3D = 1;
   const int32_t samples = shell::FileHeader.NumberOfSamples;
   const uint64_t need = 2ULL * static_cast<uint64_t>(TracesPerLine3D + 1) * static_cast<uint64_t>(LineCount3D + 1) *
                         static_cast<uint64_t>(samples + 1);
   const std::string kilobytes = std::to_string(need / 1024);
-  platform::CurrentProgress().SetText("needed memory: " + kilobytes + " kybte");
+  r.MemoLines = {"needed memory: " + kilobytes + " kybte"};
   const uint64_t available = platform::AvailableMemoryBytes();
-  const bool fits = available == 0 || need <= available;
-  if (fits && (linesFirst ? data.Resize(LineCount3D + 1, TracesPerLine3D + 1, samples + 1)
-                          : data.Resize(TracesPerLine3D + 1, LineCount3D + 1, samples + 1))) {
+  if (available != 0 && need > available) {
+    platform::ShowError("needed memory of " + kilobytes +
+                        " kybte exceeds available virutual memory - use 2D-filter compress for 3D-dataset");
+    return false;
+  }
+  if (samples <= Max3DPointsPerDirection && TracesPerLine3D <= Max3DPointsPerDirection &&
+      LineCount3D <= Max3DPointsPerDirection) {
     return true;
   }
-  platform::ShowError("needed memory of " + kilobytes +
-                      " kybte exceeds available virutual memory - use 2D-filter compress for 3D-dataset");
+  const Max3DChoice choice =
+      r.AskMax3DDataPoints ? r.AskMax3DDataPoints(TracesPerLine3D, LineCount3D, samples) : Max3DChoice::Cancel;
+  const bool lineDirectionAlone = samples <= Max3DPointsPerDirection && LineCount3D <= Max3DPointsPerDirection;
+  if (choice == Max3DChoice::Rescale) {
+    r.Rescale3DChosen = true;
+    ThinEveryDimension();
+    return true;
+  }
+  if (choice == Max3DChoice::Subdivide && lineDirectionAlone) {
+    r.Subdivide3DChosen = true;
+    Subdivide();
+    return true;
+  }
   return false;
 }
 
-// The traces of the open 3D-file into the block, rounded and saturated; the warnings about
-// clipped or very small values.
-void ReadBlock(platform::RecordFile& file, processing::T3DSmallIntArray& data, bool linesFirst) {
+// The header of an xyz block written beside its data file: a header of a profile that stands
+// under that name is never replaced.
+bool HeaderNameFree(const std::string& headerName) {
+  std::ifstream existing(headerName, std::ios::binary);
+  if (!existing) return true;
+  constexpr std::streamoff kSortingTypeOffset = 63;
+  char length = 0;
+  char text[20] = {};
+  existing.seekg(kSortingTypeOffset);
+  existing.read(&length, 1);
+  existing.read(text, sizeof text);
+  const size_t n = std::min<size_t>(static_cast<unsigned char>(length), sizeof text);
+  if (existing && std::string_view(text, n) == "xyz-data") return true;
+  platform::ShowError("the header file " + headerName +
+                      " belongs to a profile - the xyz-data are not loaded to keep it unchanged");
+  return false;
+}
+
+// The header globals of the described xyz data, before the data are scanned.
+void SetXyzHeader(const XyzDescription& d, int32_t window) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
-  shell::SeekRecord64(file, 0);
-  processing::ThreeDLinePosition position;
-  bool clipped = false;
-  bool allSmall = true;
-  shell::SampleArray& trace = shell::Traces.TraceBuffer;
-  for (int32_t n = 1; n <= h.NumberOfTraces; ++n) {
-    if (!shell::ReadTrace(file, trace, h.NumberOfSamples)) break;
-    position.NextTrace(shell::Traces.TraceHeader.EnsembleNumber);
-    const int32_t t = position.TraceInLine();
-    const int32_t l = position.Line();
-    int16_t* target = linesFirst ? &data(l, t, 1) : &data(t, l, 1);
-    for (int32_t i = 1; i <= h.NumberOfSamples; ++i) {
-      float v = trace[i];
-      if (std::abs(v) > kLargestValue) {
-        v = std::copysign(kLargestValue, v);
-        clipped = true;
-      }
-      if (std::abs(v) > kSmallValue) allSmall = false;
-      target[i - 1] = static_cast<int16_t>(shell::RoundHalfEven(v));
-    }
+  const bool german = plot::PlotGlobals.AxisLanguage == 1;
+  h.SortingType = "xyz-data";
+  h.ProfileDirection = "X";
+  h.ProfileConstant = "Y";
+  h.DistanceDimension = "METER";
+  h.TimeDimension = h.DistanceDimension;
+  h.XAxisText = german ? "Entfernung [m]" : "distance [m]";
+  h.YAxisText = german ? "Z-Entfernung [m]" : "Z-distance [m]";
+  h.XStart = d.X0;
+  h.XEnd = d.X1;
+  h.YStart = d.Y0;
+  h.YEnd = d.Y1;
+  h.StartTime = 0;
+  h.TraceIncrement = d.Dx;
+  h.LineIncrement = d.Dy;
+  h.TimeIncrement = d.Dz;
+  h.NumberOfTraces = d.Nx * d.Ny;
+  h.NumberOfSamples = static_cast<uint16_t>(d.Nz);
+  Reader3D.ZStart3D[static_cast<size_t>(window)] = static_cast<float>(d.Z0);
+}
+
+// The value range of xyz data (a row missing at the end counts as 0).
+struct XyzValueRange {
+  double Largest = 0;
+  double Maximum = 0;
+  double Minimum = 0;
+  double Sum = 0;
+  int64_t Count = 0;
+  bool Seen = false;
+
+  void Add(double v) {
+    Largest = std::max(Largest, std::abs(v));
+    Maximum = Seen ? std::max(Maximum, v) : v;
+    Minimum = Seen ? std::min(Minimum, v) : v;
+    Seen = true;
+    Sum += v;
+    ++Count;
   }
-  if (clipped) {
-    platform::ShowWarning("warning - datavalues > 32767 found - clipping has been done - please decrase data values "
-                          "using arithmetic function multiplication");
-  } else if (allSmall) {
-    platform::ShowWarning("warning - all datavalues < 10 - data resolution in 3D is very small - please increase data "
-                          "values using arithmetic function multiplication");
+};
+
+// The read of one block: the open source, what the main pass needs and the flags it raises.
+class BlockReader {
+ public:
+  BlockReader(int32_t window, processing::T3DSmallIntArray& data) : window_(window), data_(data) {}
+
+  bool Run(std::string& inputDataFile, bool& error, int32_t dataFormat, bool noCheckScale);
+
+ private:
+  bool ReadXyzDescriptionAndScan(std::string& inputDataFile, int32_t& dataFormat, bool& error);
+  bool ReadPointList(const std::string& dataFile);
+  bool NextTrace(int32_t j, int32_t dataFormat, std::vector<float>& samples);
+  void ApplyDisplayProcessing(std::vector<float>& samples, bool& error);
+  void StoreTrace(const std::vector<float>& samples, int32_t position, int32_t line);
+  void SquareValues();
+
+  const int32_t window_;
+  processing::T3DSmallIntArray& data_;
+  bool linesFirst_ = false;
+  int32_t fileSamples_ = 0;
+  double scanHigh_ = 0;
+  bool clipped_ = false;
+  bool allSmall_ = true;
+  platform::RecordFile file_;
+  XyzRows rows_;
+  XyzRow lastRow_;
+  std::vector<float> scatteredValues_;
+  XyzDescription description_;
+};
+
+bool BlockReader::ReadXyzDescriptionAndScan(std::string& inputDataFile, int32_t& dataFormat, bool& error) {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  Reader3DState& r = Reader3D;
+  const size_t dot = inputDataFile.find_last_of('.');
+  const size_t slash = inputDataFile.find_last_of('/');
+  const std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                               ? inputDataFile.substr(0, dot) : inputDataFile;
+  XyzDescription& d = description_;
+  if (!ReadXyzDescription(base + ".hd", d)) {
+    platform::ShowError("error during reading file");
+    error = true;
+    return false;
+  }
+  if (d.Scattered) dataFormat = XyzScatteredFormat;
+  inputDataFile = d.DataFile;
+  const bool countsValid = d.Nx >= 1 && d.Ny >= 1 && d.Nz >= 1 && d.Nz <= kMostSamples;
+  const uint64_t blockBytes = 2ULL * static_cast<uint64_t>(countsValid ? d.Nx + 1 : 0) *
+                              static_cast<uint64_t>(countsValid ? d.Ny + 1 : 0) * static_cast<uint64_t>(d.Nz + 1);
+  if (!countsValid) {
+    platform::ShowError("error during reading file");
+    error = true;
+    return false;
+  }
+  if (!shell::HeaderSizedBlockAccepted(blockBytes, base + ".hd")) {
+    error = true;
+    return false;
+  }
+  SetXyzHeader(d, window_);
+  TracesPerLine3D = d.Nx;
+  LineCount3D = d.Ny;
+  r.FileTraceIncrement3D = h.TraceIncrement;
+  r.FileLineIncrement3D = h.LineIncrement;
+  if (!rows_.Open(inputDataFile)) {
+    platform::ShowError("error during reading file");
+    error = true;
+    return false;
+  }
+  XyzValueRange range;
+  const int64_t rowCount = static_cast<int64_t>(d.Nx) * d.Ny * d.Nz;
+  XyzRow row;
+  for (int64_t k = 0; k < rowCount; ++k) range.Add(rows_.Next(row) ? row.Value : 0.0);
+  rows_.Rewind();
+  float& scale = r.ValueScale3D[static_cast<size_t>(window_)];
+  scale = range.Largest < kSmallValue ? 1000.0F : 1.0F;
+  const double lo = (range.Minimum - 0.1 * range.Minimum) * scale;
+  const double hi = (range.Maximum + 0.1 * range.Maximum) * scale;
+  scanHigh_ = hi;
+  r.MeanValue3D[static_cast<size_t>(window_)] =
+      range.Count > 0 ? static_cast<float>(range.Sum / static_cast<double>(range.Count) * scale) : 0.0F;
+  if (lo < hi) {
+    h.AmplitudeZeroLevel = static_cast<float>((lo + hi) / 2);
+    h.PlotScale = static_cast<float>(4096 / (hi - lo));
+  }
+  const std::string headerName =
+      inputDataFile.size() >= 3 ? inputDataFile.substr(0, inputDataFile.size() - 3) + "PAR" : inputDataFile + "PAR";
+  if (!HeaderNameFree(headerName)) {
+    error = true;
+    return false;
+  }
+  h.HeaderFileName = h.OutputHeaderFileName = headerName;
+  shell::WriteFileHeader(false);
+  h.HeaderFileName4 = h.HeaderFileName;
+  shell::ReadFileHeader(window_, shell::HeaderModeAll, 0);
+  return true;
+}
+
+bool BlockReader::ReadPointList(const std::string& dataFile) {
+  const XyzDescription& d = description_;
+  const int64_t rowCount = static_cast<int64_t>(d.Nx) * d.Ny * d.Nz;
+  if (!shell::HeaderSizedBlockAccepted(static_cast<uint64_t>(rowCount) * sizeof(XyzRow), dataFile)) return false;
+  std::vector<XyzRow> points(static_cast<size_t>(rowCount));
+  XyzRow row;
+  for (XyzRow& point : points) {
+    rows_.Next(row);  // a row missing at the end repeats the last one read
+    point = row;
+  }
+  const Axes3DState& a = Axes3D;
+  const XyzGrid grid{a.XStart3D, a.YStart3D, Reader3D.ZStart3D[static_cast<size_t>(window_)],
+                     a.XIncrement3D, a.YIncrement3D, a.ZIncrement3D, a.XCount3D, a.YCount3D, d.Nz};
+  scatteredValues_ = InterpolateScatteredPoints(points, grid);
+  return true;
+}
+
+bool BlockReader::NextTrace(int32_t j, int32_t dataFormat, std::vector<float>& samples) {
+  const float scale = Reader3D.ValueScale3D[static_cast<size_t>(window_)];
+  if (dataFormat == XyzScatteredFormat) {
+    const size_t first = static_cast<size_t>(j - 1) * static_cast<size_t>(fileSamples_);
+    const size_t available = scatteredValues_.size() > first ? scatteredValues_.size() - first : 0;
+    for (int32_t i = 0; i < fileSamples_; ++i) {
+      samples[static_cast<size_t>(i)] = static_cast<size_t>(i) < available ? scale * scatteredValues_[first + i] : 0.0F;
+    }
+    return true;
+  }
+  if (dataFormat == XyzGridFormat) {
+    for (float& v : samples) v = rows_.Next(lastRow_) ? scale * lastRow_.Value : 0.0F;
+    return true;
+  }
+  if (!shell::ReadTrace(file_, shell::Traces.TraceBuffer, fileSamples_)) return false;
+  std::copy_n(shell::Traces.TraceBuffer.begin() + 1, fileSamples_, samples.begin());
+  return true;
+}
+
+void BlockReader::ApplyDisplayProcessing(std::vector<float>& samples, bool& error) {
+  if (Display3DProcessing[static_cast<size_t>(window_)] == AbsoluteValuesDisplay) {
+    for (float& v : samples) v = std::abs(v);
+  } else if (EnvelopeProcessing(window_)) {
+    const int32_t n = shell::NextPowerOfTwo(fileSamples_);
+    static thread_local processing::FilterArray source;
+    static thread_local processing::FilterArray envelope;
+    std::fill(source.begin(), source.end(), 0.0F);
+    std::copy(samples.begin(), samples.end(), source.begin() + 1);
+    bool failed = false;
+    processing::CalcHilbertAttribute(source, envelope, n, shell::FileHeader.TimeIncrement * 1000, "envelope", failed);
+    if (failed) {
+      error = true;
+      return;
+    }
+    for (int32_t i = 0; i < fileSamples_; ++i) {
+      float v = envelope[static_cast<size_t>(i) + 1];
+      if (v > kLargestValue && v < kEnvelopeRipple) v = kLargestValue;
+      samples[static_cast<size_t>(i)] = v;
+    }
   }
 }
 
-// The display processing "project/reconstruct" of window `window` over its data.
-void ProjectAndReconstructWindow(int32_t window, processing::T3DSmallIntArray& data, bool linesFirst) {
-  platform::Progress& progress = platform::CurrentProgress();
-  progress.Start("", 2 * LineCount3D * TracesPerLine3D);
-  processing::ProjectReconstructWindowRequest request{.Data = data,
-                                                      .LineCount = LineCount3D,
-                                                      .TracesPerLine = TracesPerLine3D,
-                                                      .LinesFirst = linesFirst,
-                                                      .Cancel = platform::CancelProcessing};
-  const size_t w = static_cast<size_t>(window);
-  std::copy(Display3DIntParams[w].begin(), Display3DIntParams[w].end(), request.IntParams.begin());
-  request.FloatParams = Display3DFloatParams[w];
-  processing::Process3DProjectReconstructWindow(request);
-  progress.Finish();
+void BlockReader::StoreTrace(const std::vector<float>& samples, int32_t position, int32_t line) {
+  const Reader3DState& r = Reader3D;
+  int32_t it = (position - 1) / r.TraceReduction3D - (r.SubdivisionIndex3D - 1) * TracesPerLine3D + 1;
+  const int32_t il = (line - 1) / r.LineReduction3D + 1;
+  if (window_ == 2 && r.AutoShift3D && r.ShiftTraces3D != 0 && r.Overlay3DFile) it += r.ShiftTraces3D;
+  if (it < 1 || it > TracesPerLine3D || il < 1 || il > LineCount3D) return;
+  const bool keepLarger = EnvelopeProcessing(window_) || r.OverlayUseAlwaysMaxValue;
+  const int32_t samplesHeld = shell::FileHeader.NumberOfSamples;
+  int16_t* target = linesFirst_ ? &data_(il, it, 0) : &data_(it, il, 0);
+  // Saturated before: the rounded value (halves to even) is a 16-bit value.
+  if (r.SampleReduction3D == 1 && !r.Overlay3DFile) {
+    const int32_t n = std::min(fileSamples_, samplesHeld);
+    for (int32_t i = 0; i < n; ++i) target[i + 1] = static_cast<int16_t>(std::nearbyint(samples[static_cast<size_t>(i)]));
+    return;
+  }
+  for (int32_t i = 1; i <= fileSamples_; ++i) {
+    const int32_t iz = (i - 1) / r.SampleReduction3D + 1;
+    if (iz > samplesHeld) break;
+    const auto v = static_cast<int16_t>(std::nearbyint(samples[static_cast<size_t>(i) - 1]));
+    int16_t& point = target[iz];
+    if (!r.Overlay3DFile) {
+      point = v;
+    } else if (keepLarger) {
+      if (std::abs(v) > std::abs(point)) point = v;
+    } else {
+      point = static_cast<int16_t>((point + v) / 2);
+    }
+  }
+}
+
+void BlockReader::SquareValues() {
+  const Axes3DState& a = Axes3D;
+  double sum = 0;
+  double largest = scanHigh_;
+  const int64_t count = static_cast<int64_t>(a.XCount3D) * a.YCount3D * a.ZCount3D;
+  const auto eachPoint = [&](auto&& f) {
+    for (int32_t x = 1; x <= a.XCount3D; ++x) {
+      for (int32_t y = 1; y <= a.YCount3D; ++y) {
+        for (int32_t z = 1; z <= a.ZCount3D; ++z) f(data_(x, y, z));
+      }
+    }
+  };
+  eachPoint([&](int16_t v) {
+    sum += std::abs(v);
+    largest = std::max<double>(largest, std::abs(v));
+  });
+  const double mean = count > 0 ? sum / static_cast<double>(count) : 0;
+  double factor = 1;
+  if (Reader3D.SquareAmplitudesUseMean && mean > 0) {
+    factor = 1 / mean;
+  } else if (largest > 0) {
+    factor = 1 / largest;
+  }
+  eachPoint([&](int16_t& v) {
+    double s = factor * v * v * (v >= 0 ? 1 : -1);
+    if (std::abs(s) > kLargestSquare) {
+      s = std::copysign(kLargestSquare, s);
+      clipped_ = true;
+    }
+    v = static_cast<int16_t>(shell::RoundHalfEven(s));
+  });
+}
+
+bool BlockReader::Run(std::string& inputDataFile, bool& error, int32_t dataFormat, bool noCheckScale) {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  Reader3DState& r = Reader3D;
+  const size_t w = static_cast<size_t>(window_);
+  const BlockShape first = BlockShape::Current();
+  r.SavedProfileStart3D = h.ProfileStart;
+  r.SavedProfileConstantStart3D = h.ConstantStart;
+  TracesPerLine3D = LineCount3D = 0;
+  r.MemoLines = {"reading 3D-data", "reading min./max.values"};
+  r.ValueScale3D[w] = 1;
+  r.MeanValue3D[w] = 0;
+  if (dataFormat == XyzGridFormat) {
+    if (!ReadXyzDescriptionAndScan(inputDataFile, dataFormat, error)) return false;
+  } else {
+    h.HeaderFileName = h.HeaderFileName4 = shell::HeaderFileNameFor(inputDataFile);
+    shell::ReadFileHeader(window_, window_ == 1 ? shell::HeaderModeAll : shell::HeaderModeKeepDisplay, 0);
+    if (h.HeaderReadError) {
+      error = true;
+      return false;
+    }
+    ApplyThreeDSorting(h);
+    if (h.LineIncrement == 0) {
+      h.LineIncrement = h.TraceIncrement;
+      h.OutputHeaderFileName = h.HeaderFileName;
+      shell::WriteFileHeader(false);
+      platform::ShowWarning("attention - profile increment = 0 - was set to traceincrement");
+    }
+    r.FileTraceIncrement3D = h.TraceIncrement;
+    r.FileLineIncrement3D = h.LineIncrement;
+    if (!shell::OpenTraceFile(file_, inputDataFile)) {
+      error = true;
+      return false;
+    }
+    ReadLineStructure(file_);
+  }
+  r.Axis3DTitleZ = h.YAxisText;
+  r.Axis3DTitleX = h.XAxisText;
+  fileSamples_ = h.NumberOfSamples;
+  if (window_ == 1 && noCheckScale) ApplyChosenReduction(true);
+  if (window_ == 2) {
+    ApplyChosenReduction(noCheckScale);
+    const std::string refusal = SecondBlockRefusal(first, BlockShape::Current());
+    if (!refusal.empty()) {
+      platform::ShowError(refusal);
+      first.Restore();
+      error = true;
+      return false;
+    }
+    MeasureSecondFileShift();
+  } else if (r.SecondWindowShown && !(BlockShape::Current() == first)) {
+    platform::ShowWarning("second line will be deactivated because it does not have the same number of traces and "
+                          "samples in all directions");
+    r.SecondWindowDeactivated = true;
+  }
+  if (window_ == 1 && !noCheckScale && !CheckSizeAndLimit()) {
+    error = true;
+    return false;
+  }
+  if (dataFormat == ThreeDFileFormat) shell::SeekRecord64(file_, 0);
+  linesFirst_ = LinesFirstSorting();
+  const int32_t n1 = (linesFirst_ ? LineCount3D : TracesPerLine3D) + 1;
+  const int32_t n2 = (linesFirst_ ? TracesPerLine3D : LineCount3D) + 1;
+  const int32_t n3 = h.NumberOfSamples + 1;
+  if (r.Overlay3DFile) {
+    if (data_.Size1() != n1 || data_.Size2() != n2 || data_.Size3() != n3) {
+      platform::ShowError("second line must have the same number of traces and samples in all directions");
+      error = true;
+      return false;
+    }
+  } else if (!data_.Resize(n1, n2, n3)) {
+    platform::ShowError("needed memory of " + std::to_string(2ULL * n1 * n2 * n3 / 1024) +
+                        " kybte exceeds available virutual memory - use 2D-filter compress for 3D-dataset");
+    error = true;
+    return false;
+  }
+  shell::Traces.TraceHeader.EnsembleNumber = 0;
+  if (r.Subdivide3DChosen) {
+    h.ProfileStart += static_cast<double>(r.SubdivisionIndex3D - 1) * TracesPerLine3D * h.TraceIncrement;
+  }
+  Set3DAxisRanges();
+  if (dataFormat == XyzScatteredFormat && !ReadPointList(inputDataFile)) {
+    error = true;
+    return false;
+  }
+
+  std::vector<float> samples(static_cast<size_t>(fileSamples_));
+  processing::ThreeDLinePosition position;
+  int32_t lastPercent = -1;
+  const int32_t tracesPerXyzLine = std::max(1, description_.Nx);
+  for (int32_t j = 1; j <= h.NumberOfTraces; ++j) {
+    if (!NextTrace(j, dataFormat, samples)) break;
+    if (dataFormat != ThreeDFileFormat && (j - 1) % tracesPerXyzLine == 0) ++shell::Traces.TraceHeader.EnsembleNumber;
+    ApplyDisplayProcessing(samples, error);
+    position.NextTrace(shell::Traces.TraceHeader.EnsembleNumber);
+    for (float& v : samples) {
+      if (std::isnan(v)) v = 0;
+      if (std::abs(v) > kLargestValue) {
+        v = std::copysign(kLargestValue, v);
+        clipped_ = true;
+      }
+      if (std::abs(v) > kSmallValue) allSmall_ = false;
+    }
+    StoreTrace(samples, position.TraceInLine(), position.Line());
+    const int32_t percent = shell::RoundHalfEven(j * 100.0 / h.NumberOfTraces);
+    if (percent % 10 == 0 && percent != lastPercent) SetProgressLine(std::to_string(percent) + " % finished");
+    lastPercent = percent;
+  }
+  if (r.SquareAmplitudes) SquareValues();
+  if (clipped_) {
+    platform::ShowWarning("warning - datavalues > 32767 found - clipping has been done - please decrase data values "
+                          "using arithmetic function multiplication");
+  } else if (allSmall_) {
+    platform::ShowWarning("warning - all datavalues < 10 - data resolution in 3D is very small - please increase data "
+                          "values using arithmetic function multiplication");
+  }
+  file_.Close();
+  if (lastPercent < 50) {
+    platform::ShowError("data have not been completely loaded - try again");
+    return false;
+  }
+  if (ProjectionProcessing(window_)) {
+    platform::Progress& progress = platform::CurrentProgress();
+    progress.Start("", 2 * LineCount3D * TracesPerLine3D);
+    processing::ProjectReconstructWindowRequest request{.Data = data_,
+                                                        .LineCount = LineCount3D,
+                                                        .TracesPerLine = TracesPerLine3D,
+                                                        .LinesFirst = linesFirst_,
+                                                        .Cancel = platform::CancelProcessing};
+    std::copy(Display3DIntParams[w].begin(), Display3DIntParams[w].end(), request.IntParams.begin());
+    request.FloatParams = Display3DFloatParams[w];
+    processing::Process3DProjectReconstructWindow(request);
+    progress.Finish();
+  }
+  if (window_ == 2) {
+    h.ProfileStart = r.SavedProfileStart3D;
+    h.ConstantStart = r.SavedProfileConstantStart3D;
+  }
+  if (LineCount3D < 1 || TracesPerLine3D < 1 || h.NumberOfSamples == 0) {
+    platform::ShowError("error");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -160,58 +642,23 @@ bool LinesFirstSorting() {
   return !(FirstLetter(h.ProfileDirection) == 'X' && FirstLetter(h.ProfileConstant) == 'Y');
 }
 
-void Read3DDataIntoRam(const std::string& inputDataFile, bool& error, int32_t actWindow,
-                       processing::T3DSmallIntArray& data) {
+bool Read3DDataIntoRam(std::string& inputDataFile, bool& error, int32_t actWindow, processing::T3DSmallIntArray& data,
+                       int32_t dataFormat, bool noCheckScale) {
   error = false;
+  Reader3DState& r = Reader3D;
+  r.EqualLineLengths3D = true;
+  r.SecondWindowDeactivated = false;
+  const int32_t window = actWindow == 2 ? 2 : 1;
+  if (window == 1) {
+    r.AutoShift3D = false;
+    r.ShiftTraces3D = 0;
+  }
   if (inputDataFile.empty()) {
     platform::ShowError("no file loaded");
-    return;
+    return false;
   }
-  const int32_t window = actWindow == 2 ? 2 : 1;
-  const BlockShape first = BlockShape::Current();
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.HeaderFileName = h.HeaderFileName4 = shell::HeaderFileNameFor(inputDataFile);
-  shell::ReadFileHeader(window, window == 1 ? shell::HeaderModeAll : shell::HeaderModeKeepDisplay, 0);
-  if (h.HeaderReadError) {
-    error = true;
-    return;
-  }
-  ApplyThreeDSorting(h);
-  if (h.LineIncrement == 0) {
-    h.LineIncrement = h.TraceIncrement;
-    h.OutputHeaderFileName = h.HeaderFileName;
-    shell::WriteFileHeader(false);
-    platform::ShowWarning("attention - profile increment = 0 - was set to traceincrement");
-  }
-  platform::RecordFile file;
-  if (!shell::OpenTraceFile(file, inputDataFile)) {
-    error = true;
-    return;
-  }
-  ReadLineStructure(file);
-  if (window == 2) {
-    const std::string refusal = SecondBlockRefusal(first, BlockShape::Current());
-    if (!refusal.empty()) {
-      platform::ShowError(refusal);
-      first.Restore();
-      error = true;
-      return;
-    }
-  }
-  if (h.NumberOfTraces < 1) {
-    platform::ShowError("data have not been completely loaded - try again");
-    return;
-  }
-  const bool linesFirst = LinesFirstSorting();
-  if (!AllocateBlock(data, linesFirst)) {
-    error = true;
-    return;
-  }
-  ReadBlock(file, data, linesFirst);
-  file.Close();
-  if (Display3DProcessing[static_cast<size_t>(window)] == ProjectReconstructDisplay) {
-    ProjectAndReconstructWindow(window, data, linesFirst);
-  }
+  BlockReader reader(window, data);
+  return reader.Run(inputDataFile, error, dataFormat, noCheckScale);
 }
 
 }  // namespace threed

@@ -244,7 +244,7 @@ TEST_F(FilterWindowOptionsTest, ExternalTraceIsAskedForOnceAndARebuiltPanelOffer
   EXPECT_TRUE(window_->LoadShapingWavelets->isVisible());
   for (size_t k = 1; k <= 4; ++k) EXPECT_FALSE(window_->FilterEdits[k]->isEnabled()) << k;
 
-  window_->meanfilterClick(window_->meanfilter);
+  window_->StepClick(window_->meanfilter, window_->meanfilter);
   EXPECT_FALSE(window_->RadioGroup1->isVisible());
   background->setChecked(true);
   Step().StepName = "background removal";

@@ -83,7 +83,7 @@ TEST_F(FilterWindowTest, TheWindowFitsTheSmallestScreenWithWholeCaptions) {
   platform::testsupport::ExpectFitsWithWholeCaptions(*window_);
   window_->hide();
   Open(&ProcessingWindowGroupFlags::FilterGroup1D);
-  window_->meanfilterClick(window_->meanfilter);
+  window_->StepClick(window_->meanfilter, window_->meanfilter);
   platform::testsupport::ExpectFitsWithWholeCaptions(*window_);
   // Each group with its widest option boxes shown.
   const struct {
@@ -133,7 +133,7 @@ TEST_F(FilterWindowTest, ChoosingMeanfilterClearsTheParametersAndAReplayKeepsThe
   Step().IntParams[TraceRangeParams::First] = 2;
   Step().IntParams[TraceRangeParams::Last] = 5;
   Step().IntParams[TraceRangeParams::Limited] = 1;
-  window_->meanfilterClick(&sequence_);
+  window_->StepClick(window_->meanfilter, &sequence_);
   EXPECT_EQ(Step().FloatParams, (std::array<float, 5>{0, 7, 3, 0, 0}));
   EXPECT_EQ(Step().IntParams[TraceRangeParams::First], 2);
   EXPECT_EQ(Step().IntParams[TraceRangeParams::Last], 5);

@@ -58,9 +58,4 @@ std::array<uint8_t, 4> IbmFloatBytes(double value) {
           static_cast<uint8_t>(fraction >> 8), static_cast<uint8_t>(fraction)};
 }
 
-bool WriteIbmFloat(double value, platform::BinaryFile& file) {
-  const auto bytes = IbmFloatBytes(value);
-  return file.Write(bytes.data(), bytes.size());
-}
-
 }  // namespace shell

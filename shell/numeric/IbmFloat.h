@@ -7,8 +7,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/BinaryFile.h"
-
 namespace shell {
 
 // The value of an IBM float (bytes in file order), exact.
@@ -19,8 +17,5 @@ double IbmToReal(const std::array<uint8_t, 4>& word);
 // the largest one, magnitudes below the smallest become 0, NaN becomes 0.
 std::array<uint8_t, 4> IbmFloatBytes(double value);
 
-// Writes IbmFloatBytes(value) at the file's position; false (I/O result kept in the file) on
-// failure. Nothing in the program calls it; only the tests do.
-bool WriteIbmFloat(double value, platform::BinaryFile& file);
 
 }  // namespace shell

@@ -17,12 +17,7 @@ float DecadeStepOfRange(float minValue, float maxValue) {
   return static_cast<float>(step * 0.1);
 }
 
-float MinSingle(float a, float b) { return b >= a ? a : b; }
-float MinSingle2(float a, float b) { return b > a ? a : b; }
-float MaxSingle(float a, float b) { return a > b ? a : b; }
 
-int32_t SignOfInteger(int32_t n) { return n < 0 ? -1 : 1; }
-int32_t SignOfInteger2(int32_t n) { return SignOfInteger(n); }
 float SignOfSingle(float x) { return x >= 0.0F ? 1.0F : -1.0F; }
 
 float SafeLog10(float x) {
@@ -60,11 +55,6 @@ double SignedPower(double base, double exponent) {
   return result;
 }
 
-float Tangent(float x) {
-  const float sine = static_cast<float>(std::sin(static_cast<double>(x)));
-  const float cosine = static_cast<float>(std::cos(static_cast<double>(x)));
-  return sine / cosine;
-}
 
 namespace {
 
@@ -145,10 +135,6 @@ float RoundToDecadeStep(float x, float& step, bool computeStep, bool roundUp) {
     return static_cast<float>((std::trunc(static_cast<double>(x) * step) + offset) / step);
   }
   return x;
-}
-
-bool IsBlankString(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 float WindowMedianOrMean(std::span<const float> data, int32_t first, int32_t last, int32_t mode) {

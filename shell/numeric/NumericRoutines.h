@@ -1,14 +1,13 @@
 #pragma once
-// Scalar numeric routines shared by the whole program: axis steps, minimum and maximum with
-// fixed tie rules, safe logarithms, dB and power conversions, angle functions in Single
-// precision, powers of two, a window median or mean and the NaN cleaner.
+// Scalar numeric routines shared by the whole program: axis steps, signs, safe logarithms, dB
+// and power conversions, angle functions in Single precision, powers of two, a window median or
+// mean and the NaN cleaner.
 //
 // Arguments and results are Single (float) unless stated. Intermediate expressions are
 // evaluated in double precision and rounded to Single where a value is stored, so that the
 // results match the values the stored files and the callers' exact comparisons expect.
 #include <cstdint>
 #include <span>
-#include <string>
 
 namespace shell {
 
@@ -16,15 +15,7 @@ namespace shell {
 // A range of at most 1 gives 0.1, 15 gives 1, 150 gives 10.
 float DecadeStepOfRange(float minValue, float maxValue);
 
-// Nothing in the program calls MinSingle, MinSingle2, MaxSingle, SignOfInteger or
-// SignOfInteger2; only the tests do.
-float MinSingle(float a, float b);   // a when b >= a, else b (ties give a)
-float MinSingle2(float a, float b);  // a when b > a, else b (ties give b)
-float MaxSingle(float a, float b);   // a when a > b, else b (ties give b)
-
-int32_t SignOfInteger(int32_t n);   // -1 for n < 0, else +1
-int32_t SignOfInteger2(int32_t n);  // the same rule under the second name the callers use
-float SignOfSingle(float x);        // +1 for x >= 0, else -1 (NaN gives -1)
+float SignOfSingle(float x);  // +1 for x >= 0, else -1 (NaN gives -1)
 
 float SafeLog10(float x);  // 0 unless x > 0
 float SafeLn(float x);     // 0 unless x > 0
@@ -36,9 +27,7 @@ float DbToAmplitude(float decibels);  // PowerOfTen(decibels / 20)
 // whole number (within 1e-5) and |base| <= 32000. 0 for |base| <= 1e-20.
 double SignedPower(double base, double exponent);
 
-// Sine over cosine, both rounded to Single before the division. Nothing in the program calls it;
-// only the tests do.
-float Tangent(float x);
+
 // Arc sine through the arc tangent; +-pi/2 for |x| = 1. Callers keep x within -1..1.
 float ArcSinSingle(float x);
 // Arc cosine through the arc tangent, in [0, pi]; pi/2 for x = 0.
@@ -67,17 +56,12 @@ int32_t PowerOfTwoExponent(int32_t n);
 // model (not built yet); the tests reach it directly.
 float RoundToDecadeStep(float x, float& step, bool computeStep, bool roundUp);
 
-// True when every character is a blank (also for the empty text). Nothing in the program calls
-// it; only the tests do.
-bool IsBlankString(const std::string& text);
-
 // Median (mode 1) or mean (any other mode) of data[first..last] of a 1-based sample array.
 // The median of an even count is the upper one. last < first gives 0. Indices outside the
 // array are a programming error (std::out_of_range).
 float WindowMedianOrMean(std::span<const float> data, int32_t first, int32_t last, int32_t mode);
 
-// Sets data[1..n] to 0 where it holds NaN; infinities are kept. Nothing in the program calls it;
-// only the tests do.
+// Sets data[1..n] to 0 where it holds NaN; infinities are kept.
 void ClearNanValues(std::span<float> data, int32_t n);
 
 }  // namespace shell

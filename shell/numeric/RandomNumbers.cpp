@@ -9,8 +9,6 @@ namespace shell {
 
 void SetRandomSeed(uint32_t seed) { RandomSeedState = seed; }
 
-uint32_t RandomSeed() { return RandomSeedState; }
-
 void Randomize() {
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
   RandomSeedState = static_cast<uint32_t>(ticks ^ (ticks >> 32));

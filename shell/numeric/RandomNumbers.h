@@ -9,9 +9,8 @@
 namespace shell {
 
 // SetRandomSeed and Randomize are called by the random media (signal/RandomMedia.h, not run by
-// the program yet); nothing in the program reads RandomSeed, only the tests do.
+// the program yet).
 void SetRandomSeed(uint32_t seed);
-uint32_t RandomSeed();
 // Seeds the generator from the clock.
 void Randomize();
 // The next uniform value in [0, 1).

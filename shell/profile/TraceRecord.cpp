@@ -1,7 +1,5 @@
 #include "shell/profile/TraceRecord.h"
 
-#include <cstring>
-
 namespace shell {
 namespace {
 
@@ -33,11 +31,5 @@ void DecodeHundredthsTime(int32_t value, int32_t& days, int32_t& hours, int32_t&
   hundredths = static_cast<int32_t>(rest % kHundredthsPerSecond);
 }
 
-void ClearTraceHeaders(TTraceHeader& header, TTraceHeader3& header3) {
-  std::memset(&header, 0, sizeof header);
-  header.Gain = 1.0f;
-  std::memset(&header3, 0, sizeof header3);
-  header3.Common.Gain = 1.0f;
-}
 
 }  // namespace shell

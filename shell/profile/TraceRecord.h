@@ -190,8 +190,4 @@ void EncodeHundredthsTime(int32_t& value, int32_t days, int32_t hours, int32_t m
 void DecodeHundredthsTime(int32_t value, int32_t& days, int32_t& hours, int32_t& minutes, int32_t& seconds,
                           int32_t& hundredths);
 
-// Clears a trace header and a format-3 header: every field 0 except Gain 1.0, reserved bytes 0.
-// Nothing in the program calls it; only the tests do.
-void ClearTraceHeaders(TTraceHeader& header, TTraceHeader3& header3);
-
 }  // namespace shell

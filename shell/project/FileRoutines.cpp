@@ -19,7 +19,6 @@ constexpr unsigned char kLineReaderCr = 13;
 constexpr unsigned char kLineReaderLf = 10;
 constexpr unsigned char kLineReaderEndMark = 26;  // Ctrl-Z
 constexpr int kLineReaderMaxTextChars = 10000;
-constexpr int kLineReaderMaxUntypedBytes = 256;
 
 // Reads one byte; false at the end of the file or when an I/O error is pending.
 bool ReadLineReaderByte(platform::BinaryFile& file, unsigned char& c) { return file.ReadSome(&c, 1) == 1; }
@@ -128,16 +127,6 @@ void SkipTextLine(platform::BinaryFile& file) {
   // Take the line feed of a CR LF pair (only a line feed, so that a line ending in a carriage
   // return alone keeps the first character of the next line).
   if (ReadLineReaderByte(file, c) && c != kLineReaderLf) UnreadLineReaderByte(file);
-}
-
-void ReadLineFromUntypedFile(platform::BinaryFile& file, std::string& line, int32_t& byteCounter) {
-  line.clear();
-  for (int count = 0; count < kLineReaderMaxUntypedBytes; ++count) {
-    unsigned char c = 0;
-    ++byteCounter;
-    if (!ReadLineReaderByte(file, c) || c == kLineReaderCr || c == kLineReaderLf) return;
-    line += static_cast<char>(c);
-  }
 }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #pragma once
 // Tests of files before use, deleting a data file with its header, stepping through the data
-// files of a folder, and the tolerant line readers for text and untyped files.
+// files of a folder, and the tolerant line readers for text files.
 //
 // Record files need no routines here: platform::RecordFile already seeks, tells its position
 // and its size in records with 64-bit counts (Seek, Position, Size).
@@ -46,12 +46,5 @@ bool TextFileAtEnd(platform::BinaryFile& file);
 // Reads up to and including the next carriage return or line feed (at most 10000 characters)
 // and a line feed that directly follows a carriage return.
 void SkipTextLine(platform::BinaryFile& file);
-
-// Reads one line of at most 256 bytes from an untyped file: up to and including a carriage
-// return or line feed, which is not stored. A line feed after a carriage return stays unread
-// (the next call gives an empty line). Every byte read adds 1 to `byteCounter`; a read at the
-// end of the file (or after an I/O error) counts as one byte and ends the line, so callers that
-// bound the counter always finish. Nothing in the program calls it; only the tests do.
-void ReadLineFromUntypedFile(platform::BinaryFile& file, std::string& line, int32_t& byteCounter);
 
 }  // namespace shell

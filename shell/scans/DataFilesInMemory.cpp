@@ -36,13 +36,6 @@ void StoreRamRecord(RamTraceRecord& record, bool floatRecord, int32_t n) {
   }
 }
 
-int32_t FloatLoadProgressStep(int32_t traces) {
-  if (traces <= 1000) return 50;
-  if (traces <= 10000) return 100;
-  if (traces <= 50000) return 250;
-  return 500;
-}
-
 // Allocates and fills one record per trace into `records`.
 void LoadRecords(const std::string& dataFile, bool& loaded, RamTraceRecords& records, bool floatRecords,
                  int32_t& recordLength, platform::Progress& progress, bool showProgress, int32_t progressStep) {
@@ -82,12 +75,6 @@ void LoadDataFileIntoRam(const std::string& dataFile, bool& loaded, RamTraceReco
               showProgress, 500);
 }
 
-void LoadDataFileIntoRamFloat(const std::string& dataFile, bool& loaded, RamTraceRecords& recordsFloat,
-                              int32_t& recordLength, platform::Progress& progress, bool showProgress) {
-  LoadRecords(dataFile, loaded, recordsFloat, true, recordLength, progress, showProgress,
-              FloatLoadProgressStep(FileHeader.NumberOfTraces));
-}
-
 void CopyTraceFromRamRecord(const RamTraceRecord& record16, const RamTraceRecord& recordFloat, TTraceHeader& header,
                             std::span<float> samples) {
   const bool floatRecord = FloatRecordFormat(FileHeader.DataFormat);
@@ -122,19 +109,6 @@ void ReadDataFileIntoMatrix(const std::string& dataFile, std::vector<std::vector
     const int64_t last = std::min<int64_t>(n, static_cast<int64_t>(row.size()) - 1);
     for (int64_t j = 1; j <= last; ++j) row[j] = Traces.TraceBuffer[j];
   });
-}
-
-bool ReadDataFileIntoGlobalMatrix(const std::string& dataFile) {
-  const int32_t n = FileHeader.NumberOfSamples;
-  const auto rows = static_cast<uint64_t>(std::max(FileHeader.NumberOfTraces, 0)) + 1;
-  const uint64_t rowBytes = (static_cast<uint64_t>(n) + 1) * sizeof(float) + sizeof(std::vector<float>);
-  DataMatrix = {};
-  if (!HeaderSizedBlockAccepted(rows * rowBytes, dataFile)) return false;
-  DataMatrix.assign(rows, std::vector<float>(static_cast<size_t>(n) + 1, 0.0f));
-  ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t k) {
-    std::copy(Traces.TraceBuffer.begin() + 1, Traces.TraceBuffer.begin() + n + 1, DataMatrix[k - 1].begin());
-  });
-  return true;
 }
 
 }  // namespace shell

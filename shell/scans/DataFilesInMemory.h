@@ -34,11 +34,6 @@ using RamTraceRecords = std::vector<RamTraceRecord>;
 void LoadDataFileIntoRam(const std::string& dataFile, bool& loaded, RamTraceRecords& records16,
                          RamTraceRecords& recordsFloat, int32_t& recordLength, platform::Progress& progress,
                          bool showProgress);
-// The same with float records for every format; the progress text every 50, 100, 250 or 500
-// traces for files of up to 1000, 10000, 50000 or more traces. Nothing in the program calls it;
-// only the tests do.
-void LoadDataFileIntoRamFloat(const std::string& dataFile, bool& loaded, RamTraceRecords& recordsFloat,
-                              int32_t& recordLength, platform::Progress& progress, bool showProgress);
 
 // The header fields (bytes 0..129) and samples 0..NumberOfSamples of a loaded trace: from the
 // float record for DataFormat 1 and 3, else from the 16-bit record.
@@ -48,10 +43,5 @@ void CopyTraceFromRamRecord(const RamTraceRecord& record16, const RamTraceRecord
 // matrix[i][j] := sample j of trace i (both from 1) within the caller's matrix; the entries of
 // the profile are cleared first.
 void ReadDataFileIntoMatrix(const std::string& dataFile, std::vector<std::vector<float>>& matrix);
-
-// DataMatrix := the whole profile of `dataFile` (ScanState.h). False, with DataMatrix empty,
-// when the header asks for more memory than the machine has (HeaderSizedBlockAccepted). Nothing
-// in the program calls it; only the tests do.
-bool ReadDataFileIntoGlobalMatrix(const std::string& dataFile);
 
 }  // namespace shell

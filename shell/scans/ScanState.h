@@ -45,17 +45,12 @@ inline EditPointTable EditValues;
 
 // --- Profiles in memory -----------------------------------------------------------------------
 
-// The profile read by ReadDataFileIntoGlobalMatrix: (NumberOfTraces + 1) x (NumberOfSamples
-// + 1) singles, sample j of trace k at DataMatrix[k - 1][j - 1].
-inline std::vector<std::vector<float>> DataMatrix;
-
 // FieldRecordNumber of every trace, filled by ReadFieldRecordNumbers.
 inline std::vector<int32_t> FieldRecordNumberTable;
 
 // Every instance above back to its start-up value.
 inline void ResetScanState() {
   EditValues = {};
-  DataMatrix = {};
   FieldRecordNumberTable = {};
 }
 

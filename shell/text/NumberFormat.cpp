@@ -128,8 +128,6 @@ bool IsValueText(const std::string& text) { return !text.empty() && text != "-";
 
 int32_t BooleanToInt(bool value) { return value ? 1 : 0; }
 
-bool IntToBoolean(int32_t value) { return value == 1; }
-
 std::string FormatFixed(double x, int precision, int decimals) {
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x < 0 ? "-INF" : "INF";

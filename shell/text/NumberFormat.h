@@ -33,10 +33,8 @@ bool TextToInteger(const std::string& text, int32_t& value);
 // True when the text is neither empty nor "-".
 bool IsValueText(const std::string& text);
 
-// Check-box state to an integer parameter and back (only 1 counts as true). Nothing in the
-// program calls IntToBoolean; only the tests do.
+// Check-box state to an integer parameter: 1 for true, 0 for false.
 int32_t BooleanToInt(bool value);
-bool IntToBoolean(int32_t value);
 
 // Fixed-point text chosen by magnitude (strict bounds, so 1000 falls into the lower band):
 // |x| > 100000: 10 significant digits, 1 decimal; > 1000: 7, 1; > 100: 7, 2; > 10: 7, 3;

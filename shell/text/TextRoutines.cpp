@@ -6,7 +6,7 @@
 namespace shell {
 namespace {
 
-// Token reader shared by GetNextToken and GetNextTokenSep; isSeparator tells the separators.
+// The token reader of GetNextToken; isSeparator tells the separators.
 template <typename IsSeparator>
 std::string ReadSeparatedToken(const std::string& text, int& position, IsSeparator isSeparator) {
   const int length = static_cast<int>(text.size());
@@ -49,22 +49,6 @@ std::string GetNextToken(const std::string& text, int& position) {
   return ReadSeparatedToken(text, position, [](char c) { return TokenSeparatorChars.Contains(c); });
 }
 
-std::string GetNextTokenSep(const std::string& text, int& position, char separator1, char separator2) {
-  return ReadSeparatedToken(text, position, [=](char c) { return c == separator1 || c == separator2; });
-}
-
-void ReadTokenCommaBlank(const std::string& text, std::string& token, int& position) {
-  token.clear();
-  const int length = static_cast<int>(text.size());
-  if (position > length) return;
-  auto isSeparator = [](char c) { return c == ',' || c == '\t' || c == ' '; };
-  int p = std::max(position, 1);
-  while (p <= length && isSeparator(text[p - 1])) ++p;
-  const int start = p;
-  while (p <= length && !isSeparator(text[p - 1])) ++p;
-  token = text.substr(start - 1, p - start);
-  position = p;
-}
 
 std::string UpperCaseText(const std::string& text) {
   std::string upper = text;
@@ -107,10 +91,10 @@ std::string TextBetweenChars(const std::string& text, char c) {
   return text.substr(first + 1, last - first - 1);
 }
 
-std::string KeepSignedNumberChars(const std::string& text) { return KeepCharsOfClass(text, SignedNumberChars); }
+
 std::string KeepFloatNumberChars(const std::string& text) { return KeepCharsOfClass(text, FloatNumberChars); }
 std::string KeepDigits(const std::string& text) { return KeepCharsOfClass(text, DigitChars); }
-std::string KeepDecimalChars(const std::string& text) { return KeepCharsOfClass(text, DecimalChars); }
+
 
 void RemoveChar(std::string& text, char c) { std::erase(text, c); }
 
@@ -132,10 +116,6 @@ void TrimTrailingUnderscores(std::string& text) {
   while (!text.empty() && text.back() == '_') text.pop_back();
 }
 
-void InsertCharAfter(std::string& text, char c, int position) {
-  if (position < 1 || position > static_cast<int>(text.size())) return;
-  text.insert(static_cast<size_t>(position), 1, c);
-}
 
 void PadLineAndAppendCrLf(std::string& line, int width, bool& tooLong) {
   if (static_cast<int>(line.size()) > width) tooLong = true;
@@ -157,11 +137,6 @@ std::vector<std::string> SplitTextLines(const std::string& content) {
   return lines;
 }
 
-bool TrimFirstBlankAndIsEmpty(std::string& text) {
-  if (text.empty()) return true;
-  if (text[0] == ' ') text.erase(0, 1);
-  return text.find_first_not_of(' ') == std::string::npos;
-}
 
 void RemoveBlanksShortString(std::string& text) {
   RemoveChar(text, ' ');
@@ -175,8 +150,6 @@ bool PointInRect(const platform::Rect& rect, int32_t x, int32_t y) {
 bool PointInCorners(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y) {
   return std::min(x1, x2) <= x && x <= std::max(x1, x2) && std::min(y1, y2) <= y && y <= std::max(y1, y2);
 }
-
-char CharOf(int code) { return static_cast<char>(static_cast<unsigned char>(code)); }
 
 void ParseNumberList(const std::string& text, int32_t& count, NumberListValues& values, int32_t step) {
   if (step < 1) step = 1;

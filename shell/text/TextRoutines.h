@@ -36,7 +36,6 @@ inline constexpr CharClass TokenSeparatorChars{"\t ,;"};
 inline constexpr CharClass DigitChars{"0123456789"};
 inline constexpr CharClass SignedNumberChars{"-.0123456789"};
 inline constexpr CharClass FloatNumberChars{"+-.0123456789Ee"};
-inline constexpr CharClass DecimalChars{",.0123456789"};
 
 // --- Tokens -------------------------------------------------------------------------------
 
@@ -44,12 +43,7 @@ inline constexpr CharClass DecimalChars{",.0123456789"};
 // the token, so that the position ends on the first character of the next token or at
 // length + 1. Empty text or a position past the end: empty result, position unchanged.
 std::string GetNextToken(const std::string& text, int& position);
-// As GetNextToken with the two given characters as the only separators. Nothing in the program
-// calls GetNextTokenSep or ReadTokenCommaBlank; only the tests do.
-std::string GetNextTokenSep(const std::string& text, int& position, char separator1, char separator2);
-// token := the next token separated by ',', tab or blank. The separator after the token is not
-// skipped: the position ends on it (or at length + 1).
-void ReadTokenCommaBlank(const std::string& text, std::string& token, int& position);
+
 
 // --- Case, comparison and search ----------------------------------------------------------
 
@@ -69,12 +63,9 @@ bool FindTextFrom(const std::string& text, const std::string& pattern, int& posi
 std::string TextBetweenChars(const std::string& text, char c);
 
 // --- Character filters: the characters of one class, in order ------------------------------
-// Nothing in the program calls KeepSignedNumberChars or KeepDecimalChars; only the tests do.
 
-std::string KeepSignedNumberChars(const std::string& text);
 std::string KeepFloatNumberChars(const std::string& text);
 std::string KeepDigits(const std::string& text);
-std::string KeepDecimalChars(const std::string& text);
 
 // --- In-place edits -----------------------------------------------------------------------
 
@@ -88,15 +79,11 @@ void CommaToPoint(std::string& text);
 void ReplaceSeparatorsWithUnderscore(std::string& text);
 // Removes the run of '_' at the end; inner '_' stay.
 void TrimTrailingUnderscores(std::string& text);
-// Inserts c after the character at the 1-based position; 0 or a position past the end changes
-// nothing. Nothing in the program calls it; only the tests do.
-void InsertCharAfter(std::string& text, char c, int position);
+
 // Pads the line with blanks to at least `width` characters, then appends CR LF. Sets tooLong
 // (never clears it) when the line was already longer than the width.
 void PadLineAndAppendCrLf(std::string& line, int width, bool& tooLong);
-// Empty text: true. Otherwise deletes one leading blank (only one) and tells whether what
-// remains is empty or blanks only. Nothing in the program calls it; only the tests do.
-bool TrimFirstBlankAndIsEmpty(std::string& text);
+
 // Removes all blanks of a text field of the file header; keeps at most 20 characters.
 void RemoveBlanksShortString(std::string& text);
 // The lines of a text with LF or CR LF line ends, without their ends; a last line without an
@@ -110,12 +97,6 @@ std::vector<std::string> SplitTextLines(const std::string& content);
 // yet); the tests reach them directly.
 bool PointInRect(const platform::Rect& rect, int32_t x, int32_t y);
 bool PointInCorners(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x, int32_t y);
-
-// --- Other --------------------------------------------------------------------------------
-
-// The character with the given code, as in CharOf(13) + CharOf(10). Nothing in the program calls
-// it; only the tests do.
-char CharOf(int code);
 
 // The values of a number list, indices 1..5000 (index 0 unused).
 inline constexpr int MaxNumberListValues = 5000;

@@ -202,35 +202,5 @@ TEST(PolarisationTest, TheTwoByTwoFormGivesTheJacobiResultToTheLastBit) {
   }
 }
 
-TEST(PolarisationTest, ThreeComponentsGiveThePrincipalDirection) {
-  const double direction[3] = {0.48, -0.6, 0.64};  // unit length
-  auto x = PolarisationSamples();
-  auto y = PolarisationSamples();
-  auto z = PolarisationSamples();
-  for (int i = 1; i <= 300; ++i) {
-    const float s = PolarisationWavelet(i);
-    x[i] = static_cast<float>(direction[0] * s);
-    y[i] = static_cast<float>(direction[1] * s);
-    z[i] = static_cast<float>(direction[2] * s);
-  }
-  ThreeComponentPolarisation p = CalcPolarisation3Components(x, y, z, 1, 300);
-  EXPECT_NEAR(std::fabs(p.E1 * direction[0] + p.E2 * direction[1] + p.E3 * direction[2]), 1.0, 1e-5);
-  EXPECT_GT(p.L1, 0.1f);
-  EXPECT_NEAR(p.L2, 0.0f, 1e-5);
-  EXPECT_NEAR(p.L3, 0.0f, 1e-5);
-  float linearity = 0;
-  PolarisationLinearity(p.L1, p.L2, p.L3, linearity);
-  EXPECT_NEAR(linearity, 1.0f, 1e-4);
-
-  // An independent motion along z adds a second eigenvalue and lowers the linearity.
-  for (int i = 1; i <= 300; ++i) z[i] += static_cast<float>(0.5 * std::cos(1.3 * i));
-  p = CalcPolarisation3Components(x, y, z, 1, 300);
-  EXPECT_GE(p.L1, p.L2);
-  EXPECT_GE(p.L2, p.L3);
-  EXPECT_GT(p.L2, 0.01f);
-  PolarisationLinearity(p.L1, p.L2, p.L3, linearity);
-  EXPECT_LT(linearity, 0.9f);
-}
-
 }  // namespace
 }  // namespace processing

@@ -65,7 +65,6 @@ TEST(InterfaceCoefficients, ReferenceValues) {
   ExpectMatrixNear(solid.TU, {{1.12945f, 0.00104f}, {0.33183f, 0.00485f}, {-0.15187f, -0.00274f}, {1.06046f, -0.00002f}}, tolerance, "TU");
   ExpectMatrixNear(solid.RD, {{-0.15006f, 0.00354f}, {-0.34938f, -0.00116f}, {0.16038f, 0.00098f}, {-0.07996f, 0.00437f}}, tolerance, "RD");
   ExpectMatrixNear(solid.RU, {{0.23400f, -0.00170f}, {-0.23577f, -0.00130f}, {0.12583f, 0.00126f}, {0.16390f, -0.00253f}}, tolerance, "RU");
-  ExpectMatrixNear(CalcDownTransmission(0.11f, upper, lower), {{0.77993f, -0.00136f}, {0.22847f, 0.00288f}, {-0.12230f, -0.00201f}, {0.85142f, -0.00082f}}, tolerance, "TD alone");
 
   const Medium water{1.0f, {1.5f, 0.003f}, {}};
   const InterfaceCoefficients liquid = CalcInterfaceCoefficients(0.11f, water, lower);

@@ -71,6 +71,9 @@ void BM_ConvertSegyIbmBigEndian1GB(benchmark::State& state) {
   const int64_t outputBytes = kSegyTraces * shell::TraceRecordLength();
   io::bench::MeasureConversion(state, io::SegyFormatCode, inputFolder + "/bigsegy1.sgy", kSegyInputBytes,
                                projectFolder + "/ROHDATA", outputBytes, folders.Root / "plain.out");
+  // The benchmarks after this one read their files unswapped.
+  io::ImportSettings.SwapBytes = false;
+  io::SeismicImport.SwapHeaderBytes = false;
 }
 
 BENCHMARK(BM_ConvertSegyIbmBigEndian1GB)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);

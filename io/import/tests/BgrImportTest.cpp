@@ -209,6 +209,34 @@ TEST_F(BgrImportTest, MultitraceAndHeliFilesHoldSeveralTraces) {
   EXPECT_EQ(heliProfile.traces[1], (std::vector<float>{8, 10, 12, 14}));
 }
 
+// In "several lines" of shot data the header coordinates come from the trace headers: the
+// first trace gives the shot and the receiver position, the later ones widen the receiver range.
+TEST_F(BgrImportTest, SeveralLinesOfShotsTakeTheHeaderCoordinatesFromTheTraces) {
+  const auto shot = [](const char* recX, const char* shotX) {
+    std::string record = TimedRecord(4);
+    Put(record, RecXAt, recX);
+    Put(record, ShotXAt, shotX);
+    return record + Int16Samples(Ramp(4));
+  };
+  InputFile("shots.emr", shot("13.0", "11.0") + shot("9.0", "15.0") + shot("17.0", "19.0"));
+  ImportSettings.ReadFileHeaderValues = true;  // "multitrace"
+  for (const int32_t dataType : {1, 0}) {
+    SCOPED_TRACE(dataType);
+    std::filesystem::remove_all(rawDataDir_);
+    std::filesystem::create_directories(rawDataDir_);
+    shell::FileHeader.DataType = dataType;
+    shell::FileHeader.ZStart = 0;
+    shell::FileHeader.XStart = 0;
+    ImportConversion.ConversionSequence = "several lines";
+    ChooseFiles({"shots.emr"});
+    const WrittenProfile profile = ConvertOne(BgrEmrFormat);
+    ASSERT_EQ(profile.traces.size(), 3U);
+    // Only shot data (types 1, 5 and 6) take them; the shot of the first trace stays.
+    EXPECT_DOUBLE_EQ(profile.header.ZStart, dataType == 1 ? 11.0 : 0.0);
+    EXPECT_DOUBLE_EQ(profile.header.XStart, dataType == 1 ? 9.0 : 0.0) << "the smallest receiver x";
+  }
+}
+
 TEST_F(BgrImportTest, HeadersOfBgrEmrRunsAreCollectedBesideTheOutput) {
   ImportConversion.ConversionSequence = "combine lines/shots";
   std::string first = TimedRecord(2, 5);

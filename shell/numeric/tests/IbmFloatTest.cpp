@@ -8,9 +8,6 @@
 #include <random>
 #include <vector>
 
-#include "platform/BinaryFile.h"
-#include "platform/testing/TempFolder.h"
-
 namespace shell {
 namespace {
 
@@ -102,18 +99,6 @@ TEST(IbmFloatTest, EveryNormalisedIbmWordRoundTrips) {
       ASSERT_EQ(IbmFloatBytes(IbmToReal(word)), word) << first << " " << f;
     }
   }
-}
-
-TEST(IbmFloatTest, WriteIbmFloatWritesTheFourBytesInFileOrder) {
-  platform::testsupport::TempFolder folder;
-  platform::BinaryFile file;
-  ASSERT_TRUE(file.Open(folder / "ibm_float_write.bin", platform::OpenMode::Create));
-  EXPECT_TRUE(WriteIbmFloat(-2.0, file));
-  EXPECT_TRUE(WriteIbmFloat(1.0, file));
-  ASSERT_TRUE(file.Seek(0));
-  std::array<uint8_t, 8> bytes{};
-  ASSERT_TRUE(file.Read(bytes.data(), bytes.size()));
-  EXPECT_EQ(bytes, (std::array<uint8_t, 8>{0xC1, 0x20, 0x00, 0x00, 0x41, 0x10, 0x00, 0x00}));
 }
 
 }  // namespace

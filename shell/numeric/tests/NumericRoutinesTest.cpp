@@ -19,21 +19,9 @@ TEST(NumericRoutinesTest, DecadeStepOfRange) {
   EXPECT_FLOAT_EQ(DecadeStepOfRange(-50.0F, 100.0F), 10.0F);
 }
 
-TEST(NumericRoutinesTest, MinimumAndMaximumTieRules) {
-  const float negativeZero = -0.0F;
-  // Ties are told apart by the sign of zero.
-  EXPECT_TRUE(std::signbit(MinSingle(negativeZero, 0.0F)));   // ties give a
-  EXPECT_FALSE(std::signbit(MinSingle2(negativeZero, 0.0F))); // ties give b
-  EXPECT_FALSE(std::signbit(MaxSingle(negativeZero, 0.0F)));  // ties give b
-  EXPECT_EQ(MinSingle(3.0F, 2.0F), 2.0F);
-  EXPECT_EQ(MinSingle2(2.0F, 3.0F), 2.0F);
-  EXPECT_EQ(MaxSingle(2.0F, 3.0F), 3.0F);
-}
 
 TEST(NumericRoutinesTest, Signs) {
-  EXPECT_EQ(SignOfInteger(0), 1);
-  EXPECT_EQ(SignOfInteger(-5), -1);
-  EXPECT_EQ(SignOfInteger2(-1), -1);
+
   EXPECT_EQ(SignOfSingle(0.0F), 1.0F);
   EXPECT_EQ(SignOfSingle(-0.5F), -1.0F);
   EXPECT_EQ(SignOfSingle(std::numeric_limits<float>::quiet_NaN()), -1.0F);
@@ -66,7 +54,7 @@ TEST(NumericRoutinesTest, SignedPower) {
 }
 
 TEST(NumericRoutinesTest, AngleFunctions) {
-  EXPECT_FLOAT_EQ(Tangent(static_cast<float>(std::numbers::pi / 4)), 1.0F);
+
   EXPECT_EQ(ArcSinSingle(1.0F), 1.5707964F);
   EXPECT_EQ(ArcSinSingle(-1.0F), -1.5707964F);
   EXPECT_FLOAT_EQ(ArcSinSingle(0.5F), static_cast<float>(std::numbers::pi / 6));
@@ -127,13 +115,6 @@ TEST(NumericRoutinesTest, RoundToDecadeStep) {
   step = 7.0F;
   EXPECT_EQ(RoundToDecadeStep(0.0F, step, true, true), 0.0F);
   EXPECT_EQ(step, 7.0F);
-}
-
-TEST(NumericRoutinesTest, IsBlankString) {
-  EXPECT_TRUE(IsBlankString(""));
-  EXPECT_TRUE(IsBlankString("   "));
-  EXPECT_FALSE(IsBlankString(" a "));
-  EXPECT_FALSE(IsBlankString("\t"));
 }
 
 TEST(NumericRoutinesTest, WindowMedianOrMean) {

@@ -4,17 +4,19 @@
 
 #include <cmath>
 
+#include "shell/numeric/NumericState.h"
+
 namespace shell {
 namespace {
 
 TEST(RandomNumbersTest, LinearCongruentialSequence) {
   SetRandomSeed(0);
   EXPECT_EQ(Random(), 1.0 / 4294967296.0);  // seed 1
-  EXPECT_EQ(RandomSeed(), 1U);
+  EXPECT_EQ(RandomSeedState, 1U);
   EXPECT_EQ(Random(), 134775814.0 / 4294967296.0);
   SetRandomSeed(0xFFFFFFFFU);
   const double value = Random();  // 0xFFFFFFFF * 134775813 + 1 wraps
-  EXPECT_EQ(RandomSeed(), 0xFFFFFFFFU * 134775813U + 1U);
+  EXPECT_EQ(RandomSeedState, 0xFFFFFFFFU * 134775813U + 1U);
   EXPECT_GE(value, 0.0);
   EXPECT_LT(value, 1.0);
 }

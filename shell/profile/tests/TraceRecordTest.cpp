@@ -71,18 +71,6 @@ TEST(TraceRecordTest, HundredthsTimeDecodesAndEncodes) {
 }
 
 TEST(TraceRecordTest, ClearingLeavesGainOneAndEverythingElseZero) {
-  TTraceHeader header;
-  TTraceHeader3 header3;
-  std::memset(&header, 0xAB, sizeof header);
-  std::memset(&header3, 0xCD, sizeof header3);
-  ClearTraceHeaders(header, header3);
-  TTraceHeader expected{};
-  expected.Gain = 1.0f;
-  EXPECT_EQ(std::memcmp(&header, &expected, sizeof header), 0);
-  TTraceHeader3 expected3{};
-  expected3.Common.Gain = 1.0f;
-  EXPECT_EQ(std::memcmp(&header3, &expected3, sizeof header3), 0);
-
   std::memset(&Traces.TraceHeader, 0xEF, sizeof Traces.TraceHeader);
   ClearTraceRecord();
   EXPECT_EQ(Traces.TraceHeader.Gain, 1.0f);

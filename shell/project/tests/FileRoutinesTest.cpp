@@ -201,28 +201,5 @@ TEST_F(FileRoutinesTest, ReadTextLineReportsTheLineFeed) {
   EXPECT_TRUE(file.AtEnd());
 }
 
-TEST_F(FileRoutinesTest, ReadLineFromUntypedFileCountsBytesAndStopsAt256) {
-  folder_.Write("header.bin", "abc\r\ndef\n" + std::string(300, 'x'));
-  platform::BinaryFile file;
-  ASSERT_TRUE(file.Open(PathOf("header.bin"), platform::OpenMode::ReadOnly));
-  struct Step {
-    std::string line;
-    int32_t counter;
-  };
-  const Step steps[] = {
-      {"abc", 4}, {"", 5},  // the line feed of the pair gives an empty line
-      {"def", 9}, {std::string(256, 'x'), 265},
-      {std::string(44, 'x'), 310},  // the end of the file ends the line
-      {"", 311},                    // further calls still advance the counter
-  };
-  std::string line = "old";
-  int32_t counter = 0;
-  for (const Step& step : steps) {
-    ReadLineFromUntypedFile(file, line, counter);
-    EXPECT_EQ(line, step.line);
-    EXPECT_EQ(counter, step.counter);
-  }
-}
-
 }  // namespace
 }  // namespace shell

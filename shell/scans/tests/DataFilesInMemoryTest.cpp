@@ -72,27 +72,19 @@ TEST_F(DataFilesInMemoryTest, TracesLoadIntoRecordsOfTheirFormat) {
   EXPECT_TRUE(progress_.Texts().empty());  // fewer than 500 traces
 }
 
-TEST_F(DataFilesInMemoryTest, FloatLoadShowsProgressAndRefusesHugeFiles) {
-  const std::string data = WriteLine("LINE.DAT", 100, 1, 2);
-  RamTraceRecords records;
-  bool loaded = false;
-  int32_t recordLength = 0;
-  LoadDataFileIntoRamFloat(data, loaded, records, recordLength, progress_, true);
-  EXPECT_TRUE(loaded);
-  EXPECT_EQ(recordLength, 162);
-  EXPECT_EQ(progress_.Texts(), (std::vector<std::string>{"reading data into RAM - trace no: 50 of 100 traces",
-                                                         "reading data into RAM - trace no: 100 of 100 traces"}));
+TEST_F(DataFilesInMemoryTest, LoadRefusesMoreTracesThanTheLimit) {
+  const std::string data = WriteLine("LINE.DAT", 100, 1, 3);
   FileHeader.NumberOfTraces = MaxRamTraces + 1;
-  records.clear();
-  LoadDataFileIntoRamFloat(data, loaded, records, recordLength, progress_, false);
+  RamTraceRecords records16, recordsFloat;
+  bool loaded = true;
+  int32_t recordLength = 0;
+  LoadDataFileIntoRam(data, loaded, records16, recordsFloat, recordLength, progress_, false);
   EXPECT_FALSE(loaded);
-  EXPECT_TRUE(records.empty());
+  EXPECT_TRUE(recordsFloat.empty());
 }
 
 TEST_F(DataFilesInMemoryTest, Matrices) {
   const std::string data = WriteLine("LINE.DAT", 2, 3);
-  EXPECT_TRUE(ReadDataFileIntoGlobalMatrix(data));
-  EXPECT_EQ(DataMatrix, (Section{{11, 12, 13, 0}, {21, 22, 23, 0}, {0, 0, 0, 0}}));
   Section matrix(2, std::vector<float>(3, 5.0f));  // room for trace 1 and samples 1..2 only
   ReadDataFileIntoMatrix(data, matrix);
   EXPECT_EQ(matrix, (Section{{5, 5, 5}, {5, 11, 12}}));
@@ -102,22 +94,18 @@ TEST_F(DataFilesInMemoryTest, Matrices) {
 // message, before anything is allocated.
 TEST_F(DataFilesInMemoryTest, AnAbsurdHeaderIsRefusedBeforeTheAllocation) {
   const std::string data = WriteLine("LINE.DAT", 2, 3);
-  FileHeader.NumberOfTraces = 2000000000;
   FileHeader.NumberOfSamples = 65500;
-  EXPECT_FALSE(ReadDataFileIntoGlobalMatrix(data));
-  EXPECT_TRUE(DataMatrix.empty());
   FileHeader.NumberOfTraces = MaxRamTraces;  // about 69 GB of records
   ASSERT_LT(platform::PhysicalMemoryBytes(), 60ULL << 30) << "a machine this large needs a larger header here";
-  RamTraceRecords records;
+  RamTraceRecords records16, recordsFloat;
   bool loaded = true;
   int32_t recordLength = 0;
-  LoadDataFileIntoRamFloat(data, loaded, records, recordLength, progress_, false);
+  LoadDataFileIntoRam(data, loaded, records16, recordsFloat, recordLength, progress_, false);
   EXPECT_FALSE(loaded);
-  EXPECT_TRUE(records.empty());
-  ASSERT_EQ(prompter_.Messages().size(), 2U);
-  for (const auto& message : prompter_.Messages()) {
-    EXPECT_TRUE(message.text.starts_with("not enough memory to load " + data + ": needed memory of ")) << message.text;
-  }
+  EXPECT_TRUE(recordsFloat.empty());
+  ASSERT_EQ(prompter_.Messages().size(), 1U);
+  EXPECT_TRUE(prompter_.Messages()[0].text.starts_with("not enough memory to load " + data + ": needed memory of "))
+      << prompter_.Messages()[0].text;
 }
 
 TEST_F(DataFilesInMemoryTest, CopiesScaleUnlessTheDenominatorIsZero) {

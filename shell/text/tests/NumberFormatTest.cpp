@@ -97,9 +97,6 @@ TEST_F(NumberFormatTest, SmallPredicates) {
   EXPECT_TRUE(IsValueText("."));
   EXPECT_EQ(BooleanToInt(true), 1);
   EXPECT_EQ(BooleanToInt(false), 0);
-  EXPECT_TRUE(IntToBoolean(1));
-  EXPECT_FALSE(IntToBoolean(2));
-  EXPECT_FALSE(IntToBoolean(-1));
 }
 
 TEST_F(NumberFormatTest, FloatToTextByMagnitudeBands) {

@@ -25,30 +25,6 @@ TEST(TextRoutinesTest, GetNextTokenSkipsSeparatorsOnBothSides) {
   EXPECT_EQ(start, 7);
 }
 
-TEST(TextRoutinesTest, GetNextTokenSepUsesOnlyTheGivenSeparators) {
-  const std::string text = "a b|c;;d";
-  int position = 1;
-  EXPECT_EQ(GetNextTokenSep(text, position, '|', ';'), "a b");
-  EXPECT_EQ(GetNextTokenSep(text, position, '|', ';'), "c");
-  EXPECT_EQ(position, 8);
-  EXPECT_EQ(GetNextTokenSep(text, position, '|', ';'), "d");
-  EXPECT_EQ(position, 9);
-}
-
-TEST(TextRoutinesTest, ReadTokenCommaBlankStopsOnTheSeparator) {
-  const std::string text = "12, 34";
-  int position = 1;
-  std::string token = "old";
-  ReadTokenCommaBlank(text, token, position);
-  EXPECT_EQ(token, "12");
-  EXPECT_EQ(position, 3);  // on ','
-  ReadTokenCommaBlank(text, token, position);
-  EXPECT_EQ(token, "34");
-  EXPECT_EQ(position, 7);
-  ReadTokenCommaBlank(text, token, position);
-  EXPECT_EQ(token, "");
-  EXPECT_EQ(position, 7);
-}
 
 TEST(TextRoutinesTest, CaseHandlingIsAsciiOnly) {
   EXPECT_EQ(UpperCaseText("abz\xe4\xfc" "AZ1"), "ABZ\xe4\xfc" "AZ1");
@@ -90,10 +66,10 @@ TEST(TextRoutinesTest, TextBetweenChars) {
 
 TEST(TextRoutinesTest, CharacterFilters) {
   const std::string text = "a+1,5-2.e7E;9 ";
-  EXPECT_EQ(KeepSignedNumberChars(text), "15-2.79");
+
   EXPECT_EQ(KeepFloatNumberChars(text), "+15-2.e7E9");
   EXPECT_EQ(KeepDigits(text), "15279");
-  EXPECT_EQ(KeepDecimalChars(text), "1,52.79");
+
   EXPECT_EQ(KeepDigits(""), "");
   EXPECT_TRUE(TokenSeparatorChars.Contains('\t'));
   EXPECT_FALSE(TokenSeparatorChars.Contains('\xb5'));
@@ -120,15 +96,6 @@ TEST(TextRoutinesTest, InPlaceEdits) {
   TrimTrailingUnderscores(text);
   EXPECT_EQ(text, "12_30 1_5_2_3");
 
-  text = "abc";
-  InsertCharAfter(text, 'X', 0);
-  EXPECT_EQ(text, "abc");
-  InsertCharAfter(text, 'X', 4);
-  EXPECT_EQ(text, "abc");
-  InsertCharAfter(text, 'X', 3);
-  EXPECT_EQ(text, "abcX");
-  InsertCharAfter(text, '-', 1);
-  EXPECT_EQ(text, "a-bcX");
 }
 
 TEST(TextRoutinesTest, PadLineAndAppendCrLfNeverClearsTheFlag) {
@@ -149,22 +116,7 @@ TEST(TextRoutinesTest, PadLineAndAppendCrLfNeverClearsTheFlag) {
   EXPECT_TRUE(tooLong);
 }
 
-TEST(TextRoutinesTest, TrimFirstBlankAndShortStringBlanks) {
-  struct Case {
-    const char* text;
-    bool empty;
-    const char* after;
-  };
-  const Case cases[] = {
-      {"", true, ""}, {" ", true, ""}, {"   ", true, "  "}, {" a", false, "a"}, {"  a", false, " a"}, {"a ", false, "a "},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    std::string text = c.text;
-    EXPECT_EQ(TrimFirstBlankAndIsEmpty(text), c.empty);
-    EXPECT_EQ(text, c.after);
-  }
-
+TEST(TextRoutinesTest, RemoveBlanksShortStringKeepsTwentyCharacters) {
   std::string field = " line 1 a b c d e f g h i j k l m";
   RemoveBlanksShortString(field);
   EXPECT_EQ(field, "line1abcdefghijklm");
@@ -182,11 +134,6 @@ TEST(TextRoutinesTest, RectangleTestsIncludeBordersAndAcceptAnyCornerOrder) {
   EXPECT_TRUE(PointInRect(platform::Rect{0, 10, 10, 0}, 5, 5));
   EXPECT_TRUE(PointInCorners(5, -5, -5, 5, -5, 5));
   EXPECT_FALSE(PointInCorners(5, -5, -5, 5, 6, 0));
-}
-
-TEST(TextRoutinesTest, CharOf) {
-  EXPECT_EQ(std::string(1, CharOf(13)) + CharOf(10) + CharOf(9), "\r\n\t");
-  EXPECT_EQ(static_cast<unsigned char>(CharOf(255)), 255);
 }
 
 std::vector<int32_t> ParsedNumberList(const std::string& text, int32_t step) {
