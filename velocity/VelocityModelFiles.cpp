@@ -121,4 +121,29 @@ bool Read2DModelFile(const std::string& fileName, std::vector<std::string>& name
   return true;
 }
 
+void Get2DModelRanges(const std::vector<std::string>& names, const std::string& rawDataFolder,
+                      float distanceUnitPerMeter, VelocityModel1D& work, float& minPosition, float& maxPosition,
+                      float& minDepth, float& maxDepth) {
+  minPosition = minDepth = 1e20F;
+  maxPosition = maxDepth = -1e20F;
+  for (const std::string& name : names) {
+    Read1DVelocityFile(rawDataFolder + name, true, distanceUnitPerMeter, work);
+    minPosition = std::min(minPosition, work.Position);
+    maxPosition = std::max(maxPosition, work.Position);
+    for (int32_t i = 1; i <= std::min(work.Count, MaxVelocityPoints); ++i) {
+      minDepth = std::min(minDepth, work.Depths[i]);
+      maxDepth = std::max(maxDepth, work.Depths[i]);
+    }
+  }
+  if (names.empty()) return;
+  maxPosition += 0.1F * (maxPosition - minPosition);
+  minPosition -= 0.1F * (maxPosition - minPosition);
+  if (minPosition == maxPosition) {
+    minPosition -= 1;
+    maxPosition += 1;
+  }
+  minDepth = 0;
+  maxDepth += 0.1F * maxDepth;
+}
+
 }  // namespace velocity

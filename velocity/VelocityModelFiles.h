@@ -67,4 +67,15 @@ inline constexpr int MaxTwoDModelNames = 500;
 // "no 1D-models found". False in both cases.
 bool Read2DModelFile(const std::string& fileName, std::vector<std::string>& names);
 
+// The ranges that scale the display of a 2D velocity model: every listed 1D file of
+// rawDataFolder (the project's ROHDATA folder, with a trailing '/') is read as
+// Read1DVelocityFile(convert) reads it into `work`, which holds the last model read on return.
+// The positions span the models' positions, widened by 10 % of their span to the right and then
+// by 10 % of the widened span to the left (1 each way when the span is 0); the depths span 0 to
+// the deepest point above a model's bottom, widened by 10 %. Without names the ranges stay at
+// +1e20 (minima) and -1e20 (maxima).
+void Get2DModelRanges(const std::vector<std::string>& names, const std::string& rawDataFolder,
+                      float distanceUnitPerMeter, VelocityModel1D& work, float& minPosition, float& maxPosition,
+                      float& minDepth, float& maxDepth);
+
 }  // namespace velocity

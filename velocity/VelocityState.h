@@ -1,7 +1,8 @@
 #pragma once
-// The shared state of the CMP velocity analysis: the acquisition geometry of the line and what
-// the analysis keeps between runs through the settings file. ResetVelocityState gives them
-// their start-up values back.
+// The shared state of the CMP velocity analysis: the acquisition geometry of the line, the
+// model of the velocity analysis window and the ensemble files it walks, and what the analysis
+// keeps between runs through the settings file. ResetVelocityState gives them their start-up
+// values back.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,8 +12,10 @@
 
 #include "platform/FileSystem.h"
 #include "platform/SharedStateRegistry.h"
+#include "shell/profile/ShortString.h"
 #include "velocity/AdaptationTable.h"
 #include "velocity/CoreData.h"
+#include "velocity/VelocityModelFiles.h"
 
 namespace velocity {
 
@@ -154,6 +157,60 @@ inline CoreOptionState CoreOptions;
 // window sets it at its creation and clears it when it goes.
 inline std::function<void()> CoreOptionsChanged;
 
+// The layered 1D model of the CMP velocity analysis window, which the velocity routines and
+// other windows read too: points 1..ModelPointCount carry the layer velocities (layer k is
+// point 2k - 1 at its top and 2k at its bottom, in the display velocity unit and the distance
+// unit), point ModelPointCount + 1 is the bottom of the model. The undo copy is taken when a
+// mouse edit starts and at the window's first show; the layer table (indexed by layer) is
+// recomputed whenever the travel-time curves are drawn. Kept when the window closes.
+struct NmoModelState {
+  VelocityPointArray ModelVelocities{};
+  VelocityPointArray ModelDepths{};
+  int32_t ModelPointCount = 0;
+  std::string ModelFileName;  // the 1D velocity file the model came from; empty: none
+  std::string ModelTitle;
+  shell::ShortString ModelDimension;
+  float ModelPosition = 0;          // position of the model along the profile
+  float ModelSecondCoordinate = 0;  // second coordinate of the file's position line
+  std::string SecondModelFileName;  // shown as the second model; empty: none
+  VelocityPointArray UndoModelVelocities{};
+  VelocityPointArray UndoModelDepths{};
+  int32_t UndoModelPointCount = 0;
+  VelocityPointArray LayerThickness{};      // base distance units, never negative
+  VelocityPointArray LayerVelocity{};       // internal velocity unit
+  VelocityPointArray LayerMeanVelocity{};   // vrms or mean velocity down to the layer's bottom
+  VelocityPointArray LayerHeterogeneity{};  // vrms^2 / vmean^2 - 1 with "long offset approx."
+  VelocityPointArray LayerDipAngle{};       // degrees, of the layer's bottom
+};
+
+// The velocity analysis window's model and layer table.
+inline NmoModelState NmoModel;
+
+// The ensemble files that the 2D window's CMP velocity analysis wrote into ROHDATA for the
+// velocity analysis window to walk with "next" and "back": names without folder and
+// extension, entries 1..EnsembleFileCount (index 0 unused), the entry shown and the name of the
+// gather in the window (the model of the current CMP is looked up by it).
+struct CmpWalkState {
+  std::vector<std::string> EnsembleFileList = std::vector<std::string>(1);
+  int32_t EnsembleFileCount = 0;
+  int32_t EnsembleIndex = 0;
+  std::string CurrentDataName;
+};
+
+// The walk through the ensemble files.
+inline CmpWalkState CmpWalk;
+
+// The two percent spins of the global settings' CMP group that the velocity analysis window's
+// layout reads: "NMO scale" (NMO-corrected view width) and "analysis scale" (analysis image
+// width), each in percent of the data image width. The settings window mirrors its spins here.
+struct CmpDisplayFactorState {
+  int32_t CMPNMOEnsemblesFactor = 100;
+  int32_t CMPAnalysisFactor = 100;
+};
+
+// The layout's view widths as the global settings show them.
+inline CmpDisplayFactorState CmpDisplayFactors;
+
 // Every instance above back to its start-up value.
 inline void ResetVelocityState() {
   CMPGeometryArrays = {};
@@ -163,6 +220,9 @@ inline void ResetVelocityState() {
   TwoDModelNames.clear();
   CoreTable = {};
   CoreOptions = {};
+  NmoModel = {};
+  CmpWalk = {};
+  CmpDisplayFactors = {};
 }
 
 inline const bool VelocityStateResetRegistered = platform::RegisterSharedStateReset(&ResetVelocityState);

@@ -1,9 +1,42 @@
 #pragma once
 // CMP velocity analysis window. Created on first use by the main window's module launcher,
-// owned by the main window and shown again by later launches.
+// owned by the main window and shown again by later launches; the 2D window's CMP velocity
+// analysis shows it to walk the ensemble files it wrote.
+//
+// The window shows the gather in plot window 8 (DataImage1), a second line in window 9
+// (DataImage2), the analysis result in window 5 (AnalysisImage) and its layered model in
+// ModelImage; the tool panel Panel1 holds the tabs, the model view edits and the panels of the
+// tabs and reflection types. Its values live in NmoWindow and NmoModel, so that they outlive
+// the window.
 #include <QMainWindow>
+#include <array>
+#include <optional>
+#include <string>
 
+#include "platform/PaletteSurface.h"
+#include "platform/qt/QtPicture.h"
+#include "plot/SectionWindow.h"
+#include "velocity/NmoWindowLayout.h"
 #include "velocity/forms/VelocityFormsState.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QScrollBar;
+class QSpinBox;
+class QTabBar;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+
+namespace platform {
+class ImageControl;
+class RadioGroup;
+}  // namespace platform
 
 namespace velocity {
 
@@ -12,6 +45,224 @@ class TSnvNmoForm : public QMainWindow {
 
  public:
   explicit TSnvNmoForm(QWidget* parent = nullptr);
+
+  // --- Menus -----------------------------------------------------------------------------------
+  QMenu* File1;
+  QMenu* LoadData1;            // "&Load data"
+  QAction* rohdata1;           // "&rawdata"
+  QAction* procdata1;          // "&procdata"
+  QAction* procdatafilter1;    // "procdata &filter"
+  QMenu* LoadDataTravelTimes1; // "Load data/traveltimes"
+  QAction* rohdata3;
+  QAction* procdata3;
+  QAction* procdatafilter3;
+  QMenu* LoadSecondLine1;      // "Load &Second Line"
+  QAction* rohdata2;
+  QAction* procdata2;
+  QAction* procdatafilter2;
+  QAction* loadtraveltimes1;   // "Load &traveltimes"
+  QAction* exit1;              // "&Exit"; the recent files follow it
+  QMenu* View1;
+  QAction* StackTrace;               // "&StackTrace"
+  QAction* stacktracesAdjacentCMPS;  // "adjacent CMP's stack traces"
+  QAction* NMOcorrectedfile1;        // "NMO corrected ensemble"
+  QAction* Options1;                 // "&Options"
+  QAction* Reset1;                   // "&Reset"
+
+  // --- Tool panel --------------------------------------------------------------------------------
+  QWidget* Panel1;
+  QTabBar* TabControl2;
+  QToolButton* SpeedButton10;        // reset of the zoom and replot
+  QToolButton* Options1SpeedButton;  // plot options
+  QToolButton* NextCMP;              // "next"
+  QToolButton* LastCMP;              // "back"
+  platform::RadioGroup* ReflectionTypeGroupBox;  // "reflection", "refraction", "VSP"
+  QGroupBox* Panel3;  // model view and positions
+  QLineEdit* MinVelocityEdit;
+  QLineEdit* MaxVelocityEdit;
+  QLineEdit* DVVelocityEdit;
+  QLineEdit* MinDepthEdit;
+  QLineEdit* MaxDepthEdit;
+  QLineEdit* DeltaDepthEdit;
+  QLabel* ShotPositionLabel;
+  QLineEdit* ShotPositionEdit;
+  QLabel* ModelPositionLabel;
+  QLineEdit* ModelPositionEdit;
+  // Tab 0.
+  QGroupBox* AdaptationPanel;
+  platform::RadioGroup* UpperLowerGroupBox;  // "vel. modification"
+  platform::RadioGroup* ChangeGroupBox;      // "change", "insert", "remove"
+  platform::RadioGroup* BoundaryVelocity;    // "boundary", "velocity", "bou./vel."
+  platform::RadioGroup* VelocityGroupBox;    // "vrms", "mean"
+  QToolButton* ResetModel;                   // "reset"
+  QToolButton* UndoModel;                    // "undo"
+  // Tabs 1 to 4.
+  QGroupBox* SemblancePanel;
+  QLineEdit* MinVelocity1;
+  QLineEdit* MaxVelocity1;
+  QLineEdit* VelocityIncrement;
+  QLabel* timeWindowLabel;
+  QLineEdit* TimeWindowEdit;
+  QLineEdit* FirstTraceEdit;
+  QLineEdit* LastTraceEdit;
+  QLabel* TraceIncrementLabel;
+  QLineEdit* TraceIncrementEdit;
+  QToolButton* StartAnalysis;  // "start"
+  QLabel* SemblancePaletteLabel;
+  QComboBox* SemblancePredefinedPalettes;
+  QLabel* SemblanceRasterFileName;
+  QLabel* CVSRasterFileName;
+  // Tab 5.
+  QGroupBox* TwoDModelPanel;
+  QLineEdit* TwoDMinDistEdit;
+  QLineEdit* TwoDMaxDistEdit;
+  QLineEdit* TwoDMinDepthEdit;
+  QLineEdit* TwoDMaxDepthEdit;
+  QLineEdit* RasterXPointsEdit;
+  QLineEdit* RasterYPointsEdit;
+  QLabel* TwoDModelName;  // the 2D model file shown; empty: none
+  // Panels of the reflection types.
+  QGroupBox* ReflectionPanel;
+  QCheckBox* SemblanceButton;     // "semblance"
+  QCheckBox* CorrelationButton;   // "unnorm.corr."
+  QCheckBox* CVMoveoutButton;     // "CV-panels"
+  QCheckBox* CVStackButton;       // "CV-stack"
+  QCheckBox* ViewSemblance;       // "view semblance"
+  QCheckBox* SemblanceHeterCorr;  // "long offset approx."
+  QCheckBox* SemblanceBackShift;  // "backshift"
+  QLineEdit* SemblanceBackShiftTime;
+  QSpinBox* CVSEnsembles;         // "nr.of adjacent CMP's"
+  QGroupBox* RefractionPanel;
+  QGroupBox* VSPPanel;
+  QCheckBox* VSPDirectInversion;          // "invert local velocities"
+  QLineEdit* VSPLocalVelWindowEdit;
+  QToolButton* VSPLocalVelColor;          // its text colour draws the local velocities
+  QLineEdit* CorridorWidthEdit;
+  QCheckBox* CorridorStackUpgoingFilter;  // "only upgoing waves"
+  QCheckBox* SortTravelTimesByDistance;   // "sort traveltimes by distance"
+
+  // --- Images ------------------------------------------------------------------------------------
+  QWidget* ModelScrollbox;
+  platform::ImageControl* ModelImage;
+  QWidget* DataImage1ScrollBox;
+  platform::ImageControl* DataImage1;
+  QWidget* DataImage2ScrollBox;
+  platform::ImageControl* DataImage2;
+  QWidget* AnalysisImageScrollBox;
+  platform::ImageControl* AnalysisImage;
+  QWidget* StackTraceScrollBox;
+  platform::ImageControl* StackTraceImage;
+  QWidget* StackTracesAdjacentCMPSScrollBox;
+  platform::ImageControl* StackTracesAdjacentCMPSImage;
+  QLineEdit* StackTracesAdjacentCMPSCaption;  // "CMP stack"
+  QWidget* NMOCorrectScrollBox;
+  platform::ImageControl* NMOCorrectImage1;
+  QScrollBar* HorScrollBar1;
+  QScrollBar* HorScrollBar2;
+  QScrollBar* VerScrollBar1;
+  QScrollBar* VerScrollBar2;
+  QLabel* ModelImageInfo;
+  QLabel* DataImage1Info;
+  QLabel* DataImage2Info;
+  QLabel* AnalysisImageInfo;
+  QLabel* WorkingInfo;
+  QTableWidget* ModelSpreadsheet;
+  QTableWidget* StringGrid1;
+
+  // Work copies of the data and analysis images: the clean background of what the mouse draws.
+  platform::QtPicture DataImage1Work, DataImage2Work, AnalysisImageWork, ModelImageWork;
+  // The window's logical palette; entries 10..245 carry the colour table.
+  std::optional<platform::TPalette> WindowPalette;
+
+  // --- Handlers ----------------------------------------------------------------------------------
+  void FormCreate();
+  // Sender: the window itself (the main window's launcher) or the 2D window's "veloc.analysis"
+  // button (object name "CMPVelocityAnalysis"), which starts the walk through the ensemble files.
+  void FormShow(QObject* Sender);
+  void FormActivate(QObject* Sender);
+  void FormResize();
+  void FormClose();
+  void FormPaint();
+  void LoadDataClick(QObject* Sender);
+  void Reset1Click();
+  void Options1SpeedButtonClick();
+  void OpenRecentFileClick(QObject* Sender);
+  void UpdateRecentFiles(const std::string& fileName);
+  void TabControl2Change();
+  // "next" and "back".
+  void NextCMPClick(QObject* Sender);
+  void StackTraceClick();
+  void stacktracesAdjacentCMPSClick();
+  void NMOcorrectedfile1Click();
+
+  // --- Window routines ---------------------------------------------------------------------------
+  // Edits and radio groups into NmoWindow and NmoModel; false when an edit held no number (the
+  // message was shown and the edits after it were not read).
+  bool ReadPanelEdits();
+  void WritePanelEdits();
+  void SavePlotOptionsState();
+  void RestorePlotOptionsState();
+  // The window's height outside the images' room: menu bar and tool panel.
+  void GetWindowDecorationHeight(int32_t& height);
+  void ArrangeWindowLayout(bool newWorkBitmaps);
+  void InitWindowForShow();
+  // Adapts the window to the gather just loaded and offers its own model (Sender ResetModel
+  // loads it without asking).
+  void LoadModelOfCurrentCMP(QObject* Sender);
+  void ApplyWindowPalette();
+  // Plots display window 5, 8 or 9 with its overlays; `fullHeader` takes the file's plot
+  // settings over.
+  void PlotDataWindow(int32_t window, bool fullHeader);
+  // The layout input of the window's current controls.
+  NmoLayoutInput LayoutInput() const;
+  // The recent-file items of the File menu, in menu order.
+  std::vector<QAction*> RecentFileItems() const;
+
+  // Plot state of the display windows, by window number.
+  std::array<plot::SectionWindowState, 13> Win{};
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void CreatePanel1();
+  void CreateImages();
+  void ConnectHandlers();
+  void ApplyBox(QWidget* control, const NmoBox& box);
+  void RebuildRecentFileItems();
+  bool IsDataItem(QObject* Sender) const;
+  void LoadGather(QObject* Sender);
+  void LoadTravelTimesOnly();
+  void LoadRecentFile(QObject* Sender);
+  void Replot();
+  void LoadEnsemble();
+  bool PlotEmptyFrameWithPicks();
+  void PlotWindowWithRangeCheck(int32_t window, bool fullHeader);
+  platform::ImageControl* ImageOfWindow(int32_t window) const;
+  platform::QtPicture& WorkOfWindow(int32_t window);
+  QLabel* InfoOfWindow(int32_t window) const;
+
+  // What later parts of the window do; empty until they are built.
+  void LoadModelIntoWindow(bool fromFile, bool resetMode);
+  void ReplotDataAndDerivedImages(bool derivedImages);
+  void NMOCorrectGather(bool writeFile);
+  void BuildAdjacentStackFile();
+  void TwoDModelShowClick();
+  void PrepareUpgoingWaveFile();
+
+  std::array<plot::ScrollBarState, 13> horzBars_{};
+  std::array<plot::ScrollBarState, 13> vertBars_{};
+  std::array<platform::QtPicture, 13> windowBitmaps_;
+  platform::PaletteSurface dpb1_{4, 4};
+  platform::PaletteSurface dpb1help_{4, 4};
+  platform::TPalette plotPalette_;
+  bool shownOnce_ = false;
+  int growTarget_ = 0;       // the height the window was last made to grow to, until it has it
+  bool activating_ = false;  // FormActivate runs (a message box it shows re-activates the window)
 };
 
 }  // namespace velocity

@@ -195,6 +195,33 @@ TEST_F(VelocityModelFilesTest, TwoDModelFileWithoutNamesOrMissingIsRefused) {
   EXPECT_EQ(prompter.Messages()[3], (platform::ShownMessage{platform::MessageKind::Error, "no 1D-models found"}));
 }
 
+TEST_F(VelocityModelFilesTest, TwoDModelRangesWidenThePositionsAndDepthsOfTheListedModels) {
+  // Two points a model above its bottom point (depth 50), which does not count.
+  const auto model = [&](const std::string& name, const char* position, const char* depth) {
+    folder.Write(name, std::string("t\nMETER\n") + position + " 0\n0 100\n" + depth + " 200\n" + depth + " 300\n50 300\n");
+    return name;
+  };
+  struct Case {
+    std::vector<std::string> names;
+    float minPosition, maxPosition, maxDepth;
+  };
+  const std::vector<Case> cases = {
+      {{model("A.VEL", "10", "4"), model("B.VEL", "10", "6")}, 9, 11, 6.6F},
+      {{model("C.VEL", "0", "10"), model("D.VEL", "100", "2")}, -11, 110, 11},
+  };
+  for (const Case& c : cases) {
+    VelocityModel1D work;
+    float minPosition = 0, maxPosition = 0, minDepth = -1, maxDepth = 0;
+    Get2DModelRanges(c.names, folder.Path() + "/", 1, work, minPosition, maxPosition, minDepth, maxDepth);
+    EXPECT_FLOAT_EQ(minPosition, c.minPosition) << c.names[0];
+    EXPECT_FLOAT_EQ(maxPosition, c.maxPosition) << c.names[0];
+    EXPECT_FLOAT_EQ(minDepth, 0);
+    EXPECT_FLOAT_EQ(maxDepth, c.maxDepth) << c.names[0];
+    EXPECT_EQ(work.Title, "t");  // the last model read stays in the work space
+  }
+  EXPECT_TRUE(prompter.Messages().empty());
+}
+
 TEST_F(VelocityModelFilesTest, WrittenFileReadsBackWithItsCountAndAsksBeforeOverwriting) {
   VelocityModel1D model;
   model.Title = "t";

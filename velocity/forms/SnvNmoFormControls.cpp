@@ -1,0 +1,371 @@
+// The controls of the CMP velocity analysis window: its menus, the tool panel Panel1 with the
+// tabs, the model view edits and the panels of the tabs and reflection types, and the image
+// boxes with their scroll bars and info lines, which ArrangeWindowLayout places.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
+#include "velocity/forms/SnvNmoForm.h"
+
+namespace velocity {
+namespace {
+
+QAction* NewItem(QMenu* menu, const char* name, const char* caption) {
+  QAction* item = menu->addAction(QString::fromUtf8(caption));
+  item->setObjectName(QString::fromLatin1(name));
+  return item;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text = "") {
+  auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-000.0000")) + 8);
+  return edit;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* text, const char* name = "") {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  if (*name != '\0') label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+QCheckBox* NewCheckBox(QWidget* parent, const char* name, const char* caption) {
+  auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+QToolButton* NewButton(QWidget* parent, const char* name, const char* caption, const char* hint = "") {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(QString::fromUtf8(caption));
+  if (*hint != '\0') button->setToolTip(QString::fromUtf8(hint));
+  return button;
+}
+
+QGroupBox* NewGroup(QWidget* parent, const char* name, const char* caption) {
+  auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
+  group->setObjectName(QString::fromLatin1(name));
+  return group;
+}
+
+platform::RadioGroup* NewRadioGroup(QWidget* parent, const char* name, const char* caption, const QStringList& items,
+                                    int itemIndex, int columns = 1) {
+  auto* group = new platform::RadioGroup(QString::fromUtf8(caption), parent);
+  group->setObjectName(QString::fromLatin1(name));
+  group->SetColumns(columns);
+  group->SetItems(items);
+  group->SetItemIndex(itemIndex);
+  return group;
+}
+
+// Label and edit pairs, `columns` pairs a row.
+void AddEditRows(QGridLayout* grid, const std::vector<std::pair<QLabel*, QWidget*>>& rows, int columns) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int row = static_cast<int>(i) / columns;
+    const int column = 2 * (static_cast<int>(i) % columns);
+    grid->addWidget(rows[i].first, row, column);
+    grid->addWidget(rows[i].second, row, column + 1);
+  }
+}
+
+QGridLayout* CompactGrid(QWidget* parent) {
+  auto* grid = new QGridLayout(parent);
+  grid->setContentsMargins(4, 2, 4, 2);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(2);
+  return grid;
+}
+
+QWidget* NewBox(QWidget* parent, const char* name) {
+  auto* box = new QWidget(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+platform::ImageControl* NewImage(QWidget* box, const char* name) {
+  auto* image = new platform::ImageControl(box);
+  image->setObjectName(QString::fromLatin1(name));
+  return image;
+}
+
+QScrollBar* NewScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation) {
+  auto* bar = new QScrollBar(orientation, parent);
+  bar->setObjectName(QString::fromLatin1(name));
+  bar->setRange(0, 0);
+  return bar;
+}
+
+}  // namespace
+
+void TSnvNmoForm::CreateMenus() {
+  File1 = menuBar()->addMenu(QStringLiteral("&File"));
+  File1->setObjectName(QStringLiteral("File1"));
+  LoadData1 = File1->addMenu(QStringLiteral("&Load data"));
+  rohdata1 = NewItem(LoadData1, "rohdata1", "&rawdata");
+  procdata1 = NewItem(LoadData1, "procdata1", "&procdata");
+  procdatafilter1 = NewItem(LoadData1, "procdatafilter1", "procdata &filter");
+  LoadDataTravelTimes1 = File1->addMenu(QStringLiteral("Load data/traveltimes"));
+  rohdata3 = NewItem(LoadDataTravelTimes1, "rohdata3", "&rawdata");
+  procdata3 = NewItem(LoadDataTravelTimes1, "procdata3", "&procdata");
+  procdatafilter3 = NewItem(LoadDataTravelTimes1, "procdatafilter3", "procdata &filter");
+  LoadSecondLine1 = File1->addMenu(QStringLiteral("Load &Second Line"));
+  rohdata2 = NewItem(LoadSecondLine1, "rohdata2", "&rawdata");
+  procdata2 = NewItem(LoadSecondLine1, "procdata2", "&procdata");
+  procdatafilter2 = NewItem(LoadSecondLine1, "procdatafilter2", "&procdata filter");
+  loadtraveltimes1 = NewItem(File1, "loadtraveltimes1", "Load &traveltimes");
+  File1->addSeparator();
+  exit1 = NewItem(File1, "exit1", "&Exit");
+
+  View1 = menuBar()->addMenu(QStringLiteral("&View"));
+  View1->setObjectName(QStringLiteral("View1"));
+  StackTrace = NewItem(View1, "StackTrace", "&StackTrace");
+  stacktracesAdjacentCMPS = NewItem(View1, "stacktracesAdjacentCMPS", "adjacent CMP's stack traces");
+  NMOcorrectedfile1 = NewItem(View1, "NMOcorrectedfile1", "NMO corrected ensemble");
+  for (QAction* item : {StackTrace, stacktracesAdjacentCMPS, NMOcorrectedfile1}) item->setCheckable(true);
+
+  Options1 = menuBar()->addAction(QStringLiteral("&Options"));
+  Options1->setObjectName(QStringLiteral("Options1"));
+  Reset1 = menuBar()->addAction(QStringLiteral("&Reset"));
+  Reset1->setObjectName(QStringLiteral("Reset1"));
+}
+
+void TSnvNmoForm::CreatePanel1() {
+  Panel1 = new QWidget(centralWidget());
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  auto* rows = new QVBoxLayout(Panel1);
+  rows->setContentsMargins(2, 2, 2, 2);
+  rows->setSpacing(2);
+
+  // Tabs and tool buttons.
+  auto* top = new QHBoxLayout();
+  TabControl2 = new QTabBar(Panel1);
+  TabControl2->setObjectName(QStringLiteral("TabControl2"));
+  for (const char* tab : {"interactive adaptation", "semblance", "unnormalized corr.", "const.velocity panels",
+                          "const.velocity stack", "2D-model"}) {
+    TabControl2->addTab(QString::fromLatin1(tab));
+  }
+  TabControl2->setExpanding(false);
+  top->addWidget(TabControl2);
+  SpeedButton10 = NewButton(Panel1, "SpeedButton10", "1:1",
+                            "resets the x- and y-scale values (zoomvalues) to 1 and replots the actual line  ");
+  SpeedButton10->setCheckable(true);
+  Options1SpeedButton = NewButton(Panel1, "Options1SpeedButton", "options", "enter plot options");
+  LastCMP = NewButton(Panel1, "LastCMP", "back");
+  NextCMP = NewButton(Panel1, "NextCMP", "next");
+  ReflectionTypeGroupBox =
+      NewRadioGroup(Panel1, "ReflectionTypeGroupBox", "", {"reflection", "refraction", "VSP"}, 0, 3);
+  top->addWidget(ReflectionTypeGroupBox);
+  for (QToolButton* button : {SpeedButton10, Options1SpeedButton, LastCMP, NextCMP}) top->addWidget(button);
+  top->addStretch(1);
+  rows->addLayout(top);
+
+  auto* tools = new QHBoxLayout();
+  tools->setSpacing(4);
+
+  // The model view and the positions of model and curves.
+  Panel3 = NewGroup(Panel1, "Panel3", "model view");
+  MinVelocityEdit = NewEdit(Panel3, "MinVelocityEdit");
+  MaxVelocityEdit = NewEdit(Panel3, "MaxVelocityEdit");
+  DVVelocityEdit = NewEdit(Panel3, "DVVelocityEdit");
+  MinDepthEdit = NewEdit(Panel3, "MinDepthEdit");
+  MaxDepthEdit = NewEdit(Panel3, "MaxDepthEdit");
+  DeltaDepthEdit = NewEdit(Panel3, "DeltaDepthEdit");
+  ShotPositionLabel = NewLabel(Panel3, "shot pos.", "ShotPositionLabel");
+  ShotPositionEdit = NewEdit(Panel3, "ShotPositionEdit");
+  ModelPositionLabel = NewLabel(Panel3, "model pos.", "ModelPositionLabel");
+  ModelPositionEdit = NewEdit(Panel3, "ModelPositionEdit");
+  AddEditRows(CompactGrid(Panel3),
+              {{NewLabel(Panel3, "min.vel."), MinVelocityEdit},
+               {NewLabel(Panel3, "min.depth"), MinDepthEdit},
+               {NewLabel(Panel3, "max.vel."), MaxVelocityEdit},
+               {NewLabel(Panel3, "max.depth"), MaxDepthEdit},
+               {NewLabel(Panel3, "dv"), DVVelocityEdit},
+               {NewLabel(Panel3, "dz"), DeltaDepthEdit},
+               {ShotPositionLabel, ShotPositionEdit},
+               {ModelPositionLabel, ModelPositionEdit}},
+              2);
+  tools->addWidget(Panel3);
+
+  // Tab 0: the interactive adaptation.
+  AdaptationPanel = NewGroup(Panel1, "AdaptationPanel", "");
+  auto* adaptation = new QHBoxLayout(AdaptationPanel);
+  adaptation->setContentsMargins(2, 0, 2, 0);
+  UpperLowerGroupBox = NewRadioGroup(AdaptationPanel, "UpperLowerGroupBox", "vel. modification",
+                                     {"upper", "lower", "at boundary", "in layer"}, 3, 2);
+  ChangeGroupBox = NewRadioGroup(AdaptationPanel, "ChangeGroupBox", "", {"change", "insert", "remove"}, 1);
+  BoundaryVelocity = NewRadioGroup(AdaptationPanel, "BoundaryVelocity", "", {"boundary", "velocity", "bou./vel."}, 0);
+  VelocityGroupBox = NewRadioGroup(AdaptationPanel, "VelocityGroupBox", "", {"vrms", "mean"}, 0);
+  auto* modelButtons = new QVBoxLayout();
+  ResetModel = NewButton(AdaptationPanel, "ResetModel", "reset");
+  UndoModel = NewButton(AdaptationPanel, "UndoModel", "undo");
+  modelButtons->addWidget(ResetModel);
+  modelButtons->addWidget(UndoModel);
+  modelButtons->addStretch(1);
+  for (QWidget* w : std::initializer_list<QWidget*>{UpperLowerGroupBox, ChangeGroupBox, BoundaryVelocity,
+                                                    VelocityGroupBox}) {
+    adaptation->addWidget(w);
+  }
+  adaptation->addLayout(modelButtons);
+  tools->addWidget(AdaptationPanel);
+
+  // Tabs 1 to 4: the analyses.
+  SemblancePanel = NewGroup(Panel1, "SemblancePanel", "");
+  MinVelocity1 = NewEdit(SemblancePanel, "MinVelocity1");
+  MaxVelocity1 = NewEdit(SemblancePanel, "MaxVelocity1");
+  VelocityIncrement = NewEdit(SemblancePanel, "VelocityIncrement");
+  timeWindowLabel = NewLabel(SemblancePanel, "time window", "timeWindowLabel");
+  TimeWindowEdit = NewEdit(SemblancePanel, "TimeWindowEdit");
+  FirstTraceEdit = NewEdit(SemblancePanel, "FirstTraceEdit");
+  LastTraceEdit = NewEdit(SemblancePanel, "LastTraceEdit");
+  TraceIncrementLabel = NewLabel(SemblancePanel, "trace incr.", "TraceIncrementLabel");
+  TraceIncrementEdit = NewEdit(SemblancePanel, "TraceIncrementEdit");
+  SemblancePaletteLabel = NewLabel(SemblancePanel, "palette", "SemblancePaletteLabel");
+  SemblancePredefinedPalettes = new QComboBox(SemblancePanel);
+  SemblancePredefinedPalettes->setObjectName(QStringLiteral("SemblancePredefinedPalettes"));
+  StartAnalysis = NewButton(SemblancePanel, "StartAnalysis", "start");
+  SemblanceRasterFileName = NewLabel(SemblancePanel, "", "SemblanceRasterFileName");
+  CVSRasterFileName = NewLabel(SemblancePanel, "", "CVSRasterFileName");
+  QGridLayout* analysis = CompactGrid(SemblancePanel);
+  AddEditRows(analysis,
+              {{NewLabel(SemblancePanel, "min.vel."), MinVelocity1},
+               {NewLabel(SemblancePanel, "max.vel."), MaxVelocity1},
+               {NewLabel(SemblancePanel, "dv"), VelocityIncrement},
+               {NewLabel(SemblancePanel, "first trace"), FirstTraceEdit},
+               {NewLabel(SemblancePanel, "last trace"), LastTraceEdit},
+               {TraceIncrementLabel, TraceIncrementEdit},
+               {timeWindowLabel, TimeWindowEdit},
+               {SemblancePaletteLabel, SemblancePredefinedPalettes}},
+              3);
+  analysis->addWidget(StartAnalysis, 2, 4);
+  analysis->addWidget(SemblanceRasterFileName, 2, 5);
+  analysis->addWidget(CVSRasterFileName, 3, 0, 1, 6);
+  tools->addWidget(SemblancePanel);
+
+  // Tab 5: the 2D model.
+  TwoDModelPanel = NewGroup(Panel1, "TwoDModelPanel", "");
+  TwoDMinDistEdit = NewEdit(TwoDModelPanel, "TwoDMinDistEdit");
+  TwoDMaxDistEdit = NewEdit(TwoDModelPanel, "TwoDMaxDistEdit");
+  TwoDMinDepthEdit = NewEdit(TwoDModelPanel, "TwoDMinDepthEdit");
+  TwoDMaxDepthEdit = NewEdit(TwoDModelPanel, "TwoDMaxDepthEdit");
+  RasterXPointsEdit = NewEdit(TwoDModelPanel, "RasterXPointsEdit", "1000");
+  RasterYPointsEdit = NewEdit(TwoDModelPanel, "RasterYPointsEdit", "500");
+  TwoDModelName = NewLabel(TwoDModelPanel, "", "TwoDModelName");
+  QGridLayout* twoD = CompactGrid(TwoDModelPanel);
+  AddEditRows(twoD,
+              {{NewLabel(TwoDModelPanel, "min.dist."), TwoDMinDistEdit},
+               {NewLabel(TwoDModelPanel, "max.dist."), TwoDMaxDistEdit},
+               {NewLabel(TwoDModelPanel, "x-points"), RasterXPointsEdit},
+               {NewLabel(TwoDModelPanel, "min.depth"), TwoDMinDepthEdit},
+               {NewLabel(TwoDModelPanel, "max.depth"), TwoDMaxDepthEdit},
+               {NewLabel(TwoDModelPanel, "y-points"), RasterYPointsEdit}},
+              3);
+  twoD->addWidget(TwoDModelName, 2, 0, 1, 6);
+  tools->addWidget(TwoDModelPanel);
+
+  // The panels of the reflection types.
+  ReflectionPanel = NewGroup(Panel1, "ReflectionPanel", "");
+  SemblanceButton = NewCheckBox(ReflectionPanel, "SemblanceButton", "semblance");
+  CorrelationButton = NewCheckBox(ReflectionPanel, "CorrelationButton", "unnorm.corr.");
+  CVMoveoutButton = NewCheckBox(ReflectionPanel, "CVMoveoutButton", "CV-panels");
+  CVStackButton = NewCheckBox(ReflectionPanel, "CVStackButton", "CV-stack");
+  ViewSemblance = NewCheckBox(ReflectionPanel, "ViewSemblance", "view semblance");
+  SemblanceHeterCorr = NewCheckBox(ReflectionPanel, "SemblanceHeterCorr", "long offset approx.");
+  SemblanceBackShift = NewCheckBox(ReflectionPanel, "SemblanceBackShift", "backshift");
+  SemblanceBackShiftTime = NewEdit(ReflectionPanel, "SemblanceBackShiftTime", "0");
+  CVSEnsembles = new QSpinBox(ReflectionPanel);
+  CVSEnsembles->setObjectName(QStringLiteral("CVSEnsembles"));
+  CVSEnsembles->setRange(1, 100);
+  CVSEnsembles->setValue(10);
+  QGridLayout* reflection = CompactGrid(ReflectionPanel);
+  reflection->addWidget(SemblanceButton, 0, 0);
+  reflection->addWidget(CorrelationButton, 1, 0);
+  reflection->addWidget(CVMoveoutButton, 2, 0);
+  reflection->addWidget(CVStackButton, 3, 0);
+  reflection->addWidget(ViewSemblance, 0, 1, 1, 2);
+  reflection->addWidget(SemblanceHeterCorr, 1, 1, 1, 2);
+  reflection->addWidget(SemblanceBackShift, 2, 1);
+  reflection->addWidget(SemblanceBackShiftTime, 2, 2);
+  reflection->addWidget(NewLabel(ReflectionPanel, "nr.of adjacent CMP's"), 3, 1);
+  reflection->addWidget(CVSEnsembles, 3, 2);
+  tools->addWidget(ReflectionPanel);
+
+  RefractionPanel = NewGroup(Panel1, "RefractionPanel", "refraction");
+  tools->addWidget(RefractionPanel);
+
+  VSPPanel = NewGroup(Panel1, "VSPPanel", "VSP");
+  VSPDirectInversion = NewCheckBox(VSPPanel, "VSPDirectInversion", "invert local velocities");
+  VSPLocalVelWindowEdit = NewEdit(VSPPanel, "VSPLocalVelWindowEdit", "1");
+  VSPLocalVelColor = NewButton(VSPPanel, "VSPLocalVelColor", "color");
+  CorridorWidthEdit = NewEdit(VSPPanel, "CorridorWidthEdit");
+  CorridorStackUpgoingFilter = NewCheckBox(VSPPanel, "CorridorStackUpgoingFilter", "only upgoing waves");
+  SortTravelTimesByDistance = NewCheckBox(VSPPanel, "SortTravelTimesByDistance", "sort traveltimes by distance");
+  QGridLayout* vsp = CompactGrid(VSPPanel);
+  vsp->addWidget(VSPDirectInversion, 0, 0, 1, 2);
+  vsp->addWidget(VSPLocalVelColor, 0, 2);
+  vsp->addWidget(NewLabel(VSPPanel, "window"), 1, 0);
+  vsp->addWidget(VSPLocalVelWindowEdit, 1, 1);
+  vsp->addWidget(NewLabel(VSPPanel, "corridor"), 2, 0);
+  vsp->addWidget(CorridorWidthEdit, 2, 1);
+  vsp->addWidget(CorridorStackUpgoingFilter, 3, 0, 1, 3);
+  vsp->addWidget(SortTravelTimesByDistance, 4, 0, 1, 3);
+  tools->addWidget(VSPPanel);
+  tools->addStretch(1);
+  rows->addLayout(tools);
+}
+
+void TSnvNmoForm::CreateImages() {
+  QWidget* area = centralWidget();
+  const auto box = [area](QWidget*& boxVariable, platform::ImageControl*& image, const char* boxName,
+                          const char* imageName) {
+    boxVariable = NewBox(area, boxName);
+    image = NewImage(boxVariable, imageName);
+  };
+  box(ModelScrollbox, ModelImage, "ModelScrollbox", "ModelImage");
+  box(DataImage1ScrollBox, DataImage1, "DataImage1ScrollBox", "DataImage1");
+  box(DataImage2ScrollBox, DataImage2, "DataImage2ScrollBox", "DataImage2");
+  box(AnalysisImageScrollBox, AnalysisImage, "AnalysisImageScrollBox", "AnalysisImage");
+  box(StackTraceScrollBox, StackTraceImage, "StackTraceScrollBox", "StackTraceImage");
+  box(StackTracesAdjacentCMPSScrollBox, StackTracesAdjacentCMPSImage, "StackTracesAdjacentCMPSScrollBox",
+      "StackTracesAdjacentCMPSImage");
+  box(NMOCorrectScrollBox, NMOCorrectImage1, "NMOCorrectScrollBox", "NMOCorrectImage1");
+  StackTracesAdjacentCMPSCaption = new QLineEdit(QStringLiteral("CMP stack"), area);
+  StackTracesAdjacentCMPSCaption->setObjectName(QStringLiteral("StackTracesAdjacentCMPSCaption"));
+  HorScrollBar1 = NewScrollBar(area, "HorScrollBar1", Qt::Horizontal);
+  HorScrollBar2 = NewScrollBar(area, "HorScrollBar2", Qt::Horizontal);
+  VerScrollBar1 = NewScrollBar(area, "VerScrollBar1", Qt::Vertical);
+  VerScrollBar2 = NewScrollBar(area, "VerScrollBar2", Qt::Vertical);
+  ModelImageInfo = NewLabel(area, "", "ModelImageInfo");
+  DataImage1Info = NewLabel(area, "", "DataImage1Info");
+  DataImage2Info = NewLabel(area, "", "DataImage2Info");
+  AnalysisImageInfo = NewLabel(area, "", "AnalysisImageInfo");
+  WorkingInfo = NewLabel(area, "", "WorkingInfo");
+  ModelSpreadsheet = new QTableWidget(area);
+  ModelSpreadsheet->setObjectName(QStringLiteral("ModelSpreadsheet"));
+  ModelSpreadsheet->hide();
+  StringGrid1 = new QTableWidget(area);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->hide();
+  for (QWidget* hidden : std::initializer_list<QWidget*>{StackTraceScrollBox, StackTracesAdjacentCMPSScrollBox,
+                                                         StackTracesAdjacentCMPSCaption, NMOCorrectScrollBox,
+                                                         DataImage2ScrollBox, AnalysisImageScrollBox}) {
+    hidden->hide();
+  }
+}
+
+}  // namespace velocity
