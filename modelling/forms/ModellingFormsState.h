@@ -1,31 +1,51 @@
 #pragma once
-// The windows of the modelling subsystem: one pointer to the one instance of each, and the hook
-// through which the modelling window reaches the 2D window above it.
+// The windows of the modelling subsystem: one pointer to the one instance of each, and the hooks
+// through which the modelling window reaches the 2D window and the travel-time window the
+// program's dialogs above them.
 // ResetModellingFormsState gives them their start-up values back.
 #include <functional>
 
 #include "platform/SharedStateRegistry.h"
 
+class QWidget;
+
 namespace modelling {
 
 class TModellingForm;
 class TTravelTimeAnalysisForm;
+class TModelTableForm;
 
 // The modelling window; nullptr until the first launch.
 inline TModellingForm* ModellingForm = nullptr;
 // The refraction travel-time analysis window; nullptr until the first launch.
 inline TTravelTimeAnalysisForm* TravelTimeAnalysisForm = nullptr;
+// The model table window "input of model parameters"; nullptr until its first use.
+inline TModelTableForm* ModelTableForm = nullptr;
 
 // Called whenever the modelling window becomes active: the program asks the 2D window to reset
 // its zoom, reload and replot at its own next activation. Installed at start-up; empty, the
 // activation does nothing.
 inline std::function<void()> ModellingWindowActivated;
 
+// The program's dialogs that the travel-time window opens: the project folder dialog and the
+// about box, both modal and owned by the window, and the global settings, not modal. Installed
+// at start-up; empty, the menu item does nothing.
+struct TravelTimeDialogHooks {
+  std::function<void(QWidget* owner)> ShowProjectDirectory;
+  std::function<void(QWidget* owner)> ShowAboutBox;
+  std::function<void()> ShowGlobalSettings;
+};
+
+// The dialogs of the travel-time window's menus.
+inline TravelTimeDialogHooks TravelTimeDialogs;
+
 // Every instance above back to its start-up value.
 inline void ResetModellingFormsState() {
   ModellingForm = nullptr;
   TravelTimeAnalysisForm = nullptr;
+  ModelTableForm = nullptr;
   ModellingWindowActivated = nullptr;
+  TravelTimeDialogs = {};
 }
 
 inline const bool ModellingFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetModellingFormsState);

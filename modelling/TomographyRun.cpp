@@ -1,0 +1,36 @@
+#include "modelling/TomographyRun.h"
+
+#include <algorithm>
+
+namespace modelling {
+
+void TomographyCellArray::Allocate(int32_t nx, int32_t nz) {
+  nz_ = nz;
+  values_.assign(static_cast<std::size_t>(nx) * static_cast<std::size_t>(nz), 0.0F);
+}
+
+void TomographyCellArray::Fill(float value) { std::fill(values_.begin(), values_.end(), value); }
+
+bool CreateTomographyRun(TomographyRun& run, const TTomographyRecord& scaledParameters) {
+  run.Parameters = scaledParameters;
+  const int32_t nx = scaledParameters.NX + 1;
+  const int32_t nz = scaledParameters.NZ + 1;
+  if (nx < 1 || nz < 1 || nx > MaxTomographyXNodes || scaledParameters.SpaceIncrement <= 0) return false;
+  run.Nx = nx;
+  run.Nz = nz;
+  run.D = scaledParameters.SpaceIncrement;
+  run.XMin = scaledParameters.XMin;
+  run.ZMin = scaledParameters.ZMin;
+  for (TomographyCellArray* cells : {&run.StartSlowness, &run.ChangeLimit, &run.Slowness, &run.Coverage,
+                                     &run.BestSlowness, &run.Step, &run.UpdateSum}) {
+    cells->Allocate(nx, nz);
+  }
+  run.TopographyIndex.assign(static_cast<std::size_t>(nx) + 1, 0);
+  run.Segments.assign(4 * (static_cast<std::size_t>(nx) + static_cast<std::size_t>(nz) + 4), TomographySegment{});
+  run.SegmentCount = 0;
+  run.Iteration = 0;
+  run.Statistics = {};
+  return true;
+}
+
+}  // namespace modelling

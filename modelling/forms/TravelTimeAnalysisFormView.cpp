@@ -1,0 +1,220 @@
+// The travel-time window's view: ranges and redraw after a change of the travel times, the
+// reset of the zoom, the manual zoom and the scroll bars, the cursor read-out and the copy of
+// the picture.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+#include "modelling/ModellingState.h"
+#include "modelling/TravelTimeExtents.h"
+#include "modelling/TravelTimeSort.h"
+#include "modelling/forms/TravelTimeAnalysisForm.h"
+#include "modelling/forms/TravelTimePlot.h"
+#include "platform/qt/ImageControl.h"
+#include "platform/qt/Win1252.h"
+#include "plot/PlotState.h"
+#include "plot/Units.h"
+#include "shell/state/ShellState.h"
+#include "shell/text/NumberFormat.h"
+
+namespace modelling {
+namespace {
+
+// The plot options' velocity in distance units per time unit of the data.
+float PlotOptionsReductionVelocity() {
+  float f1 = 1;
+  float f2 = 1;
+  shell::ShortString unit;
+  plot::GetVelocityUnitAndFactors(f1, f2, unit, true);
+  return plot::PlotGlobals.DepthAxisVelocity * f1;
+}
+
+int32_t RoundToInt(float value) { return static_cast<int32_t>(std::nearbyint(std::clamp(value, -2.0e9F, 2.0e9F))); }
+
+// Maximum, step and position of a scroll bar over the whole range after a zoom.
+void SetUpScrollBar(QScrollBar& bar, float fullStart, float fullEnd, float start, float end, float& step) {
+  const float full = fullEnd - fullStart;
+  const float visible = end - start;
+  const float factor = visible > 0 ? full / visible : 1;
+  const int32_t maximum = std::max(0, RoundToInt(factor * static_cast<float>(shell::GlobalSettings.ScrollSize)));
+  bar.setRange(0, maximum);
+  step = maximum > 0 ? (full - visible) / static_cast<float>(maximum) : 0;
+  bar.setValue(step != 0 ? RoundToInt((start - fullStart) / step) : 0);
+}
+
+}  // namespace
+
+void TTravelTimeAnalysisForm::ComputeTravelTimeExtents(bool resetTimeRange) {
+  TravelTimeSetState& d = TravelTimeData;
+  TravelTimeWindowState& w = TravelTimeWindow;
+  w.ReductionVelocity = PlotOptionsReductionVelocity();
+  ComputeTravelTimeRanges(d.TravelTimes(), d.TravelTimeCount(), resetTimeRange, plot::PlotGlobals.UseReductionVelocity, w);
+  SortTravelTimePoints(d.TravelTimes(), d.TravelTimeCount(), resetTimeRange,
+                       TravelTimeOptions.ModUseCodeForTravelTimeDiscrimation, false);
+  ReplotTravelTimes();
+}
+
+void TTravelTimeAnalysisForm::ReplotTravelTimes() {
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  TravelTimeWindowState& w = TravelTimeWindow;
+  TravelTimeSetState& d = TravelTimeData;
+  w.PlotMarginLeft = w.PlotMarginTop = w.PlotMarginBottom = 0;
+  if (g.ShowAxis) {
+    w.PlotMarginLeft = g.DefaultMarginLeft;
+    (g.FlipYAxis ? w.PlotMarginBottom : w.PlotMarginTop) = g.DefaultMarginTop;
+  }
+  platform::QtPicture& picture = Image1->Picture();
+  w.PlotWidthPixels = Image1->width() - w.PlotMarginLeft;
+  w.PlotHeightPixels = Image1->height() - w.PlotMarginTop - w.PlotMarginBottom;
+  if (w.PlotWidthPixels <= 0 || w.PlotHeightPixels <= 0) return;
+  w.DistancePerPixel = (w.PlotDistanceEnd - w.PlotDistanceStart) / static_cast<float>(w.PlotWidthPixels);
+  w.TimePerPixel = (w.PlotTimeEnd - w.PlotTimeStart) / static_cast<float>(w.PlotHeightPixels);
+  w.ReductionVelocity = PlotOptionsReductionVelocity();
+  picture.SetSize(Image1->width(), Image1->height());
+  TravelTimePlotRequest request;
+  request.TravelTimes = &d.TravelTimes();
+  request.Count = d.TravelTimeCount();
+  request.SecondTravelTimes = &d.SecondTravelTimes();
+  request.SecondCount = d.SecondTravelTimeCount();
+  request.ShowSecondTravelTimes = secondtraveltimes1->isChecked();
+  request.ShowPoints = showtraveltimepoints1->isChecked();
+  request.ShowLines = showtraveltimelines1->isChecked();
+  request.UseLayerShowColorsByShot = PickUseLayerShowColorsBox->isChecked();
+  request.HighlightedShot = ViewShotNumberInBold->value();
+  request.ImageWidth = picture.Width();
+  request.ImageHeight = picture.Height();
+  request.MarginLeft = w.PlotMarginLeft;
+  request.MarginTop = w.PlotMarginTop;
+  request.MarginBottom = w.PlotMarginBottom;
+  PlotTravelTimes(picture.GetCanvas(), request, w);
+  picture.Repaint();
+}
+
+void TTravelTimeAnalysisForm::ResetPlotButtonClick(QObject*) {
+  TravelTimeWindowState& w = TravelTimeWindow;
+  ReadLayerAndShotNumbers();
+  w.PlotDistanceStart = w.FullDistanceStart;
+  w.PlotDistanceEnd = w.FullDistanceEnd;
+  w.PlotTimeStart = w.FullTimeStart;
+  w.PlotTimeEnd = w.FullTimeEnd;
+  ShowLayerAndShotNumbers();
+  ResetPlotButton->setChecked(false);
+  HorScrollBar1->setRange(0, 0);
+  VerScrollBar1->setRange(0, 0);
+  if (plot::PlotGlobals.PlotOptionsChanged) {
+    ComputeTravelTimeExtents(true);
+    plot::PlotGlobals.PlotOptionsChanged = false;
+  }
+  ReplotTravelTimes();
+}
+
+void TTravelTimeAnalysisForm::ManualZoomButtonClick() {
+  TravelTimeWindow.ManualZoomActive = ManualZoomButton->isChecked();
+}
+
+void TTravelTimeAnalysisForm::ShowCursorPosition(int x, int y, float& distance, float& time) {
+  const TravelTimeWindowState& w = TravelTimeWindow;
+  distance = w.PlotDistanceStart + static_cast<float>(x - w.PlotMarginLeft) * w.DistancePerPixel;
+  time = plot::PlotGlobals.FlipYAxis ? w.PlotTimeEnd - static_cast<float>(y - w.PlotMarginTop) * w.TimePerPixel
+                                     : w.PlotTimeStart + static_cast<float>(y - w.PlotMarginTop) * w.TimePerPixel;
+  ShowCoordinates->item(0)->setText(platform::FromWin1252("d: " + shell::FloatToTextShort(distance)));
+  ShowCoordinates->item(1)->setText(platform::FromWin1252("t: " + shell::FloatToTextShort(time)));
+}
+
+void TTravelTimeAnalysisForm::DrawZoomRectangle(int x, int y) {
+  const TravelTimeWindowState& w = TravelTimeWindow;
+  platform::Canvas& canvas = Image1->Picture().GetCanvas();
+  canvas.pen = {platform::clBlack, 2, platform::PenStyle::Solid, platform::PenMode::Not};
+  canvas.brush.style = platform::BrushStyle::Clear;
+  canvas.Rectangle(w.MouseDownX, w.MouseDownY, x, y);
+  canvas.pen.mode = platform::PenMode::Copy;
+  Image1->Picture().Repaint();
+}
+
+void TTravelTimeAnalysisForm::ImageMouseDown(int x, int y) {
+  TravelTimeWindowState& w = TravelTimeWindow;
+  ShowCursorPosition(x, y, w.CursorDistance, w.CursorTime);
+  if (!w.ManualZoomActive) return;
+  w.MouseDownX = w.MouseLastX = x;
+  w.MouseDownY = w.MouseLastY = y;
+  w.MouseDragging = true;
+}
+
+void TTravelTimeAnalysisForm::ImageMouseMove(int x, int y) {
+  TravelTimeWindowState& w = TravelTimeWindow;
+  ShowCursorPosition(x, y, w.CursorDistance, w.CursorTime);
+  if (w.ManualZoomActive && w.MouseDragging) {
+    DrawZoomRectangle(w.MouseLastX, w.MouseLastY);  // the last rectangle goes
+    DrawZoomRectangle(x, y);
+  }
+  w.MouseLastX = x;
+  w.MouseLastY = y;
+}
+
+void TTravelTimeAnalysisForm::ImageMouseUp(int x, int y) {
+  TravelTimeWindowState& w = TravelTimeWindow;
+  float distance = 0;
+  float time = 0;
+  ShowCursorPosition(x, y, distance, time);
+  if (!(w.ManualZoomActive && w.MouseDragging)) return;
+  DrawZoomRectangle(w.MouseLastX, w.MouseLastY);
+  w.MouseDragging = w.ManualZoomActive = false;
+  ManualZoomButton->setChecked(false);
+  if (x == w.MouseDownX || y == w.MouseDownY) return;
+  const int c1 = std::min(x, w.MouseDownX);
+  const int c2 = std::max(x, w.MouseDownX);
+  const int r1 = std::min(y, w.MouseDownY);
+  const int r2 = std::max(y, w.MouseDownY);
+  const float d0 = w.PlotDistanceStart;
+  w.PlotDistanceStart = d0 + static_cast<float>(c1 - w.PlotMarginLeft) * w.DistancePerPixel;
+  w.PlotDistanceEnd = d0 + static_cast<float>(c2 - w.PlotMarginLeft) * w.DistancePerPixel;
+  if (plot::PlotGlobals.FlipYAxis) {
+    const float t1 = w.PlotTimeEnd;
+    w.PlotTimeStart = t1 - static_cast<float>(r2 - w.PlotMarginTop) * w.TimePerPixel;
+    w.PlotTimeEnd = t1 - static_cast<float>(r1 - w.PlotMarginTop) * w.TimePerPixel;
+  } else {
+    const float t0 = w.PlotTimeStart;
+    w.PlotTimeStart = t0 + static_cast<float>(r1 - w.PlotMarginTop) * w.TimePerPixel;
+    w.PlotTimeEnd = t0 + static_cast<float>(r2 - w.PlotMarginTop) * w.TimePerPixel;
+  }
+  SetUpScrollBarsAfterZoom();
+  ReplotTravelTimes();
+}
+
+void TTravelTimeAnalysisForm::SetUpScrollBarsAfterZoom() {
+  TravelTimeWindowState& w = TravelTimeWindow;
+  SetUpScrollBar(*HorScrollBar1, w.FullDistanceStart, w.FullDistanceEnd, w.PlotDistanceStart, w.PlotDistanceEnd,
+                 w.HorScrollStep);
+  SetUpScrollBar(*VerScrollBar1, w.FullTimeStart, w.FullTimeEnd, w.PlotTimeStart, w.PlotTimeEnd, w.VerScrollStep);
+}
+
+void TTravelTimeAnalysisForm::HorScrollBar1Scroll(int position) {
+  TravelTimeWindowState& w = TravelTimeWindow;
+  const float width = w.PlotDistanceEnd - w.PlotDistanceStart;
+  w.PlotDistanceStart = w.FullDistanceStart + static_cast<float>(position - HorScrollBar1->minimum()) * w.HorScrollStep;
+  w.PlotDistanceEnd = w.PlotDistanceStart + width;
+  ReplotTravelTimes();
+}
+
+void TTravelTimeAnalysisForm::VerScrollBar1Scroll(int position) {
+  TravelTimeWindowState& w = TravelTimeWindow;
+  const float span = w.PlotTimeEnd - w.PlotTimeStart;
+  w.PlotTimeStart = w.FullTimeStart + static_cast<float>(position - VerScrollBar1->minimum()) * w.VerScrollStep;
+  w.PlotTimeEnd = w.PlotTimeStart + span;
+  ReplotTravelTimes();
+}
+
+void TTravelTimeAnalysisForm::CopyToClipboardButtonClick() {
+  CopyToClipboardButton->setChecked(true);
+  QGuiApplication::clipboard()->setImage(Image1->Picture().Image());
+  CopyToClipboardButton->setChecked(false);
+}
+
+}  // namespace modelling
