@@ -2,7 +2,9 @@
 // The shared state of the 3D windows. ResetThreeDState gives it its start-up value back.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/SharedStateRegistry.h"
 #include "signal/SingleArrays.h"
@@ -63,7 +65,16 @@ inline int32_t LineCount3D = 0;
 // The number of traces per line (the longest line) of the 3D data held.
 inline int32_t TracesPerLine3D = 0;
 
-// The display processing of a window: 5 is "project/reconstruct".
+// The display processing of a window, as the display-processing dialog chooses it: 1
+// "absolute values", 2 "envelope"; window 1's 3 "envelope timeslices only" (read as 0, its
+// envelope into window 2) and 4 "project/reconstruct"; window 2's 3 "overlay", 4 "for
+// timeslices only" (an envelope) and 5 "project/reconstruct".
+inline constexpr int32_t AbsoluteValuesDisplay = 1;
+inline constexpr int32_t EnvelopeDisplay = 2;
+inline constexpr int32_t EnvelopeTimeslicesOnlyDisplay = 3;
+inline constexpr int32_t PrimaryProjectReconstructDisplay = 4;
+inline constexpr int32_t OverlayDisplay = 3;
+inline constexpr int32_t ForTimeslicesOnlyDisplay = 4;
 inline constexpr int32_t ProjectReconstructDisplay = 5;
 // Per window (1, 2) the display processing applied while its data are read.
 inline std::array<int32_t, 3> Display3DProcessing{};
@@ -73,6 +84,96 @@ inline std::array<std::array<int32_t, 5>, 3> Display3DIntParams{};
 // Per window (1, 2) the real parameters 1..4 of its display processing (for the projection filter
 // the nominal frequency, the velocity and the two threshold factors).
 inline std::array<std::array<float, 5>, 3> Display3DFloatParams{};
+
+// The axes of the 3D data held, derived from the header globals by Set3DAxisRanges: x along
+// the lines for lines in x, across them otherwise; z over the samples.
+struct Axes3DState {
+  double XStart3D = 0;
+  double XEnd3D = 0;
+  double YStart3D = 0;
+  double YEnd3D = 0;
+  double TimeStart3D = 0;
+  double TimeEnd3D = 0;
+  int32_t XCount3D = 0;  // x-cuts
+  int32_t YCount3D = 0;  // y-cuts
+  int32_t ZCount3D = 0;  // samples
+  float XIncrement3D = 0;
+  float YIncrement3D = 0;
+  float ZIncrement3D = 0;
+};
+
+// The axes of the 3D data held.
+inline Axes3DState Axes3D;
+
+// Data formats of the reader of 3D data: a 3D-file, an xyz-data description (.hd) and, switched
+// to by the reader itself, an xyz description of scattered points.
+inline constexpr int32_t ThreeDFileFormat = 0;
+inline constexpr int32_t XyzGridFormat = 1;
+inline constexpr int32_t XyzScatteredFormat = 2;
+
+// The largest number of points the 3D windows hold in one direction.
+inline constexpr int32_t Max3DPointsPerDirection = 8192;
+
+// The answer to the question what to do with a block above the point limit.
+enum class Max3DChoice { Cancel, Rescale, Subdivide };
+
+// What the reader of 3D data keeps and is told between reads: the block's scaling, the thinning
+// or subdivision chosen for a block above the point limit, the shift of a second file, the
+// choices of the display-processing dialog that the reading applies, and its progress lines.
+struct Reader3DState {
+  // Per window (1, 2): the factor applied to xyz values (1, or 1000 for values all below 10),
+  // their scaled mean, and the z of their first sample.
+  std::array<float, 3> ValueScale3D{0, 1, 1};
+  std::array<float, 3> MeanValue3D{};
+  std::array<float, 3> ZStart3D{};
+  // The trace and line increments as read, before any thinning.
+  float FileTraceIncrement3D = 0;
+  float FileLineIncrement3D = 0;
+  // The answer for a block above the point limit, made when window 1 is read with checks; it
+  // holds for the second file and for every reload without checks.
+  bool Rescale3DChosen = false;
+  bool Subdivide3DChosen = false;
+  int32_t TraceReduction3D = 1;
+  int32_t LineReduction3D = 1;
+  int32_t SampleReduction3D = 1;
+  // Parts of a subdivided line direction and the part held (from 1).
+  int32_t SubdivisionCount3D = 1;
+  int32_t SubdivisionIndex3D = 1;
+  // The starts of window 1's block at the entry of a read.
+  double SavedProfileStart3D = 0;
+  double SavedProfileConstantStart3D = 0;
+  // The start offset of a second file, in distance units and in traces, and whether the user
+  // accepted to shift it by that (asked once until window 1 is read again).
+  double StartDifference3D = 0;
+  int32_t ShiftTraces3D = 0;
+  bool AutoShift3D = false;
+  // False when a line of the 3D-file read last is shorter than a longer one before it.
+  bool EqualLineLengths3D = true;
+  // A second file is read into window 1's block and combined with it.
+  bool Overlay3DFile = false;
+  // The display-processing dialog's "always max.value for overlay", "square values" and
+  // "use mean", which the reading applies.
+  bool OverlayUseAlwaysMaxValue = false;
+  bool SquareAmplitudes = false;
+  bool SquareAmplitudesUseMean = false;
+  // Window 2 is shown beside window 1 ("second 3D-file" checked); a read of window 1 that no
+  // longer matches it switches it off (SecondWindowDeactivated).
+  bool SecondWindowShown = false;
+  bool SecondWindowDeactivated = false;
+  // The axis titles of the file read last, for the titles of the 3D views.
+  std::string Axis3DTitleX;
+  std::string Axis3DTitleZ;
+  // The progress lines of the last read ("reading 3D-data", "needed memory: ...", ...), shown in
+  // the 3D window's memo.
+  std::vector<std::string> MemoLines;
+  // Asks what to do with a block above the point limit in one or more directions (the query
+  // dialog's group "max. 3D-datapoints reached"); installed by the program at start-up. Empty:
+  // such a block is not loaded.
+  std::function<Max3DChoice(int32_t tracesPerLine, int32_t lines, int32_t samples)> AskMax3DDataPoints;
+};
+
+// The reader of 3D data.
+inline Reader3DState Reader3D;
 
 // The KML group of the 3D data interpretation window, which the data export's ExportKmlFile
 // reads when the window writes a slice as KML.
@@ -109,6 +210,8 @@ inline void ResetThreeDState() {
   Display3DProcessing = {};
   Display3DIntParams = {};
   Display3DFloatParams = {};
+  Axes3D = {};
+  Reader3D = {};
   KmlExportControls = {};
   CubeViewMode = 0;
 }

@@ -1,10 +1,504 @@
+// The 3D data interpretation window: its controls, start-up, activation, palette and closing.
 #include "threed/forms/Snv3DAnalysis.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/Prompter.h"
+#include "platform/qt/ImageControl.h"
+#include "platform/qt/PaletteSurfaceWidget.h"
+#include "platform/qt/RadioGroup.h"
+#include "platform/qt/Win1252.h"
+#include "platform/qt/WindowPlacement.h"
+#include "plot/ColorPalettes.h"
+#include "plot/PlotState.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderPack.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/state/ShellState.h"
+#include "shell/text/NumberFormat.h"
+#include "threed/ThreeDState.h"
+#include "threed/forms/Snv3DProcessingForm.h"
+
 namespace threed {
+namespace {
+
+QToolButton* SpeedButton(QWidget* parent, const char* caption, bool checkable = true) {
+  auto* button = new QToolButton(parent);
+  button->setText(QString::fromLatin1(caption));
+  button->setCheckable(checkable);
+  button->setAutoRaise(false);
+  return button;
+}
+
+QAction* MenuItem(QMenu* menu, const char* caption, bool checkable = false) {
+  QAction* item = menu->addAction(QString::fromLatin1(caption));
+  item->setCheckable(checkable);
+  return item;
+}
+
+// The window's size from the settings; 0 leaves it.
+constexpr int kDefaultWindowSize = 1000;
+constexpr int kOptionsPanelWidth = 250;
+
+}  // namespace
 
 TSnv3DAnalysis::TSnv3DAnalysis(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   setObjectName(QStringLiteral("Snv3DAnalysis"));  // the global settings find the open window by it
   setWindowTitle(QStringLiteral("Sonvexw - 3D-datainterpretation"));
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  CreateMenus();
+  CreateTopPanel();
+  CreateOptionsPanel();
+  CreateImageWindows();
+  CreateCubePanel();
+  resize(kDefaultWindowSize, kDefaultWindowSize);
+  FormCreate();
+}
+
+void TSnv3DAnalysis::CreateMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  Open3DFile1 = file->addMenu(QStringLiteral("&Open 3D-file"));
+  rohdata1 = MenuItem(Open3DFile1, "&rawdata");
+  procdata1 = MenuItem(Open3DFile1, "&procdata");
+  procdatafilter1 = MenuItem(Open3DFile1, "&procdata filter");
+  veruZov3I1 = MenuItem(Open3DFile1, "&VeruZov3I");
+  N3Dfile1 = MenuItem(Open3DFile1, "3D-file");
+  OpenSecond3DFile1 = file->addMenu(QStringLiteral("Open second 3D-file"));
+  rohdata2 = MenuItem(OpenSecond3DFile1, "&rawdata");
+  procdata2 = MenuItem(OpenSecond3DFile1, "&procdata");
+  procdatafilter2 = MenuItem(OpenSecond3DFile1, "&procdata filter");
+  VeruZov3I2 = MenuItem(OpenSecond3DFile1, "&VeruZov3I");
+  OpenSeveral2DFiles1 = file->addMenu(QStringLiteral("Open &several 2D-files"));
+  rohdata3 = MenuItem(OpenSeveral2DFiles1, "&rawdata");
+  procdata3 = MenuItem(OpenSeveral2DFiles1, "&procdata");
+  procdatafilter3 = MenuItem(OpenSeveral2DFiles1, "&procdata filter");
+  file->addSeparator();
+  Second3DFile = MenuItem(file, "second 3D-file", true);
+  overlaid3Dfile1 = MenuItem(file, "overlaid 3D-file", true);
+  FileHeader1 = MenuItem(file, "FileHeader");
+  Import1 = file->addMenu(QStringLiteral("Import"));
+  Import3DFile = MenuItem(Import1, "3D-file");
+  Import2DLines = MenuItem(Import1, "2D-lines");
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  ShowColorBars = MenuItem(view, "show colorbars", true);
+  Autoscroll1 = MenuItem(view, "&Autoscroll");
+  Reset1 = MenuItem(view, "Reset");
+  QMenu* picks = menuBar()->addMenu(QStringLiteral("&Picks"));
+  Picks1 = MenuItem(picks, "Picks", true);
+  Picksfor3Dfile1 = MenuItem(picks, "picks for 3D-file", true);
+
+  for (QAction* item : {rohdata1, procdata1, procdatafilter1, veruZov3I1, N3Dfile1, rohdata2, procdata2,
+                        procdatafilter2, VeruZov3I2, rohdata3, procdata3, procdatafilter3}) {
+    connect(item, &QAction::triggered, this, [this, item] { LoadDataClick(item); });
+  }
+  connect(Second3DFile, &QAction::triggered, this, [this] { Second3DFileClick(); });
+  connect(overlaid3Dfile1, &QAction::triggered, this, [this] { Apply3DProcessingClick(overlaid3Dfile1); });
+  connect(FileHeader1, &QAction::triggered, this, [this] { FileHeader1Click(); });
+  connect(Import3DFile, &QAction::triggered, this, [this] { Import3DFileClick(); });
+  connect(Import2DLines, &QAction::triggered, this, [this] { Import2DLinesClick(); });
+  connect(ShowColorBars, &QAction::triggered, this, [this] { FormResize(ShowColorBars); });
+  connect(Autoscroll1, &QAction::triggered, this, [this] { Autoscroll1Click(); });
+  connect(Reset1, &QAction::triggered, this, [this] { Reset1Click(Reset1); });
+}
+
+void TSnv3DAnalysis::CreateTopPanel() {
+  Panel1 = new QWidget(centralWidget());
+  auto* rows = new QVBoxLayout(Panel1);
+  rows->setContentsMargins(4, 2, 4, 2);
+  rows->setSpacing(2);
+  SpeedButton18 = SpeedButton(Panel1, "3D-raw", false);
+  SpeedButton1 = SpeedButton(Panel1, "X-Cuts");
+  SpeedButton2 = SpeedButton(Panel1, "Y-Cuts");
+  SpeedButton3 = SpeedButton(Panel1, "Slices");
+  SpeedButton19 = SpeedButton(Panel1, "3D-cube");
+  SpeedButton25 = SpeedButton(Panel1, "xyz-cuts");
+  SpeedButton4 = SpeedButton(Panel1, "Windows");
+  SpeedButton5 = SpeedButton(Panel1, "Scroll");
+  SpeedButton6 = SpeedButton(Panel1, "Options");
+  Apply3DProcessing = SpeedButton(Panel1, "processing", false);
+  PlotButton = SpeedButton(Panel1, "plot", false);
+  SpeedButton22 = SpeedButton(Panel1, "next", false);
+  SpeedButton23 = SpeedButton(Panel1, "pred", false);
+  PredefinedPalettes = new QComboBox(Panel1);
+  PredefinedPalettes->setMinimumContentsLength(12);
+  AmplScaleEdit = new QLineEdit(Panel1);
+  AmplScaleEdit->setFixedWidth(70);
+  ShowTimeSliceInAddition = new QCheckBox(QStringLiteral("show timeslice in add."), Panel1);
+  // The view buttons above, the load, processing and palette controls below.
+  const std::initializer_list<std::initializer_list<QWidget*>> lines = {
+      {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton19, SpeedButton25, SpeedButton4, SpeedButton5, SpeedButton6,
+       PlotButton},
+      {SpeedButton18, SpeedButton22, SpeedButton23, Apply3DProcessing, ShowTimeSliceInAddition, PredefinedPalettes,
+       AmplScaleEdit}};
+  for (const auto& line : lines) {
+    auto* row = new QHBoxLayout();
+    for (QWidget* control : line) {
+      control->setMinimumWidth(control->sizeHint().width());
+      row->addWidget(control);
+    }
+    row->addStretch(1);
+    rows->addLayout(row);
+  }
+  PickPanel = new QWidget(centralWidget());
+  PickPanel->hide();
+
+  connect(SpeedButton18, &QToolButton::clicked, this, [this] { SpeedButton18Click(); });
+  connect(Apply3DProcessing, &QToolButton::clicked, this, [this] { Apply3DProcessingClick(Apply3DProcessing); });
+  connect(PlotButton, &QToolButton::clicked, this, [this] { PlotButtonClick(PlotButton); });
+  connect(SpeedButton22, &QToolButton::clicked, this, [this] { SpeedButton22Click(SpeedButton22); });
+  connect(SpeedButton23, &QToolButton::clicked, this, [this] { SpeedButton22Click(SpeedButton23); });
+  connect(SpeedButton6, &QToolButton::clicked, this, [this] {
+    ScrollGroupBox->setVisible(SpeedButton6->isChecked());
+    Arrange3DImageWindows();
+  });
+  connect(PredefinedPalettes, &QComboBox::activated, this, [this] { PredefinedPalettesChange(); });
+  connect(ShowTimeSliceInAddition, &QCheckBox::clicked, this, [this](bool checked) {
+    if (checked) LoadDataClick(ShowTimeSliceInAddition);
+  });
+}
+
+void TSnv3DAnalysis::CreateOptionsPanel() {
+  ScrollGroupBox = new QGroupBox(QStringLiteral("options"), centralWidget());
+  ScrollGroupBox->setFixedWidth(kOptionsPanelWidth);
+  auto* column = new QVBoxLayout(ScrollGroupBox);
+  SortGroup1 = new platform::RadioGroup(QStringLiteral("sorting"), ScrollGroupBox);
+  SortGroup1->SetItems({"rows", "colums"});
+  SortGroup1->SetColumns(2);
+  ShowWindowNames = new QCheckBox(QStringLiteral("show name"), ScrollGroupBox);
+  DistortionFree = new QCheckBox(QStringLiteral("distortion free"), ScrollGroupBox);
+  WindowCombinations = new QComboBox(ScrollGroupBox);
+  WindowCombinations->setEditable(true);
+  WindowCombinations->setToolTip(
+      QStringLiteral("choose the combination of the windows to be subdivided in horizontal and vertical direction"));
+  auto* edits = new QWidget(ScrollGroupBox);
+  auto* editRow = new QHBoxLayout(edits);
+  editRow->setContentsMargins(0, 0, 0, 0);
+  SmoothingEdit = new QLineEdit(edits);
+  StepEdit = new QLineEdit(edits);
+  editRow->addWidget(new QLabel(QStringLiteral("smoothing"), edits));
+  editRow->addWidget(SmoothingEdit);
+  editRow->addWidget(new QLabel(QStringLiteral("step"), edits));
+  editRow->addWidget(StepEdit);
+  SortGroup2 = new platform::RadioGroup(QStringLiteral("2D-files sorting"), ScrollGroupBox);
+  SortGroup2->SetItems({"filenames", "const.coord.", "prof.coord."});
+  SortGroup2->SetItemIndex(0);
+  for (QWidget* control : std::initializer_list<QWidget*>{SortGroup1, ShowWindowNames, DistortionFree,
+                                                         WindowCombinations, edits, SortGroup2}) {
+    column->addWidget(control);
+  }
+  column->addStretch(1);
+  ScrollProcessingBox = new QWidget(centralWidget());
+  ScrollProcessingBox->hide();
+  connect(SortGroup2, &platform::RadioGroup::Clicked, this, [this] { SortGroup2Click(); });
+  connect(WindowCombinations, &QComboBox::currentTextChanged, this, [this] { WindowCombinationsChange(); });
+}
+
+void TSnv3DAnalysis::CreateImageWindows() {
+  const auto imageWindow = [this](QScrollArea*& box, platform::PaletteSurfaceWidget*& image, const char* name) {
+    box = new QScrollArea(centralWidget());
+    box->setObjectName(QString::fromLatin1(name));
+    image = new platform::PaletteSurfaceWidget();
+    box->setWidget(image);
+    box->setWidgetResizable(true);
+  };
+  imageWindow(ScrollBox1, Image1, "ScrollBox1");
+  imageWindow(ScrollBox2, Image2, "ScrollBox2");
+  imageWindow(ScrollBox3, Image3, "ScrollBox3");
+  Image1Info = new QLabel(centralWidget());
+  ColorBarsImage = new platform::ImageControl(centralWidget());
+  ColorBarsImage->hide();
+  TrackBar2 = new QSlider(Qt::Horizontal, centralWidget());
+  TrackBar2->setFixedSize(200, 24);
+  Panel5 = new QWidget(centralWidget());
+  Panel5->setFixedSize(200, 24);
+  ScrollMemo = new QPlainTextEdit(centralWidget());
+  ScrollMemo->setReadOnly(true);
+  ScrollMemo->setFixedSize(260, 60);
+}
+
+void TSnv3DAnalysis::CreateCubePanel() {
+  Cube3DOptions = new QGroupBox(QStringLiteral("3D-cube"), centralWidget());
+  auto* grid = new QGridLayout(Cube3DOptions);
+  const char* axes[] = {"x", "y", "z"};
+  QSpinBox** boxes[][2] = {{&Cube3DXMin, &Cube3DXmax}, {&Cube3DYMin, &Cube3DYmax}, {&Cube3DZmin, &Cube3DZmax}};
+  for (int k = 0; k < 3; ++k) {
+    grid->addWidget(new QLabel(QString::fromLatin1(axes[k]), Cube3DOptions), k, 0);
+    for (int m = 0; m < 2; ++m) {
+      *boxes[k][m] = new QSpinBox(Cube3DOptions);
+      grid->addWidget(*boxes[k][m], k, m + 1);
+    }
+  }
+  Cube3DOptions->hide();
+}
+
+void TSnv3DAnalysis::SetCubeRangesToTheGrid() {
+  const Axes3DState& axes = Axes3D;
+  const int32_t counts[] = {axes.XCount3D, axes.YCount3D, axes.ZCount3D};
+  QSpinBox* boxes[][2] = {{Cube3DXMin, Cube3DXmax}, {Cube3DYMin, Cube3DYmax}, {Cube3DZmin, Cube3DZmax}};
+  for (int k = 0; k < 3; ++k) {
+    for (int m = 0; m < 2; ++m) {
+      const QSignalBlocker blocker(boxes[k][m]);
+      boxes[k][m]->setRange(1, std::max(1, counts[k]));
+      boxes[k][m]->setValue(m == 0 ? 1 : counts[k]);
+    }
+  }
+  Analysis3DState& a = Analysis3D;
+  a.GridOriginX = axes.XStart3D;
+  a.GridOriginY = axes.YStart3D;
+  a.GridOriginTime = axes.TimeStart3D;
+}
+
+// --- Start-up ---------------------------------------------------------------------------------
+
+void TSnv3DAnalysis::FormCreate() {
+  N3Dfile1->setVisible(false);
+  if (shell::Globals.Viewer3DMode) {
+    setWindowTitle(QStringLiteral("Sonvex 3D-GPR_Scan View"));
+    for (QAction* item : {rohdata1, procdata1, procdatafilter1, veruZov3I1}) item->setVisible(false);
+    for (QMenu* menu : {OpenSeveral2DFiles1, Import1}) menu->menuAction()->setVisible(false);
+    N3Dfile1->setVisible(true);
+    SpeedButton18->setText(QStringLiteral("3D-file"));
+    SortGroup2->hide();
+    Analysis3D.ScrollMode = true;
+  }
+  if (Snv3DAnalysis == this) {
+    InitialiseWindow();
+  } else {
+    Analysis3D.DeferredInitialisation = true;
+  }
+  if (Snv3DProcessingForm == nullptr) Snv3DProcessingForm = new TSnv3DProcessingForm(this);
+}
+
+void TSnv3DAnalysis::InitialiseWindow() {
+  SetInitialValues();
+  const ThreeDSettingsState& settings = ThreeDSettings;
+  int width = settings.Snv3DAnalysisWindowWidth > 0 ? settings.Snv3DAnalysisWindowWidth : this->width();
+  int height = settings.Snv3DAnalysisWindowHeight > 0 ? settings.Snv3DAnalysisWindowHeight : this->height();
+  // The screen's size, less the frame and title bar the window manager adds.
+  if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+    const QSize room = screen->availableGeometry().size().shrunkBy(platform::WindowFrameAllowance());
+    width = std::min(width, room.width());
+    height = std::min(height, room.height());
+  }
+  resize(width, height);
+  ScrollGroupBox->setVisible(Analysis3D.ScrollMode || Analysis3D.WindowsMode);
+  Show3DStateInControls();
+}
+
+void TSnv3DAnalysis::SetInitialValues() {
+  Analysis3DState& a = Analysis3D;
+  const ThreeDSettingsState& settings = ThreeDSettings;
+  shell::FileHeader.PlotMode = "Pointmode";
+  for (int32_t w = 1; w <= 2; ++w) {
+    const auto i = static_cast<size_t>(w);
+    a.Data3DFileNames[i].clear();
+    a.Data3DFormats[i] = ThreeDFileFormat;
+    Reader3D.ZStart3D[i] = 0;
+    Reader3D.ValueScale3D[i] = 1;
+    Reader3D.MeanValue3D[i] = 0;
+  }
+  for (QWidget* control : std::initializer_list<QWidget*>{Image1, Image2, Image3, ScrollBox1, ScrollBox2, ScrollBox3,
+                                                         Image1Info}) {
+    control->hide();
+  }
+  a.WindowsMode = settings.DisplayMode1;
+  a.ScrollMode = !a.WindowsMode;
+  a.WindowSortOrder = settings.Sorting;
+  a.ShowNamesInWindows = settings.ShowName;
+  a.XCutsMode = true;
+  a.YCutsMode = a.SlicesMode = false;
+  a.Primary3DFileLoaded = false;
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  g.ShowAxis = true;
+  g.ManualScaling = false;
+  g.XScale = g.YScale = g.XPixelScale = g.YPixelScale = 1;
+  g.DefaultMarginTop = 40;
+  g.DefaultMarginLeft = 50;
+  g.PlotScaleNormalized = 1;
+  a.CutSmoothing = a.CutStep = 1;
+  ComputePanelsHeight(a.PanelsHeight);
+  a.ImageAreaHeight = height() - a.PanelsHeight - 60;
+  a.ImageAreaWidth = width() - 20;
+  a.LastImageAreaHeight = a.ImageAreaHeight;
+  a.LastImageAreaWidth = a.ImageAreaWidth;
+  Arrange3DImageWindows();
+}
+
+void TSnv3DAnalysis::ComputePanelsHeight(int32_t& height) {
+  Analysis3D.ImageAreaHeight = centralWidget()->height();
+  height = menuBar()->sizeHint().height() + Panel1->sizeHint().height();
+  if (PickPanel->isVisible()) height += PickPanel->height();
+}
+
+void TSnv3DAnalysis::Show3DStateInControls() {
+  const Analysis3DState& a = Analysis3D;
+  SpeedButton1->setChecked(a.XCutsMode);
+  SpeedButton2->setChecked(a.YCutsMode);
+  SpeedButton3->setChecked(a.SlicesMode);
+  SpeedButton4->setChecked(a.WindowsMode);
+  SpeedButton5->setChecked(a.ScrollMode);
+  SpeedButton6->setChecked(!ScrollGroupBox->isHidden());
+  SpeedButton19->setChecked(a.CubeMode);
+  SortGroup1->SetItemIndex(a.WindowSortOrder == 1 ? 0 : 1);
+  ShowWindowNames->setChecked(a.ShowNamesInWindows);
+  PlotButton->show();
+  SmoothingEdit->setText(QString::number(a.CutSmoothing));
+  StepEdit->setText(QString::number(a.CutStep));
+}
+
+void TSnv3DAnalysis::FormShow() {
+  if (Analysis3D.DeferredInitialisation) {
+    InitialiseWindow();
+    Analysis3D.DeferredInitialisation = false;
+  }
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  g.XScale = g.YScale = 1;
+  g.AutoInterpolation = true;
+  plot::PlotOptionDialogControls.AutoInterpolation.Checked = true;
+  if (Snv3DProcessingForm == nullptr) Snv3DProcessingForm = new TSnv3DProcessingForm(this);
+  for (auto [panel, color] : {std::pair<QWidget*, QColor>{ScrollGroupBox, QColor(215, 228, 242)},
+                              std::pair<QWidget*, QColor>{PickPanel, QColor(185, 209, 234)}}) {
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, color);
+    panel->setPalette(palette);
+  }
+}
+
+void TSnv3DAnalysis::FormActivate(QObject* sender) {
+  Analysis3DState& a = Analysis3D;
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const plot::ViewSettings& view = g.View3DSettings;
+  Image1->show();
+  ScrollBox1->show();
+  Image1Info->show();
+  g.ManualScaling = view.ManualScaling;
+  g.DepthAxis = view.DepthAxis;
+  g.ShowAxis = view.ShowAxis;
+  g.AxisIncrementX[1] = view.AxisIncrementX;
+  g.AxisIncrementY[1] = view.AxisIncrementY;
+  g.AxisIncrementZ = view.AxisIncrementZ;
+  if (a.AskPointmodeScaleReset && g.PixelsPerTrace) {
+    if (platform::AskYesNo("Pointmode scale not set to XYScaledPlot mode - do you wish to reset the pointmode scale?")) {
+      g.PixelsPerTrace = false;
+      plot::PlotOptionDialogControls.PointmodeScale.ItemIndex = 0;
+    }
+  }
+  a.AskPointmodeScaleReset = false;
+  plot::PaletteGlobals& p = plot::Palettes;
+  p.ColorPaletteIndex = view.PaletteIndex;
+  if (p.ColorPaletteIndex >= 1 && p.ColorPaletteIndex <= p.ColorPaletteCount) {
+    plot::SetColorTableFromPalette(p.ColorPalettes[static_cast<size_t>(p.ColorPaletteIndex)]);
+  }
+  if (!a.Data3DFileNames[1].empty() && a.Data3DFormats[1] == ThreeDFileFormat) {
+    shell::FileHeaderGlobals& h = shell::FileHeader;
+    h.HeaderFileName = h.HeaderFileName4 = shell::HeaderFileNameFor(a.Data3DFileNames[1]);
+    shell::ReadFileHeader(1, shell::HeaderModeKeepDisplay, 0);
+  }
+  CreateAppPalette();
+  Image1->update();
+  Set3DAxisTitles();
+  if (sender != PredefinedPalettes) UpdatePaletteListAndAmplScale(sender);
+  a.ActiveWindowCode = 40;
+}
+
+void TSnv3DAnalysis::FormClose() {
+  if (Snv3DProcessingForm != nullptr) {
+    delete Snv3DProcessingForm;
+    Snv3DProcessingForm = nullptr;
+  }
+  ThreeDSettings.Snv3DAnalysisWindowWidth = width();
+  ThreeDSettings.Snv3DAnalysisWindowHeight = height();
+}
+
+// --- Palette ----------------------------------------------------------------------------------
+
+void TSnv3DAnalysis::CreateAppPalette() {
+  platform::TPalette palette;
+  constexpr platform::PaletteEntry white{255, 255, 255, 1};
+  for (int i = 0; i < platform::kPaletteSize; ++i) palette.LogPalette[static_cast<size_t>(i)] = white;
+  palette.LogPalette[1] = {0, 0, 0, 1};
+  plot::FillPaletteFromColorTable(palette);
+  PreviousPalette = AppPalette;
+  AppPalette = palette;
+  for (platform::PaletteSurfaceWidget* image : {Image1, Image2, Image3}) {
+    image->DIBSurface().SetPalette(AppPalette->LogPalette);
+    image->update();
+  }
+}
+
+void TSnv3DAnalysis::UpdatePaletteListAndAmplScale(QObject* sender) {
+  // The plot options dialog's automatic scaling changes the amplitude scale alone.
+  if (sender == nullptr || sender->objectName() != QStringLiteral("AutoScale")) {
+    const plot::PaletteGlobals& p = plot::Palettes;
+    paletteBoxFilling_ = true;
+    PredefinedPalettes->clear();
+    for (int32_t i = 1; i <= p.ColorPaletteCount; ++i) {
+      PredefinedPalettes->addItem(platform::FromWin1252(p.ColorPalettes[static_cast<size_t>(i)].Name.Str()));
+    }
+    if (p.ColorPaletteIndex >= 1 && p.ColorPaletteIndex <= p.ColorPaletteCount) {
+      PredefinedPalettes->setCurrentIndex(p.ColorPaletteIndex - 1);
+    }
+    paletteBoxFilling_ = false;
+  }
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  double scale = 0;
+  if (h.PlotMode == "Wigglemode") {
+    scale = g.TraceNormalize ? h.WiggleScaleNorm : h.WiggleScale;
+  } else {
+    scale = g.TraceNormalize ? g.PlotScaleNormalized : h.PlotScale;
+  }
+  AmplScaleEdit->setText(QString::fromStdString(shell::FormatGeneral(scale, 7)));
+}
+
+void TSnv3DAnalysis::PredefinedPalettesChange() {
+  if (paletteBoxFilling_) return;
+  plot::PlotGlobals.View3DSettings.PaletteIndex = PredefinedPalettes->currentIndex() + 1;
+  FormActivate(PredefinedPalettes);
+}
+
+// --- Events -----------------------------------------------------------------------------------
+
+void TSnv3DAnalysis::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) {
+    FormShow();
+    FormActivate(this);
+  }
+}
+
+void TSnv3DAnalysis::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate(this);
+}
+
+void TSnv3DAnalysis::closeEvent(QCloseEvent* event) {
+  FormClose();
+  QMainWindow::closeEvent(event);
+}
+
+void TSnv3DAnalysis::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize(this);
 }
 
 }  // namespace threed
