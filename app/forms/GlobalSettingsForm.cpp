@@ -22,6 +22,7 @@
 
 #include "analysis/forms/DataAnalysis.h"
 #include "app/forms/GlobalSettingsFormSupport.h"
+#include "modelling/ModellingState.h"
 #include "pickfiles/PickState.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/ScrolledForm.h"
@@ -107,6 +108,13 @@ void TGlobalSettingsForm::ConnectHandlers() {
     box->setChecked(velocity::CoreOptions.*option);
     connect(box, &QCheckBox::toggled, this, [option](bool on) { velocity::CoreOptions.*option = on; });
   }
+  // The travel-time sort and the modelling window read the two travel-time boxes.
+  for (const auto& [box, option] :
+       {std::pair{ModUseCodeForTravelTimeDiscrimation, &modelling::TravelTimeOptionState::ModUseCodeForTravelTimeDiscrimation},
+        std::pair{ModUseShotForTravelTimeDiscrimation, &modelling::TravelTimeOptionState::ModUseShotForTravelTimeDiscrimation}}) {
+    box->setChecked(modelling::TravelTimeOptions.*option);
+    connect(box, &QCheckBox::toggled, this, [option](bool on) { modelling::TravelTimeOptions.*option = on; });
+  }
   CoreQuality->SetItemIndex(velocity::CoreOptions.CoreQuality);
   connect(CoreQuality, &platform::RadioGroup::Clicked, this,
           [this] { velocity::CoreOptions.CoreQuality = CoreQuality->ItemIndex(); });
@@ -126,6 +134,9 @@ void TGlobalSettingsForm::ConnectHandlers() {
   onSpin(PickCorrXYCoordEdit, &TGlobalSettingsForm::PickCorrXYCoordEditChange);
   onClick(PickColorPanel, &TGlobalSettingsForm::PickColorPanelClick);
   onRadio(PickSymbols, &TGlobalSettingsForm::PickSymbolsClick);
+  // The velocity analysis window's layout reads the two view scales as these spins show them.
+  CMPNMOEnsemblesFactor->setValue(velocity::CmpDisplayFactors.CMPNMOEnsemblesFactor);
+  CMPAnalysisFactor->setValue(velocity::CmpDisplayFactors.CMPAnalysisFactor);
   onSpin(CMPVelModelDividorEdit, &TGlobalSettingsForm::CMPVelModelDividorEditChange);
   onSpin(CMPNMOEnsemblesFactor, &TGlobalSettingsForm::CMPVelModelDividorEditChange);
   onSpin(CMPAnalysisFactor, &TGlobalSettingsForm::CMPVelModelDividorEditChange);

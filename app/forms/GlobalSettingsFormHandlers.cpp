@@ -154,6 +154,7 @@ void TGlobalSettingsForm::PickSymbolsClick() {
 
 void TGlobalSettingsForm::CMPVelModelDividorEditChange() {
   GlobalSettings.CMPDisplayScale = std::clamp(static_cast<float>(CMPVelModelDividorEdit->value()) / 100.0F, 0.0F, 1.0F);
+  velocity::CmpDisplayFactors = {CMPNMOEnsemblesFactor->value(), CMPAnalysisFactor->value()};
   // The CMP window redraws with the new scales when it is open and asked to follow.
   if (!CMPUpdate->isChecked()) return;
   QWidget* cmpWindow = FindSettingsNeighbourForm("SnvNmoForm");

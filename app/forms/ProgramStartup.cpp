@@ -1,5 +1,7 @@
 #include "app/forms/ProgramStartup.h"
 
+#include <QAction>
+
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/DataZoomForm.h"
@@ -7,12 +9,16 @@
 #include "analysis/forms/VideoSynchroForm.h"
 #include "analysis/forms/WiggleWindowForm.h"
 #include "app/InstanceSlots.h"
+#include "app/forms/AboutBox.h"
 #include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/LayerShowExportQuery.h"
 #include "app/forms/MarkerFileKindQuery.h"
 #include "app/forms/MarkerIncrementsQuery.h"
+#include "app/forms/Max3DDataPointsQuery.h"
 #include "app/forms/PickTraceQuery.h"
+#include "app/forms/PicksTimeDimensionQuery.h"
 #include "app/forms/ProcessingStatus.h"
+#include "app/forms/ProjectDirectory.h"
 #include "app/forms/SonvexWin.h"
 #include "app/forms/WorkingWindowProgramEnd.h"
 #include "io/forms/DataImport.h"
@@ -21,6 +27,7 @@
 #include "io/forms/ViewArrayGeometry.h"
 #include "io/import/PositionUpdate.h"
 #include "maps/forms/GPSMapForm.h"
+#include "modelling/forms/ModelTableForm.h"
 #include "modelling/forms/ModellingFormsState.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
@@ -37,6 +44,7 @@
 #include "threed/forms/Snv3DAnalysis.h"
 #include "threed/forms/Snv3dEffectsForm.h"
 #include "velocity/forms/SnvNmoForm.h"
+#include "velocity/forms/VelocityFormsState.h"
 
 namespace shell {
 
@@ -82,14 +90,25 @@ bool StartProgram(platform::Application& application) {
                                  processing::OneDProcessing,       analysis::WiggleWindowForm};
   };
   InstallPickTraceQuery();
+  InstallMax3DDataPointsQuery();
   processing::InstallStepRoutines();
   io::InstallImportFollowUps();
   InstallMarkerIncrementsQuery();
   InstallLayerShowExportQuery();
   InstallMarkerFileKindQuery();
   InstallWorkingWindowProgramEnd();
+  InstallPicksTimeDimensionQuery();
+  // The velocity analysis window's data windows show their file info as the 2D window's
+  // "&FileInfo" asks.
+  velocity::NmoHooks.DataFileInfoShown = [] {
+    return analysis::DataAnalysis != nullptr && analysis::DataAnalysis->ImageInfo1->isChecked();
+  };
   analysis::ShowGlobalSettings = [] { GlobalSettingsForm->show(); };
   modelling::ModellingWindowActivated = [] { analysis::AnalysisActivation.ResetOnNextActivation = true; };
+  modelling::InstallModelTableHooks();
+  modelling::TravelTimeDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); },
+                                  .ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); },
+                                  .ShowGlobalSettings = [] { GlobalSettingsForm->show(); }};
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;

@@ -39,7 +39,7 @@
 #include "shell/state/GlobalState.h"
 #include "app/forms/AboutBox.h"
 #include "shell/state/AboutBoxReadouts.h"
-#include "app/forms/CustomCursor.h"
+#include "shell/forms/CustomCursor.h"
 #include "app/forms/DisplayCapabilitiesReader.h"
 #include "app/settingsfile/GlobalIniFile.h"
 #include "app/forms/ModalWindow.h"

@@ -1,6 +1,7 @@
 // The module launchers of the main window: each module window is created once, on first use,
 // owned by the main window, and shown again by later launches.
 #include <QEvent>
+#include <QPointer>
 #include <QToolButton>
 #include <functional>
 #include <utility>
@@ -48,7 +49,9 @@ class ModuleCloseWatcher : public QObject {
 // once per window.
 void ReleaseButtonWhenClosed(QWidget* window, QToolButton* button, std::function<void()> more = {}) {
   if (window->findChild<QObject*>(QStringLiteral("svModuleCloseWatcher"), Qt::FindDirectChildrenOnly)) return;
-  new ModuleCloseWatcher(window, [button, more = std::move(more)] {
+  // A window still shown when the main window is destroyed hides after its button is gone.
+  new ModuleCloseWatcher(window, [button = QPointer<QToolButton>(button), more = std::move(more)] {
+    if (button.isNull()) return;
     button->setChecked(false);
     if (more) more();
   });
@@ -107,7 +110,9 @@ void TSonvexWin::N2Ddataanalysis1Click() {
 
 void TSonvexWin::CMPvelocityanalysis1Click() {
   velocity::TSnvNmoForm* window = CreateOwnedModuleWindow(velocity::SnvNmoForm, this);
-  RegisterWithPlotOptions(plot::HostNmo, window, {}, {}, {});
+  RegisterWithPlotOptions(plot::HostNmo, window, [window] { window->ApplyWindowPalette(); },
+                          [window](QObject*) { window->Reset1Click(); },
+                          [window](QObject*) { window->LoadDataClick(window->Reset1); });
   ReleaseButtonWhenClosed(window, ButtonCMPVelAnalysis, [this] { CMPvelocityanalysis1->setEnabled(true); });
   RestoreWhenMinimised(window);
   ButtonCMPVelAnalysis->setChecked(true);

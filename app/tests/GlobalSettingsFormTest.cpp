@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "analysis/forms/DataAnalysis.h"
+#include "modelling/ModellingState.h"
+#include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/ScrolledForm.h"
@@ -868,6 +870,24 @@ TEST_F(GlobalSettingsFormTest, LanguageMenuChecksFollowTheAxisLanguage) {
   EXPECT_FALSE(modellingEnglish->isChecked());
   EXPECT_TRUE(modellingGerman->isChecked());
   EXPECT_TRUE(english->isChecked());
+
+  // The travel-time window's own items follow when the settings switch the language.
+  modelling::TTravelTimeAnalysisForm travelTimes;
+  travelTimes.english1->setChecked(true);
+  travelTimes.german1->setChecked(false);
+  SetLanguageMenuChecks(4);
+  EXPECT_FALSE(travelTimes.english1->isChecked());
+  EXPECT_TRUE(travelTimes.german1->isChecked());
+}
+
+TEST_F(GlobalSettingsFormTest, TravelTimeBoxesAreWhatTheTravelTimeSortReads) {
+  TGlobalSettingsForm& form = CreateForm();
+  EXPECT_FALSE(form.ModUseCodeForTravelTimeDiscrimation->isChecked());
+  EXPECT_TRUE(form.ModUseShotForTravelTimeDiscrimation->isChecked());
+  form.ModUseCodeForTravelTimeDiscrimation->setChecked(true);
+  form.ModUseShotForTravelTimeDiscrimation->setChecked(false);
+  EXPECT_TRUE(modelling::TravelTimeOptions.ModUseCodeForTravelTimeDiscrimation);
+  EXPECT_FALSE(modelling::TravelTimeOptions.ModUseShotForTravelTimeDiscrimation);
 }
 
 TEST_F(GlobalSettingsFormTest, CloseButtonAndEscapeHideTheDialog) {

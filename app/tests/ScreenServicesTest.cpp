@@ -6,7 +6,7 @@
 
 #include "platform/testing/SharedStateTest.h"
 #include "shell/state/ShellState.h"
-#include "app/forms/CustomCursor.h"
+#include "shell/forms/CustomCursor.h"
 #include "app/forms/DisplayCapabilitiesReader.h"
 
 namespace shell {

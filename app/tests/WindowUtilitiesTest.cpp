@@ -15,7 +15,7 @@
 #include "platform/testing/SharedStateTest.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
-#include "app/forms/WindowUtilitiesQt.h"
+#include "shell/forms/ButtonGlyphs.h"
 
 namespace shell {
 namespace {

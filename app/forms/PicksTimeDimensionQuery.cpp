@@ -1,0 +1,29 @@
+#include "app/forms/PicksTimeDimensionQuery.h"
+
+#include <QGroupBox>
+
+#include "app/forms/QueryDialog.h"
+#include "platform/qt/RadioGroup.h"
+#include "velocity/forms/SnvNmoForm.h"
+#include "velocity/forms/VelocityFormsState.h"
+
+namespace shell {
+
+int32_t AskPicksTimeDimension() {
+  TInputQueryForm* dialog = CreateInputQueryForm(velocity::SnvNmoForm);
+  for (QGroupBox* other : {dialog->Max3DDataPointsGroupBox, dialog->CreateMarkerCommentsFileType,
+                           dialog->ExportLayerShow, dialog->markerinterpolation}) {
+    other->hide();
+  }
+  dialog->ModellingDataPicksTimeDimension->show();
+  dialog->RadioModellingDataPicksTimeDimension->SetItemText(1, QStringLiteral("ns"));
+  dialog->exec();
+  const int32_t item = dialog->RadioModellingDataPicksTimeDimension->ItemIndex();
+  dialog->ModellingDataPicksTimeDimension->hide();
+  FreeInputQueryForm();
+  return item;
+}
+
+void InstallPicksTimeDimensionQuery() { velocity::NmoHooks.AskPicksTimeDimension = &AskPicksTimeDimension; }
+
+}  // namespace shell

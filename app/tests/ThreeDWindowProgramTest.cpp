@@ -1,0 +1,128 @@
+// The 3D data interpretation window of the running program: opened by the main window's
+// launcher, it loads a raw 3D-file through its menu, shows the memory need, draws with the 3D
+// palette, and converts radar lines into a 3D-file that it loads.
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "io/forms/DataImport.h"
+#include "platform/FileSystem.h"
+#include "platform/qt/PaletteSurfaceWidget.h"
+#include "platform/qt/RadioGroup.h"
+#include "platform/testing/ModalDialogDriver.h"
+#include "platform/testing/TempFolder.h"
+#include "platform/testing/WindowFit.h"
+#include "plot/PlotState.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
+#include "app/forms/SonvexWin.h"
+#include "app/tests/StartedProgramTest.h"
+#include "threed/ThreeDState.h"
+#include "threed/forms/Snv3DAnalysis.h"
+#include "threed/forms/Snv3DProcessingForm.h"
+
+namespace shell {
+namespace {
+
+using platform::testsupport::TempFolder;
+
+class ThreeDWindowProgramTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    Start();
+    Globals.ProjectDir = project_.Path();
+    platform::CreateFolder(project_ / "ROHDATA");
+    platform::CreateFolder(project_ / "ASCII");
+    SonvexWin->N3Ddatainterpretation1Click();
+    window_ = threed::Snv3DAnalysis;
+    ASSERT_NE(window_, nullptr);
+  }
+  // The display-processing dialog, when it comes, starts without processing.
+  static void StartProcessingDialogUnchanged() {
+    platform::testsupport::HandleNextModalDialog([](QWidget*) { threed::Snv3DProcessingForm->CloseButtonClick(); });
+  }
+
+  TempFolder project_;
+  threed::TSnv3DAnalysis* window_ = nullptr;
+};
+
+TEST_F(ThreeDWindowProgramTest, TheLauncherOpensTheWindowInsideTheSmallestScreenAndItLoadsARawFile) {
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(window_->windowTitle().toStdString(), "Sonvexw - 3D-datainterpretation");
+  platform::testsupport::ExpectFrameFitsFreeArea(*window_);
+  platform::testsupport::ExpectPlacedOnScreen(*window_);
+
+  // 3 lines of 100 traces of 256 samples.
+  const std::string file = project_ / "ROHDATA/BLOCK.DAT";
+  ASSERT_TRUE(testprofile::WriteSyntheticProfile(file, {300, 256, 3, 0.1F, 0.5F, 0.0},
+                                                 [](int32_t n, TTraceRecord& header, SampleArray& trace) {
+                                                   header.EnsembleNumber = (n - 1) / 100 + 1;
+                                                   for (int32_t s = 1; s <= 256; ++s) trace[s] = float(s + n);
+                                                 }));
+  FileHeader.ProfileDirection = "X";
+  FileHeader.ProfileConstant = "Y";
+  FileHeader.LineIncrement = 1;
+  ASSERT_TRUE(WriteFileHeader(false));
+  prompter_.QueueOpenFiles({file});
+  StartProcessingDialogUnchanged();
+  window_->rohdata1->trigger();
+  EXPECT_EQ(window_->rohdata1->text().toStdString(), "&rawdata");
+  EXPECT_TRUE(window_->ScrollMemo->toPlainText().startsWith(QStringLiteral("needed memory: 202 kybte")))
+      << window_->ScrollMemo->toPlainText().toStdString();
+  EXPECT_EQ(window_->Cube3DXmax->value(), 100);
+  EXPECT_EQ(window_->Cube3DYmax->value(), 3);
+  EXPECT_EQ(window_->Cube3DZmax->value(), 256);
+  EXPECT_EQ(threed::Primary3DData(100, 3, 256), 256 + 300);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  platform::testsupport::ExpectFrameFitsFreeArea(*window_);
+}
+
+TEST_F(ThreeDWindowProgramTest, TheImagesDrawWithThe3DPalette) {
+  plot::PlotGlobals.View3DSettings.PaletteIndex = 3;
+  window_->FormActivate(window_);
+  window_->Image1->show();
+  window_->Image1->setFixedSize(30, 10);
+  platform::PaletteSurface& surface = window_->Image1->DIBSurface();
+  for (int x = 0; x < 30; ++x) {
+    for (int y = 0; y < 10; ++y) surface.SetPixel(x, y, static_cast<uint8_t>(x < 10 ? 1 : x < 20 ? 5 : 74));
+  }
+  const QImage shown = window_->Image1->grab().toImage();
+  const plot::TColorPalette& palette = plot::Palettes.ColorPalettes[3];
+  EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::black));
+  EXPECT_EQ(shown.pixelColor(15, 5), QColor(Qt::white));
+  EXPECT_EQ(shown.pixelColor(25, 5),
+            QColor(int16_t(palette.Red[64]) & 0xFF, int16_t(palette.Green[64]) & 0xFF, int16_t(palette.Blue[64]) & 0xFF));
+}
+
+TEST_F(ThreeDWindowProgramTest, TheImportMenuConvertsRadarLinesIntoA3DFileThatTheWindowLoads) {
+  const std::filesystem::path fixtures =
+      std::filesystem::path(SV_TEST_DATA_DIR).parent_path().parent_path().parent_path() / "io/import/tests/data";
+  for (const char* name : {"LINE1.DZT", "LINE2.DZT"}) {
+    std::filesystem::copy_file(fixtures / "RADAN16.DZT", project_ / (std::string("ASCII/") + name));
+  }
+  window_->Import3DFile->trigger();
+  ASSERT_NE(io::DataImport, nullptr);
+  EXPECT_TRUE(io::DataImport->isVisible());
+  EXPECT_EQ(io::DataImport->ConvSequBox->currentText().toStdString(), "combine lines/shots");
+  io::DataImport->InputFormatBox->setCurrentText(QStringLiteral("RADAN"));
+  io::DataImport->InputFormatBoxChange();
+  prompter_.QueueYesNo(false);
+  prompter_.QueueOpenFiles({project_ / "ASCII/LINE1.DZT", project_ / "ASCII/LINE2.DZT"});
+  io::DataImport->StartConversionClick();
+  EXPECT_FALSE(threed::Analysis3D.Data3DFileNames[1].empty()) << prompter_.LastMessageText();
+  EXPECT_TRUE(threed::Analysis3D.Primary3DFileLoaded);
+  EXPECT_FALSE(threed::Analysis3D.Read3DError) << prompter_.LastMessageText();
+  EXPECT_EQ(threed::LineCount3D, 2);
+  EXPECT_GT(threed::TracesPerLine3D, 0);
+  EXPECT_EQ(threed::Primary3DData.Size2(), 3) << "two lines from index 1";
+}
+
+}  // namespace
+}  // namespace shell
