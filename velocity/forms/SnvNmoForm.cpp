@@ -20,6 +20,7 @@
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
 #include "shell/WindowUtilities.h"
+#include "shell/forms/ButtonGlyphs.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/ProjectTree.h"
@@ -95,6 +96,7 @@ void TSnvNmoForm::showEvent(QShowEvent* event) {
 }
 
 void TSnvNmoForm::FormShow(QObject* Sender) {
+  shell::ScaleButtonGlyphsForDpi(*this);
   InitWindowForShow();
   const bool walk =
       Sender != nullptr && Sender != this && Sender->objectName() == QStringLiteral("CMPVelocityAnalysis");
