@@ -22,8 +22,8 @@
 
 #include "modelling/ModellingState.h"
 #include "modelling/TravelTimeSets.h"
-#include "platform/qt/ImageControl.h"
 #include "platform/Prompter.h"
+#include "platform/qt/ImageControl.h"
 #include "platform/qt/ProgramPrinter.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/Win1252.h"
@@ -31,6 +31,7 @@
 #include "plot/forms/PlotFormsState.h"
 #include "plot/forms/PlotOptions.h"
 #include "shell/WindowUtilities.h"
+#include "shell/forms/ButtonGlyphs.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
 
@@ -363,6 +364,7 @@ void TTravelTimeAnalysisForm::showEvent(QShowEvent* event) {
 }
 
 void TTravelTimeAnalysisForm::FormShow() {
+  shell::ScaleButtonGlyphsForDpi(*this);
   const ModellingSettingsState& s = ModellingSettings;
   const shell::DisplayCapabilityState& display = shell::Display;
   int width = s.TravelTimeWindowWidth > 0 ? s.TravelTimeWindowWidth : this->width();

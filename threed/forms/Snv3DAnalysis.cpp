@@ -28,6 +28,7 @@
 #include "platform/qt/WindowPlacement.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
+#include "shell/forms/ButtonGlyphs.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/FileHeaderPack.h"
 #include "shell/profile/ProfileState.h"
@@ -365,6 +366,7 @@ void TSnv3DAnalysis::Show3DStateInControls() {
 }
 
 void TSnv3DAnalysis::FormShow() {
+  shell::ScaleButtonGlyphsForDpi(*this);
   if (Analysis3D.DeferredInitialisation) {
     InitialiseWindow();
     Analysis3D.DeferredInitialisation = false;
