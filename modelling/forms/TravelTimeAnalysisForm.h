@@ -12,6 +12,7 @@
 #include "platform/Canvas.h"
 
 #include "modelling/forms/ModellingFormsState.h"
+#include "modelling/forms/TravelTimePlot.h"
 
 class QAction;
 class QCheckBox;
@@ -156,6 +157,9 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   void CreateMenus();
   void CreatePanel();
   void LayoutPlotArea();
+  // The travel times and the view choices of the menus and the panel, for the screen and the
+  // print alike; the caller adds the picture's size and margins.
+  TravelTimePlotRequest PlotRequestFromControls() const;
   void SetUpScrollBarsAfterZoom();
   void DrawZoomRectangle(int x, int y);
   void FontDialog(platform::Font& font, bool updateMargins);

@@ -108,17 +108,7 @@ void TTravelTimeAnalysisForm::PrintTravelTimes() {
     w.TimePerPixel = (w.PlotTimeEnd - w.PlotTimeStart) / static_cast<float>(height);
   }
 
-  TravelTimeSetState& d = TravelTimeData;
-  TravelTimePlotRequest request;
-  request.TravelTimes = &d.TravelTimes();
-  request.Count = d.TravelTimeCount();
-  request.SecondTravelTimes = &d.SecondTravelTimes();
-  request.SecondCount = d.SecondTravelTimeCount();
-  request.ShowSecondTravelTimes = secondtraveltimes1->isChecked();
-  request.ShowPoints = showtraveltimepoints1->isChecked();
-  request.ShowLines = showtraveltimelines1->isChecked();
-  request.UseLayerShowColorsByShot = PickUseLayerShowColorsBox->isChecked();
-  request.HighlightedShot = ViewShotNumberInBold->value();
+  TravelTimePlotRequest request = PlotRequestFromControls();
   request.MarginLeft = left;
   request.MarginTop = top;
   request.ImageWidth = left + width;

@@ -64,7 +64,6 @@ void TTravelTimeAnalysisForm::ComputeTravelTimeExtents(bool resetTimeRange) {
 void TTravelTimeAnalysisForm::ReplotTravelTimes() {
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
   TravelTimeWindowState& w = TravelTimeWindow;
-  TravelTimeSetState& d = TravelTimeData;
   w.PlotMarginLeft = w.PlotMarginTop = w.PlotMarginBottom = 0;
   if (g.ShowAxis) {
     w.PlotMarginLeft = g.DefaultMarginLeft;
@@ -78,6 +77,18 @@ void TTravelTimeAnalysisForm::ReplotTravelTimes() {
   w.TimePerPixel = (w.PlotTimeEnd - w.PlotTimeStart) / static_cast<float>(w.PlotHeightPixels);
   w.ReductionVelocity = PlotOptionsReductionVelocity();
   picture.SetSize(Image1->width(), Image1->height());
+  TravelTimePlotRequest request = PlotRequestFromControls();
+  request.ImageWidth = picture.Width();
+  request.ImageHeight = picture.Height();
+  request.MarginLeft = w.PlotMarginLeft;
+  request.MarginTop = w.PlotMarginTop;
+  request.MarginBottom = w.PlotMarginBottom;
+  PlotTravelTimes(picture.GetCanvas(), request, w);
+  picture.Repaint();
+}
+
+TravelTimePlotRequest TTravelTimeAnalysisForm::PlotRequestFromControls() const {
+  TravelTimeSetState& d = TravelTimeData;
   TravelTimePlotRequest request;
   request.TravelTimes = &d.TravelTimes();
   request.Count = d.TravelTimeCount();
@@ -88,13 +99,7 @@ void TTravelTimeAnalysisForm::ReplotTravelTimes() {
   request.ShowLines = showtraveltimelines1->isChecked();
   request.UseLayerShowColorsByShot = PickUseLayerShowColorsBox->isChecked();
   request.HighlightedShot = ViewShotNumberInBold->value();
-  request.ImageWidth = picture.Width();
-  request.ImageHeight = picture.Height();
-  request.MarginLeft = w.PlotMarginLeft;
-  request.MarginTop = w.PlotMarginTop;
-  request.MarginBottom = w.PlotMarginBottom;
-  PlotTravelTimes(picture.GetCanvas(), request, w);
-  picture.Repaint();
+  return request;
 }
 
 void TTravelTimeAnalysisForm::ResetPlotButtonClick(QObject*) {
