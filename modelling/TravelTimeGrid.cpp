@@ -12,23 +12,24 @@ TravelTimeGrid MakeTravelTimeGrid(int32_t nxn, int32_t nzn, double h) {
   grid.h = h;
   const auto rows = static_cast<std::size_t>(nxn + 2);
   const auto columns = static_cast<std::size_t>(nzn + 2);
-  grid.S.assign(rows, std::vector<float>(columns, 0.0F));
-  grid.T.assign(rows, std::vector<float>(columns, UnsetTravelTime));
+  grid.S.Assign(rows, columns, 0.0F);
+  grid.T.Assign(rows, columns, UnsetTravelTime);
   return grid;
 }
 
 void CopySlownessIntoGuards(TravelTimeGrid& grid) {
-  for (std::vector<float>& row : grid.S) {
-    row[0] = row[1];
-    row[static_cast<std::size_t>(grid.NZn + 1)] = row[static_cast<std::size_t>(grid.NZn)];
+  GridTable& s = grid.S;
+  const auto last = static_cast<std::size_t>(grid.NZn + 1);
+  for (std::size_t x = 0; x < s.Rows(); ++x) {
+    s[x][0] = s[x][1];
+    s[x][last] = s[x][last - 1];
   }
-  grid.S[0] = grid.S[1];
-  grid.S[static_cast<std::size_t>(grid.NXn + 1)] = grid.S[static_cast<std::size_t>(grid.NXn)];
+  const auto lastRow = static_cast<std::size_t>(grid.NXn + 1);
+  std::copy_n(s[1], s.Columns(), s[0]);
+  std::copy_n(s[lastRow - 1], s.Columns(), s[lastRow]);
 }
 
-void FillTravelTimes(TravelTimeGrid& grid) {
-  for (std::vector<float>& row : grid.T) row.assign(row.size(), UnsetTravelTime);
-}
+void FillTravelTimes(TravelTimeGrid& grid) { grid.T.Fill(UnsetTravelTime); }
 
 void SideExtrema::Mark(TravelTimeGrid& grid, GridSide side, int32_t line, int32_t first, int32_t last) {
   first_ = first;

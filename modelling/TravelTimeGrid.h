@@ -4,9 +4,13 @@
 // solvers (expanding squares and cells) share. Nodes are numbered from 1: x 1 .. NXn, z 1 .. NZn;
 // the guard nodes are x 0 and NXn + 1, z 0 and NZn + 1. Arithmetic is done in double and stored
 // back in the single-precision tables.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "platform/HugePageAllocator.h"
 
 namespace modelling {
 
@@ -19,8 +23,29 @@ struct GridNode {
   int32_t Z = 0;
 };
 
-// One table of the grid: a row of NZn + 2 values (z 0 .. NZn + 1) for every x 0 .. NXn + 1.
-using GridTable = std::vector<std::vector<float>>;
+// One table of the grid: a row of NZn + 2 values (z 0 .. NZn + 1) for every x 0 .. NXn + 1,
+// indexed [x][z]. The rows lie one after the other in one block on huge pages, since the solvers
+// step along x across the rows as often as along z.
+class GridTable {
+ public:
+  void Assign(std::size_t rows, std::size_t columns, float value) {
+    values_.assign(rows * columns, value);
+    rows_ = rows;
+    columns_ = columns;
+  }
+  void Fill(float value) { std::fill(values_.begin(), values_.end(), value); }
+  float* operator[](std::size_t row) { return values_.data() + row * columns_; }
+  const float* operator[](std::size_t row) const { return values_.data() + row * columns_; }
+  std::size_t Rows() const { return rows_; }
+  std::size_t Columns() const { return columns_; }
+  // Every value, row after row.
+  std::span<const float> Values() const { return values_; }
+
+ private:
+  std::vector<float, platform::HugePageAllocator<float>> values_;
+  std::size_t rows_ = 0;
+  std::size_t columns_ = 0;
+};
 
 struct TravelTimeGrid {
   int32_t NXn = 0;   // x nodes without the guards (the ray record's NX + 1)

@@ -1,5 +1,6 @@
 #include "signal/SingleArrays.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <new>
 #include <stdexcept>
@@ -7,17 +8,26 @@
 namespace processing {
 namespace {
 
-// Releases `values` and refills it with zeros for an array of the given extents. False (and
-// `values` left empty) when an extent is negative, their product overflows or the memory
+// Refills `values` with zeros for an array of the given extents: in place when the count stays,
+// otherwise released first, so that the old and the new array are never held together. False
+// (and `values` left empty) when an extent is negative, their product overflows or the memory
 // cannot be had.
 template <class Value>
 bool AssignZeros(std::vector<Value>& values, std::initializer_list<int32_t> extents) {
-  values.clear();
-  values.shrink_to_fit();
   size_t count = 1;
   for (const int32_t extent : extents) {
-    if (extent < 0 || __builtin_mul_overflow(count, static_cast<size_t>(extent), &count)) return false;
+    if (extent < 0 || __builtin_mul_overflow(count, static_cast<size_t>(extent), &count)) {
+      values.clear();
+      values.shrink_to_fit();
+      return false;
+    }
   }
+  if (count == values.size()) {
+    std::fill(values.begin(), values.end(), Value{});
+    return true;
+  }
+  values.clear();
+  values.shrink_to_fit();
   try {
     values.assign(count, Value{});
   } catch (const std::bad_alloc&) {

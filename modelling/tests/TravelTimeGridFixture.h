@@ -10,7 +10,7 @@ namespace modelling::testing {
 
 inline TravelTimeGrid HomogeneousGrid(int32_t nxn, int32_t nzn, double h, float slowness) {
   TravelTimeGrid grid = MakeTravelTimeGrid(nxn, nzn, h);
-  for (auto& row : grid.S) row.assign(row.size(), slowness);
+  grid.S.Fill(slowness);
   return grid;
 }
 

@@ -22,10 +22,8 @@ constexpr double kH = 0.5;
 constexpr float kSlowness = 2.0F;
 
 bool EveryNodeReached(const TravelTimeGrid& grid) {
-  for (const auto& row : grid.T) {
-    for (const float t : row) {
-      if (!(t < UnsetTravelTime)) return false;
-    }
+  for (const float t : grid.T.Values()) {
+    if (!(t < UnsetTravelTime)) return false;
   }
   return true;
 }

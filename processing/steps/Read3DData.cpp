@@ -1,12 +1,16 @@
 #include "processing/steps/Read3DData.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "platform/MappedReadFile.h"
+#include "platform/ParallelParts.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
@@ -38,6 +42,54 @@ constexpr float kSmallValue = 10;
 constexpr float kLargestSquare = 32000;
 // The most samples a trace holds.
 constexpr int32_t kMostSamples = 65500;
+
+// The per-sample loops of the main pass: vectorised, and compiled again for AVX2, one of which is
+// chosen when the program starts.
+#if __has_attribute(target_clones)
+#define SV_BLOCK_LOOP [[gnu::target_clones("default", "avx2")]]
+#else
+#define SV_BLOCK_LOOP
+#endif
+
+// What holding a trace's samples in the 16-bit block found.
+struct HeldRange {
+  bool Clipped = false;   // a magnitude above the largest value
+  bool Large = false;     // a magnitude above the small value
+};
+
+// NaN as 0 and magnitudes above the largest value held at it, in place. Written on the bit
+// patterns (the magnitude of a float orders like its bits without the sign) so that it vectorises.
+SV_BLOCK_LOOP HeldRange HoldInBlockRange(float* values, int32_t count) {
+  constexpr uint32_t kSignBit = 0x80000000U;
+  constexpr uint32_t kInfinityBits = 0x7f800000U;
+  constexpr uint32_t kLargestBits = std::bit_cast<uint32_t>(kLargestValue);
+  constexpr uint32_t kSmallBits = std::bit_cast<uint32_t>(kSmallValue);
+  uint32_t clipped = 0;
+  uint32_t large = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const uint32_t bits = std::bit_cast<uint32_t>(values[i]);
+    const uint32_t magnitude = bits & ~kSignBit;
+    const uint32_t number = 0U - static_cast<uint32_t>(magnitude <= kInfinityBits);
+    const uint32_t over = 0U - static_cast<uint32_t>(magnitude > kLargestBits);
+    clipped |= over & number;
+    large |= (0U - static_cast<uint32_t>(magnitude > kSmallBits)) & number;
+    values[i] = std::bit_cast<float>(((bits & ~over) | (((bits & kSignBit) | kLargestBits) & over)) & number);
+  }
+  return {clipped != 0, large != 0};
+}
+
+// A held value rounded, halves to even (adding and taking away 1.5 * 2^23 rounds every value of
+// the 16-bit range in the default rounding mode).
+inline int16_t RoundedBlockValue(float v) {
+  constexpr float kRoundingBias = 12582912.0F;
+  return static_cast<int16_t>(static_cast<int32_t>((v + kRoundingBias) - kRoundingBias));
+}
+
+SV_BLOCK_LOOP void RoundIntoBlock(const float* values, int16_t* target, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) target[i] = RoundedBlockValue(values[i]);
+}
+
+#undef SV_BLOCK_LOOP
 
 // The display processing of a window: the dialog's item 4 is "project/reconstruct" for
 // window 1 and "for timeslices only", an envelope, for window 2.
@@ -105,16 +157,28 @@ void SetProgressLine(const std::string& text) {
   memo[1] = text;
 }
 
-// The lines and the longest line of the open 3D-file; EqualLineLengths3D false when a line
-// ends shorter than a longer one before it.
-void ReadLineStructure(platform::RecordFile& file) {
+// Where a trace of a 3D-file lies: its line and its place in the line, both from 1.
+struct TracePlace {
+  int32_t Line = 0;
+  int32_t TraceInLine = 0;
+};
+
+// The lines and the longest line of the open 3D-file, read from the trace headers alone, and
+// the place of every trace read; EqualLineLengths3D false when a line ends shorter than a longer
+// one before it.
+std::vector<TracePlace> ReadLineStructure(const platform::RecordFile& file) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   processing::ThreeDLinePosition position;
   LineCount3D = TracesPerLine3D = 0;
+  std::vector<TracePlace> places;
+  platform::MappedReadFile headers;
+  if (!headers.Open(file.Path())) return places;
+  places.reserve(static_cast<size_t>(std::max(h.NumberOfTraces, 0)));
   for (int32_t n = 1; n <= h.NumberOfTraces; ++n) {
-    if (!shell::ReadTrace(file, shell::Traces.TraceBuffer, h.NumberOfSamples)) break;
+    if (!shell::ReadTraceHeaderAt(headers, n - 1)) break;
     const int32_t before = position.TraceInLine();
     position.NextTrace(shell::Traces.TraceHeader.EnsembleNumber);
+    places.push_back({position.Line(), position.TraceInLine()});
     if (position.Line() > 1 && position.TraceInLine() == 1 && before != TracesPerLine3D) {
       Reader3D.EqualLineLengths3D = false;
     }
@@ -122,6 +186,7 @@ void ReadLineStructure(platform::RecordFile& file) {
     TracesPerLine3D = std::max(TracesPerLine3D, position.TraceInLine());
     if (n == h.NumberOfTraces / 10 && Reader3D.MemoLines.size() > 1) Reader3D.MemoLines.resize(1);
   }
+  return places;
 }
 
 // A dimension above the point limit thinned by the smallest whole factor that brings it below:
@@ -287,6 +352,10 @@ class BlockReader {
   bool NextTrace(int32_t j, int32_t dataFormat, std::vector<float>& samples);
   void ApplyDisplayProcessing(std::vector<float>& samples, bool& error);
   void StoreTrace(const std::vector<float>& samples, int32_t position, int32_t line);
+  void HoldAndStore(std::vector<float>& samples, const TracePlace& place, HeldRange& found);
+  bool SideBySidePossible(int32_t dataFormat) const;
+  int32_t StoreTracesInTurn(int32_t dataFormat, bool& error);
+  int32_t StoreTracesSideBySide();
   void SquareValues();
 
   const int32_t window_;
@@ -297,6 +366,7 @@ class BlockReader {
   bool clipped_ = false;
   bool allSmall_ = true;
   platform::RecordFile file_;
+  std::vector<TracePlace> places_;
   XyzRows rows_;
   XyzRow lastRow_;
   std::vector<float> scatteredValues_;
@@ -440,13 +510,13 @@ void BlockReader::StoreTrace(const std::vector<float>& samples, int32_t position
   // Saturated before: the rounded value (halves to even) is a 16-bit value.
   if (r.SampleReduction3D == 1 && !r.Overlay3DFile) {
     const int32_t n = std::min(fileSamples_, samplesHeld);
-    for (int32_t i = 0; i < n; ++i) target[i + 1] = static_cast<int16_t>(std::nearbyint(samples[static_cast<size_t>(i)]));
+    RoundIntoBlock(samples.data(), target + 1, n);
     return;
   }
   for (int32_t i = 1; i <= fileSamples_; ++i) {
     const int32_t iz = (i - 1) / r.SampleReduction3D + 1;
     if (iz > samplesHeld) break;
-    const auto v = static_cast<int16_t>(std::nearbyint(samples[static_cast<size_t>(i) - 1]));
+    const int16_t v = RoundedBlockValue(samples[static_cast<size_t>(i) - 1]);
     int16_t& point = target[iz];
     if (!r.Overlay3DFile) {
       point = v;
@@ -491,6 +561,76 @@ void BlockReader::SquareValues() {
   });
 }
 
+void BlockReader::HoldAndStore(std::vector<float>& samples, const TracePlace& place, HeldRange& found) {
+  const HeldRange held = HoldInBlockRange(samples.data(), fileSamples_);
+  found.Clipped = found.Clipped || held.Clipped;
+  found.Large = found.Large || held.Large;
+  StoreTrace(samples, place.TraceInLine, place.Line);
+}
+
+// The traces one after the other, as far as they can be read; the number read.
+int32_t BlockReader::StoreTracesInTurn(int32_t dataFormat, bool& error) {
+  const int32_t traces = shell::FileHeader.NumberOfTraces;
+  std::vector<float> samples(static_cast<size_t>(fileSamples_));
+  processing::ThreeDLinePosition position;
+  HeldRange found;
+  const int32_t tracesPerXyzLine = std::max(1, description_.Nx);
+  int32_t j = 0;
+  while (j < traces && NextTrace(j + 1, dataFormat, samples)) {
+    if (dataFormat != ThreeDFileFormat && j % tracesPerXyzLine == 0) ++shell::Traces.TraceHeader.EnsembleNumber;
+    ApplyDisplayProcessing(samples, error);
+    position.NextTrace(shell::Traces.TraceHeader.EnsembleNumber);
+    HoldAndStore(samples, {position.Line(), position.TraceInLine()}, found);
+    ++j;
+  }
+  clipped_ = clipped_ || found.Clipped;
+  allSmall_ = allSmall_ && !found.Large;
+  return j;
+}
+
+// A 3D-file whose traces each fill a point of their own of the block (no thinning of traces or
+// lines), whose records the header still describes (no thinning of samples) and whose display
+// processing keeps to the trace is read on every thread.
+bool BlockReader::SideBySidePossible(int32_t dataFormat) const {
+  const Reader3DState& r = Reader3D;
+  return dataFormat == ThreeDFileFormat && r.TraceReduction3D == 1 && r.LineReduction3D == 1 &&
+         file_.RecordSize() == shell::TraceRecordLength() && !EnvelopeProcessing(window_) &&
+         std::ssize(places_) == shell::FileHeader.NumberOfTraces;
+}
+
+// The traces in parts side by side, each read from the mapped file into buffers of its own;
+// every trace is read (the file was checked to hold them all), so the number read is the count,
+// or 0 when the file cannot be mapped.
+int32_t BlockReader::StoreTracesSideBySide() {
+  platform::MappedReadFile mapped;
+  if (!mapped.Open(file_.Path())) return 0;
+  const int32_t traces = shell::FileHeader.NumberOfTraces;
+  const int parts = std::max(1, std::min(platform::ParallelWidth() * 2, traces / 64));
+  std::vector<HeldRange> found(static_cast<size_t>(parts));
+  std::vector<int32_t> read(static_cast<size_t>(parts), 0);
+  platform::RunParallelParts(parts, [&](int part) {
+    const int32_t first = static_cast<int32_t>(static_cast<int64_t>(traces) * part / parts);
+    const int32_t last = static_cast<int32_t>(static_cast<int64_t>(traces) * (part + 1) / parts);
+    const auto buffers = std::make_unique<shell::TraceGlobals>();
+    std::vector<float> samples(static_cast<size_t>(fileSamples_));
+    for (int32_t j = first; j < last; ++j) {
+      if (!shell::ReadTraceAt(mapped, j, buffers->TraceBuffer, fileSamples_, *buffers)) return;
+      std::copy_n(buffers->TraceBuffer.begin() + 1, fileSamples_, samples.begin());
+      bool noEnvelopeError = false;
+      ApplyDisplayProcessing(samples, noEnvelopeError);
+      HoldAndStore(samples, places_[static_cast<size_t>(j)], found[static_cast<size_t>(part)]);
+      ++read[static_cast<size_t>(part)];
+    }
+  });
+  for (const HeldRange& part : found) {
+    clipped_ = clipped_ || part.Clipped;
+    allSmall_ = allSmall_ && !part.Large;
+  }
+  int32_t total = 0;
+  for (const int32_t n : read) total += n;
+  return total;
+}
+
 bool BlockReader::Run(std::string& inputDataFile, bool& error, int32_t dataFormat, bool noCheckScale) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   Reader3DState& r = Reader3D;
@@ -524,7 +664,7 @@ bool BlockReader::Run(std::string& inputDataFile, bool& error, int32_t dataForma
       error = true;
       return false;
     }
-    ReadLineStructure(file_);
+    places_ = ReadLineStructure(file_);
   }
   r.Axis3DTitleZ = h.YAxisText;
   r.Axis3DTitleX = h.XAxisText;
@@ -576,28 +716,9 @@ bool BlockReader::Run(std::string& inputDataFile, bool& error, int32_t dataForma
     return false;
   }
 
-  std::vector<float> samples(static_cast<size_t>(fileSamples_));
-  processing::ThreeDLinePosition position;
-  int32_t lastPercent = -1;
-  const int32_t tracesPerXyzLine = std::max(1, description_.Nx);
-  for (int32_t j = 1; j <= h.NumberOfTraces; ++j) {
-    if (!NextTrace(j, dataFormat, samples)) break;
-    if (dataFormat != ThreeDFileFormat && (j - 1) % tracesPerXyzLine == 0) ++shell::Traces.TraceHeader.EnsembleNumber;
-    ApplyDisplayProcessing(samples, error);
-    position.NextTrace(shell::Traces.TraceHeader.EnsembleNumber);
-    for (float& v : samples) {
-      if (std::isnan(v)) v = 0;
-      if (std::abs(v) > kLargestValue) {
-        v = std::copysign(kLargestValue, v);
-        clipped_ = true;
-      }
-      if (std::abs(v) > kSmallValue) allSmall_ = false;
-    }
-    StoreTrace(samples, position.TraceInLine(), position.Line());
-    const int32_t percent = shell::RoundHalfEven(j * 100.0 / h.NumberOfTraces);
-    if (percent % 10 == 0 && percent != lastPercent) SetProgressLine(std::to_string(percent) + " % finished");
-    lastPercent = percent;
-  }
+  const int32_t stored = SideBySidePossible(dataFormat) ? StoreTracesSideBySide() : StoreTracesInTurn(dataFormat, error);
+  const int32_t lastPercent = h.NumberOfTraces > 0 ? shell::RoundHalfEven(stored * 100.0 / h.NumberOfTraces) : -1;
+  if (stored > 0) SetProgressLine(std::to_string(lastPercent / 10 * 10) + " % finished");
   if (r.SquareAmplitudes) SquareValues();
   if (clipped_) {
     platform::ShowWarning("warning - datavalues > 32767 found - clipping has been done - please decrase data values "

@@ -236,6 +236,53 @@ bool ReadTraceAt(const platform::MappedReadFile& file, int64_t record, std::span
   return ReadTraceRecord(readRecord, recordSize, samples, n, into);
 }
 
+namespace {
+
+bool IsNewRecordFormat(int32_t dataFormat) { return dataFormat == DataFormatNew16Bit || dataFormat == DataFormatNewFloat; }
+
+// The bytes the header fields take at the start of a record of `dataFormat`.
+std::size_t HeaderBytesOf(int32_t dataFormat) {
+  return IsNewRecordFormat(dataFormat) ? TraceHeaderFieldBytes : sizeof(TOldTraceHeader);
+}
+
+// The header fields at the start of a record of `dataFormat` into `header`, the old formats widened.
+void DecodeTraceHeader(const unsigned char* bytes, int32_t dataFormat, TTraceHeader& header) {
+  if (IsNewRecordFormat(dataFormat)) {
+    std::memcpy(&header, bytes, TraceHeaderFieldBytes);
+    return;
+  }
+  TOldTraceHeader old;
+  std::memcpy(&old, bytes, sizeof old);
+  WidenOldTraceHeader(old, header);
+}
+
+}  // namespace
+
+bool ReadTraceHeaderAt(const platform::MappedReadFile& file, int64_t record) {
+  const int64_t recordSize = TraceRecordLength();
+  const std::size_t headerBytes = HeaderBytesOf(FileHeader.DataFormat);
+  if (recordSize < static_cast<int64_t>(headerBytes) || record < 0 || record >= INT64_MAX / recordSize) return false;
+  const int64_t start = record * recordSize;
+  unsigned char lastByte = 0;
+  if (file.ReadAt(&lastByte, 1, start + recordSize - 1) != 1) return false;
+  unsigned char bytes[sizeof(TTraceHeader)];
+  if (file.ReadAt(bytes, headerBytes, start) != headerBytes) return false;
+  DecodeTraceHeader(bytes, FileHeader.DataFormat, Traces.TraceHeader);
+  return true;
+}
+
+bool ReadTraceHeaderOf(platform::RecordFile& file, int32_t dataFormat, std::vector<unsigned char>& buffer,
+                       TTraceHeader& header) {
+  const int64_t recordSize = file.RecordSize();
+  if (recordSize < static_cast<int64_t>(HeaderBytesOf(dataFormat))) return false;
+  buffer.resize(static_cast<std::size_t>(recordSize));
+  file.ClearIoResult();
+  file.Read(buffer.data(), 1);
+  if (file.IoResult() != platform::IoOk) return false;
+  DecodeTraceHeader(buffer.data(), dataFormat, header);
+  return true;
+}
+
 void WriteTrace(platform::RecordFile& file, std::span<const float> samples, TTraceRecord& record, int32_t n,
                 const std::string& name, int64_t need, bool& failed) {
   failed = false;

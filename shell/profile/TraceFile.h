@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/RecordFile.h"
 #include "shell/profile/ProfileState.h"
@@ -55,6 +56,19 @@ bool ReadTraceAt(const platform::MappedReadFile& file, int64_t record, std::span
 // threads reading each into their own can read one file side by side.
 bool ReadTraceAt(const platform::MappedReadFile& file, int64_t record, std::span<float> samples, int32_t n,
                  TraceGlobals& into);
+
+// The header fields alone of record `record` (0-based) of a trace file with records of
+// TraceRecordLength() into Traces.TraceHeader, as ReadTraceAt reads them; the samples are neither
+// read nor converted, so that a scan of the headers touches a fraction of the file. False (the
+// header unchanged) when the record is not wholly in the file.
+bool ReadTraceHeaderAt(const platform::MappedReadFile& file, int64_t record);
+
+// The header fields alone of the next record of `file`, a trace file of record format
+// `dataFormat` opened with its record length, into `header` as ReadTrace reads them, leaving the
+// header globals alone (for a window that looks at the traces of many profiles); `buffer` holds
+// the record. False when no whole record was read.
+bool ReadTraceHeaderOf(platform::RecordFile& file, int32_t dataFormat, std::vector<unsigned char>& buffer,
+                       TTraceHeader& header);
 
 // Converts samples 1..n and the header fields of `record` into the current DataFormat and
 // writes one record at the current position of `file`. The 16-bit formats store each sample

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -113,6 +114,34 @@ TEST_F(Read3DDataTest, ValuesBeyondSixteenBitsSaturateWithAWarning) {
   EXPECT_EQ(Primary3DData(1, 1, 2), 32767);
   EXPECT_EQ(Primary3DData(2, 2, 2), -32767);
   EXPECT_EQ(Primary3DData(2, 2, 3), 12);
+  EXPECT_EQ(prompter_.LastMessageText(),
+            "warning - datavalues > 32767 found - clipping has been done - please decrase data values using "
+            "arithmetic function multiplication");
+}
+
+TEST_F(Read3DDataTest, ABlockReadInPartsSideBySideHoldsEveryTraceAndTheWarningOfTheLastPart) {
+  // 40 lines of 50 traces: read in many parts; only the very last sample saturates.
+  const auto value = [](int32_t s, int32_t t, int32_t l) {
+    return l == 40 && t == 50 && s == 3 ? -40000.0F : static_cast<float>(100 * l + 2 * t + s) - 0.5F;
+  };
+  const std::string path = ThreeDFile(std::vector<int32_t>(40, 50), 3, value);
+  bool error = true;
+  error = Read(path, 1, Primary3DData);
+  ASSERT_FALSE(error);
+  EXPECT_EQ(LineCount3D, 40);
+  EXPECT_EQ(TracesPerLine3D, 50);
+  int32_t wrong = 0;
+  for (int32_t l = 1; l <= 40; ++l) {
+    for (int32_t t = 1; t <= 50; ++t) {
+      for (int32_t s = 1; s <= 3; ++s) {
+        const float v = value(s, t, l);
+        const int32_t expected = v < -32767 ? -32767 : static_cast<int32_t>(std::nearbyint(v));  // halves to even
+        wrong += Primary3DData(t, l, s) != expected;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(Primary3DData(1, 1, 1), 102);  // 102.5 rounds to even
   EXPECT_EQ(prompter_.LastMessageText(),
             "warning - datavalues > 32767 found - clipping has been done - please decrase data values using "
             "arithmetic function multiplication");

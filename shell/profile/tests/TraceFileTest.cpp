@@ -197,7 +197,7 @@ TEST_F(TraceFileTest, ReadingPastTheEndOrAnAbsurdRecordLengthReadsNothing) {
 // every record in memory, up to a record cut short at the end and records beyond it. The records
 // taken include those that straddle a MiB of the bytes read ahead. Taking each of them from the
 // file's mapping gives the same, also into record buffers of its own, which leaves Traces alone.
-TEST_F(TraceFileTest, ReadAheadAndMappedReadsGiveTheSameTracesAsTheRecordFile) {
+TEST_F(TraceFileTest, ReadAheadMappedAndHeaderReadsGiveTheSameTracesAsTheRecordFile) {
   constexpr int64_t kMiB = int64_t{1} << 20;
   const auto before = std::make_unique<TraceGlobals>();
   const auto expected = std::make_unique<TraceGlobals>();
@@ -227,6 +227,9 @@ TEST_F(TraceFileTest, ReadAheadAndMappedReadsGiveTheSameTracesAsTheRecordFile) {
     ASSERT_TRUE(ahead.Open(name, first * length, (end - first) * length));
     platform::MappedReadFile mapped;
     ASSERT_TRUE(mapped.Open(name));
+    platform::RecordFile headerFile;
+    ASSERT_TRUE(headerFile.Open(name, platform::OpenMode::ReadOnly, length));
+    std::vector<unsigned char> recordBytes;
     for (int64_t record = first; record < end; ++record) {
       SCOPED_TRACE("record " + std::to_string(record));
       const int64_t from = (record - first) * length;
@@ -243,6 +246,16 @@ TEST_F(TraceFileTest, ReadAheadAndMappedReadsGiveTheSameTracesAsTheRecordFile) {
       Traces = *before;
       EXPECT_EQ(ReadTrace(ahead, Traces.TraceBuffer, 500), read);
       ASSERT_TRUE(sameRecords());
+      Traces = *before;
+      EXPECT_EQ(ReadTraceHeaderAt(mapped, record), read);
+      ASSERT_EQ(std::memcmp(&Traces.TraceHeader, read ? &expected->TraceHeader : &before->TraceHeader,
+                            TraceHeaderFieldBytes), 0) << "the header alone, as the whole record gives it";
+      SeekRecord64(headerFile, record);
+      own->TraceHeader = before->TraceHeader;
+      EXPECT_EQ(ReadTraceHeaderOf(headerFile, format, recordBytes, own->TraceHeader), read);
+      if (read) {
+        ASSERT_EQ(std::memcmp(&own->TraceHeader, &expected->TraceHeader, TraceHeaderFieldBytes), 0);
+      }
       Traces = *before;
       EXPECT_EQ(ReadTraceAt(mapped, record, Traces.TraceBuffer, 500), read);
       ASSERT_TRUE(sameRecords());
