@@ -4,9 +4,9 @@
 
 namespace shell {
 
-InstanceSlotClaim ClaimInstanceSlot() {
+InstanceSlotClaim ClaimInstanceSlot(std::span<const InstanceSlot> slotTable) {
   InstanceSlotClaim claim;
-  for (const InstanceSlot& slot : InstanceSlots) {
+  for (const InstanceSlot& slot : slotTable) {
     claim.title = slot.title;
     if (platform::ClaimInstanceLock(slot.lockName) != platform::InstanceLockClaim::AlreadyHeld) {
       claim.claimed = true;

@@ -409,8 +409,9 @@ struct ImportHandOverHooks {
   // Loads the output, a 3D-file, into window 1 of the 3D data interpretation window (caller 1),
   // which is then shown; false when it could not be read.
   std::function<bool(const std::string& output)> LoadInto3DWindow;
-  // Quick-2D edition: asks which of `channelCount` channels of a multichannel file is shown and
-  // returns its index (from 0). Without it the first channel is shown.
+  // Quick-2D edition: asks which of `channelCount` channels of a multichannel file is converted
+  // and returns its index (from 0), -1 when none was chosen (the file is then not converted).
+  // Without it the first channel is converted.
   std::function<int32_t(int32_t channelCount)> ChooseChannel;
   // Shows the array geometry view (after a run with "correct for offset").
   std::function<void()> ShowArrayGeometry;

@@ -4,6 +4,7 @@
 // start-up values back.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/SharedStateRegistry.h"
 
@@ -25,6 +26,16 @@ struct LineEndTable {
 
 // Start and end coordinates of lines 1..3000.
 inline LineEndTable LineEndCoordinates;
+// Which rows of the line table the interactive line choice uses, and how each lies in the map's
+// plane: 0 not in the plane; -1, -2, -3 in the plane and not chosen, the line running along X,
+// Y or Z; +1, +2, +3 the same and chosen.
+struct LineChoiceTable {
+  int32_t ChoiceLineCount = 0;  // rows 1..ChoiceLineCount of LineEndCoordinates
+  std::array<int32_t, LineEndCount + 1> ChoiceLineState{};
+};
+
+// The row count and states of the line table.
+inline LineChoiceTable LineChoice;
 // Mean distance between the receivers of the profile in slot 1, from its line ends.
 inline double MeanReceiverSpacing = 0;
 
@@ -34,14 +45,19 @@ struct MapSettingsState {
   // Stored size of the interactive line choice window; 0 leaves the size unchanged.
   int32_t IntChoiceWindowWidth = 0;
   int32_t IntChoiceWindowHeight = 0;
+  // The tile address of each web map service (Azure, Bing, Google, Here, MapBox, TomTom,
+  // OpenLayers), with "{key}" for the user's key and "{z}", "{x}", "{y}" for the tile; empty
+  // until the user enters one, except the open tiles of OpenLayers.
+  std::array<std::string, 7> WebMapTileAddresses{"", "", "", "", "", "", "https://tile.openstreetmap.org/{z}/{x}/{y}.png"};
 };
 
-// The window size of the interactive line choice.
+// The window size of the interactive line choice and the tile addresses of the web map.
 inline MapSettingsState MapSettings;
 
 // Every instance above back to its start-up value.
 inline void ResetMapState() {
   LineEndCoordinates = {};
+  LineChoice = {};
   MeanReceiverSpacing = 0;
   MapSettings = {};
 }

@@ -224,7 +224,28 @@ struct TravelTimeWindowState {
   float DistanceOrigin = 0;
   bool ManualZoomActive = false;
   bool MouseDragging = false;
-  int32_t MouseDownX = 0;          // pixels of the zoom rectangle
+  // Shot-number limits of the combination; the start values of the move panel's shot range.
+  int32_t MinShotNumber = 0;
+  int32_t MaxShotNumber = 0;
+  // Assigning with the mouse: the last two picks assigned (1-based, 0 none), the shot of the
+  // last, and the clicks since the last interpolation.
+  int32_t LastAssignedPick = 0;
+  int32_t PreviousAssignedPick = 0;
+  int32_t LastAssignedShot = 0;
+  int32_t AssignClickCount = 0;
+  // Moving a range of picks in time (change mode) and a branch of the combined curve.
+  bool ChangeRangeMarked = false;
+  int32_t ChangeRangeFirst = 0;
+  int32_t ChangeRangeLast = 0;
+  bool CombinedMoveActive = false;
+  int32_t CombinedMoveFirst = 0;
+  int32_t CombinedMoveLast = 0;
+  int32_t MovedCombinedShot = 0;
+  float MoveLastTime = 0;          // time at the previous mouse position while moving
+  int32_t MouseMoveCount = 0;      // mouse moves; a drag redraws on every PlotDelay-th
+  float MouseDownDistance = 0;     // data position of the mouse-down point
+  float MouseDownTime = 0;
+  int32_t MouseDownX = 0;          // pixels of the zoom rectangle and the rubber line
   int32_t MouseDownY = 0;
   int32_t MouseLastX = 0;
   int32_t MouseLastY = 0;

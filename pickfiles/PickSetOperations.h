@@ -49,7 +49,7 @@ void RemovePicksByRayAngle(int32_t& count, TotalLineGraphRecord& picks, float ma
 // NumberOfTraces): Distance := ProfileStart + ProfileEnd - Distance, trace n := traces - n + 1.
 void XFlipPicks(int32_t& count, TotalLineGraphRecord& picks);
 // Swaps the source and receiver coordinates of every pick. Called by the refraction travel-time
-// analysis window's "exchange source and receiver" (not built yet); the tests reach it directly.
+// analysis window's "exchange source receiver".
 void ExchangeSourceAndReceiver(int32_t& count, TotalLineGraphRecord& picks);
 
 // Smallest and largest distance, time and amplitude of picks 1..count (as singles) and the

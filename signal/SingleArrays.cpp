@@ -12,8 +12,8 @@ namespace {
 // otherwise released first, so that the old and the new array are never held together. False
 // (and `values` left empty) when an extent is negative, their product overflows or the memory
 // cannot be had.
-template <class Value>
-bool AssignZeros(std::vector<Value>& values, std::initializer_list<int32_t> extents) {
+template <class Values>
+bool AssignZeros(Values& values, std::initializer_list<int32_t> extents) {
   size_t count = 1;
   for (const int32_t extent : extents) {
     if (extent < 0 || __builtin_mul_overflow(count, static_cast<size_t>(extent), &count)) {
@@ -23,13 +23,13 @@ bool AssignZeros(std::vector<Value>& values, std::initializer_list<int32_t> exte
     }
   }
   if (count == values.size()) {
-    std::fill(values.begin(), values.end(), Value{});
+    std::fill(values.begin(), values.end(), typename Values::value_type{});
     return true;
   }
   values.clear();
   values.shrink_to_fit();
   try {
-    values.assign(count, Value{});
+    values.assign(count, typename Values::value_type{});
   } catch (const std::bad_alloc&) {
     return false;
   } catch (const std::length_error&) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/HugePageAllocator.h"
+
 namespace processing {
 
 // A dense matrix of Singles, row after row.
@@ -38,6 +40,7 @@ class Dense3DArray {
   Value& operator()(int32_t a, int32_t b, int32_t c) { return values_[Offset(a, b, c)]; }
   Value operator()(int32_t a, int32_t b, int32_t c) const { return values_[Offset(a, b, c)]; }
   Value* Data() { return values_.data(); }
+  const Value* Data() const { return values_.data(); }
   // Distance in elements between neighbours along the first and the second index.
   int64_t Stride1() const { return static_cast<int64_t>(n2_) * n3_; }
   int64_t Stride2() const { return n3_; }
@@ -46,7 +49,8 @@ class Dense3DArray {
   size_t Offset(int32_t a, int32_t b, int32_t c) const {
     return (static_cast<size_t>(a) * n2_ + static_cast<size_t>(b)) * n3_ + static_cast<size_t>(c);
   }
-  std::vector<Value> values_;
+  // On huge pages: cuts and slices walk the block across its rows.
+  std::vector<Value, platform::HugePageAllocator<Value>> values_;
   int32_t n1_ = 0;
   int32_t n2_ = 0;
   int32_t n3_ = 0;

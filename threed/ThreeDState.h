@@ -53,6 +53,36 @@ struct CutShiftState {
 // The cut shifts of the 3D data interpretation window.
 inline CutShiftState CutShifts;
 
+// One zone of the map plane of the cut-normalise table: the points with x number XFrom..XTo and
+// y number YFrom..YTo, their constant factor and their amplitude curve over the samples
+// (Curve[s], index 0 unused). Entry 0 of the table holds only the reference curve.
+struct NormaliseZone {
+  int32_t XFrom = 0;
+  int32_t XTo = 0;
+  int32_t YFrom = 0;
+  int32_t YTo = 0;
+  int32_t Spare1 = 0;
+  int32_t Spare2 = 0;
+  float Factor = 1;
+  std::vector<float> Curve;
+};
+
+inline constexpr int32_t NormaliseZoneCount = 10;
+
+// The normalise modes: a constant factor per zone, or the reference curve over the zone's curve.
+inline constexpr int32_t NormaliseConstantFactor = 0;
+inline constexpr int32_t NormaliseTimeCurve = 1;
+
+struct CutNormaliseState {
+  // Entries 0..NormaliseZoneCount, filled by the cut-normalise panel of the 3D data interpretation
+  // window; the window's replot reads them.
+  std::array<NormaliseZone, NormaliseZoneCount + 1> NormaliseZones{};
+  int32_t NormaliseMode = NormaliseConstantFactor;
+};
+
+// The cut normalisation of the 3D data interpretation window.
+inline CutNormaliseState CutNormalisation;
+
 // The 3D data the windows hold: 16-bit values from 1 in every index, [trace][line][sample] when
 // the lines run along x (profile direction X, profile constant Y), else [line][trace][sample].
 
@@ -203,6 +233,7 @@ inline int32_t CubeViewMode = 0;
 inline void ResetThreeDState() {
   ThreeDSettings = {};
   CutShifts = {};
+  CutNormalisation = {};
   Primary3DData = {};
   Secondary3DData = {};
   LineCount3D = 0;

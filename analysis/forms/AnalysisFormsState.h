@@ -20,6 +20,7 @@ class TDataZoomForm;
 class THistogramForm;
 class THodogramForm;
 class TShowImageForm;
+class TSonvexw2DQuickGeometry_Processing;
 class TVideoSynchroForm;
 class TViewImageForm;
 class TWiggleWindowForm;
@@ -38,6 +39,10 @@ inline THodogramForm* HodogramForm = nullptr;
 
 // The zoom window (magnifying glass), the one instance created at start-up.
 inline TDataZoomForm* DataZoomForm = nullptr;
+
+// The geometry and processing dialog of the quick-2D edition, created at that edition's
+// start-up.
+inline TSonvexw2DQuickGeometry_Processing* Sonvexw2DQuickGeometry_Processing = nullptr;
 
 // The magnification chosen in the zoom window, as the share of the section that the magnifiers
 // take around the cursor (the reciprocal of the magnification; 1 = "full").
@@ -159,6 +164,7 @@ inline void ResetAnalysisFormsState() {
   DataAnalysis = nullptr;
   Additional2ColumDataForm = nullptr;
   DataZoomForm = nullptr;
+  Sonvexw2DQuickGeometry_Processing = nullptr;
   HistogramForm = nullptr;
   HodogramForm = nullptr;
   ZoomFactors = {};

@@ -21,6 +21,7 @@
 #include "analysis/TwoColumnDataPlot.h"
 #include "analysis/forms/AnalysisFormsState.h"
 #include "analysis/forms/WorkPicture.h"
+#include "maps/forms/LineMapRequest.h"
 #include "pickfiles/PickEntries.h"
 #include "pickfiles/PickPlot.h"
 #include "picks/PhaseFollower.h"
@@ -150,6 +151,12 @@ class TDataAnalysis : public QMainWindow {
   void interactivechoice1Click();
   void interactivechoice2Click();
   void profileline1Click();
+  // The request with which this window opens the line map for `opener`; the hand-back of the
+  // interactive choice loads the chosen lines.
+  maps::LineMapRequest LineMapRequestFor(maps::LineMapOpener opener);
+  // Closing the line map unticks "profile line" and the interactive choice and closes the image
+  // window.
+  void LineMapClosed();
   // The crossing points of window n drawn over its picture.
   void PlotCrossingPointsInWindow(int32_t window);
   // After the load: the crossing points computed and drawn when there are none yet, and the
@@ -280,6 +287,9 @@ class TDataAnalysis : public QMainWindow {
   // Toggles the item; "&Amplitudes", when off, takes its new state; the web map is shown and
   // prepared while it is checked and closed otherwise.
   void gpsmap1Click();
+  // Centres the web map again on the shown part of the primary profile while "gps map" is
+  // ticked: after a zoom band, a scroll of window 1 and when the picks can be shown.
+  void RecentreWebMap();
   void content1Click();
   // Asks for a name and writes ProjectDir/ASCII/<name>.txt: per trace of the primary profile its
   // position and mean absolute amplitude.

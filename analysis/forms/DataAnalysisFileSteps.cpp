@@ -79,7 +79,7 @@ void TDataAnalysis::SpeedButton18Click(QObject* Sender) {
   if (!SpeedButton23->isChecked()) {
     StepWindowFile(1, platform::ToWin1252(SpeedButton8->text()), forwards);
     if (SpeedPick->isChecked() && !PickUse3DPicks->isChecked()) ClearActualPicks();
-    if (interactivechoice2->isChecked() && maps::IntChoiceForm != nullptr) maps::IntChoiceForm->FormShow(this);
+    if (interactivechoice2->isChecked() && maps::IntChoiceForm != nullptr) maps::IntChoiceForm->FormShow(LineMapRequestFor(maps::LineMapOpener::DataAnalysis));
   }
   if (g.ShowSecondLine && (SpeedButton22->isChecked() || SpeedButton23->isChecked())) {
     for (int32_t n = 2; n <= last; ++n) StepWindowFile(n, AnalysisWindow.SecondOpenKind, forwards);
@@ -115,9 +115,11 @@ void TDataAnalysis::SpeedButton18Click(QObject* Sender) {
 
 void TDataAnalysis::PrepareLineMapsAfterFileChange() {
   if (profileline1->isChecked() && !ActivatePort->isChecked() && maps::IntChoiceForm != nullptr) {
-    maps::IntChoiceForm->FormShow(profileline1);
+    maps::IntChoiceForm->FormShow(LineMapRequestFor(maps::LineMapOpener::ProfileLine));
   }
-  if (gpsmap1->isChecked() && maps::GPSMapForm != nullptr) maps::GPSMapForm->FormShow(gpsmap1);
+  if (gpsmap1->isChecked() && maps::GPSMapForm != nullptr) {
+    maps::GPSMapForm->FormShow(maps::WebMapRequest(maps::WebMapCaller::DataAnalysisGpsMap));
+  }
 }
 
 void TDataAnalysis::SecondToPrimaryClick(QObject* Sender) {

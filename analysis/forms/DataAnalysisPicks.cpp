@@ -47,6 +47,7 @@ void TDataAnalysis::SetInitialPickValues(QObject*) {
   PhaseFollowerActive->setChecked(false);
   PhaseFollowerActive->setEnabled(false);
   AnalysisWindow.PickDisplayReady = true;
+  RecentreWebMap();
   for (QCheckBox* option : {LastPickStop, AutoStart, AutoStop}) option->setEnabled(PhaseFollower->isChecked());
   PickEnableOrDisablePlotOptions();
 }

@@ -113,7 +113,7 @@ void TDataAnalysis::interactivechoice1Click() {
   if (maps::IntChoiceForm == nullptr) maps::IntChoiceForm = new maps::TIntChoiceForm(this);
   maps::TIntChoiceForm& map = *maps::IntChoiceForm;
   if (map.isVisible()) map.close();
-  map.FormShow(this);
+  map.FormShow(LineMapRequestFor(maps::LineMapOpener::DataAnalysis));
   map.show();
   interactivechoice2->setChecked(true);
 }
@@ -126,7 +126,7 @@ void TDataAnalysis::interactivechoice2Click() {
   if (maps::IntChoiceForm == nullptr) maps::IntChoiceForm = new maps::TIntChoiceForm(this);
   maps::TIntChoiceForm& map = *maps::IntChoiceForm;
   if (map.isVisible()) map.close();
-  map.FormShow(this);
+  map.FormShow(LineMapRequestFor(maps::LineMapOpener::DataAnalysis));
   map.show();
   map.ShowAllLinesClick();
 }
@@ -149,7 +149,7 @@ void TDataAnalysis::profileline1Click() {
   // Twice the list's design width, however often the map is prepared.
   map.InputListBox->setFixedWidth(2 * maps::TIntChoiceForm::InputListBoxDesignWidth);
   map.show();
-  map.FormShow(profileline1);
+  map.FormShow(LineMapRequestFor(maps::LineMapOpener::ProfileLine));
   if (map.IntChoiceNoCoordinates) {
     platform::ShowWarning("0 values for traceheadercoordinates found");
     map.close();

@@ -179,10 +179,14 @@ void TDataAnalysis::HorScrollBar1Scroll(QObject*, ScrollCode code) {
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
   horzBars_[1].Position = HorScrollBars[1]->value();
   if (!g.Rotate90Degree) ShowScrollPosition();
-  if (code == ScrollCode::Track) return;
+  if (code == ScrollCode::Track) {
+    RecentreWebMap();
+    return;
+  }
   if (g.Rotate90Degree) {
     w.Win[1].YScrollOffset = OffsetOf(horzBars_[1], w.Win[1].YScrollStep);
     LoadDataClick(Plot1);
+    RecentreWebMap();
     return;
   }
   const double offset = OffsetOf(horzBars_[1], w.Win[1].XScrollStep);
@@ -199,6 +203,7 @@ void TDataAnalysis::HorScrollBar1Scroll(QObject*, ScrollCode code) {
     ReplotScrolledWindows(1, last);
   }
   w.PickDisplayReady = true;
+  RecentreWebMap();
 }
 
 void TDataAnalysis::HorScrollBar2Scroll(QObject*, ScrollCode code) {

@@ -66,7 +66,11 @@ void TDataAnalysis::gpsmap1Click() {
     return;
   }
   map->show();
-  map->FormShow(gpsmap1);
+  map->FormShow(maps::WebMapRequest(maps::WebMapCaller::DataAnalysisGpsMap));
+}
+
+void TDataAnalysis::RecentreWebMap() {
+  if (gpsmap1->isChecked() && maps::GPSMapForm != nullptr) maps::GPSMapForm->ResetPosition(true);
 }
 
 void TDataAnalysis::content1Click() { platform::OpenHelpFile(shell::Globals.HelpFile); }

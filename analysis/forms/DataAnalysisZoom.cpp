@@ -80,6 +80,7 @@ void TDataAnalysis::ManualZoomRectangleEnd() {
   SpeedButton9->setChecked(false);
   m.DragLastPixelX = 0;
   m.DragLastPixelY = 0;
+  RecentreWebMap();
 }
 
 void TDataAnalysis::SetUpZoomedWindow(int32_t window) {

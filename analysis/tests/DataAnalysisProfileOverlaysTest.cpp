@@ -16,6 +16,8 @@
 #include "maps/forms/GPSMapForm.h"
 #include "maps/forms/IntChoiceForm.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/QtPicture.h"
+#include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
@@ -273,6 +275,81 @@ TEST_F(DataAnalysisProfileOverlaysTest, UseGpsMapClosesTheMapNoLongerChosenWhile
   EXPECT_TRUE(webMap.isVisible());
   EXPECT_FALSE(maps::IntChoiceForm->isVisible());
   maps::GPSMapForm = nullptr;
+}
+
+// The line map as this window opens it: the interactive choice of the loaded profiles with its
+// hand-back into the window's load, the profile line drawn from the trace-header coordinates,
+// the cursor's position on it, and what closing the map unticks.
+class DataAnalysisLineMapTest : public testsupport::DataAnalysisTest {
+ protected:
+  void SetUp() override {
+    DataAnalysisTest::SetUp();
+    // As the program's start-up installs it.
+    maps::LineMapHooks.LineMapClosed = [this] { window_.LineMapClosed(); };
+  }
+  void TearDown() override {
+    delete maps::IntChoiceForm;
+    DataAnalysisTest::TearDown();
+  }
+  // A line of 21 receivers along x at y = `y`, from x = 100.
+  std::string Line(const std::string& name, double y) {
+    return Profile(name, 21, 20, Flat, "Pointmode", 0, [y](int32_t t, shell::TTraceRecord& h) {
+      h.RecX = 100 + 2 * (t - 1);
+      h.RecY = y;
+    });
+  }
+  platform::Color MapPixel(int x, int y) const {
+    const QRgb p = maps::IntChoiceForm->MapPicture().Image().pixel(x, y);
+    return platform::RgbColor(qRed(p), qGreen(p), qBlue(p));
+  }
+};
+
+TEST_F(DataAnalysisLineMapTest, TheInteractiveChoiceListsTheThreeProfilesAndHandsTheChoiceToTheLoad) {
+  Open(window_.procdata14, {Line("A.00T", 10), Line("B.00T", 20), Line("C.00T", 30)});
+  ASSERT_EQ(plot::PlotGlobals.DataSlotCount, 3);
+  window_.interactivechoice1->trigger();
+  maps::TIntChoiceForm& map = *maps::IntChoiceForm;
+  EXPECT_EQ(map.OutputListBox->count(), 3);
+  EXPECT_EQ(map.MaxChosenLines, 4);
+  platform::testsupport::ExpectFrameFitsFreeArea(map);
+  platform::testsupport::ExpectFitsWithWholeCaptions(map);
+
+  window_.SpeedButton8->setText(QStringLiteral("x"));
+  map.OutputListBox->clear();
+  map.PlotProfilesClick();
+  EXPECT_TRUE(shell::FileHeader.DataFileNames[1].empty());
+  EXPECT_TRUE(shell::FileHeader.DataFileNames[2].empty());
+  EXPECT_EQ(window_.SpeedButton8->text().toStdString(), "int.") << "the window's load of the chosen lines ran";
+
+  map.close();
+  EXPECT_FALSE(window_.interactivechoice2->isChecked());
+}
+
+TEST_F(DataAnalysisLineMapTest, TheProfileLineIsDrawnRedAlongItsReceiversAndTheCursorMovesTheBlueCircle) {
+  Open(window_.procdata1, {Line("P.00T", 40)});
+  window_.profileline1->trigger();
+  ASSERT_NE(maps::IntChoiceForm, nullptr);
+  maps::TIntChoiceForm& map = *maps::IntChoiceForm;
+  EXPECT_EQ(map.ChoiceMode, 3);
+  const maps::LineMapView& v = map.View;
+  EXPECT_EQ(MapPixel(v.PixelX(120), v.PixelY(40)), platform::clRed);
+  EXPECT_EQ(MapPixel(v.PixelX(120), v.PixelY(40.5)), platform::clWhite);
+
+  // The cursor over window 1: the read-out reads the trace under it, the map follows.
+  shell::GlobalSettings.PlotDelay = 1;
+  const shell::TTraceRecord& t = shell::Traces.TraceHeader;
+  const int width = window_.Images[1]->width();
+  window_.Image1MouseMove(window_.Images[1], Qt::NoButton, width * 3 / 4, 20);
+  const double first = t.RecX;
+  EXPECT_EQ(MapPixel(v.PixelX(first), v.PixelY(40)), platform::clBlue);
+  window_.Image1MouseMove(window_.Images[1], Qt::NoButton, width / 4, 20);
+  ASSERT_LT(t.RecX, first - 10);
+  EXPECT_EQ(MapPixel(v.PixelX(t.RecX), v.PixelY(40)), platform::clBlue);
+  EXPECT_EQ(MapPixel(v.PixelX(first), v.PixelY(40)), platform::clRed) << "the earlier circle is gone";
+
+  map.close();
+  EXPECT_FALSE(window_.profileline1->isChecked());
+  EXPECT_FALSE(map.UseTraceHeaderCoordinates->isChecked());
 }
 
 }  // namespace

@@ -22,10 +22,17 @@ namespace {
 
 QLabel* AboutLabel(const char* text, QWidget* parent) { return new QLabel(QString::fromLatin1(text), parent); }
 
+// The program the box tells of: the main program or one of its editions.
+const char* AboutProgramName() {
+  if (Globals.Quick2DMode) return "Sonvex2DQuick";
+  if (Globals.Scan3DEditionMode) return "Sonvex 3D-GPR_Scan";
+  return "Sonvex-Win";
+}
+
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
-  setWindowTitle(QStringLiteral("About Sonvex-Win"));
+  setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(AboutProgramName()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 2, 2);
 
@@ -37,7 +44,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   auto* contact = new QVBoxLayout();
   contact->addWidget(Label1);
   const std::pair<const char*, const char*> contactLines[] = {
-      {"Label2", "Sonvex-Win"},
+      {"Label2", AboutProgramName()},
       {"Label8", "processing and interpretation"},
       {"Label9", "of ground-penetrating-radar"},
       {"Label10", "and seismic data"},

@@ -14,12 +14,14 @@
 #include "app/forms/LayerShowExportQuery.h"
 #include "app/forms/MarkerFileKindQuery.h"
 #include "app/forms/MarkerIncrementsQuery.h"
+#include "app/forms/MultiChannelForm.h"
 #include "app/forms/Max3DDataPointsQuery.h"
 #include "app/forms/PickTraceQuery.h"
 #include "app/forms/PicksTimeDimensionQuery.h"
 #include "app/forms/ProcessingStatus.h"
 #include "app/forms/ProjectDirectory.h"
 #include "app/forms/SonvexWin.h"
+#include "app/forms/WebMapStartup.h"
 #include "app/forms/WorkingWindowProgramEnd.h"
 #include "io/forms/DataImport.h"
 #include "io/forms/SingleChartForm.h"
@@ -32,6 +34,7 @@
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Application.h"
+#include "plot/PlotState.h"
 #include "plot/forms/PlotOptions.h"
 #include "plot/forms/SonvexPrint.h"
 #include "processing/forms/OneDProcessing.h"
@@ -73,15 +76,26 @@ void AddStartupForms(platform::Application& application) {
   application.AddForm(analysis::VideoSynchroForm);
 }
 
-bool StartProgram(platform::Application& application) {
-  const InstanceSlotClaim slot = ClaimInstanceSlot();
+bool ClaimInstanceSlotAndTitle(platform::Application& application, std::span<const InstanceSlot> slotTable,
+                               const char* limitMessage) {
+  const InstanceSlotClaim slot = ClaimInstanceSlot(slotTable);
   application.SetTitle(slot.title);
-  if (!slot.claimed) {
-    platform::ShowPlainMessage(InstanceLimitMessage);
-    return false;
-  }
-  AddStartupForms(application);
-  application.CreateForms();
+  if (!slot.claimed) platform::ShowPlainMessage(limitMessage);
+  return slot.claimed;
+}
+
+std::string FormNameOf(const QWidget* form) {
+  if (form == nullptr) return std::string();
+  std::string name = form->metaObject()->className();
+  const size_t scope = name.rfind("::");
+  if (scope != std::string::npos) name.erase(0, scope + 2);
+  if (name.size() > 1 && name.front() == 'T') name.erase(0, 1);
+  return name;
+}
+
+void InstallProgramServices(const platform::Application& application) {
+  // The shared code tells the programs apart by the name of their main window.
+  plot::PlotHost.MainFormName = FormNameOf(application.MainForm());
   platform::SetProgress(ProcessingStatus);  // long loops report in the progress window
   // Nothing else can be done while the import window converts.
   io::DataImport->ModuleWindows = [] {
@@ -104,11 +118,27 @@ bool StartProgram(platform::Application& application) {
     return analysis::DataAnalysis != nullptr && analysis::DataAnalysis->ImageInfo1->isChecked();
   };
   analysis::ShowGlobalSettings = [] { GlobalSettingsForm->show(); };
+  // Closing the line map unticks the 2D window's map items in the main program.
+  maps::LineMapHooks.LineMapClosed = [] {
+    if (plot::PlotHost.MainFormName == "SonvexWin" && analysis::DataAnalysis != nullptr) {
+      analysis::DataAnalysis->LineMapClosed();
+    }
+  };
+  InstallWebMap();
   modelling::ModellingWindowActivated = [] { analysis::AnalysisActivation.ResetOnNextActivation = true; };
   modelling::InstallModelTableHooks();
   modelling::TravelTimeDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); },
                                   .ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); },
                                   .ShowGlobalSettings = [] { GlobalSettingsForm->show(); }};
+  modelling::ModellingDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); }};
+  InstallChannelChoice();
+}
+
+bool StartProgram(platform::Application& application) {
+  if (!ClaimInstanceSlotAndTitle(application, InstanceSlots, InstanceLimitMessage)) return false;
+  AddStartupForms(application);
+  application.CreateForms();
+  InstallProgramServices(application);
   application.SetHintHidePause(5000);
   application.SetHintPause(500);
   return true;

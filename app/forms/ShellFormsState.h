@@ -18,6 +18,8 @@ class TProcessingStatus;
 class TProjectdirectory;
 class TInputQueryForm;
 class TListBoxForm;
+class TAboutBox;
+class TMultiChannelForm;
 
 // The main window, created first at start-up.
 inline TSonvexWin* SonvexWin = nullptr;
@@ -32,6 +34,10 @@ inline TInputQueryForm* InputQueryForm = nullptr;
 // The list box window while it exists, nullptr otherwise. Callers create it on demand, fill the
 // list, show it and free it.
 inline TListBoxForm* ListBoxForm = nullptr;
+// The about box that the editions create at start-up; the menus show one of their own.
+inline TAboutBox* AboutBox = nullptr;
+// The channel choice of the quick-2D edition's import, created at that edition's start-up.
+inline TMultiChannelForm* MultiChannelForm = nullptr;
 
 // What the query dialog's callers in other subsystems hand to it and read back. The callers clear
 // the flags before they show the dialog.
@@ -64,6 +70,8 @@ inline void ResetShellFormsState() {
   Projectdirectory = nullptr;
   InputQueryForm = nullptr;
   ListBoxForm = nullptr;
+  AboutBox = nullptr;
+  MultiChannelForm = nullptr;
   InputQueryShared = {};
   AppPalette.reset();
 }

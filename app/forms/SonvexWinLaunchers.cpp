@@ -121,8 +121,6 @@ void TSonvexWin::CMPvelocityanalysis1Click() {
 
 void TSonvexWin::N3Ddatainterpretation1Click() {
   threed::TSnv3DAnalysis* window = CreateOwnedModuleWindow(threed::Snv3DAnalysis, this);
-  RegisterWithPlotOptions(plot::Host3DAnalysis, window, [window] { window->CreateAppPalette(); }, {},
-                          [window](QObject* sender) { window->PlotButtonClick(sender); });
   ReleaseButtonWhenClosed(window, Button3Ddatainterpretation);
   RestoreWhenMinimised(window);
   Button3Ddatainterpretation->setChecked(true);
@@ -131,7 +129,7 @@ void TSonvexWin::N3Ddatainterpretation1Click() {
 
 void TSonvexWin::modelling1Click() {
   modelling::TModellingForm* window = CreateOwnedModuleWindow(modelling::ModellingForm, this);
-  RegisterWithPlotOptions(plot::HostModelling, window, {},
+  RegisterWithPlotOptions(plot::HostModelling, window, [window] { window->CreateAppPalette(); },
                           [window](QObject* sender) { window->ResetPlotButtonClick(sender); }, {});
   ReleaseButtonWhenClosed(window, ButtonModelling);
   RestoreWhenMinimised(window);

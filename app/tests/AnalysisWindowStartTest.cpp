@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "app/forms/ProgramStartup.h"
 #include "app/forms/ShellFormsState.h"
 #include "app/forms/SonvexWin.h"
+#include "maps/forms/IntChoiceForm.h"
 #include "pickfiles/PickState.h"
 #include "picks/AutoPick.h"
 #include "picks/forms/AutoPickForm.h"
@@ -100,6 +102,25 @@ TEST_F(AnalysisWindowStartTest, TheTwoDItemOpensAWindowThatShowsTheSpikeInWindow
   ASSERT_TRUE(plot::PlotGlobals.VerticalSplit);
   EXPECT_EQ(At(2, 10, 20), spike);
   EXPECT_EQ(At(2, 3, 5), At(1, 3, 5));
+  window->close();
+}
+
+TEST_F(AnalysisWindowStartTest, TheInteractiveChoiceOpensTheLineMapAndClosingItUnticksTheItem) {
+  InstallProgramServices(*application_);
+  SonvexWin->N2Ddataanalysis1->trigger();
+  analysis::TDataAnalysis* window = analysis::DataAnalysis;
+  prompter_.QueueOpenFiles({SpikeProfile()});
+  window->LoadDataClick(window->procdata1);
+  window->interactivechoice1->trigger();
+  ASSERT_NE(maps::IntChoiceForm, nullptr);
+  maps::TIntChoiceForm& map = *maps::IntChoiceForm;
+  EXPECT_TRUE(map.isVisible());
+  EXPECT_EQ(map.ChoiceMode, 1);
+  EXPECT_EQ(map.OutputListBox->count(), 1);
+  platform::testsupport::ExpectFrameFitsFreeArea(map);
+  ASSERT_TRUE(window->interactivechoice2->isChecked());
+  map.close();
+  EXPECT_FALSE(window->interactivechoice2->isChecked());
   window->close();
 }
 

@@ -434,6 +434,7 @@ TEST_F(MainWindowTest, EachLauncherOpensItsWindowOnceAndTheWindowReleasesItsButt
     const char* caption;  // nullptr: the tests of the window's own subsystem check it
     bool ownedByMainWindow;
     bool restoresMinimised;  // a shown, minimised window comes back to its normal size
+    bool freedOnClose = false;  // closing frees the window; the next launch makes a new one
   };
   auto var = [](auto*& variable) { return std::function<QWidget*()>([&variable] { return variable; }); };
   const std::vector<Launcher> launchers = {
@@ -443,7 +444,8 @@ TEST_F(MainWindowTest, EachLauncherOpensItsWindowOnceAndTheWindowReleasesItsButt
        "Sonvexw-CMP velocity analysis", true, true},
       {[&w] { w.N3Ddatainterpretation1->trigger(); }, var(threed::Snv3DAnalysis), w.Button3Ddatainterpretation,
        "Sonvexw - 3D-datainterpretation", true, true},
-      {[&w] { w.ButtonModelling->click(); }, var(modelling::ModellingForm), w.ButtonModelling, nullptr, true, true},
+      {[&w] { w.ButtonModelling->click(); }, var(modelling::ModellingForm), w.ButtonModelling, nullptr, true, true,
+       true},
       {[&w] { w.traveltimeanalysis1->trigger(); }, var(modelling::TravelTimeAnalysisForm), w.ButtonTravelTimeAnalysis,
        nullptr, true, true},
       {[&w] { w.N3Dfixedarray1->trigger(); }, var(threed::FixedArray3D_Form), nullptr, "FixedArray3D_Form", false, true},
@@ -476,8 +478,15 @@ TEST_F(MainWindowTest, EachLauncherOpensItsWindowOnceAndTheWindowReleasesItsButt
     if (l.button != nullptr) {
       EXPECT_FALSE(l.button->isChecked());
     }
+    if (l.freedOnClose) {
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      window = nullptr;
+    }
     l.launch();
-    EXPECT_EQ(l.window(), window);
+    if (window != nullptr) {
+      EXPECT_EQ(l.window(), window);
+    }
+    window = l.window();
     if (l.button != nullptr) {
       EXPECT_TRUE(l.button->isChecked());
     }

@@ -7,11 +7,15 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QImage>
+#include <QLabel>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -94,6 +98,26 @@ class NmoWindowProgramTest : public scantest::ScanTest {
     return image.pixel(x, y) & 0xFFFFFF;
   }
 
+  // A gather of 24 traces 1 m apart and 60 samples of 1 ms with the reflection of a bottom 10 m
+  // deep at 1000 m/s under a shot at 0.
+  std::string WriteReflectionGather(const std::string& name) {
+    SetFileHeaderDefaults();
+    FileHeader.PlotMode = "Pointmode";
+    FileHeader.TimeDimension = "ms";
+    FileHeader.DistanceDimension = "METER";
+    FileHeader.PlotScale = 1;
+    const std::string path = WriteProfile(name, {.traces = 24, .samples = 60},
+                                               [](int32_t t, TTraceRecord& record, SampleArray& s) {
+                                                 record.TraceNumber = t;
+                                                 const double time = std::sqrt(400.0 + (t - 1) * (t - 1));
+                                                 for (int32_t i = 1; i <= 60; ++i) {
+                                                   s[static_cast<size_t>(i)] = std::fabs((i - 1) - time) < 0.6 ? 30000 : 0;
+                                                 }
+                                               });
+    SetFileHeaderDefaults();
+    return path;
+  }
+
   std::unique_ptr<platform::Application> application_;
   std::string gather_;
 };
@@ -159,6 +183,83 @@ TEST_F(NmoWindowProgramTest, TheGlobalSettingsCmpScalesRelayoutTheOpenWindow) {
   const int data = window.DataImage1ScrollBox->width();
   const int analysis = window.AnalysisImageScrollBox->width();
   EXPECT_NEAR(analysis, 2 * data, 2);
+}
+
+// The model of that reflection.
+constexpr const char* kReflectionModel = "model\nMETER\n0 0\n0 1000\n10 1000\n10 3000\n30 3000\n";
+
+TEST_F(NmoWindowProgramTest, LoadModelDrawsItsHyperbolaOnTheGathersReflectionAndTheLayerTableFits) {
+  const std::string gather = WriteReflectionGather("proj/ROHDATA/REFL.DAT");
+  const std::string model = folder_.Write("proj/ROHDATA/REFL.VEL", kReflectionModel);
+  velocity::TSnvNmoForm& window = OpenFromTheMainWindow();
+  prompter_.QueueOpenFiles({gather});
+  window.rohdata1->trigger();
+  prompter_.QueueOpenFiles({model});
+  window.loadmodel1->trigger();
+  ASSERT_EQ(velocity::NmoModel.ModelPointCount, 3);
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
+
+  // The model image shows the model.
+  const QImage& modelImage = window.ModelImage->Picture().Image();
+  int black = 0;
+  for (int y = 0; y < modelImage.height(); ++y) {
+    for (int x = 0; x < modelImage.width(); ++x) black += (modelImage.pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+  }
+  EXPECT_GT(black, 20);
+
+  // In every trace column the red curve lies on the reflection of the clean gather picture.
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const QImage& image = window.DataImage1->Picture().Image();
+  const QImage& clean = window.DataImage1Work.Image();
+  const QRgb quiet = clean.pixel(g.PlotMarginLeft + 2, image.height() - 3) & 0xFFFFFF;
+  int tracesOnTheReflection = 0;
+  for (int32_t t = 2; t <= 23; ++t) {
+    const double distance = FileHeader.ProfileStart + (t - 1) * static_cast<double>(FileHeader.TraceIncrement);
+    const int x = g.PlotMarginLeft +
+                  static_cast<int>(std::nearbyint((distance - window.Win[8].ShownXMin) / g.XUnitsPerPixel[8]));
+    // A sample is drawn from its time down over one sample interval; the reflection takes the
+    // sample nearest its time.
+    const int sample = static_cast<int>(std::ceil(1 / g.YUnitsPerPixel[8]));
+    bool onReflection = false;
+    for (int y = g.PlotMarginTop; y < image.height(); ++y) {
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFF0000) continue;
+      for (int dy = -sample; dy <= sample; ++dy) {
+        const int row = std::clamp(y + dy, 0, clean.height() - 1);
+        onReflection |= (clean.pixel(x, row) & 0xFFFFFF) != quiet;
+      }
+    }
+    tracesOnTheReflection += onReflection ? 1 : 0;
+  }
+  EXPECT_EQ(tracesOnTheReflection, 22);
+
+  // "model spreadsheet" shows the layer table inside the window, on the smallest screen.
+  window.modelspreadsheet1->trigger();
+  ASSERT_TRUE(window.ModelSpreadsheet->isVisible());
+  EXPECT_EQ(window.ModelSpreadsheet->rowCount(), 2);
+  EXPECT_EQ(window.ModelSpreadsheet->item(1, 2)->text().toStdString(), "1000");
+  EXPECT_TRUE(window.centralWidget()->rect().contains(window.ModelSpreadsheet->geometry()));
+  platform::testsupport::ExpectFrameFitsFreeArea(window);
+  // The picture of the window, for a look at it.
+  if (const char* shots = std::getenv("SV_WINDOW_SHOTS")) {
+    window.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/nmo-model.png"));
+  }
+}
+
+TEST_F(NmoWindowProgramTest, TheWalkLoadsTheCorrespondingModelWhenTheUserAgrees) {
+  WriteReflectionGather("proj/ROHDATA/CMP_0002.DAT");
+  folder_.Write("proj/ROHDATA/CMP_0002.VEL", kReflectionModel);
+  velocity::CmpWalk.EnsembleFileList = {"", "CMP_0001", "CMP_0002"};
+  velocity::CmpWalk.EnsembleFileCount = 2;
+  velocity::TSnvNmoForm& window = OpenFromTheMainWindow();
+  QObject button;
+  button.setObjectName(QStringLiteral("CMPVelocityAnalysis"));
+  window.FormShow(&button);
+  prompter_.QueueYesNo(true);
+  window.NextCMP->click();
+  EXPECT_EQ(prompter_.Questions().back(), "do you wish to load the corresponding model file");
+  EXPECT_EQ(velocity::NmoModel.ModelPointCount, 3);
+  EXPECT_FLOAT_EQ(velocity::NmoModel.ModelVelocities[3], 3000);
+  EXPECT_EQ(window.ModelImageInfo->text().toStdString(), "CMP_0002.VEL");
 }
 
 TEST_F(NmoWindowProgramTest, TheTimeDimensionQuestionOffersMsAndNsAlone) {

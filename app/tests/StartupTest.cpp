@@ -159,6 +159,7 @@ TEST(ProgramStartup, FirstStartTakesTheFirstSlotCreatesTheWindowsAndSetsHintTimi
   EXPECT_NE(processing::FindStepRoutine("median xy-filter"), nullptr) << "the step routines are in the runners' rows";
   ASSERT_FALSE(analysis::AnalysisActivation.ResetOnNextActivation);
   modelling::TModellingForm modellingWindow;
+  modelling::ModellingForm = &modellingWindow;
   modellingWindow.FormActivate();
   EXPECT_TRUE(analysis::AnalysisActivation.ResetOnNextActivation) << "the modelling window's activation resets the 2D window";
   EXPECT_TRUE(prompter.Messages().empty());

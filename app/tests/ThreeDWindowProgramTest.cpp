@@ -1,11 +1,15 @@
 // The 3D data interpretation window of the running program: opened by the main window's
-// launcher, it loads a raw 3D-file through its menu, shows the memory need, draws with the 3D
+// launcher, it loads a raw 3D-file through its menu, shows the memory need and the cuts of the
+// block, one by one and side by side, resets through the plot options, draws with the 3D
 // palette, and converts radar lines into a 3D-file that it loads.
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <QSpinBox>
+#include <QCheckBox>
+#include <QToolButton>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -18,6 +22,7 @@
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
+#include "plot/forms/PlotOptions.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/SyntheticProfile.h"
@@ -26,6 +31,7 @@
 #include "threed/ThreeDState.h"
 #include "threed/forms/Snv3DAnalysis.h"
 #include "threed/forms/Snv3DProcessingForm.h"
+#include "threed/tests/CutPictureProbe.h"
 
 namespace shell {
 namespace {
@@ -82,6 +88,60 @@ TEST_F(ThreeDWindowProgramTest, TheLauncherOpensTheWindowInsideTheSmallestScreen
   EXPECT_EQ(threed::Primary3DData(100, 3, 256), 256 + 300);
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
   platform::testsupport::ExpectFrameFitsFreeArea(*window_);
+}
+
+TEST_F(ThreeDWindowProgramTest, ALoadedBlockShowsItsCutsSideBySideAndThePlotOptionsResetItsZoom) {
+  using namespace threed::testsupport;
+  // 3 lines of 64 traces whose sample s holds 100 s.
+  const std::string file = project_ / "ROHDATA/BLOCK.DAT";
+  ASSERT_TRUE(testprofile::WriteSyntheticProfile(file, {192, 128, 3, 0.1F, 0.5F, 0.0},
+                                                 [](int32_t n, TTraceRecord& header, SampleArray& trace) {
+                                                   header.EnsembleNumber = (n - 1) / 64 + 1;
+                                                   for (int32_t s = 1; s <= 128; ++s) trace[s] = float(100 * s);
+                                                 }));
+  FileHeader.ProfileDirection = "X";
+  FileHeader.ProfileConstant = "Y";
+  FileHeader.LineIncrement = 1;
+  ASSERT_TRUE(WriteFileHeader(false));
+  prompter_.QueueOpenFiles({file});
+  StartProcessingDialogUnchanged();
+  window_->rohdata1->trigger();
+  window_->TrackBar2->setValue(2);
+  const threed::CutWindowRect r = ScrollPlotRect(*window_);
+  for (const int32_t s : {1, 64, 128}) {
+    const int32_t x = (r.Left + r.Right) / 2;
+    EXPECT_EQ(IndexAt(*window_, x, RowOfSample(r, s)), SurfaceIndexOf(100.0F * s)) << "sample " << s;
+  }
+
+  // The y-cuts are the lines: the windows view shows the three side by side.
+  window_->SpeedButton2->click();
+  window_->SpeedButton4->click();
+  window_->WindowCombinations->setCurrentText(QStringLiteral("3/1"));
+  window_->PlotButton->click();
+  for (size_t w = 1; w <= 3; ++w) {
+    const threed::CutWindowRect& cell = threed::CutView.WindowRects[w];
+    ASSERT_LT(cell.Left, cell.Right);
+    EXPECT_GE(IndexAt(*window_, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2), 10) << w;
+  }
+  platform::testsupport::ExpectFrameFitsFreeArea(*window_);
+
+  // "&Options" opens the plot options for the window; applied free of distortion they reset the
+  // zoom and replot.
+  window_->SpeedButton5->click();
+  window_->SpeedButton3->click();
+  window_->DistortionFree->setChecked(true);
+  window_->Options1->trigger();
+  ASSERT_NE(plot::PlotOptions, nullptr);
+  EXPECT_TRUE(plot::PlotOptions->isVisible());
+  EXPECT_EQ(plot::PlotOptionDialog.PlotOptionsHost, plot::Host3DAnalysis);
+  threed::CutView.ZoomXEnd = 0.5F;
+  window_->Image1->DIBSurface().Clear();
+  plot::PlotOptionDialog.PlotOptionsChanged = true;
+  plot::PlotOptions->UpdateClick();
+  EXPECT_EQ(threed::CutView.ZoomXEnd, 1.0F);
+  const platform::PaletteSurface& surface = window_->Image1->DIBSurface();
+  EXPECT_GE(surface.ReadPixel(surface.Width() / 2, surface.Height() / 2), 10) << "replotted";
+  plot::PlotOptions->close();
 }
 
 TEST_F(ThreeDWindowProgramTest, TheImagesDrawWithThe3DPalette) {

@@ -210,6 +210,9 @@ class TTraceHeaderTabellaForm : public QDialog {
   void GetDistanceAlongTopographyClick();
   void Crosshole_ApplyBoreholeDeviationsClick();
   void CheckSortingByTimesClick();
+  // "view rec. geometry ": while down, the geometry of the table (edits included) on the line map,
+  // or on the web map with "use GPS Map"; up, the map closes.
+  void ViewGeometryClick();
   void ExitListBox1Click();
   void ReadFromFile2ColumsClick();
   void AddConstantValueClick();

@@ -97,11 +97,10 @@ QGroupBox* TTraceHeaderTabellaForm::BuildCheckGroupBox() {
   Crosshole_ApplyBoreholeDeviations =
       NamedButton("apply borehole deviations", group, "Crosshole_ApplyBoreholeDeviations");
   Borehole_3DView = NamedButton("3D-view of boreholes", group, "Borehole_3DView");
-  // The line-choice map, the web map and the 3D cube are not part of the program yet.
-  for (QWidget* later : std::initializer_list<QWidget*>{ViewGeometry, ViewGeometryWithinGPSMap, Borehole_3DView}) {
-    later->setEnabled(false);
-    later->setToolTip(QStringLiteral("not available yet: comes with the maps and the 3D cube view"));
-  }
+  ViewGeometry->setCheckable(true);
+  // The 3D cube is not part of the program yet.
+  Borehole_3DView->setEnabled(false);
+  Borehole_3DView->setToolTip(QStringLiteral("not available yet: comes with the 3D cube view"));
   auto* factor = new QHBoxLayout;
   factor->addWidget(new QLabel(QStringLiteral("factor f.check: "), group));
   factor->addWidget(CheckFactorEdit);
@@ -188,6 +187,7 @@ void TTraceHeaderTabellaForm::ConnectGeometryTools() {
   for (const auto& [button, handler] : handlers) connect(button, &QPushButton::clicked, this, handler);
   connect(ApplyXZTopography, &QCheckBox::clicked, this, &F::ApplyXZTopographyClick);
   connect(GetDistanceAlongTopography, &QCheckBox::clicked, this, &F::GetDistanceAlongTopographyClick);
+  connect(ViewGeometry, &QPushButton::clicked, this, &F::ViewGeometryClick);
 }
 
 void TTraceHeaderTabellaForm::TableEdited() {

@@ -235,7 +235,11 @@ bool ConversionRun::ConvertFile(int32_t n) {
   h.TimeRange = static_cast<float>(h.NumberOfSamples) * h.TimeIncrement;
   if (frame_.ChannelCount < 1 || frame_.ChannelCount > MaxImportChannels) frame_.ChannelCount = 1;
   chosenChannel_ = -1;
-  if (frame_.FormatCode == 1 && frame_.ChannelCount > 1 && shell::Globals.Quick2DMode) ChooseQuickChannel();
+  if (frame_.FormatCode == 1 && frame_.ChannelCount > 1 && shell::Globals.Quick2DMode && !ChooseQuickChannel()) {
+    reader_->CloseInput();
+    aborted_ = true;
+    return false;
+  }
   if (CombinedOutput() && SamplesDifferFromPreviousFile(n)) {
     reader_->CloseInput();
     return false;
@@ -398,13 +402,19 @@ void ConversionRun::RestoreChosenLayout() const {
   h.DistanceDimension = chosenLayout_.DistanceDimension;
 }
 
-void ConversionRun::ChooseQuickChannel() {
+bool ConversionRun::ChooseQuickChannel() {
   ImportRunState& run = ImportRun;
   run.MultiChannelChoice = frame_.ChannelCount;
   const int32_t chosen = ImportHandOver.ChooseChannel ? ImportHandOver.ChooseChannel(frame_.ChannelCount) : 0;
-  chosenChannel_ = std::clamp(chosen, 0, frame_.ChannelCount - 1);
+  // A choice closed without a channel is no channel: the file is not converted.
+  if (chosen < 0 || chosen >= frame_.ChannelCount) {
+    platform::ShowError("no channel chosen - nothing converted");
+    return false;
+  }
+  chosenChannel_ = chosen;
   run.MultiChannelChoice = chosenChannel_;
   run.ImportBaseName += "_ch" + std::to_string(chosenChannel_ + 1);
+  return true;
 }
 
 void ConversionRun::ShowTraceProgress() const {

@@ -56,7 +56,8 @@ class ConversionRun {
   void SetChannelNumberFromName(const std::string& name) const;
   void RestoreChosenLayout() const;  // the values of chosenLayout_ back in the header globals
   void ShowTraceProgress() const;
-  void ChooseQuickChannel();
+  // The quick-2D edition's channel of a multichannel file; false when none was chosen (shown).
+  bool ChooseQuickChannel();
 
   // --- ConversionPrePasses.cpp ---
   void FindEarliestStartTime();   // codes 7 and 12

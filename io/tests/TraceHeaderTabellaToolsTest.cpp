@@ -19,6 +19,7 @@
 
 #include "headers/IoState.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
+#include "maps/forms/IntChoiceForm.h"
 #include "platform/RecordingProgress.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/WindowPlacement.h"
@@ -548,13 +549,36 @@ TEST_F(TraceHeaderTabellaToolsTest, BoreholeDeviationsNeedTwoFiles) {
   EXPECT_FALSE(form.TabellaChanged);
 }
 
-TEST_F(TraceHeaderTabellaToolsTest, StandInsForTheMapsAndTheCubeAreDisabledWithAHint) {
+TEST_F(TraceHeaderTabellaToolsTest, TheCubeViewIsDisabledWithAHint) {
   Profile({{0}, {0}});
   TTraceHeaderTabellaForm& form = Open();
-  for (QWidget* stand : std::initializer_list<QWidget*>{form.ViewGeometry, form.ViewGeometryWithinGPSMap, form.Borehole_3DView}) {
-    EXPECT_FALSE(stand->isEnabled());
-    EXPECT_FALSE(stand->toolTip().isEmpty());
-  }
+  EXPECT_FALSE(form.Borehole_3DView->isEnabled());
+  EXPECT_FALSE(form.Borehole_3DView->toolTip().isEmpty());
+}
+
+TEST_F(TraceHeaderTabellaToolsTest, TheGeometryViewShowsTheEditedTableOnTheLineMapUntilTheMapCloses) {
+  const std::string line = Profile({{10, 20, 30}, {5, 5, 5}});
+  TTraceHeaderTabellaForm& form = Open();
+  form.SetCellValue(ColumnRecX, 3, 90);  // edited, not saved
+  form.ViewGeometry->click();
+  ASSERT_TRUE(form.ViewGeometry->isChecked());
+  ASSERT_NE(maps::IntChoiceForm, nullptr);
+  maps::TIntChoiceForm& map = *maps::IntChoiceForm;
+  EXPECT_TRUE(map.isVisible());
+  EXPECT_EQ(map.ChoiceMode, 7);
+  EXPECT_EQ(map.windowTitle().toStdString(), "show shot/receiver geometry");
+  ASSERT_EQ(map.InputListBox->count(), 1);
+  EXPECT_EQ(map.InputListBox->item(0)->text().toStdString(), "DUMMYDAT.DAT");
+  EXPECT_NEAR(map.View.SavedXMax, 90 + 0.05 * 80, 1e-9) << "the map shows the edited receiver";
+  EXPECT_EQ(FileColumn(line, ColumnRecX), (std::vector<double>{10, 20, 30})) << "the profile itself is untouched";
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], line);
+  map.close();
+  EXPECT_FALSE(form.ViewGeometry->isChecked());
+  // Pressed again and released: the map opens and closes with the button.
+  form.ViewGeometry->click();
+  EXPECT_TRUE(map.isVisible());
+  form.ViewGeometry->click();
+  EXPECT_FALSE(map.isVisible());
 }
 
 // --- Coordinate transformations ---

@@ -1,35 +1,195 @@
 #pragma once
-// Web map window. One instance exists from start-up on; it stays hidden until it is shown.
+// Web map window: where the data of the calling window lie, over a tile map of a web map
+// service. One instance exists from start-up on; the 2D window's "gps map" and the other
+// callers show it and start a display with FormShow. It shows the live map, on which lines,
+// markers and circles are map objects, or the bitmap state ("use bitmap"), in which a picture of
+// the map is held in Image1 and everything is drawn with pixels onto it.
 #include <QWidget>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "maps/WebMapGeometry.h"
 #include "maps/forms/MapFormsState.h"
 #include "platform/Canvas.h"
 
 class QCheckBox;
+class QColorDialog;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QToolButton;
 
+namespace platform {
+class ImageControl;
+class RadioGroup;
+class TileMapWidget;
+class TrackBar;
+struct MapCircle;
+}  // namespace platform
+
 namespace maps {
+
+class MapSpinEdit;
+
+// The modes of a display, set by the caller.
+inline constexpr int32_t MapModeNone = 0;
+inline constexpr int32_t MapModeLines = 3;
+inline constexpr int32_t MapModeCompleteGeometry = 5;
+inline constexpr int32_t MapModeTraceHeaderGeometry = 7;
+inline constexpr int32_t MapMode3D = 8;
+inline constexpr int32_t MapModeFixedArray = 9;
 
 class TGPSMapForm : public QWidget {
   Q_OBJECT
 
  public:
   explicit TGPSMapForm(QWidget* parent = nullptr);
+  ~TGPSMapForm() override;
 
-  QCheckBox* UseBitmapImage;  // the map is a downloaded image rather than the live page
-  QToolButton* ShowPick;      // the picks of the 2D window are shown on the map
-  QCheckBox* ShowShotPositions;  // the shot is marked beside the receiver of the cursor's trace
+  // --- State of the display ------------------------------------------------------------------
+  int32_t MapMode = MapModeNone;
+  int32_t MapLineCount = 1;     // the caller's data files drawn as lines (entries 1.. of DataFileNames)
+  int32_t MaxPolyPoints = 500;  // points per line on the live map at most
+  int32_t MapCurrentShot = 0;   // shot whose receiver line is highlighted in mode 5; 0 none
+  bool ScreenShotReady = false;
+  bool BoundsReady = false;
+  // Edges of the visible map (degrees) and pixels per degree of the captured picture; the
+  // latitude scale is negative.
+  double MapTopLatitude = 0, MapBottomLatitude = 0;
+  double MapLeftLongitude = 0, MapRightLongitude = 0;
+  double MapLatitudeScale = 0, MapLongitudeScale = 0;
+  // The circle of the current position on the live map, made by ResetPosition.
+  platform::MapCircle* PositionCircle = nullptr;
+  // The request of the display under way.
+  WebMapRequest Request;
+  // A map answer is waited for this long (ms) before "the map service did not answer".
+  int32_t MapAnswerTimeoutMs = 10000;
 
-  // Prepares the map for the window or item that shows it (the 2D window's "gps map" item, the
-  // geometry view). The map page is not built yet, so there is nothing to prepare.
-  void FormShow(QObject* Sender);
-  // Draws the picks on the web map. The map page is not built yet, so there is nothing to draw
-  // them on.
+  // --- Controls ------------------------------------------------------------------------------
+  platform::TileMapWidget* TMSFNCMaps1;  // the live map
+  platform::ImageControl* Image1;        // the captured map with everything drawn on it
+  platform::ImageControl* Image1Work;    // hidden: clean copy of Image1
+  QToolButton* SpeedButton4;             // re-centre and redraw
+  QToolButton* SpeedButton7;             // the map picture to the clipboard
+  MapSpinEdit* CircleWidth;              // "circle:" radius of the position and centre circles
+  QCheckBox* ShowLinePosition;           // "show line pos."
+  QCheckBox* UseBitmapImage;             // "use bitmap": the bitmap state
+  MapSpinEdit* LineWidth;                // "width:" 0 draws no lines
+  QCheckBox* ViewCenter;                 // "view center"
+  MapSpinEdit* MaxPolyPointsEdit;        // "max.points"
+  QToolButton* LineColor;                // "color" of the caller's lines (its text colour)
+  QWidget* ProfileLinePanel2;            // line options
+  QCheckBox* ShowShotPositions;          // "show shot pos."
+  QCheckBox* UseLayerShowColors;         // "use layershow col."
+  QCheckBox* ShowFileNames;              // "show filenames"
+  QCheckBox* ShowFileNamesOnlyStart;     // "only start"
+  QToolButton* LineColorAdditional;      // "color" of further lines (its text colour)
+  QToolButton* ShowOtherLines;           // "show other lines"
+  QListWidget* InputListBox;             // the drawn data files
+  platform::RadioGroup* LatitudeCoordinate;  // "latitude": "x-coord", "y-coord"
+  QCheckBox* KMLUtmToDegreeConversion;   // "UtmToDegree"
+  QComboBox* KMLUtmToDegreeZoneCombo;    // "utm01n" .. "utm60s"
+  QGroupBox* PicksGroupBox;              // "picks"
+  QToolButton* ShowPick;                 // "show": the picks of the 2D window
+  MapSpinEdit* PickWidth;                // "width:"
+  MapSpinEdit* MaxPickNumber;            // "max picks:"
+  QCheckBox* PickColorsDepth;            // "use depths f.colours"
+  QWidget* ProfileLinePanel4;            // 3D slices
+  QWidget* ProfileLinePanel5;            // fixed-array slices
+  QLineEdit* ELatitude;                  // "Latitude :" under the mouse
+  QLineEdit* ELongitude;                 // "Longitude:"
+  QLineEdit* MinMaxLatitude;             // "top./bott lat.:"
+  QLineEdit* MinMaxLongitude;            // "left/right long.:"
+  QComboBox* cbMapService;               // "map service"
+  platform::TrackBar* TrbZoom;           // "Zoom level:" 1..22
+  QLabel* Label4;                        // the zoom level's number
+  QColorDialog* ColorDialog1;
+
+  // --- Operations of the callers ---------------------------------------------------------------
+  // Starts a display for the caller of `request` (see WebMapCaller); the window itself as
+  // caller (WebMapCaller::None) changes nothing.
+  void FormShow(const WebMapRequest& request);
+  void GenerateMinMaxLatitudeAndLongitude();
+  void CopyGMapToImage();
+  void ReplotAllLines();
+  void ViewProfileLine(const std::string& InputDataFile, int32_t ActProfileNumber);
+  // Draws the picks of the 2D window; the picks come with the pick and geometry drawings of the
+  // map, so there is nothing to draw yet.
   void ViewPicks();
-  // Moves position circle `index` (1 the current position, 2 the shot position) to (x, y) in
-  // `color` and `size`, the overlay cleared first with `reset`. Nothing to move it on yet, as above.
-  void ActualizeActPosition(double x, double y, bool reset, platform::Color color, int32_t size, int32_t index);
+  void ResetPosition(bool ShowCenterPosition);
+  void ActualizeActPosition(double ActXCoord, double ActYCoord, bool ResetImage, platform::Color ActColor,
+                            int32_t isize, int32_t linenumber);
+  // Latitude and longitude of a project point by "latitude" and "UtmToDegree".
+  platform::MapCoordinate GenerateLatLonCoordinates(double ActXCoord, double ActYCoord) const;
+  // The bounding box of the first and last trace shown in the 2D window of `dataFile` into the
+  // header's XStart..YEnd; false, after the message, when the file cannot be read.
+  bool ReadShownLineEndPositions(const std::string& dataFile);
+
+  // --- Handlers ------------------------------------------------------------------------------
+  void FormClose();
+  void FormKeyPress(char key);
+  void FormResize();
+  void cbMapServiceChange();
+  void TrbZoomChange();
+  void TMSFNCMaps1ZoomChanged();
+  void TMSFNCMaps1GetZoomLevel(double level);
+  void TMSFNCMaps1MapMouseMove(platform::MapCoordinate point);
+  void Image1MouseMove(int32_t x, int32_t y);
+  void Image1MouseDown();
+  void UseBitmapImageClick();
+  void TMSFNCMaps1CaptureScreenShot(const platform::Picture& picture);
+  void TMSFNCMaps1GetBounds(const platform::MapBounds& bounds);
+  void SpeedButton4Click();
+  void SpeedButton7Click();
+  void ShowLinePositionClick();
+  void LineColorClick();
+  void LineColorAdditionalClick();
+  void LatitudeCoordinateClick();
+  void KMLUtmToDegreeConversionClick();
+  void ShowPickClick();
+  void PickWidthChange();
+  void showotherlinesClick();
+
+  // The pixel mapping of the bitmap state, from the last bounds.
+  const MapPixelMapping& PixelMapping() const { return pixelMapping_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ArrangeControls();
+  void ConnectHandlers();
+  bool InBitmapState() const;
+  // Ticks or unticks "use bitmap" as the user does: its handler runs when the state changes.
+  void SetUseBitmap(bool ticked);
+  void ShowLiveMap();
+  // Processes pending messages until `ready` is set or the answer is overdue; false when it did
+  // not come: after the message when overdue, silently when Esc or closing ended the wait.
+  bool WaitForMap(const bool& ready);
+  bool TakeSnapshot();
+  void RefillListWithCallersFiles();
+  void AddFurtherFiles(const std::vector<std::string>& files);
+  std::vector<std::string> ChooseFurtherFiles();
+  platform::Color LineColorOf(int32_t profileNumber) const;
+  bool ChooseColor(QToolButton* button);
+  void SetLayoutOfMode();
+
+  MapPixelMapping pixelMapping_;
+  // The files last chosen through "show other lines".
+  std::vector<std::string> furtherFiles_;
+  bool waitFailed_ = false;    // the last bounds wait ended without the bounds
+  bool waitReleased_ = false;  // Esc or closing ended the wait under way
 };
+
+// The text colour of a colour button.
+platform::Color ButtonColor(const QToolButton& button);
+void SetButtonColor(QToolButton& button, platform::Color color);
 
 }  // namespace maps

@@ -1,38 +1,284 @@
 #include "maps/forms/IntChoiceForm.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "maps/forms/LineTraceCache.h"
+#include "platform/qt/ImageControl.h"
+#include "platform/qt/QtPicture.h"
+#include "platform/qt/RadioGroup.h"
 
 namespace maps {
+namespace {
 
-TIntChoiceForm::TIntChoiceForm(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setWindowTitle(QStringLiteral("interactive line choice"));
-  InputListBox = new QListWidget(this);
-  InputListBox->setFixedWidth(InputListBoxDesignWidth);
-  ShowCurrentPicks = new QCheckBox(QStringLiteral("current picks"), this);
-  ShowActualPicks = new QCheckBox(QStringLiteral("actual picks"), this);
-  UseZCoordinates = new QCheckBox(QStringLiteral("use z-coord."), this);
-  ShowShotPositions = new QCheckBox(QStringLiteral("shot positions"), this);
-  ShowSecondLinePosition = new QCheckBox(QStringLiteral("2. line position"), this);
-  auto* options = new QHBoxLayout(this);
-  options->addWidget(InputListBox);
-  for (QCheckBox* option : {ShowCurrentPicks, ShowActualPicks, UseZCoordinates, ShowShotPositions, ShowSecondLinePosition}) {
-    options->addWidget(option);
+QCheckBox* NamedCheck(const char* caption, const char* name, QWidget* parent) {
+  auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+QToolButton* NamedToggle(const char* caption, const char* name, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setText(QString::fromLatin1(caption));
+  button->setObjectName(QString::fromLatin1(name));
+  button->setCheckable(true);
+  return button;
+}
+
+platform::RadioGroup* NamedGroup(const char* caption, const char* name, const QStringList& items, QWidget* parent) {
+  auto* group = new platform::RadioGroup(QString::fromLatin1(caption), parent);
+  group->setObjectName(QString::fromLatin1(name));
+  group->SetItems(items);
+  group->SetItemIndex(0);
+  return group;
+}
+
+// Lays `widgets` out in a grid of `rows` rows, column by column.
+void FillGrid(QGridLayout* grid, std::initializer_list<QWidget*> widgets, int rows) {
+  int k = 0;
+  for (QWidget* w : widgets) {
+    grid->addWidget(w, k % rows, k / rows);
+    ++k;
   }
-  options->addStretch();
+}
+
+}  // namespace
+
+TIntChoiceForm::TIntChoiceForm(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), cache_(std::make_unique<LineTraceCache>()) {
+  setObjectName(QStringLiteral("IntChoiceForm"));
+  setWindowTitle(QStringLiteral("interactive line choice"));
+  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+  Image1 = new platform::ImageControl;
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setMouseTracking(true);
+  Image1->installEventFilter(this);
+  ScrollBox1->setWidget(Image1);
+  Image1Work = std::make_unique<platform::QtPicture>();
+
+  // The choice panel and the profile line panel one above the other: a mode that shows both
+  // keeps the window's width.
+  auto* top = new QVBoxLayout;
+  top->addWidget(BuildChoicePanel(), 0, Qt::AlignLeft);
+  top->addWidget(BuildProfileLinePanel(), 0, Qt::AlignLeft);
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(BuildListPanel());
+  middle->addWidget(ScrollBox1, 1);
+  middle->addWidget(BuildCoordinateScalingBox());
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(middle, 1);
+  ConnectHandlers();
+  resize(1000, 640);
+  ChosenCount = 0;
 }
 
 TIntChoiceForm::~TIntChoiceForm() {
   if (IntChoiceForm == this) IntChoiceForm = nullptr;
 }
 
-void TIntChoiceForm::FormShow(QObject*) {}
+QWidget* TIntChoiceForm::BuildChoicePanel() {
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  SetRemoveGroup = NamedGroup("", "SetRemoveGroup", {QStringLiteral("set"), QStringLiteral("remove")}, Panel1);
+  DirectionGroup = NamedGroup("", "DirectionGroup", {QStringLiteral("X-direction"), QStringLiteral("Y-direction")}, Panel1);
+  PlaneGroup = NamedGroup("", "PlaneGroup",
+                          {QStringLiteral("XY-plane"), QStringLiteral("XZ-plane"), QStringLiteral("YZ-plane")}, Panel1);
+  Panel4 = new QWidget(Panel1);
+  Panel4->setObjectName(QStringLiteral("Panel4"));
+  FileFilter = new QLineEdit(QStringLiteral("*.??t"), Panel4);
+  FileFilter->setObjectName(QStringLiteral("FileFilter"));
+  auto* filter = new QVBoxLayout(Panel4);
+  filter->setContentsMargins(0, 0, 0, 0);
+  filter->addWidget(new QLabel(QStringLiteral("file filter"), Panel4));
+  filter->addWidget(FileFilter);
+  Panel5 = new QWidget(Panel1);
+  Panel5->setObjectName(QStringLiteral("Panel5"));
+  ShowFilenames = NamedCheck("show filenames", "ShowFilenames", Panel5);
+  auto* choice = new QVBoxLayout(Panel5);
+  choice->setContentsMargins(0, 0, 0, 0);
+  choice->addWidget(ShowFilenames);
+  CloseButton = new QPushButton(QStringLiteral("close"), Panel1);
+  CloseButton->setObjectName(QStringLiteral("CloseButton"));
+  PlotProfiles = new QPushButton(QStringLiteral("plot chosen lines"), Panel1);
+  PlotProfiles->setObjectName(QStringLiteral("PlotProfiles"));
+  DistortionFree = NamedCheck("free of distortion", "DistortionFree", Panel1);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(PlotProfiles);
+  buttons->addWidget(CloseButton);
+  buttons->addWidget(DistortionFree);
+  auto* layout = new QHBoxLayout(Panel1);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : std::initializer_list<QWidget*>{SetRemoveGroup, DirectionGroup, PlaneGroup, Panel4, Panel5}) {
+    layout->addWidget(w);
+  }
+  layout->addLayout(buttons);
+  return Panel1;
+}
 
-void TIntChoiceForm::ShowAllLinesClick() {}
+QWidget* TIntChoiceForm::BuildListPanel() {
+  Panel2 = new QWidget(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  OutputListBox = new QListWidget(Panel2);
+  OutputListBox->setObjectName(QStringLiteral("OutputListBox"));
+  OutputListBox->setSortingEnabled(true);
+  InputListBox = new QListWidget(Panel2);
+  InputListBox->setObjectName(QStringLiteral("InputListBox"));
+  InputListBox->setFixedWidth(InputListBoxDesignWidth);
+  OutputListBox->setFixedWidth(InputListBoxDesignWidth);
+  ShowCoordinates = new QListWidget(Panel2);
+  ShowCoordinates->setObjectName(QStringLiteral("ShowCoordinates"));
+  ShowCoordinates->addItems({QStringLiteral("xc:"), QStringLiteral("yc:")});
+  ShowCoordinates->setFixedHeight(ShowCoordinates->sizeHintForRow(0) * 2 + 2 * ShowCoordinates->frameWidth() + 4);
+  ShowCoordinates->setMinimumWidth(ShowCoordinates->fontMetrics().horizontalAdvance(QStringLiteral("yc: -1234567.12")) + 12);
+  auto* layout = new QVBoxLayout(Panel2);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QLabel(QStringLiteral("chosen lines"), Panel2));
+  layout->addWidget(OutputListBox, 1);
+  layout->addWidget(new QLabel(QStringLiteral("lines"), Panel2));
+  layout->addWidget(InputListBox, 2);
+  layout->addWidget(ShowCoordinates);
+  return Panel2;
+}
 
-void TIntChoiceForm::ActualizeCurrentPicks(int32_t, platform::Color, int32_t) {}
+QWidget* TIntChoiceForm::BuildProfileLinePanel() {
+  ProfileLinePanel = new QWidget(this);
+  ProfileLinePanel->setObjectName(QStringLiteral("ProfileLinePanel"));
+  ProfileLinePanel1 = new QWidget(ProfileLinePanel);
+  ProfileLinePanel1->setObjectName(QStringLiteral("ProfileLinePanel1"));
+  SpeedButton5 = new QToolButton(ProfileLinePanel1);
+  SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
+  SpeedButton5->setText(QStringLiteral("fit"));
+  SpeedButton5->setToolTip(QStringLiteral("resets the x- and y-scale values (zoomvalues) to 1 and replots the actual map"));
+  ShowCoordinateScalings = NamedToggle("scale", "ShowCoordinateScalings", ProfileLinePanel1);
+  ProfileLineDistortionFree = NamedCheck("free of distortion", "ProfileLineDistortionFree", ProfileLinePanel1);
+  UseTraceHeaderCoordinates = NamedCheck("use traceh.coord.", "UseTraceHeaderCoordinates", ProfileLinePanel1);
+  ProfileLineShowAllCoordinates = NamedCheck("show all coordinates", "ProfileLineShowAllCoordinates", ProfileLinePanel1);
+  ProfileLineUseLineparts = NamedCheck("use lineparts", "ProfileLineUseLineparts", ProfileLinePanel1);
+  ProfileLineViewAsPoints = NamedCheck("view as points", "ProfileLineViewAsPoints", ProfileLinePanel1);
+  ProfileLineShowFilenames = NamedCheck("show filenames", "ProfileLineShowFilenames", ProfileLinePanel1);
+  UseZCoordinates = NamedCheck("z-coord. as sec.coor.", "UseZCoordinates", ProfileLinePanel1);
+  ShowShotPositions = NamedCheck("show shot positions", "ShowShotPositions", ProfileLinePanel1);
+  ShowSecondLinePosition = NamedCheck("2. line position", "ShowSecondLinePosition", ProfileLinePanel1);
+  NoPanelDisplay = NamedCheck("univisible", "NoPanelDisplay", ProfileLinePanel1);
+  auto* grid1 = new QGridLayout(ProfileLinePanel1);
+  grid1->setContentsMargins(0, 0, 0, 0);
+  FillGrid(grid1,
+           {SpeedButton5, ShowCoordinateScalings, NoPanelDisplay, UseTraceHeaderCoordinates, ProfileLineShowAllCoordinates,
+            ProfileLineUseLineparts, ProfileLineViewAsPoints, ProfileLineShowFilenames, ProfileLineDistortionFree,
+            UseZCoordinates, ShowShotPositions, ShowSecondLinePosition},
+           3);
 
-void TIntChoiceForm::ActualizeActPosition(double, double, bool, platform::Color, int32_t) {}
+  ProfileLinePanel2 = new QWidget(ProfileLinePanel);
+  ProfileLinePanel2->setObjectName(QStringLiteral("ProfileLinePanel2"));
+  profileLineShowOtherLines = NamedToggle("other lines", "profileLineShowOtherLines", ProfileLinePanel2);
+  UseLayerShowColors = NamedCheck("use layershow colors", "UseLayerShowColors", ProfileLinePanel2);
+  ShowXYData = NamedToggle("show xy-data", "ShowXYData", ProfileLinePanel2);
+  ShowPicks = NamedToggle("show picks", "ShowPicks", ProfileLinePanel2);
+  ShowCurrentPicks = NamedCheck("show current picks", "ShowCurrentPicks", ProfileLinePanel2);
+  ShowActualPicks = NamedCheck("show act. picks", "ShowActualPicks", ProfileLinePanel2);
+  PickInterpolation = NamedCheck("interpolation", "PickInterpolation", ProfileLinePanel2);
+  // Loading pick files, the x/y point file and the other lines of the last file choice come with
+  // the map's view controls; the map shows what its openers pass.
+  for (QWidget* later : std::initializer_list<QWidget*>{profileLineShowOtherLines, ShowXYData, ShowPicks}) {
+    later->setEnabled(false);
+    later->setToolTip(QStringLiteral("not available yet: comes with the map's view controls"));
+  }
+  auto* grid2 = new QGridLayout(ProfileLinePanel2);
+  grid2->setContentsMargins(0, 0, 0, 0);
+  FillGrid(grid2,
+           {ShowPicks, ShowXYData, profileLineShowOtherLines, ShowCurrentPicks, ShowActualPicks, UseLayerShowColors,
+            PickInterpolation},
+           3);
+
+  ProjectPickPanel = new QWidget(ProfileLinePanel);
+  ProjectPickPanel->setObjectName(QStringLiteral("ProjectPickPanel"));
+  ProjectPickInterpolation = NamedCheck("interpolation", "ProjectPickInterpolation", ProjectPickPanel);
+  auto* pick = new QVBoxLayout(ProjectPickPanel);
+  pick->setContentsMargins(0, 0, 0, 0);
+  pick->addWidget(ProjectPickInterpolation);
+  ProjectPickPanel->hide();
+
+  auto* layout = new QHBoxLayout(ProfileLinePanel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(ProfileLinePanel1);
+  layout->addWidget(ProfileLinePanel2);
+  layout->addWidget(ProjectPickPanel);
+  ProfileLinePanel->hide();
+  return ProfileLinePanel;
+}
+
+QWidget* TIntChoiceForm::BuildCoordinateScalingBox() {
+  auto* box = new QGroupBox(QStringLiteral("coordinates scaling"), this);
+  box->setObjectName(QStringLiteral("CoordinateScalingBox"));
+  CoordinateScalingBox = box;
+  const auto edit = [box](const char* name) {
+    auto* e = new QLineEdit(box);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-1234567.0")) + 12);
+    return e;
+  };
+  XMinEdit = edit("XMinEdit");
+  YMinEdit = edit("YMinEdit");
+  XMaxEdit = edit("XMaxEdit");
+  YMaxEdit = edit("YMaxEdit");
+  DxEdit = edit("DxEdit");
+  DyEdit = edit("DyEdit");
+  CoordManualScaling = NamedCheck("manual scaling", "CoordManualScaling", box);
+  CloseCoordScalingsButton = new QPushButton(QStringLiteral("close"), box);
+  CloseCoordScalingsButton->setObjectName(QStringLiteral("CloseCoordScalingsButton"));
+  auto* grid = new QGridLayout(box);
+  const char* captions[] = {"xmin: ", "ymin: ", "xmax:", "ymax:", "dx:", "dy:"};
+  QLineEdit* edits[] = {XMinEdit, YMinEdit, XMaxEdit, YMaxEdit, DxEdit, DyEdit};
+  for (int k = 0; k < 6; ++k) {
+    grid->addWidget(new QLabel(QString::fromLatin1(captions[k]), box), k, 0);
+    grid->addWidget(edits[k], k, 1);
+  }
+  grid->addWidget(CoordManualScaling, 6, 0, 1, 2);
+  grid->addWidget(CloseCoordScalingsButton, 7, 0, 1, 2);
+  grid->setRowStretch(8, 1);
+  box->hide();
+  return box;
+}
+
+void TIntChoiceForm::ConnectHandlers() {
+  connect(PlotProfiles, &QPushButton::clicked, this, [this] { PlotProfilesClick(); });
+  connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(); });
+  connect(DistortionFree, &QCheckBox::clicked, this, [this] { DistortionFreeClick(); });
+  connect(ProfileLineDistortionFree, &QCheckBox::clicked, this, [this] { ProfileLineDistortionFreeClick(); });
+  connect(PlaneGroup, &platform::RadioGroup::Clicked, this, [this] { PlaneGroupClick(); });
+  connect(NoPanelDisplay, &QCheckBox::clicked, this, [this] { NoPanelDisplayClick(); });
+  connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+  connect(ShowCoordinateScalings, &QToolButton::clicked, this, [this] { ShowCoordinateScalingsClick(); });
+  connect(CloseCoordScalingsButton, &QPushButton::clicked, this, [this] { CloseCoordScalingsButtonClick(); });
+  connect(ProfileLineUseLineparts, &QCheckBox::clicked, this, [this](bool on) {
+    if (on) ProfileLineShowAllCoordinates->setChecked(true);
+    SpeedButton5Click();
+  });
+  for (QCheckBox* replot : {UseTraceHeaderCoordinates, ProfileLineShowAllCoordinates, ProfileLineViewAsPoints,
+                            ProfileLineShowFilenames, UseZCoordinates, ShowShotPositions, UseLayerShowColors,
+                            ShowFilenames, PickInterpolation, CoordManualScaling}) {
+    connect(replot, &QCheckBox::clicked, this, [this] { SpeedButton5Click(); });
+  }
+  connect(ProjectPickInterpolation, &QCheckBox::clicked, this, [this](bool on) {
+    PickInterpolation->setChecked(on);
+    SpeedButton5Click();
+  });
+  for (QLineEdit* edit : {XMinEdit, YMinEdit, XMaxEdit, YMaxEdit, DxEdit, DyEdit}) {
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] { TakeScalingEdit(edit); });
+  }
+}
+
+const platform::QtPicture& TIntChoiceForm::MapPicture() const { return Image1->Picture(); }
 
 }  // namespace maps

@@ -1,16 +1,38 @@
 #pragma once
-// Interactive line choice window: a project's profile lines as a map from which lines are chosen
-// for the 2D data analysis window. Created on request; nullptr until then.
+// The line map ("interactive line choice"): a project's profile lines in plan view or in a
+// vertical plane, from which the 2D and 3D windows choose lines, and on which the shown profiles,
+// shot/receiver geometries and pick projections are looked at. Other windows open it with a
+// request that decides its mode; created by its first opener, nullptr until then.
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "maps/forms/LineMapRequest.h"
+#include "maps/forms/LineMapView.h"
+#include "maps/forms/LineTable.h"
 #include "maps/forms/MapFormsState.h"
+#include "pickfiles/PickRecord.h"
 #include "platform/Canvas.h"
 
 class QCheckBox;
+class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+
+namespace platform {
+class ImageControl;
+class QtPicture;
+class RadioGroup;
+}  // namespace platform
 
 namespace maps {
+
+class LineTraceCache;
 
 class TIntChoiceForm : public QWidget {
   Q_OBJECT
@@ -20,35 +42,163 @@ class TIntChoiceForm : public QWidget {
   explicit TIntChoiceForm(QWidget* parent = nullptr);
   ~TIntChoiceForm() override;
 
-  // The list of the profile lines of the chosen folder.
+  // --- Window state ----------------------------------------------------------------------
+  int32_t ChoiceMode = 0;        // 1..8, 0 before the first request
+  int32_t MaxChosenLines = 2;    // most entries of the output list: 4 in mode 1, 25 in mode 2, else 0
+  int32_t PrimaryLineCount = 1;  // the opener's own lines, the first rows of the table
+  int32_t ChosenCount = 0;       // entries of OutputListBox
+  std::string ChoiceFolder;      // folder of the listed lines, with its trailing separator
+  std::string PlaneAxis1 = "X", PlaneAxis2 = "Y";  // axis letters of the map's plane
+  LineMapView View;
+  // The pick set shown on the map.
+  int32_t MapPickCount = 0;
+  picks::TotalLineGraphRecord MapPicks;
+  bool RedrawBeforeCurrentPicks = true;
+  bool ManualZoomArmed = false, ZoomDragging = false;
+  std::string XYDataFileName;
+  // The last drawing found a track point at receiver x = 0 and y = 0; openers warn about zero
+  // trace-header coordinates when it is set after they showed the map.
+  bool IntChoiceNoCoordinates = false;
+  // The request of the last opener that set a mode (its hooks serve the hand-back and closing).
+  LineMapRequest Request;
+
+  // --- Controls --------------------------------------------------------------------------
+  QWidget* Panel1;  // line choice (modes 1, 2, 8)
+  platform::RadioGroup* SetRemoveGroup;
+  platform::RadioGroup* DirectionGroup;
+  platform::RadioGroup* PlaneGroup;
+  QWidget* Panel4;  // file filter
+  QLineEdit* FileFilter;
+  QWidget* Panel5;  // choice options
+  QCheckBox* ShowFilenames;
+  QPushButton* CloseButton;
+  QPushButton* PlotProfiles;
+  QCheckBox* DistortionFree;
+
+  QWidget* Panel2;  // the lists and the cursor read-out
+  QListWidget* OutputListBox;
+  // The listed lines, with a check mark at the chosen ones.
   QListWidget* InputListBox;
   static constexpr int InputListBoxDesignWidth = 121;
-  // The last preparation found no trace-header coordinates for the profile line.
-  bool IntChoiceNoCoordinates = false;
+  QListWidget* ShowCoordinates;  // "xc: ", "yc: "
 
-  // The map shows the picks of the 2D window ("current picks", "actual picks").
-  QCheckBox* ShowCurrentPicks;
-  QCheckBox* ShowActualPicks;
-  // What the position marks of the 2D window's cursor show: z in place of y, the shot beside the
-  // receiver, the second line's position beside the primary's.
+  QWidget* ProfileLinePanel;  // modes 3..7
+  QWidget* ProfileLinePanel1;
+  QToolButton* SpeedButton5;  // fit and replot
+  QCheckBox* ProfileLineDistortionFree;
+  QCheckBox* UseTraceHeaderCoordinates;
+  QCheckBox* ProfileLineShowAllCoordinates;
+  QCheckBox* ProfileLineUseLineparts;
+  QCheckBox* ProfileLineViewAsPoints;
+  QCheckBox* ProfileLineShowFilenames;
+  // z in place of y, the shot beside the receiver, the second line's position beside the
+  // primary's: what the map and the 2D window's position marks show.
   QCheckBox* UseZCoordinates;
   QCheckBox* ShowShotPositions;
   QCheckBox* ShowSecondLinePosition;
+  QCheckBox* NoPanelDisplay;
+  QWidget* ProfileLinePanel2;
+  QToolButton* profileLineShowOtherLines;
+  QCheckBox* UseLayerShowColors;
+  QToolButton* ShowXYData;
+  QToolButton* ShowPicks;
+  // The map shows the picks of the 2D window ("show current picks", "show act. picks").
+  QCheckBox* ShowCurrentPicks;
+  QCheckBox* ShowActualPicks;
+  QWidget* ProjectPickPanel;  // mode 4
+  QCheckBox* ProjectPickInterpolation;
+  QCheckBox* PickInterpolation;
+  QToolButton* ShowCoordinateScalings;  // "scale"
 
-  // Prepares the map for the window that shows it: the 2D window (interactive line choice),
-  // its "profile line (trace header coord.)" item (the actual profile's line from the trace-header
-  // coordinates) or the geometry view. The map is not drawn yet, so there is nothing to prepare.
-  void FormShow(QObject* Sender);
+  // The coordinates scaling box.
+  QWidget* CoordinateScalingBox;
+  QLineEdit* XMinEdit;
+  QLineEdit* YMinEdit;
+  QLineEdit* XMaxEdit;
+  QLineEdit* YMaxEdit;
+  QLineEdit* DxEdit;
+  QLineEdit* DyEdit;
+  QCheckBox* CoordManualScaling;
+  QPushButton* CloseCoordScalingsButton;
+
+  QScrollArea* ScrollBox1;
+  platform::ImageControl* Image1;
+  // The finished map without the transient marks, copied back onto Image1 to remove them.
+  std::unique_ptr<platform::QtPicture> Image1Work;
+
+  // --- Operations other windows call -----------------------------------------------------
+  // Sets the mode and the panels for `request` and draws the map; a request of the map itself
+  // (Opener::Window) applies only the common steps.
+  void FormShow(const LineMapRequest& request);
+  // Rebuilds the line table from InputListBox and redraws the map.
+  void UpdateInteractiveChoice(bool ResetProfileNumber, bool OnlyPlaneNormal, const std::string& Direction1,
+                               const std::string& Direction2, float PlaneNormal);
+  // Fits the map to the scroll box and redraws it.
+  void SpeedButton5Click();
   // "show all lines": lists every data file of the chosen folder in InputListBox. The folder
-  // choice comes with the map, as above.
+  // choice is not built yet, so the list stays as the opener filled it.
   void ShowAllLinesClick();
-
-  // Draws the current picks (their receiver x and y) on the line map. The map itself is not
-  // drawn yet, so there is nothing to draw them on.
+  // Draws the current picks (their receiver x and y) on the line map. Not built yet: the picks
+  // of the 2D window do not show on the map.
   void ActualizeCurrentPicks(int32_t flag, platform::Color color, int32_t size);
-  // Draws the current position as a circle of `size` in `color`, the map restored first with
-  // `resetImage`. Nothing to draw it on yet, as above.
+  // The current position: the saved map restored first with `resetImage`, then a filled circle
+  // of `size` pixels in `color` at (x, y); the cursor read-out shows its coordinates.
   void ActualizeActPosition(double x, double y, bool resetImage, platform::Color color, int32_t size);
+
+  // --- Handlers ---------------------------------------------------------------------------
+  void PlotProfilesClick();   // "plot chosen lines"
+  void CloseButtonClick();    // "close"
+  void DistortionFreeClick();
+  void ProfileLineDistortionFreeClick();
+  void PlaneGroupClick();
+  void NoPanelDisplayClick();
+  void ShowCoordinateScalingsClick();
+  void CloseCoordScalingsButtonClick();
+  // The cursor read-out of pixel (px, py) of the map.
+  void ShowCursorCoordinates(int32_t px, int32_t py);
+  // The map as drawn, for the tests and the clipboard.
+  const platform::QtPicture& MapPicture() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* BuildChoicePanel();
+  QWidget* BuildListPanel();
+  QWidget* BuildProfileLinePanel();
+  QWidget* BuildCoordinateScalingBox();
+  void ConnectHandlers();
+  void FormActivate();
+  void ApplyStoredSize();
+  void ShowChoiceMode(const LineMapRequest& request);
+  void ShowProfileLineMode(const LineMapRequest& request);
+  void ShowGeometryMode(const LineMapRequest& request);
+  void ShowPickProjectionMode(const LineMapRequest& request);
+  void UpdatePlaneLetters();
+  std::vector<std::string> InputItems() const;
+  void SetInputItems(const std::vector<std::string>& items);
+  std::vector<std::string> OutputItems() const;
+  // The redraw; a data file named in `reported` has had its message already.
+  // Image1 takes the size of the scroll box's view.
+  void FitImageToScrollBox();
+  void RedrawLineMap(const std::set<std::string>& reported = {});
+  void HandBackChosenLines();
+  void FormClose();
+  void ShowCoordinateScalingValues();
+  void ReadCoordinateScalingEdits();
+  // The typed number of a scaling edit, taken when the edit is left; a text that is no number is
+  // refused with a message and the edit shows the value again.
+  void TakeScalingEdit(QLineEdit* edit);
+
+  std::vector<LineTableRow> rows_;
+  std::unique_ptr<LineTraceCache> cache_;
+  // The values the scaling edits show (x/y min, max, step), as last taken.
+  double scalingValues_[6] = {0, 0, 0, 0, 0, 0};
+  bool closing_ = false;
 };
 
 }  // namespace maps

@@ -1,6 +1,10 @@
 #pragma once
 // The windows of the line maps: one pointer to the one instance of each. ResetMapFormsState
 // gives them their start-up values back.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/SharedStateRegistry.h"
 
 namespace maps {
@@ -13,10 +17,62 @@ inline TGPSMapForm* GPSMapForm = nullptr;
 // The interactive line choice window while it exists.
 inline TIntChoiceForm* IntChoiceForm = nullptr;
 
+// The controls of other windows that open the web map, each selecting what it shows.
+enum class WebMapCaller {
+  None,
+  DataAnalysisGpsMap,    // the 2D window's "gps map": the shown profiles' lines
+  CompleteGeometry,      // the 2D window's geometry view: the shots and receivers
+  TraceHeaderGeometry,   // the trace-header table's geometry view
+  ThreeDGpsMap,          // the 3D window's "gps map": the outline of its data
+  FixedArrayGpsMap,      // the fixed-array window's "gps map": its lines
+};
+
+// What a caller hands the web map when it opens it: itself, and what the 3D and fixed-array
+// windows know of their data.
+struct WebMapRequest {
+  WebMapRequest() = default;
+  explicit WebMapRequest(WebMapCaller caller) : Caller(caller) {}
+
+  WebMapCaller Caller = WebMapCaller::None;
+  // 3D window: the x and y range of its data, project coordinates.
+  double View3DXStart = 0, View3DXEnd = 0, View3DYStart = 0, View3DYEnd = 0;
+  // Fixed-array window: the receiver positions of its first and last trace and its line files.
+  double FixedArrayFirstTraceX = 0, FixedArrayFirstTraceY = 0;
+  double FixedArrayLastTraceX = 0, FixedArrayLastTraceY = 0;
+  std::vector<std::string> FixedArrayLineFiles;
+};
+
+// What the web map does to its callers' controls when it closes: untick or release the control
+// that opened it. Installed at start-up by the program (app/forms/ProgramStartup.cpp); a hook
+// left empty does nothing.
+struct WebMapCallerHooks {
+  std::function<void()> UntickDataAnalysisGpsMap;     // only in the main program
+  std::function<void()> ReleaseCompleteGeometry;
+  std::function<void()> ReleaseTraceHeaderGeometry;
+  std::function<void()> UntickThreeDGpsMap;
+  std::function<void()> UntickFixedArrayGpsMap;
+};
+
+// The callers' controls that closing the web map releases.
+inline WebMapCallerHooks WebMapHooks;
+
+// What closing the line map releases in the windows above it, whoever opened it; installed at
+// start-up. The opener's own controls are released through its request (LineMapRequest.h).
+struct LineMapHookSet {
+  // In the main program: the 2D window unticks "profile line" and the interactive choice, and
+  // its image window closes.
+  std::function<void()> LineMapClosed;
+};
+
+// What closing the line map releases, whoever opened it.
+inline LineMapHookSet LineMapHooks;
+
 // Every instance above back to its start-up value.
 inline void ResetMapFormsState() {
   GPSMapForm = nullptr;
   IntChoiceForm = nullptr;
+  WebMapHooks = {};
+  LineMapHooks = {};
 }
 
 inline const bool MapFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetMapFormsState);

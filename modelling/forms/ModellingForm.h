@@ -1,9 +1,37 @@
 #pragma once
-// Modelling window. Created on first use by the main window's module launcher, owned by the
-// main window and shown again by later launches.
+// Modelling window "model generation/modelling": the layer model of ModelData as a picture with
+// axes and the travel-time picture below it, the model bounds, type and name, and the
+// finite-difference, tomography and ray parameter panels right of the pictures. Created on
+// first use by the main window's module launcher, owned by the main window; closing frees it
+// with its model table window, and the next launch shows the same model in a new window.
 #include <QMainWindow>
+#include <cstdint>
+#include <vector>
 
 #include "modelling/forms/ModellingFormsState.h"
+#include "modelling/forms/ModellingPanelNumbers.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSpinBox;
+class QToolButton;
+
+namespace platform {
+class ImageControl;
+class PaletteSurfaceWidget;
+}  // namespace platform
 
 namespace modelling {
 
@@ -12,16 +40,311 @@ class TModellingForm : public QMainWindow {
 
  public:
   explicit TModellingForm(QWidget* parent = nullptr);
+  ~TModellingForm() override;
 
+  // --- Frame ---
+  void FormCreate();
+  void FormShow();
   // Every activation: the 2D data analysis window resets its zoom and replots at its next
-  // activation, as the two windows share the plot settings.
+  // activation, as the two windows share the plot settings; the palette is rebuilt and the
+  // plot switches the model picture cannot show are cleared.
   void FormActivate();
-  // Called by the plot options dialog after applying its settings: resets the zoom to the model
-  // and redraws. The window draws no model yet, so there is nothing to redraw.
-  void ResetPlotButtonClick(QObject*) {}
+  // Lays the pictures out in the room the window leaves them and redraws; `sender` the
+  // "ColorBars" item forces it.
+  void FormResize(QObject* sender = nullptr);
+  void LayoutImages(bool recreateBitmaps);
+  void FormClose();
+  // The 256 entries of Dpb1: 0..9 and 246..255 white, entry i colour-table entry i - 10.
+  void CreateAppPalette();
+  void ProjectDirSpeedButtonClick();
+  void ShowColorBarsClick();
+  void FDButtonClick();
+  void FDParameter1Click();
+  void TomographyButtonClick();
+  void TomographyParameter1Click();
+  void RayButtonClick();
+  void rayParameter1Click();
+  void UncheckParameterMenus();
+  void english1Click();
+  void german1Click();
+  // "layer" .. "lens": the table window comes to the front with the object grid of the kind.
+  void LayerTypeBoxClick();
+
+  // --- Panels ---
+  // Records to panels, with the enabling and captions the chosen types ask for.
+  void ActualizeParameterPanels();
+  // Panels to records. Every text is checked before any is taken: one that is no number gives
+  // "'x' is not a valid floating point value" (or "integer value"), changes nothing, false.
+  bool GetParametersFromPanels();
+  void WaveTypeBoxChange();
+  void BoundaryConditionsChange();
+  void SourceTypeChange();
+  void OutputTypeChange();
+  // Box and record field, direction 1 box to record, any other record to box.
+  // The model type: with direction 1 the box's, else `modelType`, which the box then shows.
+  int32_t SetModelTypeBox(int32_t modelType, int32_t direction);
+  void SetSourceTypeBox(int32_t& sourceType, int32_t direction);
+  void SetSignalTypeBox(int32_t& signalType, int32_t direction);
+  void SetBoundaryBox(int32_t& boundaryType, int32_t direction);
+  void SetOutputTypeBox(int32_t& outputType, int32_t direction);
+  // The three read-outs of "calc. critical values".
+  void ShowFDStability();
+  void AltitudeBoxClick();
+  void ExitListBox1Click();
+
+  // --- Model commands ---
+  void ResetButtonClick();
+  void loadmodel1Click();
+  void savemodel1Click();
+  // Also called by the plot options dialog after applying its settings: the shown window
+  // becomes the model window, the time axis is recomputed and both pictures are redrawn.
+  void ResetPlotButtonClick(QObject* sender);
+  void CalcTravelTimeAxisRange();
+  // Both pictures rebuilt from the model (ModellingHandOver.RedrawModel).
+  void RedrawModel(bool removeOutside, bool setTopLayer, bool drawDataRays, bool newPicture);
+
+  // Room the last resize left for the pictures, and the room above them.
+  int32_t PictureHeight = 0;
+  int32_t PictureWidth = 0;
+  int32_t TopAreaHeight = 0;
+
+  // --- Controls ---
+  QWidget* Panel1 = nullptr;
+  QWidget* Panel3 = nullptr;
+  QWidget* Panel4 = nullptr;
+  QWidget* Panel5 = nullptr;
+  QWidget* Panel7 = nullptr;
+  QLineEdit* XMinEdit = nullptr;
+  QLineEdit* XMaxEdit = nullptr;
+  QLineEdit* ZMinEdit = nullptr;
+  QLineEdit* ZMaxEdit = nullptr;
+  QComboBox* WaveTypeBox = nullptr;
+  QLineEdit* FileNameEdit = nullptr;
+  QToolButton* ProjectDirSpeedButton = nullptr;
+  QToolButton* CopyToClipboardButton = nullptr;
+  QToolButton* ResetPlotButton = nullptr;
+  QToolButton* ManualZoomButton = nullptr;
+  QToolButton* LoadButton = nullptr;
+  QToolButton* SaveButton = nullptr;
+  QToolButton* PrintButton = nullptr;
+  QToolButton* ResetButton = nullptr;
+  QToolButton* TomographyButton = nullptr;
+  QToolButton* FDButton = nullptr;
+  QToolButton* RayButton = nullptr;
+  QToolButton* Line2PointsAdaptation = nullptr;
+  QToolButton* DistortionFree = nullptr;
+  QToolButton* ModelTableButton = nullptr;
+  QLineEdit* LayerNumberEdit = nullptr;
+  QPushButton* NewLayer = nullptr;
+  QPushButton* CombineLayers = nullptr;
+  QPushButton* ApplyLayer = nullptr;
+  QCheckBox* TopographyBox = nullptr;
+  QCheckBox* AltitudeBox = nullptr;
+  QLineEdit* AltitudeReferenceEdit = nullptr;
+  QLineEdit* YCoordEdit = nullptr;
+  QComboBox* SetChangeBox = nullptr;
+  QComboBox* LayerTypeBox = nullptr;
+  QCheckBox* OldFormatBox = nullptr;
+  QComboBox* SecCoordBox = nullptr;
+  QProgressBar* ProgBar1 = nullptr;
+  QListWidget* ShowCoordinates = nullptr;
+  QWidget* EditPanel = nullptr;
+
+  platform::ImageControl* Image1 = nullptr;
+  platform::PaletteSurfaceWidget* Dpb1 = nullptr;
+  platform::ImageControl* Image2 = nullptr;
+  platform::ImageControl* ColorBarsImage = nullptr;
+  QScrollBar* HorScrollBar1 = nullptr;
+  QScrollBar* VerScrollBar1 = nullptr;
+  QScrollBar* HorScrollBar2 = nullptr;
+  QScrollBar* VerScrollBar2 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* ExitMemo1 = nullptr;
+  QListWidget* ListBox1 = nullptr;
+  QPushButton* ExitListBox1 = nullptr;
+
+  // Finite-difference panel.
+  QGroupBox* FDGroupBox = nullptr;
+  QLineEdit* DeltaXEdit = nullptr;
+  QLineEdit* DeltaTEdit = nullptr;
+  QLineEdit* TMaxEdit = nullptr;
+  QLabel* NomFrequencyLabel = nullptr;
+  QLineEdit* NomFrequencyEdit = nullptr;
+  QWidget* FDMinMaxFrequencyPanel = nullptr;
+  QLineEdit* FDMinFrequencyEdit = nullptr;
+  QLineEdit* FDMaxFrequencyEdit = nullptr;
+  QLabel* SourceXLabel = nullptr;
+  QLineEdit* SourceXEdit = nullptr;
+  QLabel* SourceZLabel = nullptr;
+  QLineEdit* SourcezEdit = nullptr;
+  QCheckBox* UseSourceGeometry = nullptr;
+  QLineEdit* RecXStartEdit = nullptr;
+  QLineEdit* RecXEndEdit = nullptr;
+  QLineEdit* RecZStartEdit = nullptr;
+  QLineEdit* RecZEndEdit = nullptr;
+  std::vector<QLabel*> RecLabels;
+  QLineEdit* TimeScaleEdit = nullptr;
+  QLabel* XZScaleLabel = nullptr;
+  QLineEdit* XZScaleEdit = nullptr;
+  QComboBox* BoundaryConditions = nullptr;
+  QComboBox* SourceType = nullptr;
+  QComboBox* SignalType = nullptr;
+  QComboBox* OutputType = nullptr;
+  QCheckBox* BackgroundCheck = nullptr;
+  QCheckBox* CheckDoRaster = nullptr;
+  QCheckBox* DeleteRasterFilesCheck = nullptr;
+  QCheckBox* FD3DCheckBox = nullptr;
+  QGroupBox* FD3DBox = nullptr;
+  QLineEdit* FD3DYMinEdit = nullptr;
+  QLineEdit* FD3DYMaxEdit = nullptr;
+  QLineEdit* FD3DYCoordEdit = nullptr;
+  QGroupBox* EMRExcitation = nullptr;
+  std::vector<QCheckBox*> ExcitationInputs;   // EX .. HZ, fields 33..38
+  std::vector<QCheckBox*> ExcitationOutputs;  // EX .. HZ, fields 39..44
+  QGroupBox* SeismicExcitation = nullptr;
+  QGroupBox* SeismicSourceGroup = nullptr;
+  QRadioButton* PSource = nullptr;
+  QRadioButton* SSource = nullptr;
+  QGroupBox* OutputComponentsGroup = nullptr;
+  QCheckBox* VerDisplacement = nullptr;
+  QCheckBox* HorDisplacement = nullptr;
+  QCheckBox* FreeSurfaceCheck = nullptr;
+  QGroupBox* CalcParameterBox = nullptr;
+  QLabel* CriticalDeltaXLabel = nullptr;
+  QLabel* CriticalDeltaTLabel = nullptr;
+  QLabel* TimeStepLabel = nullptr;
+
+  // Tomography panel.
+  QGroupBox* TomographyGroupBox = nullptr;
+  QLineEdit* YMinEdit = nullptr;
+  QLineEdit* YMaxEdit = nullptr;
+  QLineEdit* TomoSpaceIncEdit = nullptr;
+  QLineEdit* MaxIterationsEdit = nullptr;
+  QLineEdit* ConvergenceSearchEdit = nullptr;
+  QLabel* StartCurvedRayLabel = nullptr;
+  QLineEdit* StartCurvedRayEdit = nullptr;
+  QLineEdit* TomoAverageXEdit = nullptr;
+  QLineEdit* TomoAverageZEdit = nullptr;
+  QLineEdit* DefaultModelChangeEdit = nullptr;
+  QLineEdit* ModelChangeAEdit = nullptr;
+  QLineEdit* ModelChangeBEdit = nullptr;
+  QLineEdit* MaxTimeEdit = nullptr;
+  QLineEdit* ThresholdEdit = nullptr;
+  QLineEdit* DefaultDataVarEdit = nullptr;
+  QCheckBox* StatCriterium = nullptr;
+  QCheckBox* CheckNoRayArea = nullptr;
+  QCheckBox* Tomo3DCheck = nullptr;
+  QCheckBox* BeamBox = nullptr;
+  QCheckBox* BeamWeightBox = nullptr;
+  QCheckBox* CurvedRay = nullptr;
+  QCheckBox* ForceIterationCheck = nullptr;
+  QLineEdit* ShowRayMinVelEdit = nullptr;
+  QLineEdit* ShowRayMaxVelEdit = nullptr;
+  QLineEdit* ShowNRayEdit = nullptr;
+  QLineEdit* MaxBeamWidthEdit = nullptr;
+  QLineEdit* TomoMaxVelocityEdit = nullptr;
+  QLineEdit* TomoMinVelocityEdit = nullptr;
+  QLineEdit* TomoIgnoreCheckRangeLeft = nullptr;
+  QLineEdit* TomoIgnoreCheckRangeRight = nullptr;
+  QCheckBox* FixFirstLayer = nullptr;
+  QCheckBox* MaxChangeForNewBestModel = nullptr;
+
+  // Ray panel.
+  QGroupBox* RayGroupBox = nullptr;
+  QComboBox* RayTracingType = nullptr;
+  QComboBox* RayOutputType = nullptr;
+  QLabel* RayOutputTypeLabel = nullptr;
+  QLineEdit* RayFileNameEdit = nullptr;
+  QLabel* RayFileNameLabel = nullptr;
+  QLineEdit* RayDXEdit = nullptr;
+  QLabel* RaySourceXLabel = nullptr;
+  QLineEdit* RaySourceXEdit = nullptr;
+  QLabel* RaySourceZLabel = nullptr;
+  QLineEdit* RaySourceZEdit = nullptr;
+  QLabel* RaySourceYLabel = nullptr;
+  QLineEdit* RaySourceYEdit = nullptr;
+  QLineEdit* RayRecXSEdit = nullptr;
+  QLineEdit* RayRecXEEdit = nullptr;
+  QLineEdit* RayRecZSEdit = nullptr;
+  QLineEdit* RayRecZEEdit = nullptr;
+  QLineEdit* RayRecYSEdit = nullptr;
+  std::vector<QLabel*> RayRecLabels;  // x start, x end, z start, z end, y start
+  QComboBox* RaySourceZType = nullptr;
+  QComboBox* RayRecZType = nullptr;
+  QLineEdit* OutputScaleEdit = nullptr;
+  QCheckBox* Ray3DCheckBox = nullptr;
+  QLineEdit* Ray3DYMinEdit = nullptr;
+  QLineEdit* Ray3DYMaxEdit = nullptr;
+  QCheckBox* CalcRaysCheck = nullptr;
+  QCheckBox* Exact_RaysCheck = nullptr;
+  QCheckBox* Smooth_RayCheck = nullptr;
+  QCheckBox* Reflections_check = nullptr;
+  QCheckBox* Refractions_check = nullptr;
+  QCheckBox* SynDistancesCheck = nullptr;
+  QCheckBox* SingleFileForDataTravelTimes = nullptr;
+  QWidget* networkpanel = nullptr;
+  QLineEdit* NetStarSizeEdit = nullptr;
+  QWidget* FDRayPanel = nullptr;
+  QCheckBox* RayPodvin = nullptr;
+  QLineEdit* RayIterationEdit = nullptr;
+  QWidget* WaveFrontPanel = nullptr;
+
+  // --- Menu items ---
+  QAction* ProjectDir1 = nullptr;
+  QAction* loadmodel1 = nullptr;
+  QAction* savemodel1 = nullptr;
+  QAction* resetmodel1 = nullptr;
+  QAction* exportcalctraveltimes1 = nullptr;
+  QAction* exportdatatraveltimes1 = nullptr;
+  QAction* exit1 = nullptr;
+  QAction* exit3 = nullptr;
+  QAction* GlobalSettings1 = nullptr;
+  QAction* english1 = nullptr;
+  QAction* german1 = nullptr;
+  QAction* ShowColorBars = nullptr;
+  QAction* showmodelpoints1 = nullptr;
+  QAction* showmodellayers1 = nullptr;
+  QAction* modelparameters1 = nullptr;
+  QAction* datatraveltimes1 = nullptr;
+  QAction* calctraveltimes1 = nullptr;
+  QAction* showadditionalmodel1 = nullptr;
+  QAction* Reset1 = nullptr;
+  QAction* modeltable1 = nullptr;
+  QAction* FDParameter1 = nullptr;
+  QAction* TomographyParameter1 = nullptr;
+  QAction* rayParameter1 = nullptr;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void CreateToolPanel();
+  void CreatePictures();
+  void CreateFDPanel();
+  void CreateTomographyPanel();
+  void CreateRayPanel();
+  void ConnectPanelEdits();
+  void InstallHandOverHooks();
+  // The mirrored controls of ModellingControls from the controls.
+  void KeepControlsCurrent();
+  // The window's picture after a load with companions: types, frequency, bounds, boxes, panels.
+  void ShowLoadedModel();
+  void ShowRayYRange();
+  // The model bounds into ModelPlot and, when a model exists, its head.
+  void ShowModelBounds();
+  // The panel switches: button down states to menus and layout.
+  void PanelButtonClicked(QToolButton* button, QAction* item);
+  void PanelMenuClicked(QToolButton* button, QAction* item);
+  // Makes sure the model table window exists and is shown.
+  void OpenModelTable();
+
+  // The numeric edits of the panels with the record fields behind them.
+  std::vector<PanelNumber> panelNumbers_;
+  QButtonGroup* panelButtons_ = nullptr;
 };
 
 }  // namespace modelling

@@ -39,6 +39,15 @@ struct TravelTimeDialogHooks {
 // The dialogs of the travel-time window's menus.
 inline TravelTimeDialogHooks TravelTimeDialogs;
 
+// The program's dialogs that the modelling window opens: the project folder dialog, modal and
+// owned by the window. Installed at start-up; empty, the button and menu item do nothing.
+struct ModellingDialogHooks {
+  std::function<void(QWidget* owner)> ShowProjectDirectory;
+};
+
+// The dialogs of the modelling window.
+inline ModellingDialogHooks ModellingDialogs;
+
 // Every instance above back to its start-up value.
 inline void ResetModellingFormsState() {
   ModellingForm = nullptr;
@@ -46,6 +55,7 @@ inline void ResetModellingFormsState() {
   ModelTableForm = nullptr;
   ModellingWindowActivated = nullptr;
   TravelTimeDialogs = {};
+  ModellingDialogs = {};
 }
 
 inline const bool ModellingFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetModellingFormsState);

@@ -22,6 +22,7 @@
 
 #include "modelling/ModellingState.h"
 #include "modelling/TravelTimeSets.h"
+#include "modelling/forms/ModellingFormWidgets.h"
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/ProgramPrinter.h"
@@ -62,21 +63,6 @@ QAction* NewItem(QMenu* menu, const char* name, const QString& caption, bool che
   return item;
 }
 
-// Items and buttons of later steps of the travel-time analysis: shown, not usable yet.
-void NotYet(std::initializer_list<QObject*> controls, const char* comesWith) {
-  const QString hint = QStringLiteral("not available yet: comes with ") + QString::fromLatin1(comesWith);
-  for (QObject* control : controls) {
-    if (auto* item = qobject_cast<QAction*>(control)) {
-      item->setEnabled(false);
-      item->setToolTip(hint);
-      item->setStatusTip(hint);
-    } else if (auto* widget = qobject_cast<QWidget*>(control)) {
-      widget->setEnabled(false);
-      widget->setToolTip(hint);
-    }
-  }
-}
-
 }  // namespace
 
 TTravelTimeAnalysisForm::TTravelTimeAnalysisForm(QWidget* parent) : QMainWindow(parent, Qt::Window) {
@@ -110,11 +96,11 @@ void TTravelTimeAnalysisForm::CreateMenus() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   Undo1 = NewItem(edit, "Undo1", QStringLiteral("&Undo"));
   InsertZero1 = NewItem(edit, "InsertZero1", QStringLiteral("Insert shot &Zerotraveltime"));
-  QAction* CMPsort1 = NewItem(edit, "CMPsort1", QStringLiteral("&CMP sort"));
+  CMPsort1 = NewItem(edit, "CMPsort1", QStringLiteral("&CMP sort"));
   QAction* applytopography1 = NewItem(edit, "applytopography1", QStringLiteral("apply x-z &topography"));
-  QAction* correctlateraloffset1 = NewItem(edit, "correctlateraloffset1", QStringLiteral("correct lateral &offset"));
+  correctlateraloffset1 = NewItem(edit, "correctlateraloffset1", QStringLiteral("correct lateral &offset"));
   QAction* projectonx1 = NewItem(edit, "projectonx1", QStringLiteral("project on x-coord."));
-  QAction* exchangesourcereceiver1 = NewItem(edit, "exchangesourcereceiver1", QStringLiteral("exchange source receiver"));
+  exchangesourcereceiver1 = NewItem(edit, "exchangesourcereceiver1", QStringLiteral("exchange source receiver"));
   edit->addSeparator();
   QAction* exit3 = NewItem(edit, "exit3", QStringLiteral("E&xit"));
 
@@ -131,12 +117,12 @@ void TTravelTimeAnalysisForm::CreateMenus() {
   Reset1 = NewItem(view, "Reset1", QStringLiteral("&Reset"));
 
   QMenu* analysis = menuBar()->addMenu(QStringLiteral("&Analysis"));
-  QAction* Assign1 = NewItem(analysis, "Assign1", QStringLiteral("&Assign"), true);
-  QAction* Change1 = NewItem(analysis, "Change1", QStringLiteral("c&hange"), true);
-  QAction* Velocityadaptation1 = NewItem(analysis, "Velocityadaptation1", QStringLiteral("&Velocity adaptation"), true);
-  QAction* combine1 = NewItem(analysis, "combine1", QStringLiteral("&combine total forward/reverse curve"), true);
-  QAction* wavefrontinversion1 = NewItem(analysis, "wavefrontinversion1", QStringLiteral("&wavefront inversion"));
-  QAction* calculatetraveltimedifferences1 =
+  Assign1 = NewItem(analysis, "Assign1", QStringLiteral("&Assign"), true);
+  Change1 = NewItem(analysis, "Change1", QStringLiteral("c&hange"), true);
+  Velocityadaptation1 = NewItem(analysis, "Velocityadaptation1", QStringLiteral("&Velocity adaptation"), true);
+  combine1 = NewItem(analysis, "combine1", QStringLiteral("&combine total forward/reverse curve"), true);
+  wavefrontinversion1 = NewItem(analysis, "wavefrontinversion1", QStringLiteral("&wavefront inversion"));
+  calculatetraveltimedifferences1 =
       NewItem(analysis, "calculatetraveltimedifferences1", QStringLiteral("calculate traveltime &differences"));
   QAction* calculatereciprocaltimes1 =
       NewItem(analysis, "calculatereciprocaltimes1", QStringLiteral("calculate &reverse traveltimes"));
@@ -161,15 +147,12 @@ void TTravelTimeAnalysisForm::CreateMenus() {
   content1->setEnabled(false);
   content1->setToolTip(QStringLiteral("the program has no help file yet"));
 
-  NotYet({Assign1, Change1, Velocityadaptation1, shotnumber1, CMPsort1, correctlateraloffset1, exchangesourcereceiver1,
-          calculatetraveltimedifferences1},
-         "the assigning of picks and the point utilities");
-  NotYet({combine1}, "the combination of forward and reverse curves");
-  NotYet({wavefrontinversion1, N3Dtimeterminterpretation1}, "the wavefront inversion and the time terms");
-  NotYet({calculatereciprocaltimes1, applytopography1, projectonx1, extractfrom3Ddata1,
-          generatesingleshottraveltimes1},
-         "the reciprocal check, the x-z topography, the 3D picks and the shot files");
-  NotYet({PickShowXYProjection}, "the line map");
+  modellingwidgets::NotYet({combine1}, "the combination of forward and reverse curves");
+  modellingwidgets::NotYet({wavefrontinversion1, N3Dtimeterminterpretation1}, "the wavefront inversion and the time terms");
+  modellingwidgets::NotYet({calculatereciprocaltimes1, applytopography1, projectonx1, extractfrom3Ddata1,
+                    generatesingleshottraveltimes1},
+                   "the reciprocal check, the x-z topography, the 3D picks and the shot files");
+  connect(PickShowXYProjection, &QAction::triggered, this, [this] { PickShowXYProjectionClick(); });
 
   const auto on = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
   on(ProjectDir1, [this] {
@@ -192,6 +175,13 @@ void TTravelTimeAnalysisForm::CreateMenus() {
   on(exit3, [this] { close(); });
   on(Undo1, [this] { Undo1Click(); });
   on(InsertZero1, [this] { InsertZero1Click(); });
+  on(CMPsort1, [this] { CMPsort1Click(); });
+  on(correctlateraloffset1, [this] { correctlateraloffset1Click(); });
+  on(exchangesourcereceiver1, [this] { exchangesourcereceiver1Click(); });
+  on(Assign1, [this] { Assign1Click(Assign1); });
+  on(Change1, [this] { Change1Click(Change1); });
+  on(Velocityadaptation1, [this] { Velocityadaptation1Click(Velocityadaptation1); });
+  on(calculatetraveltimedifferences1, [this] { calculatetraveltimedifferences1Click(); });
   on(secondtraveltimes1, [this] { secondtraveltimes1Click(); });
   on(ManualZoom1, [this] { ManualZoomButtonClick(); });
   on(Reset1, [this] { ResetPlotButtonClick(Reset1); });
@@ -288,12 +278,12 @@ void TTravelTimeAnalysisForm::CreatePanel() {
   modes->addStretch(1);
   rows->addLayout(files);
   rows->addLayout(modes);
+  rows->addWidget(CreateEditPanel(Panel1));
   row->addLayout(rows);
   row->addStretch(1);
   row->addWidget(ShowCoordinates);
-  NotYet({SpeedAssign, SpeedChange, Line2PointsAdaptation}, "the assigning of picks and the point utilities");
-  NotYet({SpeedCombine}, "the combination of forward and reverse curves");
-  NotYet({SpeedWavefrontInversion}, "the wavefront inversion and the time terms");
+  modellingwidgets::NotYet({SpeedCombine}, "the combination of forward and reverse curves");
+  modellingwidgets::NotYet({SpeedWavefrontInversion}, "the wavefront inversion and the time terms");
 
   Image1 = new platform::ImageControl(client);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -321,6 +311,10 @@ void TTravelTimeAnalysisForm::CreatePanel() {
   connect(CopyToClipboardButton, &QToolButton::clicked, this, [this] { CopyToClipboardButtonClick(); });
   connect(ResetPlotButton, &QToolButton::clicked, this, [this] { ResetPlotButtonClick(ResetPlotButton); });
   connect(ManualZoomButton, &QToolButton::clicked, this, [this] { ManualZoomButtonClick(); });
+  connect(SpeedAssign, &QToolButton::clicked, this, [this] { Assign1Click(SpeedAssign); });
+  connect(SpeedChange, &QToolButton::clicked, this, [this] { Change1Click(SpeedChange); });
+  connect(Line2PointsAdaptation, &QToolButton::clicked, this, [this] { Velocityadaptation1Click(Line2PointsAdaptation); });
+  connect(LayerNumberEdit, &QSpinBox::valueChanged, this, [this] { LayerNumberEditChange(); });
   connect(ViewShotNumberInBold, &QSpinBox::valueChanged, this, [this] { ViewShotNumberInBoldChange(); });
   connect(ViewShotNumberReset, &QToolButton::clicked, this, [this] { ViewShotNumberResetClick(); });
   connect(PickUseLayerShowColorsBox, &QCheckBox::toggled, this, [this] { ReplotTravelTimes(); });
@@ -372,6 +366,7 @@ void TTravelTimeAnalysisForm::FormShow() {
   if (display.DisplayWidth > 0) width = std::min(width, display.DisplayWidth);
   if (display.DisplayHeight > 0) height = std::min(height, display.DisplayHeight);
   resize(width, height);
+  ResetAnalysisModes();
   if (width == display.DisplayWidth && height == display.DisplayHeight) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -382,7 +377,7 @@ void TTravelTimeAnalysisForm::changeEvent(QEvent* event) {
 
 void TTravelTimeAnalysisForm::FormActivate() {
   TravelTimeWindowState& w = TravelTimeWindow;
-  w.ManualZoomActive = w.MouseDragging = false;
+  w.ManualZoomActive = w.MouseDragging = w.ChangeRangeMarked = w.CombinedMoveActive = false;
   english1->setChecked(plot::PlotGlobals.AxisLanguage == 0);
   german1->setChecked(plot::PlotGlobals.AxisLanguage == 1);
   if (shell::GlobalSettings.PlotDelay <= 0) shell::GlobalSettings.PlotDelay = 2;
@@ -416,6 +411,7 @@ void TTravelTimeAnalysisForm::LayoutPlotArea() {
   const int height = std::max(0, PlotAreaHeight - barHeight - 1);
   Image1->setGeometry(kWindowImageLeft, Panel1->height(), width, height);
   Image1->Picture().SetSize(width, height);
+  Image1Work.SetSize(width, height);
   HorScrollBar1->setGeometry(Image1->x(), Image1->y() + height, width, barHeight);
   VerScrollBar1->setGeometry(Image1->x() + width, Image1->y(), barWidth, height);
 }
@@ -436,9 +432,9 @@ bool TTravelTimeAnalysisForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Image1 &&
       (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
     const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-    if (type == QEvent::MouseButtonPress) ImageMouseDown(p.x(), p.y());
-    if (type == QEvent::MouseMove) ImageMouseMove(p.x(), p.y());
-    if (type == QEvent::MouseButtonRelease) ImageMouseUp(p.x(), p.y());
+    if (type == QEvent::MouseButtonPress) Image1MouseDown(p.x(), p.y());
+    if (type == QEvent::MouseMove) Image1MouseMove(p.x(), p.y());
+    if (type == QEvent::MouseButtonRelease) Image1MouseUp(p.x(), p.y());
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -476,7 +472,10 @@ void TTravelTimeAnalysisForm::german1Click() {
 
 void TTravelTimeAnalysisForm::secondtraveltimes1Click() { ResetPlotButtonClick(secondtraveltimes1); }
 
-void TTravelTimeAnalysisForm::ViewShotNumberInBoldChange() { ResetPlotButtonClick(ViewShotNumberInBold); }
+void TTravelTimeAnalysisForm::ViewShotNumberInBoldChange() {
+  ResetPlotButtonClick(ViewShotNumberInBold);
+  TravelTimeWindow.AssignClickCount = 0;
+}
 
 void TTravelTimeAnalysisForm::ViewShotNumberResetClick() { ViewShotNumberInBold->setValue(0); }
 

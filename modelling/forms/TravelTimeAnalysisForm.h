@@ -1,15 +1,19 @@
 #pragma once
 // Refraction travel-time analysis window: loads the first-arrival picks of many shots, shows
-// them as time-distance curves by shot, zooms, scrolls, reads the cursor, inserts zero times,
-// undoes, prints and copies the picture. Created on first use by the main window's module
-// launcher, owned by the main window and shown again by later launches; closing it empties its
-// travel times, the numbers of its edits stay for the next opening.
+// them as time-distance curves by shot, zooms, scrolls, reads the cursor, assigns picks to
+// refractor layers and moves them with the mouse, measures apparent velocities, re-sorts,
+// corrects and compares the picks, inserts zero times, undoes, prints and copies the picture.
+// Created on first use by the main window's module launcher, owned by the main window and shown
+// again by later launches; closing it empties its travel times, the numbers of its edits stay
+// for the next opening.
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/qt/QtPicture.h"
 
 #include "modelling/forms/ModellingFormsState.h"
 #include "modelling/forms/TravelTimePlot.h"
@@ -27,6 +31,7 @@ class QWidget;
 
 namespace platform {
 class ImageControl;
+class RadioGroup;
 }
 
 namespace modelling {
@@ -60,15 +65,19 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   // redraw.
   void ComputeTravelTimeExtents(bool resetTimeRange);
   void ReplotTravelTimes();
+  void PickShowXYProjectionClick();  // View "showxyprojection": the picks' sources and receivers on the line map
   // Also called by the plot options dialog after it applied its settings.
   void ResetPlotButtonClick(QObject* sender);
   void ManualZoomButtonClick();
-  void ImageMouseDown(int x, int y);
-  void ImageMouseMove(int x, int y);
-  void ImageMouseUp(int x, int y);
+  // Zoom (with ManualZoom), velocity line, and the editing of the assign, change and combine
+  // modes.
+  void Image1MouseDown(int x, int y);
+  void Image1MouseMove(int x, int y);
+  void Image1MouseUp(int x, int y);
   void HorScrollBar1Scroll(int position);
   void VerScrollBar1Scroll(int position);
-  // The mouse position as distance and time in the read-out; what the handlers store.
+  // The mouse position as distance and time in the read-out, with "shot &number" the shot of
+  // the nearest pick; what the handlers store.
   void ShowCursorPosition(int x, int y, float& distance, float& time);
   // Also called by the print preview's copy when this window is the caller.
   void CopyToClipboardButtonClick();
@@ -85,6 +94,36 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   void ExitListBox1Click();
   void ReadLayerAndShotNumbers();
   void ShowLayerAndShotNumbers();
+
+  // --- Assigning and editing with the mouse ---
+  // The modes; each raises the buttons of the others. Called with the menu item the handler
+  // toggles the mode's button first.
+  void Assign1Click(QObject* sender);
+  void Change1Click(QObject* sender);
+  void Velocityadaptation1Click(QObject* sender);
+  // Every mode off: menu checks, mode panels, the wavefront inversion.
+  void ResetAnalysisModes();
+  void LayerNumberEditChange();
+  void AutoInterpolationClick();
+  void AssignInterpolateClick();
+  void AssignAllTheRestClick();
+  void AssignChangeLayerNumberClick();
+  void AssignResetClick();
+  // Index (1-based, 0 none) of the pick of `set` nearest to (distance, time) in pixels among
+  // those the assign panel's boxes let through (all with allPicks; only the highlighted shot's
+  // when one is); with mark an "O" is written centred on it.
+  int32_t FindNearestTravelTimePoint(float distance, float time, const picks::TotalLineGraphRecord& set,
+                                     int32_t count, bool tieBreak, bool allPicks, bool mark);
+
+  // --- Point utilities ---
+  void CMPsort1Click();
+  void calculatetraveltimedifferences1Click();
+  void correctlateraloffset1Click();
+  void MoveShotsClick();
+  void exchangesourcereceiver1Click();
+
+  // The window's help context: 50000, 50200 while assigning, 50100 while changing.
+  int32_t HelpContext = 50000;
 
   // Controls the handlers and tests reach.
   QWidget* Panel1;
@@ -117,6 +156,27 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   QListWidget* ListBox1;
   QPushButton* ExitListBox1;
 
+  // The editing controls below the mode buttons.
+  QWidget* Panel2;
+  QCheckBox* RemoveCompleteShot;
+  platform::RadioGroup* SetRemoveGroup;
+  QWidget* AssignPanel;
+  QCheckBox* ForwardTimes;
+  QCheckBox* ReverseTimes;
+  QCheckBox* KeepLastShotBox;
+  QCheckBox* KeepAssignedPickBox;
+  QCheckBox* AutoInterpolation;
+  QPushButton* AssignInterpolate;
+  QPushButton* AssignAllTheRest;
+  QPushButton* AssignChangeLayerNumber;
+  QPushButton* AssignReset;
+  QCheckBox* AssignResetAll;
+  QWidget* MovePanel;
+  QSpinBox* MoveStartShot;
+  QSpinBox* MoveEndShot;
+  QLineEdit* MoveEdit;
+  QPushButton* MoveShots;
+
   QAction* ProjectDir1;
   QAction* loadtraveltimes1;
   QAction* addtraveltimes1;
@@ -131,6 +191,9 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   QAction* exit1;
   QAction* Undo1;
   QAction* InsertZero1;
+  QAction* CMPsort1;
+  QAction* correctlateraloffset1;
+  QAction* exchangesourcereceiver1;
   QAction* Textfont1;
   QAction* Numberfont1;
   QAction* SymbolFont1;
@@ -144,6 +207,12 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   QAction* shotnumber1;
   QAction* ManualZoom1;
   QAction* Reset1;
+  QAction* Assign1;
+  QAction* Change1;
+  QAction* Velocityadaptation1;
+  QAction* combine1;
+  QAction* wavefrontinversion1;
+  QAction* calculatetraveltimedifferences1;
   QAction* About;
 
  protected:
@@ -156,18 +225,42 @@ class TTravelTimeAnalysisForm : public QMainWindow {
  private:
   void CreateMenus();
   void CreatePanel();
+  // Panel2 with the set/remove group and the assign and move panels, as the panel's third row.
+  QWidget* CreateEditPanel(QWidget* parent);
+  void RaiseOtherModeButtons(const QToolButton* down);
+  // The parts of the mouse handlers for the velocity line and the assign, change and combine
+  // modes.
+  void VelocityLineMove(int x, int y, float distance, float time);
+  void VelocityLineEnd(int x, int y);
+  void AssignMouseDown(float distance, float time);
+  void AssignMouseUp(float distance, float time);
+  void ChangeMouseDown(float distance, float time);
+  void CombineMouseDown(float distance, float time);
+  // The combination panel's "manual combine": comes with the combination of forward and
+  // reverse curves; until then the combined picks cannot be moved.
+  bool ManualCombineChosen() const { return false; }
+  // The line from the mouse-down point to (x, y) drawn inverted: drawn twice it is gone.
+  void InvertedVelocityLine(int x, int y);
+  // The number of MoveEdit, or none after the conversion message when its text is no number.
+  std::optional<float> TypedMoveValue();
   void LayoutPlotArea();
   // The travel times and the view choices of the menus and the panel, for the screen and the
   // print alike; the caller adds the picture's size and margins.
   TravelTimePlotRequest PlotRequestFromControls() const;
   void SetUpScrollBarsAfterZoom();
   void DrawZoomRectangle(int x, int y);
+  // The release of a zoom drag: the rectangle's ranges become the visible ones.
+  void ZoomEnd(int x, int y);
   void FontDialog(platform::Font& font, bool updateMargins);
   // The files of a load or reload read into the travel times; the window's part around it.
   void LoadTravelTimeFiles(const std::vector<std::string>& files, int32_t format);
 
   int32_t PlotAreaWidth = 0;
   int32_t PlotAreaHeight = 0;
+  // The clean picture of the last redraw, which the mouse handlers restore before they mark.
+  platform::QtPicture Image1Work;
+  // The last text of MoveEdit that was a number.
+  QString AcceptedMoveText = QStringLiteral("0");
 };
 
 }  // namespace modelling

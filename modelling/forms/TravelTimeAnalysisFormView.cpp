@@ -1,6 +1,6 @@
 // The travel-time window's view: ranges and redraw after a change of the travel times, the
-// reset of the zoom, the manual zoom and the scroll bars, the cursor read-out and the copy of
-// the picture.
+// reset of the zoom, the manual zoom's rectangle and the scroll bars, the cursor read-out and
+// the copy of the picture.
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,6 +18,7 @@
 #include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "modelling/forms/TravelTimePlot.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
@@ -85,6 +86,9 @@ void TTravelTimeAnalysisForm::ReplotTravelTimes() {
   request.MarginBottom = w.PlotMarginBottom;
   PlotTravelTimes(picture.GetCanvas(), request, w);
   picture.Repaint();
+  Image1Work.SetSize(picture.Width(), picture.Height());
+  const platform::Rect whole{0, 0, picture.Width(), picture.Height()};
+  Image1Work.GetCanvas().StretchCopy(whole, picture.GetCanvas(), whole, platform::CopyMode::Copy);
 }
 
 TravelTimePlotRequest TTravelTimeAnalysisForm::PlotRequestFromControls() const {
@@ -99,6 +103,13 @@ TravelTimePlotRequest TTravelTimeAnalysisForm::PlotRequestFromControls() const {
   request.ShowLines = showtraveltimelines1->isChecked();
   request.UseLayerShowColorsByShot = PickUseLayerShowColorsBox->isChecked();
   request.HighlightedShot = ViewShotNumberInBold->value();
+  const TravelTimeWindowState& w = TravelTimeWindow;
+  request.AssignOrCombineMode = SpeedAssign->isChecked() || SpeedCombine->isChecked();
+  request.ActLayerNumber = w.ActLayerNumber;
+  if (SpeedChange->isChecked() && SetRemoveGroup->ItemIndex() == 0 && w.ChangeRangeMarked) {
+    request.ChangeRangeFirst = w.ChangeRangeFirst;
+    if (w.MouseDragging) request.ChangeRangeLast = w.ChangeRangeLast;
+  }
   return request;
 }
 
@@ -131,6 +142,14 @@ void TTravelTimeAnalysisForm::ShowCursorPosition(int x, int y, float& distance, 
                                      : w.PlotTimeStart + static_cast<float>(y - w.PlotMarginTop) * w.TimePerPixel;
   ShowCoordinates->item(0)->setText(platform::FromWin1252("d: " + shell::FloatToTextShort(distance)));
   ShowCoordinates->item(1)->setText(platform::FromWin1252("t: " + shell::FloatToTextShort(time)));
+  if (shotnumber1->isChecked()) {
+    TravelTimeSetState& d = TravelTimeData;
+    const int32_t nearest = FindNearestTravelTimePoint(distance, time, d.TravelTimes(), d.TravelTimeCount(), false, true, false);
+    if (nearest > 0) {
+      const int32_t shot = d.TravelTimes().LineGraphValues[static_cast<std::size_t>(nearest - 1)].ProfileNumber;
+      ShowCoordinates->item(2)->setText(QStringLiteral("no. ") + QString::number(shot));
+    }
+  }
 }
 
 void TTravelTimeAnalysisForm::DrawZoomRectangle(int x, int y) {
@@ -141,56 +160,6 @@ void TTravelTimeAnalysisForm::DrawZoomRectangle(int x, int y) {
   canvas.Rectangle(w.MouseDownX, w.MouseDownY, x, y);
   canvas.pen.mode = platform::PenMode::Copy;
   Image1->Picture().Repaint();
-}
-
-void TTravelTimeAnalysisForm::ImageMouseDown(int x, int y) {
-  TravelTimeWindowState& w = TravelTimeWindow;
-  ShowCursorPosition(x, y, w.CursorDistance, w.CursorTime);
-  if (!w.ManualZoomActive) return;
-  w.MouseDownX = w.MouseLastX = x;
-  w.MouseDownY = w.MouseLastY = y;
-  w.MouseDragging = true;
-}
-
-void TTravelTimeAnalysisForm::ImageMouseMove(int x, int y) {
-  TravelTimeWindowState& w = TravelTimeWindow;
-  ShowCursorPosition(x, y, w.CursorDistance, w.CursorTime);
-  if (w.ManualZoomActive && w.MouseDragging) {
-    DrawZoomRectangle(w.MouseLastX, w.MouseLastY);  // the last rectangle goes
-    DrawZoomRectangle(x, y);
-  }
-  w.MouseLastX = x;
-  w.MouseLastY = y;
-}
-
-void TTravelTimeAnalysisForm::ImageMouseUp(int x, int y) {
-  TravelTimeWindowState& w = TravelTimeWindow;
-  float distance = 0;
-  float time = 0;
-  ShowCursorPosition(x, y, distance, time);
-  if (!(w.ManualZoomActive && w.MouseDragging)) return;
-  DrawZoomRectangle(w.MouseLastX, w.MouseLastY);
-  w.MouseDragging = w.ManualZoomActive = false;
-  ManualZoomButton->setChecked(false);
-  if (x == w.MouseDownX || y == w.MouseDownY) return;
-  const int c1 = std::min(x, w.MouseDownX);
-  const int c2 = std::max(x, w.MouseDownX);
-  const int r1 = std::min(y, w.MouseDownY);
-  const int r2 = std::max(y, w.MouseDownY);
-  const float d0 = w.PlotDistanceStart;
-  w.PlotDistanceStart = d0 + static_cast<float>(c1 - w.PlotMarginLeft) * w.DistancePerPixel;
-  w.PlotDistanceEnd = d0 + static_cast<float>(c2 - w.PlotMarginLeft) * w.DistancePerPixel;
-  if (plot::PlotGlobals.FlipYAxis) {
-    const float t1 = w.PlotTimeEnd;
-    w.PlotTimeStart = t1 - static_cast<float>(r2 - w.PlotMarginTop) * w.TimePerPixel;
-    w.PlotTimeEnd = t1 - static_cast<float>(r1 - w.PlotMarginTop) * w.TimePerPixel;
-  } else {
-    const float t0 = w.PlotTimeStart;
-    w.PlotTimeStart = t0 + static_cast<float>(r1 - w.PlotMarginTop) * w.TimePerPixel;
-    w.PlotTimeEnd = t0 + static_cast<float>(r2 - w.PlotMarginTop) * w.TimePerPixel;
-  }
-  SetUpScrollBarsAfterZoom();
-  ReplotTravelTimes();
 }
 
 void TTravelTimeAnalysisForm::SetUpScrollBarsAfterZoom() {

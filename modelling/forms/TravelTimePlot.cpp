@@ -54,7 +54,7 @@ class ShotPainter {
   void Finish(const std::vector<Entry>& entries, std::size_t first, std::size_t end) {
     if (first >= end) return;
     const int32_t shot = entries[first].ProfileNumber;
-    if (request_.ShowLines && !points_.empty()) {
+    if (request_.ShowLines && !request_.AssignOrCombineMode && !points_.empty()) {
       canvas_.pen.width = request_.HighlightedShot > 0 && shot == request_.HighlightedShot ? 2 : 1;
       canvas_.pen.color = request_.UseLayerShowColorsByShot ? LayerShowColorOfShot(shot) : platform::clBlack;
       canvas_.Polyline(points_);
@@ -145,15 +145,22 @@ void PlotTravelTimes(platform::Canvas& canvas, const TravelTimePlotRequest& r, T
   const std::size_t n = static_cast<std::size_t>(picks::ValidPickCount(r.Count, *r.TravelTimes));
   ShotPainter shots(canvas, r, view);
   std::size_t shotStart = 0;
+  platform::Point previous{};
   for (std::size_t i = 0; i < n; ++i) {
     const Entry& entry = entries[i];
+    const bool sameRun = i > 0 && entry.ProfileNumber == entries[i - 1].ProfileNumber &&
+                         std::abs(static_cast<int32_t>(entry.Code)) == std::abs(static_cast<int32_t>(entries[i - 1].Code));
     if (i > 0 && entry.ProfileNumber != entries[i - 1].ProfileNumber) {
       shots.Finish(entries, shotStart, i);
       shotStart = i;
     }
     const platform::Point p = TravelTimePixel(entry, view, r.MarginLeft, r.MarginTop);
+    const platform::Point from = previous;
+    previous = p;
     if (!Visible(p, r)) continue;
     if (r.ShowPoints) {
+      const auto index = static_cast<int32_t>(i + 1);
+      const bool rangeEnd = index == r.ChangeRangeFirst || index == r.ChangeRangeLast;
       if (r.UseLayerShowColorsByShot) {
         canvas.pen.color = LayerShowColorOfShot(entry.ProfileNumber);
       } else {
@@ -163,7 +170,16 @@ void PlotTravelTimes(platform::Canvas& canvas, const TravelTimePlotRequest& r, T
       if (r.HighlightedShot > 0) canvas.pen.width = entry.ProfileNumber == r.HighlightedShot ? 2 : 1;
       const platform::LineSegment cross[] = {{{p.x - s, p.y - s}, {p.x + s + e, p.y + s + e}},
                                              {{p.x - s, p.y + s}, {p.x + s + e, p.y - s - e}}};
+      if (rangeEnd) canvas.pen.color = platform::clRed;
       canvas.Segments(cross);
+      if (rangeEnd || (r.AssignOrCombineMode && std::abs(static_cast<int32_t>(entry.Code)) == r.ActLayerNumber)) {
+        const platform::LineSegment plus[] = {{{p.x, p.y - s}, {p.x, p.y + s + e}}, {{p.x - s, p.y}, {p.x + s + e, p.y}}};
+        canvas.Segments(plus);
+      }
+      if (r.AssignOrCombineMode && sameRun) {
+        canvas.MoveTo(from.x, from.y);
+        canvas.LineTo(p.x, p.y);
+      }
     }
     shots.AddPoint(p);
   }

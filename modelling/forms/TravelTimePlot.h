@@ -22,6 +22,13 @@ struct TravelTimePlotRequest {
   bool ShowLines = true;                // "show traveltimelines"
   bool UseLayerShowColorsByShot = false;  // picks and lines in the layer-show colour of their shot
   int32_t HighlightedShot = 0;          // "highlighted shot": drawn 2 pixels wide; 0 none
+  // Assign or combine mode: the picks of ActLayerNumber get a plus over their cross, picks of
+  // one shot and one |Code| are joined pick to pick, and the shot lines are left out.
+  bool AssignOrCombineMode = false;
+  int32_t ActLayerNumber = 0;
+  // Ends of the range being moved in change mode (1-based entries, 0 none): red with a plus.
+  int32_t ChangeRangeFirst = 0;
+  int32_t ChangeRangeLast = 0;
   // The picture and its margins in pixels; points beyond the margins are not drawn.
   int32_t ImageWidth = 0;
   int32_t ImageHeight = 0;

@@ -42,11 +42,14 @@ using ModellingFormTest = platform::testsupport::SharedStateTest;
 
 TEST_F(ModellingFormTest, ActivationAsksThe2DWindowToResetAtItsNextActivation) {
   TModellingForm form;
+  form.FormActivate();  // not the program's window: the activation does nothing
+  ModellingForm = &form;
   form.FormActivate();  // without the program's hook the activation does nothing
   int calls = 0;
   ModellingWindowActivated = [&calls] { ++calls; };
   form.FormActivate();
   EXPECT_EQ(calls, 1) << "the window asks through the hook that the program installs";
+  ModellingForm = nullptr;
 }
 
 }  // namespace

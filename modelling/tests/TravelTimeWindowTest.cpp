@@ -81,9 +81,9 @@ TEST_F(TravelTimeWindowTest, ResetAfterAZoomGivesTheWholeRangesAndNoScrolling) {
   Load({WriteShot("SHOT1", 0)});
   const TravelTimeWindowState whole = TravelTimeWindow;
   window_.ManualZoomButton->click();
-  window_.ImageMouseDown(200, 100);
-  window_.ImageMouseMove(300, 150);
-  window_.ImageMouseUp(400, 200);
+  window_.Image1MouseDown(200, 100);
+  window_.Image1MouseMove(300, 150);
+  window_.Image1MouseUp(400, 200);
   const TravelTimeWindowState& w = TravelTimeWindow;
   EXPECT_GT(w.PlotDistanceStart, whole.PlotDistanceStart);
   EXPECT_LT(w.PlotDistanceEnd, whole.PlotDistanceEnd);
@@ -109,8 +109,8 @@ TEST_F(TravelTimeWindowTest, AZoomOfZeroWidthChangesNothingButReleasesTheButton)
   Load({WriteShot("SHOT1", 0)});
   const TravelTimeWindowState before = TravelTimeWindow;
   window_.ManualZoomButton->click();
-  window_.ImageMouseDown(200, 100);
-  window_.ImageMouseUp(200, 180);
+  window_.Image1MouseDown(200, 100);
+  window_.Image1MouseUp(200, 180);
   EXPECT_EQ(TravelTimeWindow.PlotDistanceStart, before.PlotDistanceStart);
   EXPECT_EQ(TravelTimeWindow.PlotTimeEnd, before.PlotTimeEnd);
   EXPECT_FALSE(window_.ManualZoomButton->isChecked());
@@ -184,7 +184,10 @@ TEST_F(TravelTimeWindowTest, ClosingEmptiesTheSetsAndKeepsTheNumbersForTheNextOp
   EXPECT_EQ(ModellingSettings.TravelTimeWindowWidth, 1100);
   EXPECT_EQ(ModellingSettings.TravelTimeWindowHeight, 450);
 
-  window_.LayerNumberEdit->setValue(0);
+  {
+    const QSignalBlocker quiet(window_.LayerNumberEdit);  // other numbers in the edits, unread
+    window_.LayerNumberEdit->setValue(0);
+  }
   window_.ForwardShotNoEdit->setText("0");
   Open();
   EXPECT_EQ(window_.ForwardShotNoEdit->text(), "3");

@@ -35,16 +35,14 @@ class Application {
   // Appends a form to the creation order. CreateForms constructs it, stores it in `variable`
   // and only then runs its FormCreate handler when it has one, so that the handler may already
   // use its own form variable. The variable is cleared when the application destroys the form.
+  // The variable is a plain pointer or a guarded one (QPointer).
   template <class TForm>
   void AddForm(TForm*& variable) {
-    AddFormCreator([&variable](const FormAdopter& adopt) {
-      auto* form = new TForm();
-      variable = form;
-      adopt(form, [&variable, form] {
-        if (variable == form) variable = nullptr;
-      });
-      if constexpr (requires { form->FormCreate(); }) form->FormCreate();
-    });
+    AddFormInto<TForm>(variable);
+  }
+  template <class TForm>
+  void AddForm(QPointer<TForm>& variable) {
+    AddFormInto<TForm>(variable);
   }
   // Creates the forms added so far, in the order they were added.
   void CreateForms();
@@ -69,6 +67,18 @@ class Application {
  private:
   using FormAdopter = std::function<void(QWidget* form, std::function<void()> clearVariable)>;
   void AddFormCreator(std::function<void(const FormAdopter&)> creator);
+
+  template <class TForm, class Variable>
+  void AddFormInto(Variable& variable) {
+    AddFormCreator([&variable](const FormAdopter& adopt) {
+      auto* form = new TForm();
+      variable = form;
+      adopt(form, [&variable, form] {
+        if (variable == form) variable = nullptr;
+      });
+      if constexpr (requires { form->FormCreate(); }) form->FormCreate();
+    });
+  }
 
   struct OwnedForm {
     QPointer<QWidget> form;

@@ -26,10 +26,11 @@ inline double Milliseconds(Clock::time_point start) {
 }
 
 // The benchmarks' Qt application (offscreen unless QT_QPA_PLATFORM says otherwise), made on the
-// first call and kept to the end of the process: Qt tears itself down at exit.
+// first call unless the benchmark made its own, and kept to the end of the process: Qt tears
+// itself down at exit.
 inline void EnsureBenchApplication() {
   static QGuiApplication* application = nullptr;
-  if (application != nullptr) return;
+  if (application != nullptr || QCoreApplication::instance() != nullptr) return;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;
   static char name[] = "sv_plot_bench";

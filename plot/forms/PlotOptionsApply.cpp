@@ -91,6 +91,8 @@ void TPlotOptions::ApplyToHost(QObject* Sender) {
       KeepViewSettings(PlotGlobals.View3DSettings);
       call(host->CreateAppPalette);
       call(host->Replot, Sender);
+      // Scales free of distortion are set up again for the applied options.
+      if (host->ResetsAfterReplot && host->ResetsAfterReplot()) call(host->ResetPlot, Sender);
       break;
     case HostNmo:
       call(host->CreateAppPalette);

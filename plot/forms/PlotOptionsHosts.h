@@ -18,6 +18,7 @@ struct PlotOptionsHostWindow {
   std::function<void()> ScrollToTop;            // the shown windows back to their first time
   std::function<void()> ReplotWithNewColors;    // after a colour change of the colour table
   std::function<void()> ShowHyperbolaVelocity;  // the 2D window's hyperbola velocity edit
+  std::function<bool()> ResetsAfterReplot;      // the 3D window: its reset follows the replot
 };
 
 // Registers `host` under `hostCode` until its window is destroyed (or another registration).

@@ -52,8 +52,7 @@ int32_t PowerOfTwoExponent(int32_t n);
 // step is the decade below |x| (for |x| > 1) or 10^k for the first k with |x| * 10^k >= 1
 // (for |x| < 1). Rounding up moves positive values away from zero, rounding down moves
 // negative values away from zero; the other two cases truncate toward zero. |x| = 1 gives x.
-// x = 0 gives 0 and leaves step unchanged. Called by the velocity analysis window's load of a 1D
-// model (not built yet); the tests reach it directly.
+// x = 0 gives 0 and leaves step unchanged.
 float RoundToDecadeStep(float x, float& step, bool computeStep, bool roundUp);
 
 // Median (mode 1) or mean (any other mode) of data[first..last] of a 1-based sample array.

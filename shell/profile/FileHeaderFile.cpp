@@ -26,12 +26,12 @@ std::string ExistingHeaderPath(const std::string& path) {
   return resolved ? *resolved : path;
 }
 
-void ShowHeaderReadError(const std::string& text) {
-  if (FileHeader.ShowErrorMessages) platform::ShowError(text);
-}
-
-// Reads and checks the record of `fileName`; false (after the message) when it cannot be used.
-bool ReadHeaderRecord(const std::string& fileName, TFileHeaderRecord& rec) {
+// Reads and checks the record of `fileName`; false (after the message, unless `quiet`) when it
+// cannot be used.
+bool ReadHeaderRecord(const std::string& fileName, TFileHeaderRecord& rec, bool quiet = false) {
+  const auto ShowHeaderReadError = [quiet](const std::string& text) {
+    if (!quiet && FileHeader.ShowErrorMessages) platform::ShowError(text);
+  };
   platform::BinaryFile file;
   if (!file.Open(ExistingHeaderPath(fileName), platform::OpenMode::ReadOnly)) {
     ShowHeaderReadError("error during reading parameterfile " + fileName);
@@ -144,6 +144,18 @@ bool WriteFileHeaderOldFormat(bool both) { return WriteHeaderFiles(both, true); 
 void ReadListedFileHeader(int32_t index) { ReadListedHeader(index, HeaderModeKeepDisplay); }
 
 void ReadListedFileHeaderWithDisplay(int32_t index) { ReadListedHeader(index, HeaderModeAll); }
+
+bool ReadFileHeaderRecord(const std::string& fileName, TFileHeaderRecord& rec) {
+  ClearFileHeaderRecord(rec);
+  if (!fileName.empty() && ReadHeaderRecord(fileName, rec, true)) return true;
+  ClearFileHeaderRecord(rec);
+  return false;
+}
+
+int32_t TraceCountOf(const TFileHeaderRecord& rec) {
+  const int32_t count = rec.HeaderTraceCount;
+  return count >= 1 && count <= 9999998 ? count : static_cast<uint16_t>(int32_t{rec.TraceCount16});
+}
 
 void ReadHeaderAndFirstTrace(const std::string& dataFile) {
   if (dataFile.empty()) return;

@@ -5,6 +5,8 @@
 
 namespace shell {
 
+struct TFileHeaderRecord;
+
 // Name of the header file of a trace file: when the second-last character is 'A' or 'a' (a
 // .DAT file) the last three characters become "PAR", otherwise the last character becomes "R"
 // (LINE1.00T -> LINE1.00R, LINE1.DAT -> LINE1.PAR, line1.dat -> line1.PAR).
@@ -19,6 +21,15 @@ std::string HeaderFileNameFor(const std::string& traceFileName);
 // outside 0..3 reads nothing and is no error. A file of the name in another case is found when
 // the exact name does not exist.
 void ReadFileHeader(int32_t slot, int32_t mode, int32_t source);
+
+// Reads the header file `fileName` (found in another case too) into `rec` as stored, without a
+// message and leaving the header globals alone, for a window that looks at many profiles at once
+// (the line map). False, `rec` cleared, when the file is missing, incomplete or claims more than
+// 65500 samples.
+bool ReadFileHeaderRecord(const std::string& fileName, TFileHeaderRecord& rec);
+// The trace count of a record as a header read takes it: HeaderTraceCount when it lies in
+// 1..9999998, else the 16-bit count.
+int32_t TraceCountOf(const TFileHeaderRecord& rec);
 
 // Writes the header globals as a 3568-byte record to OutputHeaderFileName, or with `both` to
 // HeaderFileName and then HeaderFileName2 (an empty name is passed over). Each file is replaced

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/FileHeaderServices.h"
 #include "shell/profile/ProfileCoordinates.h"
@@ -112,13 +113,8 @@ void UnpackFileHeaderToGlobals(const TFileHeaderRecord& record, int32_t slot, in
   h.SourceFileName = rec.SourceFileName;
 
   h.NumberOfSamples = static_cast<uint16_t>(int32_t{rec.NumberOfSamples});
-  h.HeaderTraceCount = rec.HeaderTraceCount;
-  if (h.HeaderTraceCount >= 1 && h.HeaderTraceCount <= 9999998) {
-    h.NumberOfTraces = h.HeaderTraceCount;
-  } else {
-    h.NumberOfTraces = static_cast<uint16_t>(int32_t{rec.TraceCount16});
-    h.HeaderTraceCount = h.NumberOfTraces;
-  }
+  h.NumberOfTraces = TraceCountOf(rec);
+  h.HeaderTraceCount = h.NumberOfTraces;
   if (mode == HeaderModeAll) TakeOverDisplayNumbers(rec, h);
   h.DataFormat = rec.DataFormat;
   h.FormatMarkerMode = rec.FormatMarkerMode;

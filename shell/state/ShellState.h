@@ -20,6 +20,8 @@ namespace shell {
 
 // Trace distances of one file read into the work buffer, at most (indices 1..this value).
 inline constexpr int32_t DistanceWorkBufferSize = 3000000;
+// The same in Sonvex3DScan, which allocates a smaller buffer (4,194,304 bytes of singles).
+inline constexpr int32_t Scan3DDistanceWorkBufferSize = 1048576;
 
 struct GlobalState {
   // Folders, written with '/' and without a trailing separator.
@@ -62,12 +64,19 @@ struct GlobalState {
   int32_t MaxBitmapPixels = 0;
   // Edition flag of the 3D windows; only the 3D scan edition sets it.
   bool Viewer3DMode = false;
+  // Mode of an edition made of one module; no program sets it (Sonvex3DScan clears it).
+  bool SingleModuleMode = false;
+  // Sonvex3DScan: the 3D scan window is the program's main window.
+  bool Scan3DEditionMode = false;
 
   // Axis texts, axis numbers, symbols and reports.
   platform::Font TextFont;
   platform::Font NumberFont;
   platform::Font SymbolFont;
   platform::Font ReportFont;
+
+  // Apparent velocity of the last line drawn in a velocity adaptation, display velocity unit.
+  float AdaptedVelocity = 0;
 
   // Largest number of traces the import writes into one converted file.
   int32_t ImportMaxTracesPerFile = 3000000;

@@ -63,6 +63,7 @@ constexpr int kOptionsPanelWidth = 250;
 TSnv3DAnalysis::TSnv3DAnalysis(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   setObjectName(QStringLiteral("Snv3DAnalysis"));  // the global settings find the open window by it
   setWindowTitle(QStringLiteral("Sonvexw - 3D-datainterpretation"));
+  autoScaleSender_.setObjectName(QStringLiteral("AutoScale"));
   auto* central = new QWidget(this);
   setCentralWidget(central);
   CreateMenus();
@@ -101,7 +102,11 @@ void TSnv3DAnalysis::CreateMenus() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   ShowColorBars = MenuItem(view, "show colorbars", true);
   Autoscroll1 = MenuItem(view, "&Autoscroll");
-  Reset1 = MenuItem(view, "Reset");
+  Reset1 = MenuItem(view, "&Reset");
+  Plot2 = MenuItem(view, "&Plot");
+  minmaxvalues1 = MenuItem(view, "mean/max values", true);
+  QMenu* options = menuBar()->addMenu(QStringLiteral("O&ptions"));
+  Options1 = MenuItem(options, "&Options");
   QMenu* picks = menuBar()->addMenu(QStringLiteral("&Picks"));
   Picks1 = MenuItem(picks, "Picks", true);
   Picksfor3Dfile1 = MenuItem(picks, "picks for 3D-file", true);
@@ -118,6 +123,8 @@ void TSnv3DAnalysis::CreateMenus() {
   connect(ShowColorBars, &QAction::triggered, this, [this] { FormResize(ShowColorBars); });
   connect(Autoscroll1, &QAction::triggered, this, [this] { Autoscroll1Click(); });
   connect(Reset1, &QAction::triggered, this, [this] { Reset1Click(Reset1); });
+  connect(Plot2, &QAction::triggered, this, [this] { PlotButtonClick(Plot2); });
+  connect(Options1, &QAction::triggered, this, [this] { Options1Click(); });
 }
 
 void TSnv3DAnalysis::CreateTopPanel() {
@@ -135,7 +142,14 @@ void TSnv3DAnalysis::CreateTopPanel() {
   SpeedButton5 = SpeedButton(Panel1, "Scroll");
   SpeedButton6 = SpeedButton(Panel1, "Options");
   Apply3DProcessing = SpeedButton(Panel1, "processing", false);
-  PlotButton = SpeedButton(Panel1, "plot", false);
+  PlotButton = SpeedButton(Panel1, "1/1 Replot", false);
+  SpeedButton16 = SpeedButton(Panel1, "replot", false);
+  SpeedButton16->setToolTip(QStringLiteral("replot actual line with actual zoom parameters"));
+  SpeedButton17 = SpeedButton(Panel1, "reset", false);
+  SpeedButton17->setToolTip(
+      QStringLiteral("resets the x- and y-scale values (zoomvalues) to 1 and replots the actual line  "));
+  Options1SpeedButton = SpeedButton(Panel1, "plot options", false);
+  Options1SpeedButton->setToolTip(QStringLiteral("enter plot options"));
   SpeedButton22 = SpeedButton(Panel1, "next", false);
   SpeedButton23 = SpeedButton(Panel1, "pred", false);
   PredefinedPalettes = new QComboBox(Panel1);
@@ -146,7 +160,7 @@ void TSnv3DAnalysis::CreateTopPanel() {
   // The view buttons above, the load, processing and palette controls below.
   const std::initializer_list<std::initializer_list<QWidget*>> lines = {
       {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton19, SpeedButton25, SpeedButton4, SpeedButton5, SpeedButton6,
-       PlotButton},
+       PlotButton, SpeedButton16, SpeedButton17, Options1SpeedButton},
       {SpeedButton18, SpeedButton22, SpeedButton23, Apply3DProcessing, ShowTimeSliceInAddition, PredefinedPalettes,
        AmplScaleEdit}};
   for (const auto& line : lines) {
@@ -164,12 +178,17 @@ void TSnv3DAnalysis::CreateTopPanel() {
   connect(SpeedButton18, &QToolButton::clicked, this, [this] { SpeedButton18Click(); });
   connect(Apply3DProcessing, &QToolButton::clicked, this, [this] { Apply3DProcessingClick(Apply3DProcessing); });
   connect(PlotButton, &QToolButton::clicked, this, [this] { PlotButtonClick(PlotButton); });
+  connect(SpeedButton16, &QToolButton::clicked, this, [this] { PlotButtonClick(SpeedButton16); });
+  connect(SpeedButton17, &QToolButton::clicked, this, [this] { Reset1Click(SpeedButton17); });
+  connect(Options1SpeedButton, &QToolButton::clicked, this, [this] { Options1Click(); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
+  connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
+  connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
   connect(SpeedButton22, &QToolButton::clicked, this, [this] { SpeedButton22Click(SpeedButton22); });
   connect(SpeedButton23, &QToolButton::clicked, this, [this] { SpeedButton22Click(SpeedButton23); });
-  connect(SpeedButton6, &QToolButton::clicked, this, [this] {
-    ScrollGroupBox->setVisible(SpeedButton6->isChecked());
-    Arrange3DImageWindows();
-  });
+  connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
   connect(PredefinedPalettes, &QComboBox::activated, this, [this] { PredefinedPalettesChange(); });
   connect(ShowTimeSliceInAddition, &QCheckBox::clicked, this, [this](bool checked) {
     if (checked) LoadDataClick(ShowTimeSliceInAddition);
@@ -184,7 +203,7 @@ void TSnv3DAnalysis::CreateOptionsPanel() {
   SortGroup1->SetItems({"rows", "colums"});
   SortGroup1->SetColumns(2);
   ShowWindowNames = new QCheckBox(QStringLiteral("show name"), ScrollGroupBox);
-  DistortionFree = new QCheckBox(QStringLiteral("distortion free"), ScrollGroupBox);
+  DistortionFree = new QCheckBox(QStringLiteral("free of distortion"), ScrollGroupBox);
   WindowCombinations = new QComboBox(ScrollGroupBox);
   WindowCombinations->setEditable(true);
   WindowCombinations->setToolTip(
@@ -198,11 +217,32 @@ void TSnv3DAnalysis::CreateOptionsPanel() {
   editRow->addWidget(SmoothingEdit);
   editRow->addWidget(new QLabel(QStringLiteral("step"), edits));
   editRow->addWidget(StepEdit);
+  auto* texts = new QWidget(ScrollGroupBox);
+  auto* textRow = new QHBoxLayout(texts);
+  textRow->setContentsMargins(0, 0, 0, 0);
+  SmoothingText = new QLabel(texts);
+  StepEditText = new QLabel(texts);
+  textRow->addWidget(SmoothingText, 1);
+  textRow->addWidget(StepEditText, 1);
+  ScrollSmoothingOnlyMax = new QCheckBox(QStringLiteral("use max.value"), ScrollGroupBox);
+  HistogramEqualization = new QCheckBox(QStringLiteral("histogram equalization"), ScrollGroupBox);
+  ContrastStretching = new QCheckBox(QStringLiteral("contrast stretching"), ScrollGroupBox);
+  ShiftPaletteForSlices = new QCheckBox(QStringLiteral("shift palette for slices"), ScrollGroupBox);
+  Shift3DCutActive = new QCheckBox(QStringLiteral("shift 3D cuts"), ScrollGroupBox);
+  Normalize3DCutActive = new QCheckBox(QStringLiteral("normalize 3D cuts"), ScrollGroupBox);
+  CubeImage = new platform::ImageControl(ScrollGroupBox);
+  CubeImage->setFixedSize(80, 80);
   SortGroup2 = new platform::RadioGroup(QStringLiteral("2D-files sorting"), ScrollGroupBox);
   SortGroup2->SetItems({"filenames", "const.coord.", "prof.coord."});
   SortGroup2->SetItemIndex(0);
   for (QWidget* control : std::initializer_list<QWidget*>{SortGroup1, ShowWindowNames, DistortionFree,
-                                                         WindowCombinations, edits, SortGroup2}) {
+                                                         WindowCombinations, edits, texts}) {
+    column->addWidget(control);
+  }
+  CreateRangeEdits(column);
+  for (QWidget* control : std::initializer_list<QWidget*>{ScrollSmoothingOnlyMax, HistogramEqualization,
+                                                         ContrastStretching, ShiftPaletteForSlices, Shift3DCutActive,
+                                                         Normalize3DCutActive, CubeImage, SortGroup2}) {
     column->addWidget(control);
   }
   column->addStretch(1);
@@ -210,6 +250,55 @@ void TSnv3DAnalysis::CreateOptionsPanel() {
   ScrollProcessingBox->hide();
   connect(SortGroup2, &platform::RadioGroup::Clicked, this, [this] { SortGroup2Click(); });
   connect(WindowCombinations, &QComboBox::currentTextChanged, this, [this] { WindowCombinationsChange(); });
+  connect(SmoothingEdit, &QLineEdit::editingFinished, this, [this] { SmoothingEditChange(); });
+  connect(StepEdit, &QLineEdit::editingFinished, this, [this] { StepEditChange(); });
+  connect(DistortionFree, &QCheckBox::clicked, this, [this] { DistortionFreeClick(); });
+  connect(HistogramEqualization, &QCheckBox::clicked, this, [this] { HistogramEqualizationClick(); });
+  connect(ContrastStretching, &QCheckBox::clicked, this, [this] { ContrastStretchingClick(); });
+  for (QCheckBox* box : {ScrollSmoothingOnlyMax, ShiftPaletteForSlices, Shift3DCutActive, Normalize3DCutActive}) {
+    connect(box, &QCheckBox::clicked, this, [this, box] { PlotButtonClick(box); });
+  }
+}
+
+void TSnv3DAnalysis::CreateRangeEdits(QVBoxLayout* column) {
+  auto* ranges = new QWidget(ScrollGroupBox);
+  auto* grid = new QGridLayout(ranges);
+  grid->setContentsMargins(0, 0, 0, 0);
+  struct Row {
+    QLabel** startLabel;
+    QLineEdit** start;
+    QLabel** endLabel;
+    QLineEdit** end;
+    const char* startCaption;
+    const char* endCaption;
+  };
+  const Row rows[] = {{&XStartLabel, &XStartEdit, &XEndLabel, &XEndEdit, "YStart:", "YEnd:"},
+                      {&YStartLabel, &YStartEdit, &YEndLabel, &YEndEdit, "TimeStart:", "TimeEnd:"},
+                      {&ScrollStartLabel, &ScrollStartEdit, &ScrollEndLabel, &ScrollEndEdit, "XStart:", "XEnd:"}};
+  // Each caption stands above its edit, the start left of the end.
+  int line = 0;
+  for (const Row& row : rows) {
+    *row.startLabel = new QLabel(QString::fromLatin1(row.startCaption), ranges);
+    *row.endLabel = new QLabel(QString::fromLatin1(row.endCaption), ranges);
+    *row.start = new QLineEdit(ranges);
+    *row.end = new QLineEdit(ranges);
+    grid->addWidget(*row.startLabel, line, 0);
+    grid->addWidget(*row.endLabel, line, 1);
+    grid->addWidget(*row.start, line + 1, 0);
+    grid->addWidget(*row.end, line + 1, 1);
+    line += 2;
+  }
+  grid->setVerticalSpacing(1);
+  column->addWidget(ranges);
+  // A typed range is taken when its edit is left.
+  for (QLineEdit* edit : {XStartEdit, XEndEdit, YStartEdit, YEndEdit}) {
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+      if (edit->isModified()) ReadViewRangeEdits(edit);
+      edit->setModified(false);
+    });
+  }
+  connect(ScrollStartEdit, &QLineEdit::editingFinished, this, [this] { ScrollStartEditChange(); });
+  connect(ScrollEndEdit, &QLineEdit::editingFinished, this, [this] { ScrollEndEditChange(); });
 }
 
 void TSnv3DAnalysis::CreateImageWindows() {
@@ -227,6 +316,8 @@ void TSnv3DAnalysis::CreateImageWindows() {
   ColorBarsImage = new platform::ImageControl(centralWidget());
   ColorBarsImage->hide();
   TrackBar2 = new QSlider(Qt::Horizontal, centralWidget());
+  TrackBar2->setToolTip(QStringLiteral("Move track to scroll the lines"));
+  connect(TrackBar2, &QSlider::valueChanged, this, [this] { TrackBar2Change(); });
   TrackBar2->setFixedSize(200, 24);
   Panel5 = new QWidget(centralWidget());
   Panel5->setFixedSize(200, 24);
@@ -286,6 +377,7 @@ void TSnv3DAnalysis::FormCreate() {
     Analysis3D.DeferredInitialisation = true;
   }
   if (Snv3DProcessingForm == nullptr) Snv3DProcessingForm = new TSnv3DProcessingForm(this);
+  RegisterWithPlotOptions();
 }
 
 void TSnv3DAnalysis::InitialiseWindow() {
@@ -363,6 +455,11 @@ void TSnv3DAnalysis::Show3DStateInControls() {
   PlotButton->show();
   SmoothingEdit->setText(QString::number(a.CutSmoothing));
   StepEdit->setText(QString::number(a.CutStep));
+  const CutViewState& v = CutView;
+  const std::pair<QLineEdit*, double> ranges[] = {{XStartEdit, v.WindowXMin[1]}, {XEndEdit, v.WindowXMax[1]},
+                                                  {YStartEdit, v.WindowYMin[1]}, {YEndEdit, v.WindowYMax[1]},
+                                                  {ScrollStartEdit, v.ScrollStart}, {ScrollEndEdit, v.ScrollEnd}};
+  for (const auto& [edit, value] : ranges) edit->setText(QString::fromStdString(shell::FormatGeneral(value, 7)));
 }
 
 void TSnv3DAnalysis::FormShow() {

@@ -8,6 +8,7 @@
 
 #include "platform/PaletteSurface.h"
 #include "signal/SingleArrays.h"
+#include "threed/CutGrid.h"
 #include "threed/forms/ThreeDFormsState.h"
 
 class QAction;
@@ -22,6 +23,7 @@ class QScrollArea;
 class QSlider;
 class QSpinBox;
 class QToolButton;
+class QVBoxLayout;
 
 namespace platform {
 class ImageControl;
@@ -82,10 +84,65 @@ class TSnv3DAnalysis : public QMainWindow {
   void Autoscroll1Click();
   void Set3DAxisTitles();
 
-  // --- Calls into the views of the window, which draw nothing yet ------------------------
-  void PlotButtonClick(QObject*) {}
-  void Reset1Click(QObject*) {}
-  void Update3DViewControls(QObject*, int32_t, int32_t, int32_t, int32_t) {}
+  // --- View controls and cut geometry ---------------------------------------------------
+  // Enables the controls of the view, sets the cut geometry of the current direction (with
+  // resetRanges the range of window `windowIndex` too), the information line, the track bar and,
+  // with makeWindowList in the windows view, the list of windows.
+  void Update3DViewControls(QObject* sender, int32_t resetRanges, int32_t arrangeLayout, int32_t makeWindowList,
+                            int32_t windowIndex);
+  // The range edits into the window ranges and the scroll range; false (after the conversion
+  // error) when one holds no number.
+  bool ReadViewRangeEdits(QObject* sender);
+  void SpeedButton1Click(QObject* sender);  // "X-Cuts"
+  void SpeedButton2Click(QObject* sender);  // "Y-Cuts"
+  void SpeedButton3Click(QObject* sender);  // "Slices"
+  void SpeedButton4Click(QObject* sender);  // "Windows"
+  void SpeedButton5Click(QObject* sender);  // "Scroll"
+  void SpeedButton6Click();                 // "Options"
+  void TrackBar2Change();
+  // The typed smoothing and step, taken when their edits are left.
+  void SmoothingEditChange();
+  void StepEditChange();
+  void ScrollStartEditChange();
+  void ScrollEndEditChange();
+  void Reset1Click(QObject* sender);
+  void Options1Click();
+  void DistortionFreeClick();
+  void HistogramEqualizationClick();
+  void ContrastStretchingClick();
+
+  // --- The central replot ----------------------------------------------------------------
+  // Replots one image window: the cut `cutNumber` of `data` in the windows view, the track bar's
+  // in the scroll view, or a 2D line without 3D data.
+  void Replot3DWindows(int32_t cutNumber, bool resetRange, platform::PaletteSurfaceWidget* image,
+                       processing::T3DSmallIntArray& data, int32_t windowIndex);
+  // Replots every window of the current view.
+  void PlotButtonClick(QObject* sender);
+  // The value of the current cut at grid point (pointX, pointY), combined as the replot does.
+  // Called by the cursor read-out (not built yet); the tests reach it directly.
+  float GetSmoothedCutValue(int32_t cutNumber, int32_t pointX, int32_t pointY, int32_t fileWindow);
+  // The plot of one cut or 2D line into an image window, and the image sized for it.
+  struct CutPlotCall {
+    platform::PaletteSurfaceWidget* Image = nullptr;
+    QScrollArea* Box = nullptr;
+    std::string FileName;  // the 2D line, or the 3D-file whose cut is drawn
+    double Xs = 0, Xe = 0, Ys = 0, Ye = 0;  // the plotted range
+    double X0 = 0, Y0 = 0;                  // coordinates of grid column 1 and value 1
+    double Dx = 0, Dy = 0;
+    int32_t UnitsWindow = 1;  // the window whose units per pixel are written
+    bool FromFile = false;
+    bool SizeOnly = false;
+    int32_t DataWindow = 1;
+    CutWindowRect Rect;  // the plot area, set by the sizing
+  };
+  void PlotCutInWindow(CutPlotCall& call);
+  // The cut position text and the scroll memo of cut `cutNumber`.
+  void FormatCutPositionText(int32_t cutNumber, std::string& text);
+  void FillScrollMemo(const std::string& positionText, int32_t cutNumber);
+  // The cube icon with the plane of cut `cutNumber`.
+  void DrawCubePositionIcon(int32_t cutNumber, bool newFrame);
+  // The layouts of `windowCount` windows into the combination box and the layout chosen.
+  void FillWindowCombinations(int32_t& windowCount, int32_t& columns, int32_t& rows);
 
   // The shown images: the primary and the second data window.
   platform::PaletteSurfaceWidget* Image1;
@@ -129,6 +186,9 @@ class TSnv3DAnalysis : public QMainWindow {
   QAction* ShowColorBars;
   QAction* Autoscroll1;
   QAction* Reset1;
+  QAction* Plot2;          // "&Plot"
+  QAction* Options1;       // "&Options"
+  QAction* minmaxvalues1;  // "mean/max values"
   QAction* Picks1;
   QAction* Picksfor3Dfile1;
 
@@ -145,7 +205,10 @@ class TSnv3DAnalysis : public QMainWindow {
   QToolButton* SpeedButton22;  // "next"
   QToolButton* SpeedButton23;  // "pred"
   QToolButton* Apply3DProcessing;  // "processing"
-  QToolButton* PlotButton;
+  QToolButton* PlotButton;           // "1/1 Replot"
+  QToolButton* SpeedButton16;        // replot with the zoom
+  QToolButton* SpeedButton17;        // reset
+  QToolButton* Options1SpeedButton;  // "enter plot options"
   QComboBox* PredefinedPalettes;
   QLineEdit* AmplScaleEdit;
   QCheckBox* ShowTimeSliceInAddition;  // "show timeslice in add."
@@ -158,6 +221,28 @@ class TSnv3DAnalysis : public QMainWindow {
   QComboBox* WindowCombinations;
   QLineEdit* SmoothingEdit;
   QLineEdit* StepEdit;
+  QLabel* SmoothingText;  // the smoothing width in data units
+  QLabel* StepEditText;   // the cut spacing in data units
+  // The ranges of the view: the image axes of window 1 (y also of window 2) and the scroll axis.
+  QLineEdit* XStartEdit;
+  QLineEdit* XEndEdit;
+  QLineEdit* YStartEdit;
+  QLineEdit* YEndEdit;
+  QLineEdit* ScrollStartEdit;
+  QLineEdit* ScrollEndEdit;
+  QLabel* XStartLabel;
+  QLabel* XEndLabel;
+  QLabel* YStartLabel;
+  QLabel* YEndLabel;
+  QLabel* ScrollStartLabel;
+  QLabel* ScrollEndLabel;
+  QCheckBox* ScrollSmoothingOnlyMax;  // "use max.value"
+  QCheckBox* HistogramEqualization;
+  QCheckBox* ContrastStretching;
+  QCheckBox* ShiftPaletteForSlices;
+  QCheckBox* Shift3DCutActive;
+  QCheckBox* Normalize3DCutActive;
+  platform::ImageControl* CubeImage;  // where the current cut lies in the block
 
   // The cube panel's ranges, set to the whole grid by every read.
   QGroupBox* Cube3DOptions;
@@ -199,6 +284,40 @@ class TSnv3DAnalysis : public QMainWindow {
   // The file dialog of a load item; empty when cancelled.
   std::vector<std::string> ChooseFiles(QObject* sender, bool several);
   int32_t ImageAreaTop() const;
+  void CreateRangeEdits(QVBoxLayout* column);
+  void RegisterWithPlotOptions();
+  // The direction buttons' common handling.
+  void ChooseCutDirection(QObject* sender, bool& mode);
+  // The window 1 replot and, with the second file shown, window 2's.
+  void ReplotScrollWindows();
+  // Window 1's data: the second array for its slices when they come from it.
+  processing::T3DSmallIntArray& SliceAwarePrimaryData(bool withTimeSliceInAddition = false);
+  // The windows view's cells, drawn one after the other.
+  void PlotWindowsView(QObject* sender);
+  // Steps 4 to 16 of a replot of 3D data, and a replot of a 2D line.
+  void ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget* image, processing::T3DSmallIntArray& data,
+                 int32_t windowIndex);
+  void Replot2DLine(int32_t cutNumber, bool resetRange, platform::PaletteSurfaceWidget* image, int32_t windowIndex);
+  // The statistics, automatic colour scale and corrections of the cut in cutGrid_.
+  void ScaleAndCorrectCut(int32_t cut, int32_t windowIndex);
+  void WriteCutNames(platform::PaletteSurfaceWidget* image, const CutWindowRect& rect);
+  // The information line over the images for `cuts` cuts spaced by `spacing`.
+  void ShowInformationLine(int32_t cuts, double spacing);
+  void ShowSmoothingAndStepTexts();
+  // The margins of the axes from the fonts: DefaultMarginLeft, DefaultMarginTop, ColorBarWidth.
+  void ComputeAxisMargins(double y0);
+  // Sizes the image and sets the plot rectangle; false after an error box.
+  bool SizeWindowImage(CutPlotCall& call, int32_t columns, int32_t values);
+  CutDirection CurrentDirection() const;
+
+  CutGrid cutGrid_;
+  // The two neighbouring columns between which point mode interpolates.
+  std::vector<float> rowBufferA_;
+  std::vector<float> rowBufferB_;
+  // The raster of the cut plot, stretched into the plot rectangle of the image.
+  platform::PaletteSurface dpb_;
+  // The sender with which the automatic scale refreshes only the amplitude-scale edit.
+  QObject autoScaleSender_;
 
   bool paletteBoxFilling_ = false;
 };

@@ -40,8 +40,14 @@ void TSnv3DAnalysis::FormResize(QObject* sender) {
       sender != ShowColorBars) {
     return;
   }
-  Arrange3DImageWindows();
-  // The views that redraw both windows with the new room are not built yet.
+  Update3DViewControls(sender, 0, 1, 0, 1);
+  if (a.ScrollMode && !a.Data3DFileNames[1].empty()) {
+    Replot3DWindows(0, true, Image1, SliceAwarePrimaryData(), 1);
+    if (Second3DFile->isChecked()) {
+      Update3DViewControls(sender, 0, 1, 0, 2);
+      Replot3DWindows(0, true, Image2, Secondary3DData, 2);
+    }
+  }
   a.LastImageAreaHeight = a.ImageAreaHeight;
   a.LastImageAreaWidth = a.ImageAreaWidth;
 }

@@ -96,6 +96,92 @@ struct Analysis3DState {
 // The 3D data interpretation window's data and view.
 inline Analysis3DState Analysis3D;
 
+// The most cut windows of the windows view.
+inline constexpr int32_t MaxCutWindows = 25;
+
+// A plot rectangle in pixels of an image.
+struct CutWindowRect {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+};
+
+// What the views of the 3D data interpretation window draw and leave behind: the geometry of the
+// cuts of the current direction, the range and scales of every window (1..25; window 1 is also
+// the scroll view's primary window, 2 the second file's, 3 the third xyz-cuts window), the
+// zoom, the margins and interpolation of the last plot, the cut's statistics and titles and
+// the current point.
+struct CutViewState {
+  bool XYZCutsMode = false;
+  int32_t CutPointsX = 0;  // points along the image x axis
+  int32_t CutPointsY = 0;  // points along the image y axis
+  int32_t CutCount = 0;    // cuts along the scroll axis
+  double CutIncrementX = 0;
+  double CutIncrementY = 0;
+  double CutExtentX = 0;
+  double CutExtentY = 0;
+  double ScrollOrigin = 0;  // the coordinate of cut 1
+  double ScrollStart = 0;
+  double ScrollEnd = 0;
+  double ScrollIncrement = 0;
+  int32_t PreviousCutStep = 1;
+  int32_t PreviousTrackPosition = 0;
+  std::array<double, MaxCutWindows + 1> WindowXMin{};
+  std::array<double, MaxCutWindows + 1> WindowXMax{};
+  std::array<double, MaxCutWindows + 1> WindowYMin{};
+  std::array<double, MaxCutWindows + 1> WindowYMax{};
+  std::array<double, MaxCutWindows + 1> WindowXOrigin{};
+  std::array<double, MaxCutWindows + 1> WindowYOrigin{};
+  std::array<float, MaxCutWindows + 1> WindowUnitsPerPixelX{};
+  std::array<float, MaxCutWindows + 1> WindowUnitsPerPixelY{};
+  std::array<CutWindowRect, MaxCutWindows + 1> WindowRects{};
+  int32_t WindowCount = 0;
+  int32_t WindowPlotWidth = 0;
+  int32_t WindowPlotHeight = 0;
+  int32_t CurrentWindow = 1;
+  int32_t CurrentCut = 0;
+  // The part of a 2D line's full range shown (fractions 0..1).
+  float ZoomXStart = 0;
+  float ZoomXEnd = 1;
+  float ZoomYStart = 0;
+  float ZoomYEnd = 1;
+  // The track bar's change handler does nothing while false.
+  bool TrackBarChangeEnabled = true;
+  // The cross sections under the cursor are drawn in window 2.
+  bool CrossSectionsShown = false;
+  // The window whose 2D-line header the cursor read-out selected last; 0 none.
+  int32_t LastReadOutFileWindow = 0;
+  // Point-mode interpolation factors of the last plot.
+  int32_t TraceInterpolationFactor = 1;
+  int32_t SampleInterpolationFactor = 1;
+  // The pixel offset of the window cell being drawn inside its image, and the left margin.
+  int32_t WindowOffsetX = 0;
+  int32_t WindowOffsetY = 0;
+  int32_t PlotMarginLeft3D = 0;
+  // The image keeps its picture while set: the later windows of the windows view.
+  bool ZoomedPlot = false;
+  double CutMeanAbs = 0;
+  double CutMin = 0;
+  double CutMax = 0;
+  // The title of the cut shown and its depth text.
+  std::string CutLabel1;
+  std::string CutLabel2;
+  // The current point in the block, and the position of the cut drawn last.
+  double CurrentPointX = 0;
+  double CurrentPointY = 0;
+  double CurrentPointTime = 0;
+  double CurrentCutPosition = 0;
+  std::array<double, MaxCutWindows + 1> WindowCutPositions{};
+  // The 2D line shown last.
+  std::string CurrentDataFileName;
+  // The cut titles carry a depth text.
+  bool View3DDepthAxis = false;
+};
+
+// The cuts and windows of the 3D data interpretation window.
+inline CutViewState CutView;
+
 // Every instance above back to its start-up value.
 inline void ResetThreeDFormsState() {
   Snv3DAnalysis = nullptr;
@@ -106,6 +192,7 @@ inline void ResetThreeDFormsState() {
   Cube3DForm = nullptr;
   Snv3DProcessingForm = nullptr;
   Analysis3D = {};
+  CutView = {};
 }
 
 inline const bool ThreeDFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetThreeDFormsState);

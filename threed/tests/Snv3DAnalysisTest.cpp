@@ -26,49 +26,17 @@
 #include "platform/testing/WindowFit.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
-#include "processing/steps/tests/ThreeDFileFixture.h"
 #include "shell/state/ShellState.h"
 #include "threed/ThreeDAxisRanges.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/ImageWindowLayout.h"
 #include "threed/forms/Snv3DProcessingForm.h"
+#include "threed/tests/Snv3DWindowFixture.h"
 
 namespace threed {
 namespace {
 
-class Snv3DAnalysisTest : public ThreeDFileTest {
- protected:
-  void SetUp() override {
-    ThreeDFileTest::SetUp();
-    shell::Globals.ProjectDir = folder_.Path();
-    platform::CreateFolder(PathOf("ROHDATA"));
-    plot::CreateStandardPalettes(false);
-  }
-  void TearDown() override {
-    window_.reset();
-    ThreeDFileTest::TearDown();
-  }
-  TSnv3DAnalysis& Window() {
-    if (!window_) window_ = std::make_unique<TSnv3DAnalysis>();
-    return *window_;
-  }
-  // A 3D-file in ROHDATA of `lines` lines of `traces` traces and `samples` samples.
-  std::string RawFile(const std::string& name, int32_t lines, int32_t traces, uint16_t samples) {
-    return ThreeDFile(std::vector<int32_t>(static_cast<size_t>(lines), traces), samples,
-                      [](int32_t s, int32_t t, int32_t l) { return float(100 * l + 10 * t + s); }, "X", "Y",
-                      "ROHDATA/" + name);
-  }
-  // The display-processing dialog, when it comes, takes these choices and starts.
-  static void AnswerProcessingDialog(int primary, int secondary = 0) {
-    platform::testsupport::HandleNextModalDialog([primary, secondary](QWidget*) {
-      TSnv3DProcessingForm* dialog = Snv3DProcessingForm;
-      dialog->RadioGroup1->SetItemIndex(primary);
-      dialog->RadioGroup2->SetItemIndex(secondary);
-      dialog->CloseButtonClick();
-    });
-  }
-  std::unique_ptr<TSnv3DAnalysis> window_;
-};
+using Snv3DAnalysisTest = Snv3DWindowTest;
 
 TEST_F(Snv3DAnalysisTest, AStoredSizeLargerThanTheScreenOpensAtTheScreenSizeInsideTheSmallestScreen) {
   ThreeDSettings.Snv3DAnalysisWindowWidth = 3000;
@@ -197,9 +165,12 @@ TEST_F(Snv3DAnalysisTest, EnvelopeTimeslicesOnlyReadsTheFileTwice) {
 
 TEST_F(Snv3DAnalysisTest, TwentyFiveChosen2DLinesLoadSilentlyAndTwentySixKeepTheFirstTwentyFiveSorted) {
   std::vector<std::string> chosen;
-  for (int i = 26; i >= 1; --i) chosen.push_back(PathOf("ROHDATA/L" + std::to_string(100 + i) + ".DAT"));
-  RawFile("L101.DAT", 1, 3, 4);
+  for (int i = 26; i >= 1; --i) {
+    chosen.push_back(PathOf("ROHDATA/L" + std::to_string(100 + i) + ".DAT"));
+    RawFile("L" + std::to_string(100 + i) + ".DAT", 1, 3, 4);
+  }
   TSnv3DAnalysis& window = Window();
+  window.show();
   for (const size_t count : {25U, 26U}) {
     prompter_.Clear();
     const std::vector<std::string> names(chosen.end() - static_cast<long>(count), chosen.end());

@@ -72,8 +72,24 @@ void TSnvNmoForm::ConnectHandlers() {
   connect(StackTrace, &QAction::triggered, this, [this] { StackTraceClick(); });
   connect(stacktracesAdjacentCMPS, &QAction::triggered, this, [this] { stacktracesAdjacentCMPSClick(); });
   connect(NMOcorrectedfile1, &QAction::triggered, this, [this] { NMOcorrectedfile1Click(); });
+  connect(loadmodel1, &QAction::triggered, this, [this] { loadmodel1Click(); });
+  connect(ResetModel, &QToolButton::clicked, this, [this] { ResetModelClick(); });
+  connect(modelspreadsheet1, &QAction::triggered, this, [this] { modelspreadsheet1Click(); });
+  connect(showsecondmodel1, &QAction::triggered, this, [this] { showsecondmodel1Click(); });
+  connect(VSPtraveltimedifferences1, &QAction::triggered, this, [this] { VSPtraveltimedifferences1Click(); });
+  for (QCheckBox* box : {CalculateMultiples, ReadSecondShotPosition}) {
+    connect(box, &QCheckBox::clicked, this, [this] { CalculateMultiplesClick(); });
+  }
+  connect(ReflectionTypeGroupBox, &platform::RadioGroup::Clicked, this, [this] { ReflectionTypeGroupBoxClick(); });
+  connect(VelocityGroupBox, &platform::RadioGroup::Clicked, this, [this] { VelocityGroupBoxClick(); });
+  connect(SemblanceHeterCorr, &QCheckBox::clicked, this, [this] { SemblanceHeterCorrClick(); });
+  connect(VSPDirectInversion, &QCheckBox::clicked, this, [this] { VSPDirectInversionClick(); });
+  connect(VSPLocalVelColor, &QToolButton::clicked, this, [this] { VSPLocalVelColorClick(); });
+  connect(SortTravelTimesByDistance, &QCheckBox::clicked, this, [this] { SortTravelTimesByDistanceClick(); });
   // A typed number is taken when its edit is left (or Return is pressed), not at each key.
-  for (QLineEdit* edit : {ShotPositionEdit, ModelPositionEdit, MinVelocityEdit, MaxVelocityEdit, DVVelocityEdit,
+  connect(ShotPositionEdit, &QLineEdit::editingFinished, this, [this] { ShotPositionEditChange(); });
+  connect(ModelPositionEdit, &QLineEdit::editingFinished, this, [this] { ModelPositionEditChange(); });
+  for (QLineEdit* edit : {MinVelocityEdit, MaxVelocityEdit, DVVelocityEdit,
                           MinDepthEdit, MaxDepthEdit, DeltaDepthEdit, MinVelocity1, MaxVelocity1, VelocityIncrement,
                           TimeWindowEdit, FirstTraceEdit, LastTraceEdit, TraceIncrementEdit, TwoDMinDistEdit,
                           TwoDMaxDistEdit, TwoDMinDepthEdit, TwoDMaxDepthEdit, RasterXPointsEdit, RasterYPointsEdit,
@@ -276,13 +292,8 @@ void TSnvNmoForm::NMOcorrectedfile1Click() {
 
 // --- Later parts of the window --------------------------------------------------------------------
 
-// Reads ModelFileName into the model (or resets it) and sets the view ranges: "Velocity
-// analysis window II".
-void TSnvNmoForm::LoadModelIntoWindow(bool, bool) {}
-
-// Redraws the model image, the travel-time curves and the images derived from the model:
-// "Velocity analysis window II".
-void TSnvNmoForm::ReplotDataAndDerivedImages(bool) {}
+// The semblance converted to depth under the model: "Velocity analysis window IV".
+void TSnvNmoForm::PlotSemblanceInModelImage() {}
 
 // NMO-corrects the gather of window 8 with the model (stack trace, corrected file): "Velocity
 // analysis window III".

@@ -12,15 +12,18 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/PaletteSurface.h"
 #include "platform/qt/QtPicture.h"
 #include "plot/SectionWindow.h"
 #include "velocity/NmoWindowLayout.h"
+#include "velocity/VspTravelTimes.h"
 #include "velocity/forms/VelocityFormsState.h"
 
 class QAction;
 class QCheckBox;
+class QColorDialog;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -39,6 +42,10 @@ class RadioGroup;
 }  // namespace platform
 
 namespace velocity {
+
+// Gives the columns of a table of the window their widths, wider where the header text in row
+// 0 needs it; the width of the whole table.
+int SizeColumnsToHeaders(QTableWidget& grid, const std::vector<int>& widths);
 
 class TSnvNmoForm : public QMainWindow {
   Q_OBJECT
@@ -61,11 +68,16 @@ class TSnvNmoForm : public QMainWindow {
   QAction* procdata2;
   QAction* procdatafilter2;
   QAction* loadtraveltimes1;   // "Load &traveltimes"
+  QAction* loadmodel1;         // "&load model"
   QAction* exit1;              // "&Exit"; the recent files follow it
   QMenu* View1;
   QAction* StackTrace;               // "&StackTrace"
   QAction* stacktracesAdjacentCMPS;  // "adjacent CMP's stack traces"
   QAction* NMOcorrectedfile1;        // "NMO corrected ensemble"
+  QAction* modelspreadsheet1;        // "model spreadsheet"
+  QAction* showsecondmodel1;         // "show second model"
+  QAction* raybasedreflections1;     // "ray based reflections": its check mark adds the rays to the curves
+  QAction* VSPtraveltimedifferences1;  // "VSP traveltime differences"
   QAction* Options1;                 // "&Options"
   QAction* Reset1;                   // "&Reset"
 
@@ -88,6 +100,8 @@ class TSnvNmoForm : public QMainWindow {
   QLineEdit* ShotPositionEdit;
   QLabel* ModelPositionLabel;
   QLineEdit* ModelPositionEdit;
+  QCheckBox* CalculateMultiples;      // "mutiples"
+  QCheckBox* ReadSecondShotPosition;  // "Sec.ShotPos.": the second line's curves from its own shot
   // Tab 0.
   QGroupBox* AdaptationPanel;
   platform::RadioGroup* UpperLowerGroupBox;  // "vel. modification"
@@ -140,6 +154,12 @@ class TSnvNmoForm : public QMainWindow {
   QLineEdit* CorridorWidthEdit;
   QCheckBox* CorridorStackUpgoingFilter;  // "only upgoing waves"
   QCheckBox* SortTravelTimesByDistance;   // "sort traveltimes by distance"
+  QLabel* VSPShotStart;                   // "shot start: " and the source depth
+  QLabel* VSPShotRecOffset;               // "shot/rec offset: " and the horizontal offset
+  // "correct dip": while down, layers with a dip angle get dip-corrected hyperbolas. Not shown
+  // in the window.
+  QToolButton* DipCorrectButton;
+  QColorDialog* ColorDialog1;  // the colour of the VSP local velocities
 
   // --- Images ------------------------------------------------------------------------------------
   QWidget* ModelScrollbox;
@@ -194,6 +214,21 @@ class TSnvNmoForm : public QMainWindow {
   void StackTraceClick();
   void stacktracesAdjacentCMPSClick();
   void NMOcorrectedfile1Click();
+  // The model and its curves.
+  void loadmodel1Click();
+  void ResetModelClick();
+  void modelspreadsheet1Click();
+  void showsecondmodel1Click();
+  void CalculateMultiplesClick();  // also "Sec.ShotPos."
+  void ShotPositionEditChange();   // when the edit is left
+  void ModelPositionEditChange();  // the VSP receiver offset, when the edit is left
+  void ReflectionTypeGroupBoxClick();
+  void VelocityGroupBoxClick();
+  void SemblanceHeterCorrClick();
+  void VSPDirectInversionClick();
+  void VSPLocalVelColorClick();
+  void VSPtraveltimedifferences1Click();
+  void SortTravelTimesByDistanceClick();
 
   // --- Window routines ---------------------------------------------------------------------------
   // Edits and radio groups into NmoWindow and NmoModel; false when an edit held no number (the
@@ -213,6 +248,26 @@ class TSnvNmoForm : public QMainWindow {
   // Plots display window 5, 8 or 9 with its overlays; `fullHeader` takes the file's plot
   // settings over.
   void PlotDataWindow(int32_t window, bool fullHeader);
+  // Makes ModelFileName's model (fromFile) or an empty one (resetMode) the window's model, or
+  // keeps the model, and sets the view ranges from it; then replots the model image.
+  void LoadModelIntoWindow(bool fromFile, bool resetMode);
+  // The central replot: the model image and the data images with their travel-time curves; with
+  // derivedImages the views computed from the model too.
+  void ReplotDataAndDerivedImages(bool derivedImages);
+  // Redraws the model image with point `selected` marked (0: none).
+  void ReplotModel(int32_t selected);
+  // Draws the model into `rect` of `canvas` (the model image or a printer page): plot area
+  // width x height pixels at the margins left, top.
+  void PlotModel(platform::Canvas& canvas, int32_t width, int32_t height, const platform::Rect& rect,
+                 int32_t selected, int32_t left, int32_t top);
+  void PlotSecondModel();
+  void ShowLayerTable();
+  // The travel-time curves of the model over display window 8 or 9 (or a print of it):
+  // distanceStep and timeStep are the window's distance and time units per pixel.
+  void DrawTravelTimeCurves(int32_t window, platform::Canvas& canvas, const platform::Rect& clip, int32_t left,
+                            int32_t top, double distanceStep, double timeStep);
+  // The colour of the VSP local velocities (the text colour of VSPLocalVelColor).
+  platform::Color VspLocalVelocityColor() const;
   // The layout input of the window's current controls.
   NmoLayoutInput LayoutInput() const;
   // The recent-file items of the File menu, in menu order.
@@ -246,9 +301,14 @@ class TSnvNmoForm : public QMainWindow {
   platform::QtPicture& WorkOfWindow(int32_t window);
   QLabel* InfoOfWindow(int32_t window) const;
 
+  void DrawRefractionCurves(int32_t window, platform::Canvas& canvas, const platform::Rect& clip, int32_t left,
+                            int32_t top, double distanceStep, double timeStep, double shot, int32_t points);
+  void DrawVSPCurves(int32_t window, platform::Canvas& canvas, const platform::Rect& clip, int32_t left, int32_t top,
+                     double distanceStep, double timeStep);
+  void ShowVSPDifferenceTable(const std::vector<VspLayerDifference>& layers);
+
   // What later parts of the window do; empty until they are built.
-  void LoadModelIntoWindow(bool fromFile, bool resetMode);
-  void ReplotDataAndDerivedImages(bool derivedImages);
+  void PlotSemblanceInModelImage();
   void NMOCorrectGather(bool writeFile);
   void BuildAdjacentStackFile();
   void TwoDModelShowClick();

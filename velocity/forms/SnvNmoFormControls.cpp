@@ -3,6 +3,7 @@
 // boxes with their scroll bars and info lines, which ArrangeWindowLayout places.
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -129,6 +130,7 @@ void TSnvNmoForm::CreateMenus() {
   procdata2 = NewItem(LoadSecondLine1, "procdata2", "&procdata");
   procdatafilter2 = NewItem(LoadSecondLine1, "procdatafilter2", "&procdata filter");
   loadtraveltimes1 = NewItem(File1, "loadtraveltimes1", "Load &traveltimes");
+  loadmodel1 = NewItem(File1, "loadmodel1", "&load model");
   File1->addSeparator();
   exit1 = NewItem(File1, "exit1", "&Exit");
 
@@ -137,7 +139,15 @@ void TSnvNmoForm::CreateMenus() {
   StackTrace = NewItem(View1, "StackTrace", "&StackTrace");
   stacktracesAdjacentCMPS = NewItem(View1, "stacktracesAdjacentCMPS", "adjacent CMP's stack traces");
   NMOcorrectedfile1 = NewItem(View1, "NMOcorrectedfile1", "NMO corrected ensemble");
-  for (QAction* item : {StackTrace, stacktracesAdjacentCMPS, NMOcorrectedfile1}) item->setCheckable(true);
+  View1->addSeparator();
+  modelspreadsheet1 = NewItem(View1, "modelspreadsheet1", "model spreadsheet");
+  showsecondmodel1 = NewItem(View1, "showsecondmodel1", "show second model");
+  raybasedreflections1 = NewItem(View1, "raybasedreflections1", "ray based reflections");
+  VSPtraveltimedifferences1 = NewItem(View1, "VSPtraveltimedifferences1", "VSP traveltime differences");
+  for (QAction* item : {StackTrace, stacktracesAdjacentCMPS, NMOcorrectedfile1, modelspreadsheet1, showsecondmodel1,
+                        raybasedreflections1, VSPtraveltimedifferences1}) {
+    item->setCheckable(true);
+  }
 
   Options1 = menuBar()->addAction(QStringLiteral("&Options"));
   Options1->setObjectName(QStringLiteral("Options1"));
@@ -190,7 +200,17 @@ void TSnvNmoForm::CreatePanel1() {
   ShotPositionEdit = NewEdit(Panel3, "ShotPositionEdit");
   ModelPositionLabel = NewLabel(Panel3, "model pos.", "ModelPositionLabel");
   ModelPositionEdit = NewEdit(Panel3, "ModelPositionEdit");
-  AddEditRows(CompactGrid(Panel3),
+  // The VSP calls the two positions "shot offset" and "rec. offset".
+  ShotPositionLabel->setMinimumWidth(ShotPositionLabel->fontMetrics().horizontalAdvance(QStringLiteral("shot offset")));
+  ModelPositionLabel->setMinimumWidth(ModelPositionLabel->fontMetrics().horizontalAdvance(QStringLiteral("rec. offset")));
+  CalculateMultiples = NewCheckBox(Panel3, "CalculateMultiples", "mutiples");
+  CalculateMultiples->setToolTip(
+      QStringLiteral("if activated the first multiple reflections from the surface are calculated"));
+  ReadSecondShotPosition = NewCheckBox(Panel3, "ReadSecondShotPosition", "Sec.ShotPos.");
+  QGridLayout* modelView = CompactGrid(Panel3);
+  modelView->addWidget(CalculateMultiples, 4, 0, 1, 2);
+  modelView->addWidget(ReadSecondShotPosition, 4, 2, 1, 2);
+  AddEditRows(modelView,
               {{NewLabel(Panel3, "min.vel."), MinVelocityEdit},
                {NewLabel(Panel3, "min.depth"), MinDepthEdit},
                {NewLabel(Panel3, "max.vel."), MaxVelocityEdit},
@@ -303,6 +323,9 @@ void TSnvNmoForm::CreatePanel1() {
   reflection->addWidget(SemblanceBackShiftTime, 2, 2);
   reflection->addWidget(NewLabel(ReflectionPanel, "nr.of adjacent CMP's"), 3, 1);
   reflection->addWidget(CVSEnsembles, 3, 2);
+  DipCorrectButton = NewButton(ReflectionPanel, "DipCorrectButton", "correct dip");
+  DipCorrectButton->setCheckable(true);
+  DipCorrectButton->hide();
   tools->addWidget(ReflectionPanel);
 
   RefractionPanel = NewGroup(Panel1, "RefractionPanel", "refraction");
@@ -315,7 +338,11 @@ void TSnvNmoForm::CreatePanel1() {
   CorridorWidthEdit = NewEdit(VSPPanel, "CorridorWidthEdit");
   CorridorStackUpgoingFilter = NewCheckBox(VSPPanel, "CorridorStackUpgoingFilter", "only upgoing waves");
   SortTravelTimesByDistance = NewCheckBox(VSPPanel, "SortTravelTimesByDistance", "sort traveltimes by distance");
+  VSPShotStart = NewLabel(VSPPanel, "shot start: ", "VSPShotStart");
+  VSPShotRecOffset = NewLabel(VSPPanel, "shot/rec offset: ", "VSPShotRecOffset");
   QGridLayout* vsp = CompactGrid(VSPPanel);
+  vsp->addWidget(VSPShotStart, 1, 2);
+  vsp->addWidget(VSPShotRecOffset, 2, 2);
   vsp->addWidget(VSPDirectInversion, 0, 0, 1, 2);
   vsp->addWidget(VSPLocalVelColor, 0, 2);
   vsp->addWidget(NewLabel(VSPPanel, "window"), 1, 0);
@@ -326,6 +353,8 @@ void TSnvNmoForm::CreatePanel1() {
   vsp->addWidget(SortTravelTimesByDistance, 4, 0, 1, 3);
   tools->addWidget(VSPPanel);
   tools->addStretch(1);
+  ColorDialog1 = new QColorDialog(this);
+  ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
   rows->addLayout(tools);
 }
 

@@ -13,13 +13,11 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/text/NumberFormat.h"
 #include "velocity/VelocityState.h"
+#include "velocity/forms/NmoEditNumbers.h"
 #include "velocity/forms/SnvNmoForm.h"
 
 namespace velocity {
-namespace {
 
-// An edit's number into `target`; an empty edit or "-" keeps the target. False, after the
-// conversion message, for a text that is no number.
 bool ReadRealEdit(const QLineEdit* edit, float& target) {
   const std::string text = platform::ToWin1252(edit->text());
   if (!shell::IsValueText(text)) return true;
@@ -32,7 +30,7 @@ bool ReadRealEdit(const QLineEdit* edit, float& target) {
   return false;
 }
 
-bool ReadIntegerEdit(const QLineEdit* edit, int32_t& target) {
+bool ReadIntegerEdit(const QLineEdit* edit, int& target) {
   const std::string text = platform::ToWin1252(edit->text());
   if (!shell::IsValueText(text)) return true;
   int32_t value = 0;
@@ -43,6 +41,8 @@ bool ReadIntegerEdit(const QLineEdit* edit, int32_t& target) {
   platform::ShowError("'" + text + "' is not a valid integer value");
   return false;
 }
+
+namespace {
 
 void WriteEdit(QLineEdit* edit, double value) { edit->setText(platform::FromWin1252(shell::FormatGeneral(value, 7))); }
 

@@ -104,6 +104,11 @@ bool TSnvNmoForm::PlotEmptyFrameWithPicks() {
   g.ShownXMinValues[slot] = xMin;
   g.ShownYMinValues[slot] = yMin;
   g.ShownYMaxValues[slot] = yMax;
+  plot::SectionWindowState& view = Win[slot];
+  view.ShownXMin = xMin;
+  view.ShownXMax = xMax;
+  view.ShownYMin = yMin;
+  view.ShownYMax = yMax;
   h.TimeDimension = w.LoadedTravelTimes.LineGraphHeader.TimeDimension;
   h.DistanceDimension = w.LoadedTravelTimes.LineGraphHeader.DistanceDimension;
 

@@ -67,6 +67,9 @@ struct NmoWindowState {
   std::string SemblanceFileName, NMOCorrectedFileName, AdjacentStackFileName, UpgoingWaveFileName;
   SavedPlotOptionState SavedPlotOptions;
   bool FirstModelLoad = true;  // the next model load is the first one
+  // The range of the model image as the last model load set it.
+  float LoadedMinVelocity = 0, LoadedMaxVelocity = 0, LoadedMinDepth = 0, LoadedMaxDepth = 0;
+  int32_t SelectedModelPoint = 0;  // the model point chosen in the model image; 0 none
   bool FillingEdits = false;   // WritePanelEdits is writing the edits
   // Room of the images: as the layout uses it, and as the resize handler computed it last.
   int32_t LayoutWidth = 0, LayoutHeight = 0;

@@ -11,6 +11,7 @@
 #include "io/import/FreeLayoutImport.h"
 #include "io/import/tests/ImportRunFixture.h"
 #include "io/import/tests/TestTraceReader.h"
+#include "platform/FileSystem.h"
 #include "platform/Progress.h"
 
 namespace io {
@@ -302,6 +303,14 @@ TEST_F(ConversionSequencesTest, TheQuick2DEditionFinishesAndShowsTheChosenChanne
   // The other channels are written too.
   EXPECT_TRUE(std::filesystem::exists(Output("RADARLINE_CH2_03.DAT")));
   EXPECT_TRUE(std::filesystem::exists(Output("RADARLINE_CH2_05.DAT")));
+
+  // A form closed without a choice: nothing is converted, and nothing is left under a name.
+  const std::vector<std::string> before = platform::FindEntries(rawDataDir_, "*");
+  ImportHandOver.ChooseChannel = [](int32_t) { return -1; };
+  ASSERT_TRUE(Convert(kRadan, importtest::TestTraceReaders(6, 3)));
+  EXPECT_EQ(prompter_.LastMessageText(), "no channel chosen - nothing converted");
+  EXPECT_EQ(platform::FindEntries(rawDataDir_, "*"), before);
+  EXPECT_TRUE(loaded_.size() == 1U) << "nothing more is shown";
 
   // Outside the edition nobody is asked and every channel is finished.
   shell::Globals.Quick2DMode = false;

@@ -1,0 +1,129 @@
+// The travel-time window in the running program: opened from the main window's launcher, three
+// shots loaded, picks assigned with the mouse and taken back, a range of picks moved in time and
+// an apparent velocity measured with the velocity line.
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QToolButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "app/forms/ProgramStartup.h"
+#include "app/forms/SonvexWin.h"
+#include "app/tests/StartedProgramTest.h"
+#include "modelling/ModellingState.h"
+#include "modelling/forms/ModellingFormsState.h"
+#include "modelling/forms/TravelTimeAnalysisForm.h"
+#include "modelling/forms/TravelTimePlot.h"
+#include "modelling/tests/TravelTimeWindowFixture.h"
+#include "pickfiles/PickFile.h"
+#include "pickfiles/PickMarks.h"
+#include "platform/qt/ImageControl.h"
+#include "platform/testing/TempFolder.h"
+#include "shell/state/ShellState.h"
+
+namespace shell {
+namespace {
+
+using modelling::TravelTimeData;
+using modelling::TravelTimeWindow;
+
+class TravelTimeWindowProgramTest : public StartedProgramTest {
+ protected:
+  // The window opened from the main window with shots at 0, 55 and 110 m, receivers 10..100 m.
+  modelling::TTravelTimeAnalysisForm& OpenWithThreeShots() {
+    Start();
+    InstallProgramServices(*application_);
+    Globals.FirstActivation = false;
+    Globals.ProjectDir = folder_.Path();
+    std::filesystem::create_directories(folder_ / "LINEDATA");
+    std::vector<std::string> files;
+    for (double source : {0.0, 55.0, 110.0}) {
+      picks::TotalLineGraphRecord shot;
+      shot.LineGraphHeader.TimeDimension = "ms";
+      shot.LineGraphHeader.DistanceDimension = "METER";
+      for (int r = 10; r <= 100; r += 10) {
+        shot.LineGraphValues.push_back(modelling::testsupport::ShotPick(source, r, std::abs(r - source) * 0.5));
+      }
+      int32_t count = 10;
+      bool failed = false;
+      const std::string name = "SHOT" + std::to_string(files.size() + 1);
+      picks::SavePickFile(count, shot, failed, name);
+      files.push_back(folder_ / ("LINEDATA/" + name + ".PCK"));
+    }
+    SonvexWin->traveltimeanalysis1->trigger();
+    QApplication::processEvents();
+    modelling::TTravelTimeAnalysisForm& window = *modelling::TravelTimeAnalysisForm;
+    prompter_.QueueOpenFiles(files, 1);
+    window.loadtraveltimes1Click();
+    EXPECT_EQ(TravelTimeData.TravelTimeCount(), 30);
+    return window;
+  }
+
+  static picks::LineGraphValueRecord& At(int32_t index) {
+    return TravelTimeData.TravelTimes().LineGraphValues[static_cast<std::size_t>(index - 1)];
+  }
+  static QPoint PixelOf(int32_t index) {
+    const modelling::TravelTimeWindowState& w = TravelTimeWindow;
+    const platform::Point p = modelling::TravelTimePixel(At(index), w, w.PlotMarginLeft, w.PlotMarginTop);
+    return {p.x, p.y};
+  }
+
+  platform::testsupport::TempFolder folder_;
+};
+
+TEST_F(TravelTimeWindowProgramTest, AssignsMovesAndMeasuresWithTheMouse) {
+  modelling::TTravelTimeAnalysisForm& window = OpenWithThreeShots();
+  platform::Canvas& canvas = window.Image1->Picture().GetCanvas();
+  canvas.font = Globals.SymbolFont;
+  const int s = canvas.TextHeight("x") / 6;
+  ASSERT_GE(s, 1);
+
+  // Assign with layer 2: the pick's cross in layer colour 2 with a plus; a drag assigns the run.
+  window.LayerNumberEdit->setValue(2);
+  window.SpeedAssign->click();
+  const QPoint pick = PixelOf(12);
+  window.Image1MouseDown(pick.x() + 1, pick.y() + 2);
+  const platform::Color layer2 = LayerShow.LayerShowColors[static_cast<std::size_t>(picks::LayerShowColorIndexOfCode(2))];
+  const QImage picture = window.Image1->Picture().Image();
+  for (const QPoint arm : {QPoint(-s, -s), QPoint(0, -s), QPoint(-s, 0)}) {
+    EXPECT_EQ(picture.pixel(pick + arm) & 0xFFFFFF,
+              qRgb(platform::RedOf(layer2), platform::GreenOf(layer2), platform::BlueOf(layer2)) & 0xFFFFFF);
+  }
+  window.Image1MouseMove(PixelOf(14).x(), PixelOf(14).y());
+  window.Image1MouseUp(PixelOf(16).x(), PixelOf(16).y());
+  for (int32_t i = 10; i <= 17; ++i) EXPECT_EQ(static_cast<int32_t>(At(i).Code), i >= 12 && i <= 16 ? 2 : 0) << i;
+  window.Undo1Click();
+  for (int32_t i = 1; i <= 30; ++i) EXPECT_EQ(static_cast<int32_t>(At(i).Code), 0) << i;
+
+  // Change: two presses and a drag of 10 pixels move the range by 10 pixels of time.
+  window.SpeedChange->click();
+  const double before = At(24).Time;
+  window.Image1MouseDown(PixelOf(23).x(), PixelOf(23).y());
+  window.Image1MouseUp(PixelOf(23).x(), PixelOf(23).y());
+  const QPoint end = PixelOf(25);
+  window.Image1MouseDown(end.x(), end.y());
+  for (int step = 1; step <= 10; ++step) window.Image1MouseMove(end.x(), end.y() + step);
+  window.Image1MouseUp(end.x(), end.y() + 10);
+  EXPECT_NEAR(At(24).Time, before + 10.0 * TravelTimeWindow.TimePerPixel, 1e-4);
+
+  // The velocity line from (0 m, 0 ms) to (100 m, 50 ms) with a view of 0.5 m and 0.25 ms a pixel.
+  modelling::TravelTimeWindowState& w = TravelTimeWindow;
+  w.PlotDistanceStart = w.PlotTimeStart = 0;
+  w.PlotDistanceEnd = 0.5F * static_cast<float>(w.PlotWidthPixels);
+  w.PlotTimeEnd = 0.25F * static_cast<float>(w.PlotHeightPixels);
+  window.ReplotTravelTimes();
+  window.Line2PointsAdaptation->click();
+  EXPECT_FALSE(window.SpeedChange->isChecked());
+  window.Image1MouseDown(w.PlotMarginLeft, w.PlotMarginTop);
+  window.Image1MouseMove(w.PlotMarginLeft + 200, w.PlotMarginTop + 200);
+  EXPECT_EQ(window.ShowCoordinates->item(2)->text(), QStringLiteral("v: 2000.0"));
+  window.Image1MouseUp(w.PlotMarginLeft + 200, w.PlotMarginTop + 200);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  window.close();
+}
+
+}  // namespace
+}  // namespace shell

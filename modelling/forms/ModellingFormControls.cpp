@@ -1,0 +1,354 @@
+// The controls of the modelling window: its menus, the tool panel with the model bounds, type
+// and name, the pictures with their scroll bars and colour bar, and the message areas.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <initializer_list>
+
+#include "modelling/ModelTypeBoxes.h"
+#include "modelling/ModellingState.h"
+#include "modelling/forms/ModellingForm.h"
+#include "modelling/forms/ModellingFormWidgets.h"
+#include "platform/qt/ImageControl.h"
+#include "platform/qt/PaletteSurfaceWidget.h"
+#include "platform/qt/Win1252.h"
+#include "plot/forms/PlotFormsState.h"
+#include "plot/forms/PlotOptions.h"
+
+namespace modelling {
+
+void TModellingForm::CreateMenus() {
+  using namespace modellingwidgets;
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  ProjectDir1 = NewItem(file, "ProjectDir1", "&ProjectDir");
+  loadmodel1 = NewItem(file, "loadmodel1", "&load model");
+  savemodel1 = NewItem(file, "savemodel1", "&save model");
+  resetmodel1 = NewItem(file, "resetmodel1", "&reset model");
+  QAction* loadfromASCII1 = NewItem(file, "loadfromASCII1", "load from ASCII");
+  QMenu* exportASCII = file->addMenu(QStringLiteral("&export to ASCII"));
+  QAction* eachmodelpoint1 = NewItem(exportASCII, "eachmodelpoint1", "each modelpoint");
+  QAction* csvtabella1 = NewItem(exportASCII, "csvtabella1", "csv tabella");
+  QAction* loadadditionalmodel1 = NewItem(file, "loadadditionalmodel1", "load &additional model");
+  QAction* load1Dmodels1 = NewItem(file, "load1Dmodels1", "load &1D-models");
+  QAction* printmodel1 = NewItem(file, "printmodel1", "&print model");
+  QAction* copytoclipboard1 = NewItem(file, "copytoclipboard1", "copy &to clipboard");
+  QAction* loaddatatraveltimes1 = NewItem(file, "loaddatatraveltimes1", "load &data traveltimes");
+  QAction* loadcalctraveltimes1 = NewItem(file, "loadcalctraveltimes1", "load &calc.traveltimes");
+  exportcalctraveltimes1 = NewItem(file, "exportcalctraveltimes1", "export calc.traveltimes to ASCII");
+  exportdatatraveltimes1 = NewItem(file, "exportdatatraveltimes1", "export data traveltimes to ASCII");
+  QAction* exportrasterfiles1 = NewItem(file, "exportrasterfiles1", "export Sonvexw rasterfiles");
+  file->addSeparator();
+  exit1 = NewItem(file, "exit1", "E&xit");
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QAction* Undo1 = NewItem(edit, "Undo1", "&Undo");
+  QAction* create2Dmodel1 = NewItem(edit, "create2Dmodel1", "&create 2D-model from 1D-models");
+  QAction* createseveral1Dmodels1 = NewItem(edit, "createseveral1Dmodels1", "create several 1D-models");
+  QAction* exchangexy1 = NewItem(edit, "exchangexy1", "exchange x-y coordinates from datatraveltimes");
+  QAction* mixrasterfile1 = NewItem(edit, "mixrasterfile1", "mix rasterfile with with lower layer boundary");
+  QAction* fillactualmodel1 = NewItem(edit, "fillactualmodel1", "fill actual model");
+  QAction* flipmodel1 = NewItem(edit, "flipmodel1", "flip model in distance direction");
+  modeltable1 = NewItem(edit, "modeltable1", "input of model parameters");
+
+  QMenu* global = menuBar()->addMenu(QStringLiteral("&Global"));
+  QAction* printersetup1 = NewItem(global, "printersetup1", "printersetup");
+  QAction* info1 = NewItem(global, "info1", "info");
+  QMenu* fonts = global->addMenu(QStringLiteral("fonts"));
+  QAction* Textfont1 = NewItem(fonts, "Textfont1", "&Text font");
+  QAction* Numberfont1 = NewItem(fonts, "Numberfont1", "&Number font");
+  QAction* SymbolFont1 = NewItem(fonts, "SymbolFont1", "&SymbolFont");
+  GlobalSettings1 = NewItem(global, "GlobalSettings1", "GlobalSettings");
+  QMenu* language = global->addMenu(QStringLiteral("language"));
+  english1 = NewItem(language, "english1", "english", true);
+  german1 = NewItem(language, "german1", "german", true);
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  ShowColorBars = NewItem(view, "ShowColorBars", "ColorBars", true);
+  QAction* interpolated1 = NewItem(view, "interpolatedphysicalparameters1", "&interpolated physical parameters", true);
+  showmodelpoints1 = NewItem(view, "showmodelpoints1", "model&points", true);
+  showmodellayers1 = NewItem(view, "showmodellayers1", "model&layers", true);
+  showmodelpoints1->setChecked(true);
+  showmodellayers1->setChecked(true);
+  modelparameters1 = NewItem(view, "modelparameters1", "modelparameters", true);
+  modelparameters1->setChecked(ModelView.ModelParameters);
+  datatraveltimes1 = NewItem(view, "datatraveltimes1", "&data traveltimes", true);
+  calctraveltimes1 = NewItem(view, "calctraveltimes1", "&calc. traveltimes", true);
+  QAction* calcrays1 = NewItem(view, "calcrays1", "calc. ra&ys", true);
+  QAction* showdatapoints1 = NewItem(view, "showdatatraveltimepoints1", "show data traveltimepoints", true);
+  QAction* showcalcpoints1 = NewItem(view, "showcalctraveltimepoints1", "show calc. traveltimepoints", true);
+  QAction* showdatalines1 = NewItem(view, "showdatatraveltimelines1", "show data traveltimelines", true);
+  QAction* showcalclines1 = NewItem(view, "showcalctraveltimelines1", "sho&w calc. traveltimelines", true);
+  for (QAction* item : {showdatapoints1, showcalcpoints1, showdatalines1}) item->setChecked(true);
+  showadditionalmodel1 = NewItem(view, "showadditionalmodel1", "show &additional models", true);
+  QAction* show1Dmodels1 = NewItem(view, "show1Dmodels1", "show &1D models", true);
+  QAction* showrasterfile1 = NewItem(view, "showadditionalrasterfile1", "show additional rasterfile", true);
+  QAction* coredata1 = NewItem(view, "coredata1", "core data/1D-models", true);
+
+  QMenu* plotMenu = menuBar()->addMenu(QStringLiteral("&Plot"));
+  QAction* Options1 = NewItem(plotMenu, "Options1", "&Options");
+  QAction* ManualZoom1 = NewItem(plotMenu, "ManualZoom1", "&ManualZoom");
+  Reset1 = NewItem(plotMenu, "Reset1", "&Reset");
+  QAction* resettraveltimes1 = NewItem(plotMenu, "resettraveltimes1", "Reset &traveltimes/rays");
+  QAction* resizedistortion1 = NewItem(plotMenu, "resizedistortion1", "Resize based on free of distortion");
+
+  QMenu* analyse = menuBar()->addMenu(QStringLiteral("&Analyse"));
+  FDParameter1 = NewItem(analyse, "FDParameter1", "&FD-Parameter", true);
+  TomographyParameter1 = NewItem(analyse, "TomographyParameter1", "&Tomography-Parameter", true);
+  rayParameter1 = NewItem(analyse, "rayParameter1", "&ray-Parameter", true);
+  QAction* differencesprojection1 =
+      NewItem(analyse, "differencesprojection1", "calculate traveltime &differences using actual coord.projection");
+  QAction* differencesall1 =
+      NewItem(analyse, "differencesall1", "calculate traveltime differences using all coordinates");
+  QAction* velocityadaptation1 = NewItem(analyse, "velocityadaptation1", "&velocity adaptation");
+  QAction* pickfiletimes1 = NewItem(analyse, "pickfiletimes1", "generate &pickfile (2-way traveltimes)");
+  QAction* pickfiledepths1 = NewItem(analyse, "pickfiledepths1", "generate &pickfile (depths)");
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QAction* About1 = NewItem(help, "About1", "&About");
+  QAction* content1 = NewItem(help, "content1", "&content");
+  exit3 = menuBar()->addAction(QStringLiteral("E&xit"));
+  exit3->setObjectName(QStringLiteral("exit3"));
+
+  NotYet({loadfromASCII1, eachmodelpoint1, csvtabella1, exportrasterfiles1, create2Dmodel1, createseveral1Dmodels1,
+          mixrasterfile1, fillactualmodel1, flipmodel1, load1Dmodels1, show1Dmodels1, coredata1, showrasterfile1},
+         "the model text, raster and 1D-model commands");
+  NotYet({loadadditionalmodel1, showadditionalmodel1, interpolated1}, "the additional models");
+  NotYet({printmodel1, copytoclipboard1, printersetup1, info1, Textfont1, Numberfont1, SymbolFont1, GlobalSettings1,
+          About1},
+         "the window's print, font and option commands");
+  NotYet({loaddatatraveltimes1, loadcalctraveltimes1, exportcalctraveltimes1, exportdatatraveltimes1, Undo1,
+          exchangexy1, calcrays1, showdatapoints1, showcalcpoints1, showdatalines1, showcalclines1, resettraveltimes1,
+          differencesprojection1, differencesall1, content1},
+         "the travel-time commands");
+  NotYet({ManualZoom1, resizedistortion1, velocityadaptation1, pickfiletimes1, pickfiledepths1},
+         "the mouse editing, adaptation and pick-file commands");
+
+  const auto on = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
+  on(ProjectDir1, [this] { ProjectDirSpeedButtonClick(); });
+  on(loadmodel1, [this] { loadmodel1Click(); });
+  on(savemodel1, [this] { savemodel1Click(); });
+  on(resetmodel1, [this] { ResetButtonClick(); });
+  on(exit1, [this] { close(); });
+  on(exit3, [this] { close(); });
+  on(modeltable1, [this] { OpenModelTable(); });
+  on(english1, [this] { english1Click(); });
+  on(german1, [this] { german1Click(); });
+  on(ShowColorBars, [this] { ShowColorBarsClick(); });
+  on(showmodelpoints1, [this] { ModelView.ModelPoints = showmodelpoints1->isChecked(); });
+  on(showmodellayers1, [this] { ModelView.ModelLayers = showmodellayers1->isChecked(); });
+  on(modelparameters1, [this] { ModelView.ModelParameters = modelparameters1->isChecked(); });
+  on(datatraveltimes1, [this] {
+    ModelView.DataTravelTimes = datatraveltimes1->isChecked();
+    FormResize(datatraveltimes1);
+  });
+  on(calctraveltimes1, [this] {
+    ModelView.CalcTravelTimes = calctraveltimes1->isChecked();
+    FormResize(calctraveltimes1);
+  });
+  on(Reset1, [this] { ResetPlotButtonClick(Reset1); });
+  on(Options1, [this] {
+    if (plot::PlotOptions == nullptr) return;
+    plot::PlotOptions->show();
+    plot::PlotOptions->FormShow(this);
+  });
+  on(FDParameter1, [this] { FDParameter1Click(); });
+  on(TomographyParameter1, [this] { TomographyParameter1Click(); });
+  on(rayParameter1, [this] { rayParameter1Click(); });
+}
+
+void TModellingForm::CreateToolPanel() {
+  using namespace modellingwidgets;
+  QWidget* client = centralWidget();
+  Panel1 = new QWidget(client);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  auto* rows = new QVBoxLayout(Panel1);
+  rows->setContentsMargins(2, 2, 2, 2);
+  rows->setSpacing(2);
+
+  Panel3 = new QWidget(Panel1);
+  Panel3->setObjectName(QStringLiteral("Panel3"));
+  auto* bounds = new QHBoxLayout(Panel3);
+  bounds->setContentsMargins(0, 0, 0, 0);
+  XMinEdit = AddLabelledEdit(Panel3, bounds, "XMinEdit", "xmin:", 60);
+  XMaxEdit = AddLabelledEdit(Panel3, bounds, "XMaxEdit", "xmax:", 60);
+  ZMinEdit = AddLabelledEdit(Panel3, bounds, "ZMinEdit", "zmin: ", 60);
+  ZMaxEdit = AddLabelledEdit(Panel3, bounds, "ZMaxEdit", "zmax:", 60);
+  WaveTypeBox = NewBox(Panel3, "WaveTypeBox", ModelTypeItems());
+  WaveTypeBox->setToolTip(QStringLiteral("wavetype?"));
+  bounds->addWidget(WaveTypeBox);
+  FileNameEdit = new QLineEdit(Panel3);
+  FileNameEdit->setObjectName(QStringLiteral("FileNameEdit"));
+  FileNameEdit->setToolTip(QStringLiteral("model name"));
+  FileNameEdit->setFixedWidth(110);
+  bounds->addWidget(FileNameEdit);
+
+  Panel4 = new QWidget(Panel1);
+  Panel4->setObjectName(QStringLiteral("Panel4"));
+  auto* buttons = new QHBoxLayout(Panel4);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  buttons->setSpacing(1);
+  const auto button = [&](const char* name, const char* caption, const char* hint, bool toggle) {
+    QToolButton* b = NewButton(Panel4, name, caption, toggle);
+    if (hint != nullptr) b->setToolTip(QString::fromLatin1(hint));
+    buttons->addWidget(b);
+    return b;
+  };
+  ProjectDirSpeedButton = button("ProjectDirSpeedButton", "ProjectDir", "enter project directory", false);
+  CopyToClipboardButton = button("CopyToClipboardButton", "copy", "copy model to clipboard", true);
+  ResetPlotButton = button("ResetPlotButton", "Reset",
+                           "resets the x- and y-scale values (zoomvalues) to 1 and replots the actual line  ", true);
+  ManualZoomButton = button("ManualZoomButton", "zoom", "enable manual zoom", true);
+  LoadButton = button("LoadButton", "load", "loads a model from file", false);
+  SaveButton = button("SaveButton", "save", "saves model on file", false);
+  PrintButton = button("PrintButton", "print", "print model", false);
+  ResetButton = button("ResetButton", "reset", "resets all model parameters", false);
+  TomographyButton = button("TomographyButton", "Tomo", nullptr, true);
+  FDButton = button("FDButton", "FD", nullptr, true);
+  RayButton = button("RayButton", "ray", nullptr, true);
+  Line2PointsAdaptation = button("Line2PointsAdaptation", "v-adapt.", nullptr, true);
+  DistortionFree = button(
+      "DistortionFree", "1:1", "activate this option if you want the model display to be free of distortion", false);
+  ModelTableButton = button("ModelTableButton", "table", "input of model parameters", false);
+  bounds->addStretch(1);
+  rows->addWidget(Panel3);
+  auto* buttonRow = new QHBoxLayout();
+  buttonRow->setContentsMargins(0, 0, 0, 0);
+  buttonRow->addWidget(Panel4);
+
+  Panel5 = new QWidget(Panel1);
+  Panel5->setObjectName(QStringLiteral("Panel5"));
+  auto* layer = new QHBoxLayout(Panel5);
+  layer->setContentsMargins(0, 0, 0, 0);
+  LayerNumberEdit = AddLabelledEdit(Panel5, layer, "LayerNumberEdit", "layer nr.", 40);
+  NewLayer = NewPushButton(Panel5, layer, "NewLayer", "new");
+  CombineLayers = NewPushButton(Panel5, layer, "CombineLayers", "combine layers");
+  ApplyLayer = NewPushButton(Panel5, layer, "ApplyLayer", "apply");
+  ApplyLayer->setToolTip(QStringLiteral("applies the edit current layer options on the actual layer nr. given above"));
+  buttonRow->addWidget(Panel5);
+  buttonRow->addStretch(1);
+  rows->addLayout(buttonRow);
+  auto* second = new QWidget(Panel1);
+  auto* line = new QHBoxLayout(second);
+  line->setContentsMargins(0, 0, 0, 0);
+  Panel7 = new QWidget(second);
+  Panel7->setObjectName(QStringLiteral("Panel7"));
+  auto* altitude = new QHBoxLayout(Panel7);
+  altitude->setContentsMargins(0, 0, 0, 0);
+  TopographyBox = NewCheck(Panel7, "TopographyBox", "topography");
+  altitude->addWidget(TopographyBox);
+  AltitudeBox = NewCheck(Panel7, "AltitudeBox", "altitude");
+  altitude->addWidget(AltitudeBox);
+  AltitudeReferenceEdit = AddLabelledEdit(Panel7, altitude, "AltitudeReferenceEdit", "ref.level", 50);
+  YCoordEdit = AddLabelledEdit(Panel7, altitude, "YCoordEdit", "ycoord", 50);
+  line->addWidget(Panel7);
+  SetChangeBox = NewBox(second, "SetChangeBox", {"set point", "change p.", "remove p. ", "choose layer ", "edit layer"});
+  line->addWidget(SetChangeBox);
+  LayerTypeBox = NewBox(second, "LayerTypeBox", {"layer", "circle", "rectangle", "triangle", "lens"});
+  line->addWidget(LayerTypeBox);
+  OldFormatBox = NewCheck(second, "OldFormatBox", "old format");
+  line->addWidget(OldFormatBox);
+  SecCoordBox = NewBox(second, "SecCoordBox", {"y-coord.", "z-coord."});
+  SecCoordBox->setToolTip(QStringLiteral("controls which coordinate (y or z) is used as second coordinate axis"));
+  line->addWidget(SecCoordBox);
+  ProgBar1 = new QProgressBar(second);
+  ProgBar1->setObjectName(QStringLiteral("ProgBar1"));
+  ProgBar1->setFixedWidth(90);
+  ProgBar1->setValue(0);
+  line->addWidget(ProgBar1);
+  ShowCoordinates = new QListWidget(second);
+  ShowCoordinates->setObjectName(QStringLiteral("ShowCoordinates"));
+  ShowCoordinates->setFlow(QListView::LeftToRight);
+  ShowCoordinates->addItems({QStringLiteral("x:"), QStringLiteral("z:"), QStringLiteral("l:"), QStringLiteral("v:")});
+  ShowCoordinates->setFixedHeight(LayerNumberEdit->sizeHint().height() + 4);
+  ShowCoordinates->setMinimumWidth(220);
+  ShowCoordinates->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ShowCoordinates->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  line->addWidget(ShowCoordinates, 1);
+  rows->addWidget(second);
+
+  NotYet({CopyToClipboardButton, ManualZoomButton, PrintButton, Line2PointsAdaptation, DistortionFree, NewLayer,
+          CombineLayers, ApplyLayer, SetChangeBox},
+         "the mouse editing and the window's print commands");
+
+  EditPanel = new QWidget(client);
+  EditPanel->setObjectName(QStringLiteral("EditPanel"));
+  EditPanel->hide();
+
+  connect(ProjectDirSpeedButton, &QToolButton::clicked, this, [this] { ProjectDirSpeedButtonClick(); });
+  connect(ResetPlotButton, &QToolButton::clicked, this, [this] { ResetPlotButtonClick(ResetPlotButton); });
+  connect(LoadButton, &QToolButton::clicked, this, [this] { loadmodel1Click(); });
+  connect(SaveButton, &QToolButton::clicked, this, [this] { savemodel1Click(); });
+  connect(ResetButton, &QToolButton::clicked, this, [this] { ResetButtonClick(); });
+  connect(ModelTableButton, &QToolButton::clicked, this, [this] { OpenModelTable(); });
+  connect(FDButton, &QToolButton::clicked, this, [this] { FDButtonClick(); });
+  connect(TomographyButton, &QToolButton::clicked, this, [this] { TomographyButtonClick(); });
+  connect(RayButton, &QToolButton::clicked, this, [this] { RayButtonClick(); });
+  connect(AltitudeBox, &QCheckBox::clicked, this, [this] { AltitudeBoxClick(); });
+  connect(TopographyBox, &QCheckBox::toggled, this, [](bool on) { ModellingControls.TopographyBox = on; });
+  connect(WaveTypeBox, &QComboBox::activated, this, [this] { WaveTypeBoxChange(); });
+  connect(LayerTypeBox, &QComboBox::activated, this, [this] { LayerTypeBoxClick(); });
+  connect(FileNameEdit, &QLineEdit::textChanged, this,
+          [](const QString& text) { ModellingControls.FileNameEdit = platform::ToWin1252(text); });
+}
+
+void TModellingForm::CreatePictures() {
+  using namespace modellingwidgets;
+  QWidget* client = centralWidget();
+  Dpb1 = new platform::PaletteSurfaceWidget(client);
+  Dpb1->setObjectName(QStringLiteral("Dpb1"));
+  Dpb1->hide();  // the drawing surface of the background raster, shown through Image1
+  Image1 = new platform::ImageControl(client);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image2 = new platform::ImageControl(client);
+  Image2->setObjectName(QStringLiteral("Image2"));
+  Image2->hide();
+  ColorBarsImage = new platform::ImageControl(client);
+  ColorBarsImage->setObjectName(QStringLiteral("ColorBarsImage"));
+  ColorBarsImage->hide();
+  const auto bar = [client](const char* name, Qt::Orientation orientation) {
+    auto* scrollBar = new QScrollBar(orientation, client);
+    scrollBar->setObjectName(QString::fromLatin1(name));
+    scrollBar->setRange(0, 0);
+    return scrollBar;
+  };
+  HorScrollBar1 = bar("HorScrollBar1", Qt::Horizontal);
+  VerScrollBar1 = bar("VerScrollBar1", Qt::Vertical);
+  HorScrollBar2 = bar("HorScrollBar2", Qt::Horizontal);
+  VerScrollBar2 = bar("VerScrollBar2", Qt::Vertical);
+  HorScrollBar2->hide();
+  VerScrollBar2->hide();
+
+  Memo1 = new QPlainTextEdit(client);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->hide();
+  ExitMemo1 = new QPushButton(QStringLiteral("close"), client);
+  ExitMemo1->setObjectName(QStringLiteral("ExitMemo1"));
+  ExitMemo1->hide();
+  ListBox1 = new QListWidget(client);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setStyleSheet(QStringLiteral("background-color: aqua;"));
+  ListBox1->hide();
+  ExitListBox1 = new QPushButton(QStringLiteral("close"), client);
+  ExitListBox1->setObjectName(QStringLiteral("ExitListBox1"));
+  ExitListBox1->hide();
+  connect(ExitListBox1, &QPushButton::clicked, this, [this] { ExitListBox1Click(); });
+  connect(ExitMemo1, &QPushButton::clicked, this, [this] {
+    Memo1->hide();
+    ExitMemo1->hide();
+  });
+}
+
+}  // namespace modelling

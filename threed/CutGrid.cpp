@@ -1,0 +1,255 @@
+#include "threed/CutGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/ParallelParts.h"
+#include "shell/numeric/NumericRoutines.h"
+
+namespace threed {
+namespace {
+
+// How many points ahead the walk over a slice fetches its samples.
+constexpr int32_t kSlicePrefetchPoints = 32;
+// The fewest image columns of a cut worth a part of their own.
+constexpr int32_t kPointsPerPart = 64;
+
+// The cuts combined for the one shown, inside 1..CutCount.
+struct CutRange {
+  int32_t First = 1;
+  int32_t Last = 0;
+  int32_t Count() const { return std::max(0, Last - First + 1); }
+};
+
+CutRange CombinedCuts(const CutSmoothing& s) {
+  const int32_t h = s.Smoothing / 2;
+  return {std::max(1, s.Cut - h), std::min(s.CutCount, s.Cut + h)};
+}
+
+// The largest cut number, x and y point of `data` along the scroll and image axes.
+struct BlockReach {
+  int32_t Cuts = 0;
+  int32_t PointsX = 0;
+  int32_t PointsY = 0;
+};
+
+BlockReach ReachOf(const processing::T3DSmallIntArray& data, CutDirection direction) {
+  const int32_t n1 = std::max(0, data.Size1() - 1);
+  const int32_t n2 = std::max(0, data.Size2() - 1);
+  const int32_t n3 = std::max(0, data.Size3() - 1);
+  switch (direction) {
+    case CutDirection::XCuts:
+      return {n1, n2, n3};
+    case CutDirection::YCuts:
+      return {n2, n1, n3};
+    case CutDirection::Slices:
+      break;
+  }
+  return {n3, n1, n2};
+}
+
+// The value of point (k, v) of cut `cut`.
+int32_t ValueAt(const processing::T3DSmallIntArray& data, CutDirection direction, int32_t cut, int32_t k, int32_t v) {
+  switch (direction) {
+    case CutDirection::XCuts:
+      return data(cut, k, v);
+    case CutDirection::YCuts:
+      return data(k, cut, v);
+    case CutDirection::Slices:
+      break;
+  }
+  return data(k, v, cut);
+}
+
+int32_t RoundedProduct(int32_t value, double factor) {
+  const double product = std::nearbyint(static_cast<double>(value) * factor);
+  return static_cast<int32_t>(std::clamp(product, double{std::numeric_limits<int32_t>::min()},
+                                         double{std::numeric_limits<int32_t>::max()}));
+}
+
+// Moves the values at(1..n) by m places toward higher numbers; places moved in from outside
+// become 0.
+template <class At>
+void MoveLine(int32_t n, int32_t m, At at) {
+  if (m == 0) return;
+  if (m >= 1) {
+    for (int32_t i = n; i >= 1; --i) at(i) = i - m < 1 ? 0 : at(i - m);
+  } else {
+    for (int32_t i = 1; i <= n; ++i) at(i) = i - m > n ? 0 : at(i - m);
+  }
+}
+
+// The first zone of 1..NormaliseZoneCount that holds the point, 0 for none.
+int32_t ZoneOf(const CutNormaliseState& zones, int32_t x, int32_t y) {
+  for (int32_t z = 1; z <= NormaliseZoneCount; ++z) {
+    const NormaliseZone& zone = zones.NormaliseZones[static_cast<size_t>(z)];
+    if (zone.XFrom <= x && x <= zone.XTo && zone.YFrom <= y && y <= zone.YTo) return z;
+  }
+  return 0;
+}
+
+double ZoneFactor(const CutNormaliseState& zones, int32_t zone, int32_t sample) {
+  if (zone == 0) return 1;
+  const NormaliseZone& z = zones.NormaliseZones[static_cast<size_t>(zone)];
+  if (zones.NormaliseMode == NormaliseConstantFactor) return z.Factor;
+  const std::vector<float>& reference = zones.NormaliseZones[0].Curve;
+  const auto s = static_cast<size_t>(sample);
+  if (sample < 1 || s >= z.Curve.size() || z.Curve[s] <= 0) return 1;
+  return s < reference.size() ? static_cast<double>(reference[s]) / z.Curve[s] : 1.0;
+}
+
+}  // namespace
+
+void CutGrid::Resize(int32_t pointsX, int32_t pointsY) {
+  pointsX_ = std::max(0, pointsX);
+  pointsY_ = std::max(0, pointsY);
+  const size_t size = static_cast<size_t>(pointsX_ + 1) * static_cast<size_t>(pointsY_ + 1);
+  values_.assign(size, 0);
+  // A large cut shown once does not stay resident after the view moves to smaller ones.
+  if (values_.capacity() > 2 * size + 4096) values_.shrink_to_fit();
+}
+
+void ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& s, CutGrid& grid) {
+  const BlockReach reach = ReachOf(data, s.Direction);
+  CutRange cuts = CombinedCuts(s);
+  cuts.Last = std::min(cuts.Last, reach.Cuts);
+  const int32_t count = cuts.Count();
+  if (count <= 0) return;
+  const int32_t pointsX = std::min(grid.PointsX(), reach.PointsX);
+  const int32_t pointsY = std::min(grid.PointsY(), reach.PointsY);
+  const int16_t* block = data.Data();
+  const int64_t stride1 = data.Stride1();
+  const int64_t stride2 = data.Stride2();
+  // The block is held [x][y][sample]: the loops follow its memory, samples innermost.
+  const auto slicePoints = [&](int32_t k) {
+    int32_t* row = &grid(k, 0);
+    for (int32_t v = 1; v <= pointsY; ++v) {
+      const int16_t* samples = block + k * stride1 + v * stride2;
+      // The points of a slice lie a sample column apart: the walk fetches ahead, as the
+      // processor's own prefetching stops at every page.
+      if (v + kSlicePrefetchPoints <= pointsY) __builtin_prefetch(samples + kSlicePrefetchPoints * stride2 + cuts.First);
+      int32_t point = 0;
+      for (int32_t c = cuts.First; c <= cuts.Last; ++c) {
+        const int32_t value = samples[c];
+        if (!s.UseMaxValue) {
+          point += value;
+        } else if (std::abs(point) < std::abs(value)) {
+          point = value;
+        }
+      }
+      row[v] = count > 1 && !s.UseMaxValue ? point / count : point;
+    }
+  };
+  const bool xCuts = s.Direction == CutDirection::XCuts;
+  const auto cutPoints = [&](int32_t k) {
+    int32_t* row = &grid(k, 0);
+    for (int32_t c = cuts.First; c <= cuts.Last; ++c) {
+      const int16_t* samples = block + (xCuts ? c * stride1 + k * stride2 : k * stride1 + c * stride2);
+      for (int32_t v = 1; v <= pointsY; ++v) row[v] += samples[v];
+    }
+    if (count > 1) {
+      for (int32_t v = 1; v <= pointsY; ++v) row[v] /= count;
+    }
+  };
+  // Each part fills whole image columns of its own; the block is only read.
+  const int parts = std::clamp(pointsX / kPointsPerPart, 1, platform::ParallelWidth());
+  platform::RunParallelParts(parts, [&](int part) {
+    const int32_t first = 1 + static_cast<int32_t>(static_cast<int64_t>(pointsX) * part / parts);
+    const int32_t last = static_cast<int32_t>(static_cast<int64_t>(pointsX) * (part + 1) / parts);
+    for (int32_t k = first; k <= last; ++k) {
+      if (s.Direction == CutDirection::Slices) {
+        slicePoints(k);
+      } else {
+        cutPoints(k);
+      }
+    }
+  });
+}
+
+float SmoothedCutValue(const processing::T3DSmallIntArray& data, const CutSmoothing& s, int32_t pointsX,
+                       int32_t pointsY, int32_t k, int32_t v) {
+  const BlockReach reach = ReachOf(data, s.Direction);
+  if (k < 1 || v < 1 || k > std::min(pointsX, reach.PointsX) || v > std::min(pointsY, reach.PointsY)) return 0;
+  CutRange cuts = CombinedCuts(s);
+  cuts.Last = std::min(cuts.Last, reach.Cuts);
+  double sum = 0;
+  for (int32_t c = cuts.First; c <= cuts.Last; ++c) sum += ValueAt(data, s.Direction, c, k, v);
+  const int32_t count = cuts.Count();
+  return static_cast<float>(count >= 2 ? sum / count : sum);
+}
+
+CutStatistics StatisticsOf(const CutGrid& grid) {
+  CutStatistics stats;
+  if (grid.PointsX() <= 0 || grid.PointsY() <= 0) return stats;
+  double sum = 0;
+  stats.Min = stats.Max = grid(1, 1);
+  for (int32_t k = 1; k <= grid.PointsX(); ++k) {
+    const int32_t* column = grid.Column(k);
+    for (int32_t v = 1; v <= grid.PointsY(); ++v) {
+      const double value = column[v];
+      sum += std::abs(value);
+      stats.Min = std::min(stats.Min, value);
+      stats.Max = std::max(stats.Max, value);
+    }
+  }
+  stats.MeanAbs = sum / grid.PointsX() / grid.PointsY();
+  return stats;
+}
+
+int32_t LineShiftPoints(const CutShiftState& shifts, int32_t line, double traceIncrement) {
+  if (traceIncrement == 0) return 0;
+  for (int32_t i = 1; i <= CutShiftTableSize; ++i) {
+    const CutShiftEntry& e = shifts.CutShiftTable[static_cast<size_t>(i)];
+    if (e.FirstEnsemble <= line && line <= e.LastEnsemble &&
+        ((line - e.FirstEnsemble) % 2 == 0 || e.EveryEnsemble == 1)) {
+      return shell::RoundHalfEven(e.Shift / traceIncrement);
+    }
+  }
+  return 0;
+}
+
+void ShiftCutLines(const CutShiftState& shifts, const CutShiftRequest& r, CutGrid& grid) {
+  const int32_t nx = grid.PointsX();
+  const int32_t ny = grid.PointsY();
+  const auto alongX = [&grid, nx](int32_t v, int32_t m) {
+    MoveLine(nx, m, [&grid, v](int32_t k) -> int32_t& { return grid(k, v); });
+  };
+  const bool wholeLine = (r.Direction == CutDirection::YCuts && r.ProfileDirectionX) ||
+                         (r.Direction == CutDirection::XCuts && r.ProfileDirectionY);
+  if (wholeLine) {
+    const int32_t m = LineShiftPoints(shifts, r.Cut, r.TraceIncrement);
+    for (int32_t v = 1; v <= ny; ++v) alongX(v, m);
+    return;
+  }
+  if (r.Direction != CutDirection::Slices) return;
+  if (r.ProfileDirectionX && r.ProfileConstantY) {
+    for (int32_t v = 1; v <= ny; ++v) alongX(v, LineShiftPoints(shifts, v, r.TraceIncrement));
+  } else if (r.ProfileDirectionY && r.ProfileConstantX) {
+    for (int32_t k = 1; k <= nx; ++k) {
+      MoveLine(ny, LineShiftPoints(shifts, k, r.TraceIncrement), [&grid, k](int32_t v) -> int32_t& { return grid(k, v); });
+    }
+  }
+}
+
+void NormaliseCut(const CutNormaliseState& zones, CutDirection direction, int32_t cut, CutGrid& grid) {
+  if (zones.NormaliseMode != NormaliseConstantFactor && zones.NormaliseMode != NormaliseTimeCurve) return;
+  const bool constant = zones.NormaliseMode == NormaliseConstantFactor;
+  for (int32_t k = 1; k <= grid.PointsX(); ++k) {
+    // Along an x- or y-cut a row lies in one zone.
+    const int32_t rowZone = direction == CutDirection::XCuts   ? ZoneOf(zones, cut, k)
+                            : direction == CutDirection::YCuts ? ZoneOf(zones, k, cut)
+                                                               : 0;
+    for (int32_t v = 1; v <= grid.PointsY(); ++v) {
+      const bool slice = direction == CutDirection::Slices;
+      const int32_t zone = slice ? ZoneOf(zones, k, v) : rowZone;
+      if (zone == 0) continue;
+      const int32_t sample = slice ? cut : v;
+      const double factor = ZoneFactor(zones, zone, constant ? 0 : sample);
+      grid(k, v) = RoundedProduct(grid(k, v), factor);
+    }
+  }
+}
+
+}  // namespace threed

@@ -1,0 +1,88 @@
+#pragma once
+// The cut being drawn by the 3D window: the points of one x-cut, y-cut or time slice of a block
+// of 3D data, combined over neighbouring cuts, with their statistics and the "shift 3D cuts" and
+// "normalize 3D cuts" corrections.
+#include <cstdint>
+#include <vector>
+
+#include "signal/SingleArrays.h"
+#include "threed/CutGeometry.h"
+#include "threed/ThreeDState.h"
+
+namespace threed {
+
+// Points (k, v), k = 1..PointsX along the image x axis and v = 1..PointsY along its y axis. The
+// grid holds the cut shown and no more.
+class CutGrid {
+ public:
+  // PointsX x PointsY points, all 0.
+  void Resize(int32_t pointsX, int32_t pointsY);
+  int32_t PointsX() const { return pointsX_; }
+  int32_t PointsY() const { return pointsY_; }
+  int32_t& operator()(int32_t k, int32_t v) { return values_[Offset(k, v)]; }
+  int32_t operator()(int32_t k, int32_t v) const { return values_[Offset(k, v)]; }
+  // Point k's values 1..PointsY, at [1..].
+  const int32_t* Column(int32_t k) const { return values_.data() + Offset(k, 0); }
+
+ private:
+  size_t Offset(int32_t k, int32_t v) const {
+    return static_cast<size_t>(k) * static_cast<size_t>(pointsY_ + 1) + static_cast<size_t>(v);
+  }
+  std::vector<int32_t> values_;
+  int32_t pointsX_ = 0;
+  int32_t pointsY_ = 0;
+};
+
+// How the cuts around the one shown are combined: the cuts cut - smoothing div 2 ..
+// cut + smoothing div 2 that lie in 1..CutCount.
+struct CutSmoothing {
+  CutDirection Direction = CutDirection::XCuts;
+  int32_t Cut = 1;
+  int32_t Smoothing = 1;
+  int32_t CutCount = 0;
+  // Slices: the value of largest magnitude wins (the earlier cut on ties), nothing is divided.
+  bool UseMaxValue = false;
+};
+
+// The combined cut of `data` ([x][y][sample] from 1) into the grid's points: their mean,
+// truncated toward zero. Points outside the block stay 0.
+void ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& smoothing, CutGrid& grid);
+
+// The value at point (k, v) as ExtractCut gives it, the mean taken without truncation; 0 for a
+// point outside the grid's range of pointsX x pointsY.
+float SmoothedCutValue(const processing::T3DSmallIntArray& data, const CutSmoothing& smoothing, int32_t pointsX,
+                       int32_t pointsY, int32_t k, int32_t v);
+
+struct CutStatistics {
+  double MeanAbs = 0;
+  double Min = 0;
+  double Max = 0;
+};
+CutStatistics StatisticsOf(const CutGrid& grid);
+
+// The shift of a cut's measured lines along them by the entries of the cut-shift table.
+struct CutShiftRequest {
+  CutDirection Direction = CutDirection::XCuts;
+  int32_t Cut = 1;  // the cut's number, the line's for x- and y-cuts
+  bool ProfileDirectionX = false;
+  bool ProfileDirectionY = false;
+  bool ProfileConstantX = false;
+  bool ProfileConstantY = false;
+  double TraceIncrement = 0;
+};
+
+// The points line `line` moves by: Round(Shift / traceIncrement) of the first entry that holds
+// it (every line of its range, or every second one from its first); 0 when none does or the
+// increment is 0.
+int32_t LineShiftPoints(const CutShiftState& shifts, int32_t line, double traceIncrement);
+
+// Moves the lines the cut holds whole (slices; y-cuts of lines along x; x-cuts of lines along
+// y) toward higher point numbers by their shift; points moved in from outside become 0.
+void ShiftCutLines(const CutShiftState& shifts, const CutShiftRequest& request, CutGrid& grid);
+
+// Multiplies the points of a zone of the normalise zones by the zone's factor (mode 0) or by the
+// reference curve over the zone's curve at the sample (mode 1), rounded; the x and y numbers
+// of a point are (cut, k) for x-cuts, (k, cut) for y-cuts and (k, v) for slices.
+void NormaliseCut(const CutNormaliseState& zones, CutDirection direction, int32_t cut, CutGrid& grid);
+
+}  // namespace threed
