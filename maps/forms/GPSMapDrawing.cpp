@@ -6,12 +6,14 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/AnalysisState.h"
 #include "headers/IoState.h"
 #include "maps/forms/GPSMapForm.h"
 #include "maps/forms/MapSpinEdit.h"
 #include "platform/FileSystem.h"
+#include "platform/MappedReadFile.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/ImageControl.h"
@@ -44,12 +46,16 @@ int32_t WholeTraces(platform::RecordFile& file) {
   return static_cast<int32_t>(std::clamp<int64_t>(records, 0, shell::FileHeader.NumberOfTraces));
 }
 
-// Reads trace `trace` (1-based) into the trace globals, seeking first unless it is the next one.
-bool ReadLineTrace(platform::RecordFile& file, int32_t trace, int32_t& next) {
-  if (trace != next) shell::SeekRecord64(file, trace - 1);
-  next = trace + 1;
-  return shell::ReadTrace(file, shell::Traces.TraceBuffer, shell::FileHeader.NumberOfSamples);
-}
+// The headers of the traces of an open line file, read from its mapping: the map needs the
+// coordinates alone, so the samples are not read and the trace globals stay as they are.
+struct LineTraceReader {
+  explicit LineTraceReader(const platform::RecordFile& file) { Mapped.Open(file.Path()); }
+  // The header of trace `trace` (1-based); false when the file does not hold it whole.
+  bool Read(int32_t trace) { return shell::ReadTraceHeaderAt(Mapped, trace - 1, Header); }
+
+  platform::MappedReadFile Mapped;
+  shell::TTraceHeader Header{};
+};
 
 }  // namespace
 
@@ -109,10 +115,10 @@ void TGPSMapForm::ViewProfileLine(const std::string& InputDataFile, int32_t ActP
   const std::string zone = KMLUtmToDegreeZoneCombo->currentText().toStdString();
   const bool startMarker = ShowFileNames->isChecked();
   bool taken = false;
-  int32_t next = 1;
+  LineTraceReader reader(file);
+  const shell::TTraceHeader& t = reader.Header;
   for (const int32_t p : LineTraces(traces, bitmap, MaxPolyPoints)) {
-    if (!ReadLineTrace(file, p, next)) continue;
-    const shell::TTraceRecord& t = shell::Traces.TraceHeader;
+    if (!reader.Read(p)) continue;
     const platform::MapCoordinate point = ProjectPointToLatLon(t.RecX, t.RecY, storeCode, utmToDegree, zone);
     if (!taken && startMarker) TMSFNCMaps1->AddMarker(point.Latitude, point.Longitude, title);
     taken = true;
@@ -158,14 +164,14 @@ bool TGPSMapForm::ReadShownLineEndPositions(const std::string& dataFile) {
   const plot::SectionWindowState& shown = analysis::AnalysisWindow.Win[1];
   const TraceRange range = ShownTraceRange(shown.ShownXMin, shown.ShownXMax, h.ProfileStart, h.TraceIncrement,
                                            std::max(WholeTraces(file), 1));
-  int32_t next = 1;
-  bool read = ReadLineTrace(file, range.First, next);
-  const shell::TTraceRecord& t = shell::Traces.TraceHeader;
+  LineTraceReader reader(file);
+  bool read = reader.Read(range.First);
+  const shell::TTraceHeader& t = reader.Header;
   if (read) {
     h.XStart = h.XEnd = t.RecX;
     h.YStart = h.YEnd = t.RecY;
   }
-  read = ReadLineTrace(file, range.Last, next) && read;
+  read = reader.Read(range.Last) && read;
   if (read) {
     h.XStart = std::min(h.XStart, t.RecX);
     h.XEnd = std::max(h.XEnd, t.RecX);

@@ -258,7 +258,7 @@ void DecodeTraceHeader(const unsigned char* bytes, int32_t dataFormat, TTraceHea
 
 }  // namespace
 
-bool ReadTraceHeaderAt(const platform::MappedReadFile& file, int64_t record) {
+bool ReadTraceHeaderAt(const platform::MappedReadFile& file, int64_t record, TTraceHeader& header) {
   const int64_t recordSize = TraceRecordLength();
   const std::size_t headerBytes = HeaderBytesOf(FileHeader.DataFormat);
   if (recordSize < static_cast<int64_t>(headerBytes) || record < 0 || record >= INT64_MAX / recordSize) return false;
@@ -267,7 +267,7 @@ bool ReadTraceHeaderAt(const platform::MappedReadFile& file, int64_t record) {
   if (file.ReadAt(&lastByte, 1, start + recordSize - 1) != 1) return false;
   unsigned char bytes[sizeof(TTraceHeader)];
   if (file.ReadAt(bytes, headerBytes, start) != headerBytes) return false;
-  DecodeTraceHeader(bytes, FileHeader.DataFormat, Traces.TraceHeader);
+  DecodeTraceHeader(bytes, FileHeader.DataFormat, header);
   return true;
 }
 

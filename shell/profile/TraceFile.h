@@ -58,10 +58,10 @@ bool ReadTraceAt(const platform::MappedReadFile& file, int64_t record, std::span
                  TraceGlobals& into);
 
 // The header fields alone of record `record` (0-based) of a trace file with records of
-// TraceRecordLength() into Traces.TraceHeader, as ReadTraceAt reads them; the samples are neither
-// read nor converted, so that a scan of the headers touches a fraction of the file. False (the
-// header unchanged) when the record is not wholly in the file.
-bool ReadTraceHeaderAt(const platform::MappedReadFile& file, int64_t record);
+// TraceRecordLength() into `header` (Traces.TraceHeader unless given), as ReadTraceAt reads them;
+// the samples are neither read nor converted, so that a scan of the headers touches a fraction
+// of the file. False (the header unchanged) when the record is not wholly in the file.
+bool ReadTraceHeaderAt(const platform::MappedReadFile& file, int64_t record, TTraceHeader& header = Traces.TraceHeader);
 
 // The header fields alone of the next record of `file`, a trace file of record format
 // `dataFormat` opened with its record length, into `header` as ReadTrace reads them, leaving the
