@@ -16,6 +16,10 @@ struct ColorHistogram {
     Counts[static_cast<size_t>(index)] += 1;
     ++Total;
   }
+  void Add(const ColorHistogram& other) {
+    for (size_t i = 0; i < Counts.size(); ++i) Counts[i] += other.Counts[i];
+    Total += other.Total;
+  }
 };
 
 // Every index below 128 becomes the equalised index of the histogram's cumulative share, spread

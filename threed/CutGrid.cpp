@@ -103,8 +103,11 @@ double ZoneFactor(const CutNormaliseState& zones, int32_t zone, int32_t sample) 
 }  // namespace
 
 void CutGrid::Resize(int32_t pointsX, int32_t pointsY) {
-  pointsX_ = std::max(0, pointsX);
-  pointsY_ = std::max(0, pointsY);
+  pointsX = std::max(0, pointsX);
+  pointsY = std::max(0, pointsY);
+  if (pointsX == pointsX_ && pointsY == pointsY_ && !values_.empty()) return;
+  pointsX_ = pointsX;
+  pointsY_ = pointsY;
   const size_t size = static_cast<size_t>(pointsX_ + 1) * static_cast<size_t>(pointsY_ + 1);
   values_.assign(size, 0);
   // A large cut shown once does not stay resident after the view moves to smaller ones.
@@ -116,15 +119,13 @@ void ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& s,
   CutRange cuts = CombinedCuts(s);
   cuts.Last = std::min(cuts.Last, reach.Cuts);
   const int32_t count = cuts.Count();
-  if (count <= 0) return;
-  const int32_t pointsX = std::min(grid.PointsX(), reach.PointsX);
+  const int32_t pointsX = count > 0 ? std::min(grid.PointsX(), reach.PointsX) : 0;
   const int32_t pointsY = std::min(grid.PointsY(), reach.PointsY);
   const int16_t* block = data.Data();
   const int64_t stride1 = data.Stride1();
   const int64_t stride2 = data.Stride2();
   // The block is held [x][y][sample]: the loops follow its memory, samples innermost.
-  const auto slicePoints = [&](int32_t k) {
-    int32_t* row = &grid(k, 0);
+  const auto slicePoints = [&](int32_t k, int32_t* row) {
     for (int32_t v = 1; v <= pointsY; ++v) {
       const int16_t* samples = block + k * stride1 + v * stride2;
       // The points of a slice lie a sample column apart: the walk fetches ahead, as the
@@ -143,26 +144,42 @@ void ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& s,
     }
   };
   const bool xCuts = s.Direction == CutDirection::XCuts;
-  const auto cutPoints = [&](int32_t k) {
-    int32_t* row = &grid(k, 0);
-    for (int32_t c = cuts.First; c <= cuts.Last; ++c) {
-      const int16_t* samples = block + (xCuts ? c * stride1 + k * stride2 : k * stride1 + c * stride2);
+  const auto cutPoints = [&](int32_t k, int32_t* row) {
+    const auto samplesOf = [&](int32_t c) {
+      return block + (xCuts ? c * stride1 + k * stride2 : k * stride1 + c * stride2);
+    };
+    const int16_t* firstCut = samplesOf(cuts.First);
+    for (int32_t v = 1; v <= pointsY; ++v) row[v] = firstCut[v];
+    for (int32_t c = cuts.First + 1; c <= cuts.Last; ++c) {
+      const int16_t* samples = samplesOf(c);
       for (int32_t v = 1; v <= pointsY; ++v) row[v] += samples[v];
     }
     if (count > 1) {
-      for (int32_t v = 1; v <= pointsY; ++v) row[v] /= count;
+      // The quotient of two integers never rounds onto the next integer in double precision,
+      // so its truncation is the integer division's; unlike that it runs in vector registers.
+      const double cutCount = count;
+      for (int32_t v = 1; v <= pointsY; ++v) row[v] = static_cast<int32_t>(static_cast<double>(row[v]) / cutCount);
     }
   };
-  // Each part fills whole image columns of its own; the block is only read.
-  const int parts = std::clamp(pointsX / kPointsPerPart, 1, platform::ParallelWidth());
+  // Each part sets whole image columns of its own, those outside the block to 0; the block is
+  // only read.
+  const int32_t columns = grid.PointsX();
+  const int parts = std::clamp(columns / kPointsPerPart, 1, platform::ParallelWidth());
   platform::RunParallelParts(parts, [&](int part) {
-    const int32_t first = 1 + static_cast<int32_t>(static_cast<int64_t>(pointsX) * part / parts);
-    const int32_t last = static_cast<int32_t>(static_cast<int64_t>(pointsX) * (part + 1) / parts);
+    const int32_t first = 1 + static_cast<int32_t>(static_cast<int64_t>(columns) * part / parts);
+    const int32_t last = static_cast<int32_t>(static_cast<int64_t>(columns) * (part + 1) / parts);
     for (int32_t k = first; k <= last; ++k) {
+      int32_t* row = &grid(k, 0);
+      if (k > pointsX) {
+        std::fill_n(row, grid.PointsY() + 1, 0);
+        continue;
+      }
+      row[0] = 0;
+      std::fill(row + pointsY + 1, row + grid.PointsY() + 1, 0);
       if (s.Direction == CutDirection::Slices) {
-        slicePoints(k);
+        slicePoints(k, row);
       } else {
-        cutPoints(k);
+        cutPoints(k, row);
       }
     }
   });
@@ -182,19 +199,42 @@ float SmoothedCutValue(const processing::T3DSmallIntArray& data, const CutSmooth
 
 CutStatistics StatisticsOf(const CutGrid& grid) {
   CutStatistics stats;
-  if (grid.PointsX() <= 0 || grid.PointsY() <= 0) return stats;
-  double sum = 0;
-  stats.Min = stats.Max = grid(1, 1);
-  for (int32_t k = 1; k <= grid.PointsX(); ++k) {
-    const int32_t* column = grid.Column(k);
-    for (int32_t v = 1; v <= grid.PointsY(); ++v) {
-      const double value = column[v];
-      sum += std::abs(value);
-      stats.Min = std::min(stats.Min, value);
-      stats.Max = std::max(stats.Max, value);
+  const int32_t columns = grid.PointsX();
+  const int32_t rows = grid.PointsY();
+  if (columns <= 0 || rows <= 0) return stats;
+  // Integer sums, so the parts add up to the same mean however they are spread.
+  struct Part {
+    int64_t SumAbs = 0;
+    int32_t Min = std::numeric_limits<int32_t>::max();
+    int32_t Max = std::numeric_limits<int32_t>::min();
+  };
+  const int parts = std::clamp(columns / kPointsPerPart, 1, platform::ParallelWidth());
+  std::vector<Part> results(static_cast<size_t>(parts));
+  platform::RunParallelParts(parts, [&](int part) {
+    const int32_t first = 1 + static_cast<int32_t>(static_cast<int64_t>(columns) * part / parts);
+    const int32_t last = static_cast<int32_t>(static_cast<int64_t>(columns) * (part + 1) / parts);
+    Part& r = results[static_cast<size_t>(part)];
+    for (int32_t k = first; k <= last; ++k) {
+      const int32_t* column = grid.Column(k);
+      for (int32_t v = 1; v <= rows; ++v) {
+        const int32_t value = column[v];
+        r.SumAbs += std::abs(int64_t{value});
+        r.Min = std::min(r.Min, value);
+        r.Max = std::max(r.Max, value);
+      }
     }
+  });
+  int64_t sum = 0;
+  int32_t min = std::numeric_limits<int32_t>::max();
+  int32_t max = std::numeric_limits<int32_t>::min();
+  for (const Part& r : results) {
+    sum += r.SumAbs;
+    min = std::min(min, r.Min);
+    max = std::max(max, r.Max);
   }
-  stats.MeanAbs = sum / grid.PointsX() / grid.PointsY();
+  stats.Min = min;
+  stats.Max = max;
+  stats.MeanAbs = static_cast<double>(sum) / columns / rows;
   return stats;
 }
 

@@ -15,7 +15,7 @@ namespace threed {
 // grid holds the cut shown and no more.
 class CutGrid {
  public:
-  // PointsX x PointsY points, all 0.
+  // PointsX x PointsY points: all 0 when the size changes, as they were when it stays.
   void Resize(int32_t pointsX, int32_t pointsY);
   int32_t PointsX() const { return pointsX_; }
   int32_t PointsY() const { return pointsY_; }
@@ -44,8 +44,8 @@ struct CutSmoothing {
   bool UseMaxValue = false;
 };
 
-// The combined cut of `data` ([x][y][sample] from 1) into the grid's points: their mean,
-// truncated toward zero. Points outside the block stay 0.
+// The combined cut of `data` ([x][y][sample] from 1) into every point of the grid: their mean,
+// truncated toward zero; points outside the block are 0.
 void ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& smoothing, CutGrid& grid);
 
 // The value at point (k, v) as ExtractCut gives it, the mean taken without truncation; 0 for a

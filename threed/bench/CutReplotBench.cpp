@@ -21,6 +21,7 @@
 #include "threed/ThreeDAxisRanges.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/Snv3DAnalysis.h"
+#include "threed/forms/ThreeDFormsState.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ plot::benchsupport::BenchSlot& ProfileSlot() {
   return *slot;
 }
 
+// The header globals of the block, which the profile's replot replaces with its own.
+shell::FileHeaderGlobals& BlockHeader() {
+  static shell::FileHeaderGlobals header;
+  return header;
+}
+
 // The window holding the block, in the scroll view with a 1000 x 800 picture.
 threed::TSnv3DAnalysis& BlockWindow() {
   static threed::TSnv3DAnalysis* window = nullptr;
@@ -68,6 +75,7 @@ threed::TSnv3DAnalysis& BlockWindow() {
     }
   }
   threed::Set3DAxisRanges();
+  BlockHeader() = h;
   window = new threed::TSnv3DAnalysis();
   threed::Snv3DAnalysis = window;
   window->resize(1300, 1000);
@@ -84,11 +92,18 @@ void BM_ScrollViewReplotBesideTheProfileReplot(benchmark::State& state) {
   threed::TSnv3DAnalysis& window = BlockWindow();
   plot::benchsupport::BenchSlot& profile = ProfileSlot();
   threed::Analysis3DState& a = threed::Analysis3D;
+  const shell::FileHeaderGlobals& blockHeader = BlockHeader();
+  shell::FileHeader = blockHeader;
   a.XCutsMode = state.range(0) == 0;
   a.YCutsMode = state.range(0) == 1;
   a.SlicesMode = state.range(0) == 2;
   window.Update3DViewControls(&window, 1, 0, 1, 1);
   window.ScrollBox1->resize(kPictureWidth + 4, kPictureHeight + 4);
+  // A cut without increments returns before it plots anything.
+  if (threed::CutView.CutIncrementX <= 0 || threed::CutView.CutIncrementY <= 0) {
+    state.SkipWithError("the cut has no increments: nothing would be plotted");
+    return;
+  }
   a.CutSmoothing = 3;
   window.TrackBar2->blockSignals(true);
   window.TrackBar2->setValue(window.TrackBar2->maximum() / 2);
@@ -96,6 +111,7 @@ void BM_ScrollViewReplotBesideTheProfileReplot(benchmark::State& state) {
   double profileMs = 0;
   int64_t runs = 0;
   for (auto _ : state) {
+    shell::FileHeader = blockHeader;
     auto start = Clock::now();
     window.Replot3DWindows(0, true, window.Image1, threed::Primary3DData, 1);
     cutMs += Milliseconds(start);

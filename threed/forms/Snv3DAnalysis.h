@@ -311,9 +311,6 @@ class TSnv3DAnalysis : public QMainWindow {
   CutDirection CurrentDirection() const;
 
   CutGrid cutGrid_;
-  // The two neighbouring columns between which point mode interpolates.
-  std::vector<float> rowBufferA_;
-  std::vector<float> rowBufferB_;
   // The raster of the cut plot, stretched into the plot rectangle of the image.
   platform::PaletteSurface dpb_;
   // The sender with which the automatic scale refreshes only the amplitude-scale edit.

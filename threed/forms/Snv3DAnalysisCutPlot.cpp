@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "platform/ParallelParts.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
@@ -39,6 +40,10 @@ constexpr int32_t kMaxTraceValues = 65500;
 // Palette indices 0..9 are the window's frame and background colours: data colour c is c + 10.
 constexpr int32_t kColorIndexBase = 10;
 constexpr uint8_t kNotDrawn = 255;
+// The fewest plotted columns worth a part of their own.
+constexpr int32_t kColumnsPerPart = 64;
+// The fewest picture rows worth a part of their own.
+constexpr int32_t kRowsPerPart = 32;
 
 int32_t Trunc(double x) { return static_cast<int32_t>(std::trunc(x)); }
 
@@ -66,18 +71,38 @@ void StretchRaster(const platform::PaletteSurface& raster, platform::PaletteSurf
   for (int32_t x = x1; x < x2; ++x) {
     sourceX[static_cast<size_t>(x - x1)] = static_cast<int32_t>(int64_t{x - r.Left} * raster.Width() / width);
   }
-  for (int32_t y = std::max(r.Top, 0); y < std::min(r.Bottom, target.Height()); ++y) {
-    const auto sourceRow = static_cast<int32_t>(int64_t{y - r.Top} * raster.Height() / height);
-    const uint8_t* from = raster.Bits() + static_cast<size_t>(raster.Height() - 1 - sourceRow) * raster.RowStride();
-    uint8_t* to = target.Bits() + static_cast<size_t>(target.Height() - 1 - y) * target.RowStride();
-    for (int32_t x = x1; x < x2; ++x) to[x] = from[sourceX[static_cast<size_t>(x - x1)]];
-  }
+  const int32_t y1 = std::max(r.Top, 0);
+  const int32_t y2 = std::min(r.Bottom, target.Height());
+  const int parts = std::clamp((y2 - y1) / kRowsPerPart, 1, platform::ParallelWidth());
+  platform::RunParallelParts(parts, [&](int part) {
+    const auto first = y1 + static_cast<int32_t>(int64_t{y2 - y1} * part / parts);
+    const auto end = y1 + static_cast<int32_t>(int64_t{y2 - y1} * (part + 1) / parts);
+    int32_t lastSourceRow = -1;
+    const uint8_t* lastRow = nullptr;
+    for (int32_t y = first; y < end; ++y) {
+      const auto sourceRow = static_cast<int32_t>(int64_t{y - r.Top} * raster.Height() / height);
+      uint8_t* to = target.Bits() + static_cast<size_t>(target.Height() - 1 - y) * target.RowStride();
+      // A raster row stretched over several picture rows is stretched once.
+      if (sourceRow == lastSourceRow) {
+        std::copy(lastRow + x1, lastRow + x2, to + x1);
+        continue;
+      }
+      const uint8_t* from = raster.Bits() + static_cast<size_t>(raster.Height() - 1 - sourceRow) * raster.RowStride();
+      for (int32_t x = x1; x < x2; ++x) to[x] = from[sourceX[static_cast<size_t>(x - x1)]];
+      lastSourceRow = sourceRow;
+      lastRow = to;
+    }
+  });
 }
 
 // Column values 1..n resampled by `factor` into out[1..n * factor]: each value followed by
 // factor - 1 values on the way to the next, the last one repeated.
 template <class Value>
 void ResampleColumn(const Value* values, int32_t n, int32_t factor, std::vector<float>& out) {
+  if (factor == 1) {
+    for (int32_t s = 1; s <= n; ++s) out[static_cast<size_t>(s)] = static_cast<float>(values[s]);
+    return;
+  }
   for (int32_t s = 1; s <= n; ++s) {
     const auto base = static_cast<size_t>((s - 1) * factor);
     const Value step = s < n ? values[s + 1] - values[s] : Value{0};
@@ -250,7 +275,6 @@ void TSnv3DAnalysis::PlotCutInWindow(CutPlotCall& call) {
     return restore();
   }
   dpb_.Resize(rasterWidth, rasterHeight, options.UseBackgroundColorFor0Value.Checked ? kColorIndexBase : 0);
-  ColorHistogram histogram;
   const bool plotIntoDib = !(HistogramEqualization->isChecked() || ContrastStretching->isChecked());
   std::vector<uint8_t> buffer;
   if (!plotIntoDib) buffer.assign(dpb_.Size(), kNotDrawn);
@@ -271,92 +295,119 @@ void TSnv3DAnalysis::PlotCutInWindow(CutPlotCall& call) {
   FillRows(call.Image->DIBSurface(), r.Left, r.Top, r.Right, r.Bottom, 0);
 
   // The columns: two neighbouring source columns, resampled by iy, and the plotted columns
-  // between them.
+  // between them. Without display processing, which works in the one trace buffer, and for a
+  // cut of the grid the columns are plotted in parts side by side, each part with buffers of
+  // its own.
   const int32_t values = v.CutPointsY;
   const int32_t traceValues = values * iy;
-  rowBufferA_.assign(kMaxTraceValues + 2, 0);
-  rowBufferB_.assign(kMaxTraceValues + 2, 0);
   plot::ClearDisplayTrace();
   platform::RecordFile file;
-  std::vector<float> trace(static_cast<size_t>(values) + 2);
   if (call.FromFile) file.Open(call.FileName, platform::OpenMode::ReadOnly, shell::TraceRecordLength());
-  const auto readColumn = [&](int32_t record, std::vector<float>& out) {
-    std::fill(trace.begin(), trace.end(), 0.0F);
-    if (record >= 0 && record < h.NumberOfTraces && file.Seek(record)) {
-      shell::ReadTrace(file, std::span<float>(trace).subspan(1), values);
-    }
-    ResampleColumn(trace.data(), values, iy, out);
-  };
-  const auto gridColumn = [&](int32_t column, std::vector<float>& out) {
-    ResampleColumn(cutGrid_.Column(column), std::min(values, cutGrid_.PointsY()), iy, out);
-  };
-  plot::TraceColorMapping colors;
-  std::vector<int32_t> indices(static_cast<size_t>(rasterRows));
-  float* traceBuffer = shell::Traces.TraceBuffer.data();
-  uint8_t* raster = plotIntoDib ? dpb_.Bits() : buffer.data();
-  // Without display processing the colours are taken from the columns themselves.
-  const bool showsAsItIs = valStep == 1 && plot::DisplayShowsTracesAsTheyAre(1, 1);
+  std::vector<PlottedColumn> columns(static_cast<size_t>(cols) + 1);
   PlottedColumns plotted(firstColumn, ix, v.CutPointsX);
-  int32_t secondNeighbour = -1;
-  for (int32_t k = 1; k <= cols; ++k) {
-    const PlottedColumn column = plotted.Next(k);
-    if (!column.Drawn) continue;
-    const int32_t source = column.Source;
-    if (column.Load) {
+  for (int32_t k = 1; k <= cols; ++k) columns[static_cast<size_t>(k)] = plotted.Next(k);
+  uint8_t* raster = plotIntoDib ? dpb_.Bits() : buffer.data();
+  const bool showsAsItIs = valStep == 1 && plot::DisplayShowsTracesAsTheyAre(1, 1);
+  const auto plotColumns = [&](int32_t firstK, int32_t lastK, ColorHistogram& histogram) {
+    const auto bufferSize = static_cast<size_t>(std::max(traceValues, values)) + 2;
+    std::vector<float> first(bufferSize);
+    std::vector<float> second(bufferSize);
+    std::vector<float> mixed(bufferSize);
+    std::vector<float> trace(static_cast<size_t>(values) + 2);
+    // The display processing reads its trace from the trace buffer.
+    float* shownBuffer = showsAsItIs ? mixed.data() : shell::Traces.TraceBuffer.data();
+    plot::TraceColorMapping colors;
+    std::vector<int32_t> indices(static_cast<size_t>(rasterRows));
+    int32_t secondNeighbour = -1;
+    const auto readColumn = [&](int32_t record, std::vector<float>& out) {
+      std::fill(trace.begin(), trace.end(), 0.0F);
+      if (record >= 0 && record < h.NumberOfTraces && file.Seek(record)) {
+        shell::ReadTrace(file, std::span<float>(trace).subspan(1), values);
+      }
+      ResampleColumn(trace.data(), values, iy, out);
+    };
+    const auto gridColumn = [&](int32_t column, std::vector<float>& out) {
+      ResampleColumn(cutGrid_.Column(column), std::min(values, cutGrid_.PointsY()), iy, out);
+    };
+    const auto loadNeighbours = [&](const PlottedColumn& column) {
+      const int32_t source = column.Source;
       if (call.FromFile) {
         if (source >= 1) {
-          readColumn(source - 1, rowBufferA_);
-          readColumn(source, rowBufferB_);
+          readColumn(source - 1, first);
+          readColumn(source, second);
         }
-      } else if (source >= 1 && source <= cutGrid_.PointsX()) {
-        // The second neighbour of the last load is the first of this one.
-        if (source == secondNeighbour) {
-          std::swap(rowBufferA_, rowBufferB_);
-        } else {
-          gridColumn(source, rowBufferA_);
+        return;
+      }
+      if (source < 1 || source > cutGrid_.PointsX()) return;
+      // The second neighbour of the last load is the first of this one.
+      if (source == secondNeighbour) {
+        std::swap(first, second);
+      } else {
+        gridColumn(source, first);
+      }
+      secondNeighbour = -1;
+      if (column.NextIsSame) {
+        second = first;
+      } else if (source < cutGrid_.PointsX()) {
+        gridColumn(source + 1, second);
+        secondNeighbour = source + 1;
+      }
+    };
+    // A part begins with the neighbours of the last load at or before its first column.
+    int32_t lastLoad = firstK;
+    while (lastLoad > 1 && !columns[static_cast<size_t>(lastLoad)].Load) --lastLoad;
+    if (lastLoad < firstK && columns[static_cast<size_t>(lastLoad)].Load) loadNeighbours(columns[static_cast<size_t>(lastLoad)]);
+    for (int32_t k = firstK; k <= lastK; ++k) {
+      const PlottedColumn& column = columns[static_cast<size_t>(k)];
+      if (!column.Drawn) continue;
+      if (column.Load) loadNeighbours(column);
+      // A column on a grid column needs no interpolation.
+      const float* shownColumn = first.data();
+      if (!column.FirstOnly && column.Fraction != 0) {
+        for (int32_t i = 1; i <= traceValues; ++i) {
+          const auto at = static_cast<size_t>(i);
+          shownBuffer[at] = first[at] + (second[at] - first[at]) * column.Fraction;
         }
-        secondNeighbour = -1;
-        if (column.NextIsSame) {
-          rowBufferB_ = rowBufferA_;
-        } else if (source < cutGrid_.PointsX()) {
-          gridColumn(source + 1, rowBufferB_);
-          secondNeighbour = source + 1;
-        }
+        shownColumn = shownBuffer;
+      }
+      if (!pointMode || g.TraceHeaderDistances || k % colStep != 0) continue;
+      if (showsAsItIs) {
+        colors.Take({std::span<const float>(shownColumn, static_cast<size_t>(traceValues) + 1), {}, 0}, v1 + rasterRows,
+                    0, 0, false);
+      } else {
+        if (shownColumn != shownBuffer) std::copy_n(shownColumn + 1, traceValues, shownBuffer + 1);
+        const auto position = static_cast<float>(call.X0 + (firstColumn * ix + k - 1) * dx);
+        plot::ApplyDisplayProcessing(1, traceValues, valStep, 1, position, k);
+        const plot::DisplayProcessingState& display = plot::DisplayProcessing;
+        colors.Take({display.DisplayTrace, {}, display.TraceNormalizationMax}, v1 + rasterRows, 0, 0, false);
+      }
+      colors.Map(v1, indices);
+      const int32_t rc = k / colStep;
+      for (int32_t i = 1; i <= rasterRows; ++i) {
+        const int64_t sample = int64_t{i} * valStep + v1 - 1;
+        if (sample < 1 || sample > traceValues) continue;
+        const int32_t c = indices[static_cast<size_t>(i - 1)];
+        if (!plotIntoDib) histogram.Count(c);
+        const int32_t index = plotIntoDib ? c + kColorIndexBase : c;
+        const int64_t offset = g.Rotate90Degree ? int64_t{rasterColumns - rc} * stride + (i - 1)
+                                                : int64_t{rasterRows - i} * stride + (rc - 1);
+        raster[offset] = static_cast<uint8_t>(index);
       }
     }
-    // A column on a grid column needs no interpolation.
-    const float* shownColumn = rowBufferA_.data();
-    if (!column.FirstOnly && column.Fraction != 0) {
-      for (int32_t i = 1; i <= traceValues; ++i) {
-        const auto at = static_cast<size_t>(i);
-        traceBuffer[at] = rowBufferA_[at] + (rowBufferB_[at] - rowBufferA_[at]) * column.Fraction;
-      }
-      shownColumn = traceBuffer;
-    }
-    if (!pointMode || g.TraceHeaderDistances || k % colStep != 0) continue;
-    if (showsAsItIs) {
-      colors.Take({std::span<const float>(shownColumn, static_cast<size_t>(traceValues) + 1), {}, 0}, v1 + rasterRows,
-                  0, 0, false);
-    } else {
-      if (shownColumn != traceBuffer) std::copy_n(shownColumn + 1, traceValues, traceBuffer + 1);
-      const auto position = static_cast<float>(call.X0 + (firstColumn * ix + k - 1) * dx);
-      plot::ApplyDisplayProcessing(1, traceValues, valStep, 1, position, k);
-      const plot::DisplayProcessingState& display = plot::DisplayProcessing;
-      colors.Take({display.DisplayTrace, {}, display.TraceNormalizationMax}, v1 + rasterRows, 0, 0, false);
-    }
-    colors.Map(v1, indices);
-    const int32_t rc = k / colStep;
-    for (int32_t i = 1; i <= rasterRows; ++i) {
-      const int64_t sample = int64_t{i} * valStep + v1 - 1;
-      if (sample < 1 || sample > traceValues) continue;
-      const int32_t c = indices[static_cast<size_t>(i - 1)];
-      if (!plotIntoDib) histogram.Count(c);
-      const int32_t index = plotIntoDib ? c + kColorIndexBase : c;
-      const int64_t offset = g.Rotate90Degree ? int64_t{rasterColumns - rc} * stride + (i - 1)
-                                              : int64_t{rasterRows - i} * stride + (rc - 1);
-      raster[offset] = static_cast<uint8_t>(index);
-    }
-  }
+  };
+  ColorHistogram histogram;
+  // Parts take whole blocks of columns, so that no two write into the same bytes of a row.
+  const int32_t blocks = (cols + kColumnsPerPart - 1) / kColumnsPerPart;
+  const int parts = showsAsItIs && !call.FromFile ? std::clamp(blocks, 1, platform::ParallelWidth()) : 1;
+  std::vector<ColorHistogram> partHistograms(static_cast<size_t>(parts));
+  platform::RunParallelParts(parts, [&](int part) {
+    const auto firstBlock = static_cast<int32_t>(int64_t{blocks} * part / parts);
+    const auto endBlock = static_cast<int32_t>(int64_t{blocks} * (part + 1) / parts);
+    const int32_t firstK = 1 + firstBlock * kColumnsPerPart;
+    const int32_t lastK = std::min(cols, endBlock * kColumnsPerPart);
+    plotColumns(firstK, lastK, partHistograms[static_cast<size_t>(part)]);
+  });
+  for (const ColorHistogram& part : partHistograms) histogram.Add(part);
   if (!plotIntoDib) {
     if (HistogramEqualization->isChecked()) {
       EqualiseHistogram(histogram, buffer);

@@ -59,6 +59,16 @@ TEST(CutGrid, EachDirectionReadsItsAxesAndSlicesMayKeepTheLargestMagnitude) {
   EXPECT_EQ(CutValue(data, {CutDirection::XCuts, 2, 1, 4, false}, 6, 5, 5, 1), 0);
   EXPECT_FLOAT_EQ(SmoothedCutValue(negative, {CutDirection::XCuts, 1, 3, 2, false}, 1, 1, 1, 1), -3.5F);
   EXPECT_FLOAT_EQ(SmoothedCutValue(negative, {CutDirection::XCuts, 1, 3, 2, false}, 1, 1, 2, 1), 0);
+  // A grid kept for the next cut holds nothing of the one before, also beyond the block.
+  CutGrid kept;
+  kept.Resize(6, 5);
+  ExtractCut(data, {CutDirection::XCuts, 2, 1, 4, false}, kept);
+  ASSERT_EQ(kept(3, 1), 231);
+  const auto narrow = FilledBlock(4, 2, 5, [](int32_t, int32_t, int32_t) { return 1; });
+  kept.Resize(6, 5);
+  ExtractCut(narrow, {CutDirection::XCuts, 2, 1, 4, false}, kept);
+  EXPECT_EQ(kept(2, 1), 1);
+  EXPECT_EQ(kept(3, 1), 0);
 }
 
 TEST(CutGrid, StatisticsTakeTheMeanMagnitudeAndTheExtremes) {

@@ -273,6 +273,29 @@ TEST_F(Snv3DAnalysisViewTest, TheBackgroundForZeroValuesAndTheColourEnhancements
   EXPECT_FALSE(window.HistogramEqualization->isChecked());
 }
 
+TEST_F(Snv3DAnalysisViewTest, AWideCutIsDrawnWholeAcrossThePartsItIsPlottedIn) {
+  // 300 lines whose samples rise with the line: the x-cut is plotted in many parts of columns,
+  // interpolated between neighbouring lines, and must rise from left to right without a break.
+  const std::string file = ThreeDFile(std::vector<int32_t>(300, 2), 16,
+                                      [](int32_t, int32_t, int32_t l) { return float(10 * l); }, "X", "Y",
+                                      "ROHDATA/WIDE.DAT");
+  plot::PlotOptionControls.AutoScale.Checked = true;
+  TSnv3DAnalysis& window = Window();
+  window.resize(1200, 720);
+  window.show();
+  prompter_.QueueOpenFiles({file});
+  AnswerProcessingDialog(0);
+  window.LoadDataClick(window.rohdata1);
+  ASSERT_EQ(CutView.CutPointsX, 300);
+  window.PlotButtonClick(window.PlotButton);
+  const CutWindowRect r = ScrollPlotRect(window);
+  const int32_t y = RowOfSample(r, 8);
+  std::vector<int32_t> row;
+  for (int32_t x = r.Left + 1; x < r.Right - 1; ++x) row.push_back(IndexAt(window, x, y));
+  for (size_t i = 1; i < row.size(); ++i) ASSERT_GE(row[i], row[i - 1]) << "picture column " << r.Left + 1 + i;
+  EXPECT_GT(row.back() - row.front(), 60) << "the colours span the scale";
+}
+
 TEST_F(Snv3DAnalysisViewTest, TheCutTextsNameThePositionsAndTheCubeIconShowsThePlane) {
   TSnv3DAnalysis& window = LoadedWindow();
   // Slices smoothed over 5 cuts name the slices from cut 1 to cut 4 at cut 2.
