@@ -45,6 +45,7 @@ void PassOverAllSettingsSections(SettingsKeyPass& pass) {
   ModellingSection(pass);
   LayerShowSection(pass);
   LateWindowSections(pass);
+  WebMapSection(pass);
 }
 
 // True when a new content could be put in place of the file (its folder exists and may be

@@ -12,6 +12,9 @@ void OldFilesSection(SettingsKeyPass& pass);
 void WindowSections(SettingsKeyPass& pass);
 // "3D-cube display window", "pick save" and "fixed array window".
 void LateWindowSections(SettingsKeyPass& pass);
+// "web map": the tile address of each map service, "{key}" standing for the user's key (which
+// stays in the key file).
+void WebMapSection(SettingsKeyPass& pass);
 
 void FontsSection(SettingsKeyPass& pass);
 void LanguageSection(SettingsKeyPass& pass);

@@ -8,6 +8,7 @@
 #include "maps/MapState.h"
 #include "modelling/ModellingState.h"
 #include "pickfiles/PickState.h"
+#include "platform/WebMap.h"
 #include "plot/PlotState.h"
 #include "shell/state/ShellState.h"
 #include "threed/ThreeDState.h"
@@ -133,6 +134,14 @@ void LateWindowSections(SettingsKeyPass& pass) {
 
   pass.Section("fixed array window");
   WindowSizeKeys(pass, t.FixedArrayWindowWidth, t.FixedArrayWindowHeight);
+}
+
+void WebMapSection(SettingsKeyPass& pass) {
+  pass.Section("web map");
+  for (int32_t s = 0; s < platform::MapServiceCount; ++s) {
+    const std::string key = std::string(platform::MapServiceName(static_cast<platform::MapService>(s))) + " tile address";
+    pass.Text(key.c_str(), maps::MapSettings.WebMapTileAddresses[static_cast<size_t>(s)]);
+  }
 }
 
 }  // namespace shell

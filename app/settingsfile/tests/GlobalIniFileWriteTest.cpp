@@ -8,6 +8,7 @@
 #include "app/settingsfile/GlobalIniFile.h"
 #include "app/settingsfile/tests/GlobalIniFileTestFixture.h"
 #include "headers/IoState.h"
+#include "maps/MapState.h"
 #include "modelling/ModellingState.h"
 #include "platform/FileSystem.h"
 #include "platform/IniFile.h"
@@ -26,7 +27,7 @@ const std::vector<std::string> kSettingsSectionOrder = {
     "3D-data-interpretation window", "velocity analysis window", "modelling window", "traveltime analysis window",
     "IntChoice window", "fonts", "language", "axis labelling", "import", "export", "directories", "plot options",
     "global settings", "AD-conversion", "modelling", "layer-show", "3D-cube display window", "pick save",
-    "fixed array window"};
+    "fixed array window", "web map"};
 
 // A settings file with every key, holding values other than the start-up values, laid out as
 // the writer lays out a new file (the decimal separator is a comma).
@@ -236,6 +237,15 @@ KmlIconAddress=http://icons.example/marker.png
 [fixed array window]
 width=1024
 height=768
+
+[web map]
+Azure tile address=https://azure.example/{z}/{x}/{y}?key={key}
+Bing tile address=
+Google tile address=
+Here tile address=https://here.example/{z}/{x}/{y}.png?apiKey={key}
+MapBox tile address=
+TomTom tile address=
+OpenLayers tile address=https://tiles.example/{z}/{x}/{y}.png
 )";
   return WithCrLf(text);
 }
@@ -252,6 +262,7 @@ TEST_F(GlobalIniFileTest, RoundTripKeepsEveryValueInTheOrderOfTheFile) {
   EXPECT_EQ(platform::SerialPortDevices[2], "/dev/ttyS1");
   EXPECT_TRUE(plot::PlotGlobals.HorizontalSplit);
   EXPECT_FALSE(modelling::ModellingSettings.CheckDoRaster);
+  EXPECT_EQ(maps::MapSettings.WebMapTileAddresses[0], "https://azure.example/{z}/{x}/{y}?key={key}");
 
   // Written into a new file, the text is the same key for key, section for section, but for
   // the web map key, which moves into the user's key file.
@@ -286,7 +297,7 @@ TEST_F(GlobalIniFileTest, EmptyFileGetsEveryKeyInTheOrderOfTheSections) {
   for (const std::string& section : kSettingsSectionOrder) {
     if (section != "layer-show") keys += written.ReadSectionKeys(section).size();
   }
-  EXPECT_EQ(keys, 155u);
+  EXPECT_EQ(keys, 162u);
   EXPECT_EQ(written.ReadSectionKeys("layer-show").size(), 100u);
   // Keys the reader finds without a value keep their start-up values on the way out.
   EXPECT_EQ(written.ReadString("global settings", "scroll size", ""), "10");
@@ -296,6 +307,7 @@ TEST_F(GlobalIniFileTest, EmptyFileGetsEveryKeyInTheOrderOfTheSections) {
   EXPECT_EQ(written.ReadString("modelling", "DoFDRasterCheck", ""), "0");
   EXPECT_EQ(written.ReadString("plot options", "plotmode", ""), "Pointmode");
   EXPECT_EQ(written.ReadString("directories", "project root", ""), folder.Path());
+  EXPECT_EQ(written.ReadString("web map", "OpenLayers tile address", ""), "https://tile.openstreetmap.org/{z}/{x}/{y}.png");
 }
 
 TEST_F(GlobalIniFileTest, WritingAppliesItsRulesInMemoryAsWell) {
