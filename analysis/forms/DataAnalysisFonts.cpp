@@ -9,7 +9,6 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "platform/qt/QtCanvas.h"
-#include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
 #include "shell/WindowUtilities.h"
 #include "shell/state/ShellState.h"
@@ -39,13 +38,7 @@ void TDataAnalysis::ChooseGlobalFont(platform::Font& font, bool axisFont) {
   FontDialog1->setCurrentFont(platform::ToQFont(font));
   if (FontDialog1->exec() == QDialog::Accepted) {
     // Name, size and style; the colour is the font's own (the dialog offers none).
-    const QFont chosen = FontDialog1->selectedFont();
-    font.name = platform::ToWin1252(chosen.family());
-    if (chosen.pointSize() > 0) font.size = chosen.pointSize();
-    font.style = static_cast<uint8_t>((chosen.bold() ? platform::fsBold : 0) |
-                                      (chosen.italic() ? platform::fsItalic : 0) |
-                                      (chosen.underline() ? platform::fsUnderline : 0) |
-                                      (chosen.strikeOut() ? platform::fsStrikeOut : 0));
+    platform::CopyQFontInto(FontDialog1->selectedFont(), font);
   }
   if (axisFont) UpdateDefaultPlotMargins();
 }

@@ -130,7 +130,9 @@ void InstallProgramServices(const platform::Application& application) {
   modelling::TravelTimeDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); },
                                   .ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); },
                                   .ShowGlobalSettings = [] { GlobalSettingsForm->show(); }};
-  modelling::ModellingDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); }};
+  modelling::ModellingDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); },
+                                 .ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); },
+                                 .ShowGlobalSettings = [] { GlobalSettingsForm->show(); }};
   InstallChannelChoice();
 }
 

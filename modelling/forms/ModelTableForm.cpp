@@ -137,6 +137,12 @@ void TModelTableForm::BuildControls() {
   controlLayout->addWidget(UpdateButton, 0, 1);
   controlLayout->addWidget(EditGradients, 1, 0);
   controlLayout->addWidget(TakeOverAll, 1, 1);
+  LoadFromAscii = new QPushButton(QStringLiteral("import (x,z)"), ControlBox);
+  StoreToAscii = new QPushButton(QStringLiteral("export (x,z)"), ControlBox);
+  controlLayout->addWidget(LoadFromAscii, 2, 0);
+  controlLayout->addWidget(StoreToAscii, 2, 1);
+  connect(LoadFromAscii, &QPushButton::clicked, this, [this] { LoadFromAsciiClick(); });
+  connect(StoreToAscii, &QPushButton::clicked, this, [this] { StoreToAsciiClick(); });
   right->addWidget(ControlBox);
   connect(TakeOverButton, &QPushButton::clicked, this, [this] { TakeOverButtonClick(); });
   connect(UpdateButton, &QPushButton::clicked, this, [this] { UpdateButtonClick(); });

@@ -45,6 +45,11 @@ class TModelTableForm : public QWidget {
   void StringGrid2MouseDown(int row, int column);
   void TakeOverButtonClick();
   void UpdateButtonClick();
+  // "import (x,z)": one boundary from x-z or x-y-z text into the actual layer; the model before
+  // it stays in the undo copy.
+  void LoadFromAsciiClick();
+  // "export (x,z)": the actual layer as model x-z data or top xyz data.
+  void StoreToAsciiClick();
   void EditGradientsClick();
   void PlaceObjectClick();
   void RandomLayerClick();
@@ -59,6 +64,8 @@ class TModelTableForm : public QWidget {
   QGroupBox* ControlBox = nullptr;
   QPushButton* TakeOverButton = nullptr;
   QPushButton* UpdateButton = nullptr;
+  QPushButton* LoadFromAscii = nullptr;  // "import (x,z)"
+  QPushButton* StoreToAscii = nullptr;   // "export (x,z)"
   QCheckBox* EditGradients = nullptr;
   QCheckBox* TakeOverAll = nullptr;
   QCheckBox* RandomLayer = nullptr;

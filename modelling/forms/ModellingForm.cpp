@@ -257,7 +257,12 @@ void TModellingForm::rayParameter1Click() { PanelMenuClicked(RayButton, rayParam
 void TModellingForm::LayerTypeBoxClick() {
   KeepControlsCurrent();
   OpenModelTable();
-  if (ModelTableForm) ModelTableForm->ActualizeStringGrid2();
+  if (ModelTableForm) {
+    ModelTableForm->raise();
+    ModelTableForm->ActualizeStringGrid2();
+  }
+  // The mouse edit modes work on layers, not on the four kinds of objects.
+  SetChangeBox->setEnabled(LayerTypeBox->currentIndex() == 0);
 }
 
 void TModellingForm::english1Click() {

@@ -29,6 +29,7 @@ class QSpinBox;
 class QToolButton;
 
 namespace platform {
+struct Font;
 class ImageControl;
 class PaletteSurfaceWidget;
 }  // namespace platform
@@ -67,7 +68,8 @@ class TModellingForm : public QMainWindow {
   void UncheckParameterMenus();
   void english1Click();
   void german1Click();
-  // "layer" .. "lens": the table window comes to the front with the object grid of the kind.
+  // "layer" .. "lens": the table window comes to the front with the object grid of the kind;
+  // the mouse edit modes serve "layer" only.
   void LayerTypeBoxClick();
 
   // --- Panels ---
@@ -102,6 +104,33 @@ class TModellingForm : public QMainWindow {
   void CalcTravelTimeAxisRange();
   // Both pictures rebuilt from the model (ModellingHandOver.RedrawModel).
   void RedrawModel(bool removeOutside, bool setTopLayer, bool drawDataRays, bool newPicture);
+
+  // --- Window commands ---
+  // "copy model to clipboard": the pictures below the tool bar, on white, onto the clipboard.
+  void CopyToClipboardButtonClick();
+  // "&Text font" and "&Number font" recompute the default plot margins, "&SymbolFont" does not.
+  void Textfont1Click();
+  void Numberfont1Click();
+  void SymbolFont1Click();
+  void GlobalSettings1Click();
+  void printer1Click();
+  // "info" and "&About": the program's about box.
+  void AboutClick();
+  // "edit layer" alone enables the group "edit current layer".
+  void SetChangeBoxClick();
+  // "tot. ver.move" and "tot. hor.move" (the sender): every point of every layer by the
+  // "amount"; a text that is no number is refused and nothing moves.
+  void TotalVerMoveClick(QObject* sender);
+  // "extrapolate", "hor.extrap." and "lin.extrap." (the sender): the ends of every boundary
+  // extended; also called by other windows.
+  void ExtrapolateButtonClick(QObject* sender);
+  // A click of the user on "topography": unchecking it asks first and then resets the plot.
+  void TopographyBoxClick();
+  // "add topog." and "remove top." (the sender): layers 2..500 shifted by the topography.
+  void AddTopographyButtonClick(QObject* sender);
+  // Layer 1 from the receivers of the tomography data file; called when tomography data are
+  // loaded with "create topography from data" (the tomography panel's loading, still to come).
+  void CreateTopographyFromData();
 
   // Room the last resize left for the pictures, and the room above them.
   int32_t PictureHeight = 0;
@@ -149,6 +178,16 @@ class TModellingForm : public QMainWindow {
   QProgressBar* ProgBar1 = nullptr;
   QListWidget* ShowCoordinates = nullptr;
   QWidget* EditPanel = nullptr;
+  QGroupBox* EditGroupBox = nullptr;  // "edit current layer"
+  QComboBox* EditOptionBox = nullptr;  // "remove" .. "repl.by ad."
+  QLineEdit* AmountEdit = nullptr;     // "amount"
+  QPushButton* TotalVerMoveButton = nullptr;
+  QPushButton* TotalHorMoveButton = nullptr;
+  QPushButton* ExtrapolateButton = nullptr;
+  QPushButton* HorExtrapolateButton = nullptr;
+  QPushButton* LinExtrapolateButton = nullptr;
+  QPushButton* AddTopographyButton = nullptr;
+  QPushButton* RemoveTopographyButton = nullptr;
 
   platform::ImageControl* Image1 = nullptr;
   platform::PaletteSurfaceWidget* Dpb1 = nullptr;
@@ -341,9 +380,17 @@ class TModellingForm : public QMainWindow {
   void PanelMenuClicked(QToolButton* button, QAction* item);
   // Makes sure the model table window exists and is shown.
   void OpenModelTable();
+  void CreateEditPanel();
+  // The font dialog on `font`; the default plot margins follow the fonts when asked.
+  void ChooseWindowFont(platform::Font& font, bool updateMargins);
+  // The topography box's state into the model head and the ray panel's depth types.
+  void ShowTopography(bool on);
 
   // The numeric edits of the panels with the record fields behind them.
   std::vector<PanelNumber> panelNumbers_;
+  // The "amount" of the moves, taken when its edit is left or a move starts.
+  float moveAmount_ = 0;
+  PanelNumber amountNumber_;
   QButtonGroup* panelButtons_ = nullptr;
 };
 

@@ -125,9 +125,7 @@ void TModellingForm::CreateMenus() {
           mixrasterfile1, fillactualmodel1, flipmodel1, load1Dmodels1, show1Dmodels1, coredata1, showrasterfile1},
          "the model text, raster and 1D-model commands");
   NotYet({loadadditionalmodel1, showadditionalmodel1, interpolated1}, "the additional models");
-  NotYet({printmodel1, copytoclipboard1, printersetup1, info1, Textfont1, Numberfont1, SymbolFont1, GlobalSettings1,
-          About1},
-         "the window's print, font and option commands");
+  NotYet({printmodel1}, "the model printing");
   NotYet({loaddatatraveltimes1, loadcalctraveltimes1, exportcalctraveltimes1, exportdatatraveltimes1, Undo1,
           exchangexy1, calcrays1, showdatapoints1, showcalcpoints1, showdatalines1, showcalclines1, resettraveltimes1,
           differencesprojection1, differencesall1, content1},
@@ -143,6 +141,14 @@ void TModellingForm::CreateMenus() {
   on(exit1, [this] { close(); });
   on(exit3, [this] { close(); });
   on(modeltable1, [this] { OpenModelTable(); });
+  on(copytoclipboard1, [this] { CopyToClipboardButtonClick(); });
+  on(printersetup1, [this] { printer1Click(); });
+  on(info1, [this] { AboutClick(); });
+  on(Textfont1, [this] { Textfont1Click(); });
+  on(Numberfont1, [this] { Numberfont1Click(); });
+  on(SymbolFont1, [this] { SymbolFont1Click(); });
+  on(GlobalSettings1, [this] { GlobalSettings1Click(); });
+  on(About1, [this] { AboutClick(); });
   on(english1, [this] { english1Click(); });
   on(german1, [this] { german1Click(); });
   on(ShowColorBars, [this] { ShowColorBarsClick(); });
@@ -278,13 +284,10 @@ void TModellingForm::CreateToolPanel() {
   line->addWidget(ShowCoordinates, 1);
   rows->addWidget(second);
 
-  NotYet({CopyToClipboardButton, ManualZoomButton, PrintButton, Line2PointsAdaptation, DistortionFree, NewLayer,
-          CombineLayers, ApplyLayer, SetChangeBox},
+  NotYet({ManualZoomButton, PrintButton, Line2PointsAdaptation, DistortionFree, NewLayer, CombineLayers, ApplyLayer},
          "the mouse editing and the window's print commands");
 
-  EditPanel = new QWidget(client);
-  EditPanel->setObjectName(QStringLiteral("EditPanel"));
-  EditPanel->hide();
+  CreateEditPanel();
 
   connect(ProjectDirSpeedButton, &QToolButton::clicked, this, [this] { ProjectDirSpeedButtonClick(); });
   connect(ResetPlotButton, &QToolButton::clicked, this, [this] { ResetPlotButtonClick(ResetPlotButton); });
@@ -297,6 +300,9 @@ void TModellingForm::CreateToolPanel() {
   connect(RayButton, &QToolButton::clicked, this, [this] { RayButtonClick(); });
   connect(AltitudeBox, &QCheckBox::clicked, this, [this] { AltitudeBoxClick(); });
   connect(TopographyBox, &QCheckBox::toggled, this, [](bool on) { ModellingControls.TopographyBox = on; });
+  connect(TopographyBox, &QCheckBox::clicked, this, [this] { TopographyBoxClick(); });
+  connect(CopyToClipboardButton, &QToolButton::clicked, this, [this] { CopyToClipboardButtonClick(); });
+  connect(SetChangeBox, &QComboBox::activated, this, [this] { SetChangeBoxClick(); });
   connect(WaveTypeBox, &QComboBox::activated, this, [this] { WaveTypeBoxChange(); });
   connect(LayerTypeBox, &QComboBox::activated, this, [this] { LayerTypeBoxClick(); });
   connect(FileNameEdit, &QLineEdit::textChanged, this,

@@ -61,6 +61,7 @@ void TModellingForm::FormResize(QObject* sender) {
   RayGroupBox->setVisible(RayButton->isChecked());
   QWidget* client = centralWidget();
   Panel1->setGeometry(0, 0, client->width(), Panel1->sizeHint().height());
+  EditPanel->setGeometry(0, Panel1->height(), client->width(), EditPanel->sizeHint().height());
   // A minimised window has no client area.
   PictureHeight = isMinimized() ? 0 : client->height();
   const int32_t editHeight = EditPanel->isHidden() ? 0 : EditPanel->height();

@@ -39,10 +39,13 @@ struct TravelTimeDialogHooks {
 // The dialogs of the travel-time window's menus.
 inline TravelTimeDialogHooks TravelTimeDialogs;
 
-// The program's dialogs that the modelling window opens: the project folder dialog, modal and
-// owned by the window. Installed at start-up; empty, the button and menu item do nothing.
+// The program's dialogs that the modelling window opens: the project folder dialog and the about
+// box, both modal and owned by the window, and the global settings, not modal. Installed at
+// start-up; empty, the button and menu items do nothing.
 struct ModellingDialogHooks {
   std::function<void(QWidget* owner)> ShowProjectDirectory;
+  std::function<void(QWidget* owner)> ShowAboutBox;
+  std::function<void()> ShowGlobalSettings;
 };
 
 // The dialogs of the modelling window.

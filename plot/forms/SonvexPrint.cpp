@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
+#include "platform/qt/FontChoice.h"
 #include "platform/qt/HelpFile.h"
 #include "platform/qt/ProgramPrinter.h"
 #include "platform/qt/QtCanvas.h"
@@ -55,17 +55,6 @@ void ColourPrintGroup(QGroupBox* group, const QColor& color) {
   group->setPalette(palette);
 }
 
-// The program's font as chosen in the font dialog.
-void ChoosePrintFont(QWidget* parent, platform::Font& font) {
-  QFontDialog dialog(platform::ToQFont(font), parent);
-  if (dialog.exec() != QDialog::Accepted) return;
-  const QFont chosen = dialog.selectedFont();
-  font.name = platform::ToWin1252(chosen.family());
-  font.size = chosen.pointSize() > 0 ? chosen.pointSize() : font.size;
-  font.style = static_cast<uint8_t>((chosen.bold() ? platform::fsBold : 0) | (chosen.italic() ? platform::fsItalic : 0) |
-                                    (chosen.underline() ? platform::fsUnderline : 0) |
-                                    (chosen.strikeOut() ? platform::fsStrikeOut : 0));
-}
 
 }  // namespace
 
@@ -363,14 +352,14 @@ void TSonvexPrint::BitmapSizeEditChange() { shell::GlobalSettings.PrinterBitmapS
 // The text and number fonts set the axis margins: they are recomputed, also after a cancelled
 // font dialog.
 void TSonvexPrint::TextFontButtonClick() {
-  ChoosePrintFont(this, shell::Globals.TextFont);
+  platform::ChooseFontInDialog(this, shell::Globals.TextFont);
   if (PrintHostHooks().PlotMarginsFromFonts) PrintHostHooks().PlotMarginsFromFonts();
 }
 void TSonvexPrint::NumberFontButtonClick() {
-  ChoosePrintFont(this, shell::Globals.NumberFont);
+  platform::ChooseFontInDialog(this, shell::Globals.NumberFont);
   if (PrintHostHooks().PlotMarginsFromFonts) PrintHostHooks().PlotMarginsFromFonts();
 }
-void TSonvexPrint::SymbolFontButtonClick() { ChoosePrintFont(this, shell::Globals.SymbolFont); }
+void TSonvexPrint::SymbolFontButtonClick() { platform::ChooseFontInDialog(this, shell::Globals.SymbolFont); }
 
 void TSonvexPrint::GetTotalPrintSizeClick() {
   if (!StoreOptions()) return;
