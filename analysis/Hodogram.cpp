@@ -47,25 +47,47 @@ void DrawHodogramCross(platform::Canvas& canvas, int32_t x, int32_t y, int32_t m
   canvas.LineTo(x + m + 1, y - m - 1);
 }
 
+// The length d and first sample of the analysis window at `actTime` of the current profile;
+// false when d <= 0.
+bool HodogramWindowPlace(double windowLength, double actTime, int32_t analysisStart, int32_t& d, int32_t& firstSample) {
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  if (!(windowLength > 0) || !(h.TimeIncrement > 0)) return false;
+  const double samples = std::nearbyint(windowLength / h.TimeIncrement);
+  if (!(samples > 0)) return false;
+  d = static_cast<int32_t>(std::min<double>(samples, shell::MaxNumberOfSamples));
+  const double cursorSample = std::nearbyint(actTime / h.TimeIncrement) + 1;
+  firstSample = static_cast<int32_t>(
+      std::clamp<double>(cursorSample + processing::AnalysisWindowShift(analysisStart, d), -2e9, 2e9));
+  return true;
+}
+
 }  // namespace
 
 bool ReadHodogramMotion(platform::RecordFile& file, int32_t firstTrace, double windowLength, double actTime,
                         const processing::ThreeCompAnalysisSettings& analysis, HodogramMotion& motion) {
-  const shell::FileHeaderGlobals& h = shell::FileHeader;
   motion = {};
   const processing::PlaneComponents plane = processing::ComponentsOfPlane(analysis.Plane);
-  if (plane.First == 0 || !(windowLength > 0) || !(h.TimeIncrement > 0)) return false;
-  const double samples = std::nearbyint(windowLength / h.TimeIncrement);
-  if (!(samples > 0)) return false;
-  const auto d = static_cast<int32_t>(std::min<double>(samples, shell::MaxNumberOfSamples));
-  const double cursorSample = std::nearbyint(actTime / h.TimeIncrement) + 1;
-  const auto firstSample = static_cast<int32_t>(
-      std::clamp<double>(cursorSample + processing::AnalysisWindowShift(analysis.AnalysisStart, d), -2e9, 2e9));
+  int32_t d = 0;
+  int32_t firstSample = 0;
+  if (plane.First == 0 || !HodogramWindowPlace(windowLength, actTime, analysis.AnalysisStart, d, firstSample)) {
+    return false;
+  }
   motion.Horizontal = HodogramWindowSamples(file, firstTrace + plane.First - 1, firstSample, d);
   motion.Vertical = HodogramWindowSamples(file, firstTrace + plane.Second - 1, firstSample, d);
   float angle = 0;
   processing::CalcPolarisation2Components(motion.Horizontal, motion.Vertical, 1, d, motion.Linearity, angle);
   motion.Angle = static_cast<float>(angle * processing::kPolarisationDegreesPerRadian);
+  return true;
+}
+
+bool ReadThreeComponentWindow(platform::RecordFile& file, int32_t firstTrace, double windowLength, double actTime,
+                              int32_t analysisStart, std::array<std::vector<float>, 4>& components) {
+  int32_t d = 0;
+  int32_t firstSample = 0;
+  if (!HodogramWindowPlace(windowLength, actTime, analysisStart, d, firstSample)) return false;
+  for (int32_t c = 1; c <= 3; ++c) {
+    components[static_cast<size_t>(c)] = HodogramWindowSamples(file, firstTrace + c - 1, firstSample, d);
+  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 // The hodogram of a three-component ensemble: the particle motion of the two components of a
 // plane over a time window at a cursor time, drawn as points and lines around the centre of a
 // picture with both axes and their labels, and the linearity and angle of the motion.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,13 @@ struct HodogramMotion {
 // profile of the current header. False when d <= 0 or the plane has no two components.
 bool ReadHodogramMotion(platform::RecordFile& file, int32_t firstTrace, double windowLength, double actTime,
                         const processing::ThreeCompAnalysisSettings& analysis, HodogramMotion& motion);
+
+// The d samples of the window at `actTime` (as ReadHodogramMotion places it by `analysisStart`)
+// of the three components of the ensemble that starts at trace `firstTrace`: components[c]
+// holds component c (1..3) at 1..d (index 0 unused). False when d <= 0. Used by the 3D cube
+// window's hodogram.
+bool ReadThreeComponentWindow(platform::RecordFile& file, int32_t firstTrace, double windowLength, double actTime,
+                              int32_t analysisStart, std::array<std::vector<float>, 4>& components);
 
 // Draws the hodogram of the ensemble of `actTraceNumber` (component `actComp`) of `dataFile`
 // into the canvas (filled with aqua first); `actWindow` is the display window under the

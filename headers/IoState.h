@@ -265,6 +265,9 @@ struct ImportConversionState {
   float ImportTraceIncrement = 0;
   // The input format's header reader left the trace increment at 0.
   bool TraceIncrementMissing = false;
+  // The input format's header reader took the time unit from the file (the SEG-2 radar
+  // descriptors give the sampling interval in ps and set "ns").
+  bool ImportTimeUnitFromHeader = false;
   // Format code of a foreign file opened without the import dialog (command line, quick load);
   // 0 when the dialog is used.
   int32_t DirectImportFormatCode = 0;
@@ -420,6 +423,10 @@ struct ImportHandOverHooks {
   // True while the 2D data analysis window is shown: closing the import window then restores
   // the header values of the profile shown there.
   std::function<bool()> AnalysisWindowShown;
+  // A MALA RD6 grid being converted has reached its grid line `lines` (from 1): the 3D scan
+  // window takes the lines as its scans of the direction (along y when `alongY`), each of
+  // `tracesPerLine` traces, `lineIncrement` apart.
+  std::function<void(bool alongY, int32_t tracesPerLine, int32_t lines, float lineIncrement)> ShowRd6ScanGrid;
 };
 
 // The receivers of conversion results.

@@ -47,3 +47,18 @@ std::string GetModelParameterCaption(const TModelRecord* model, int32_t column) 
 }
 
 }  // namespace modelling
+
+namespace modelling {
+
+float LimitRandomDensity(float density) { return density <= 0 || density > 100 ? 100.0F : density; }
+
+void ApplyLayerTableRules(TLayerRecord& layer) {
+  layer.RandomLayer = static_cast<int16_t>(layer.RandomLayer == 1 ? 1 : 0);
+  if (layer.RandomLayer == 1) {
+    layer.RandomDensity = LimitRandomDensity(layer.RandomDensity);
+    layer.RandomStart = layer.RandomStart != 0 ? 1 : 0;
+  }
+  layer.TransitionZone = static_cast<int16_t>(layer.TransitionZone == 1 ? 1 : 0);
+}
+
+}  // namespace modelling

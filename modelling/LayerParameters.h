@@ -24,3 +24,15 @@ std::string ModelDistanceUnit();
 std::string GetModelParameterCaption(const TModelRecord* model, int32_t column);
 
 }  // namespace modelling
+
+namespace modelling {
+
+// The density (%) of a random layer's fluctuations: a value not above 0 or above 100 becomes 100.
+float LimitRandomDensity(float density);
+
+// What the model table window's take-back makes of a layer's random-medium and transition-zone
+// settings: "random layer" and "transition zone" on only for 1 (then 1, else 0), "random start"
+// 1 or 0, and a random layer's density limited.
+void ApplyLayerTableRules(TLayerRecord& layer);
+
+}  // namespace modelling

@@ -91,6 +91,12 @@ inline int32_t RasterValueWidth = DefaultRasterValueWidth;
 inline float FD3DYRange = 0;
 // The travel-time data file of the tomography (empty: none chosen).
 inline std::string TomographyDataFileName;
+// Set while the reflector adaptation iterates: the rasterisations it runs show no progress.
+inline bool AdaptationRunning = false;
+struct RasterizationSession;
+// The raster files (and fluctuation files, or the data file) that a rasterisation keeps open
+// from its first call to its last, one call per y slice; empty between runs.
+inline std::shared_ptr<RasterizationSession> RasterSession;
 // The whole millions subtracted from the x coordinates of the loaded tomography data (0: none).
 inline double TomographyDataXOffset = 0;
 // The length factor of a running tomography (1, 0.001 or 1000), so that it computes with values
@@ -158,6 +164,8 @@ struct ModellingHandOverHooks {
   std::function<void(bool removeOutside, bool setTopLayer, bool drawDataRays, bool newPicture)> RedrawModel;
   // Recomputes the finite-difference stability figures and shows them in the FD panel.
   std::function<void()> ShowFDStability;
+  // Enables (true) or disables the modelling window while a rasterisation runs.
+  std::function<void(bool enabled)> EnableModellingWindow;
 };
 
 // The hooks of the modelling and table windows. Not reset with the shared state: the windows
@@ -227,6 +235,8 @@ struct TravelTimeWindowState {
   // Shot-number limits of the combination; the start values of the move panel's shot range.
   int32_t MinShotNumber = 0;
   int32_t MaxShotNumber = 0;
+  // Set while the combined curve is generated or balanced: the plot writes its read-out.
+  bool CombineReadoutActive = false;
   // Assigning with the mouse: the last two picks assigned (1-based, 0 none), the shot of the
   // last, and the clicks since the last interpolation.
   int32_t LastAssignedPick = 0;
@@ -417,6 +427,8 @@ inline void ResetModellingState() {
   FD3DYRange = 0;
   TomographyDataFileName.clear();
   TomographyDataXOffset = 0;
+  AdaptationRunning = false;
+  RasterSession.reset();
   LengthScale = 1;
   ModellingControls = {};
   TravelTimeData = {};

@@ -6,37 +6,33 @@
 #include "modelling/TravelTimeExtents.h"
 
 namespace modelling {
-namespace {
 
-// Position and time of the first and last pick of a branch while the set is walked.
-struct ShotBranchEnds {
-  float FirstPosition = 0;
-  float LastPosition = 0;
-  double FirstTime = 0;
-  double LastTime = 0;
-};
-
-void TakeIntoShotBranch(const picks::LineGraphValueRecord& e, int32_t index, float position, ShotBranch& branch,
-                    ShotBranchEnds& ends) {
-  branch.SourceX = e.SourceX;
-  branch.SourceY = e.SourceY;
-  if (!branch.Found) {
-    branch.First = index;
-    ends.FirstPosition = position;
-    ends.FirstTime = e.Time;
+void ShotBranchGathering::Take(const picks::LineGraphValueRecord& entry, int32_t index, float position) {
+  branch_.SourceX = entry.SourceX;
+  branch_.SourceY = entry.SourceY;
+  if (!branch_.Found) {
+    branch_.First = index;
+    firstPosition_ = position;
+    firstTime_ = entry.Time;
   }
-  branch.Last = index;
-  ends.LastPosition = position;
-  ends.LastTime = e.Time;
-  branch.Found = true;
+  branch_.Last = index;
+  lastPosition_ = position;
+  lastTime_ = entry.Time;
+  branch_.Found = true;
 }
 
-float ShotBranchVelocity(const ShotBranch& branch, const ShotBranchEnds& ends) {
-  if (!branch.Found || ends.LastTime == ends.FirstTime) return 0;
-  return std::abs((ends.LastPosition - ends.FirstPosition) / static_cast<float>(ends.LastTime - ends.FirstTime));
+ShotBranch ShotBranchGathering::Finished(int32_t count) const {
+  ShotBranch branch = branch_;
+  if (!branch.Found) {
+    branch.First = count + 1;
+    branch.Last = 0;
+    return branch;
+  }
+  if (lastTime_ != firstTime_) {
+    branch.ApparentVelocity = std::abs((lastPosition_ - firstPosition_) / static_cast<float>(lastTime_ - firstTime_));
+  }
+  return branch;
 }
-
-}  // namespace
 
 double BranchSideValue(const picks::LineGraphValueRecord& entry) {
   return (static_cast<double>(entry.ReceiverX) + entry.ReceiverY) - (static_cast<double>(entry.SourceX) + entry.SourceY);
@@ -46,22 +42,21 @@ ShotBranchRanges GetShotBranchRanges(const picks::TotalLineGraphRecord& set, int
                                      int32_t reverseShot, int32_t layer, const TravelTimeWindowState& view) {
   const int32_t n = picks::ValidPickCount(count, set);
   ShotBranchRanges r;
-  r.Forward.First = r.Reverse.First = n + 1;
-  ShotBranchEnds forward;
-  ShotBranchEnds reverse;
+  ShotBranchGathering forward;
+  ShotBranchGathering reverse;
   for (int32_t i = 1; i <= n; ++i) {
     const picks::LineGraphValueRecord& e = set.LineGraphValues[static_cast<std::size_t>(i - 1)];
     const int32_t shot = e.ProfileNumber;
     if (shot > r.MaxShotNumber) r.MaxShotNumber = shot;
     if (std::abs(static_cast<int32_t>(e.Code)) != layer) continue;
-    const double side = BranchSideValue(e);
     if (shot != forwardShot && shot != reverseShot) continue;
+    const double side = BranchSideValue(e);
     const float position = EntryLineDistance(e, view);
-    if (shot == forwardShot && side >= 0) TakeIntoShotBranch(e, i, position, r.Forward, forward);
-    if (shot == reverseShot && side <= 0) TakeIntoShotBranch(e, i, position, r.Reverse, reverse);
+    if (shot == forwardShot && side >= 0) forward.Take(e, i, position);
+    if (shot == reverseShot && side <= 0) reverse.Take(e, i, position);
   }
-  r.Forward.ApparentVelocity = ShotBranchVelocity(r.Forward, forward);
-  r.Reverse.ApparentVelocity = ShotBranchVelocity(r.Reverse, reverse);
+  r.Forward = forward.Finished(n);
+  r.Reverse = reverse.Finished(n);
   return r;
 }
 

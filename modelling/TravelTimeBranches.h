@@ -29,6 +29,21 @@ struct ShotBranchRanges {
   int32_t MaxShotNumber = 0;  // largest shot number of all entries (any side, any layer)
 };
 
+// A branch gathered pick by pick in index order.
+class ShotBranchGathering {
+ public:
+  void Take(const picks::LineGraphValueRecord& entry, int32_t index, float position);
+  // The branch of a set of `count` entries.
+  ShotBranch Finished(int32_t count) const;
+
+ private:
+  ShotBranch branch_;
+  float firstPosition_ = 0;
+  float lastPosition_ = 0;
+  double firstTime_ = 0;
+  double lastTime_ = 0;
+};
+
 // Side value of an entry: (ReceiverX + ReceiverY) - (SourceX + SourceY); a forward pick has a
 // value >= 0, a reverse pick <= 0 (0 is both).
 double BranchSideValue(const picks::LineGraphValueRecord& entry);

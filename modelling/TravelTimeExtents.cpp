@@ -5,8 +5,12 @@
 namespace modelling {
 
 float EntryLineDistance(const picks::LineGraphValueRecord& entry, const TravelTimeWindowState& view) {
-  const float dx = static_cast<float>(entry.ReceiverX) - view.ReceiverLineStartX;
-  const float dy = static_cast<float>(entry.ReceiverY) - view.ReceiverLineStartY;
+  return PointLineDistance(entry.ReceiverX, entry.ReceiverY, view);
+}
+
+float PointLineDistance(double x, double y, const TravelTimeWindowState& view) {
+  const float dx = static_cast<float>(x) - view.ReceiverLineStartX;
+  const float dy = static_cast<float>(y) - view.ReceiverLineStartY;
   return view.DistanceOrigin + std::sqrt(dx * dx + dy * dy);
 }
 

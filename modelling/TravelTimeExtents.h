@@ -11,6 +11,8 @@ namespace modelling {
 // Distance of the entry's receiver along the receiver line of `view`: DistanceOrigin + the
 // distance from (ReceiverLineStartX, ReceiverLineStartY), in single precision.
 float EntryLineDistance(const picks::LineGraphValueRecord& entry, const TravelTimeWindowState& view);
+// The same for any point (x, y), such as a source.
+float PointLineDistance(double x, double y, const TravelTimeWindowState& view);
 
 // The entry's time, less |horizontal source-receiver distance / reductionVelocity| when
 // reduce is on and the velocity is not 0.

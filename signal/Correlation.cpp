@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "shell/numeric/Fft.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -45,20 +46,46 @@ void AutocorrelateTrace(FilterArray& x, FilterArray& r, bool& direct, int32_t w)
 
 void CorrelateWithReference(const FilterArray& reference, const FilterArray& trace, FilterArray& destination,
                             int32_t n, int32_t& q, float scale, bool oneSided) {
+  CorrelateWithReferenceAt(reference, trace, destination, n, q, scale, oneSided, 1, n);
+}
+
+void CorrelateWithReferenceAt(const FilterArray& reference, const FilterArray& trace, FilterArray& destination,
+                              int32_t n, int32_t& q, float scale, bool oneSided, int32_t first, int32_t last) {
   n = std::clamp<int32_t>(n, 0, shell::MaxNumberOfSamples);
   q = std::clamp(q, 0, n);
   const int32_t shift = oneSided ? 0 : q / 2;
-  for (int32_t i = 1; i <= n; ++i) {
-    double sum = 0;
-    int32_t count = 0;
-    for (int32_t k = 1; k <= q; ++k) {
-      const int32_t index = i + k - shift;
-      if (index < 1 || index > n) continue;
-      sum += static_cast<double>(reference[k]) * trace[index];
-      ++count;
+  const int32_t from = std::max(first, 1);
+  const int32_t to = std::min(last, n);
+  if (from > to) return;
+  // destination[i] sums the terms k whose trace index i + k - shift lies within 1..n, in the order
+  // of k. The places are summed side by side, each over its own terms in that order.
+  const auto lowest = [&](int32_t i) { return std::max(1, 1 - i + shift); };
+  const auto highest = [&](int32_t i) { return std::min(q, n - i + shift); };
+  std::vector<double> sums(static_cast<size_t>(to - from) + 1, 0.0);
+  double* sum = sums.data();
+  const float* t = trace.data();
+  const auto addTerm = [&](int32_t k) {
+    const double r = reference[k];
+    const int32_t end = std::min(to, n + shift - k);
+    for (int32_t i = std::max(from, 1 + shift - k); i <= end; ++i) sum[i - from] += r * t[i + k - shift];
+  };
+  // The terms k that every place has, four at a time (each place still adds them in turn).
+  const int32_t firstTerm = lowest(to), lastTerm = highest(from);
+  const int32_t allFrom = std::max(firstTerm, 1 + shift - from), allTo = std::min(lastTerm, n + shift - to);
+  int32_t k = firstTerm;
+  for (; k < allFrom && k <= lastTerm; ++k) addTerm(k);
+  for (; k + 3 <= allTo; k += 4) {
+    const double r0 = reference[k], r1 = reference[k + 1], r2 = reference[k + 2], r3 = reference[k + 3];
+    const int32_t o = k - shift;
+    for (int32_t i = from; i <= to; ++i) {
+      sum[i - from] = sum[i - from] + r0 * t[i + o] + r1 * t[i + o + 1] + r2 * t[i + o + 2] + r3 * t[i + o + 3];
     }
+  }
+  for (; k <= lastTerm; ++k) addTerm(k);
+  for (int32_t i = from; i <= to; ++i) {
+    const int32_t count = std::max(0, highest(i) - lowest(i) + 1);
     const double divisor = std::sqrt(static_cast<double>(count)) * scale;
-    destination[i] = divisor > 0 ? static_cast<float>(sum / divisor) : 0.0F;
+    destination[i] = divisor > 0 ? static_cast<float>(sums[static_cast<size_t>(i - from)] / divisor) : 0.0F;
   }
 }
 

@@ -20,6 +20,11 @@ void AutocorrelateTrace(FilterArray& x, FilterArray& r, bool& direct, int32_t w)
 void CorrelateWithReference(const FilterArray& reference, const FilterArray& trace, FilterArray& destination,
                             int32_t n, int32_t& q, float scale, bool oneSided);
 
+// The same correlation for destination[first..last] alone (within 1..n), the other places left
+// as they are: the values equal those of CorrelateWithReference. For a search over a few lags.
+void CorrelateWithReferenceAt(const FilterArray& reference, const FilterArray& trace, FilterArray& destination,
+                              int32_t n, int32_t& q, float scale, bool oneSided, int32_t first, int32_t last);
+
 // The even part of the same correlation through the transform of length NextPowerOfTwo(n):
 // destination[1..that length], divided by sqrt(q) * q * scale when that is positive.
 void CorrelateWithReferenceFFT(const FilterArray& reference, const FilterArray& trace, FilterArray& destination,

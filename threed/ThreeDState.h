@@ -229,6 +229,111 @@ inline KmlExportControlsState KmlExportControls;
 // reflector points, 6 the rays of the 3D tomography data.
 inline int32_t CubeViewMode = 0;
 
+// The parameter set of the time slices from parallel 2D lines, shared by the time-slice window,
+// its parameter files and the 3D window's generation of 3D-files from 2D lines.
+struct TimeSliceParameterSet {
+  double RasterXStart = 0;  // x range of the raster (distance units of the lines)
+  double RasterXEnd = 1000;
+  double RasterYStart = 0;  // y range of the raster
+  double RasterYEnd = 500;
+  float TimeBegin = 10;  // time range of the slices (time units of the lines)
+  float TimeEnd = 20;
+  float XRasterIncrement = 2;  // raster cell size
+  float YRasterIncrement = 2;
+  float XInterpolation = 2;  // full width of the interpolation range, distance units
+  float YInterpolation = 50;
+  int32_t SliceCount = 2;  // slices; with "no summing" the slice step in samples
+  int32_t Sorting = 0;     // trace positions: the SliceSorting values
+  int32_t Summing = 0;     // trace condensing: the SliceSumming values
+  int32_t FileNumber = 10;  // line number of the slice files, part of their automatic names
+  int32_t Weighting = 0;    // 0 "linear weight" (1/d), 1 "square weight" (1/d^2)
+  int32_t FileCount = 0;    // 2D files listed in the time-slice window
+  float InputScaling = 1;   // the 3D window's generate scaling, only carried by the parameter file
+};
+
+// Where a trace of a 2D line lies: the header's profile line, the receiver, the midpoint between
+// shot and receiver, or the CMP coordinates of its trace header.
+enum SliceSorting : int32_t {
+  FileHeaderCoordinates = 0,
+  ReceiverCoordinates = 1,
+  MidpointCoordinates = 2,
+  CmpCoordinates = 3,
+};
+
+// How a trace is condensed over a slice window.
+enum SliceSumming : int32_t {
+  SumAbsAmplitude = 0,
+  MaxAbsAmplitude = 1,
+  SumAmplitude = 2,
+  NoSumming = 3,
+};
+
+// The time-slice parameters.
+inline TimeSliceParameterSet TimeSliceParameters;
+
+// What a time-slice run works with besides its parameters.
+struct TimeSliceRunState {
+  // Axis letters of the slices: traces along SliceDirection, samples along SliceConstant.
+  std::string SliceDirection = "X";
+  std::string SliceConstant = "Y";
+  // Folder of the listed 2D files, without a trailing separator.
+  std::string SliceDataFolder;
+  // Set when a run finds no files listed; a batch of parameter files stops on it.
+  bool SliceBatchAbort = false;
+};
+
+// The slice axes, the folder of the listed lines and the batch stop of the time slices.
+inline TimeSliceRunState TimeSliceRun;
+
+// The three points (grid numbers) and the tolerance of the 3D window's individual cut, which the
+// time-slice parameter files keep beside the slice parameters.
+struct IndividualCutPointsState {
+  std::array<int32_t, 4> IndCutX{};  // points 1..3 (index 0 unused)
+  std::array<int32_t, 4> IndCutY{};
+  std::array<int32_t, 4> IndCutZ{};
+  int32_t IndCutTolerance = 0;
+};
+
+// The individual cut's points.
+inline IndividualCutPointsState IndividualCutPoints;
+
+// The parameters of the 3D scan window that its edits show and a scan build reads, beside those
+// with a home elsewhere (the velocity of the depth axis, the nominal frequency, the scan
+// increment and the import scaling of the header globals).
+struct ScanParametersState {
+  float ScanGainDamping = 0;      // exp. damping [db/m]
+  float ScanGainLinear = 0;       // linear gain [1/pulsewidth]
+  float ScanGainStartTime = 0;
+  float ScanGainMax = 10000;
+  float ScanBandpassLow = 0;      // MHz
+  float ScanBandpassHigh = 4000;  // MHz
+  float ScanTimeCutRange = 0;     // ns
+  int32_t ScanAverageTraces = 0;
+  int32_t ScanCompressFactor = 1;
+  int32_t TimeCompressFactor = 1;
+  // The palette of the 3D display (1..50), kept by the 3D scan window's settings file.
+  int32_t View3DPaletteIndex = 6;
+  // True while the 3D scan window reads its settings file.
+  bool ScanSettingsLoading = false;
+};
+
+// The 3D scan window's parameters.
+inline ScanParametersState ScanParameters;
+
+// What the import of the scan files leaves for the build of the 3D data set: the scans to be
+// flipped, the offset between the two polarization halves and, for each file of a per-file
+// import (1..count), its start along the profile, its position across and its traces.
+struct ScanImportGeometryState {
+  bool FlipAllScans = false;
+  double PolarizationOffset = 0;
+  std::vector<double> FileStarts{0};
+  std::vector<double> FilePositionsAcross{0};
+  std::vector<int32_t> FileTraces{0};
+};
+
+// The geometry of the last scan import.
+inline ScanImportGeometryState ScanImportGeometry;
+
 // Every instance above back to its start-up value.
 inline void ResetThreeDState() {
   ThreeDSettings = {};
@@ -245,6 +350,9 @@ inline void ResetThreeDState() {
   Reader3D = {};
   KmlExportControls = {};
   CubeViewMode = 0;
+  TimeSliceParameters = {};
+  TimeSliceRun = {};
+  IndividualCutPoints = {};
 }
 
 inline const bool ThreeDStateResetRegistered = platform::RegisterSharedStateReset(&ResetThreeDState);

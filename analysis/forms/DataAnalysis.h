@@ -64,6 +64,10 @@ class RadioGroup;
 class UpDownButtons;
 }
 
+namespace threed {
+class TCube3DForm;
+}
+
 namespace analysis {
 
 struct CursorValues;
@@ -574,6 +578,10 @@ class TDataAnalysis : public QMainWindow {
   // The trace-header table of the primary profile, modally, writing into its header.
   void CrossHole_ViewTraceHeaderClick();
   void Crosshole_3DViewClick();
+  // Releases the buttons of the 3D cube window's hodogram and geometry views once `cube`
+  // closes.
+  void WatchCubeWindow(threed::TCube3DForm& cube);
+  void CubeWindowClosed();
   // Row i (from 1) of the grid from entry i of the list and ShotPosition, and back (the first
   // 80 characters of the name cell; a depth cell that is no number keeps ShotPosition); a row
   // beyond the last grows the grid by one.

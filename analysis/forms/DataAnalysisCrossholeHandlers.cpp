@@ -142,10 +142,20 @@ void TDataAnalysis::Crosshole_3DViewClick() {
     threed::CloseCube3DForm();
     return;
   }
-  // The cube shows the window alone until the plot of the shot and receiver positions comes.
-  threed::TCube3DForm& cube = threed::CreateCube3DFormWhenMissing(this);
-  threed::CubeViewMode = 4;
-  cube.show();
+  threed::ShowProfileGeometryInCube(this, shell::FileHeader.DataFileNames[1]);
+  if (threed::Cube3DForm != nullptr) WatchCubeWindow(*threed::Cube3DForm);
+}
+
+void TDataAnalysis::WatchCubeWindow(threed::TCube3DForm& cube) {
+  connect(&cube, &QObject::destroyed, this, &TDataAnalysis::CubeWindowClosed, Qt::UniqueConnection);
+}
+
+void TDataAnalysis::CubeWindowClosed() {
+  // The hodogram of the plane "xyz" and the geometry view release their buttons.
+  if (threed::CubeViewMode == 2 && ThreeCompPlanes->ItemIndex() == processing::ThreeCompPlaneXYZ) {
+    ThreeCompHodogram->setChecked(false);
+  }
+  if (threed::CubeViewMode == 4) Crosshole_3DView->setChecked(false);
 }
 
 }  // namespace analysis

@@ -1,7 +1,7 @@
 // What follows the cursor besides the read-out: the single-trace window, the camera images
 // (DataAnalysisCameraImages.cpp), the line and web maps,
 // the cursor mark and the profile line in the other display windows, the magnifier
-// (DataAnalysisMagnifier.cpp), the hodogram, the large cross hair (DataAnalysisCrossHair.cpp) and
+// (DataAnalysisMagnifier.cpp), the hodogram (in the 3D cube window for the plane "xyz"), the large cross hair (DataAnalysisCrossHair.cpp) and
 // the video. All but the hodogram and the magnifier run on the beat (every PlotDelay-th move);
 // a follower whose window does not exist is passed over.
 #include <QAction>
@@ -30,6 +30,8 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/TraceLookups.h"
 #include "shell/state/ShellState.h"
+#include "threed/ThreeDState.h"
+#include "threed/forms/Cube3DForm.h"
 
 namespace analysis {
 namespace {
@@ -224,10 +226,16 @@ void TDataAnalysis::ProfileLineInSecondWindow(const CursorValues& v) {
 // exists and the plane is not "xyz"; ReadOutTraceNo becomes the first trace of the ensemble. The
 // 3D cube of plane "xyz" has no hodogram of its own yet.
 void TDataAnalysis::HodogramMove(QObject* Sender, const CursorValues& v) {
-  if (!Speed3Comp->isChecked() || HodogramForm == nullptr ||
-      ThreeCompPlanes->ItemIndex() == processing::ThreeCompPlaneXYZ) {
+  if (!Speed3Comp->isChecked()) return;
+  if (ThreeCompPlanes->ItemIndex() == processing::ThreeCompPlaneXYZ) {
+    if (threed::Cube3DForm == nullptr || threed::CubeViewMode != 2) return;
+    ThreeCompConvertTextToInput();
+    threed::Cube3DForm->PlotHodogramAndTracesInto3DCube(
+        shell::FileHeader.DataFileNames[1], plot::PlotHost.ThreeCompAnalysisWindow, v.V, CursorReadOut.ReadOutTraceNo, 1,
+        WindowOfSender(Sender), shell::Traces.TraceHeader.FieldRecordNumber, ThreeCompAnalysisStart->ItemIndex());
     return;
   }
+  if (HodogramForm == nullptr) return;
   ThreeCompConvertTextToInput();
   HodogramForm->PlotHodogramAndTracesIntoImage(shell::FileHeader.DataFileNames[1],
                                                plot::PlotHost.ThreeCompAnalysisWindow, v.V,

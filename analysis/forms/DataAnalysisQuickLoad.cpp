@@ -11,6 +11,7 @@
 #include "analysis/ProfilePairCopy.h"
 #include "analysis/QuickLoadFormats.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/Sonvexw2DQuickGeometryProcessing.h"
 #include "headers/IoState.h"
 #include "io/forms/DataImport.h"
 #include "platform/FileSystem.h"
@@ -119,13 +120,17 @@ void TDataAnalysis::QuickLoadInstrumentFile() {
   if (chosen.empty() || chosen.front().empty() || index < 1 || index > QuickLoadFormatCount) return;
   const std::string& file = chosen.front();
   g.AutoImportFileName = file;
+  g.QuickLoadPending = true;
+  g.QuickImportedLine = true;
   UpdateDefaultPlotMargins();
 
   bool failed = false;
   if (index == QuickLoadProfileEntry) {
     failed = !CopyQuickLoadProfile(file);
+    g.QuickImportedLine = false;
   } else {
     io::ImportConversion.DirectImportFormatCode = QuickLoadFormatAt(index).FormatCode;
+    io::ImportConversion.ImportTimeUnitFromHeader = false;
     if (io::DataImport != nullptr) SetQuickLoadImportOptions(*io::DataImport, index, file);
     import1Click(SpeedButton8);
     failed = io::DataImport == nullptr || io::DataImport->ImportAborted;
@@ -139,11 +144,19 @@ void TDataAnalysis::QuickLoadInstrumentFile() {
     h.NumberOfTraces = 0;
     h.NumberOfSamples = 0;
   }
-  // A converted file: shown once more with the header values of its conversion.
+  if (!failed) io::ImportConversion.ConvertedDataFile = h.DataFileNames[1];
+  // A converted file: shown with the header values of its conversion, then its geometry and
+  // filters set in the geometry and processing dialog, then shown as that left it.
   if (index != QuickLoadProfileEntry && !failed) {
     Reset1Click(Reset1);
     shell::ReadPrimaryFileDistances();
+    if (Sonvexw2DQuickGeometry_Processing != nullptr) {
+      Sonvexw2DQuickGeometry_Processing->exec();
+      Reset1Click(Reset1);
+      shell::ReadPrimaryFileDistances();
+    }
   }
+  g.QuickLoadPending = false;
 }
 
 bool TDataAnalysis::CopyQuickLoadProfile(const std::string& file) {

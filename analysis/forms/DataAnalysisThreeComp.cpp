@@ -170,14 +170,8 @@ void TDataAnalysis::ThreeCompHodogramClick() {
     return;
   }
   if (ThreeCompPlanes->ItemIndex() == processing::ThreeCompPlaneXYZ) {
-    const bool created = threed::Cube3DForm == nullptr;
     threed::TCube3DForm& cube = threed::CreateCube3DFormWhenMissing(this);
-    // Closing the cube of the plane "xyz" releases the button.
-    if (created) {
-      connect(&cube, &QObject::destroyed, this, [this] {
-        if (ThreeCompPlanes->ItemIndex() == processing::ThreeCompPlaneXYZ) ThreeCompHodogram->setChecked(false);
-      });
-    }
+    WatchCubeWindow(cube);
     threed::CubeViewMode = kCubeHodogram;
     cube.show();
     return;

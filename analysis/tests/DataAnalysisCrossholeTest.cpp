@@ -418,6 +418,13 @@ TEST_F(DataAnalysisCrossholeTest, The3DViewButtonOpensAndClosesTheCubeWindow) {
   window_.Crosshole_3DViewClick();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(threed::Cube3DForm, nullptr);
+  // Closing the cube itself releases the button.
+  window_.Crosshole_3DView->setChecked(true);
+  window_.Crosshole_3DViewClick();
+  ASSERT_NE(threed::Cube3DForm, nullptr);
+  threed::Cube3DForm->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(window_.Crosshole_3DView->isChecked());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/NumericLabel.h"
+#include "platform/qt/Rot3DView.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/WindowFit.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -379,6 +381,40 @@ TEST_F(DataAnalysisThreeCompTest, MovingTheMouseOverWindowOneRedrawsTheHodogramO
   const QPoint offAxis = centre + QPoint(quarter, -quarter);
   EXPECT_TRUE(darkNear(diagonal, offAxis));
   EXPECT_FALSE(darkNear(vertical, offAxis));
+}
+
+// The plane "xyz": the mouse over window 1 draws the three components of the ensemble under it
+// as points in the 3D cube window.
+TEST_F(DataAnalysisThreeCompTest, MovingTheMouseWithThePlaneXyzRedrawsTheHodogramInTheCube) {
+  shell::GlobalSettings.PlotDelay = 1;
+  SwitchOn();
+  window_.ThreeCompPlanes->SetItemIndex(3);
+  window_.ThreeCompAnalysisLength->setText(QStringLiteral("8"));
+  Click(window_.ThreeCompHodogram);
+  ASSERT_NE(threed::Cube3DForm, nullptr);
+  threed::TCube3DForm& cube = *threed::Cube3DForm;
+  const auto move = [&](int32_t trace) {
+    const QPoint p = PixelOf(1, trace, 20);
+    window_.Image1MouseMove(window_.Images[1], Qt::NoButton, p.x(), p.y());
+    return cube.Rot3D1->Picture();
+  };
+  const QImage before = cube.Rot3D1->Picture();
+  const QImage diagonal = move(2);
+  EXPECT_EQ(CursorReadOut.ReadOutTraceNo, 1) << "the ensemble's first trace";
+  EXPECT_GT(cube.NrOfPointsFound->Value(), 0);
+  const auto bluePixels = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
+    }
+    return count;
+  };
+  EXPECT_EQ(bluePixels(before), 0);
+  EXPECT_GT(bluePixels(diagonal), 0);
+  const QImage other = move(6);
+  EXPECT_EQ(CursorReadOut.ReadOutTraceNo, 4);
+  EXPECT_NE(other, diagonal);
+  platform::testsupport::ExpectFitsSmallestScreen(cube);
 }
 
 // With the panel at a 1000-pixel window every control stands whole inside it, and the window

@@ -27,6 +27,7 @@
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/TraceFile.h"
+#include "shell/scans/ScanState.h"
 #include "signal/ProcessingState.h"
 
 namespace analysis {

@@ -10,8 +10,10 @@
 #include "analysis/forms/WiggleWindowForm.h"
 #include "app/InstanceSlots.h"
 #include "app/forms/AboutBox.h"
+#include "app/forms/Cube3DHooks.h"
 #include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/LayerShowExportQuery.h"
+#include "app/forms/SingleShotPickFilesQuery.h"
 #include "app/forms/MarkerFileKindQuery.h"
 #include "app/forms/MarkerIncrementsQuery.h"
 #include "app/forms/MultiChannelForm.h"
@@ -20,6 +22,7 @@
 #include "app/forms/PicksTimeDimensionQuery.h"
 #include "app/forms/ProcessingStatus.h"
 #include "app/forms/ProjectDirectory.h"
+#include "app/forms/Scan3DWindowHooks.h"
 #include "app/forms/SonvexWin.h"
 #include "app/forms/WebMapStartup.h"
 #include "app/forms/WorkingWindowProgramEnd.h"
@@ -117,6 +120,8 @@ void InstallProgramServices(const platform::Application& application) {
   velocity::NmoHooks.DataFileInfoShown = [] {
     return analysis::DataAnalysis != nullptr && analysis::DataAnalysis->ImageInfo1->isChecked();
   };
+  velocity::NmoHooks.ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); };
+  velocity::NmoHooks.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); };
   analysis::ShowGlobalSettings = [] { GlobalSettingsForm->show(); };
   // Closing the line map unticks the 2D window's map items in the main program.
   maps::LineMapHooks.LineMapClosed = [] {
@@ -125,15 +130,18 @@ void InstallProgramServices(const platform::Application& application) {
     }
   };
   InstallWebMap();
+  InstallCube3DHooks();
   modelling::ModellingWindowActivated = [] { analysis::AnalysisActivation.ResetOnNextActivation = true; };
   modelling::InstallModelTableHooks();
   modelling::TravelTimeDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); },
                                   .ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); },
-                                  .ShowGlobalSettings = [] { GlobalSettingsForm->show(); }};
+                                  .ShowGlobalSettings = [] { GlobalSettingsForm->show(); },
+                                  .AskSingleShotPickFiles = &AskSingleShotPickFiles};
   modelling::ModellingDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); },
                                  .ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); },
                                  .ShowGlobalSettings = [] { GlobalSettingsForm->show(); }};
   InstallChannelChoice();
+  InstallScan3DWindowHooks();
 }
 
 bool StartProgram(platform::Application& application) {

@@ -3,7 +3,10 @@
 // through a quick load up to its close, which ends the program.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
@@ -15,6 +18,7 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
+#include "analysis/forms/Sonvexw2DQuickGeometryProcessing.h"
 #include "app/forms/AboutBox.h"
 #include "app/forms/EditionStartup.h"
 #include "app/forms/MultiChannelForm.h"
@@ -35,6 +39,8 @@
 #include "plot/PlotState.h"
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/SequenceRunner.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/FileHeaderRecord.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"
 #include "shell/scans/TraceLookups.h"
@@ -138,11 +144,26 @@ TEST_F(EditionStartupTest, Quick2DLoadsASegyLineIntoItsTwoDWindowAndEndsWhenThat
   StartQuick2D();
   const std::string segy = ImportFile("segy_5_big.sgy");
   const std::string settingsFile = program_ / "Sonvexw.Ini";
+  const std::string parameterFile = program_ / "PROCDATA/segy_5_big.sgy.par";
   analysis::TDataAnalysis& window = *analysis::DataAnalysis;
+  analysis::TSonvexw2DQuickGeometry_Processing& dialog = *analysis::Sonvexw2DQuickGeometry_Processing;
   bool loaded = false;
   std::vector<float> samples;
+  std::vector<float> rawSamples;
+  std::string shownFile;
   QImage picture;
   QPoint plotOrigin;  // the picture pixel of the plot area's top left corner
+  // The shown line's header and window state when the picture was taken.
+  FileHeaderGlobals shownHeader;
+  plot::SectionWindowState shownWindow;
+  QPointF unitsPerPixel;
+  // The geometry dialog: shown after each load and by "Edit File&Header"; what it showed.
+  int dialogShows = 0;
+  bool handlingDialog = false;
+  QString dewowWindow;
+  QString bandpassLow;
+  QString bandpassHigh;
+  bool filtersOfferedAgain = false;
   QTimer driver;
   driver.setInterval(0);
   QElapsedTimer running;
@@ -154,11 +175,6 @@ TEST_F(EditionStartupTest, Quick2DLoadsASegyLineIntoItsTwoDWindowAndEndsWhenThat
       return;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == io::DataImport) {  // the import converts as it opens; a mouse movement closes it
-      QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(io::DataImport, &move);
-      return;
-    }
     if (modal != &window || loaded) return;
     loaded = true;
     platform::testsupport::ExpectPlacedOnScreen(window);
@@ -166,36 +182,110 @@ TEST_F(EditionStartupTest, Quick2DLoadsASegyLineIntoItsTwoDWindowAndEndsWhenThat
     prompter_.QueueOpenFiles({segy}, 1);
     window.SpeedButton8->click();
     QCoreApplication::processEvents();
-    samples = testprofile::ReadProfileSamples(FileHeader.DataFileNames[1]);
+    shownFile = FileHeader.DataFileNames[1];
+    samples = testprofile::ReadProfileSamples(shownFile);
+    rawSamples = testprofile::ReadProfileSamples(io::ImportConversion.ConvertedDataFile);
     picture = window.Images[1]->Picture().Image();
     plotOrigin = QPoint(plot::PlotGlobals.PlotMarginLeft, plot::PlotGlobals.PlotMarginTop);
+    shownHeader = FileHeader;
+    shownWindow = analysis::AnalysisWindow.Win[1];
+    unitsPerPixel = QPointF(plot::PlotGlobals.XUnitsPerPixel[1], plot::PlotGlobals.YUnitsPerPixel[1]);
     window.grab().save(QStringLiteral("/tmp/ana/shots/quick2d-window.png"));
+    EXPECT_TRUE(platform::FileExists(parameterFile));
+    // The same line again: its parameter file is offered, and Yes ticks the filters again.
+    prompter_.QueueOpenFiles({segy}, 1);
+    prompter_.QueueYesNo(true);
+    window.SpeedButton8->click();
+    QCoreApplication::processEvents();
+    // "Edit File&Header" on the line shows the dialog.
+    window.EditFileHeader1->trigger();
     window.close();
   });
+  // The windows the loads open inside the driver's handler (a timer does not run again while
+  // its handler runs).
+  QTimer answering;
+  answering.setInterval(0);
+  QObject::connect(&answering, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == io::DataImport) {  // the import converts as it opens; a mouse movement closes it
+      QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(io::DataImport, &move);
+      return;
+    }
+    if (modal == &dialog && !handlingDialog) {
+      handlingDialog = true;
+      ++dialogShows;
+      if (dialogShows == 1) {
+        // The first load: dewow and band-pass with the defaults of the line's frequency,
+        // "apply/close".
+        platform::testsupport::ExpectPlacedOnScreen(dialog);
+        platform::testsupport::ExpectFrameFitsFreeArea(dialog);
+        dialog.SubtractMean->setChecked(true);
+        dialog.Bandpassbutterworth->setChecked(true);
+        dewowWindow = dialog.SubtractMeanEdit1->text();
+        bandpassLow = dialog.BandpassbutterworthEdit1->text();
+        bandpassHigh = dialog.BandpassbutterworthEdit2->text();
+        dialog.CloseButton->click();
+      } else {
+        if (dialogShows == 2) {
+          filtersOfferedAgain = dialog.SubtractMean->isChecked() && dialog.Bandpassbutterworth->isChecked() &&
+                                dialog.SubtractMeanEdit1->text() == dewowWindow &&
+                                dialog.BandpassbutterworthEdit1->text() == bandpassLow &&
+                                dialog.BandpassbutterworthEdit2->text() == bandpassHigh;
+        }
+        dialog.close();
+      }
+      handlingDialog = false;
+    }
+  });
   driver.start();
+  answering.start();
   // The main window's first activation shows the 2D window (the offscreen platform may not
   // activate it by itself).
   QTimer::singleShot(0, [] { SonvexWin->FormActivate(); });
   const int exitCode = application_->Run();
   driver.stop();
+  answering.stop();
 
   EXPECT_EQ(exitCode, 0);
   ASSERT_TRUE(loaded) << "the main window's activation shows the 2D window";
-  const std::string primary = FileHeader.DataFileNames[1];
-  EXPECT_TRUE(platform::EqualsIgnoreCase(primary, program_ / "ROHDATA/Sonvex2DQuick.DAT")) << primary;
+  const std::string line = io::ImportConversion.ConvertedDataFile;
+  EXPECT_TRUE(platform::EqualsIgnoreCase(line, program_ / "ROHDATA/Sonvex2DQuick.DAT")) << line;
+  EXPECT_EQ(dialogShows, 3);
+  EXPECT_TRUE(filtersOfferedAgain) << "dewow " << dewowWindow.toStdString() << ", band-pass " << bandpassLow.toStdString()
+                                   << " to " << bandpassHigh.toStdString();
+  const std::vector<std::string> asked = {
+      "processing/geometry parameterfile already found - do you wish to load the geometry and filter informations "
+      "from this file?"};
+  EXPECT_EQ(prompter_.Questions(), asked);
+  // The 2D window showed the processed line after the first load.
+  EXPECT_NE(shownFile, line);
+  EXPECT_EQ(samples.size(), rawSamples.size());
+  EXPECT_NE(samples, rawSamples) << "dewow and band-pass ran";
+  const std::vector<std::string> history = {"subtract-mean(dewow)", "bandpassfrequency"};
+  std::vector<std::string> recorded;
+  {
+    TFileHeaderRecord parameters;
+    ASSERT_TRUE(ReadFileHeaderRecord(parameterFile, parameters));
+    for (size_t i = 1; i <= MaxProcessingSteps; ++i) {
+      const std::string name = parameters.ProcessingHistory[i].StepName.Str();
+      if (name == history[0] || name == history[1]) recorded.push_back(name);
+    }
+  }
+  EXPECT_EQ(recorded, history);
   // Each sample at its pixel: equal samples in equal colours, the largest and smallest apart.
-  const int32_t traces = FileHeader.NumberOfTraces;
-  const int32_t n = FileHeader.NumberOfSamples;
+  const FileHeaderGlobals& h = shownHeader;
+  const int32_t traces = h.NumberOfTraces;
+  const int32_t n = h.NumberOfSamples;
   ASSERT_EQ(samples.size(), static_cast<size_t>(traces) * static_cast<size_t>(n));
   ASSERT_FALSE(picture.isNull());
-  const plot::SectionWindowState& shown = analysis::AnalysisWindow.Win[1];
-  const FileHeaderGlobals& h = FileHeader;
+  const plot::SectionWindowState& shown = shownWindow;
   auto pixel = [&](int32_t t, int32_t s) {
     const double distance = h.ProfileStart + (t - 1) * static_cast<double>(h.TraceIncrement);
     const double time = h.StartTime + (s - 1) * static_cast<double>(h.TimeIncrement);
     const QPoint at = plotOrigin +
-                      QPoint(static_cast<int>((distance - shown.ShownXMin) / plot::PlotGlobals.XUnitsPerPixel[1] + 0.5),
-                             static_cast<int>((time - shown.ShownYMin) / plot::PlotGlobals.YUnitsPerPixel[1] + 0.5));
+                      QPoint(static_cast<int>((distance - shown.ShownXMin) / unitsPerPixel.x() + 0.5),
+                             static_cast<int>((time - shown.ShownYMin) / unitsPerPixel.y() + 0.5));
     EXPECT_TRUE(picture.rect().contains(at)) << "trace " << t << ", sample " << s;
     return picture.pixel(at);
   };
@@ -257,9 +347,16 @@ TEST_F(EditionStartupTest, Quick2DAsksTheChannelOfATwoChannelLineInItsChannelFor
   bool formShown = false;
   QTimer chooser;
   chooser.setInterval(0);
+  // The channel form comes first; the geometry and processing dialog after the conversion is
+  // closed as it is.
   QObject::connect(&chooser, &QTimer::timeout, [&] {
-    if (MultiChannelForm == nullptr || QApplication::activeModalWidget() != MultiChannelForm) return;
-    chooser.stop();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (formShown && modal != nullptr && modal == analysis::Sonvexw2DQuickGeometry_Processing) {
+      chooser.stop();
+      analysis::Sonvexw2DQuickGeometry_Processing->reject();
+      return;
+    }
+    if (formShown || MultiChannelForm == nullptr || modal != MultiChannelForm) return;
     formShown = true;
     offered = MultiChannelForm->SelectChannel->Items();
     MultiChannelForm->SelectChannel->Button(1)->click();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -19,13 +20,16 @@
 #include <memory>
 #include <string>
 
+#include "app/forms/AboutBox.h"
 #include "app/forms/GlobalSettingsForm.h"
+#include "app/forms/ProjectDirectory.h"
 #include "app/forms/PicksTimeDimensionQuery.h"
 #include "app/forms/QueryDialog.h"
-#include "app/forms/ProgramStartup.h"
 #include "app/forms/SonvexWin.h"
+#include "app/tests/ProgramProjectTest.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/WindowFit.h"
@@ -44,18 +48,10 @@ namespace {
 
 constexpr int32_t kSpikeTrace = 5;
 
-class NmoWindowProgramTest : public scantest::ScanTest {
+class NmoWindowProgramTest : public ProgramProjectTest {
  protected:
   void SetUp() override {
-    ScanTest::SetUp();
-    SetCommandLineArguments({});
-    application_ = std::make_unique<platform::Application>();
-    application_->SetTitle("Sonvexw");
-    AddStartupForms(*application_);
-    application_->CreateForms();
-    Globals.FirstActivation = false;
-    Globals.ProjectDir = folder_ / "proj";
-    for (const char* sub : {"proj", "proj/ROHDATA", "proj/PROCDATA"}) platform::CreateFolder(folder_ / sub);
+    ProgramProjectTest::SetUp();
     // A gather of 12 traces of 60 samples, quiet but for one trace.
     SetFileHeaderDefaults();
     FileHeader.PlotMode = "Pointmode";
@@ -68,11 +64,6 @@ class NmoWindowProgramTest : public scantest::ScanTest {
                              for (int32_t i = 1; i <= 60; ++i) s[static_cast<size_t>(i)] = t == kSpikeTrace ? 30000 : 0;
                            });
     SetFileHeaderDefaults();
-  }
-  void TearDown() override {
-    application_.reset();
-    SetCommandLineArguments({});
-    ScanTest::TearDown();
   }
 
   velocity::TSnvNmoForm& OpenFromTheMainWindow() {
@@ -118,7 +109,6 @@ class NmoWindowProgramTest : public scantest::ScanTest {
     return path;
   }
 
-  std::unique_ptr<platform::Application> application_;
   std::string gather_;
 };
 
@@ -281,6 +271,167 @@ TEST_F(NmoWindowProgramTest, TheTimeDimensionQuestionOffersMsAndNsAlone) {
   EXPECT_EQ(items, (QStringList{"ms", "ns"}));
   EXPECT_TRUE(othersHidden);
   EXPECT_EQ(InputQueryForm, nullptr);  // freed
+}
+
+// A gather of 16 traces 1 m apart and 60 samples of 1 ms whose reflection lies where the NMO
+// correction with 1000 m/s takes it from: sample round(sqrt(20^2 + x^2)) at offset x.
+std::string WriteMoveoutGather(const std::string& path) {
+  SetFileHeaderDefaults();
+  FileHeader.PlotMode = "Pointmode";
+  FileHeader.TimeDimension = "ms";
+  FileHeader.DistanceDimension = "METER";
+  FileHeader.PlotScale = 1;
+  EXPECT_TRUE(testprofile::WriteSyntheticProfile(
+      path, {.traces = 16, .samples = 60}, [](int32_t t, TTraceRecord& record, SampleArray& s) {
+        record.TraceNumber = t;
+        const double moveout = std::nearbyint(std::sqrt(400.0 + (t - 1) * (t - 1)));
+        for (int32_t i = 1; i <= 60; ++i) s[static_cast<size_t>(i)] = i == moveout ? 30000 : 0;
+      }));
+  SetFileHeaderDefaults();
+  return path;
+}
+
+// The colour at (x, y) of an image.
+QRgb PixelAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+// The red pixels of an image.
+std::vector<QPoint> RedPixels(const QImage& image) {
+  std::vector<QPoint> red;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (PixelAt(image, x, y) == 0xFF0000) red.emplace_back(x, y);
+    }
+  }
+  return red;
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+TEST_F(NmoWindowProgramTest, TheNmoCorrectedEnsembleShowsTheReflectionFlatAtTheRowOfTheStackTracesPeak) {
+  const std::string gather = WriteMoveoutGather(PathOf("proj/ROHDATA/FLAT.DAT"));
+  folder_.Write("proj/ROHDATA/FLAT.VEL", kReflectionModel);
+  velocity::TSnvNmoForm& window = OpenFromTheMainWindow();
+  prompter_.QueueOpenFiles({gather});
+  window.rohdata1->trigger();
+  ASSERT_EQ(velocity::NmoModel.ModelPointCount, 3);  // the gather's own model
+  window.StackTrace->trigger();
+  window.NMOcorrectedfile1->trigger();
+  ASSERT_TRUE(window.NMOCorrectScrollBox->isVisible());
+  ASSERT_TRUE(window.StackTraceScrollBox->isVisible());
+  EXPECT_TRUE(prompter_.Messages().empty());
+
+  // In the corrected gather every trace has the reflection at the row of sample 20.
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const QImage& corrected = window.NMOCorrectImage1->Picture().Image();
+  ASSERT_GT(g.YUnitsPerPixel[10], 0);
+  const auto rowOf10 = [&](double time) {
+    return g.PlotMarginTop + static_cast<int>(std::floor((time - g.ShownYMinValues[10]) / g.YUnitsPerPixel[10]));
+  };
+  const int row = rowOf10(19.5);  // sample 20 is drawn from 19 ms down to 20 ms
+  const int quietRow = rowOf10(40.5);
+  int flat = 0;
+  for (int32_t k = 1; k <= 16; ++k) {
+    const int x = g.PlotMarginLeft +
+                  static_cast<int>(std::floor((k - g.ShownXMinValues[10]) / g.XUnitsPerPixel[10] + 0.5));
+    flat += PixelAt(corrected, std::min(x, corrected.width() - 1), row) !=
+                    PixelAt(corrected, std::min(x, corrected.width() - 1), quietRow)
+                ? 1
+                : 0;
+  }
+  EXPECT_EQ(flat, 16);
+
+  // The stack trace's curve reaches farthest at that row.
+  const QImage& stack = window.StackTraceImage->Picture().Image();
+  const QRgb wiggle = platform::ToQColor(g.WiggleFillColor).rgb() & 0xFFFFFF;
+  int peakRow = -1, peakX = -1;
+  for (int y = 0; y < stack.height(); ++y) {
+    for (int x = 0; x < stack.width(); ++x) {
+      if (PixelAt(stack, x, y) == wiggle && x > peakX) {
+        peakX = x;
+        peakRow = y;
+      }
+    }
+  }
+  const double samplePixels = 1 / g.YUnitsPerPixel[10];
+  EXPECT_NEAR(peakRow, row, samplePixels + 1);
+  EXPECT_GT(peakX, stack.width() * 3 / 4);
+  if (const char* shots = std::getenv("SV_WINDOW_SHOTS")) {
+    window.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/nmo-corrected.png"));
+  }
+}
+
+TEST_F(NmoWindowProgramTest, DraggingTheLayerVelocityMovesTheHyperbolaAndUndoBringsItBack) {
+  const std::string gather = WriteMoveoutGather(PathOf("proj/ROHDATA/FLAT.DAT"));
+  folder_.Write("proj/ROHDATA/FLAT.VEL", kReflectionModel);
+  velocity::TSnvNmoForm& window = OpenFromTheMainWindow();
+  prompter_.QueueOpenFiles({gather});
+  window.rohdata1->trigger();
+  window.NMOcorrectedfile1->trigger();
+  // "change", "velocity", "in layer": the drag sets the velocity of the layer pressed in.
+  window.ChangeGroupBox->SetItemIndex(0);
+  window.ChangeGroupBoxClick();
+  window.BoundaryVelocity->SetItemIndex(1);
+  window.UpperLowerGroupBox->SetItemIndex(3);
+  window.UpperLowerGroupBoxClick();
+  const std::vector<QPoint> before = RedPixels(window.DataImage1->Picture().Image());
+  const QImage correctedBefore = window.NMOCorrectImage1->Picture().Image().copy();
+  ASSERT_GT(before.size(), 20U);
+
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const velocity::NmoWindowState& w = velocity::NmoWindow;
+  const auto pixel = [&](double velocity, double depth) {
+    return QPoint(g.PlotMarginLeft + static_cast<int>(std::nearbyint((velocity - w.MinVelocity) / w.VelocityPerPixel)),
+                  g.PlotMarginTop + static_cast<int>(std::nearbyint((depth - w.MinDepth) / w.DepthPerPixel)));
+  };
+  QWidget* image = window.ModelImage;
+  SendMouse(image, QEvent::MouseButtonPress, pixel(1000, 5), Qt::LeftButton);
+  EXPECT_EQ(w.SelectedModelPoint, 2);
+  SendMouse(image, QEvent::MouseMove, pixel(1300, 5), Qt::LeftButton);
+  SendMouse(image, QEvent::MouseMove, pixel(1600, 5), Qt::LeftButton);
+  SendMouse(image, QEvent::MouseButtonRelease, pixel(1600, 5), Qt::NoButton);
+  EXPECT_NEAR(velocity::NmoModel.ModelVelocities[1], 1600, 2 * w.VelocityPerPixel);
+  const std::vector<QPoint> dragged = RedPixels(window.DataImage1->Picture().Image());
+  EXPECT_NE(dragged, before);
+  // A faster layer flattens the hyperbola: its far end comes up.
+  const auto lowest = [](const std::vector<QPoint>& red) {
+    int y = 0;
+    for (const QPoint& p : red) y = std::max(y, p.y());
+    return y;
+  };
+  EXPECT_LT(lowest(dragged), lowest(before));
+  EXPECT_NE(window.NMOCorrectImage1->Picture().Image(), correctedBefore);  // the corrected gather follows
+
+  window.UndoModel->click();
+  EXPECT_EQ(RedPixels(window.DataImage1->Picture().Image()), before);
+  EXPECT_EQ(window.NMOCorrectImage1->Picture().Image(), correctedBefore);
+}
+
+TEST_F(NmoWindowProgramTest, TheAboutBoxAndTheProjectFolderDialogOpenModallyAndAreFreed) {
+  InstallProgramServices(*application_);
+  velocity::TSnvNmoForm& window = OpenFromTheMainWindow();
+  QString shown;
+  platform::testsupport::HandleNextModalDialog([&](QWidget* dialog) {
+    shown = QString::fromLatin1(dialog->metaObject()->className());
+    EXPECT_EQ(dialog->parentWidget(), &window);
+    dialog->close();
+  });
+  window.info1->trigger();
+  EXPECT_EQ(shown, QStringLiteral("shell::TAboutBox"));
+  EXPECT_TRUE(window.findChildren<TAboutBox*>().isEmpty());
+
+  shown.clear();
+  platform::testsupport::HandleNextModalDialog([&](QWidget* dialog) {
+    shown = QString::fromLatin1(dialog->metaObject()->className());
+    EXPECT_EQ(dialog->parentWidget(), &window);
+    dialog->close();
+  });
+  window.ProjectDir1->trigger();
+  EXPECT_EQ(shown, QStringLiteral("shell::TProjectdirectory"));
+  EXPECT_EQ(Projectdirectory, nullptr);
 }
 
 }  // namespace

@@ -189,6 +189,7 @@ std::vector<StateChange> EveryInstance() {
       MemberChange("threed::Analysis3D", threed::Analysis3D, &threed::Analysis3DState::TwoDFileCount, 4),
       MemberChange("threed::Axes3D", threed::Axes3D, &threed::Axes3DState::XCount3D, 7),
       MemberChange("threed::Reader3D", threed::Reader3D, &threed::Reader3DState::SubdivisionCount3D, 3),
+      MemberChange("threed::Cube3DView", threed::Cube3DView, &threed::Cube3DViewState::CubeMaxPoints, 7),
       {"maps::LineEndCoordinates", [] { maps::LineEndCoordinates.EndY[maps::LineEndCount] = 1; },
        [] { return maps::LineEndCoordinates.EndY[maps::LineEndCount] == 0; }},
       ValueChange("maps::MeanReceiverSpacing", maps::MeanReceiverSpacing, 0.5),

@@ -3,8 +3,11 @@
 // while it does not exist, and who opened the trace header table. ResetIoFormsState sets them
 // back to their start-up values.
 #include <functional>
+#include <string>
 
 #include "platform/SharedStateRegistry.h"
+
+class QWidget;
 
 namespace io {
 
@@ -56,7 +59,8 @@ inline FileHeaderDialogState FileHeaderDialog;
 inline TViewArrayGeometry* ViewArrayGeometry = nullptr;
 
 // Who opened the trace header table: 0 the import window after a conversion, 1 the trace-gain
-// mode of the 2D data analysis window, 2 its menu items and the trace header dialog.
+// mode of the 2D data analysis window, 2 its menu items and the trace header dialog, 3 the
+// geometry and processing dialog of the quick-2D edition.
 inline int TabellaMode = 0;
 
 // The choice of "update only shot coord." in the trace header table, kept until the program ends.
@@ -85,6 +89,17 @@ struct TraceHeaderDialogHooks {
 // The hooks in use; empty ones do nothing.
 inline TraceHeaderDialogHooks TraceHeaderDialogWindows;
 
+// The 3D cube window, which stands above the trace header table: its "3D-view of boreholes"
+// shows the shot and receiver positions of a profile there when pressed and closes the cube
+// when released. Installed at start-up; empty, the button does nothing.
+struct TraceHeaderCubeHooks {
+  std::function<void(QWidget* owner, const std::string& dataFile)> ShowBoreholes;
+  std::function<void()> CloseCube;
+};
+
+// The hooks in use.
+inline TraceHeaderCubeHooks TraceHeaderCube;
+
 // Every instance above back to its start-up value.
 inline void ResetIoFormsState() {
   DataExportForm = nullptr;
@@ -101,6 +116,7 @@ inline void ResetIoFormsState() {
   UpdateOnlyShotCoordinatesChoice = false;
   TraceHeaderTable2DWindow = {};
   TraceHeaderDialogWindows = {};
+  TraceHeaderCube = {};
 }
 
 inline const bool IoFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetIoFormsState);

@@ -213,6 +213,8 @@ class TTraceHeaderTabellaForm : public QDialog {
   // "view rec. geometry ": while down, the geometry of the table (edits included) on the line map,
   // or on the web map with "use GPS Map"; up, the map closes.
   void ViewGeometryClick();
+  // "3D-view of boreholes": the shot and receiver positions of the profile in the 3D cube window.
+  void Borehole_3DViewClick();
   void ExitListBox1Click();
   void ReadFromFile2ColumsClick();
   void AddConstantValueClick();

@@ -79,3 +79,16 @@ void TTraceHeaderTabellaForm::ViewGeometryClick() {
 }
 
 }  // namespace io
+
+namespace io {
+
+void TTraceHeaderTabellaForm::Borehole_3DViewClick() {
+  const TraceHeaderCubeHooks& cube = TraceHeaderCube;
+  if (!Borehole_3DView->isChecked()) {
+    if (cube.CloseCube) cube.CloseCube();
+    return;
+  }
+  if (cube.ShowBoreholes) cube.ShowBoreholes(this, shell::FileHeader.DataFileNames[1]);
+}
+
+}  // namespace io

@@ -98,9 +98,7 @@ QGroupBox* TTraceHeaderTabellaForm::BuildCheckGroupBox() {
       NamedButton("apply borehole deviations", group, "Crosshole_ApplyBoreholeDeviations");
   Borehole_3DView = NamedButton("3D-view of boreholes", group, "Borehole_3DView");
   ViewGeometry->setCheckable(true);
-  // The 3D cube is not part of the program yet.
-  Borehole_3DView->setEnabled(false);
-  Borehole_3DView->setToolTip(QStringLiteral("not available yet: comes with the 3D cube view"));
+  Borehole_3DView->setCheckable(true);
   auto* factor = new QHBoxLayout;
   factor->addWidget(new QLabel(QStringLiteral("factor f.check: "), group));
   factor->addWidget(CheckFactorEdit);
@@ -188,6 +186,7 @@ void TTraceHeaderTabellaForm::ConnectGeometryTools() {
   connect(ApplyXZTopography, &QCheckBox::clicked, this, &F::ApplyXZTopographyClick);
   connect(GetDistanceAlongTopography, &QCheckBox::clicked, this, &F::GetDistanceAlongTopographyClick);
   connect(ViewGeometry, &QPushButton::clicked, this, &F::ViewGeometryClick);
+  connect(Borehole_3DView, &QPushButton::clicked, this, &F::Borehole_3DViewClick);
 }
 
 void TTraceHeaderTabellaForm::TableEdited() {

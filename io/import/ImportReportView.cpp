@@ -35,13 +35,18 @@ std::string NowText() {
 std::string ImportReportPath() { return platform::JoinPath(shell::Globals.ProjectDir, "IMPORT.REP"); }
 
 bool ImportReportItems(const std::function<bool(const std::string& text)>& fitsListWidth,
-                       std::vector<std::string>& items) {
+                       std::vector<std::string>& items,
+                       const std::function<std::string(const std::string& line)>& listedText) {
   items.clear();
   std::ifstream report(ImportReportPath(), std::ios::binary);
   if (!report) return false;
   std::string line;
   while (ReadReportLine(report, line)) {
-    line.erase(line.find_last_not_of(' ') + 1);
+    if (listedText) {
+      line = listedText(line);
+    } else {
+      line.erase(line.find_last_not_of(' ') + 1);
+    }
     if (fitsListWidth(line)) {
       items.push_back(line);
     } else {

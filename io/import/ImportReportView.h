@@ -10,11 +10,13 @@ namespace io {
 // <ProjectDir>/IMPORT.REP.
 std::string ImportReportPath();
 
-// The items the import window lists for the report: every line without its trailing blanks;
-// a line for which `fitsListWidth` is false is listed as two items, its first half (the
-// shorter one for an odd length) and the rest. False when the report cannot be opened.
+// The items the import window lists for the report: every line without its trailing blanks
+// (or as `listedText` makes it, the 3D scan window's rule); a line for which `fitsListWidth` is
+// false is listed as two items, its first half (the shorter one for an odd length) and the
+// rest. False when the report cannot be opened.
 bool ImportReportItems(const std::function<bool(const std::string& text)>& fitsListWidth,
-                       std::vector<std::string>& items);
+                       std::vector<std::string>& items,
+                       const std::function<std::string(const std::string& line)>& listedText = nullptr);
 
 // Asks for a text file (in the project's ASCII folder, ".TXT" added to a name without an
 // extension) and writes the report into it with the first line replaced by "Report for

@@ -24,6 +24,7 @@ class MalaReader final : public ImportFormatReader {
   bool OpenInput(const std::string& path, ImportFrame& frame) override {
     layout_ = {};
     ensemble_ = 0;
+    shownLines_ = 0;
     bool opened = false;
     switch (code_) {
       case MalaFormat: opened = OpenMalaCompanions(path, frame, layout_, markers_); break;
@@ -44,7 +45,10 @@ class MalaReader final : public ImportFormatReader {
       return false;
     }
     ConvertSamples(samples, kept, &shell::Traces.TraceBuffer[1]);
-    if (layout_.TraceWords) trace.EnsembleNumber = ensemble_;
+    if (layout_.TraceWords) {
+      trace.EnsembleNumber = ensemble_;
+      if (ensemble_ != shownLines_) ShowScanGrid();
+    }
     uint16_t marker = trace.Marker;
     markers_.ApplyTo(frame.TraceCounter, marker, ImportConversion.ConvertedDataFile);
     trace.Marker = marker;
@@ -66,6 +70,14 @@ class MalaReader final : public ImportFormatReader {
       ++ensemble_;
     }
     return input_.Skip(kRd6WordBytes) || CutOff(frame);
+  }
+
+  // Hands the grid line reached to the 3D scan window.
+  void ShowScanGrid() {
+    shownLines_ = ensemble_;
+    if (!ImportHandOver.ShowRd6ScanGrid) return;
+    const shell::FileHeaderGlobals& h = shell::FileHeader;
+    ImportHandOver.ShowRd6ScanGrid(h.ProfileDirection == "Y", ImportRun.TracesPer2DLine, ensemble_, h.LineIncrement);
   }
 
   bool CutOff(const ImportFrame& frame) const {
@@ -100,6 +112,7 @@ class MalaReader final : public ImportFormatReader {
   MalaMarkerLists markers_;
   RadarTraceInput input_;
   int32_t ensemble_ = 0;  // RD6: the grid line of the current trace
+  int32_t shownLines_ = 0;  // RD6: the grid line last handed to the 3D scan window
 };
 
 }  // namespace

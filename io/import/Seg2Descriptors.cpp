@@ -63,6 +63,7 @@ void ApplyFileDescriptorString(const std::string& text) {
     } else {
       h.TimeIncrement = static_cast<float>(number * 0.001);
       h.TimeDimension = "ns";
+      ImportConversion.ImportTimeUnitFromHeader = true;
       SetYAxisText("TIME", "ZEIT", "ns");
     }
   } else if (Seg2Value(text, "Y_AXIS ", value)) {

@@ -549,11 +549,22 @@ TEST_F(TraceHeaderTabellaToolsTest, BoreholeDeviationsNeedTwoFiles) {
   EXPECT_FALSE(form.TabellaChanged);
 }
 
-TEST_F(TraceHeaderTabellaToolsTest, TheCubeViewIsDisabledWithAHint) {
+TEST_F(TraceHeaderTabellaToolsTest, TheBoreholeViewShowsTheProfileInTheCubeAndClosesIt) {
   Profile({{0}, {0}});
   TTraceHeaderTabellaForm& form = Open();
-  EXPECT_FALSE(form.Borehole_3DView->isEnabled());
-  EXPECT_FALSE(form.Borehole_3DView->toolTip().isEmpty());
+  std::vector<std::string> shown;
+  int closed = 0;
+  TraceHeaderCube = {.ShowBoreholes = [&](QWidget* owner, const std::string& file) {
+                       EXPECT_EQ(owner, &form);
+                       shown.push_back(file);
+                     },
+                     .CloseCube = [&closed] { ++closed; }};
+  form.Borehole_3DView->click();
+  EXPECT_TRUE(form.Borehole_3DView->isChecked());
+  EXPECT_EQ(shown, std::vector<std::string>{shell::FileHeader.DataFileNames[1]});
+  form.Borehole_3DView->click();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(TraceHeaderTabellaToolsTest, TheGeometryViewShowsTheEditedTableOnTheLineMapUntilTheMapCloses) {

@@ -124,13 +124,13 @@ void DrawModelAxes(platform::Canvas& canvas, int32_t width, int32_t height, cons
                  v.PlotZScale, zIncrement);
 }
 
+}  // namespace
+
 ModelMargins ModelPictureMargins() {
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
   if (!g.ShowAxis) return {};
   return {g.DefaultMarginLeft, ModelData->Altitude != 0 ? g.DefaultMarginLeft : 0, g.DefaultMarginTop};
 }
-
-}  // namespace
 
 MarkSize SymbolMarkSize(platform::Canvas& canvas) {
   canvas.font = shell::Globals.SymbolFont;

@@ -18,6 +18,10 @@ struct ModelMargins {
   int32_t Top = 0;
 };
 
+// The margins of the model picture for the axes (none without them; the right one for the
+// altitude axis). Needs ModelData.
+ModelMargins ModelPictureMargins();
+
 // Rebuilds both pictures from ModelData and the view state. Nothing happens while the model
 // window (ModelPlot.ModelXMin .. ModelZMax) is all 0. removeOutside drops points outside the
 // model window with a warning, setTopLayer lets the flat model top open and refresh the model

@@ -327,7 +327,7 @@ bool TModelTableForm::TakeLayerControls(TLayerRecord& layer) const {
         !TakeEditNumber(*RandomPar2, layer.RandomPar2) || !TakeEditNumber(*RandomPar3, layer.RandomPar3) ||
         !TakeEditNumber(*RandomDensity, layer.RandomDensity) || !TakeEditNumber(*RandomAverage, layer.RandomAverage))
       return false;
-    if (layer.RandomDensity <= 0 || layer.RandomDensity > 100) layer.RandomDensity = 100;
+    layer.RandomDensity = LimitRandomDensity(layer.RandomDensity);
     layer.RandomStart = RandomStart->isChecked() ? 1 : 0;
   } else {
     layer.RandomLayer = 0;

@@ -75,6 +75,7 @@ TModellingForm::~TModellingForm() {
   ModellingHandOver.ShowRayYRange = nullptr;
   ModellingHandOver.ShowModelTypeBox = nullptr;
   ModellingHandOver.ShowLoadedModel = nullptr;
+  ModellingHandOver.EnableModellingWindow = nullptr;
   ModellingControls.WindowCreated = false;
   if (ModellingForm == this) ModellingForm = nullptr;
 }
@@ -89,6 +90,7 @@ void TModellingForm::InstallHandOverHooks() {
     if (ModelData) SetModelTypeBox(ModelData->ModelType, 0);
   };
   ModellingHandOver.ShowLoadedModel = [this] { ShowLoadedModel(); };
+  ModellingHandOver.EnableModellingWindow = [this](bool enabled) { setEnabled(enabled); };
 }
 
 // --- Life cycle --------------------------------------------------------------------------------

@@ -93,6 +93,9 @@ class TModellingForm : public QMainWindow {
   void ShowFDStability();
   void AltitudeBoxClick();
   void ExitListBox1Click();
+  // "DoRaster": the model into its finite-difference rasters (and the .FDR and FDEM.DAT) with
+  // the layer picture drawn into the model picture; the button stays down while it runs.
+  void DoRasterClick();
 
   // --- Model commands ---
   void ResetButtonClick();
@@ -231,6 +234,7 @@ class TModellingForm : public QMainWindow {
   QComboBox* OutputType = nullptr;
   QCheckBox* BackgroundCheck = nullptr;
   QCheckBox* CheckDoRaster = nullptr;
+  QToolButton* DoRaster = nullptr;
   QCheckBox* DeleteRasterFilesCheck = nullptr;
   QCheckBox* FD3DCheckBox = nullptr;
   QGroupBox* FD3DBox = nullptr;

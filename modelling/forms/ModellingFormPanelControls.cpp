@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "modelling/ModelTypeBoxes.h"
@@ -106,6 +107,9 @@ void TModellingForm::CreateFDPanel() {
   grid->addWidget(DeleteRasterFilesCheck, row, 0, 1, 2);
   FD3DCheckBox = NewCheck(box, "FD3DCheckBox", "3D-FD");
   grid->addWidget(FD3DCheckBox, row++, 2, 1, 2);
+  DoRaster = NewButton(box, "DoRaster", "rasterize model", true);
+  DoRaster->setToolTip(QStringLiteral("the model into its raster files, without a run"));
+  grid->addWidget(DoRaster, row++, 0, 1, 2);
   QGridLayout* threeD = nullptr;
   FD3DBox = NewGroup(box, "FD3DBox", "3D-FD", threeD);
   FD3DYMinEdit = AddGridEdit(FD3DBox, threeD, 0, 0, "FD3DYMinEdit", "ymin: ");
@@ -446,6 +450,7 @@ void TModellingForm::ConnectPanelEdits() {
   });
   connect(FD3DCheckBox, &QCheckBox::toggled, this, [](bool on) { ModellingControls.FD3DCheckBox = on; });
   connect(CheckDoRaster, &QCheckBox::toggled, this, [](bool on) { ModellingSettings.CheckDoRaster = on; });
+  connect(DoRaster, &QToolButton::clicked, this, [this] { DoRasterClick(); });
 }
 
 }  // namespace modelling

@@ -3,7 +3,9 @@
 // through which the modelling window reaches the 2D window and the travel-time window the
 // program's dialogs above them.
 // ResetModellingFormsState gives them their start-up values back.
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/SharedStateRegistry.h"
 
@@ -27,13 +29,23 @@ inline TModelTableForm* ModelTableForm = nullptr;
 // activation does nothing.
 inline std::function<void()> ModellingWindowActivated;
 
+// The question of the travel-time window's single-shot pick files: the typed name scaling, the
+// naming (0 automatic, 1 from the original data) and whether zero times are left out.
+struct SingleShotFilesQuestion {
+  std::string Scaling = "1";
+  int32_t Naming = 0;
+  bool IgnoreZero = true;
+};
+
 // The program's dialogs that the travel-time window opens: the project folder dialog and the
-// about box, both modal and owned by the window, and the global settings, not modal. Installed
-// at start-up; empty, the menu item does nothing.
+// about box, both modal and owned by the window, the global settings, not modal, and the modal
+// question of the single-shot pick files ("start" gives true). Installed at start-up; empty,
+// the menu item does nothing.
 struct TravelTimeDialogHooks {
   std::function<void(QWidget* owner)> ShowProjectDirectory;
   std::function<void(QWidget* owner)> ShowAboutBox;
   std::function<void()> ShowGlobalSettings;
+  std::function<bool(QWidget* owner, SingleShotFilesQuestion& question)> AskSingleShotPickFiles;
 };
 
 // The dialogs of the travel-time window's menus.

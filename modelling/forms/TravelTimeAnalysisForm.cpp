@@ -23,6 +23,7 @@
 #include "modelling/ModellingState.h"
 #include "modelling/TravelTimeSets.h"
 #include "modelling/forms/ModellingFormWidgets.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/ProgramPrinter.h"
@@ -83,8 +84,8 @@ void TTravelTimeAnalysisForm::CreateMenus() {
   savetraveltimes1 = NewItem(file, "savetraveltimes1", QStringLiteral("&save traveltimes"));
   resetmodel1 = NewItem(file, "resetmodel1", QStringLiteral("&reset traveltimes"));
   exporttoASCII1 = NewItem(file, "exporttoASCII1", QStringLiteral("export to &ASCII"));
-  QAction* extractfrom3Ddata1 = NewItem(file, "extractfrom3Ddata1", QStringLiteral("extract from 3D-data"));
-  QAction* generatesingleshottraveltimes1 = NewItem(file, "generatesingleshottraveltimes1",
+  extractfrom3Ddata1 = NewItem(file, "extractfrom3Ddata1", QStringLiteral("extract from 3D-data"));
+  generatesingleshottraveltimes1 = NewItem(file, "generatesingleshottraveltimes1",
                                                     QStringLiteral("&generate single shot(CMP)-traveltimes"));
   file->addSeparator();
   print1 = NewItem(file, "print1", QStringLiteral("&print traveltimes"));
@@ -97,9 +98,9 @@ void TTravelTimeAnalysisForm::CreateMenus() {
   Undo1 = NewItem(edit, "Undo1", QStringLiteral("&Undo"));
   InsertZero1 = NewItem(edit, "InsertZero1", QStringLiteral("Insert shot &Zerotraveltime"));
   CMPsort1 = NewItem(edit, "CMPsort1", QStringLiteral("&CMP sort"));
-  QAction* applytopography1 = NewItem(edit, "applytopography1", QStringLiteral("apply x-z &topography"));
+  applytopography1 = NewItem(edit, "applytopography1", QStringLiteral("apply x-z &topography"), true);
   correctlateraloffset1 = NewItem(edit, "correctlateraloffset1", QStringLiteral("correct lateral &offset"));
-  QAction* projectonx1 = NewItem(edit, "projectonx1", QStringLiteral("project on x-coord."));
+  projectonx1 = NewItem(edit, "projectonx1", QStringLiteral("project on x-coord."), true);
   exchangesourcereceiver1 = NewItem(edit, "exchangesourcereceiver1", QStringLiteral("exchange source receiver"));
   edit->addSeparator();
   QAction* exit3 = NewItem(edit, "exit3", QStringLiteral("E&xit"));
@@ -147,11 +148,12 @@ void TTravelTimeAnalysisForm::CreateMenus() {
   content1->setEnabled(false);
   content1->setToolTip(QStringLiteral("the program has no help file yet"));
 
-  modellingwidgets::NotYet({combine1}, "the combination of forward and reverse curves");
   modellingwidgets::NotYet({wavefrontinversion1, N3Dtimeterminterpretation1}, "the wavefront inversion and the time terms");
-  modellingwidgets::NotYet({calculatereciprocaltimes1, applytopography1, projectonx1, extractfrom3Ddata1,
-                    generatesingleshottraveltimes1},
-                   "the reciprocal check, the x-z topography, the 3D picks and the shot files");
+  connect(generatesingleshottraveltimes1, &QAction::triggered, this, [this] { generatesingleshottraveltimes1Click(); });
+  connect(applytopography1, &QAction::triggered, this, [this] { applytopography1Click(); });
+  connect(projectonx1, &QAction::triggered, this, [this] { projectonx1Click(); });
+  connect(extractfrom3Ddata1, &QAction::triggered, this, [this] { extractfrom3Ddata1Click(); });
+  connect(calculatereciprocaltimes1, &QAction::triggered, this, [this] { calculatereciprocaltimes1Click(); });
   connect(PickShowXYProjection, &QAction::triggered, this, [this] { PickShowXYProjectionClick(); });
 
   const auto on = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
@@ -181,6 +183,7 @@ void TTravelTimeAnalysisForm::CreateMenus() {
   on(Assign1, [this] { Assign1Click(Assign1); });
   on(Change1, [this] { Change1Click(Change1); });
   on(Velocityadaptation1, [this] { Velocityadaptation1Click(Velocityadaptation1); });
+  on(combine1, [this] { combine1Click(combine1); });
   on(calculatetraveltimedifferences1, [this] { calculatetraveltimedifferences1Click(); });
   on(secondtraveltimes1, [this] { secondtraveltimes1Click(); });
   on(ManualZoom1, [this] { ManualZoomButtonClick(); });
@@ -282,7 +285,6 @@ void TTravelTimeAnalysisForm::CreatePanel() {
   row->addLayout(rows);
   row->addStretch(1);
   row->addWidget(ShowCoordinates);
-  modellingwidgets::NotYet({SpeedCombine}, "the combination of forward and reverse curves");
   modellingwidgets::NotYet({SpeedWavefrontInversion}, "the wavefront inversion and the time terms");
 
   Image1 = new platform::ImageControl(client);
@@ -300,6 +302,9 @@ void TTravelTimeAnalysisForm::CreatePanel() {
   ExitListBox1 = new QPushButton(QStringLiteral("close"), client);
   ExitListBox1->setObjectName(QStringLiteral("ExitListBox1"));
   ExitListBox1->hide();
+  CreateReciprocalTimesBox(client);
+  CreateCoordinateBoxes(client);
+  CreateExtractFrom3DDataBox(client);
 
   connect(ProjectDirSpeedButton, &QToolButton::clicked, ProjectDir1, &QAction::trigger);
   connect(LoadButton, &QToolButton::clicked, this, [this] { loadtraveltimes1Click(); });
@@ -314,6 +319,7 @@ void TTravelTimeAnalysisForm::CreatePanel() {
   connect(SpeedAssign, &QToolButton::clicked, this, [this] { Assign1Click(SpeedAssign); });
   connect(SpeedChange, &QToolButton::clicked, this, [this] { Change1Click(SpeedChange); });
   connect(Line2PointsAdaptation, &QToolButton::clicked, this, [this] { Velocityadaptation1Click(Line2PointsAdaptation); });
+  connect(SpeedCombine, &QToolButton::clicked, this, [this] { combine1Click(SpeedCombine); });
   connect(LayerNumberEdit, &QSpinBox::valueChanged, this, [this] { LayerNumberEditChange(); });
   connect(ViewShotNumberInBold, &QSpinBox::valueChanged, this, [this] { ViewShotNumberInBoldChange(); });
   connect(ViewShotNumberReset, &QToolButton::clicked, this, [this] { ViewShotNumberResetClick(); });
@@ -503,6 +509,8 @@ void TTravelTimeAnalysisForm::ShowLayerAndShotNumbers() {
   ReverseShotNoEdit->setText(QString::number(w.ReverseShotNumber));
   const QSignalBlocker quiet(LayerNumberEdit);
   LayerNumberEdit->setValue(w.ActLayerNumber);
+  GetAllCombinePicks->setEnabled(ManualCombineChosen());
+  MedianFitCheck->setEnabled(ManualCombineChosen());
 }
 
 }  // namespace modelling

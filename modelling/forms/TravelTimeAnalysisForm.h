@@ -2,7 +2,8 @@
 // Refraction travel-time analysis window: loads the first-arrival picks of many shots, shows
 // them as time-distance curves by shot, zooms, scrolls, reads the cursor, assigns picks to
 // refractor layers and moves them with the mouse, measures apparent velocities, re-sorts,
-// corrects and compares the picks, inserts zero times, undoes, prints and copies the picture.
+// corrects and compares the picks, combines the total forward and reverse curves of a layer,
+// inserts zero times, undoes, prints and copies the picture.
 // Created on first use by the main window's module launcher, owned by the main window and shown
 // again by later launches; closing it empties its travel times, the numbers of its edits stay
 // for the next opening.
@@ -20,12 +21,14 @@
 
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
 class QScrollBar;
 class QSpinBox;
+class QTableWidget;
 class QToolButton;
 class QWidget;
 
@@ -35,6 +38,8 @@ class RadioGroup;
 }
 
 namespace modelling {
+
+struct ReciprocalCheck;
 
 class TTravelTimeAnalysisForm : public QMainWindow {
   Q_OBJECT
@@ -64,6 +69,9 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   // Every change of the travel times: ranges, sort (shots renumbered with resetTimeRange) and
   // redraw.
   void ComputeTravelTimeExtents(bool resetTimeRange);
+  // The same with the ranges extended by (or, with resetTimeRange, taken from) `set`, which is
+  // sorted; the combination passes the combined curve.
+  void ComputeTravelTimeExtents(picks::TotalLineGraphRecord& set, int32_t& count, bool resetTimeRange);
   void ReplotTravelTimes();
   void PickShowXYProjectionClick();  // View "showxyprojection": the picks' sources and receivers on the line map
   // Also called by the plot options dialog after it applied its settings.
@@ -114,6 +122,43 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   // when one is); with mark an "O" is written centred on it.
   int32_t FindNearestTravelTimePoint(float distance, float time, const picks::TotalLineGraphRecord& set,
                                      int32_t count, bool tieBreak, bool allPicks, bool mark);
+
+  // --- Combination of forward and reverse curves ---
+  // The combine mode; called with the menu item the handler toggles the mode's button first.
+  void combine1Click(QObject* sender);
+  void GenerateCombinePicksClick();
+  void GetAllCombinePicksClick();
+  void BalanceCombinePicksClick();
+  void AutoManualCombineClick();
+  void SaveCombineButtonClick();
+  void LoadCombineButtonClick();
+  void TopographyBoxClick();
+
+  // --- Reciprocal-time check ---
+  void calculatereciprocaltimes1Click();
+  void ReciprocalTypesClick();
+  void StartReciprocalTimesClick();
+  void ReciprocalCancelClick();
+  // The pairs of the travel times whose source and receiver are exchanged, in the report file
+  // <project>/reciprocal.times (shown in ListBox1) or labelled in the picture.
+  void CheckReciprocalTimes();
+
+  // --- Coordinates: x-z topography and projection on x ---
+  // The menu items toggle their check mark and show their box while checked.
+  void applytopography1Click();
+  void ApplyXZ_ConvertAltitudesToDepthsClick();
+  void ApplyXZ_StartClick();
+  void projectonx1Click();
+  void projectonx_startClick();
+
+  // --- Travel times of a 2D line from 3D picks ---
+  void extractfrom3Ddata1Click();
+  void ExtractFrom3DDataLoadClick();
+  void ExtractFrom3DDataGenerateClick();
+
+  // --- Single-shot pick files ---
+  // One pick file per shot, named by prefix and shot position, after the program's question.
+  void generatesingleshottraveltimes1Click();
 
   // --- Point utilities ---
   void CMPsort1Click();
@@ -176,6 +221,59 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   QSpinBox* MoveEndShot;
   QLineEdit* MoveEdit;
   QPushButton* MoveShots;
+  // The combine panel of the combine mode (layers other than 1).
+  QWidget* CombinePanel;
+  platform::RadioGroup* AutoManualCombine;
+  QPushButton* GenerateCombinePicks;
+  QPushButton* GetAllCombinePicks;
+  QPushButton* BalanceCombinePicks;
+  QCheckBox* MedianFitCheck;
+  QCheckBox* ShowOriginalData;
+  QPushButton* SaveCombineButton;
+  QPushButton* LoadCombineButton;
+  // The reciprocal-time check's box, over the top of the picture.
+  QWidget* ShowReciprocalTimesBox;
+  platform::RadioGroup* ReciprocalOutput;
+  platform::RadioGroup* ReciprocalTypes;
+  QSpinBox* ReciprocalShot;
+  QSpinBox* ReciprocalLayer;
+  QPushButton* StartReciprocalTimes;
+  QPushButton* ReciprocalCancel;
+  // The box of the x-z topography.
+  QWidget* ApplyXZTopographyGroupBox;
+  QCheckBox* ApplyXZ_ConvertAltitudesToDepths;
+  QWidget* ApplyXZ_Reflevel_label;
+  QLineEdit* ApplyXZ_Reflevel_Edit;
+  QPushButton* ApplyXZ_Start;
+  QPushButton* ApplyXZ_Cancel;
+  // The box of the projection on x.
+  QWidget* ProjectOnXGroupBox;
+  platform::RadioGroup* ProjectOnXOriginal;
+  QLineEdit* ProjectOnXStartDistanceEdit;
+  QCheckBox* ProjectOnXCreateDSTFile;
+  QLineEdit* ProjectOnXCreateDSTFileName;
+  QCheckBox* ProjectOnXReloadPicksWithoutSorting;
+  QPushButton* projectonx_start;
+  QPushButton* projectonx_cancel;
+  // The box of the 2D line from 3D picks with the grid of the records read.
+  QWidget* ExtractFrom3DDataBox;
+  QPushButton* ExtractFrom3DDataLoad;
+  platform::RadioGroup* ExtractFrom3DDataProfileOrientation;
+  QLineEdit* ExtractFrom3DDataLatPos;
+  QLineEdit* ExtractFrom3DDataLatDev;
+  QLineEdit* ExtractFrom3DDataFileName;
+  QPushButton* ExtractFrom3DDataGenerate;
+  QPushButton* ExtractFrom3DDataClose;
+  QTableWidget* StringGrid1;
+  // Its layer-1 options, which the wavefront inversion reads.
+  QWidget* CombinePanelLayer1;
+  QCheckBox* TopographyBox;
+  QCheckBox* AltitudeBox;
+  QLineEdit* AltitudeReferenceEdit;
+  QCheckBox* MeanTopographyBox;
+  QSpinBox* MeanTopographyValue;
+  QCheckBox* SmoothInversion;
+  QCheckBox* OneVelocityPerShot;
 
   QAction* ProjectDir1;
   QAction* loadtraveltimes1;
@@ -213,6 +311,10 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   QAction* combine1;
   QAction* wavefrontinversion1;
   QAction* calculatetraveltimedifferences1;
+  QAction* applytopography1;
+  QAction* projectonx1;
+  QAction* extractfrom3Ddata1;
+  QAction* generatesingleshottraveltimes1;
   QAction* About;
 
  protected:
@@ -225,8 +327,21 @@ class TTravelTimeAnalysisForm : public QMainWindow {
  private:
   void CreateMenus();
   void CreatePanel();
-  // Panel2 with the set/remove group and the assign and move panels, as the panel's third row.
+  // Panel2 with the set/remove group and the assign, move and combine panels, as the panel's
+  // third row.
   QWidget* CreateEditPanel(QWidget* parent);
+  void CreateCombinePanels(QWidget* parent, QHBoxLayout& row);
+  void CreateReciprocalTimesBox(QWidget* parent);
+  void CreateCoordinateBoxes(QWidget* parent);
+  void CreateExtractFrom3DDataBox(QWidget* parent);
+  // The number typed into a box's edit, or none after the conversion message.
+  static std::optional<double> TypedBoxNumber(const QLineEdit& edit);
+  // A box of the window shown over the top of the picture.
+  void ShowBoxOverPicture(QWidget& box);
+  // The reciprocal pairs labelled in the picture with the mean error.
+  void LabelReciprocalPairs(const ReciprocalCheck& check);
+  // The combine panel or its layer-1 options while combining, as the layer number says.
+  void ShowCombinePanels();
   void RaiseOtherModeButtons(const QToolButton* down);
   // The parts of the mouse handlers for the velocity line and the assign, change and combine
   // modes.
@@ -236,9 +351,8 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   void AssignMouseUp(float distance, float time);
   void ChangeMouseDown(float distance, float time);
   void CombineMouseDown(float distance, float time);
-  // The combination panel's "manual combine": comes with the combination of forward and
-  // reverse curves; until then the combined picks cannot be moved.
-  bool ManualCombineChosen() const { return false; }
+  // The combine panel's "manual combine": the combined picks are gathered and moved by hand.
+  bool ManualCombineChosen() const;
   // The line from the mouse-down point to (x, y) drawn inverted: drawn twice it is gone.
   void InvertedVelocityLine(int x, int y);
   // The number of MoveEdit, or none after the conversion message when its text is no number.

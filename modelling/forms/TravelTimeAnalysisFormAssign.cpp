@@ -1,5 +1,5 @@
 // The travel-time window's modes and the assign panel: assign, change and velocity adaptation
-// switched on and off, the nearest-pick search the mouse uses, interpolation of a run of picks
+// switched on and off (the combine mode with its panel), the nearest-pick search the mouse uses, interpolation of a run of picks
 // and the buttons that assign, renumber or reset the layer codes.
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +24,8 @@ void TTravelTimeAnalysisForm::ResetAnalysisModes() {
   for (QAction* item : {Assign1, Change1, Velocityadaptation1, combine1}) item->setChecked(false);
   AssignPanel->hide();
   MovePanel->hide();
+  CombinePanel->hide();
+  CombinePanelLayer1->hide();
   SpeedWavefrontInversion->setEnabled(false);
   wavefrontinversion1->setEnabled(false);
 }
@@ -86,6 +88,8 @@ void TTravelTimeAnalysisForm::Velocityadaptation1Click(QObject* sender) {
 
 void TTravelTimeAnalysisForm::LayerNumberEditChange() {
   ReadLayerAndShotNumbers();
+  ShowCombinePanels();
+  TopographyBoxClick();
   TravelTimeWindow.AssignClickCount = 0;
   ReplotTravelTimes();
 }

@@ -1,5 +1,6 @@
 // The travel-time window's editing controls: Panel2 with the set/remove group and "remove
-// whole shot", the assign panel of the assign mode and the move panel of the change mode.
+// whole shot", the assign panel of the assign mode, the move panel of the change mode and the
+// combine panel of the combine mode with its layer-1 options.
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <initializer_list>
 
 #include "modelling/forms/TravelTimeAnalysisForm.h"
+#include "modelling/forms/ModellingFormWidgets.h"
 #include "platform/qt/RadioGroup.h"
 
 namespace modelling {
@@ -108,6 +110,7 @@ QWidget* TTravelTimeAnalysisForm::CreateEditPanel(QWidget* parent) {
   move->addWidget(MoveShots);
   MovePanel->hide();
   row->addWidget(MovePanel);
+  CreateCombinePanels(Panel2, *row);
   row->addStretch(1);
 
   connect(AutoInterpolation, &QCheckBox::clicked, this, [this] { AutoInterpolationClick(); });
@@ -119,6 +122,62 @@ QWidget* TTravelTimeAnalysisForm::CreateEditPanel(QWidget* parent) {
   // The time shift is taken when its edit is left; a text that is no number is refused.
   connect(MoveEdit, &QLineEdit::editingFinished, this, [this] { TypedMoveValue(); });
   return Panel2;
+}
+
+void TTravelTimeAnalysisForm::CreateCombinePanels(QWidget* parent, QHBoxLayout& row) {
+  CombinePanel = new QWidget(parent);
+  CombinePanel->setObjectName(QStringLiteral("CombinePanel"));
+  QHBoxLayout* combine = TravelTimePanelRow(CombinePanel);
+  AutoManualCombine = new platform::RadioGroup(QString(), CombinePanel);
+  AutoManualCombine->setObjectName(QStringLiteral("AutoManualCombine"));
+  AutoManualCombine->SetItems({QStringLiteral("auto combine"), QStringLiteral("manual combine")});
+  AutoManualCombine->SetColumns(2);
+  AutoManualCombine->SetItemIndex(0);
+  AutoManualCombine->setMinimumWidth(AutoManualCombine->sizeHint().width());
+  GenerateCombinePicks = NewTravelTimePanelButton(CombinePanel, "GenerateCombinePicks", "generate");
+  GetAllCombinePicks = NewTravelTimePanelButton(CombinePanel, "GetAllCombinePicks", "get all");
+  BalanceCombinePicks = NewTravelTimePanelButton(CombinePanel, "BalanceCombinePicks", "balance");
+  MedianFitCheck = NewTravelTimeBox(CombinePanel, "MedianFitCheck", "median fit", false);
+  ShowOriginalData = NewTravelTimeBox(CombinePanel, "ShowOriginalData", "show original", false);
+  SaveCombineButton = NewTravelTimePanelButton(CombinePanel, "SaveCombineButton", "save");
+  LoadCombineButton = NewTravelTimePanelButton(CombinePanel, "LoadCombineButton", "load");
+  for (QWidget* control : std::initializer_list<QWidget*>{AutoManualCombine, GenerateCombinePicks, GetAllCombinePicks,
+                                                          MedianFitCheck, BalanceCombinePicks, ShowOriginalData,
+                                                          SaveCombineButton, LoadCombineButton}) {
+    combine->addWidget(control);
+  }
+  CombinePanel->hide();
+  row.addWidget(CombinePanel);
+
+  CombinePanelLayer1 = new QWidget(parent);
+  CombinePanelLayer1->setObjectName(QStringLiteral("CombinePanelLayer1"));
+  QHBoxLayout* layer1 = TravelTimePanelRow(CombinePanelLayer1);
+  TopographyBox = NewTravelTimeBox(CombinePanelLayer1, "TopographyBox", "topography", false);
+  AltitudeBox = NewTravelTimeBox(CombinePanelLayer1, "AltitudeBox", "altitude", false);
+  AltitudeReferenceEdit = new QLineEdit(QStringLiteral("0"), CombinePanelLayer1);
+  AltitudeReferenceEdit->setObjectName(QStringLiteral("AltitudeReferenceEdit"));
+  AltitudeReferenceEdit->setMaximumWidth(60);
+  MeanTopographyBox = NewTravelTimeBox(CombinePanelLayer1, "MeanTopographyBox", "average topography", false);
+  MeanTopographyValue = NewMoveShotEdit(CombinePanelLayer1, "MeanTopographyValue");
+  SmoothInversion = NewTravelTimeBox(CombinePanelLayer1, "SmoothInversion", "smooth inversion", false);
+  OneVelocityPerShot = NewTravelTimeBox(CombinePanelLayer1, "OneVelocityPerShot", "1 velocity/shot", false);
+  for (QWidget* control : std::initializer_list<QWidget*>{TopographyBox, AltitudeBox, AltitudeReferenceEdit,
+                                                          MeanTopographyBox, MeanTopographyValue, SmoothInversion,
+                                                          OneVelocityPerShot}) {
+    layer1->addWidget(control);
+  }
+  modellingwidgets::NotYet({CombinePanelLayer1}, "the wavefront inversion and the time terms");
+  CombinePanelLayer1->hide();
+  row.addWidget(CombinePanelLayer1);
+
+  connect(AutoManualCombine, &platform::RadioGroup::Clicked, this, [this] { AutoManualCombineClick(); });
+  connect(GenerateCombinePicks, &QPushButton::clicked, this, [this] { GenerateCombinePicksClick(); });
+  connect(GetAllCombinePicks, &QPushButton::clicked, this, [this] { GetAllCombinePicksClick(); });
+  connect(BalanceCombinePicks, &QPushButton::clicked, this, [this] { BalanceCombinePicksClick(); });
+  connect(ShowOriginalData, &QCheckBox::clicked, this, [this] { ReplotTravelTimes(); });
+  connect(SaveCombineButton, &QPushButton::clicked, this, [this] { SaveCombineButtonClick(); });
+  connect(LoadCombineButton, &QPushButton::clicked, this, [this] { LoadCombineButtonClick(); });
+  connect(TopographyBox, &QCheckBox::clicked, this, [this] { TopographyBoxClick(); });
 }
 
 }  // namespace modelling

@@ -54,11 +54,15 @@ void SetUpScrollBar(QScrollBar& bar, float fullStart, float fullEnd, float start
 
 void TTravelTimeAnalysisForm::ComputeTravelTimeExtents(bool resetTimeRange) {
   TravelTimeSetState& d = TravelTimeData;
+  ComputeTravelTimeExtents(d.TravelTimes(), d.TravelTimeCount(), resetTimeRange);
+}
+
+void TTravelTimeAnalysisForm::ComputeTravelTimeExtents(picks::TotalLineGraphRecord& set, int32_t& count,
+                                                       bool resetTimeRange) {
   TravelTimeWindowState& w = TravelTimeWindow;
   w.ReductionVelocity = PlotOptionsReductionVelocity();
-  ComputeTravelTimeRanges(d.TravelTimes(), d.TravelTimeCount(), resetTimeRange, plot::PlotGlobals.UseReductionVelocity, w);
-  SortTravelTimePoints(d.TravelTimes(), d.TravelTimeCount(), resetTimeRange,
-                       TravelTimeOptions.ModUseCodeForTravelTimeDiscrimation, false);
+  ComputeTravelTimeRanges(set, count, resetTimeRange, plot::PlotGlobals.UseReductionVelocity, w);
+  SortTravelTimePoints(set, count, resetTimeRange, TravelTimeOptions.ModUseCodeForTravelTimeDiscrimation, false);
   ReplotTravelTimes();
 }
 
@@ -106,6 +110,14 @@ TravelTimePlotRequest TTravelTimeAnalysisForm::PlotRequestFromControls() const {
   const TravelTimeWindowState& w = TravelTimeWindow;
   request.AssignOrCombineMode = SpeedAssign->isChecked() || SpeedCombine->isChecked();
   request.ActLayerNumber = w.ActLayerNumber;
+  request.ShowTravelTimes = !(SpeedCombine->isChecked() && d.CombinedTravelTimeCount > 0 && ManualCombineChosen() &&
+                              !ShowOriginalData->isChecked());
+  request.CombinedTravelTimes = &d.CombinedTravelTimes;
+  request.CombinedCount = d.CombinedTravelTimeCount;
+  request.ShowCombined = combine1->isChecked();
+  request.ForwardShotNumber = w.ForwardShotNumber;
+  request.ReverseShotNumber = w.ReverseShotNumber;
+  request.CombineReadoutActive = w.CombineReadoutActive;
   if (SpeedChange->isChecked() && SetRemoveGroup->ItemIndex() == 0 && w.ChangeRangeMarked) {
     request.ChangeRangeFirst = w.ChangeRangeFirst;
     if (w.MouseDragging) request.ChangeRangeLast = w.ChangeRangeLast;

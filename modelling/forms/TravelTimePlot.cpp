@@ -4,14 +4,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "modelling/TravelTimeBranches.h"
 #include "modelling/TravelTimeExtents.h"
 #include "pickfiles/PickMarks.h"
 #include "plot/Axis.h"
 #include "plot/AxisTitles.h"
 #include "plot/PlotState.h"
 #include "shell/state/ShellState.h"
+#include "shell/text/NumberFormat.h"
 
 namespace modelling {
 namespace {
@@ -117,6 +120,60 @@ void DrawAxes(platform::Canvas& canvas, const TravelTimePlotRequest& r, const Tr
   plot::DrawAxis(canvas, time, view.TimePerPixel, yIncrement);
 }
 
+void DrawSquare(platform::Canvas& canvas, platform::Point p, int s, int e) {
+  const platform::Point square[] = {{p.x - s, p.y - s}, {p.x - s, p.y + s + e}, {p.x + s + e, p.y + s + e},
+                                    {p.x + s + e, p.y - s}, {p.x - s, p.y - s}};
+  canvas.Polyline(square);
+}
+
+// The combined curve's squares and read-out; false when it lacks a forward or a reverse pick.
+bool DrawCombinedCurve(platform::Canvas& canvas, const TravelTimePlotRequest& r, const TravelTimeWindowState& view,
+                       int s, int e) {
+  const std::vector<Entry>& entries = r.CombinedTravelTimes->LineGraphValues;
+  const std::size_t n = static_cast<std::size_t>(picks::ValidPickCount(r.CombinedCount, *r.CombinedTravelTimes));
+  std::size_t firstForward = 0, lastForward = 0, firstReverse = 0, lastReverse = 0;  // 1-based, 0 none
+  const auto take = [](std::size_t k, std::size_t& first, std::size_t& last) {
+    if (first == 0) first = k;
+    last = k;
+  };
+  for (std::size_t k = 1; k <= n; ++k) {
+    const Entry& entry = entries[k - 1];
+    const double side = BranchSideValue(entry);
+    const int32_t shot = entry.ProfileNumber;
+    canvas.pen.width = 1;
+    const bool reverse = side < 0 || (side == 0 && shot == r.ReverseShotNumber);
+    const bool forward = side > 0 || (side == 0 && !reverse && shot == r.ForwardShotNumber);
+    if (forward) {
+      canvas.pen.color = platform::clBlack;
+      if (shot == r.ForwardShotNumber) canvas.pen.width = 2;
+      take(k, firstForward, lastForward);
+    } else if (reverse) {
+      canvas.pen.color = platform::clFuchsia;
+      if (shot == r.ReverseShotNumber) canvas.pen.width = 2;
+      take(k, firstReverse, lastReverse);
+    }
+    const platform::Point p = TravelTimePixel(entry, view, r.MarginLeft, r.MarginTop);
+    if (Visible(p, r)) DrawSquare(canvas, p, s, e);
+  }
+  if (firstForward == 0 || firstReverse == 0) return false;
+  if (r.CombineReadoutActive) {
+    const auto time = [&](std::size_t k) { return static_cast<float>(entries[k - 1].Time); };
+    const float maxForward = time(lastForward);
+    const float maxReverse = time(firstReverse);
+    const std::pair<const char*, float> lines[] = {{"max. forward traveltime: ", maxForward},
+                                                   {"max. reverse traveltime: ", maxReverse},
+                                                   {"difference: ", std::abs(maxForward - maxReverse)},
+                                                   {"forward intercepttime: ", time(firstForward)},
+                                                   {"reverse intercepttime: ", time(lastReverse)}};
+    const int height = canvas.TextHeight("H");
+    for (std::size_t k = 0; k < std::size(lines); ++k) {
+      canvas.TextOut(r.MarginLeft, r.MarginTop + static_cast<int>(k + 1) * height,
+                     lines[k].first + shell::FormatGeneral(lines[k].second, 7));
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 platform::Point TravelTimePixel(const Entry& entry, const TravelTimeWindowState& view, int32_t marginLeft,
@@ -157,7 +214,7 @@ void PlotTravelTimes(platform::Canvas& canvas, const TravelTimePlotRequest& r, T
     const platform::Point p = TravelTimePixel(entry, view, r.MarginLeft, r.MarginTop);
     const platform::Point from = previous;
     previous = p;
-    if (!Visible(p, r)) continue;
+    if (!Visible(p, r) || !r.ShowTravelTimes) continue;
     if (r.ShowPoints) {
       const auto index = static_cast<int32_t>(i + 1);
       const bool rangeEnd = index == r.ChangeRangeFirst || index == r.ChangeRangeLast;
@@ -195,11 +252,12 @@ void PlotTravelTimes(platform::Canvas& canvas, const TravelTimePlotRequest& r, T
     const std::size_t m = static_cast<std::size_t>(picks::ValidPickCount(r.SecondCount, *r.SecondTravelTimes));
     for (std::size_t i = 0; i < m; ++i) {
       const platform::Point p = TravelTimePixel(second[i], view, r.MarginLeft, r.MarginTop);
-      if (!Visible(p, r)) continue;
-      const platform::Point square[] = {{p.x - s, p.y - s}, {p.x - s, p.y + s + e}, {p.x + s + e, p.y + s + e},
-                                        {p.x + s + e, p.y - s}, {p.x - s, p.y - s}};
-      canvas.Polyline(square);
+      if (Visible(p, r)) DrawSquare(canvas, p, s, e);
     }
+  }
+  if (r.ShowCombined && r.CombinedTravelTimes != nullptr && r.CombinedCount > 0 &&
+      !DrawCombinedCurve(canvas, r, view, s, e)) {
+    return;
   }
 
   // Symbols and labels that spilled into the margins of the axes go.

@@ -1,8 +1,8 @@
 #pragma once
 // The travel-time plot: every pick a small cross at its line distance and (reduced) time, the
 // picks of a shot joined by a line and labelled with the shot number, the second travel times
-// as red squares, and the distance and time axes. The same drawing serves the window's picture
-// and the printed page.
+// as red squares, the combined forward and reverse curve with its read-out, and the distance
+// and time axes. The same drawing serves the window's picture and the printed page.
 #include <cstdint>
 
 #include "modelling/ModellingState.h"
@@ -29,6 +29,18 @@ struct TravelTimePlotRequest {
   // Ends of the range being moved in change mode (1-based entries, 0 none): red with a plus.
   int32_t ChangeRangeFirst = 0;
   int32_t ChangeRangeLast = 0;
+  // The picks of TravelTimes are drawn (off in manual combination unless "show original"); their
+  // shot numbers are written either way.
+  bool ShowTravelTimes = true;
+  // The combined curve as squares over the picks ("&combine total forward/reverse curve"
+  // checked): forward picks black, reverse ones fuchsia, the two shots' own picks 2 pixels wide;
+  // with CombineReadoutActive its five read-out lines at the top left of the plot.
+  const picks::TotalLineGraphRecord* CombinedTravelTimes = nullptr;
+  int32_t CombinedCount = 0;
+  bool ShowCombined = false;
+  int32_t ForwardShotNumber = 0;
+  int32_t ReverseShotNumber = 0;
+  bool CombineReadoutActive = false;
   // The picture and its margins in pixels; points beyond the margins are not drawn.
   int32_t ImageWidth = 0;
   int32_t ImageHeight = 0;

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "pickfiles/PickEntries.h"
@@ -93,9 +94,22 @@ struct PickSaveHandOverHooks {
 // shared state, like AutoPickHandOver.
 inline PickSaveHandOverHooks PickSaveHandOver;
 
+// The 3D cube window, which stands above the pick windows: with "3DView" ticked the borehole
+// migration shows the borehole path and the migrated reflector points there. Installed at
+// start-up; empty, nothing is shown.
+struct PickSaveCubeHooks {
+  std::function<void(QWidget* owner, const std::string& boreholeFile, const std::string& migrationFile)> ShowMigration;
+};
+
+// The hooks in use.
+inline PickSaveCubeHooks PickSaveCube;
+
 // Every instance above but the hand-over hooks back to its start-up value (a form that exists
 // stays with its owner).
-inline void ResetPickFormsState() { PickForms = {}; }
+inline void ResetPickFormsState() {
+  PickForms = {};
+  PickSaveCube = {};
+}
 
 inline const bool PickFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetPickFormsState);
 

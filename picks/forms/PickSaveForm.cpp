@@ -302,8 +302,6 @@ void TPickSave::BuildGvGroups() {
   GVSwitchAngles = Box(GVMigGroupBox, "switch angles");
   GVUseRotationAroundZ = Box(GVMigGroupBox, "use z-rotation", true);
   GV3DView = Box(GVMigGroupBox, "3DView");
-  // The 3D cube view that would show the migration does not exist yet.
-  GV3DView->setEnabled(false);
   Rows(GVMigGroupBox,
        {{Label(GVMigGroupBox, "v[m/ns]:"), GV2VelocityEdit, GVProjection},
         {GV2AngleStringGrid},

@@ -211,6 +211,9 @@ bool TPickSave::SaveGvMigration() {
   if (failed) return false;
   PickSaveShared.MigrationFileName = r.OutputFileName;
   ShowBoreholeWindow(parentWidget(), 1);
+  if (GV3DView->isChecked() && PickSaveCube.ShowMigration) {
+    PickSaveCube.ShowMigration(parentWidget(), shell::Globals.ProjectDir + "/ASCII/emrbohr.txt", r.OutputFileName);
+  }
   return true;
 }
 

@@ -237,7 +237,16 @@ TEST_F(PickSaveDialogTest, MigrationWritesPointsAndShowsThemInTheBoreholeWindow)
   prompter_.QueueYesNo(true);
   prompter_.QueueOpenFiles({hole});
   form_->FileNameEdit->setText("MIG");
+  // "3DView" hands the borehole axis and the migrated points to the 3D cube window.
+  std::vector<std::string> cubeFiles;
+  PickSaveCube.ShowMigration = [&cubeFiles](QWidget*, const std::string& borehole, const std::string& migration) {
+    cubeFiles = {borehole, migration};
+  };
+  form_->GV3DView->setChecked(true);
   form_->SaveButtonClick(form_->SaveButton);
+  form_->GV3DView->setChecked(false);
+  EXPECT_EQ(cubeFiles, (std::vector<std::string>{shell::Globals.ProjectDir + "/ASCII/emrbohr.txt",
+                                                 folder_ / "ASCII/MIG.GVZ"}));
   EXPECT_EQ(PickSaveShared.GVAngles[1], 45);
   std::vector<std::string> angles;
   ASSERT_TRUE(ReadTextFileLines(folder_ / "ASCII/MIG.GVA", angles));

@@ -97,6 +97,10 @@ inline SecondProfileGlobals SecondProfile;
 // The ASCII topography file of a "correct 3Dtopography" entry, chosen before a sequence run.
 inline std::string TopographyFileName;
 
+// The trace-processing runner shows its warning about differing first-onset polarities; the
+// quick-2D edition's geometry and processing dialog switches it ("show warning messages").
+inline bool ShowProcessingWarnings = true;
+
 // --- Marker interpolation ---------------------------------------------------------------------
 
 struct MarkerInterpolationGlobals {
@@ -137,6 +141,7 @@ inline void ResetProcessingControlState() {
   OutputNaming = {};
   SecondProfile = {};
   TopographyFileName.clear();
+  ShowProcessingWarnings = true;
   MarkerInterpolation = {};
   ProcessingStatus = {};
 }

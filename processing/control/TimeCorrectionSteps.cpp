@@ -254,7 +254,7 @@ void FinishCorrectMaxPhase(TraceRun& run) {
 }
 
 void WarnOfPolarityChanges(TraceRun& run) {
-  if (static_cast<MaxPhaseState&>(*run.StepState).PolarityChanged) {
+  if (ShowProcessingWarnings && static_cast<MaxPhaseState&>(*run.StepState).PolarityChanged) {
     platform::ShowWarning("the phase polarities for the automatically determined first onsets are different");
   }
 }

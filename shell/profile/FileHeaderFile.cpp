@@ -60,13 +60,14 @@ bool ReadHeaderRecord(const std::string& fileName, TFileHeaderRecord& rec, bool 
 }
 
 // Writes `size` bytes of `record` as the whole new content of the header file `fileName`.
-bool WriteHeaderRecord(const std::string& fileName, const void* record, std::int64_t size) {
+bool WriteHeaderRecord(const std::string& fileName, const void* record, std::int64_t size,
+                       platform::AtomicFileWriter::Durability durability = platform::AtomicFileWriter::Durability::Durable) {
   if (FileHeader.CheckDiskSpace && platform::FreeSpace(fileName) <= size) {
     platform::ShowError("not enough space on disk for parameter file ");
     return false;
   }
   platform::AtomicFileWriter writer;
-  const bool written = writer.Begin(fileName, size) && writer.File().Write(record) && writer.Commit();
+  const bool written = writer.Begin(fileName, size) && writer.File().Write(record) && writer.Commit(durability);
   if (!written) platform::ShowError("error during writing parameterfile " + fileName);
   return written;
 }
@@ -140,6 +141,12 @@ void ReadFileHeader(int32_t slot, int32_t mode, int32_t source) {
 bool WriteFileHeader(bool both) { return WriteHeaderFiles(both, false); }
 
 bool WriteFileHeaderOldFormat(bool both) { return WriteHeaderFiles(both, true); }
+
+bool WriteScratchFileHeaderNamed(const std::string& fileName) {
+  TFileHeaderRecord rec;
+  PackFileHeader(rec);
+  return WriteHeaderRecord(fileName, &rec, sizeof rec, platform::AtomicFileWriter::Durability::ScratchOnly);
+}
 
 void ReadListedFileHeader(int32_t index) { ReadListedHeader(index, HeaderModeKeepDisplay); }
 

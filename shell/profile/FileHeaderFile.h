@@ -39,6 +39,11 @@ int32_t TraceCountOf(const TFileHeaderRecord& rec);
 bool WriteFileHeader(bool both);
 // The same in the older 2196-byte layout.
 bool WriteFileHeaderOldFormat(bool both);
+// Writes the header globals to `fileName` as it is named, without looking for a file of the name
+// in another case and, unlike WriteFileHeader, without waiting for the disk: for a writer that
+// makes many new headers of scratch profiles in one folder and knows that none of them exists
+// in another case (a lookup lists the folder every time).
+bool WriteScratchFileHeaderNamed(const std::string& fileName);
 
 // Reads the header of DataFileNames[index] (index 1..12; nothing for an empty name or another
 // index) for slot `index`: HeaderFileName and HeaderFileName4 := its header name, then

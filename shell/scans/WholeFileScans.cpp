@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -397,7 +398,7 @@ namespace {
 // (0 before the window's first sample), from sample index 2 on.
 void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, int32_t last, bool clipWindow,
                                   float& frequency, float& maxAmplitude, float& meanAmplitude,
-                                  int32_t& periodSamples) {
+                                  int32_t& periodSamples, const std::function<void(int32_t)>& eachTrace = {}) {
   maxAmplitude = 0;
   periodSamples = 0;
   if (!ReadDataFileHeader(dataFile)) return;
@@ -413,7 +414,8 @@ void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, in
   int64_t crossings = 0;
   double sum = 0;
   if (first >= 1 && last >= first) {
-    ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t) {
+    ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t t) {
+      if (eachTrace) eachTrace(t);
       const float* samples = Traces.TraceBuffer.data();
       const int32_t blocksEnd = first + (last - first + 1) / kSumLanes * kSumLanes;
       double meanLanes[kSumLanes] = {};
@@ -462,6 +464,13 @@ void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, in
 void EstimateFrequencyFromZeroCrossings(const std::string& dataFile, float& frequency, float& maxAmplitude,
                                         float& meanAmplitude, int32_t& periodSamples) {
   EstimateFrequencyOverSamples(dataFile, 1, 0, false, frequency, maxAmplitude, meanAmplitude, periodSamples);
+}
+
+void EstimateFrequencyFromZeroCrossings(const std::string& dataFile, float& frequency, float& maxAmplitude,
+                                        float& meanAmplitude, int32_t& periodSamples,
+                                        const std::function<void(int32_t)>& eachTrace) {
+  EstimateFrequencyOverSamples(dataFile, 1, 0, false, frequency, maxAmplitude, meanAmplitude, periodSamples,
+                               eachTrace);
 }
 
 void EstimateFrequencyFromZeroCrossingsInWindow(const std::string& dataFile, int32_t first, int32_t last,

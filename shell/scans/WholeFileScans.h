@@ -7,6 +7,7 @@
 // there (the header read reports it); open and read errors end a scan quietly with what it
 // gathered.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -31,6 +32,12 @@ void CalcMeanAmplitudeAndAutoScale(const std::string& dataFile, float& meanAmpli
 // meanAmplitude the sum of |sample - mean| divided by NumberOfTraces and NumberOfSamples.
 void EstimateFrequencyFromZeroCrossings(const std::string& dataFile, float& frequency, float& maxAmplitude,
                                         float& meanAmplitude, int32_t& periodSamples);
+// The same, calling eachTrace(t) while Traces holds trace t, so that a caller gathers what it
+// needs of the trace headers in the same pass (the quick-2D geometry dialog takes the receiver
+// range of a SEG-Y line so).
+void EstimateFrequencyFromZeroCrossings(const std::string& dataFile, float& frequency, float& maxAmplitude,
+                                        float& meanAmplitude, int32_t& periodSamples,
+                                        const std::function<void(int32_t)>& eachTrace);
 // The same over samples first..last of each trace (clipped to the trace; last below first
 // gives one sample); the period still uses the whole TimeRange. Called by the project statistics
 // window (not built yet); the tests reach it directly.
@@ -50,8 +57,8 @@ bool ReceiverCoordinatesAllZero(const std::string& dataFile);
 // Lists in EditValues.TraceNumbers the traces (from 2 on) whose mean absolute difference to
 // the previous trace, after shifting the samples by 5, exceeds factor times the median
 // difference. Uses the current header globals. failed is set when the profile has no samples,
-// fewer than two traces, or cannot be read. Called by the 3D scan window's import of the scan
-// files (not built yet); the tests reach it directly.
+// fewer than two traces, or cannot be read. Called by the 3D scan window's "original 3D"
+// analysis of an imported scan file.
 void DetectTraceJumps(const std::string& dataFile, double factor, bool& failed);
 
 // Samples 1..count: noisy when more than count div 5 non-zero samples change sign against

@@ -43,6 +43,12 @@ struct GlobalState {
   // The foreign file that the import converts without asking in the quick-2D and crosshole
   // editions: the instrument file that the quick load of the quick-2D edition chose last.
   std::string AutoImportFileName;
+  // The quick load of the quick-2D edition has just converted a line, which the geometry and
+  // processing dialog has not taken in yet.
+  bool QuickLoadPending = false;
+  // The primary line came from a conversion of the quick load (not from a profile of this
+  // program): its file header is edited in the geometry and processing dialog.
+  bool QuickImportedLine = false;
   // Crosshole mode of the 2D data analysis window, and whether it was entered from the main
   // window's menu (normal project subfolders).
   bool CrossholeMode = false;

@@ -99,12 +99,14 @@ void TSnv3DAnalysis::CreateMenus() {
   Import1 = file->addMenu(QStringLiteral("Import"));
   Import3DFile = MenuItem(Import1, "3D-file");
   Import2DLines = MenuItem(Import1, "2D-lines");
+  GenerateTimeslicesfrom2Dlines1 = MenuItem(file, "Generate single &Timeslices");
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   ShowColorBars = MenuItem(view, "show colorbars", true);
   Autoscroll1 = MenuItem(view, "&Autoscroll");
   Reset1 = MenuItem(view, "&Reset");
   Plot2 = MenuItem(view, "&Plot");
   minmaxvalues1 = MenuItem(view, "mean/max values", true);
+  N3Dcube1 = MenuItem(view, "&fast data cube display", true);
   QMenu* options = menuBar()->addMenu(QStringLiteral("O&ptions"));
   Options1 = MenuItem(options, "&Options");
   QMenu* picks = menuBar()->addMenu(QStringLiteral("&Picks"));
@@ -120,11 +122,13 @@ void TSnv3DAnalysis::CreateMenus() {
   connect(FileHeader1, &QAction::triggered, this, [this] { FileHeader1Click(); });
   connect(Import3DFile, &QAction::triggered, this, [this] { Import3DFileClick(); });
   connect(Import2DLines, &QAction::triggered, this, [this] { Import2DLinesClick(); });
+  connect(GenerateTimeslicesfrom2Dlines1, &QAction::triggered, this, [this] { GenerateTimeslicesfrom2Dlines1Click(); });
   connect(ShowColorBars, &QAction::triggered, this, [this] { FormResize(ShowColorBars); });
   connect(Autoscroll1, &QAction::triggered, this, [this] { Autoscroll1Click(); });
   connect(Reset1, &QAction::triggered, this, [this] { Reset1Click(Reset1); });
   connect(Plot2, &QAction::triggered, this, [this] { PlotButtonClick(Plot2); });
   connect(Options1, &QAction::triggered, this, [this] { Options1Click(); });
+  connect(N3Dcube1, &QAction::triggered, this, [this] { N3Dcube1Click(); });
 }
 
 void TSnv3DAnalysis::CreateTopPanel() {
@@ -366,6 +370,7 @@ void TSnv3DAnalysis::FormCreate() {
     setWindowTitle(QStringLiteral("Sonvex 3D-GPR_Scan View"));
     for (QAction* item : {rohdata1, procdata1, procdatafilter1, veruZov3I1}) item->setVisible(false);
     for (QMenu* menu : {OpenSeveral2DFiles1, Import1}) menu->menuAction()->setVisible(false);
+    GenerateTimeslicesfrom2Dlines1->setVisible(false);
     N3Dfile1->setVisible(true);
     SpeedButton18->setText(QStringLiteral("3D-file"));
     SortGroup2->hide();

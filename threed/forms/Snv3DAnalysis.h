@@ -76,6 +76,10 @@ class TSnv3DAnalysis : public QMainWindow {
   // The import's hand-over: the converted 3D-file into window 1.
   bool LoadImported3DFile(const std::string& output);
 
+  // --- Links to other windows -------------------------------------------------------------
+  // The time-slice window, created for this opening, shown modally and freed afterwards.
+  void GenerateTimeslicesfrom2Dlines1Click();
+
   // --- Layout ----------------------------------------------------------------------------
   void Arrange3DImageWindows();
   // Columns "/" rows of the windows view; false (after the conversion error) for a part that
@@ -107,6 +111,8 @@ class TSnv3DAnalysis : public QMainWindow {
   void ScrollEndEditChange();
   void Reset1Click(QObject* sender);
   void Options1Click();
+  // Ticked: the 3D cube window with the points of the block (mode 0); unticked: it closes.
+  void N3Dcube1Click();
   void DistortionFreeClick();
   void HistogramEqualizationClick();
   void ContrastStretchingClick();
@@ -183,12 +189,14 @@ class TSnv3DAnalysis : public QMainWindow {
   QMenu* Import1;
   QAction* Import3DFile;
   QAction* Import2DLines;
+  QAction* GenerateTimeslicesfrom2Dlines1;  // "Generate single &Timeslices"
   QAction* ShowColorBars;
   QAction* Autoscroll1;
   QAction* Reset1;
   QAction* Plot2;          // "&Plot"
   QAction* Options1;       // "&Options"
   QAction* minmaxvalues1;  // "mean/max values"
+  QAction* N3Dcube1;       // "&fast data cube display": the 3D cube window with the block's points
   QAction* Picks1;
   QAction* Picksfor3Dfile1;
 

@@ -25,19 +25,13 @@
 #include "shell/project/FileRoutines.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
+#include "threed/ScanImportNames.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/Snv3DAnalysis.h"
 #include "threed/forms/Snv3DProcessingForm.h"
 
 namespace threed {
 namespace {
-
-// The companion of a primary 3D-file: "SEC." in place of the extension's dot.
-std::string CompanionFileName(const std::string& file) {
-  std::string base = file;
-  shell::RemoveFileExtension(base);
-  return base + "SEC." + shell::GetFileExtension(file);
-}
 
 std::string ProjectFolder(const char* name) {
   return shell::ProjectSubfolder(shell::Globals.ProjectDir, name) + "/";
@@ -215,7 +209,7 @@ void TSnv3DAnalysis::Load3DFile(QObject* sender, int32_t window) {
   if (chosen.empty()) return;
   a.Data3DFileNames[w] = chosen.front();
   if (window == 1) {
-    const std::string companion = CompanionFileName(a.Data3DFileNames[1]);
+    const std::string companion = ThreeDCompanionFileName(a.Data3DFileNames[1]);
     a.Second3DFilePresent = shell::FileCanBeOpened(companion);
     if (a.Second3DFilePresent) a.Data3DFileNames[2] = companion;
   }

@@ -25,6 +25,7 @@
 #include "shell/scans/WholeFileScans.h"
 #include "threed/CutGrid.h"
 #include "threed/ThreeDState.h"
+#include "threed/forms/Cube3DForm.h"
 #include "threed/forms/Snv3DAnalysis.h"
 
 namespace threed {
@@ -53,6 +54,7 @@ void TSnv3DAnalysis::Replot3DWindows(int32_t cutNumber, bool resetRange, platfor
   if (plot::PlotOptionDialogControls.FlipYAxisOnlyTimeSlices.Checked && a.SlicesMode) g.FlipYAxis = true;
   if (a.Primary3DFileLoaded) {
     ReplotCut(cutNumber, image, data, windowIndex);
+    if (Cube3DForm != nullptr) Cube3DForm->LoadDataClick();
   } else {
     Replot2DLine(cutNumber, resetRange, image, windowIndex);
   }

@@ -30,6 +30,7 @@
 #include "shell/text/NumberFormat.h"
 #include "threed/CutGeometry.h"
 #include "threed/ThreeDState.h"
+#include "threed/forms/Cube3DForm.h"
 #include "threed/forms/Snv3DAnalysis.h"
 
 namespace threed {
@@ -461,6 +462,16 @@ void TSnv3DAnalysis::Options1Click() {
   options->show();
   options->FormShow(options);
   options->FormShow(this);
+}
+
+void TSnv3DAnalysis::N3Dcube1Click() {
+  if (!N3Dcube1->isChecked()) {
+    CloseCube3DForm();
+    return;
+  }
+  TCube3DForm& cube = CreateCube3DFormWhenMissing(this);
+  CubeViewMode = 0;
+  cube.show();
 }
 
 void TSnv3DAnalysis::RegisterWithPlotOptions() {

@@ -3,9 +3,14 @@
 // their start-up values back.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "pickfiles/PickRecord.h"
 #include "platform/SharedStateRegistry.h"
+
+class QListWidget;
+class QWidget;
 
 namespace threed {
 
@@ -16,6 +21,7 @@ class TFixedArray3D_Form;
 class TProjectStatisticsForm;
 class TCube3DForm;
 class TSnv3DProcessingForm;
+class TGenerateTimeslices;
 
 // The 3D data interpretation window; nullptr until the first launch.
 inline TSnv3DAnalysis* Snv3DAnalysis = nullptr;
@@ -33,6 +39,12 @@ inline TCube3DForm* Cube3DForm = nullptr;
 // The display-processing dialog of the 3D data interpretation window; nullptr while the window
 // has not created it.
 inline TSnv3DProcessingForm* Snv3DProcessingForm = nullptr;
+
+// The time-slice window; nullptr while none is open (its callers create and free it).
+inline TGenerateTimeslices* GenerateTimeslices = nullptr;
+// How the time-slice window was opened: 1 by the 3D window, 2 by the line choice, whose chosen
+// lines it then lists.
+inline int32_t TimeSliceOpenMode = 1;
 
 // The most 2D lines the 3D data interpretation window holds at once.
 inline constexpr int32_t Max2DFilesIn3DWindow = 25;
@@ -182,6 +194,52 @@ struct CutViewState {
 // The cuts and windows of the 3D data interpretation window.
 inline CutViewState CutView;
 
+// The program's windows that the 3D scan window opens, installed at start-up; empty, the
+// button or step does nothing. Kept by ResetThreeDFormsState: installed once at the start.
+struct ScanWindowHooks {
+  // The project folder dialog, modal and owned by `owner`; it sets Globals.ProjectDir.
+  std::function<void(QWidget* owner)> ShowProjectDirectory;
+  // The about box, modal.
+  std::function<void(QWidget* owner)> ShowAboutBox;
+  // Shows the list box window and returns its list, emptied.
+  std::function<QListWidget*()> ShowListBoxWindow;
+  // Shows the image window under `caption` with the section of DataFileNames[6] and returns
+  // when the user has closed it.
+  std::function<void(const std::string& caption)> ShowImageModally;
+};
+
+// The windows of the 3D scan window.
+inline ScanWindowHooks ScanWindowDialogs;
+
+// What the 3D cube window keeps between its openings and what other windows hand it: the
+// travel-time picks of the refraction analysis (mode 3), the tomography data file with the ray
+// velocity range and model type of the modelling window (mode 6) and the extents of the
+// line-choice map (its picks). The windows that own these fill them before they open the cube.
+struct Cube3DViewState {
+  // The point limit of the data and pick modes, taken from the window's "max.nr. of points: ".
+  int32_t CubeMaxPoints = 50000;
+  picks::TotalLineGraphRecord TravelTimePicks;
+  int32_t TravelTimePickCount = 0;
+  std::string TomographyDataFileName;
+  // The velocity range of the coloured rays; a minimum above the maximum sets both to 0.
+  float ShowRayMinVel = 0;
+  float ShowRayMaxVel = 0;
+  // The model type: 10 and above are seismic (times in ms).
+  int32_t ModelType = 0;
+  // The modelling window's "show colour rays" box.
+  bool ShowColorRays = false;
+  double LineMapXMin = 0;
+  double LineMapXMax = 0;
+  double LineMapYMin = 0;
+  double LineMapYMax = 0;
+  // Switches the 2D data analysis window off and on around the cube's print dialog. Installed
+  // at start-up; empty, nothing is switched.
+  std::function<void(bool enabled)> EnableAnalysisWindow;
+};
+
+// The 3D cube window's limit and inputs.
+inline Cube3DViewState Cube3DView;
+
 // Every instance above back to its start-up value.
 inline void ResetThreeDFormsState() {
   Snv3DAnalysis = nullptr;
@@ -191,8 +249,11 @@ inline void ResetThreeDFormsState() {
   ProjectStatisticsForm = nullptr;
   Cube3DForm = nullptr;
   Snv3DProcessingForm = nullptr;
+  GenerateTimeslices = nullptr;
+  TimeSliceOpenMode = 1;
   Analysis3D = {};
   CutView = {};
+  Cube3DView = {};
 }
 
 inline const bool ThreeDFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetThreeDFormsState);

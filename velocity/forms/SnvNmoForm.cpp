@@ -86,6 +86,31 @@ void TSnvNmoForm::ConnectHandlers() {
   connect(VSPDirectInversion, &QCheckBox::clicked, this, [this] { VSPDirectInversionClick(); });
   connect(VSPLocalVelColor, &QToolButton::clicked, this, [this] { VSPLocalVelColorClick(); });
   connect(SortTravelTimesByDistance, &QCheckBox::clicked, this, [this] { SortTravelTimesByDistanceClick(); });
+  connect(CorridorStackUpgoingFilter, &QCheckBox::clicked, this, [this] { CorridorStackUpgoingFilterClick(); });
+  connect(UndoModel, &QToolButton::clicked, this, [this] { UndoModelClick(); });
+  connect(StartAnalysis, &QToolButton::clicked, this, [this] { StartAnalysisClick(); });
+  connect(LoadSemblanceRasterFile, &QToolButton::clicked, this, [this] { LoadSemblanceRasterFileClick(); });
+  for (QCheckBox* view : {SemblanceButton, CorrelationButton, CVMoveoutButton, CVStackButton}) {
+    connect(view, &QCheckBox::clicked, this, [this, view] { AnalysisViewButtonMouseUp(view); });
+  }
+  connect(ViewSemblance, &QCheckBox::clicked, this, [this] { ViewSemblanceClick(); });
+  connect(SemblancePredefinedPalettes, &QComboBox::activated, this, [this] { SemblancePredefinedPalettesChange(); });
+  connect(UpperLowerGroupBox, &platform::RadioGroup::Clicked, this, [this] { UpperLowerGroupBoxClick(); });
+  connect(ChangeGroupBox, &platform::RadioGroup::Clicked, this, [this] { ChangeGroupBoxClick(); });
+  // The mouse in the model image; moves without a button pressed update the read-out.
+  ModelImage->installEventFilter(this);
+  ModelImage->setMouseTracking(true);
+  connect(Textfont1, &QAction::triggered, this, [this] { Textfont1Click(); });
+  connect(Numberfont1, &QAction::triggered, this, [this] { Numberfont1Click(); });
+  connect(SymbolFont1, &QAction::triggered, this, [this] { SymbolFont1Click(); });
+  connect(printer1, &QAction::triggered, this, [this] { printer1Click(); });
+  for (QAction* item : {info1, About1}) connect(item, &QAction::triggered, this, [this] { info1Click(); });
+  connect(ProjectDir1, &QAction::triggered, this, [this] { ProjectDir1Click(); });
+  connect(exit3, &QAction::triggered, this, [this] { exit3Click(); });
+  connect(CorridorWidthEdit, &QLineEdit::editingFinished, this,
+          [this] { CorridorEditLeft(CorridorWidthEdit, NmoWindow.CorridorWidth); });
+  connect(CorridorTaperEdit, &QLineEdit::editingFinished, this,
+          [this] { CorridorEditLeft(CorridorTaperEdit, NmoWindow.CorridorTaper); });
   // A typed number is taken when its edit is left (or Return is pressed), not at each key.
   connect(ShotPositionEdit, &QLineEdit::editingFinished, this, [this] { ShotPositionEditChange(); });
   connect(ModelPositionEdit, &QLineEdit::editingFinished, this, [this] { ModelPositionEditChange(); });
@@ -288,25 +313,12 @@ void TSnvNmoForm::NMOcorrectedfile1Click() {
   ArrangeWindowLayout(true);
   LoadDataClick(Reset1);
   NMOCorrectGather(true);
+  shell::ReadListedFileHeader(8);
 }
 
 // --- Later parts of the window --------------------------------------------------------------------
 
-// The semblance converted to depth under the model: "Velocity analysis window IV".
-void TSnvNmoForm::PlotSemblanceInModelImage() {}
-
-// NMO-corrects the gather of window 8 with the model (stack trace, corrected file): "Velocity
-// analysis window III".
-void TSnvNmoForm::NMOCorrectGather(bool) {}
-
-// The stack traces of the adjacent CMPs as the scratch profile of window 11: "Velocity analysis
-// window III".
-void TSnvNmoForm::BuildAdjacentStackFile() {}
-
 // Shows the 2D model of TwoDModelName: "Velocity analysis window V".
 void TSnvNmoForm::TwoDModelShowClick() {}
-
-// The upgoing wavefield of a VSP gather for the corridor stack: a later part of the window.
-void TSnvNmoForm::PrepareUpgoingWaveFile() {}
 
 }  // namespace velocity

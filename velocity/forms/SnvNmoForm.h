@@ -17,6 +17,10 @@
 #include "platform/PaletteSurface.h"
 #include "platform/qt/QtPicture.h"
 #include "plot/SectionWindow.h"
+#include "velocity/AdjacentCmpStack.h"
+#include "velocity/GatherCache.h"
+#include "velocity/GatherNmoCorrection.h"
+#include "velocity/ModelEditing.h"
 #include "velocity/NmoWindowLayout.h"
 #include "velocity/VspTravelTimes.h"
 #include "velocity/forms/VelocityFormsState.h"
@@ -25,9 +29,11 @@ class QAction;
 class QCheckBox;
 class QColorDialog;
 class QComboBox;
+class QFontDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QScrollBar;
 class QSpinBox;
@@ -69,6 +75,8 @@ class TSnvNmoForm : public QMainWindow {
   QAction* procdatafilter2;
   QAction* loadtraveltimes1;   // "Load &traveltimes"
   QAction* loadmodel1;         // "&load model"
+  QAction* ProjectDir1;        // "&ProjectDir"
+  QAction* printer1;           // "printersetup"
   QAction* exit1;              // "&Exit"; the recent files follow it
   QMenu* View1;
   QAction* StackTrace;               // "&StackTrace"
@@ -78,6 +86,15 @@ class TSnvNmoForm : public QMainWindow {
   QAction* showsecondmodel1;         // "show second model"
   QAction* raybasedreflections1;     // "ray based reflections": its check mark adds the rays to the curves
   QAction* VSPtraveltimedifferences1;  // "VSP traveltime differences"
+  QAction* ShowAmplitudes;           // "&Amplitudes": the read-out shows the amplitude under the mouse
+  QMenu* Fonts1;
+  QAction* Textfont1;                // "&Text font"
+  QAction* Numberfont1;              // "&Number font"
+  QAction* SymbolFont1;              // "&SymbolFont"
+  QMenu* Help1;
+  QAction* About1;                   // "&About"
+  QAction* info1;                    // "info"
+  QAction* exit3;                    // "&Exit" of the menu bar
   QAction* Options1;                 // "&Options"
   QAction* Reset1;                   // "&Reset"
 
@@ -88,6 +105,8 @@ class TSnvNmoForm : public QMainWindow {
   QToolButton* Options1SpeedButton;  // plot options
   QToolButton* NextCMP;              // "next"
   QToolButton* LastCMP;              // "back"
+  // The read-out of the mouse position: "x:", "y:", "v:", "d:"; the model image writes 0..2.
+  QListWidget* ShowCoordinates;
   platform::RadioGroup* ReflectionTypeGroupBox;  // "reflection", "refraction", "VSP"
   QGroupBox* Panel3;  // model view and positions
   QLineEdit* MinVelocityEdit;
@@ -124,8 +143,10 @@ class TSnvNmoForm : public QMainWindow {
   QToolButton* StartAnalysis;  // "start"
   QLabel* SemblancePaletteLabel;
   QComboBox* SemblancePredefinedPalettes;
-  QLabel* SemblanceRasterFileName;
-  QLabel* CVSRasterFileName;
+  QToolButton* LoadSemblanceRasterFile;  // "load": an earlier analysis result
+  // Names of the result files in ROHDATA (without ".DAT"); blank: the default file.
+  QLineEdit* SemblanceRasterFileName;
+  QLineEdit* CVSRasterFileName;
   // Tab 5.
   QGroupBox* TwoDModelPanel;
   QLineEdit* TwoDMinDistEdit;
@@ -146,12 +167,14 @@ class TSnvNmoForm : public QMainWindow {
   QCheckBox* SemblanceBackShift;  // "backshift"
   QLineEdit* SemblanceBackShiftTime;
   QSpinBox* CVSEnsembles;         // "nr.of adjacent CMP's"
+  QCheckBox* StackConvertToDepth; // "stack-convert to depths": the stack traces over depth
   QGroupBox* RefractionPanel;
   QGroupBox* VSPPanel;
   QCheckBox* VSPDirectInversion;          // "invert local velocities"
   QLineEdit* VSPLocalVelWindowEdit;
   QToolButton* VSPLocalVelColor;          // its text colour draws the local velocities
-  QLineEdit* CorridorWidthEdit;
+  QLineEdit* CorridorWidthEdit;           // "corriidor with", time units
+  QLineEdit* CorridorTaperEdit;           // "taper window", time units
   QCheckBox* CorridorStackUpgoingFilter;  // "only upgoing waves"
   QCheckBox* SortTravelTimesByDistance;   // "sort traveltimes by distance"
   QLabel* VSPShotStart;                   // "shot start: " and the source depth
@@ -160,6 +183,7 @@ class TSnvNmoForm : public QMainWindow {
   // in the window.
   QToolButton* DipCorrectButton;
   QColorDialog* ColorDialog1;  // the colour of the VSP local velocities
+  QFontDialog* FontDialog1;    // the three fonts of the plots
 
   // --- Images ------------------------------------------------------------------------------------
   QWidget* ModelScrollbox;
@@ -229,6 +253,30 @@ class TSnvNmoForm : public QMainWindow {
   void VSPLocalVelColorClick();
   void VSPtraveltimedifferences1Click();
   void SortTravelTimesByDistanceClick();
+  void CorridorStackUpgoingFilterClick();
+  void UndoModelClick();
+  // The analyses: "start" runs the one of the current tab, "load" shows an earlier result.
+  void StartAnalysisClick();
+  void LoadSemblanceRasterFileClick();
+  // The mouse released over one of the four analysis view boxes (the click has toggled it).
+  void AnalysisViewButtonMouseUp(QCheckBox* view);
+  // "semblance" and "unnorm.corr." clicked: the back-shift controls follow them.
+  void SemblanceButtonClick();
+  void ViewSemblanceClick();
+  void SemblancePredefinedPalettesChange();
+  // The mouse in the model image, at pixel (x, y) of ModelImage.
+  void ModelImageMouseDown(int32_t x, int32_t y);
+  void ModelImageMouseMove(int32_t x, int32_t y);
+  void ModelImageMouseUp();
+  void UpperLowerGroupBoxClick();
+  void ChangeGroupBoxClick();
+  void Textfont1Click();
+  void Numberfont1Click();
+  void SymbolFont1Click();
+  void printer1Click();
+  void info1Click();
+  void ProjectDir1Click();
+  void exit3Click();
 
   // --- Window routines ---------------------------------------------------------------------------
   // Edits and radio groups into NmoWindow and NmoModel; false when an edit held no number (the
@@ -245,7 +293,7 @@ class TSnvNmoForm : public QMainWindow {
   // loads it without asking).
   void LoadModelOfCurrentCMP(QObject* Sender);
   void ApplyWindowPalette();
-  // Plots display window 5, 8 or 9 with its overlays; `fullHeader` takes the file's plot
+  // Plots display window 5, 7 (into the model image), 8 or 9 with its overlays; `fullHeader` takes the file's plot
   // settings over.
   void PlotDataWindow(int32_t window, bool fullHeader);
   // Makes ModelFileName's model (fromFile) or an empty one (resetMode) the window's model, or
@@ -268,6 +316,35 @@ class TSnvNmoForm : public QMainWindow {
                             int32_t top, double distanceStep, double timeStep);
   // The colour of the VSP local velocities (the text colour of VSPLocalVelColor).
   platform::Color VspLocalVelocityColor() const;
+  // What a mouse position means: in the model image (window 1) velocity and depth (a, b), in
+  // the data windows 5, 8 and 9 their distance and time (exchanged with the 90-degree
+  // rotation), the depth of that time and, with "&Amplitudes", the amplitude there.
+  struct MouseCoordinates {
+    double A = 0, B = 0;
+    double Depth = 0;
+    float Amplitude = 0;
+    double Distance = 0;
+  };
+  MouseCoordinates MouseToCoordinates(int32_t x, int32_t y, int32_t window, const QWidget* image);
+  // A press in the model image at model coordinates (display velocity, depth).
+  void SelectOrEditModelBoundary(float velocity, float depth);
+  // A drag of the selected model point to pixel (x, y) of the model image; data window `slot`
+  // (8 or 9) and the views computed from the model follow.
+  void DragModelPoint(int32_t x, int32_t y, int32_t slot);
+  // The stack trace, the adjacent CMPs' stack traces and the NMO-corrected gather, those that
+  // are shown, computed anew from the model.
+  void ReplotDerivedViews();
+  // NMO-corrects the gather of window 8 with the model into the stack trace NmoWindow.TraceBuffer2;
+  // with writeFile also into the scratch profile NMOCorrectedFileName (window 10). The result of
+  // the correction.
+  NmoGatherResult NMOCorrectGather(bool writeFile);
+  // The stack traces of the adjacent CMPs as the scratch profile of window 11.
+  void BuildAdjacentStackFile();
+  // The upgoing wavefield of the VSP gather for the corridor stack (UpgoingWaveFileName).
+  void PrepareUpgoingWaveFile();
+  // Runs analysis `kind` (the tab 1..4) on the gather of window 8 and shows it in window 5;
+  // the result's value range goes to NmoWindow.AnalysisMinValue and AnalysisMaxValue.
+  void RunVelocityAnalysis(int32_t kind);
   // The layout input of the window's current controls.
   NmoLayoutInput LayoutInput() const;
   // The recent-file items of the File menu, in menu order.
@@ -280,6 +357,7 @@ class TSnvNmoForm : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -307,12 +385,25 @@ class TSnvNmoForm : public QMainWindow {
                      double distanceStep, double timeStep);
   void ShowVSPDifferenceTable(const std::vector<VspLayerDifference>& layers);
 
-  // What later parts of the window do; empty until they are built.
+  // The semblance result converted to depth, under the model in the model image.
   void PlotSemblanceInModelImage();
-  void NMOCorrectGather(bool writeFile);
-  void BuildAdjacentStackFile();
+  // What later parts of the window do; empty until they are built.
   void TwoDModelShowClick();
-  void PrepareUpgoingWaveFile();
+
+  // The views of the model's NMO correction.
+  NmoGatherSettings NmoSettings();
+  void PlotStackTrace(bool clear, const std::vector<float>& stack);
+  void PlotStackTraceOfSecondModel();
+  void PlotAdjacentStackTraces();
+  void PlotNmoCorrectedGather();
+  void PlotScratchProfile(platform::ImageControl* image, std::string fileName, int32_t slot);
+  // Data window 8 or 9 from its clean copy with the travel-time curves of the model.
+  void RedrawCurvesOverData(int32_t window);
+  void ChooseFont(platform::Font& font, bool updateMargins);
+  // A corridor edit left: its number into `value`, refused with a message when it is none; the
+  // edit then shows the value in use.
+  void CorridorEditLeft(QLineEdit* edit, float& value);
+  ModelEditMode EditMode() const;
 
   std::array<plot::ScrollBarState, 13> horzBars_{};
   std::array<plot::ScrollBarState, 13> vertBars_{};
@@ -323,6 +414,10 @@ class TSnvNmoForm : public QMainWindow {
   bool shownOnce_ = false;
   int growTarget_ = 0;       // the height the window was last made to grow to, until it has it
   bool activating_ = false;  // FormActivate runs (a message box it shows re-activates the window)
+  // The gathers corrected for the views and the last neighbour walk, kept while their files
+  // stay unchanged.
+  GatherCache gathers_;
+  NeighbourWalkCache neighbourWalk_;
 };
 
 }  // namespace velocity

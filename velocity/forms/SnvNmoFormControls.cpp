@@ -9,7 +9,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFontDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -132,6 +134,9 @@ void TSnvNmoForm::CreateMenus() {
   loadtraveltimes1 = NewItem(File1, "loadtraveltimes1", "Load &traveltimes");
   loadmodel1 = NewItem(File1, "loadmodel1", "&load model");
   File1->addSeparator();
+  ProjectDir1 = NewItem(File1, "ProjectDir1", "&ProjectDir");
+  printer1 = NewItem(File1, "printer1", "printersetup");
+  File1->addSeparator();
   exit1 = NewItem(File1, "exit1", "&Exit");
 
   View1 = menuBar()->addMenu(QStringLiteral("&View"));
@@ -144,8 +149,9 @@ void TSnvNmoForm::CreateMenus() {
   showsecondmodel1 = NewItem(View1, "showsecondmodel1", "show second model");
   raybasedreflections1 = NewItem(View1, "raybasedreflections1", "ray based reflections");
   VSPtraveltimedifferences1 = NewItem(View1, "VSPtraveltimedifferences1", "VSP traveltime differences");
+  ShowAmplitudes = NewItem(View1, "ShowAmplitudes", "&Amplitudes");
   for (QAction* item : {StackTrace, stacktracesAdjacentCMPS, NMOcorrectedfile1, modelspreadsheet1, showsecondmodel1,
-                        raybasedreflections1, VSPtraveltimedifferences1}) {
+                        raybasedreflections1, VSPtraveltimedifferences1, ShowAmplitudes}) {
     item->setCheckable(true);
   }
 
@@ -153,6 +159,18 @@ void TSnvNmoForm::CreateMenus() {
   Options1->setObjectName(QStringLiteral("Options1"));
   Reset1 = menuBar()->addAction(QStringLiteral("&Reset"));
   Reset1->setObjectName(QStringLiteral("Reset1"));
+  Fonts1 = menuBar()->addMenu(QStringLiteral("F&onts"));
+  Fonts1->setObjectName(QStringLiteral("Fonts1"));
+  Textfont1 = NewItem(Fonts1, "Textfont1", "&Text font");
+  Numberfont1 = NewItem(Fonts1, "Numberfont1", "&Number font");
+  SymbolFont1 = NewItem(Fonts1, "SymbolFont1", "&SymbolFont");
+  Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  About1 = NewItem(Help1, "About1", "&About");
+  info1 = menuBar()->addAction(QStringLiteral("info"));
+  info1->setObjectName(QStringLiteral("info1"));
+  exit3 = menuBar()->addAction(QStringLiteral("&Exit"));
+  exit3->setObjectName(QStringLiteral("exit3"));
 }
 
 void TSnvNmoForm::CreatePanel1() {
@@ -184,6 +202,14 @@ void TSnvNmoForm::CreatePanel1() {
   for (QToolButton* button : {SpeedButton10, Options1SpeedButton, LastCMP, NextCMP}) top->addWidget(button);
   top->addStretch(1);
   rows->addLayout(top);
+  ShowCoordinates = new QListWidget(Panel1);
+  ShowCoordinates->setObjectName(QStringLiteral("ShowCoordinates"));
+  ShowCoordinates->addItems({QStringLiteral("x:"), QStringLiteral("y:"), QStringLiteral("v:"), QStringLiteral("d:")});
+  ShowCoordinates->setFixedWidth(ShowCoordinates->fontMetrics().horizontalAdvance(QStringLiteral("layer: -0000000.000")) +
+                                 2 * ShowCoordinates->frameWidth() + 8);
+  ShowCoordinates->setFixedHeight(4 * ShowCoordinates->fontMetrics().height() + 2 * ShowCoordinates->frameWidth() + 8);
+  ShowCoordinates->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ShowCoordinates->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto* tools = new QHBoxLayout();
   tools->setSpacing(4);
@@ -259,8 +285,9 @@ void TSnvNmoForm::CreatePanel1() {
   SemblancePredefinedPalettes = new QComboBox(SemblancePanel);
   SemblancePredefinedPalettes->setObjectName(QStringLiteral("SemblancePredefinedPalettes"));
   StartAnalysis = NewButton(SemblancePanel, "StartAnalysis", "start");
-  SemblanceRasterFileName = NewLabel(SemblancePanel, "", "SemblanceRasterFileName");
-  CVSRasterFileName = NewLabel(SemblancePanel, "", "CVSRasterFileName");
+  LoadSemblanceRasterFile = NewButton(SemblancePanel, "LoadSemblanceRasterFile", "load");
+  SemblanceRasterFileName = NewEdit(SemblancePanel, "SemblanceRasterFileName", "");
+  CVSRasterFileName = NewEdit(SemblancePanel, "CVSRasterFileName", "");
   QGridLayout* analysis = CompactGrid(SemblancePanel);
   AddEditRows(analysis,
               {{NewLabel(SemblancePanel, "min.vel."), MinVelocity1},
@@ -273,7 +300,8 @@ void TSnvNmoForm::CreatePanel1() {
                {SemblancePaletteLabel, SemblancePredefinedPalettes}},
               3);
   analysis->addWidget(StartAnalysis, 2, 4);
-  analysis->addWidget(SemblanceRasterFileName, 2, 5);
+  analysis->addWidget(LoadSemblanceRasterFile, 2, 5);
+  analysis->addWidget(SemblanceRasterFileName, 3, 0, 1, 6);
   analysis->addWidget(CVSRasterFileName, 3, 0, 1, 6);
   tools->addWidget(SemblancePanel);
 
@@ -323,6 +351,8 @@ void TSnvNmoForm::CreatePanel1() {
   reflection->addWidget(SemblanceBackShiftTime, 2, 2);
   reflection->addWidget(NewLabel(ReflectionPanel, "nr.of adjacent CMP's"), 3, 1);
   reflection->addWidget(CVSEnsembles, 3, 2);
+  StackConvertToDepth = NewCheckBox(ReflectionPanel, "StackConvertToDepth", "stack-convert to depths");
+  reflection->addWidget(StackConvertToDepth, 4, 0, 1, 3);
   DipCorrectButton = NewButton(ReflectionPanel, "DipCorrectButton", "correct dip");
   DipCorrectButton->setCheckable(true);
   DipCorrectButton->hide();
@@ -336,6 +366,7 @@ void TSnvNmoForm::CreatePanel1() {
   VSPLocalVelWindowEdit = NewEdit(VSPPanel, "VSPLocalVelWindowEdit", "1");
   VSPLocalVelColor = NewButton(VSPPanel, "VSPLocalVelColor", "color");
   CorridorWidthEdit = NewEdit(VSPPanel, "CorridorWidthEdit");
+  CorridorTaperEdit = NewEdit(VSPPanel, "CorridorTaperEdit", "0");
   CorridorStackUpgoingFilter = NewCheckBox(VSPPanel, "CorridorStackUpgoingFilter", "only upgoing waves");
   SortTravelTimesByDistance = NewCheckBox(VSPPanel, "SortTravelTimesByDistance", "sort traveltimes by distance");
   VSPShotStart = NewLabel(VSPPanel, "shot start: ", "VSPShotStart");
@@ -349,12 +380,17 @@ void TSnvNmoForm::CreatePanel1() {
   vsp->addWidget(VSPLocalVelWindowEdit, 1, 1);
   vsp->addWidget(NewLabel(VSPPanel, "corridor"), 2, 0);
   vsp->addWidget(CorridorWidthEdit, 2, 1);
-  vsp->addWidget(CorridorStackUpgoingFilter, 3, 0, 1, 3);
-  vsp->addWidget(SortTravelTimesByDistance, 4, 0, 1, 3);
+  vsp->addWidget(NewLabel(VSPPanel, "taper window"), 3, 0);
+  vsp->addWidget(CorridorTaperEdit, 3, 1);
+  vsp->addWidget(CorridorStackUpgoingFilter, 4, 0, 1, 3);
+  vsp->addWidget(SortTravelTimesByDistance, 5, 0, 1, 3);
   tools->addWidget(VSPPanel);
   tools->addStretch(1);
+  tools->addWidget(ShowCoordinates, 0, Qt::AlignTop);
   ColorDialog1 = new QColorDialog(this);
   ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+  FontDialog1 = new QFontDialog(this);
+  FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
   rows->addLayout(tools);
 }
 

@@ -120,8 +120,8 @@ void TSnvNmoForm::LoadDataClick(QObject* Sender) {
   // Common end.
   ReadPanelEdits();
   if (vsp && IsDataItem(Sender) && !h.DataFileNames[8].empty()) {
-    CorridorWidthEdit->setText(
-        platform::FromWin1252(shell::FormatGeneral(static_cast<double>(h.NumberOfSamples) * h.TimeIncrement, 7)));
+    NmoWindow.CorridorWidth = static_cast<float>(static_cast<double>(h.NumberOfSamples) * h.TimeIncrement);
+    CorridorWidthEdit->setText(platform::FromWin1252(shell::FormatGeneral(NmoWindow.CorridorWidth, 7)));
     if (CorridorStackUpgoingFilter->isChecked()) PrepareUpgoingWaveFile();
   }
   ReplotDataAndDerivedImages(false);

@@ -284,6 +284,8 @@ void TSnvNmoForm::PlotSecondModel() {
   canvas.pen = {};
   ModelImage->update();
   ModelImageInfo->repaint();
+  // The stack trace of the gather corrected with the second model, over that of the model.
+  if (StackTrace->isChecked() && !shell::FileHeader.DataFileNames[8].empty()) PlotStackTraceOfSecondModel();
 }
 
 void TSnvNmoForm::ShowLayerTable() {
@@ -328,35 +330,26 @@ void TSnvNmoForm::ReplotDataAndDerivedImages(bool derivedImages) {
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
   if (ModelScrollbox->isVisible()) ReplotModel(w.SelectedModelPoint);
   if (!DataImage1ScrollBox->isVisible()) return;
-  std::vector<int32_t> windows{8};
-  if (w.SecondLineLoaded && g.ShowSecondLine) windows.push_back(9);
-  for (const int32_t window : windows) {
-    platform::ImageControl* image = ImageOfWindow(window);
-    platform::QtPicture& picture = image->Picture();
-    platform::QtPicture& work = WorkOfWindow(window);
-    if (work.Width() == picture.Width() && work.Height() == picture.Height() && picture.Width() > 0 &&
-        picture.Height() > 0) {
-      picture.GetCanvas().StretchCopy({0, 0, picture.Width(), picture.Height()}, work.GetCanvas(),
-                                      {0, 0, work.Width(), work.Height()}, platform::CopyMode::Copy);
-    }
-    const auto slot = static_cast<size_t>(window);
-    DrawTravelTimeCurves(window, picture.GetCanvas(),
-                         {g.PlotMarginLeft, g.PlotMarginTop, picture.Width() - g.PlotMarginRight, picture.Height()},
-                         g.PlotMarginLeft, g.PlotMarginTop, g.XUnitsPerPixel[slot], g.YUnitsPerPixel[slot]);
-    image->update();
+  RedrawCurvesOverData(8);
+  if (w.SecondLineLoaded && g.ShowSecondLine) RedrawCurvesOverData(9);
+  if (derivedImages) ReplotDerivedViews();
+}
+
+void TSnvNmoForm::RedrawCurvesOverData(int32_t window) {
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  platform::ImageControl* image = ImageOfWindow(window);
+  platform::QtPicture& picture = image->Picture();
+  platform::QtPicture& work = WorkOfWindow(window);
+  if (work.Width() == picture.Width() && work.Height() == picture.Height() && picture.Width() > 0 &&
+      picture.Height() > 0) {
+    picture.GetCanvas().StretchCopy({0, 0, picture.Width(), picture.Height()}, work.GetCanvas(),
+                                    {0, 0, work.Width(), work.Height()}, platform::CopyMode::Copy);
   }
-  if (!derivedImages) return;
-  // The views computed from the model: the stack trace, the adjacent CMPs' stack traces and the
-  // NMO-corrected gather.
-  if (StackTrace->isChecked()) NMOCorrectGather(false);
-  if (stacktracesAdjacentCMPS->isChecked()) {
-    BuildAdjacentStackFile();
-    shell::ReadListedFileHeader(8);
-  }
-  if (NMOcorrectedfile1->isChecked()) {
-    NMOCorrectGather(true);
-    shell::ReadListedFileHeader(8);
-  }
+  const auto slot = static_cast<size_t>(window);
+  DrawTravelTimeCurves(window, picture.GetCanvas(),
+                       {g.PlotMarginLeft, g.PlotMarginTop, picture.Width() - g.PlotMarginRight, picture.Height()},
+                       g.PlotMarginLeft, g.PlotMarginTop, g.XUnitsPerPixel[slot], g.YUnitsPerPixel[slot]);
+  image->update();
 }
 
 platform::Color TSnvNmoForm::VspLocalVelocityColor() const {

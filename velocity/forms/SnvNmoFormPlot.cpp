@@ -48,6 +48,7 @@ picks::PickWindowView PickViewOf(size_t slot) {
 platform::ImageControl* TSnvNmoForm::ImageOfWindow(int32_t window) const {
   switch (window) {
     case 5: return AnalysisImage;
+    case 7: return ModelImage;
     case 9: return DataImage2;
     default: return DataImage1;
   }
@@ -56,6 +57,7 @@ platform::ImageControl* TSnvNmoForm::ImageOfWindow(int32_t window) const {
 platform::QtPicture& TSnvNmoForm::WorkOfWindow(int32_t window) {
   switch (window) {
     case 5: return AnalysisImageWork;
+    case 7: return ModelImageWork;
     case 9: return DataImage2Work;
     default: return DataImage1Work;
   }
@@ -64,6 +66,7 @@ platform::QtPicture& TSnvNmoForm::WorkOfWindow(int32_t window) {
 QLabel* TSnvNmoForm::InfoOfWindow(int32_t window) const {
   switch (window) {
     case 5: return AnalysisImageInfo;
+    case 7: return ModelImageInfo;
     case 9: return DataImage2Info;
     default: return DataImage1Info;
   }
@@ -159,7 +162,7 @@ void TSnvNmoForm::PlotDataWindow(int32_t window, bool fullHeader) {
     request.DataXMax = g.XMaxValues[n];
     request.DataYMin = g.YMinValues[n];
     request.DataYMax = g.YMaxValues[n];
-    if (window == 5) {  // the analysis result is coloured over its own value range
+    if (window == 5 || window == 7) {  // the analysis result is coloured over its own value range
       request.UseColorRange = true;
       request.ColorMin = w.AnalysisMinValue;
       request.ColorMax = w.AnalysisMaxValue;
@@ -186,16 +189,7 @@ void TSnvNmoForm::PlotDataWindow(int32_t window, bool fullHeader) {
   } else if (window == 5) {
     shell::ReadListedFileHeader(8);
   }
-  if (window != 8 || fileName.empty()) return;
-  if (StackTrace->isChecked()) NMOCorrectGather(false);
-  if (stacktracesAdjacentCMPS->isChecked()) {
-    BuildAdjacentStackFile();
-    shell::ReadListedFileHeader(8);
-  }
-  if (NMOcorrectedfile1->isChecked()) {
-    NMOCorrectGather(true);
-    shell::ReadListedFileHeader(8);
-  }
+  if (window == 8 && !fileName.empty()) ReplotDerivedViews();
 }
 
 }  // namespace velocity

@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pickfiles/PickRecord.h"
 #include "platform/SharedStateRegistry.h"
 #include "velocity/RecentDataFiles.h"
+
+class QWidget;
 
 namespace velocity {
 
@@ -81,6 +84,14 @@ struct NmoWindowState {
   // Time range of slot 8 after the last load without manual zoom.
   float GatherTimeStart = 0, GatherTimeEnd = 0;
   std::string ProcNameFilter;  // the name filter of "procdata filter", kept between loads
+  // A drag in the model image is in progress, and the mouse moves since its last redraw.
+  bool MouseDragActive = false;
+  int32_t MouseMoveCount = 0;
+  // The VSP corridor after the direct arrival and its taper, time units.
+  float CorridorWidth = 0, CorridorTaper = 0;
+  // The window's second trace buffer: the stack trace of the last NMO correction of the gather,
+  // samples 1..ns.
+  std::vector<float> TraceBuffer2;
 };
 
 // The velocity analysis window's values.
@@ -97,6 +108,9 @@ struct NmoWindowHooks {
   std::function<int32_t()> AskPicksTimeDimension;
   // Releases the 2D window's "veloc.analysis" button when the window closes.
   std::function<void()> ReleaseVelocityAnalysisButton;
+  // The program's about box and project folder dialog, shown modally over `owner` and freed.
+  std::function<void(QWidget* owner)> ShowAboutBox;
+  std::function<void(QWidget* owner)> ShowProjectDirectory;
 };
 
 // The hooks of the velocity analysis window.

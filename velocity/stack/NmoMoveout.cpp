@@ -19,6 +19,27 @@ bool Admitted(std::span<const int32_t> limits, int32_t i, int32_t offsetNumber) 
 
 }  // namespace
 
+// The tables of a normal moveout at one offset, read without bounds checks in the loops that
+// every trace goes through.
+class MoveoutTables {
+ public:
+  MoveoutTables(const NormalMoveout& moveout, float x)
+      : t0Squared_(moveout.t0Squared_.data()),
+        slownessSquared_(moveout.slownessSquared_.data()),
+        x2_(x * x),
+        dt_(moveout.timeIncrement_) {}
+  int32_t InputSample(int32_t i) const {
+    const float square = t0Squared_[i] + x2_ * slownessSquared_[i];
+    return MovedOutSample(square > 0 ? std::sqrt(square) : 0.0F, dt_);
+  }
+
+ private:
+  const float* t0Squared_;
+  const float* slownessSquared_;
+  float x2_;
+  float dt_;
+};
+
 int32_t MovedOutSample(float t, float timeIncrement) {
   const float r = t / timeIncrement;
   if (!(std::fabs(r) <= kLargestMoveout)) return 0;
@@ -77,13 +98,9 @@ void EnsembleStack::AddMovedOut(const NormalMoveout& moveout, float x, std::span
   const int32_t n = samples_;
   if (limits.empty()) {
     // The plain stack: the loop every trace of a run goes through.
-    const float x2 = x * x;
-    const float* t0Squared = moveout.t0Squared_.data();
-    const float* slownessSquared = moveout.slownessSquared_.data();
-    const float dt = moveout.timeIncrement_;
+    const MoveoutTables m(moveout, x);
     for (int32_t i = 1; i <= n; ++i) {
-      const float square = t0Squared[i] + x2 * slownessSquared[i];
-      const int32_t k = MovedOutSample(square > 0 ? std::sqrt(square) : 0.0F, dt);
+      const int32_t k = m.InputSample(i);
       if (Within(k, n)) sum_[static_cast<size_t>(i)] += input[static_cast<size_t>(k)];
     }
     return;
@@ -107,6 +124,37 @@ void EnsembleStack::AddInverseMovedOut(const NormalMoveout& moveout, float x, st
     float& target = sum_[static_cast<size_t>(k)];
     const float value = input[static_cast<size_t>(i)];
     if (std::fabs(value) > std::fabs(target)) target = value;
+  }
+}
+
+void EnsembleStack::MoveOutInto(const NormalMoveout& moveout, float x, std::span<const float> input,
+                                int32_t offsetNumber, std::span<const int32_t> limits, std::span<float> corrected) {
+  const int32_t n = samples_;
+  if (limits.empty()) {
+    const MoveoutTables m(moveout, x);
+    for (int32_t i = 1; i <= n; ++i) {
+      const int32_t k = m.InputSample(i);
+      corrected[static_cast<size_t>(i)] = Within(k, n) ? input[static_cast<size_t>(k)] : 0.0F;
+    }
+    return;
+  }
+  for (int32_t i = 1; i <= n; ++i) {
+    const auto s = static_cast<size_t>(i);
+    corrected[s] = 0;
+    if (!Admitted(limits, i, offsetNumber)) continue;
+    if (!limits.empty()) {
+      ++fold_[s];
+      foldCounted_ = true;
+    }
+    const int32_t k = moveout.InputSample(i, x);
+    if (Within(k, n)) corrected[s] = input[static_cast<size_t>(k)];
+  }
+}
+
+void EnsembleStack::AddShifted(std::span<const float> samples, int32_t lag) {
+  const int32_t n = samples_;
+  for (int32_t i = std::max(1, 1 + lag); i <= std::min(n, n + lag); ++i) {
+    sum_[static_cast<size_t>(i)] += samples[static_cast<size_t>(i - lag)];
   }
 }
 

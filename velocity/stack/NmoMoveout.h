@@ -15,6 +15,8 @@ namespace velocity {
 // The input sample of a moved-out time t: round(t / dt) + 1, 0 when |t / dt| > 32000.
 int32_t MovedOutSample(float t, float timeIncrement);
 
+class MoveoutTables;
+
 // The normal moveout of one ensemble, from its velocity trace (distance units per time unit).
 class NormalMoveout {
  public:
@@ -25,7 +27,7 @@ class NormalMoveout {
   int32_t InputSample(int32_t i, float x) const;
 
  private:
-  friend class EnsembleStack;
+  friend class MoveoutTables;
   int32_t samples_;
   float timeIncrement_;
   std::vector<float> t0Squared_;        // per sample
@@ -57,6 +59,13 @@ class EnsembleStack {
   // as above.
   void AddInverseMovedOut(const NormalMoveout& moveout, float x, std::span<const float> input,
                           int32_t offsetNumber, std::span<const int32_t> limits);
+  // The normal moveout of one trace alone: corrected[i] = input[k], 0 where no input sample maps
+  // or `limits` leaves the sample out; the samples admitted are counted in the fold as
+  // AddMovedOut counts them, the sum is not touched.
+  void MoveOutInto(const NormalMoveout& moveout, float x, std::span<const float> input, int32_t offsetNumber,
+                   std::span<const int32_t> limits, std::span<float> corrected);
+  // sum[i] += samples[i - lag] for 1 <= i - lag <= n: a trace moved down by `lag` samples.
+  void AddShifted(std::span<const float> samples, int32_t lag);
   // Linear moveout at velocity v: sum[i] += input[k].
   void AddSlant(float x, float v, float timeIncrement, std::span<const float> input);
   // The stack trace: sum[i] / fold[i] where a fold was counted (0 where it is 0), otherwise the
@@ -64,6 +73,8 @@ class EnsembleStack {
   void StackTrace(std::span<float> output) const;
   // The sum as it stands: the one trace of a per-trace correction.
   std::span<const float> Sum() const { return sum_; }
+  // The traces counted since Clear.
+  int32_t Traces() const { return traces_; }
 
  private:
   int32_t samples_;

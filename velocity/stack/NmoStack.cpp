@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/AtomicFileWriter.h"
@@ -23,7 +24,9 @@
 #include "velocity/VelocityState.h"
 #include "velocity/stack/NmoMoveout.h"
 #include "velocity/stack/NmoVelocityTrace.h"
+#include "velocity/stack/ResidualStatics.h"
 #include "velocity/stack/StackOutputName.h"
+#include "velocity/stack/StackSectionFinishing.h"
 
 namespace velocity {
 namespace {
@@ -32,7 +35,12 @@ constexpr int32_t kProgressStep = 10;  // ensemble numbers
 
 bool StackMode(NMOStackMode mode) {
   return mode == NMOStackMode::NmoStack || mode == NMOStackMode::SlantStack ||
-         mode == NMOStackMode::ConstantVelocityStack;
+         mode == NMOStackMode::ResidualNmoStack || mode == NMOStackMode::ConstantVelocityStack;
+}
+
+// The modes that align every trace with the ensemble's pilot trace: two passes per ensemble.
+bool AlignsResiduals(NMOStackMode mode) {
+  return mode == NMOStackMode::ResidualNmoStack || mode == NMOStackMode::ResidualNmoCorrection;
 }
 
 bool NeedsTwoDModel(NMOStackMode mode) {
@@ -74,12 +82,8 @@ std::string KindText(EnsembleKind kind) {
 // The message of the first check the request fails, none when it passes.
 std::optional<std::string> RefusalOf(const NMOStackRequest& r) {
   const NMOStackMode mode = r.Mode;
-  if (mode == NMOStackMode::ResidualTestData || mode == NMOStackMode::ResidualNmoStack ||
-      mode == NMOStackMode::ResidualNmoCorrection) {
-    return "residual statics are not available yet";
-  }
   if (r.Kind == EnsembleKind::Offset && mode != NMOStackMode::NmoCorrection &&
-      mode != NMOStackMode::InverseNmoCorrection) {
+      mode != NMOStackMode::ResidualNmoCorrection && mode != NMOStackMode::InverseNmoCorrection) {
     return "stacking cannot be done on offset sorted data";
   }
   if (TwoDModelNames.empty() && NeedsTwoDModel(mode) && r.ModelKind == StackModelKind::NoModelFile) {
@@ -144,13 +148,20 @@ void PlaceAtEnsemblePoint(EnsembleKind kind, shell::TTraceRecord& h) {
   }
 }
 
+// The passes of an ensemble: one, or the pilot and then the alignment in the residual statics
+// correction.
+enum class EnsemblePass { Single, Pilot, Alignment };
+constexpr EnsemblePass kOnePass[] = {EnsemblePass::Single};
+constexpr EnsemblePass kTwoPasses[] = {EnsemblePass::Pilot, EnsemblePass::Alignment};
+
 // One run over the ensembles, from the open input into the open output.
 class NmoStackRun {
  public:
-  NmoStackRun(const NMOStackRequest& request, NmoVelocitySource& source, const platform::MappedReadFile& input,
-              platform::AtomicFileWriter& output)
+  NmoStackRun(const NMOStackRequest& request, NmoVelocitySource& source, const ResidualStaticsTable& statics,
+              const platform::MappedReadFile& input, platform::AtomicFileWriter& output)
       : r_(request),
         source_(source),
+        statics_(statics),
         input_(input),
         output_(output),
         n_(shell::FileHeader.NumberOfSamples),
@@ -159,7 +170,9 @@ class NmoStackRun {
         trace_(static_cast<size_t>(n_) + 1, 0.0F),
         velocity_(static_cast<size_t>(n_) + 1, 0.0F),
         out_(static_cast<size_t>(n_) + 1, 0.0F),
-        stack_(n_) {
+        stack_(n_),
+        pilot_(AlignsResiduals(request.Mode) ? n_ : 0),
+        alignment_(AlignsResiduals(request.Mode) ? n_ : 0, request.ResidualTimeRange, dt_) {
     const CMPGeometryArrayState& g = CMPGeometryArrays;
     traces_ = std::min({g.CMPIndexTraceCount, g.TraceCount, shell::FileHeader.NumberOfTraces});
     if (r_.MaxOffsetLinearIncrease) {
@@ -169,24 +182,23 @@ class NmoStackRun {
   }
 
   // The ensemble loop; false when it stopped (a failed read, write or velocity trace, or Cancel).
+  // The residual statics correction passes every chosen ensemble twice, each pass followed by the
+  // progress point.
   bool Run() {
     const EnsembleIndex index(r_.Kind, traces_, r_.FirstEnsemble, r_.LastEnsemble);
     const int32_t step = std::abs(r_.EnsembleIncrement);
-    platform::Progress& progress = platform::CurrentProgress();
-    int32_t position = 0;
+    const bool twoPasses = AlignsResiduals(r_.Mode);
     for (int64_t l = r_.FirstEnsemble; l <= r_.LastEnsemble; ++l) {
       const auto number = static_cast<int32_t>(l);
-      if ((l - r_.FirstEnsemble) % step == 0) {
-        if (!Ensemble(index, number)) return false;
-        ++ensemblesDone_;
+      if ((l - r_.FirstEnsemble) % step != 0) {
+        if (!ProgressPoint(number)) return false;
+        continue;
       }
-      if (number % kProgressStep == 0) {
-        progress.SetText("processing trace no: " + std::to_string(number) + " of " + std::to_string(r_.LastEnsemble) +
-                         " ensembles");
-        position += kProgressStep;
-        progress.SetPosition(position);
-        progress.ProcessPendingEvents();
-        if (platform::CancelProcessing) return false;
+      for (const EnsemblePass pass : twoPasses ? std::span<const EnsemblePass>(kTwoPasses)
+                                               : std::span<const EnsemblePass>(kOnePass)) {
+        if (!Ensemble(index, number, pass)) return false;
+        if (pass != EnsemblePass::Pilot) ++ensemblesDone_;
+        if (!ProgressPoint(number)) return false;
       }
     }
     return true;
@@ -198,6 +210,19 @@ class NmoStackRun {
   const StackSectionGeometry& Geometry() const { return geometry_; }
 
  private:
+  // After every ensemble number divisible by 10: the progress line, the bar and the pending
+  // window messages; false when Cancel was clicked.
+  bool ProgressPoint(int32_t number) {
+    if (number % kProgressStep != 0) return true;
+    platform::Progress& progress = platform::CurrentProgress();
+    progress.SetText("processing trace no: " + std::to_string(number) + " of " + std::to_string(r_.LastEnsemble) +
+                     " ensembles");
+    progressPosition_ += kProgressStep;
+    progress.SetPosition(progressPosition_);
+    progress.ProcessPendingEvents();
+    return !platform::CancelProcessing;
+  }
+
   bool Read(int32_t trace) {
     if (shell::ReadTraceAt(input_, trace - 1, trace_, n_)) return true;
     platform::ShowError("error during reading inputfile " + shell::FileHeader.DataFileNames[1]);
@@ -216,16 +241,21 @@ class NmoStackRun {
     return e.OffsetNumber >= r_.MinimumStackOffset && e.OffsetNumber <= r_.MaximumStackOffset;
   }
 
-  bool Ensemble(const EnsembleIndex& index, int32_t number) {
+  bool Ensemble(const EnsembleIndex& index, int32_t number, EnsemblePass pass) {
     std::vector<EnsembleEntry>& entries = CMPGeometryArrays.EnsembleLists;
     CollectEnsembleTraces(index, number, entries);
     SortEnsembleTraces(r_.Kind, entries);
     if (entries.size() < 2) return true;
     stack_.Clear();
+    if (pass == EnsemblePass::Pilot) pilot_.Clear();
     if (!Read(entries[1].TraceNumber)) return false;
     const double position = EnsemblePosition(r_.Kind, shell::Traces.TraceHeader);
     if (!startPosition_) startPosition_ = position;
-    if (NeedsVelocityTrace(r_.Mode) && !BuildNmoVelocityTrace(source_, position, velocity_)) return false;
+    // The alignment pass moves the traces out with the velocities of the pilot pass.
+    if (NeedsVelocityTrace(r_.Mode) && pass != EnsemblePass::Alignment &&
+        !BuildNmoVelocityTrace(source_, position, velocity_)) {
+      return false;
+    }
     if (r_.Mode == NMOStackMode::SlantStack) {
       if (!SlantStack(entries)) return false;
     } else {
@@ -233,18 +263,36 @@ class NmoStackRun {
       for (size_t j = 1; j < entries.size(); ++j) {
         if (!Used(entries[j])) continue;
         if (!Read(entries[j].TraceNumber)) return false;
-        if (!MoveOut(moveout, entries[j])) return false;
+        if (!UseTrace(moveout, entries[j], pass)) return false;
       }
+    }
+    if (pass == EnsemblePass::Pilot) {
+      alignment_.SetPilot(pilot_.Sum(), pilot_.Traces());
+      return true;
     }
     return !StackMode(r_.Mode) || WriteStackTrace(position);
   }
 
-  // Adds one used trace (Traces holds it) to the stack, or writes it corrected.
-  bool MoveOut(const NormalMoveout& moveout, const EnsembleEntry& e) {
+  // One used trace (Traces holds it) in `pass`: added to the stack or the pilot, or written
+  // corrected or shifted.
+  bool UseTrace(const NormalMoveout& moveout, const EnsembleEntry& e, EnsemblePass pass) {
     shell::TTraceRecord& header = shell::Traces.TraceHeader;
+    if (r_.Mode == NMOStackMode::ResidualTestData) {
+      ShiftTraceSamples(trace_, statics_.ShiftOf(e.ShotNumber, e.ReceiverNumber), n_, out_);
+      return Write(header, out_);
+    }
     const float x = SignedOffset(r_.Kind, header);
+    if (pass == EnsemblePass::Pilot) {
+      pilot_.CountTrace();
+      pilot_.AddMovedOut(moveout, x, trace_, e.OffsetNumber, limits_);
+      return true;
+    }
     stack_.CountTrace();
-    if (r_.Mode == NMOStackMode::InverseNmoCorrection) {
+    if (pass == EnsemblePass::Alignment) {
+      processing::FilterArray& corrected = alignment_.Corrected();
+      stack_.MoveOutInto(moveout, x, trace_, e.OffsetNumber, limits_, corrected);
+      stack_.AddShifted(corrected, alignment_.LagOf());
+    } else if (r_.Mode == NMOStackMode::InverseNmoCorrection) {
       stack_.AddInverseMovedOut(moveout, x, trace_, e.OffsetNumber, limits_);
     } else {
       stack_.AddMovedOut(moveout, x, trace_, e.OffsetNumber, limits_);
@@ -288,6 +336,7 @@ class NmoStackRun {
 
   const NMOStackRequest& r_;
   NmoVelocitySource& source_;
+  const ResidualStaticsTable& statics_;
   const platform::MappedReadFile& input_;
   platform::AtomicFileWriter& output_;
   int32_t n_;
@@ -297,10 +346,13 @@ class NmoStackRun {
   std::vector<float> trace_, velocity_, out_;
   std::vector<int32_t> limits_;
   EnsembleStack stack_;
+  EnsembleStack pilot_;  // the sum of the pilot pass
+  ResidualAlignment alignment_;
   std::optional<double> startPosition_;
   StackSectionGeometry geometry_;
   int32_t written_ = 0;
   int32_t ensemblesDone_ = 0;
+  int32_t progressPosition_ = 0;
 };
 
 bool OpenInput(const std::string& dataFile, platform::MappedReadFile& mapped) {
@@ -357,6 +409,11 @@ NMOStackOutcome RunNMOStack(const NMOStackRequest& request, bool& error) {
   }
   NmoVelocitySource source;
   if (!PrepareNmoVelocitySource(request, source)) return outcome;
+  ResidualStaticsTable statics;
+  if (request.Mode == NMOStackMode::ResidualTestData &&
+      !DrawAndWriteResidualStatics(statics, CMPGeometryArrays.LastShot, CMPGeometryArrays.LastReceiver)) {
+    return outcome;
+  }
   const std::optional<StackOutputName> name = AskStackOutputName();
   if (!name) return outcome;
 
@@ -375,7 +432,7 @@ NMOStackOutcome RunNMOStack(const NMOStackRequest& request, bool& error) {
   StartProgress(request);
   platform::CancelProcessing = false;
   shell::Traces.WriteError = false;
-  NmoStackRun run(request, source, input, output);
+  NmoStackRun run(request, source, statics, input, output);
   const bool completed = run.Run();
   platform::CurrentProgress().Finish();
   input.Close();
@@ -396,7 +453,17 @@ NMOStackOutcome RunNMOStack(const NMOStackRequest& request, bool& error) {
   shell::Globals.OutputFileName = name->DataFile;
   DescribeOutput(request, *name, run, outcome);
   if (!shell::WriteFileHeader(false)) return outcome;
+  const StackSectionFinish& section = outcome.Section;
+  StackSectionRange range{run.Geometry().MinimumPosition(), run.Geometry().MaximumPosition()};
+  bool finishing = true;
+  if (StackMode(request.Mode) && section.DistancesToRecalculate) {
+    finishing = RecalculateStackDistances(name->DataFile, run.TracesWritten(), run.Geometry().LinearDistance(), range);
+  }
   error = false;
+  platform::CancelProcessing = false;
+  if (finishing && StackMode(request.Mode) && section.NotEquidistant) {
+    OfferEquidistantStackSection(name->DataFile, section.NominalIncrement, range);
+  }
   platform::ShowInformation(FinishedText(request.Mode, name->DataFile));
   return outcome;
 }

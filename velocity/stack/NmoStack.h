@@ -22,19 +22,22 @@ struct NMOStackOutcome {
 };
 
 // Runs `request`. `error` is set on entry and cleared only when the output and its header were
-// written whole. Checks refused with a message before any question: the residual statics
-// modes 3, 4 and 5 (not available), offset ensembles outside NMO correction and inverse
-// correction ("stacking cannot be done on offset sorted data"), a mode that needs a 2D model
-// without one ("no 1D model cuts found"), a last ensemble <= 0 ("no ensembles choosen"), an
-// ensemble increment of 0, a negative slant increment of the slant stack and a divisor 0 of the
-// offset limit. A cancelled name question, an output or input that cannot be opened, a failed
-// write and Cancel of the progress window leave no output and the file that stood under the
-// name unchanged; the last two say after how many ensembles the run stopped. Progress after
-// every ensemble number divisible by 10. The header globals then describe the output (traces
-// written, "zero offset", x-axis "distance [<unit>]", the step in the history; a stack section
-// its trace increment and start and end), and a message says the run finished.
-// Called by the CMP panel of the 2D window ("stack", "correct", "inverse" and the slant
-// "start").
+// written whole. Checks refused with a message before any question: offset ensembles outside NMO
+// correction, its residual statics variant and inverse correction ("stacking cannot be done on
+// offset sorted data"), a mode that needs a 2D model without one ("no 1D model cuts found"), a
+// last ensemble <= 0 ("no ensembles choosen"), an ensemble increment of 0, a negative slant
+// increment of the slant stack and a divisor 0 of the offset limit. The residual test data
+// write residuals.txt before the name question. A cancelled name question, an output or input
+// that cannot be opened, a failed write and Cancel of the progress window leave no output and
+// the file that stood under the name unchanged; the last two say after how many ensembles the
+// run stopped. Progress after every ensemble number divisible by 10 (after each of the two
+// passes of the residual statics correction). The header globals then describe the output
+// (traces written, "zero offset", x-axis "distance [<unit>]", the step in the history; a stack
+// section its trace increment and start and end). A stack section off an axis-parallel line
+// gets its distances recalculated, and one whose traces are not equidistant the offer to make
+// it so (StackSectionFinishing.h); then a message says the run finished.
+// Called by the CMP panel of the 2D window ("stack", "correct", "inverse", "residuals" and the
+// slant "start").
 NMOStackOutcome RunNMOStack(const NMOStackRequest& request, bool& error);
 
 }  // namespace velocity

@@ -50,6 +50,9 @@ struct NMOStackRequest {
   std::string MaxOffsetLinearIncreaseMaxTime{};
   StackModelKind ModelKind = StackModelKind::NoModelFile;
   std::string StackModelFileName{};  // the raster profile's data file
+  // The time range (the profile's time unit) within which the residual statics correction
+  // looks for the lag of a trace: half of it either side.
+  float ResidualTimeRange = 0;
 };
 
 }  // namespace velocity

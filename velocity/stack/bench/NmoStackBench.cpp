@@ -5,16 +5,23 @@
 //   ratio (stack / copy) shows what gathering the traces in ensemble order and moving them out
 //   costs over one pass in file order;
 // - the stack of ensembles 1..10000 against 1..2500 of the same line in the same round: a ratio
-//   near 4 means the run grows with the ensembles.
+//   near 4 means the run grows with the ensembles;
+// - the stack with residual statics correction (a search over 10 samples) against the plain
+//   stack of every CMP ensemble in the same round: two passes over every ensemble and the
+//   correlation of the searched lags alone should keep it within 3 times the plain stack;
+// - the ensemble files of CMPs 1..10000 against 1..2500 in the same round: gathered through the
+//   ensemble index, a ratio near 4 (at most 4.5) means the run grows with the files.
 // The files lie in the temporary folder.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/testing/BenchSupport.h"
 #include "shell/profile/FileHeaderDefaults.h"
@@ -22,10 +29,12 @@
 #include "shell/profile/WholeFileScanSupport.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
+#include "shell/text/NumberFormat.h"
 #include "shell/testing/SyntheticProfile.h"
 #include "velocity/CmpGeometry.h"
 #include "velocity/CmpSortingNumbers.h"
 #include "velocity/StandardGeometry.h"
+#include "velocity/EnsembleFiles.h"
 #include "velocity/VelocityState.h"
 #include "velocity/stack/NmoStack.h"
 
@@ -93,21 +102,42 @@ class BenchLine {
   double Gigabytes() const { return static_cast<double>(kLineTraces) * (158 + 4 * kLineSamples) / 1e9; }
 
   // The NMO stack of CMP ensembles 1..last; its seconds, negative when it failed.
-  double StackSeconds(int32_t last) const {
+  double StackSeconds(int32_t last, velocity::NMOStackMode mode = velocity::NMOStackMode::NmoStack,
+                      float residualTimeRange = 0) const {
     shell::ReadDataFileHeader(data_);
     shell::FileHeader.DataFileNames[1] = data_;
     platform::ScriptedPrompter prompter;
     platform::ScopedPrompter scoped(prompter);
     prompter.QueueText("STACK");
     prompter.QueueYesNoCancel(platform::YesNoCancel::Yes);
-    const velocity::NMOStackRequest request{.Mode = velocity::NMOStackMode::NmoStack, .FirstEnsemble = 1,
-                                            .LastEnsemble = last, .EnsembleIncrement = 1,
-                                            .Kind = velocity::EnsembleKind::Cmp, .MinimumStackOffset = 1,
-                                            .MaximumStackOffset = lastOffset_};
+    const velocity::NMOStackRequest request{.Mode = mode, .FirstEnsemble = 1, .LastEnsemble = last,
+                                            .EnsembleIncrement = 1, .Kind = velocity::EnsembleKind::Cmp,
+                                            .MinimumStackOffset = 1, .MaximumStackOffset = lastOffset_,
+                                            .ResidualTimeRange = residualTimeRange};
     const auto start = BenchClock::now();
     bool error = true;
     velocity::RunNMOStack(request, error);
     return error ? -1 : SecondsSince(start);
+  }
+
+  // The ensemble files of CMPs 1..last; their seconds, negative when they were not written. The
+  // files are removed afterwards.
+  double EnsembleFileSeconds(int32_t last) const {
+    shell::ReadDataFileHeader(data_);
+    shell::FileHeader.DataFileNames[1] = data_;
+    platform::ScriptedPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    prompter.QueueText(shell::FormatGeneral(2 * shell::FileHeader.TraceIncrement, 7));
+    const auto start = BenchClock::now();
+    bool cancelled = true;
+    velocity::WriteEnsembleFilesForVelocityAnalysis(
+        {.Kind = velocity::EnsembleKind::Cmp, .First = 1, .Last = last, .Increment = 1}, cancelled);
+    const double seconds = SecondsSince(start);
+    const bool written = !cancelled && velocity::CmpWalk.EnsembleFileCount == std::min(last, 5000);
+    for (const std::string& name : platform::FindEntries(folder_ + "/ROHDATA", "CMP_*.*")) {
+      std::filesystem::remove(folder_ + "/ROHDATA/" + name);
+    }
+    return written ? seconds : -1;
   }
 
  private:
@@ -156,7 +186,39 @@ void BM_StackGrowthWithEnsembles(benchmark::State& state) {
   state.counters["ratio"] = platform::testsupport::MedianRatio(large, small);
 }
 
+void BM_ResidualStaticsStackAgainstPlainStack(benchmark::State& state) {
+  const BenchLine& line = Line();
+  std::vector<double> plain, residual;
+  for (auto _ : state) {
+    plain.push_back(line.StackSeconds(line.LastCmp()));
+    // 10 samples of 0.5 ns.
+    residual.push_back(line.StackSeconds(line.LastCmp(), velocity::NMOStackMode::ResidualNmoStack, 5));
+    if (plain.back() < 0 || residual.back() < 0) state.SkipWithError("the stack failed");
+    state.SetIterationTime(residual.back());
+  }
+  state.counters["residual_s"] = platform::testsupport::Median(residual);
+  state.counters["plain_s"] = platform::testsupport::Median(plain);
+  state.counters["ratio"] = platform::testsupport::MedianRatio(residual, plain);
+  state.counters["GB"] = line.Gigabytes();
+}
+
+void BM_EnsembleFilesGrowthWithEnsembles(benchmark::State& state) {
+  const BenchLine& line = Line();
+  std::vector<double> small, large;
+  for (auto _ : state) {
+    small.push_back(line.EnsembleFileSeconds(2500));
+    large.push_back(line.EnsembleFileSeconds(10000));
+    if (small.back() < 0 || large.back() < 0) state.SkipWithError("the ensemble files were not written");
+    state.SetIterationTime(small.back() + large.back());
+  }
+  state.counters["2500_files_s"] = platform::testsupport::Median(small);
+  state.counters["10000_files_s"] = platform::testsupport::Median(large);
+  state.counters["ratio"] = platform::testsupport::MedianRatio(large, small);
+}
+
 BENCHMARK(BM_StackAllCmpEnsembles)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 BENCHMARK(BM_StackGrowthWithEnsembles)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_ResidualStaticsStackAgainstPlainStack)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_EnsembleFilesGrowthWithEnsembles)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace

@@ -31,10 +31,12 @@ class NmoStackTest : public CmpLineTest {
 
   // A line of `traces` traces of `samples` samples (1 ns) whose trace t has its shot at
   // shot(t) and its receiver at receiver(t) on the x axis, sample i = sample(t, i); numbered
-  // with bins of 0.25 m.
+  // with bins of 0.25 m. `place`, when given, moves the shot and receiver of trace t off the
+  // axis afterwards (the midpoint follows them).
   void WriteNumberedLine(int32_t traces, uint16_t samples, const std::function<double(int32_t)>& shot,
                          const std::function<double(int32_t)>& receiver,
-                         const std::function<float(int32_t, int32_t)>& sample) {
+                         const std::function<float(int32_t, int32_t)>& sample,
+                         const std::function<void(int32_t, shell::TTraceRecord&)>& place = {}) {
     shell::FileHeader.TimeDimension = "ns";
     shell::FileHeader.DistanceDimension = "METER";
     shell::FileHeader.ProfileDirection = "X";
@@ -45,7 +47,9 @@ class NmoStackTest : public CmpLineTest {
         [&](int32_t t, shell::TTraceRecord& h) {
           h.ShotX = shot(t);
           h.RecX = receiver(t);
+          if (place) place(t, h);
           h.CMPX = (h.ShotX + h.RecX) / 2;
+          h.CMPY = (h.ShotY + h.RecY) / 2;
         },
         3, samples, sample);
     Allocated();

@@ -127,8 +127,11 @@ TEST_F(NmoStackRunTest, BadRequestsAreRefusedBeforeAnyQuestionOrFile) {
     std::string message;
   };
   const std::vector<Case> cases{
-      {[](NMOStackRequest& r) { r.Mode = NMOStackMode::ResidualTestData; }, "residual statics are not available yet"},
-      {[](NMOStackRequest& r) { r.Mode = NMOStackMode::ResidualNmoStack; }, "residual statics are not available yet"},
+      {[](NMOStackRequest& r) {
+         r.Kind = EnsembleKind::Offset;
+         r.Mode = NMOStackMode::ResidualNmoStack;
+       },
+       "stacking cannot be done on offset sorted data"},
       {[](NMOStackRequest& r) { r.Kind = EnsembleKind::Offset; }, "stacking cannot be done on offset sorted data"},
       {[](NMOStackRequest& r) { r.Mode = NMOStackMode::NmoStack; }, "no 1D model cuts found"},
       {[](NMOStackRequest& r) { r.Mode = NMOStackMode::InverseNmoCorrection; }, "no 1D model cuts found"},
@@ -162,6 +165,9 @@ TEST_F(NmoStackRunTest, BadRequestsAreRefusedBeforeAnyQuestionOrFile) {
   offsets.Mode = NMOStackMode::NmoCorrection;
   UseModelOf(0.1F);
   EXPECT_FALSE(Run(offsets)) << "offset ensembles may be corrected";
+  offsets.Mode = NMOStackMode::ResidualNmoCorrection;
+  prompter_.QueueYesNoCancel(platform::YesNoCancel::Yes);
+  EXPECT_FALSE(Run(offsets)) << "also with the residual statics correction";
 }
 
 TEST_F(NmoStackRunTest, EveryThirdEnsembleIsStackedWithProgressAtEveryTenth) {
