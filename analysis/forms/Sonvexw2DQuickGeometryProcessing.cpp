@@ -141,7 +141,7 @@ void TSonvexw2DQuickGeometry_Processing::CreateGeometryGroup() {
 }
 
 void TSonvexw2DQuickGeometry_Processing::CreateFilterGroup() {
-  FilterGroup = new QGroupBox(QStringLiteral("filter specification"), this);
+  FilterGroup = new QGroupBox(QStringLiteral("filter settings"), this);
   ColourGroup(FilterGroup, platform::clMoneyGreen);
   FilterPanels = new QVBoxLayout(FilterGroup);
   FilterPanels->setSpacing(1);

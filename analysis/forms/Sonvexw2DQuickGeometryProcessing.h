@@ -55,7 +55,7 @@ class TSonvexw2DQuickGeometry_Processing : public QDialog {
   QPushButton* ResetGeom;
   QPushButton* ShowTraceHeaderTabella;
 
-  // "filter specification": the panels top to bottom, their switches and parameters.
+  // "filter settings": the panels top to bottom, their switches and parameters.
   QGroupBox* FilterGroup;
   QVBoxLayout* FilterPanels;
   QFrame* DCShiftPanel;
