@@ -17,6 +17,7 @@ namespace {
 using modelling::GridNode;
 using modelling::TravelTimeGrid;
 using platform::testsupport::BenchClock;
+using platform::testsupport::InAlternateOrder;
 using platform::testsupport::Median;
 using platform::testsupport::SecondsSince;
 
@@ -46,15 +47,7 @@ void SolveAtTwoSizes(benchmark::State& state, Solve solve) {
     benchmark::DoNotOptimize(grid.T[static_cast<std::size_t>(grid.NXn)][1]);
   };
   for (auto _ : state) {
-    for (int round = 0; round < kRounds; ++round) {
-      if (round % 2 == 0) {
-        timed(small, smallSeconds);
-        timed(large, largeSeconds);
-      } else {
-        timed(large, largeSeconds);
-        timed(small, smallSeconds);
-      }
-    }
+    InAlternateOrder(kRounds, [&] { timed(small, smallSeconds); }, [&] { timed(large, largeSeconds); });
   }
   state.counters["ms_1025"] = Median(smallSeconds) * 1e3;
   state.counters["ms_2049"] = Median(largeSeconds) * 1e3;

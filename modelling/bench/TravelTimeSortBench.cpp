@@ -15,6 +15,7 @@
 namespace {
 
 using platform::testsupport::BenchClock;
+using platform::testsupport::InAlternateOrder;
 using platform::testsupport::Median;
 using platform::testsupport::SecondsSince;
 
@@ -58,10 +59,7 @@ void SortTravelTimePointsAtTwoSizes(benchmark::State& state) {
     benchmark::DoNotOptimize(count);
   };
   for (auto _ : state) {
-    for (int round = 0; round < kRounds; ++round) {
-      timed(round % 2 == 0 ? small : large, round % 2 == 0 ? smallSeconds : largeSeconds);
-      timed(round % 2 == 0 ? large : small, round % 2 == 0 ? largeSeconds : smallSeconds);
-    }
+    InAlternateOrder(kRounds, [&] { timed(small, smallSeconds); }, [&] { timed(large, largeSeconds); });
   }
   state.counters["ms_2^18"] = Median(smallSeconds) * 1e3;
   state.counters["ms_2^20"] = Median(largeSeconds) * 1e3;

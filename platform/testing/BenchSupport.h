@@ -1,6 +1,6 @@
 #pragma once
-// What the benchmarks that time passes themselves share: seconds since a start, the median of
-// the rounds, the median of the ratios of two kinds of pass measured in the same rounds, plain
+// What the benchmarks that time passes themselves share: seconds since a start, rounds in
+// alternate order, the median of the rounds, the median of the ratios of two kinds of pass measured in the same rounds, plain
 // buffered stdio files (the reference of the throughput benchmarks) and the bytes read so far.
 #include <algorithm>
 #include <chrono>
@@ -32,6 +32,21 @@ inline double MedianRatio(const std::vector<double>& ours, const std::vector<dou
   std::vector<double> ratios;
   for (std::size_t i = 0; i < std::min(ours.size(), reference.size()); ++i) ratios.push_back(ours[i] / reference[i]);
   return Median(std::move(ratios));
+}
+
+// Runs first() and second() `rounds` times, the order swapped every round, so that neither
+// always runs after the other has warmed the caches.
+template <class First, class Second>
+void InAlternateOrder(int rounds, First first, Second second) {
+  for (int round = 0; round < rounds; ++round) {
+    if (round % 2 == 0) {
+      first();
+      second();
+    } else {
+      second();
+      first();
+    }
+  }
 }
 
 struct StdioFileCloser {
