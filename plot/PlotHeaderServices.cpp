@@ -10,21 +10,9 @@
 #include "plot/SectionOverlays.h"
 #include "plot/Units.h"
 #include "shell/profile/ProfileState.h"
-#include "shell/scans/TraceLookups.h"
 #include "shell/text/NumberFormat.h"
 
 namespace plot {
-namespace {
-
-// Smallest and largest trace-header distance of all traces of the file just read.
-bool ScanTraceHeaderDistances(const std::string& dataFile, float& min, float& max) {
-  shell::InputHeader.InputNumberOfTraces = shell::FileHeader.NumberOfTraces;
-  bool failed = false;
-  shell::GetTraceDistanceRange(dataFile, min, max, failed);
-  return !failed;
-}
-
-}  // namespace
 
 std::string PlotHeaderServices::InputFormatName() const { return io::ImportSettings.InputFormatName.Str(); }
 

@@ -2,6 +2,7 @@
 
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/scans/TraceLookups.h"
 
 namespace plot {
 namespace {
@@ -117,6 +118,13 @@ void SetWindowPlotRange(int32_t index, const std::string& fileName, const TraceD
   g.YMaxValues[index] = static_cast<float>(h.StartTime + h.TimeRange);
 
   if (index == 2) FitSecondaryWindowRange();
+}
+
+bool ScanTraceHeaderDistances(const std::string& dataFile, float& min, float& max) {
+  shell::InputHeader.InputNumberOfTraces = shell::FileHeader.NumberOfTraces;
+  bool failed = false;
+  shell::GetTraceDistanceRange(dataFile, min, max, failed);
+  return !failed;
 }
 
 }  // namespace plot

@@ -31,4 +31,8 @@ using TraceDistanceRangeScan = std::function<bool(const std::string& dataFile, f
 // TraceHeaderDistances the distances come from `scan`, else from the profile's start and end.
 void SetWindowPlotRange(int32_t index, const std::string& fileName, const TraceDistanceRangeScan& scan);
 
+// The scan SetWindowPlotRange takes after a header read: the smallest and largest trace-header
+// distance of all traces of the file just read.
+bool ScanTraceHeaderDistances(const std::string& dataFile, float& min, float& max);
+
 }  // namespace plot

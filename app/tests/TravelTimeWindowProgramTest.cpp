@@ -1,7 +1,9 @@
 // The travel-time window in the running program: opened from the main window's launcher, three
 // shots loaded, picks assigned with the mouse and taken back, a range of picks moved in time and
-// an apparent velocity measured with the velocity line.
+// an apparent velocity measured with the velocity line, and a double click that shows a pick's
+// shot record with the shot's picks in the image window.
 #include <QAction>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QListWidget>
 #include <QSpinBox>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/forms/ProgramStartup.h"
+#include "analysis/forms/ShowImageForm.h"
 #include "app/forms/SonvexWin.h"
 #include "app/tests/StartedProgramTest.h"
 #include "modelling/ModellingState.h"
@@ -22,7 +25,9 @@
 #include "pickfiles/PickMarks.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/testing/TempFolder.h"
+#include "plot/PlotState.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace shell {
 namespace {
@@ -123,6 +128,46 @@ TEST_F(TravelTimeWindowProgramTest, AssignsMovesAndMeasuresWithTheMouse) {
   window.Image1MouseUp(w.PlotMarginLeft + 200, w.PlotMarginTop + 200);
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
   window.close();
+}
+
+TEST_F(TravelTimeWindowProgramTest, ADoubleClickShowsThePicksShotRecordInTheImageWindow) {
+  modelling::TTravelTimeAnalysisForm& window = OpenWithThreeShots();
+  // The record of the shot at 55 m: ten traces at 10..100 m, a spike at 40 ms on each.
+  std::filesystem::create_directories(folder_ / "ROHDATA");
+  FileHeader.ShotPosition = 55;
+  FileHeader.ShotOffset = 0;
+  FileHeader.YStart = 0;
+  testprofile::ProfileShape shape{.traces = 10, .samples = 64, .traceIncrement = 10, .profileStart = 10};
+  ASSERT_TRUE(testprofile::WriteSyntheticProfile(folder_ / "ROHDATA/S55.DAT", shape,
+                                                 [](int32_t, TTraceRecord&, SampleArray& samples) { samples[40] = 1000; }));
+  const QPoint pick = PixelOf(20);  // the shot at 55 m, receiver at 100 m, 22.5 ms
+  window.Image1MouseDown(pick.x(), pick.y());
+  window.Image1MouseUp(pick.x(), pick.y());
+  QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(pick), window.Image1->mapToGlobal(QPointF(pick)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.Image1, &click);
+  QApplication::processEvents();
+  ASSERT_NE(analysis::ShowImageForm, nullptr);
+  ASSERT_TRUE(analysis::ShowImageForm->isVisible());
+  EXPECT_EQ(analysis::ShowImageForm->windowTitle(), QStringLiteral("shot data"));
+  EXPECT_EQ(FileHeader.DataFileNames[6], folder_ / "ROHDATA/S55.DAT");
+  const QImage withPicks = analysis::ShowImageForm->Image1->Picture().Image().copy();
+  // The marks of the picks are what a plot of the record alone does not have.
+  analysis::ShowImageForm->ShowSection("shot data", true);
+  const QImage recordAlone = analysis::ShowImageForm->Image1->Picture().Image().copy();
+  ASSERT_EQ(withPicks.size(), recordAlone.size());
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const int x = g.PlotMarginLeft + static_cast<int>((100 - plot::PlotBlocks.BlockXMin[6]) / g.XUnitsPerPixel[6]);
+  const int y = g.PlotMarginTop + static_cast<int>((22.5 - g.YMinValues[6]) / g.YUnitsPerPixel[6]);
+  int marked = 0;
+  for (int dy = -4; dy <= 4; ++dy) {
+    for (int dx = -4; dx <= 4; ++dx) {
+      const QPoint p(x + dx, y + dy);
+      if (withPicks.rect().contains(p) && withPicks.pixel(p) != recordAlone.pixel(p)) ++marked;
+    }
+  }
+  EXPECT_GT(marked, 0) << "no pick mark at " << x << "," << y;
+  analysis::ShowImageForm->close();
 }
 
 }  // namespace

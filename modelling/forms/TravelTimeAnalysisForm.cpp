@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontDialog>
@@ -262,13 +263,27 @@ void TTravelTimeAnalysisForm::CreatePanel() {
   ShowCoordinates->setObjectName(QStringLiteral("ShowCoordinates"));
   ShowCoordinates->addItems({QStringLiteral("dist.:"), QStringLiteral("time:"), QStringLiteral("x:"), QStringLiteral("y:")});
   ShowCoordinates->setFixedSize(130, 4 * ShowCoordinates->fontMetrics().height() + 8);
+  // Where a double click looks for the data file of a pick's shot.
+  SeisFilepath = new QComboBox(Panel1);
+  SeisFilepath->setObjectName(QStringLiteral("SeisFilepath"));
+  SeisFilepath->addItems({QStringLiteral("raw"), QStringLiteral("proc")});
+  SeisFilepath->setToolTip(QStringLiteral("folder of the shots' data files"));
+  SeisFileFilter = new QLineEdit(QStringLiteral("*.??t"), Panel1);
+  SeisFileFilter->setObjectName(QStringLiteral("SeisFileFilter"));
+  SeisFileFilter->setToolTip(QStringLiteral("processed data files searched"));
+  SeisFileFilter->setMaximumWidth(SeisFileFilter->fontMetrics().horizontalAdvance(QStringLiteral("*.???tt")) + 12);
+  ShowSeismicData = new QCheckBox(QStringLiteral("seismic line"), Panel1);
+  ShowSeismicData->setObjectName(QStringLiteral("ShowSeismicData"));
+  ShowSeismicData->setChecked(true);
+  ShowSeismicData->setToolTip(QStringLiteral("a double click on a pick shows the record of its shot"));
   // Two rows of buttons and edits beside the read-out.
   auto* rows = new QVBoxLayout;
   auto* files = new QHBoxLayout;
   auto* modes = new QHBoxLayout;
   for (QWidget* control : std::initializer_list<QWidget*>{ProjectDirSpeedButton, LoadButton, AddButton, ReloadButton,
                                                           SaveButton, ResetButton, PrintButton, CopyToClipboardButton,
-                                                          ResetPlotButton, ManualZoomButton, FileNameEdit}) {
+                                                          ResetPlotButton, ManualZoomButton, FileNameEdit, SeisFilepath,
+                                                          SeisFileFilter, ShowSeismicData}) {
     files->addWidget(control);
   }
   for (QWidget* control : std::initializer_list<QWidget*>{
@@ -441,6 +456,10 @@ bool TTravelTimeAnalysisForm::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonPress) Image1MouseDown(p.x(), p.y());
     if (type == QEvent::MouseMove) Image1MouseMove(p.x(), p.y());
     if (type == QEvent::MouseButtonRelease) Image1MouseUp(p.x(), p.y());
+    return true;
+  }
+  if (watched == Image1 && type == QEvent::MouseButtonDblClick) {
+    Image1DblClick();
     return true;
   }
   return QMainWindow::eventFilter(watched, event);

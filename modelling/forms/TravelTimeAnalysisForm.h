@@ -17,10 +17,12 @@
 #include "platform/qt/QtPicture.h"
 
 #include "modelling/forms/ModellingFormsState.h"
+#include "modelling/TravelTimeShotFiles.h"
 #include "modelling/forms/TravelTimePlot.h"
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
@@ -156,9 +158,14 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   void ExtractFrom3DDataLoadClick();
   void ExtractFrom3DDataGenerateClick();
 
-  // --- Single-shot pick files ---
-  // One pick file per shot, named by prefix and shot position, after the program's question.
+  // --- Single-shot pick files and shot records ---
+  // One pick file per shot, named by prefix and shot position or after the shot's data file,
+  // after the program's question.
   void generatesingleshottraveltimes1Click();
+  // With "seismic line" ticked: the record of the shot of the pick nearest to the last press
+  // (its data file searched as SeisFilepath says, else chosen in a dialog) shown as "shot data"
+  // in the image window with the shot's picks.
+  void Image1DblClick();
 
   // --- Point utilities ---
   void CMPsort1Click();
@@ -188,6 +195,9 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   QToolButton* SpeedWavefrontInversion;
   QToolButton* Line2PointsAdaptation;
   QLineEdit* FileNameEdit;
+  QComboBox* SeisFilepath;     // where shots' data files lie: "raw" or "proc"
+  QLineEdit* SeisFileFilter;   // the processed-data files searched
+  QCheckBox* ShowSeismicData;  // "seismic line": a double click shows the shot record
   QSpinBox* LayerNumberEdit;
   QLineEdit* ForwardShotNoEdit;
   QLineEdit* ReverseShotNoEdit;
@@ -334,6 +344,10 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   void CreateReciprocalTimesBox(QWidget* parent);
   void CreateCoordinateBoxes(QWidget* parent);
   void CreateExtractFrom3DDataBox(QWidget* parent);
+  // Where the shots' data files are searched, as SeisFilepath and SeisFileFilter say.
+  ShotDataFolder ShotDataSearchFolder() const;
+  // The shot record of `dataFile` with the picks of its shot in the image window.
+  void ShowShotRecord(const std::string& dataFile);
   // The number typed into a box's edit, or none after the conversion message.
   static std::optional<double> TypedBoxNumber(const QLineEdit& edit);
   // A box of the window shown over the top of the picture.

@@ -1,6 +1,8 @@
-// The single-shot pick files: names made from prefix and shot position, the groups of one
-// source, zero times left out, and the window's command after the program's question.
+// The single-shot pick files: names made from prefix and shot position or after the shot's data
+// file, the groups of one source, zero times left out, the window's command after the program's
+// question, the search for a shot's data file and the double click that shows its record.
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <filesystem>
 #include <string>
@@ -9,6 +11,9 @@
 #include "modelling/TravelTimeShotFiles.h"
 #include "modelling/tests/TravelTimeWindowFixture.h"
 #include "pickfiles/PickFile.h"
+#include "pickfiles/PickState.h"
+#include "shell/testing/SyntheticProfile.h"
+#include "signal/ProcessingState.h"
 
 namespace modelling {
 namespace {
@@ -17,6 +22,27 @@ using Entry = picks::LineGraphValueRecord;
 
 class TravelTimeShotFilesTest : public testsupport::TravelTimeWindowTest {
  protected:
+  // A data file of the shot at (shotX, shotY) with receivers at y 0 from xStart to xEnd, 10 m
+  // apart; `path` is relative to the project.
+  std::string WriteShotRecord(const std::string& path, double shotX, double shotY, double xStart, double xEnd) {
+    std::filesystem::create_directories(std::filesystem::path(folder_ / path).parent_path());
+    const shell::FileHeaderGlobals shown = shell::FileHeader;
+    shell::FileHeaderGlobals& h = shell::FileHeader;
+    h.ShotPosition = static_cast<float>(shotX);
+    h.ShotOffset = static_cast<float>(shotY);
+    h.YStart = 0;
+    shell::testprofile::ProfileShape shape;
+    shape.traces = static_cast<int32_t>((xEnd - xStart) / 10) + 1;
+    shape.samples = 16;
+    shape.traceIncrement = 10;
+    shape.profileStart = xStart;
+    EXPECT_TRUE(shell::testprofile::WriteSyntheticProfile(folder_ / path, shape,
+                                                          [](int32_t, shell::TTraceRecord&, shell::SampleArray&) {}));
+    shell::FileHeader = shown;
+    return folder_ / path;
+  }
+  ShotDataFolder RawData() const { return ShotDataFolderFor(folder_.Path(), true, "*.??t"); }
+
   // The entries of LINEDATA/<name>.PCK.
   std::vector<Entry> ReadShotFile(const std::string& name) {
     picks::TotalLineGraphRecord set;
@@ -94,6 +120,85 @@ TEST_F(TravelTimeShotFilesTest, TheWindowAsksAndWritesTheFilesUnderItsPrefix) {
   EXPECT_EQ(prompter_.LastMessageText(), "'x' is not a valid floating point value");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "LINEDATA/PROF0000.PCK"));
   TravelTimeDialogs.AskSingleShotPickFiles = nullptr;
+}
+
+TEST_F(TravelTimeShotFilesTest, TheSearchFindsTheFileOfTheShotAndTheReceiver) {
+  const std::string first = WriteShotRecord("ROHDATA/A.DAT", 0, 0, 0, 40);
+  const std::string second = WriteShotRecord("ROHDATA/B.DAT", 0, 0, 50, 90);
+  const std::string other = WriteShotRecord("ROHDATA/C.DAT", 50, 0, 0, 90);
+  const std::string processed = WriteShotRecord("PROCDATA/P.00T", 0, 0, 0, 40);
+  std::filesystem::copy_file(folder_ / "ROHDATA/A.PAR", folder_ / "ROHDATA/LOST.PAR");  // no data file
+  struct Case {
+    double source, sourceY, receiver;
+    std::string found;
+  };
+  for (const Case& c : {Case{0, 0, 30, first}, Case{0, 0, 60, second}, Case{50, 0, 60, other}, Case{0, 0, 45, ""},
+                        Case{0, 5, 30, ""}, Case{20, 0, 30, ""}}) {
+    picks::LineGraphValueRecord pick = testsupport::ShotPick(c.source, c.receiver, 10);
+    pick.SourceY = c.sourceY;
+    const ShotDataFile data = FindShotDataFile(RawData(), pick);
+    EXPECT_EQ(data.DataFile, c.found) << c.source << " " << c.receiver;
+  }
+  EXPECT_EQ(FindShotDataFile(RawData(), testsupport::ShotPick(0, 60, 10)).XStart, 50);
+
+  const ShotDataFolder procdata = ShotDataFolderFor(folder_.Path(), false, "*.??t");
+  EXPECT_EQ(procdata.HeaderMask, "*.??R");
+  EXPECT_EQ(procdata.DialogFilter, "procdata - filter |*.??t");
+  EXPECT_EQ(RawData().HeaderMask, "*.par");
+  EXPECT_EQ(RawData().DialogFilter, "rohdata(*.dat)|*.dat");
+  EXPECT_EQ(FindShotDataFile(procdata, testsupport::ShotPick(0, 30, 10)).DataFile, processed);
+}
+
+TEST_F(TravelTimeShotFilesTest, NamedAfterTheDataFilesAShotSplitsAtTheFileEnd) {
+  WriteShotRecord("ROHDATA/LEFT.DAT", 0, 0, 0, 40);
+  WriteShotRecord("ROHDATA/RIGHT.DAT", 0, 0, 50, 90);
+  picks::TotalLineGraphRecord set;
+  for (int r = 0; r <= 90; r += 10) set.LineGraphValues.push_back(testsupport::ShotPick(0, r, r * 0.5));
+  set.LineGraphValues.push_back(testsupport::ShotPick(70, 60, 5));  // a shot without a data file
+  ShotFileRequest request;
+  request.Prefix = "LINE";
+  request.Naming = ShotFileNaming::FromOriginalData;
+  request.DataFolder = RawData();
+  const ShotFilesWritten written = WriteSingleShotPickFiles(set, 11, request);
+  EXPECT_EQ(written.Names, (std::vector<std::string>{"LEFT", "RIGHT", "LINE0070"}));
+  EXPECT_EQ(written.Unmatched, (std::vector<std::string>{"LINE0070"}));
+  EXPECT_EQ(ReadShotFile("LEFT").size(), 4U) << "10..40 m, the zero time at the shot left out";
+  EXPECT_EQ(ReadShotFile("RIGHT").size(), 5U);
+}
+
+TEST_F(TravelTimeShotFilesTest, ADoubleClickShowsTheShotRecordWithItsPicks) {
+  Open();
+  Load({WriteShot("SHOT1", 0), WriteShot("SHOT2", 50)});
+  const std::string record = WriteShotRecord("ROHDATA/S50.DAT", 50, 0, 10, 100);
+  std::string caption;
+  std::vector<double> shownSources;
+  processing::ImageWindowHandOver.ShowSection = [&](const std::string& shown, bool) {
+    caption = shown;
+    EXPECT_EQ(processing::ImageWindow.ImageWindowPlotCode, 2);
+    for (const picks::LineGraphValueRecord& e : picks::PickSets.ActLineGraph.LineGraphValues) shownSources.push_back(e.SourceX);
+    EXPECT_EQ(picks::PickSets.ActLineGraphPointCount, 10);
+  };
+  picks::PickSets.ActLineGraphPointCount = 3;  // the 2D window's picks being edited
+  const TravelTimeWindowState& w = TravelTimeWindow;
+  // A pick of the shot at 50 m: receiver 100 m, time 25 ms.
+  const platform::Point pick = TravelTimePixel(testsupport::ShotPick(50, 100, 25), w, w.PlotMarginLeft, w.PlotMarginTop);
+  window_.Image1MouseDown(pick.x, pick.y);
+  window_.Image1MouseUp(pick.x, pick.y);
+  window_.Image1DblClick();
+  EXPECT_EQ(caption, "shot data");
+  EXPECT_EQ(shell::FileHeader.DataFileNames[6], record);
+  EXPECT_EQ(shownSources, std::vector<double>(10, 50.0));
+  EXPECT_EQ(picks::PickSets.ActLineGraphPointCount, 3) << "the 2D window's picks come back";
+
+  // No data file of the shot at 0: the dialog in rohdata, cancelled, shows nothing.
+  caption.clear();
+  const platform::Point other = TravelTimePixel(testsupport::ShotPick(0, 100, 50), w, w.PlotMarginLeft, w.PlotMarginTop);
+  window_.Image1MouseDown(other.x, other.y);
+  prompter_.QueueOpenFiles({});
+  window_.Image1DblClick();
+  EXPECT_TRUE(caption.empty());
+  EXPECT_TRUE(shell::FileHeader.DataFileNames[6].empty());
+  processing::ImageWindowHandOver.ShowSection = nullptr;
 }
 
 }  // namespace

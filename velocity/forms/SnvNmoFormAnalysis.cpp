@@ -12,6 +12,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotChecks.h"
+#include "plot/PlotOptionSetup.h"
 #include "plot/PlotState.h"
 #include "plot/Units.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -105,6 +106,8 @@ void TSnvNmoForm::RunVelocityAnalysis(int32_t kind) {
       ViewSemblance->setEnabled(true);
     }
     shell::ReadListedFileHeader(5);
+    // The result's ranges replace slot 5's, manual scaling or not.
+    plot::SetWindowPlotRange(5, p.ResultFile, plot::ScanTraceHeaderDistances);
     bool failed = false;
     plot::CheckPlotRange(failed, p.ResultFile, 5);
     QCheckBox* const views[] = {SemblanceButton, CorrelationButton, CVMoveoutButton, CVStackButton};

@@ -113,6 +113,17 @@ TEST_F(NmoAnalysisWindowTest, StartShowsTheSemblanceMaximumAtTheReflectionAndUnd
   EXPECT_EQ(shell::FileHeader.DataFileNames[7], keptSlot7);
 }
 
+TEST_F(NmoAnalysisWindowTest, ResultRangesReplaceSlotFiveUnderManualScaling) {
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  g.ManualScaling = true;
+  g.XMinValues[5] = -7, g.XMaxValues[5] = 7;
+  StartSemblance();
+  // 21 trial velocities from 600 to 1600 m/s, half a velocity step wider on both sides.
+  EXPECT_FLOAT_EQ(g.XMinValues[5], 575);
+  EXPECT_FLOAT_EQ(g.XMaxValues[5], 1625);
+  g.ManualScaling = false;
+}
+
 TEST_F(NmoAnalysisWindowTest, ViewBoxesPaletteAndLoad) {
   TSnvNmoForm& w = Window();
   // A click on an unchecked view box leaves it unchecked; on a checked one it switches it off.
