@@ -45,6 +45,7 @@
 #include "processing/forms/TraceInterpolationProcessing.h"
 #include "processing/forms/YGainManual.h"
 #include "processing/steps/StepRoutineInstall.h"
+#include "threed/forms/Cube3DForm.h"
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/ProjectStatisticsForm.h"
 #include "threed/forms/Snv3DAnalysis.h"
@@ -136,7 +137,12 @@ void InstallProgramServices(const platform::Application& application) {
   modelling::TravelTimeDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); },
                                   .ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); },
                                   .ShowGlobalSettings = [] { GlobalSettingsForm->show(); },
-                                  .AskSingleShotPickFiles = &AskSingleShotPickFiles};
+                                  .AskSingleShotPickFiles = &AskSingleShotPickFiles,
+                                  .ShowTimeTermsInCube = [](QWidget* owner, const modelling::TimeTermResult& terms) {
+                                    threed::ShowTravelTimePointsInCube(
+                                        owner, terms.Terms,
+                                        {terms.MinX, terms.MaxX, terms.MinY, terms.MaxY, terms.MinTime, terms.MaxTime});
+                                  }};
   modelling::ModellingDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); },
                                  .ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); },
                                  .ShowGlobalSettings = [] { GlobalSettingsForm->show(); }};

@@ -1,9 +1,12 @@
 // The travel-time window in the running program: opened from the main window's launcher, three
 // shots loaded, picks assigned with the mouse and taken back, a range of picks moved in time and
 // an apparent velocity measured with the velocity line, and a double click that shows a pick's
-// shot record with the shot's picks in the image window.
+// shot record with the shot's picks in the image window, and the time-term analysis from its menu
+// item to the result file and the terms' points in the cube window.
 #include <QAction>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QApplication>
 #include <QListWidget>
 #include <QSpinBox>
@@ -25,9 +28,13 @@
 #include "pickfiles/PickMarks.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/testing/WindowFit.h"
+#include "platform/qt/Rot3DView.h"
 #include "plot/PlotState.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/SyntheticProfile.h"
+#include "threed/CubePointCloud.h"
+#include "threed/forms/Cube3DForm.h"
 
 namespace shell {
 namespace {
@@ -39,6 +46,18 @@ class TravelTimeWindowProgramTest : public StartedProgramTest {
  protected:
   // The window opened from the main window with shots at 0, 55 and 110 m, receivers 10..100 m.
   modelling::TTravelTimeAnalysisForm& OpenWithThreeShots() {
+    const std::vector<std::string> files = WriteThreeShots();
+    SonvexWin->traveltimeanalysis1->trigger();
+    QApplication::processEvents();
+    modelling::TTravelTimeAnalysisForm& window = *modelling::TravelTimeAnalysisForm;
+    prompter_.QueueOpenFiles(files, 1);
+    window.loadtraveltimes1Click();
+    EXPECT_EQ(TravelTimeData.TravelTimeCount(), 30);
+    return window;
+  }
+
+  // The program started on a project with pick files of shots at 0, 55 and 110 m; their paths.
+  std::vector<std::string> WriteThreeShots() {
     Start();
     InstallProgramServices(*application_);
     Globals.FirstActivation = false;
@@ -58,13 +77,7 @@ class TravelTimeWindowProgramTest : public StartedProgramTest {
       picks::SavePickFile(count, shot, failed, name);
       files.push_back(folder_ / ("LINEDATA/" + name + ".PCK"));
     }
-    SonvexWin->traveltimeanalysis1->trigger();
-    QApplication::processEvents();
-    modelling::TTravelTimeAnalysisForm& window = *modelling::TravelTimeAnalysisForm;
-    prompter_.QueueOpenFiles(files, 1);
-    window.loadtraveltimes1Click();
-    EXPECT_EQ(TravelTimeData.TravelTimeCount(), 30);
-    return window;
+    return files;
   }
 
   static picks::LineGraphValueRecord& At(int32_t index) {
@@ -168,6 +181,67 @@ TEST_F(TravelTimeWindowProgramTest, ADoubleClickShowsThePicksShotRecordInTheImag
   }
   EXPECT_GT(marked, 0) << "no pick mark at " << x << "," << y;
   analysis::ShowImageForm->close();
+}
+
+TEST_F(TravelTimeWindowProgramTest, TheTimeTermsGoToTheirFileTheListAndTheCube) {
+  Start();
+  InstallProgramServices(*application_);
+  Globals.FirstActivation = false;
+  Globals.ProjectDir = folder_.Path();
+  const std::vector<std::string> files = WriteThreeShots();
+  SonvexWin->traveltimeanalysis1->trigger();
+  QApplication::processEvents();
+  modelling::TTravelTimeAnalysisForm& window = *modelling::TravelTimeAnalysisForm;
+  window.LayerNumberEdit->setValue(0);  // every pick of at least the minimum time
+  QAction* item = window.findChild<QAction*>(QStringLiteral("N3Dtimeterminterpretation1"));
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->isEnabled());
+  prompter_.QueueOpenFiles(files, 1);
+  item->trigger();
+  ASSERT_TRUE(window.TimeTermBox->isVisible());
+  platform::testsupport::ExpectFitsWithWholeCaptions(window);
+
+  window.TimeTermMinTravelTime->setText(QStringLiteral("x"));
+  window.TimeTermStart->click();
+  EXPECT_EQ(prompter_.LastMessageText(), "'x' is not a valid floating point value");
+  EXPECT_EQ(threed::Cube3DForm, nullptr) << "nothing runs with a refused number";
+
+  window.TimeTermMinTravelTime->setText(QStringLiteral("0"));
+  window.FileNameEdit->setText(QStringLiteral("LINE"));
+  window.TimeTermStart->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(window.TimeTermBox->isVisible());
+  const std::string result = folder_ / "LINE.TimeTerm";
+  ASSERT_TRUE(std::filesystem::exists(result));
+  EXPECT_EQ(window.ListBox1->count(), 5) << "the file name, the velocity and one line a shot";
+  ASSERT_NE(threed::Cube3DForm, nullptr);
+  threed::TCube3DForm& cube = *threed::Cube3DForm;
+  EXPECT_TRUE(cube.isVisible());
+  EXPECT_EQ(threed::CubeViewMode, 3);
+  ASSERT_EQ(cube.Rot3D1->Chart().MarkCount(), 3U);
+  // The point of the first shot's term, where the cube's grid puts it.
+  const FileHeaderGlobals& h = FileHeader;
+  threed::CubeGrid grid;
+  grid.Stretch = threed::StretchOfCube(200, 200, 200);
+  grid.Dx = h.TraceIncrement, grid.Dy = h.LineIncrement, grid.Dz = h.TimeIncrement;
+  grid.Sx = static_cast<float>(h.ProfileStart), grid.Sy = static_cast<float>(h.ConstantStart);
+  grid.Sz = static_cast<float>(h.StartTime);
+  const picks::LineGraphValueRecord& term = threed::Cube3DView.TravelTimePicks.LineGraphValues[0];
+  const std::vector<threed::CubePick> points = {{term.SourceX, term.SourceY, term.Time, term.Code}};
+  const std::vector<threed::CubeMark> marks = threed::CubePickMarks(points, grid, false, 0, 100);
+  ASSERT_EQ(marks.size(), 1U);
+  const QImage picture = cube.Rot3D1->Picture();
+  const platform::Point at =
+      cube.Rot3D1->Chart().ProjectModelPoint(marks[0].X, marks[0].Y, marks[0].Z, {0, 0, picture.width(), picture.height()});
+  int blue = 0;
+  for (int dy = -3; dy <= 3; ++dy) {
+    for (int dx = -3; dx <= 3; ++dx) {
+      const QPoint p(at.x + dx, at.y + dy);
+      if (picture.rect().contains(p) && (picture.pixel(p) & 0xFFFFFF) == 0x0000FF) ++blue;
+    }
+  }
+  EXPECT_GT(blue, 0) << "no mark at " << at.x << "," << at.y;
+  cube.close();
 }
 
 }  // namespace

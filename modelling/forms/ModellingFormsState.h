@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "modelling/TimeTermAnalysis.h"
 #include "platform/SharedStateRegistry.h"
 
 class QWidget;
@@ -39,13 +40,14 @@ struct SingleShotFilesQuestion {
 
 // The program's dialogs that the travel-time window opens: the project folder dialog and the
 // about box, both modal and owned by the window, the global settings, not modal, and the modal
-// question of the single-shot pick files ("start" gives true). Installed at start-up; empty,
-// the menu item does nothing.
+// question of the single-shot pick files ("start" gives true), and the cube window showing the
+// time terms as points. Installed at start-up; empty, the menu item does nothing.
 struct TravelTimeDialogHooks {
   std::function<void(QWidget* owner)> ShowProjectDirectory;
   std::function<void(QWidget* owner)> ShowAboutBox;
   std::function<void()> ShowGlobalSettings;
   std::function<bool(QWidget* owner, SingleShotFilesQuestion& question)> AskSingleShotPickFiles;
+  std::function<void(QWidget* owner, const TimeTermResult& terms)> ShowTimeTermsInCube;
 };
 
 // The dialogs of the travel-time window's menus.

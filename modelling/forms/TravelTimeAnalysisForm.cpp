@@ -149,7 +149,8 @@ void TTravelTimeAnalysisForm::CreateMenus() {
   content1->setEnabled(false);
   content1->setToolTip(QStringLiteral("the program has no help file yet"));
 
-  modellingwidgets::NotYet({wavefrontinversion1, N3Dtimeterminterpretation1}, "the wavefront inversion and the time terms");
+  modellingwidgets::NotYet({wavefrontinversion1}, "the wavefront inversion");
+  connect(N3Dtimeterminterpretation1, &QAction::triggered, this, [this] { N3Dtimeterminterpretation1Click(); });
   connect(generatesingleshottraveltimes1, &QAction::triggered, this, [this] { generatesingleshottraveltimes1Click(); });
   connect(applytopography1, &QAction::triggered, this, [this] { applytopography1Click(); });
   connect(projectonx1, &QAction::triggered, this, [this] { projectonx1Click(); });
@@ -300,7 +301,7 @@ void TTravelTimeAnalysisForm::CreatePanel() {
   row->addLayout(rows);
   row->addStretch(1);
   row->addWidget(ShowCoordinates);
-  modellingwidgets::NotYet({SpeedWavefrontInversion}, "the wavefront inversion and the time terms");
+  modellingwidgets::NotYet({SpeedWavefrontInversion}, "the wavefront inversion");
 
   Image1 = new platform::ImageControl(client);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -320,6 +321,7 @@ void TTravelTimeAnalysisForm::CreatePanel() {
   CreateReciprocalTimesBox(client);
   CreateCoordinateBoxes(client);
   CreateExtractFrom3DDataBox(client);
+  CreateTimeTermBox(client);
 
   connect(ProjectDirSpeedButton, &QToolButton::clicked, ProjectDir1, &QAction::trigger);
   connect(LoadButton, &QToolButton::clicked, this, [this] { loadtraveltimes1Click(); });

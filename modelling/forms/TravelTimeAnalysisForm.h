@@ -24,6 +24,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -136,6 +137,15 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   void LoadCombineButtonClick();
   void TopographyBoxClick();
 
+  // --- Time-term analysis ---
+  // Analysis "Time Term interpretation": loads travel times, then shows the panel.
+  void N3Dtimeterminterpretation1Click();
+  void TimeTermAutoVelocityAnalyseClick();
+  void TimeTermCancelClick();
+  // The terms of the panel's layer written to <project>/<name>.TimeTerm, listed, and shown as
+  // points in the cube window.
+  void TimeTermStartClick();
+
   // --- Reciprocal-time check ---
   void calculatereciprocaltimes1Click();
   void ReciprocalTypesClick();
@@ -242,6 +252,17 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   QPushButton* SaveCombineButton;
   QPushButton* LoadCombineButton;
   // The reciprocal-time check's box, over the top of the picture.
+  QWidget* TimeTermBox;
+  QLineEdit* TimeTermMinTravelTime;
+  platform::RadioGroup* TimeTermRecsShots;
+  QCheckBox* TimeTermConvertToDepths;
+  QCheckBox* TimeTermAutoVelocityAnalyse;
+  QLineEdit* TimeTermFirstLayerVelocity;
+  QLabel* TimeTermFirstLayerVelocityLabel;
+  QLineEdit* TimeTermMaxTimeForFirstVel;
+  QLabel* TimeTermMaxTimeForFirstVelLabel;
+  QPushButton* TimeTermStart;
+  QPushButton* TimeTermCancel;
   QWidget* ShowReciprocalTimesBox;
   platform::RadioGroup* ReciprocalOutput;
   platform::RadioGroup* ReciprocalTypes;
@@ -342,6 +363,7 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   QWidget* CreateEditPanel(QWidget* parent);
   void CreateCombinePanels(QWidget* parent, QHBoxLayout& row);
   void CreateReciprocalTimesBox(QWidget* parent);
+  void CreateTimeTermBox(QWidget* parent);
   void CreateCoordinateBoxes(QWidget* parent);
   void CreateExtractFrom3DDataBox(QWidget* parent);
   // Where the shots' data files are searched, as SeisFilepath and SeisFileFilter say.

@@ -31,6 +31,7 @@ namespace {
 constexpr int kClientWidth = 544;
 constexpr int kClientHeight = 444;
 // The mode of the 2D window's "3D-view of boreholes" and of the trace-header table's.
+constexpr int32_t kCubeTravelTimeMode = 3;
 constexpr int32_t kCubeGeometryMode = 4;
 
 QString CubeText(const char* text) { return QString::fromLatin1(text); }
@@ -407,6 +408,35 @@ void ShowProfileGeometryInCube(QWidget* owner, const std::string& dataFile) {
   CubeViewMode = kCubeGeometryMode;
   cube.show();
   cube.PlotXYZCoordinatesOfSourceAndReceiverInto3DCube(dataFile);
+}
+
+void ShowTravelTimePointsInCube(QWidget* owner, const picks::TotalLineGraphRecord& points,
+                                const CubePointExtents& extents) {
+  constexpr int32_t kPointsASide = 200;
+  const auto increment = [](double minimum, double maximum) {
+    const double step = (maximum - minimum) / (kPointsASide - 1);
+    return static_cast<float>(step > 0 ? step : 1);
+  };
+  TCube3DForm& cube = CreateCube3DFormWhenMissing(owner);
+  CubeViewMode = kCubeTravelTimeMode;
+  Cube3DView.TravelTimePicks = points;
+  Cube3DView.TravelTimePickCount = static_cast<int32_t>(points.LineGraphValues.size());
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.ProfileDirection = "X";
+  h.ProfileConstant = "Y";
+  h.ProfileStart = extents.MinX;
+  h.ConstantStart = extents.MinY;
+  h.StartTime = extents.MinTime;
+  h.TraceIncrement = increment(extents.MinX, extents.MaxX);
+  h.LineIncrement = increment(extents.MinY, extents.MaxY);
+  h.TimeIncrement = increment(extents.MinTime, extents.MaxTime);
+  h.NumberOfSamples = kPointsASide;
+  TracesPerLine3D = kPointsASide;
+  LineCount3D = kPointsASide;
+  Analysis3D.Primary3DFileLoaded = true;
+  cube.show();
+  cube.raise();
+  cube.LoadDataClick();
 }
 
 void ShowBoreholeMigrationInCube(QWidget* owner, const std::string& boreholeFile, const std::string& migrationFile) {

@@ -157,6 +157,18 @@ void CloseCube3DForm();
 // trace-header table's and the 2D window's "3D-view of boreholes".
 void ShowProfileGeometryInCube(QWidget* owner, const std::string& dataFile);
 
+// The extents of travel-time points laid into the cube.
+struct CubePointExtents {
+  double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0, MinTime = 0, MaxTime = 0;
+};
+
+// Opens the cube window for travel-time points (mode 3), source x and y and time of every entry,
+// on a block of 200 x 200 x 200 over `extents` (an extent of 0 gets the increment 1): the time
+// terms of the travel-time window. The block's grid is the 3D data's (header globals, line and
+// trace counts, the data-ready flag), as the cube's point modes read it.
+void ShowTravelTimePointsInCube(QWidget* owner, const picks::TotalLineGraphRecord& points,
+                                const CubePointExtents& extents);
+
 // Opens the cube window for a borehole path and the migrated reflector points (mode 5): the
 // borehole migration of the save-picks dialog.
 void ShowBoreholeMigrationInCube(QWidget* owner, const std::string& boreholeFile, const std::string& migrationFile);
