@@ -40,20 +40,20 @@ std::string FDCommunicationFileText(const std::string& modelName, const std::str
     text += path + "\r\n";
   }
   const TFDParameterRecord& fd = FDParameters;
-  const bool rawData = fd.OutputType == 2 || fd.OutputType == 3;
-  const std::string projectDir = shell::Globals.ProjectDir;
   for (const std::string& component : ComponentNames(fd.ModelType)) {
-    std::string path;
-    if (rawData) {
-      path = platform::JoinPath(shell::ProjectSubfolder(projectDir, "ROHDATA"),
-                                outputName.substr(0, MaxRawDataNameLength) + component + ".DAT");
-    } else {
-      const std::string extension = (fd.OutputType == 1 ? ".P" : ".") + component;
-      path = platform::JoinPath(shell::ProjectSubfolder(projectDir, "ASCII"), outputName + extension);
-    }
-    text += path + "\r\n";
+    text += FDResultFileName(fd.OutputType, outputName, component) + "\r\n";
   }
   return text;
+}
+
+std::string FDResultFileName(int32_t outputType, const std::string& outputName, const std::string& component) {
+  const std::string projectDir = shell::Globals.ProjectDir;
+  if (outputType == 2 || outputType == 3) {
+    return platform::JoinPath(shell::ProjectSubfolder(projectDir, "ROHDATA"),
+                              outputName.substr(0, MaxRawDataNameLength) + component + ".DAT");
+  }
+  const std::string extension = (outputType == 1 ? ".P" : ".") + component;
+  return platform::JoinPath(shell::ProjectSubfolder(projectDir, "ASCII"), outputName + extension);
 }
 
 bool WriteFDCommunicationFile(const std::string& folder, const std::string& modelName, const std::string& outputName) {

@@ -1,6 +1,7 @@
 #pragma once
 // The file list FDEM.DAT that tells gridpulse its files: the parameter file and the five
 // rasters of the model, then the six result files of the run's output components.
+#include <cstdint>
 #include <string>
 
 namespace modelling {
@@ -13,6 +14,11 @@ inline constexpr const char* FDFileListName = "FDEM.DAT";
 // or ROHDATA/<the first 74 characters of outputName> + "..DAT" (types 2 and 3). Empty for a
 // model name that is refused (with its message).
 std::string FDCommunicationFileText(const std::string& modelName, const std::string& outputName);
+
+// The result file of `component` of a run with `outputType` and `outputName`: ROHDATA/<the first
+// 74 characters of outputName> + component + ".DAT" (types 2 and 3), else ASCII/<outputName> +
+// ".P" (type 1) or "." + component.
+std::string FDResultFileName(int32_t outputType, const std::string& outputName, const std::string& component);
 
 // Writes the file list into `folder` (atomically, lines ending CR LF), where gridpulse is then
 // started: nothing while the modelling window exists with its "FD" panel button up. A file that

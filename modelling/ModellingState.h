@@ -382,6 +382,10 @@ inline constexpr int32_t MaxRayPlotPoints = 65500;
 struct RayPlotBufferState {
   std::vector<RayPlotPoint> Points;  // at most MaxRayPlotPoints
   bool Complete = false;
+  // The rays of the last drawing coloured on travel-time differences, by colour.
+  int32_t GreenRays = 0;
+  int32_t BlueRays = 0;
+  int32_t RedRays = 0;
 };
 
 // The modelling window's ray cache.

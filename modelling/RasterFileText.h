@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/BinaryFile.h"
 
@@ -35,5 +36,43 @@ class RasterTextReader {
   std::size_t position_ = 0;
   bool ended_ = false;
 };
+
+// The lines of a text file, read in large blocks; the line end (LF or CR LF) is not part of a
+// line.
+class TextFileLines {
+ public:
+  // Opens `path` (a name in another case is found too); false when it cannot be opened.
+  bool Open(const std::string& path);
+  // The next line, valid until the next call; false at the end of the file or on a read error.
+  bool Next(std::string_view& line);
+
+ private:
+  platform::BinaryFile file_;
+  std::string buffer_;
+  std::size_t position_ = 0;
+  bool ended_ = false;
+};
+
+// Reads a raster text file column by column in the layout above: a column of n nodes takes
+// (n + 9) / 10 lines, and value j (0-based) of a line stands in the characters j * width ..
+// (j + 1) * width - 1, `width` being RasterValueWidth (12 for the rasters written here, 8 for
+// the narrow ones that the raster check recognises). Used by the raster conversions and the
+// rasteriser's tests.
+class RasterColumnReader {
+ public:
+  // Opens `path` (a name in another case is found too); false when it cannot be opened.
+  bool Open(const std::string& path, int32_t width);
+  // The next column of `values.size()` nodes. False (the rest 0) when the file ends first or a
+  // field is empty or holds no number.
+  bool ReadColumn(std::span<float> values);
+
+ private:
+  TextFileLines lines_;
+  int32_t width_ = 0;
+};
+
+// The number in `field` (blanks around it allowed, a point as decimal separator); false for an
+// empty field or one that holds no finite number.
+bool ParseRasterNumber(std::string_view field, float& value);
 
 }  // namespace modelling

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "modelling/RasterProfileHeader.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/RecordFile.h"
 
@@ -28,8 +29,7 @@ struct RasterizationSession {
   platform::AtomicFileWriter DataFile;
   std::string DataPath;
   bool DataFailed = false;
-  bool SampleSeen = false;
-  float SampleMin = 0, SampleMax = 0;  // smallest non-zero sample, largest sample
+  RasterSampleRange Samples;
 };
 
 }  // namespace modelling

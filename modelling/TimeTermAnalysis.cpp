@@ -115,23 +115,30 @@ struct LineSums {
 int32_t NumberReceiverPositions(picks::TotalLineGraphRecord& set, int32_t count) {
   const int32_t n = picks::ValidPickCount(count, set);
   std::vector<Entry>& entries = set.LineGraphValues;
-  std::vector<int32_t> order(static_cast<std::size_t>(n));
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&entries](int32_t a, int32_t b) {
-    const Entry& p = entries[static_cast<std::size_t>(a)];
-    const Entry& q = entries[static_cast<std::size_t>(b)];
-    const double py = p.ReceiverY;
-    const double qy = q.ReceiverY;
-    return py < qy || (py == qy && static_cast<double>(p.ReceiverX) < q.ReceiverX);
-  });
-  int32_t number = 0;
-  const Entry* previous = nullptr;
-  for (const int32_t i : order) {
-    Entry& e = entries[static_cast<std::size_t>(i)];
-    if (previous == nullptr || e.ReceiverY > previous->ReceiverY || e.ReceiverX > previous->ReceiverX) ++number;
-    e.TraceNumber = number;
-    previous = &e;
+  // The positions sorted apart from the entries, which are too large to sort through quickly.
+  struct Position {
+    double Y = 0;
+    double X = 0;
+    int32_t Index = 0;
+  };
+  std::vector<Position> order(static_cast<std::size_t>(n));
+  for (int32_t i = 0; i < n; ++i) {
+    const Entry& e = entries[static_cast<std::size_t>(i)];
+    order[static_cast<std::size_t>(i)] = {e.ReceiverY, e.ReceiverX, i};
   }
+  std::sort(order.begin(), order.end(), [](const Position& a, const Position& b) {
+    if (a.Y != b.Y) return a.Y < b.Y;
+    if (a.X != b.X) return a.X < b.X;
+    return a.Index < b.Index;
+  });
+  // The numbers by entry first, then into the entries in their order.
+  std::vector<int32_t> numbers(order.size(), 0);
+  int32_t number = 0;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k == 0 || order[k].Y > order[k - 1].Y || order[k].X > order[k - 1].X) ++number;
+    numbers[static_cast<std::size_t>(order[k].Index)] = number;
+  }
+  for (int32_t i = 0; i < n; ++i) entries[static_cast<std::size_t>(i)].TraceNumber = numbers[static_cast<std::size_t>(i)];
   return number;
 }
 

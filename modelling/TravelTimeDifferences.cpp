@@ -80,6 +80,41 @@ TravelTimeDifferenceRange CalcTravelTimeDifferenceRange(const picks::TotalLineGr
   return range;
 }
 
+TravelTimeDifferenceRange CalcTravelTimeStatistics(const picks::TotalLineGraphRecord& data, int32_t dataCount,
+                                                   const picks::TotalLineGraphRecord& calculated,
+                                                   int32_t calculatedCount, double tolerance, bool allCoordinates,
+                                                   int32_t projection, int32_t highlightedShot) {
+  TravelTimeDifferenceRange statistics;
+  const int32_t nData = picks::ValidPickCount(dataCount, data);
+  const int32_t nCalc = picks::ValidPickCount(calculatedCount, calculated);
+  const PickMatching all{tolerance, true, 0};
+  double sum = 0, sumAbsolute = 0, sumSquares = 0;
+  for (int32_t i = 0; i < nData; ++i) {
+    const Pick& d = data.LineGraphValues[static_cast<std::size_t>(i)];
+    if (!SourceDiffersFromReceiver(d)) continue;
+    if (highlightedShot > 0 && d.ProfileNumber != highlightedShot) continue;
+    for (int32_t j = 0; j < nCalc; ++j) {
+      const Pick& c = calculated.LineGraphValues[static_cast<std::size_t>(j)];
+      const bool match = allCoordinates ? SameEnds(d, c, all)
+                                        : Near(Projected(d, true, projection), Projected(c, true, projection), tolerance) &&
+                                              Near(Projected(d, false, projection), Projected(c, false, projection), tolerance);
+      if (!match) continue;
+      const double difference = static_cast<double>(d.Time) - c.Time;
+      sum += difference;
+      sumAbsolute += std::fabs(difference);
+      sumSquares += difference * difference;
+      ++statistics.Count;
+      break;
+    }
+  }
+  if (statistics.Count > 0) {
+    statistics.Mean = sum / statistics.Count;
+    statistics.MeanAbsolute = sumAbsolute / statistics.Count;
+    statistics.Rms = std::sqrt(sumSquares / statistics.Count);
+  }
+  return statistics;
+}
+
 std::optional<double> FindRayTravelTimeDifference(const picks::TotalLineGraphRecord& data, int32_t dataCount,
                                                   const picks::TotalLineGraphRecord& calculated,
                                                   int32_t calculatedCount, double tolerance, bool secondIsY,

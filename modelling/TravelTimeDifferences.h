@@ -34,6 +34,15 @@ TravelTimeDifferenceRange CalcTravelTimeDifferenceRange(const picks::TotalLineGr
                                                         const picks::TotalLineGraphRecord& calculated,
                                                         int32_t calculatedCount, const PickMatching& matching);
 
+// The statistics block of the travel-time picture: for each data pick whose source and
+// receiver differ (and, with highlightedShot > 0, whose shot is that one) the first calculated
+// pick with all six coordinates within the tolerance, or only the source's and receiver's
+// coordinate of the projection (0 x, 1 y, 2 z), is its match. Minimum and Maximum stay unset.
+TravelTimeDifferenceRange CalcTravelTimeStatistics(const picks::TotalLineGraphRecord& data, int32_t dataCount,
+                                                   const picks::TotalLineGraphRecord& calculated,
+                                                   int32_t calculatedCount, double tolerance, bool allCoordinates,
+                                                   int32_t projection, int32_t highlightedShot);
+
 // The difference data - calculated of the data pick and the calculated pick whose source lies
 // at (sourceX, sourceSecond) and receiver at (receiverX, receiverSecond) within the tolerance,
 // the second coordinate being y with secondIsY, else z; nothing unless both picks exist.

@@ -1,10 +1,10 @@
 #include "picks/PickDxfExport.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "pickfiles/PickFile.h"
 #include "pickfiles/PickState.h"
+#include "picks/GeoExportText.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "shell/numeric/Utm.h"
@@ -14,9 +14,6 @@
 
 namespace picks {
 namespace {
-
-// Room of the distinct-code list.
-constexpr size_t kMaxLayers = 3000000;
 
 struct Xyz {
   double x = 0, y = 0, z = 0;
@@ -38,22 +35,12 @@ Xyz PickPosition(const LineGraphValueRecord& pick, const DxfPickExportOptions& o
   return p;
 }
 
-class DxfText {
- public:
-  explicit DxfText(std::string& text) : text_(text) {}
-  void Group(int code, const std::string& value) { text_ += shell::IntegerField(code, 3) + "\r\n" + value + "\r\n"; }
-  void Real(int code, double value) {
-    Group(code, shell::FixedField(value, shell::GlobalSettings.PickPlaces, shell::GlobalSettings.PickDecimalPlaces));
-  }
-  void Point(int firstCode, const Xyz& p) {
-    Real(firstCode, p.x);
-    Real(firstCode + 10, p.y);
-    Real(firstCode + 20, p.z);
-  }
-
- private:
-  std::string& text_;
-};
+// The three coordinates of a point under `firstCode`, `firstCode` + 10 and `firstCode` + 20.
+void WriteDxfPoint(DxfText& dxf, int32_t firstCode, const Xyz& p) {
+  dxf.Real(firstCode, p.x);
+  dxf.Real(firstCode + 10, p.y);
+  dxf.Real(firstCode + 20, p.z);
+}
 
 }  // namespace
 
@@ -99,37 +86,20 @@ void SavePicksAsDxf(int32_t& count, TotalLineGraphRecord& picks, bool& failed, c
     high = first ? p : Xyz{std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
     first = false;
   }
-  std::string text;
+  ExportText text(out);
   DxfText dxf(text);
-  dxf.Group(0, "SECTION");
-  dxf.Group(2, "HEADER");
-  dxf.Group(9, "$ACADVER");
-  dxf.Group(1, "AC1009");
-  dxf.Group(9, "$TEXTSIZE");
-  dxf.Group(40, "1.000");
-  dxf.Group(9, "$EXTMIN");
-  dxf.Point(10, low);
-  dxf.Group(9, "$EXTMAX");
-  dxf.Point(10, high);
-  dxf.Group(0, "ENDSEC");
-  dxf.Group(0, "SECTION");
-  dxf.Group(2, "TABLES");
-  dxf.Group(0, "ENDSEC");
-  dxf.Group(0, "SECTION");
-  dxf.Group(2, "ENTITIES");
+  const double lowXyz[] = {low.x, low.y, low.z};
+  const double highXyz[] = {high.x, high.y, high.z};
+  dxf.HeaderAndTables(lowXyz, highXyz, 3);
+  dxf.BeginEntities();
   // The layers: the distinct codes in the order of their first pick, or one layer 0.
   const bool byCode = o.UsePickCode || o.SeveralFiles;
   std::vector<int32_t> layers;
   if (byCode) {
-    std::unordered_set<int32_t> seen;
-    for (int32_t k = 1; k <= n && layers.size() < kMaxLayers; ++k) {
-      const int32_t code = work.LineGraphValues[static_cast<size_t>(k - 1)].Code;
-      if (seen.insert(code).second) layers.push_back(code);
-    }
+    layers = DistinctPickCodes(work, n);
   } else {
     layers.push_back(0);
   }
-  bool written = true;
   for (int32_t layer : layers) {
     const std::string l = std::to_string(layer);
     bool havePrevious = false;
@@ -142,25 +112,20 @@ void SavePicksAsDxf(int32_t& count, TotalLineGraphRecord& picks, bool& failed, c
         dxf.Group(8, l);
         dxf.Group(62, l);
         if (o.Entity == DxfEntityKind::Line) {
-          dxf.Point(10, previous);
-          dxf.Point(11, p);
+          WriteDxfPoint(dxf, 10, previous);
+          WriteDxfPoint(dxf, 11, p);
         } else {
-          dxf.Point(10, p);
+          WriteDxfPoint(dxf, 10, p);
           if (o.Entity == DxfEntityKind::Circle) dxf.Real(40, o.Radius);
         }
       }
       previous = p;
       havePrevious = true;
     }
-    if (text.size() >= (1 << 20)) {
-      written = written && out.File().Bytes().Write(text);
-      text.clear();
-    }
   }
-  dxf.Group(0, "ENDSEC");
-  dxf.Group(0, "EOF");
+  dxf.EndEntities();
   work = {};
-  if (!(written && out.File().Bytes().Write(text)) || !out.Commit()) {
+  if (!text.Commit()) {
     platform::ShowError("error during writing dxf pick file " + fullName);
     return;
   }

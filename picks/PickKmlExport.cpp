@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
+#include "picks/GeoExportText.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Prompter.h"
 #include "shell/numeric/Utm.h"
@@ -14,12 +14,6 @@
 
 namespace picks {
 namespace {
-
-std::string Hex2(int value) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02X", std::clamp(value, 0, 255));
-  return text;
-}
 
 // "FF" + blue + green + red of value t between mid - half and mid + half.
 std::string ValueColour(double t, double mid, double half) {
@@ -32,35 +26,8 @@ std::string ValueColour(double t, double mid, double half) {
     red = share(mid - t);
     green = 255 - red;
   }
-  return "FF" + Hex2(blue) + Hex2(green) + Hex2(red);
+  return KmlColour(red, green, blue);
 }
-
-class KmlDocument {
- public:
-  KmlDocument(std::string& text, const KmlPickExportOptions& o) : text_(text), o_(o) {}
-  void Line(const std::string& line) { text_ += line + "\r\n"; }
-  void IconStyle(const std::string& colour, const char* labelColour) {
-    for (const char* tag : {"<Style>", "<IconStyle>", "<Icon>"}) Line(tag);
-    Line("<href>" + o_.IconAddress + "</href>");
-    Line("</Icon>");
-    Line("<color>" + colour + "</color>");
-    Line("<colorMode>normal</colorMode>");
-    Line("<scale>" + shell::FixedField(o_.IconSize * 0.05, 5, 3) + "</scale>");
-    for (const char* tag : {"</IconStyle>", "<LabelStyle>"}) Line(tag);
-    Line(std::string("<color>") + labelColour + "</color>");
-    for (const char* tag : {"</LabelStyle>", "</Style>"}) Line(tag);
-  }
-  void Point(double longitude, double latitude) {
-    Line("<Point>");
-    Line("<coordinates>" + shell::FixedField(longitude, 15, 10) + "," + shell::FixedField(latitude, 15, 10) +
-         "</coordinates>");
-    Line("</Point>");
-  }
-
- private:
-  std::string& text_;
-  const KmlPickExportOptions& o_;
-};
 
 }  // namespace
 
@@ -96,16 +63,12 @@ void SavePicksAsKml(int32_t& count, TotalLineGraphRecord& picks, bool& failed, c
   const double mid = n > 0 ? minimum + half : 0;
   const char* kind = o.Depth.ValueKind == 0 ? "value" : (o.Depth.ValueKind == 1 ? "depth" : "elevation");
 
-  std::string text;
-  KmlDocument kml(text, o);
-  kml.Line(R"(<?xml version="1.0" standalone="yes"?>)");
-  kml.Line(R"(<kml creator="sonvexw" xmlns="http://earth.google.com/kml/2.0">)");
-  kml.Line("<Document>");
-  kml.Line("<name>" + name + ".kml</name>");
-  kml.Line("<Folder>");
+  ExportText text(out);
+  KmlDocument kml(text);
+  kml.Begin(name + ".kml");
+  const std::string scale = shell::FixedField(o.IconSize * 0.05, 5, 3);
   const int32_t waypointStep = std::max(o.NthKmlPick, 1) * nthPick;
-  bool written = true;
-  for (int32_t l = nthPick; l <= n && written; l += nthPick) {
+  for (int32_t l = nthPick; l <= n; l += nthPick) {
     const LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<size_t>(l - 1)];
     const double t = value(l);
     const double lat0 = o.LatitudeInX ? pick.ReceiverX : pick.ReceiverY;
@@ -118,13 +81,13 @@ void SavePicksAsKml(int32_t& count, TotalLineGraphRecord& picks, bool& failed, c
       const std::string label = o.Waypoints == 1 ? shell::FixedField(pick.Distance, P, o.WaypointDecimals)
                                                  : std::to_string(static_cast<int32_t>(pick.TraceNumber));
       kml.Line("<name>" + label + "</name>");
-      if (o.WaypointStyleOnlyValue) kml.IconStyle(colour, "FFFFFFFF");
+      if (o.WaypointStyleOnlyValue) kml.IconStyle(o.IconAddress, colour, scale, "FFFFFFFF");
       kml.Point(longitude, latitude);
       kml.Line("</Placemark>");
     }
     if (o.ViewPicks || o.Waypoints == 0) {
       kml.Line("<Placemark>");
-      kml.IconStyle(colour, "FF000FF6");
+      kml.IconStyle(o.IconAddress, colour, scale, "FF000FF6");
       kml.Point(longitude, latitude);
       kml.Line("<description><![CDATA[");
       kml.Line("<b>distance: " + shell::FixedField(pick.Distance, P, D) + "<br>");
@@ -138,15 +101,9 @@ void SavePicksAsKml(int32_t& count, TotalLineGraphRecord& picks, bool& failed, c
       kml.Line("<styleUrl>#gv_waypoint</styleUrl>");
       kml.Line("</Placemark>");
     }
-    if (text.size() >= (1 << 20)) {
-      written = out.File().Bytes().Write(text);
-      text.clear();
-    }
   }
-  kml.Line("</Folder>");
-  kml.Line("</Document>");
-  kml.Line("</kml>");
-  if (!(written && out.File().Bytes().Write(text)) || !out.Commit()) {
+  kml.End();
+  if (!text.Commit()) {
     platform::ShowError("error during writing kml pick file " + fullName);
     return;
   }

@@ -29,7 +29,7 @@ struct ProgramResult {
 };
 
 // Starts the program and waits without time limit for its end. Called through
-// shell::RunProgramAndWait (not called yet); the tests reach it directly.
+// shell::RunProgramAndWait; the tests reach it directly.
 ProgramResult RunProgramAndWaitForExit(const ProgramCommand& command);
 
 // Starts the program in the background and returns at once; the program runs on after this

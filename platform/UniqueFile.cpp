@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <random>
 #include <unistd.h>
 
@@ -10,8 +11,12 @@
 
 namespace platform {
 
-std::string CreateUniqueFile(const std::string& folder, const std::string& prefix, const std::string& extension,
-                             int& ioResult) {
+namespace {
+
+// Tries names `prefix` + six random characters + `extension` in `folder` until `create` makes
+// one (true) or fails otherwise than by an existing name (errno set).
+std::string CreateUniqueEntry(const std::string& folder, const std::string& prefix, const std::string& extension,
+                              int& ioResult, bool (*create)(const std::string& path)) {
   static std::mt19937 generator{std::random_device{}()};
   static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::uniform_int_distribution<int> pick(0, 35);
@@ -21,11 +26,7 @@ std::string CreateUniqueFile(const std::string& folder, const std::string& prefi
     for (int i = 0; i < 6; ++i) name += kLetters[pick(generator)];
     name += extension;
     const std::string path = folder.empty() ? name : JoinPath(folder, name);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      return path;
-    }
+    if (create(path)) return path;
     if (errno != EEXIST) {
       ioResult = IoResultFromErrno(errno, path.c_str());
       return {};
@@ -33,6 +34,23 @@ std::string CreateUniqueFile(const std::string& folder, const std::string& prefi
   }
   ioResult = IoSystemErrorBase + EEXIST;
   return {};
+}
+
+}  // namespace
+
+std::string CreateUniqueFile(const std::string& folder, const std::string& prefix, const std::string& extension,
+                             int& ioResult) {
+  return CreateUniqueEntry(folder, prefix, extension, ioResult, [](const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+  });
+}
+
+std::string CreateUniqueFolder(const std::string& folder, const std::string& prefix, int& ioResult) {
+  return CreateUniqueEntry(folder, prefix, {}, ioResult,
+                           [](const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; });
 }
 
 }  // namespace platform

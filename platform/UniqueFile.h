@@ -10,4 +10,8 @@ namespace platform {
 std::string CreateUniqueFile(const std::string& folder, const std::string& prefix, const std::string& extension,
                              int& ioResult);
 
+// Creates a new, empty folder `prefix` + six random letters or digits in `folder` the same way.
+// Returns its path, or "" with `ioResult` set.
+std::string CreateUniqueFolder(const std::string& folder, const std::string& prefix, int& ioResult);
+
 }  // namespace platform

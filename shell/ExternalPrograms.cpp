@@ -7,17 +7,19 @@
 
 namespace shell {
 
-void RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments) {
+bool RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& workingFolder) {
   platform::ProgramCommand command;
   command.program = program;
   command.arguments = arguments;
-  command.workingFolder = Globals.ProgramDir;
+  command.workingFolder = workingFolder.empty() ? Globals.ProgramDir : workingFolder;
   const platform::ProgramResult result = platform::RunProgramAndWaitForExit(command);
   if (!result.Started()) {
     platform::ShowPlainMessage("ERROR exceuting " + CommandLineText(program, arguments));
-    return;
+    return false;
   }
   if (!result.Succeeded()) platform::CancelProcessing = true;
+  return result.Succeeded();
 }
 
 std::string CommandLineText(const std::string& program, const std::vector<std::string>& arguments) {

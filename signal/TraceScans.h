@@ -78,8 +78,8 @@ void BuildReferenceTrace(FilterArray& reference, platform::RecordFile& file, int
 // difference of neighbouring samples within a trace (mode 1).
 void GetOpenFileMaxAmplitude(platform::RecordFile& file, float& maxValue, int32_t mode);
 
-// Sorts values[1..n] ascending (Shell sort; n limited to the array). Called by the median of the
-// 3D window's display processing (not built yet); the tests reach it directly.
+// Sorts values[1..n] ascending (Shell sort; n limited to the array). Called by the median filter
+// of the 3D window's cuts.
 void ShellSortValues(std::span<float> values, int32_t n);
 
 }  // namespace processing

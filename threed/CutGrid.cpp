@@ -81,25 +81,6 @@ void MoveLine(int32_t n, int32_t m, At at) {
   }
 }
 
-// The first zone of 1..NormaliseZoneCount that holds the point, 0 for none.
-int32_t ZoneOf(const CutNormaliseState& zones, int32_t x, int32_t y) {
-  for (int32_t z = 1; z <= NormaliseZoneCount; ++z) {
-    const NormaliseZone& zone = zones.NormaliseZones[static_cast<size_t>(z)];
-    if (zone.XFrom <= x && x <= zone.XTo && zone.YFrom <= y && y <= zone.YTo) return z;
-  }
-  return 0;
-}
-
-double ZoneFactor(const CutNormaliseState& zones, int32_t zone, int32_t sample) {
-  if (zone == 0) return 1;
-  const NormaliseZone& z = zones.NormaliseZones[static_cast<size_t>(zone)];
-  if (zones.NormaliseMode == NormaliseConstantFactor) return z.Factor;
-  const std::vector<float>& reference = zones.NormaliseZones[0].Curve;
-  const auto s = static_cast<size_t>(sample);
-  if (sample < 1 || s >= z.Curve.size() || z.Curve[s] <= 0) return 1;
-  return s < reference.size() ? static_cast<double>(reference[s]) / z.Curve[s] : 1.0;
-}
-
 }  // namespace
 
 void CutGrid::Resize(int32_t pointsX, int32_t pointsY) {
@@ -273,20 +254,38 @@ void ShiftCutLines(const CutShiftState& shifts, const CutShiftRequest& r, CutGri
   }
 }
 
+int32_t NormaliseZoneOf(const CutNormaliseState& zones, int32_t x, int32_t y) {
+  for (int32_t z = 1; z <= NormaliseZoneCount; ++z) {
+    const NormaliseZone& zone = zones.NormaliseZones[static_cast<size_t>(z)];
+    if (zone.XFrom <= x && x <= zone.XTo && zone.YFrom <= y && y <= zone.YTo) return z;
+  }
+  return 0;
+}
+
+double NormaliseZoneFactor(const CutNormaliseState& zones, int32_t zone, int32_t sample) {
+  if (zone == 0) return 1;
+  const NormaliseZone& z = zones.NormaliseZones[static_cast<size_t>(zone)];
+  if (zones.NormaliseMode == NormaliseConstantFactor) return z.Factor;
+  const std::vector<float>& reference = zones.NormaliseZones[0].Curve;
+  const auto s = static_cast<size_t>(sample);
+  if (sample < 1 || s >= z.Curve.size() || z.Curve[s] <= 0) return 1;
+  return s < reference.size() ? static_cast<double>(reference[s]) / z.Curve[s] : 1.0;
+}
+
 void NormaliseCut(const CutNormaliseState& zones, CutDirection direction, int32_t cut, CutGrid& grid) {
   if (zones.NormaliseMode != NormaliseConstantFactor && zones.NormaliseMode != NormaliseTimeCurve) return;
   const bool constant = zones.NormaliseMode == NormaliseConstantFactor;
   for (int32_t k = 1; k <= grid.PointsX(); ++k) {
     // Along an x- or y-cut a row lies in one zone.
-    const int32_t rowZone = direction == CutDirection::XCuts   ? ZoneOf(zones, cut, k)
-                            : direction == CutDirection::YCuts ? ZoneOf(zones, k, cut)
+    const int32_t rowZone = direction == CutDirection::XCuts   ? NormaliseZoneOf(zones, cut, k)
+                            : direction == CutDirection::YCuts ? NormaliseZoneOf(zones, k, cut)
                                                                : 0;
     for (int32_t v = 1; v <= grid.PointsY(); ++v) {
       const bool slice = direction == CutDirection::Slices;
-      const int32_t zone = slice ? ZoneOf(zones, k, v) : rowZone;
+      const int32_t zone = slice ? NormaliseZoneOf(zones, k, v) : rowZone;
       if (zone == 0) continue;
       const int32_t sample = slice ? cut : v;
-      const double factor = ZoneFactor(zones, zone, constant ? 0 : sample);
+      const double factor = NormaliseZoneFactor(zones, zone, constant ? 0 : sample);
       grid(k, v) = RoundedProduct(grid(k, v), factor);
     }
   }

@@ -80,6 +80,13 @@ int32_t LineShiftPoints(const CutShiftState& shifts, int32_t line, double traceI
 // y) toward higher point numbers by their shift; points moved in from outside become 0.
 void ShiftCutLines(const CutShiftState& shifts, const CutShiftRequest& request, CutGrid& grid);
 
+// The first zone of 1..NormaliseZoneCount whose x and y ranges hold map point (x, y), 0 for none.
+int32_t NormaliseZoneOf(const CutNormaliseState& zones, int32_t x, int32_t y);
+
+// The factor of `zone` at `sample`: its constant factor (mode 0), or the reference curve over the
+// zone's curve (mode 1), 1 where the zone's curve is not above 0 or missing; 1 for zone 0.
+double NormaliseZoneFactor(const CutNormaliseState& zones, int32_t zone, int32_t sample);
+
 // Multiplies the points of a zone of the normalise zones by the zone's factor (mode 0) or by the
 // reference curve over the zone's curve at the sample (mode 1), rounded; the x and y numbers
 // of a point are (cut, k) for x-cuts, (k, cut) for y-cuts and (k, v) for slices.

@@ -54,16 +54,19 @@ struct CutShiftState {
 inline CutShiftState CutShifts;
 
 // One zone of the map plane of the cut-normalise table: the points with x number XFrom..XTo and
-// y number YFrom..YTo, their constant factor and their amplitude curve over the samples
-// (Curve[s], index 0 unused). Entry 0 of the table holds only the reference curve.
+// y number YFrom..YTo, the samples ZFrom..ZTo its constant factor is measured over, the factor,
+// the median width of its curve (time units) and its amplitude curve over the samples
+// (Curve[s], index 0 unused; empty until the normalise panel is first switched on). Entry 0 of
+// the table holds only the reference curve.
 struct NormaliseZone {
   int32_t XFrom = 0;
   int32_t XTo = 0;
   int32_t YFrom = 0;
   int32_t YTo = 0;
-  int32_t Spare1 = 0;
-  int32_t Spare2 = 0;
+  int32_t ZFrom = 0;
+  int32_t ZTo = 0;
   float Factor = 1;
+  float SmoothRange = 0;
   std::vector<float> Curve;
 };
 

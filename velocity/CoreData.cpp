@@ -169,6 +169,12 @@ void ReadCoreDataFile(const std::string& coreFileName, const std::string& dataFi
   if (CoreOptions.UseXYTraceHeaderCoordinates && !dataFileName.empty()) AssignCoresToTracesByCoordinates(dataFileName);
 }
 
+std::string CoreLayerLineText(int32_t code, float thickness, int32_t quality, float meanVelocity, float velocity) {
+  return shell::IntegerField(code, 2) + " " + shell::FixedField(thickness, 10, 6) + " " +
+         shell::IntegerField(quality, 2) + " " + shell::FixedField(meanVelocity, 10, 3) + " " +
+         shell::FixedField(velocity, 10, 3) + "\r\n";
+}
+
 bool WriteCoreDataFile(const std::string& fileName) {
   std::string text;
   for (const CoreDataRecord& core : CoreTable.Cores) {
@@ -177,9 +183,8 @@ bool WriteCoreDataFile(const std::string& fileName) {
     text += shell::FixedField(core.X, 14, 4) + " " + shell::FixedField(core.Y, 14, 4) + " " +
             shell::FixedField(core.Z, 14, 4) + "\r\n";
     for (int32_t k = 1; k <= core.NumberOfLayers; ++k) {
-      text += shell::IntegerField(core.LayerCode[k], 2) + " " + shell::FixedField(core.Thickness[k], 10, 6) + " " +
-              shell::IntegerField(core.QualityFactor[k], 2) + " " + shell::FixedField(core.MeanVelocity[k], 10, 3) +
-              " " + shell::FixedField(core.Velocity[k], 10, 3) + "\r\n";
+      text += CoreLayerLineText(core.LayerCode[k], core.Thickness[k], core.QualityFactor[k], core.MeanVelocity[k],
+                                core.Velocity[k]);
     }
   }
   if (platform::WriteFileAtomically(fileName, text) != 0) {

@@ -50,6 +50,11 @@ bool CoreHasLayerValues(const CoreDataRecord& core);
 // "max. number 500 of cores reached" and keeps the 500 read.
 void ReadCoreDataFile(const std::string& coreFileName, const std::string& dataFileName);
 
+// One layer line of a core file: code (width 2), thickness (width 10, 6 decimals), quality
+// (width 2), mean and interval velocity (width 10, 3 decimals), separated by single blanks,
+// with its line end.
+std::string CoreLayerLineText(int32_t code, float thickness, int32_t quality, float meanVelocity, float velocity);
+
 // Writes the cores in use as a core file. A file that cannot be written shows "error during
 // assignment of file <name>" and leaves what stood there; false then.
 bool WriteCoreDataFile(const std::string& fileName);

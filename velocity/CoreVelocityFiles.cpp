@@ -8,6 +8,7 @@
 #include "shell/state/ShellState.h"
 #include "shell/text/FieldTexts.h"
 #include "velocity/CoreData.h"
+#include "velocity/VelocityModelFiles.h"
 #include "velocity/VelocityState.h"
 
 namespace velocity {
@@ -77,7 +78,6 @@ bool Write2DModelFromCoreData(const std::string& name) {
   const std::string folder = platform::JoinPath(shell::Globals.ProjectDir, "ROHDATA");
   const std::vector<CoreDataRecord>& cores = CoreTable.Cores;
   TwoDModelNames.clear();
-  std::string list;
   for (size_t i = 1; i < cores.size(); ++i) {
     if (cores[i].NumberOfLayers <= 0) continue;
     std::string number = std::to_string(i);
@@ -85,10 +85,9 @@ bool Write2DModelFromCoreData(const std::string& name) {
     const std::string velName = platform::FileNameOfPath(base) + "_" + number + ".VEL";
     if (!WriteOrReport(platform::JoinPath(folder, velName), CoreVelocityText(cores[i]))) return false;
     TwoDModelNames.push_back(velName);
-    list += velName + "\r\n";
   }
   const std::string modelName = platform::JoinPath(folder, platform::FileNameOfPath(base) + ".2DM");
-  return WriteOrReport(modelName, shell::IntegerField(static_cast<int64_t>(TwoDModelNames.size()), 4) + "\r\n" + list);
+  return WriteOrReport(modelName, TwoDModelListText(TwoDModelNames));
 }
 
 }  // namespace velocity

@@ -121,13 +121,25 @@ bool Read2DModelFile(const std::string& fileName, std::vector<std::string>& name
   return true;
 }
 
+std::string TwoDModelListText(const std::vector<std::string>& names) {
+  std::string text = shell::IntegerField(static_cast<int64_t>(names.size()), 4) + "\r\n";
+  for (const std::string& name : names) text += name + "\r\n";
+  return text;
+}
+
+std::string ListedModelPath(const std::string& folder, const std::string& name) {
+  const std::string path = platform::JoinPath(folder, name);
+  if (platform::FileExists(path)) return path;
+  return platform::ResolvePathIgnoringCase(path).value_or(path);
+}
+
 void Get2DModelRanges(const std::vector<std::string>& names, const std::string& rawDataFolder,
                       float distanceUnitPerMeter, VelocityModel1D& work, float& minPosition, float& maxPosition,
                       float& minDepth, float& maxDepth) {
   minPosition = minDepth = 1e20F;
   maxPosition = maxDepth = -1e20F;
   for (const std::string& name : names) {
-    Read1DVelocityFile(rawDataFolder + name, true, distanceUnitPerMeter, work);
+    Read1DVelocityFile(ListedModelPath(rawDataFolder, name), true, distanceUnitPerMeter, work);
     minPosition = std::min(minPosition, work.Position);
     maxPosition = std::max(maxPosition, work.Position);
     for (int32_t i = 1; i <= std::min(work.Count, MaxVelocityPoints); ++i) {

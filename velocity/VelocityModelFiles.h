@@ -67,8 +67,17 @@ inline constexpr int MaxTwoDModelNames = 500;
 // "no 1D-models found". False in both cases.
 bool Read2DModelFile(const std::string& fileName, std::vector<std::string>& names);
 
+// The text of a 2D velocity model file: the number of names as an integer of width 4, then one
+// name a line.
+std::string TwoDModelListText(const std::vector<std::string>& names);
+
+// The path of a 1D velocity file listed in a 2D model: `name` in `folder` (the project's
+// ROHDATA folder), found ignoring case when no file has that exact name (lists hold upper-case
+// names).
+std::string ListedModelPath(const std::string& folder, const std::string& name);
+
 // The ranges that scale the display of a 2D velocity model: every listed 1D file of
-// rawDataFolder (the project's ROHDATA folder, with a trailing '/') is read as
+// rawDataFolder (the project's ROHDATA folder, with a trailing '/'; see ListedModelPath) is read as
 // Read1DVelocityFile(convert) reads it into `work`, which holds the last model read on return.
 // The positions span the models' positions, widened by 10 % of their span to the right and then
 // by 10 % of the widened span to the left (1 each way when the span is 0); the depths span 0 to

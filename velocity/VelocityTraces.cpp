@@ -29,14 +29,6 @@ float GradientVelocityAt(const VelocityPointArray& velocities, const VelocityPoi
   return velocity;
 }
 
-// Velocity of the last point at or above depth z, 0 when there is none.
-float StepVelocityAt(const VelocityModel1D& model, double z) {
-  for (int32_t i = std::min(model.Count, MaxVelocityPoints); i >= 1; --i) {
-    if (model.Depths[i] <= z) return model.Velocities[i];
-  }
-  return 0;
-}
-
 // Running mean velocity of one model down to the current sample.
 struct RunningMean {
   float TotalTime = 0;
@@ -134,6 +126,13 @@ void CalcMeanVelocityTraceFrom1DModel(const VelocityPointArray& velocities, cons
     AddLayerToMeanVelocity(velocity, thickness, totalTime, intervalTime, mean, sum, samples.AverageMode);
     StoreSample(trace, j, mean);
   }
+}
+
+float StepVelocityAt(const VelocityModel1D& model, double z) {
+  for (int32_t i = std::min(model.Count, MaxVelocityPoints); i >= 1; --i) {
+    if (model.Depths[i] <= z) return model.Velocities[i];
+  }
+  return 0;
 }
 
 ModelBracket SingleModelBracket(const VelocityModel1D& model) {

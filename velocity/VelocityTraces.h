@@ -24,6 +24,10 @@ void AddLayerToMeanVelocity(float velocity, float thickness, float& totalTime, f
 void AddTimeStepToMeanVelocity(float velocity, float& totalTime, float intervalTime, float& mean, float& sum,
                                int32_t averageMode);
 
+// Velocity of the last point (1..Count, in point order) at or above depth z, 0 when there is
+// none: a model's velocities taken as steps.
+float StepVelocityAt(const VelocityModel1D& model, double z);
+
 // The samples of a velocity trace: sample j lies at Start + (j - 1) * Increment.
 struct VelocityTraceSamples {
   int32_t FirstSample = 1;

@@ -116,6 +116,10 @@ TDataAnalysis::TDataAnalysis(QWidget* parent) : QMainWindow(parent) {
   processing::ImageWindowHandOver.ShowSection = [](const std::string& caption, bool depthAxis) {
     if (ShowImageForm != nullptr) ShowImageForm->ShowSection(caption, depthAxis);
   };
+  processing::ImageWindowHandOver.ShowSectionAt = [](const std::string& caption,
+                                                     const processing::ImageWindowPlacement& placement) {
+    if (ShowImageForm != nullptr) ShowImageForm->ShowSectionAt(caption, placement);
+  };
 }
 
 TDataAnalysis::~TDataAnalysis() {

@@ -111,6 +111,21 @@ void TShowImageForm::ShowSection(const std::string& caption, bool depthAxis) {
   PlotSection(depthAxis);
 }
 
+void TShowImageForm::ShowSectionAt(const std::string& caption, const processing::ImageWindowPlacement& placement) {
+  const bool placed = placement.Left != 0 || placement.Top != 0 || placement.Width != 0 || placement.Height != 0;
+  if (placed) {
+    // The frame stays on its screen with its title bar.
+    const QScreen* shown = screen();
+    const QRect area = shown != nullptr ? shown->availableGeometry() : QRect(0, 0, 1366, 768);
+    const int w = std::min(placement.Width > 0 ? placement.Width : width(), area.width());
+    const int h = std::min(placement.Height > 0 ? placement.Height : height(), area.height());
+    resize(std::max(w, minimumSizeHint().width()), std::max(h, minimumSizeHint().height()));
+    move(std::clamp(placement.Left, area.left(), std::max(area.left(), area.right() - frameGeometry().width())),
+         std::clamp(placement.Top, area.top(), std::max(area.top(), area.bottom() - frameGeometry().height())));
+  }
+  ShowSection(caption, true);
+}
+
 void TShowImageForm::FormResize(QObject* Sender) {
   if (!processing::ImageWindow.ImageWindowReplotEnabled || shell::FileHeader.DataFileNames[kImageSlot].empty() ||
       !isVisible()) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analysis/forms/AnalysisFormsState.h"
+#include "signal/ImageWindowHandOver.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,9 @@ class TShowImageForm : public QWidget {
   // Shows the window under `caption` and plots the section of DataFileNames[6]; with
   // `depthAxis` false without the depth axis whatever the plot options say.
   void ShowSection(const std::string& caption, bool depthAxis);
+  // The same with the depth axis, the window first placed at `placement` (its zero sizes keep
+  // the window's own; all zeros keep its place): the line map's chosen profile beside its line.
+  void ShowSectionAt(const std::string& caption, const processing::ImageWindowPlacement& placement);
 
   // Re-plots after a size change, or always with Sender PlotscaleEdit, while
   // processing::ImageWindow.ImageWindowReplotEnabled is set, the window is shown and slot 6

@@ -227,5 +227,19 @@ TEST_F(ShowImageFormTest, AnInteractiveChoiceProfileAlongYIsTheProfileAlongXTurn
   EXPECT_NE(straight.transformed(QTransform().rotate(90)), turned) << "turned the other way";
 }
 
+TEST_F(ShowImageFormTest, TheLineMapPlacesTheWindowBesideItsLineAndAZeroSizeKeepsTheWindowsOwn) {
+  processing::ImageWindow.ImageWindowPlotCode = 8;
+  form_.resize(500, 400);
+  processing::ImageWindowHandOver.ShowSectionAt("interactive choice file", {.Left = 120, .Top = 60, .Width = 0, .Height = 520});
+  EXPECT_TRUE(form_.isVisible());
+  EXPECT_EQ(form_.windowTitle().toStdString(), "interactive choice file");
+  EXPECT_EQ(form_.pos(), QPoint(120, 60));
+  EXPECT_EQ(form_.height(), 520);
+  EXPECT_EQ(LabelText().substr(0, section_.size()), section_);
+  // A place beyond the screen keeps the frame on it.
+  processing::ImageWindowHandOver.ShowSectionAt("interactive choice file", {.Left = 5000, .Top = 5000, .Width = 300, .Height = 300});
+  platform::testsupport::ExpectPlacedOnScreen(form_);
+}
+
 }  // namespace
 }  // namespace analysis

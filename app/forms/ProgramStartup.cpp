@@ -1,6 +1,7 @@
 #include "app/forms/ProgramStartup.h"
 
 #include <QAction>
+#include <QRadioButton>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
@@ -24,6 +25,7 @@
 #include "app/forms/ProjectDirectory.h"
 #include "app/forms/Scan3DWindowHooks.h"
 #include "app/forms/SonvexWin.h"
+#include "app/forms/ThreeDZoomWindowHooks.h"
 #include "app/forms/WebMapStartup.h"
 #include "app/forms/WorkingWindowProgramEnd.h"
 #include "io/forms/DataImport.h"
@@ -130,6 +132,14 @@ void InstallProgramServices(const platform::Application& application) {
       analysis::DataAnalysis->LineMapClosed();
     }
   };
+  // The line map draws the 2D window's current picks in its pick colour, redrawn first unless
+  // the 2D window is setting picks.
+  maps::LineMapHooks.PickSettingOn = [] {
+    return analysis::DataAnalysis != nullptr && analysis::DataAnalysis->SetButton->isChecked();
+  };
+  maps::LineMapHooks.CurrentPickColor = [] {
+    return analysis::DataAnalysis != nullptr ? analysis::DataAnalysis->PickPanelColor() : platform::clRed;
+  };
   InstallWebMap();
   InstallCube3DHooks();
   modelling::ModellingWindowActivated = [] { analysis::AnalysisActivation.ResetOnNextActivation = true; };
@@ -138,6 +148,9 @@ void InstallProgramServices(const platform::Application& application) {
                                   .ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); },
                                   .ShowGlobalSettings = [] { GlobalSettingsForm->show(); },
                                   .AskSingleShotPickFiles = &AskSingleShotPickFiles,
+                                  .OpenModellingWindow = [] {
+                                    if (SonvexWin != nullptr) SonvexWin->OpenModellingWindow();
+                                  },
                                   .ShowTimeTermsInCube = [](QWidget* owner, const modelling::TimeTermResult& terms) {
                                     threed::ShowTravelTimePointsInCube(
                                         owner, terms.Terms,
@@ -148,6 +161,7 @@ void InstallProgramServices(const platform::Application& application) {
                                  .ShowGlobalSettings = [] { GlobalSettingsForm->show(); }};
   InstallChannelChoice();
   InstallScan3DWindowHooks();
+  InstallThreeDZoomWindowHooks();
 }
 
 bool StartProgram(platform::Application& application) {

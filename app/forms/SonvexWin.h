@@ -29,6 +29,10 @@ class PaletteSurfaceWidget;
 class RadioGroup;
 }  // namespace platform
 
+namespace modelling {
+class TModellingForm;
+}  // namespace modelling
+
 namespace shell {
 
 class TSonvexWin : public QMainWindow {
@@ -51,6 +55,9 @@ class TSonvexWin : public QMainWindow {
   void CMPvelocityanalysis1Click();
   void N3Ddatainterpretation1Click();
   void modelling1Click();
+  // The modelling window created and tied to the plot options and its speed button as
+  // modelling1Click does, not shown; also the travel-time window's wavefront inversion's way to it.
+  modelling::TModellingForm* OpenModellingWindow();
   void traveltimeanalysis1Click();
   void seismiccrossholetesting1Click();
   void N3Dfixedarray1Click();

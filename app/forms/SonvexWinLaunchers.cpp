@@ -127,14 +127,19 @@ void TSonvexWin::N3Ddatainterpretation1Click() {
   window->show();
 }
 
-void TSonvexWin::modelling1Click() {
+modelling::TModellingForm* TSonvexWin::OpenModellingWindow() {
   modelling::TModellingForm* window = CreateOwnedModuleWindow(modelling::ModellingForm, this);
   RegisterWithPlotOptions(plot::HostModelling, window, [window] { window->CreateAppPalette(); },
                           [window](QObject* sender) { window->ResetPlotButtonClick(sender); }, {});
   ReleaseButtonWhenClosed(window, ButtonModelling);
   RestoreWhenMinimised(window);
-  modelling::ModellingOpenMode = 0;
   ButtonModelling->setChecked(true);
+  return window;
+}
+
+void TSonvexWin::modelling1Click() {
+  modelling::TModellingForm* window = OpenModellingWindow();
+  modelling::ModellingOpenMode = 0;
   window->show();
 }
 

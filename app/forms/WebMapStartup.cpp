@@ -1,14 +1,18 @@
 #include "app/forms/WebMapStartup.h"
 
 #include <QAction>
+#include <QScrollArea>
 #include <QToolButton>
 #include <memory>
 
 #include "analysis/forms/DataAnalysis.h"
 #include "maps/forms/GPSMapForm.h"
+#include "platform/qt/PaletteSurfaceWidget.h"
 #include "platform/qt/TileMapWidget.h"
 #include "platform/qt/webmap/NetworkTileSource.h"
 #include "plot/PlotState.h"
+#include "threed/forms/Snv3DAnalysis.h"
+#include "threed/forms/ThreeDFormsState.h"
 
 namespace shell {
 
@@ -24,6 +28,22 @@ void InstallWebMap() {
   };
   maps::WebMapHooks.ReleaseCompleteGeometry = [] {
     if (analysis::DataAnalysis != nullptr) analysis::DataAnalysis->ViewCompleteGeometry->setChecked(false);
+  };
+  // The slice options of the web map replot and reset the 3D window and show the map in its
+  // second image.
+  maps::WebMapSliceHooks.ReplotThreeDWindow = [] {
+    if (threed::Snv3DAnalysis != nullptr) threed::Snv3DAnalysis->PlotButtonClick(nullptr);
+  };
+  maps::WebMapSliceHooks.ResetThreeDWindow = [] {
+    if (threed::Snv3DAnalysis != nullptr) threed::Snv3DAnalysis->Reset1Click(nullptr);
+  };
+  maps::WebMapSliceHooks.ShowMapInThreeDWindow = [](bool shown) {
+    threed::TSnv3DAnalysis* window = threed::Snv3DAnalysis;
+    if (window == nullptr) return;
+    window->Second3DFile->setChecked(shown);
+    window->Image2->setVisible(shown);
+    window->ScrollBox2->setVisible(shown);
+    window->Reset1Click(nullptr);
   };
 }
 

@@ -27,6 +27,8 @@
 #include "maps/forms/IntChoiceForm.h"
 #include "pickfiles/PickState.h"
 #include "picks/AutoPick.h"
+#include "maps/tests/LineMapFixture.h"
+#include "pickfiles/PickState.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/qt/Application.h"
@@ -121,6 +123,43 @@ TEST_F(AnalysisWindowStartTest, TheInteractiveChoiceOpensTheLineMapAndClosingItU
   ASSERT_TRUE(window->interactivechoice2->isChecked());
   map.close();
   EXPECT_FALSE(window->interactivechoice2->isChecked());
+  window->close();
+}
+
+TEST_F(AnalysisWindowStartTest, TheInteractiveChoiceListsTheProjectsLinesAndLoadsTheOneClickedAlongX) {
+  InstallProgramServices(*application_);
+  SonvexWin->N2Ddataanalysis1->trigger();
+  analysis::TDataAnalysis* window = analysis::DataAnalysis;
+  const std::string along = folder_ / "proj/PROCDATA/ALONG.00T";
+  const std::string other = folder_ / "proj/PROCDATA/OTHER.00T";
+  ASSERT_TRUE(maps::linemapfixture::WriteLine(along, maps::linemapfixture::LineAlongX(0, 100, 10, 11)));
+  ASSERT_TRUE(maps::linemapfixture::WriteLine(other, maps::linemapfixture::LineAlongX(0, 100, 50, 11)));
+  window->interactivechoice2->trigger();
+  ASSERT_NE(maps::IntChoiceForm, nullptr);
+  maps::TIntChoiceForm& map = *maps::IntChoiceForm;
+  ASSERT_EQ(map.InputListBox->count(), 2);
+  EXPECT_EQ(map.InputListBox->item(0)->text().toStdString(), "ALONG.00T");
+  const maps::LineMapView& v = map.View;
+  map.Image1MouseDown(v.PixelX(30), v.PixelY(12));
+  ASSERT_EQ(map.OutputListBox->count(), 1);
+  const QRgb red = map.MapPicture().Image().pixel(v.PixelX(30), v.PixelY(10));
+  EXPECT_EQ(platform::RgbColor(qRed(red), qGreen(red), qBlue(red)), platform::clRed);
+  map.PlotProfilesClick();
+  EXPECT_EQ(FileHeader.DataFileNames[1], along);
+  EXPECT_EQ(FileHeader.NumberOfTraces, 11);
+
+  // The 2D window's picks show on the map as circles in its pick colour.
+  window->SetPickPanelColor(platform::clGreen);
+  map.ShowCurrentPicks->setChecked(true);
+  picks::LineGraphValueRecord pick{};
+  pick.ReceiverX = 70;
+  pick.ReceiverY = 10;
+  picks::PickSets.ActLineGraph.LineGraphValues = {pick};
+  picks::PickSets.ActLineGraphPointCount = 1;
+  window->RefreshPickViews(true);
+  const QRgb circle = map.MapPicture().Image().pixel(v.PixelX(70), v.PixelY(10));
+  EXPECT_EQ(platform::RgbColor(qRed(circle), qGreen(circle), qBlue(circle)), platform::clGreen);
+  map.close();
   window->close();
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QSpinBox>
@@ -14,8 +15,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "analysis/forms/AnalysisFormsState.h"
+#include "analysis/forms/DataZoomForm.h"
 #include "io/forms/DataImport.h"
 #include "platform/FileSystem.h"
+#include "platform/qt/ImageControl.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/ModalDialogDriver.h"
@@ -27,6 +31,7 @@
 #include "shell/state/ShellState.h"
 #include "shell/testing/SyntheticProfile.h"
 #include "app/forms/SonvexWin.h"
+#include "app/forms/ThreeDZoomWindowHooks.h"
 #include "app/tests/StartedProgramTest.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/Snv3DAnalysis.h"
@@ -182,6 +187,78 @@ TEST_F(ThreeDWindowProgramTest, TheImportMenuConvertsRadarLinesIntoA3DFileThatTh
   EXPECT_EQ(threed::LineCount3D, 2);
   EXPECT_GT(threed::TracesPerLine3D, 0);
   EXPECT_EQ(threed::Primary3DData.Size2(), 3) << "two lines from index 1";
+}
+
+TEST_F(ThreeDWindowProgramTest, TheCutShowsItsAnnotationsTheCursorIsReadOutCrossedZoomedAndMagnified) {
+  using namespace threed::testsupport;
+  const std::string file = project_ / "ROHDATA/BLOCK.DAT";
+  ASSERT_TRUE(testprofile::WriteSyntheticProfile(file, {192, 128, 3, 0.1F, 0.5F, 0.0},
+                                                 [](int32_t n, TTraceRecord& header, SampleArray& trace) {
+                                                   header.EnsembleNumber = (n - 1) / 64 + 1;
+                                                   for (int32_t s = 1; s <= 128; ++s) trace[s] = float(100 * s);
+                                                 }));
+  FileHeader.ProfileDirection = "X";
+  FileHeader.ProfileConstant = "Y";
+  FileHeader.LineIncrement = 1;
+  ASSERT_TRUE(WriteFileHeader(false));
+  plot::PlotGlobals.View3DSettings.ShowAxis = true;
+  window_->ShowColorBars->trigger();
+  prompter_.QueueOpenFiles({file});
+  StartProcessingDialogUnchanged();
+  window_->rohdata1->trigger();
+  window_->TrackBar2->setValue(2);
+  const threed::CutWindowRect r = ScrollPlotRect(*window_);
+  ASSERT_GT(r.Left, 20);
+  int axisInk = 0;
+  for (int32_t y = r.Top; y < r.Bottom; ++y) {
+    for (int32_t x = 0; x < r.Left; ++x) axisInk += IndexAt(*window_, x, y) == 1 ? 1 : 0;
+  }
+  EXPECT_GT(axisInk, 50) << "the labels of the time axis";
+  const QImage bar = window_->ColorBarsImage->Picture().Image();
+  ASSERT_FALSE(bar.isNull());
+  EXPECT_NE(bar.pixel(bar.width() / 4, bar.height() / 4), bar.pixel(bar.width() / 4, 3 * bar.height() / 4));
+
+  window_->Image1MouseMove(window_->Image1, Qt::NoButton, (r.Left + r.Right) / 2, RowOfSample(r, 30));
+  EXPECT_TRUE(window_->ShowCoordinates->item(1)->text().startsWith(QStringLiteral("y: 14.5")))
+      << window_->ShowCoordinates->item(1)->text().toStdString();
+
+  window_->ShowTimeSliceInAddition->click();
+  ASSERT_TRUE(window_->Second3DFile->isChecked());
+  const threed::CutWindowRect r1 = ScrollPlotRect(*window_);
+  for (int move = 0; move < 2; ++move) {
+    window_->Image1MouseMove(window_->Image1, Qt::NoButton, (r1.Left + r1.Right) / 2 + move, RowOfSample(r1, 30));
+  }
+  platform::PaletteSurface& second = window_->Image2->DIBSurface();
+  int markInk = 0;
+  for (int32_t y = 0; y < second.Height(); ++y) {
+    for (int32_t x = r1.Left + 1; x < second.Width(); ++x) markInk += second.ReadPixel(x, y) == 1 ? 1 : 0;
+  }
+  EXPECT_GT(markInk, 2) << "the cursor's x in the crossing slice";
+  window_->ShowTimeSliceInAddition->click();
+
+  window_->ManualZoom1->trigger();
+  window_->Image1MouseDown(window_->Image1, Qt::LeftButton, 100, 50);
+  window_->Image1MouseMove(window_->Image1, Qt::LeftButton, 200, 100);
+  window_->Image1MouseUp(window_->Image1, Qt::LeftButton, 200, 100);
+  EXPECT_GT(plot::PlotGlobals.XScale, 2);
+  window_->SpeedButton17->click();
+
+  InstallThreeDZoomWindowHooks();
+  window_->StatGlassButton->click();
+  ASSERT_NE(analysis::DataZoomForm, nullptr);
+  ASSERT_TRUE(analysis::DataZoomForm->isVisible());
+  EXPECT_EQ(analysis::DataZoomForm->HostCode(), 1);
+  platform::testsupport::ExpectFrameFitsFreeArea(*window_);
+  platform::testsupport::ExpectFrameFitsFreeArea(*analysis::DataZoomForm);
+  const threed::CutWindowRect r2 = ScrollPlotRect(*window_);
+  window_->Image1MouseMove(window_->Image1, Qt::NoButton, (r2.Left + r2.Right) / 2, RowOfSample(r2, 64));
+  const QImage zoom = analysis::DataZoomForm->Image1->Picture().Image();
+  ASSERT_FALSE(zoom.isNull());
+  const platform::PaletteEntry shown =
+      window_->Image1->DIBSurface().Palette()[SurfaceIndexOf(6400.0F)];
+  EXPECT_EQ(zoom.pixelColor(zoom.width() / 2, zoom.height() / 4), QColor(shown.red, shown.green, shown.blue));
+  window_->StatGlassButton->click();
+  EXPECT_FALSE(analysis::DataZoomForm->isVisible());
 }
 
 }  // namespace

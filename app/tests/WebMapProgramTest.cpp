@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QToolButton>
 #include <cmath>
 #include <memory>
@@ -21,6 +22,9 @@
 #include "app/forms/WebMapStartup.h"
 #include "headers/IoState.h"
 #include "maps/forms/GPSMapForm.h"
+#include "maps/forms/MapColorScale.h"
+#include "maps/forms/MapSpinEdit.h"
+#include "pickfiles/PickState.h"
 #include "platform/WebMercator.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ImageControl.h"
@@ -177,6 +181,55 @@ TEST_F(WebMapProgramTest, UseBitmapDrawsTheLineOnThePictureOfTheMap) {
   }
   const platform::Point off = mapping.ToPixel({kLatitude + 0.001, LongitudeOf(30)});
   EXPECT_EQ(picture.pixelColor(off.x, off.y), kTileColor);
+}
+
+TEST_F(WebMapProgramTest, ShowDrawsThePicksOfTheTwoDWindowAndANewPickDrawsThemAgain) {
+  SonvexWin->N2Ddataanalysis1->trigger();
+  analysis::DataAnalysis->SpeedPick->setChecked(true);
+  analysis::DataAnalysis->ManualPick->setChecked(true);
+  analysis::DataAnalysis->SetButton->setChecked(true);
+  OpenProfileInTwoDWindow();
+  window_->gpsmap1->trigger();
+  picks::TotalLineGraphRecord& set = picks::PickSets.ActLineGraph;
+  set.LineGraphValues.assign(3, {});
+  const int32_t traces[] = {10, 30, 50};
+  for (size_t i = 0; i < 3; ++i) {
+    set.LineGraphValues[i].ReceiverX = LongitudeOf(traces[i]);
+    set.LineGraphValues[i].ReceiverY = kLatitude + 0.0005;
+    set.LineGraphValues[i].Time = 10.0 * (i + 1);
+  }
+  picks::PickSets.ActLineGraphPointCount = 3;
+  map_->PickWidth->setValue(7);
+  map_->ShowPick->click();
+  ASSERT_TRUE(map_->UseBitmapImage->isChecked()) << prompter_.LastMessageText();
+  const maps::MapPixelMapping& mapping = map_->PixelMapping();
+  const auto pixel = [&](double latitude, double longitude, int dy = 0) {
+    const platform::Point at = mapping.ToPixel({latitude, longitude});
+    return map_->Image1->Picture().Image().pixelColor(at.x, at.y + dy);
+  };
+  EXPECT_EQ(pixel(kLatitude + 0.0005, LongitudeOf(10)), QColor(Qt::red));
+  EXPECT_EQ(pixel(kLatitude + 0.0005, LongitudeOf(30)), QColor(Qt::green));
+  EXPECT_EQ(pixel(kLatitude + 0.0005, LongitudeOf(50)), QColor(Qt::blue));
+  const QImage& picture = map_->Image1->Picture().Image();
+  EXPECT_EQ(picture.pixelColor(48, picture.height() - 199), QColor(Qt::white)) << "the pick-trv scale";
+
+  // A pick set in window 1 draws the picks again, the new one among them.
+  const int x = plot::PlotGlobals.PlotMarginLeft + 60;
+  const int y = plot::PlotGlobals.PlotMarginTop + 30;
+  window_->Image1MouseDown(window_->Images[1], Qt::LeftButton, x, y);
+  window_->Image1MouseUp(window_->Images[1], Qt::LeftButton, Qt::NoButton, x, y);
+  ASSERT_EQ(picks::PickSets.ActLineGraphPointCount, 4);
+  const picks::LineGraphValueRecord& added = set.LineGraphValues[3];
+  double lowest = added.Time;
+  double highest = added.Time;
+  for (const picks::LineGraphValueRecord& pick : set.LineGraphValues) {
+    lowest = std::min<double>(lowest, pick.Time);
+    highest = std::max<double>(highest, pick.Time);
+  }
+  const platform::Color expected = maps::PickRampColor(added.Time, lowest, highest);
+  // Beside the line, which is drawn over the picks.
+  EXPECT_EQ(pixel(added.ReceiverY, added.ReceiverX, -4),
+            QColor(platform::RedOf(expected), platform::GreenOf(expected), platform::BlueOf(expected)));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
+#include <algorithm>
 
 #include "io/forms/TraceHeaderTabellaForm.h"
+#include "io/forms/TraceHeaderTabellaModel.h"
 #include "maps/forms/GPSMapForm.h"
 #include "maps/forms/IntChoiceForm.h"
 #include "platform/Prompter.h"
@@ -69,6 +72,21 @@ void TTraceHeaderTabellaForm::ViewGeometryClick() {
     request.Opener = maps::LineMapOpener::TraceHeaderTable;
     request.Closed = [button = QPointer<QPushButton>(ViewGeometry)] {
       if (button != nullptr) button->setChecked(false);
+    };
+    // Clicks on the map choose the nearest trace's row and, while "interpolate" is down with
+    // "all coordinates" checked, interpolate the rows between two of them.
+    request.ShowTraceRowAtTop = [this](int32_t row) {
+      StringGrid1->scrollTo(model_->index(std::max(row - 1, 0), 0), QAbstractItemView::PositionAtTop);
+    };
+    request.RowInterpolation = [this] {
+      if (!Interpolate->isChecked() || !InterpolateAllCoordinates->isChecked()) return maps::TraceHeaderRowInterpolation{};
+      return maps::TraceHeaderRowInterpolation{&Table, &TabellaInterpolatePending, &InterpolateFirstRow};
+    };
+    request.RowInterpolationDone = [this] {
+      Interpolate->setChecked(false);
+      model_->CellsChanged();
+      TabellaChanged = true;
+      ViewGeometryClick();
     };
     map.show();
     map.FormShow(request);

@@ -31,6 +31,15 @@ bool TGPSMapForm::InBitmapState() const { return UseBitmapImage->isChecked(); }
 
 void TGPSMapForm::SetUseBitmap(bool ticked) { UseBitmapImage->setChecked(ticked); }
 
+void TGPSMapForm::RestoreCleanPicture() {
+  // Before the first picture there is no clean copy to return to.
+  if (Image1Work->Picture().Width() > 0 && Image1Work->Picture().Height() > 0) {
+    CopyPicture(Image1->Picture(), Image1Work->Picture());
+  }
+}
+
+void TGPSMapForm::KeepCleanPicture() { CopyPicture(Image1Work->Picture(), Image1->Picture()); }
+
 void TGPSMapForm::ShowLiveMap() {
   Image1->hide();
   TMSFNCMaps1->show();
@@ -64,6 +73,7 @@ bool TGPSMapForm::TakeSnapshot() {
 }
 
 void TGPSMapForm::UseBitmapImageClick() {
+  if (MapMode == MapModeFixedArray) AddToClipboardMPeg->setVisible(UseBitmapImage->isChecked());
   if (!UseBitmapImage->isChecked()) {
     ShowLiveMap();
     ReplotAllLines();
@@ -78,10 +88,9 @@ void TGPSMapForm::UseBitmapImageClick() {
   Image1->show();
   Image1->raise();
   Image1->Picture().Repaint();
-  const auto keepCleanCopy = [this] { CopyPicture(Image1Work->Picture(), Image1->Picture()); };
-  if (MapMode == MapModeCompleteGeometry) keepCleanCopy();
+  if (MapMode == MapModeCompleteGeometry) KeepCleanPicture();
   ReplotAllLines();
-  if (MapMode != MapModeCompleteGeometry) keepCleanCopy();
+  if (MapMode != MapModeCompleteGeometry) KeepCleanPicture();
 }
 
 void TGPSMapForm::TMSFNCMaps1CaptureScreenShot(const platform::Picture& picture) {

@@ -70,8 +70,10 @@ void TGPSMapForm::ReplotAllLines() {
   TMSFNCMaps1->ClearMarkers();
   const int32_t listed = InputListBox->count();
   MaxPolyPoints = LoweredMaxPolyPoints(listed, MaxPolyPoints);
-  // The outline of the 3D data comes with the 3D window's drawings on the map.
-  if (MapMode == MapMode3D) return;
+  if (MapMode == MapMode3D) {
+    View3DSurface();
+    return;
+  }
   for (int32_t i = 0; i < listed; ++i) {
     const std::string name = InputListBox->item(i)->text().toStdString();
     if (name.empty()) continue;
@@ -90,9 +92,11 @@ platform::Color TGPSMapForm::LineColorOf(int32_t profileNumber) const {
 void TGPSMapForm::ViewProfileLine(const std::string& InputDataFile, int32_t ActProfileNumber) {
   const bool bitmap = InBitmapState();
   if (!bitmap && LineWidth->value() == 0) return;
-  // In mode 5 the shots and receivers of the CMP geometry take the lines' place; they come with
-  // the geometry drawings of the map.
-  if (MapMode == MapModeCompleteGeometry) return;
+  // In mode 5 the shots and receivers of the CMP geometry take the lines' place.
+  if (MapMode == MapModeCompleteGeometry) {
+    ViewCMPGeometry(MapCurrentShot == 0, MapCurrentShot);
+    return;
+  }
 
   // The line's header is read into the header globals for this drawing only: the calling
   // window goes on with its own profile's.
@@ -230,10 +234,7 @@ void TGPSMapForm::ActualizeActPosition(double ActXCoord, double ActYCoord, bool,
   const platform::MapCoordinate point = GenerateLatLonCoordinates(ActXCoord, ActYCoord);
   if (InBitmapState()) {
     platform::QtPicture& picture = Image1->Picture();
-    if (linenumber == 1) {
-      picture.GetCanvas().StretchCopy({0, 0, picture.Width(), picture.Height()}, Image1Work->Picture().GetCanvas(),
-                                      {0, 0, picture.Width(), picture.Height()}, platform::CopyMode::Copy);
-    }
+    if (linenumber == 1) RestoreCleanPicture();
     platform::Canvas& canvas = picture.GetCanvas();
     canvas.pen.color = ActColor;
     canvas.pen.width = 1;

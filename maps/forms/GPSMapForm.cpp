@@ -162,13 +162,13 @@ void TGPSMapForm::CreateControls() {
   PickWidth = NewSpinEdit(PicksGroupBox, "PickWidth", 0, 100, 2);
   MaxPickNumber = NewSpinEdit(PicksGroupBox, "MaxPickNumber", 100, 1000, 500);
   PickColorsDepth = NewCheckBox(PicksGroupBox, "PickColorsDepth", "use depths f.colours");
-  // The slice options of the 3D and fixed-array windows come with their slice overlays.
   ProfileLinePanel4 = new QWidget(this);
   ProfileLinePanel4->setObjectName(QStringLiteral("ProfileLinePanel4"));
   ProfileLinePanel4->hide();
   ProfileLinePanel5 = new QWidget(this);
   ProfileLinePanel5->setObjectName(QStringLiteral("ProfileLinePanel5"));
   ProfileLinePanel5->hide();
+  CreateSliceControls();
 
   ELatitude = NewReadOut(this, "ELatitude", 13);
   ELongitude = NewReadOut(this, "ELongitude", 13);
@@ -208,6 +208,7 @@ void TGPSMapForm::ArrangeControls() {
                                        Caption(PicksGroupBox, "max picks:"), MaxPickNumber, PickColorsDepth}) {
     picks->addWidget(control);
   }
+  ArrangeSliceControls();
 
   // Left: where the coordinates are, the read-outs, the zoom and the drawn files; right: the
   // options above the map.
@@ -232,10 +233,14 @@ void TGPSMapForm::ArrangeControls() {
                             UseBitmapImage, Caption(this, "width:"), LineWidth, ViewCenter, Caption(this, "max.points"),
                             MaxPolyPointsEdit, LineColor, Caption(this, "map service"), cbMapService});
   first->addStretch(1);
-  QHBoxLayout* second = Row({ProfileLinePanel2, PicksGroupBox, ProfileLinePanel4, ProfileLinePanel5});
+  QHBoxLayout* second = Row({ProfileLinePanel2, PicksGroupBox});
   second->addStretch(1);
+  // The slice options of the 3D and fixed-array displays under the picks.
+  QHBoxLayout* slices = Row({ProfileLinePanel4, ProfileLinePanel5});
+  slices->addStretch(1);
   main->addLayout(first);
   main->addLayout(second);
+  main->addLayout(slices);
   // The picture is laid over the map's place by CopyGMapToImage.
   main->addWidget(TMSFNCMaps1, 1);
   root->addLayout(main, 1);
@@ -274,6 +279,7 @@ void TGPSMapForm::ConnectHandlers() {
   connect(ShowPick, &QToolButton::toggled, this, [this] { ShowPickClick(); });
   connect(cbMapService, &QComboBox::currentIndexChanged, this, [this] { cbMapServiceChange(); });
   connect(TrbZoom, &QSlider::valueChanged, this, [this] { TrbZoomChange(); });
+  ConnectSliceHandlers();
 }
 
 void TGPSMapForm::closeEvent(QCloseEvent* event) {

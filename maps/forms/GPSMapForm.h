@@ -20,6 +20,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
 class QToolButton;
 
 namespace platform {
@@ -67,6 +69,9 @@ class TGPSMapForm : public QWidget {
   WebMapRequest Request;
   // A map answer is waited for this long (ms) before "the map service did not answer".
   int32_t MapAnswerTimeoutMs = 10000;
+  // Whether "show slices" still asks about the plot option "background for 0 values"; the one
+  // window lives for the whole run, so this holds program-wide.
+  bool AskBackgroundForZeroValues = true;
 
   // --- Controls ------------------------------------------------------------------------------
   platform::TileMapWidget* TMSFNCMaps1;  // the live map
@@ -98,7 +103,19 @@ class TGPSMapForm : public QWidget {
   MapSpinEdit* MaxPickNumber;            // "max picks:"
   QCheckBox* PickColorsDepth;            // "use depths f.colours"
   QWidget* ProfileLinePanel4;            // 3D slices
+  QCheckBox* ShowSlices;                 // "show slices" of the 3D window
+  QPushButton* ViewSlice;                // "view": the 3D slice drawn again
+  QCheckBox* ViewOn3D;                   // "view in 3D-menu"
+  QCheckBox* ExactView;                  // "exact view": the 3D window draws the cells itself
+  QComboBox* CombineMode;                // "transparent", "and", "copy", "xor", "or"
+  MapSpinEdit* ExactViewSliceSize;       // "size:" of the exact cells
   QWidget* ProfileLinePanel5;            // fixed-array slices
+  QCheckBox* ShowSlicesFixedArray3D;     // "show slices": the fixed-array window draws each new slice
+  QPushButton* ViewSliceFixedArray3D;    // "view"
+  QCheckBox* ViewSliceTotalTime;         // "total time"
+  MapSpinEdit* ViewSliceSize;            // "size:" block edge of a fixed-array trace, pixels
+  QCheckBox* AddToClipboardMPeg;         // "add to clipboard", read by the fixed-array window
+  QPlainTextEdit* Memo1;                 // progress of the fixed-array slice
   QLineEdit* ELatitude;                  // "Latitude :" under the mouse
   QLineEdit* ELongitude;                 // "Longitude:"
   QLineEdit* MinMaxLatitude;             // "top./bott lat.:"
@@ -116,9 +133,24 @@ class TGPSMapForm : public QWidget {
   void CopyGMapToImage();
   void ReplotAllLines();
   void ViewProfileLine(const std::string& InputDataFile, int32_t ActProfileNumber);
-  // Draws the picks of the 2D window; the picks come with the pick and geometry drawings of the
-  // map, so there is nothing to draw yet.
+  // The picks of the 2D window's current set as circles coloured by time (or by code) with their
+  // colour scale, in the bitmap state; on the live map the map is only cleared of circles.
   void ViewPicks();
+  // The shots of the CMP geometry as red circles and the receivers of each as a blue line;
+  // unless AllShots, the line of ActualShot is red. Drawn through ViewProfileLine in mode 5; the
+  // 2D window's CMP tools will call it directly to highlight a shot.
+  void ViewCMPGeometry(bool AllShots, int32_t ActualShot);
+  // The outline of the 3D window's x and y range, on the live map and on the picture.
+  void View3DSurface();
+  // Stretches the plot area of the 3D window's slice picture onto the map picture between the
+  // project coordinates of its edges, combined as "mode" says. The 3D window's slice display on
+  // the web map will call it (it does not hand its slices over yet).
+  void CopyImageToGMapImage(platform::Picture& InputImage, double XLeft, double Ytop, double XRight,
+                            double YBottom);
+  void ViewSliceFixedArray3DClick();
+  // The slice of the fixed array on the picture: a block per trace in the colour of its mean
+  // absolute amplitude over the time window. True on failure.
+  bool DrawFixedArraySliceOnMap();
   void ResetPosition(bool ShowCenterPosition);
   void ActualizeActPosition(double ActXCoord, double ActYCoord, bool ResetImage, platform::Color ActColor,
                             int32_t isize, int32_t linenumber);
@@ -152,6 +184,10 @@ class TGPSMapForm : public QWidget {
   void ShowPickClick();
   void PickWidthChange();
   void showotherlinesClick();
+  void ShowSlicesClick();
+  void ViewSliceClick();
+  void CombineModeChange();
+  void ViewOn3DClick();
 
   // The pixel mapping of the bitmap state, from the last bounds.
   const MapPixelMapping& PixelMapping() const { return pixelMapping_; }
@@ -180,6 +216,15 @@ class TGPSMapForm : public QWidget {
   platform::Color LineColorOf(int32_t profileNumber) const;
   bool ChooseColor(QToolButton* button);
   void SetLayoutOfMode();
+  void CreateSliceControls();
+  void ArrangeSliceControls();
+  void ConnectSliceHandlers();
+  // Image1 returns to its clean copy, or the clean copy takes Image1.
+  void RestoreCleanPicture();
+  void KeepCleanPicture();
+  // The pixel of a project point in the picture of the map.
+  platform::Point PixelOf(double x, double y) const;
+  bool InsideMapEdges(platform::MapCoordinate point) const;
 
   MapPixelMapping pixelMapping_;
   // The files last chosen through "show other lines".

@@ -102,8 +102,10 @@ void TGPSMapForm::FormShow(const WebMapRequest& request) {
     }
     return;
   }
-  // The outline of the 3D data comes with the 3D window's drawings on the map.
-  if (MapMode == MapMode3D) return;
+  if (MapMode == MapMode3D) {
+    View3DSurface();
+    return;
+  }
   if (MapLineCount == 2 && !plot::PlotGlobals.ShowSecondLine) MapLineCount = 1;
   const auto& names = shell::FileHeader.DataFileNames;
   for (int32_t i = 1; i <= MapLineCount && i < static_cast<int32_t>(names.size()); ++i) {
@@ -120,6 +122,7 @@ void TGPSMapForm::SetLayoutOfMode() {
   ProfileLinePanel2->show();
   ProfileLinePanel4->hide();
   ProfileLinePanel5->hide();
+  AddToClipboardMPeg->hide();
   const auto showLineOptions = [this](bool shown) {
     for (QWidget* control : std::initializer_list<QWidget*>{ShowOtherLines, ShowLinePosition, ShowShotPositions,
                                                             ShowFileNames, UseLayerShowColors, PicksGroupBox}) {
@@ -147,6 +150,7 @@ void TGPSMapForm::SetLayoutOfMode() {
       ProfileLinePanel2->hide();
       ProfileLinePanel4->show();
       ShowLinePosition->show();
+      ExactView->setChecked(false);
       PicksGroupBox->show();
       break;
     default:
@@ -269,8 +273,6 @@ void TGPSMapForm::ShowPickClick() {
 void TGPSMapForm::PickWidthChange() {
   if (ShowPick->isChecked() && UseBitmapImage->isChecked()) ViewPicks();
 }
-
-void TGPSMapForm::ViewPicks() {}
 
 void TGPSMapForm::SpeedButton4Click() {
   if (!InBitmapState()) ResetPosition(false);

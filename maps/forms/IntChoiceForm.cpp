@@ -74,7 +74,12 @@ TIntChoiceForm::TIntChoiceForm(QWidget* parent)
   auto* middle = new QHBoxLayout;
   middle->addWidget(BuildListPanel());
   middle->addWidget(ScrollBox1, 1);
-  middle->addWidget(BuildCoordinateScalingBox());
+  auto* boxes = new QVBoxLayout;
+  boxes->addWidget(BuildCoordinateScalingBox());
+  boxes->addWidget(BuildExportBoxes());
+  boxes->addWidget(BuildDoubleNameBox());
+  boxes->addStretch(1);
+  middle->addLayout(boxes);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(middle, 1);
@@ -98,16 +103,44 @@ QWidget* TIntChoiceForm::BuildChoicePanel() {
   Panel4->setObjectName(QStringLiteral("Panel4"));
   FileFilter = new QLineEdit(QStringLiteral("*.??t"), Panel4);
   FileFilter->setObjectName(QStringLiteral("FileFilter"));
-  auto* filter = new QVBoxLayout(Panel4);
+  FileFilter->setToolTip(QStringLiteral("enter a filter for the multi file choice"));
+  Filepath = NamedGroup("", "Filepath", {QStringLiteral("rawdata"), QStringLiteral("procdata")}, Panel4);
+  Filepath->SetItemIndex(1);
+  ShowAllLines = new QPushButton(QStringLiteral("show all lines"), Panel4);
+  ShowAllLines->setObjectName(QStringLiteral("ShowAllLines"));
+  ResetChoice = new QPushButton(QStringLiteral("ResetChoice"), Panel4);
+  ResetChoice->setObjectName(QStringLiteral("ResetChoice"));
+  auto* filter = new QGridLayout(Panel4);
   filter->setContentsMargins(0, 0, 0, 0);
-  filter->addWidget(new QLabel(QStringLiteral("file filter"), Panel4));
-  filter->addWidget(FileFilter);
+  filter->addWidget(new QLabel(QStringLiteral("file filter"), Panel4), 0, 0);
+  filter->addWidget(FileFilter, 1, 0);
+  filter->addWidget(ShowAllLines, 2, 0);
+  filter->addWidget(Filepath, 0, 1, 2, 1);
+  filter->addWidget(ResetChoice, 2, 1);
   Panel5 = new QWidget(Panel1);
   Panel5->setObjectName(QStringLiteral("Panel5"));
   ShowFilenames = NamedCheck("show filenames", "ShowFilenames", Panel5);
+  ShowOnlyProfile = NamedCheck("show profile", "ShowOnlyProfile", Panel5);
+  ShowOnlyProfile->setToolTip(
+      QStringLiteral("if activated the actually chosen profile is shown within a separate window"));
   auto* choice = new QVBoxLayout(Panel5);
   choice->setContentsMargins(0, 0, 0, 0);
   choice->addWidget(ShowFilenames);
+  choice->addWidget(ShowOnlyProfile);
+  Panel3 = new QWidget(Panel1);
+  Panel3->setObjectName(QStringLiteral("Panel3"));
+  SpeedButton4 = new QToolButton(Panel3);
+  SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+  SpeedButton4->setText(QStringLiteral("fit"));
+  SpeedButton4->setToolTip(QStringLiteral("resets the x- and y-scale values (zoomvalues) to 1 and replots the actual map"));
+  SpeedButton2 = NamedToggle("zoom", "SpeedButton2", Panel3);
+  SpeedButton2->setToolTip(QStringLiteral("enable manual zoom"));
+  ExportToDXF1 = NamedToggle("DXF export", "ExportToDXF1", Panel3);
+  auto* tools = new QVBoxLayout(Panel3);
+  tools->setContentsMargins(0, 0, 0, 0);
+  tools->addWidget(SpeedButton4);
+  tools->addWidget(SpeedButton2);
+  tools->addWidget(ExportToDXF1);
   CloseButton = new QPushButton(QStringLiteral("close"), Panel1);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
   PlotProfiles = new QPushButton(QStringLiteral("plot chosen lines"), Panel1);
@@ -119,7 +152,7 @@ QWidget* TIntChoiceForm::BuildChoicePanel() {
   buttons->addWidget(DistortionFree);
   auto* layout = new QHBoxLayout(Panel1);
   layout->setContentsMargins(0, 0, 0, 0);
-  for (QWidget* w : std::initializer_list<QWidget*>{SetRemoveGroup, DirectionGroup, PlaneGroup, Panel4, Panel5}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{Panel3, SetRemoveGroup, DirectionGroup, PlaneGroup, Panel4, Panel5}) {
     layout->addWidget(w);
   }
   layout->addLayout(buttons);
@@ -160,6 +193,8 @@ QWidget* TIntChoiceForm::BuildProfileLinePanel() {
   SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
   SpeedButton5->setText(QStringLiteral("fit"));
   SpeedButton5->setToolTip(QStringLiteral("resets the x- and y-scale values (zoomvalues) to 1 and replots the actual map"));
+  SpeedButton6 = NamedToggle("zoom", "SpeedButton6", ProfileLinePanel1);
+  SpeedButton6->setToolTip(QStringLiteral("enable manual zoom"));
   ShowCoordinateScalings = NamedToggle("scale", "ShowCoordinateScalings", ProfileLinePanel1);
   ProfileLineDistortionFree = NamedCheck("free of distortion", "ProfileLineDistortionFree", ProfileLinePanel1);
   UseTraceHeaderCoordinates = NamedCheck("use traceh.coord.", "UseTraceHeaderCoordinates", ProfileLinePanel1);
@@ -174,38 +209,44 @@ QWidget* TIntChoiceForm::BuildProfileLinePanel() {
   auto* grid1 = new QGridLayout(ProfileLinePanel1);
   grid1->setContentsMargins(0, 0, 0, 0);
   FillGrid(grid1,
-           {SpeedButton5, ShowCoordinateScalings, NoPanelDisplay, UseTraceHeaderCoordinates, ProfileLineShowAllCoordinates,
+           {SpeedButton5, SpeedButton6, ShowCoordinateScalings, NoPanelDisplay, UseTraceHeaderCoordinates, ProfileLineShowAllCoordinates,
             ProfileLineUseLineparts, ProfileLineViewAsPoints, ProfileLineShowFilenames, ProfileLineDistortionFree,
             UseZCoordinates, ShowShotPositions, ShowSecondLinePosition},
            3);
 
   ProfileLinePanel2 = new QWidget(ProfileLinePanel);
   ProfileLinePanel2->setObjectName(QStringLiteral("ProfileLinePanel2"));
-  profileLineShowOtherLines = NamedToggle("other lines", "profileLineShowOtherLines", ProfileLinePanel2);
+  profileLineShowOtherLines = NamedToggle("show other lines", "profileLineShowOtherLines", ProfileLinePanel2);
+  profileLineResetOtherLines = new QPushButton(QStringLiteral("reset choice"), ProfileLinePanel2);
+  profileLineResetOtherLines->setObjectName(QStringLiteral("profileLineResetOtherLines"));
   UseLayerShowColors = NamedCheck("use layershow colors", "UseLayerShowColors", ProfileLinePanel2);
   ShowXYData = NamedToggle("show xy-data", "ShowXYData", ProfileLinePanel2);
+  ShowXYData->setToolTip(QStringLiteral("allows to display XY-data taken from an ASCII-file"));
   ShowPicks = NamedToggle("show picks", "ShowPicks", ProfileLinePanel2);
+  ShowPicks->setToolTip(QStringLiteral("allows to display the xy-projections of picks"));
   ShowCurrentPicks = NamedCheck("show current picks", "ShowCurrentPicks", ProfileLinePanel2);
   ShowActualPicks = NamedCheck("show act. picks", "ShowActualPicks", ProfileLinePanel2);
   PickInterpolation = NamedCheck("interpolation", "PickInterpolation", ProfileLinePanel2);
-  // Loading pick files, the x/y point file and the other lines of the last file choice come with
-  // the map's view controls; the map shows what its openers pass.
-  for (QWidget* later : std::initializer_list<QWidget*>{profileLineShowOtherLines, ShowXYData, ShowPicks}) {
-    later->setEnabled(false);
-    later->setToolTip(QStringLiteral("not available yet: comes with the map's view controls"));
-  }
+  PickShow3DCube = NamedCheck("3D-pick-cube", "PickShow3DCube", ProfileLinePanel2);
+  ExportToKml = NamedToggle("KML-export", "ExportToKml", ProfileLinePanel2);
+  ExportToDXF = NamedToggle("DXF export", "ExportToDXF", ProfileLinePanel2);
   auto* grid2 = new QGridLayout(ProfileLinePanel2);
   grid2->setContentsMargins(0, 0, 0, 0);
   FillGrid(grid2,
-           {ShowPicks, ShowXYData, profileLineShowOtherLines, ShowCurrentPicks, ShowActualPicks, UseLayerShowColors,
-            PickInterpolation},
+           {ShowPicks, ShowXYData, profileLineShowOtherLines, profileLineResetOtherLines, ExportToKml, ExportToDXF,
+            ShowCurrentPicks, ShowActualPicks, PickShow3DCube, UseLayerShowColors, PickInterpolation},
            3);
 
   ProjectPickPanel = new QWidget(ProfileLinePanel);
   ProjectPickPanel->setObjectName(QStringLiteral("ProjectPickPanel"));
   ProjectPickInterpolation = NamedCheck("interpolation", "ProjectPickInterpolation", ProjectPickPanel);
+  SpeedButton8 = new QToolButton(ProjectPickPanel);
+  SpeedButton8->setObjectName(QStringLiteral("SpeedButton8"));
+  SpeedButton8->setText(QStringLiteral("fit"));
+  SpeedButton8->setToolTip(QStringLiteral("resets the x- and y-scale values (zoomvalues) to 1 and replots the actual map"));
   auto* pick = new QVBoxLayout(ProjectPickPanel);
   pick->setContentsMargins(0, 0, 0, 0);
+  pick->addWidget(SpeedButton8);
   pick->addWidget(ProjectPickInterpolation);
   ProjectPickPanel->hide();
 
@@ -277,6 +318,7 @@ void TIntChoiceForm::ConnectHandlers() {
   for (QLineEdit* edit : {XMinEdit, YMinEdit, XMaxEdit, YMaxEdit, DxEdit, DyEdit}) {
     connect(edit, &QLineEdit::editingFinished, this, [this, edit] { TakeScalingEdit(edit); });
   }
+  ConnectViewAndChoiceHandlers();
 }
 
 const platform::QtPicture& TIntChoiceForm::MapPicture() const { return Image1->Picture(); }

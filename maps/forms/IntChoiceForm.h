@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "platform/Canvas.h"
 
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -33,6 +37,7 @@ class RadioGroup;
 namespace maps {
 
 class LineTraceCache;
+class MapSpinEdit;
 
 class TIntChoiceForm : public QWidget {
   Q_OBJECT
@@ -67,10 +72,18 @@ class TIntChoiceForm : public QWidget {
   platform::RadioGroup* SetRemoveGroup;
   platform::RadioGroup* DirectionGroup;
   platform::RadioGroup* PlaneGroup;
-  QWidget* Panel4;  // file filter
+  QWidget* Panel3;  // tool buttons: fit, zoom, DXF export
+  QToolButton* SpeedButton4;
+  QToolButton* SpeedButton2;
+  QToolButton* ExportToDXF1;
+  QWidget* Panel4;  // file filter and folder
   QLineEdit* FileFilter;
+  platform::RadioGroup* Filepath;  // "rawdata", "procdata"
+  QPushButton* ShowAllLines;
+  QPushButton* ResetChoice;
   QWidget* Panel5;  // choice options
   QCheckBox* ShowFilenames;
+  QCheckBox* ShowOnlyProfile;  // "show profile": the chosen line in the image window
   QPushButton* CloseButton;
   QPushButton* PlotProfiles;
   QCheckBox* DistortionFree;
@@ -85,6 +98,7 @@ class TIntChoiceForm : public QWidget {
   QWidget* ProfileLinePanel;  // modes 3..7
   QWidget* ProfileLinePanel1;
   QToolButton* SpeedButton5;  // fit and replot
+  QToolButton* SpeedButton6;  // "enable manual zoom"
   QCheckBox* ProfileLineDistortionFree;
   QCheckBox* UseTraceHeaderCoordinates;
   QCheckBox* ProfileLineShowAllCoordinates;
@@ -99,13 +113,18 @@ class TIntChoiceForm : public QWidget {
   QCheckBox* NoPanelDisplay;
   QWidget* ProfileLinePanel2;
   QToolButton* profileLineShowOtherLines;
+  QPushButton* profileLineResetOtherLines;  // "reset choice"
   QCheckBox* UseLayerShowColors;
   QToolButton* ShowXYData;
   QToolButton* ShowPicks;
   // The map shows the picks of the 2D window ("show current picks", "show act. picks").
   QCheckBox* ShowCurrentPicks;
   QCheckBox* ShowActualPicks;
+  QCheckBox* PickShow3DCube;  // the current picks also in the 3D cube window
+  QToolButton* ExportToKml;
+  QToolButton* ExportToDXF;
   QWidget* ProjectPickPanel;  // mode 4
+  QToolButton* SpeedButton8;
   QCheckBox* ProjectPickInterpolation;
   QCheckBox* PickInterpolation;
   QToolButton* ShowCoordinateScalings;  // "scale"
@@ -121,6 +140,27 @@ class TIntChoiceForm : public QWidget {
   QCheckBox* CoordManualScaling;
   QPushButton* CloseCoordScalingsButton;
 
+  // Lines lying exactly on top of each other, to choose one of them.
+  QListWidget* DoubleNameBox;
+
+  // "KML export".
+  QGroupBox* KMLExportGroupBox;
+  MapSpinEdit* KMLNThTraceEdit;
+  QPushButton* KMLColor;  // its text colour is the placemark colour
+  platform::RadioGroup* KMLLatitudeCoordinate;
+  QCheckBox* KMLUtmToDegreeConversion;
+  QComboBox* KMLUtmToDegreeZoneCombo;
+  QPushButton* KMLExport;
+  // "DXF export".
+  QGroupBox* DXFGroupBox;
+  platform::RadioGroup* DXFOutputType;  // "point", "line"
+  QCheckBox* DXFUtmConversion;
+  platform::RadioGroup* DXFLatitudeCoordinate;
+  QCheckBox* DXFDifferentColors;
+  QLineEdit* DXFRadius;
+  QCheckBox* DXFExchangeXY;
+  QPushButton* DXFExport;
+
   QScrollArea* ScrollBox1;
   platform::ImageControl* Image1;
   // The finished map without the transient marks, copied back onto Image1 to remove them.
@@ -135,12 +175,14 @@ class TIntChoiceForm : public QWidget {
                                const std::string& Direction2, float PlaneNormal);
   // Fits the map to the scroll box and redraws it.
   void SpeedButton5Click();
-  // "show all lines": lists every data file of the chosen folder in InputListBox. The folder
-  // choice is not built yet, so the list stays as the opener filled it.
+  // "show all lines": lists the data files of the project's procdata or rohdata folder and
+  // rebuilds the map.
   void ShowAllLinesClick();
-  // Draws the current picks (their receiver x and y) on the line map. Not built yet: the picks
-  // of the 2D window do not show on the map.
-  void ActualizeCurrentPicks(int32_t flag, platform::Color color, int32_t size);
+  void ResetChoiceClick();  // the same with an empty output list
+  // The 2D window's current picks as circles on the map (and in the 3D cube with
+  // "3D-pick-cube"); with `resetImage` the saved map is restored first. They become part of the
+  // saved map.
+  void ActualizeCurrentPicks(int32_t resetImage, platform::Color color, int32_t size);
   // The current position: the saved map restored first with `resetImage`, then a filled circle
   // of `size` pixels in `color` at (x, y); the cursor read-out shows its coordinates.
   void ActualizeActPosition(double x, double y, bool resetImage, platform::Color color, int32_t size);
@@ -154,6 +196,33 @@ class TIntChoiceForm : public QWidget {
   void NoPanelDisplayClick();
   void ShowCoordinateScalingsClick();
   void CloseCoordScalingsButtonClick();
+  // View controls.
+  void SpeedButton6Click();  // arms the manual zoom
+  void SpeedButton8Click();
+  // The map image's mouse: the zoom rectangle while armed, else the line choice and the
+  // cursor read-out. Pixels of the map picture.
+  void Image1MouseDown(int32_t px, int32_t py);
+  void Image1MouseMove(int32_t px, int32_t py);
+  void Image1MouseUp(int32_t px, int32_t py);
+  void ShowPicksClick();
+  void ShowXYDataClick();
+  void ShowCurrentPicksClick();
+  void ShowActualPicksClick();
+  void PickShow3DCubeClick();
+  // Line choice.
+  void InputListBoxClickCheck(int32_t item);  // the check mark of `item` has been toggled
+  void OutputListBoxKeyDown(int key);
+  void DoubleNameBoxClickCheck(int32_t entry);  // the check mark of `entry` has been toggled
+  void profileLineShowOtherLinesClick();
+  void profileLineResetOtherLinesClick();
+  // Exports.
+  void ExportToKmlClick();
+  void ExportToDXFClick();
+  void ExportToDXF1Click();
+  void KMLColorClick();
+  void DXFUtmConversionClick();
+  void WriteAsciiGoogleEarthKMLForAllChosenLines();
+  void WriteDXFForAllChosenLines();
   // The cursor read-out of pixel (px, py) of the map.
   void ShowCursorCoordinates(int32_t px, int32_t py);
   // The map as drawn, for the tests and the clipboard.
@@ -171,6 +240,9 @@ class TIntChoiceForm : public QWidget {
   QWidget* BuildListPanel();
   QWidget* BuildProfileLinePanel();
   QWidget* BuildCoordinateScalingBox();
+  QWidget* BuildExportBoxes();
+  QWidget* BuildDoubleNameBox();
+  void ConnectViewAndChoiceHandlers();
   void ConnectHandlers();
   void FormActivate();
   void ApplyStoredSize();
@@ -187,6 +259,27 @@ class TIntChoiceForm : public QWidget {
   void FitImageToScrollBox();
   void RedrawLineMap(const std::set<std::string>& reported = {});
   void HandBackChosenLines();
+  // The 2D window's current pick colour; red without a 2D window.
+  static platform::Color CurrentPickColor();
+  // The zoom rectangle from the anchor to (x, y), drawn inverting: twice leaves the map as it was.
+  void InvertZoomRectangle(int32_t x, int32_t y);
+  void ZoomToRectangle();
+  void FindNearestChoiceLine(double x, double y);
+  void TraceHeaderTableClick(double x, double y);
+  void ShowChosenProfileImage();
+  // The check mark of input item `item`, set without running the check handler; with
+  // SetItemChosen its line-table row takes the chosen state as well (its state's sign).
+  void SetItemCheck(int32_t item, bool checked);
+  void SetItemChosen(int32_t item, bool chosen);
+  void RemoveOutputEntries(const std::string& entry);
+  // The first PrimaryLineCount non-empty entries of DataFileNames, and appending the files of a
+  // multi-file choice that are not among them.
+  std::vector<std::string> PrimaryLines() const;
+  void AppendOtherLines(const std::vector<std::string>& files);
+  // The rows of the line table 1..ChoiceLineCount.
+  std::span<const LineTableRow> MapLines() const;
+  // The output file of an export ("KML", "DXF"); nullopt when the dialog was cancelled.
+  std::optional<std::string> ChooseExportFile(const char* extension);
   void FormClose();
   void ShowCoordinateScalingValues();
   void ReadCoordinateScalingEdits();
@@ -199,6 +292,14 @@ class TIntChoiceForm : public QWidget {
   // The values the scaling edits show (x/y min, max, step), as last taken.
   double scalingValues_[6] = {0, 0, 0, 0, 0, 0};
   bool closing_ = false;
+  // The zoom drag: the anchor and the last point (pixels).
+  int32_t zoomAnchorX_ = 0, zoomAnchorY_ = 0, zoomLastX_ = 0, zoomLastY_ = 0;
+  // Set while the window itself changes check marks, which then run no check handler.
+  bool applyingChoice_ = false;
+  // "show all lines" runs for "ResetChoice": the output list is emptied.
+  bool resettingChoice_ = false;
+  // The files of the last multi-file choice of "other lines".
+  std::vector<std::string> otherLineFiles_;
 };
 
 }  // namespace maps

@@ -44,6 +44,8 @@ void TIntChoiceForm::CloseButtonClick() {
     ShowPicks->setChecked(false);
     SpeedButton5Click();
   }
+  ExportToDXF1->setChecked(false);
+  ExportToDXF->setChecked(false);
   HandBackChosenLines();
   close();
 }

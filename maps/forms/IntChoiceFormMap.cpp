@@ -2,6 +2,8 @@
 // redraw, fit and replot, the current position and the cursor read-out.
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -45,12 +47,15 @@ std::vector<std::string> TIntChoiceForm::InputItems() const {
 }
 
 void TIntChoiceForm::SetInputItems(const std::vector<std::string>& items) {
+  const bool applying = applyingChoice_;
+  applyingChoice_ = true;
   InputListBox->clear();
   for (const std::string& name : items) {
     auto* item = new QListWidgetItem(platform::FromWin1252(name), InputListBox);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
   }
+  applyingChoice_ = applying;
 }
 
 std::vector<std::string> TIntChoiceForm::OutputItems() const {
@@ -84,7 +89,9 @@ void TIntChoiceForm::UpdateInteractiveChoice(bool ResetProfileNumber, bool OnlyP
   const std::size_t listed = items.size();
   const LineTableOutcome outcome = UpdateLineTable(request, items, ChoiceFolder, View, rows_, *cache_);
   if (items.size() != listed) SetInputItems(items);
+  applyingChoice_ = true;
   for (const int32_t k : outcome.CheckedItems) InputListBox->item(k)->setCheckState(Qt::Checked);
+  applyingChoice_ = false;
   if (!outcome.UnreadableHeaders.empty()) {
     std::string names;
     for (const std::string& name : outcome.UnreadableHeaders) names += (names.empty() ? "" : ", ") + name;
@@ -100,7 +107,7 @@ void TIntChoiceForm::UpdateInteractiveChoice(bool ResetProfileNumber, bool OnlyP
   const std::set<std::string> reported(outcome.UnopenableDataFiles.begin(), outcome.UnopenableDataFiles.end());
   RedrawLineMap(reported);
   if (ShowCurrentPicks->isChecked() && ShownInWindow(Panel5)) {
-    ActualizeCurrentPicks(0, platform::clRed, 2);
+    ActualizeCurrentPicks(0, CurrentPickColor(), 2);
   }
 }
 
@@ -176,16 +183,12 @@ void TIntChoiceForm::SpeedButton5Click() {
     RedrawBeforeCurrentPicks = false;
     const shell::TTraceRecord& t = shell::Traces.TraceHeader;
     ActualizeActPosition(t.RecX, t.RecY, true, platform::clRed, 3);
-    ActualizeCurrentPicks(0, platform::clRed, 2);
+    ActualizeCurrentPicks(0, CurrentPickColor(), 2);
     RedrawBeforeCurrentPicks = true;
   }
   Image1->update();
   SpeedButton5->setChecked(false);
 }
-
-void TIntChoiceForm::ShowAllLinesClick() {}
-
-void TIntChoiceForm::ActualizeCurrentPicks(int32_t, platform::Color, int32_t) {}
 
 void TIntChoiceForm::ActualizeActPosition(double x, double y, bool resetImage, platform::Color color, int32_t size) {
   if (View.XUnitsPerPixel <= 0 || View.YUnitsPerPixel <= 0) return;
@@ -231,10 +234,21 @@ void TIntChoiceForm::NoPanelDisplayClick() {
 }
 
 bool TIntChoiceForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == OutputListBox && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Delete) {
+      OutputListBoxKeyDown(key);
+      return true;
+    }
+  }
   if (watched == Image1) {
+    const auto at = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint(); };
     if (event->type() == QEvent::MouseMove) {
-      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      if (View.XUnitsPerPixel != 0 && View.YUnitsPerPixel != 0) ShowCursorCoordinates(at.x(), at.y());
+      Image1MouseMove(at().x(), at().y());
+    } else if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      Image1MouseDown(at().x(), at().y());
+    } else if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      Image1MouseUp(at().x(), at().y());
     } else if (event->type() == QEvent::MouseButtonDblClick && NoPanelDisplay->isChecked()) {
       NoPanelDisplay->setChecked(false);
       NoPanelDisplayClick();

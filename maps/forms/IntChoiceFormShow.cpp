@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "headers/IoState.h"
 #include "maps/MapState.h"
 #include "maps/forms/IntChoiceForm.h"
 #include "pickfiles/PickState.h"
@@ -44,6 +45,12 @@ void TIntChoiceForm::FormShow(const LineMapRequest& request) {
   FormActivate();
   ShowXYData->setChecked(false);
   XYDataFileName.clear();
+  KMLLatitudeCoordinate->SetItemIndex(io::ImportSettings.LatLongStoreCode);
+  DXFLatitudeCoordinate->SetItemIndex(io::ImportSettings.LatLongStoreCode);
+  ExportToKml->setChecked(false);
+  ExportToDXF->setChecked(false);
+  KMLExportGroupBox->hide();
+  DXFGroupBox->hide();
   profileLineShowOtherLines->setVisible(true);
   ProfileLineShowFilenames->setVisible(true);
   ProjectPickPanel->hide();
@@ -58,22 +65,27 @@ void TIntChoiceForm::FormShow(const LineMapRequest& request) {
     case LineMapOpener::ThreeDLinesGenerate:
       Request = request;
       ShowChoiceMode(request);
-      return;
+      break;
     case LineMapOpener::ProfileLine:
     case LineMapOpener::FixedArrayProfileLine:
       Request = request;
       ShowProfileLineMode(request);
-      return;
+      break;
     case LineMapOpener::CompleteGeometry:
     case LineMapOpener::TraceHeaderTable:
       Request = request;
       ShowGeometryMode(request);
-      return;
+      break;
     case LineMapOpener::ThreeDPickProjection:
     case LineMapOpener::TravelTimePicks:
       Request = request;
       ShowPickProjectionMode(request);
-      return;
+      break;
+  }
+  // The other lines of the last choice stay on the map while "show other lines" is down.
+  if (profileLineShowOtherLines->isChecked()) {
+    AppendOtherLines(otherLineFiles_);
+    SpeedButton5Click();
   }
 }
 

@@ -243,6 +243,24 @@ void DrawXYDataCrosses(platform::Canvas& canvas, const LineMapView& view, const 
 
 }  // namespace
 
+void DrawCurrentPicks(platform::Canvas& canvas, const LineMapView& view, const picks::TotalLineGraphRecord& picks,
+                      int32_t count, platform::Color color, int32_t width, bool byCode) {
+  if (view.XUnitsPerPixel <= 0 || view.YUnitsPerPixel <= 0) return;
+  canvas.font = shell::Globals.SymbolFont;
+  canvas.pen = platform::Pen{color, width};
+  canvas.brush = platform::Brush{color};
+  const int32_t r = canvas.TextWidth("*") / 2;
+  const int32_t n = picks::ValidPickCount(count, picks);
+  for (int32_t k = 0; k < n; ++k) {
+    const picks::LineGraphValueRecord& pick = picks.LineGraphValues[static_cast<std::size_t>(k)];
+    if (byCode) canvas.pen.color = LayerShowColorOf(picks::LayerShowColorIndexOfCode(pick.Code));
+    const int32_t px = view.PixelX(pick.ReceiverX);
+    const int32_t py = view.PixelY(pick.ReceiverY);
+    canvas.Ellipse(px - r, py - r, px + r, py + r);
+  }
+  canvas.pen = platform::Pen{platform::clBlack, 1};
+}
+
 platform::Color LayerShowColorOf(int32_t index) {
   const int32_t entry = (std::max(index, 1) - 1) % shell::LayerShowLayerCount + 1;
   return shell::LayerShow.LayerShowColors[static_cast<std::size_t>(entry)];

@@ -63,6 +63,13 @@ LineMapDrawResult DrawLineMap(platform::Canvas& canvas, LineMapView& view, const
 void DrawPositionMark(platform::Canvas& canvas, const LineMapView& view, double x, double y, platform::Color color,
                       int32_t size);
 
+// The 2D window's current picks: a circle of half the width of "*" in the symbol font around each
+// pick's receiver pixel, pen `width` pixels wide and pen and brush in `color`; with `byCode` the
+// pen takes the layer-show colour of each pick's code. Nothing while either units per pixel is
+// not positive.
+void DrawCurrentPicks(platform::Canvas& canvas, const LineMapView& view, const picks::TotalLineGraphRecord& picks,
+                      int32_t count, platform::Color color, int32_t width, bool byCode);
+
 // The layer-show colour of entry `index` (1-based); indices above 100 repeat the table.
 platform::Color LayerShowColorOf(int32_t index);
 

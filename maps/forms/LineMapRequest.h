@@ -2,11 +2,24 @@
 // What a window passes when it opens the line map: who asks (which decides the map's mode),
 // what the map reads of the opener, and the opener's own hooks for the hand-back of the chosen
 // lines and for what closing the map releases. The map reads nothing of its openers beyond it.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+namespace headers {
+class TraceHeaderTable;
+}
+
 namespace maps {
+
+// The trace-header table's interpolation of its rows by two clicks on the map: the table, and
+// its start flag (set: the next click takes the start row) and start row.
+struct TraceHeaderRowInterpolation {
+  headers::TraceHeaderTable* Table = nullptr;
+  bool* StartPending = nullptr;
+  int32_t* StartRow = nullptr;
+};
 
 enum class LineMapOpener {
   Window,                  // the map's own show event: only the common steps
@@ -40,6 +53,13 @@ struct LineMapRequest {
   // In mode 1 the map has written DataFileNames before; in mode 2 the opener takes `chosen` (also
   // an empty choice) into its own list and loads when it holds a line.
   std::function<void(const std::vector<std::string>& chosen)> LoadChosenLines;
+  // Mode 7, of the trace-header table: its grid shows row `row` at the top; its interpolation by
+  // clicks (no table unless its "interpolate" is down with "all coordinates" checked); and, after
+  // the second click, "interpolate" raised, the geometry shown again and the table marked changed.
+  std::function<void(int32_t row)> ShowTraceRowAtTop;
+  std::function<TraceHeaderRowInterpolation()> RowInterpolation;
+  std::function<void()> RowInterpolationDone;
+
   // Closing the map: the opener unticks or raises the control that asked for it.
   std::function<void()> Closed;
 };

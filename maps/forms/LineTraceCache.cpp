@@ -101,4 +101,19 @@ const std::vector<TrackPoint>* LineTraceCache::Track(const std::string& dataFile
   return &entry->Track;
 }
 
+bool ReadLineTraces(const std::string& dataFile, const shell::TFileHeaderRecord& header,
+                    const std::function<void(int32_t trace, const shell::TTraceHeader& t)>& visit) {
+  platform::RecordFile file;
+  if (!OpenLineTraceFile(file, ExistingFilePath(dataFile), header)) return false;
+  std::vector<unsigned char> buffer;
+  shell::TTraceHeader t{};
+  const int32_t count = ReadableTraceCount(file, header);
+  for (int32_t l = 1; l <= count; ++l) {
+    if (!shell::ReadTraceHeaderOf(file, header.DataFormat, buffer, t)) break;
+    visit(l, t);
+  }
+  file.Close();
+  return true;
+}
+
 }  // namespace maps

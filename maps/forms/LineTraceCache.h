@@ -4,6 +4,7 @@
 // trace). Both are kept per data file while the file's name, size and modification time and the
 // header values that shape its records stay, so that a redraw reads only what changed.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 
 namespace shell {
 struct TFileHeaderRecord;
+struct TTraceHeader;
 }
 
 namespace maps {
@@ -62,6 +64,13 @@ class LineTraceCache {
 
   std::unordered_map<std::string, Entry> entries_;
 };
+
+// Reads the trace headers of `dataFile` (whose header is `header`) in order, trace 1 to the last
+// whole record the file holds (at most the header's count), and hands each to `visit` with its
+// 1-based number; false when the file cannot be opened. The exports of the map read their lines
+// so.
+bool ReadLineTraces(const std::string& dataFile, const shell::TFileHeaderRecord& header,
+                    const std::function<void(int32_t trace, const shell::TTraceHeader& t)>& visit);
 
 // The name of an existing file: `path` itself, else the entry that matches it ignoring case, else
 // `path`.

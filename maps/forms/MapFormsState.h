@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "pickfiles/PickRecord.h"
+#include "platform/Canvas.h"
 #include "platform/SharedStateRegistry.h"
+
+class QWidget;
 
 namespace maps {
 
@@ -40,6 +44,14 @@ struct WebMapRequest {
   double FixedArrayFirstTraceX = 0, FixedArrayFirstTraceY = 0;
   double FixedArrayLastTraceX = 0, FixedArrayLastTraceY = 0;
   std::vector<std::string> FixedArrayLineFiles;
+  // Fixed-array window: its slice (start time of its edit, slice number of its track bar and
+  // slice length in samples), its palette and the traces its profile view shows.
+  float FixedArraySliceStartTime = 0;
+  int32_t FixedArraySliceNumber = 1;
+  int32_t FixedArraySliceLength = 1;
+  int32_t FixedArrayPaletteIndex = 1;
+  int32_t FixedArrayFirstShownTrace = 1;
+  int32_t FixedArrayLastShownTrace = 1;
 };
 
 // What the web map does to its callers' controls when it closes: untick or release the control
@@ -56,12 +68,37 @@ struct WebMapCallerHooks {
 // The callers' controls that closing the web map releases.
 inline WebMapCallerHooks WebMapHooks;
 
+// What the slice options of the web map ask of the 3D and fixed-array windows; installed at
+// start-up. A hook left empty does nothing, except the line header read, which then reads the
+// header of the line's own file.
+struct WebMapSliceHookSet {
+  std::function<void()> ReplotThreeDWindow;      // the 3D window's "plot"
+  std::function<void()> ResetThreeDWindow;       // the 3D window's zoom 1/1 and replot
+  // The 3D window shows the map in its second image (its "second 3D file" entry ticked, the
+  // image and its scroll box shown) or not, and resets its view.
+  std::function<void(bool shown)> ShowMapInThreeDWindow;
+  // Makes line `line` (1-based) of the fixed array current and reads its header into the
+  // header globals.
+  std::function<void(int32_t line)> LoadFixedArrayLineHeader;
+};
+
+// What the slice options reach in the 3D and fixed-array windows.
+inline WebMapSliceHookSet WebMapSliceHooks;
+
 // What closing the line map releases in the windows above it, whoever opened it; installed at
 // start-up. The opener's own controls are released through its request (LineMapRequest.h).
 struct LineMapHookSet {
   // In the main program: the 2D window unticks "profile line" and the interactive choice, and
   // its image window closes.
   std::function<void()> LineMapClosed;
+  // The 2D window: whether its picking sets picks ("set" down), and its current pick colour.
+  std::function<bool()> PickSettingOn;
+  std::function<platform::Color()> CurrentPickColor;
+  // The 3D cube window: shown with the picks of the line map (created when missing, owned by
+  // `owner`), the picks plotted into it while it exists, and closed.
+  std::function<void(QWidget* owner)> ShowPickCube;
+  std::function<void(int32_t count, const picks::TotalLineGraphRecord& picks)> PlotPicksIntoCube;
+  std::function<void()> ClosePickCube;
 };
 
 // What closing the line map releases, whoever opened it.
@@ -72,6 +109,7 @@ inline void ResetMapFormsState() {
   GPSMapForm = nullptr;
   IntChoiceForm = nullptr;
   WebMapHooks = {};
+  WebMapSliceHooks = {};
   LineMapHooks = {};
 }
 

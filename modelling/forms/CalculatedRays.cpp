@@ -98,6 +98,8 @@ void DrawCachedRays(platform::Canvas& canvas, const ModelMargins& margins, bool 
         {ModelView.TravelTimeTolerance, !ModelView.DifferencesByProjection, ModelView.TravelTimeProjection});
   }
   const double step = (range.Maximum - range.Minimum) / 255;
+  const bool counting = coloring && !highlightedOnly;
+  if (counting) RayPlotBuffers.GreenRays = RayPlotBuffers.BlueRays = RayPlotBuffers.RedRays = 0;
   bool unmatched = false;
   const std::vector<RayPlotPoint>& points = RayPlotBuffers.Points;
   std::vector<platform::Point> line;
@@ -113,6 +115,10 @@ void DrawCachedRays(platform::Canvas& canvas, const ModelMargins& margins, bool 
       const std::optional<platform::Color> byDifference = DifferenceColor(points[start], points[end - 1], range, step);
       unmatched = unmatched || !byDifference;
       color = byDifference.value_or(platform::clBlack);
+      if (counting && byDifference) {
+        ++(color == platform::clLime ? RayPlotBuffers.GreenRays
+                                     : color == platform::clRed ? RayPlotBuffers.RedRays : RayPlotBuffers.BlueRays);
+      }
     }
     const bool drawn = highlightedOnly ? IsHighlighted(shot) && SetRayPen(canvas, shot) : SetRayPen(canvas, shot);
     if (drawn) {

@@ -435,10 +435,7 @@ void TModelTableForm::UpdateButtonClick() {
 
 void TModelTableForm::TakeOverButtonClick() {
   const int32_t layerNumber = ActLayer;
-  if (!GetParametersFromStringGrid1(true)) return;
-  TLayerPoint defaults = PointDefaults;
-  if (!GetPointValuesFromGridRow(*StringGrid2, 1, 2, defaults)) return;
-  PointDefaults = defaults;
+  if (!GetParametersFromStringGrid1(true) || !TakePointDefaults()) return;
   if (ModelLayerInRange(layerNumber)) {
     const bool forceZero = ModellingControls.ForceZeroParameters && ModellingControls.RayParameterMenu;
     TLayerRecord& layer = ModelData->Layers[layerNumber];
@@ -461,6 +458,13 @@ void TModelTableForm::TakeOverButtonClick() {
   UpdateButtonClick();
 }
 
+bool TModelTableForm::TakePointDefaults() {
+  TLayerPoint defaults = PointDefaults;
+  if (!GetPointValuesFromGridRow(*StringGrid2, 1, 2, defaults)) return false;
+  PointDefaults = defaults;
+  return true;
+}
+
 void TModelTableForm::StringGrid1MouseDown(int row, int column) {
   if (column != 0 || row < 1 || row > TablePointRows) return;
   if (!GetParametersFromStringGrid1(true)) return;
@@ -481,33 +485,38 @@ void TModelTableForm::EditGradientsClick() {
 
 void TModelTableForm::PlaceObjectClick() {
   if (!ModelData) return;
-  SetActLayerToLastLayer(*ModelData);
   const std::optional<float> cx = RequiredEditNumber(*CenterXEdit);
   if (!cx) return;
   const std::optional<float> cz = RequiredEditNumber(*CenterZEdit);
   if (!cz) return;
+  if (PlaceObjectAt(*cx, *cz)) UpdateButtonClick();
+}
+
+bool TModelTableForm::PlaceObjectAt(float cx, float cz) {
+  if (!ModelData) return false;
+  SetActLayerToLastLayer(*ModelData);
   const int32_t type = ModellingControls.LayerTypeBox;
   ModelObjectSize size;
   if (type >= CircleObject && type <= LensObject) {
     const std::optional<float> length = RequiredEditNumber(*LengthEdit);
-    if (!length) return;
+    if (!length) return false;
     size.Length = *length;
     if (type != CircleObject) {
       const std::optional<float> width = RequiredEditNumber(*WidthEdit);
-      if (!width) return;
+      if (!width) return false;
       size.Width = *width;
     }
     PackedFloat slope;
-    if (!TakeEditNumber(*SlopeEdit, slope)) return;
+    if (!TakeEditNumber(*SlopeEdit, slope)) return false;
     size.Slope = slope;
   }
   TLayerPoint inside = PointDefaults;
   TLayerPoint below = PointDefaults;
   if (StringGrid2->rowCount() > 2 && (!GetPointValuesFromGridRow(*StringGrid2, 1, 2, inside) ||
                                       !GetPointValuesFromGridRow(*StringGrid2, 2, 2, below)))
-    return;
-  PlaceObjectIntoModel(*ModelData, type, size, *cx, *cz, ActLayer, inside, below);
-  UpdateButtonClick();
+    return false;
+  PlaceObjectIntoModel(*ModelData, type, size, cx, cz, ActLayer, inside, below);
+  return true;
 }
 
 void TModelTableForm::RandomLayerClick() {

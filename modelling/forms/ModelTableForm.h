@@ -52,6 +52,13 @@ class TModelTableForm : public QWidget {
   void StoreToAsciiClick();
   void EditGradientsClick();
   void PlaceObjectClick();
+  // The body of the modelling window's LayerTypeBox centred at (cx, cz), with the sizes of the
+  // body edits and the values of the default grid, behind the last layer; the modelling
+  // window's object mode places it at the click. False when a size or value is refused.
+  bool PlaceObjectAt(float cx, float cz);
+  // Row 1 of the default grid into PointDefaults; false, after the refusal, when a cell is no
+  // number.
+  bool TakePointDefaults();
   void RandomLayerClick();
   void RandomLayerEnter();
   void RandomSettingChange();

@@ -58,10 +58,7 @@ TModellingForm::TModellingForm(QWidget* parent) : QMainWindow(parent, Qt::Window
       }
     }
   });
-  connect(SecCoordBox, &QComboBox::currentIndexChanged, this, [](int item) {
-    ModellingSettings.SecondaryCoordinates = item;
-    ModelView.SecondCoordinateY = item == 0;
-  });
+  connect(SecCoordBox, &QComboBox::currentIndexChanged, this, [this] { SecCoordBoxClick(); });
   resize(1200, 660);
   InstallHandOverHooks();
 }
@@ -178,6 +175,7 @@ void TModellingForm::FormActivate() {
   CreateAppPalette();
   Image1->update();
   ModelTableActive = false;
+  mouse_.ManualZoomActive = mouse_.ZoomDragging = mouse_.PointDragging = false;
   plot::PlotOptionControls.FlipXAxis.Checked = false;
   plot::PlotGlobals.Rotate90Degree = false;
 }

@@ -6,6 +6,8 @@
 // with its model table window, and the next launch shows the same model in a new window.
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "modelling/forms/ModellingFormsState.h"
@@ -35,6 +37,9 @@ class PaletteSurfaceWidget;
 }  // namespace platform
 
 namespace modelling {
+
+class ModelRasterView;
+struct RasterizeRequest;
 
 class TModellingForm : public QMainWindow {
   Q_OBJECT
@@ -96,6 +101,17 @@ class TModellingForm : public QMainWindow {
   // "DoRaster": the model into its finite-difference rasters (and the .FDR and FDEM.DAT) with
   // the layer picture drawn into the model picture; the button stays down while it runs.
   void DoRasterClick();
+  // "StartFD": rasterises the model (or checks its rasters) and runs gridpulse once, per row of
+  // a shot list or per position of a constant-offset or CMP series, each in a run folder of its
+  // own below MODEL, waited for or with "background" not; the results of a series are combined
+  // into one profile per component.
+  void StartFDClick();
+  // The rasters of the model, 2D or slice by slice between the cuts of FD3DListBox (ModelData
+  // and its undo copy as they were afterwards), into the MODEL folder with the layer picture
+  // drawn into the model picture. False when the rasteriser reported an error.
+  bool RasterizeFDModel(bool threeD);
+  // The current model file's name, upper case and without folder, into FD3DListBox.
+  void AddCurrentModelToFD3DList();
 
   // --- Model commands ---
   void ResetButtonClick();
@@ -107,6 +123,49 @@ class TModellingForm : public QMainWindow {
   void CalcTravelTimeAxisRange();
   // Both pictures rebuilt from the model (ModellingHandOver.RedrawModel).
   void RedrawModel(bool removeOutside, bool setTopLayer, bool drawDataRays, bool newPicture);
+
+  // --- Mouse editing, zoom and scrolling ---
+  // The model picture's mouse, at pixel (X, Y). Every press renews the undo copy; the right
+  // button sends the table window to the back or brings it to the front. Otherwise, with manual
+  // zoom armed, the press starts the zoom rectangle; in object mode it places the body of
+  // "LayerTypeBox" there; in "edit layer" mode it applies the "edit current layer" option to the
+  // layer nearest to the click (with `sender` ApplyLayer: to the actual layer); else it sets,
+  // moves or removes a point of the actual layer.
+  void Image1MouseDown(QObject* sender, Qt::MouseButton button, int32_t X, int32_t Y);
+  void Image1MouseMove(int32_t X, int32_t Y);
+  void Image1MouseUp(int32_t X, int32_t Y);
+  void ManualZoomButtonClick();
+  // A scroll of `sender` (a horizontal or vertical bar of either picture) moves the shown window
+  // over the model; nothing while the thumb is held.
+  void HorScrollBar1Scroll(QScrollBar* sender, bool thumbHeld);
+  void VerScrollBar1Scroll(QScrollBar* sender, bool thumbHeld);
+  // "layer nr." left: the actual layer, at most the first empty one, within 1..500.
+  void LayerNumberEditChange();
+  void NewLayerClick();
+  // The read-out of pixel (column, row) of picture 1 (model) or 2 (travel times) into
+  // "ShowCoordinates": x and z (or t), the altitude, and the model's parameter or the background
+  // raster's sample there. The model coordinates come back in x and z.
+  void ShowCursorPosition(int32_t picture, int32_t column, int32_t row, float& x, float& z);
+
+  // --- Switches of the panels and the View menu ---
+  void ApplyLayerClick();
+  void loadadditionalmodel1Click();
+  void showadditionalmodel1Click();
+  // "show additional rasterfile": unchecking hides the background raster; checking asks for a
+  // profile, which becomes the raster of display slot 7, or a raster or confidence file, which
+  // is converted into <project>/DUMMYRAS.DAT first; then the model picture is redrawn.
+  void showadditionalrasterfile1Click();
+  void RayPodvinClick();
+  void Tomo3DCheckClick();
+  void CurvedRayClick();
+  // Any of the three "raster" boxes: the finite-difference panel's state is remembered.
+  void CheckDoRasterClick();
+  void FD3DCheckBoxClick();
+  void SecCoordBoxClick();
+  void Ray3DCheckBoxClick();
+  // "load" of the 3D-FD or 3D-raytracing box (the sender): the current model and the picked
+  // models of its folder into the box's list.
+  void FD3DLoadModelsClick(QObject* sender);
 
   // --- Window commands ---
   // "copy model to clipboard": the pictures below the tool bar, on white, onto the clipboard.
@@ -184,6 +243,7 @@ class TModellingForm : public QMainWindow {
   QGroupBox* EditGroupBox = nullptr;  // "edit current layer"
   QComboBox* EditOptionBox = nullptr;  // "remove" .. "repl.by ad."
   QLineEdit* AmountEdit = nullptr;     // "amount"
+  QLineEdit* RandomizeXSizeEdit = nullptr;  // "xsize"
   QPushButton* TotalVerMoveButton = nullptr;
   QPushButton* TotalHorMoveButton = nullptr;
   QPushButton* ExtrapolateButton = nullptr;
@@ -235,12 +295,17 @@ class TModellingForm : public QMainWindow {
   QCheckBox* BackgroundCheck = nullptr;
   QCheckBox* CheckDoRaster = nullptr;
   QToolButton* DoRaster = nullptr;
+  QPushButton* StartFD = nullptr;
+  QCheckBox* StartFD64Bit = nullptr;  // "64Bit_mode": the same program here
   QCheckBox* DeleteRasterFilesCheck = nullptr;
+  QCheckBox* FDSonvexFile = nullptr;  // "sonvex rasterfile": "DoRaster" also writes a profile
   QCheckBox* FD3DCheckBox = nullptr;
   QGroupBox* FD3DBox = nullptr;
   QLineEdit* FD3DYMinEdit = nullptr;
   QLineEdit* FD3DYMaxEdit = nullptr;
   QLineEdit* FD3DYCoordEdit = nullptr;
+  QListWidget* FD3DListBox = nullptr;
+  QPushButton* FD3DLoadModels = nullptr;
   QGroupBox* EMRExcitation = nullptr;
   std::vector<QCheckBox*> ExcitationInputs;   // EX .. HZ, fields 33..38
   std::vector<QCheckBox*> ExcitationOutputs;  // EX .. HZ, fields 39..44
@@ -291,6 +356,7 @@ class TModellingForm : public QMainWindow {
   QLineEdit* TomoIgnoreCheckRangeRight = nullptr;
   QCheckBox* FixFirstLayer = nullptr;
   QCheckBox* MaxChangeForNewBestModel = nullptr;
+  QCheckBox* TomoCheckRaster = nullptr;
 
   // Ray panel.
   QGroupBox* RayGroupBox = nullptr;
@@ -316,6 +382,10 @@ class TModellingForm : public QMainWindow {
   QComboBox* RayRecZType = nullptr;
   QLineEdit* OutputScaleEdit = nullptr;
   QCheckBox* Ray3DCheckBox = nullptr;
+  QGroupBox* Ray3DBox = nullptr;
+  QListWidget* Ray3DListBox = nullptr;
+  QPushButton* Ray3DLoadModels = nullptr;
+  QCheckBox* RayCheckRaster = nullptr;
   QLineEdit* Ray3DYMinEdit = nullptr;
   QLineEdit* Ray3DYMaxEdit = nullptr;
   QCheckBox* CalcRaysCheck = nullptr;
@@ -330,6 +400,7 @@ class TModellingForm : public QMainWindow {
   QWidget* FDRayPanel = nullptr;
   QCheckBox* RayPodvin = nullptr;
   QLineEdit* RayIterationEdit = nullptr;
+  QLabel* RayIterationLabel = nullptr;
   QWidget* WaveFrontPanel = nullptr;
 
   // --- Menu items ---
@@ -351,6 +422,10 @@ class TModellingForm : public QMainWindow {
   QAction* datatraveltimes1 = nullptr;
   QAction* calctraveltimes1 = nullptr;
   QAction* showadditionalmodel1 = nullptr;
+  QAction* showadditionalrasterfile1 = nullptr;
+  QAction* loadadditionalmodel1 = nullptr;
+  QAction* ShowVelocities = nullptr;  // "&interpolated physical parameters"
+  QAction* ManualZoom1 = nullptr;
   QAction* Reset1 = nullptr;
   QAction* modeltable1 = nullptr;
   QAction* FDParameter1 = nullptr;
@@ -362,8 +437,12 @@ class TModellingForm : public QMainWindow {
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The background raster's drawing state, made at the first redraw.
+  std::shared_ptr<ModelRasterView> rasterView_;
+  bool RasterizeFDSlices(RasterizeRequest& request, const std::vector<std::string>& cuts);
   void CreateMenus();
   void CreateToolPanel();
   void CreatePictures();
@@ -389,6 +468,44 @@ class TModellingForm : public QMainWindow {
   void ChooseWindowFont(platform::Font& font, bool updateMargins);
   // The topography box's state into the model head and the ray panel's depth types.
   void ShowTopography(bool on);
+
+  // The "edit current layer" option on the layer nearest to (x, z), or on ActLayer when
+  // `sender` is ApplyLayer; false when the option did nothing.
+  bool ApplyEditLayerOption(QObject* sender, float x, float z);
+  // Of the "edit current layer" options: the table's values taken and, unless the sender is
+  // ApplyLayer, the layer nearest to (x, z) from startLayer on made the actual one; false when
+  // a table value is refused.
+  bool TakeTableAndChooseLayer(QObject* sender, float x, float z, int32_t startLayer);
+  // The panels, the table's point grid and both pictures after an edit of the model.
+  void ShowEditedModel(bool removeOutside);
+  // EditActLayerPoint with the table's values taken first (takeTable), its point grid refreshed
+  // after (refreshTable) and the pictures redrawn (redraw).
+  void EditActLayerPointOnPicture(float x, float z, bool takeTable, bool refreshTable, bool redraw);
+  void PlaceObjectAt(float x, float z);
+  // The zoom rectangle from the anchor to (x, y), drawn inverting so that drawing it again
+  // erases it.
+  void DrawZoomRectangle(int32_t x, int32_t y);
+  void ZoomToRectangle();
+  void SetReadoutLine(int line, const std::string& text);
+
+  // The mouse in the model picture: manual zoom armed, a zoom rectangle or a point being
+  // dragged, the pixels of the press and of the last move, and the model units per scroll-bar
+  // position that the last zoom set.
+  struct ModelMouseState {
+    bool ManualZoomActive = false;
+    bool ZoomDragging = false;
+    bool PointDragging = false;
+    int32_t AnchorX = 0;
+    int32_t AnchorY = 0;
+    int32_t LastX = 0;
+    int32_t LastY = 0;
+    float XScrollStep = 0;
+    float ZScrollStep = 0;
+  };
+  ModelMouseState mouse_;
+  // The "xsize" of "randomize" and "polynomial", taken when its edit is left or an option runs.
+  float randomXSize_ = 0;
+  PanelNumber xSizeNumber_;
 
   // The numeric edits of the panels with the record fields behind them.
   std::vector<PanelNumber> panelNumbers_;

@@ -40,7 +40,7 @@ void TModellingForm::CreateMenus() {
   QMenu* exportASCII = file->addMenu(QStringLiteral("&export to ASCII"));
   QAction* eachmodelpoint1 = NewItem(exportASCII, "eachmodelpoint1", "each modelpoint");
   QAction* csvtabella1 = NewItem(exportASCII, "csvtabella1", "csv tabella");
-  QAction* loadadditionalmodel1 = NewItem(file, "loadadditionalmodel1", "load &additional model");
+  loadadditionalmodel1 = NewItem(file, "loadadditionalmodel1", "load &additional model");
   QAction* load1Dmodels1 = NewItem(file, "load1Dmodels1", "load &1D-models");
   QAction* printmodel1 = NewItem(file, "printmodel1", "&print model");
   QAction* copytoclipboard1 = NewItem(file, "copytoclipboard1", "copy &to clipboard");
@@ -76,7 +76,7 @@ void TModellingForm::CreateMenus() {
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   ShowColorBars = NewItem(view, "ShowColorBars", "ColorBars", true);
-  QAction* interpolated1 = NewItem(view, "interpolatedphysicalparameters1", "&interpolated physical parameters", true);
+  ShowVelocities = NewItem(view, "ShowVelocities", "&interpolated physical parameters", true);
   showmodelpoints1 = NewItem(view, "showmodelpoints1", "model&points", true);
   showmodellayers1 = NewItem(view, "showmodellayers1", "model&layers", true);
   showmodelpoints1->setChecked(true);
@@ -93,12 +93,12 @@ void TModellingForm::CreateMenus() {
   for (QAction* item : {showdatapoints1, showcalcpoints1, showdatalines1}) item->setChecked(true);
   showadditionalmodel1 = NewItem(view, "showadditionalmodel1", "show &additional models", true);
   QAction* show1Dmodels1 = NewItem(view, "show1Dmodels1", "show &1D models", true);
-  QAction* showrasterfile1 = NewItem(view, "showadditionalrasterfile1", "show additional rasterfile", true);
+  showadditionalrasterfile1 = NewItem(view, "showadditionalrasterfile1", "show additional rasterfile", true);
   QAction* coredata1 = NewItem(view, "coredata1", "core data/1D-models", true);
 
   QMenu* plotMenu = menuBar()->addMenu(QStringLiteral("&Plot"));
   QAction* Options1 = NewItem(plotMenu, "Options1", "&Options");
-  QAction* ManualZoom1 = NewItem(plotMenu, "ManualZoom1", "&ManualZoom");
+  ManualZoom1 = NewItem(plotMenu, "ManualZoom1", "&ManualZoom");
   Reset1 = NewItem(plotMenu, "Reset1", "&Reset");
   QAction* resettraveltimes1 = NewItem(plotMenu, "resettraveltimes1", "Reset &traveltimes/rays");
   QAction* resizedistortion1 = NewItem(plotMenu, "resizedistortion1", "Resize based on free of distortion");
@@ -122,16 +122,15 @@ void TModellingForm::CreateMenus() {
   exit3->setObjectName(QStringLiteral("exit3"));
 
   NotYet({loadfromASCII1, eachmodelpoint1, csvtabella1, exportrasterfiles1, create2Dmodel1, createseveral1Dmodels1,
-          mixrasterfile1, fillactualmodel1, flipmodel1, load1Dmodels1, show1Dmodels1, coredata1, showrasterfile1},
+          mixrasterfile1, fillactualmodel1, flipmodel1, load1Dmodels1, show1Dmodels1, coredata1},
          "the model text, raster and 1D-model commands");
-  NotYet({loadadditionalmodel1, showadditionalmodel1, interpolated1}, "the additional models");
   NotYet({printmodel1}, "the model printing");
   NotYet({loaddatatraveltimes1, loadcalctraveltimes1, exportcalctraveltimes1, exportdatatraveltimes1, Undo1,
           exchangexy1, calcrays1, showdatapoints1, showcalcpoints1, showdatalines1, showcalclines1, resettraveltimes1,
           differencesprojection1, differencesall1, content1},
          "the travel-time commands");
-  NotYet({ManualZoom1, resizedistortion1, velocityadaptation1, pickfiletimes1, pickfiledepths1},
-         "the mouse editing, adaptation and pick-file commands");
+  NotYet({resizedistortion1, velocityadaptation1, pickfiletimes1, pickfiledepths1},
+         "the adaptation and pick-file commands");
 
   const auto on = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
   on(ProjectDir1, [this] { ProjectDirSpeedButtonClick(); });
@@ -164,6 +163,10 @@ void TModellingForm::CreateMenus() {
     FormResize(calctraveltimes1);
   });
   on(Reset1, [this] { ResetPlotButtonClick(Reset1); });
+  on(showadditionalrasterfile1, [this] { showadditionalrasterfile1Click(); });
+  on(ManualZoom1, [this] { ManualZoomButtonClick(); });
+  on(loadadditionalmodel1, [this] { loadadditionalmodel1Click(); });
+  on(showadditionalmodel1, [this] { showadditionalmodel1Click(); });
   on(Options1, [this] {
     if (plot::PlotOptions == nullptr) return;
     plot::PlotOptions->show();
@@ -284,13 +287,17 @@ void TModellingForm::CreateToolPanel() {
   line->addWidget(ShowCoordinates, 1);
   rows->addWidget(second);
 
-  NotYet({ManualZoomButton, PrintButton, Line2PointsAdaptation, DistortionFree, NewLayer, CombineLayers, ApplyLayer},
-         "the mouse editing and the window's print commands");
+  NotYet({PrintButton, Line2PointsAdaptation, DistortionFree, CombineLayers},
+         "the adaptation, layer combination and the window's print commands");
 
   CreateEditPanel();
 
   connect(ProjectDirSpeedButton, &QToolButton::clicked, this, [this] { ProjectDirSpeedButtonClick(); });
   connect(ResetPlotButton, &QToolButton::clicked, this, [this] { ResetPlotButtonClick(ResetPlotButton); });
+  connect(ManualZoomButton, &QToolButton::clicked, this, [this] { ManualZoomButtonClick(); });
+  connect(NewLayer, &QPushButton::clicked, this, [this] { NewLayerClick(); });
+  connect(ApplyLayer, &QPushButton::clicked, this, [this] { ApplyLayerClick(); });
+  connect(LayerNumberEdit, &QLineEdit::editingFinished, this, [this] { LayerNumberEditChange(); });
   connect(LoadButton, &QToolButton::clicked, this, [this] { loadmodel1Click(); });
   connect(SaveButton, &QToolButton::clicked, this, [this] { savemodel1Click(); });
   connect(ResetButton, &QToolButton::clicked, this, [this] { ResetButtonClick(); });
@@ -317,8 +324,12 @@ void TModellingForm::CreatePictures() {
   Dpb1->hide();  // the drawing surface of the background raster, shown through Image1
   Image1 = new platform::ImageControl(client);
   Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setMouseTracking(true);
+  Image1->installEventFilter(this);
   Image2 = new platform::ImageControl(client);
   Image2->setObjectName(QStringLiteral("Image2"));
+  Image2->setMouseTracking(true);
+  Image2->installEventFilter(this);
   Image2->hide();
   ColorBarsImage = new platform::ImageControl(client);
   ColorBarsImage->setObjectName(QStringLiteral("ColorBarsImage"));
@@ -335,6 +346,20 @@ void TModellingForm::CreatePictures() {
   VerScrollBar2 = bar("VerScrollBar2", Qt::Vertical);
   HorScrollBar2->hide();
   VerScrollBar2->hide();
+  // A dragged thumb moves the shown window when it is let go.
+  for (QScrollBar* scrollBar : {HorScrollBar1, HorScrollBar2, VerScrollBar1, VerScrollBar2}) {
+    const bool horizontal = scrollBar->orientation() == Qt::Horizontal;
+    const auto scroll = [this, scrollBar, horizontal](bool thumbHeld) {
+      if (horizontal) {
+        HorScrollBar1Scroll(scrollBar, thumbHeld);
+      } else {
+        VerScrollBar1Scroll(scrollBar, thumbHeld);
+      }
+    };
+    connect(scrollBar, &QScrollBar::actionTriggered, this,
+            [scrollBar, scroll] { scroll(scrollBar->isSliderDown()); });
+    connect(scrollBar, &QScrollBar::sliderReleased, this, [scroll] { scroll(false); });
+  }
 
   Memo1 = new QPlainTextEdit(client);
   Memo1->setObjectName(QStringLiteral("Memo1"));

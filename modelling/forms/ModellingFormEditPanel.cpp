@@ -1,6 +1,7 @@
 // The modelling window's edit panel below the tool panel: the group "edit current layer" with
-// its options, the "amount" and the commands on the whole model (its moves, the extrapolation
-// of the boundaries and the topography added to the deeper layers or removed from them).
+// its options, the "amount" and "xsize" they take, and the commands on the whole model (its
+// moves, the extrapolation of the boundaries and the topography added to the deeper layers or
+// removed from them).
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,11 +34,12 @@ void TModellingForm::CreateEditPanel() {
                           "polynomial", "repl.by ad."});
   group->addWidget(EditOptionBox);
   EditGroupBox->setEnabled(false);
-  NotYet({EditOptionBox}, "the mouse editing of the layers");
   row->addWidget(EditGroupBox);
 
   AmountEdit = AddLabelledEdit(EditPanel, row, "AmountEdit", "amount", 60);
   AmountEdit->setText(QStringLiteral("0"));
+  RandomizeXSizeEdit = AddLabelledEdit(EditPanel, row, "RandomizeXSizeEdit", "xsize", 60);
+  RandomizeXSizeEdit->setText(QStringLiteral("0"));
   const auto button = [this, row](QPushButton*& target, const char* name, const char* caption) {
     target = new QPushButton(QString::fromLatin1(caption), EditPanel);
     target->setObjectName(QString::fromLatin1(name));
@@ -55,6 +57,9 @@ void TModellingForm::CreateEditPanel() {
   amountNumber_ = {AmountEdit, PanelNumberKind::Single, [this] { return std::optional<double>(moveAmount_); },
                    [this](double value) { moveAmount_ = static_cast<float>(value); }};
   connect(AmountEdit, &QLineEdit::editingFinished, this, [this] { TakePanelNumber(amountNumber_); });
+  xSizeNumber_ = {RandomizeXSizeEdit, PanelNumberKind::Single, [this] { return std::optional<double>(randomXSize_); },
+                  [this](double value) { randomXSize_ = static_cast<float>(value); }};
+  connect(RandomizeXSizeEdit, &QLineEdit::editingFinished, this, [this] { TakePanelNumber(xSizeNumber_); });
   for (QPushButton* move : {TotalVerMoveButton, TotalHorMoveButton}) {
     connect(move, &QPushButton::clicked, this, [this, move] { TotalVerMoveClick(move); });
   }

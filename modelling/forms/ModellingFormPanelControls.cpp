@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -109,13 +111,28 @@ void TModellingForm::CreateFDPanel() {
   grid->addWidget(FD3DCheckBox, row++, 2, 1, 2);
   DoRaster = NewButton(box, "DoRaster", "rasterize model", true);
   DoRaster->setToolTip(QStringLiteral("the model into its raster files, without a run"));
-  grid->addWidget(DoRaster, row++, 0, 1, 2);
+  grid->addWidget(DoRaster, row, 0, 1, 2);
+  FDSonvexFile = NewCheck(box, "FDSonvexFile", "sonvex rasterfile");
+  FDSonvexFile->setToolTip(QStringLiteral("the raster of the chosen parameter also as a profile in ROHDATA"));
+  grid->addWidget(FDSonvexFile, row++, 2, 1, 2);
+  StartFD = new QPushButton(QStringLiteral("StartFD"), box);
+  StartFD->setObjectName(QStringLiteral("StartFD"));
+  grid->addWidget(StartFD, row, 0, 1, 2);
+  StartFD64Bit = NewCheck(box, "StartFD64Bit", "64Bit_mode");
+  grid->addWidget(StartFD64Bit, row++, 2, 1, 2);
   QGridLayout* threeD = nullptr;
   FD3DBox = NewGroup(box, "FD3DBox", "3D-FD", threeD);
   FD3DYMinEdit = AddGridEdit(FD3DBox, threeD, 0, 0, "FD3DYMinEdit", "ymin: ");
   FD3DYMaxEdit = AddGridEdit(FD3DBox, threeD, 0, 1, "FD3DYMaxEdit", "ymax:");
   FD3DYCoordEdit = AddGridEdit(FD3DBox, threeD, 0, 2, "FD3DYCoordEdit", "ycoord:");
   for (QLineEdit* edit : {FD3DYMinEdit, FD3DYMaxEdit, FD3DYCoordEdit}) edit->setFixedWidth(50);
+  FD3DListBox = new QListWidget(FD3DBox);
+  FD3DListBox->setObjectName(QStringLiteral("FD3DListBox"));
+  FD3DListBox->setFixedHeight(2 * fontMetrics().height() + 8);
+  threeD->addWidget(FD3DListBox, 1, 0, 1, 4);
+  FD3DLoadModels = new QPushButton(QStringLiteral("load"), FD3DBox);
+  FD3DLoadModels->setObjectName(QStringLiteral("FD3DLoadModels"));
+  threeD->addWidget(FD3DLoadModels, 1, 4, 1, 2);
   grid->addWidget(FD3DBox, row++, 0, 1, 4);
 
   QGridLayout* em = nullptr;
@@ -239,6 +256,8 @@ void TModellingForm::CreateTomographyPanel() {
   FixFirstLayer = check("FixFirstLayer", "fix 1.layer", 2);
   ++row;
   MaxChangeForNewBestModel = check("MaxChangeForNewBestModel", "based on iter.model", 0);
+  TomoCheckRaster = check("TomoCheckRaster", "raster", 2);
+  TomoCheckRaster->setChecked(true);
   ++row;
   grid->setRowStretch(row, 1);
   TomographyGroupBox->setStyleSheet(QStringLiteral("QGroupBox#TomographyGroupBox { background-color: #d7e4f2; }"));
@@ -282,12 +301,23 @@ void TModellingForm::CreateRayPanel() {
   RayRecZType = AddGridBox(box, grid, row++, "RayRecZType", "rec. depth:", depthTypes);
 
   Ray3DCheckBox = NewCheck(box, "Ray3DCheckBox", "3D-ray");
-  grid->addWidget(Ray3DCheckBox, row++, 0, 1, 4);
+  grid->addWidget(Ray3DCheckBox, row, 0, 1, 2);
+  RayCheckRaster = NewCheck(box, "RayCheckRaster", "raster");
+  RayCheckRaster->setChecked(true);
+  grid->addWidget(RayCheckRaster, row++, 2, 1, 2);
   QGridLayout* threeD = nullptr;
-  auto* ray3D = NewGroup(box, "Ray3DBox", "3D-raytracing", threeD);
-  Ray3DYMinEdit = AddGridEdit(ray3D, threeD, 0, 0, "Ray3DYMinEdit", "ymin: ");
-  Ray3DYMaxEdit = AddGridEdit(ray3D, threeD, 0, 1, "Ray3DYMaxEdit", "ymax:");
-  grid->addWidget(ray3D, row++, 0, 1, 4);
+  Ray3DBox = NewGroup(box, "Ray3DBox", "3D-raytracing", threeD);
+  Ray3DYMinEdit = AddGridEdit(Ray3DBox, threeD, 0, 0, "Ray3DYMinEdit", "ymin: ");
+  Ray3DYMaxEdit = AddGridEdit(Ray3DBox, threeD, 0, 1, "Ray3DYMaxEdit", "ymax:");
+  Ray3DListBox = new QListWidget(Ray3DBox);
+  Ray3DListBox->setObjectName(QStringLiteral("Ray3DListBox"));
+  Ray3DListBox->setFixedHeight(2 * fontMetrics().height() + 8);
+  threeD->addWidget(Ray3DListBox, 1, 0, 1, 3);
+  Ray3DLoadModels = new QPushButton(QStringLiteral("load"), Ray3DBox);
+  Ray3DLoadModels->setObjectName(QStringLiteral("Ray3DLoadModels"));
+  threeD->addWidget(Ray3DLoadModels, 1, 3);
+  Ray3DBox->hide();
+  grid->addWidget(Ray3DBox, row++, 0, 1, 4);
 
   const auto check = [&](const char* name, const char* caption, int column) {
     QCheckBox* c = NewCheck(box, name, caption);
@@ -320,7 +350,7 @@ void TModellingForm::CreateRayPanel() {
   RayPodvin = NewCheck(FDRayPanel, "RayPodvin", "podvin");
   RayPodvin->setChecked(true);
   fdRay->addWidget(RayPodvin, 0, 0);
-  RayIterationEdit = AddGridEdit(FDRayPanel, fdRay, 0, 1, "RayIterationEdit", "iterations:");
+  RayIterationEdit = AddGridEdit(FDRayPanel, fdRay, 0, 1, "RayIterationEdit", "iterations:", &RayIterationLabel);
   grid->addWidget(FDRayPanel, row++, 0, 1, 4);
   WaveFrontPanel = new QWidget(box);
   WaveFrontPanel->setObjectName(QStringLiteral("WaveFrontPanel"));
@@ -442,15 +472,21 @@ void TModellingForm::ConnectPanelEdits() {
   connect(RayTracingType, &QComboBox::activated, this, [this] { ActualizeParameterPanels(); });
   connect(RaySourceZType, &QComboBox::activated, this, [this] { ActualizeParameterPanels(); });
   connect(RayRecZType, &QComboBox::activated, this, [this] { ActualizeParameterPanels(); });
-  connect(Ray3DCheckBox, &QCheckBox::clicked, this, [this] { ActualizeParameterPanels(); });
+  connect(Ray3DCheckBox, &QCheckBox::clicked, this, [this] { Ray3DCheckBoxClick(); });
   connect(BackgroundCheck, &QCheckBox::clicked, this, [this] { ActualizeParameterPanels(); });
-  connect(CurvedRay, &QCheckBox::clicked, this, [this] {
-    TomographyParameters.CurvedRay = CurvedRay->isChecked() ? 1 : 0;
-    ActualizeParameterPanels();
-  });
+  connect(CurvedRay, &QCheckBox::clicked, this, [this] { CurvedRayClick(); });
+  connect(Tomo3DCheck, &QCheckBox::clicked, this, [this] { Tomo3DCheckClick(); });
+  connect(RayPodvin, &QCheckBox::clicked, this, [this] { RayPodvinClick(); });
   connect(FD3DCheckBox, &QCheckBox::toggled, this, [](bool on) { ModellingControls.FD3DCheckBox = on; });
-  connect(CheckDoRaster, &QCheckBox::toggled, this, [](bool on) { ModellingSettings.CheckDoRaster = on; });
+  connect(FD3DCheckBox, &QCheckBox::clicked, this, [this] { FD3DCheckBoxClick(); });
+  for (QCheckBox* raster : {CheckDoRaster, TomoCheckRaster, RayCheckRaster}) {
+    connect(raster, &QCheckBox::clicked, this, [this] { CheckDoRasterClick(); });
+  }
+  for (QPushButton* load : {FD3DLoadModels, Ray3DLoadModels}) {
+    connect(load, &QPushButton::clicked, this, [this, load] { FD3DLoadModelsClick(load); });
+  }
   connect(DoRaster, &QToolButton::clicked, this, [this] { DoRasterClick(); });
+  connect(StartFD, &QPushButton::clicked, this, [this] { StartFDClick(); });
 }
 
 }  // namespace modelling

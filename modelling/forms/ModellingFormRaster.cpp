@@ -1,18 +1,54 @@
-// The modelling window's "DoRaster": the model into the finite-difference rasters that gridpulse
-// reads, with the layer picture drawn into the model picture.
+// The modelling window's rasters: "DoRaster" writes the model into the finite-difference rasters
+// that gridpulse reads, with the layer picture drawn into the model picture, slice by slice from
+// the cuts of "3D-FD" (and, with "sonvex rasterfile", the chosen parameter's raster as a
+// profile); "show additional rasterfile" shows a
+// profile or a converted raster behind the model.
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
+#include "modelling/FDSliceCuts.h"
+#include "modelling/ModelFile.h"
+#include "modelling/ModelInterpolation.h"
 #include "modelling/ModelRasterization.h"
+#include "modelling/ModelFolder.h"
 #include "modelling/ModellingState.h"
+#include "modelling/RasterProfileConversion.h"
 #include "modelling/RunChecks.h"
 #include "modelling/RunGrids.h"
 #include "modelling/forms/ModelPicture.h"
+#include "modelling/forms/ModelRaster.h"
 #include "modelling/forms/ModellingForm.h"
+#include "platform/FileSystem.h"
+#include "platform/FilterChoosingPrompter.h"
 #include "platform/qt/ImageControl.h"
 #include "plot/PlotState.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/project/ProjectTree.h"
+#include "shell/state/ShellState.h"
+#include "shell/text/TextRoutines.h"
 
 namespace modelling {
+namespace {
+
+// The raster of the parameter chosen in the table window (.FDP, .FDS or .FDD) of model `name` as
+// <project>/ROHDATA/<name>.DAT.
+void ConvertChosenParameterRaster(const std::string& name, bool threeD) {
+  static const char* const Extensions[] = {".FDP", ".FDS", ".FDD"};
+  if (MarkedParameterColumn < 0 || MarkedParameterColumn > 2) return;
+  std::string raster;
+  if (!ModelFolderFile(name, Extensions[MarkedParameterColumn], raster)) return;
+  const std::string profile =
+      platform::JoinPath(shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA"), name + ".DAT");
+  ConvertRasterFileToProfile(raster, profile, 1, threeD);
+}
+
+}  // namespace
 
 void TModellingForm::DoRasterClick() {
   DoRaster->setChecked(true);
@@ -24,7 +60,18 @@ void TModellingForm::DoRasterClick() {
   if (!CheckFDParameters(FDParameters, false)) return;
   const std::string name = ModellingControls.FileNameEdit;
   if (!WriteFDRFile(FDParameters, name)) return;
+  const bool threeD = FD3DCheckBox->isChecked();
+  if (threeD && FD3DListBox->count() == 0) AddCurrentModelToFD3DList();
+  const bool rasterized = RasterizeFDModel(threeD);
+  if (rasterized && FDSonvexFile->isChecked()) ConvertChosenParameterRaster(name, threeD);
+}
 
+void TModellingForm::AddCurrentModelToFD3DList() {
+  FD3DListBox->addItem(QString::fromStdString(shell::UpperCaseText(platform::FileNameOfPath(ModelFileName))));
+}
+
+bool TModellingForm::RasterizeFDModel(bool threeD) {
+  const ModelPlotState& v = ModelPlot;
   const ModelMargins margins = ModelPictureMargins();
   LayerPicture picture;
   picture.Canvas = &Image1->Picture().GetCanvas();
@@ -36,12 +83,87 @@ void TModellingForm::DoRasterClick() {
   picture.ZOffset = margins.Top;
   for (int32_t i = 0; i < plot::ColorTableSize; ++i) picture.StrengthColors.push_back(plot::Palettes.ColorTable.Entry(i));
   RasterizeRequest request;
-  request.Name = name;
+  request.Name = ModellingControls.FileNameEdit;
   request.Frequency = FDNominalFrequency;
   request.Picture = &picture;
   bool error = false;
-  RasterizeModel(request, FDParameters, error);
+  if (threeD) {
+    std::vector<std::string> cuts;
+    for (int i = 0; i < FD3DListBox->count(); ++i) {
+      cuts.push_back(platform::JoinPath(platform::FolderOfPath(ModelFileName), FD3DListBox->item(i)->text().toStdString()));
+    }
+    error = !RasterizeFDSlices(request, cuts);
+  } else {
+    RasterizeModel(request, FDParameters, error);
+  }
   Image1->update();
+  return !error;
+}
+
+bool TModellingForm::RasterizeFDSlices(RasterizeRequest& request, const std::vector<std::string>& cuts) {
+  // The slices replace ModelData one after the other; the model being edited and its undo copy
+  // come back afterwards as they were, saved or not.
+  const auto edited = std::make_unique<TModelRecord>(*ModelData);
+  const std::unique_ptr<TModelRecord> undo = UndoModelData ? std::make_unique<TModelRecord>(*UndoModelData) : nullptr;
+  const auto refreshTable = [] {
+    if (ModellingHandOver.RefreshModelTable) ModellingHandOver.RefreshModelTable();
+  };
+  const auto restore = qScopeGuard([&] {
+    *ModelData = *edited;
+    if (undo) *UndoModelData = *undo;
+    refreshTable();
+  });
+  auto below = std::make_unique<TModelRecord>();
+  auto above = std::make_unique<TModelRecord>();
+  std::vector<float> yCoords;
+  for (const std::string& cut : cuts) {
+    if (!LoadModelFile(cut, false, *below, false)) return false;
+    yCoords.push_back(below->YCoord);
+  }
+  bool error = false;
+  for (int32_t iy = 0; iy <= FDParameters.NY && !error; ++iy) {
+    const double y = static_cast<double>(FDParameters.YMin) + iy * static_cast<double>(FDParameters.DeltaX);
+    const FDSliceCuts pair = ChooseFDSliceCuts(yCoords, y);
+    if (pair.Below < 0) continue;
+    if (!LoadModelFile(cuts[pair.Below], false, *below, false) || !LoadModelFile(cuts[pair.Above], false, *above, false)) {
+      return false;
+    }
+    InterpolateModelAtY(*ModelData, *below, *above, static_cast<float>(y));
+    refreshTable();  // the rasteriser takes the table's values back into the slice
+    request.Slice = iy;
+    request.FirstCall = iy == 0;
+    request.LastCall = iy == FDParameters.NY;
+    RasterizeModel(request, FDParameters, error);
+  }
+  return !error;
+}
+
+void TModellingForm::showadditionalrasterfile1Click() {
+  ModelView.ShowAdditionalRasterFile = showadditionalrasterfile1->isChecked();
+  if (!ModelView.ShowAdditionalRasterFile) {
+    ResetPlotButtonClick(nullptr);
+    return;
+  }
+  static const char* const RasterFilters[] = {"rasterfiles(*.fdp)|*.fdp", "rasterfiles(*.fds)|*.fds",
+                                              "rasterfiles(*.fdd)|*.fdd"};
+  platform::FileDialogRequest request;
+  request.title = "show additional rasterfile";
+  request.folder = shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA");
+  request.filter = std::string(RasterFilters[std::clamp(MarkedParameterColumn, 0, 2)]) +
+                   "|sonvex-files(*.??t)|*.??t|confidence-files(*.con)|*.con";
+  constexpr int ProfileFilter = 2;
+  request.filterIndex = ProfileFilter;
+  int filterIndex = ProfileFilter;
+  const std::vector<std::string> chosen = platform::ChooseOpenFilesWithFilter(request, filterIndex);
+  if (chosen.empty()) return;
+  if (filterIndex == ProfileFilter) {
+    shell::FileHeader.DataFileNames[RasterSlot] = chosen.front();
+  } else {
+    // A raster (mode 1: a physical parameter) or a confidence file (plain values).
+    ConvertRasterFileToProfile(chosen.front(), platform::JoinPath(shell::Globals.ProjectDir, "DUMMYRAS.DAT"),
+                               filterIndex, false);
+  }
+  RedrawModel(false, true, false, true);
 }
 
 }  // namespace modelling

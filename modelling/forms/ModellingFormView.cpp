@@ -12,10 +12,12 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "modelling/ModelTypeBoxes.h"
 #include "modelling/ModellingState.h"
 #include "modelling/forms/ModelPicture.h"
+#include "modelling/forms/ModelRasterView.h"
 #include "modelling/forms/ModellingForm.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
@@ -133,8 +135,9 @@ void TModellingForm::LayoutImages(bool recreateBitmaps) {
 }
 
 void TModellingForm::RedrawModel(bool removeOutside, bool setTopLayer, bool drawDataRays, bool newPicture) {
+  if (!rasterView_) rasterView_ = std::make_shared<ModelRasterView>();
   modelling::RedrawModel(Image1->Picture().GetCanvas(), Image2->Picture().GetCanvas(), removeOutside, setTopLayer,
-                         drawDataRays, newPicture);
+                         drawDataRays, newPicture, &rasterView_->Target(Image1->Picture(), Dpb1->DIBSurface()));
   if (ShowColorBars->isChecked() && ColorBarsImage->width() > 0 && ColorBarsImage->height() > 0) {
     plot::DrawColorBar(ColorBarsImage->Picture().GetCanvas(), platform::clBtnFace, 0, 0, ColorBarsImage->width(),
                        ColorBarsImage->height(), "");

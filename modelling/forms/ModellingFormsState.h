@@ -47,6 +47,9 @@ struct TravelTimeDialogHooks {
   std::function<void(QWidget* owner)> ShowAboutBox;
   std::function<void()> ShowGlobalSettings;
   std::function<bool(QWidget* owner, SingleShotFilesQuestion& question)> AskSingleShotPickFiles;
+  // The modelling window, which the wavefront inversion shows, created as the main window's
+  // launcher creates it when it does not exist yet (ModellingForm), not shown.
+  std::function<void()> OpenModellingWindow;
   std::function<void(QWidget* owner, const TimeTermResult& terms)> ShowTimeTermsInCube;
 };
 

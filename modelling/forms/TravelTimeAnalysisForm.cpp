@@ -149,7 +149,8 @@ void TTravelTimeAnalysisForm::CreateMenus() {
   content1->setEnabled(false);
   content1->setToolTip(QStringLiteral("the program has no help file yet"));
 
-  modellingwidgets::NotYet({wavefrontinversion1}, "the wavefront inversion");
+  connect(wavefrontinversion1, &QAction::triggered, this, [this] { SpeedWavefrontInversionClick(); });
+  wavefrontinversion1->setEnabled(false);
   connect(N3Dtimeterminterpretation1, &QAction::triggered, this, [this] { N3Dtimeterminterpretation1Click(); });
   connect(generatesingleshottraveltimes1, &QAction::triggered, this, [this] { generatesingleshottraveltimes1Click(); });
   connect(applytopography1, &QAction::triggered, this, [this] { applytopography1Click(); });
@@ -301,7 +302,8 @@ void TTravelTimeAnalysisForm::CreatePanel() {
   row->addLayout(rows);
   row->addStretch(1);
   row->addWidget(ShowCoordinates);
-  modellingwidgets::NotYet({SpeedWavefrontInversion}, "the wavefront inversion");
+  SpeedWavefrontInversion->setEnabled(false);
+  connect(SpeedWavefrontInversion, &QToolButton::clicked, this, [this] { SpeedWavefrontInversionClick(); });
 
   Image1 = new platform::ImageControl(client);
   Image1->setObjectName(QStringLiteral("Image1"));

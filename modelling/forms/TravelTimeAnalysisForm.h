@@ -137,6 +137,12 @@ class TTravelTimeAnalysisForm : public QMainWindow {
   void LoadCombineButtonClick();
   void TopographyBoxClick();
 
+  // --- Wavefront inversion ---
+  // Layer 1: the first-layer model built from the picks and shown in the modelling window
+  // (start mode 2); deeper layers: the modelling window shown to invert the combined curve
+  // (start mode 1).
+  void SpeedWavefrontInversionClick();
+
   // --- Time-term analysis ---
   // Analysis "Time Term interpretation": loads travel times, then shows the panel.
   void N3Dtimeterminterpretation1Click();

@@ -36,6 +36,8 @@ void TTravelTimeAnalysisForm::combine1Click(QObject* sender) {
   const bool down = SpeedCombine->isChecked();
   HelpContext = down ? 50300 : 50000;
   combine1->setChecked(down);
+  SpeedWavefrontInversion->setEnabled(down);
+  wavefrontinversion1->setEnabled(down);
   ShowCombinePanels();
   TopographyBoxClick();
   ReplotTravelTimes();

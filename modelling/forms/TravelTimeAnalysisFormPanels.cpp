@@ -11,7 +11,6 @@
 #include <initializer_list>
 
 #include "modelling/forms/TravelTimeAnalysisForm.h"
-#include "modelling/forms/ModellingFormWidgets.h"
 #include "platform/qt/RadioGroup.h"
 
 namespace modelling {
@@ -166,7 +165,6 @@ void TTravelTimeAnalysisForm::CreateCombinePanels(QWidget* parent, QHBoxLayout& 
                                                           OneVelocityPerShot}) {
     layer1->addWidget(control);
   }
-  modellingwidgets::NotYet({CombinePanelLayer1}, "the wavefront inversion and the time terms");
   CombinePanelLayer1->hide();
   row.addWidget(CombinePanelLayer1);
 

@@ -17,6 +17,7 @@
 #include "modelling/TravelTimeSort.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "modelling/forms/TravelTimePlot.h"
+#include "modelling/forms/ZoomScrollBar.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
@@ -35,19 +36,6 @@ float PlotOptionsReductionVelocity() {
   shell::ShortString unit;
   plot::GetVelocityUnitAndFactors(f1, f2, unit, true);
   return plot::PlotGlobals.DepthAxisVelocity * f1;
-}
-
-int32_t RoundToInt(float value) { return static_cast<int32_t>(std::nearbyint(std::clamp(value, -2.0e9F, 2.0e9F))); }
-
-// Maximum, step and position of a scroll bar over the whole range after a zoom.
-void SetUpScrollBar(QScrollBar& bar, float fullStart, float fullEnd, float start, float end, float& step) {
-  const float full = fullEnd - fullStart;
-  const float visible = end - start;
-  const float factor = visible > 0 ? full / visible : 1;
-  const int32_t maximum = std::max(0, RoundToInt(factor * static_cast<float>(shell::GlobalSettings.ScrollSize)));
-  bar.setRange(0, maximum);
-  step = maximum > 0 ? (full - visible) / static_cast<float>(maximum) : 0;
-  bar.setValue(step != 0 ? RoundToInt((start - fullStart) / step) : 0);
 }
 
 }  // namespace
@@ -176,9 +164,9 @@ void TTravelTimeAnalysisForm::DrawZoomRectangle(int x, int y) {
 
 void TTravelTimeAnalysisForm::SetUpScrollBarsAfterZoom() {
   TravelTimeWindowState& w = TravelTimeWindow;
-  SetUpScrollBar(*HorScrollBar1, w.FullDistanceStart, w.FullDistanceEnd, w.PlotDistanceStart, w.PlotDistanceEnd,
+  SetUpZoomScrollBar(*HorScrollBar1, w.FullDistanceStart, w.FullDistanceEnd, w.PlotDistanceStart, w.PlotDistanceEnd,
                  w.HorScrollStep);
-  SetUpScrollBar(*VerScrollBar1, w.FullTimeStart, w.FullTimeEnd, w.PlotTimeStart, w.PlotTimeEnd, w.VerScrollStep);
+  SetUpZoomScrollBar(*VerScrollBar1, w.FullTimeStart, w.FullTimeEnd, w.PlotTimeStart, w.PlotTimeEnd, w.VerScrollStep);
 }
 
 void TTravelTimeAnalysisForm::HorScrollBar1Scroll(int position) {

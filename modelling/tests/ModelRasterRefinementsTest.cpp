@@ -115,8 +115,9 @@ TEST_F(ModelRasterizationTest, SeismicExplodingReflectorStrengths) {
   ASSERT_TRUE(Rasterize());
   const std::string q = ReadModelFile("M.FDQ");
   EXPECT_EQ(q.substr(0, 60), "     0.00000     0.00000     0.00000     0.00000     0.30435");
-  EXPECT_EQ(Values(q).size(), 22U);
-  EXPECT_EQ(Node(Values(q), 1, 4), Node(Values(q), 0, 4));
+  const std::vector<float> strengths = RasterValues(".FDQ");
+  EXPECT_EQ(strengths.size(), 22U);
+  EXPECT_EQ(Node(strengths, 1, 4), Node(strengths, 0, 4));
   EXPECT_FALSE(platform::FileExists(ModelPath("M.FDI")));
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 // Fixture of the rasterisation tests: a project with its MODEL folder as program and parameter
 // folder, a seismic model of horizontal layers on a raster of 11 x 11 nodes spaced 1, and
-// helpers that read the rasters back as values.
+// helpers that read the rasters back as values through the raster reader of the conversions.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "modelling/LayerPoints.h"
 #include "modelling/ModelRasterization.h"
 #include "modelling/ModellingState.h"
+#include "modelling/RasterFileText.h"
 #include "modelling/tests/ModelProjectFixture.h"
 #include "platform/RecordingProgress.h"
 
@@ -69,14 +69,17 @@ class ModelRasterizationTest : public ModelProjectTest {
     return !error;
   }
 
-  // The values of a raster text, in file order.
-  static std::vector<float> Values(const std::string& text) {
-    std::istringstream in(text);
+  // The values of the raster <MODEL>/<fileName>, read column by column of the fixture's NZ, in
+  // file order.
+  std::vector<float> RasterValuesOf(const std::string& fileName) const {
     std::vector<float> values;
-    for (float v = 0; in >> v;) values.push_back(v);
+    RasterColumnReader reader;
+    if (!reader.Open(ModelPath(fileName), RasterValueWidth)) return values;
+    std::vector<float> column(static_cast<std::size_t>(fd_.NZ) + 1);
+    while (reader.ReadColumn(column)) values.insert(values.end(), column.begin(), column.end());
     return values;
   }
-  std::vector<float> RasterValues(const std::string& extension) const { return Values(ReadModelFile("M" + extension)); }
+  std::vector<float> RasterValues(const std::string& extension) const { return RasterValuesOf("M" + extension); }
   // Node iz of column ix of a raster of the fixture's NZ.
   float Node(const std::vector<float>& values, int32_t ix, int32_t iz) const {
     return values.at(static_cast<std::size_t>(ix * (fd_.NZ + 1) + iz));

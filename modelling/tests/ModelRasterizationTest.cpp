@@ -116,7 +116,7 @@ TEST_F(ModelRasterizationTest, SingleParameterRastersWriteLayerNumbersNamedAfter
   ModellingControls.TomographyButtonDown = true;
   ModellingControls.FinalModelEdit = "FINAL";
   ASSERT_TRUE(Rasterize());
-  EXPECT_EQ(Values(ReadModelFile("FINAL.FDI"))[5], 7);
+  EXPECT_EQ(RasterValuesOf("FINAL.FDI")[5], 7);
 
   // An SH model has no parameter 1: its single-parameter raster holds 0.
   SetModelType(12);

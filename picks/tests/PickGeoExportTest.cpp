@@ -135,7 +135,7 @@ TEST_F(PickGeoExportTest, KmlIsWellFormedAndGdalReadsThePlacemarksAtLongitudeLat
   AddPick(50.5, 8.75, 20);
   AddPick(-33.125, 151.25, 30);
   const std::string kml = Kml();
-  EXPECT_NE(kml.find("<coordinates>   8.5000000000,  50.2500000000</coordinates>"), std::string::npos);
+  EXPECT_NE(kml.find("<coordinates>8.5000000000,50.2500000000</coordinates>"), std::string::npos);
   EXPECT_NE(kml.find("<href>placemark_circle.png</href>"), std::string::npos);
   const std::string file = folder_ / "ASCII/line.kml";
   EXPECT_EQ(RunForOutput("xmllint --noout " + file), "");
@@ -151,7 +151,7 @@ TEST_F(PickGeoExportTest, KmlConvertsUtmToDegrees) {
   kml_.UtmToDegree = true;
   kml_.UtmZone = "utm32n";
   const std::string kml = Kml();
-  EXPECT_NE(kml.find("<coordinates>   9.0000000000,  49.6"), std::string::npos) << kml;
+  EXPECT_NE(kml.find("<coordinates>9.0000000000,49.6"), std::string::npos) << kml;
 }
 
 TEST_F(PickGeoExportTest, DxfLineJoinsConsecutivePicksOnLayerZero) {

@@ -51,8 +51,9 @@ TEST_F(ExternalProgramsTest, AFailedRunSetsTheCancelFlagAndASuccessfulOneLeavesI
   };
   for (const Case& c : cases) {
     platform::CancelProcessing = c.flagBefore;
-    RunProgramAndWait(c.program, c.arguments);
+    const bool succeeded = RunProgramAndWait(c.program, c.arguments);
     EXPECT_EQ(platform::CancelProcessing, c.flagAfter) << c.what;
+    EXPECT_EQ(succeeded, c.flagAfter == c.flagBefore) << c.what;
   }
   EXPECT_TRUE(prompter_.Messages().empty());
 }
@@ -68,8 +69,17 @@ TEST_F(ExternalProgramsTest, ArgumentsReachTheProgramAsTheyStandInTheProgramFold
   EXPECT_EQ(folder_.EntryCount(), 4);
 }
 
+TEST_F(ExternalProgramsTest, AChosenWorkingFolderTakesThePlaceOfTheProgramFolder) {
+  const std::string run = folder_ / "MODEL";
+  platform::CreateFolder(run);
+  EXPECT_TRUE(RunProgramAndWait("/usr/bin/touch", {"REFLECT.DAT"}, run));
+
+  EXPECT_TRUE(platform::FileExists(run + "/REFLECT.DAT"));
+  EXPECT_FALSE(platform::FileExists(folder_ / "REFLECT.DAT"));
+}
+
 TEST_F(ExternalProgramsTest, AProgramThatCannotStartIsReportedAndLeavesTheFlag) {
-  RunProgramAndWait(folder_ / "gridpulse", {"FDEM.DAT"});
+  EXPECT_FALSE(RunProgramAndWait(folder_ / "gridpulse", {"FDEM.DAT"}));
 
   const std::vector<platform::ShownMessage> expected = {
       {platform::MessageKind::Plain, "ERROR exceuting " + (folder_ / "gridpulse") + " FDEM.DAT"}};

@@ -71,6 +71,7 @@ TSnv3DAnalysis::TSnv3DAnalysis(QWidget* parent) : QMainWindow(parent, Qt::Window
   CreateOptionsPanel();
   CreateImageWindows();
   CreateCubePanel();
+  CreateMouseControls();
   resize(kDefaultWindowSize, kDefaultWindowSize);
   FormCreate();
 }
@@ -96,10 +97,15 @@ void TSnv3DAnalysis::CreateMenus() {
   Second3DFile = MenuItem(file, "second 3D-file", true);
   overlaid3Dfile1 = MenuItem(file, "overlaid 3D-file", true);
   FileHeader1 = MenuItem(file, "FileHeader");
+  Interpolate3Dfile1 = MenuItem(file, "Interpolate current 3D-file");
+  flipXYSorting1 = MenuItem(file, "flipXYSorting 3D-file");
+  Shift3Dcuts1 = MenuItem(file, "Shift 3D-cuts");
+  Normalize3Dcuts1 = MenuItem(file, "Normalize 3D-cuts");
   Import1 = file->addMenu(QStringLiteral("Import"));
   Import3DFile = MenuItem(Import1, "3D-file");
   Import2DLines = MenuItem(Import1, "2D-lines");
   GenerateTimeslicesfrom2Dlines1 = MenuItem(file, "Generate single &Timeslices");
+  Load2 = MenuItem(file, "&Generate 3D-file from 2D-lines");
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   ShowColorBars = MenuItem(view, "show colorbars", true);
   Autoscroll1 = MenuItem(view, "&Autoscroll");
@@ -120,9 +126,14 @@ void TSnv3DAnalysis::CreateMenus() {
   connect(Second3DFile, &QAction::triggered, this, [this] { Second3DFileClick(); });
   connect(overlaid3Dfile1, &QAction::triggered, this, [this] { Apply3DProcessingClick(overlaid3Dfile1); });
   connect(FileHeader1, &QAction::triggered, this, [this] { FileHeader1Click(); });
+  connect(Interpolate3Dfile1, &QAction::triggered, this, [this] { Interpolate3Dfile1Click(); });
+  connect(flipXYSorting1, &QAction::triggered, this, [this] { flipXYSorting1Click(); });
+  connect(Shift3Dcuts1, &QAction::triggered, this, [this] { Shift3Dcuts1Click(); });
+  connect(Normalize3Dcuts1, &QAction::triggered, this, [this] { Normalize3Dcuts1Click(); });
   connect(Import3DFile, &QAction::triggered, this, [this] { Import3DFileClick(); });
   connect(Import2DLines, &QAction::triggered, this, [this] { Import2DLinesClick(); });
   connect(GenerateTimeslicesfrom2Dlines1, &QAction::triggered, this, [this] { GenerateTimeslicesfrom2Dlines1Click(); });
+  connect(Load2, &QAction::triggered, this, [this] { Load2Click(); });
   connect(ShowColorBars, &QAction::triggered, this, [this] { FormResize(ShowColorBars); });
   connect(Autoscroll1, &QAction::triggered, this, [this] { Autoscroll1Click(); });
   connect(Reset1, &QAction::triggered, this, [this] { Reset1Click(Reset1); });
@@ -194,15 +205,23 @@ void TSnv3DAnalysis::CreateTopPanel() {
   connect(SpeedButton23, &QToolButton::clicked, this, [this] { SpeedButton22Click(SpeedButton23); });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
   connect(PredefinedPalettes, &QComboBox::activated, this, [this] { PredefinedPalettesChange(); });
-  connect(ShowTimeSliceInAddition, &QCheckBox::clicked, this, [this](bool checked) {
-    if (checked) LoadDataClick(ShowTimeSliceInAddition);
-  });
+  connect(ShowTimeSliceInAddition, &QCheckBox::clicked, this, [this] { ShowTimeSliceInAdditionClick(); });
 }
 
 void TSnv3DAnalysis::CreateOptionsPanel() {
   ScrollGroupBox = new QGroupBox(QStringLiteral("options"), centralWidget());
+  // The options scroll when the window is lower than they are.
+  auto* options = new QScrollArea(ScrollGroupBox);
   ScrollGroupBox->setFixedWidth(kOptionsPanelWidth);
-  auto* column = new QVBoxLayout(ScrollGroupBox);
+  auto* frame = new QVBoxLayout(ScrollGroupBox);
+  frame->setContentsMargins(0, 0, 0, 0);
+  options->setFrameShape(QFrame::NoFrame);
+  options->setWidgetResizable(true);
+  options->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* content = new QWidget(options);
+  options->setWidget(content);
+  frame->addWidget(options);
+  auto* column = new QVBoxLayout(content);
   SortGroup1 = new platform::RadioGroup(QStringLiteral("sorting"), ScrollGroupBox);
   SortGroup1->SetItems({"rows", "colums"});
   SortGroup1->SetColumns(2);
@@ -249,9 +268,11 @@ void TSnv3DAnalysis::CreateOptionsPanel() {
                                                          Normalize3DCutActive, CubeImage, SortGroup2}) {
     column->addWidget(control);
   }
+  CreateCutFilterPanel(column);
   column->addStretch(1);
   ScrollProcessingBox = new QWidget(centralWidget());
   ScrollProcessingBox->hide();
+  CreateCutShiftPanel();
   connect(SortGroup2, &platform::RadioGroup::Clicked, this, [this] { SortGroup2Click(); });
   connect(WindowCombinations, &QComboBox::currentTextChanged, this, [this] { WindowCombinationsChange(); });
   connect(SmoothingEdit, &QLineEdit::editingFinished, this, [this] { SmoothingEditChange(); });
@@ -259,7 +280,9 @@ void TSnv3DAnalysis::CreateOptionsPanel() {
   connect(DistortionFree, &QCheckBox::clicked, this, [this] { DistortionFreeClick(); });
   connect(HistogramEqualization, &QCheckBox::clicked, this, [this] { HistogramEqualizationClick(); });
   connect(ContrastStretching, &QCheckBox::clicked, this, [this] { ContrastStretchingClick(); });
-  for (QCheckBox* box : {ScrollSmoothingOnlyMax, ShiftPaletteForSlices, Shift3DCutActive, Normalize3DCutActive}) {
+  connect(Shift3DCutActive, &QCheckBox::clicked, this, [this] { Shift3DCutActiveClick(); });
+  connect(Normalize3DCutActive, &QCheckBox::clicked, this, [this] { Normalize3DCutActiveClick(); });
+  for (QCheckBox* box : {ScrollSmoothingOnlyMax, ShiftPaletteForSlices}) {
     connect(box, &QCheckBox::clicked, this, [this, box] { PlotButtonClick(box); });
   }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/PaletteSurface.h"
 #include "signal/SingleArrays.h"
+#include "threed/BlockInterpolation.h"
 #include "threed/CutGrid.h"
 #include "threed/forms/ThreeDFormsState.h"
 
@@ -17,8 +18,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
@@ -26,12 +29,16 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace platform {
+class Canvas;
 class ImageControl;
+class Picture;
 class PaletteSurfaceWidget;
 class RadioGroup;
 }  // namespace platform
 
 namespace threed {
+
+class TGenerate3DPanel;
 
 class TSnv3DAnalysis : public QMainWindow {
   Q_OBJECT
@@ -80,6 +87,17 @@ class TSnv3DAnalysis : public QMainWindow {
   // The time-slice window, created for this opening, shown modally and freed afterwards.
   void GenerateTimeslicesfrom2Dlines1Click();
 
+  // --- Generating a 3D-file from 2D lines --------------------------------------------------
+  // "&Generate 3D-file from 2D-lines": the generate panel, created on first use.
+  void Load2Click();
+  // The panel's "Cancel": hides it.
+  void CancelGenerateClick();
+  // The panel's "2D-lines statistics": the statistics window with the panel's lines.
+  void ProjectStatisticsClick();
+  // The generated 3D-file into window 1 with the display processing chosen in the dialog.
+  void LoadGenerated3DFile(const std::string& file);
+  TGenerate3DPanel* GenerateGroupBox = nullptr;
+
   // --- Layout ----------------------------------------------------------------------------
   void Arrange3DImageWindows();
   // Columns "/" rows of the windows view; false (after the conversion error) for a part that
@@ -125,8 +143,111 @@ class TSnv3DAnalysis : public QMainWindow {
   // Replots every window of the current view.
   void PlotButtonClick(QObject* sender);
   // The value of the current cut at grid point (pointX, pointY), combined as the replot does.
-  // Called by the cursor read-out (not built yet); the tests reach it directly.
+  // Called by the cursor read-out.
   float GetSmoothedCutValue(int32_t cutNumber, int32_t pointX, int32_t pointY, int32_t fileWindow);
+
+  // --- Operations that write the current 3D-file anew into PROCDATA ------------------------
+  // The menu items: the operations dialog, then the new file read again through the
+  // display-processing dialog. Nothing without a 3D-file.
+  void Interpolate3Dfile1Click();
+  void flipXYSorting1Click();
+  // The block of window 1 interpolated by the factors, written as the label's file in PROCDATA
+  // with halved increments, which becomes the current 3D-file. False (CancelProcessing set, no
+  // file written) when the grid would exceed Max3DPointsPerDirection points ("max. number of
+  // 3D-points in one direction reached - interpolation too big"), all factors are 1, the memory
+  // is declined or a write fails. With checkZero each output trace takes the trace header of
+  // its input trace, and the traces made from an input trace of zeros are zeros.
+  bool Interpolate3DFile(const BlockInterpolationFactors& factors, bool checkZero);
+  // The block of window 1 written with lines along the other direction (increments exchanged).
+  bool FlipXY3DFile(bool checkZero);
+  // "Shift 3D-cuts": the flow step "shift_3D-cuts" on the current 3D-file, whose output in
+  // PROCDATA then shows in window 1 with the panel's shift switched off.
+  void Shift3Dcuts1Click();
+  // The one-step flow "shift_3D-cuts" on the current 3D-file; its output becomes the current
+  // 3D-file. CancelProcessing is set when the run fails.
+  void RunShift3DCutsStep();
+  QAction* Shift3Dcuts1;  // "Shift 3D-cuts"
+  // "Normalize 3D-cuts": the block of window 1 written with the factors or curves of the
+  // normalise table, then shown in window 1 with the panel's normalisation switched off.
+  void Normalize3Dcuts1Click();
+  bool Normalize3DCutsFile();
+  QAction* Normalize3Dcuts1;  // "Normalize 3D-cuts"
+  QAction* Interpolate3Dfile1;  // "Interpolate current 3D-file"
+  QAction* flipXYSorting1;      // "flipXYSorting 3D-file"
+
+  // --- The cut-shift panel and the cut filters -----------------------------------------------
+  // Shows the shift panel while "shift 3D cuts" is checked (its range labels by the sorting).
+  void Shift3DCutActiveClick();
+  // Shows table entry Shift3DCutNumber in the panel without replotting.
+  void Shift3DCutNumberChange();
+  void Shift3DCutStartCutChange();
+  void Shift3DCutEndCutChange();
+  // The typed shift range, taken when its edit is left.
+  void Shift3DCutShiftRangeChange();
+  void Shift3DCutShiftModeClick();
+  void SpinButton1UpClick();
+  void SpinButton1DownClick();
+  void SaveShift3DCutsClick();
+  void LoadShift3DCutsClick();
+  QWidget* Shift3DCutBox1;
+  QSpinBox* Shift3DCutNumber;
+  QLabel* Shift3DCutStartCutLabel;
+  QLabel* Shift3DCutEndCutLabel;
+  QSpinBox* Shift3DCutStartCut;
+  QSpinBox* Shift3DCutEndCut;
+  QLineEdit* Shift3DCutShiftRange;
+  platform::RadioGroup* Shift3DCutShiftMode;
+  QToolButton* SpinButton1Up;
+  QToolButton* SpinButton1Down;
+  QPushButton* LoadShift3DCuts;
+  QPushButton* SaveShift3DCuts;
+  // False while the panel shows a table entry, so that its change handlers store without
+  // replotting.
+  bool CutPanelReplotEnabled = true;
+  // The cut-normalise panel.
+  void Normalize3DCutActiveClick();
+  // Shows table entry Normalize3DCutNumber and the mode without replotting.
+  void Normalize3DCutNumberChange();
+  // A range edit changed: its value into the current entry.
+  void Normalize3DCutRangeChange(QSpinBox* edit);
+  // The typed factor and smoothing range, taken when their edits are left.
+  void Normalize3DCutNormalizeFactorEditChange();
+  void Normalize3DCutSmoothRangeEditChange();
+  void Normalize3DCutNormalizeModeClick();
+  void SpinButton2UpClick();
+  void SpinButton2DownClick();
+  void Normalize3DCutGenerateClick();
+  void Normalize3DCutResetClick();
+  void Normalize3DSetMaxClick();
+  void SaveNormalize3DCutsClick();
+  void LoadNormalize3DCutsClick();
+  QWidget* Normalize3DCutBox1;
+  QSpinBox* Normalize3DCutNumber;
+  QSpinBox* Normalize3DXCutStartEdit;
+  QSpinBox* Normalize3DXCutEndEdit;
+  QSpinBox* Normalize3DYCutStartEdit;
+  QSpinBox* Normalize3DYCutEndEdit;
+  QSpinBox* Normalize3DZCutStartEdit;
+  QSpinBox* Normalize3DZCutEndEdit;
+  QLineEdit* Normalize3DCutNormalizeFactorEdit;
+  QToolButton* SpinButton2Up;
+  QToolButton* SpinButton2Down;
+  platform::RadioGroup* Normalize3DCutNormalizeMode;
+  QLineEdit* Normalize3DCutSmoothRangeEdit;
+  QPushButton* Normalize3DCutGenerate;
+  QPushButton* Normalize3DCutReset;
+  QPushButton* Normalize3DSetMax;
+  QPushButton* SaveNormalize3DCuts;
+  QPushButton* LoadNormalize3DCuts;
+  // The filter panel: what the replot applies to every cut.
+  QWidget* Panel6;
+  QCheckBox* SharpenEdges;
+  QCheckBox* MedianFilter;
+  QCheckBox* DilationErosionFilter;
+  platform::RadioGroup* FilterSize;  // "3*3 disk/li.", "3*3 disk", "3*3 square", "5*5 disk"
+  platform::RadioGroup* SharpenEdgesStrength;  // "soft", "strong"
+  QCheckBox* SquareAmplitudes;
+  QCheckBox* SquareAmplitudesUseMean;
   // The plot of one cut or 2D line into an image window, and the image sized for it.
   struct CutPlotCall {
     platform::PaletteSurfaceWidget* Image = nullptr;
@@ -149,6 +270,38 @@ class TSnv3DAnalysis : public QMainWindow {
   void DrawCubePositionIcon(int32_t cutNumber, bool newFrame);
   // The layouts of `windowCount` windows into the combination box and the layout chosen.
   void FillWindowCombinations(int32_t& windowCount, int32_t& columns, int32_t& rows);
+
+  // --- Annotations of the cuts ---------------------------------------------------------
+  // What is drawn over a cut after its picture: the mirror image of a flipped y axis, the
+  // margins and axes, picks, pick files of the 2D lines, isolines, symbols, the cross of the
+  // xyz-cuts view, the colour bar and the frame. xe and ye are the far ends of the range drawn.
+  void AnnotateCutWindow(const CutPlotCall& call, double xe, double ye);
+  // One pick mark of the picks being edited, pick `pickIndex` (from 1) at (px, py).
+  void DrawPickMarker(platform::PaletteSurfaceWidget* image, int32_t px, int32_t py, bool erase, int32_t pickIndex);
+  // "&symbols": ticked, a symbol file is chosen (unticked again when none is).
+  void symbols1Click();
+
+  // --- Mouse and read-out -----------------------------------------------------------------
+  // The read-out of the cursor at (x, y) over image `imageNo` (1..3): position, cut numbers and
+  // amplitude into the lists, the current point and the cursor's grid indices. In the windows
+  // view x and y may move onto the edge of the cell they are next to.
+  void ReadCursorPosition(int32_t& x, int32_t& y, int32_t imageNo, int32_t& window, double& posX, double& posY,
+                          float& amplitude, int32_t& traceNo, bool snapToNthTrace);
+  // The handlers of the three images; `sender` is the image (or TrackBar2 for a move).
+  void Image1MouseMove(QObject* sender, Qt::MouseButtons buttons, int32_t x, int32_t y);
+  void Image1MouseDown(QObject* sender, Qt::MouseButton button, int32_t x, int32_t y);
+  void Image1MouseUp(QObject* sender, Qt::MouseButton button, int32_t x, int32_t y);
+  // The pictures as the last plot left them, which the cross cursor restores.
+  platform::PaletteSurface& WorkSurfaceOf(platform::PaletteSurfaceWidget* image);
+
+  // --- Cross sections under the cursor ---------------------------------------------------
+  void ShowCrossSectionsAtCursor(QObject* sender, double& posX, double& posY);
+  void ShowTimeSliceInAdditionClick();
+
+  // --- Manual zoom and magnifiers -------------------------------------------------------
+  void ManualZoom1Click();
+  void StatGlassButtonClick(QObject* sender);
+  void StatGlassWinButtonClick(QObject* sender);
 
   // The shown images: the primary and the second data window.
   platform::PaletteSurfaceWidget* Image1;
@@ -190,6 +343,7 @@ class TSnv3DAnalysis : public QMainWindow {
   QAction* Import3DFile;
   QAction* Import2DLines;
   QAction* GenerateTimeslicesfrom2Dlines1;  // "Generate single &Timeslices"
+  QAction* Load2;                           // "&Generate 3D-file from 2D-lines"
   QAction* ShowColorBars;
   QAction* Autoscroll1;
   QAction* Reset1;
@@ -261,6 +415,21 @@ class TSnv3DAnalysis : public QMainWindow {
   QSpinBox* Cube3DZmin;
   QSpinBox* Cube3DZmax;
 
+  // The read-out and the mouse's menu items and buttons.
+  QListWidget* ShowCoordinates;  // "x:", "y:", "A:", "d:"
+  QListWidget* ShowCuts;
+  QAction* ShowAmplitudes;  // "&Amplitudes"
+  QAction* LargeCross1;
+  QAction* gpsmap3D;        // "gps map"
+  QAction* symbols1;        // "&symbols"
+  QAction* ManualZoom1;     // "&ManualZoom"
+  QAction* MagnifyingGlass1;  // "Magnifying&Glass"
+  QAction* MagnifyingGlass2;  // "&WindowMagnifyingGlass"
+  QToolButton* SpeedButton11;       // arms the manual zoom
+  QToolButton* StatGlassButton;     // the magnifying glass
+  QToolButton* StatGlassWinButton;  // "win": the window magnifier
+  QSpinBox* NthTraceEdit;           // every n-th trace of the continuous picking
+
   // The window's palette.
   std::optional<platform::TPalette> AppPalette;
   std::optional<platform::TPalette> PreviousPalette;
@@ -308,6 +477,19 @@ class TSnv3DAnalysis : public QMainWindow {
   void Replot2DLine(int32_t cutNumber, bool resetRange, platform::PaletteSurfaceWidget* image, int32_t windowIndex);
   // The statistics, automatic colour scale and corrections of the cut in cutGrid_.
   void ScaleAndCorrectCut(int32_t cut, int32_t windowIndex);
+  // The cut filters whose boxes are checked, on the cut in cutGrid_.
+  void ApplyCutFilters();
+  void CreateCutFilterPanel(QVBoxLayout* column);
+  void CreateCutShiftPanel();
+  void CreateCutNormalisePanel(QVBoxLayout* column);
+  // The processing box beside the options, shown while a cut correction is checked.
+  void ArrangeScrollProcessingBox();
+  void RunFileOperationDialog(const char* caption);
+  // The dialog of a correction with `caption`; unless cancelled window 1 reads the new file.
+  bool RunCorrectionDialog(const char* caption);
+  // Window 1's block read again without display processing when it holds absolute values or
+  // the envelope; false when that read fails.
+  bool UnprocessedPrimaryBlock();
   void WriteCutNames(platform::PaletteSurfaceWidget* image, const CutWindowRect& rect);
   // The information line over the images for `cuts` cuts spaced by `spacing`.
   void ShowInformationLine(int32_t cuts, double spacing);
@@ -318,6 +500,32 @@ class TSnv3DAnalysis : public QMainWindow {
   bool SizeWindowImage(CutPlotCall& call, int32_t columns, int32_t values);
   CutDirection CurrentDirection() const;
 
+  // The mouse controls, their menu items and the images' mouse events.
+  void CreateMouseControls();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Steps of the annotation sequence.
+  void DrawPicksInCut(platform::Canvas& canvas, const CutPlotCall& call, double xe, double ye);
+  void DrawPickFilesOfLine(platform::Picture& picture, const CutPlotCall& call, double xe, double ye);
+  void DrawIsolinesOfCut(platform::Canvas& canvas, const CutPlotCall& call, double xe, double ye);
+  void DrawXYZCutCrosshair(platform::Canvas& canvas, const CutPlotCall& call, double ye);
+  // Mouse steps: the cut choice of the xyz-cuts view, the large cross, the web map's mark.
+  void ChooseXYZCutsWithMouse(int32_t imageNo, double posX, double posY);
+  void DrawLargeCross(int32_t x, int32_t y);
+  void MarkPositionInWebMap(double posX, double posY);
+  int32_t ImageNumberOf(QObject* sender) const;
+  // Manual zoom steps and the magnifiers.
+  void StartManualZoom(int32_t window, double posX, double posY, int32_t x, int32_t y);
+  void DrawZoomRubberBand(int32_t x, int32_t y);
+  void ApplyManualZoom(QObject* sender, int32_t window, double posX, double posY);
+  void ShowMagnifiers(int32_t imageNo, int32_t window, int32_t x, int32_t y);
+  // Cross sections: the two cells of window 2 and the single cell put back.
+  void PlotCrossSectionsSideBySide(QObject* sender, double posX, double posY);
+  void RestoreSingleCellLayout();
+  void MarkCursorInWindow2(double u, double v);
+
+  platform::PaletteSurface image1Work_;
+  platform::PaletteSurface image2Work_;
+  platform::PaletteSurface image3Work_;
   CutGrid cutGrid_;
   // The raster of the cut plot, stretched into the plot rectangle of the image.
   platform::PaletteSurface dpb_;

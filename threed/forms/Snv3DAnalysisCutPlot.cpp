@@ -420,6 +420,7 @@ void TSnv3DAnalysis::PlotCutInWindow(CutPlotCall& call) {
     }
   }
   StretchRaster(dpb_, call.Image->DIBSurface(), r);
+  AnnotateCutWindow(call, xe, ye);
   restore();
 }
 

@@ -64,6 +64,8 @@ void TSnv3DAnalysis::Arrange3DImageWindows() {
   }
   const int32_t top = ImageAreaTop();
   ScrollGroupBox->move(2, top + 2);
+  // The options reach down to the window's bottom and scroll inside when they are longer.
+  ScrollGroupBox->resize(ScrollGroupBox->width(), std::max(0, centralWidget()->height() - top - 4));
   ScrollBox3->hide();
   ScrollBox2->setVisible(second);
   int32_t width = 0;

@@ -68,10 +68,12 @@ void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget
   CutViewState& v = CutView;
   Image1Info->show();
   cutGrid_.Resize(v.CutPointsX, v.CutPointsY);
-  const int32_t cut = a.WindowsMode ? cutNumber : TrackBar2->value() * a.CutStep;
+  // The cross sections under the cursor take the cut of the cursor's sample or line.
+  const bool crossSection = v.CrossSectionsShown && a.ScrollMode;
+  const int32_t cut = a.WindowsMode ? cutNumber : crossSection ? CutMouse.CurrentSampleIndex : TrackBar2->value() * a.CutStep;
   std::string position;
   FormatCutPositionText(cut, position);
-  if (a.ScrollMode || a.CubeMode) FillScrollMemo(position, cut);
+  if ((a.ScrollMode || a.CubeMode) && !crossSection) FillScrollMemo(position, cut);
   // The cube view draws its own picture (not built yet).
   if (a.CubeMode) return;
   CutSmoothing smoothing;
@@ -98,7 +100,7 @@ void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget
   call.UnitsWindow = windowIndex;
   call.DataWindow = windowIndex;
   PlotCutInWindow(call);
-  DrawCubePositionIcon(cut, true);
+  if (!crossSection) DrawCubePositionIcon(cut, true);
 }
 
 void TSnv3DAnalysis::ScaleAndCorrectCut(int32_t cut, int32_t windowIndex) {
@@ -156,6 +158,7 @@ void TSnv3DAnalysis::ScaleAndCorrectCut(int32_t cut, int32_t windowIndex) {
     ShiftCutLines(CutShifts, request, cutGrid_);
   }
   if (Normalize3DCutActive->isChecked()) NormaliseCut(CutNormalisation, CurrentDirection(), cut, cutGrid_);
+  ApplyCutFilters();
 }
 
 void TSnv3DAnalysis::Replot2DLine(int32_t cutNumber, bool resetRange, platform::PaletteSurfaceWidget* image,

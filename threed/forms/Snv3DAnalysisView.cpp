@@ -372,7 +372,9 @@ void TSnv3DAnalysis::TrackBar2Change() {
   if (TrackBar2->value() != v.PreviousTrackPosition) {
     Replot3DWindows(0, true, Image1, SliceAwarePrimaryData(true), 1);
     // With the time slice in addition window 2 shows the cross sections under the cursor.
-    if (Second3DFile->isChecked() && !ShowTimeSliceInAddition->isChecked()) {
+    if (Second3DFile->isChecked() && ShowTimeSliceInAddition->isChecked()) {
+      Image1MouseMove(TrackBar2, Qt::NoButton, CutMouse.LastMouseX, CutMouse.LastMouseY);
+    } else if (Second3DFile->isChecked()) {
       Replot3DWindows(0, true, Image2, Secondary3DData, 2);
     }
   }

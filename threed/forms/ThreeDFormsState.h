@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pickfiles/PickRecord.h"
+#include "platform/Canvas.h"
 #include "platform/SharedStateRegistry.h"
+#include "threed/PickCutGeometry.h"
 
 class QListWidget;
 class QWidget;
@@ -103,6 +106,10 @@ struct Analysis3DState {
   // The window activated last among the 3D windows (40 this window, 41 the effects dialog, 42
   // the cube window, 43 the display-processing dialog, 44 the recorder).
   int32_t ActiveWindowCode = 0;
+  // The last choice of the interpolation factors (1, 2, 4 or 8) of the 3D-file operations.
+  int32_t Interpolation3DFactorX = 1;
+  int32_t Interpolation3DFactorY = 1;
+  int32_t Interpolation3DFactorZ = 1;
 };
 
 // The 3D data interpretation window's data and view.
@@ -194,6 +201,94 @@ struct CutViewState {
 // The cuts and windows of the 3D data interpretation window.
 inline CutViewState CutView;
 
+// The mouse work of the 3D data interpretation window: the cursor read-out, the manual zoom,
+// the magnifiers and the overlays drawn over its cuts.
+struct CutMouseState {
+  // Sample (or line) and grid indices of the cursor; 0 where a spacing is not positive.
+  int32_t CurrentSampleIndex = 0;
+  int32_t CursorTraceIndex = 0;
+  int32_t CursorLineIndex = 0;
+  int32_t CurrentTraceIndex = 0;
+  bool MouseButtonHeld3D = false;
+  // Throttled work of a move runs when MouseMoveCount mod PlotDelay is 0.
+  int32_t MouseMoveCount = 0;
+  int32_t LastMouseX = 0;
+  int32_t LastMouseY = 0;
+  // The cross sections draw two cells into window 2 (the first window shows the third section).
+  bool SideBySideCrossSections = false;
+  // The manual zoom: armed by its menu item or button, dragging from the start pixel.
+  bool ZoomArmed = false;
+  bool ZoomDragging = false;
+  int32_t ZoomStartX = 0;
+  int32_t ZoomStartY = 0;
+  float ZoomStartCoordX = 0;
+  float ZoomStartCoordY = 0;
+  int32_t ZoomStartWindow = 0;
+  // The zoom factors when the zoom was armed.
+  float XScaleSaved = 1;
+  float YScaleSaved = 1;
+  // The magnifier factor when the window magnifier last sized the zoom window.
+  float MagnifierFactorAtOpen = 0;
+  // The symbol file drawn over the cuts ("&symbols").
+  std::string SymbolsFileName;
+  // The pick files listed for the 2D lines shown: their folder and names relative to it.
+  std::string PickFileListFolder;
+  std::vector<std::string> PickFileList;
+  // The colours of the pick marks.
+  PickMarkColors PickMarks;
+  // The pick button (SpeedPick) is down: the picks being edited are drawn over the cuts.
+  bool PickModeActive = false;
+  // The thickness of the cut of the last pick placed in it.
+  double CutThickness = 0;
+};
+
+// The mouse work and overlays of the 3D data interpretation window.
+inline CutMouseState CutMouse;
+
+// The grid of the xyz-cuts view and the cut numbers (from 1) of its x, y and z track edits;
+// its grouping choice 0 shows the third window rotated.
+struct XYZCutsViewState {
+  double XYZXStart = 0;
+  double XYZYStart = 0;
+  double XYZZStart = 0;
+  double XYZXIncrement = 0;
+  double XYZYIncrement = 0;
+  double XYZZIncrement = 0;
+  int32_t XTrackValue = 1;
+  int32_t YTrackValue = 1;
+  int32_t ZTrackValue = 1;
+  int32_t XTrackMax = 1;
+  int32_t YTrackMax = 1;
+  int32_t ZTrackMax = 1;
+  int32_t XYZCutsGroupingIndex = 0;
+};
+
+// The xyz-cuts view of the 3D data interpretation window.
+inline XYZCutsViewState XYZCutsView;
+
+// The zoom window as the 3D data interpretation window uses it; installed at start-up by the
+// program (the zoom window stands above this window). Empty, the magnifiers show nothing.
+struct ZoomWindowHooks {
+  // Shows the zoom window beside the 3D window, or hides it.
+  std::function<void()> Show;
+  std::function<void()> Close;
+  // Size of the zoom window's image; the window is resized so that its image gets the size.
+  std::function<void(int32_t& width, int32_t& height)> ImageSize;
+  std::function<void(int32_t width, int32_t height)> ResizeImage;
+  // The zoom image: a new picture of its size, and drawing into it (repainted afterwards).
+  std::function<void()> NewPicture;
+  std::function<void(const std::function<void(platform::Canvas&)>& draw)> Draw;
+  // The share of the image the magnifier takes around the cursor (the zoom window's choice);
+  // empty, 0.5.
+  std::function<float()> MagnifierFactor;
+};
+
+// The magnifier factor of the zoom window.
+inline float MagnifierFactorOf(const ZoomWindowHooks& zoom) { return zoom.MagnifierFactor ? zoom.MagnifierFactor() : 0.5F; }
+
+// The zoom window of the 3D data interpretation window.
+inline ZoomWindowHooks ZoomWindow3D;
+
 // The program's windows that the 3D scan window opens, installed at start-up; empty, the
 // button or step does nothing. Kept by ResetThreeDFormsState: installed once at the start.
 struct ScanWindowHooks {
@@ -253,6 +348,8 @@ inline void ResetThreeDFormsState() {
   TimeSliceOpenMode = 1;
   Analysis3D = {};
   CutView = {};
+  CutMouse = {};
+  XYZCutsView = {};
   Cube3DView = {};
 }
 

@@ -122,7 +122,7 @@ TEST(CutGrid, ShiftEntriesMoveEveryOrEverySecondLineAndALongShiftClearsIt) {
 
 TEST(CutGrid, ZonesScaleTheirPointsByAFactorOrByTheReferenceOverTheirCurve) {
   CutNormaliseState zones;
-  zones.NormaliseZones[1] = {2, 3, 1, 1, 0, 0, 2.5F, {0, 1, 2, 0}};
+  zones.NormaliseZones[1] = {2, 3, 1, 1, 0, 0, 2.5F, 0, {0, 1, 2, 0}};
   zones.NormaliseZones[0].Curve = {0, 4, 4, 4};
   const auto fresh = [] {
     CutGrid grid;

@@ -251,11 +251,12 @@ TEST_F(Snv3DAnalysisViewTest, APictureThatCannotBeDrawnIsReported) {
 TEST_F(Snv3DAnalysisViewTest, TheBackgroundForZeroValuesAndTheColourEnhancementsChangeThePicture) {
   TSnv3DAnalysis& window = LoadedWindow();
   const CutWindowRect r = ScrollPlotRect(window);
-  // The rows before the first sample are not drawn: white, or index 10 for "background for 0 values".
-  EXPECT_EQ(IndexAt(window, r.Left + 5, r.Top), 0);
+  // The rows before the first sample are not drawn: white, or index 10 for "background for 0 values"
+  // (the plot's top row is the frame).
+  EXPECT_EQ(IndexAt(window, r.Left + 5, r.Top + 1), 0);
   plot::PlotOptionControls.UseBackgroundColorFor0Value.Checked = true;
   window.PlotButtonClick(window.PlotButton);
-  EXPECT_EQ(IndexAt(window, r.Left + 5, r.Top), 10);
+  EXPECT_EQ(IndexAt(window, r.Left + 5, r.Top + 1), 10);
   plot::PlotOptionControls.UseBackgroundColorFor0Value.Checked = false;
 
   // Equalisation and stretching exclude each other; stretching spreads the few colours used.

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -26,6 +27,7 @@
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
 #include "velocity/VelocityState.h"
+#include "velocity/forms/SyntheticSeismogramsPanel.h"
 
 namespace velocity {
 namespace {
@@ -43,6 +45,7 @@ TSnvNmoForm::TSnvNmoForm(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   CreateMenus();
   CreatePanel1();
   CreateImages();
+  SyntheticSeismograms = new TSyntheticSeismogramsPanel(centralWidget());
   ConnectHandlers();
   Panel1->adjustSize();
   const QSize room = platform::FormRoomOnScreen(*this);
@@ -54,6 +57,7 @@ TSnvNmoForm::TSnvNmoForm(QWidget* parent) : QMainWindow(parent, Qt::Window) {
   SemblancePanel->hide();
   RefractionPanel->hide();
   VSPPanel->hide();
+  SyntheticSeismograms->hide();
 }
 
 void TSnvNmoForm::ConnectHandlers() {
@@ -63,6 +67,9 @@ void TSnvNmoForm::ConnectHandlers() {
   }
   connect(exit1, &QAction::triggered, this, [this] { close(); });
   connect(Reset1, &QAction::triggered, this, [this] { Reset1Click(); });
+  connect(syntheticseismograms1, &QAction::triggered, this, [this] { syntheticseismograms1Click(); });
+  connect(SyntheticSeismograms->stratawave_start, &QPushButton::clicked, this, [this] { stratawave_startClick(); });
+  connect(SyntheticSeismograms->stratawave_cancel, &QPushButton::clicked, this, [this] { stratawave_cancelClick(); });
   connect(SpeedButton10, &QToolButton::clicked, this, [this] { Reset1Click(); });
   connect(Options1, &QAction::triggered, this, [this] { Options1SpeedButtonClick(); });
   connect(Options1SpeedButton, &QToolButton::clicked, this, [this] { Options1SpeedButtonClick(); });
@@ -88,6 +95,8 @@ void TSnvNmoForm::ConnectHandlers() {
   connect(SortTravelTimesByDistance, &QCheckBox::clicked, this, [this] { SortTravelTimesByDistanceClick(); });
   connect(CorridorStackUpgoingFilter, &QCheckBox::clicked, this, [this] { CorridorStackUpgoingFilterClick(); });
   connect(UndoModel, &QToolButton::clicked, this, [this] { UndoModelClick(); });
+  ConnectModelSavingHandlers();
+  ConnectPickingHandlers();
   connect(StartAnalysis, &QToolButton::clicked, this, [this] { StartAnalysisClick(); });
   connect(LoadSemblanceRasterFile, &QToolButton::clicked, this, [this] { LoadSemblanceRasterFileClick(); });
   for (QCheckBox* view : {SemblanceButton, CorrelationButton, CVMoveoutButton, CVStackButton}) {
@@ -315,10 +324,5 @@ void TSnvNmoForm::NMOcorrectedfile1Click() {
   NMOCorrectGather(true);
   shell::ReadListedFileHeader(8);
 }
-
-// --- Later parts of the window --------------------------------------------------------------------
-
-// Shows the 2D model of TwoDModelName: "Velocity analysis window V".
-void TSnvNmoForm::TwoDModelShowClick() {}
 
 }  // namespace velocity

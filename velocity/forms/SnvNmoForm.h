@@ -17,10 +17,12 @@
 #include "platform/PaletteSurface.h"
 #include "platform/qt/QtPicture.h"
 #include "plot/SectionWindow.h"
+#include "velocity/AdaptationCurves.h"
 #include "velocity/AdjacentCmpStack.h"
 #include "velocity/GatherCache.h"
 #include "velocity/GatherNmoCorrection.h"
 #include "velocity/ModelEditing.h"
+#include "velocity/ReflectivityDeck.h"
 #include "velocity/NmoWindowLayout.h"
 #include "velocity/VspTravelTimes.h"
 #include "velocity/forms/VelocityFormsState.h"
@@ -53,6 +55,8 @@ namespace velocity {
 // 0 needs it; the width of the whole table.
 int SizeColumnsToHeaders(QTableWidget& grid, const std::vector<int>& widths);
 
+class TSyntheticSeismogramsPanel;
+
 class TSnvNmoForm : public QMainWindow {
   Q_OBJECT
 
@@ -75,6 +79,8 @@ class TSnvNmoForm : public QMainWindow {
   QAction* procdatafilter2;
   QAction* loadtraveltimes1;   // "Load &traveltimes"
   QAction* loadmodel1;         // "&load model"
+  QAction* savemodel1;         // "&save model": the model as a 1D velocity file
+  QAction* savemodelastimevrms1;  // "save model as time,vrms...": shows SaveModelGroupBox
   QAction* ProjectDir1;        // "&ProjectDir"
   QAction* printer1;           // "printersetup"
   QAction* exit1;              // "&Exit"; the recent files follow it
@@ -87,6 +93,9 @@ class TSnvNmoForm : public QMainWindow {
   QAction* raybasedreflections1;     // "ray based reflections": its check mark adds the rays to the curves
   QAction* VSPtraveltimedifferences1;  // "VSP traveltime differences"
   QAction* ShowAmplitudes;           // "&Amplitudes": the read-out shows the amplitude under the mouse
+  QAction* ManualZoom1;              // "&ManualZoom", as SpeedButton9
+  QMenu* Tools1;
+  QAction* syntheticseismograms1;    // "synthetic seismograms": shows SyntheticSeismograms
   QMenu* Fonts1;
   QAction* Textfont1;                // "&Text font"
   QAction* Numberfont1;              // "&Number font"
@@ -105,6 +114,11 @@ class TSnvNmoForm : public QMainWindow {
   QToolButton* Options1SpeedButton;  // plot options
   QToolButton* NextCMP;              // "next"
   QToolButton* LastCMP;              // "back"
+  QToolButton* SpeedButton9;         // arms the manual zoom of the gather and the second line
+  QLabel* AmplitudescaleLabel;       // "scale:"
+  QToolButton* SpinButton1Down;      // the two halves of the amplitude-scale spin button
+  QToolButton* SpinButton1Up;
+  QToolButton* SpeedButton21;        // down: wiggle mode, up: point mode
   // The read-out of the mouse position: "x:", "y:", "v:", "d:"; the model image writes 0..2.
   QListWidget* ShowCoordinates;
   platform::RadioGroup* ReflectionTypeGroupBox;  // "reflection", "refraction", "VSP"
@@ -129,6 +143,7 @@ class TSnvNmoForm : public QMainWindow {
   platform::RadioGroup* VelocityGroupBox;    // "vrms", "mean"
   QToolButton* ResetModel;                   // "reset"
   QToolButton* UndoModel;                    // "undo"
+  QToolButton* SaveModel;                    // "save", as "&save model"
   // Tabs 1 to 4.
   QGroupBox* SemblancePanel;
   QLineEdit* MinVelocity1;
@@ -156,6 +171,19 @@ class TSnvNmoForm : public QMainWindow {
   QLineEdit* RasterXPointsEdit;
   QLineEdit* RasterYPointsEdit;
   QLabel* TwoDModelName;  // the 2D model file shown; empty: none
+  QToolButton* TwoDModelSave;  // "create": a 2D model from chosen 1D models
+  QToolButton* TwoDModelLoad;  // "load"
+  QToolButton* TwoDModelShow;  // "show"
+  QCheckBox* GenerateCoreFile;  // "create corefile": "create" writes a core file beside the list
+  // Name of the velocity section in ROHDATA (without ".DAT"); blank: the default file. Also the
+  // name of the interval-velocity raster profile.
+  QLineEdit* TwoDRasterFileEdit;
+  QToolButton* Create2DLayerRasterFile;  // "create interval vel.rasterfile"
+  // "save model": the model as a depth or time table, shown by "save model as time,vrms...".
+  QGroupBox* SaveModelGroupBox;
+  platform::RadioGroup* SaveModelFormat;  // "depth-vrms" .. "time-interval"
+  QToolButton* SaveModelStart;            // "start"
+  QToolButton* SaveModelStop;             // "cancel"
   // Panels of the reflection types.
   QGroupBox* ReflectionPanel;
   QCheckBox* SemblanceButton;     // "semblance"
@@ -169,6 +197,7 @@ class TSnvNmoForm : public QMainWindow {
   QSpinBox* CVSEnsembles;         // "nr.of adjacent CMP's"
   QCheckBox* StackConvertToDepth; // "stack-convert to depths": the stack traces over depth
   QGroupBox* RefractionPanel;
+  QToolButton* InterceptTimeButton;  // "intercept time": while down, lines over the gather
   QGroupBox* VSPPanel;
   QCheckBox* VSPDirectInversion;          // "invert local velocities"
   QLineEdit* VSPLocalVelWindowEdit;
@@ -182,6 +211,8 @@ class TSnvNmoForm : public QMainWindow {
   // "correct dip": while down, layers with a dip angle get dip-corrected hyperbolas. Not shown
   // in the window.
   QToolButton* DipCorrectButton;
+  // The synthetic seismograms of the model, hidden until Tools "synthetic seismograms".
+  TSyntheticSeismogramsPanel* SyntheticSeismograms;
   QColorDialog* ColorDialog1;  // the colour of the VSP local velocities
   QFontDialog* FontDialog1;    // the three fonts of the plots
 
@@ -255,6 +286,18 @@ class TSnvNmoForm : public QMainWindow {
   void SortTravelTimesByDistanceClick();
   void CorridorStackUpgoingFilterClick();
   void UndoModelClick();
+  // Saving the model and the 2D models.
+  void savemodel1Click();
+  void savemodelastimevrms1Click();
+  void SaveModelStartClick();
+  void SaveModelStopClick();
+  void TwoDModelSaveClick();
+  void TwoDModelLoadClick();
+  // Shows the velocity section of the 2D model (TwoDModelNames) in the analysis image.
+  void TwoDModelShowClick();
+  void Create2DLayerRasterFileClick();
+  // The section of slot 5 (a 2D model's velocities) drawn into the analysis image in point mode.
+  void PlotSectionOfSlotFive();
   // The analyses: "start" runs the one of the current tab, "load" shows an earlier result.
   void StartAnalysisClick();
   void LoadSemblanceRasterFileClick();
@@ -270,6 +313,33 @@ class TSnvNmoForm : public QMainWindow {
   void ModelImageMouseUp();
   void UpperLowerGroupBoxClick();
   void ChangeGroupBoxClick();
+  // The mouse over the data images (DataImage1 window 8, DataImage2 window 9), the analysis image
+  // (window 5) and the stack trace, at pixel (x, y) of Sender: read-out, zoom rectangle, picking,
+  // the hyperbola under the cursor and the intercept-time lines.
+  void ManualZoom1Click();
+  void DataImage2MouseDown(QObject* Sender, int32_t x, int32_t y);
+  void DataImage2MouseMove(QObject* Sender, int32_t x, int32_t y);
+  void DataImage2MouseUp(QObject* Sender, int32_t x, int32_t y);
+  void AnalysisImageMouseDown(int32_t x, int32_t y);
+  void AnalysisImageMouseUp();
+  // What moved a scroll bar of the gather: a line or page step, its top or bottom, the thumb let
+  // go at a position, the thumb being dragged, the end of a scroll.
+  enum class ScrollCode { Line, Page, Top, Bottom, Position, Track, EndScroll };
+  void HorScrollBar2Scroll(ScrollCode code);
+  void VerScrollBar2Scroll(ScrollCode code);
+  void SpinButton1DownClick();
+  void SpinButton1UpClick();
+  void SpeedButton21Click();
+  void FormKeyDown(int key);  // a Qt key code
+  // A press and a move over StringGrid1 or ModelSpreadsheet (with the right button held): the
+  // grid StringGrid1 follows the mouse.
+  void StringGrid1MouseDown(int32_t x, int32_t y);
+  void StringGrid1MouseMove(bool rightButton, int32_t x, int32_t y);
+  void InterceptTimeButtonClick();
+  // The synthetic seismograms: the panel shown with the project's options, hidden, and the run.
+  void syntheticseismograms1Click();
+  void stratawave_cancelClick();
+  void stratawave_startClick();
   void Textfont1Click();
   void Numberfont1Click();
   void SymbolFont1Click();
@@ -331,6 +401,17 @@ class TSnvNmoForm : public QMainWindow {
   // A drag of the selected model point to pixel (x, y) of the model image; data window `slot`
   // (8 or 9) and the views computed from the model follow.
   void DragModelPoint(int32_t x, int32_t y, int32_t slot);
+  // Replaces the model by the layers of NmoWindow.VelocityPicks (refused picks are dropped after
+  // their message) and redraws the model image.
+  void ConvertVelocityPicksToModel();
+  // The analysis image (window 5, `xScale` velocity and `yScale` time per pixel at the margins
+  // left, top) from its work copy with a cross at every layer bottom of the model and, in the CV
+  // views, the panel borders; the picks become those layer bottoms.
+  void DrawModelPicksInAnalysisImage(platform::Canvas& canvas, int32_t left, int32_t top, double xScale,
+                                     double yScale);
+  // The moveout curve of zero-offset time `time` and display velocity `velocity` over data
+  // window `slot` (8 or 9) in `image`, with "backshift" also the shifted curve.
+  void DrawPickHyperbola(float time, float velocity, int32_t slot, platform::ImageControl* image);
   // The stack trace, the adjacent CMPs' stack traces and the NMO-corrected gather, those that
   // are shown, computed anew from the model.
   void ReplotDerivedViews();
@@ -345,6 +426,21 @@ class TSnvNmoForm : public QMainWindow {
   // Runs analysis `kind` (the tab 1..4) on the gather of window 8 and shows it in window 5;
   // the result's value range goes to NmoWindow.AnalysisMinValue and AnalysisMaxValue.
   void RunVelocityAnalysis(int32_t kind);
+  // The panel's values into or from the option file `fileName`, or with UseProjectFile the
+  // project's STRATAWAVE.OPT; an option file that cannot be read leaves the panel.
+  void WriteStratawaveOptions(const std::string& fileName, bool UseProjectFile);
+  void ReadStratawaveOptions(const std::string& fileName, bool UseProjectFile);
+  // The run name padded to 8 characters in its edit, the panel's values checked and converted
+  // (the sample count shown as rounded); none after the message for a value that is refused,
+  // before any file is written.
+  std::optional<ReflectivityDeckParameters> AcceptedDeckParameters();
+  // The deck MODEL/<name>.rmr of `deck` and the window's model; Failed when it cannot be written.
+  void WriteReflectivityDeck(const ReflectivityDeckParameters& deck, bool& Failed);
+  // REFLECT.DAT beside the deck of run `runName`; Failed after the warning when it cannot be
+  // written.
+  void WriteReflectDat(const std::string& runName, bool& Failed);
+  // Fits the synthetic profile of window 9 to the gather's geometry and replots it.
+  void TakeOverPrimaryGeometry(const std::string& gather, const std::string& synthetic);
   // The layout input of the window's current controls.
   NmoLayoutInput LayoutInput() const;
   // The recent-file items of the File menu, in menu order.
@@ -359,12 +455,31 @@ class TSnvNmoForm : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateMenus();
   void CreatePanel1();
   void CreateImages();
   void ConnectHandlers();
+  void ConnectModelSavingHandlers();
+  void ConnectPickingHandlers();
+  // A mouse event of a data image, the analysis image, the stack trace or a grid; false for others.
+  bool PickingMouseEvent(QObject* watched, QEvent* event);
+  bool AnalysisViewChecked() const;
+  // The read-out of the cursor over `Sender` (window 8, 9 or 5; the stack trace in window 8).
+  void ShowCursorReadOut(QObject* Sender, int32_t x, int32_t y);
+  void DragRubberRectangle(QObject* Sender, int32_t x, int32_t y);
+  void AnalysisImageMouseMove(int32_t x, int32_t y);
+  void DragInterceptLine(int32_t x, int32_t y);
+  void FinishZoom(QObject* Sender, int32_t x, int32_t y);
+  void FinishInterceptLine(int32_t x, int32_t y);
+  void FitGatherScrollBars();
+  // How window 8 shows the gather, for the adaptation curves drawn over it.
+  AdaptationWindowView GatherAdaptationView() const;
+  // The pick at the cursor (x, y) of the analysis image: velocity and time, back-shifted with
+  // "backshift".
+  VelocityPick PickAtCursor(int32_t x, int32_t y);
   void ApplyBox(QWidget* control, const NmoBox& box);
   void RebuildRecentFileItems();
   bool IsDataItem(QObject* Sender) const;
@@ -384,12 +499,12 @@ class TSnvNmoForm : public QMainWindow {
   void DrawVSPCurves(int32_t window, platform::Canvas& canvas, const platform::Rect& clip, int32_t left, int32_t top,
                      double distanceStep, double timeStep);
   void ShowVSPDifferenceTable(const std::vector<VspLayerDifference>& layers);
+  // The imported synthetic `result` as the gather or the second line; with bothComponents
+  // ("ver/rad") and without keeping the loaded data, `radial` becomes the second line.
+  void ShowSyntheticResult(bool bothComponents, const std::string& result, const std::string& radial);
 
   // The semblance result converted to depth, under the model in the model image.
   void PlotSemblanceInModelImage();
-  // What later parts of the window do; empty until they are built.
-  void TwoDModelShowClick();
-
   // The views of the model's NMO correction.
   NmoGatherSettings NmoSettings();
   void PlotStackTrace(bool clear, const std::vector<float>& stack);

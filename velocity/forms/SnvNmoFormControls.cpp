@@ -133,6 +133,8 @@ void TSnvNmoForm::CreateMenus() {
   procdatafilter2 = NewItem(LoadSecondLine1, "procdatafilter2", "&procdata filter");
   loadtraveltimes1 = NewItem(File1, "loadtraveltimes1", "Load &traveltimes");
   loadmodel1 = NewItem(File1, "loadmodel1", "&load model");
+  savemodel1 = NewItem(File1, "savemodel1", "&save model");
+  savemodelastimevrms1 = NewItem(File1, "savemodelastimevrms1", "save model as time,vrms...");
   File1->addSeparator();
   ProjectDir1 = NewItem(File1, "ProjectDir1", "&ProjectDir");
   printer1 = NewItem(File1, "printer1", "printersetup");
@@ -150,10 +152,15 @@ void TSnvNmoForm::CreateMenus() {
   raybasedreflections1 = NewItem(View1, "raybasedreflections1", "ray based reflections");
   VSPtraveltimedifferences1 = NewItem(View1, "VSPtraveltimedifferences1", "VSP traveltime differences");
   ShowAmplitudes = NewItem(View1, "ShowAmplitudes", "&Amplitudes");
+  ManualZoom1 = NewItem(View1, "ManualZoom1", "&ManualZoom");
   for (QAction* item : {StackTrace, stacktracesAdjacentCMPS, NMOcorrectedfile1, modelspreadsheet1, showsecondmodel1,
                         raybasedreflections1, VSPtraveltimedifferences1, ShowAmplitudes}) {
     item->setCheckable(true);
   }
+
+  Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
+  Tools1->setObjectName(QStringLiteral("Tools1"));
+  syntheticseismograms1 = NewItem(Tools1, "syntheticseismograms1", "synthetic seismograms");
 
   Options1 = menuBar()->addAction(QStringLiteral("&Options"));
   Options1->setObjectName(QStringLiteral("Options1"));
@@ -196,6 +203,13 @@ void TSnvNmoForm::CreatePanel1() {
   Options1SpeedButton = NewButton(Panel1, "Options1SpeedButton", "options", "enter plot options");
   LastCMP = NewButton(Panel1, "LastCMP", "back");
   NextCMP = NewButton(Panel1, "NextCMP", "next");
+  SpeedButton9 = NewButton(Panel1, "SpeedButton9", "zoom", "enable manual zoom");
+  SpeedButton9->setCheckable(true);
+  AmplitudescaleLabel = NewLabel(Panel1, "scale:", "AmplitudescaleLabel");
+  SpinButton1Down = NewButton(Panel1, "SpinButton1Down", "-");
+  SpinButton1Up = NewButton(Panel1, "SpinButton1Up", "+");
+  SpeedButton21 = NewButton(Panel1, "SpeedButton21", "wiggle", "switch between pointmode and wigglemode");
+  SpeedButton21->setCheckable(true);
   ReflectionTypeGroupBox =
       NewRadioGroup(Panel1, "ReflectionTypeGroupBox", "", {"reflection", "refraction", "VSP"}, 0, 3);
   top->addWidget(ReflectionTypeGroupBox);
@@ -262,6 +276,8 @@ void TSnvNmoForm::CreatePanel1() {
   UndoModel = NewButton(AdaptationPanel, "UndoModel", "undo");
   modelButtons->addWidget(ResetModel);
   modelButtons->addWidget(UndoModel);
+  SaveModel = NewButton(AdaptationPanel, "SaveModel", "save");
+  modelButtons->addWidget(SaveModel);
   modelButtons->addStretch(1);
   for (QWidget* w : std::initializer_list<QWidget*>{UpperLowerGroupBox, ChangeGroupBox, BoundaryVelocity,
                                                     VelocityGroupBox}) {
@@ -324,6 +340,22 @@ void TSnvNmoForm::CreatePanel1() {
                {NewLabel(TwoDModelPanel, "y-points"), RasterYPointsEdit}},
               3);
   twoD->addWidget(TwoDModelName, 2, 0, 1, 6);
+  TwoDModelSave = NewButton(TwoDModelPanel, "TwoDModelSave", "create");
+  TwoDModelLoad = NewButton(TwoDModelPanel, "TwoDModelLoad", "load");
+  TwoDModelShow = NewButton(TwoDModelPanel, "TwoDModelShow", "show");
+  GenerateCoreFile = NewCheckBox(TwoDModelPanel, "GenerateCoreFile", "create corefile");
+  TwoDRasterFileEdit = NewEdit(TwoDModelPanel, "TwoDRasterFileEdit");
+  TwoDRasterFileEdit->setFixedWidth(
+      TwoDRasterFileEdit->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMM")));
+  Create2DLayerRasterFile = NewButton(TwoDModelPanel, "Create2DLayerRasterFile", "create interval vel.rasterfile");
+  twoD->addWidget(TwoDModelSave, 0, 6);
+  twoD->addWidget(TwoDModelLoad, 1, 6);
+  twoD->addWidget(TwoDModelShow, 2, 6);
+  twoD->addWidget(GenerateCoreFile, 3, 0, 1, 2);
+  twoD->addWidget(TwoDRasterFileEdit, 3, 2, 1, 2);
+  twoD->addWidget(Create2DLayerRasterFile, 3, 4, 1, 3);
+  // A long path of the 2D model does not widen the tool panel.
+  TwoDModelName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   tools->addWidget(TwoDModelPanel);
 
   // The panels of the reflection types.
@@ -359,6 +391,9 @@ void TSnvNmoForm::CreatePanel1() {
   tools->addWidget(ReflectionPanel);
 
   RefractionPanel = NewGroup(Panel1, "RefractionPanel", "refraction");
+  InterceptTimeButton = NewButton(RefractionPanel, "InterceptTimeButton", "intercept time");
+  InterceptTimeButton->setCheckable(true);
+  CompactGrid(RefractionPanel)->addWidget(InterceptTimeButton, 0, 0);
   tools->addWidget(RefractionPanel);
 
   VSPPanel = NewGroup(Panel1, "VSPPanel", "VSP");
@@ -386,7 +421,17 @@ void TSnvNmoForm::CreatePanel1() {
   vsp->addWidget(SortTravelTimesByDistance, 5, 0, 1, 3);
   tools->addWidget(VSPPanel);
   tools->addStretch(1);
-  tools->addWidget(ShowCoordinates, 0, Qt::AlignTop);
+  // The read-out over the zoom, amplitude-scale and plot-mode buttons.
+  auto* readOut = new QGridLayout();
+  readOut->setSpacing(2);
+  readOut->addWidget(ShowCoordinates, 0, 0, 1, 3);
+  readOut->addWidget(AmplitudescaleLabel, 1, 0);
+  readOut->addWidget(SpinButton1Down, 1, 1);
+  readOut->addWidget(SpinButton1Up, 1, 2);
+  readOut->addWidget(SpeedButton9, 2, 0);
+  readOut->addWidget(SpeedButton21, 2, 1, 1, 2);
+  readOut->setRowStretch(3, 1);
+  tools->addLayout(readOut);
   ColorDialog1 = new QColorDialog(this);
   ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
   FontDialog1 = new QFontDialog(this);
@@ -420,6 +465,18 @@ void TSnvNmoForm::CreateImages() {
   DataImage2Info = NewLabel(area, "", "DataImage2Info");
   AnalysisImageInfo = NewLabel(area, "", "AnalysisImageInfo");
   WorkingInfo = NewLabel(area, "", "WorkingInfo");
+  SaveModelGroupBox = NewGroup(area, "SaveModelGroupBox", "save model");
+  SaveModelGroupBox->setAutoFillBackground(true);
+  SaveModelFormat = NewRadioGroup(SaveModelGroupBox, "SaveModelFormat", "",
+                                  {"depth-vrms", "depth-mean", "time-vrms", "time-mean", "time-interval"}, 0);
+  SaveModelStart = NewButton(SaveModelGroupBox, "SaveModelStart", "start");
+  SaveModelStop = NewButton(SaveModelGroupBox, "SaveModelStop", "cancel");
+  QGridLayout* saveModel = CompactGrid(SaveModelGroupBox);
+  saveModel->addWidget(SaveModelFormat, 0, 0, 1, 2);
+  saveModel->addWidget(SaveModelStart, 1, 0);
+  saveModel->addWidget(SaveModelStop, 1, 1);
+  SaveModelGroupBox->adjustSize();
+  SaveModelGroupBox->hide();
   ModelSpreadsheet = new QTableWidget(area);
   ModelSpreadsheet->setObjectName(QStringLiteral("ModelSpreadsheet"));
   ModelSpreadsheet->hide();

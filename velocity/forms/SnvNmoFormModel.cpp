@@ -151,6 +151,10 @@ void TSnvNmoForm::ReplotModel(int32_t selected) {
   ModelImageInfo->setText(platform::FromWin1252(name));
   ModelImageInfo->adjustSize();
   if (showsecondmodel1->isChecked() && !NmoModel.SecondModelFileName.empty()) PlotSecondModel();
+  if (AnalysisImageScrollBox->isVisible()) {
+    DrawModelPicksInAnalysisImage(AnalysisImage->Picture().GetCanvas(), g.PlotMarginLeft, g.PlotMarginTop,
+                                  g.XUnitsPerPixel[5], g.YUnitsPerPixel[5]);
+  }
   if (shell::GlobalSettings.CMPRepaintImages == 1) FormPaint();
   ModelImage->update();
 }

@@ -50,6 +50,7 @@ bool TSnvNmoForm::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonRelease) ModelImageMouseUp();
     return true;
   }
+  if (PickingMouseEvent(watched, event)) return true;
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -66,7 +67,7 @@ TSnvNmoForm::MouseCoordinates TSnvNmoForm::MouseToCoordinates(int32_t x, int32_t
   }
   if (window != 5 && window != 8 && window != 9) return c;
   const auto slot = static_cast<size_t>(window);
-  const double distanceStart = g.ShownXMinValues[slot], timeStart = g.ShownYMinValues[slot];
+  const double distanceStart = Win[slot].ShownXMin, timeStart = Win[slot].ShownYMin;
   const double distanceStep = g.XUnitsPerPixel[slot], timeStep = g.YUnitsPerPixel[slot];
   const double alongX = x - g.PlotMarginLeft, alongY = y - g.PlotMarginTop;
   c.A = g.Rotate90Degree ? timeStart + alongX * timeStep : distanceStart + alongX * distanceStep;

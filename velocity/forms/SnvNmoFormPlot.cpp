@@ -168,6 +168,10 @@ void TSnvNmoForm::PlotDataWindow(int32_t window, bool fullHeader) {
       request.ColorMax = w.AnalysisMaxValue;
     }
     plot::PlotSectionInWindow(controls, Win[n], request);
+    // What the window shows, for the overlays and the mouse.
+    g.ShownXMinValues[n] = Win[n].ShownXMin;
+    g.ShownYMinValues[n] = Win[n].ShownYMin;
+    g.ShownYMaxValues[n] = Win[n].ShownYMax;
   }
   if (window == 5) g.ManualScaling = manualScaling;
   if (window == 8 && w.TravelTimePickCount >= 1) {

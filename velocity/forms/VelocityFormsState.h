@@ -5,12 +5,14 @@
 // windows above it. ResetVelocityFormsState gives them their start-up values back.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "pickfiles/PickRecord.h"
 #include "platform/SharedStateRegistry.h"
 #include "velocity/RecentDataFiles.h"
+#include "velocity/VelocityPicks.h"
 
 class QWidget;
 
@@ -89,6 +91,22 @@ struct NmoWindowState {
   int32_t MouseMoveCount = 0;
   // The VSP corridor after the direct arrival and its taper, time units.
   float CorridorWidth = 0, CorridorTaper = 0;
+  // The velocity picks of the analysis image (at most one per model layer) and, with
+  // "backshift", the zero-offset time and display velocity of the back-shifted moveout curve
+  // last drawn.
+  std::vector<VelocityPick> VelocityPicks;
+  float BackShiftedTime = 0, BackShiftedVelocity = 0;
+  // The manual zoom is armed; the distance and time per unit of the gather's scroll bars.
+  bool ManualZoomActive = false;
+  float HorizontalScrollStep = 0, VerticalScrollStep = 0;
+  // The cursor over the data images: the start point of a zoom rectangle or intercept-time line
+  // (first and second value of the window), its pixel, the last mouse pixel, and the length of
+  // the line drawn last (its velocity is shell::Globals.AdaptedVelocity).
+  double ZoomStartA = 0, ZoomStartB = 0;
+  int32_t AnchorX = 0, AnchorY = 0, LastMouseX = 0, LastMouseY = 0;
+  float AdaptationLength = 0;
+  int32_t AdaptationWindow = 1;  // the window of the current adaptation
+  int32_t GridDragX = 0, GridDragY = 0;  // last mouse position of a grid drag
   // The window's second trace buffer: the stack trace of the last NMO correction of the gather,
   // samples 1..ns.
   std::vector<float> TraceBuffer2;
@@ -96,6 +114,19 @@ struct NmoWindowState {
 
 // The velocity analysis window's values.
 inline NmoWindowState NmoWindow;
+
+// What "create interval vel.rasterfile" asks of the modelling editor: the layer model made from
+// 1D velocity files that the user chooses in it, over the 2D model panel's ranges, filled into
+// a raster profile of Traces x Samples points named ModelName in ROHDATA.
+struct IntervalRasterRequest {
+  std::string ModelName;
+  float MinDistance = 0, MaxDistance = 0, MinDepth = 0, MaxDepth = 0;
+  int32_t Traces = 0, Samples = 0;
+};
+struct IntervalRasterResult {
+  std::vector<std::string> ModelFiles;  // the 1D velocity files chosen, full paths
+  std::string RasterFileName;           // the raster profile written
+};
 
 // What the window asks of the windows above it, installed at start-up (a test installs its
 // own). Unset hooks answer false or do nothing.
@@ -111,6 +142,10 @@ struct NmoWindowHooks {
   // The program's about box and project folder dialog, shown modally over `owner` and freed.
   std::function<void(QWidget* owner)> ShowAboutBox;
   std::function<void(QWidget* owner)> ShowProjectDirectory;
+  // The modelling editor builds the interval-velocity raster profile, owned by `owner`; none
+  // when the user cancelled or it failed (it said why). Unset while the editor cannot do it.
+  std::function<std::optional<IntervalRasterResult>(QWidget* owner, const IntervalRasterRequest&)>
+      BuildIntervalVelocityRaster;
 };
 
 // The hooks of the velocity analysis window.

@@ -1,0 +1,65 @@
+#include "threed/forms/BlockFileWriter.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/AtomicFileWriter.h"
+#include "platform/Prompter.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
+
+namespace threed {
+
+bool WriteBlockAs3DFile(const std::string& output, const processing::T3DSmallIntArray& data, int32_t nx, int32_t ny,
+                        bool linesAlongX, const BlockTraceHeaders* headers, const BlockSampleFactor& sampleFactor) {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  const int32_t samples = h.NumberOfSamples;
+  platform::RecordFile input;
+  if (headers != nullptr && !input.Open(headers->InputFile, platform::OpenMode::ReadOnly, headers->InputRecordLength)) {
+    input.IoResult();
+    headers = nullptr;
+  }
+  platform::AtomicFileWriter writer;
+  if (!writer.Begin(output, shell::TraceRecordLength())) {
+    writer.IoResult();
+    platform::ShowError("error during assigning output file " + output);
+    return false;
+  }
+  const auto trace = std::make_unique<shell::SampleArray>();
+  const auto inputTrace = std::make_unique<shell::SampleArray>();
+  shell::TTraceRecord& record = shell::Traces.TraceHeader;
+  const int64_t traces = int64_t{nx} * ny;
+  bool failed = false;
+  for (int64_t n = 1; n <= traces && !failed; ++n) {
+    const int32_t x = static_cast<int32_t>(linesAlongX ? (n - 1) % nx + 1 : (n - 1) / ny + 1);
+    const int32_t y = static_cast<int32_t>(linesAlongX ? (n - 1) / nx + 1 : (n - 1) % ny + 1);
+    bool zero = false;
+    if (headers != nullptr) {
+      shell::SeekRecord64(input, headers->InputRecord(x, y));
+      if (shell::ReadTrace(input, *inputTrace, headers->InputSamples) && headers->ZeroWhenInputZero) {
+        const auto first = inputTrace->begin() + 1;
+        zero = std::all_of(first, first + headers->InputSamples, [](float v) { return v == 0; });
+      }
+    }
+    record.EnsembleNumber = linesAlongX ? y : x;
+    record.TraceNumber = static_cast<int32_t>(n);
+    for (int32_t s = 1; s <= samples; ++s) {
+      const bool held = !zero && s < data.Size3();
+      const double value = held ? data(x, y, s) * (sampleFactor ? sampleFactor(x, y, s) : 1.0) : 0.0;
+      (*trace)[static_cast<size_t>(s)] = static_cast<float>(value);
+    }
+    shell::WriteTrace(writer.File(), *trace, record, samples, output, shell::TraceRecordLength(), failed);
+  }
+  if (failed || !writer.Commit()) {
+    writer.Abandon();
+    writer.IoResult();
+    if (!failed) platform::ShowError("error during writing " + output);
+    return false;
+  }
+  h.NumberOfTraces = h.HeaderTraceCount = static_cast<int32_t>(traces);
+  h.OutputHeaderFileName = shell::HeaderFileNameFor(output);
+  return shell::WriteFileHeader(false);
+}
+
+}  // namespace threed
