@@ -161,4 +161,26 @@ void ApplyEdgeFilterToCut(CutGrid& grid, int32_t mode) {
   }
 }
 
+void FilterBlockSlices(processing::T3DSmallIntArray& data, const SliceFilterChoice& choice) {
+  if (!choice.Shown || !(choice.Median || choice.DilationErosion || choice.Sharpen)) return;
+  const int32_t nx = data.Size1() - 1;
+  const int32_t ny = data.Size2() - 1;
+  CutGrid slice;
+  slice.Resize(nx, ny);
+  for (int32_t z = 1; z < data.Size3(); ++z) {
+    for (int32_t x = 1; x <= nx; ++x) {
+      for (int32_t y = 1; y <= ny; ++y) slice(x, y) = data(x, y, z);
+    }
+    if (choice.Median) ApplyMorphFilterToCut(slice, MedianCutFilter, choice.Size);
+    if (choice.DilationErosion) {
+      ApplyMorphFilterToCut(slice, DilationCutFilter, choice.Size);
+      ApplyMorphFilterToCut(slice, ErosionCutFilter, choice.Size);
+    }
+    if (choice.Sharpen) ApplyEdgeFilterToCut(slice, choice.SharpenStrength == 1 ? SharpenStrong : SharpenSoft);
+    for (int32_t x = 1; x <= nx; ++x) {
+      for (int32_t y = 1; y <= ny; ++y) data(x, y, z) = static_cast<int16_t>(std::clamp(slice(x, y), -32767, 32767));
+    }
+  }
+}
+
 }  // namespace threed

@@ -4,7 +4,9 @@
 // runs them on every cut whose boxes are checked in the window's filter panel.
 #include <cstdint>
 
+#include "signal/SingleArrays.h"
 #include "threed/CutGrid.h"
+#include "threed/ThreeDState.h"
 
 namespace threed {
 
@@ -43,5 +45,9 @@ float CutGradientAt(const CutGrid& copy, int32_t column, int32_t row, int32_t mo
 // weighed by its gradient, then the cut is scaled back to its former total magnitude; a cut
 // without gradient becomes 0.
 void ApplyEdgeFilterToCut(CutGrid& grid, int32_t mode);
+
+// The chosen slice filters on every time slice of `data` ([x][y][sample] from 1), when the
+// dialog's panel is shown and at least one is chosen; the values are limited to 16 bits.
+void FilterBlockSlices(processing::T3DSmallIntArray& data, const SliceFilterChoice& choice);
 
 }  // namespace threed

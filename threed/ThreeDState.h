@@ -150,6 +150,18 @@ inline constexpr int32_t Max3DPointsPerDirection = 8192;
 // The answer to the question what to do with a block above the point limit.
 enum class Max3DChoice { Cancel, Rescale, Subdivide };
 
+// The filters of the display-processing dialog for the envelope time slices of window 2 (its
+// panel shown for "envelope timeslices only"): median, dilation/erosion and sharpening, with the
+// neighbourhood size and the sharpening strength items.
+struct SliceFilterChoice {
+  bool Shown = false;
+  bool Median = false;
+  bool DilationErosion = false;
+  bool Sharpen = false;
+  int32_t Size = 0;
+  int32_t SharpenStrength = 0;
+};
+
 // What the reader of 3D data keeps and is told between reads: the block's scaling, the thinning
 // or subdivision chosen for a block above the point limit, the shift of a second file, the
 // choices of the display-processing dialog that the reading applies, and its progress lines.
@@ -189,6 +201,8 @@ struct Reader3DState {
   bool OverlayUseAlwaysMaxValue = false;
   bool SquareAmplitudes = false;
   bool SquareAmplitudesUseMean = false;
+  // The dialog's slice filters, which the reading of window 2 applies to every time slice.
+  SliceFilterChoice SliceFilters;
   // Window 2 is shown beside window 1 ("second 3D-file" checked); a read of window 1 that no
   // longer matches it switches it off (SecondWindowDeactivated).
   bool SecondWindowShown = false;

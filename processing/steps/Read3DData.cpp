@@ -26,6 +26,7 @@
 #include "shell/state/MemoryCheck.h"
 #include "signal/Attributes.h"
 #include "signal/ThreeDFile.h"
+#include "threed/CutFilters.h"
 #include "threed/ThreeDAxisRanges.h"
 #include "threed/ThreeDState.h"
 
@@ -720,6 +721,7 @@ bool BlockReader::Run(std::string& inputDataFile, bool& error, int32_t dataForma
   const int32_t lastPercent = h.NumberOfTraces > 0 ? shell::RoundHalfEven(stored * 100.0 / h.NumberOfTraces) : -1;
   if (stored > 0) SetProgressLine(std::to_string(lastPercent / 10 * 10) + " % finished");
   if (r.SquareAmplitudes) SquareValues();
+  if (window_ == 2) FilterBlockSlices(data_, r.SliceFilters);
   if (clipped_) {
     platform::ShowWarning("warning - datavalues > 32767 found - clipping has been done - please decrase data values "
                           "using arithmetic function multiplication");

@@ -179,6 +179,13 @@ bool TSnv3DProcessingForm::ReadProcessingDialog() {
   Display3DIntParams[2][1] = SpinEdit5->value();
   Display3DProcessing[1] = RadioGroup1->ItemIndex();
   Display3DProcessing[2] = RadioGroup2->ItemIndex();
+  SliceFilterChoice& filters = Reader3D.SliceFilters;
+  filters.Shown = !Panel6->isHidden();
+  filters.Median = MedianFilter->isChecked();
+  filters.DilationErosion = DilationErosionFilter->isChecked();
+  filters.Sharpen = SharpenEdges->isChecked();
+  filters.Size = FilterSize->ItemIndex();
+  filters.SharpenStrength = SharpenEdgesStrength->ItemIndex();
   return allNumbers;
 }
 

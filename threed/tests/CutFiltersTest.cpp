@@ -101,5 +101,21 @@ TEST(CutFilters, SharpeningWeighsByTheGradientAndKeepsTheTotalMagnitude) {
   EXPECT_EQ(edge(1, 4), 300);
 }
 
+TEST(CutFilters, TheSliceFiltersOfTheReadingWorkOnEveryTimeSliceWhenTheirPanelIsShown) {
+  processing::T3DSmallIntArray data;
+  data.Resize(4, 4, 3);
+  data(2, 2, 1) = 900;  // a lone spike in slice 1
+  data(1, 1, 2) = 40;   // and in slice 2
+  SliceFilterChoice choice;
+  choice.Median = true;
+  choice.Size = SquareFilterSize;
+  FilterBlockSlices(data, choice);
+  EXPECT_EQ(data(2, 2, 1), 900) << "the panel is not shown";
+  choice.Shown = true;
+  FilterBlockSlices(data, choice);
+  EXPECT_EQ(data(2, 2, 1), 0);
+  EXPECT_EQ(data(1, 1, 2), 0);
+}
+
 }  // namespace
 }  // namespace threed

@@ -13,7 +13,9 @@
 #include "platform/FileSystem.h"
 #include "platform/PlatformState.h"
 #include "platform/RecordFile.h"
+#include "processing/control/ProcessingControlState.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/WindowFit.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -138,6 +140,21 @@ TEST_F(ThreeDFileOperationsTest, InterpolationRefusesTooManyPointsAndWritesNothi
   EXPECT_FALSE(window.Interpolate3DFile({8, 1, 1}, false));
   EXPECT_EQ(prompter_.LastMessageText(), "max. number of 3D-points in one direction reached - interpolation too big");
   EXPECT_FALSE(platform::FileExists(PathOf("PROCDATA/BLOCK.01T")));
+}
+
+TEST_F(ThreeDFileOperationsTest, AWriteFailureLeavesNoFileUnderTheOutputNameAndReloadsNothing) {
+  TSnv3DAnalysis& window = LoadedWindow();
+  const std::string loaded = Analysis3D.Data3DFileNames[1];
+  processing::Sequence.ProcessingLabel = 4;
+  {
+    // Room for a few traces only.
+    platform::testsupport::FileSizeLimit limit(3000);
+    EXPECT_FALSE(window.Interpolate3DFile({2, 2, 1}, false));
+  }
+  EXPECT_TRUE(platform::CancelProcessing);
+  EXPECT_FALSE(platform::FileExists(PathOf("PROCDATA/BLOCK.04T")));
+  EXPECT_EQ(Analysis3D.Data3DFileNames[1], loaded);
+  EXPECT_FALSE(prompter_.LastMessageText().empty()) << "the failure is reported";
 }
 
 TEST_F(ThreeDFileOperationsTest, FlippingTwiceGivesTheSortingIncrementsAndTraceOrderBack) {
