@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
@@ -270,6 +271,10 @@ void TSnv3DAnalysis::CreateOptionsPanel() {
   }
   CreateCutFilterPanel(column);
   column->addStretch(1);
+  // As wide as its controls need beside the scroll bar: the column scrolls only up and down.
+  const int needed = content->minimumSizeHint().width() + options->verticalScrollBar()->sizeHint().width() +
+                     ScrollGroupBox->contentsMargins().left() + ScrollGroupBox->contentsMargins().right();
+  ScrollGroupBox->setFixedWidth(std::max(kOptionsPanelWidth, needed));
   ScrollProcessingBox = new QWidget(centralWidget());
   ScrollProcessingBox->hide();
   CreateCutShiftPanel();

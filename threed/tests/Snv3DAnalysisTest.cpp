@@ -237,14 +237,16 @@ TEST_F(Snv3DAnalysisTest, TheImageWindowsShareTheAreaBesideTheOptionsPanel) {
   Analysis3D.ImageAreaWidth = 1200;
   Analysis3D.ImageAreaHeight = 800;
   Analysis3D.ScrollMode = true;
-  ASSERT_EQ(window.ScrollGroupBox->width(), 250);
+  // The options panel is at least 250 wide, wider when its controls need it.
+  const int panel = window.ScrollGroupBox->width();
+  ASSERT_GE(panel, 250);
   window.ScrollGroupBox->show();
   plot::PlotGlobals.HorizontalSplit = true;
   window.Second3DFile->setChecked(true);
   window.Arrange3DImageWindows();
   const QRect first = window.ScrollBox1->geometry();
   const QRect second = window.ScrollBox2->geometry();
-  EXPECT_EQ(first.width(), 470);
+  EXPECT_EQ(first.width(), (1200 - panel) / 2 - 5);
   EXPECT_EQ(second.left(), first.left() + first.width() + 1);
   EXPECT_EQ(second.size(), first.size());
   EXPECT_EQ(second.top(), first.top());
