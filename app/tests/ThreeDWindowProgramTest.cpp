@@ -55,6 +55,23 @@ class ThreeDWindowProgramTest : public StartedProgramTest {
     window_ = threed::Snv3DAnalysis;
     ASSERT_NE(window_, nullptr);
   }
+  // ROHDATA/BLOCK.DAT with `lines` lines along x of `traces` traces each (increments 0.1 and 0.5,
+  // line increment 1), trace n's samples from `sample`; its path.
+  std::string WriteBlock(int32_t lines, int32_t traces, uint16_t samples, float (*sample)(int32_t n, int32_t s)) {
+    const std::string file = project_ / "ROHDATA/BLOCK.DAT";
+    const bool written = testprofile::WriteSyntheticProfile(
+        file, {lines * traces, samples, 3, 0.1F, 0.5F, 0.0}, [&](int32_t n, TTraceRecord& header, SampleArray& trace) {
+          header.EnsembleNumber = (n - 1) / traces + 1;
+          for (int32_t s = 1; s <= samples; ++s) trace[s] = sample(n, s);
+        });
+    EXPECT_TRUE(written);
+    FileHeader.ProfileDirection = "X";
+    FileHeader.ProfileConstant = "Y";
+    FileHeader.LineIncrement = 1;
+    EXPECT_TRUE(WriteFileHeader(false));
+    return file;
+  }
+
   // The display-processing dialog, when it comes, starts without processing.
   static void StartProcessingDialogUnchanged() {
     platform::testsupport::HandleNextModalDialog([](QWidget*) { threed::Snv3DProcessingForm->CloseButtonClick(); });
@@ -71,16 +88,8 @@ TEST_F(ThreeDWindowProgramTest, TheLauncherOpensTheWindowInsideTheSmallestScreen
   platform::testsupport::ExpectPlacedOnScreen(*window_);
 
   // 3 lines of 100 traces of 256 samples.
-  const std::string file = project_ / "ROHDATA/BLOCK.DAT";
-  ASSERT_TRUE(testprofile::WriteSyntheticProfile(file, {300, 256, 3, 0.1F, 0.5F, 0.0},
-                                                 [](int32_t n, TTraceRecord& header, SampleArray& trace) {
-                                                   header.EnsembleNumber = (n - 1) / 100 + 1;
-                                                   for (int32_t s = 1; s <= 256; ++s) trace[s] = float(s + n);
-                                                 }));
-  FileHeader.ProfileDirection = "X";
-  FileHeader.ProfileConstant = "Y";
-  FileHeader.LineIncrement = 1;
-  ASSERT_TRUE(WriteFileHeader(false));
+  const std::string file = WriteBlock(3, 100, 256, [](int32_t n, int32_t s) { return float(s + n); });
+  ASSERT_FALSE(HasFailure());
   prompter_.QueueOpenFiles({file});
   StartProcessingDialogUnchanged();
   window_->rohdata1->trigger();
@@ -98,16 +107,8 @@ TEST_F(ThreeDWindowProgramTest, TheLauncherOpensTheWindowInsideTheSmallestScreen
 TEST_F(ThreeDWindowProgramTest, ALoadedBlockShowsItsCutsSideBySideAndThePlotOptionsResetItsZoom) {
   using namespace threed::testsupport;
   // 3 lines of 64 traces whose sample s holds 100 s.
-  const std::string file = project_ / "ROHDATA/BLOCK.DAT";
-  ASSERT_TRUE(testprofile::WriteSyntheticProfile(file, {192, 128, 3, 0.1F, 0.5F, 0.0},
-                                                 [](int32_t n, TTraceRecord& header, SampleArray& trace) {
-                                                   header.EnsembleNumber = (n - 1) / 64 + 1;
-                                                   for (int32_t s = 1; s <= 128; ++s) trace[s] = float(100 * s);
-                                                 }));
-  FileHeader.ProfileDirection = "X";
-  FileHeader.ProfileConstant = "Y";
-  FileHeader.LineIncrement = 1;
-  ASSERT_TRUE(WriteFileHeader(false));
+  const std::string file = WriteBlock(3, 64, 128, [](int32_t n, int32_t s) { return float(100 * s); });
+  ASSERT_FALSE(HasFailure());
   prompter_.QueueOpenFiles({file});
   StartProcessingDialogUnchanged();
   window_->rohdata1->trigger();
@@ -191,16 +192,8 @@ TEST_F(ThreeDWindowProgramTest, TheImportMenuConvertsRadarLinesIntoA3DFileThatTh
 
 TEST_F(ThreeDWindowProgramTest, TheCutShowsItsAnnotationsTheCursorIsReadOutCrossedZoomedAndMagnified) {
   using namespace threed::testsupport;
-  const std::string file = project_ / "ROHDATA/BLOCK.DAT";
-  ASSERT_TRUE(testprofile::WriteSyntheticProfile(file, {192, 128, 3, 0.1F, 0.5F, 0.0},
-                                                 [](int32_t n, TTraceRecord& header, SampleArray& trace) {
-                                                   header.EnsembleNumber = (n - 1) / 64 + 1;
-                                                   for (int32_t s = 1; s <= 128; ++s) trace[s] = float(100 * s);
-                                                 }));
-  FileHeader.ProfileDirection = "X";
-  FileHeader.ProfileConstant = "Y";
-  FileHeader.LineIncrement = 1;
-  ASSERT_TRUE(WriteFileHeader(false));
+  const std::string file = WriteBlock(3, 64, 128, [](int32_t n, int32_t s) { return float(100 * s); });
+  ASSERT_FALSE(HasFailure());
   plot::PlotGlobals.View3DSettings.ShowAxis = true;
   window_->ShowColorBars->trigger();
   prompter_.QueueOpenFiles({file});
