@@ -32,6 +32,11 @@ void ExportText::Line(const std::string& line) {
 }
 
 void ExportText::Lines(std::string_view lines) {
+  if (out_ != nullptr && lines.size() >= kExportBlockBytes) {  // a long text goes out as it is
+    Flush();
+    written_ = written_ && out_->File().Bytes().Write(lines.data(), lines.size());
+    return;
+  }
   text_ += lines;
   if (text_.size() >= kExportBlockBytes) Flush();
 }
@@ -42,13 +47,14 @@ void ExportText::EndLine() {
 }
 
 void ExportText::Flush() {
-  written_ = written_ && out_.File().Bytes().Write(text_);
+  if (out_ == nullptr) return;
+  written_ = written_ && out_->File().Bytes().Write(text_);
   text_.clear();
 }
 
 bool ExportText::Commit() {
   Flush();
-  return written_ && out_.Commit();
+  return out_ != nullptr && written_ && out_->Commit();
 }
 
 std::string KmlColour(int32_t red, int32_t green, int32_t blue) {

@@ -19,7 +19,10 @@ namespace picks {
 // Lines ended by CR LF, collected and written out to the writer's file in blocks.
 class ExportText {
  public:
-  explicit ExportText(platform::AtomicFileWriter& out) : out_(out) {}
+  explicit ExportText(platform::AtomicFileWriter& out) : out_(&out) {}
+  // A text that is only collected, never written: a part made on another thread, handed on to
+  // the file's text with Lines.
+  ExportText() = default;
   void Line(const std::string& line);
   // Text of whole lines, each already ended by CR LF.
   void Lines(std::string_view lines);
@@ -28,13 +31,13 @@ class ExportText {
   std::string& Text() { return text_; }
   void EndLine();
   // Writes out what is left and puts the file in place; false when a write or the commit failed
-  // (the target is then as it was).
+  // (the target is then as it was), and for a text that is only collected.
   bool Commit();
 
  private:
   void Flush();
 
-  platform::AtomicFileWriter& out_;
+  platform::AtomicFileWriter* out_ = nullptr;
   std::string text_;
   bool written_ = true;
 };

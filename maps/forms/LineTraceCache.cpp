@@ -101,6 +101,14 @@ const std::vector<TrackPoint>* LineTraceCache::Track(const std::string& dataFile
   return &entry->Track;
 }
 
+int32_t ReadableLineTraceCount(const std::string& dataFile, const shell::TFileHeaderRecord& header) {
+  platform::RecordFile file;
+  if (!OpenLineTraceFile(file, ExistingFilePath(dataFile), header)) return 0;
+  const int32_t count = ReadableTraceCount(file, header);
+  file.Close();
+  return count;
+}
+
 bool ReadLineTraces(const std::string& dataFile, const shell::TFileHeaderRecord& header,
                     const std::function<void(int32_t trace, const shell::TTraceHeader& t)>& visit) {
   platform::RecordFile file;

@@ -65,6 +65,9 @@ class LineTraceCache {
   std::unordered_map<std::string, Entry> entries_;
 };
 
+// The traces ReadLineTraces would hand on from `dataFile`; 0 when it cannot be opened.
+int32_t ReadableLineTraceCount(const std::string& dataFile, const shell::TFileHeaderRecord& header);
+
 // Reads the trace headers of `dataFile` (whose header is `header`) in order, trace 1 to the last
 // whole record the file holds (at most the header's count), and hands each to `visit` with its
 // 1-based number; false when the file cannot be opened. The exports of the map read their lines

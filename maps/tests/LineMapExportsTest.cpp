@@ -18,6 +18,7 @@
 #include "platform/testing/TempFolder.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/state/ShellState.h"
+#include "shell/text/FieldTexts.h"
 
 namespace maps {
 namespace {
@@ -123,6 +124,32 @@ TEST_F(LineMapExportsTest, AnUnreadableDataFileIsNamedAndLeavesTheFileThatStoodT
   EXPECT_FALSE(std::filesystem::exists(dxf));
   EXPECT_FALSE(WriteLinesAsKml(folder / "no/such/folder.kml", {}, {}));
   EXPECT_EQ(prompter.LastMessageText(), "error during opening outputfile " + (folder / "no/such/folder.kml"));
+}
+
+TEST_F(LineMapExportsTest, ManyLinesComeOutInTheirOrderAndTheFirstUnreadableOneStopsTheExport) {
+  // More lines than the exports make at once, so that they are made in several batches.
+  for (int32_t line = 0; line < 40; ++line) {
+    AddLine("L" + std::to_string(100 + line) + ".00T", 3, [line](int32_t t) { return At(line, t); });
+  }
+  const std::string file = folder / "many.kml";
+  ASSERT_TRUE(WriteLinesAsKml(file, lines, {}));
+  const std::string kml = Read(file);
+  size_t at = 0;
+  for (int32_t line = 0; line < 40; ++line) {
+    for (int32_t t = 1; t <= 3; ++t) {
+      const std::string point = shell::FixedField(t, 0, 10) + "," + shell::FixedField(line, 0, 10);
+      const size_t found = kml.find("<coordinates>" + point + "</coordinates>", at);
+      ASSERT_NE(found, std::string::npos) << "line " << line << " trace " << t;
+      at = found;
+    }
+  }
+  EXPECT_EQ(CountIn(kml, "<Placemark>"), 120u);
+
+  std::filesystem::remove(lines[37].DataFile);
+  std::filesystem::remove(lines[38].DataFile);
+  EXPECT_FALSE(WriteLinesAsDxf(folder / "many.dxf", lines, LineMapView{}, {}, 0, {}));
+  EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{"error during assigning datafile " + lines[37].DataFile});
+  EXPECT_FALSE(std::filesystem::exists(folder / "many.dxf"));
 }
 
 class LineMapDxfTest : public LineMapExportsTest {

@@ -281,13 +281,11 @@ bool FillRectDirect(QPainter& painter, QImage& image, const QRect& area, QRgb rg
   return true;
 }
 
-bool SetPixelsDirect(QPainter& painter, QImage& image, const QPolygon& pixels, QRgb rgb) {
-  if (!DrawsDirectly(painter, image) || painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
-  const QRgb opaque = rgb | 0xFF000000u;
-  uchar* bits = image.bits();
-  const qsizetype stride = image.bytesPerLine();
-  for (const QPoint& p : pixels) reinterpret_cast<QRgb*>(bits + p.y() * stride)[p.x()] = opaque;
-  return true;
+std::optional<DirectPixelWriter> DirectPixelWriterFor(QPainter& painter, QImage& image, QRgb rgb) {
+  if (!DrawsDirectly(painter, image) || painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return std::nullopt;
+  }
+  return DirectPixelWriter{image.bits(), image.bytesPerLine(), rgb | 0xFF000000u};
 }
 
 }  // namespace platform

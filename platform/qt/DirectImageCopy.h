@@ -8,8 +8,9 @@
 // mode, so the nearest-neighbour rule and its fixed-point rounding are the painter's own.
 #include <QImage>
 #include <QPainter>
-#include <QPolygon>
+#include <QPoint>
 #include <QRect>
+#include <optional>
 
 #include "platform/Canvas.h"
 #include "platform/PaletteSurface.h"
@@ -30,15 +31,23 @@ bool StretchSurfaceDirect(QPainter& painter, QImage& image, const QRect& target,
 bool CopyImageDirect(QPainter& painter, QImage& image, QPoint topLeft, const QImage& source, const QRect& area,
                      bool mirrorX, bool mirrorY);
 
-// Sets `pixels` (all inside the image) of `image`, on which `painter` paints, to the opaque
-// colour `rgb`, as the painter draws them as points with a one-pixel pen over the picture.
-// Returns false, having drawn nothing, where the direct loop does not apply (as above, or a
-// painter that does not draw over the picture).
-bool SetPixelsDirect(QPainter& painter, QImage& image, const QPolygon& pixels, QRgb rgb);
+// Sets pixels of a picture to one opaque colour, as a painter draws points with a one-pixel pen
+// over the picture.
+struct DirectPixelWriter {
+  uchar* bits;
+  qsizetype stride;
+  QRgb opaque;
+  // (x, y) must lie inside the image.
+  void Set(int x, int y) const { reinterpret_cast<QRgb*>(bits + y * stride)[x] = opaque; }
+};
+
+// The writer for `image`, on which `painter` paints, in the colour `rgb`; none where the direct
+// loop does not apply (as above, or a painter that does not draw over the picture).
+std::optional<DirectPixelWriter> DirectPixelWriterFor(QPainter& painter, QImage& image, QRgb rgb);
 
 // Fills the part of `area` that lies on `image`, on which `painter` paints, with the opaque
 // colour `rgb`, as the painter fills a rectangle with a solid brush over the picture. Returns
-// false, having drawn nothing, where the direct loop does not apply (as for SetPixelsDirect).
+// false, having drawn nothing, where the direct loop does not apply (as for DirectPixelWriterFor).
 bool FillRectDirect(QPainter& painter, QImage& image, const QRect& area, QRgb rgb);
 
 // What StretchSurfaceDirect of `surface` into `stretched` of a picture between (mirrored as

@@ -53,10 +53,13 @@ bool EngineHas(const QPainter& painter, QPaintEngine::PaintEngineFeature feature
 // the longer axis (x when both are equal), from the start point up to but without the end
 // point; across, the pixel nearest to the exact line, halves rounded away from the start. A dash
 // pattern counts pixels and runs on from one line to the next. Only pixels inside the area are
-// collected, so lines far outside it cost nothing.
+// handed to the sink (`Reserve(count)`, then `Put(x, y)` for each), so lines far outside it cost
+// nothing.
+template <typename Sink>
 class ThinLinePixels {
  public:
-  ThinLinePixels(PenStyle style, int width, int height) : dashes_(DashLengthsOf(style)), width_(width), height_(height) {
+  ThinLinePixels(PenStyle style, int width, int height, Sink& sink)
+      : dashes_(DashLengthsOf(style)), width_(width), height_(height), sink_(sink) {
     for (const int length : dashes_) period_ += length;
   }
 
@@ -75,22 +78,44 @@ class ThinLinePixels {
     // Steps whose coordinate along the longer axis lies inside the area.
     const int64_t first = std::max<int64_t>(0, majorSign > 0 ? -majorStart : majorStart - (majorLimit - 1));
     const int64_t last = std::min<int64_t>(steps - 1, majorSign > 0 ? majorLimit - 1 - majorStart : majorStart);
-    for (int64_t k = first; k <= last; ++k) {
-      const auto across = static_cast<int64_t>((static_cast<__int128>(2) * k * std::abs(minorDelta) + steps) /
-                                               (static_cast<__int128>(2) * steps));
-      const int64_t minor = minorStart + (minorDelta < 0 ? -across : across);
-      if (minor < 0 || minor >= minorLimit || !DashOn(position_ + k)) continue;
-      const int64_t major = majorStart + majorSign * k;
-      pixels_.push_back(xMajor ? QPoint(static_cast<int>(major), static_cast<int>(minor))
-                               : QPoint(static_cast<int>(minor), static_cast<int>(major)));
+    if (first <= last) {
+      sink_.Reserve(last - first + 1);
+      // The step across at k is (2 k |minorDelta| + steps) / (2 steps), rounded down; it is carried
+      // from one k to the next by its remainder, which grows by 2 |minorDelta| <= 2 steps per step.
+      const int64_t twiceSteps = 2 * steps;
+      const int64_t twiceMinor = 2 * std::abs(minorDelta);
+      int64_t across = 0, remainder = 0;
+      if (first <= INT32_MAX && twiceMinor <= INT32_MAX) {  // the usual case, without wide division
+        const int64_t startNumerator = twiceMinor * first + steps;
+        across = startNumerator / twiceSteps;
+        remainder = startNumerator % twiceSteps;
+      } else {
+        const __int128 startNumerator = static_cast<__int128>(twiceMinor) * first + steps;
+        across = static_cast<int64_t>(startNumerator / twiceSteps);
+        remainder = static_cast<int64_t>(startNumerator % twiceSteps);
+      }
+      const int64_t minorSign = minorDelta < 0 ? -1 : 1;
+      for (int64_t k = first; k <= last; ++k) {
+        const int64_t minor = minorStart + minorSign * across;
+        if (minor >= 0 && minor < minorLimit && DashOn(position_ + k)) {
+          const auto major = static_cast<int>(majorStart + majorSign * k);
+          if (xMajor) {
+            sink_.Put(major, static_cast<int>(minor));
+          } else {
+            sink_.Put(static_cast<int>(minor), major);
+          }
+        }
+        remainder += twiceMinor;
+        const bool carry = remainder >= twiceSteps;  // without a branch: the carries of a slope come irregularly
+        remainder -= carry ? twiceSteps : 0;
+        across += carry ? 1 : 0;
+      }
     }
     position_ += steps;
   }
 
   // The next line starts its pen pattern anew, as a line of its own does.
   void RestartPattern() { position_ = 0; }
-
-  const QPolygon& Pixels() const { return pixels_; }
 
  private:
   bool DashOn(int64_t position) const {
@@ -108,7 +133,25 @@ class ThinLinePixels {
   int width_;
   int height_;
   int64_t position_ = 0;
-  QPolygon pixels_;
+  Sink& sink_;
+};
+
+// A sink that keeps the pixels for the painter to draw, in a list kept from line to line so
+// that a line drawn after another allocates nothing.
+struct CollectedPixels {
+  std::vector<QPoint>& pixels;
+  void Reserve(int64_t more) {
+    const size_t needed = pixels.size() + static_cast<size_t>(more);
+    if (needed > pixels.capacity()) pixels.reserve(std::max(needed, 2 * pixels.capacity()));
+  }
+  void Put(int x, int y) { pixels.emplace_back(x, y); }
+};
+
+// A sink that sets the pixels straight in the picture.
+struct WrittenPixels {
+  DirectPixelWriter writer;
+  void Reserve(int64_t) {}
+  void Put(int x, int y) const { writer.Set(x, y); }
 };
 
 // A text as the painter lays it out in one font on devices of one resolution: its advance width
@@ -266,13 +309,23 @@ bool QtCanvas::DrawsThinLinesByPixel() const {
          painter_->paintEngine()->type() == QPaintEngine::Raster;
 }
 
-void QtCanvas::DrawPixels(const QPolygon& pixels) {
+template <typename AddLines>
+void QtCanvas::DrawThinLines(AddLines&& addLines) {
   ApplyPenMode();
   QImage* image = TargetImage();
-  if (image != nullptr && pen.mode == PenMode::Copy &&
-      SetPixelsDirect(*painter_, *image, pixels, ToQColor(pen.color).rgb())) {
-    return;
+  if (image != nullptr && pen.mode == PenMode::Copy) {
+    if (const std::optional<DirectPixelWriter> writer =
+            DirectPixelWriterFor(*painter_, *image, ToQColor(pen.color).rgb())) {
+      WrittenPixels sink{*writer};
+      ThinLinePixels<WrittenPixels> lines(pen.style, Width(), Height(), sink);
+      addLines(lines);
+      return;
+    }
   }
+  linePixels_.clear();
+  CollectedPixels sink{linePixels_};
+  ThinLinePixels<CollectedPixels> lines(pen.style, Width(), Height(), sink);
+  addLines(lines);
   // Many short lines (pick marks) are drawn one after the other in one colour: the pen is made
   // once per colour, and the painter keeps it while it is the same.
   if (pixelPenColor_ != pen.color) {
@@ -280,7 +333,7 @@ void QtCanvas::DrawPixels(const QPolygon& pixels) {
     pixelPenColor_ = pen.color;
   }
   painter_->setPen(pixelPen_);
-  painter_->drawPoints(pixels);
+  painter_->drawPoints(linePixels_.data(), static_cast<int>(linePixels_.size()));
 }
 
 void QtCanvas::ApplyBrush() {
@@ -306,9 +359,7 @@ const QFont& QtCanvas::CurrentQFont() {
 void QtCanvas::DrawLine(Point from, Point to) {
   if (from == to) return;
   if (DrawsThinLinesByPixel()) {
-    ThinLinePixels line(pen.style, Width(), Height());
-    line.Add(from, to);
-    DrawPixels(line.Pixels());
+    DrawThinLines([&](auto& line) { line.Add(from, to); });
     return;
   }
   // Printer pages and wide pens: the painter's own lines.
@@ -319,9 +370,9 @@ void QtCanvas::DrawLine(Point from, Point to) {
 void QtCanvas::Polyline(std::span<const Point> points) {
   if (points.size() < 2) return;
   if (DrawsThinLinesByPixel()) {
-    ThinLinePixels lines(pen.style, Width(), Height());
-    for (size_t i = 0; i + 1 < points.size(); ++i) lines.Add(points[i], points[i + 1]);
-    DrawPixels(lines.Pixels());
+    DrawThinLines([&](auto& lines) {
+      for (size_t i = 0; i + 1 < points.size(); ++i) lines.Add(points[i], points[i + 1]);
+    });
     return;
   }
   ApplyPen();
@@ -331,12 +382,12 @@ void QtCanvas::Polyline(std::span<const Point> points) {
 void QtCanvas::Segments(std::span<const LineSegment> segments) {
   if (segments.empty()) return;
   if (DrawsThinLinesByPixel()) {
-    ThinLinePixels lines(pen.style, Width(), Height());
-    for (const LineSegment& segment : segments) {
-      lines.RestartPattern();
-      lines.Add(segment.from, segment.to);
-    }
-    DrawPixels(lines.Pixels());
+    DrawThinLines([&](auto& lines) {
+      for (const LineSegment& segment : segments) {
+        lines.RestartPattern();
+        lines.Add(segment.from, segment.to);
+      }
+    });
   } else {
     ApplyPen();
     QList<QLine> qlines;

@@ -5,8 +5,11 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -70,7 +73,10 @@ class QtCanvas : public Canvas {
   // One-pixel lines on a picture are drawn pixel by pixel, so that the pixels are exactly those
   // the drawing code computes with; on a printer page the painter draws them.
   bool DrawsThinLinesByPixel() const;
-  void DrawPixels(const QPolygon& pixels);
+  // Draws the one-pixel lines that `addLines` adds to the line walker it is given: straight into
+  // the picture where that is exact, else through the painter as points.
+  template <typename AddLines>
+  void DrawThinLines(AddLines&& addLines);
   const QFont& CurrentQFont();
   QImage* TargetImage();
   void DrawImage(const Rect& destination, const QImage& image, CopyMode mode);
@@ -87,6 +93,8 @@ class QtCanvas : public Canvas {
   std::optional<int> heightOfQFont_;  // its line height, once measured
   // The pen of lines drawn pixel by pixel, and the colour it was made in.
   QPen pixelPen_;
+  // The pixels of the one-pixel line being drawn, kept for the next line.
+  std::vector<QPoint> linePixels_;
   std::optional<Color> pixelPenColor_;
 };
 

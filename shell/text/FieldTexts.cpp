@@ -23,11 +23,29 @@ void AppendRightAligned(std::string& text, const char* first, const char* last, 
 // 2^53, so |value| x 10^decimals = m x 10^decimals / 2^-e is split exactly into its integer part
 // and remainder in 128 bits and rounded to nearest, halves to even: the same text as the general
 // conversion, without its cost. Writes the text to end just before `end` (at most 32 characters)
-// and returns its start; nullptr for decimals above 8, for |value| of 2^52 and more, infinities
+// and returns its start; nullptr for decimals above 18, for |value| of 2^52 and more, infinities
 // and NaN.
 char* WritePlainFixed(char* end, double value, int decimals) {
-  static constexpr uint64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-  if (decimals > 8) return nullptr;
+  static constexpr uint64_t kPowers[] = {1,
+                                         10,
+                                         100,
+                                         1000,
+                                         10000,
+                                         100000,
+                                         1000000,
+                                         10000000,
+                                         100000000,
+                                         1000000000,
+                                         10000000000,
+                                         100000000000,
+                                         1000000000000,
+                                         10000000000000,
+                                         100000000000000,
+                                         1000000000000000,
+                                         10000000000000000,
+                                         100000000000000000,
+                                         1000000000000000000};
+  if (decimals > 18) return nullptr;
   const auto bits = std::bit_cast<uint64_t>(value);
   const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
   const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -35,7 +53,7 @@ char* WritePlainFixed(char* end, double value, int decimals) {
   const uint64_t mantissa = biasedExponent == 0 ? fraction : fraction | uint64_t{1} << 52;
   const int shift = biasedExponent == 0 ? 1074 : 1075 - biasedExponent;
   if (shift <= 0) return nullptr;
-  // m x 10^decimals < 2^80: beyond a shift of 127 the value is below a half of the last place.
+  // m x 10^decimals < 2^113: beyond a shift of 127 the value is below a half of the last place.
   uint64_t rounded = 0;
   if (shift < 128) {
     const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * kPowers[decimals];

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "pickfiles/PickRecord.h"
 #include "platform/qt/RadioGroup.h"
@@ -56,12 +57,15 @@ bool InsideClip(const platform::Rect& r, platform::Point p) {
 // segment is drawn only when both its ends lie inside the clip rectangle.
 void DrawCurve(platform::Canvas& canvas, const std::vector<std::optional<platform::Point>>& points,
                const platform::Rect& clip, bool clipped) {
+  // One call for the whole curve: each piece is a line of its own, as with MoveTo and LineTo.
+  std::vector<platform::LineSegment> pieces;
+  pieces.reserve(points.size());
   for (size_t i = 1; i < points.size(); ++i) {
     if (!points[i - 1] || !points[i]) continue;
     if (clipped && (!InsideClip(clip, *points[i - 1]) || !InsideClip(clip, *points[i]))) continue;
-    canvas.MoveTo(points[i - 1]->x, points[i - 1]->y);
-    canvas.LineTo(points[i]->x, points[i]->y);
+    pieces.push_back({*points[i - 1], *points[i]});
   }
+  if (!pieces.empty()) canvas.Segments(pieces);
 }
 
 void Circle(platform::Canvas& canvas, platform::Point p, int radius, platform::Color colour) {

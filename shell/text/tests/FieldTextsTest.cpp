@@ -42,7 +42,7 @@ TEST(FieldTextsTest, FixedFieldsGiveTheExactlyRoundedDecimalsOfManyValues) {
     random ^= random << 13;
     random ^= random >> 7;
     random ^= random << 17;
-    const int decimals = static_cast<int>(random % 10);
+    const int decimals = static_cast<int>(random % 19);
     const double magnitude = std::pow(10.0, static_cast<double>(random % 17) - 6);
     double value = (static_cast<double>(random >> 11) / 9007199254740992.0 - 0.5) * magnitude;
     if (i % 7 == 0) value = std::nearbyint(value * 1000) / 1000 + 0.0005;  // near a half of the last place
