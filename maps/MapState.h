@@ -22,6 +22,9 @@ struct LineEndTable {
   std::array<double, LineEndCount + 1> EndX{};
   std::array<double, LineEndCount + 1> StartY{};
   std::array<double, LineEndCount + 1> EndY{};
+  // For display slots 1..4 (index 0 unused): the distance of the first trace the section plot
+  // read, where the slot's line starts.
+  std::array<double, 5> SlotStartDistance{};
 };
 
 // Start and end coordinates of lines 1..3000.

@@ -7,8 +7,9 @@
 // first-leg times, to the receivers) and exploding reflectors (all reflector points start at
 // time 0, two-way times). The modelling window's ray start (type 0), the 2D tomography (types 1
 // and 2, slowness and times in the caller's table) and the curved-ray prestack migration
-// (type 5, slowness from the project's VELOC0001.DAT) call it; none of them is built yet, so
-// for now only the tests call it. It processes no messages and cannot be cancelled.
+// (type 5, slowness from the project's VELOC0001.DAT) call it; the 2D tomography runs it for
+// several shots at once, each with its own record copy, table and rays. It processes no messages
+// and cannot be cancelled.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -28,8 +28,8 @@ struct FDShotList {
 bool ReadFDShotList(const std::string& path, FDShotList& list);
 
 // The row of `shot`: the six numbers in fixed-point notation with the width and decimals of
-// the pick-save settings, one blank and the output name. The tests write their lists with it;
-// the several-lines panel of the modelling window will write its lists with it.
+// the pick-save settings, one blank and the output name. The shot-line files of the modelling
+// window's "create SeveralLines file" (ShotLineFile.h) are written with it.
 std::string FDShotListLine(const FDShot& shot);
 
 }  // namespace modelling

@@ -3,7 +3,7 @@
 // receivers: the first node below the air of every raster column, and the node of the layer
 // interface (or of the topography) that the ray panel's depth types "topog.", "2.layer" ..
 // "5.layer" choose. Read from the model's velocity and layer-index rasters; shared by the ray,
-// network and wavefront runs of the ray panel (its start is not built yet; the tests call it).
+// network and wavefront runs of the ray panel.
 #include <cstdint>
 #include <string>
 #include <vector>

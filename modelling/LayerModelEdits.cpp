@@ -59,7 +59,12 @@ void RemovePointsOutsideModel(TModelRecord& model, bool& changed, float xMin, fl
       }
     }
   }
-  // Close the gaps: a stable move of the layers with points to the front.
+  CloseLayerGaps(model);
+  if (changed) RefreshModelTable();
+}
+
+void CloseLayerGaps(TModelRecord& model) {
+  // A stable move of the layers with points to the front.
   int32_t next = 1;
   for (int32_t l = 1; l <= MaxLayers; ++l) {
     if (PointCount(model.Layers[l]) == 0) continue;
@@ -67,7 +72,6 @@ void RemovePointsOutsideModel(TModelRecord& model, bool& changed, float xMin, fl
     ++next;
   }
   for (int32_t l = next; l <= MaxLayers; ++l) ClearLayerRecord(model.Layers[l]);
-  if (changed) RefreshModelTable();
 }
 
 void SortLayersByMeanDepth(TModelRecord& model) {

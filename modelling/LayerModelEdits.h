@@ -19,6 +19,10 @@ void SetFirstLayerToModelTop(TModelRecord& model, float xMin, float xMax, float 
 // cleared.
 void RemovePointsOutsideModel(TModelRecord& model, bool& changed, float xMin, float xMax, float zMin, float zMax);
 
+// The layers that have points keep their order and take the numbers 1, 2, ... without gaps; the
+// records behind them are cleared.
+void CloseLayerGaps(TModelRecord& model);
+
 // Orders the layers with points by the mean depth of their points (from layer 1 when the model's
 // Topography is set, else from layer 2); empty layers stay where they are. Run by the modelling
 // window's "sort->depths" button.

@@ -327,6 +327,7 @@ struct ModelViewState {
   bool CalcRays = false;                 // "calc. ra&ys"
   std::vector<std::string> AdditionalModelFiles;  // of the additional-models dialog, in order
   std::vector<std::string> OneDModelFiles;        // the chosen 1D velocity files
+  std::string CoreDataFile;                       // the core file of "core data/1D-models"
   bool AdaptReflectorDown = false;       // the "adapt reflector" tool button, down and enabled
   bool ColoredDataRays = false;          // "colored" of the show-rays group
   bool OnlyShotReceiver = false;         // "only shot/rec."

@@ -7,6 +7,8 @@
 
 namespace modelling {
 
+struct TFDParameterRecord;
+
 // The tracing methods of TRayTracingRecord::TracingType, also the items of the ray panel's
 // method box "type:".
 inline constexpr int32_t NetworkTracing = 0;             // "network"
@@ -42,5 +44,10 @@ struct TRayTracingRecord {
 // ("low"), SpareInteger 40, Iterations 1, StarSize 10, CalcRays and ExactRays on; the tracing
 // type is kept (the panel sets it). Called when the modelling window is created.
 void InitRayParameters(TRayTracingRecord& record);
+
+// Prepares `fd` for rastering the model on the ray grid: its bounds, spacing and node intervals
+// (x, z and y), source type -1 and `modelType`; every other field, DeltaZ among them, stays.
+// Called by the ray start and "DoRaster" of the ray panel before they raster the model.
+void SetRasterParametersFromRayGrid(const TRayTracingRecord& ray, TFDParameterRecord& fd, int32_t modelType);
 
 }  // namespace modelling

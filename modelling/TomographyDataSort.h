@@ -1,6 +1,6 @@
 #pragma once
 // The sort of the tomography's travel-time data file into shots, which the curved-ray passes of
-// the 2D tomography need (called by the run when it traces curved rays, not built yet).
+// the 2D tomography need (called by the run when it traces curved rays).
 #include <cstdint>
 #include <string>
 

@@ -99,47 +99,66 @@ bool OpenTomographyFiles(const TomographyFileNames& names, const std::string& da
 }
 
 void ReadModelClassLists(TomographyRun& run) {
-  run.ModelClassCount = ReadTomographyClassList("F1.MCL", run.ModelClassChange, run.Parameters.DefaultModelChange,
-                                                [](double v) { return v >= 0 && v < 100; });
-  run.DataClassCount = ReadTomographyClassList("F1.DCL", run.DataClassSigma, run.Parameters.DefaultDataVariance,
-                                               [](double v) { return v > 0; });
+  ReadTomographyClassLists(run.Parameters, run.ModelClassChange, run.ModelClassCount, run.DataClassSigma,
+                           run.DataClassCount);
+}
+
+void ReadTomographyClassLists(const TTomographyRecord& parameters,
+                              std::array<float, TomographyClassCount + 1>& modelClassChange, int32_t& modelClassCount,
+                              std::array<float, TomographyClassCount + 1>& dataClassSigma, int32_t& dataClassCount) {
+  modelClassCount = ReadTomographyClassList("F1.MCL", modelClassChange, parameters.DefaultModelChange,
+                                            [](double v) { return v >= 0 && v < 100; });
+  dataClassCount = ReadTomographyClassList("F1.DCL", dataClassSigma, parameters.DefaultDataVariance,
+                                           [](double v) { return v > 0; });
 }
 
 bool ReadStartRasters(TomographyRun& run, const TomographyInputFiles& files) {
+  return ReadTomographyStartValues(run.Parameters, run.ModelClassChange, run.ModelClassCount, files, 1, run.Nx, run.Nz,
+                                   [&run](int32_t, int32_t i, int32_t k, float slowness, float changeLimit) {
+                                     run.StartSlowness(i, k) = slowness;
+                                     run.Slowness(i, k) = slowness;
+                                     run.ChangeLimit(i, k) = changeLimit;
+                                   });
+}
+
+bool ReadTomographyStartValues(const TTomographyRecord& parameters,
+                               const std::array<float, TomographyClassCount + 1>& modelClassChange,
+                               int32_t modelClassCount, const TomographyInputFiles& files, int32_t slices, int32_t nx,
+                               int32_t nz, const TomographyNodeStore& store) {
   const int32_t width = std::max(1, RasterValueWidth);
-  const bool seismic = run.Parameters.ModelType >= 10;
-  const bool fixFirst = run.Parameters.FixFirstLayer != 0;
-  const int32_t linesPerColumn = (run.Nz - 1) / TomographyRasterValuesPerLine + 1;
+  const bool seismic = parameters.ModelType >= 10;
+  const bool fixFirst = parameters.FixFirstLayer != 0;
+  const int32_t linesPerColumn = (nz - 1) / TomographyRasterValuesPerLine + 1;
   std::size_t line = 0;
-  for (int32_t i = 1; i <= run.Nx; ++i) {
-    for (int32_t l = 0; l < linesPerColumn; ++l, ++line) {
-      const std::string& start = line < files.StartRasterLines.size() ? files.StartRasterLines[line] : "";
-      const std::string& classes = line < files.ClassRasterLines.size() ? files.ClassRasterLines[line] : "";
-      for (int32_t j = 0; j < TomographyRasterValuesPerLine; ++j) {
-        const int32_t k = l * TomographyRasterValuesPerLine + j + 1;
-        if (k > run.Nz) break;
-        const std::string startField = TomographyRasterField(start, j, width);
-        const std::optional<double> v = startField.empty() ? std::nullopt : shell::TextToFloat(startField);
-        if (!v || *v == 0) {
-          platform::ShowError("wrong velocity value found in rasterfile - please check model");
-          return false;
+  for (int32_t slice = 1; slice <= slices; ++slice) {
+    for (int32_t i = 1; i <= nx; ++i) {
+      for (int32_t l = 0; l < linesPerColumn; ++l, ++line) {
+        const std::string& start = line < files.StartRasterLines.size() ? files.StartRasterLines[line] : "";
+        const std::string& classes = line < files.ClassRasterLines.size() ? files.ClassRasterLines[line] : "";
+        for (int32_t j = 0; j < TomographyRasterValuesPerLine; ++j) {
+          const int32_t k = l * TomographyRasterValuesPerLine + j + 1;
+          if (k > nz) break;
+          const std::string startField = TomographyRasterField(start, j, width);
+          const std::optional<double> v = startField.empty() ? std::nullopt : shell::TextToFloat(startField);
+          if (!v || *v == 0) {
+            platform::ShowError("wrong velocity value found in rasterfile - please check model");
+            return false;
+          }
+          double u = *v;
+          if (seismic) {
+            u = 0.001 * *v;
+          } else if (*v > 0) {
+            u = 0.3 / std::sqrt(*v);
+          }
+          int32_t c = 0;
+          const bool isClass = shell::TextToInteger(TomographyRasterField(classes, j, width), c);
+          float changeLimit = -1;
+          if (!isClass || c != 1 || !fixFirst) {
+            if (!isClass || c < 1 || c > modelClassCount || modelClassCount <= 0) c = 1;
+            changeLimit = modelClassChange[static_cast<std::size_t>(c)];
+          }
+          store(slice, i, k, static_cast<float>(1 / u), changeLimit);
         }
-        double u = *v;
-        if (seismic) {
-          u = 0.001 * *v;
-        } else if (*v > 0) {
-          u = 0.3 / std::sqrt(*v);
-        }
-        run.StartSlowness(i, k) = static_cast<float>(1 / u);
-        run.Slowness(i, k) = run.StartSlowness(i, k);
-        int32_t c = 0;
-        const bool isClass = shell::TextToInteger(TomographyRasterField(classes, j, width), c);
-        if (isClass && c == 1 && fixFirst) {
-          run.ChangeLimit(i, k) = -1;
-          continue;
-        }
-        if (!isClass || c < 1 || c > run.ModelClassCount || run.ModelClassCount <= 0) c = 1;
-        run.ChangeLimit(i, k) = run.ModelClassChange[static_cast<std::size_t>(c)];
       }
     }
   }

@@ -5,6 +5,7 @@
 // (not built yet); the 3D run reads the same data file and class lists.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,29 @@ bool OpenTomographyFiles(const TomographyFileNames& names, const std::string& da
 // number of lines read, 100 for a missing file, whose entries all take the replacement.
 void ReadModelClassLists(TomographyRun& run);
 
+// The same for any run: the two lists and their counts.
+void ReadTomographyClassLists(const TTomographyRecord& parameters,
+                              std::array<float, TomographyClassCount + 1>& modelClassChange, int32_t& modelClassCount,
+                              std::array<float, TomographyClassCount + 1>& dataClassSigma, int32_t& dataClassCount);
+
 // StartSlowness, Slowness and ChangeLimit of every node from the two rasters (columns of Nz
 // values in lines of ten, RasterValueWidth characters a value). A start value that is 0 or no
 // number is shown as "wrong velocity value found in rasterfile - please check model" and gives
 // false.
 bool ReadStartRasters(TomographyRun& run, const TomographyInputFiles& files);
+
+// Takes the start slowness and the change limit of node (i, k) of y slice `slice`.
+using TomographyNodeStore =
+    std::function<void(int32_t slice, int32_t i, int32_t k, float startSlowness, float changeLimit)>;
+
+// The same for `slices` y slices of `nx` columns of `nz` nodes, slice by slice, column by column:
+// the start value becomes a slowness (1/(0.001 v) from model type 10, 0.3/sqrt(v) below for
+// v > 0, else 1/v), the class its change limit from `modelClassChange` (class 1 with
+// FixFirstLayer: -1, fixed; a class outside the list: class 1). Each node is handed to `store`.
+bool ReadTomographyStartValues(const TTomographyRecord& parameters,
+                               const std::array<float, TomographyClassCount + 1>& modelClassChange,
+                               int32_t modelClassCount, const TomographyInputFiles& files, int32_t slices, int32_t nx,
+                               int32_t nz, const TomographyNodeStore& store);
 
 // Reads the next data line into run.Ray (time, variance, source and receiver in grid
 // coordinates; `secondCoordinate` 0 takes the y columns as the model's second axis, 1 the z

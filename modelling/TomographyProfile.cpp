@@ -34,7 +34,7 @@ struct TomographyValueRange {
   float Max = -1;
 };
 
-void SetTomographyProfileHeader(const TomographyRun& run, const TomographyValueRange& range) {
+void SetTomographyProfileHeader(const TomographyRun& run) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   const std::string unit = ModelDistanceUnit();
   h.DataFormat = shell::DataFormatNewFloat;
@@ -56,7 +56,6 @@ void SetTomographyProfileHeader(const TomographyRun& run, const TomographyValueR
   h.XEnd = h.XStart + (run.Nx - 1) * static_cast<double>(h.TraceIncrement);
   h.YStart = h.YEnd = h.ZStart = h.ZEnd = 0;
   h.PlotMode = "Pointmode";
-  if (range.Max > 0) h.PlotScale = 2048 / range.Max;
 }
 
 void SetTomographyCommentLines(const TTomographyRecord& p) {
@@ -76,9 +75,22 @@ void SetTomographyCommentLines(const TTomographyRecord& p) {
   lines[12] = "max.velocty " + real(p.MaxVelocity);
 }
 
-bool WriteTomographyProfileTraces(const TomographyRun& run, const std::string& path,
-                                  const std::vector<float>& values) {
+}  // namespace
+
+bool TomographyProfilePath(std::string& path) {
+  const std::string& name = ModellingControls.FinalModelEdit;
+  if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
+    platform::ShowError("invalid model name " + name + " - a model name must not hold a folder");
+    return false;
+  }
+  path = platform::JoinPath(shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA"), name + ".DAT");
+  return true;
+}
+
+bool WriteTomographyProfile(const std::string& path, const std::vector<float>& values, int32_t samples,
+                            const TomographyTraceHeader& traceHeader, float min, float max, bool depthAxis) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
+  if (max > 0) h.PlotScale = 2048 / max;
   platform::AtomicFileWriter out;
   if (!out.Begin(path, shell::TraceRecordLength())) {
     out.IoResult();
@@ -86,36 +98,43 @@ bool WriteTomographyProfileTraces(const TomographyRun& run, const std::string& p
     return false;
   }
   auto record = std::make_unique<shell::TTraceRecord>();
-  std::vector<float> samples(static_cast<std::size_t>(run.Nz) + 1, 0.0F);
-  const bool altitude = ModelData && ModelData->Altitude != 0;
+  std::vector<float> trace(static_cast<std::size_t>(samples) + 1, 0.0F);
+  const auto traces = static_cast<int32_t>(values.size() / static_cast<std::size_t>(samples));
   bool failed = false;
-  for (int32_t i = 1; i <= run.Nx && !failed; ++i) {
-    std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(i - 1) * run.Nz, run.Nz, samples.begin() + 1);
+  for (int32_t i = 1; i <= traces && !failed; ++i) {
+    std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(i - 1) * samples, samples, trace.begin() + 1);
     *record = {};
-    record->Gain = 1;
-    record->RecX = h.ProfileStart + (i - 1) * static_cast<double>(h.TraceIncrement);
-    record->RecZ = altitude ? static_cast<double>(ModelData->AltitudeReference)
-                            : run.TopographyIndex[static_cast<std::size_t>(i)] * static_cast<double>(h.TraceIncrement);
-    record->ShotZ = record->RecZ;
-    shell::WriteTrace(out.File(), samples, *record, run.Nz, path, shell::TraceRecordLength(), failed);
+    traceHeader(i, *record);
+    shell::WriteTrace(out.File(), trace, *record, samples, path, shell::TraceRecordLength(), failed);
   }
   if (failed) return false;
-  if (out.Commit()) return true;
-  out.IoResult();
-  platform::ShowError("error during saving tomography result " + path);
-  return false;
-}
-
-}  // namespace
-
-bool StoreVelocityProfile(const TomographyRun& run) {
-  const std::string& name = ModellingControls.FinalModelEdit;
-  if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
-    platform::ShowError("invalid model name " + name + " - a model name must not hold a folder");
+  if (!out.Commit()) {
+    out.IoResult();
+    platform::ShowError("error during saving tomography result " + path);
     return false;
   }
-  const std::string path =
-      platform::JoinPath(shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA"), name + ".DAT");
+  shell::ClearProcessingFlow(h.ProcessingHistory);
+  h.HeaderFileName = shell::HeaderFileNameFor(path);
+  h.OutputHeaderFileName = h.HeaderFileName;
+  if (max > min) {
+    h.AmplitudeZeroLevel = (min + max) / 2;
+    h.PlotScale = 4096 / (max - min);
+  }
+  const bool headerWritten = shell::WriteFileHeader(false);
+  if (headerWritten) {
+    h.DataFileNames[TomographyImageSlot] = path;
+    processing::ImageWindow.ImageWindowPlotCode = TomographyVelocityPlotCode;
+    if (processing::ImageWindowHandOver.ShowSection) {
+      processing::ImageWindowHandOver.ShowSection("2D-velocity file", depthAxis);
+    }
+  }
+  h.AmplitudeZeroLevel = 0;
+  return headerWritten;
+}
+
+bool StoreVelocityProfile(const TomographyRun& run) {
+  std::string path;
+  if (!TomographyProfilePath(path)) return false;
   std::vector<float> values(static_cast<std::size_t>(run.Nx) * static_cast<std::size_t>(run.Nz));
   TomographyValueRange range;
   for (int32_t i = 1; i <= run.Nx; ++i) {
@@ -129,25 +148,20 @@ bool StoreVelocityProfile(const TomographyRun& run) {
   const float spread = range.Max - range.Min;
   range.Max += 0.02F * spread;
   range.Min = std::max(0.0F, range.Min - 0.05F * spread);
-  SetTomographyProfileHeader(run, range);
-  if (!WriteTomographyProfileTraces(run, path, values)) return false;
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  shell::ClearProcessingFlow(h.ProcessingHistory);
-  h.HeaderFileName = shell::HeaderFileNameFor(path);
-  h.OutputHeaderFileName = h.HeaderFileName;
-  if (range.Max > range.Min) {
-    h.AmplitudeZeroLevel = (range.Min + range.Max) / 2;
-    h.PlotScale = 4096 / (range.Max - range.Min);
-  }
+  SetTomographyProfileHeader(run);
   SetTomographyCommentLines(run.Parameters);
-  const bool headerWritten = shell::WriteFileHeader(false);
-  if (headerWritten) {
-    h.DataFileNames[TomographyImageSlot] = path;
-    processing::ImageWindow.ImageWindowPlotCode = TomographyVelocityPlotCode;
-    if (processing::ImageWindowHandOver.ShowSection) processing::ImageWindowHandOver.ShowSection("2D-velocity file", true);
-  }
-  h.AmplitudeZeroLevel = 0;
-  return headerWritten;
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  const bool altitude = ModelData && ModelData->Altitude != 0;
+  return WriteTomographyProfile(
+      path, values, run.Nz,
+      [&run, &h, altitude](int32_t i, shell::TTraceRecord& record) {
+        record.Gain = 1;
+        record.RecX = h.ProfileStart + (i - 1) * static_cast<double>(h.TraceIncrement);
+        record.RecZ = altitude ? static_cast<double>(ModelData->AltitudeReference)
+                               : run.TopographyIndex[static_cast<std::size_t>(i)] * static_cast<double>(h.TraceIncrement);
+        record.ShotZ = record.RecZ;
+      },
+      range.Min, range.Max, true);
 }
 
 }  // namespace modelling

@@ -179,7 +179,7 @@ void BackProjectResidual(TomographyRun& run) { BackProjectRay(run, RayBackProjec
 
 void BackProjectWeight(TomographyRun& run) { BackProjectRay(run, RayBackProjection::Weight); }
 
-void ClearRayBackProjection(TomographyRun& run) {
+void ClearBackProjection(TomographyRun& run) {
   run.UpdateSum.Fill(0.0F);
   run.Coverage.Fill(0.0F);
 }

@@ -4,7 +4,7 @@
 // residual and the weight of the ray over the cells it crosses, optionally widened to a beam.
 // The 2D tomography run calls, for every ray of an iteration: TraceStraightRay,
 // StraightRayResidual; when that succeeded RayPathLength; when L > 0 AddMisfit,
-// BackProjectResidual and BackProjectWeight (the run itself is not built yet).
+// BackProjectResidual and BackProjectWeight (Run2DTomography).
 #include "modelling/TomographyRun.h"
 
 namespace modelling {

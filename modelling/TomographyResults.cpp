@@ -27,16 +27,20 @@ std::string TomographyRasterText(const TomographyRun& run, Field field) {
   return text;
 }
 
+}  // namespace
+
 bool WriteTomographyResult(const std::string& path, const std::string& text) {
   if (platform::WriteFileAtomically(path, text) == 0) return true;
   platform::ShowError("error during saving tomography result " + path);
   return false;
 }
 
-}  // namespace
-
 double TomographyModelValue(const TomographyRun& run, float slowness) {
-  if (run.Parameters.ModelType >= 10) return slowness != 0 ? 1000.0 / slowness : slowness;
+  return TomographyModelValue(run.Parameters.ModelType, slowness);
+}
+
+double TomographyModelValue(int32_t modelType, float slowness) {
+  if (modelType >= 10) return slowness != 0 ? 1000.0 / slowness : slowness;
   if (slowness > 0) return std::pow(0.3 * slowness, 2);
   return slowness;
 }
@@ -60,20 +64,25 @@ bool WriteFinalRasters(const TomographyRun& run, const TomographyFileNames& name
 }
 
 std::string TomographyReportText(const TomographyRun& run) {
-  const TomographyStatistics& st = run.Statistics;
-  const int32_t n = run.Iteration;
+  return TomographyReportText({true, run.Iteration, run.ElapsedSeconds, run.RayCounter, run.LowerMisfitBound,
+                               run.UpperMisfitBound},
+                              run.Statistics);
+}
+
+std::string TomographyReportText(const TomographyReportValues& values, const TomographyStatistics& st) {
+  const int32_t n = values.Iteration;
   const auto at = [](int32_t i) { return static_cast<std::size_t>(i); };
   std::string text;
   const auto line = [&text](const std::string& content) { text += content + TomographyLineEnd; };
-  line("StopOfIteration       : TRUE");
+  line(std::string("StopOfIteration       : ") + (values.Stop ? "TRUE" : "FALSE"));
   line("Number Of Iterations  : " + std::to_string(n));
-  line("Duration Of Iterations: " + std::to_string(run.ElapsedSeconds));
-  line("Number of Rays        : " + std::to_string(run.RayCounter));
+  line("Duration Of Iterations: " + std::to_string(values.ElapsedSeconds));
+  line("Number of Rays        : " + std::to_string(values.RayCounter));
   line("Best Model in Step    : " + std::to_string(st.BestIteration[at(n)]));
   line("");
   line("Desired Statistical Range of Data Residuals: ");
-  line("Minimum   : " + shell::ScientificField(run.LowerMisfitBound, 14));
-  line("Maximum   : " + shell::ScientificField(run.UpperMisfitBound, 14));
+  line("Minimum   : " + shell::ScientificField(values.LowerMisfitBound, 14));
+  line("Maximum   : " + shell::ScientificField(values.UpperMisfitBound, 14));
   line("");
   for (int32_t i = 1; i <= n && i <= MaxTomographyIterations; ++i) {
     std::string entry = "Iteration : " + shell::IntegerField(i, 4) + " Data Residuals: " +

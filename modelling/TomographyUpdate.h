@@ -3,7 +3,7 @@
 // new model, within the change limit of each cell's class and the absolute velocity bounds;
 // a worse iteration steps back from the best model. Also the smoothing of the model, the fill of
 // cells that rays do not reach and the two steps that prepare the final model and its coverage.
-// All are called by the 2D tomography run (not built yet).
+// All are called by the 2D tomography run (Run2DTomography).
 #include "modelling/TomographyRun.h"
 
 namespace modelling {

@@ -89,6 +89,13 @@ void DrawPickDifferences(platform::Canvas& canvas, int x, int y, const PickWindo
 
 void PlotPicks(platform::Picture& image, platform::Picture& imageWork, const PickWindowView& view,
                const PickPlotStyle& style, const PickPlotRequest& request, int32_t count, TotalLineGraphRecord& picks) {
+  if (style.ThreeDPicks) {
+    const ThreeDPickDisplay& display = *style.ThreeDPicks;
+    if (display.Window == 1 || request.First == request.Last || display.RemoveOrChange) {
+      DrawThreeDPicks(display, style, request, count, picks);
+    }
+    return;
+  }
   if (!(view.DistancePerPixel > 0) || !(view.TimePerPixel > 0) || request.Last < request.First) return;
   if (request.RedrawAll) {
     CopyWorkOntoImage(imageWork, image);

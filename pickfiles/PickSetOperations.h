@@ -32,7 +32,7 @@ void RemoveDoublePicks(int32_t& count, TotalLineGraphRecord& picks, bool useTole
 void RemoveNonDoublePicks(int32_t& count, TotalLineGraphRecord& picks);
 // Deletes picks whose time exceeds 100 times the median time of the first 65500; with force 0
 // nothing while PickSets.DifferencePick is set. Called by the modelling window's ray tracing on
-// the travel times it computed (not built yet); the tests reach it directly.
+// the travel times it computed.
 void RemoveOutlierPickTimes(int32_t force, int32_t& count, TotalLineGraphRecord& picks);
 // With the global PickUseCode, every pick of oldCode gets newCode; useCode is not read.
 void ReplacePickCode(int32_t& count, TotalLineGraphRecord& picks, bool useCode, int32_t oldCode, int32_t newCode);

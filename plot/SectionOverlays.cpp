@@ -269,6 +269,27 @@ void DrawTraceCommentMarker(platform::Picture& image, int32_t trace, int32_t slo
   ResetOverlayPenAndBrush(canvas);
 }
 
+void DrawTraceCommentMarkerSimple(Canvas& canvas, int32_t trace, int32_t left, int32_t top, int32_t lineLength,
+                                  double xStart, double xMin, double xPerPixel) {
+  const shell::TTraceRecord& header = shell::Traces.TraceHeader;
+  const double distance = PlotGlobals.TraceHeaderDistances
+                              ? header.Distance
+                              : xStart + (trace - 1) * static_cast<double>(shell::FileHeader.TraceIncrement);
+  const int32_t x = left + OverlayPixel((distance - xMin) / xPerPixel);
+  ResetOverlayPenAndBrush(canvas);
+  if (header.Marker >= kFirstCommentMarker) {
+    if (!IsChecked(PlotOptionControls.ShowCommentMarker)) return;
+    const std::string text = CommentText(header.Marker, SlotDataFile(1));
+    if (!text.empty()) {
+      WriteCommentText(canvas, text, x, top);
+      if (IsConstructionChange(text)) DrawMarkerLine(canvas, x, top + 10, lineLength);
+    }
+  } else if (IsChecked(PlotOptionControls.ShowHeadermarker)) {
+    canvas.Rectangle(x - 5, top, x + 5, top + 10);
+  }
+  ResetOverlayPenAndBrush(canvas);
+}
+
 void DrawTraceCommentMarkerOnCanvas(Canvas& canvas, int32_t slot, int32_t trace, int32_t traceOffset,
                                     bool withCross) {
   if (!IsOverlaySlot(slot)) return;

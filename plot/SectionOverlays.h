@@ -26,6 +26,11 @@ void DrawTraceMarkSymbol(platform::Picture& image, int32_t trace, int32_t slot, 
 // The marker of the current trace header in a section window.
 void DrawTraceCommentMarker(platform::Picture& image, int32_t trace, int32_t slot, int32_t lineLength,
                             double xMin, double xMax, double xPerPixel);
+// The marker of the current trace header over a cut of the 3D window, not mirrored: x = left +
+// (xStart + (trace - 1) TraceIncrement - xMin) / xPerPixel (or the header distance), a comment
+// text with its top at `top` (no yellow box), a plain marker as a box.
+void DrawTraceCommentMarkerSimple(platform::Canvas& canvas, int32_t trace, int32_t left, int32_t top,
+                                  int32_t lineLength, double xStart, double xMin, double xPerPixel);
 // The marker of the current trace header on a printer canvas.
 void DrawTraceCommentMarkerOnCanvas(platform::Canvas& canvas, int32_t slot, int32_t trace, int32_t traceOffset,
                                     bool withCross);

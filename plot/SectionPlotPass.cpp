@@ -280,9 +280,9 @@ class SectionPass {
     t.EndY[LineEndIndex()] = -1e20;
   }
 
-  // Header bookkeeping of every trace read: receiver flags, elevation reference, markers and
-  // line ends.
-  void NoteTraceHeader() {
+  // Header bookkeeping of every trace read (trace i): receiver flags, elevation reference,
+  // markers and line ends.
+  void NoteTraceHeader(int32_t i) {
     const shell::TTraceHeader& th = shell::Traces.TraceHeader;
     if (th.RecX == 0 || th.RecY == 0) {
       SectionPlot.AllTracesHaveReceiverXY = false;
@@ -301,6 +301,7 @@ class SectionPass {
       if (firstRead_) {
         t.StartX[LineEndIndex()] = th.RecX;
         t.StartY[LineEndIndex()] = th.RecY;
+        t.SlotStartDistance[static_cast<size_t>(slot_)] = headerDistances_ ? th.Distance : TraceDistance(i);
       }
       t.EndX[LineEndIndex()] = th.RecX;
       t.EndY[LineEndIndex()] = th.RecY;
@@ -327,7 +328,7 @@ class SectionPass {
       return;
     }
     ReadPassTrace(i);
-    NoteTraceHeader();
+    NoteTraceHeader(i);
     if (!pointTrace && !wiggleTrace) return;  // read for its header only
     const double position = headerDistances_ ? shell::Traces.TraceHeader.Distance : TraceDistance(i);
 

@@ -41,9 +41,11 @@ bool InterpolateBlock(const processing::T3DSmallIntArray& data, int32_t nx, int3
   int32_t ty = shell::NextPowerOfTwo(ny);
   const auto release = [&work] { work = {}; };
   if (!work.Resize(f.Z * tz + 1, f.X * tx + 1, 2 * f.Y * ty + 1)) return false;
+  // y innermost: the work block is contiguous along it, and the lines of `data` it touches for
+  // one x stay in the cache from one z to the next.
   for (int32_t x = 1; x <= nx; ++x) {
-    for (int32_t y = 1; y <= ny; ++y) {
-      for (int32_t z = 1; z <= nz; ++z) work(z, x, 2 * y - 1) = static_cast<float>(data(x, y, z)) - mean;
+    for (int32_t z = 1; z <= nz; ++z) {
+      for (int32_t y = 1; y <= ny; ++y) work(z, x, 2 * y - 1) = static_cast<float>(data(x, y, z)) - mean;
     }
   }
   float largest = 0;
@@ -77,10 +79,10 @@ bool InterpolateBlock(const processing::T3DSmallIntArray& data, int32_t nx, int3
   }
   const double gain = std::sqrt(static_cast<double>(f.X) * f.Y * f.Z);
   for (int32_t x = 1; x <= mx; ++x) {
-    for (int32_t y = 1; y <= my; ++y) {
-      for (int32_t z = 1; z <= mz; ++z) {
+    for (int32_t z = 1; z <= mz; ++z) {
+      for (int32_t y = 1; y <= my; ++y) {
         const double v = std::clamp(gain * work(z, x, 2 * y - 1) + mean, -32767.0, 32767.0);
-        result(x, y, z) = static_cast<int16_t>(shell::RoundHalfEven(v));
+        result(x, y, z) = std::isnan(v) ? int16_t{0} : static_cast<int16_t>(std::nearbyint(v));
       }
     }
   }

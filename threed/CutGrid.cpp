@@ -272,6 +272,17 @@ double NormaliseZoneFactor(const CutNormaliseState& zones, int32_t zone, int32_t
   return s < reference.size() ? static_cast<double>(reference[s]) / z.Curve[s] : 1.0;
 }
 
+void NormaliseTraceSamples(const CutNormaliseState& zones, int32_t x, int32_t y, std::span<float> samples) {
+  const int32_t zone = NormaliseZoneOf(zones, x, y);
+  if (zone == 0) return;
+  const bool constant = zones.NormaliseMode == NormaliseConstantFactor;
+  const double factor = NormaliseZoneFactor(zones, zone, 0);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const double f = constant ? factor : NormaliseZoneFactor(zones, zone, static_cast<int32_t>(i) + 1);
+    samples[i] = static_cast<float>(samples[i] * f);
+  }
+}
+
 void NormaliseCut(const CutNormaliseState& zones, CutDirection direction, int32_t cut, CutGrid& grid) {
   if (zones.NormaliseMode != NormaliseConstantFactor && zones.NormaliseMode != NormaliseTimeCurve) return;
   const bool constant = zones.NormaliseMode == NormaliseConstantFactor;

@@ -3,6 +3,7 @@
 // of 3D data, combined over neighbouring cuts, with their statistics and the "shift 3D cuts" and
 // "normalize 3D cuts" corrections.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "signal/SingleArrays.h"
@@ -86,6 +87,10 @@ int32_t NormaliseZoneOf(const CutNormaliseState& zones, int32_t x, int32_t y);
 // The factor of `zone` at `sample`: its constant factor (mode 0), or the reference curve over the
 // zone's curve (mode 1), 1 where the zone's curve is not above 0 or missing; 1 for zone 0.
 double NormaliseZoneFactor(const CutNormaliseState& zones, int32_t zone, int32_t sample);
+
+// The samples of the trace at map point (x, y) (samples[0] is sample 1) multiplied by the factor
+// of its zone, the constant one for the whole trace in mode 0, each sample's in mode 1.
+void NormaliseTraceSamples(const CutNormaliseState& zones, int32_t x, int32_t y, std::span<float> samples);
 
 // Multiplies the points of a zone of the normalise zones by the zone's factor (mode 0) or by the
 // reference curve over the zone's curve at the sample (mode 1), rounded; the x and y numbers

@@ -207,6 +207,10 @@ struct Reader3DState {
   // longer matches it switches it off (SecondWindowDeactivated).
   bool SecondWindowShown = false;
   bool SecondWindowDeactivated = false;
+  // Set by a read of window 2 refused for other dimensions at the same sample count when the
+  // user asked for the automatic adjustment of the two 3D-files: the processing label entered
+  // for the adjusted files, with which the 3D window starts the adjustment; -1 otherwise.
+  int32_t AdjustmentLabel = -1;
   // The axis titles of the file read last, for the titles of the 3D views.
   std::string Axis3DTitleX;
   std::string Axis3DTitleZ;
@@ -346,6 +350,8 @@ struct ScanImportGeometryState {
   std::vector<double> FileStarts{0};
   std::vector<double> FilePositionsAcross{0};
   std::vector<int32_t> FileTraces{0};
+  // The start along the profile of the file that forms scan s of the combined file (1..count).
+  std::vector<double> ScanStarts{0};
 };
 
 // The geometry of the last scan import.

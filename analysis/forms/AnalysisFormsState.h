@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,20 @@ struct LayerShowExportQuestion {
 // answered "start" (the question then holds the entries). Installed at start-up.
 inline std::function<bool(LayerShowExportQuestion&)> AskLayerShowExport;
 
+// What the layer-show export asks of the modelling window: the exported .MOD file (full name)
+// loaded as a seismic layer model over the range of window 1, extrapolated horizontally when
+// asked, and filled into a velocity profile of Traces x Samples.
+struct LayerShowModelFill {
+  std::string ModelFile;
+  double XMin = 0, XMax = 0, ZMin = 0, ZMax = 0;
+  int32_t Traces = 0, Samples = 0;
+  bool HorizontalExtrapolation = false;
+};
+
+// The modelling window fills the model: the velocity profile written (<project>/ROHDATA/<model
+// name>.DAT, then DataFileNames[7]), none when nothing was written. Installed at start-up.
+inline std::function<std::optional<std::string>(const LayerShowModelFill&)> FillLayerShowModel;
+
 // What the program's query dialog answers for the marker editor's XY batch: the kind of the
 // marker files, 1 "XY-coord. files" or 2 "Hypack files". Installed at start-up.
 inline std::function<int32_t()> AskCommentMarkerXYKind;
@@ -177,6 +192,7 @@ inline void ResetAnalysisFormsState() {
   VideoSync = {};
   WiggleWindowForm = nullptr;
   AskLayerShowExport = nullptr;
+  FillLayerShowModel = nullptr;
   AskCommentMarkerXYKind = nullptr;
   CommentMarkers = {};
 }

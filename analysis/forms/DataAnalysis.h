@@ -39,6 +39,7 @@
 class QAction;
 class QBoxLayout;
 class QHBoxLayout;
+class QGridLayout;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
@@ -55,11 +56,13 @@ class QRadioButton;
 class QScrollBar;
 class QSlider;
 class QSpinBox;
+class QTabBar;
 class QTableWidget;
 class QToolButton;
 class QTimer;
 
 namespace platform {
+class Canvas;
 class RadioGroup;
 class UpDownButtons;
 }
@@ -437,6 +440,34 @@ class TDataAnalysis : public QMainWindow {
   QLabel* NMO2Dmodel;
   QSpinBox* MinStackOffsetEdit;
   QSpinBox* MaxStackOffsetEdit;
+  // The CMP panel's tabs: 0 "CMP-sorting/stack" shows CMPSortingPanel, 1 "geometry" shows
+  // GeometryPanel (bin sizes and StandardGeometryBox) and the geometry table in EditStringGrid1.
+  QTabBar* TabControl2;
+  QFrame* CMPSortingPanel;
+  QFrame* GeometryPanel;
+  QGroupBox* StandardGeometryBox;
+  QLabel* MinEnsembleLabel;
+  QLabel* MaxEnsembleLabel;
+  QLabel* MeanCMPIncrementLabel;
+  QLabel* MeanCMPInlineIncrementLabel;
+  QToolButton* ShowCMP;      // "show"
+  QToolButton* CMPNext;      // "next"
+  QToolButton* CMPPrevious;  // "prev."
+  platform::RadioGroup* CMPOffsetGroupBox;  // "all", "pos.", "neg."
+  void BuildCMPTabs(QGridLayout* sortingGrid);
+  void TabControl2Change();
+  void CMPSortingPanelClick(QObject* Sender);
+  void ShowCMPClick(QObject* Sender);
+  void CMPNextClick(QObject* Sender);
+  // DataFileNames[1] and HeaderFileName4 back to the profile the CMP tool was switched on for.
+  void RestoreCMPSourceProfile();
+  // The shown ensembles' trace offsets and order for the read-out and the picks, or none.
+  void SetCMPDisplayState(bool shown);
+  // The geometry arrays as rows of EditStringGrid1.
+  void CMPResetCompleteStringGrid();
+  // The ensemble axis above window 1 while it shows ensembles: a tick where the ensemble
+  // changes and each ensemble's number between its ticks, over the traces FirstTrace..LastTrace.
+  void ShowCMPNewAxis(platform::Canvas& image, int32_t FirstTrace, int32_t LastTrace);
   QFrame* LayerShowPanel;
   // The layer-show options that the drawing and the print read.
   QCheckBox* LayerShowFill;                // "fill layers"
@@ -1068,6 +1099,13 @@ class TDataAnalysis : public QMainWindow {
   // draws picks.
   picks::PickWindowView PickViewOf(int32_t window) const;
   picks::PickPlotStyle PickStyle() const;
+  // The same for drawing in window n: with "3D-picks" ticked, the views that collect the
+  // picks of their lines, their line ends and the panel's bins.
+  picks::PickPlotStyle PickStyleFor(int32_t window) const;
+  std::shared_ptr<const picks::ThreeDPickDisplay> ThreeDPickDisplayFor(int32_t window) const;
+  // A bin edit of the 3D picks left: its number taken and the picks drawn with it; a text that
+  // is no number is refused, and the edit shows the bin in use (also after an empty text).
+  void PickUse3DPicksBinChange(QLineEdit* edit, float& bin);
   // The layer-show panel's options as the layer-show drawing and the print take them.
   plot::LayerShowPrintStyle LayerShowStyle() const;
   // Draws picks first..last of `set` over the section of window n (its work copy holds the
@@ -1129,8 +1167,11 @@ class TDataAnalysis : public QMainWindow {
   QLineEdit* MaxRangeEdit;
   QCheckBox* PickVelocityLayer;         // "layer": the pick velocities are layer velocities
   QFrame* PickPanel3D;                  // the 3D-pick options, shown with "3D-picks"
-  QLineEdit* PickUse3DPicksBin;
-  QLineEdit* PickUse3DPicksBinExact;
+  QLineEdit* PickUse3DPicksBin;       // "approximate" bin, in receiver spacings of view 1
+  QLineEdit* PickUse3DPicksBinExact;  // "exact" bin, in half trace increments
+  // The numbers the two bin edits show.
+  float ThreeDPickBin = 1;
+  float ThreeDPickBinExact = 1;
   platform::RadioGroup* PickUse3DBinCalculation;  // "approximate", "exact"
   QCheckBox* PickAutoLoadSecFiles;      // "sec.files"
   QToolButton* PickOptions;             // "add. options": PickGroupBox shown while down

@@ -67,7 +67,7 @@ void TDataAnalysis::LargeCrossHairMove(QObject* Sender, int32_t X, int32_t Y) {
   }
   picks::PickSetGlobals& p = picks::PickSets;
   if (SpeedPick->isChecked()) {
-    picks::PickPlotStyle style = PickStyle();
+    picks::PickPlotStyle style = PickStyleFor(1);
     style.CrossHairBands = {horizontalBand, verticalBand};
     picks::PlotPicks(Images[1]->Picture(), *WorkImages[1], PickViewOf(1), style,
                      {.First = 1, .Last = p.ActLineGraphPointCount, .CrossHairOnly = true}, p.ActLineGraphPointCount,

@@ -16,6 +16,7 @@
 #include "platform/Prompter.h"
 #include "platform/qt/TextQuery.h"
 #include "plot/PlotState.h"
+#include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"
 #include "shell/project/ProjectTree.h"
@@ -127,11 +128,24 @@ void TDataAnalysis::ExportLayerShowClick() {
   request.DepthAxisVelocity = plot::PlotGlobals.DepthAxisVelocity;
   std::string model = question.ModelName;
   const bool written = picks::ExportLayerShowAsModelFile(request, model);
-  // The velocity profile is rasterised from the model by the modelling window.
-  if (written && question.RasterFile) {
-    platform::ShowInformation("generate Sonvexw rasterfile: the modelling window that rasterises " + model +
-                              " into a velocity profile is not available yet");
+  if (!written || !question.RasterFile || !FillLayerShowModel) return;
+  // The modelling window rasterises the model into the velocity profile.
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const bool radarData = h.TimeDimension == "ns";
+  const std::optional<std::string> profile =
+      FillLayerShowModel({.ModelFile = model, .XMin = g.ShownXMinValues[1], .XMax = g.XMaxValues[1],
+                          .ZMin = g.ShownYMinValues[1], .ZMax = g.ShownYMaxValues[1], .Traces = question.XPoints,
+                          .Samples = question.YPoints, .HorizontalExtrapolation = question.HorizontalExtrapolation});
+  if (profile && radarData) {
+    // A GPR velocity profile holds velocities over depth.
+    h.TimeDimension = h.DistanceDimension;
+    h.ValueDimension = "v [m/ns]";
+    h.OutputHeaderFileName = shell::HeaderFileNameFor(*profile);
+    shell::WriteFileHeader(false);
   }
+  shell::ReadListedFileHeader(1);
+  Reset1Click(Reset1);
 }
 
 void TDataAnalysis::LayerShowFillWithVelocitiesClick() {

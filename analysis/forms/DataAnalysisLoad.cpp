@@ -104,6 +104,11 @@ void TDataAnalysis::LoadDataClick(QObject* Sender) {
   AnalysisWindowState& w = AnalysisWindow;
   w.PlotScaleChanged = false;
   AddSlideWhileRecording();
+  // The 3D picks go into the views once all of them are plotted (the plots leave them out).
+  if (PickUse3DPicks->isChecked()) {
+    picks::PickSetGlobals& p = picks::PickSets;
+    PlotPicksInWindow(1, p.ActLineGraphPointCount, p.ActLineGraph, 1, p.ActLineGraphPointCount, false, false, false);
+  }
   DrawProfileOverlaysAfterLoad();
 }
 

@@ -178,7 +178,7 @@ picks::PickEditWindow TDataAnalysis::PickEditTarget(int32_t imageWindow, int32_t
   target.Image = &Images[static_cast<size_t>(imageWindow)]->Picture();
   target.ImageWork = WorkImages[static_cast<size_t>(imageWindow)].get();
   target.View = PickViewOf(window);
-  target.Style = PickStyle();
+  target.Style = PickStyleFor(window);
   target.RemoveDoublePicksAuto = RemoveDoublePicksAuto->isChecked();
   target.PickUse3DPicks = PickUse3DPicks->isChecked();
   return target;

@@ -150,6 +150,8 @@ void TDataAnalysis::BuildPickPanelTools() {
   PickUse3DPicksBin = PanelEdit(PickPanel3D, "PickUse3DPicksBin", "approximate bin size of the 3D picks");
   PickUse3DPicksBinExact = PanelEdit(PickPanel3D, "PickUse3DPicksBinExact", "exact bin size of the 3D picks");
   PickUse3DPicksBinExact->setEnabled(false);
+  PickUse3DPicksBin->setText(QStringLiteral("1"));
+  PickUse3DPicksBinExact->setText(QStringLiteral("1"));
   auto* threeD = Row({PickUse3DBinCalculation, PickUse3DPicksBin, PickUse3DPicksBinExact});
   threeD->setContentsMargins(0, 0, 0, 0);
   PickPanel3D->setLayout(threeD);
@@ -198,9 +200,10 @@ void TDataAnalysis::BuildPickPanelTools() {
   connect(PickVelEdit, &QLineEdit::textEdited, this, [this] { PickVelEditChange(); });
   connect(PickVelocityLayer, &QCheckBox::clicked, this, [this] { PickVelocityLayerClick(); });
   connect(PickUse3DPicks, &QCheckBox::clicked, this, [this] { PickUse3DPicksClick(); });
-  for (QLineEdit* bin : {PickUse3DPicksBin, PickUse3DPicksBinExact}) {
-    connect(bin, &QLineEdit::textEdited, this, [this] { RedrawActualPicks(); });
-  }
+  connect(PickUse3DPicksBin, &QLineEdit::editingFinished, this,
+          [this] { PickUse3DPicksBinChange(PickUse3DPicksBin, ThreeDPickBin); });
+  connect(PickUse3DPicksBinExact, &QLineEdit::editingFinished, this,
+          [this] { PickUse3DPicksBinChange(PickUse3DPicksBinExact, ThreeDPickBinExact); });
   connect(PickUse3DBinCalculation, &platform::RadioGroup::Clicked, this, [this] { PickUse3DBinCalculationClick(); });
   connect(PickAutoLoadSecFiles, &QCheckBox::clicked, this, [this] { PickAutoLoadSecFilesClick(); });
   connect(AutoStop, &QCheckBox::clicked, this, [this] { AutoStopClick(); });

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -18,6 +19,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/PickPanelNumbers.h"
+#include "maps/MapState.h"
 #include "pickfiles/PickFile.h"
 #include "pickfiles/PickInterpolation.h"
 #include "pickfiles/PickSetOperations.h"
@@ -89,11 +91,54 @@ picks::PickPlotStyle TDataAnalysis::PickStyle() const {
   return style;
 }
 
+picks::PickPlotStyle TDataAnalysis::PickStyleFor(int32_t window) const {
+  picks::PickPlotStyle style = PickStyle();
+  if (PickUse3DPicks->isChecked()) style.ThreeDPicks = ThreeDPickDisplayFor(window);
+  return style;
+}
+
+std::shared_ptr<const picks::ThreeDPickDisplay> TDataAnalysis::ThreeDPickDisplayFor(int32_t window) const {
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  auto display = std::make_shared<picks::ThreeDPickDisplay>();
+  display->ViewCount = g.ShowSecondLine ? std::clamp(g.DataSlotCount, 1, AnalysisWindowCount) : 1;
+  display->Window = window;
+  const maps::LineEndTable& ends = maps::LineEndCoordinates;
+  for (int32_t k = 1; k <= display->ViewCount; ++k) {
+    const auto n = static_cast<size_t>(k);
+    // The section plot keeps the line ends of slot k in row LineEndCount + 1 - k.
+    const auto row = static_cast<size_t>(maps::LineEndCount + 1 - k);
+    display->Views[n] = {.Image = &Images[n]->Picture(),
+                         .ImageWork = WorkImages[n].get(),
+                         .View = PickViewOf(k),
+                         .Slot = k,
+                         .DataFile = shell::FileHeader.DataFileNames[n],
+                         .StartX = ends.StartX[row],
+                         .StartY = ends.StartY[row],
+                         .EndX = ends.EndX[row],
+                         .EndY = ends.EndY[row],
+                         .StartDistance = ends.SlotStartDistance[n]};
+  }
+  display->Binning = PickUse3DBinCalculation->ItemIndex() == 1 ? picks::ThreeDPickBinning::Exact
+                                                               : picks::ThreeDPickBinning::Approximate;
+  display->Bin = ThreeDPickBin;
+  display->BinUnit = maps::MeanReceiverSpacing;
+  display->BinExact = ThreeDPickBinExact;
+  display->RemoveOrChange = RemoveButton->isChecked() || ChangeButton->isChecked();
+  return display;
+}
+
+void TDataAnalysis::PickUse3DPicksBinChange(QLineEdit* edit, float& bin) {
+  const bool taken = ReadPickPanelNumber(edit, bin);
+  // The edit shows the bin in use, also after an empty or a refused text.
+  edit->setText(platform::FromWin1252(plot::FloatToTextGeneral(bin, 7)));
+  if (taken) RedrawActualPicks();
+}
+
 void TDataAnalysis::PlotPicksInWindow(int32_t window, int32_t count, picks::TotalLineGraphRecord& set, int32_t first,
                                       int32_t last, bool redrawAll, bool erase, bool secondary) {
   if (window < 1 || window > AnalysisWindowCount) return;
   const auto n = static_cast<size_t>(window);
-  picks::PlotPicks(Images[n]->Picture(), *WorkImages[n], PickViewOf(window), PickStyle(),
+  picks::PlotPicks(Images[n]->Picture(), *WorkImages[n], PickViewOf(window), PickStyleFor(window),
                    {.First = first, .Last = last, .RedrawAll = redrawAll, .Erase = erase, .Secondary = secondary},
                    count, set);
 }

@@ -68,15 +68,15 @@ void TDataAnalysis::BuildProfileOverlayItems() {
 
   // The map of the geometry view, in the CMP panel; the view itself comes with the standard
   // geometry.
-  ViewGeometryWithinGPSMap = new QCheckBox(QStringLiteral("use GPS Map"), CMPProcessingPanel);
+  ViewGeometryWithinGPSMap = new QCheckBox(QStringLiteral("use GPS Map"), GeometryPanel);
   ViewGeometryWithinGPSMap->setObjectName(QStringLiteral("ViewGeometryWithinGPSMap"));
   ViewGeometryWithinGPSMap->setToolTip(QStringLiteral("if activated a gps map is underlied"));
   ViewCompleteGeometry = new QToolButton(CMPProcessingPanel);
   ViewCompleteGeometry->setObjectName(QStringLiteral("ViewCompleteGeometry"));
   ViewCompleteGeometry->setCheckable(true);
   ViewCompleteGeometry->hide();
-  if (auto* grid = qobject_cast<QGridLayout*>(CMPProcessingPanel->layout())) {
-    grid->addWidget(ViewGeometryWithinGPSMap, 2, 16, 1, 2);
+  if (auto* grid = qobject_cast<QGridLayout*>(GeometryPanel->layout())) {
+    grid->addWidget(ViewGeometryWithinGPSMap, 0, 4, 1, 2);
   }
 
   connect(ViewGeometryCheck, &QAction::triggered, this, [this] { ViewGeometryCheckClick(); });

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -207,54 +209,91 @@ void TDataAnalysis::BuildHyperbolaPanel() {
 
 void TDataAnalysis::BuildCMPPanel() {
   QFrame* panel = CMPProcessingPanel;
-  CMPSortingGroup = new platform::RadioGroup(QStringLiteral("sorting"), panel);
+  TabControl2 = new QTabBar(panel);
+  TabControl2->setObjectName(QStringLiteral("TabControl2"));
+  TabControl2->addTab(QStringLiteral("CMP-sorting/stack"));
+  TabControl2->addTab(QStringLiteral("geometry"));
+  CMPSortingPanel = new QFrame(panel);
+  CMPSortingPanel->setObjectName(QStringLiteral("CMPSortingPanel"));
+  GeometryPanel = new QFrame(panel);
+  GeometryPanel->setObjectName(QStringLiteral("GeometryPanel"));
+  GeometryPanel->hide();
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(2, 2, 2, 2);
+  rows->setSpacing(2);
+  rows->addWidget(TabControl2, 0, Qt::AlignLeft);
+  rows->addWidget(CMPSortingPanel);
+  rows->addWidget(GeometryPanel);
+
+  QFrame* sorting = CMPSortingPanel;
+  CMPSortingGroup = new platform::RadioGroup(QStringLiteral("sorting"), sorting);
   CMPSortingGroup->SetItems({QStringLiteral("CMP"), QStringLiteral("shot"), QStringLiteral("receiver"),
                              QStringLiteral("offset")});
   CMPSortingGroup->SetColumns(4);
-  CMPSortingGroup->SetItemIndex(0);
-  ShowSecondAxis = new platform::RadioGroup(QStringLiteral("2. axis"), panel);
+  ShowSecondAxis = new platform::RadioGroup(QStringLiteral("2. axis"), sorting);
   ShowSecondAxis->SetItems({QStringLiteral("CMP"), QStringLiteral("shot"), QStringLiteral("rec."),
                             QStringLiteral("offset"), QStringLiteral("f-rec.")});
   ShowSecondAxis->SetColumns(5);
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(2, 2, 2, 2);
-  grid->addWidget(CMPSortingGroup, 0, 0, 1, 8);
-  grid->addWidget(ShowSecondAxis, 0, 8, 1, 10);
-  const auto field = [&](QLineEdit*& edit, const char* name, const char* caption, int row, int column) {
-    edit = PanelEdit(panel, name, caption, 50);
-    grid->addWidget(Caption(panel, caption), row, column);
-    grid->addWidget(edit, row, column + 1);
+  auto* grid = new QGridLayout(sorting);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->addWidget(CMPSortingGroup, 0, 0, 1, 6);
+  grid->addWidget(ShowSecondAxis, 0, 6, 1, 8);
+  const auto fieldOf = [](QWidget* parent, QGridLayout* layout) {
+    return [parent, layout](QLineEdit*& edit, const char* name, const char* caption, int row, int column) {
+      edit = PanelEdit(parent, name, caption, 50);
+      layout->addWidget(Caption(parent, caption), row, column);
+      layout->addWidget(edit, row, column + 1);
+    };
   };
-  field(MinEnsembleEdit, "MinEnsembleEdit", "min.ens.", 1, 0);
-  field(MaxEnsembleEdit, "MaxEnsembleEdit", "max.ens.", 1, 2);
+  const auto field = fieldOf(sorting, grid);
+  MinEnsembleLabel = Caption(sorting, "1. ensemble");
+  MaxEnsembleLabel = Caption(sorting, "last ensemble");
+  MinEnsembleEdit = PanelEdit(sorting, "MinEnsembleEdit", "first ensemble shown", 50);
+  MaxEnsembleEdit = PanelEdit(sorting, "MaxEnsembleEdit", "last ensemble shown", 50);
+  grid->addWidget(MinEnsembleLabel, 1, 0);
+  grid->addWidget(MinEnsembleEdit, 1, 1);
+  grid->addWidget(MaxEnsembleLabel, 1, 2);
+  grid->addWidget(MaxEnsembleEdit, 1, 3);
   field(DeltaEnsembleEdit, "DeltaEnsembleEdit", "d.ens.", 1, 4);
-  field(SlantMinVelEdit, "SlantMinVelEdit", "min.vel.", 1, 6);
-  field(SlantMaxVelEdit, "SlantMaxVelEdit", "max.vel.", 1, 8);
-  field(SlantDeltaVelEdit, "SlantDeltaVelEdit", "dv", 1, 10);
-  field(NMOCorrResRangeEdit, "NMOCorrResRangeEdit", "res.range", 1, 12);
-  field(CMPBinEdit, "CMPBinEdit", "CMP-bin", 1, 14);
-  field(OffsetBinEdit, "OffsetBinEdit", "offset-bin", 1, 16);
-  field(StdChannelNrEdit, "StdChannelNrEdit", "channels", 2, 0);
-  field(StdFirstTraceEdit, "StdFirstTraceEdit", "f.trace", 2, 2);
-  field(StdLastTraceEdit, "StdLastTraceEdit", "l.trace", 2, 4);
-  field(StdShotStartEdit, "StdShotStartEdit", "shot st.", 2, 6);
-  field(StdShotIncEdit, "StdShotIncEdit", "shot inc.", 2, 8);
-  field(StdShotOffsetEdit, "StdShotOffsetEdit", "shot off.", 2, 10);
-  field(StdRecIncEdit, "StdRecIncEdit", "rec.inc.", 2, 12);
-  field(StdRecOffsetEdit, "StdRecOffsetEdit", "rec.off.", 2, 14);
-  field(StdFirstRecEdit, "StdFirstRecEdit", "f.rec.", 3, 0);
-  field(StdLeftRecEdit, "StdLeftRecEdit", "left rec.", 3, 2);
-  field(StdRightRecEdit, "StdRightRecEdit", "right rec.", 3, 4);
-  field(StdLastRecEdit, "StdLastRecEdit", "l.rec.", 3, 6);
-  NMO2Dmodel = new QLabel(panel);
-  MinStackOffsetEdit = new QSpinBox(panel);
-  MaxStackOffsetEdit = new QSpinBox(panel);
+  field(SlantMinVelEdit, "SlantMinVelEdit", "min.vel.", 2, 0);
+  field(SlantMaxVelEdit, "SlantMaxVelEdit", "max.vel.", 2, 2);
+  field(SlantDeltaVelEdit, "SlantDeltaVelEdit", "dv", 2, 4);
+  field(NMOCorrResRangeEdit, "NMOCorrResRangeEdit", "res.range", 2, 6);
+  NMO2Dmodel = new QLabel(sorting);
+  MinStackOffsetEdit = new QSpinBox(sorting);
+  MaxStackOffsetEdit = new QSpinBox(sorting);
   for (QSpinBox* offset : {MinStackOffsetEdit, MaxStackOffsetEdit}) offset->setRange(-1000000, 1000000);
-  grid->addWidget(Caption(panel, "stack offsets"), 3, 8);
-  grid->addWidget(MinStackOffsetEdit, 3, 9);
-  grid->addWidget(MaxStackOffsetEdit, 3, 10);
-  grid->addWidget(NMO2Dmodel, 3, 11, 1, 6);
-  grid->setColumnStretch(18, 1);
+  grid->addWidget(Caption(sorting, "stack offsets"), 2, 8);
+  grid->addWidget(MinStackOffsetEdit, 2, 9);
+  grid->addWidget(MaxStackOffsetEdit, 2, 10);
+  grid->addWidget(NMO2Dmodel, 2, 11, 1, 3);
+
+  auto* geometry = new QGridLayout(GeometryPanel);
+  geometry->setContentsMargins(0, 0, 0, 0);
+  const auto binField = fieldOf(GeometryPanel, geometry);
+  binField(CMPBinEdit, "CMPBinEdit", "CMP-bin", 0, 0);
+  binField(OffsetBinEdit, "OffsetBinEdit", "offset-bin", 0, 2);
+  StandardGeometryBox = new QGroupBox(QStringLiteral("standard geometry"), GeometryPanel);
+  StandardGeometryBox->setObjectName(QStringLiteral("StandardGeometryBox"));
+  auto* standard = new QGridLayout(StandardGeometryBox);
+  standard->setContentsMargins(2, 2, 2, 2);
+  const auto stdField = fieldOf(StandardGeometryBox, standard);
+  stdField(StdChannelNrEdit, "StdChannelNrEdit", "channels", 0, 0);
+  stdField(StdFirstTraceEdit, "StdFirstTraceEdit", "f.trace", 0, 2);
+  stdField(StdLastTraceEdit, "StdLastTraceEdit", "l.trace", 0, 4);
+  stdField(StdShotStartEdit, "StdShotStartEdit", "shot st.", 0, 6);
+  stdField(StdShotIncEdit, "StdShotIncEdit", "shot inc.", 0, 8);
+  stdField(StdShotOffsetEdit, "StdShotOffsetEdit", "shot off.", 0, 10);
+  stdField(StdRecIncEdit, "StdRecIncEdit", "rec.inc.", 1, 0);
+  stdField(StdRecOffsetEdit, "StdRecOffsetEdit", "rec.off.", 1, 2);
+  stdField(StdFirstRecEdit, "StdFirstRecEdit", "f.rec.", 1, 4);
+  stdField(StdLeftRecEdit, "StdLeftRecEdit", "left rec.", 1, 6);
+  stdField(StdRightRecEdit, "StdRightRecEdit", "right rec.", 1, 8);
+  stdField(StdLastRecEdit, "StdLastRecEdit", "l.rec.", 1, 10);
+  geometry->addWidget(StandardGeometryBox, 1, 0, 1, 8);
+  geometry->setColumnStretch(8, 1);
+  BuildCMPTabs(grid);
+  grid->setColumnStretch(14, 1);
 }
 
 void TDataAnalysis::BuildAnalysisMenu() {

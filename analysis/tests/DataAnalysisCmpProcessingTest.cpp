@@ -3,8 +3,13 @@
 // again, and the extracted ensembles are shown in the window.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QToolButton>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +18,9 @@
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderForm.h"
+#include "pickfiles/PickState.h"
+#include "platform/qt/RadioGroup.h"
+#include "platform/testing/WindowFit.h"
 #include "velocity/EnsembleExtraction.h"
 #include "velocity/VelocityState.h"
 
@@ -106,6 +114,104 @@ TEST_F(DataAnalysisCmpProcessingTest, AnExtractedEnsembleShowsInTheWindow) {
   EXPECT_NE(At(1, 20), At(1, 5));
   EXPECT_EQ(At(2, 20), At(1, 5));
   EXPECT_EQ(At(3, 20), At(1, 5));
+}
+
+// The line's CMP numbers run 1..3 (CMP 3 holds traces 1-3); its shots at 0, 1, 2 and 3 are 1..4.
+TEST_F(DataAnalysisCmpProcessingTest, TheSortingChoiceSetsTheRangeAndNextKeepsItInside) {
+  OpenLineWithCmpOn();
+  EXPECT_EQ(window_.CMPSortingGroup->ItemIndex(), -1) << "nothing is chosen when the mode starts";
+  window_.CMPSortingGroup->SetItemIndex(0);
+  EXPECT_EQ(window_.MinEnsembleLabel->text(), QStringLiteral("1. CMP (>=1)"));
+  EXPECT_EQ(window_.MaxEnsembleLabel->text(), QStringLiteral("last CMP (<=3)"));
+  EXPECT_EQ(window_.ShowSecondAxis->ItemIndex(), 0);
+  EXPECT_FALSE(window_.MeanCMPIncrementLabel->isHidden());
+
+  window_.MinEnsembleEdit->setText(QStringLiteral("2"));
+  window_.MaxEnsembleEdit->setText(QStringLiteral("3"));
+  window_.CMPNext->click();
+  EXPECT_EQ(window_.MinEnsembleEdit->text(), QStringLiteral("3")) << "the first one moves";
+  EXPECT_EQ(window_.MaxEnsembleEdit->text(), QStringLiteral("3")) << "the last one stays at the last CMP";
+  window_.CMPPrevious->click();
+  window_.CMPPrevious->click();
+  window_.CMPPrevious->click();
+  EXPECT_EQ(window_.MinEnsembleEdit->text(), QStringLiteral("1"));
+  EXPECT_EQ(window_.MaxEnsembleEdit->text(), QStringLiteral("1"));
+
+  window_.CMPSortingGroup->SetItemIndex(3);
+  EXPECT_EQ(window_.MinEnsembleLabel->text().left(11), QStringLiteral("1. offset ("));
+  EXPECT_TRUE(window_.MeanCMPIncrementLabel->isHidden()) << "no mean increments for offset ensembles";
+  window_.CMPSortingGroup->SetItemIndex(1);
+  EXPECT_EQ(window_.MaxEnsembleLabel->text(), QStringLiteral("last shot (<=4)"));
+}
+
+TEST_F(DataAnalysisCmpProcessingTest, ShowPutsTheEnsembleIntoWindow1AndTheGeometryTabPutsTheSourceBack) {
+  OpenLineWithCmpOn();
+  window_.CMPSortingGroup->SetItemIndex(0);
+  window_.MinEnsembleEdit->setText(QStringLiteral("3"));
+  window_.MaxEnsembleEdit->setText(QStringLiteral("3"));
+  for (int pass = 0; pass < 2; ++pass) {  // the second show extracts from the source again
+    window_.ShowCMP->click();
+    ASSERT_EQ(shell::FileHeader.NumberOfTraces, 3) << pass;
+    EXPECT_EQ(shell::FileHeader.DataFileNames[1], std::string(folder_ / "proj/DUMMYDAT.DAT"));
+    // Traces 2, 3 and 1 by their receivers 3, 4 and 5; the spike of trace 2 comes first.
+    EXPECT_NE(At(1, 20), At(1, 5)) << pass;
+    EXPECT_EQ(At(2, 20), At(1, 5)) << pass;
+  }
+  EXPECT_TRUE(AnalysisWindow.CMPDisplayActive);
+  const std::vector<int32_t> order{0, 2, 3, 1};
+  EXPECT_EQ(picks::PickSets.CMPTraceOrder, order);
+  const std::vector<float> offsets{0, 4, 6, 8};
+  EXPECT_EQ(AnalysisWindow.CMPTraceOffsets, offsets);
+  EXPECT_EQ(window_.MeanCMPIncrementLabel->text().left(15), QStringLiteral("mean CMP-incr.:"));
+
+  window_.TabControl2->setCurrentIndex(1);
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], line_);
+  EXPECT_EQ(shell::FileHeader.NumberOfTraces, 5);
+  EXPECT_FALSE(AnalysisWindow.CMPDisplayActive);
+  EXPECT_TRUE(picks::PickSets.CMPTraceOrder.empty());
+  EXPECT_TRUE(window_.CMPSortingPanel->isHidden());
+  EXPECT_FALSE(window_.StandardGeometryBox->isHidden());
+  ASSERT_FALSE(window_.EditStringGrid1->isHidden());
+  EXPECT_EQ(window_.EditStringGrid1->item(0, 0)->text(), QStringLiteral("shot no"));
+  EXPECT_EQ(window_.EditStringGrid1->rowCount(), 5) << "a heading and four shots";
+
+  window_.TabControl2->setCurrentIndex(0);
+  window_.ShowCMP->click();
+  window_.SpeedCMPProcessing->click();
+  EXPECT_FALSE(AnalysisWindow.CMPDisplayActive) << "switching CMP off empties the display state";
+  EXPECT_TRUE(AnalysisWindow.CMPTraceOffsets.empty());
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], line_);
+}
+
+TEST_F(DataAnalysisCmpProcessingTest, TheCmpPanelAndItsTabsFitTheScreen) {
+  OpenLineWithCmpOn();
+  for (int tab : {1, 0}) {
+    window_.TabControl2->setCurrentIndex(tab);
+    platform::testsupport::ExpectFitsSmallestScreen(window_);
+    platform::testsupport::ExpectFitsWithWholeCaptions(*window_.CMPProcessingPanel);
+    if (const char* shots = std::getenv("SV_SHOTS_DIR")) {
+      window_.grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("cmp-tab%1.png").arg(tab)));
+    }
+  }
+}
+
+// Shown by CMP 1..3: CMP 1 is trace 1, CMP 2 trace 2 and CMP 3 traces 3-5 of the window.
+TEST_F(DataAnalysisCmpProcessingTest, TheEnsembleAxisTicksWhereTheEnsembleChanges) {
+  OpenLineWithCmpOn();
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  g.ShowAxis = true;
+  window_.CMPSortingGroup->SetItemIndex(0);
+  window_.ShowCMP->click();
+  ASSERT_EQ(shell::FileHeader.NumberOfTraces, 5);
+  const QImage picture = Picture(1);
+  const int above = g.PlotMarginTop - 5 - g.PlotMarginTop / 20;
+  ASSERT_GT(g.PlotMarginTop / 20, 0);
+  const auto xOf = [&](int32_t t) { return g.PlotMarginLeft + PixelOf(1, t, 1).x(); };
+  for (int32_t t : {2, 3, 5}) EXPECT_EQ(picture.pixel(xOf(t), above), qRgb(0, 0, 0)) << "a tick at trace " << t;
+  EXPECT_EQ(picture.pixel(xOf(4), above), qRgb(255, 255, 255)) << "no tick within an ensemble";
+  if (const char* shots = std::getenv("SV_SHOTS_DIR")) {
+    picture.save(QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("cmp-axis.png")));
+  }
 }
 
 }  // namespace

@@ -214,10 +214,8 @@ TEST_F(DataAnalysisLayerShowToolsTest, ExportWritesTheModelFileUnderTheAnsweredN
   };
   const std::string model = folder_ / "proj/ASCII/MODEL1.mod";
   for (const Case& c : {Case{"MODEL1", false, "", true},
-                        Case{"MODEL2", true,
-                             "generate Sonvexw rasterfile: the modelling window that rasterises " +
-                                 folder_ / "proj/ASCII/MODEL2.mod" + " into a velocity profile is not available yet",
-                             true},
+                        // Without the modelling window no profile is made.
+                        Case{"MODEL2", true, "", true},
                         Case{"../MODEL3", false, "the model name must be a name without folder: ../MODEL3", false}}) {
     SCOPED_TRACE(c.name);
     prompter_.Clear();

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "analysis/tests/DataAnalysisFixture.h"
+#include "maps/MapState.h"
 #include "pickfiles/PickFile.h"
 #include "pickfiles/PickState.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/testing/EditTyping.h"
 
 namespace analysis {
 namespace {
@@ -150,6 +152,85 @@ TEST_F(DataAnalysisPicksTest, PicksOfTheActualCodeTakeTheColourOfThePickPanel) {
   Open(window_.procdata1, {file});
   ASSERT_EQ(picks::PickSets.ActLineGraphPointCount, 1);
   EXPECT_EQ(Picture(1).pixel(PickPixel(1, 9.5, 19)) & 0xFFFFFF, kLayerRgb & 0xFFFFFF);
+}
+
+// With "3D-picks" two parallel lines in views 1 and 2 share one set: each view draws the picks
+// near its own line, "approximate" at their distance along it, "exact" at the nearest trace's.
+TEST_F(DataAnalysisPicksTest, ThreeDPicksGoToTheViewOfTheirLine) {
+  // Receivers every metre along x, line 1 at y = 0 from distance 0, line 2 at y = 10 from 100.
+  const auto line = [this](const char* name, double y, double start) {
+    return Profile(name, 20, 40, Flat, "Pointmode", start,
+                   [y](int32_t t, shell::TTraceRecord& record) {
+                     record.RecX = t - 1;
+                     record.RecY = y;
+                   });
+  };
+  const std::string first = line("LINE1.00T", 0, 0);
+  const std::string second = line("LINE2.00T", 10, 100);
+  window_.PickAutoLoad->setChecked(false);
+  window_.PickUse3DPicks->setChecked(true);
+  Open(window_.procdata1, {first});
+  Open(window_.procdata2, {second});
+  ASSERT_TRUE(plot::PlotGlobals.ShowSecondLine);
+  // The plot kept each view's line ends and first distance.
+  const maps::LineEndTable& ends = maps::LineEndCoordinates;
+  EXPECT_EQ(ends.StartY[maps::LineEndCount - 1], 10);
+  EXPECT_EQ(ends.EndX[maps::LineEndCount - 1], 19);
+  EXPECT_EQ(ends.SlotStartDistance[2], 100);
+
+  picks::PickSetGlobals& p = picks::PickSets;
+  const auto setPicks = [&p] {
+    // Near line 1, near line 2, between the lines.
+    const double at[3][3] = {{5, 0.3, 10}, {7, 9.8, 20}, {12, 5, 30}};
+    p.ActLineGraph.LineGraphValues.assign(3, {});
+    for (size_t i = 0; i < 3; ++i) {
+      picks::LineGraphValueRecord& pick = p.ActLineGraph.LineGraphValues[i];
+      pick.ReceiverX = at[i][0];
+      pick.ReceiverY = at[i][1];
+      pick.Time = at[i][2];
+      pick.Distance = 55;
+    }
+    p.ActLineGraphPointCount = 3;
+  };
+  const auto profileNumbers = [&p] {
+    std::vector<int32_t> numbers;
+    for (const picks::LineGraphValueRecord& pick : p.ActLineGraph.LineGraphValues) numbers.push_back(pick.ProfileNumber);
+    return numbers;
+  };
+  const auto expectOnlyPick = [this](int32_t window, double distance, double time) {
+    const QPoint at = PickPixel(window, distance, time);
+    EXPECT_EQ(Picture(window).pixel(at) & 0xFFFFFF, kPickRgb & 0xFFFFFF) << "window " << window;
+    EXPECT_EQ(PickPixelsAwayFrom(Picture(window), at, 8), 0) << "window " << window;
+  };
+
+  setPicks();
+  window_.RedrawActualPicks();
+  expectOnlyPick(1, std::hypot(5, 0.3), 10);
+  expectOnlyPick(2, 100 + std::hypot(7, 0.2), 20);
+  EXPECT_EQ(profileNumbers(), (std::vector<int32_t>{1, 2, 0}));
+  EXPECT_EQ(p.ActLineGraph.LineGraphValues[0].Distance, 55);
+
+  // "exact" with a bin of 2 half trace increments: the nearest trace within one metre.
+  window_.PickUse3DBinCalculation->SetItemIndex(1);
+  window_.PickUse3DBinCalculationClick();
+  setPicks();
+  platform::testsupport::TypeKeyByKey(*window_.PickUse3DPicksBinExact, "2");
+  platform::testsupport::LeaveEdit(*window_.PickUse3DPicksBinExact);
+  expectOnlyPick(1, 5, 10);
+  expectOnlyPick(2, 107, 20);
+  EXPECT_EQ(profileNumbers(), (std::vector<int32_t>{1, 2, 0}));
+  EXPECT_EQ(p.ActLineGraph.LineGraphValues[0].Distance, 5);
+  EXPECT_EQ(p.ActLineGraph.LineGraphValues[1].Distance, 107);
+  EXPECT_EQ(p.ActLineGraphPointCount, 3) << "picks of no line stay in the set";
+  EXPECT_EQ(shell::FileHeader.DataFileNames[1], first);
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+
+  // A bin that is no number is refused, and the edit shows the bin in use.
+  platform::testsupport::TypeKeyByKey(*window_.PickUse3DPicksBinExact, "x");
+  platform::testsupport::LeaveEdit(*window_.PickUse3DPicksBinExact);
+  EXPECT_EQ(prompter_.Messages().size(), 1U);
+  EXPECT_EQ(window_.PickUse3DPicksBinExact->text(), QStringLiteral("2"));
+  EXPECT_EQ(window_.ThreeDPickBinExact, 2);
 }
 
 }  // namespace

@@ -410,7 +410,6 @@ TEST_F(QuickGeometryProcessingTest, TheDialogFitsTheSmallestScreenInItsGroupColo
   platform::testsupport::ExpectPlacedOnScreen(d);
   platform::testsupport::ExpectFitsWithWholeCaptions(d);
   const QImage picture = d.grab().toImage();
-  picture.save(QStringLiteral("/tmp/ana/shots/quick2d-geometry-processing.png"));
   const auto colourAt = [&](QWidget* group) {
     // Beside the caption, outside the frame the style shades.
     return QColor(picture.pixel(group->mapTo(&d, QPoint(group->width() - 3, 3)))).rgb() & 0xFFFFFF;

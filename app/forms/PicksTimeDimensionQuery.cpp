@@ -9,14 +9,14 @@
 
 namespace shell {
 
-int32_t AskPicksTimeDimension() {
-  TInputQueryForm* dialog = CreateInputQueryForm(velocity::SnvNmoForm);
+int32_t AskPicksTimeDimension(QWidget* owner, const QString& secondUnit) {
+  TInputQueryForm* dialog = CreateInputQueryForm(owner);
   for (QGroupBox* other : {dialog->Max3DDataPointsGroupBox, dialog->CreateMarkerCommentsFileType,
                            dialog->ExportLayerShow, dialog->markerinterpolation}) {
     other->hide();
   }
   dialog->ModellingDataPicksTimeDimension->show();
-  dialog->RadioModellingDataPicksTimeDimension->SetItemText(1, QStringLiteral("ns"));
+  dialog->RadioModellingDataPicksTimeDimension->SetItemText(1, secondUnit);
   dialog->exec();
   const int32_t item = dialog->RadioModellingDataPicksTimeDimension->ItemIndex();
   dialog->ModellingDataPicksTimeDimension->hide();
@@ -24,6 +24,10 @@ int32_t AskPicksTimeDimension() {
   return item;
 }
 
-void InstallPicksTimeDimensionQuery() { velocity::NmoHooks.AskPicksTimeDimension = &AskPicksTimeDimension; }
+void InstallPicksTimeDimensionQuery() {
+  velocity::NmoHooks.AskPicksTimeDimension = [] {
+    return AskPicksTimeDimension(velocity::SnvNmoForm, QStringLiteral("ns"));
+  };
+}
 
 }  // namespace shell

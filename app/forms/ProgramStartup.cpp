@@ -17,6 +17,7 @@
 #include "app/forms/SingleShotPickFilesQuery.h"
 #include "app/forms/MarkerFileKindQuery.h"
 #include "app/forms/MarkerIncrementsQuery.h"
+#include "app/forms/ModellingFillHooks.h"
 #include "app/forms/MultiChannelForm.h"
 #include "app/forms/Max3DDataPointsQuery.h"
 #include "app/forms/PickTraceQuery.h"
@@ -115,6 +116,7 @@ void InstallProgramServices(const platform::Application& application) {
   io::InstallImportFollowUps();
   InstallMarkerIncrementsQuery();
   InstallLayerShowExportQuery();
+  InstallModellingFillHooks();
   InstallMarkerFileKindQuery();
   InstallWorkingWindowProgramEnd();
   InstallPicksTimeDimensionQuery();
@@ -158,7 +160,10 @@ void InstallProgramServices(const platform::Application& application) {
                                   }};
   modelling::ModellingDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); },
                                  .ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); },
-                                 .ShowGlobalSettings = [] { GlobalSettingsForm->show(); }};
+                                 .ShowGlobalSettings = [] { GlobalSettingsForm->show(); },
+                                 .AskPicksTimeDimension = [](QWidget* owner) {
+                                   return AskPicksTimeDimension(owner, QString::fromUtf8("\u00B5s"));
+                                 }};
   InstallChannelChoice();
   InstallScan3DWindowHooks();
   InstallThreeDZoomWindowHooks();

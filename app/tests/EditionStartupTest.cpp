@@ -190,7 +190,6 @@ TEST_F(EditionStartupTest, Quick2DLoadsASegyLineIntoItsTwoDWindowAndEndsWhenThat
     shownHeader = FileHeader;
     shownWindow = analysis::AnalysisWindow.Win[1];
     unitsPerPixel = QPointF(plot::PlotGlobals.XUnitsPerPixel[1], plot::PlotGlobals.YUnitsPerPixel[1]);
-    window.grab().save(QStringLiteral("/tmp/ana/shots/quick2d-window.png"));
     EXPECT_TRUE(platform::FileExists(parameterFile));
     // The same line again: its parameter file is offered, and Yes ticks the filters again.
     prompter_.QueueOpenFiles({segy}, 1);

@@ -16,16 +16,20 @@
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/tests/LayerShowFixture.h"
 #include "app/forms/LayerShowExportQuery.h"
+#include "app/forms/ModellingFillHooks.h"
 #include "app/forms/ProgramStartup.h"
 #include "app/forms/QueryDialog.h"
 #include "app/forms/SonvexWin.h"
+#include "modelling/forms/ModellingFormsState.h"
 #include "platform/qt/Application.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
+#include "shell/profile/WholeFileScanSupport.h"
 #include "shell/testing/ScanTestProfile.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace shell {
 namespace {
@@ -109,7 +113,9 @@ TEST_F(LayerShowToolsProgramTest, ExportAsksWithTheQueryDialogAndWritesTheModel)
     EXPECT_EQ(yPoints, 20);
     EXPECT_EQ(InputQueryForm, nullptr);
     EXPECT_TRUE(platform::FileExists(folder_ / "proj/ASCII/LINEA_vel.mod"));
-    EXPECT_EQ(prompter_.Messages().size(), rasterFile ? 1U : 0U) << prompter_.LastMessageText();
+    // Without the modelling window's hook no profile is made.
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+    EXPECT_FALSE(platform::FileExists(folder_ / "proj/ROHDATA/LINEA_VEL.DAT"));
   }
   // "cancel" writes nothing.
   platform::DeleteFile(folder_ / "proj/ASCII/LINEA_vel.mod");
@@ -120,6 +126,40 @@ TEST_F(LayerShowToolsProgramTest, ExportAsksWithTheQueryDialogAndWritesTheModel)
   });
   window_->ExportLayerShowClick();
   EXPECT_FALSE(platform::FileExists(folder_ / "proj/ASCII/LINEA_vel.mod"));
+}
+
+TEST_F(LayerShowToolsProgramTest, ARasterFileExportFillsTheLayersVelocitiesIntoAProfileShownUnderTheLayerShow) {
+  InstallModellingFillHooks();
+  platform::CreateFolder(folder_ / "proj/ROHDATA");
+  plot::PlotGlobals.DepthAxisVelocity = 0.2F;  // the layer below the boundary
+  window_->SpeedLayerShow->click();
+  window_->LayerShowFill->setChecked(true);
+  window_->LayerShowFillWithVelocities->setChecked(true);
+  analysis::AnalysisWindow.LayerShowFileName = layerShow_;
+  platform::testsupport::HandleNextModalDialog([](QWidget* widget) {
+    auto* dialog = qobject_cast<TInputQueryForm*>(widget);
+    ASSERT_NE(dialog, nullptr);
+    dialog->ExportLayerShowSonvexwFile->setChecked(true);
+    dialog->ExportLayerShowStart->click();
+  });
+  window_->ExportLayerShowClick();
+  QApplication::processEvents();
+
+  const std::string profile = folder_ / "proj/ROHDATA/LINEA_VEL.DAT";
+  ASSERT_TRUE(platform::FileExists(profile)) << prompter_.LastMessageText();
+  EXPECT_EQ(FileHeader.DataFileNames[7], profile);
+  EXPECT_EQ(modelling::ModellingForm, nullptr);  // closed again
+  const std::vector<float> samples = testprofile::ReadProfileSamples(profile);
+  ASSERT_EQ(samples.size(), 40U * 20U);
+  EXPECT_FLOAT_EQ(samples[0], 0.1F);   // trace 1 at the surface: layer 1
+  EXPECT_FLOAT_EQ(samples[19], 0.2F);  // its bottom: below the boundary
+  EXPECT_FLOAT_EQ(samples[39 * 20 + 19], 0.2F);
+  // The velocity header of a GPR profile.
+  const FileHeaderGlobals primary = FileHeader;
+  ASSERT_TRUE(ReadDataFileHeader(profile));
+  EXPECT_EQ(FileHeader.ValueDimension.Str(), "v [m/ns]");
+  EXPECT_EQ(FileHeader.TimeDimension.Str(), "METER");
+  FileHeader = primary;
 }
 
 }  // namespace

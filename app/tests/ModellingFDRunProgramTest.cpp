@@ -1,11 +1,14 @@
 // The modelling window's finite-difference runs in the running program: "StartFD" runs the built
 // wave-modelling program on a small electromagnetic model, once and as a constant-offset series
-// whose results the processing step combines; "DoRaster" draws the layers into the model picture.
+// whose results the processing step combines; "DoRaster" draws the layers into the model picture;
+// "create several lines file" writes the shot-line file that "several single lines" runs.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -24,6 +27,7 @@
 #include "platform/RecordFile.h"
 #include "platform/RecordingProgress.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/testing/EditTyping.h"
 #include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -131,7 +135,6 @@ TEST_F(ModellingFDRunProgramTest, ASingleLineRunWritesItsProfileAndASecondRunAsk
     w.DoRaster->click();
   }
   const QImage picture = w.Image1->Picture().Image();
-  w.grab().save(QStringLiteral("/tmp/ana/shots/modelling-fdrun-window.png"));
   const auto node = [&](int ix, int iz) {
     return picture.pixel(static_cast<int>(std::nearbyint(ix * 0.05 / modelling::ModelPlot.PlotXScale)),
                          static_cast<int>(std::nearbyint(iz * 0.05 / modelling::ModelPlot.PlotZScale)));
@@ -161,6 +164,54 @@ TEST_F(ModellingFDRunProgramTest, AConstantOffsetSeriesCombinesOneProfilePerComp
     EXPECT_FALSE(platform::FileExists(project_ / single)) << single;
   }
   EXPECT_NE(w.Memo1->toPlainText().toStdString().find("calculation 3 from 3 calculations finished"), std::string::npos);
+  EXPECT_FALSE(w.DoRaster->isChecked());
+}
+
+TEST_F(ModellingFDRunProgramTest, AGeneratedShotLineFileRunsOneProfilePerShot) {
+  modelling::TModellingForm& w = OpenWithSmallModel(modelling::FDOutputShotList);
+  const auto type = [](QLineEdit* edit, const char* text) {
+    edit->clear();
+    platform::testsupport::TypeKeyByKey(*edit, text);
+    platform::testsupport::LeaveEdit(*edit);
+  };
+  const auto generate = [&](const char* xStart, const char* xEnd, const char* z, const char* increment,
+                            const char* name, int extension) {
+    w.GenerateBachFile->click();
+    type(w.BatchShotXStartEdit, xStart);
+    type(w.BatchShotXEndEdit, xEnd);
+    type(w.BatchShotZStartEdit, z);
+    type(w.BatchShotZEndEdit, z);
+    type(w.BatchShotIncrementEdit, increment);
+    type(w.BatchRecXEndEdit, "1");
+    type(w.BatchRecZStartEdit, "0.1");
+    type(w.BatchRecZEndEdit, "0.1");
+    w.BatchFileNameEdit->setText(QString::fromLatin1(name));
+    w.BatchFileNameExt->setValue(extension);
+    w.BatchGenerate->click();
+  };
+  // A model window of 0..10 for the first file, so that no position is limited.
+  type(w.XMaxEdit, "10");
+  generate("0", "10", "0", "2.5", "S", 7);
+  EXPECT_TRUE(w.BatchGroupBox->isHidden()) << prompter_.LastMessageText();
+  std::string expected;
+  const char* sources[] = {"      0.000000", "      2.500000", "      5.000000", "      7.500000", "     10.000000"};
+  for (int shot = 1; shot <= 5; ++shot) {
+    expected += std::string(sources[shot - 1]) + "      0.000000      0.000000      1.000000      0.100000      0.100000 S000" +
+                std::to_string(shot) + "\r\n";
+  }
+  std::string written;
+  ASSERT_EQ(platform::ReadWholeFile(project_ / "MODEL/fdshots.7", written), 0);
+  EXPECT_EQ(written, expected);
+
+  type(w.XMaxEdit, "1");
+  generate("0.25", "0.75", "0.2", "0.5", "T", 8);
+  prompter_.QueueOpenFiles({project_ / "MODEL/fdshots.8"});
+  prompter_.QueueYesNo(true);
+  ClickStartFD(w);
+  for (const char* result : {"ROHDATA/T0001EY.DAT", "ROHDATA/T0002EY.DAT"}) {
+    ASSERT_TRUE(ReadProfile(project_ / result)) << result << " " << prompter_.LastMessageText();
+    EXPECT_GT(FileHeader.NumberOfTraces, 1);
+  }
   EXPECT_FALSE(w.DoRaster->isChecked());
 }
 

@@ -94,8 +94,6 @@ TEST_F(MultiChannelFormTest, FitsTheSmallestScreenAndManyChannelsScrollInsideIt)
       QRadioButton* last = form_.SelectChannel->Button(channels - 1);
       const QPoint inForm = last->mapTo(&form_, last->rect().center());
       lastReachable = form_.ChannelScroller->geometry().contains(inForm);
-      if (channels == 24) form_.grab().save(QStringLiteral("/tmp/ana/shots/multichannel-24.png"));
-      if (channels == 2) form_.grab().save(QStringLiteral("/tmp/ana/shots/multichannel-2.png"));
     });
     EXPECT_TRUE(lastReachable);
   }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSpinBox>
@@ -22,11 +23,14 @@
 
 #include "app/forms/AboutBox.h"
 #include "app/forms/GlobalSettingsForm.h"
+#include "app/forms/ModellingFillHooks.h"
 #include "app/forms/ProjectDirectory.h"
 #include "app/forms/PicksTimeDimensionQuery.h"
 #include "app/forms/QueryDialog.h"
 #include "app/forms/SonvexWin.h"
 #include "app/tests/ProgramProjectTest.h"
+#include "modelling/forms/ModellingFormsState.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/QtCanvas.h"
@@ -40,8 +44,10 @@
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
+#include "shell/testing/SyntheticProfile.h"
 #include "velocity/VelocityState.h"
 #include "velocity/forms/SnvNmoForm.h"
+#include "velocity/forms/VelocityFormsState.h"
 
 namespace shell {
 namespace {
@@ -432,6 +438,54 @@ TEST_F(NmoWindowProgramTest, TheAboutBoxAndTheProjectFolderDialogOpenModallyAndA
   window.ProjectDir1->trigger();
   EXPECT_EQ(shown, QStringLiteral("shell::TProjectdirectory"));
   EXPECT_EQ(Projectdirectory, nullptr);
+}
+
+TEST_F(NmoWindowProgramTest, TheIntervalRasterIsFilledFromTheChosen1DModelsByTheModellingWindow) {
+  InstallModellingFillHooks();
+  velocity::TSnvNmoForm& w = OpenFromTheMainWindow();
+  LoadGather(w);
+  // Two 1D models 40 m apart: 1000 (1200) m/s down to 5 m, then 1500 (1800) m/s.
+  const auto oneD = [&](const char* name, int position, int upper, int lower) {
+    const std::string text = "\r\nMETER\r\n" + std::to_string(position) + " 0\r\n0 " + std::to_string(upper) +
+                             "\r\n5 " + std::to_string(upper) + "\r\n5 " + std::to_string(lower) + "\r\n20 " +
+                             std::to_string(lower) + "\r\n";
+    return platform::WriteFileAtomically(folder_ / ("proj/ROHDATA/" + std::string(name)), text) == 0
+               ? folder_ / ("proj/ROHDATA/" + std::string(name))
+               : std::string();
+  };
+  const std::string left = oneD("LEFT.VEL", 0, 1000, 1500);
+  const std::string right = oneD("RIGHT.VEL", 40, 1200, 1800);
+  velocity::NmoWindowState& n = velocity::NmoWindow;
+  n.TwoDMinDistance = 0;
+  n.TwoDMaxDistance = 40;
+  n.TwoDMinDepth = 0;
+  n.TwoDMaxDepth = 20;
+  w.WritePanelEdits();
+  w.RasterXPointsEdit->setText(QStringLiteral("41"));
+  w.RasterYPointsEdit->setText(QStringLiteral("21"));
+  w.TabControl2->setCurrentIndex(5);
+  w.TwoDRasterFileEdit->setText(QStringLiteral("IVEL"));
+  prompter_.QueueOpenFiles({left, right});
+  w.Create2DLayerRasterFile->click();
+  QApplication::processEvents();
+
+  const std::string raster = folder_ / "proj/ROHDATA/IVEL.DAT";
+  ASSERT_TRUE(platform::FileExists(raster)) << prompter_.LastMessageText();
+  const std::vector<float> samples = testprofile::ReadProfileSamples(raster);
+  ASSERT_EQ(samples.size(), 41U * 21U);
+  EXPECT_FLOAT_EQ(samples[2], 1000);   // trace 1, about 2 m deep
+  EXPECT_FLOAT_EQ(samples[18], 1500);  // trace 1, about 17 m deep
+  EXPECT_NEAR(samples[40 * 21 + 18], 1800, 20);
+  EXPECT_EQ(FileHeader.DataFileNames[5], raster);
+  // The analysis image shows the two layers in two colours.
+  const QImage image = w.AnalysisImage->Picture().Image();
+  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const int x = g.PlotMarginLeft + (image.width() - g.PlotMarginLeft) / 4;
+  const int height = image.height() - g.PlotMarginTop - g.PlotMarginBottom;
+  const QRgb upper = image.pixel(x, g.PlotMarginTop + height / 10) & 0xFFFFFF;
+  const QRgb lower = image.pixel(x, g.PlotMarginTop + height * 8 / 10) & 0xFFFFFF;
+  EXPECT_NE(upper, lower);
+  EXPECT_EQ(modelling::ModellingForm, nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The 3D window's cut corrections and 3D-file operations in the running program: a shift typed
-// into its panel moves the lines of the shown cut, "sharpen edges" changes the replot, and
-// "Interpolate current 3D-file" writes the finer file into PROCDATA and shows it.
+// into its panel moves the lines of the shown cut, "sharpen edges" changes the replot,
+// "Interpolate current 3D-file" writes the finer file into PROCDATA and shows it, and a second
+// file of other size is adjusted to the first and shown beside it.
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WindowFit.h"
+#include "processing/steps/StepRoutineInstall.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/SyntheticProfile.h"
@@ -115,6 +117,41 @@ TEST_F(ThreeDFileOperationsProgramTest, InterpolatingWritesTheLabelledFileIntoPr
   EXPECT_EQ(window_->Cube3DXmax->value(), 128);
   EXPECT_EQ(window_->Cube3DYmax->value(), 6);
   EXPECT_EQ(window_->Cube3DZmax->value(), 32);
+}
+
+TEST_F(ThreeDFileOperationsProgramTest, ASecondFileOfOtherSizeIsAdjustedWithALabelAndShownBesideTheFirst) {
+  // 3 lines of 48 traces from x = 4 (the first file's trace 17), 800 in every sample.
+  const std::string second = project_ / "ROHDATA/SECOND.DAT";
+  ASSERT_TRUE(testprofile::WriteSyntheticProfile(second, {144, 32, 3, 0.25F, 0.5F, 4.0},
+                                                 [](int32_t n, TTraceRecord& header, SampleArray& trace) {
+                                                   header.EnsembleNumber = (n - 1) / 48 + 1;
+                                                   for (int32_t s = 1; s <= 32; ++s) trace[s] = 800;
+                                                 }));
+  FileHeader.ProfileDirection = "X";
+  FileHeader.ProfileConstant = "Y";
+  FileHeader.LineIncrement = 1;
+  ASSERT_TRUE(WriteFileHeader(false));
+  processing::InstallStepRoutines();  // as the program's start does, for the resampling flow
+  prompter_.QueueOpenFiles({second});
+  prompter_.QueueText("6");
+  // The dialog of the second file's load, then the one of the adjusted files' load.
+  platform::testsupport::HandleNextModalDialog([](QWidget*) {
+    StartProcessingDialogUnchanged();
+    threed::Snv3DProcessingForm->CloseButtonClick();
+  });
+  window_->rohdata2->trigger();
+  const std::string first = project_ / "PROCDATA/BLOCK.06T";
+  const std::string adjusted = project_ / "PROCDATA/SECOND.06T";
+  ASSERT_TRUE(platform::FileExists(adjusted)) << prompter_.LastMessageText();
+  EXPECT_EQ(threed::Analysis3D.Data3DFileNames[1], first);
+  EXPECT_EQ(threed::Analysis3D.Data3DFileNames[2], adjusted);
+  EXPECT_TRUE(window_->Second3DFile->isChecked());
+  // Both on the first file's 64 traces; the second one's first 16 are zero traces.
+  EXPECT_EQ(threed::Primary3DData.Size1(), 65);
+  EXPECT_EQ(threed::Secondary3DData.Size1(), 65);
+  EXPECT_EQ(threed::Secondary3DData.Size2(), threed::Primary3DData.Size2());
+  EXPECT_EQ(threed::Secondary3DData(16, 1, 5), 0);
+  EXPECT_EQ(threed::Secondary3DData(17, 1, 5), 800);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/TileMapWidget.h"
+#include "platform/qt/RadioGroup.h"
+#include "platform/testing/EditTyping.h"
 #include "platform/testing/ScriptedTileSource.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WindowFit.h"
@@ -230,6 +232,55 @@ TEST_F(WebMapProgramTest, ShowDrawsThePicksOfTheTwoDWindowAndANewPickDrawsThemAg
   // Beside the line, which is drawn over the picks.
   EXPECT_EQ(pixel(added.ReceiverY, added.ReceiverX, -4),
             QColor(platform::RedOf(expected), platform::GreenOf(expected), platform::BlueOf(expected)));
+}
+
+// With "3D-picks" and "exact" bins the 2D window gives each pick near a trace of its line that
+// line's view; the web map of the lines then draws the picks in the colours of their codes.
+TEST_F(WebMapProgramTest, ThreeDPicksOfExactBinsAreDrawnInTheColoursOfTheirCodes) {
+  SonvexWin->N2Ddataanalysis1->trigger();
+  analysis::DataAnalysis->SpeedPick->setChecked(true);
+  analysis::DataAnalysis->PickUse3DPicks->setChecked(true);
+  OpenProfileInTwoDWindow();
+  window_->gpsmap1->trigger();
+  for (int32_t c = 1; c <= 100; ++c) LayerShow.LayerShowColors[static_cast<size_t>(c)] = platform::RgbColor(c, 2 * c, 250);
+  // Near the receivers of traces 10 and 40, and away from the line.
+  struct Near {
+    double latitude, longitude;
+  };
+  const Near at[3] = {{kLatitude + 0.00005, LongitudeOf(10) + 0.00003},
+                      {kLatitude + 0.00005, LongitudeOf(40) - 0.00003},
+                      {kLatitude + 0.001, LongitudeOf(25)}};
+  picks::TotalLineGraphRecord& set = picks::PickSets.ActLineGraph;
+  set.LineGraphValues.assign(3, {});
+  for (size_t i = 0; i < 3; ++i) {
+    set.LineGraphValues[i].ReceiverX = at[i].longitude;
+    set.LineGraphValues[i].ReceiverY = at[i].latitude;
+    set.LineGraphValues[i].Time = 10.0 * (i + 1);
+    set.LineGraphValues[i].Code = static_cast<int32_t>(3 + i);
+  }
+  picks::PickSets.ActLineGraphPointCount = 3;
+  window_->PickUse3DBinCalculation->SetItemIndex(1);
+  window_->PickUse3DBinCalculationClick();
+  // Within one receiver spacing (half the bin times the trace increment 1).
+  platform::testsupport::TypeKeyByKey(*window_->PickUse3DPicksBinExact, "0.0004");
+  platform::testsupport::LeaveEdit(*window_->PickUse3DPicksBinExact);
+  EXPECT_EQ(set.LineGraphValues[0].ProfileNumber, 1);
+  EXPECT_EQ(set.LineGraphValues[0].Distance, 9);
+  EXPECT_EQ(set.LineGraphValues[1].Distance, 39);
+  EXPECT_EQ(set.LineGraphValues[2].ProfileNumber, 0);
+
+  map_->PickWidth->setValue(7);
+  map_->ShowPick->click();
+  ASSERT_TRUE(map_->UseBitmapImage->isChecked()) << prompter_.LastMessageText();
+  const QImage& picture = map_->Image1->Picture().Image();
+  for (size_t i = 0; i < 3; ++i) {
+    // Above the centre, clear of the line drawn over the picks.
+    const platform::Point p = map_->PixelMapping().ToPixel({at[i].latitude, at[i].longitude});
+    const platform::Color code = LayerShow.LayerShowColors[3 + i];
+    EXPECT_EQ(picture.pixelColor(p.x, p.y - 4),
+              QColor(platform::RedOf(code), platform::GreenOf(code), platform::BlueOf(code)))
+        << "pick " << i + 1 << (i == 2 ? ": picks of no view stay in the set" : "");
+  }
 }
 
 }  // namespace

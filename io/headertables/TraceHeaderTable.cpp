@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "headers/imports/TraceHeaderTransform.h"
-#include "platform/AtomicFileWriter.h"
+#include "io/headertables/ShotGeometryFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/RecordFile.h"
@@ -16,7 +16,6 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/ScratchRewrite.h"
-#include "shell/text/FieldTexts.h"
 #include "shell/text/NumberFormat.h"
 
 namespace headers {
@@ -230,31 +229,11 @@ void RewriteDataFileFromTable(const TraceHeaderTable& table, const std::string& 
 }
 
 bool WriteShotGeometryFile(const TraceHeaderTable& table, const std::string& path) {
-  platform::AtomicFileWriter out;
-  if (!out.Begin(path)) {
-    out.IoResult();
-    platform::ShowError("error during assigning file " + path);
-    return false;
-  }
   shell::TTraceHeader header{};
-  std::string line;
-  for (int32_t row = 1; row <= table.TraceCount(); ++row) {
+  return WriteShotGeometryLines(path, table.TraceCount(), [&](int32_t row, std::vector<double>& values) {
     table.RowToHeader(row, header);
-    line = std::to_string(row);
-    for (const double value : {header.Distance, header.ShotX, header.ShotY, header.RecX, header.RecY, header.ShotZ,
-                               header.RecZ}) {
-      line += ' ';
-      shell::AppendScientificField(line, value, 14);
-    }
-    line += "\r\n";
-    out.File().Bytes().Write(line.data(), static_cast<int64_t>(line.size()));
-  }
-  if (!out.Commit()) {
-    out.IoResult();
-    platform::ShowError("error during writing " + path);
-    return false;
-  }
-  return true;
+    values = {header.Distance, header.ShotX, header.ShotY, header.RecX, header.RecY, header.ShotZ, header.RecZ};
+  });
 }
 
 void InterpolateBetweenCells(TraceHeaderTable& table, int32_t column, int32_t r1, int32_t r2, bool allColumns) {

@@ -134,8 +134,6 @@ TEST_F(IntChoiceFormTest, TheTwoDWindowsChoiceListsItsThreeProfilesFitsTheScreen
   EXPECT_EQ(window->MaxChosenLines, 4);
   platform::testsupport::ExpectFitsWithWholeCaptions(*window);
   platform::testsupport::ExpectFrameFitsFreeArea(*window);
-  std::filesystem::create_directories("/tmp/ana/shots");
-  window->grab().save(QStringLiteral("/tmp/ana/shots/linemap-choice.png"));
 
   window->PlotProfilesClick();
   EXPECT_EQ(names[1], "/p/A.00T");
@@ -216,7 +214,6 @@ TEST_F(IntChoiceFormTest, TheProfileLineDrawsOnlyTheShownPrimaryLineRedAndKeepsT
   EXPECT_DOUBLE_EQ(h.XStart, startBefore);
   platform::testsupport::ExpectFrameFitsFreeArea(*window);
   platform::testsupport::ExpectFitsWithWholeCaptions(*window);
-  window->grab().save(QStringLiteral("/tmp/ana/shots/linemap-profile.png"));
 
   window->close();
   EXPECT_FALSE(window->UseTraceHeaderCoordinates->isChecked());
@@ -260,7 +257,6 @@ TEST_F(IntChoiceFormTest, TheTravelTimesShowEachSourceAsABlackSquareWithItsShotN
   EXPECT_EQ(Pixel(sx - 2, sy), clBlack);
   EXPECT_EQ(Pixel(v.PixelX(150), v.PixelY(0)), clRed);
   platform::testsupport::ExpectFrameFitsFreeArea(*window);
-  window->grab().save(QStringLiteral("/tmp/ana/shots/linemap-traveltimes.png"));
 }
 
 TEST_F(IntChoiceFormTest, TheCurrentPositionMovesWithTheCursorAndTheReadOutFollowsIt) {

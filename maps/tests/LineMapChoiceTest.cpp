@@ -107,7 +107,6 @@ TEST_F(LineMapChoiceTest, AClickBesideALineOfTheDirectionChoosesItRedAndThePlotB
   EXPECT_EQ(PixelAt(30, 10), platform::clRed);
   platform::testsupport::ExpectFrameFitsFreeArea(*window);
   platform::testsupport::ExpectFitsWithWholeCaptions(*window);
-  window->grab().save(QStringLiteral("/tmp/ana/shots/linemap-choice-click.png"));
 
   // "X-direction": beside the line along y the only free x lines are far away on top of each
   // other, so the click lists them; "Y-direction" chooses B.

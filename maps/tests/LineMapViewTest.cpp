@@ -186,7 +186,6 @@ TEST_F(LineMapViewTest, TheExportsOfTheProfileLineWriteTheirFilesAndRefuseWithou
   EXPECT_FALSE(window->DXFGroupBox->isHidden());
   platform::testsupport::ExpectFrameFitsFreeArea(*window);
   platform::testsupport::ExpectFitsWithWholeCaptions(*window);
-  window->grab().save(QStringLiteral("/tmp/ana/shots/linemap-exports.png"));
   prompter.QueueSaveFile(folder / "ascii/lines");
   window->WriteAsciiGoogleEarthKMLForAllChosenLines();
   prompter.QueueSaveFile(folder / "ascii/lines.dxf");

@@ -44,6 +44,7 @@ TModellingForm::TModellingForm(QWidget* parent) : QMainWindow(parent, Qt::Window
   CreateFDPanel();
   CreateTomographyPanel();
   CreateRayPanel();
+  CreateBatchGroupBox();
   ConnectPanelEdits();
   // "FD", "Tomo" and "ray" show one panel at most; all may be up.
   panelButtons_ = new QButtonGroup(this);

@@ -7,9 +7,11 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "modelling/ModelFillPlan.h"
 #include "modelling/forms/ModellingFormsState.h"
 #include "modelling/forms/ModellingPanelNumbers.h"
 
@@ -34,6 +36,7 @@ namespace platform {
 struct Font;
 class ImageControl;
 class PaletteSurfaceWidget;
+class RadioGroup;
 }  // namespace platform
 
 namespace modelling {
@@ -104,12 +107,36 @@ class TModellingForm : public QMainWindow {
   // "StartFD": rasterises the model (or checks its rasters) and runs gridpulse once, per row of
   // a shot list or per position of a constant-offset or CMP series, each in a run folder of its
   // own below MODEL, waited for or with "background" not; the results of a series are combined
-  // into one profile per component.
-  void StartFDClick();
+  // into one profile per component. With `sender` BatchStartFD the memo is not cleared, nothing
+  // is asked and the shot list is MODEL/fdshots.<model name>.
+  void StartFDClick(QObject* sender = nullptr);
+  // "BatchStartFD" pressed down: the picked model files loaded one after the other, each with its
+  // finite-difference parameters, and run by StartFDClick, waited for; then released.
+  void BatchStartFDClick();
   // The rasters of the model, 2D or slice by slice between the cuts of FD3DListBox (ModelData
   // and its undo copy as they were afterwards), into the MODEL folder with the layer picture
   // drawn into the model picture. False when the rasteriser reported an error.
   bool RasterizeFDModel(bool threeD);
+  // The rasters of the model on the grid of FDParameters, 2D or slice by slice between the cuts
+  // listed in `cuts` (a list box of model file names beside the current model file), with the
+  // layer picture drawn; `networkVelocities` and `airWithoutParameters` as the rasteriser takes
+  // them. False when the rasteriser reported an error.
+  bool RasterizeModelOnGrid(const QListWidget* cuts, bool networkVelocities, bool airWithoutParameters);
+  // "DoRaster" of the ray panel: the model rastered on the ray grid into the MODEL folder, its
+  // .FDR describing that grid, with "sonvex rasterfile" also as ROHDATA/<name>.DAT; the
+  // finite-difference record as it was afterwards.
+  void RayRasterClick();
+  // "start" of the ray panel: travel times (and rays) of the model for a single shot, a shot
+  // list or an exploding reflector, by the network ray tracer or by finite differences, loaded
+  // into the calculated travel times and drawn below and over the model.
+  void StartRayButtonClick();
+  // After a ray run: the calculated travel times without outliers and switched on with their
+  // rays as "calculate rays" says, the layout and the time axis made for them.
+  void PrepareRayRunResults();
+  // The layers whose upper boundary a reflection run uses: with "act layer" the actual layer
+  // when it is 2 or more; else ActLayer becomes the highest layer with points and every layer
+  // from 2 up to it reflects.
+  std::vector<int32_t> ReflectingLayers();
   // The current model file's name, upper case and without folder, into FD3DListBox.
   void AddCurrentModelToFD3DList();
 
@@ -142,6 +169,17 @@ class TModellingForm : public QMainWindow {
   // "layer nr." left: the actual layer, at most the first empty one, within 1..500.
   void LayerNumberEditChange();
   void NewLayerClick();
+  // "combine layers": the layers of a typed number list merged into the first listed one, the
+  // gaps in the numbering closed, the table's grids refreshed and the model redrawn.
+  void CombineLayersClick();
+
+  // --- "create SeveralLines file" ---
+  // "create several lines file" of the FD and ray panels shows the box, "close" hides it.
+  void GenerateBachFileClick();
+  void BatchCloseClick();
+  // "generate": the shot-line file MODEL/fdshots.<file extension> from the box's source line and
+  // receiver spread, limited to the model bounds; the box is hidden when it was written.
+  void BatchGenerateClick();
   // The read-out of pixel (column, row) of picture 1 (model) or 2 (travel times) into
   // "ShowCoordinates": x and z (or t), the altitude, and the model's parameter or the background
   // raster's sample there. The model coordinates come back in x and z.
@@ -193,6 +231,86 @@ class TModellingForm : public QMainWindow {
   // Layer 1 from the receivers of the tomography data file; called when tomography data are
   // loaded with "create topography from data" (the tomography panel's loading, still to come).
   void CreateTopographyFromData();
+
+  // --- Travel times ---
+  // "load &data traveltimes" and "load &calc.traveltimes" (the sender): the chosen pick files
+  // (or, for data, text layouts) into the set in the dialog's order, sorted into shots after
+  // each; sub-units become ms or ns, data altitudes depths, and calculated files name the ray
+  // files drawn.
+  void loadtraveltimes1Click(QObject* sender);
+  // "&data traveltimes" and "&calc. traveltimes" have toggled their check marks: the travel-time
+  // picture appears or goes when it must.
+  void datatraveltimes1Click();
+  void calctraveltimes1Click();
+  // "check rays": the straight-ray velocities of the tomography data into MODEL/CHECKRAY.REP,
+  // shown in the list box.
+  void CheckRaysButtonClick();
+  // "&Undo": the model as the undo copy holds it, with the table window shown.
+  void Undo1Click();
+  // "&content": the program's help file.
+  void content1Click();
+  // "export calc.traveltimes to ASCII" and "export data traveltimes to ASCII" (the sender): the
+  // set as ASCII/<name>.TOM in the tomography layout; nothing for an empty set.
+  void exportcalctraveltimestoASCII1Click(QObject* sender);
+  // "Reset &traveltimes/rays": both sets and the rays switched off.
+  void Resettraveltimesrays1Click();
+  // "calculate traveltime &differences using actual coord.projection": toggled; when on, the
+  // position bin is asked and the difference statistics written into the travel-time picture.
+  void calculatetraveltimedifferences1Click();
+  // "&velocity adaptation" (toggling the "v-adapt." button when it is the sender) and the button
+  // itself: the item's check mark follows the button.
+  void velocityadaptation1Click(QObject* sender);
+  void Line2PointsAdaptationClick();
+  // The travel-time picture's mouse at pixel (X, Y): the read-out, and with "v-adapt." down the
+  // velocity line from the press to the release, its apparent velocity written at its middle.
+  void Image2MouseDown(int32_t X, int32_t Y);
+  void Image2MouseMove(int32_t X, int32_t Y);
+  void Image2MouseUp(int32_t X, int32_t Y);
+
+  // --- Model fill, ASCII models, 1D models and cores ---
+  // "fill": the model rasterised, one node per pixel of the drawing area (the printed plot's
+  // size for the print command, InputNumberOfTraces x InputNumberOfSamples for a data window),
+  // into the profile of slot 7 behind the layers: <project>/ROHDATA/<raster name>.DAT, or
+  // <project>/DUMMYDAT.DAT without a name; for a data window ROHDATA/<model name>.DAT, asked
+  // before it is overwritten. With the button up the raster is switched off instead. True
+  // when the profile was written.
+  bool FillButtonClick(FillSender sender = FillSender::FillButton);
+  // "fill actual model": the item has toggled its own check mark; the button follows it.
+  void fillactualmodel1Click();
+  // "Resize based on free of distortion": the window shrinks by the height the model does not
+  // need at equal x and z scales, when its client area leaves room for that.
+  void Resizebasedonfreeofdistrotion1Click();
+  // "each modelpoint": the model as <project>/ASCII/<name>.MOD, a line per point.
+  void exporttoASCII1Click();
+  // "load from ASCII": a .MOD file of the ASCII folder into the model; `fromDataWindow` (the
+  // layer-show exports) reads ModelFileName without a dialog.
+  void loadfromASCII1Click(bool fromDataWindow = false);
+  // "load &1D-models": the 1D velocity files shown in the model and combined by "create 2D".
+  void load1Dmodels1Click();
+  void show1Dmodels1Click();
+  // "&create 2D-model from 1D-models": the model replaced by the layers of the chosen files.
+  void create2Dmodelfrom1Dmodels1Click();
+  // "create several 1D-models": the model cut along equally spaced verticals of the shown range
+  // into <project>/ROHDATA/<model name>_001.VEL ...
+  void createseveral1Dmodels1Click();
+  // "core data/1D-models": one or more core files (several joined into <project>/dummy.cor)
+  // drawn as columns into the model, while the model is filled or a raster is shown.
+  void coredata1Click();
+
+  // What the data windows ask of the window: the layer model filled into a velocity profile of
+  // traces x samples over a range (written also into the bound edits), with the boundaries
+  // extrapolated horizontally when asked. The profile's name, none when nothing was written.
+  struct ProfileFillJob {
+    float XMin = 0, XMax = 0, ZMin = 0, ZMax = 0;
+    int32_t Traces = 0, Samples = 0;
+    bool HorizontalExtrapolation = false;
+  };
+  // The layer-show exports: the .MOD file `modelFile` loaded as a seismic model.
+  std::optional<std::string> FillAsciiModelIntoProfile(const std::string& modelFile, const ProfileFillJob& job);
+  // The CMP window's interval-velocity raster: the model named `modelName` built from the 1D
+  // velocity files the user chooses (returned in `chosen`), extrapolated horizontally.
+  std::optional<std::string> Fill1DModelsIntoProfile(const std::string& modelName, const ProfileFillJob& job,
+                                                     std::vector<std::string>& chosen);
 
   // Room the last resize left for the pictures, and the room above them.
   int32_t PictureHeight = 0;
@@ -251,6 +369,8 @@ class TModellingForm : public QMainWindow {
   QPushButton* LinExtrapolateButton = nullptr;
   QPushButton* AddTopographyButton = nullptr;
   QPushButton* RemoveTopographyButton = nullptr;
+  QToolButton* FillButton = nullptr;     // "fill"
+  QLineEdit* TwoDRasterFileEdit = nullptr;  // the fill's profile name
 
   platform::ImageControl* Image1 = nullptr;
   platform::PaletteSurfaceWidget* Dpb1 = nullptr;
@@ -296,6 +416,8 @@ class TModellingForm : public QMainWindow {
   QCheckBox* CheckDoRaster = nullptr;
   QToolButton* DoRaster = nullptr;
   QPushButton* StartFD = nullptr;
+  QToolButton* BatchStartFD = nullptr;
+  QPushButton* GenerateBachFile = nullptr;
   QCheckBox* StartFD64Bit = nullptr;  // "64Bit_mode": the same program here
   QCheckBox* DeleteRasterFilesCheck = nullptr;
   QCheckBox* FDSonvexFile = nullptr;  // "sonvex rasterfile": "DoRaster" also writes a profile
@@ -357,6 +479,7 @@ class TModellingForm : public QMainWindow {
   QCheckBox* FixFirstLayer = nullptr;
   QCheckBox* MaxChangeForNewBestModel = nullptr;
   QCheckBox* TomoCheckRaster = nullptr;
+  QPushButton* CheckRaysButton = nullptr;  // "check rays"
 
   // Ray panel.
   QGroupBox* RayGroupBox = nullptr;
@@ -402,14 +525,39 @@ class TModellingForm : public QMainWindow {
   QLineEdit* RayIterationEdit = nullptr;
   QLabel* RayIterationLabel = nullptr;
   QWidget* WaveFrontPanel = nullptr;
+  QPushButton* RayGenerateBachFile = nullptr;
+  QToolButton* RayRaster = nullptr;       // "DoRaster", down while the ray raster is made
+  QToolButton* StartRayButton = nullptr;  // "start", down while a ray run goes on
+  QCheckBox* RaySonvexFile = nullptr;     // "sonvex rasterfile": "DoRaster" also writes a profile
+  QCheckBox* ReflectionsActLayer = nullptr;  // "act layer": reflections of the actual layer only
+
+  // "create SeveralLines file", over the pictures while shown.
+  QGroupBox* BatchGroupBox = nullptr;
+  QLineEdit* BatchShotXStartEdit = nullptr;
+  QLineEdit* BatchShotZStartEdit = nullptr;
+  QLineEdit* BatchShotXEndEdit = nullptr;
+  QLineEdit* BatchShotZEndEdit = nullptr;
+  QLineEdit* BatchShotIncrementEdit = nullptr;
+  QLineEdit* BatchRecXStartEdit = nullptr;
+  QLineEdit* BatchRecXEndEdit = nullptr;
+  QLineEdit* BatchRecZStartEdit = nullptr;
+  QLineEdit* BatchRecZEndEdit = nullptr;
+  platform::RadioGroup* BatchLineType = nullptr;  // "fixed line", "moving line"
+  QLineEdit* BatchFileNameEdit = nullptr;
+  QSpinBox* BatchFileNameExt = nullptr;  // "file extension"
+  QPushButton* BatchGenerate = nullptr;
+  QPushButton* BatchClose = nullptr;
 
   // --- Menu items ---
   QAction* ProjectDir1 = nullptr;
   QAction* loadmodel1 = nullptr;
   QAction* savemodel1 = nullptr;
   QAction* resetmodel1 = nullptr;
-  QAction* exportcalctraveltimes1 = nullptr;
-  QAction* exportdatatraveltimes1 = nullptr;
+  QAction* loadtraveltimes1 = nullptr;      // "load &data traveltimes"
+  QAction* loadcalctraveltimes1 = nullptr;  // "load &calc.traveltimes"
+  QAction* exportcalctraveltimestoASCII1 = nullptr;
+  QAction* exportdatatraveltimestoASCII1 = nullptr;
+  QAction* Undo1 = nullptr;
   QAction* exit1 = nullptr;
   QAction* exit3 = nullptr;
   QAction* GlobalSettings1 = nullptr;
@@ -421,6 +569,11 @@ class TModellingForm : public QMainWindow {
   QAction* modelparameters1 = nullptr;
   QAction* datatraveltimes1 = nullptr;
   QAction* calctraveltimes1 = nullptr;
+  QAction* calcrays1 = nullptr;
+  QAction* showtraveltimepoints1 = nullptr;      // "show data traveltimepoints"
+  QAction* showcalctraveltimepoints1 = nullptr;  // "show calc. traveltimepoints"
+  QAction* showtraveltimelines0 = nullptr;       // "show data traveltimelines"
+  QAction* showtraveltimelines1 = nullptr;       // "sho&w calc. traveltimelines"
   QAction* showadditionalmodel1 = nullptr;
   QAction* showadditionalrasterfile1 = nullptr;
   QAction* loadadditionalmodel1 = nullptr;
@@ -431,6 +584,20 @@ class TModellingForm : public QMainWindow {
   QAction* FDParameter1 = nullptr;
   QAction* TomographyParameter1 = nullptr;
   QAction* rayParameter1 = nullptr;
+  QAction* loadfromASCII1 = nullptr;
+  QAction* exporteachmodelpoint1 = nullptr;  // "each modelpoint"
+  QAction* load1Dmodels1 = nullptr;
+  QAction* show1Dmodels1 = nullptr;
+  QAction* create2Dmodelfrom1Dmodels1 = nullptr;
+  QAction* createseveral1Dmodels1 = nullptr;
+  QAction* coredata1 = nullptr;
+  QAction* fillactualmodel1 = nullptr;
+  QAction* Resizebasedonfreeofdistrotion1 = nullptr;
+  QAction* Resettraveltimesrays1 = nullptr;
+  QAction* calculatetraveltimedifferences1 = nullptr;
+  QAction* calculatetraveltimedifferencesusingallcoordinates1 = nullptr;
+  QAction* velocityadaptation1 = nullptr;
+  QAction* content1 = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -449,10 +616,22 @@ class TModellingForm : public QMainWindow {
   void CreateFDPanel();
   void CreateTomographyPanel();
   void CreateRayPanel();
+  void CreateBatchGroupBox();
   void ConnectPanelEdits();
   void InstallHandOverHooks();
+  void ConnectModelServiceCommands();
+  // The shown and model ranges set to the model's bounds, the panels and the plot reset.
+  void ShowModelAtItsBounds();
+  // The range of a data window's fill into the model, the bound edits and the plot.
+  void SetModelRange(const ProfileFillJob& job);
+  // The fill of a data window with the button down; the profile's header in the header
+  // globals afterwards.
+  std::optional<std::string> FillForDataWindow();
   // The mirrored controls of ModellingControls from the controls.
   void KeepControlsCurrent();
+  // The model file `path` with its companions as the window's model (ModelFileName), its name
+  // upper case without folder and extension in the name edit. False when it could not be read.
+  bool LoadWindowModel(const std::string& path);
   // The window's picture after a load with companions: types, frequency, bounds, boxes, panels.
   void ShowLoadedModel();
   void ShowRayYRange();
@@ -503,6 +682,23 @@ class TModellingForm : public QMainWindow {
     float ZScrollStep = 0;
   };
   ModelMouseState mouse_;
+  // The velocity line in the travel-time picture: being dragged, the pixels of its start and of
+  // the last move, and the distance and time of its start.
+  struct VelocityLineState {
+    bool AdaptLineActive = false;
+    int32_t StartX = 0;
+    int32_t StartY = 0;
+    int32_t LastX = 0;
+    int32_t LastY = 0;
+    float StartDistance = 0;
+    float StartTime = 0;
+  };
+  VelocityLineState velocityLine_;
+  // The velocity line from its start to pixel (X, Y), drawn inverting so that drawing it again
+  // erases it.
+  void DrawVelocityLine(int32_t X, int32_t Y);
+  // The time at the line's end (distance, time) with a shown reduction taken back.
+  float UnreducedLineTime(float distance, float time) const;
   // The "xsize" of "randomize" and "polynomial", taken when its edit is left or an option runs.
   float randomXSize_ = 0;
   PanelNumber xSizeNumber_;

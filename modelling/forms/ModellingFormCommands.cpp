@@ -1,7 +1,8 @@
 // The modelling window's small commands: the picture on the clipboard, the fonts, the printer
-// set-up, the global settings and the about box, the moves of the whole model, the
-// extrapolation of every boundary, the topography box, adding the topography to the deeper
-// layers or removing it, and the topography built from tomography data.
+// set-up, the global settings, the about box and the help file, the undo of the last model
+// change, the moves of the whole model, the extrapolation of every boundary, the topography
+// box, adding the topography to the deeper layers or removing it, and the topography built from
+// tomography data.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/FontChoice.h"
+#include "platform/qt/HelpFile.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/ProgramPrinter.h"
 #include "plot/PlotState.h"
@@ -88,6 +90,18 @@ void TModellingForm::printer1Click() {
 
 void TModellingForm::AboutClick() {
   if (ModellingDialogs.ShowAboutBox) ModellingDialogs.ShowAboutBox(this);
+}
+
+// The help viewer takes no context: the file opens at its start.
+void TModellingForm::content1Click() { platform::OpenHelpFile(shell::Globals.HelpFile); }
+
+// The undo copy is not swapped with the model, so a second undo gives the same model.
+void TModellingForm::Undo1Click() {
+  OpenModelTable();
+  if (!ModelData || !UndoModelData) return;
+  *ModelData = *UndoModelData;
+  if (ModelTableForm) ModelTableForm->ActualizeStringGrid1(false);
+  RedrawModel(false, true, false, true);
 }
 
 void TModellingForm::SetChangeBoxClick() {

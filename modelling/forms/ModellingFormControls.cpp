@@ -36,29 +36,31 @@ void TModellingForm::CreateMenus() {
   loadmodel1 = NewItem(file, "loadmodel1", "&load model");
   savemodel1 = NewItem(file, "savemodel1", "&save model");
   resetmodel1 = NewItem(file, "resetmodel1", "&reset model");
-  QAction* loadfromASCII1 = NewItem(file, "loadfromASCII1", "load from ASCII");
+  loadfromASCII1 = NewItem(file, "loadfromASCII1", "load from ASCII");
   QMenu* exportASCII = file->addMenu(QStringLiteral("&export to ASCII"));
-  QAction* eachmodelpoint1 = NewItem(exportASCII, "eachmodelpoint1", "each modelpoint");
+  exporteachmodelpoint1 = NewItem(exportASCII, "exporteachmodelpoint1", "each modelpoint");
   QAction* csvtabella1 = NewItem(exportASCII, "csvtabella1", "csv tabella");
   loadadditionalmodel1 = NewItem(file, "loadadditionalmodel1", "load &additional model");
-  QAction* load1Dmodels1 = NewItem(file, "load1Dmodels1", "load &1D-models");
+  load1Dmodels1 = NewItem(file, "load1Dmodels1", "load &1D-models");
   QAction* printmodel1 = NewItem(file, "printmodel1", "&print model");
   QAction* copytoclipboard1 = NewItem(file, "copytoclipboard1", "copy &to clipboard");
-  QAction* loaddatatraveltimes1 = NewItem(file, "loaddatatraveltimes1", "load &data traveltimes");
-  QAction* loadcalctraveltimes1 = NewItem(file, "loadcalctraveltimes1", "load &calc.traveltimes");
-  exportcalctraveltimes1 = NewItem(file, "exportcalctraveltimes1", "export calc.traveltimes to ASCII");
-  exportdatatraveltimes1 = NewItem(file, "exportdatatraveltimes1", "export data traveltimes to ASCII");
+  loadtraveltimes1 = NewItem(file, "loadtraveltimes1", "load &data traveltimes");
+  loadcalctraveltimes1 = NewItem(file, "loadcalctraveltimes1", "load &calc.traveltimes");
+  exportcalctraveltimestoASCII1 =
+      NewItem(file, "exportcalctraveltimestoASCII1", "export calc.traveltimes to ASCII");
+  exportdatatraveltimestoASCII1 =
+      NewItem(file, "exportdatatraveltimestoASCII1", "export data traveltimes to ASCII");
   QAction* exportrasterfiles1 = NewItem(file, "exportrasterfiles1", "export Sonvexw rasterfiles");
   file->addSeparator();
   exit1 = NewItem(file, "exit1", "E&xit");
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  QAction* Undo1 = NewItem(edit, "Undo1", "&Undo");
-  QAction* create2Dmodel1 = NewItem(edit, "create2Dmodel1", "&create 2D-model from 1D-models");
-  QAction* createseveral1Dmodels1 = NewItem(edit, "createseveral1Dmodels1", "create several 1D-models");
+  Undo1 = NewItem(edit, "Undo1", "&Undo");
+  create2Dmodelfrom1Dmodels1 = NewItem(edit, "create2Dmodelfrom1Dmodels1", "&create 2D-model from 1D-models");
+  createseveral1Dmodels1 = NewItem(edit, "createseveral1Dmodels1", "create several 1D-models");
   QAction* exchangexy1 = NewItem(edit, "exchangexy1", "exchange x-y coordinates from datatraveltimes");
   QAction* mixrasterfile1 = NewItem(edit, "mixrasterfile1", "mix rasterfile with with lower layer boundary");
-  QAction* fillactualmodel1 = NewItem(edit, "fillactualmodel1", "fill actual model");
+  fillactualmodel1 = NewItem(edit, "fillactualmodel1", "fill actual model", true);
   QAction* flipmodel1 = NewItem(edit, "flipmodel1", "flip model in distance direction");
   modeltable1 = NewItem(edit, "modeltable1", "input of model parameters");
 
@@ -85,52 +87,52 @@ void TModellingForm::CreateMenus() {
   modelparameters1->setChecked(ModelView.ModelParameters);
   datatraveltimes1 = NewItem(view, "datatraveltimes1", "&data traveltimes", true);
   calctraveltimes1 = NewItem(view, "calctraveltimes1", "&calc. traveltimes", true);
-  QAction* calcrays1 = NewItem(view, "calcrays1", "calc. ra&ys", true);
-  QAction* showdatapoints1 = NewItem(view, "showdatatraveltimepoints1", "show data traveltimepoints", true);
-  QAction* showcalcpoints1 = NewItem(view, "showcalctraveltimepoints1", "show calc. traveltimepoints", true);
-  QAction* showdatalines1 = NewItem(view, "showdatatraveltimelines1", "show data traveltimelines", true);
-  QAction* showcalclines1 = NewItem(view, "showcalctraveltimelines1", "sho&w calc. traveltimelines", true);
-  for (QAction* item : {showdatapoints1, showcalcpoints1, showdatalines1}) item->setChecked(true);
+  calcrays1 = NewItem(view, "calcrays1", "calc. ra&ys", true);
+  showtraveltimepoints1 = NewItem(view, "showtraveltimepoints1", "show data traveltimepoints", true);
+  showcalctraveltimepoints1 = NewItem(view, "showcalctraveltimepoints1", "show calc. traveltimepoints", true);
+  showtraveltimelines0 = NewItem(view, "showtraveltimelines0", "show data traveltimelines", true);
+  showtraveltimelines1 = NewItem(view, "showtraveltimelines1", "sho&w calc. traveltimelines", true);
+  calcrays1->setChecked(ModelView.CalcRays);
+  showtraveltimepoints1->setChecked(ModelView.ShowDataTravelTimePoints);
+  showcalctraveltimepoints1->setChecked(ModelView.ShowCalcTravelTimePoints);
+  showtraveltimelines0->setChecked(ModelView.ShowDataTravelTimeLines);
+  showtraveltimelines1->setChecked(ModelView.ShowCalcTravelTimeLines);
   showadditionalmodel1 = NewItem(view, "showadditionalmodel1", "show &additional models", true);
-  QAction* show1Dmodels1 = NewItem(view, "show1Dmodels1", "show &1D models", true);
+  show1Dmodels1 = NewItem(view, "show1Dmodels1", "show &1D models", true);
   showadditionalrasterfile1 = NewItem(view, "showadditionalrasterfile1", "show additional rasterfile", true);
-  QAction* coredata1 = NewItem(view, "coredata1", "core data/1D-models", true);
+  coredata1 = NewItem(view, "coredata1", "core data/1D-models", true);
 
   QMenu* plotMenu = menuBar()->addMenu(QStringLiteral("&Plot"));
   QAction* Options1 = NewItem(plotMenu, "Options1", "&Options");
   ManualZoom1 = NewItem(plotMenu, "ManualZoom1", "&ManualZoom");
   Reset1 = NewItem(plotMenu, "Reset1", "&Reset");
-  QAction* resettraveltimes1 = NewItem(plotMenu, "resettraveltimes1", "Reset &traveltimes/rays");
-  QAction* resizedistortion1 = NewItem(plotMenu, "resizedistortion1", "Resize based on free of distortion");
+  Resettraveltimesrays1 = NewItem(plotMenu, "Resettraveltimesrays1", "Reset &traveltimes/rays");
+  Resizebasedonfreeofdistrotion1 =
+      NewItem(plotMenu, "Resizebasedonfreeofdistrotion1", "Resize based on free of distortion");
 
   QMenu* analyse = menuBar()->addMenu(QStringLiteral("&Analyse"));
   FDParameter1 = NewItem(analyse, "FDParameter1", "&FD-Parameter", true);
   TomographyParameter1 = NewItem(analyse, "TomographyParameter1", "&Tomography-Parameter", true);
   rayParameter1 = NewItem(analyse, "rayParameter1", "&ray-Parameter", true);
-  QAction* differencesprojection1 =
-      NewItem(analyse, "differencesprojection1", "calculate traveltime &differences using actual coord.projection");
-  QAction* differencesall1 =
-      NewItem(analyse, "differencesall1", "calculate traveltime differences using all coordinates");
-  QAction* velocityadaptation1 = NewItem(analyse, "velocityadaptation1", "&velocity adaptation");
+  calculatetraveltimedifferences1 = NewItem(analyse, "calculatetraveltimedifferences1",
+                                            "calculate traveltime &differences using actual coord.projection", true);
+  calculatetraveltimedifferencesusingallcoordinates1 =
+      NewItem(analyse, "calculatetraveltimedifferencesusingallcoordinates1",
+              "calculate traveltime differences using all coordinates", true);
+  velocityadaptation1 = NewItem(analyse, "velocityadaptation1", "&velocity adaptation", true);
   QAction* pickfiletimes1 = NewItem(analyse, "pickfiletimes1", "generate &pickfile (2-way traveltimes)");
   QAction* pickfiledepths1 = NewItem(analyse, "pickfiledepths1", "generate &pickfile (depths)");
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   QAction* About1 = NewItem(help, "About1", "&About");
-  QAction* content1 = NewItem(help, "content1", "&content");
+  content1 = NewItem(help, "content1", "&content");
   exit3 = menuBar()->addAction(QStringLiteral("E&xit"));
   exit3->setObjectName(QStringLiteral("exit3"));
 
-  NotYet({loadfromASCII1, eachmodelpoint1, csvtabella1, exportrasterfiles1, create2Dmodel1, createseveral1Dmodels1,
-          mixrasterfile1, fillactualmodel1, flipmodel1, load1Dmodels1, show1Dmodels1, coredata1},
-         "the model text, raster and 1D-model commands");
+  NotYet({csvtabella1, exportrasterfiles1, mixrasterfile1, flipmodel1}, "the model table, raster and flip commands");
   NotYet({printmodel1}, "the model printing");
-  NotYet({loaddatatraveltimes1, loadcalctraveltimes1, exportcalctraveltimes1, exportdatatraveltimes1, Undo1,
-          exchangexy1, calcrays1, showdatapoints1, showcalcpoints1, showdatalines1, showcalclines1, resettraveltimes1,
-          differencesprojection1, differencesall1, content1},
-         "the travel-time commands");
-  NotYet({resizedistortion1, velocityadaptation1, pickfiletimes1, pickfiledepths1},
-         "the adaptation and pick-file commands");
+  NotYet({exchangexy1, calculatetraveltimedifferencesusingallcoordinates1}, "the travel-time commands");
+  NotYet({pickfiletimes1, pickfiledepths1}, "the adaptation and pick-file commands");
 
   const auto on = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
   on(ProjectDir1, [this] { ProjectDirSpeedButtonClick(); });
@@ -154,14 +156,23 @@ void TModellingForm::CreateMenus() {
   on(showmodelpoints1, [this] { ModelView.ModelPoints = showmodelpoints1->isChecked(); });
   on(showmodellayers1, [this] { ModelView.ModelLayers = showmodellayers1->isChecked(); });
   on(modelparameters1, [this] { ModelView.ModelParameters = modelparameters1->isChecked(); });
-  on(datatraveltimes1, [this] {
-    ModelView.DataTravelTimes = datatraveltimes1->isChecked();
-    FormResize(datatraveltimes1);
-  });
-  on(calctraveltimes1, [this] {
-    ModelView.CalcTravelTimes = calctraveltimes1->isChecked();
-    FormResize(calctraveltimes1);
-  });
+  on(datatraveltimes1, [this] { datatraveltimes1Click(); });
+  on(calctraveltimes1, [this] { calctraveltimes1Click(); });
+  on(calcrays1, [this] { ModelView.CalcRays = calcrays1->isChecked(); });
+  on(showtraveltimepoints1, [this] { ModelView.ShowDataTravelTimePoints = showtraveltimepoints1->isChecked(); });
+  on(showcalctraveltimepoints1,
+     [this] { ModelView.ShowCalcTravelTimePoints = showcalctraveltimepoints1->isChecked(); });
+  on(showtraveltimelines0, [this] { ModelView.ShowDataTravelTimeLines = showtraveltimelines0->isChecked(); });
+  on(showtraveltimelines1, [this] { ModelView.ShowCalcTravelTimeLines = showtraveltimelines1->isChecked(); });
+  on(loadtraveltimes1, [this] { loadtraveltimes1Click(loadtraveltimes1); });
+  on(loadcalctraveltimes1, [this] { loadtraveltimes1Click(loadcalctraveltimes1); });
+  on(exportcalctraveltimestoASCII1, [this] { exportcalctraveltimestoASCII1Click(exportcalctraveltimestoASCII1); });
+  on(exportdatatraveltimestoASCII1, [this] { exportcalctraveltimestoASCII1Click(exportdatatraveltimestoASCII1); });
+  on(Undo1, [this] { Undo1Click(); });
+  on(content1, [this] { content1Click(); });
+  on(Resettraveltimesrays1, [this] { Resettraveltimesrays1Click(); });
+  on(calculatetraveltimedifferences1, [this] { calculatetraveltimedifferences1Click(); });
+  on(velocityadaptation1, [this] { velocityadaptation1Click(velocityadaptation1); });
   on(Reset1, [this] { ResetPlotButtonClick(Reset1); });
   on(showadditionalrasterfile1, [this] { showadditionalrasterfile1Click(); });
   on(ManualZoom1, [this] { ManualZoomButtonClick(); });
@@ -172,6 +183,7 @@ void TModellingForm::CreateMenus() {
     plot::PlotOptions->show();
     plot::PlotOptions->FormShow(this);
   });
+  ConnectModelServiceCommands();
   on(FDParameter1, [this] { FDParameter1Click(); });
   on(TomographyParameter1, [this] { TomographyParameter1Click(); });
   on(rayParameter1, [this] { rayParameter1Click(); });
@@ -230,6 +242,13 @@ void TModellingForm::CreateToolPanel() {
   DistortionFree = button(
       "DistortionFree", "1:1", "activate this option if you want the model display to be free of distortion", false);
   ModelTableButton = button("ModelTableButton", "table", "input of model parameters", false);
+  FillButton = button("FillButton", "fill", "fills the model with its parameters behind the layers", true);
+  TwoDRasterFileEdit = new QLineEdit(Panel4);
+  TwoDRasterFileEdit->setObjectName(QStringLiteral("TwoDRasterFileEdit"));
+  TwoDRasterFileEdit->setToolTip(
+      QStringLiteral("enter the filename of the Sonvexw rasterfile - if blank a dummyfile will be used"));
+  TwoDRasterFileEdit->setFixedWidth(TwoDRasterFileEdit->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")));
+  buttons->addWidget(TwoDRasterFileEdit);
   bounds->addStretch(1);
   rows->addWidget(Panel3);
   auto* buttonRow = new QHBoxLayout();
@@ -287,15 +306,18 @@ void TModellingForm::CreateToolPanel() {
   line->addWidget(ShowCoordinates, 1);
   rows->addWidget(second);
 
-  NotYet({PrintButton, Line2PointsAdaptation, DistortionFree, CombineLayers},
-         "the adaptation, layer combination and the window's print commands");
+  NotYet({PrintButton, DistortionFree}, "the window's print commands");
+  CombineLayers->setToolTip(QStringLiteral("combine different layer to one layer"));
 
   CreateEditPanel();
 
   connect(ProjectDirSpeedButton, &QToolButton::clicked, this, [this] { ProjectDirSpeedButtonClick(); });
   connect(ResetPlotButton, &QToolButton::clicked, this, [this] { ResetPlotButtonClick(ResetPlotButton); });
   connect(ManualZoomButton, &QToolButton::clicked, this, [this] { ManualZoomButtonClick(); });
+  connect(FillButton, &QToolButton::clicked, this, [this] { FillButtonClick(); });
+  connect(Line2PointsAdaptation, &QToolButton::clicked, this, [this] { Line2PointsAdaptationClick(); });
   connect(NewLayer, &QPushButton::clicked, this, [this] { NewLayerClick(); });
+  connect(CombineLayers, &QPushButton::clicked, this, [this] { CombineLayersClick(); });
   connect(ApplyLayer, &QPushButton::clicked, this, [this] { ApplyLayerClick(); });
   connect(LayerNumberEdit, &QLineEdit::editingFinished, this, [this] { LayerNumberEditChange(); });
   connect(LoadButton, &QToolButton::clicked, this, [this] { loadmodel1Click(); });

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,12 @@ namespace {
 
 constexpr const char* FDProgramName = "gridpulse";
 
-// One click on "StartFD".
+// One click on "StartFD", or one model of "BatchStartFD" (batch): a batch run keeps the memo's
+// lines, asks nothing and runs the shot list MODEL/fdshots.<model name>.
 class FDRunSession {
  public:
-  explicit FDRunSession(TModellingForm& window) : w_(window), name_(ModellingControls.FileNameEdit) {}
+  FDRunSession(TModellingForm& window, bool batch)
+      : w_(window), name_(ModellingControls.FileNameEdit), batch_(batch) {}
 
   // Runs by the output type; false when the run ended without the final zoom reset.
   bool RunByOutputType() {
@@ -103,25 +106,37 @@ class FDRunSession {
     return true;
   }
 
-  bool RunShotList() {
-    UncheckBackground();
+  // The shot list to run: the chosen one, or the model's own in a batch run; none to stop.
+  std::optional<std::string> ShotListFile() const {
+    std::string path;
+    if (batch_) {
+      if (!ModelFolderFile("fdshots." + name_, "", path)) return std::nullopt;
+      return ExistingCompanionFile(path);
+    }
     platform::FileDialogRequest request;
     request.folder = shell::ProjectSubfolder(shell::Globals.ProjectDir, "model");
     request.filter = "fd-shotfiles(fdshots.*)|fdshots.*";
     const std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(request);
-    if (chosen.empty() || chosen.front().empty()) return true;
+    if (chosen.empty() || chosen.front().empty()) return std::nullopt;
+    return chosen.front();
+  }
+
+  bool RunShotList() {
+    UncheckBackground();
+    const std::optional<std::string> file = ShotListFile();
+    if (!file) return true;
     FDShotList list;
-    if (!ReadFDShotList(chosen.front(), list)) return false;
+    if (!ReadFDShotList(*file, list)) return false;
 
     ShowMemo();
-    w_.Memo1->clear();
+    if (!batch_) w_.Memo1->clear();
     Add("");
     Add("FD-program is automatically started");
     Add("for the following shot-geometry: ");
     Add("SourceXPos,SourceZPos,RecxStart,RecXEnd,RecZStart,RecZEnd,ModelOutputName");
     for (const std::string& line : list.Lines) Add(line);
     platform::CancelProcessing = false;
-    if (!platform::AskYesNo("start the FD-calculations?")) {
+    if (!batch_ && !platform::AskYesNo("start the FD-calculations?")) {
       HideMemo();
       return false;
     }
@@ -145,13 +160,13 @@ class FDRunSession {
     UncheckBackground();
     const FDSeries series = FDSeriesOf(FDParameters, code);
     ShowMemo();
-    w_.Memo1->clear();
+    if (!batch_) w_.Memo1->clear();
     Add("");
     Add("FD-program is automatically started");
     Add("for the following shot-geometry: ");
     Add(FDSeriesSummary(series));
     platform::CancelProcessing = false;
-    if (!platform::AskYesNo("start the FD-calculations?")) {
+    if (!batch_ && !platform::AskYesNo("start the FD-calculations?")) {
       HideMemo();
       return false;
     }
@@ -214,7 +229,7 @@ class FDRunSession {
   bool StartFDProgram(const std::string& out, bool shotMode, bool lastRun) {
     if (!shotMode) {
       ShowMemo();
-      w_.Memo1->clear();
+      if (!batch_) w_.Memo1->clear();
     }
     existingFile_ = false;
     Add("");
@@ -244,7 +259,7 @@ class FDRunSession {
         if (type == 0) Add("then you may enter the module 3D-datainterpretation in order to display the synthetic data");
       }
     }
-    if (rawData && existingFile_ && !shotMode && !platform::AskYesNo("output file(s) already exists - overwrite?")) {
+    if (rawData && existingFile_ && !shotMode && !batch_ && !platform::AskYesNo("output file(s) already exists - overwrite?")) {
       return false;
     }
 
@@ -278,12 +293,13 @@ class FDRunSession {
 
   TModellingForm& w_;
   const std::string name_;
+  const bool batch_;
   bool existingFile_ = false;
 };
 
 }  // namespace
 
-void TModellingForm::StartFDClick() {
+void TModellingForm::StartFDClick(QObject* sender) {
   if (!ModelData || !GetParametersFromPanels()) return;
   // The output type is taken before the zoom reset shows the records in the panels again.
   SetOutputTypeBox(FDParameters.OutputType, 1);
@@ -308,7 +324,7 @@ void TModellingForm::StartFDClick() {
   } else {
     rastersReady = CheckFDRasterFiles(name, FDParameters);
   }
-  const bool resetAfter = !rastersReady || FDRunSession(*this).RunByOutputType();
+  const bool resetAfter = !rastersReady || FDRunSession(*this, sender != nullptr && sender == BatchStartFD).RunByOutputType();
   DoRaster->setChecked(false);
   if (resetAfter) ResetPlotButtonClick(nullptr);
 }

@@ -39,12 +39,16 @@ void TModellingForm::loadmodel1Click() {
   request.filter = "model datafiles(*.dat,*.MOD)|*.dat;*.mod";
   const std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(request);
   if (chosen.empty()) return;
-  ModelFileName = chosen.front();
+  LoadWindowModel(chosen.front());
+}
+
+bool TModellingForm::LoadWindowModel(const std::string& path) {
+  ModelFileName = path;
   std::string name = shell::ExtractFileNameUpper(ModelFileName);
   shell::RemoveFileExtensionAnyLength(name);
   FileNameEdit->setText(platform::FromWin1252(name));
   KeepControlsCurrent();
-  LoadModelFile(ModelFileName, true, *ModelData, true);
+  return LoadModelFile(ModelFileName, true, *ModelData, true);
 }
 
 void TModellingForm::savemodel1Click() {

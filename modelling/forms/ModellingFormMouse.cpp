@@ -63,11 +63,12 @@ bool TModellingForm::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonRelease) Image1MouseUp(p.x(), p.y());
     return true;
   }
-  if (watched == Image2 && type == QEvent::MouseMove) {
+  if (watched == Image2 &&
+      (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
     const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-    float x = 0;
-    float t = 0;
-    ShowCursorPosition(2, p.x(), p.y(), x, t);
+    if (type == QEvent::MouseButtonPress) Image2MouseDown(p.x(), p.y());
+    if (type == QEvent::MouseMove) Image2MouseMove(p.x(), p.y());
+    if (type == QEvent::MouseButtonRelease) Image2MouseUp(p.x(), p.y());
     return true;
   }
   return QMainWindow::eventFilter(watched, event);

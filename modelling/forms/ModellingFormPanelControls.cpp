@@ -120,6 +120,12 @@ void TModellingForm::CreateFDPanel() {
   grid->addWidget(StartFD, row, 0, 1, 2);
   StartFD64Bit = NewCheck(box, "StartFD64Bit", "64Bit_mode");
   grid->addWidget(StartFD64Bit, row++, 2, 1, 2);
+  GenerateBachFile = new QPushButton(QStringLiteral("create several lines file"), box);
+  GenerateBachFile->setObjectName(QStringLiteral("GenerateBachFile"));
+  grid->addWidget(GenerateBachFile, row, 0, 1, 2);
+  BatchStartFD = NewButton(box, "BatchStartFD", "BatchStartFD", true);
+  BatchStartFD->setToolTip(QStringLiteral("runs the FD-program for several model files, one after the other"));
+  grid->addWidget(BatchStartFD, row++, 2, 1, 2);
   QGridLayout* threeD = nullptr;
   FD3DBox = NewGroup(box, "FD3DBox", "3D-FD", threeD);
   FD3DYMinEdit = AddGridEdit(FD3DBox, threeD, 0, 0, "FD3DYMinEdit", "ymin: ");
@@ -259,6 +265,10 @@ void TModellingForm::CreateTomographyPanel() {
   TomoCheckRaster = check("TomoCheckRaster", "raster", 2);
   TomoCheckRaster->setChecked(true);
   ++row;
+  CheckRaysButton = new QPushButton(QStringLiteral("check rays"), box);
+  CheckRaysButton->setObjectName(QStringLiteral("CheckRaysButton"));
+  grid->addWidget(CheckRaysButton, row++, 0, 1, 2);
+  connect(CheckRaysButton, &QPushButton::clicked, this, [this] { CheckRaysButtonClick(); });
   grid->setRowStretch(row, 1);
   TomographyGroupBox->setStyleSheet(QStringLiteral("QGroupBox#TomographyGroupBox { background-color: #d7e4f2; }"));
   TomographyGroupBox->hide();
@@ -336,6 +346,18 @@ void TModellingForm::CreateRayPanel() {
   SingleFileForDataTravelTimes = check("SingleFileForDataTravelTimes", "single file for data traveltimes", 0);
   SingleFileForDataTravelTimes->hide();
   ++row;
+  RayGenerateBachFile = new QPushButton(QStringLiteral("create several lines file"), box);
+  RayGenerateBachFile->setObjectName(QStringLiteral("RayGenerateBachFile"));
+  grid->addWidget(RayGenerateBachFile, row++, 0, 1, 2);
+  ReflectionsActLayer = check("ReflectionsActLayer", "act layer", 0);
+  RaySonvexFile = check("RaySonvexFile", "sonvex rasterfile", 2);
+  ++row;
+  RayRaster = NewButton(box, "RayRaster", "DoRaster", true);
+  grid->addWidget(RayRaster, row, 0, 1, 2);
+  StartRayButton = NewButton(box, "StartRayButton", "start", true);
+  grid->addWidget(StartRayButton, row++, 2, 1, 2);
+  connect(RayRaster, &QToolButton::clicked, this, [this] { RayRasterClick(); });
+  connect(StartRayButton, &QToolButton::clicked, this, [this] { StartRayButtonClick(); });
 
   networkpanel = new QWidget(box);
   networkpanel->setObjectName(QStringLiteral("networkpanel"));
@@ -487,6 +509,10 @@ void TModellingForm::ConnectPanelEdits() {
   }
   connect(DoRaster, &QToolButton::clicked, this, [this] { DoRasterClick(); });
   connect(StartFD, &QPushButton::clicked, this, [this] { StartFDClick(); });
+  connect(BatchStartFD, &QToolButton::clicked, this, [this] { BatchStartFDClick(); });
+  for (QPushButton* generate : {GenerateBachFile, RayGenerateBachFile}) {
+    connect(generate, &QPushButton::clicked, this, [this] { GenerateBachFileClick(); });
+  }
 }
 
 }  // namespace modelling

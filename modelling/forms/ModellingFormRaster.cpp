@@ -71,6 +71,10 @@ void TModellingForm::AddCurrentModelToFD3DList() {
 }
 
 bool TModellingForm::RasterizeFDModel(bool threeD) {
+  return RasterizeModelOnGrid(threeD ? FD3DListBox : nullptr, false, false);
+}
+
+bool TModellingForm::RasterizeModelOnGrid(const QListWidget* cutList, bool networkVelocities, bool airWithoutParameters) {
   const ModelPlotState& v = ModelPlot;
   const ModelMargins margins = ModelPictureMargins();
   LayerPicture picture;
@@ -86,11 +90,13 @@ bool TModellingForm::RasterizeFDModel(bool threeD) {
   request.Name = ModellingControls.FileNameEdit;
   request.Frequency = FDNominalFrequency;
   request.Picture = &picture;
+  request.NetworkVelocities = networkVelocities;
+  request.AirWithoutParameters = airWithoutParameters;
   bool error = false;
-  if (threeD) {
+  if (cutList) {
     std::vector<std::string> cuts;
-    for (int i = 0; i < FD3DListBox->count(); ++i) {
-      cuts.push_back(platform::JoinPath(platform::FolderOfPath(ModelFileName), FD3DListBox->item(i)->text().toStdString()));
+    for (int i = 0; i < cutList->count(); ++i) {
+      cuts.push_back(platform::JoinPath(platform::FolderOfPath(ModelFileName), cutList->item(i)->text().toStdString()));
     }
     error = !RasterizeFDSlices(request, cuts);
   } else {
@@ -140,6 +146,11 @@ bool TModellingForm::RasterizeFDSlices(RasterizeRequest& request, const std::vec
 
 void TModellingForm::showadditionalrasterfile1Click() {
   ModelView.ShowAdditionalRasterFile = showadditionalrasterfile1->isChecked();
+  FillButton->setChecked(ModelView.ShowAdditionalRasterFile);
+  if (coredata1->isChecked()) {
+    coredata1->setChecked(ModelView.ShowAdditionalRasterFile);
+    ModelView.CoreData = ModelView.ShowAdditionalRasterFile;
+  }
   if (!ModelView.ShowAdditionalRasterFile) {
     ResetPlotButtonClick(nullptr);
     return;

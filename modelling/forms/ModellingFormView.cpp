@@ -94,6 +94,7 @@ void TModellingForm::FormResize(QObject* sender) {
   Memo1->setGeometry(0, h / 4, w / 2, h / 2);
   ExitMemo1->move(Memo1->width() / 2, Memo1->y() + Memo1->height() * 2 / 3);
   ListBox1->setGeometry(0, h / 4, w / 2, h / 2);
+  BatchGroupBox->setGeometry(PictureLeft, top, BatchGroupBox->sizeHint().width(), BatchGroupBox->sizeHint().height());
   ExitListBox1->move(ListBox1->width() / 2, ListBox1->y() + ListBox1->height() / 2);
 }
 

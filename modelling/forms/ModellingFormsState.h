@@ -57,12 +57,15 @@ struct TravelTimeDialogHooks {
 inline TravelTimeDialogHooks TravelTimeDialogs;
 
 // The program's dialogs that the modelling window opens: the project folder dialog and the about
-// box, both modal and owned by the window, and the global settings, not modal. Installed at
-// start-up; empty, the button and menu items do nothing.
+// box, both modal and owned by the window, the global settings, not modal, and the query
+// dialog's "time dimension" group (milliseconds or microseconds) for data travel times of the
+// text layouts of a seismic model, modal, giving the item chosen (0 ms, 1 microseconds).
+// Installed at start-up; empty, the button and menu items do nothing and the question gives ms.
 struct ModellingDialogHooks {
   std::function<void(QWidget* owner)> ShowProjectDirectory;
   std::function<void(QWidget* owner)> ShowAboutBox;
   std::function<void()> ShowGlobalSettings;
+  std::function<int32_t(QWidget* owner)> AskPicksTimeDimension;
 };
 
 // The dialogs of the modelling window.

@@ -12,6 +12,7 @@
 #include "modelling/TravelTimeSets.h"
 #include "modelling/TravelTimeZeroTimes.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
+#include "modelling/forms/TravelTimeAsciiExport.h"
 #include "pickfiles/PickFile.h"
 #include "picks/PickAsciiExport.h"
 #include "platform/FileSystem.h"
@@ -135,22 +136,9 @@ void TTravelTimeAnalysisForm::savetraveltimes1Click() {
 }
 
 void TTravelTimeAnalysisForm::exporttoASCII1Click() {
-  std::string name = platform::ToWin1252(FileNameEdit->text());
-  if (!platform::InputQueryText("ASCII filename", "enter ASCII-filename", name) || name.empty()) return;
-  picks::AsciiPickExportRequest request;
-  request.FileName = name;
-  request.DataFileName = shell::FileHeader.DataFileNames[1];
-  request.Format = picks::AsciiTomography3D;
-  request.NthPick = 1;
-  request.SubTimeUnitFactor = plot::GetSubTimeUnitFactor;
-  request.ShowFile = [this](const std::string& fullName, int32_t) {
-    shell::ShowTextFileInListBox(fullName, *ListBox1, *ExitListBox1);
-    ListBox1->raise();
-    ExitListBox1->raise();
-  };
   TravelTimeSetState& d = TravelTimeData;
-  bool failed = false;
-  picks::SavePicksAsAscii(d.TravelTimeCount(), d.TravelTimes(), failed, request);
+  ExportTravelTimesAsTomographyAscii(d.TravelTimeCount(), d.TravelTimes(), platform::ToWin1252(FileNameEdit->text()),
+                                     *ListBox1, *ExitListBox1);
 }
 
 void TTravelTimeAnalysisForm::ResetButtonClick() {

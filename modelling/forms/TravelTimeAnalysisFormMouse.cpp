@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "modelling/ModellingState.h"
+#include "modelling/ReducedLineTime.h"
 #include "modelling/TravelTimeBranches.h"
 #include "modelling/TravelTimeEdits.h"
 #include "modelling/TravelTimeSets.h"
@@ -49,9 +50,8 @@ class TemporarilyCheckedBox {
 
 // The velocity line's time at the cursor: with the reduction shown the reduction taken back.
 float UnreducedLineTime(float distance, float time, const TravelTimeWindowState& w) {
-  if (!plot::PlotGlobals.UseReductionVelocity || w.ReductionVelocity == 0) return time;
-  const float reduction = std::abs(w.MouseDownDistance - distance) / w.ReductionVelocity;
-  return time > w.MouseDownTime ? time + reduction : time - reduction;
+  if (!plot::PlotGlobals.UseReductionVelocity) return time;
+  return UnreducedLineEndTime(w.MouseDownDistance, w.MouseDownTime, distance, time, w.ReductionVelocity);
 }
 
 bool MoveRedrawDue(const TravelTimeWindowState& w) {

@@ -89,7 +89,6 @@ TEST_F(ModellingRasterFilesWindowTest, AConvertedRasterIsShownBehindTheModel) {
   EXPECT_EQ(prompter_.FileDialogs()[0].filter.rfind("rasterfiles(*.fdp)|*.fdp|sonvex-files(*.??t)", 0), 0U);
   EXPECT_EQ(shell::FileHeader.DataFileNames[7], project_ / "DUMMYRAS.DAT");
   EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
-  w.grab().save(QStringLiteral("/tmp/ana/shots/modelling-additional-raster.png"));
 
   // Permittivity 9 above depth 2.5 and 4 below it in two colours of the palette.
   const QImage picture = ModelPicture();

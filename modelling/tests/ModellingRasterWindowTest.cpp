@@ -60,8 +60,6 @@ TEST_F(ModellingWindowTest, DoRasterWritesTheRastersAndDrawsTheLayersIntoTheMode
   EXPECT_FALSE(progress.EnabledWhileRunning.front());
 
   const QImage picture = ModelPicture();
-  picture.save(QStringLiteral("/tmp/ana/shots/modelling-doraster.png"));
-  w.grab().save(QStringLiteral("/tmp/ana/shots/modelling-doraster-window.png"));
   // Node (ix, iz) at its pixel, or `shift` pixels right of it.
   const auto at = [&](int ix, int iz, int shift = 0) {
     const double dx = FDParameters.DeltaX;

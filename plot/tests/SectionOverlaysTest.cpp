@@ -181,6 +181,25 @@ TEST_F(SectionOverlaysTest, MarkBoxesAreDrawnOnlyOverThePlotArea) {
   EXPECT_EQ(At(55, kTop + 40), platform::clWhite) << "a circle, not a box";
 }
 
+TEST_F(SectionOverlaysTest, TheSimpleMarkerOfACutHasItsTextAtTheTopAndNoYellowBox) {
+  folder_.Write("COMMENT.FIL", "culvert\r\n");
+  PlotOptionControls.ShowCommentMarker.Checked = true;
+  PlotOptionControls.ShowHeadermarker.Checked = true;
+  shell::GlobalSettings.MarkerType = 1;  // the simple form draws boxes only
+  shell::Traces.TraceHeader.Marker = 101;
+  DrawTraceCommentMarkerSimple(picture_.GetCanvas(), 5, 50, 60, 40, 5, 0, 1);  // x = 50 + 5 + 40 = 95
+  EXPECT_EQ(Count(platform::clYellow, 0, 0, kWidth - 1, kHeight - 1), 0);
+  EXPECT_GT(NonWhite(75, 60, 115, 72), 10) << "the text with its top at 60";
+  EXPECT_EQ(NonWhite(0, 0, kWidth - 1, 59), 0);
+
+  picture_.SetSize(kWidth, kHeight);
+  shell::Traces.TraceHeader.Marker = 3;
+  DrawTraceCommentMarkerSimple(picture_.GetCanvas(), 5, 50, 60, 40, 5, 0, 1);
+  EXPECT_EQ(At(90, 65), platform::clBlack) << "left edge of the box";
+  EXPECT_EQ(At(95, 65), platform::clWhite);
+  EXPECT_EQ(NonWhite(95, 72, 95, 100), 0) << "no dashed line";
+}
+
 TEST_F(SectionOverlaysTest, RangeMarksAreErasedWhenDrawnWithoutHighlight) {
   DrawTraceRangeMarks(picture_, 2, 6, 1, true);  // x = 30 and 70
   EXPECT_EQ(At(30, kTop - 5), platform::clAqua);

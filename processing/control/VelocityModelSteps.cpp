@@ -13,8 +13,8 @@ bool NeedsVelocityModel(const shell::ProcessingStep& step) {
 
 bool NeedsVelocityModel(std::string_view stepName, int32_t timeDepthKind, int32_t prestackTravelTimes) {
   if (stepName == "timedepth conversion") return timeDepthKind != 1;
-  // The curved rays are refused by the step before it would read a model: none is asked for.
-  if (stepName == "prestack migration") return prestackTravelTimes == PrestackMigrationParams::TwoDVelocity;
+  // Only the constant velocity needs no model.
+  if (stepName == "prestack migration") return prestackTravelTimes != PrestackMigrationParams::ConstantVelocity;
   return std::find(VelocityModelStepNames.begin(), VelocityModelStepNames.end(), stepName) !=
          VelocityModelStepNames.end();
 }

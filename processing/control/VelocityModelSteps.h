@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, 6> VelocityModelStepNames{
 
 // Of them: "timedepth conversion" but with a constant velocity, "Kirchhoff 2D-veloc", "diffraction
 // 2D-veloc", "FD-migration", "3D-Kirchh. 2D-vel." and "prestack migration" with the travel times
-// of the 2D velocities (its curved rays are refused before any model is read).
+// of the 2D velocities or of curved rays.
 bool NeedsVelocityModel(const shell::ProcessingStep& step);
 bool NeedsVelocityModel(std::string_view stepName, int32_t timeDepthKind, int32_t prestackTravelTimes);
 

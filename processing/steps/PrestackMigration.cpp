@@ -15,6 +15,8 @@
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/StepParameters.h"
 #include "processing/steps/KirchhoffVelocities.h"
+#include "processing/steps/PrestackCurvedRays.h"
+#include "processing/steps/PrestackCurvedTimes.h"
 #include "processing/steps/PrestackGeometry.h"
 #include "processing/steps/PrestackSums.h"
 #include "processing/steps/PrestackVelocities.h"
@@ -27,6 +29,7 @@
 #include "shell/profile/ProfileCoordinates.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/scans/WholeFileScans.h"
+#include "shell/text/NumberFormat.h"
 #include "signal/FrequencyFilters.h"
 
 namespace processing {
@@ -56,6 +59,8 @@ struct PrestackRun {
   int32_t TransformLength = 1;
   std::vector<float> Heights;
   std::vector<float> Dips;
+  double LowestSurface = 0;  // of the topography points
+  double HighestSurface = 0;
   std::vector<shell::TTraceHeader> Headers;  // of input traces 1..n at index n - 1
   PrestackLine Line;
   std::vector<int32_t> SurfaceColumns;  // the columns shots and receivers stand on
@@ -63,6 +68,10 @@ struct PrestackRun {
   // The input samples, InputSamples + 2 a trace (0 before and after), held or of one chunk.
   std::vector<float> Samples;
   bool Held = true;
+  // Along curved rays: the sources the inputs' slots name and the travel-time tables.
+  bool Curved = false;
+  CurvedRaySources Sources;
+  PrestackTravelTimes Tables;
 };
 
 size_t TraceStride(const PrestackRun& r) { return static_cast<size_t>(r.Axis.InputSamples) + 2; }
@@ -101,6 +110,7 @@ bool SetUpAxis(StepRun& run, PrestackRun& r) {
     window = smooth ? shell::RoundHalfEven(1.5 * period) : 0;
   }
   const bool twoD = step.IntParams[P::TravelTimes] == P::TwoDVelocity;
+  r.Curved = step.IntParams[P::TravelTimes] == P::CurvedRayFast || step.IntParams[P::TravelTimes] == P::CurvedRaySlow;
   const int32_t source = step.IntParams[P::VelocityModel];
   if (twoD && (source == RasterMeanSource || source == RasterLayerSource) && !CheckRaster(run, r.Raster)) return false;
 
@@ -196,22 +206,67 @@ bool ReadInput(StepRun& run, PrestackRun& r, uint64_t heldInputBytes) {
   return true;
 }
 
+// The trace increment of a crosshole section: the input's unless another number is entered.
+double AskCrossholeTraceIncrement() {
+  const double input = shell::InputHeader.InputTraceIncrement;
+  std::string text = shell::FormatGeneral(input, 7);
+  double entered = 0;
+  if (!platform::AskText("trace increment",
+                         "enter the traceincrement in x-direction of the migrated section (shots and receivers are "
+                         "located along y(z) coordinates)",
+                         text) ||
+      !shell::TextToDouble(text, entered)) {
+    return input;
+  }
+  return entered;
+}
+
+// The grid column of the borehole at x.
+int32_t BoreholeColumn(const PrestackRun& r, double x) {
+  return std::clamp(shell::RoundHalfEven((x - r.Rules.X0) / r.Rules.Dx) + 1, 1, r.Columns);
+}
+
+// The shot and receiver sources of the curved-ray tables: surface columns, or depth rows of a
+// borehole, numbered from the smallest coordinate; every trace's slots are its sources - 1.
+void SetUpCurvedRaySources(PrestackRun& r, std::span<const int32_t> shotColumn, std::span<const int32_t> receiverColumn) {
+  r.Sources.FirstShot = r.Line.MinShot;
+  r.Sources.FirstReceiver = r.Line.MinReceiver;
+  const auto mark = [](std::vector<char>& used, int32_t source) {
+    if (used.size() < static_cast<size_t>(source)) used.resize(static_cast<size_t>(source), 0);
+    used[static_cast<size_t>(source - 1)] = 1;
+  };
+  for (size_t j = 0; j < r.Inputs.size(); ++j) {
+    r.Inputs[j].ShotSlot = shotColumn[j] - 1;
+    r.Inputs[j].ReceiverSlot = receiverColumn[j] - 1;
+    mark(r.Sources.Shots, shotColumn[j]);
+    mark(r.Sources.Receivers, receiverColumn[j]);
+  }
+}
+
 // The geometry, the grid of columns and the shot and receiver columns of every trace; false
 // after a refusal.
 bool SetUpGrid(PrestackRun& r) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
-  const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
   const PrestackLineInput lineInput{.ConstantOffset = r.ConstantOffset,
                                     .ProfileStart = header.ProfileStart,
                                     .TraceIncrement = shell::InputHeader.InputTraceIncrement,
                                     .SRDistance = header.SRDistance,
                                     .Topography = step.IntParams[P::Topography]};
   if (!IdentifyPrestackLine(r.Headers, lineInput, r.Line)) return false;
-  if (r.Line.ShotLine && r.Line.ReceiverLine) {
+  const bool crosshole = r.Line.ShotLine && r.Line.ReceiverLine;
+  const bool slow = step.IntParams[P::TravelTimes] == P::CurvedRaySlow;
+  // "curved ray fast" traces from the surface only: a shot borehole needs the slow tables too.
+  if ((crosshole || (r.Line.ShotLine && r.Curved)) && !slow) {
     platform::ShowError("the calculation of traveltimes must be based on curved ray slow for this shot/receiver geometry");
     return false;
   }
-  const double dx = shell::InputHeader.InputTraceIncrement;
+  double dx = shell::InputHeader.InputTraceIncrement;
+  if (crosshole) {
+    dx = AskCrossholeTraceIncrement();
+    r.Rules.Window = 0;
+    step.IntParams[P::Topography] = 0;
+  }
   const double span = (r.Line.MaxX - r.Line.MinX) / dx;
   if (!(dx > 0) || !(span < kMaxColumns)) {
     platform::ShowError("no grid of migrated traces with the trace increment " + std::to_string(dx));
@@ -253,6 +308,7 @@ bool SetUpGrid(PrestackRun& r) {
     in.OffsetAccepted = (offset >= r.Rules.MinOffset && offset <= r.Rules.MaxOffset) ||
                         r.Rules.OffsetRestriction == P::SurfaceOffsets;
   }
+  if (r.Curved) SetUpCurvedRaySources(r, shotColumn, receiverColumn);
   return true;
 }
 
@@ -269,6 +325,12 @@ bool SetUpTopography(PrestackRun& r) {
   r.Heights.assign(static_cast<size_t>(columns) + 1, 0.0F);
   r.Dips.assign(static_cast<size_t>(columns) + 1, 0.0F);
   const auto count = static_cast<int32_t>(points.size());
+  if (count > 0) {
+    const auto lower = [](const SurfacePoint& a, const SurfacePoint& b) { return a.Z < b.Z; };
+    const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(), lower);
+    r.LowestSurface = lowest->Z;
+    r.HighestSurface = highest->Z;
+  }
   // Heights from the headers on the input's own traces are taken trace by trace.
   const bool onTraces = kind >= 3 && r.Columns == shell::InputHeader.InputNumberOfTraces;
   for (int32_t c = 1; c <= columns; ++c) {
@@ -295,6 +357,33 @@ bool SetUpTopography(PrestackRun& r) {
   r.Rules.Heights = r.Heights;
   r.Rules.Dips = r.Dips;
   return true;
+}
+
+// The travel-time tables of the curved rays on the grid; false after a refusal, a failure or
+// Cancel.
+bool SetUpCurvedRays(StepRun& run, bool& cancel, PrestackRun& r, uint64_t availableTableBytes) {
+  const shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  const std::vector<PrestackTracePosition>& traces = r.Line.Traces;
+  CurvedRaySetUp setUp;
+  CurvedRayGrid& grid = setUp.Grid;
+  grid.Columns = r.Columns;
+  grid.Rows = shell::RoundHalfEven(step.FloatParams[P::MaxDepth] / r.Rules.Dx) + 1;
+  grid.X0 = r.Rules.X0;
+  grid.Dx = r.Rules.Dx;
+  grid.ModelType = r.Velocity.PermittivityUnits ? 5 : 10;
+  grid.Slow = step.IntParams[P::TravelTimes] == P::CurvedRaySlow;
+  grid.ShotLine = r.Line.ShotLine;
+  grid.ReceiverLine = r.Line.ReceiverLine;
+  grid.ShotColumn = traces.size() > 1 ? BoreholeColumn(r, traces[1].ShotX) : 1;
+  grid.ReceiverColumn = traces.size() > 1 ? BoreholeColumn(r, traces[1].ReceiverX) : 1;
+  setUp.VelocitySource = step.IntParams[P::VelocityModel];
+  setUp.AvailableBytes = availableTableBytes;
+  if (!r.Heights.empty()) {
+    setUp.Heights = r.Heights;
+    setUp.LowestSurface = r.LowestSurface;
+    setUp.HighestSurface = r.HighestSurface;
+  }
+  return SetUpCurvedRayTables(run, cancel, setUp, r.Tables);
 }
 
 // The header of output column w.
@@ -326,6 +415,22 @@ std::vector<PrestackInput> BlockInputs(const PrestackRun& r, int32_t first, int3
   return inputs;
 }
 
+// The curved-ray times of the first `count` columns: side by side from tables in memory, one
+// after the other from the scratch file; false when it cannot be read.
+bool FillCurvedColumns(PrestackRun& r, std::vector<PrestackColumn>& columns, int32_t count) {
+  const auto fill = [&](int c) {
+    return FillCurvedRayTimes(r.Tables, r.Axis, r.Rules, r.Sources, columns[static_cast<size_t>(c)]);
+  };
+  if (!r.Tables.InFile()) {
+    platform::RunParallelParts(count, [&](int c) { fill(c); });
+    return true;
+  }
+  for (int c = 0; c < count; ++c) {
+    if (!fill(c)) return false;
+  }
+  return true;
+}
+
 // Every column of the grid, written in order; false when the run stops (Cancel, a failure).
 bool MigrateColumns(StepRun& run, PrestackRun& r, bool previews) {
   const int32_t traces = static_cast<int32_t>(r.Inputs.size());
@@ -351,6 +456,11 @@ bool MigrateColumns(StepRun& run, PrestackRun& r, bool previews) {
       }
       column.Velocities = columnVelocities[static_cast<size_t>(c)].data();
       column.Clear(r.Axis.Samples, r.Rules.Semblance);
+    }
+    if (r.Curved && !FillCurvedColumns(r, columns, count)) {
+      platform::ShowError("error during reading file " + r.Tables.ScratchPath());
+      run.Fail();
+      return false;
     }
     if (r.Held) {
       SumColumns(r, held, columns, count);
@@ -389,20 +499,15 @@ bool MigrateColumns(StepRun& run, PrestackRun& r, bool previews) {
 
 void ProcessPrestackMigration(StepRoutineCall& call) { ProcessPrestackMigration(call, 0); }
 
-void ProcessPrestackMigration(StepRoutineCall& call, uint64_t heldInputBytes) {
+void ProcessPrestackMigration(StepRoutineCall& call, uint64_t heldInputBytes, uint64_t availableTableBytes) {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   if (header.TimeIncrement <= 0) return;
   StepRun run(call);
   if (run.RefuseInputAsOutput()) return;
-  const int32_t travelTimes = shell::StepGlobals.CurrentStep.IntParams[P::TravelTimes];
-  if (travelTimes == P::CurvedRayFast || travelTimes == P::CurvedRaySlow) {
-    run.Refuse("traveltimes along curved rays (curved ray fast, curved ray slow) are not available - please use "
-               "const.velocity or 2D-velocity");
-    return;
-  }
   PrestackRun r;
   if (!SetUpAxis(run, r) || !run.Open()) return;
-  if (!ReadInput(run, r, heldInputBytes) || !SetUpGrid(r) || !SetUpTopography(r)) {
+  if (!ReadInput(run, r, heldInputBytes) || !SetUpGrid(r) || !SetUpTopography(r) ||
+      (r.Curved && !SetUpCurvedRays(run, call.Cancel, r, availableTableBytes))) {
     run.Fail();
     run.Finish();
     return;

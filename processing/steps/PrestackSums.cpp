@@ -215,13 +215,18 @@ PRESTACK_SUM_VERSIONS void AddToPrestackColumn(const PrestackAxis& axis, const P
   thread_local std::vector<int32_t> sampleOf;
   thread_local std::vector<int32_t> weightRow;
   thread_local std::vector<float> weights;
-  times.resize(surfaceColumns.size() * length);
+  const bool curved = !column.ShotTimes.empty();
   vertical.resize(length);
   vertical2.resize(length);
   sampleOf.resize(length);
-  for (size_t s = 0; s < surfaceColumns.size(); ++s) {
-    FillOneWaySamples(axis, rules, column, surfaceColumns[s], {.First = first, .Last = last}, times.data() + s * length);
+  if (!curved) {
+    times.resize(surfaceColumns.size() * length);
+    for (size_t s = 0; s < surfaceColumns.size(); ++s) {
+      FillOneWaySamples(axis, rules, column, surfaceColumns[s], {.First = first, .Last = last},
+                        times.data() + s * length);
+    }
   }
+  const auto curvedStride = static_cast<size_t>(axis.Samples) + 1;
   for (int32_t f = first; f <= last; ++f) {
     const auto z = static_cast<float>(2 * AxisValue(axis, f));
     vertical[static_cast<size_t>(f - first)] = z;
@@ -253,8 +258,11 @@ PRESTACK_SUM_VERSIONS void AddToPrestackColumn(const PrestackAxis& axis, const P
   for (size_t j = 0; j < inputs.size(); ++j) {
     const PrestackInput& in = inputs[j];
     if (!in.OffsetAccepted) continue;
-    const float* shot = times.data() + static_cast<size_t>(in.ShotSlot) * length;
-    const float* receiver = times.data() + static_cast<size_t>(in.ReceiverSlot) * length;
+    const float* shot = curved ? column.ShotTimes.data() + static_cast<size_t>(in.ShotSlot) * curvedStride + first
+                               : times.data() + static_cast<size_t>(in.ShotSlot) * length;
+    const float* receiver = curved
+                                ? column.ReceiverTimes.data() + static_cast<size_t>(in.ReceiverSlot) * curvedStride + first
+                                : times.data() + static_cast<size_t>(in.ReceiverSlot) * length;
     // The input sample of every output sample (0 for none), in a loop of plain arithmetic.
     int32_t* sampleOfI = sampleOf.data();
     for (size_t i = 0; i < length; ++i) {

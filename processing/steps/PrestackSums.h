@@ -63,13 +63,18 @@ struct PrestackColumn {
   std::vector<int32_t> Fold;
   std::vector<float> S1;  // semblance: sum of the samples added at q = 0, and of their squares
   std::vector<float> S2;
+  // Along curved rays: the one-way times, in input samples, from shot source slot s (receiver
+  // source slot s) to output sample F of the column at s x (Samples + 1) + F, 0 where the pair
+  // does not contribute; the inputs' slots name these sources. Empty along straight rays.
+  std::vector<float> ShotTimes;
+  std::vector<float> ReceiverTimes;
 
   // Clears the sums for an axis of `samples` samples.
   void Clear(int32_t samples, bool semblance);
 };
 
-// Adds every input trace, in their order, to samples part.First..part.Last of `column`; the
-// surface columns are the shot and receiver columns the inputs' slots name.
+// Adds every input trace, in their order, to samples part.First..part.Last of `column`; along
+// straight rays the surface columns are the shot and receiver columns the inputs' slots name.
 void AddToPrestackColumn(const PrestackAxis& axis, const PrestackRules& rules, std::span<const int32_t> surfaceColumns,
                          std::span<const PrestackInput> inputs, KirchhoffSpan part, PrestackColumn& column);
 

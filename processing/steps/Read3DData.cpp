@@ -24,6 +24,7 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
 #include "shell/state/MemoryCheck.h"
+#include "shell/text/NumberFormat.h"
 #include "signal/Attributes.h"
 #include "signal/ThreeDFile.h"
 #include "threed/CutFilters.h"
@@ -138,9 +139,12 @@ struct BlockShape {
   bool operator==(const BlockShape& other) const = default;
 };
 
-// The message refusing a second block unlike the first; empty when they match. The automatic
-// adjustment of two 3D-files, which a block of the same sample count could be handed to, is
-// not offered: such a block is refused too.
+// The refusal of a second block of the first's sample count but other dimensions, after which
+// the automatic adjustment of the two 3D-files is offered.
+constexpr std::string_view kAdjustableBlockRefusal =
+    "second line must have the same number of traces and samples in all directions";
+
+// The message refusing a second block unlike the first; empty when they match.
 std::string SecondBlockRefusal(const BlockShape& first, const BlockShape& second) {
   if (first == second) return {};
   if (first.Direction != second.Direction && first.Traces == second.Traces && first.Lines == second.TracesPerLine &&
@@ -148,7 +152,23 @@ std::string SecondBlockRefusal(const BlockShape& first, const BlockShape& second
     return "crossing orientation not allowed - use option flipXYsorting 3D-file under analyse for one of the 3D-files";
   }
   if (first.Samples != second.Samples) return "second line must have the same number of samples";
-  return "second line must have the same number of traces and samples in all directions";
+  return std::string(kAdjustableBlockRefusal);
+}
+
+// After the information on a block that can be adjusted: the processing label of the adjusted
+// files (0..99, 0 for a text that is no number) into Reader3D.AdjustmentLabel, which the 3D
+// window then starts the adjustment with. False when the query is cancelled or left empty.
+bool AskForAdjustment() {
+  platform::ShowInformation(std::string(kAdjustableBlockRefusal));
+  std::string text;
+  if (!platform::AskText("automatic adjustment of the two 3D-files", "enter processing label", text) ||
+      text.empty()) {
+    return false;
+  }
+  int32_t label = 0;
+  if (!shell::TextToInteger(text, label)) label = 0;
+  Reader3D.AdjustmentLabel = std::clamp(label, 0, 99);
+  return true;
 }
 
 // The memo's progress line (its second line).
@@ -638,6 +658,7 @@ bool BlockReader::Run(std::string& inputDataFile, bool& error, int32_t dataForma
   const size_t w = static_cast<size_t>(window_);
   const BlockShape first = BlockShape::Current();
   r.SavedProfileStart3D = h.ProfileStart;
+  r.AdjustmentLabel = -1;
   r.SavedProfileConstantStart3D = h.ConstantStart;
   TracesPerLine3D = LineCount3D = 0;
   r.MemoLines = {"reading 3D-data", "reading min./max.values"};
@@ -675,8 +696,12 @@ bool BlockReader::Run(std::string& inputDataFile, bool& error, int32_t dataForma
     ApplyChosenReduction(noCheckScale);
     const std::string refusal = SecondBlockRefusal(first, BlockShape::Current());
     if (!refusal.empty()) {
-      platform::ShowError(refusal);
       first.Restore();
+      if (refusal == kAdjustableBlockRefusal) {
+        if (AskForAdjustment()) return false;
+      } else {
+        platform::ShowError(refusal);
+      }
       error = true;
       return false;
     }

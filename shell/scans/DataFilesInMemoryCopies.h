@@ -22,8 +22,7 @@ void CopyDataFile(const std::string& source, const std::string& target, bool sca
 // source trace. The target's header (OutputHeaderFileName := its header name) is written after
 // the traces; the header globals then describe the target and InputNumberOfTraces and
 // InputNumberOfSamples keep the source's counts. Nothing happens when the names are the same.
-// Called by the prestack migration for travel times along curved rays, which it refuses for now;
-// the tests reach it directly.
+// Called by the prestack migration for the velocity raster of its curved rays.
 void ResampleDataFile(const std::string& source, const std::string& target, float newStartDistance,
                       double newStartTime, float newTraceIncrement, float newTimeIncrement, int32_t newTraceCount,
                       int32_t newSampleCount);

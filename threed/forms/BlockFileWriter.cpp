@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/MappedReadFile.h"
 #include "platform/Prompter.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -12,14 +13,18 @@
 namespace threed {
 
 bool WriteBlockAs3DFile(const std::string& output, const processing::T3DSmallIntArray& data, int32_t nx, int32_t ny,
-                        bool linesAlongX, const BlockTraceHeaders* headers, const BlockSampleFactor& sampleFactor) {
+                        bool linesAlongX, const BlockTraceHeaders* headers, const BlockTraceScaling& scaling) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   const int32_t samples = h.NumberOfSamples;
+  // The input traces themselves are read only to find the zero ones; otherwise their headers.
+  const bool readSamples = headers != nullptr && headers->ZeroWhenInputZero;
   platform::RecordFile input;
-  if (headers != nullptr && !input.Open(headers->InputFile, platform::OpenMode::ReadOnly, headers->InputRecordLength)) {
+  platform::MappedReadFile inputHeaders;
+  if (readSamples && !input.Open(headers->InputFile, platform::OpenMode::ReadOnly, headers->InputRecordLength)) {
     input.IoResult();
     headers = nullptr;
   }
+  if (headers != nullptr && !readSamples && !inputHeaders.Open(headers->InputFile)) headers = nullptr;
   platform::AtomicFileWriter writer;
   if (!writer.Begin(output, shell::TraceRecordLength())) {
     writer.IoResult();
@@ -35,20 +40,23 @@ bool WriteBlockAs3DFile(const std::string& output, const processing::T3DSmallInt
     const int32_t x = static_cast<int32_t>(linesAlongX ? (n - 1) % nx + 1 : (n - 1) / ny + 1);
     const int32_t y = static_cast<int32_t>(linesAlongX ? (n - 1) / nx + 1 : (n - 1) % ny + 1);
     bool zero = false;
-    if (headers != nullptr) {
+    if (readSamples) {
       shell::SeekRecord64(input, headers->InputRecord(x, y));
-      if (shell::ReadTrace(input, *inputTrace, headers->InputSamples) && headers->ZeroWhenInputZero) {
+      if (shell::ReadTrace(input, *inputTrace, headers->InputSamples)) {
         const auto first = inputTrace->begin() + 1;
         zero = std::all_of(first, first + headers->InputSamples, [](float v) { return v == 0; });
       }
+    } else if (headers != nullptr) {
+      shell::ReadTraceHeaderAt(inputHeaders, headers->InputRecord(x, y));
     }
     record.EnsembleNumber = linesAlongX ? y : x;
     record.TraceNumber = static_cast<int32_t>(n);
-    for (int32_t s = 1; s <= samples; ++s) {
-      const bool held = !zero && s < data.Size3();
-      const double value = held ? data(x, y, s) * (sampleFactor ? sampleFactor(x, y, s) : 1.0) : 0.0;
-      (*trace)[static_cast<size_t>(s)] = static_cast<float>(value);
-    }
+    // The samples of a point lie one after the other in the block.
+    const int32_t held = zero ? 0 : std::clamp(data.Size3() - 1, 0, samples);
+    float* out = trace->data() + 1;
+    if (held > 0) std::copy_n(data.Data() + x * data.Stride1() + y * data.Stride2() + 1, held, out);
+    std::fill(out + held, out + samples, 0.0F);
+    if (scaling && !zero) scaling(x, y, std::span<float>(*trace).subspan(1, static_cast<size_t>(samples)));
     shell::WriteTrace(writer.File(), *trace, record, samples, output, shell::TraceRecordLength(), failed);
   }
   if (failed || !writer.Commit()) {

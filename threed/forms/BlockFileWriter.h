@@ -3,6 +3,7 @@
 // plane, line after line in the sorting of the header globals, which describe the output.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "signal/SingleArrays.h"
@@ -24,13 +25,14 @@ struct BlockTraceHeaders {
 // Writes points 1..nx, 1..ny of `data` ([x][y][sample], samples 1..NumberOfSamples) into
 // `output`: lines along x (X/Y sorting) run x fastest with the line number y, any other sorting
 // y fastest with the line number x; EnsembleNumber is the line number, TraceNumber the running
-// number from 1; with `sampleFactor` sample s of point (x, y) is multiplied by its value. Without
-// `headers` every trace carries the trace header last held. Then the
-// header globals (NumberOfTraces := nx ny) go to the output's header. The output takes its name
-// only when every trace is written; false (with the message shown) when it cannot be created
-// ("error during assigning output file " + name) or a trace or the header cannot be written.
-using BlockSampleFactor = std::function<double(int32_t x, int32_t y, int32_t sample)>;
+// number from 1; with `scaling` the samples of point (x, y) (samples[0] is sample 1) are scaled
+// before they are written. Without `headers` every trace carries the trace header last held.
+// Then the header globals (NumberOfTraces := nx ny) go to the output's header. The output takes
+// its name only when every trace is written; false (with the message shown) when it cannot be
+// created ("error during assigning output file " + name) or a trace or the header cannot be
+// written.
+using BlockTraceScaling = std::function<void(int32_t x, int32_t y, std::span<float> samples)>;
 bool WriteBlockAs3DFile(const std::string& output, const processing::T3DSmallIntArray& data, int32_t nx, int32_t ny,
-                        bool linesAlongX, const BlockTraceHeaders* headers, const BlockSampleFactor& sampleFactor = {});
+                        bool linesAlongX, const BlockTraceHeaders* headers, const BlockTraceScaling& scaling = {});
 
 }  // namespace threed

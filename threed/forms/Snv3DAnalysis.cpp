@@ -102,11 +102,13 @@ void TSnv3DAnalysis::CreateMenus() {
   flipXYSorting1 = MenuItem(file, "flipXYSorting 3D-file");
   Shift3Dcuts1 = MenuItem(file, "Shift 3D-cuts");
   Normalize3Dcuts1 = MenuItem(file, "Normalize 3D-cuts");
+  adjust23Dfiles1 = MenuItem(file, "adjust 2 3D-files");
   Import1 = file->addMenu(QStringLiteral("Import"));
   Import3DFile = MenuItem(Import1, "3D-file");
   Import2DLines = MenuItem(Import1, "2D-lines");
   GenerateTimeslicesfrom2Dlines1 = MenuItem(file, "Generate single &Timeslices");
   Load2 = MenuItem(file, "&Generate 3D-file from 2D-lines");
+  EnterScan3D = MenuItem(file, "enter Scan3D");
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   ShowColorBars = MenuItem(view, "show colorbars", true);
   Autoscroll1 = MenuItem(view, "&Autoscroll");
@@ -131,10 +133,12 @@ void TSnv3DAnalysis::CreateMenus() {
   connect(flipXYSorting1, &QAction::triggered, this, [this] { flipXYSorting1Click(); });
   connect(Shift3Dcuts1, &QAction::triggered, this, [this] { Shift3Dcuts1Click(); });
   connect(Normalize3Dcuts1, &QAction::triggered, this, [this] { Normalize3Dcuts1Click(); });
+  connect(adjust23Dfiles1, &QAction::triggered, this, [this] { adjust23Dfiles1Click(); });
   connect(Import3DFile, &QAction::triggered, this, [this] { Import3DFileClick(); });
   connect(Import2DLines, &QAction::triggered, this, [this] { Import2DLinesClick(); });
   connect(GenerateTimeslicesfrom2Dlines1, &QAction::triggered, this, [this] { GenerateTimeslicesfrom2Dlines1Click(); });
   connect(Load2, &QAction::triggered, this, [this] { Load2Click(); });
+  connect(EnterScan3D, &QAction::triggered, this, [this] { EnterScan3DClick(); });
   connect(ShowColorBars, &QAction::triggered, this, [this] { FormResize(ShowColorBars); });
   connect(Autoscroll1, &QAction::triggered, this, [this] { Autoscroll1Click(); });
   connect(Reset1, &QAction::triggered, this, [this] { Reset1Click(Reset1); });
@@ -202,6 +206,7 @@ void TSnv3DAnalysis::CreateTopPanel() {
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
   connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
   connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
+  connect(SpeedButton19, &QToolButton::clicked, this, [this] { SpeedButton19Click(SpeedButton19); });
   connect(SpeedButton22, &QToolButton::clicked, this, [this] { SpeedButton22Click(SpeedButton22); });
   connect(SpeedButton23, &QToolButton::clicked, this, [this] { SpeedButton22Click(SpeedButton23); });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
@@ -370,6 +375,9 @@ void TSnv3DAnalysis::CreateCubePanel() {
       grid->addWidget(*boxes[k][m], k, m + 1);
     }
   }
+  CreateCubeViewControls(grid, 3);
+  Cube3DOptions->setAutoFillBackground(true);
+  Cube3DOptions->adjustSize();
   Cube3DOptions->hide();
 }
 
@@ -549,6 +557,9 @@ void TSnv3DAnalysis::FormActivate(QObject* sender) {
   Image1->update();
   Set3DAxisTitles();
   if (sender != PredefinedPalettes) UpdatePaletteListAndAmplScale(sender);
+  if ((plot::PlotHost.MainFormName == "Snv3DScanForm" || sender == EnterScan3D) && !a.Primary3DFileLoaded) {
+    LoadScanBuildResult();
+  }
   a.ActiveWindowCode = 40;
 }
 
@@ -568,6 +579,7 @@ void TSnv3DAnalysis::CreateAppPalette() {
   constexpr platform::PaletteEntry white{255, 255, 255, 1};
   for (int i = 0; i < platform::kPaletteSize; ++i) palette.LogPalette[static_cast<size_t>(i)] = white;
   palette.LogPalette[1] = {0, 0, 0, 1};
+  palette.LogPalette[kCubePreviewGreyIndex] = {220, 220, 220, 1};
   plot::FillPaletteFromColorTable(palette);
   PreviousPalette = AppPalette;
   AppPalette = palette;

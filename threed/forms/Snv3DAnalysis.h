@@ -3,18 +3,22 @@
 // owned by the main window and shown again by later launches. It holds a 3D data set (a
 // 3D-file, xyz data or up to 25 parallel 2D lines) in memory and shows it in its image windows.
 #include <QMainWindow>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/PaletteSurface.h"
 #include "signal/SingleArrays.h"
 #include "threed/BlockInterpolation.h"
+#include "threed/CubeGeometry.h"
+#include "threed/CubeVoxelPlotter.h"
 #include "threed/CutGrid.h"
 #include "threed/forms/ThreeDFormsState.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +26,7 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollBar;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
@@ -38,6 +43,10 @@ class RadioGroup;
 
 namespace threed {
 
+// The window palette's entry of the cube's grey preview box.
+inline constexpr uint8_t kCubePreviewGreyIndex = 2;
+
+class TAdjust3DFilesPanel;
 class TGenerate3DPanel;
 
 class TSnv3DAnalysis : public QMainWindow {
@@ -86,6 +95,8 @@ class TSnv3DAnalysis : public QMainWindow {
   // --- Links to other windows -------------------------------------------------------------
   // The time-slice window, created for this opening, shown modally and freed afterwards.
   void GenerateTimeslicesfrom2Dlines1Click();
+  // "enter Scan3D": runs the 3D scan window modally, then takes over the files it left.
+  void EnterScan3DClick();
 
   // --- Generating a 3D-file from 2D lines --------------------------------------------------
   // "&Generate 3D-file from 2D-lines": the generate panel, created on first use.
@@ -131,6 +142,27 @@ class TSnv3DAnalysis : public QMainWindow {
   void Options1Click();
   // Ticked: the 3D cube window with the points of the block (mode 0); unticked: it closes.
   void N3Dcube1Click();
+
+  // --- The 3D cube ---------------------------------------------------------------------------
+  // "3D-cube": the cube view of the block, drawn at once.
+  void SpeedButton19Click(QObject* sender);
+  // The angle bars and the cube controls: the cube redrawn (the grey box while "update" is off);
+  // "flip z-axis" first sets the angles of its view.
+  void SBAngXChange(QObject* sender);
+  // Draws window `windowIndex`'s cube of `data` into `image`: the grey box of the filled faces
+  // with `previewOnly`, else the samples of the filled faces ("front", "back").
+  void Plot3DCube(platform::PaletteSurfaceWidget* image, const processing::T3DSmallIntArray& data,
+                  int32_t windowIndex, bool previewOnly);
+  // The drag with the left button held turns the cube and redraws it.
+  void RotateCubeWithMouse(int32_t x, int32_t y);
+  // Cube3DPar.txt in the project folder: written from and read into the cube controls.
+  void Save3DCubeParametersClick();
+  void Get3DCubeParametersClick();
+  // What the last cube drawing left: the picture's place in the image and, per surface pixel,
+  // world x, y, z and the values of windows 1 and 2. For the cube read-out and picking of the
+  // mouse handler (not built yet); the tests read them now.
+  const CubeImagePlace& CubeImageRect() const { return cubeImageRect_; }
+  const CubeBuffers& CubeCoordinateMap() const { return cubeBuffers_; }
   void DistortionFreeClick();
   void HistogramEqualizationClick();
   void ContrastStretchingClick();
@@ -172,6 +204,14 @@ class TSnv3DAnalysis : public QMainWindow {
   void Normalize3Dcuts1Click();
   bool Normalize3DCutsFile();
   QAction* Normalize3Dcuts1;  // "Normalize 3D-cuts"
+  // "adjust 2 3D-files": the adjustment panel, created on first use.
+  void adjust23Dfiles1Click();
+  TAdjust3DFilesPanel& AdjustPanel();
+  // The two adjusted files into windows 1 and 2, side by side, through the display-processing
+  // dialog.
+  void LoadAdjusted3DFiles();
+  TAdjust3DFilesPanel* Adjust3DFilesGroupBox = nullptr;
+  QAction* adjust23Dfiles1;  // "adjust 2 3D-files"
   QAction* Interpolate3Dfile1;  // "Interpolate current 3D-file"
   QAction* flipXYSorting1;      // "flipXYSorting 3D-file"
 
@@ -273,9 +313,19 @@ class TSnv3DAnalysis : public QMainWindow {
 
   // --- Annotations of the cuts ---------------------------------------------------------
   // What is drawn over a cut after its picture: the mirror image of a flipped y axis, the
-  // margins and axes, picks, pick files of the 2D lines, isolines, symbols, the cross of the
-  // xyz-cuts view, the colour bar and the frame. xe and ye are the far ends of the range drawn.
+  // margins and axes, the comment markers of a 2D line, picks, pick files of the 2D lines, the
+  // cores, isolines, symbols, the cross of the xyz-cuts view, the colour bar and the frame. xe
+  // and ye are the far ends of the range drawn.
   void AnnotateCutWindow(const CutPlotCall& call, double xe, double ye);
+  // A cut as its annotations place it: pixel = origin + (value - start) / units per pixel.
+  struct CutAnnotationFrame {
+    double Xs = 0, Ys = 0, Ye = 0;
+    float Ux = 1, Uy = 1;
+    int32_t Left = 0, Top = 0;
+  };
+  // The cores step of the annotations over a cut of a loaded 3D-file: the core display of the
+  // window installs it with its menu item; until then no cores are drawn.
+  std::function<void(platform::Canvas& canvas, const CutAnnotationFrame& frame)> DrawCoresInCut;
   // One pick mark of the picks being edited, pick `pickIndex` (from 1) at (px, py).
   void DrawPickMarker(platform::PaletteSurfaceWidget* image, int32_t px, int32_t py, bool erase, int32_t pickIndex);
   // "&symbols": ticked, a symbol file is chosen (unticked again when none is).
@@ -344,6 +394,7 @@ class TSnv3DAnalysis : public QMainWindow {
   QAction* Import2DLines;
   QAction* GenerateTimeslicesfrom2Dlines1;  // "Generate single &Timeslices"
   QAction* Load2;                           // "&Generate 3D-file from 2D-lines"
+  QAction* EnterScan3D;                     // "enter Scan3D"
   QAction* ShowColorBars;
   QAction* Autoscroll1;
   QAction* Reset1;
@@ -414,6 +465,24 @@ class TSnv3DAnalysis : public QMainWindow {
   QSpinBox* Cube3DYmax;
   QSpinBox* Cube3DZmin;
   QSpinBox* Cube3DZmax;
+  // The cube's view: angles, scales, magnification, the faces and the redraw choices.
+  QScrollBar* SBAngX;
+  QScrollBar* SBAngY;
+  QScrollBar* SBAngZ;
+  QLabel* NLabAlpha;
+  QLabel* NLabBeta;
+  QLabel* NLabGamma;
+  QSpinBox* Cube3DScaleXEdit;
+  QSpinBox* Cube3DScaleYEdit;
+  QSpinBox* Cube3DScaleZEdit;
+  QSpinBox* Cube3DMagn;           // "magnification (%): "
+  QCheckBox* FlipZAxis;           // "flip z-axis"
+  QToolButton* Cube3DFrontPlanes;  // "front"
+  QToolButton* Cube3DBackPlanes;   // "back"
+  QCheckBox* Cube3DActualize;      // "update"
+  QPushButton* Cube3DPlotButton;   // "plot"
+  QToolButton* Save3DCubeParameters;
+  QToolButton* Get3DCubeParameters;
 
   // The read-out and the mouse's menu items and buttons.
   QListWidget* ShowCoordinates;  // "x:", "y:", "A:", "d:"
@@ -446,6 +515,10 @@ class TSnv3DAnalysis : public QMainWindow {
   void CreateOptionsPanel();
   void CreateImageWindows();
   void CreateCubePanel();
+  void CreateCubeViewControls(QGridLayout* grid, int32_t firstRow);
+  // Both windows' cubes redrawn (window 2 with the second file shown).
+  void RedrawCubes(bool previewOnly);
+  processing::T3DSmallIntArray& CubeDataOfWindow1();
   // The cube ranges and the grid origin of the block read.
   void SetCubeRangesToTheGrid();
   void InitialiseWindow();
@@ -453,6 +526,9 @@ class TSnv3DAnalysis : public QMainWindow {
   void Load3DFile(QObject* sender, int32_t window);
   void LoadSeveral2DFiles(QObject* sender);
   void LoadTimeSliceInAddition();
+  // The 3D-file (DataFileNames[1]) and the envelope file ([2]) that a 3D scan build left, into
+  // window 1 and the slices of window 2; nothing while no file is left.
+  void LoadScanBuildResult();
   // Reads window `window`'s file into its array (window 2 into `data`) with Read3DError set.
   void ReadWindow(int32_t window, processing::T3DSmallIntArray& data);
   void HideSecondWindow();
@@ -485,6 +561,11 @@ class TSnv3DAnalysis : public QMainWindow {
   // The processing box beside the options, shown while a cut correction is checked.
   void ArrangeScrollProcessingBox();
   void RunFileOperationDialog(const char* caption);
+  // The adjustment the reader was asked for by a second file of other dimensions.
+  void StartAdjustmentFromReader(int32_t label);
+  // Window 2's envelope of window 1's file for the time slices ("envelope timeslices only"),
+  // overlaid when the second file was shown.
+  void ReadEnvelopeSlicesOfPrimaryFile();
   // The dialog of a correction with `caption`; unless cancelled window 1 reads the new file.
   bool RunCorrectionDialog(const char* caption);
   // Window 1's block read again without display processing when it holds absolute values or
@@ -496,6 +577,8 @@ class TSnv3DAnalysis : public QMainWindow {
   void ShowSmoothingAndStepTexts();
   // The margins of the axes from the fonts: DefaultMarginLeft, DefaultMarginTop, ColorBarWidth.
   void ComputeAxisMargins(double y0);
+  // The width of the colour bar that its numbers and title need, from the fonts.
+  void ComputeColorBarWidth();
   // Sizes the image and sets the plot rectangle; false after an error box.
   bool SizeWindowImage(CutPlotCall& call, int32_t columns, int32_t values);
   CutDirection CurrentDirection() const;
@@ -529,6 +612,13 @@ class TSnv3DAnalysis : public QMainWindow {
   CutGrid cutGrid_;
   // The raster of the cut plot, stretched into the plot rectangle of the image.
   platform::PaletteSurface dpb_;
+  // The cube: its surface, per-pixel buffers, place in the image and the kept cut corner.
+  platform::PaletteSurface cubeSurface_;
+  CubeBuffers cubeBuffers_;
+  CubeImagePlace cubeImageRect_;
+  int32_t cubeCutCorner_ = 0;
+  // Set while code writes cube controls or redraws the cube: their change events draw nothing.
+  bool cubeRedrawBusy_ = false;
   // The sender with which the automatic scale refreshes only the amplitude-scale edit.
   QObject autoScaleSender_;
 

@@ -1,7 +1,8 @@
 // What the 3D data interpretation window draws over a cut after its picture: the mirror image
-// of a flipped y axis, the margins and axes with the depth axis, the picks being edited or the
-// pick files of a 2D line, isolines, a symbol file, the cross of the xyz-cuts view, the colour
-// bar and the frame. The picture then becomes the work copy that the cross cursor restores.
+// of a flipped y axis, the margins and axes with the depth axis, the comment markers of a 2D
+// line, the picks being edited or the pick files of a 2D line, the cores, isolines, a symbol
+// file, the cross of the xyz-cuts view, the colour bar and the frame. The picture then becomes
+// the work copy that the cross cursor restores.
 #include <QAction>
 #include <QFileInfo>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include "pickfiles/PickImage.h"
 #include "pickfiles/PickState.h"
 #include "platform/Prompter.h"
+#include "platform/RecordFile.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
 #include "plot/Axis.h"
@@ -22,9 +24,11 @@
 #include "plot/DepthAxis.h"
 #include "plot/IsolineSettings.h"
 #include "plot/PlotState.h"
+#include "plot/SectionOverlays.h"
 #include "plot/Units.h"
 #include "shell/profile/HeaderBackup.h"
 #include "shell/profile/ProfileState.h"
+#include "shell/profile/TraceFile.h"
 #include "shell/state/ShellState.h"
 #include "signal/Isolines.h"
 #include "signal/ProcessingState.h"
@@ -207,6 +211,23 @@ void DrawCutAxes(platform::Canvas& canvas, const CutFrame& f, std::optional<doub
   plot::DrawAxis(canvas, depth, static_cast<float>(d * f.Uy), increment);
 }
 
+// The comment markers of the traces of a 2D line that lie inside the plot rectangle.
+void DrawCommentMarkersOfLine(platform::Canvas& canvas, const TSnv3DAnalysis::CutPlotCall& call, const CutFrame& f) {
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  platform::RecordFile file;
+  if (!file.Open(call.FileName, platform::OpenMode::ReadOnly, shell::TraceRecordLength())) return;
+  const int32_t traces = std::min(CutView.CutPointsX, h.NumberOfTraces);
+  for (int32_t k = 1; k <= traces; ++k) {
+    const int32_t x = RoundPixel((call.X0 - f.Xs + (k - 1) * call.Dx) / f.Ux) + f.WX + f.LM;
+    if (x < call.Rect.Left || x > call.Rect.Right) continue;
+    if (!file.Seek(k - 1) || !shell::ReadTrace(file, shell::Traces.TraceBuffer, h.NumberOfSamples)) continue;
+    const int32_t marker = shell::Traces.TraceHeader.Marker;
+    if ((h.FormatMarkerMode == 1 && marker != 0) || marker > 100) {
+      plot::DrawTraceCommentMarkerSimple(canvas, k, f.WX + f.LM, f.WY + f.TM, f.H, call.X0, f.Xs, f.Ux);
+    }
+  }
+}
+
 // The pixel of a point (horizontal a, vertical b) of the cut.
 platform::Point CutPixel(const CutFrame& f, double a, double b, bool flipped) {
   if (plot::PlotGlobals.Rotate90Degree) {
@@ -249,10 +270,14 @@ void TSnv3DAnalysis::AnnotateCutWindow(const CutPlotCall& call, double xe, doubl
     platform::Canvas& canvas = painter.Canvas();
     canvas.pen.color = platform::clBlack;
     if (g.ShowAxis) DrawCutAxes(canvas, f, XyzZStartOf(call.DataWindow));
+    if (call.FromFile && g.ShowMarker) DrawCommentMarkersOfLine(canvas, call, f);
     if (CutMouse.PickModeActive && a.Primary3DFileLoaded) {
       DrawPicksInCut(canvas, call, xe, ye);
     } else if (Picks1->isChecked() && !CutMouse.PickFileList.empty()) {
       DrawPickFilesOfLine(painter.Picture(), call, xe, ye);
+    }
+    if (DrawCoresInCut && a.Primary3DFileLoaded) {
+      DrawCoresInCut(canvas, {f.Xs, f.Ys, f.Ye, f.Ux, f.Uy, f.WX + f.LM, f.WY + f.TM});
     }
     if (plot::PlotOptionControls.ShowIsolines.Checked) DrawIsolinesOfCut(canvas, call, xe, ye);
     if (symbols1->isChecked()) {

@@ -122,6 +122,8 @@ void TSnv3DAnalysis::PlotCrossSectionsSideBySide(QObject* sender, double posX, d
     (g.FlipYAxis && xyzUp ? g.PlotMarginBottom : g.PlotMarginTop) = g.DefaultMarginTop;
   }
   v.ZoomedPlot = true;
+  // A cell whose cut lies before the grid stays empty: no earlier picture shows through.
+  Image2->DIBSurface().Clear();
   const bool snapshots = IsFDSnapshotData();
   const int32_t boxWidth = ScrollBox2->width() - 4;
   const int32_t boxHeight = ScrollBox2->height() - 4;

@@ -127,7 +127,14 @@ void TSnv3DAnalysis::ComputeAxisMargins(double y0) {
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
   g.DefaultMarginLeft = shell::RoundHalfEven(1.25 * textHeight) + digit * digits;
   g.DefaultMarginTop = shell::RoundHalfEven(1.5 * numberHeight) + shell::RoundHalfEven(1.25 * textHeight);
-  Analysis3D.ColorBarWidth = 8 * digit + 40;
+  ComputeColorBarWidth();
+}
+
+void TSnv3DAnalysis::ComputeColorBarWidth() {
+  QImage scratch(1, 1, QImage::Format_ARGB32);
+  platform::QtCanvas canvas(scratch);
+  canvas.font = shell::Globals.NumberFont;
+  Analysis3D.ColorBarWidth = 8 * canvas.TextWidth("0") + 40;
 }
 
 bool TSnv3DAnalysis::SizeWindowImage(CutPlotCall& call, int32_t columns, int32_t values) {

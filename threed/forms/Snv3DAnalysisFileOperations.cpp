@@ -3,6 +3,7 @@
 // history entry and then read again.
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -177,6 +178,8 @@ bool TSnv3DAnalysis::RunCorrectionDialog(const char* caption) {
   Reader3D.Overlay3DFile = false;
   if (platform::CancelProcessing) return false;
   ReadWindow(1, Primary3DData);
+  if (Analysis3D.SlicesFromSecondArray) ReadEnvelopeSlicesOfPrimaryFile();
+  Reset1Click(this);
   return true;
 }
 
@@ -196,9 +199,8 @@ bool TSnv3DAnalysis::Normalize3DCutsFile() {
     return alongX ? int64_t{x - 1} + int64_t{y - 1} * nx : int64_t{y - 1} + int64_t{x - 1} * ny;
   };
   const CutNormaliseState& zones = CutNormalisation;
-  const bool constant = zones.NormaliseMode == NormaliseConstantFactor;
-  const BlockSampleFactor factor = [&zones, constant](int32_t x, int32_t y, int32_t s) {
-    return NormaliseZoneFactor(zones, NormaliseZoneOf(zones, x, y), constant ? 0 : s);
+  const BlockTraceScaling factor = [&zones](int32_t x, int32_t y, std::span<float> samples) {
+    NormaliseTraceSamples(zones, x, y, samples);
   };
   const std::string output = OperationOutputName();
   AppendOperationStep("normalize_3D-cuts", {});

@@ -57,13 +57,18 @@ void TSnv3DAnalysis::Arrange3DImageWindows() {
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
   const bool second = Second3DFile->isChecked();
   const bool scrollView = a.ScrollMode || a.CubeMode;
+  // The bar gets the width its numbers and title need before it is placed and sized.
+  ComputeColorBarWidth();
   int32_t w = 0;
   if (!ScrollGroupBox->isHidden()) {
     w = ScrollGroupBox->width();
     if (scrollView && !ScrollProcessingBox->isHidden()) w += ScrollProcessingBox->width();
+  } else if (a.CubeMode && !Cube3DOptions->isHidden()) {
+    w = Cube3DOptions->width();
   }
   const int32_t top = ImageAreaTop();
   ScrollGroupBox->move(2, top + 2);
+  Cube3DOptions->move(2, top + 2);
   // The options reach down to the window's bottom and scroll inside when they are longer.
   ScrollGroupBox->resize(ScrollGroupBox->width(), std::max(0, centralWidget()->height() - top - 4));
   ScrollBox3->hide();

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "headers/IoState.h"
 #include "io/forms/DataImport.h"
@@ -76,6 +77,7 @@ bool TSnv3DAnalysis::Read3DDataIntoRam(std::string& inputDataFile, bool& error, 
   }
   r.SecondWindowShown = Second3DFile->isChecked();
   const bool loaded = threed::Read3DDataIntoRam(inputDataFile, error, actWindow, data, dataFormat, noCheckScale);
+  const int32_t adjustment = std::exchange(r.AdjustmentLabel, -1);
   if (r.SecondWindowDeactivated || (actWindow == 2 && error)) HideSecondWindow();
   const std::string sorting = shell::FileHeader.SortingType.Str().substr(0, 12);
   const bool snapshots = sorting == "FD-Snapshots";
@@ -91,6 +93,7 @@ bool TSnv3DAnalysis::Read3DDataIntoRam(std::string& inputDataFile, bool& error, 
     SpeedButton23->setText(QStringLiteral("pred 1 of ") + count);
   }
   ShowMemo();
+  if (adjustment >= 0) StartAdjustmentFromReader(adjustment);
   if (!loaded) return false;
   Set3DAxisTitles();
   plot::PlotGlobals.XScale = plot::PlotGlobals.YScale = 1;
@@ -296,6 +299,26 @@ void TSnv3DAnalysis::LoadTimeSliceInAddition() {
   Reset1Click(ShowTimeSliceInAddition);
 }
 
+void TSnv3DAnalysis::LoadScanBuildResult() {
+  Analysis3DState& a = Analysis3D;
+  const shell::FileHeaderGlobals& h = shell::FileHeader;
+  if (h.DataFileNames[1].empty()) return;
+  ShowTimeSliceInAddition->setChecked(false);
+  a.Data3DFileNames[1] = h.DataFileNames[1];
+  a.Data3DFileNames[2] = h.DataFileNames[2];
+  a.Data3DFormats[1] = ThreeDFileFormat;
+  plot::PlotGlobals.XScale = plot::PlotGlobals.YScale = 1;
+  a.Primary3DFileLoaded = true;
+  Picks1->setChecked(false);
+  Display3DProcessing[1] = 0;
+  a.SlicesFromSecondArray = false;
+  ReadWindow(1, Primary3DData);
+  LoadTimeSliceInAddition();
+  a.SlicesFromSecondArray = true;
+  HideSecondWindow();
+  Reset1Click(EnterScan3D);
+}
+
 void TSnv3DAnalysis::LoadSeveral2DFiles(QObject* sender) {
   Analysis3DState& a = Analysis3D;
   SpeedButton18->setText(sender == rohdata3 ? QStringLiteral("2D-raw")
@@ -374,6 +397,23 @@ void TSnv3DAnalysis::SpeedButton18Click() {
   }
 }
 
+void TSnv3DAnalysis::ReadEnvelopeSlicesOfPrimaryFile() {
+  Analysis3DState& a = Analysis3D;
+  ShowTimeSliceInAddition->setChecked(false);
+  Display3DProcessing[1] = 0;
+  Display3DProcessing[2] = EnvelopeDisplay;
+  a.SlicesFromSecondArray = true;
+  std::string file = a.Data3DFileNames[1];
+  bool error = false;
+  Read3DDataIntoRam(file, error, 2, Secondary3DData, a.Data3DFormats[1], false);
+  Display3DProcessing[2] = OverlayDisplay;
+  if (Second3DFile->isChecked()) {
+    Reader3D.Overlay3DFile = true;
+    overlaid3Dfile1->setChecked(true);
+  }
+  HideSecondWindow();
+}
+
 void TSnv3DAnalysis::Apply3DProcessingClick(QObject* sender) {
   Analysis3DState& a = Analysis3D;
   Reader3DState& r = Reader3D;
@@ -391,19 +431,7 @@ void TSnv3DAnalysis::Apply3DProcessingClick(QObject* sender) {
   if (a.ProcessingChanged[1] || Second3DFile->isChecked()) {
     ReadWindow(1, Primary3DData);
     if (Display3DProcessing[1] == EnvelopeTimeslicesOnlyDisplay) {
-      ShowTimeSliceInAddition->setChecked(false);
-      Display3DProcessing[1] = 0;
-      Display3DProcessing[2] = EnvelopeDisplay;
-      a.SlicesFromSecondArray = true;
-      std::string file = a.Data3DFileNames[1];
-      bool error = false;
-      Read3DDataIntoRam(file, error, 2, Secondary3DData, a.Data3DFormats[1], false);
-      Display3DProcessing[2] = OverlayDisplay;
-      if (Second3DFile->isChecked()) {
-        r.Overlay3DFile = true;
-        overlaid3Dfile1->setChecked(true);
-      }
-      HideSecondWindow();
+      ReadEnvelopeSlicesOfPrimaryFile();
       Reset1Click(sender);
     } else {
       a.SlicesFromSecondArray = false;

@@ -383,6 +383,9 @@ void TSnv3DAnalysis::Image1MouseMove(QObject* sender, Qt::MouseButtons buttons, 
     m.MouseMoveCount = 0;
     DrawLargeCross(x, y);
   }
+  if ((buttons & Qt::LeftButton) && a.CubeMode && a.Primary3DFileLoaded && m.MouseButtonHeld3D) {
+    RotateCubeWithMouse(x, y);
+  }
   const bool fromTrackBar = sender == TrackBar2;
   if (ShowTimeSliceInAddition->isChecked() && a.Primary3DFileLoaded && a.ScrollMode && Second3DFile->isChecked() &&
       (MoveIsDue() || fromTrackBar) && (x != m.LastMouseX || y != m.LastMouseY || fromTrackBar)) {

@@ -74,8 +74,10 @@ void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget
   std::string position;
   FormatCutPositionText(cut, position);
   if ((a.ScrollMode || a.CubeMode) && !crossSection) FillScrollMemo(position, cut);
-  // The cube view draws its own picture (not built yet).
-  if (a.CubeMode) return;
+  if (a.CubeMode) {
+    Plot3DCube(image, data, windowIndex, false);
+    return;
+  }
   CutSmoothing smoothing;
   smoothing.Direction = CurrentDirection();
   smoothing.Cut = cut;
@@ -255,7 +257,7 @@ void TSnv3DAnalysis::PlotButtonClick(QObject* sender) {
   SpeedButton16->setDown(true);
   if (a.Primary3DFileLoaded) ReadViewRangeEdits(sender);
   if (a.CubeMode) {
-    // The cube view draws its own picture (not built yet).
+    RedrawCubes(false);
   } else if (a.ScrollMode) {
     ReplotScrollWindows();
   } else {

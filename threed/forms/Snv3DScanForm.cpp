@@ -373,6 +373,7 @@ void TSnv3DScanForm::ConnectHandlers() {
   connect(AboutButton, &QPushButton::clicked, this, [this] { AboutButtonClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(Exit3DScan, &QPushButton::clicked, this, [this] { Exit3DScanClick(); });
+  connect(Start3DScan, &QPushButton::clicked, this, [this] { Start3DScanClick(Start3DScan); });
   connect(AnalyseXScans, &QPushButton::clicked, this, [this] { AnalyseXScansClick(AnalyseXScans); });
   connect(AnalyseYScans, &QPushButton::clicked, this, [this] { AnalyseXScansClick(AnalyseYScans); });
   // A typed number is taken when its edit is left.

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/YesNoCancelPrompter.h"
 #include "threed/ScanFileGeometry.h"
+#include "threed/ScanFileSplitting.h"
+#include "threed/ScanProcessingFlow.h"
 #include "threed/ScanSettingsFile.h"
 #include "threed/forms/ThreeDFormsState.h"
 
@@ -69,7 +72,7 @@ class TSnv3DScanForm : public QMainWindow {
   // --- Import of the scan files --------------------------------------------------------------
   // Converts the chosen scan files into one original 3D-file; with Sender MigrationXYCuts the
   // previous choice is used without the file dialog. Called by the analyse buttons and the
-  // build of the 3D data set (not built yet).
+  // build of the 3D data set.
   void ImportScanFiles(QObject* Sender, bool& Cancel);
   // Lists the IMPORT.REP of the working directory in the list box window.
   void ShowImportReport();
@@ -80,6 +83,17 @@ class TSnv3DScanForm : public QMainWindow {
   // its scans of the direction, their traces, the acquisition type of that direction and, at
   // the first line, the scan increment.
   void TakeRd6ScanGrid(bool alongY, int32_t tracesPerLine, int32_t lines, float lineIncrement);
+
+  // --- Build of the 3D data set ---------------------------------------------------------------
+  // OnClick of Start3DScan: import, checks, analysis, processing and combination, then the
+  // hand-off to the 3D data interpretation window. With Sender MigrationXYCuts the inner run of
+  // "no migration for xy-cuts", which reuses the outer run's file choice and answers and hands
+  // nothing on.
+  void Start3DScanClick(QObject* Sender);
+  // The original 3D-file into the x- and y-scan files of regular scans.
+  void Analyse3DFile(QObject* Sender, bool& Cancel);
+  // The current x- and y-scan files into the final 3D-file (and its envelope file).
+  void Generate3DFile(bool& Cancel);
 
   // --- Controls ------------------------------------------------------------------------------
   platform::RadioGroup* DataFormatRadioGroup;
@@ -201,6 +215,19 @@ class TSnv3DScanForm : public QMainWindow {
   // The header of the combined file gets the profile start (and end) of the per-file import.
   void WriteCombinedScanHeader(double start, const double* end);
   bool MainFormIsScanForm() const;
+  // The folder of the original and the final 3D-file, and the original 3D-file.
+  std::string RawDataFolder() const;
+  std::string OriginalScanFile() const;
+  std::string EnvelopeScanFile() const;
+  ScanLayout CurrentScanLayout() const;
+  // One run of the processing flow in Sequence over DataFileNames[1]; false when it failed or
+  // was cancelled.
+  bool RunScanSequence(int32_t fileIndex, int32_t fileCount);
+  // The scans of scan file `number` (1 x, 2 y) made equally long by the trace interpolation.
+  bool ProcessSingleScanFile(const std::string& file, int32_t number);
+  // The target trace increment of crossing scans and the question about the map size.
+  void CheckMapSizeForScanIncrement(float& targetIncrement);
+  ScanFlowInputs ScanFlowInputsFromBoxes(float targetIncrement);
   bool TypedReal(QLineEdit* edit, float& value);
   bool TypedInteger(QLineEdit* edit, int32_t& value);
 
@@ -209,6 +236,16 @@ class TSnv3DScanForm : public QMainWindow {
   std::vector<std::string> chosenScanFiles_;
   // What the last per-file import found.
   ScanGeometryResult perFileGeometry_;
+  // The build: the current scan files, their samples per trace, the largest absolute sample
+  // written last, the envelope file wanted and the last answer to the trace-count question.
+  std::string originalScanFile_;  // the import's 3D-file, which the final 3D-file replaces
+  std::string scanFileX_;
+  std::string scanFileY_;
+  int32_t samplesX_ = 0;
+  int32_t samplesY_ = 0;
+  float maxAbsAmplitude_ = 0;
+  bool secondFilePresent_ = false;
+  platform::YesNoCancel scanAnalyseAnswer_ = platform::YesNoCancel::Yes;
 };
 
 }  // namespace threed

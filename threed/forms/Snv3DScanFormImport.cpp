@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <optional>
 
 #include "headers/IoState.h"
@@ -296,6 +297,12 @@ bool TSnv3DScanForm::ImportScanFilesOneByOne(const std::vector<std::string>& cho
     LineIncrementEdit->setText(platform::FromWin1252(plot::FloatToTextGeneral(h.LineIncrement, 7)));
   }
   geometry.PolarizationOffset = result.polarizationOffset;
+  geometry.ScanStarts.assign(1, 0);
+  for (const std::string& name : result.names) {
+    const auto file = std::find_if(tally.Files().begin(), tally.Files().end(),
+                                   [&name](const ScanFileExtent& f) { return f.name == name; });
+    geometry.ScanStarts.push_back(file != tally.Files().end() ? file->start : result.profileStart);
+  }
   ListScanImportFiles(result.names);
   perFileGeometry_ = result;
   return true;

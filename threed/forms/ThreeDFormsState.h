@@ -110,6 +110,11 @@ struct Analysis3DState {
   int32_t Interpolation3DFactorX = 1;
   int32_t Interpolation3DFactorY = 1;
   int32_t Interpolation3DFactorZ = 1;
+  // The points (1..6) in x, y and z of the box each pick fills in the pick surfaces of a
+  // 3D-file, chosen in the operations dialog's "3D-picks" mode.
+  int32_t Picks3DFactorX = 2;
+  int32_t Picks3DFactorY = 2;
+  int32_t Picks3DFactorZ = 2;
 };
 
 // The 3D data interpretation window's data and view.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "platform/PlatformState.h"
 #include "platform/qt/RadioGroup.h"
@@ -72,15 +73,31 @@ TUse3DInterpolationForm::TUse3DInterpolationForm(TSnv3DAnalysis& window, const Q
 
 void TUse3DInterpolationForm::FormActivate() {
   const bool interpolation = windowTitle() == QLatin1String(InterpolateCaption);
+  const bool picks = windowTitle() == QLatin1String(PicksCaption);
+  const QStringList items = picks ? QStringList{"1", "2", "3", "4", "5", "6"}
+                            : interpolation ? QStringList{"1", "2", "4", "8"}
+                                            : QStringList{};
   for (platform::RadioGroup* group : {XInterGroup, YInterGroup, ZInterGroup}) {
-    group->SetItems(interpolation ? QStringList{"1", "2", "4", "8"} : QStringList{});
-    group->setVisible(interpolation);
+    group->SetItems(items);
+    group->setVisible(interpolation || picks);
   }
+  const Analysis3DState& o = Analysis3D;
   if (interpolation) {
-    const Analysis3DState& o = Analysis3D;
     XInterGroup->SetItemIndex(ExponentOfTwo(o.Interpolation3DFactorX));
     YInterGroup->SetItemIndex(ExponentOfTwo(o.Interpolation3DFactorY));
     ZInterGroup->SetItemIndex(ExponentOfTwo(o.Interpolation3DFactorZ));
+  }
+  for (QWidget* control : std::initializer_list<QWidget*>{CancelButton, Label1, SpinEdit1, ProcLabelsMemo,
+                                                         CheckZeroTracesAndGeometry}) {
+    control->setVisible(!picks);
+  }
+  CloseButton->setText(picks ? QStringLiteral("close") : QStringLiteral("start"));
+  if (picks) {
+    XInterGroup->SetItemIndex(o.Picks3DFactorX - 1);
+    YInterGroup->SetItemIndex(o.Picks3DFactorY - 1);
+    ZInterGroup->SetItemIndex(o.Picks3DFactorZ - 1);
+    adjustSize();
+    return;
   }
   // The labels used for the current 3D-file.
   std::string& primary = shell::FileHeader.DataFileNames[1];
@@ -114,6 +131,13 @@ int32_t TUse3DInterpolationForm::TypedProcessingLabel(const std::string& text) {
 
 void TUse3DInterpolationForm::FormClose() {
   if (platform::CancelProcessing) return;
+  if (windowTitle() == QLatin1String(PicksCaption)) {
+    Analysis3DState& o = Analysis3D;
+    o.Picks3DFactorX = XInterGroup->ItemIndex() + 1;
+    o.Picks3DFactorY = YInterGroup->ItemIndex() + 1;
+    o.Picks3DFactorZ = ZInterGroup->ItemIndex() + 1;
+    return;
+  }
   processing::Sequence.ProcessingLabel = TypedProcessingLabel(platform::ToWin1252(SpinEdit1->text()));
   const bool check = CheckZeroTracesAndGeometry->isChecked();
   if (windowTitle() == QLatin1String(InterpolateCaption)) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace threed {
 namespace {
 
@@ -144,6 +146,16 @@ TEST(CutGrid, ZonesScaleTheirPointsByAFactorOrByTheReferenceOverTheirCurve) {
   EXPECT_EQ(curve(2, 2), 20);
   EXPECT_EQ(curve(2, 3), 10) << "a zone curve of 0 keeps the sample";
   EXPECT_EQ(curve(4, 2), 10);
+  // A trace of the normalised file: sample by sample in mode 1, by the factor in mode 0.
+  std::vector<float> trace = {10, 10, 10};
+  NormaliseTraceSamples(zones, 2, 1, trace);
+  EXPECT_EQ(trace, (std::vector<float>{40, 20, 10}));
+  zones.NormaliseMode = NormaliseConstantFactor;
+  trace = {10, -4, 0};
+  NormaliseTraceSamples(zones, 3, 1, trace);
+  EXPECT_EQ(trace, (std::vector<float>{25, -10, 0}));
+  NormaliseTraceSamples(zones, 4, 1, trace);
+  EXPECT_EQ(trace, (std::vector<float>{25, -10, 0})) << "in no zone";
   zones.NormaliseMode = 7;
   CutGrid other = fresh();
   NormaliseCut(zones, CutDirection::YCuts, 1, other);

@@ -74,8 +74,6 @@ TEST_F(Generate3DPanelTest, StartWritesTheBlockAndShowsItsFirstXCut) {
   EXPECT_EQ(panel.ListBox1->item(0)->text(), QStringLiteral("L1.00T"));
   platform::testsupport::ExpectFrameFitsFreeArea(Window());
   EXPECT_TRUE(Window().rect().contains(panel.geometry().translated(panel.parentWidget()->pos())));
-  QDir().mkpath(QStringLiteral("/tmp/ana/shots"));
-  Window().grab().save(QStringLiteral("/tmp/ana/shots/generate-panel.png"));
 
   AnswerProcessingDialog(0);
   panel.StartGenerateClick();
@@ -99,7 +97,6 @@ TEST_F(Generate3DPanelTest, StartWritesTheBlockAndShowsItsFirstXCut) {
           << c << "/" << s;
     }
   }
-  Window().grab().save(QStringLiteral("/tmp/ana/shots/generated-block.png"));
 
   // Trace 2 of line 2: its ensemble and the coordinates from the file header.
   shell::FileHeader.HeaderFileName = shell::HeaderFileNameFor(output);

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,8 +124,6 @@ TEST_F(ProjectStatisticsFormTest, RightClickTogglesTheMarkAndItsRedBars) {
 
   form.HistogramMouseMoveInChart(form.MaxHistogram, 1.1);
   EXPECT_TRUE(form.MouseCoordinates->text().startsWith(QStringLiteral("file: 1   value: 98.76")));
-  QDir().mkpath(QStringLiteral("/tmp/ana/shots"));
-  form.grab().save(QStringLiteral("/tmp/ana/shots/project-statistics.png"));
 }
 
 TEST_F(ProjectStatisticsFormTest, CsvExport) {

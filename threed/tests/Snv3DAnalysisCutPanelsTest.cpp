@@ -93,7 +93,6 @@ TEST_F(Snv3DAnalysisCutPanelsTest, ATypedShiftEntryMovesTheLinesOfTheShownCut) {
   EXPECT_EQ(IndexOfBlock(window, 1), SurfaceIndexOf(0)) << "moved in from outside";
   platform::testsupport::ExpectFrameFitsFreeArea(window);
   EXPECT_TRUE(platform::testsupport::CutCaptions(window).empty());
-  window.grab().save(QStringLiteral("/tmp/ana/shots/cutpanels.png"));
 
   // A text that is no number is refused and the shown value stays the one used.
   prompter_.Clear();
@@ -153,7 +152,6 @@ TEST_F(Snv3DAnalysisCutPanelsTest, TheFilterPanelChangesTheReplottedCut) {
   window.SharpenEdges->setChecked(true);
   window.PlotButtonClick(window.SharpenEdges);
   EXPECT_EQ(IndexOfBlock(window, 4), SurfaceIndexOf(0));
-  window.grab().save(QStringLiteral("/tmp/ana/shots/filters.png"));
   window.SharpenEdges->setChecked(false);
   window.PlotButtonClick(window.SharpenEdges);
   EXPECT_EQ(IndexOfBlock(window, 4), SurfaceIndexOf(3200));

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,7 +42,7 @@ class ThreeDFileOperationsTest : public Snv3DWindowTest {
   }
   // 4 lines along x of 8 traces of 16 samples; trace 3 of line 2 holds zeros, the others
   // 100 l + 10 t + s.
-  TSnv3DAnalysis& LoadedWindow() {
+  TSnv3DAnalysis& LoadedWindow(int processing = 0) {
     const std::string file = ThreeDFile(std::vector<int32_t>(4, 8), 16,
                                         [](int32_t s, int32_t t, int32_t l) {
                                           return t == 3 && l == 2 ? 0.0F : float(100 * l + 10 * t + s);
@@ -50,12 +52,13 @@ class ThreeDFileOperationsTest : public Snv3DWindowTest {
     window.resize(1200, 720);
     window.show();
     prompter_.QueueOpenFiles({file});
-    AnswerProcessingDialog(0);
+    AnswerProcessingDialog(processing);
     window.LoadDataClick(window.rohdata1);
     return window;
   }
   // The operations dialog, when it comes, takes the factor items, the label text and the check
-  // box, and starts; the display-processing dialog of the reload after it answers "no".
+  // box, and starts; the display-processing dialog of the reload after an interpolation or a
+  // flip answers "no".
   void AnswerOperationsDialog(int x, int y, int z, const char* label, bool check) {
     platform::testsupport::HandleNextModalDialog([=, this](QWidget* widget) {
       auto* dialog = qobject_cast<TUse3DInterpolationForm*>(widget);
@@ -71,7 +74,10 @@ class ThreeDFileOperationsTest : public Snv3DWindowTest {
       }
       dialog->SpinEdit1->setText(QString::fromLatin1(label));
       dialog->CheckZeroTracesAndGeometry->setChecked(check);
-      AnswerProcessingDialog(0);
+      const QString caption = dialog->windowTitle();
+      if (caption == QLatin1String(InterpolateCaption) || caption == QLatin1String(FlipCaption)) {
+        AnswerProcessingDialog(0);
+      }
       dialog->CloseButtonClick();
     });
   }
@@ -205,6 +211,50 @@ TEST_F(ThreeDFileOperationsTest, ShiftingTheCutsRunsTheFlowStepOnTheFileAndShows
   EXPECT_EQ(Primary3DData(3, 1, 1), 100 + 10 + 1);
 }
 
+TEST_F(ThreeDFileOperationsTest, WithEnvelopeSlicesTheShiftedFileFillsBothWindows) {
+  TSnv3DAnalysis& window = LoadedWindow(EnvelopeTimeslicesOnlyDisplay);
+  ASSERT_TRUE(Analysis3D.SlicesFromSecondArray);
+  const int32_t before = Secondary3DData(3, 1, 8);
+  CutShifts.CutShiftTable[1] = {21, 24, 0.5, 0};
+  window.Shift3DCutActive->setChecked(true);
+  AnswerOperationsDialog(0, 0, 0, "5", false);
+  window.Shift3Dcuts1Click();
+  ASSERT_EQ(Analysis3D.Data3DFileNames[1], PathOf("PROCDATA/BLOCK.05T")) << prompter_.LastMessageText();
+  EXPECT_EQ(Primary3DData(3, 1, 1), 100 + 10 + 1) << "the shifted values";
+  // Window 2 holds the envelope of the shifted file for the slices.
+  EXPECT_TRUE(Analysis3D.SlicesFromSecondArray);
+  EXPECT_EQ(Display3DProcessing[1], 0);
+  EXPECT_EQ(Display3DProcessing[2], OverlayDisplay);
+  EXPECT_EQ(Secondary3DData.Size1(), Primary3DData.Size1());
+  EXPECT_EQ(Secondary3DData(1, 1, 8), 0) << "line 1 moved in a zero trace";
+  EXPECT_NE(Secondary3DData(3, 1, 8), before);
+  EXPECT_GT(Secondary3DData(3, 1, 8), 0);
+  EXPECT_FALSE(window.Second3DFile->isChecked());
+}
+
+TEST_F(ThreeDFileOperationsTest, ThePicksModeAsksTheBoxSizesOnly) {
+  TSnv3DAnalysis& window = LoadedWindow();
+  TUse3DInterpolationForm dialog(window, QString::fromLatin1(PicksCaption));
+  dialog.show();
+  platform::testsupport::ExpectFitsSmallestScreen(dialog);
+  EXPECT_TRUE(platform::testsupport::CutCaptions(dialog).empty());
+  EXPECT_FALSE(dialog.CancelButton->isVisible());
+  EXPECT_FALSE(dialog.SpinEdit1->isVisible());
+  EXPECT_FALSE(dialog.ProcLabelsMemo->isVisible());
+  EXPECT_FALSE(dialog.CheckZeroTracesAndGeometry->isVisible());
+  EXPECT_EQ(dialog.CloseButton->text().toStdString(), "close");
+  EXPECT_EQ(dialog.XInterGroup->Items().size(), 6);
+  EXPECT_EQ(dialog.ZInterGroup->ItemIndex(), 1) << "the initial size 2";
+  dialog.XInterGroup->SetItemIndex(4);
+  dialog.YInterGroup->SetItemIndex(0);
+  dialog.ZInterGroup->SetItemIndex(5);
+  dialog.CloseButtonClick();
+  EXPECT_EQ(Analysis3D.Picks3DFactorX, 5);
+  EXPECT_EQ(Analysis3D.Picks3DFactorY, 1);
+  EXPECT_EQ(Analysis3D.Picks3DFactorZ, 6);
+  EXPECT_FALSE(platform::FileExists(PathOf("PROCDATA/BLOCK.00T"))) << "no operation runs";
+}
+
 TEST_F(ThreeDFileOperationsTest, NormalisingWritesTheBoxFactorsIntoTheFileAndTheTableRoundTrips) {
   TSnv3DAnalysis& window = LoadedWindow();
   window.Normalize3DCutActive->setChecked(true);
@@ -222,7 +272,6 @@ TEST_F(ThreeDFileOperationsTest, NormalisingWritesTheBoxFactorsIntoTheFileAndThe
   EXPECT_EQ(window.Normalize3DCutNormalizeFactorEdit->text().toStdString(), shell::FormatGeneral(generated, 7));
   platform::testsupport::ExpectFrameFitsFreeArea(window);
   EXPECT_TRUE(platform::testsupport::CutCaptions(window).empty());
-  window.grab().save(QStringLiteral("/tmp/ana/shots/normalise.png"));
 
   window.Normalize3DCutNormalizeFactorEdit->setText(QStringLiteral("2"));
   window.Normalize3DCutNormalizeFactorEditChange();

@@ -151,10 +151,7 @@ void TSnvNmoForm::Create2DLayerRasterFileClick() {
     platform::ShowError("enter the name of the raster file first");
     return;
   }
-  if (!NmoHooks.BuildIntervalVelocityRaster) {
-    platform::ShowInformation("the modelling editor is not available yet - no raster file written");
-    return;
-  }
+  if (!NmoHooks.BuildIntervalVelocityRaster) return;
   const SectionPlotSettings kept;
   const std::optional<IntervalRasterResult> raster = NmoHooks.BuildIntervalVelocityRaster(
       this, {.ModelName = *name, .MinDistance = w.TwoDMinDistance, .MaxDistance = w.TwoDMaxDistance,

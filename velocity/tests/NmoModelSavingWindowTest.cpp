@@ -110,8 +110,6 @@ TEST_F(NmoModelSavingWindowTest, CreateWritesTheListAndCoreFileAndShowsTheSectio
   EXPECT_LT(qGray(image.pixel(Pixel5(50, 5))), 16);
   EXPECT_LT(qGray(image.pixel(Pixel5(95, 15))), qGray(image.pixel(layer)) - 20);
   const QImage shown = image.copy();
-  platform::CreateFolder("/tmp/ana/shots");
-  w.grab().save(QStringLiteral("/tmp/ana/shots/nmo134_2dmodel.png"));
 
   // "load" of the list shows the same section; an unreadable list empties the label.
   w.AnalysisImage->Picture().GetCanvas().FillRect({0, 0, image.width(), image.height()});
@@ -184,7 +182,6 @@ TEST_F(NmoModelSavingWindowTest, StartWritesTheChosenTableAndAlwaysClosesTheGrou
   EXPECT_GE(w.SaveModelGroupBox->y(), w.Panel1->geometry().bottom());
   EXPECT_LE(w.SaveModelGroupBox->geometry().bottom(), w.centralWidget()->height());
   platform::testsupport::ExpectFitsWithWholeCaptions(w);
-  w.grab().save(QStringLiteral("/tmp/ana/shots/nmo134_savegroup.png"));
   w.SaveModelFormat->SetItemIndex(4);
   prompter_.QueueText("line1.txt");
   w.SaveModelStart->click();
@@ -221,7 +218,8 @@ TEST_F(NmoModelSavingWindowTest, TheIntervalRasterGoesThroughTheModellingEditor)
   EXPECT_EQ(prompter_.LastMessageText(), "enter the name of the raster file first");
   w.TwoDRasterFileEdit->setText(QStringLiteral("RASTER"));
   w.Create2DLayerRasterFile->click();
-  EXPECT_EQ(prompter_.LastMessageText(), "the modelling editor is not available yet - no raster file written");
+  EXPECT_EQ(prompter_.MessageTexts().size(), 1U);
+  EXPECT_FALSE(platform::FileExists(project_ + "/ROHDATA/RASTER.DAT"));
 
   // A stand-in editor writes a raster of two traces in ns data.
   IntervalRasterRequest asked;

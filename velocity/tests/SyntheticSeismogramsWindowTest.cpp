@@ -112,8 +112,6 @@ TEST_F(SyntheticSeismogramsWindowTest, TheToolsItemShowsThePanelWithTheProjectsO
       << ::testing::PrintToString(platform::testsupport::CutCaptions(p));
   EXPECT_FALSE(p.iss4->isVisibleTo(&p));
   EXPECT_FALSE(p.STRATAWAVEDefault->isVisibleTo(&p));
-  std::filesystem::create_directories("/tmp/ana/shots");
-  w.grab().save("/tmp/ana/shots/synthetic-panel.png");
   p.stratawave_cancel->click();
   EXPECT_FALSE(p.isVisible());
 }
@@ -146,7 +144,6 @@ TEST_F(SyntheticSeismogramsWindowTest, AStartRunsTheProgramAndShowsTheVerticalCo
   // near its travel time that is nearly as far from the colour of zero (before the direct
   // wave) as the strongest there; the model's travel-time curve drawn over it is passed over.
   TSnvNmoForm& w = Window();
-  w.grab().save("/tmp/ana/shots/synthetic-vertical.png");
   const QImage& image = Picture(w.DataImage1);
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
   ASSERT_GT(g.XUnitsPerPixel[8], 0);

@@ -1,15 +1,17 @@
 // "prestack migration" from the running program: with CurrentStep set as the migration panel
 // will, the filter window's Start migrates the profile of window 1 and shows the section in
-// window 2; with curved rays it shows the refusal, before it asks for a model, and writes nothing.
+// window 2, along straight rays and along curved rays through the model chosen in the dialog.
 #include <QImage>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/qt/RadioGroup.h"
 #include "processing/control/StepParameters.h"
 #include "processing/steps/tests/DiffractionSignals.h"
 #include "processing/steps/tests/StepWindowsFixture.h"
@@ -60,22 +62,55 @@ TEST_F(PrestackMigrationFromTheFilterWindowTest, StartShowsTheMigratedSectionInW
   EXPECT_GT(apex, recordedFlank / 2);
 }
 
-// The curved rays are refused before a velocity model is asked for.
-TEST_F(PrestackMigrationFromTheFilterWindowTest, CurvedRaysAreRefusedBeforeAModelIsAskedForAndNothingIsWritten) {
-  for (const int32_t travelTimes : {P::CurvedRayFast, P::CurvedRaySlow}) {
-    SCOPED_TRACE(travelTimes);
-    prompter_.Clear();
-    Start(travelTimes);
-    EXPECT_TRUE(prompter_.Unscripted().empty()) << "no model is asked for";
-    EXPECT_EQ(prompter_.MessageTexts(),
-              std::vector<std::string>{"traveltimes along curved rays (curved ray fast, curved ray slow) are not "
-                                       "available - please use const.velocity or 2D-velocity"});
-    EXPECT_FALSE(platform::FileExists(folder_ / "proj/PROCDATA/DIFF.01T"));
-    EXPECT_FALSE(platform::FileExists(folder_ / "proj/VELOC0001.DAT"));
-    EXPECT_FALSE(platform::FileExists(folder_ / "proj/DUMMYFILE.TIM"));
-    EXPECT_TRUE(shell::FileHeader.DataFileNames[2].empty());
-    EXPECT_TRUE(filterWindow_.isEnabled());
-  }
+// "curved ray fast" chosen on the panel forces depth; the model dialog is answered with a 2D
+// model of 0.1 m/ns: the apex of a diffraction at 40 ns below trace 33 stands out at 2 m (0.1 m
+// a sample) in window 2, its flank 3 traces off is gone, and the travel-time scratch file too.
+TEST_F(PrestackMigrationFromTheFilterWindowTest, CurvedRaysMigrateThroughTheModelChosenInTheDialog) {
+  const std::string rawData = folder_ / "proj/ROHDATA";
+  const auto model = [](double x) { return "m\r\nMETER\r\n" + std::to_string(x) + " 0\r\n0 0.1\r\n500 0.1\r\n"; };
+  std::ofstream(rawData + "/LEFT.VEL", std::ios::binary) << model(0);
+  std::ofstream(rawData + "/RIGHT.VEL", std::ios::binary) << model(63);
+  std::ofstream(rawData + "/MODEL.2DM", std::ios::binary) << "2\r\nLEFT.VEL\r\nRIGHT.VEL\r\n";
+  const auto hyperbola = [](int32_t t, int32_t s) {
+    return 2000 * DiffractionSample(s, static_cast<float>(t - 33), 40, 0.1F);
+  };
+  Open(window_.procdata1, {Profile("DIFF.00T", 64, 128, hyperbola)});
+  const QRgb background = Picture(1).pixel(PixelOf(1, 3, 5));
+  window_.N2DFilter1->trigger();
+  shell::ProcessingStep& step = shell::StepGlobals.CurrentStep;
+  step.StepName = "prestack migration";
+  step.IntParams = {};
+  filterWindow_.PrestackMigrationType->SetItemIndex(P::TimeMigration);
+  ASSERT_EQ(step.IntParams[P::Type], P::TimeMigration);
+  step.FloatParams[P::MaxDepth] = 12.7F;
+  step.FloatParams[P::Velocity] = 0.1F;
+  step.FloatParams[P::MinOffset] = 0;
+  step.FloatParams[P::MaxOffset] = 1000;
+  filterWindow_.PrestackMigrationTraveltimes->SetItemIndex(P::CurvedRayFast);
+  EXPECT_EQ(step.IntParams[P::TravelTimes], P::CurvedRayFast);
+  EXPECT_EQ(step.IntParams[P::Type], P::DepthMigration);
+  filterWindow_.ProcessingLabelSpinEdit->setText(QStringLiteral("1"));
+  prompter_.QueueOpenFiles({rawData + "/MODEL.2DM"});
+  filterWindow_.StartClick();
+  ASSERT_EQ(shell::FileHeader.DataFileNames[2], folder_ / "proj/PROCDATA/DIFF.01T") << prompter_.LastMessageText();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_TRUE(prompter_.Unscripted().empty());
+  const auto contrast = [background](QRgb pixel) { return std::abs(qGray(pixel) - qGray(background)); };
+  // The flank at 3 m, sqrt(40^2 + 60^2) = 72 ns; the depth section has 0.1 m a sample.
+  const auto depthPixelOf = [this](int32_t t, int32_t s) {
+    const QPoint trace = PixelOf(2, t, 1);
+    const float perPixel = plot::PlotGlobals.YUnitsPerPixel[2];
+    return QPoint(trace.x(),
+                  static_cast<int>(((s - 1) * 0.1 - analysis::AnalysisWindow.Win[2].ShownYMin) / perPixel + 0.5));
+  };
+  const int recordedFlank = contrast(Picture(1).pixel(PixelOf(1, 36, 73)));
+  ASSERT_GT(recordedFlank, 0);
+  EXPECT_LT(contrast(Picture(2).pixel(depthPixelOf(36, 37))), recordedFlank / 2);
+  int apex = 0;
+  for (int32_t s = 20; s <= 22; ++s) apex = std::max(apex, contrast(Picture(2).pixel(depthPixelOf(33, s))));
+  EXPECT_GT(apex, recordedFlank / 2);
+  EXPECT_TRUE(platform::FileExists(folder_ / "proj/VELOC0001.DAT")) << "the raster of the tracer's grid";
+  EXPECT_TRUE(platform::FindEntries(folder_ / "proj", "DUMMY*").empty());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The prestack migration over files: shot gathers over a point scatterer migrate to it in depth
-// and time with every velocity source, the Kirchhoff weights, the refusals before anything is
-// written, the output axis and header, the offset rules, the topography file's limit, a failed
-// trace read, and the same output on one thread, on all cores and from an input read again for
-// every eight columns.
+// and time with every velocity source and along curved rays, the Kirchhoff weights, the refusals
+// before anything is written, the output axis and header, the offset rules, the topography
+// file's limit, a failed trace read, and the same output on one thread, on all cores and from an
+// input read again for every eight columns; along curved rays the crosshole trace increment, the
+// raster hung below the topography and the travel-time tables beyond the memory.
 #include "processing/steps/PrestackMigration.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,7 +114,33 @@ class PrestackMigrationTest : public StepTest {
     Step().FloatParams[P::MaxOffset] = 100;
   }
   bool NoOutput() const { return platform::FindEntries(PathOf("PROCDATA"), "*.*").empty(); }
+  // A 2D model of two 1D models of `v` m/ns, at -10 and 10 m.
+  void Models(const std::string& v = "0.1") {
+    platform::CreateFolder(PathOf("ROHDATA"));
+    folder_.Write("ROHDATA/LEFT.VEL", "l\r\nMETER\r\n-10 0\r\n0 " + v + "\r\n50 " + v + "\r\n");
+    folder_.Write("ROHDATA/RIGHT.VEL", "r\r\nMETER\r\n10 0\r\n0 " + v + "\r\n50 " + v + "\r\n");
+    velocity::TwoDModelNames = {"LEFT.VEL", "RIGHT.VEL"};
+  }
+  bool NoScratchFiles() const { return platform::FindEntries(folder_.Path(), "DUMMY*").empty(); }
   // A raster of `samples` samples of `velocity` in "ns", its name.
+  enum class Boreholes { Mixed, Crosshole, Shots };
+  // 12 traces of 40 samples 1 ns apart in three ensembles, shots at x 0 and receivers at x 5:
+  // shots varying in y and receivers in z (Mixed), both in z (Crosshole), or only the shots in z.
+  std::string Borehole(Boreholes kind) {
+    shell::FileHeader.TimeDimension = "ns";
+    shell::FileHeader.DistanceDimension = "METER";
+    shell::FileHeader.DataType = 1;
+    return WriteProfile("BORE" + std::to_string(static_cast<int>(kind)) + ".DAT", {12, 40, 3, 0.5F, 1.0F, 0.0},
+                        [&](int32_t t, shell::TTraceRecord& h, shell::SampleArray& s) {
+                          h.EnsembleNumber = (t - 1) / 4;
+                          h.ShotX = 0;
+                          h.RecX = 5;
+                          if (kind == Boreholes::Mixed) h.ShotY = h.EnsembleNumber;
+                          else h.ShotZ = -1.0 * h.EnsembleNumber;
+                          if (kind != Boreholes::Shots) h.RecZ = -0.5 * t;
+                          s[10] = 1;
+                        });
+  }
   std::string Raster(uint16_t samples, float velocity) {
     shell::FileHeader.TimeDimension = "ns";
     return WriteProfile("RASTER.DAT", {4, samples, 3, 2.0F, 1.0F, 0.0},
@@ -125,9 +153,7 @@ class PrestackMigrationTest : public StepTest {
 TEST_F(PrestackMigrationTest, ShotGathersOverAPointScattererMigrateToItWithEveryVelocity) {
   // The raster and the models before the input: writing a profile sets the header globals.
   SecondProfile.SecondProfileFile = Raster(kSamples, static_cast<float>(kVelocity));
-  platform::CreateFolder(PathOf("ROHDATA"));
-  folder_.Write("ROHDATA/LEFT.VEL", "l\r\nMETER\r\n-10 0\r\n0 0.1\r\n50 0.1\r\n");
-  folder_.Write("ROHDATA/RIGHT.VEL", "r\r\nMETER\r\n10 0\r\n0 0.1\r\n50 0.1\r\n");
+  Models();
   velocity::Adaptations.AdaptationCount = 1;
   velocity::Adaptations.AdaptationTable.Points[1].Velocity = static_cast<float>(kVelocity);
   const std::string input = ScattererGathers();
@@ -144,6 +170,10 @@ TEST_F(PrestackMigrationTest, ShotGathersOverAPointScattererMigrateToItWithEvery
       {"1D models of one velocity", P::TwoDVelocity, 0, P::DepthMigration, 51},
       {"adaptations of that velocity", P::TwoDVelocity, 1, P::DepthMigration, 51},
       {"a constant mean-velocity raster", P::TwoDVelocity, RasterMeanSource, P::DepthMigration, 51},
+      {"curved ray fast through 1D models, depth", P::CurvedRayFast, 0, P::DepthMigration, 51},
+      {"curved ray fast through a velocity raster, time", P::CurvedRayFast, RasterMeanSource, P::TimeMigration, 81},
+      {"curved ray slow through adaptations, depth", P::CurvedRaySlow, 1, P::DepthMigration, 51},
+      {"curved ray slow through 1D models, time", P::CurvedRaySlow, 0, P::TimeMigration, 81},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -160,6 +190,7 @@ TEST_F(PrestackMigrationTest, ShotGathersOverAPointScattererMigrateToItWithEvery
     EXPECT_NEAR(peak.sample, c.sample, 1);
     EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].StepName, "prestack migration");
     EXPECT_EQ(shell::FileHeader.DataType, 0);
+    EXPECT_TRUE(NoScratchFiles());
   }
 }
 
@@ -191,21 +222,9 @@ TEST_F(PrestackMigrationTest, TheOutputIsTheSameOnOneThreadOnAllCoresAndFromAnIn
 TEST_F(PrestackMigrationTest, RefusalsComeBeforeAnythingIsWritten) {
   const std::string gathers = ScattererGathers();
   // Shots varying in y with receivers in z, and shots and receivers both in z (crosshole).
-  const auto borehole = [&](bool crosshole) {
-    shell::FileHeader.TimeDimension = "ns";
-    shell::FileHeader.DataType = 1;
-    return WriteProfile(crosshole ? "CROSS.DAT" : "MIXED.DAT", {12, 40, 3, 0.5F, 1.0F, 0.0},
-                        [&](int32_t t, shell::TTraceRecord& h, shell::SampleArray&) {
-                          h.EnsembleNumber = (t - 1) / 4;
-                          h.ShotX = 0;
-                          h.RecX = 5;
-                          if (crosshole) h.ShotZ = -1.0 * h.EnsembleNumber;
-                          else h.ShotY = h.EnsembleNumber;
-                          h.RecZ = -0.5 * t;
-                        });
-  };
-  const std::string mixed = borehole(false);
-  const std::string crosshole = borehole(true);
+  const std::string mixed = Borehole(Boreholes::Mixed);
+  const std::string crosshole = Borehole(Boreholes::Crosshole);
+  const std::string shotLine = Borehole(Boreholes::Shots);
   const std::string shortRaster = Raster(kSamples - 1, 0.1F);
   struct Case {
     const char* what;
@@ -214,17 +233,15 @@ TEST_F(PrestackMigrationTest, RefusalsComeBeforeAnythingIsWritten) {
     int32_t model;
     std::string message;
   };
-  const std::string curved =
-      "traveltimes along curved rays (curved ray fast, curved ray slow) are not available - please use "
-      "const.velocity or 2D-velocity";
+  const std::string slowOnly =
+      "the calculation of traveltimes must be based on curved ray slow for this shot/receiver geometry";
   const Case cases[] = {
-      {"curved ray fast", gathers, P::CurvedRayFast, 0, curved},
-      {"curved ray slow", gathers, P::CurvedRaySlow, 0, curved},
       {"shots in y, receivers in z", mixed, P::ConstantVelocity, 0,
        "the identification of the shot/receiver lines was not possible because both y- and z-coordinates of the "
        "shots/receivers vary - please check"},
-      {"crosshole with straight rays", crosshole, P::ConstantVelocity, 0,
-       "the calculation of traveltimes must be based on curved ray slow for this shot/receiver geometry"},
+      {"crosshole with straight rays", crosshole, P::ConstantVelocity, 0, slowOnly},
+      {"crosshole with curved ray fast", crosshole, P::CurvedRayFast, 0, slowOnly},
+      {"a shot borehole with curved ray fast", shotLine, P::CurvedRayFast, 0, slowOnly},
       {"a raster of fewer samples than the input", gathers, P::TwoDVelocity, RasterMeanSource,
        "number of y-datapoints of rasterfile must be >= number of samples of the profile to be timeconverted - "
        "please use 2D-filter expand in y-dir. for the velocity rasterfile"},
@@ -289,11 +306,17 @@ TEST_F(PrestackMigrationTest, OffsetTwoLimitsSurfacePositionsNotShotReceiverOffs
     // Columns 1..5 (0 .. 2 m) that take something: with offset2 the one at 1 m, 1 m from both.
     std::vector<bool> reached;
   };
-  for (const Case& c : {Case{P::ShotReceiverOffsets, {false, false, false, false, false}},
-                        Case{P::SurfaceOffsets, {false, false, true, false, false}},
-                        Case{P::BothOffsets, {false, false, false, false, false}}}) {
-    SCOPED_TRACE(c.restriction);
-    PrepareMigration(input, P::ConstantVelocity);
+  Models();
+  const std::vector<bool> none(5, false);
+  const std::vector<bool> middle{false, false, true, false, false};
+  const std::pair<int32_t, Case> cases[] = {
+      {P::ConstantVelocity, {P::ShotReceiverOffsets, none}}, {P::ConstantVelocity, {P::SurfaceOffsets, middle}},
+      {P::ConstantVelocity, {P::BothOffsets, none}},         {P::CurvedRayFast, {P::ShotReceiverOffsets, none}},
+      {P::CurvedRayFast, {P::SurfaceOffsets, middle}},
+  };
+  for (const auto& [travelTimes, c] : cases) {
+    SCOPED_TRACE(testing::Message() << "travel times " << travelTimes << ", restriction " << c.restriction);
+    PrepareMigration(input, travelTimes);
     Step().IntParams[P::OffsetRestriction] = c.restriction;
     Step().FloatParams[P::MinOffset] = 0;
     Step().FloatParams[P::MaxOffset] = 1;
@@ -415,6 +438,110 @@ TEST_F(PrestackMigrationTest, AFailedTraceReadOrACancelLeavesTheEarlierOutput) {
     EXPECT_EQ(kept, "earlier");
   }
   EXPECT_EQ(progress_.Texts().back(), "processing trace no: 10 of 48 traces") << "a progress point every two columns";
+}
+
+TEST_F(PrestackMigrationTest, CrossholeDataAskForTheTraceIncrementAndLeaveTopographyOff) {
+  const std::string input = Borehole(Boreholes::Crosshole);
+  Models("0.9");  // 5 m across in under 6 ns: the spikes at 9 ns reach the section
+  TopographyFileName = PathOf("NONE.TXT");  // would be refused if it were read
+  struct Case {
+    std::optional<std::string> answer;
+    int32_t columns;  // from x 0 to 5
+    float increment;
+  };
+  for (const Case& c : {Case{"0.25", 21, 0.25F}, Case{std::nullopt, 11, 0.5F}}) {
+    SCOPED_TRACE(c.answer.value_or("cancelled"));
+    prompter_.Clear();
+    prompter_.QueueText(c.answer);
+    PrepareMigration(input, P::CurvedRaySlow);
+    Step().IntParams[P::Boxes] = P::SmoothBox;
+    Step().IntParams[P::Topography] = 1;
+    ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+    EXPECT_TRUE(prompter_.MessageTexts().empty()) << prompter_.LastMessageText();
+    ASSERT_EQ(prompter_.TextPrompts().size(), 1U);
+    EXPECT_EQ(prompter_.TextPrompts()[0],
+              "enter the traceincrement in x-direction of the migrated section (shots and receivers are located along "
+              "y(z) coordinates)");
+    const std::vector<OutputTrace> output = ReadOutput();
+    EXPECT_EQ(output.size(), static_cast<size_t>(c.columns));
+    EXPECT_FLOAT_EQ(shell::FileHeader.TraceIncrement, c.increment);
+    EXPECT_EQ(shell::FileHeader.ProcessingHistory[1].IntParams[P::Topography], 0);
+    EXPECT_TRUE(std::any_of(output.begin(), output.end(), [](const OutputTrace& t) {
+      return std::any_of(t.samples.begin(), t.samples.end(), [](float x) { return x != 0; });
+    })) << "the recorded spikes reach the section";
+    EXPECT_TRUE(NoScratchFiles());
+  }
+}
+
+// A raster of 0.1 m/ns down to 1 m (ten 0.1 m rows) and 0.2 below, on a surface whose heights
+// step between 0, 0.13, 0.27 and 0.36 m: 4 rows more, and each column's surface at its row.
+TEST_F(PrestackMigrationTest, TheVelocityRasterHangsBelowTheTopography) {
+  shell::FileHeader.TimeDimension = "ns";
+  SecondProfile.SecondProfileFile = WriteProfile("RASTER.DAT", {3, 20, 3, 5.0F, 0.1F, 0.0},
+                                                 [](int32_t, shell::TTraceRecord&, shell::SampleArray& s) {
+                                                   for (int32_t i = 1; i <= 20; ++i) s[i] = i <= 10 ? 0.1F : 0.2F;
+                                                 });
+  const std::string input = ScattererGathers();
+  constexpr float kHeights[] = {0, 0.13F, 0.27F, 0.36F};
+  constexpr int32_t kSurfaceRows[] = {4, 3, 1, 1};  // Trunc((0.36 - h) / 0.1) + 1
+  std::string lines;
+  for (int32_t c = 1; c <= 48; ++c) lines += std::to_string(0.1 * (c - 1)) + " 0 " + std::to_string(kHeights[c % 4]) + "\n";
+  TopographyFileName = folder_.Write("TOPO.TXT", lines);
+  PrepareMigration(input, P::CurvedRayFast);
+  Step().IntParams[P::VelocityModel] = RasterMeanSource;
+  Step().IntParams[P::Topography] = 1;
+  ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+  shell::Globals.OutputFileName = PathOf("VELOC0001.DAT");
+  shell::FileHeader.OutputHeaderFileName = PathOf("VELOC0001.PAR");
+  const std::vector<OutputTrace> raster = ReadOutput();
+  ASSERT_EQ(raster.size(), 48U);
+  for (size_t c = 1; c <= raster.size(); ++c) {
+    const std::vector<float>& v = raster[c - 1].samples;
+    ASSERT_EQ(v.size(), 81U + 4) << "rows 0.1 m apart down to 7.98 m, and the topography's";
+    const auto deeper = std::find(v.begin(), v.end(), 0.2F) - v.begin() + 1;
+    EXPECT_EQ(deeper, kSurfaceRows[c % 4] + 10) << "column " << c;
+    EXPECT_FLOAT_EQ(v[0], 0.1F);
+  }
+  EXPECT_TRUE(NoScratchFiles());
+}
+
+TEST_F(PrestackMigrationTest, TablesBeyondTheMemoryGoToAScratchFileOrAreAskedFor) {
+  const std::string input = ScattererGathers();
+  Models();
+  PrepareMigration(input, P::CurvedRayFast);
+  ASSERT_FALSE(RunFilter().failed) << prompter_.LastMessageText();
+  const std::vector<float> held = AllOutputSamples();
+  const auto lowMemory = [](StepRoutineCall& call) { ProcessPrestackMigration(call, 0, 1); };
+  PrepareMigration(input, P::CurvedRayFast);
+  ASSERT_FALSE(RunRoutine(lowMemory).failed) << prompter_.LastMessageText();
+  EXPECT_EQ(AllOutputSamples(), held) << "the same times from the scratch file";
+  EXPECT_TRUE(NoScratchFiles());
+
+  // Cancelled while tracing: no output, no scratch file.
+  std::ofstream(shell::Globals.OutputFileName, std::ios::binary) << "earlier";
+  PrepareMigration(input, P::CurvedRayFast);
+  progress_.CancelAtPosition(6);
+  EXPECT_TRUE(RunRoutine(lowMemory).failed);
+  EXPECT_EQ(progress_.Texts().back(), "performing raytracing for trace no: 6 of 48 traces");
+  std::string kept;
+  ASSERT_EQ(platform::ReadWholeFile(shell::Globals.OutputFileName, kept), 0);
+  EXPECT_EQ(kept, "earlier");
+  EXPECT_TRUE(NoScratchFiles());
+
+  // "curved ray slow" asks; No stops the run before anything is traced or written.
+  platform::CancelProcessing = false;
+  prompter_.Clear();
+  prompter_.QueueYesNo(false);
+  PrepareMigration(input, P::CurvedRaySlow);
+  Step().FloatParams[P::MaxDepth] = 2.98F;
+  EXPECT_TRUE(RunRoutine(lowMemory).failed);
+  EXPECT_TRUE(platform::CancelProcessing);
+  // (48 + 1) columns x (31 + 1) rows x 4 x (48 + 1) sources x 2 bytes: 0 Mbyte
+  EXPECT_EQ(prompter_.Questions(), std::vector<std::string>{"needed memory of 0 Mbyte exceeds virtual available memory - "
+                                                            "do you want to proceed nevertheless?"});
+  ASSERT_EQ(platform::ReadWholeFile(shell::Globals.OutputFileName, kept), 0);
+  EXPECT_EQ(kept, "earlier");
+  EXPECT_TRUE(NoScratchFiles());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,8 @@ TEST_F(Read3DDataTest, ASecondWindowsFileUnlikeTheFirstIsRefusedAndTheFirstBlock
     std::string file;
     const char* message;
   };
+  // The block of the same sample count is offered the adjustment, here cancelled.
+  prompter_.QueueText(std::nullopt);
   for (const Case& c : {Case{moreLines, "second line must have the same number of traces and samples in all directions"},
                         Case{moreSamples, "second line must have the same number of samples"},
                         Case{crossed, "crossing orientation not allowed - use option flipXYsorting 3D-file under analyse "
@@ -215,7 +218,14 @@ TEST_F(Read3DDataTest, ASecondWindowsFileUnlikeTheFirstIsRefusedAndTheFirstBlock
     EXPECT_EQ(TracesPerLine3D, 3);
     EXPECT_EQ(shell::FileHeader.NumberOfSamples, 4);
     EXPECT_EQ(shell::FileHeader.ProfileDirection, "X");
+    EXPECT_EQ(Reader3D.AdjustmentLabel, -1) << "no adjustment without a label";
   }
+  // A label hands it over to the adjustment.
+  prompter_.QueueText("12");
+  error = Read(moreLines, 2, Secondary3DData);
+  EXPECT_FALSE(error);
+  EXPECT_EQ(Reader3D.AdjustmentLabel, 12);
+  EXPECT_EQ(LineCount3D, 2) << "the first block's shape stays";
 
   error = Read("", 1, Primary3DData);
   EXPECT_FALSE(error);
