@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -160,6 +161,24 @@ TEST_F(LayerShowToolsProgramTest, ARasterFileExportFillsTheLayersVelocitiesIntoA
   EXPECT_EQ(FileHeader.ValueDimension.Str(), "v [m/ns]");
   EXPECT_EQ(FileHeader.TimeDimension.Str(), "METER");
   FileHeader = primary;
+
+  // Window 2, replotted with the section's own header options, shows the two velocities in two
+  // colours of the palette. The profile spans window 1's range in 20 samples of 1 m, so its
+  // first sample (layer 1) covers 0..1 m of window 2 and its second (below the boundary) 1..2 m.
+  plot::PlotGlobals.HeaderOptionsAlways = true;
+  window_->Reset1Click(window_->Reset1);
+  const QImage image = window_->Images[2]->Picture().Image();
+  const double metresPerRow = plot::PlotGlobals.YUnitsPerPixel[2];
+  ASSERT_GT(metresPerRow, 0);
+  const auto rowAt = [&](double depth) {
+    return analysis::CursorReadOut.LayerShowMarginTop + static_cast<int>(depth / metresPerRow);
+  };
+  const int x = image.width() / 2;
+  const QRgb above = image.pixel(x, rowAt(0.5)) & 0xFFFFFF;
+  const QRgb below = image.pixel(x, rowAt(1.5)) & 0xFFFFFF;
+  EXPECT_NE(above, below);
+  EXPECT_NE(above, 0xFFFFFFU);
+  EXPECT_NE(below, 0xFFFFFFU);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "shell/testing/SyntheticProfile.h"
 #include "threed/CubePointCloud.h"
 #include "threed/forms/Cube3DForm.h"
+#include "threed/ThreeDState.h"
 
 namespace shell {
 namespace {
