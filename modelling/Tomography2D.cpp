@@ -233,7 +233,7 @@ void Tomography2DRunner::ShowRayProgress(int32_t rays) {
 void Tomography2DRunner::BreakOffIteration() {
   rayLoopStop_ = true;
   if (run_.Iteration > 2) {
-    FindBestIteration(run_);
+    FindBestIteration(run_.Statistics, run_.Iteration);
     const auto n = static_cast<std::size_t>(run_.Iteration);
     UpdateModel(run_, run_.Statistics.BestIteration[n] == run_.Iteration);
     CheckStopCriteria(run_, maxIterations_, Elapsed(), memo_);
@@ -254,7 +254,7 @@ void Tomography2DRunner::EvaluateIteration() {
     return;
   }
   if (Curved() && n == curved_.StartIteration) SaveStraightMisfits(run_, curved_);
-  FindBestIteration(run_);
+  FindBestIteration(run_.Statistics, run_.Iteration);
   UpdateModel(run_, run_.Statistics.BestIteration[static_cast<std::size_t>(n)] == n);
   stop_ = CheckStopCriteria(run_, maxIterations_, Elapsed(), memo_);
 }

@@ -27,10 +27,6 @@ int32_t ElapsedSecondsOfDay(int32_t start, int32_t now);
 // `current`.
 float TomographyLengthScale(float spaceIncrement, float current);
 
-// BestIteration[n] for n = run.Iteration: the first iteration of least misfit; it keeps its
-// initial value when iteration 1 has the least. Returns that least misfit.
-double FindBestIteration(TomographyRun& run);
-
 // The stop tests after iteration run.Iteration (2 or later), in their order; each that holds adds
 // its text to `memoLines`. Sets the elapsed seconds and the statistical misfit bounds of the run.
 // True when the run stops.

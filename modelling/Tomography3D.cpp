@@ -121,7 +121,7 @@ bool IterateTomography3D(Tomography3DRun& run, int32_t maxIterations) {
     if (run.Iteration == 1) {
       st.BestIteration[1] = 1;
     } else {
-      FindBestIteration3D(run);
+      FindBestIteration(run.Statistics, run.Iteration);
       newBest = st.BestIteration[n] == run.Iteration;
     }
     UpdateModel3D(run, newBest);
@@ -135,19 +135,6 @@ bool IterateTomography3D(Tomography3DRun& run, int32_t maxIterations) {
 }
 
 }  // namespace
-
-void FindBestIteration3D(Tomography3DRun& run) {
-  TomographyStatistics& st = run.Statistics;
-  const auto n = static_cast<std::size_t>(run.Iteration);
-  double best = st.Misfit[1];
-  st.BestIteration[1] = 1;
-  for (std::size_t i = 1; i <= n; ++i) {
-    if (st.Misfit[i] < best) {
-      best = st.Misfit[i];
-      st.BestIteration[n] = static_cast<int32_t>(i);
-    }
-  }
-}
 
 bool Tomography3DStops(Tomography3DRun& run, int32_t maxIterations, int32_t elapsedSeconds) {
   const TomographyStatistics& st = run.Statistics;

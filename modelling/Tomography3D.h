@@ -16,10 +16,6 @@ namespace modelling {
 // bounds and the elapsed seconds of the run.
 bool Tomography3DStops(Tomography3DRun& run, int32_t maxIterations, int32_t elapsedSeconds);
 
-// BestIteration[n] for the iteration n = run.Iteration: the first iteration of least misfit, 0
-// when none is better than iteration 1.
-void FindBestIteration3D(Tomography3DRun& run);
-
 // Runs the tomography of `parameters` on the data file TomographyDataFileName (x reduced by
 // TomographyDataXOffset, like the grid's XMin). `error` is set when the run is refused or
 // cancelled before a model was found; a bad data line ends the run with `error` clear. The final

@@ -33,4 +33,17 @@ bool CreateTomographyRun(TomographyRun& run, const TTomographyRecord& scaledPara
   return true;
 }
 
+double FindBestIteration(TomographyStatistics& statistics, int32_t iteration) {
+  const auto n = static_cast<std::size_t>(iteration);
+  double best = statistics.Misfit[1];
+  statistics.BestIteration[1] = 1;
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (statistics.Misfit[i] < best) {
+      best = statistics.Misfit[i];
+      statistics.BestIteration[n] = static_cast<int32_t>(i);
+    }
+  }
+  return best;
+}
+
 }  // namespace modelling

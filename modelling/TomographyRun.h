@@ -60,6 +60,11 @@ struct TomographyStatistics {
   std::array<int32_t, MaxTomographyIterations + 2> BestIteration{};
 };
 
+// BestIteration[n] for the iteration n: the first iteration of least misfit; it keeps its
+// initial value when iteration 1 has the least. Returns that least misfit. The 2D and the 3D
+// tomography search so.
+double FindBestIteration(TomographyStatistics& statistics, int32_t iteration);
+
 struct TomographyRun {
   // The parameters with the grid already scaled by LengthScale.
   TTomographyRecord Parameters;

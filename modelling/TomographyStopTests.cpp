@@ -1,4 +1,4 @@
-// The clock, the best-iteration search and the stop tests of the 2D tomography (Tomography2D.h).
+// The clock and the stop tests of the 2D tomography (Tomography2D.h).
 #include <cmath>
 
 #include "modelling/Tomography2D.h"
@@ -18,20 +18,6 @@ float TomographyLengthScale(float spaceIncrement, float current) {
   if (spaceIncrement > 10) return 0.001F;
   if (spaceIncrement < 0.01F) return 1000.0F;
   return current;
-}
-
-double FindBestIteration(TomographyRun& run) {
-  TomographyStatistics& st = run.Statistics;
-  const auto n = static_cast<std::size_t>(run.Iteration);
-  double best = st.Misfit[1];
-  st.BestIteration[1] = 1;
-  for (std::size_t i = 1; i <= n; ++i) {
-    if (st.Misfit[i] < best) {
-      best = st.Misfit[i];
-      st.BestIteration[n] = static_cast<int32_t>(i);
-    }
-  }
-  return best;
 }
 
 bool CheckStopCriteria(TomographyRun& run, int32_t maxIterations, int32_t elapsedSeconds,

@@ -332,7 +332,7 @@ TEST(Tomography3DStopTests, NameTheBestIterationAndStopTheRun) {
     run.Statistics = {};
     for (std::size_t i = 0; i < misfits.size(); ++i) run.Statistics.Misfit[i + 1] = misfits[i];
     run.Iteration = static_cast<int32_t>(misfits.size());
-    FindBestIteration3D(run);
+    FindBestIteration(run.Statistics, run.Iteration);
     return run.Statistics.BestIteration[misfits.size()];
   };
   EXPECT_EQ(best({5, 6, 7}), 0);

@@ -103,7 +103,7 @@ TEST(CurvedMisfitRestart, TheFirstCurvedIterationBecomesBestAndTheStraightMisfit
   EXPECT_EQ(run.Statistics.Misfit[1], 5);
   EXPECT_EQ(run.Statistics.Misfit[2], 5);
   EXPECT_EQ(run.Statistics.Misfit[3], 4);
-  FindBestIteration(run);
+  FindBestIteration(run.Statistics, run.Iteration);
   EXPECT_EQ(run.Statistics.BestIteration[3], 3);
   RestoreStraightMisfits(run, context);
   EXPECT_EQ(run.Statistics.Misfit[1], 7);
