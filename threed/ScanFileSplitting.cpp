@@ -12,6 +12,7 @@
 #include "shell/profile/FileHeaderServices.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
+#include "shell/text/NumberFormat.h"
 #include "threed/ScanImportNames.h"
 
 namespace threed {
@@ -67,6 +68,24 @@ bool WriteScanFileHeader(const std::string& file, int32_t traces, const char* di
   if (options.lineIncrementFromTraceIncrement) h.LineIncrement = h.TraceIncrement;
   h.OutputHeaderFileName = shell::HeaderFileNameFor(file);
   return shell::WriteFileHeader(false);
+}
+
+// The trace increment the import did not find, typed by the user into the header globals;
+// false on Cancel or an empty text.
+bool AskMissingTraceIncrement() {
+  float& increment = shell::FileHeader.TraceIncrement;
+  for (;;) {
+    std::string text = shell::FormatGeneral(increment, 7);
+    if (!platform::AskText("traceincrement not given", "enter traceincrement", text) || text.empty()) {
+      return false;
+    }
+    float typed = 0;
+    if (shell::TextToSingle(text, typed)) {
+      increment = typed;
+      return true;
+    }
+    platform::ShowError("'" + text + "' is not a valid floating point value");
+  }
 }
 
 bool ReadScanFileHeader(const std::string& file) {
@@ -166,6 +185,12 @@ bool SplitScanFile(const std::string& originalFile, const std::string& xFile, co
   }
   if (!x.Commit()) return false;
   const bool type4 = layout.type == 4;
+  if (options.traceIncrementNotGiven && !AskMissingTraceIncrement()) {
+    ScanSplitOptions asImported = options;
+    asImported.lineIncrementFromTraceIncrement = false;
+    WriteScanFileHeader(xFile, x.Written(), type4 ? "Y" : "X", type4 ? "X" : "Y", asImported);
+    return false;
+  }
   if (!WriteScanFileHeader(xFile, x.Written(), type4 ? "Y" : "X", type4 ? "X" : "Y", options)) return false;
   if (!WriteScanPart(input, y, ranges.yFirst, ranges.yCount, layout.tracesY, layout.numberY, options.flipSortingY,
                      options, maxAbs)) {

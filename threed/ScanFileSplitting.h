@@ -52,6 +52,9 @@ struct ScanSplitOptions {
   // Acquisition type 2 without the scan interpolation: the scan files take the trace increment
   // as their scan increment.
   bool lineIncrementFromTraceIncrement = false;
+  // The import found no trace increment in the data: the user is asked for it before the x-scan
+  // file's header is written.
+  bool traceIncrementNotGiven = false;
   // The progress line ("analyse trace no: " + count); none shows nothing.
   std::function<void(const std::string& line)> progress;
 };

@@ -97,6 +97,7 @@ TEST_F(EnterScan3DProgramTest, StartInTheModalScanWindowLoadsTheResultIntoThe3DW
   threed::TSnv3DAnalysis& window = *threed::Snv3DAnalysis;
   window.show();
   prompter_.QueueOpenFiles(CrossingScanFiles());
+  prompter_.QueueText(std::string("0.1"));  // the lines' step size, which the import does not read
   bool started = false;
   bool modal = false;
   platform::testsupport::HandleNextModalDialog([&](QWidget* shown) {
@@ -160,6 +161,7 @@ TEST_F(EnterScan3DProgramTest, TheScanEditionShowsThe3DWindowWithTheResult) {
   SetUpCrossingScans(scan);
   EXPECT_FALSE(threed::Snv3DAnalysis->isVisible());
   prompter_.QueueOpenFiles(CrossingScanFiles());
+  prompter_.QueueText(std::string("0.1"));  // the lines' step size, which the import does not read
   scan.Start3DScan->click();
   EXPECT_TRUE(threed::Snv3DAnalysis->isVisible());
   EXPECT_TRUE(scan.isVisible()) << "the edition's main window stays";

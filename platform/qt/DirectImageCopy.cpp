@@ -268,6 +268,33 @@ bool CopyImageDirect(QPainter& painter, QImage& image, QPoint topLeft, const QIm
   return true;
 }
 
+bool CopyImagePartsDirect(QPainter& painter, QImage& image, const QImage& source, std::span<const QRect> parts,
+                          std::span<const uint32_t> pixels) {
+  if (!DrawsDirectly(painter, image) || source.format() != QImage::Format_RGB32 || source.size() != image.size() ||
+      source.bytesPerLine() != image.bytesPerLine()) {
+    return false;
+  }
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  const uchar* from = source.constBits();
+  const qsizetype fromStride = source.bytesPerLine();
+  for (const QRect& part : parts) {
+    const QRect visible = part.intersected(image.rect());
+    if (visible.isEmpty()) continue;
+    const auto bytes = static_cast<size_t>(visible.width()) * sizeof(QRgb);
+    const qsizetype offset = static_cast<qsizetype>(visible.left()) * static_cast<qsizetype>(sizeof(QRgb));
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+      std::memcpy(bits + y * stride + offset, from + y * fromStride + offset, bytes);
+    }
+  }
+  for (const uint32_t pixel : pixels) {
+    QRgb value;
+    std::memcpy(&value, from + pixel, sizeof value);
+    std::memcpy(bits + pixel, &value, sizeof value);
+  }
+  return true;
+}
+
 bool FillRectDirect(QPainter& painter, QImage& image, const QRect& area, QRgb rgb) {
   if (!DrawsDirectly(painter, image) || painter.compositionMode() != QPainter::CompositionMode_SourceOver) return false;
   const QRect visible = area.intersected(image.rect());

@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/Canvas.h"
 #include "platform/PaletteSurface.h"
@@ -30,6 +32,14 @@ bool StretchSurfaceDirect(QPainter& painter, QImage& image, const QRect& target,
 // where the direct loop does not apply (as above, or an area not wholly inside the source).
 bool CopyImageDirect(QPainter& painter, QImage& image, QPoint topLeft, const QImage& source, const QRect& area,
                      bool mirrorX, bool mirrorY);
+
+// Copies each of `parts` and each pixel at the byte offsets `pixels` of `source`, an image of the
+// same size and layout as `image`, into the same place of `image`, on which `painter` paints, on
+// the calling thread (the parts are small, and the pixels stay in this thread's cache for what is
+// drawn over them next). Returns false, having copied nothing, where the direct loop does not
+// apply (as above, or images of different sizes, formats or row lengths).
+bool CopyImagePartsDirect(QPainter& painter, QImage& image, const QImage& source, std::span<const QRect> parts,
+                          std::span<const uint32_t> pixels);
 
 // Sets pixels of a picture to one opaque colour, as a painter draws points with a one-pixel pen
 // over the picture.

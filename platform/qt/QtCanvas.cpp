@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -95,20 +96,23 @@ class ThinLinePixels {
         remainder = static_cast<int64_t>(startNumerator % twiceSteps);
       }
       const int64_t minorSign = minorDelta < 0 ? -1 : 1;
+      const bool solid = period_ == 0;
+      const int64_t position = position_;
+      int64_t minor = minorStart + minorSign * across;
+      int64_t major = majorStart + majorSign * first;
       for (int64_t k = first; k <= last; ++k) {
-        const int64_t minor = minorStart + minorSign * across;
-        if (minor >= 0 && minor < minorLimit && DashOn(position_ + k)) {
-          const auto major = static_cast<int>(majorStart + majorSign * k);
+        if (minor >= 0 && minor < minorLimit && (solid || DashOn(position + k))) {
           if (xMajor) {
-            sink_.Put(major, static_cast<int>(minor));
+            sink_.Put(static_cast<int>(major), static_cast<int>(minor));
           } else {
-            sink_.Put(static_cast<int>(minor), major);
+            sink_.Put(static_cast<int>(minor), static_cast<int>(major));
           }
         }
+        major += majorSign;
         remainder += twiceMinor;
         const bool carry = remainder >= twiceSteps;  // without a branch: the carries of a slope come irregularly
         remainder -= carry ? twiceSteps : 0;
-        across += carry ? 1 : 0;
+        minor += carry ? minorSign : 0;
       }
     }
     position_ += steps;
@@ -147,11 +151,29 @@ struct CollectedPixels {
   void Put(int x, int y) { pixels.emplace_back(x, y); }
 };
 
-// A sink that sets the pixels straight in the picture.
+// A sink that sets the pixels straight in the picture and, with a journal, notes their byte
+// offsets there.
 struct WrittenPixels {
   DirectPixelWriter writer;
-  void Reserve(int64_t) {}
-  void Put(int x, int y) const { writer.Set(x, y); }
+  DamageJournal* journal = nullptr;
+  uint32_t* noted = nullptr;  // where the next offset goes
+  uint32_t* notedStart = nullptr;
+  // Room for the offsets of the next line's pixels, the last line's being kept.
+  void Reserve(int64_t more) {
+    if (journal == nullptr) return;
+    Finish();
+    noted = notedStart = journal->PixelSpace(static_cast<size_t>(more));
+  }
+  void Put(int x, int y) {
+    const qsizetype offset = y * writer.stride + x * qsizetype{4};
+    *reinterpret_cast<QRgb*>(writer.bits + offset) = writer.opaque;
+    if (journal != nullptr) *noted++ = static_cast<uint32_t>(offset);
+  }
+  // Keeps the offsets noted so far.
+  void Finish() {
+    if (journal != nullptr && notedStart != nullptr) journal->KeepPixels(static_cast<size_t>(noted - notedStart));
+    noted = notedStart = nullptr;
+  }
 };
 
 // A text as the painter lays it out in one font on devices of one resolution: its advance width
@@ -311,14 +333,22 @@ bool QtCanvas::DrawsThinLinesByPixel() const {
 
 template <typename AddLines>
 void QtCanvas::DrawThinLines(AddLines&& addLines) {
+  ++drawings_;
   ApplyPenMode();
   QImage* image = TargetImage();
+  DamageJournal* journal = journal_ != nullptr && !journal_->Everything() ? journal_ : nullptr;
+  if (journal != nullptr && (image == nullptr || image->sizeInBytes() > qsizetype{UINT32_MAX})) {
+    // Offsets into such a picture do not fit the journal.
+    journal->AddEverything();
+    journal = nullptr;
+  }
   if (image != nullptr && pen.mode == PenMode::Copy) {
     if (const std::optional<DirectPixelWriter> writer =
             DirectPixelWriterFor(*painter_, *image, ToQColor(pen.color).rgb())) {
-      WrittenPixels sink{*writer};
+      WrittenPixels sink{*writer, journal};
       ThinLinePixels<WrittenPixels> lines(pen.style, Width(), Height(), sink);
       addLines(lines);
+      sink.Finish();
       return;
     }
   }
@@ -326,6 +356,12 @@ void QtCanvas::DrawThinLines(AddLines&& addLines) {
   CollectedPixels sink{linePixels_};
   ThinLinePixels<CollectedPixels> lines(pen.style, Width(), Height(), sink);
   addLines(lines);
+  if (journal != nullptr) {
+    const qsizetype stride = image->bytesPerLine();
+    uint32_t* noted = journal->PixelSpace(linePixels_.size());
+    for (const QPoint& pixel : linePixels_) *noted++ = static_cast<uint32_t>(pixel.y() * stride + pixel.x() * qsizetype{4});
+    journal->KeepPixels(linePixels_.size());
+  }
   // Many short lines (pick marks) are drawn one after the other in one colour: the pen is made
   // once per colour, and the painter keeps it while it is the same.
   if (pixelPenColor_ != pen.color) {
@@ -356,6 +392,23 @@ const QFont& QtCanvas::CurrentQFont() {
   return qFont_;
 }
 
+void QtCanvas::Touched(const QRect& area) {
+  ++drawings_;
+  if (journal_ != nullptr) journal_->Add(area);
+}
+
+void QtCanvas::TouchedEverywhere() {
+  ++drawings_;
+  if (journal_ != nullptr) journal_->AddEverything();
+}
+
+QRect QtCanvas::LineReach(Point from, Point to) const {
+  // Wide pens reach half their width beside the line and beyond its ends (square caps).
+  const int margin = std::max(pen.width, 1);
+  return QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)), QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
+      .adjusted(-margin, -margin, margin, margin);
+}
+
 void QtCanvas::DrawLine(Point from, Point to) {
   if (from == to) return;
   if (DrawsThinLinesByPixel()) {
@@ -363,6 +416,7 @@ void QtCanvas::DrawLine(Point from, Point to) {
     return;
   }
   // Printer pages and wide pens: the painter's own lines.
+  Touched(LineReach(from, to));
   ApplyPen();
   painter_->drawLine(from.x, from.y, to.x, to.y);
 }
@@ -375,6 +429,7 @@ void QtCanvas::Polyline(std::span<const Point> points) {
     });
     return;
   }
+  for (size_t i = 0; i + 1 < points.size(); ++i) Touched(LineReach(points[i], points[i + 1]));
   ApplyPen();
   painter_->drawPolyline(ToQPolygon(points));
 }
@@ -389,6 +444,7 @@ void QtCanvas::Segments(std::span<const LineSegment> segments) {
       }
     });
   } else {
+    for (const LineSegment& segment : segments) Touched(LineReach(segment.from, segment.to));
     ApplyPen();
     QList<QLine> qlines;
     qlines.reserve(static_cast<qsizetype>(segments.size()));
@@ -402,6 +458,9 @@ void QtCanvas::Segments(std::span<const LineSegment> segments) {
 
 void QtCanvas::Polygon(std::span<const Point> points) {
   if (points.empty()) return;
+  QRect reach;
+  for (const Point& point : points) reach |= LineReach(point, point);
+  Touched(reach);
   ApplyPen();
   ApplyBrush();
   painter_->drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
@@ -410,6 +469,7 @@ void QtCanvas::Polygon(std::span<const Point> points) {
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
   if (area.isEmpty()) return;
+  Touched(area.adjusted(-pen.width, -pen.width, pen.width, pen.width));
   ApplyPen();
   ApplyBrush();
   // The outline runs along the outermost pixels, which a one-pixel pen covers exactly.
@@ -419,6 +479,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void QtCanvas::FillRect(const Rect& rect) {
   if (rect.Width() <= 0 || rect.Height() <= 0 || brush.style == BrushStyle::Clear) return;
   const QRect area(rect.left, rect.top, rect.Width(), rect.Height());
+  Touched(area);
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
   QImage* image = TargetImage();
   if (brush.style == BrushStyle::Solid && image != nullptr &&
@@ -432,6 +493,7 @@ void QtCanvas::FillRect(const Rect& rect) {
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
   if (area.isEmpty()) return;
+  Touched(area.adjusted(-pen.width, -pen.width, pen.width, pen.width));
   ApplyPen();
   ApplyBrush();
   // The outline through the centres of the outermost pixels as a polygon of about one vertex
@@ -452,6 +514,7 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::TextOut(int x, int y, const std::string& text) {
   if (text.empty()) return;
+  TouchedEverywhere();
   const QString qtext = FromWin1252(text);
   const QFont& qfont = CurrentQFont();
   LaidOutText* known = TargetImage() != nullptr && DrawnFromKeptGlyphs(qtext, qfont, font.orientation)
@@ -505,6 +568,7 @@ Color QtCanvas::Pixel(int x, int y) const {
 
 void QtCanvas::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  Touched(QRect(x, y, 1, 1));
   painter_->setCompositionMode(QPainter::CompositionMode_Source);
   painter_->fillRect(QRect(x, y, 1, 1), ToQColor(color));
 }
@@ -520,6 +584,7 @@ void QtCanvas::DrawImage(const Rect& destination, const QImage& image, CopyMode 
   // A destination with exchanged edges takes the picture mirrored.
   const QImage picture = image.mirrored(destination.Width() < 0, destination.Height() < 0);
   const QRect target = CoveredRect(destination);
+  Touched(target);
   QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
   if (mode == CopyMode::Copy && EngineHas(*painter_, QPaintEngine::PorterDuff)) composition = QPainter::CompositionMode_Source;
   if (mode == CopyMode::And && EngineHas(*painter_, QPaintEngine::RasterOpModes)) {
@@ -537,6 +602,17 @@ void QtCanvas::DrawImage(const Rect& destination, const QImage& image, CopyMode 
   painter_->restore();
 }
 
+bool QtCanvas::CopyDamageFrom(const QtCanvas& source, const DamageJournal& damage) {
+  QImage* image = TargetImage();
+  const QImage* from = source.Image();
+  if (image == nullptr || from == nullptr || damage.Everything() ||
+      !CopyImagePartsDirect(*painter_, *image, *from, damage.Parts(), damage.Pixels())) {
+    return false;
+  }
+  ++drawings_;
+  return true;
+}
+
 QImage* QtCanvas::TargetImage() {
   return device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
 }
@@ -546,6 +622,7 @@ void QtCanvas::StretchSurface(const Rect& destination, const PaletteSurface& sur
   if (image != nullptr && destination.Width() != 0 && destination.Height() != 0 &&
       StretchSurfaceDirect(*painter_, *image, CoveredRect(destination), destination.Width() < 0,
                            destination.Height() < 0, surface, mode)) {
+    Touched(CoveredRect(destination));
     return;
   }
   DrawImage(destination, SurfaceToImage(surface), mode);
@@ -562,6 +639,7 @@ void QtCanvas::StretchCopy(const Rect& destination, const Canvas& source, const 
       CopyImageDirect(*painter_, *image, target.topLeft(), *sourceImage, area,
                       (sourceRect.Width() < 0) != (destination.Width() < 0),
                       (sourceRect.Height() < 0) != (destination.Height() < 0))) {
+    Touched(target);
     return;
   }
   // A copy first, so that a canvas can be copied onto itself.
@@ -581,6 +659,7 @@ void QtCanvas::StretchSurfacePart(const Rect& destination, const PaletteSurface&
                                stretched.Height() < 0, surface, area,
                                (sourceRect.Width() < 0) != (destination.Width() < 0),
                                (sourceRect.Height() < 0) != (destination.Height() < 0))) {
+    Touched(target);
     return;
   }
   // The two steps, with the picture between them.

@@ -6,12 +6,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/qt/DamageJournal.h"
 
 namespace platform {
 
@@ -60,6 +62,18 @@ class QtCanvas : public Canvas {
   // The target image, or nullptr when the canvas draws on another kind of device.
   const QImage* Image() const;
 
+  // The drawings made on the canvas so far: a caller that remembers the count can tell later
+  // whether anything was drawn since.
+  uint64_t DrawingCount() const { return drawings_; }
+  // While a journal is set, every drawing adds to it the part of the target it may have changed.
+  void SetDamageJournal(DamageJournal* journal) { journal_ = journal; }
+  const DamageJournal* CurrentDamageJournal() const { return journal_; }
+  // Copies what `damage` names of the image of `source`, a canvas on an image of the same size
+  // and format, into the same places of this canvas's image (while no journal is set). False,
+  // having copied nothing, where that cannot be done pixel by pixel (another device or format, a
+  // clip or transform on the painter, a journal that covers everything).
+  bool CopyDamageFrom(const QtCanvas& source, const DamageJournal& damage);
+
  protected:
   void DrawLine(Point from, Point to) override;
 
@@ -80,6 +94,12 @@ class QtCanvas : public Canvas {
   const QFont& CurrentQFont();
   QImage* TargetImage();
   void DrawImage(const Rect& destination, const QImage& image, CopyMode mode);
+  // Counts a drawing that may change `area` of the target (any part off the target included),
+  // or one whose extent is not known.
+  void Touched(const QRect& area);
+  void TouchedEverywhere();
+  // The pixels a line between two points can reach with the current pen.
+  QRect LineReach(Point from, Point to) const;
 
   // What a canvas on an empty image paints on: nothing can be seen of an image without pixels,
   // and a painter cannot begin on one.
@@ -96,6 +116,8 @@ class QtCanvas : public Canvas {
   // The pixels of the one-pixel line being drawn, kept for the next line.
   std::vector<QPoint> linePixels_;
   std::optional<Color> pixelPenColor_;
+  uint64_t drawings_ = 0;
+  DamageJournal* journal_ = nullptr;
 };
 
 // The surface as an indexed image in top-down row order, with the surface's colour table.

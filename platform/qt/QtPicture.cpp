@@ -2,12 +2,22 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
 
-QtPicture::QtPicture(int width, int height) { SetSize(width, height); }
+namespace {
 
-QtPicture::QtPicture(const QImage& image) : image_(image.size(), QImage::Format_RGB32) {
+uint64_t NewPictureIdentity() {
+  static std::atomic<uint64_t> made{0};
+  return ++made;
+}
+
+}  // namespace
+
+QtPicture::QtPicture(int width, int height) : identity_(NewPictureIdentity()) { SetSize(width, height); }
+
+QtPicture::QtPicture(const QImage& image) : image_(image.size(), QImage::Format_RGB32), identity_(NewPictureIdentity()) {
   // Transparent parts of a picture show white, as on paper.
   image_.fill(Qt::white);
   if (!image_.isNull()) {
@@ -27,7 +37,10 @@ void QtPicture::SetSize(int width, int height) {
     pen = canvas_->pen;
     brush = canvas_->brush;
     font = canvas_->font;
+    earlierChanges_ += canvas_->DrawingCount();
   }
+  ++earlierChanges_;
+  restoredFrom_ = 0;
   canvas_.reset();
   // A picture of the same size keeps its memory: fresh memory costs more than the fill.
   const QSize size(std::max(width, 0), std::max(height, 0));
@@ -37,6 +50,22 @@ void QtPicture::SetSize(int width, int height) {
   canvas_->pen = pen;
   canvas_->brush = brush;
   canvas_->font = font;
+}
+
+uint64_t QtPicture::ChangeCount() const { return earlierChanges_ + (canvas_ ? canvas_->DrawingCount() : 0); }
+
+void QtPicture::RestoreFrom(const QtPicture& clean) {
+  const bool onlyOwnDrawings = restoredFrom_ == clean.identity_ && clean.ChangeCount() == cleanChangesAtRestore_ &&
+                               canvas_->CurrentDamageJournal() == &damage_;
+  canvas_->SetDamageJournal(nullptr);
+  if (!onlyOwnDrawings || !canvas_->CopyDamageFrom(*clean.canvas_, damage_)) {
+    const Rect whole{0, 0, Width(), Height()};
+    canvas_->StretchCopy(whole, *clean.canvas_, {0, 0, clean.Width(), clean.Height()}, CopyMode::Copy);
+  }
+  damage_.Begin(image_.size());
+  canvas_->SetDamageJournal(&damage_);
+  restoredFrom_ = clean.identity_;
+  cleanChangesAtRestore_ = clean.ChangeCount();
 }
 
 void QtPicture::Repaint() {

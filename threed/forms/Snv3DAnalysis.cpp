@@ -503,12 +503,15 @@ void TSnv3DAnalysis::Show3DStateInControls() {
   for (const auto& [edit, value] : ranges) edit->setText(QString::fromStdString(shell::FormatGeneral(value, 7)));
 }
 
+void TSnv3DAnalysis::CompleteDeferredInitialisation() {
+  if (!Analysis3D.DeferredInitialisation) return;
+  InitialiseWindow();
+  Analysis3D.DeferredInitialisation = false;
+}
+
 void TSnv3DAnalysis::FormShow() {
   shell::ScaleButtonGlyphsForDpi(*this);
-  if (Analysis3D.DeferredInitialisation) {
-    InitialiseWindow();
-    Analysis3D.DeferredInitialisation = false;
-  }
+  CompleteDeferredInitialisation();
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
   g.XScale = g.YScale = 1;
   g.AutoInterpolation = true;

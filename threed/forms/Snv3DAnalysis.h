@@ -58,6 +58,8 @@ class TSnv3DAnalysis : public QMainWindow {
   // --- State, start-up and shell ---------------------------------------------------------
   void FormCreate();
   void FormShow();
+  // The set-up that the first show does, done now when it has not been done yet.
+  void CompleteDeferredInitialisation();
   void FormActivate(QObject* sender);
   void FormResize(QObject* sender);
   void FormClose();

@@ -236,6 +236,8 @@ class TSnv3DScanForm : public QMainWindow {
   std::vector<std::string> chosenScanFiles_;
   // What the last per-file import found.
   ScanGeometryResult perFileGeometry_;
+  // The last import's header reader found no trace increment in the data.
+  bool importGaveNoTraceIncrement_ = false;
   // The build: the current scan files, their samples per trace, the largest absolute sample
   // written last, the envelope file wanted and the last answer to the trace-count question.
   std::string originalScanFile_;  // the import's 3D-file, which the final 3D-file replaces

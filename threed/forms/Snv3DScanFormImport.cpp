@@ -135,6 +135,8 @@ void TSnv3DScanForm::ImportScanFiles(QObject* Sender, bool& Cancel) {
   io::ImportRun.CheckExistingFiles = false;
   ScanImportGeometry.FlipAllScans = false;
   ApplyImportFormat();
+  // The traces keep the start time of the original files when the static correction reads it.
+  io::ImportSettings.ReadStartTime = StaticCorrection->isChecked() && StaticCorrectionGroup->ItemIndex() == 0;
   const int32_t format = DataFormatRadioGroup->ItemIndex();
   // 2.-3.
   if (!platform::FolderExists(g.ProjectDir)) {
@@ -182,6 +184,7 @@ void TSnv3DScanForm::ImportScanFiles(QObject* Sender, bool& Cancel) {
   h.DataType = 3;
   io::ConvertImportFiles(true, kScanImportTraceLimit, Cancel, ScanImportFormatOf(format).code);
   if (Cancel) return;
+  importGaveNoTraceIncrement_ = c.TraceIncrementMissing;
   // 10. The header of the combined file gets the start of the scans.
   if (oneByOne) {
     const ScanGeometryResult& found = perFileGeometry_;

@@ -2,6 +2,7 @@
 // optional resampling, the analysis into x- and y-scan files, the processing passes and the
 // combination into the final 3D-file, which the 3D data interpretation window then loads.
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -10,6 +11,7 @@
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
 #include "platform/YesNoCancelPrompter.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/qt/Win1252.h"
 #include "plot/PlotState.h"
@@ -21,6 +23,7 @@
 #include "shell/project/FileNameRoutines.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
+#include "shell/WindowUtilities.h"
 #include "shell/state/ShellState.h"
 #include "threed/ScanFileCombination.h"
 #include "threed/ScanFileSplitting.h"
@@ -152,6 +155,7 @@ void TSnv3DScanForm::Analyse3DFile(QObject* Sender, bool& Cancel) {
   options.scanStarts = ScanImportGeometry.ScanStarts;
   options.distanceDimension = platform::ToWin1252(DistanceDimensionGroupBox->Items().value(DistanceDimensionGroupBox->ItemIndex()));
   options.lineIncrementFromTraceIncrement = type == 2 && format != ScanFormatMalaRd6 && !DifferentLineIncrement->isChecked();
+  options.traceIncrementNotGiven = importGaveNoTraceIncrement_;
   options.progress = ShowScanProgressLine;
   if (!SplitScanFile(original, xFile, yFile, options, maxAbsAmplitude_)) Cancel = true;
 }
@@ -428,9 +432,18 @@ void TSnv3DScanForm::Start3DScanClick(QObject* Sender) {
   // 15.3 The 3D data interpretation window takes the result over at its activation.
   if (!MainFormIsScanForm()) {
     close();
-  } else if (Snv3DAnalysis != nullptr && Snv3DAnalysis->isVisible()) {
+    return;
+  }
+  if (Snv3DAnalysis == nullptr) return;
+  // The edition's 3D window takes its plot margins from the fonts before it shows the result.
+  Snv3DAnalysis->CompleteDeferredInitialisation();
+  QImage scratch(1, 1, QImage::Format_ARGB32);
+  platform::QtCanvas canvas(scratch);
+  plot::PlotOptionGlobals& margins = plot::PlotGlobals;
+  shell::UpdatePlotMarginsFromFonts(canvas, margins.DefaultMarginLeft, margins.DefaultMarginTop);
+  if (Snv3DAnalysis->isVisible()) {
     Snv3DAnalysis->FormActivate(this);
-  } else if (Snv3DAnalysis != nullptr) {
+  } else {
     Snv3DAnalysis->show();  // whose activation loads the result
   }
 }

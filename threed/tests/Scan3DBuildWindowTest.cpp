@@ -13,16 +13,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "headers/IoState.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
+#include "platform/qt/PaletteSurfaceWidget.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/PlotState.h"
 #include "processing/steps/StepRoutineInstall.h"
+#include "shell/WindowUtilities.h"
+#include "shell/profile/FileHeaderFile.h"
 #include "shell/testing/SyntheticProfile.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/Snv3DScanForm.h"
@@ -92,6 +99,7 @@ TEST_F(Scan3DBuildWindowTest, EnterScan3DBuildsTheCrossingScansAndTheWindowShows
   TSnv3DAnalysis& window = Window();
   window.show();
   prompter_.QueueOpenFiles(ScanFiles());
+  prompter_.QueueText(std::string("0.1"));  // the lines' step size, which the import does not read
   bool started = false;
   platform::testsupport::HandleNextModalDialog([&started](QWidget* shown) {
     auto* w = qobject_cast<TSnv3DScanForm*>(shown);
@@ -152,9 +160,18 @@ TEST_F(Scan3DBuildWindowTest, TheScanEditionShowsThe3DWindowWithTheResult) {
   scan.show();
   SetUpCrossingScans(scan);
   prompter_.QueueOpenFiles(ScanFiles());
+  prompter_.QueueText(std::string("0.1"));  // the lines' step size, which the import does not read
+  // Without axes the cut plot leaves the margins as the edition set them from the fonts.
+  plot::PlotGlobals.View3DSettings.ShowAxis = false;
   scan.Start3DScan->click();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(Analysis3D.Primary3DFileLoaded);
+  QImage scratch(1, 1, QImage::Format_ARGB32);
+  platform::QtCanvas canvas(scratch);
+  int32_t left = 0, top = 0;
+  shell::UpdatePlotMarginsFromFonts(canvas, left, top);
+  EXPECT_EQ(plot::PlotGlobals.DefaultMarginLeft, left);
+  EXPECT_EQ(plot::PlotGlobals.DefaultMarginTop, top);
   EXPECT_EQ(Analysis3D.Data3DFileNames[1], PathOf("SCAN3DFILE.DAT")) << "the project folder holds the result";
   EXPECT_TRUE(scan.isVisible()) << "the edition's main window stays";
   // "enter Scan3D" brings the edition's main window forward and keeps it.
@@ -179,13 +196,57 @@ TEST_F(Scan3DBuildWindowTest, AScanIncrementOfZeroBecomesTheTraceIncrementWithAM
     if (type == 0) scan.NumberXScanEdit->setValue(2 * kScans);
     scan.LineIncrementEdit->setText(QStringLiteral("0"));
     prompter_.QueueOpenFiles(files);
-    const long shown = platform::ShownMessageCount();
+    // The trace increment the import proposes (it does not read the lines' step size) is kept.
+    prompter_.QueueText(std::string("1"));
+    const size_t shown = prompter_.MessageTexts().size();
     scan.Start3DScan->click();
-    const bool told = platform::ShownMessageCount() > shown &&
+    const bool told = prompter_.MessageTexts().size() > shown &&
                       prompter_.LastMessageText() == "scan increment was 0 - has been set to traceincrement";
     EXPECT_EQ(told, type == 0) << type;
     EXPECT_FLOAT_EQ(shell::FileHeader.LineIncrement, shell::FileHeader.TraceIncrement) << type;
     EXPECT_TRUE(platform::FileExists(PathOf("SCAN3DFILE.DAT")));
+  }
+}
+
+TEST_F(Scan3DBuildWindowTest, ScansWhoseHeadersGiveNoTraceIncrementAskForItAndTheBuildTakesTheTypedOne) {
+  shell::Globals.Scan3DEditionMode = true;
+  plot::PlotHost.MainFormName = "Snv3DScanForm";
+  // The lines' step size is not read ("read traceincrement" is off): the import finds none.
+  const std::vector<std::string> files = ScanFiles();
+  TSnv3DScanForm scan;
+  scan.show();
+  SetUpCrossingScans(scan);
+  prompter_.QueueOpenFiles(files);
+  prompter_.QueueText(std::string("0.25"));
+  scan.Start3DScan->click();
+  ASSERT_EQ(prompter_.TextPrompts().size(), 1U);
+  EXPECT_EQ(prompter_.TextPrompts().front(), "enter traceincrement");
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  h.HeaderFileName = shell::HeaderFileNameFor(PathOf("SCAN3DFILE.DAT"));
+  shell::ReadFileHeader(1, shell::HeaderModeNoRefresh, 0);
+  EXPECT_FLOAT_EQ(h.TraceIncrement, 0.25F);
+}
+
+TEST_F(Scan3DBuildWindowTest, TheImportTakesTheStartTimeOnlyWhenTheStaticCorrectionReadsIt) {
+  const std::vector<std::string> files = ScanFiles();
+  struct Case {
+    bool staticCorrection;
+    int32_t method;  // 0 "read starttime", 1 "automatic"
+    double startTime;
+  };
+  for (const Case& c : {Case{true, 0, -1.0}, Case{true, 1, 0.0}, Case{false, 0, 0.0}}) {
+    io::ImportSettings.ReadStartTime = false;
+    TSnv3DScanForm scan;
+    SetUpCrossingScans(scan);
+    scan.StaticCorrection->setChecked(c.staticCorrection);
+    scan.StaticCorrectionGroup->SetItemIndex(c.method);
+    prompter_.QueueOpenFiles(files);
+    bool cancel = false;
+    scan.ImportScanFiles(nullptr, cancel);
+    ASSERT_FALSE(cancel);
+    EXPECT_DOUBLE_EQ(shell::FileHeader.StartTime, c.startTime) << c.staticCorrection << c.method;
+    // The import dialog's own choice is given back.
+    EXPECT_FALSE(io::ImportSettings.ReadStartTime);
   }
 }
 

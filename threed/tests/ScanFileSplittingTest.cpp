@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,31 @@ TEST_F(ScanFileSplittingTest, TenXScansOfAHundredTracesFillTheXFileAndLeaveTheYF
   // 1005 traces found: the first 1000 are written.
   ASSERT_TRUE(SplitScanFile(Original(1005), X(), Y(), options, maxAbs));
   EXPECT_EQ(Read(X()).values.back(), 1000);
+}
+
+TEST_F(ScanFileSplittingTest, AMissingTraceIncrementIsAskedForBeforeTheXHeaderIsWritten) {
+  ScanSplitOptions options;
+  options.layout = {0, 10, 2, 0, 0};
+  options.traceIncrementNotGiven = true;
+  float maxAbs = 0;
+  // A text that is no number is refused and asked again; the typed increment goes into the headers.
+  prompter_.QueueText(std::string("ten cm"));
+  prompter_.QueueText(std::string("0.1"));
+  ASSERT_TRUE(SplitScanFile(Original(20, 1), X(), Y(), options, maxAbs));
+  ASSERT_EQ(prompter_.TextPrompts().size(), 2U);
+  EXPECT_EQ(prompter_.LastMessageText(), "'ten cm' is not a valid floating point value");
+  EXPECT_FLOAT_EQ(shell::FileHeader.TraceIncrement, 0.1F);
+  Read(X());
+  EXPECT_FLOAT_EQ(shell::FileHeader.TraceIncrement, 0.1F);
+  // Cancel and an empty text both end the split after the x header; no y file is written.
+  for (const std::optional<std::string>& answer : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+    std::filesystem::remove(Y());
+    prompter_.QueueText(answer);
+    EXPECT_FALSE(SplitScanFile(Original(20, 1), X(), Y(), options, maxAbs));
+    EXPECT_EQ(Read(X()).headerTraces, 20);
+    EXPECT_FALSE(std::filesystem::exists(Y()));
+  }
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
 }
 
 TEST_F(ScanFileSplittingTest, TheTraceCountQuestionNamesBothCountsOrTheScanArrays) {

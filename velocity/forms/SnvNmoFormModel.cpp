@@ -346,8 +346,7 @@ void TSnvNmoForm::RedrawCurvesOverData(int32_t window) {
   platform::QtPicture& work = WorkOfWindow(window);
   if (work.Width() == picture.Width() && work.Height() == picture.Height() && picture.Width() > 0 &&
       picture.Height() > 0) {
-    picture.GetCanvas().StretchCopy({0, 0, picture.Width(), picture.Height()}, work.GetCanvas(),
-                                    {0, 0, work.Width(), work.Height()}, platform::CopyMode::Copy);
+    picture.RestoreFrom(work);
   }
   const auto slot = static_cast<size_t>(window);
   DrawTravelTimeCurves(window, picture.GetCanvas(),
