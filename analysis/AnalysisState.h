@@ -227,6 +227,7 @@ struct CMPPanelState {
   // option it switched off.
   std::string CMPDataFileName;
   std::string CMPHeaderFileName;
+  float CMPEntryTraceIncrement = 0;  // its TraceIncrement, the trace step of saved ensembles
   bool SavedTraceHeaderDistances = false;
   int32_t VelocityTrackBarPosition = 100;  // start position of the adaptation track bar
 };

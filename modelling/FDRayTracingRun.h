@@ -49,6 +49,9 @@ struct WavefrontTimeTable {
   float& At(int32_t x, int32_t z) {
     return Times[static_cast<std::size_t>(x - 1) * static_cast<std::size_t>(NZn) + static_cast<std::size_t>(z - 1)];
   }
+  float At(int32_t x, int32_t z) const {
+    return Times[static_cast<std::size_t>(x - 1) * static_cast<std::size_t>(NZn) + static_cast<std::size_t>(z - 1)];
+  }
 };
 
 // What the caller hands to a run beside the ray record.

@@ -11,9 +11,13 @@ namespace modelling {
 
 std::string ModelFolder() { return shell::ProjectSubfolder(shell::Globals.ProjectDir, "MODEL"); }
 
+bool IsPlainModelName(const std::string& name) {
+  return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+}
+
 bool ModelFolderFile(const std::string& modelName, const std::string& extension, std::string& path) {
   if (modelName.empty()) return false;
-  if (modelName.find_first_of("/\\") != std::string::npos || modelName.find("..") != std::string::npos) {
+  if (!IsPlainModelName(modelName)) {
     platform::ShowError("invalid model name " + modelName + " - a model name must not hold a folder");
     return false;
   }

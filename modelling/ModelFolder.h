@@ -8,6 +8,10 @@ namespace modelling {
 // The project's MODEL folder: found ignoring case, else <project>/MODEL.
 std::string ModelFolder();
 
+// True when a typed name for a new file of a project folder holds no folder separator and no
+// "..", so that the file stays in that folder.
+bool IsPlainModelName(const std::string& name);
+
 // path := <MODEL folder>/<modelName><extension>. False for an empty name (no message, the
 // callers have their own) and for a name holding a folder separator or "..", which is refused
 // with the message "invalid model name " + name + " - a model name must not hold a folder".

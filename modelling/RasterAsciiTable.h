@@ -13,8 +13,7 @@ namespace modelling {
 // are replaced by each extension), with the counts and bounds of its .FDR; a raster that does
 // not exist gives a column of 0. y is YMin + iy * DeltaX when NY is not 0, else 0. A missing
 // parameter file, a raster that ends early and a table that cannot be written are reported and
-// leave the table as it was. Called by the modelling window's "export Sonvexw rasterfiles" (not
-// built yet); the tests reach it directly.
+// leave the table as it was. Called by "export" of the modelling window's "FDRaster" box.
 bool ExportRasterFilesToAscii(const std::string& rasterFile);
 
 // Writes the five rasters of `rasterFile` (its last four characters replaced by each extension)
@@ -25,7 +24,7 @@ bool ExportRasterFilesToAscii(const std::string& rasterFile);
 // output file", "FD-parameters do not match"; a table that ends early or holds a line without
 // eight numbers gives the error "error during reading " + name. On any failure no raster is
 // replaced.
-// Called by the modelling window's raster import (not built yet); the tests reach it directly.
+// Called by "import" of the modelling window's "FDRaster" box.
 bool ImportRasterFilesFromAscii(const std::string& asciiFile, const std::string& rasterFile);
 
 }  // namespace modelling

@@ -10,7 +10,7 @@ namespace modelling {
 // of the last sample come from `fileB`, all others from `fileA`; the trace headers are those of
 // `fileB`. A profile or raster that cannot be opened or ends early is reported and the output
 // is left as it was; nothing happens without an output name. Called by the modelling window's
-// "mix rasterfile with with lower layer boundary" (not built yet); the tests reach it directly.
+// "mix rasterfile with with lower layer boundary".
 bool MixRasterFileWithLayerBoundaries(const std::string& fileA, const std::string& fileB,
                                       const std::string& layerRaster);
 

@@ -18,8 +18,8 @@ namespace modelling {
 // kept value of 1 (within 1e-5) above the last sample of a trace with a top index takes the
 // value below it. `topIndex` holds one entry per trace from index 1 (entries beyond it count as
 // 0). The data file is replaced only when the masked copy is complete; a profile that cannot be
-// opened is reported and changes nothing. Called by the tomography's coverage restriction (not
-// built yet); the tests reach it directly.
+// opened is reported and changes nothing. Called by the tomography panel's "restrict to covered
+// area" after a 2D run.
 bool RestrictToRayCoveredArea(const std::string& coverageFile, const std::string& dataFile,
                               std::span<const int32_t> topIndex, const TTomographyRecord& tomography);
 

@@ -57,29 +57,31 @@ float DistanceAlongSide(const std::vector<SurfacePoint>& side, float offset) {
   return cumulated + (offset - side.back().Offset);
 }
 
-}  // namespace
+// The surface points (x, z) as the two sides running outward from 0, each sorted outward, with
+// a point at 0 added to both when none lies there.
+struct SurfaceSides {
+  std::vector<SurfacePoint> Right;
+  std::vector<SurfacePoint> Left;
+};
 
-std::vector<float> ConvertToTopographyDistances(std::span<const float> positions, std::span<const float> elevations,
-                                                const SurfaceDistanceOptions& options) {
-  const std::size_t n = std::min(positions.size(), elevations.size());
-  std::vector<float> distances(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(n));
-  if (!options.Topography || n == 0) return distances;
-
-  std::vector<SurfacePoint> right;
-  std::vector<SurfacePoint> left;
+SurfaceSides BuildSurfaceSides(std::span<const float> xs, std::span<const float> zs) {
+  const std::size_t n = std::min(xs.size(), zs.size());
+  SurfaceSides sides;
+  std::vector<SurfacePoint>& right = sides.Right;
+  std::vector<SurfacePoint>& left = sides.Left;
   bool zeroFound = false;
   for (std::size_t i = 0; i < n; ++i) {
-    float p = positions[i];
+    float p = xs[i];
     if (std::abs(p) <= kZeroPosition) {
       p = 0;
       zeroFound = true;
     }
-    if (p >= 0 && right.size() < kMaxSurfacePointsPerSide) right.push_back({p, elevations[i]});
-    if (p <= 0 && left.size() < kMaxSurfacePointsPerSide) left.push_back({-p, elevations[i]});
+    if (p >= 0 && right.size() < kMaxSurfacePointsPerSide) right.push_back({p, zs[i]});
+    if (p <= 0 && left.size() < kMaxSurfacePointsPerSide) left.push_back({-p, zs[i]});
   }
   SortOutward(right);
   SortOutward(left);
-  if (!zeroFound) {
+  if (!zeroFound && (!right.empty() || !left.empty())) {
     float z0 = 0;
     if (!right.empty() && !left.empty()) {
       z0 = (right.front().Elevation + left.front().Elevation) / 2;
@@ -89,19 +91,41 @@ std::vector<float> ConvertToTopographyDistances(std::span<const float> positions
     right.insert(right.begin(), {0, z0});
     left.insert(left.begin(), {0, z0});
   }
-  if (options.MeanTopography) {
-    AverageElevations(right, options.HalfWidth);
-    AverageElevations(left, options.HalfWidth);
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    const float p = distances[i];
+  return sides;
+}
+
+std::vector<float> MeasureAlongSides(std::span<const float> positions, const SurfaceSides& sides) {
+  std::vector<float> distances(positions.begin(), positions.end());
+  for (float& p : distances) {
     if (std::abs(p) <= kZeroPosition) {
-      distances[i] = 0;
+      p = 0;
     } else {
-      distances[i] = p > 0 ? DistanceAlongSide(right, p) : -DistanceAlongSide(left, -p);
+      p = p > 0 ? DistanceAlongSide(sides.Right, p) : -DistanceAlongSide(sides.Left, -p);
     }
   }
   return distances;
+}
+
+}  // namespace
+
+std::vector<float> ConvertToTopographyDistances(std::span<const float> positions, std::span<const float> elevations,
+                                                const SurfaceDistanceOptions& options) {
+  const std::size_t n = std::min(positions.size(), elevations.size());
+  const std::span<const float> own = positions.first(n);
+  if (!options.Topography || n == 0) return {own.begin(), own.end()};
+  SurfaceSides sides = BuildSurfaceSides(own, elevations.first(n));
+  if (options.MeanTopography) {
+    AverageElevations(sides.Right, options.HalfWidth);
+    AverageElevations(sides.Left, options.HalfWidth);
+  }
+  return MeasureAlongSides(own, sides);
+}
+
+std::vector<float> ConvertToSurfaceDistances(std::span<const float> positions, std::span<const float> surfaceX,
+                                             std::span<const float> surfaceZ) {
+  const SurfaceSides sides = BuildSurfaceSides(surfaceX, surfaceZ);
+  if (sides.Right.empty()) return {positions.begin(), positions.end()};
+  return MeasureAlongSides(positions, sides);
 }
 
 }  // namespace modelling

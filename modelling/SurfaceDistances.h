@@ -23,4 +23,10 @@ struct SurfaceDistanceOptions {
 std::vector<float> ConvertToTopographyDistances(std::span<const float> positions, std::span<const float> elevations,
                                                 const SurfaceDistanceOptions& options);
 
+// The same for positions measured along the surface line through the points (surfaceX,
+// surfaceZ), such as a model's topography layer; without surface points the positions come back
+// unchanged.
+std::vector<float> ConvertToSurfaceDistances(std::span<const float> positions, std::span<const float> surfaceX,
+                                             std::span<const float> surfaceZ);
+
 }  // namespace modelling

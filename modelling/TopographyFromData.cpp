@@ -1,35 +1,17 @@
 #include "modelling/TopographyFromData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "modelling/LayerPointBlend.h"
-#include "shell/text/TextRoutines.h"
+#include "modelling/TomographyDataScans.h"
 
 namespace modelling {
 namespace {
 
 constexpr size_t kMostTopographyDataLines = 3000000;
-
-// The first `count` numbers of the line, or none when one of them is missing or no number.
-bool ReceiverLineNumbers(const std::string& line, int count, std::vector<double>& numbers) {
-  numbers.clear();
-  int position = 1;
-  for (int i = 0; i < count; ++i) {
-    const std::string token = shell::GetNextToken(line, position);
-    const char* first = token.data();
-    const char* last = token.data() + token.size();
-    if (first != last && *first == '+') ++first;
-    double value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (token.empty() || error != std::errc() || end != last || !std::isfinite(value)) return false;
-    numbers.push_back(value);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -44,7 +26,7 @@ std::vector<std::pair<float, float>> TopographyReceivers(std::string_view text, 
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    if (!ReceiverLineNumbers(line, needed, numbers)) break;
+    if (!TomographyLineNumbers(line, needed, numbers)) break;
     receivers.emplace_back(static_cast<float>(numbers[5]), static_cast<float>(numbers[static_cast<size_t>(needed - 1)]));
     ++lines;
   }

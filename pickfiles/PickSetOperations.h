@@ -41,8 +41,7 @@ void ReplacePickCode(int32_t& count, TotalLineGraphRecord& picks, bool useCode, 
 void SetPickCodeInTraceRange(int32_t& count, TotalLineGraphRecord& picks, int32_t& code, int32_t first, int32_t last);
 // Deletes the picks whose source-receiver line lies maxAngle degrees or more off every
 // coordinate axis (each axis angle above 45 counted as 90 minus itself); the header stays.
-// Called by the modelling window's tomography run with "restrict to max. angle" (not built
-// yet); the tests reach it directly.
+// Called by the modelling window's tomography data preparation with "restrict to max. angle".
 void RemovePicksByRayAngle(int32_t& count, TotalLineGraphRecord& picks, float maxAngle);
 
 // Mirrors the picks along the profile shown (header globals ProfileStart, ProfileEnd,

@@ -1,6 +1,6 @@
 #pragma once
 // Off-screen pictures to draw into and the encoding of pictures in the file formats that need an
-// image codec (JPEG, TIFF); BMP and PCX files have writers of their own (BmpFile.h, PcxFile.h).
+// image codec (JPEG, TIFF, PNG); BMP and PCX files have writers of their own (BmpFile.h, PcxFile.h).
 // The program installs the Qt writer; until one is installed the base class makes and encodes
 // nothing.
 #include <cstdint>
@@ -20,7 +20,7 @@ class PictureFileWriter {
 
   // A new white off-screen picture of `width` x `height` pixels; nullptr when none can be made.
   virtual std::unique_ptr<Picture> CreatePicture(int width, int height) const;
-  // The bytes of a `format` file ("JPG" or "TIF") of `width` x `height` pixels given row by row
+  // The bytes of a `format` file ("JPG", "TIF" or "PNG") of `width` x `height` pixels given row by row
   // from the top; false (bytes unchanged) for another format or a failed encoding.
   virtual bool Encode(std::string_view format, int32_t width, int32_t height, std::span<const Color> pixels,
                       std::string& bytes) const;

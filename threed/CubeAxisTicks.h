@@ -1,8 +1,7 @@
 #pragma once
 // The labels and tick numbers along the edges of the 3D window's cube: the text of an axis
 // label with its arrow, the unit factor, decimals and precision of the tick numbers of a range,
-// and the tick values. Called by the 3D window's cube frame (not built yet); the tests reach
-// these routines directly.
+// and the tick values. Called by the 3D window's cube frame.
 #include <cstdint>
 #include <string>
 #include <vector>

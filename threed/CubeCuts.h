@@ -1,8 +1,7 @@
 #pragma once
 // The cuts drawn inside the 3D window's cube: the block carved away at the cut corner and the
 // boxes of the cuts of one direction, each fixing its own axis at the cut and spanning the
-// others. Called by the 3D window's cube drawing (not built yet); the tests reach these
-// routines directly.
+// others. Called by the cut plan of the 3D window's cube drawing.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // The depth shading of the 3D window's cube: the picture of "full" with "hide" and "shading"
 // (and of the pick surfaces) rebuilt in 24-bit colour, each pixel as bright as the depth of the
 // visible samples around it is flat, after a filter of the gradients. Called by the 3D window's
-// cube drawing (not built yet); the tests reach it directly.
+// cube drawing.
 #include <cstdint>
 #include <functional>
 

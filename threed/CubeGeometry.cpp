@@ -19,10 +19,6 @@ constexpr std::array<std::array<int32_t, 3>, 9> kCornerNeighbours{{
 constexpr std::array<std::array<int32_t, 4>, 7> kFaceCorners{{
     {0, 0, 0, 0}, {1, 2, 3, 4}, {5, 6, 7, 8}, {2, 6, 7, 3}, {1, 5, 8, 4}, {1, 5, 6, 2}, {4, 8, 7, 3}}};
 
-struct CubeProjectedPoint {
-  float X = 0, Z = 0;
-};
-
 // Counts on which sides of p the side a-b crosses the vertical and the horizontal line through p.
 struct CubeCrossings {
   bool Below = false, Above = false, Right = false, Left = false;
@@ -35,15 +31,16 @@ void CountSideCrossings(const CubeProjectedPoint& a, const CubeProjectedPoint& b
   if (xc >= std::min(a.X, b.X) && xc <= std::max(a.X, b.X)) (xc > p.X ? c.Right : c.Left) = true;
 }
 
-bool CubeInsideTriangle(const CubeProjectedPoint& a, const CubeProjectedPoint& b, const CubeProjectedPoint& c, const CubeProjectedPoint& p) {
+}  // namespace
+
+bool CubeInsideTriangle(const CubeProjectedPoint& a, const CubeProjectedPoint& b, const CubeProjectedPoint& c,
+                        const CubeProjectedPoint& p) {
   CubeCrossings crossings;
   CountSideCrossings(a, b, p, crossings);
   CountSideCrossings(a, c, p, crossings);
   CountSideCrossings(b, c, p, crossings);
   return crossings.Below && crossings.Above && crossings.Right && crossings.Left;
 }
-
-}  // namespace
 
 CubeProjection ProjectCube(const CubeRange& range, const CubeScales& scales, const CubeAngles& angles,
                            float magnification, bool keepCutCorner, int32_t& cutCorner) {

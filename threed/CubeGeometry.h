@@ -3,8 +3,7 @@
 // stretched by its scale, rotated about z, y and x and projected in parallel onto the image
 // plane; the corner nearest the viewer (where a corner block is cut away), the hidden corner
 // (the farthest one inside the outline), the six faces with the ones to fill, and the place of
-// the projected cube in an image. Called by the 3D window's cube drawing (not built yet); the
-// tests reach these routines directly.
+// the projected cube in an image. Called by the 3D window's cube drawing and its frame.
 #include <array>
 #include <cstdint>
 
@@ -60,6 +59,16 @@ struct CubeProjection {
   int32_t Width = 0, Height = 0;                 // of the cube in unmagnified units
   double ProjMinX = 0, ProjMinZ = 0;             // the unmagnified projection origin
 };
+
+// A point of the projection plane (X right, Z down).
+struct CubeProjectedPoint {
+  float X = 0, Z = 0;
+};
+
+// Whether p lies inside the triangle a, b, c: the vertical and the horizontal line through p
+// each cross the triangle's sides on both sides of p.
+bool CubeInsideTriangle(const CubeProjectedPoint& a, const CubeProjectedPoint& b, const CubeProjectedPoint& c,
+                        const CubeProjectedPoint& p);
 
 // The corners of `range` scaled, rotated and magnified, the outline and hidden-corner marks and
 // the size of the projection. Unless `keepCutCorner`, `cutCorner` becomes the corner nearest

@@ -4,7 +4,7 @@
 // value range, rotated and projected like the cube's corners and written into the 8-bit cube
 // surface (or the colour buffer of the shading path) when it wins the depth test; drawn points
 // also fill the coordinate map that the read-out and the picking use. Called by the 3D window's
-// cube drawing (not built yet); the tests reach these routines directly.
+// cube drawing.
 #include <cstdint>
 #include <functional>
 #include <optional>

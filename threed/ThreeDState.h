@@ -357,6 +357,40 @@ struct ScanImportGeometryState {
 // The geometry of the last scan import.
 inline ScanImportGeometryState ScanImportGeometry;
 
+// The most parallel lines of the fixed-array window.
+inline constexpr int32_t MaxFixedArrayLines = 128;
+
+// The parallel lines of one geometry loaded in the fixed-array window, numbered 1..LineCount in
+// ascending order of their y position (the ConstantStart of their headers), and what the window
+// derives from them: the shown lines, the transverse section and the time slices.
+struct FixedArrayState {
+  int32_t LineCount = 0;  // 0 when nothing is loaded or the lines are not of one geometry
+  std::array<std::string, MaxFixedArrayLines + 1> LineFiles{};  // data files, folder + name
+  std::array<double, MaxFixedArrayLines + 1> LineY{};  // y position, written by every header read
+  std::array<double, MaxFixedArrayLines + 1> LineX{};  // distance of each line's first trace
+  std::string Directory;  // folder of the lines
+  double FirstLineY = 0;
+  double LastLineY = 0;
+  double LineSpacing = 0;  // y step between neighbouring lines; 1 when not positive
+  int32_t ActProfileNumber = 1;     // line of the profile image
+  int32_t SecondProfileNumber = 1;  // line of the second profile image
+  double ActLineY = 0;
+  double TransversePosition = 0;  // distance of the transverse section
+  std::string TransverseFileName;
+  float TimeSliceFrom = 0;  // time range of the slice generation
+  float TimeSliceTo = 0;
+  double TimeSliceWindow = 0;  // time covered by one slice
+  bool TimeSlicesAvailable = false;
+  std::string TimeSliceFileName;  // the slice shown
+  double ActSliceTime = 0;        // start time of the slice shown
+  double CrossTime = 0;           // time of the horizontal cross line
+  // Receiver x, y of the first and x, y of the last trace shown in the profile image.
+  std::array<double, 4> ShownTraceCoordinates{};
+};
+
+// The fixed-array window's lines.
+inline FixedArrayState FixedArray;
+
 // Every instance above back to its start-up value.
 inline void ResetThreeDState() {
   ThreeDSettings = {};
@@ -376,6 +410,7 @@ inline void ResetThreeDState() {
   TimeSliceParameters = {};
   TimeSliceRun = {};
   IndividualCutPoints = {};
+  FixedArray = {};
 }
 
 inline const bool ThreeDStateResetRegistered = platform::RegisterSharedStateReset(&ResetThreeDState);

@@ -1,10 +1,11 @@
-// The geometry table of the CMP panel for 2,500 and for 10,000 shots of 48 traces each in one
-// run: their ratio shows how the filling grows with the traces (goal: 4 times the traces in at
-// most 5 times the time).
+// The geometry table and the CMP coverage of the CMP panel for 2,500 and for 10,000 shots of 48
+// traces each in one run: their ratio shows how the filling and the counting grow with the
+// traces (goal: 4 times the traces in at most 5 times the time).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "analysis/CmpCoverage.h"
 #include "analysis/ShotGeometryTable.h"
 #include "platform/testing/BenchSupport.h"
 #include "velocity/VelocityState.h"
@@ -29,33 +30,39 @@ void SetTableGeometry(int32_t shots) {
     const int32_t receiver = (t - 1) / shots + 1;
     g.ShotNumbers[i] = shot;
     g.ReceiverNumbers[i] = kTableTracesPerShot + 1 - receiver;
+    // Shots one receiver spacing apart: midpoints every half spacing.
+    g.CmpNumbers[i] = 2 * shot + receiver - 2;
     g.GeometryShotX[i] = shot;
     g.GeometryReceiverX[i] = shot + receiver;
     g.GeometryReceiverY[i] = receiver;
   }
   g.CMPIndexTraceCount = n;
   g.LastShot = shots;
+  g.FirstCmp = 1;
+  g.LastCmp = 2 * shots + kTableTracesPerShot - 2;
 }
 
-double SecondsOfTable(int32_t shots) {
+double SecondsOfTableAndCoverage(int32_t shots) {
   SetTableGeometry(shots);
   const auto start = platform::testsupport::BenchClock::now();
   const analysis::GeometryTableRows rows = analysis::FillGeometryTable(analysis::GeometryTableChoice::Geometry, {});
+  const std::vector<int32_t> coverage = analysis::CountCMPCoverage(shots * kTableTracesPerShot);
   benchmark::DoNotOptimize(rows.data());
+  benchmark::DoNotOptimize(coverage.data());
   return platform::testsupport::SecondsSince(start);
 }
 
-void BM_ShotGeometryTableOfTwoSizes(benchmark::State& state) {
+void BM_ShotGeometryTableAndCoverageOfTwoSizes(benchmark::State& state) {
   std::vector<double> small;
   std::vector<double> large;
   for (auto _ : state) {
-    small.push_back(SecondsOfTable(2500));
-    large.push_back(SecondsOfTable(10000));
+    small.push_back(SecondsOfTableAndCoverage(2500));
+    large.push_back(SecondsOfTableAndCoverage(10000));
   }
   state.counters["shots_2500_s"] = platform::testsupport::Median(small);
   state.counters["shots_10000_s"] = platform::testsupport::Median(large);
   state.counters["ratio"] = platform::testsupport::MedianRatio(large, small);
 }
-BENCHMARK(BM_ShotGeometryTableOfTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ShotGeometryTableAndCoverageOfTwoSizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

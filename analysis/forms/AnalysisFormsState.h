@@ -12,6 +12,8 @@
 #include "analysis/VideoSyncTable.h"
 #include "platform/SharedStateRegistry.h"
 
+class QObject;
+
 namespace analysis {
 
 class TAdditional2ColumDataForm;
@@ -64,6 +66,15 @@ inline std::function<void()> WriteSettingsAndTerminate;
 // Shows the program's global settings window (the 2D window's "global settings"). Installed at
 // start-up.
 inline std::function<void()> ShowGlobalSettings;
+
+// Opens the CMP velocity analysis window (created when it does not exist yet, its plot settings
+// saved) and starts its walk through the ensemble files listed, `sender` being the 2D window's
+// "veloc.analysis" button; false where the program has no such window. Installed at start-up.
+inline std::function<bool(QObject* sender)> ShowCMPVelocityAnalysis;
+
+// Enables or disables the main window's velocity analysis menu item, which is disabled while
+// the 2D window's analysis is open. Installed at start-up.
+inline std::function<void(bool enabled)> EnableCMPVelocityAnalysisMenu;
 
 // The image window, the one instance created at start-up.
 inline TShowImageForm* ShowImageForm = nullptr;
@@ -185,6 +196,8 @@ inline void ResetAnalysisFormsState() {
   ZoomFactors = {};
   WriteSettingsAndTerminate = nullptr;
   ShowGlobalSettings = nullptr;
+  ShowCMPVelocityAnalysis = nullptr;
+  EnableCMPVelocityAnalysisMenu = nullptr;
   ShowImageForm = nullptr;
   VideoSynchroForm = nullptr;
   ViewImageForm = nullptr;

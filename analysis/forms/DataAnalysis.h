@@ -35,6 +35,7 @@
 #include "velocity/AdaptationCurves.h"
 #include "velocity/AdaptationVelocities.h"
 #include "velocity/CoreBars.h"
+#include "velocity/StandardGeometry.h"
 
 class QAction;
 class QBoxLayout;
@@ -63,6 +64,7 @@ class QTimer;
 
 namespace platform {
 class Canvas;
+class LineChart;
 class RadioGroup;
 class UpDownButtons;
 }
@@ -136,7 +138,7 @@ class TDataAnalysis : public QMainWindow {
   QAction* interactivechoice1;  // File, Open, "&interactive choice": the line choice map
   QAction* interactivechoice2;  // View, "interactive choice": the line choice map with all lines
   QCheckBox* ViewGeometryWithinGPSMap;  // CMP panel, "use GPS Map": the geometry view's map
-  QToolButton* ViewCompleteGeometry;    // the geometry view; hidden until the standard geometry comes
+  QToolButton* ViewCompleteGeometry;    // "view geomety": the shots and receivers on a map
   void BuildProfileOverlayItems();
   // View, "view camera images": photographs beside the window that follow the cursor over
   // window 1, by camera markers ("marker") or by the trace numbers in their names
@@ -384,10 +386,11 @@ class TDataAnalysis : public QMainWindow {
   QLineEdit* PickMultiOffsetAverage;
   QCheckBox* PickMultiOffsetAverageMedian;
   QPushButton* PickMultiOffsetStart;
-  // The long-offset moveout of the determination and its heterogeneity in percent; they belong
-  // to the CMP stack panel, which does not exist yet, and stay off until then.
-  bool SemblanceHeterCorrOn = false;
-  float SemblanceHeterCorrPercent = 0;
+  // The long-offset moveout of the determination and its vertical heterogeneity in percent.
+  QCheckBox* SemblanceHeterCorr;           // "long offs.approx."
+  QLabel* SemblanceHeterCorrFactorLabel;   // "heter. (%):"
+  QLineEdit* SemblanceHeterCorrFactor;
+  void SemblanceHeterCorrClick();
   QFrame* HyperbelPanel;
   // The hyperbola panel: velocity ("v [unit]"), one-sided width in traces, target radius and
   // angle, change percentage and x-weight, the parameter track bar and the kind options.
@@ -465,9 +468,130 @@ class TDataAnalysis : public QMainWindow {
   void SetCMPDisplayState(bool shown);
   // The geometry arrays as rows of EditStringGrid1.
   void CMPResetCompleteStringGrid();
-  // The ensemble axis above window 1 while it shows ensembles: a tick where the ensemble
-  // changes and each ensemble's number between its ticks, over the traces FirstTrace..LastTrace.
-  void ShowCMPNewAxis(platform::Canvas& image, int32_t FirstTrace, int32_t LastTrace);
+  // The CMP panel's stacks: the stack choice, the NMO group with its runs, its velocity model
+  // and its offset limit, and the panel of the slant and constant-velocity stacks.
+  platform::RadioGroup* StackGroup1;     // "NMO-stack", "NMO-const.vel.", "slant stack"
+  QGroupBox* NMOStackGroupBox;
+  QToolButton* NMOStackStart;            // "stack"
+  QToolButton* NMOCorrectStart;          // "correct"
+  QToolButton* NMOInverseCorrectStart;   // "inverse"
+  QToolButton* NMOMakeStaticResiduals;   // "residuals", kept hidden
+  QCheckBox* NMOCorrectResiduals;        // "corr.residuals"
+  QToolButton* NMOStackLoad2dModel;      // "load 2D model"
+  QCheckBox* MaxOffsetLinearIncrease;    // "max.offs.lin.incr."
+  QLineEdit* MaxOffsetLinearIncreaseValue;    // the divisor of the offset limit at time 0
+  QLineEdit* MaxOffsetLinearIncreaseMaxTime;  // the time the full limit is reached
+  QFrame* SlantStackPanel;
+  QLabel* SlantMinVelLabel;
+  QLabel* SlantMaxVelLabel;
+  QLabel* SlantDVLabel;
+  QToolButton* SlantStackStart;  // "start"
+  // How "load 2D model" reads its file: 1 a 2D model (*.2DM), 2 a raster profile used per
+  // layer, 3 one used as mean; 0 none chosen.
+  int32_t NMO2DModelKind = 0;
+  void BuildCMPStackControls(QGridLayout* sortingGrid);
+  void StackGroup1Click();
+  void NMOStackStartClick(QObject* Sender);
+  // The run of a start button on the source profile, its result shown in the image window.
+  void RunCMPStack(QObject* Sender);
+  void NMOStackLoad2dModelClick();
+  void MaxOffsetLinearIncreaseClick();
+  // "save on file": the shown ensembles as a processed profile of PROCDATA.
+  QToolButton* SaveCMPOnFile;
+  void SaveCMPOnFileClick();
+  // The ensemble list and the velocity analysis of the chosen ensembles.
+  QToolButton* CMPVelocityAnalysis;         // "veloc.analysis", down while the analysis is open
+  QCheckBox* CMPVelocityUseEnsembleList;    // "use ensemble list"
+  QGroupBox* CMPVelocityEnsembleListGroupBox;  // "ensemble list"
+  QListWidget* CMPVelocityEnsembleList;
+  QToolButton* CMPVelocityEnsembleListView;      // "view"
+  QToolButton* CMPVelocityEnsembleListClear;     // "clear"
+  QToolButton* CMPVelocityEnsembleListTakeOver;  // "take over"
+  QToolButton* CMPVelocityEnsembleListSave;      // "save"
+  QToolButton* CMPVelocityEnsembleListLoad;      // "load"
+  void BuildCMPEnsembleList(QBoxLayout* stackColumn);
+  void GenerateCMPVelocityEnsembleList();
+  void CMPVelocityUseEnsembleListClick();
+  void CMPVelocityEnsembleListTakeOverClick();
+  void CMPVelocityEnsembleListSaveClick();
+  void CMPVelocityEnsembleListLoadClick();
+  // The list's check states, item i (ensemble i + 1) at index i.
+  std::vector<bool> CMPEnsembleItemChecks() const;
+  void SetCMPEnsembleItemChecks(const std::vector<bool>& checks);
+  void CMPVelocityAnalysisClick();
+  // The ensemble files written and the analysis window shown; false when that did not happen.
+  bool OpenCMPVelocityAnalysis();
+  // The ensemble files of the chosen ensembles of the source profile; false when none were.
+  bool WriteCMPEnsembleFiles(int sorting);
+  // The ensemble axis above a window that shows ensembles (window 1 or the zoom window, its
+  // plot values in `slot`): a tick where the ensemble changes and each ensemble's number between
+  // its ticks, over the traces FirstTrace..LastTrace; the second axis's numbers when they differ.
+  void ShowCMPNewAxis(platform::Canvas& image, int32_t slot, int32_t FirstTrace, int32_t LastTrace);
+  // The geometry tab's table choice and its buttons for the geometry of the trace headers, the
+  // shot geometry file and the trace header dialog.
+  platform::RadioGroup* ShowCMPGeometry;   // "show geometry": "geometry", "index file", "no"
+  QToolButton* SaveGeometry;               // "save geometry"
+  QToolButton* ReloadGeometry;             // "reload geometry"
+  QToolButton* ReadGeometryFromAsciiFile;  // "read from ascii-file"
+  QToolButton* SaveOnAsciiFile;            // "save on AsciiFile"
+  QToolButton* ShowSingleTrace;            // "edit single traces"
+  void BuildCMPGeometryControls(QGridLayout* geometryGrid);
+  // The geometry table over the upper half of window 1.
+  void PlaceCMPGeometryTable();
+  void ShowCMPGeometryClick();
+  void SaveGeometryClick();
+  void ReloadGeometryClick();
+  void ReadGeometryFromAsciiFileClick();
+  void SaveOnAsciiFileClick();
+  void CMPBinEditChange();
+  void OffsetBinEditChange();
+  void ShowSingleTraceClick();
+  // A shot number chosen in column 0 of the geometry table shows that shot in the geometry view.
+  void EditStringGrid1SelectCell(int32_t ACol, int32_t ARow);
+  // The standard geometry box: geometry kind, line direction, receiver configuration, the trace
+  // range by field record, its file, its sketch and the geometry view with the CMP coverage.
+  platform::RadioGroup* StdGeometryBox;        // "moving line", "fixed line"
+  platform::RadioGroup* StdXOrYLineDirection;  // "x-direction" .. "GPS-positions"
+  QCheckBox* StdNoEquidistantReceivers;        // "non equidist.rec."
+  QCheckBox* StdMeandering;                    // "meandering"
+  QToolButton* StdLoadNonEquidistantReceivers;  // "load from ASCII-file"
+  QPlainTextEdit* StdNonEquidistantReceiverRichEdit;
+  QLineEdit* StdFirstRecordEdit;
+  QLineEdit* StdLastRecordEdit;
+  QLabel* StdShotIncLabel;
+  QLabel* StdFirstRecLabel;
+  QLabel* StdLeftRecLabel;
+  QLabel* StdRightRecLabel;
+  QLabel* StdLastRecLabel;
+  QToolButton* GetAllRecords;         // "get all"
+  QToolButton* ApplyStdGeometry;      // "apply std.geometry"
+  QToolButton* SaveStdGeometry;       // "save"
+  QToolButton* LoadStandardGeometry;  // "load"
+  QToolButton* ShowStandardGeometry;  // "show stand.geometry"
+  platform::ImageControl* StandardGeometryImage;
+  platform::LineChart* CMPCoverage;  // "CMP coverage"
+  // The receiver positions of the configuration file, channel i at index i - 1.
+  std::vector<float> StdReceiverTable;
+  void BuildStandardGeometryBox(QGridLayout* boxGrid);
+  void ApplyStdGeometryClick();
+  void StdGeometryBoxClick();
+  void StdXOrYLineDirectionClick();
+  void SaveStdGeometryClick();
+  void LoadStandardGeometryClick();
+  void StdNoEquidistantReceiversClick();
+  void StdLoadNonEquidistantReceiversClick();
+  void StdFirstTraceEditChange();
+  void StdLastTraceEditChange();
+  void StdFirstRecordEditChange();
+  void StdLastRecordEditChange();
+  void GetAllRecordsClick();
+  void ShowStandardGeometryClick();
+  void ViewCompleteGeometryClick();
+  void CMPCoverageClick();
+  void DrawCMPCoverageChart();
+  // The standard geometry of the box's values and choices, and the box from a standard geometry.
+  velocity::StandardGeometry StandardGeometryOfPanel() const;
+  void SetPanelStandardGeometry(const velocity::StandardGeometry& values);
   QFrame* LayerShowPanel;
   // The layer-show options that the drawing and the print read.
   QCheckBox* LayerShowFill;                // "fill layers"

@@ -2,30 +2,31 @@
 // sorting/stack" and "geometry"), the sorting choice, and showing a range of ensembles of the
 // source profile in window 1 through the scratch profile, stepped with "next" and "prev.".
 #include <QAction>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/CmpEnsembleList.h"
 #include "analysis/ShotGeometryTable.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "pickfiles/PickState.h"
-#include "platform/Canvas.h"
 #include "platform/PlatformState.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
-#include "platform/qt/ImageControl.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/qt/Win1252.h"
 #include "plot/PlotChecks.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -166,8 +167,10 @@ void TDataAnalysis::SetCMPBoxes() {
   c.FirstEnsembleNumber = 1;
   c.LastEnsembleNumber = 0;
   c.NMOModelFileName.clear();
+  NMO2DModelKind = 0;
   c.SlantMinVelocity = c.SlantMaxVelocity = c.SlantVelocityStep = 0;
   CMPSortingGroup->SetItemIndex(-1);
+  CMPVelocityEnsembleListGroupBox->setVisible(CMPVelocityUseEnsembleList->isChecked());
   if (TabControl2->currentIndex() == 0) {
     TabControl2Change();
   } else {
@@ -193,6 +196,7 @@ void TDataAnalysis::ResetCMPBoxes() {
   EditStringGrid1->hide();
   StandardGeometryBox->hide();
   TabControl2->setCurrentIndex(0);
+  CMPVelocityEnsembleListGroupBox->hide();
 }
 
 void TDataAnalysis::TabControl2Change() {
@@ -231,26 +235,32 @@ void TDataAnalysis::TabControl2Change() {
   }
   // The panel takes the height of the tab shown.
   if (SpeedCMPProcessing->isChecked() && (tab == 0 || tab == 1)) ShowToolPanel(CMPProcessingPanel, true, TabControl2);
+  if (tab == 1) PlaceCMPGeometryTable();  // window 1 lies below the taller panel now
 }
 
 void TDataAnalysis::CMPResetCompleteStringGrid() {
-  const GeometryTableChoice choice = GeometryTableChoice::Geometry;
+  const auto choice = static_cast<GeometryTableChoice>(std::clamp(ShowCMPGeometry->ItemIndex(), 0, 2));
   const int32_t rows = GeometryTableRowCount(choice);
   // Long tables are filled under the progress window, whose Cancel ends the filling.
   const bool withProgress = rows > 500;
   platform::Progress& progress = platform::CurrentProgress();
   if (withProgress) {
     platform::CancelProcessing = false;
-    progress.Start("geometry table", rows);
+    progress.Start("creating table", rows);
+    progress.SetText("please wait");
   }
   const GeometryTableRows table = FillGeometryTable(choice, [&](int32_t row) {
     if (!withProgress) return true;
+    progress.SetText("loading cell no: " + std::to_string(row) + " of " +
+                     std::to_string(velocity::CMPGeometryArrays.CMPIndexTraceCount) + " ensembles");
     progress.SetPosition(row);
     progress.ProcessPendingEvents();
     return !platform::CancelProcessing;
   });
   if (withProgress) progress.Finish();
   QTableWidget* grid = EditStringGrid1;
+  // Filling it is no choice of a cell by the user.
+  const QSignalBlocker quiet(grid);
   grid->clear();
   grid->setRowCount(static_cast<int>(table.size()));
   grid->setColumnCount(table.empty() ? 0 : static_cast<int>(table.front().size()));
@@ -261,12 +271,11 @@ void TDataAnalysis::CMPResetCompleteStringGrid() {
       grid->setItem(static_cast<int>(r), static_cast<int>(col), item);
     }
   }
-  const platform::ImageControl* image = Images[1];
-  const QPoint origin = image->mapTo(centralWidget(), QPoint(0, 0));
-  grid->setGeometry(origin.x(), origin.y(), image->width(), image->height() / 2);
+  PlaceCMPGeometryTable();
 }
 
 void TDataAnalysis::CMPSortingPanelClick(QObject* Sender) {
+  if (Sender == StackGroup1) StackGroup1Click();
   if (Sender != CMPSortingGroup) return;
   CMPConvertTextToInput();
   CMPPanelState& c = CMPPanel;
@@ -289,10 +298,11 @@ void TDataAnalysis::CMPSortingPanelClick(QObject* Sender) {
     MeanCMPIncrementLabel->setVisible(means);
     MeanCMPInlineIncrementLabel->setVisible(means);
   }
+  if (!CMPVelocityEnsembleListGroupBox->isHidden()) CMPVelocityUseEnsembleListClick();
   CMPEnableOrDisableOptions(Sender);
 }
 
-void TDataAnalysis::ShowCMPClick(QObject*) {
+void TDataAnalysis::ShowCMPClick(QObject* Sender) {
   RestoreCMPSourceProfile();
   if (!CMPConvertTextToInput()) return;
   if (!ReadSlot1Header()) return;
@@ -303,7 +313,9 @@ void TDataAnalysis::ShowCMPClick(QObject*) {
       .Last = c.MaxEnsemble,
       .Step = c.DeltaEnsemble,
       .Kind = item >= 0 && item <= 3 ? CmpEnsembleKindOf[item] : velocity::EnsembleKind::Cmp,
-      .Sign = static_cast<velocity::OffsetSign>(std::clamp(CMPOffsetGroupBox->ItemIndex(), 0, 2))};
+      .Sign = static_cast<velocity::OffsetSign>(std::clamp(CMPOffsetGroupBox->ItemIndex(), 0, 2)),
+      .UseEnsembleList = Sender == CMPVelocityEnsembleListView,
+      .CheckedEnsembles = ChecksByEnsembleNumber(CMPEnsembleItemChecks())};
   shell::FileHeaderGlobals& h = shell::FileHeader;
   bool error = false;
   velocity::ExtractEnsemblesToDummyFile(c.CMPDataFileName, request, error);
@@ -317,6 +329,11 @@ void TDataAnalysis::ShowCMPClick(QObject*) {
   plot::CheckPlotRange(failed, h.DataFileNames[1], 1);
   Reset1Click(ShowCMP);
   shell::ReadPrimaryFileDistances();
+  if (ImageInfo1->isChecked()) {
+    const int32_t ensembles = (c.MaxEnsemble - c.MinEnsemble + 1) / std::max(c.DeltaEnsemble, 1);
+    InfoLabels[1]->setText(platform::FromWin1252(h.DataFileNames[1] + " / ensembles: " + std::to_string(ensembles) +
+                                                 " / samples: " + std::to_string(h.NumberOfSamples)));
+  }
   if (MeanCMPIncrementLabel->isVisible() && item >= 0 && item <= 2) {
     const velocity::CMPGeometryArrayState& g = velocity::CMPGeometryArrays;
     const CmpSortingTexts& texts = CmpSortingTextsOf[static_cast<size_t>(item)];
@@ -337,61 +354,6 @@ void TDataAnalysis::CMPNextClick(QObject* Sender) {
   MaxEnsembleEdit->setText(QString::number(c.MaxEnsemble));
   ShowCMPClick(Sender);
   if (SpeedButton20->isChecked()) getzoomvalues1Click(SpeedButton20);
-}
-
-void TDataAnalysis::ShowCMPNewAxis(platform::Canvas& image, int32_t FirstTrace, int32_t LastTrace) {
-  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
-  const double xPerPixel = g.XUnitsPerPixel[1];
-  const int item = CMPSortingGroup->ItemIndex();
-  if (!AnalysisWindow.CMPDisplayActive || !g.ShowAxis || !(xPerPixel > 0) || item < 0 || item > 3) return;
-  const velocity::CMPGeometryArrayState& geometry = velocity::CMPGeometryArrays;
-  const std::vector<int32_t>* const numbersOf[] = {&geometry.CmpNumbers, &geometry.ShotNumbers,
-                                                   &geometry.ReceiverNumbers, &geometry.OffsetNumbers};
-  const std::vector<int32_t>& numbers = *numbersOf[item];
-  const std::vector<int32_t>& order = picks::PickSets.CMPTraceOrder;
-  const shell::FileHeaderGlobals& h = shell::FileHeader;
-  const int top = g.PlotMarginTop;
-  const int left = g.PlotMarginLeft;
-  const int right = image.Width() - g.PlotMarginRight;
-  const int y0 = top - 5;
-  const bool secondIsSorting = ShowSecondAxis->ItemIndex() == item;
-  const int yNumbers = secondIsSorting ? y0 - top / 4 : y0 - static_cast<int>(std::lround(top / 6.0));
-  image.brush = {.color = platform::clWhite, .style = platform::BrushStyle::Solid};
-  image.FillRect({.left = left, .top = 0, .right = right, .bottom = top});
-  image.font = shell::Globals.TextFont;
-  image.pen.color = platform::clBlack;
-  image.MoveTo(left, y0);
-  image.LineTo(right, y0);
-  const int titleHeight = image.TextHeight(h.XAxisText);
-  const int titleRaise = static_cast<int>(std::lround(0.95 * titleHeight));
-  if (secondIsSorting) {
-    image.TextOut((left + right - image.TextWidth(h.XAxisText)) / 2, y0 - top / 2 - titleRaise, h.XAxisText);
-  } else {
-    image.TextOut(left - image.TextWidth(h.XAxisText), yNumbers - titleRaise, h.XAxisText);
-  }
-  image.font = shell::Globals.NumberFont;
-  const int tick = top / 20;
-  int32_t previous = -10000;
-  int previousX = 0;
-  bool first = true;
-  const int32_t last = std::min(LastTrace, static_cast<int32_t>(order.size()) - 1);
-  for (int32_t t = std::max(FirstTrace, 1); t <= last; ++t) {
-    const double distance = h.ProfileStart + (t - 1) * static_cast<double>(h.TraceIncrement);
-    const int x = left + static_cast<int>(std::lround((distance - plot::PlotBlocks.BlockXMin[1]) / xPerPixel));
-    if (x < left || x > right) continue;
-    const auto source = static_cast<size_t>(order[static_cast<size_t>(t)]);
-    const int32_t ensemble = source < numbers.size() ? numbers[source] : 0;
-    if (ensemble == previous && !first && t != h.NumberOfTraces) continue;
-    if (!first) {
-      image.MoveTo(x, y0 - tick);
-      image.LineTo(x, y0 + tick + 1);
-      const std::string text = std::to_string(previous);
-      image.TextOut((previousX + x - image.TextWidth(text)) / 2, yNumbers - image.TextHeight(text) / 2, text);
-    }
-    first = false;
-    previous = ensemble;
-    previousX = x;
-  }
 }
 
 }  // namespace analysis

@@ -71,6 +71,8 @@ void TDataAnalysis::ShareFloatingTableHandlers(QTableWidget* grid) {
         this, [this](QObject* watched, QEvent* event) { return FloatingTableEvent(watched, event); });
   }
   grid->viewport()->installEventFilter(floatingTableFilter_);
+  connect(grid, &QTableWidget::currentCellChanged, this,
+          [this](int row, int column) { EditStringGrid1SelectCell(column, row); });
 }
 
 bool TDataAnalysis::FloatingTableEvent(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 // uses as well: the slot gets its name and ranges back after each zoom plot. The zoom window
 // keeps the columns of the section it showed, so that a move reads and colours only the
 // traces that come into view.
+#include <QComboBox>
 #include <QScrollArea>
 #include <QToolButton>
 #include <algorithm>
@@ -172,7 +173,7 @@ void TDataAnalysis::MagnifierPlot(int32_t n, int32_t X, int32_t Y) {
   g.DepthAxis = false;
   plot::ImageHost host{form.ScrollBox1->viewport()->width(), form.ScrollBox1->viewport()->height()};
   plot::PlotSectionToImage(3, zoom, host, false, h.DataFileNames[kZoomSlot], kZoomSlot, &form.Columns);
-  // The CMP numbers above the zoom plot come with the CMP display's own axis.
+  if (cmp) ShowCMPNewAxis(zoom.GetCanvas(), kZoomSlot, 1, h.NumberOfTraces);
 }
 
 }  // namespace analysis

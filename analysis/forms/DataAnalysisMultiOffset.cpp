@@ -74,6 +74,12 @@ void TDataAnalysis::BuildMultiOffsetControls() {
                                       "0");
   PickMultiOffsetAverageMedian = new QCheckBox(QStringLiteral("median"), PickPanel7);
   PickMultiOffsetAverageMedian->setToolTip(QStringLiteral("if activated the median will be used for the averaging"));
+  SemblanceHeterCorr = new QCheckBox(QStringLiteral("long offs.approx."), PickPanel7);
+  SemblanceHeterCorrFactorLabel = new QLabel(QStringLiteral("heter. (%):"), PickPanel7);
+  SemblanceHeterCorrFactor = NumberEdit(PickPanel7,
+                                        "enter a factor in percent for the vertical heterogeneity for the application "
+                                        "of the long offset approximation",
+                                        "0");
   PickMultiOffsetStart = PanelButton(PickPanel7, "start");
 
   // The list, the four values in two rows, and the file choice above the median switch.
@@ -95,6 +101,11 @@ void TDataAnalysis::BuildMultiOffsetControls() {
   files->addWidget(PickMultiOffsetFiles);
   files->addWidget(PickMultiOffsetAverageMedian);
   multiOffset->addLayout(files);
+  auto* longOffset = new QGridLayout;
+  longOffset->addWidget(SemblanceHeterCorr, 0, 0, 1, 2);
+  longOffset->addWidget(SemblanceHeterCorrFactorLabel, 1, 0);
+  longOffset->addWidget(SemblanceHeterCorrFactor, 1, 1);
+  multiOffset->addLayout(longOffset);
   multiOffset->addWidget(PickMultiOffsetStart);
   auto* row = new QHBoxLayout;
   row->addWidget(InterpolatePickVelocities);
@@ -106,6 +117,14 @@ void TDataAnalysis::BuildMultiOffsetControls() {
   connect(PickMultiOffset, &QCheckBox::toggled, this, [this] { PickMultiOffsetClick(); });
   connect(PickMultiOffsetFiles, &QPushButton::clicked, this, [this] { PickMultiOffsetFilesClick(); });
   connect(PickMultiOffsetStart, &QPushButton::clicked, this, [this] { PickMultiOffsetStartClick(); });
+  connect(SemblanceHeterCorr, &QCheckBox::toggled, this, [this] { SemblanceHeterCorrClick(); });
+  SemblanceHeterCorrClick();
+}
+
+void TDataAnalysis::SemblanceHeterCorrClick() {
+  const bool on = SemblanceHeterCorr->isChecked();
+  SemblanceHeterCorrFactor->setEnabled(on);
+  SemblanceHeterCorrFactorLabel->setEnabled(on);
 }
 
 void TDataAnalysis::PickMultiOffsetClick() {
@@ -145,11 +164,12 @@ void TDataAnalysis::PickMultiOffsetStartClick() {
       !ReadPickPanelNumber(PickMultiOffsetAverage, request.AverageLength)) {
     return;
   }
+  float heterogeneityPercent = 0;
+  request.LongOffset = SemblanceHeterCorr->isChecked();
+  if (request.LongOffset && !ReadPickPanelNumber(SemblanceHeterCorrFactor, heterogeneityPercent)) return;
   shell::FileHeaderGlobals& h = shell::FileHeader;
   TwoColumnData.FileName = shell::Globals.ProjectDir + "/DUMMY.DAT";
-  if (SemblanceHeterCorrOn)
-    request.HeterogeneityFactors.assign(h.NumberOfSamples + 1U, SemblanceHeterCorrPercent / 100);
-  request.LongOffset = SemblanceHeterCorrOn;
+  if (request.LongOffset) request.HeterogeneityFactors.assign(h.NumberOfSamples + 1U, heterogeneityPercent / 100);
   request.UseMedian = PickMultiOffsetAverageMedian->isChecked();
   float factor = 1;
   float timeFactor = 1;

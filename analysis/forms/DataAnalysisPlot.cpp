@@ -265,7 +265,9 @@ void TDataAnalysis::DrawOverSection(int32_t window) {
   if (window == 1 && ViewGeometryCheck->isChecked()) PlotGeometryCheck(shell::FileHeader.DataFileNames[1], image, 1);
   if (window == 1) DrawTwoColumnData();
   if (window == 1) DrawTraceHeaderAxisOverWindow1();
-  if (window == 1 && SpeedCMPProcessing->isChecked()) ShowCMPNewAxis(image.GetCanvas(), 1, shell::FileHeader.NumberOfTraces);
+  if (window == 1 && SpeedCMPProcessing->isChecked()) {
+    ShowCMPNewAxis(image.GetCanvas(), 1, 1, shell::FileHeader.NumberOfTraces);
+  }
   CopyPicture(image, *WorkImages[static_cast<size_t>(window)], platform::CopyMode::Copy);
   if (window == 1 && SpeedLayerShow->isChecked()) PlotLayerShowIntoWindow2();
   if (window == 3 && LoadSecLineAndLayerShow->isChecked()) PlotSecondLayerShowIntoWindow4();

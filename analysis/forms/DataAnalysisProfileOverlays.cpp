@@ -66,15 +66,10 @@ void TDataAnalysis::BuildProfileOverlayItems() {
   auto* open = qobject_cast<QMenu*>(rohdata1->parent());
   interactivechoice1 = open->addAction(QStringLiteral("&interactive choice"));
 
-  // The map of the geometry view, in the CMP panel; the view itself comes with the standard
-  // geometry.
+  // The map of the CMP panel's geometry view (in its standard geometry box).
   ViewGeometryWithinGPSMap = new QCheckBox(QStringLiteral("use GPS Map"), GeometryPanel);
   ViewGeometryWithinGPSMap->setObjectName(QStringLiteral("ViewGeometryWithinGPSMap"));
   ViewGeometryWithinGPSMap->setToolTip(QStringLiteral("if activated a gps map is underlied"));
-  ViewCompleteGeometry = new QToolButton(CMPProcessingPanel);
-  ViewCompleteGeometry->setObjectName(QStringLiteral("ViewCompleteGeometry"));
-  ViewCompleteGeometry->setCheckable(true);
-  ViewCompleteGeometry->hide();
   if (auto* grid = qobject_cast<QGridLayout*>(GeometryPanel->layout())) {
     grid->addWidget(ViewGeometryWithinGPSMap, 0, 4, 1, 2);
   }

@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -255,18 +254,7 @@ void TDataAnalysis::BuildCMPPanel() {
   grid->addWidget(MaxEnsembleLabel, 1, 2);
   grid->addWidget(MaxEnsembleEdit, 1, 3);
   field(DeltaEnsembleEdit, "DeltaEnsembleEdit", "d.ens.", 1, 4);
-  field(SlantMinVelEdit, "SlantMinVelEdit", "min.vel.", 2, 0);
-  field(SlantMaxVelEdit, "SlantMaxVelEdit", "max.vel.", 2, 2);
-  field(SlantDeltaVelEdit, "SlantDeltaVelEdit", "dv", 2, 4);
-  field(NMOCorrResRangeEdit, "NMOCorrResRangeEdit", "res.range", 2, 6);
-  NMO2Dmodel = new QLabel(sorting);
-  MinStackOffsetEdit = new QSpinBox(sorting);
-  MaxStackOffsetEdit = new QSpinBox(sorting);
-  for (QSpinBox* offset : {MinStackOffsetEdit, MaxStackOffsetEdit}) offset->setRange(-1000000, 1000000);
-  grid->addWidget(Caption(sorting, "stack offsets"), 2, 8);
-  grid->addWidget(MinStackOffsetEdit, 2, 9);
-  grid->addWidget(MaxStackOffsetEdit, 2, 10);
-  grid->addWidget(NMO2Dmodel, 2, 11, 1, 3);
+  BuildCMPStackControls(grid);
 
   auto* geometry = new QGridLayout(GeometryPanel);
   geometry->setContentsMargins(0, 0, 0, 0);
@@ -277,21 +265,10 @@ void TDataAnalysis::BuildCMPPanel() {
   StandardGeometryBox->setObjectName(QStringLiteral("StandardGeometryBox"));
   auto* standard = new QGridLayout(StandardGeometryBox);
   standard->setContentsMargins(2, 2, 2, 2);
-  const auto stdField = fieldOf(StandardGeometryBox, standard);
-  stdField(StdChannelNrEdit, "StdChannelNrEdit", "channels", 0, 0);
-  stdField(StdFirstTraceEdit, "StdFirstTraceEdit", "f.trace", 0, 2);
-  stdField(StdLastTraceEdit, "StdLastTraceEdit", "l.trace", 0, 4);
-  stdField(StdShotStartEdit, "StdShotStartEdit", "shot st.", 0, 6);
-  stdField(StdShotIncEdit, "StdShotIncEdit", "shot inc.", 0, 8);
-  stdField(StdShotOffsetEdit, "StdShotOffsetEdit", "shot off.", 0, 10);
-  stdField(StdRecIncEdit, "StdRecIncEdit", "rec.inc.", 1, 0);
-  stdField(StdRecOffsetEdit, "StdRecOffsetEdit", "rec.off.", 1, 2);
-  stdField(StdFirstRecEdit, "StdFirstRecEdit", "f.rec.", 1, 4);
-  stdField(StdLeftRecEdit, "StdLeftRecEdit", "left rec.", 1, 6);
-  stdField(StdRightRecEdit, "StdRightRecEdit", "right rec.", 1, 8);
-  stdField(StdLastRecEdit, "StdLastRecEdit", "l.rec.", 1, 10);
-  geometry->addWidget(StandardGeometryBox, 1, 0, 1, 8);
-  geometry->setColumnStretch(8, 1);
+  BuildStandardGeometryBox(standard);
+  geometry->addWidget(StandardGeometryBox, 2, 0, 1, 9);
+  BuildCMPGeometryControls(geometry);
+  geometry->setColumnStretch(9, 1);
   BuildCMPTabs(grid);
   grid->setColumnStretch(14, 1);
 }

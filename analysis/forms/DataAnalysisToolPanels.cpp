@@ -129,6 +129,8 @@ bool TDataAnalysis::CMPConvertTextToInput() {
                     ReadReported(StdRightRecEdit, c.StdRightReceiver) &&
                     ReadReported(StdLastRecEdit, c.StdLastReceiver) && ReadTolerant(CMPBinEdit, header.CMPBinSize) &&
                     ReadTolerant(OffsetBinEdit, header.OffsetBinSize);
+  c.MinStackOffset = MinStackOffsetEdit->value();
+  c.MaxStackOffset = MaxStackOffsetEdit->value();
   if (c.MinEnsemble < c.FirstEnsembleNumber) {
     c.MinEnsemble = c.FirstEnsembleNumber;
     CMPEnableOrDisableOptions(nullptr);
@@ -158,7 +160,8 @@ void TDataAnalysis::CMPEnableOrDisableOptions(QObject*) {
       {StdLastRecEdit, c.StdLastReceiver},       {CMPBinEdit, header.CMPBinSize},
       {OffsetBinEdit, header.OffsetBinSize}};
   for (const auto& [edit, value] : reals) edit->setText(General(value));
-  NMO2Dmodel->setText(platform::FromWin1252(shell::ExtractFileNameUpper(c.NMOModelFileName)));
+  NMO2Dmodel->setText(QStringLiteral("2D-file: ") +
+                      platform::FromWin1252(shell::ExtractFileNameUpper(c.NMOModelFileName)));
   MinStackOffsetEdit->setValue(c.MinStackOffset);
   MaxStackOffsetEdit->setValue(c.MaxStackOffset);
 }

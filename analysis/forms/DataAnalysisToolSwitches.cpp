@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabBar>
 #include <QToolButton>
 
 #include "analysis/AnalysisState.h"
@@ -192,6 +193,7 @@ void TDataAnalysis::SpeedCMPProcessingClick(QObject* Sender) {
   const shell::FileHeaderGlobals& h = shell::FileHeader;
   cmp.CMPDataFileName = h.DataFileNames[1];
   cmp.CMPHeaderFileName = h.HeaderFileName4;
+  cmp.CMPEntryTraceIncrement = h.TraceIncrement;
   bool failed = false;
   velocity::AllocCMPGeometry(failed);
   if (failed) {
@@ -205,10 +207,11 @@ void TDataAnalysis::SpeedCMPProcessingClick(QObject* Sender) {
   shell::InputHeader.InputTraceIncrement = h.TraceIncrement;
   velocity::LoadOrDefineCMPIndexFile(cmp.CMPDataFileName);
   // The trace header dialog's "apply" of single traces edited in the arrays: numbered again,
-  // without an index file, and marked as not yet saved.
-  io::TraceHeaderDialogWindows.ApplyCmpGeometry = [] {
+  // without an index file, shown in the geometry table and marked as not yet saved.
+  io::TraceHeaderDialogWindows.ApplyCmpGeometry = [this] {
     bool error = false;
     velocity::CreateCMPSortingNumbers(error, false);
+    if (TabControl2->currentIndex() == 1) CMPResetCompleteStringGrid();
     velocity::CMPGeometryArrays.GeometryChanged = true;
   };
 }

@@ -21,6 +21,8 @@
 #include "analysis/tests/DataAnalysisFixture.h"
 #include "pickfiles/PickState.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
+#include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 
@@ -427,6 +429,35 @@ TEST_F(DataAnalysisCursorFollowersTest, TheMagnifierFollowsEveryMoveTheOthersOnl
     EXPECT_EQ(MarkIn(2).has_value(), move == 3) << move;
     EXPECT_EQ(BlackLine(1, false, cursor.x()), move == 3) << move;
   }
+}
+
+// The zoom of the CMP display carries the ensemble axis: its second numbers, the shot numbers
+// (all 1) or the field records (11..15), are written above the zoomed traces.
+TEST_F(DataAnalysisCursorFollowersTest, TheMagnifierOfTheCmpDisplayDrawsTheEnsembleAxis) {
+  const std::string line = Profile("LINE.00T", 5, 40, Flat, "Pointmode", 0, [](int32_t t, shell::TTraceRecord& h) {
+    h.ShotX = 0;
+    h.RecX = t;
+    h.FieldRecordNumber = 10 + t;
+  });
+  Open(window_.procdata1, {line});
+  window_.SpeedCMPProcessing->click();
+  plot::PlotGlobals.ShowAxis = true;
+  window_.CMPSortingGroup->SetItemIndex(0);
+  window_.ShowSecondAxis->SetItemIndex(1);
+  window_.ShowCMP->click();
+  ASSERT_TRUE(AnalysisWindow.CMPDisplayActive);
+  Loupe(true);
+  Magnify("full", "full");
+  const QPoint cursor = PixelOf(1, 3, 20) + QPoint(plot::PlotGlobals.PlotMarginLeft, plot::PlotGlobals.PlotMarginTop);
+  Move(1, cursor);
+  const QImage shotNumbers = Zoom().copy();
+  window_.ShowSecondAxis->SetItemIndex(4);
+  Move(1, cursor);
+  // The numbers run downwards from the picture's top, far above the plain axis's labels.
+  const QRect top(0, 0, Zoom().width(), 8);
+  const std::optional<QRect> numbers = DifferingPixels(shotNumbers.copy(top), Zoom().copy(top));
+  ASSERT_TRUE(numbers) << "the record numbers are written into the zoom";
+  EXPECT_GT(numbers->width(), Zoom().width() / 2) << "above the zoomed traces";
 }
 
 }  // namespace

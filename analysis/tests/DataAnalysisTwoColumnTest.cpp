@@ -312,5 +312,30 @@ TEST_F(DataAnalysisMultiOffsetTest, ANonNumberComputesNothingAndNoFilesStillShow
   EXPECT_EQ(prompter_.LastMessageText(), "error during assignment of file " + folder_ / "proj/DUMMY.DAT");
 }
 
+// With "long offs.approx." and a heterogeneity of 10 % the moveout of the arrival at sqrt(500) ns,
+// 2 m away, is smaller than the hyperbola's: a slower velocity than the plain 0.1 m/ns fits it.
+TEST_F(DataAnalysisMultiOffsetTest, TheLongOffsetApproximationReachesTheFitWithItsHeterogeneity) {
+  window_.PickMultiOffset->setChecked(true);
+  EXPECT_FALSE(window_.SemblanceHeterCorrFactor->isEnabled());
+  window_.SemblanceHeterCorr->setChecked(true);
+  EXPECT_TRUE(window_.SemblanceHeterCorrFactor->isEnabled());
+  EXPECT_TRUE(window_.SemblanceHeterCorrFactorLabel->isEnabled());
+  window_.SemblanceHeterCorrFactor->setText(QStringLiteral("10"));
+  MultiOffsetProfile("MO1.00T");
+  window_.MultiOffsetFilesListBox->addItem(QStringLiteral("MO1.00T"));
+  window_.PickMultiOffsetMinVelocity->setText("0.05");
+  window_.PickMultiOffsetMaxVelocity->setText("0.15");
+  HandleNextModalDialog([](QWidget* dialog) { dialog->close(); });
+  window_.PickMultiOffsetStart->click();
+  for (const picks::LineGraphValueRecord& pick : picks::PickSets.ActLineGraph.LineGraphValues) {
+    EXPECT_LT(pick.Velocity, 0.08) << pick.Distance;
+    EXPECT_GT(pick.Velocity, 0.06) << pick.Distance;
+  }
+
+  window_.SemblanceHeterCorrFactor->setText(QStringLiteral("ten"));
+  window_.PickMultiOffsetStart->click();
+  EXPECT_EQ(prompter_.LastMessageText(), "'ten' is not a valid floating point value");
+}
+
 }  // namespace
 }  // namespace analysis

@@ -3,6 +3,7 @@
 // 400-trace profile with 0.5 m trace spacing in window 1, and the video window beside it.
 #include <QAction>
 #include <QImage>
+#include <QToolButton>
 #include <cmath>
 #include <string>
 

@@ -11,7 +11,9 @@
 #include "analysis/forms/WiggleWindowForm.h"
 #include "app/InstanceSlots.h"
 #include "app/forms/AboutBox.h"
+#include "app/forms/CmpVelocityAnalysisHooks.h"
 #include "app/forms/Cube3DHooks.h"
+#include "app/forms/FixedArrayWiggleHooks.h"
 #include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/LayerShowExportQuery.h"
 #include "app/forms/SingleShotPickFilesQuery.h"
@@ -26,6 +28,7 @@
 #include "app/forms/ProjectDirectory.h"
 #include "app/forms/Scan3DWindowHooks.h"
 #include "app/forms/SonvexWin.h"
+#include "app/forms/ThreeDMovieRecorderHooks.h"
 #include "app/forms/ThreeDZoomWindowHooks.h"
 #include "app/forms/WebMapStartup.h"
 #include "app/forms/WorkingWindowProgramEnd.h"
@@ -117,6 +120,7 @@ void InstallProgramServices(const platform::Application& application) {
   InstallMarkerIncrementsQuery();
   InstallLayerShowExportQuery();
   InstallModellingFillHooks();
+  InstallCmpVelocityAnalysisHooks();
   InstallMarkerFileKindQuery();
   InstallWorkingWindowProgramEnd();
   InstallPicksTimeDimensionQuery();
@@ -163,10 +167,18 @@ void InstallProgramServices(const platform::Application& application) {
                                  .ShowGlobalSettings = [] { GlobalSettingsForm->show(); },
                                  .AskPicksTimeDimension = [](QWidget* owner) {
                                    return AskPicksTimeDimension(owner, QString::fromUtf8("\u00B5s"));
+                                 },
+                                 .ShowTomographyRaysInCube = [](QWidget* owner,
+                                                                const modelling::TomographyRaysInCube& rays) {
+                                   threed::ShowTomographyRaysInCube(owner, rays.DataFile, rays.Colored,
+                                                                    rays.MinVelocity, rays.MaxVelocity,
+                                                                    rays.ModelType);
                                  }};
   InstallChannelChoice();
   InstallScan3DWindowHooks();
   InstallThreeDZoomWindowHooks();
+  InstallThreeDMovieRecorderHooks();
+  InstallFixedArrayWiggleHooks();
 }
 
 bool StartProgram(platform::Application& application) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -17,12 +18,15 @@
 #include "app/forms/SonvexWin.h"
 #include "app/tests/StartedProgramTest.h"
 #include "modelling/FDParameters.h"
+#include "modelling/ModelFile.h"
 #include "modelling/ModellingState.h"
 #include "modelling/RayTracingRecord.h"
 #include "modelling/forms/ModelPicture.h"
 #include "modelling/forms/ModelPixels.h"
 #include "modelling/forms/ModellingForm.h"
+#include "pickfiles/PickFile.h"
 #include "platform/FileSystem.h"
+#include "platform/Progress.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WindowFit.h"
@@ -142,7 +146,65 @@ class ModellingRayRunProgramTest : public StartedProgramTest {
         << "the rays over the model";
   }
 
+  // Data travel times of one shot per source x, ten receivers each from x 1 to 9.5 on the
+  // surface; each pick's distance is 100 + its receiver x.
+  static void LoadDataShots(const std::vector<double>& sources) {
+    modelling::ModelTravelTimeState& sets = modelling::ModelTravelTimes;
+    sets.DataTravelTimes.LineGraphValues.clear();
+    for (std::size_t s = 0; s < sources.size(); ++s) {
+      for (int k = 0; k < 10; ++k) {
+        picks::LineGraphValueRecord p{};
+        p.ProfileNumber = static_cast<int32_t>(s + 1);
+        p.SourceX = sources[s];
+        p.ReceiverX = 1 + 0.9 * k;
+        p.Distance = 100 + p.ReceiverX;
+        p.Time = 10;
+        sets.DataTravelTimes.LineGraphValues.push_back(p);
+      }
+    }
+    sets.DataTravelTimeCount = static_cast<int32_t>(sets.DataTravelTimes.LineGraphValues.size());
+  }
+
+  void ChooseDataShots(modelling::TModellingForm& w) {
+    w.RayOutputType->setCurrentText(QStringLiteral("data traveltimes"));
+    w.ActualizeParameterPanels();
+  }
+
   platform::testsupport::TempFolder project_;
+};
+
+// The progress window of a data-shot run: keeps the log's text while the run is under way and
+// asks to cancel at the chosen check.
+class WatchingProgress : public platform::Progress {
+ public:
+  WatchingProgress(const QPlainTextEdit& memo, int cancelAtCheck) : memo_(memo), cancelAt_(cancelAtCheck) {
+    platform::SetProgress(this);
+  }
+  ~WatchingProgress() override { platform::SetProgress(nullptr); }
+  void Start(const std::string&, int) override {}
+  // The rasteriser reports too; only the checks of the shot loop count.
+  void SetText(const std::string& text) override {
+    texts.push_back(text);
+    shotCheck_ = text.starts_with("raytracing started");
+  }
+  void SetPosition(int) override {}
+  void Finish() override {}
+  void ProcessPendingEvents() override {
+    if (!shotCheck_) return;
+    shotCheck_ = false;
+    log = memo_.toPlainText().toStdString();
+    visible = memo_.isVisible();
+    if (++checks == cancelAt_) platform::CancelProcessing = true;
+  }
+  std::vector<std::string> texts;
+  std::string log;
+  bool visible = false;
+  int checks = 0;
+
+ private:
+  const QPlainTextEdit& memo_;
+  int cancelAt_;
+  bool shotCheck_ = false;
 };
 
 TEST_F(ModellingRayRunProgramTest, FiniteDifferenceShotsAreComputedAndDrawnWithAndWithoutPodvin) {
@@ -260,6 +322,186 @@ TEST_F(ModellingRayRunProgramTest, DoRasterWritesTheRayGridRastersAndTheirProfil
   modelling::ReadFDRFile(written, project_ / "MODEL/M.FDR");
   EXPECT_FLOAT_EQ(written.DeltaX, 0.1F);
   EXPECT_EQ(written.NX, 100);
+}
+
+TEST_F(ModellingRayRunProgramTest, DataTravelTimesRunOneShotPerSourceNamedFromItsPosition) {
+  modelling::TModellingForm& w = OpenWithTwoLayers(modelling::FDVidaleTracing);
+  ChooseDataShots(w);
+  w.SynDistancesCheck->setChecked(true);
+  LoadDataShots({2, 8});
+  WatchingProgress progress(*w.Memo1, 0);
+  w.StartRayButton->click();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  const modelling::ModelTravelTimeState& sets = modelling::ModelTravelTimes;
+  // Spacing 0.1: the source x in tenths.
+  EXPECT_EQ(sets.RayFileNames, (std::vector<std::string>{"R1x00000020", "R1x00000080"}));
+  EXPECT_NE(progress.log.find(" 2 0 1 9.1 0 0 R1x00000020"), std::string::npos) << progress.log;
+  EXPECT_TRUE(progress.visible);
+  ASSERT_FALSE(progress.texts.empty());
+  EXPECT_EQ(progress.texts.back(), "raytracing started\n\ntraveltime 20 of 20 finished");
+  EXPECT_TRUE(w.Memo1->isHidden());
+  EXPECT_EQ(w.RayFileNameEdit->text(), QStringLiteral("R1x00000080"));
+  // The receivers at the picks, their distances those of the data picks.
+  ASSERT_EQ(sets.CalcTravelTimeCount, 20);
+  for (const picks::LineGraphValueRecord& p : sets.CalcTravelTimes.LineGraphValues) {
+    EXPECT_NEAR(p.Distance, 100 + p.ReceiverX, 1e-6);
+    EXPECT_EQ(p.ProfileNumber, p.SourceX < 5 ? 1 : 2);
+  }
+  for (const char* file : {"LINEDATA/R1x00000020.PCK", "LINEDATA/R1x00000080.PCK", "ASCII/R1x00000080.NRA"}) {
+    EXPECT_TRUE(platform::FileExists(project_ / file)) << file;
+  }
+
+  // One file for all: only the joined pick and ray files stay.
+  w.SingleFileForDataTravelTimes->setChecked(true);
+  w.RayFileNameEdit->setText(QStringLiteral("R1"));
+  w.StartRayButton->click();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_EQ(sets.RayFileNames, (std::vector<std::string>{"R1"}));
+  EXPECT_EQ(w.RayFileNameEdit->text(), QStringLiteral("R1"));
+  EXPECT_EQ(platform::FindEntries(project_ / "LINEDATA", "*"), (std::vector<std::string>{"R1.PCK"}));
+  EXPECT_EQ(platform::FindEntries(project_ / "ASCII", "*.NRA"), (std::vector<std::string>{"R1.NRA"}));
+  EXPECT_GT(CountPixels(w.Image1->Picture().Image(), RgbOf(modelling::ShotColorOf(1))), 50) << "the joined rays";
+}
+
+TEST_F(ModellingRayRunProgramTest, RepeatedDataShotNamesNumberEveryShotAndCancelEndsThePass) {
+  modelling::TModellingForm& w = OpenWithTwoLayers(modelling::FDVidaleTracing);
+  ChooseDataShots(w);
+  LoadDataShots({1, 2, 1});
+  {
+    WatchingProgress progress(*w.Memo1, 0);
+    w.StartRayButton->click();
+    EXPECT_NE(progress.log.find("ray filenames will be renamed after shotnumber because of conflicting names"),
+              std::string::npos)
+        << progress.log;
+  }
+  const modelling::ModelTravelTimeState& sets = modelling::ModelTravelTimes;
+  EXPECT_EQ(sets.RayFileNames, (std::vector<std::string>{"R1x00000001", "R1x00000002", "R1x00000003"}));
+  EXPECT_EQ(sets.CalcTravelTimeCount, 30);
+
+  // Cancel at the first check: the first shot only.
+  w.RayFileNameEdit->setText(QStringLiteral("C"));
+  LoadDataShots({2, 8});
+  WatchingProgress cancelling(*w.Memo1, 1);
+  w.StartRayButton->click();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_EQ(sets.RayFileNames, (std::vector<std::string>{"Cx00000020"}));
+  EXPECT_FALSE(platform::FileExists(project_ / "LINEDATA/Cx00000080.PCK"));
+  EXPECT_FALSE(platform::CancelProcessing);
+}
+
+TEST_F(ModellingRayRunProgramTest, TheExplodingReflectorKeepsTheEarlierOfItsTwoPasses) {
+  modelling::TModellingForm& w = OpenWithTwoLayers(modelling::FDVidaleTracing);
+  w.RayOutputType->setCurrentText(QStringLiteral("exploding reflector"));
+  w.ActualizeParameterPanels();
+  w.Reflections_check->setChecked(true);
+  w.Refractions_check->setChecked(false);
+  w.ReflectionsActLayer->setChecked(false);
+  w.StartRayButton->click();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  const modelling::ModelTravelTimeState& sets = modelling::ModelTravelTimes;
+  EXPECT_EQ(sets.RayFileNames, (std::vector<std::string>{"R1R2"}));
+  picks::TotalLineGraphRecord second;
+  int32_t secondCount = 0;
+  bool failed = false;
+  std::string secondFile = project_ / "LINEDATA/dummy01R2.PCK";
+  picks::LoadPickFile(secondCount, second, failed, secondFile);
+  ASSERT_FALSE(failed);
+  ASSERT_EQ(secondCount, sets.CalcTravelTimeCount);
+  ASSERT_GT(secondCount, 10);
+  int earlier = 0;
+  for (int i = 0; i < secondCount; ++i) {
+    const double merged = sets.CalcTravelTimes.LineGraphValues[static_cast<std::size_t>(i)].Time;
+    const double other = second.LineGraphValues[static_cast<std::size_t>(i)].Time;
+    EXPECT_LE(merged, other + 1e-9) << "pick " << i;
+    earlier += merged < other - 1e-6;
+  }
+  EXPECT_GT(earlier, 0) << "the first pass is earlier somewhere";
+}
+
+TEST_F(ModellingRayRunProgramTest, WithoutRasterTheChosenVelocityRasterIsUsedAlsoByTheAdaptation) {
+  modelling::TModellingForm& w = OpenWithTwoLayers(modelling::FDVidaleTracing);
+  // A raster "V" of a slower upper layer (permittivity 16: 0.075 m/ns).
+  modelling::TModelRecord& m = *modelling::ModelData;
+  for (int i = 1; i <= 2; ++i) m.Layers[1].Points[i].Par[1] = 16;
+  w.FileNameEdit->setText(QStringLiteral("V"));
+  w.RayRaster->click();
+  for (int i = 1; i <= 2; ++i) m.Layers[1].Points[i].Par[1] = 4;
+  w.FileNameEdit->setText(QStringLiteral("M"));
+  w.RayCheckRaster->setChecked(false);
+  prompter_.QueueOpenFiles({project_ / "MODEL/V.FDP"}, 1);
+  w.StartRayButton->click();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_FALSE(platform::FileExists(project_ / "MODEL/M.FDP")) << "the model is not rastered";
+  EXPECT_TRUE(w.showadditionalrasterfile1->isChecked());
+  EXPECT_TRUE(platform::FileExists(project_ / "DUMMYRAS.DAT"));
+  const modelling::ModelTravelTimeState& sets = modelling::ModelTravelTimes;
+  const auto expectSlowUpperLayer = [&sets] {
+    ASSERT_GT(sets.CalcTravelTimeCount, 10);
+    const picks::LineGraphValueRecord& p = sets.CalcTravelTimes.LineGraphValues[static_cast<std::size_t>(
+        sets.CalcTravelTimeCount - 1)];
+    EXPECT_NEAR(p.Time, std::abs(p.ReceiverX - 2) / 0.075, 0.05 * std::abs(p.ReceiverX - 2) / 0.075);
+  };
+  expectSlowUpperLayer();
+
+  // The reflector adaptation's run takes the same raster without asking.
+  const std::size_t dialogs = prompter_.FileDialogs().size();
+  platform::DeleteFile(project_ / "LINEDATA/R1.PCK");
+  w.StartRayButtonClick(modelling::RayRunSender::AdaptActualReflector);
+  EXPECT_EQ(prompter_.FileDialogs().size(), dialogs);
+  EXPECT_TRUE(platform::FileExists(project_ / "LINEDATA/R1.PCK"));
+  expectSlowUpperLayer();
+
+  // Data shots for the adaptation keep the shot log hidden.
+  ChooseDataShots(w);
+  LoadDataShots({2});
+  WatchingProgress progress(*w.Memo1, 0);
+  w.StartRayButtonClick(modelling::RayRunSender::AdaptActualReflector);
+  EXPECT_EQ(sets.RayFileNames, (std::vector<std::string>{"R1x00000020"}));
+  EXPECT_FALSE(progress.visible);
+}
+
+TEST_F(ModellingRayRunProgramTest, In3DEveryPlaneComesFromTheListedModelAndDataShotsAreNumbered) {
+  modelling::TModellingForm& w = OpenWithTwoLayers(modelling::FDVidaleTracing);
+  ASSERT_TRUE(modelling::WriteModelFile("M", false));
+  modelling::ModelFileName = project_ / "MODEL/M.MOD";
+  w.Ray3DCheckBox->setChecked(true);
+  w.Ray3DListBox->addItem(QStringLiteral("M.MOD"));
+  w.Ray3DYMinEdit->setText(QStringLiteral("0"));
+  const auto rasterSize = [&](const char* yMax) {
+    w.Ray3DYMaxEdit->setText(QString::fromLatin1(yMax));
+    w.RayRaster->click();
+    EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+    std::string raster;
+    EXPECT_EQ(platform::ReadWholeFile(project_ / "MODEL/M.FDP", raster), 0);
+    return raster;
+  };
+  const std::string onePlane = rasterSize("0");
+  const std::string threePlanes = rasterSize("0.2");
+  ASSERT_FALSE(onePlane.empty());
+  EXPECT_EQ(threePlanes, onePlane + onePlane + onePlane) << "one model gives every plane";
+
+  // "start" in 3D rasters plane by plane; the data shots carry their running numbers.
+  w.Ray3DYMaxEdit->setText(QStringLiteral("0"));
+  ChooseDataShots(w);
+  LoadDataShots({2, 8});
+  WatchingProgress progress(*w.Memo1, 0);
+  w.StartRayButton->click();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  EXPECT_EQ(modelling::ModelTravelTimes.RayFileNames, (std::vector<std::string>{"R1x00000001", "R1x00000002"}));
+  EXPECT_EQ(modelling::ModelTravelTimes.CalcTravelTimeCount, 20);
+}
+
+TEST_F(ModellingRayRunProgramTest, ManyRayPointsGiveTheWarning) {
+  modelling::TModellingForm& w = OpenWithTwoLayers(modelling::FDVidaleTracing);
+  w.RayOutputType->setCurrentText(QStringLiteral("several shots"));
+  w.ActualizeParameterPanels();
+  std::string list;
+  for (int shot = 0; shot < 100; ++shot) list += std::to_string(0.1 * shot) + " 0 0 10 0 0 S" + std::to_string(shot) + "\n";
+  prompter_.QueueOpenFiles({project_.Write("MODEL/fdshots.1", list)}, 1);
+  w.StartRayButton->click();
+  ASSERT_EQ(prompter_.Messages().size(), 1U);
+  EXPECT_EQ(prompter_.LastMessageText(), "total ray number exceeds 65500 - ray plotting is quite timeconsuming");
+  EXPECT_EQ(modelling::RayPlotBuffers.Points.size(), static_cast<std::size_t>(modelling::MaxRayPlotPoints));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The 3D window's cube view in the running program: "3D-cube" on a loaded block draws its three
-// front faces in the colours of their samples, a drag turns the cube with the angle labels
+// front faces in the palette colours of their samples, a drag turns the cube with the angle labels
 // following, and "&fast data cube display" opens the cube window.
 #include <QAction>
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -12,13 +14,14 @@
 #include <vector>
 
 #include "app/forms/SonvexWin.h"
-#include "app/tests/StartedProgramTest.h"
+#include "app/tests/CubeBlockProgramTest.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/WindowFit.h"
 #include "shell/testing/SyntheticProfile.h"
 #include "threed/CubeGeometry.h"
+#include "threed/CubePicks.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/Cube3DForm.h"
 #include "threed/forms/Snv3DAnalysis.h"
@@ -28,81 +31,44 @@
 namespace shell {
 namespace {
 
-using platform::testsupport::TempFolder;
-
-class ThreeDCubeModeProgramTest : public StartedProgramTest {
+class ThreeDCubeModeProgramTest : public CubeBlockProgramTest {
  protected:
   void SetUp() override {
-    StartedProgramTest::SetUp();
-    Start();
-    Globals.ProjectDir = project_.Path();
-    platform::CreateFolder(project_ / "ROHDATA");
-    SonvexWin->N3Ddatainterpretation1Click();
-    window_ = threed::Snv3DAnalysis;
-    ASSERT_NE(window_, nullptr);
-    // 3 lines along x of 64 traces of 32 samples: the first line, the last trace and the first
-    // sample each hold their own value.
-    const std::string file = project_ / "ROHDATA/BLOCK.DAT";
-    ASSERT_TRUE(testprofile::WriteSyntheticProfile(file, {192, 32, 3, 0.25F, 0.5F, 0.0},
-                                                   [](int32_t n, TTraceRecord& header, SampleArray& trace) {
-                                                     const int32_t line = (n - 1) / 64 + 1;
-                                                     const int32_t t = (n - 1) % 64 + 1;
-                                                     header.EnsembleNumber = line;
-                                                     for (int32_t s = 1; s <= 32; ++s) {
-                                                       trace[s] = line == 1 ? -1000.0F
-                                                                  : t == 64 ? 300.0F
-                                                                  : s == 1  ? 1200.0F
-                                                                            : 0.0F;
-                                                     }
-                                                   }));
-    FileHeader.ProfileDirection = "X";
-    FileHeader.ProfileConstant = "Y";
-    FileHeader.LineIncrement = 1;
-    ASSERT_TRUE(WriteFileHeader(false));
-    prompter_.QueueOpenFiles({file});
-    platform::testsupport::HandleNextModalDialog([](QWidget*) { threed::Snv3DProcessingForm->CloseButtonClick(); });
-    window_->rohdata1->trigger();
-    ASSERT_TRUE(threed::Analysis3D.Primary3DFileLoaded) << prompter_.LastMessageText();
-    window_->Cube3DScaleXEdit->setValue(4);
-    window_->Cube3DScaleYEdit->setValue(60);
-    window_->Cube3DScaleZEdit->setValue(8);
+    CubeBlockProgramTest::SetUp();
+    // Lines of 64 traces of 32 samples.
+    LoadBlock(64, 32, 4);
   }
-  // The image pixel in the middle of a face of the cube as the window placed it.
-  threed::CubePixel FaceCentre(int32_t face) const {
-    const threed::Axes3DState& axes = threed::Axes3D;
-    int32_t cut = 0;
-    threed::CubeProjection cube =
-        threed::ProjectCube({1, axes.XCount3D, 1, axes.YCount3D, 1, axes.ZCount3D}, {4, 60, 8},
-                            {float(window_->SBAngX->value()), float(window_->SBAngY->value()),
-                             float(window_->SBAngZ->value())},
-                            1, false, cut);
-    threed::BuildCubeFaces(cube, false, false);
-    const threed::CubeImagePlace place =
-        threed::PlaceCubeInImage(cube, window_->Image1->width(), window_->Image1->height());
-    threed::CubePixel centre;
-    for (const int32_t corner : cube.Faces[static_cast<size_t>(face)].Corners) {
-      const threed::CubePixel p = threed::CornerPixel(cube, place, corner);
-      centre.X += p.X;
-      centre.Z += p.Z;
-    }
-    return {centre.X / 4, centre.Z / 4};
-  }
-
-  TempFolder project_;
-  threed::TSnv3DAnalysis* window_ = nullptr;
 };
 
 TEST_F(ThreeDCubeModeProgramTest, TheCubeShowsItsFrontFacesTurnsWithTheMouseAndTheFastCubeWindowOpens) {
   window_->SpeedButton19->click();
   ASSERT_TRUE(threed::Analysis3D.CubeMode);
-  // Each front face is drawn in a colour of the palette scale, the three in three colours
-  // (their samples hold three values).
+  // Each front face pixel shows the palette colour of the value drawn there: its sample, moved
+  // towards the neighbouring sample by the pixel's offset (the large y scale moves the centres of
+  // faces 3 and 5 a few units towards the first line's -1000). The coordinate map names the
+  // sample, on the face's plane.
+  const threed::Axes3DState& axes = threed::Axes3D;
+  const QImage shown = window_->Image1->grab().toImage();
+  const platform::PaletteTable& palette = window_->Image1->DIBSurface().Palette();
+  struct FaceCase {
+    int32_t Face;
+    int32_t Axis;  // 0 x, 1 y, 2 z
+    double Plane;
+  };
   std::vector<int32_t> indices;
-  for (const int32_t face : {1, 3, 5}) {
-    const threed::CubePixel p = FaceCentre(face);
-    indices.push_back(threed::testsupport::IndexAt(*window_, p.X, p.Z));
-    EXPECT_GE(indices.back(), 10) << "face " << face;
+  for (const FaceCase& c :
+       {FaceCase{1, 1, axes.YStart3D}, FaceCase{3, 0, axes.XEnd3D}, FaceCase{5, 2, axes.TimeStart3D}}) {
+    const threed::CubePixel p = FaceCentre(c.Face);
+    const double* cell = threed::CubeMapCellAt(window_->CubeCoordinateMap(), window_->CubeImageRect(), 1, p.X, p.Z);
+    ASSERT_NE(cell, nullptr) << "face " << c.Face;
+    EXPECT_NEAR(cell[c.Axis], c.Plane, 1e-6) << "face " << c.Face;
+    const int32_t index = threed::testsupport::SurfaceIndexOf(static_cast<float>(cell[3]));
+    EXPECT_EQ(threed::testsupport::IndexAt(*window_, p.X, p.Z), index) << "face " << c.Face;
+    const platform::PaletteEntry entry = palette[static_cast<size_t>(index)];
+    EXPECT_EQ(shown.pixelColor(p.X, p.Z), QColor(entry.red, entry.green, entry.blue)) << "face " << c.Face;
+    indices.push_back(index);
   }
+  EXPECT_EQ(indices[0], threed::testsupport::SurfaceIndexOf(-1000)) << "face 1 holds -1000 throughout";
   EXPECT_NE(indices[0], indices[1]);
   EXPECT_NE(indices[1], indices[2]);
   EXPECT_NE(indices[0], indices[2]);

@@ -1,5 +1,6 @@
 #include "modelling/forms/ModelRaster.h"
 
+#include <algorithm>
 #include <string>
 
 #include "modelling/ModellingState.h"
@@ -40,6 +41,13 @@ void WriteRasterStartTime(const std::string& fileName, double startTime) {
 }
 
 }  // namespace
+
+std::string AdditionalRasterFilter(int32_t markedColumn) {
+  static const char* const RasterFilters[] = {"rasterfiles(*.fdp)|*.fdp", "rasterfiles(*.fds)|*.fds",
+                                              "rasterfiles(*.fdd)|*.fdd"};
+  return std::string(RasterFilters[std::clamp(markedColumn, 0, 2)]) +
+         "|sonvex-files(*.??t)|*.??t|confidence-files(*.con)|*.con";
+}
 
 void DrawAdditionalRasterFile(const ModelRasterTarget& target) {
   const std::string fileName = shell::FileHeader.DataFileNames[RasterSlot];

@@ -2,12 +2,22 @@
 // The background raster of the model picture: the profile of display slot 7 (a velocity or
 // parameter raster) drawn through the section plot over the shown window of the model, with
 // isolines when the plot options ask for them.
+#include <cstdint>
+#include <string>
+
 #include "plot/SectionWindow.h"
 
 namespace modelling {
 
 // The display slot of the background raster.
 inline constexpr int32_t RasterSlot = 7;
+
+// The file filter of the choice of a raster to show behind the model: the raster of parameter
+// `markedColumn` (0..2: .fdp, .fds, .fdd) first, then profiles (*.??t) and confidence files
+// (*.con).
+std::string AdditionalRasterFilter(int32_t markedColumn);
+// The filter of the profiles in that choice.
+inline constexpr int32_t ProfileFilterIndex = 2;
 
 // The section controls of the model picture (their Image is the model picture) and the plot
 // state of the raster slot, owned by the modelling window.

@@ -591,7 +591,10 @@ void OpenModelTableForm() {
 
 void InstallModelTableHooks() {
   ModellingHandOver.OpenModelTable = [] { OpenModelTableForm(); };
-  ModellingHandOver.RefreshModelTable = [] { EnsureModelTableForm().ActualizeStringGrid1(false); };
+  // A table not made yet fills itself from the model when it is opened.
+  ModellingHandOver.RefreshModelTable = [] {
+    if (ModelTableForm) ModelTableForm->ActualizeStringGrid1(false);
+  };
   ModellingHandOver.TakeBackModelTable = [] {
     if (ModelTableForm) ModelTableForm->GetParametersFromStringGrid1(true);
   };

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "modelling/ModelFillPlan.h"
+#include "modelling/TravelTimeDifferences.h"
+#include "modelling/TravelTimeGrid.h"
 #include "modelling/forms/ModellingFormsState.h"
 #include "modelling/forms/ModellingPanelNumbers.h"
 
@@ -19,6 +21,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -42,7 +45,17 @@ class RadioGroup;
 namespace modelling {
 
 class ModelRasterView;
+struct LayerPicture;
 struct RasterizeRequest;
+struct TomographyDataSummary;
+struct PickReceivers;
+struct RayRunContext;
+struct WavefrontFields;
+struct RegressionPoints;
+
+// Who runs the ray start: its own button, or the reflector adaptation between its iterations
+// (which reuses the velocity raster chosen before and keeps the shot log hidden).
+enum class RayRunSender { StartButton, AdaptActualReflector };
 
 class TModellingForm : public QMainWindow {
   Q_OBJECT
@@ -127,9 +140,10 @@ class TModellingForm : public QMainWindow {
   // finite-difference record as it was afterwards.
   void RayRasterClick();
   // "start" of the ray panel: travel times (and rays) of the model for a single shot, a shot
-  // list or an exploding reflector, by the network ray tracer or by finite differences, loaded
-  // into the calculated travel times and drawn below and over the model.
-  void StartRayButtonClick();
+  // list, the shots of the data travel times or an exploding reflector, by the network ray
+  // tracer or by finite differences, on the model rastered for the run or on a chosen velocity
+  // raster, loaded into the calculated travel times and drawn below and over the model.
+  void StartRayButtonClick(RayRunSender sender = RayRunSender::StartButton);
   // After a ray run: the calculated travel times without outliers and switched on with their
   // rays as "calculate rays" says, the layout and the time axis made for them.
   void PrepareRayRunResults();
@@ -139,6 +153,42 @@ class TModellingForm : public QMainWindow {
   std::vector<int32_t> ReflectingLayers();
   // The current model file's name, upper case and without folder, into FD3DListBox.
   void AddCurrentModelToFD3DList();
+  // Set by every ray start that ended without travel times (a refusal or a failed run).
+  bool RayRunError = false;
+  // The reflection points of the last reflection run: entry 0 for the source, then the top node
+  // of the reflecting layer in every raster column (1-based column and row).
+  std::vector<GridNode> ReflectionPoints;
+
+  // --- Reflector adaptation and option handlers ---
+  // "adapt reflector" (pressed down): the actual layer's upper boundary fitted to the data travel
+  // times by the asked number of ray runs, each moving it by the depth equivalent of the
+  // differences of the rays reflected near its points; a worse fit from the third iteration on
+  // is taken back and repeated with half corrections, a second one ends the run. Reported in
+  // <MODEL>/ADAPTATION.REP, shown in the list box. Released, it only reads the panels and redraws.
+  void AdaptActualReflectorClick();
+  // The three preconditions, each refused with its message; false when one failed.
+  bool CheckAdaptationInput();
+  // "reflections", "refractions" and "act layer": the dependent ray controls; "adapt reflector"
+  // is enabled only for reflections of the actual layer alone.
+  void Reflections_checkClick();
+  // "exchange x-y coordinates from datatraveltimes": x and y of every source and receiver.
+  void exchangexycoordinatesfromdatatraveltimes1Click();
+  // "flip model in distance direction": every point mirrored in the shown x range.
+  void flipmodelClick();
+  // "1:1": the window narrowed (or lowered) by what the model picture does not need at equal x
+  // and z scales; a maximised window is made normal at the top left first.
+  void DistortionFreeClick();
+  // The choice of "edit current layer": "randomize" and "polynomial" enable "xsize" and caption
+  // the two edits ("zsize"/"xsize", "order"/"points" with 8 and 100); the others "amount".
+  void EditGroupBoxClick();
+  // "sort->depths": the layers ordered by their mean depth.
+  void SoftAfterDepthsButtonClick();
+  // The highlighted shot (0: none) drawn wider; then, while a difference display is on, its
+  // statistics over that shot's data picks alone.
+  void ViewShotNumberInBoldChange();
+  // "color rays on dt's": checked with no difference display on, "using all coordinates" is
+  // switched on first; then the picture is redrawn.
+  void colorraysbasedontraveltimedifferences1Click();
 
   // --- Model commands ---
   void ResetButtonClick();
@@ -193,6 +243,19 @@ class TModellingForm : public QMainWindow {
   // profile, which becomes the raster of display slot 7, or a raster or confidence file, which
   // is converted into <project>/DUMMYRAS.DAT first; then the model picture is redrawn.
   void showadditionalrasterfile1Click();
+  // "export" of "FDRaster": the model's rasters (rasterised first while "raster" is checked) as
+  // the table <project>/ASCII/<model name>.ras.
+  void ExportRasterClick();
+  // "import" of "FDRaster": the model's .FDR and rasters from a chosen .ras table, with "sonvex
+  // rasterfile" also the chosen parameter's raster as <project>/ROHDATA/<model name>.DAT.
+  void ImportRasterClick();
+  // "mix rasterfile with with lower layer boundary": toggled. On, the raster shown behind the
+  // model (or one chosen now) and the model's chosen parameter, rasterised on the raster's grid,
+  // are mixed into <project>/ROHDATA/<raster name>.DAT, the model below its lowest boundary and
+  // the raster above it, which is then shown behind the model. Off, the shown raster goes.
+  void mixrasterfilewithwithlayerbgoundary1Click();
+  // "export Sonvexw rasterfiles": the data export window, modal, freed when it closes.
+  void exportSonvexwrasterfiles1Click();
   void RayPodvinClick();
   void Tomo3DCheckClick();
   void CurvedRayClick();
@@ -229,7 +292,7 @@ class TModellingForm : public QMainWindow {
   // "add topog." and "remove top." (the sender): layers 2..500 shifted by the topography.
   void AddTopographyButtonClick(QObject* sender);
   // Layer 1 from the receivers of the tomography data file; called when tomography data are
-  // loaded with "create topography from data" (the tomography panel's loading, still to come).
+  // loaded with "create topography from data".
   void CreateTopographyFromData();
 
   // --- Travel times ---
@@ -257,6 +320,13 @@ class TModellingForm : public QMainWindow {
   // "calculate traveltime &differences using actual coord.projection": toggled; when on, the
   // position bin is asked and the difference statistics written into the travel-time picture.
   void calculatetraveltimedifferences1Click();
+  // "calculate traveltime differences using all coordinates": the same, matching all six
+  // coordinates of source and receiver.
+  void calculatetraveltimedifferencesusingallcoordinates1Click();
+  // The twins' common part: `on` as the item is now checked; when on, the position bin (unset:
+  // the ray spacing, else the FD spacing) asked and the statistics written into the travel-time
+  // picture.
+  void AskBinAndShowTravelTimeDifferences(bool on, bool allCoordinates);
   // "&velocity adaptation" (toggling the "v-adapt." button when it is the sender) and the button
   // itself: the item's check mark follows the button.
   void velocityadaptation1Click(QObject* sender);
@@ -267,7 +337,41 @@ class TModellingForm : public QMainWindow {
   void Image2MouseMove(int32_t X, int32_t Y);
   void Image2MouseUp(int32_t X, int32_t Y);
 
-  // --- Model fill, ASCII models, 1D models and cores ---
+  // --- Tomography panel ---
+  // "load data": the chosen travel-time files (eight or six columns) prepared into the
+  // instance's scratch file <project>/ASCII/DUMMY.TOM and loaded as the data travel times; their
+  // extents and apparent velocities into the tomography record; with "create topography from
+  // data" layer 1 from the receivers.
+  void LoadTomographyDataClick();
+  // The files of the last "load data" choice as the data file (several joined into the scratch
+  // file first), its layout checked. Mode 1 ends there; any other mode also prepares and loads
+  // the data. The layout found (true: six columns), none when the command ended early.
+  std::optional<bool> TakeTomographyDataFiles(int32_t mode);
+  // "restrict to max. angle °" clicked: the chosen files are taken and prepared again.
+  void RestrictToMaxAngleClick();
+  // "start tomography": the start model (from the data in an empty window) rastered on the
+  // tomography grid and the 2D or 3D tomography run with "DoRaster" down; in 2D then the
+  // confidence profile, the coverage restriction and the result behind the model, as checked.
+  // The finite-difference record is the same afterwards. Refused while a start runs. While
+  // "BatchStartTomo" is down the confidence name is not asked.
+  void StartTomoButtonClick();
+  // "DoRaster" of the tomography panel (the click has toggled it): down, the model is rastered
+  // on the tomography grid and the button released; found down (a start or raster running), only
+  // <name>.FDR is rewritten with the tomography grid.
+  void TomoRasterClick();
+  // "BatchStartTomo" pressed down: one tomography per column of a chosen tomo*.txt table, the
+  // final model names <final>1, <final>2, ..., the final name restored afterwards.
+  void BatchStartTomoButtonClick();
+  // "min/max xz(y)": the bound edits from the extent of the tomography data.
+  void MinMaxValuesClick();
+  // "show rays": the rays of the tomography data over the model picture, or with
+  // "3D-tomography" in the 3D cube window (created once, owned by this window).
+  void ShowRaysButtonClick();
+
+  // "&print model" and the print button: after the confirmed print dialog the whole model as
+  // one page (ModellingFormPrint.cpp); the screen shows the whole model afterwards.
+  void print1Click();
+
   // "fill": the model rasterised, one node per pixel of the drawing area (the printed plot's
   // size for the print command, InputNumberOfTraces x InputNumberOfSamples for a data window),
   // into the profile of slot 7 behind the layers: <project>/ROHDATA/<raster name>.DAT, or
@@ -296,6 +400,13 @@ class TModellingForm : public QMainWindow {
   // "core data/1D-models": one or more core files (several joined into <project>/dummy.cor)
   // drawn as columns into the model, while the model is filled or a raster is shown.
   void coredata1Click();
+  // "generate &pickfile (2-way traveltimes)" and "generate &pickfile (depths)" (the sender): the
+  // model rastered over the shown range at a column per pixel, and the first node of every new
+  // layer down each column picked with its two-way time or depth, as LINEDATA/<name>.PCK.
+  void generatepickfile1Click(QAction* sender);
+  // "csv tabella": the model sampled at a typed x increment as <project>/ASCII/<model name>.CSV;
+  // ActLayer becomes the highest layer with points, which the table goes down to.
+  void ExportModelTotabellaClick();
 
   // What the data windows ask of the window: the layer model filled into a velocity profile of
   // traces x samples over a range (written also into the bound edits), with the boundaries
@@ -421,6 +532,9 @@ class TModellingForm : public QMainWindow {
   QCheckBox* StartFD64Bit = nullptr;  // "64Bit_mode": the same program here
   QCheckBox* DeleteRasterFilesCheck = nullptr;
   QCheckBox* FDSonvexFile = nullptr;  // "sonvex rasterfile": "DoRaster" also writes a profile
+  QGroupBox* FDRasterBox = nullptr;   // "FDRaster"
+  QPushButton* ExportRaster = nullptr;  // "export"
+  QPushButton* ImportRaster = nullptr;  // "import"
   QCheckBox* FD3DCheckBox = nullptr;
   QGroupBox* FD3DBox = nullptr;
   QLineEdit* FD3DYMinEdit = nullptr;
@@ -480,6 +594,23 @@ class TModellingForm : public QMainWindow {
   QCheckBox* MaxChangeForNewBestModel = nullptr;
   QCheckBox* TomoCheckRaster = nullptr;
   QPushButton* CheckRaysButton = nullptr;  // "check rays"
+  QPushButton* ShowRaysButton = nullptr;   // "show rays"
+  QCheckBox* ShowColorRays = nullptr;      // "colored": rays coloured by their apparent velocity
+  QGroupBox* TomoBoxLoadData = nullptr;
+  QPushButton* LoadTomographyData = nullptr;  // "load data"
+  QLabel* TomographyDataLabel = nullptr;      // the loaded data file's name
+  QCheckBox* ViewTomoDataTraveltimes = nullptr;
+  QCheckBox* CreateTopographyFromInputData = nullptr;
+  QCheckBox* RestrictToMaxAngle = nullptr;
+  QSpinBox* RestrictToMaxAngleEdit = nullptr;  // degrees, 0..45
+  QPushButton* MinMaxValues = nullptr;         // "min/max xz(y)"
+  QLineEdit* FinalModelEdit = nullptr;         // the tomography's final model name
+  QCheckBox* RestrictToCoveredArea = nullptr;
+  QCheckBox* TomographyGenerateConfidenceSonvexFile = nullptr;  // "confidencefile"
+  QCheckBox* UpdateAdditionalRasterfile = nullptr;              // "show result"
+  QToolButton* TomoRaster = nullptr;            // "DoRaster", down while a start or raster runs
+  QToolButton* StartTomoButton = nullptr;       // "start tomography"
+  QToolButton* BatchStartTomoButton = nullptr;  // "BatchStartTomo", down during a batch
 
   // Ray panel.
   QGroupBox* RayGroupBox = nullptr;
@@ -504,6 +635,7 @@ class TModellingForm : public QMainWindow {
   QComboBox* RaySourceZType = nullptr;
   QComboBox* RayRecZType = nullptr;
   QLineEdit* OutputScaleEdit = nullptr;
+  QLineEdit* WavefrontVelocityNumber = nullptr;  // "nr. of diff. velocities": regression ranges
   QCheckBox* Ray3DCheckBox = nullptr;
   QGroupBox* Ray3DBox = nullptr;
   QListWidget* Ray3DListBox = nullptr;
@@ -530,6 +662,15 @@ class TModellingForm : public QMainWindow {
   QToolButton* StartRayButton = nullptr;  // "start", down while a ray run goes on
   QCheckBox* RaySonvexFile = nullptr;     // "sonvex rasterfile": "DoRaster" also writes a profile
   QCheckBox* ReflectionsActLayer = nullptr;  // "act layer": reflections of the actual layer only
+  QToolButton* AdaptActualReflector = nullptr;  // "adapt reflector", enabled by the reflection options
+  QPushButton* SoftAfterDepthsButton = nullptr;  // "sort->depths"
+  QSpinBox* ViewShotNumberInBold = nullptr;        // the highlighted shot, 0 none
+  QToolButton* ViewShotNumberReset = nullptr;      // back to 0
+  QCheckBox* ViewShotNumberInBoldWithoutOtherShots = nullptr;  // "hide other shots"
+  QWidget* colorrayPanel = nullptr;                // shown while a difference display is on
+  QCheckBox* colorraysbasedontraveltimedifferences1 = nullptr;  // "color rays on dt's"
+  QSpinBox* colorraySpinEdit = nullptr;            // "factor", 50..300 %
+  QToolButton* ColorRayResetButton = nullptr;      // back to 100
 
   // "create SeveralLines file", over the pictures while shown.
   QGroupBox* BatchGroupBox = nullptr;
@@ -550,6 +691,7 @@ class TModellingForm : public QMainWindow {
 
   // --- Menu items ---
   QAction* ProjectDir1 = nullptr;
+  QAction* print1 = nullptr;  // "&print model"
   QAction* loadmodel1 = nullptr;
   QAction* savemodel1 = nullptr;
   QAction* resetmodel1 = nullptr;
@@ -598,6 +740,11 @@ class TModellingForm : public QMainWindow {
   QAction* calculatetraveltimedifferencesusingallcoordinates1 = nullptr;
   QAction* velocityadaptation1 = nullptr;
   QAction* content1 = nullptr;
+  QAction* ExportModelTotabella = nullptr;  // "csv tabella"
+  QAction* exportSonvexwrasterfiles1 = nullptr;
+  QAction* mixrasterfilewithwithlayerbgoundary1 = nullptr;
+  QAction* generatepickfile1 = nullptr;  // "generate &pickfile (2-way traveltimes)"
+  QAction* generatepickfile2 = nullptr;  // "generate &pickfile (depths)"
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -610,11 +757,60 @@ class TModellingForm : public QMainWindow {
   // The background raster's drawing state, made at the first redraw.
   std::shared_ptr<ModelRasterView> rasterView_;
   bool RasterizeFDSlices(RasterizeRequest& request, const std::vector<std::string>& cuts);
+  // The ray start's parts (ModellingFormRayRun.cpp, ModellingFormRayShots.cpp).
+  bool ChooseRayVelocityRaster(RayRunContext& run);
+  bool ComputeRayShot(RayRunContext& run, int32_t shotNumber, const PickReceivers* receivers);
+  std::vector<std::string> ComputeRayReflections(RayRunContext& run, int32_t& shotNumber, bool countShots);
+  void RunSingleRayShot(RayRunContext& run);
+  void RunRayShotList(RayRunContext& run);
+  void RunDataTravelTimeShots(RayRunContext& run);
+  void JoinDataTravelTimeShotFiles(const RayRunContext& run);
+  // The wavefront inversion (ModellingFormWavefront.cpp).
+  void CreateWavefrontVelocityNumber(QWidget* box, QGridLayout* grid, int row);
+  PanelNumber WavefrontVelocityNumberField();
+  bool WavefrontInversionRefused();
+  bool TakeWavefrontPicks();
+  void RunWavefrontInversion(RayRunContext& run);
+  void BuildRefractorLayer(const WavefrontFields& fields, const std::vector<float>& forwardPositions,
+                           float reciprocalTime, int32_t pointCount);
+  void ShowWavefrontRegression(RegressionPoints regression);
+  int32_t wavefrontVelocityNumber_ = 1;
+  // The velocity raster last chosen in the ray start's dialog (converted from a velocity
+  // profile where one was chosen), for the reflector adaptation's runs.
+  std::string rayRasterChoice_;
+  // The reflector adaptation's button and its links to the reflection options, at `row` of the
+  // ray panel's grid.
+  void CreateAdaptationControls(QGridLayout* grid, int& row);
+  // The "sort->depths" button and the option handlers of the tool and edit panels.
+  void ConnectOptionHandlers();
+  // The shot highlighting and ray-colour controls, at `row` of the ray panel's grid.
+  void CreateShotOptionControls(QGridLayout* grid, int& row);
+  // The differences data - calculated of the last ray run within `bin`, written into the
+  // travel-time picture.
+  TravelTimeDifferenceRange ShowAdaptationMisfit(float bin);
+  // Where the rasteriser draws the layer picture: the model picture at its scales and margins.
+  void DescribeLayerPicture(LayerPicture& picture) const;
+  // The panels into the records, the plot reset to the model and the model's type and range into
+  // FDParameters with the node counts; false, with the message, when the increment is not
+  // positive or a panel is refused.
+  bool TakeModelIntoFDRecord();
+  // The raster the mixing takes: the one shown behind the model, or one chosen now; false when
+  // the choice was cancelled.
+  bool ChooseRasterToMix();
+  // The raster behind the model has the nodes of the shown range at its trace increment; else
+  // the size messages.
+  bool RasterFitsShownRange();
   void CreateMenus();
   void CreateToolPanel();
   void CreatePictures();
   void CreateFDPanel();
   void CreateTomographyPanel();
+  // The tomography panel's data, run and batch controls, from `row` of its grid on.
+  void CreateTomographyRunControls(QGridLayout* grid, int& row);
+  // "show rays" and "colored" beside "check rays", in `row` of the tomography grid.
+  void CreateShowRaysControls(QGridLayout* grid, int row);
+  // The model page of the print after its dialog was confirmed.
+  void PrintModel();
   void CreateRayPanel();
   void CreateBatchGroupBox();
   void ConnectPanelEdits();
@@ -709,6 +905,30 @@ class TModellingForm : public QMainWindow {
   float moveAmount_ = 0;
   PanelNumber amountNumber_;
   QButtonGroup* panelButtons_ = nullptr;
+
+  // --- Tomography panel ---
+  // The files of the last "load data" choice, taken again by the angle restriction.
+  std::vector<std::string> tomographyDataFiles_;
+  // The format check of the data file: its layout (true: six columns), none after an error.
+  std::optional<bool> CheckTomographyDataFormat();
+  // The data file read into a work set, converted (altitudes, sort, angle restriction) and
+  // written as the scratch file, which becomes the data file. False when it failed.
+  bool PrepareTomographyData(bool twoD, bool convertAltitudes);
+  // A 2D data file whose chosen second coordinate is always 0 and the other not: "check rays",
+  // and on the user's Yes "sec.coord." switched and checked again.
+  void CheckSecondCoordinate();
+  // The data's extents and velocities into the tomography record (x reduced by the offset).
+  void ScanTomographyDataFile();
+  // The extents and mean velocity of the data file; none, reported, when it holds no ray.
+  std::optional<TomographyDataSummary> MeasureTomographyData();
+  // The model of an empty window from the measured data: window = data extents, layer 1 of the
+  // mean velocity (as permittivity for radar types, seismic m/s for a mean above 1 m/ns).
+  void InitModelFromTomographyData(TomographyDataSummary data);
+  // The start model rastered on the tomography grid (every y plane in 3D); in 2D with "raster"
+  // unchecked and `chooseRaster` a raster of the MODEL folder may replace it. False on error.
+  bool RasterizeTomographyStartModel(bool chooseRaster);
+  // After a 2D run: the confidence profile and the coverage restriction as checked.
+  void MakeConfidenceAndCoverage(const std::vector<int32_t>& topIndices);
 };
 
 }  // namespace modelling

@@ -39,10 +39,10 @@ void TModellingForm::CreateMenus() {
   loadfromASCII1 = NewItem(file, "loadfromASCII1", "load from ASCII");
   QMenu* exportASCII = file->addMenu(QStringLiteral("&export to ASCII"));
   exporteachmodelpoint1 = NewItem(exportASCII, "exporteachmodelpoint1", "each modelpoint");
-  QAction* csvtabella1 = NewItem(exportASCII, "csvtabella1", "csv tabella");
+  ExportModelTotabella = NewItem(exportASCII, "ExportModelTotabella", "csv tabella");
   loadadditionalmodel1 = NewItem(file, "loadadditionalmodel1", "load &additional model");
   load1Dmodels1 = NewItem(file, "load1Dmodels1", "load &1D-models");
-  QAction* printmodel1 = NewItem(file, "printmodel1", "&print model");
+  print1 = NewItem(file, "print1", "&print model");
   QAction* copytoclipboard1 = NewItem(file, "copytoclipboard1", "copy &to clipboard");
   loadtraveltimes1 = NewItem(file, "loadtraveltimes1", "load &data traveltimes");
   loadcalctraveltimes1 = NewItem(file, "loadcalctraveltimes1", "load &calc.traveltimes");
@@ -50,7 +50,7 @@ void TModellingForm::CreateMenus() {
       NewItem(file, "exportcalctraveltimestoASCII1", "export calc.traveltimes to ASCII");
   exportdatatraveltimestoASCII1 =
       NewItem(file, "exportdatatraveltimestoASCII1", "export data traveltimes to ASCII");
-  QAction* exportrasterfiles1 = NewItem(file, "exportrasterfiles1", "export Sonvexw rasterfiles");
+  exportSonvexwrasterfiles1 = NewItem(file, "exportSonvexwrasterfiles1", "export Sonvexw rasterfiles");
   file->addSeparator();
   exit1 = NewItem(file, "exit1", "E&xit");
 
@@ -59,7 +59,8 @@ void TModellingForm::CreateMenus() {
   create2Dmodelfrom1Dmodels1 = NewItem(edit, "create2Dmodelfrom1Dmodels1", "&create 2D-model from 1D-models");
   createseveral1Dmodels1 = NewItem(edit, "createseveral1Dmodels1", "create several 1D-models");
   QAction* exchangexy1 = NewItem(edit, "exchangexy1", "exchange x-y coordinates from datatraveltimes");
-  QAction* mixrasterfile1 = NewItem(edit, "mixrasterfile1", "mix rasterfile with with lower layer boundary");
+  mixrasterfilewithwithlayerbgoundary1 = NewItem(edit, "mixrasterfilewithwithlayerbgoundary1",
+                                                 "mix rasterfile with with lower layer boundary", true);
   fillactualmodel1 = NewItem(edit, "fillactualmodel1", "fill actual model", true);
   QAction* flipmodel1 = NewItem(edit, "flipmodel1", "flip model in distance direction");
   modeltable1 = NewItem(edit, "modeltable1", "input of model parameters");
@@ -120,8 +121,9 @@ void TModellingForm::CreateMenus() {
       NewItem(analyse, "calculatetraveltimedifferencesusingallcoordinates1",
               "calculate traveltime differences using all coordinates", true);
   velocityadaptation1 = NewItem(analyse, "velocityadaptation1", "&velocity adaptation", true);
-  QAction* pickfiletimes1 = NewItem(analyse, "pickfiletimes1", "generate &pickfile (2-way traveltimes)");
-  QAction* pickfiledepths1 = NewItem(analyse, "pickfiledepths1", "generate &pickfile (depths)");
+  generatepickfile1 = NewItem(analyse, "generatepickfile1", "generate &pickfile (2-way traveltimes)");
+  generatepickfile1->setToolTip(QStringLiteral("generates 2-way traveltimes from the model and stores them as a pickfile"));
+  generatepickfile2 = NewItem(analyse, "generatepickfile2", "generate &pickfile (depths)");
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   QAction* About1 = NewItem(help, "About1", "&About");
@@ -129,16 +131,14 @@ void TModellingForm::CreateMenus() {
   exit3 = menuBar()->addAction(QStringLiteral("E&xit"));
   exit3->setObjectName(QStringLiteral("exit3"));
 
-  NotYet({csvtabella1, exportrasterfiles1, mixrasterfile1, flipmodel1}, "the model table, raster and flip commands");
-  NotYet({printmodel1}, "the model printing");
-  NotYet({exchangexy1, calculatetraveltimedifferencesusingallcoordinates1}, "the travel-time commands");
-  NotYet({pickfiletimes1, pickfiledepths1}, "the adaptation and pick-file commands");
-
   const auto on = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
   on(ProjectDir1, [this] { ProjectDirSpeedButtonClick(); });
+  on(print1, [this] { print1Click(); });
   on(loadmodel1, [this] { loadmodel1Click(); });
   on(savemodel1, [this] { savemodel1Click(); });
   on(resetmodel1, [this] { ResetButtonClick(); });
+  on(flipmodel1, [this] { flipmodelClick(); });
+  on(exchangexy1, [this] { exchangexycoordinatesfromdatatraveltimes1Click(); });
   on(exit1, [this] { close(); });
   on(exit3, [this] { close(); });
   on(modeltable1, [this] { OpenModelTable(); });
@@ -306,12 +306,13 @@ void TModellingForm::CreateToolPanel() {
   line->addWidget(ShowCoordinates, 1);
   rows->addWidget(second);
 
-  NotYet({PrintButton, DistortionFree}, "the window's print commands");
   CombineLayers->setToolTip(QStringLiteral("combine different layer to one layer"));
 
   CreateEditPanel();
+  ConnectOptionHandlers();
 
   connect(ProjectDirSpeedButton, &QToolButton::clicked, this, [this] { ProjectDirSpeedButtonClick(); });
+  connect(PrintButton, &QToolButton::clicked, this, [this] { print1Click(); });
   connect(ResetPlotButton, &QToolButton::clicked, this, [this] { ResetPlotButtonClick(ResetPlotButton); });
   connect(ManualZoomButton, &QToolButton::clicked, this, [this] { ManualZoomButtonClick(); });
   connect(FillButton, &QToolButton::clicked, this, [this] { FillButtonClick(); });

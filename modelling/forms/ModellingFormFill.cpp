@@ -36,6 +36,11 @@ void TModellingForm::ConnectModelServiceCommands() {
   on(create2Dmodelfrom1Dmodels1, [this] { create2Dmodelfrom1Dmodels1Click(); });
   on(createseveral1Dmodels1, [this] { createseveral1Dmodels1Click(); });
   on(coredata1, [this] { coredata1Click(); });
+  on(generatepickfile1, [this] { generatepickfile1Click(generatepickfile1); });
+  on(generatepickfile2, [this] { generatepickfile1Click(generatepickfile2); });
+  on(ExportModelTotabella, [this] { ExportModelTotabellaClick(); });
+  on(mixrasterfilewithwithlayerbgoundary1, [this] { mixrasterfilewithwithlayerbgoundary1Click(); });
+  on(exportSonvexwrasterfiles1, [this] { exportSonvexwrasterfiles1Click(); });
 }
 
 bool TModellingForm::FillButtonClick(FillSender sender) {

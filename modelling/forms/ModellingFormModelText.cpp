@@ -8,6 +8,7 @@
 
 #include "modelling/AsciiModelFile.h"
 #include "modelling/ModelFile.h"
+#include "modelling/ModelFolder.h"
 #include "modelling/ModellingState.h"
 #include "modelling/OneDModelLayers.h"
 #include "modelling/forms/ModellingForm.h"
@@ -31,11 +32,6 @@ namespace modelling {
 namespace {
 
 std::string ModelTextProjectFolder(const char* name) { return shell::ProjectSubfolder(shell::Globals.ProjectDir, name); }
-
-// A typed name for a new file of a project folder holds no folder.
-bool IsPlainModelTextName(const std::string& name) {
-  return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
-}
 
 // The 1D values of the current profile are radar velocities.
 bool OneDRadarTimeUnit() {
@@ -67,7 +63,7 @@ void TModellingForm::exporttoASCII1Click() {
   std::string name;
   if (!platform::AskText("ASCII filename", "enter ASCII-filename", name) || name.empty()) return;
   const std::string path = platform::JoinPath(ModelTextProjectFolder("ASCII"), name + ".MOD");
-  if (!IsPlainModelTextName(name) || platform::WriteFileAtomically(path, AsciiModelText(*ModelData)) != 0) {
+  if (!IsPlainModelName(name) || platform::WriteFileAtomically(path, AsciiModelText(*ModelData)) != 0) {
     platform::ShowError("error during assigning output filename " + path);
   }
 }
@@ -147,7 +143,7 @@ void TModellingForm::createseveral1Dmodels1Click() {
   }
   if (count < 2) return;
   const std::string name = platform::ToWin1252(FileNameEdit->text().trimmed());
-  if (!IsPlainModelTextName(name)) {
+  if (!IsPlainModelName(name)) {
     platform::ShowError("the model name must be a name without folder: " + name);
     return;
   }

@@ -115,6 +115,15 @@ void TModellingForm::CreateFDPanel() {
   FDSonvexFile = NewCheck(box, "FDSonvexFile", "sonvex rasterfile");
   FDSonvexFile->setToolTip(QStringLiteral("the raster of the chosen parameter also as a profile in ROHDATA"));
   grid->addWidget(FDSonvexFile, row++, 2, 1, 2);
+  FDRasterBox = new QGroupBox(QStringLiteral("FDRaster"), box);
+  FDRasterBox->setObjectName(QStringLiteral("FDRasterBox"));
+  auto* rasterTable = new QHBoxLayout(FDRasterBox);
+  rasterTable->setContentsMargins(4, 2, 4, 2);
+  ExportRaster = NewPushButton(FDRasterBox, rasterTable, "ExportRaster", "export");
+  ExportRaster->setToolTip(QStringLiteral("the model's rasters as an ASCII table x, y, z and values"));
+  ImportRaster = NewPushButton(FDRasterBox, rasterTable, "ImportRaster", "import");
+  ImportRaster->setToolTip(QStringLiteral("the model's rasters from an ASCII table x, y, z and values"));
+  grid->addWidget(FDRasterBox, row++, 0, 1, 4);
   StartFD = new QPushButton(QStringLiteral("StartFD"), box);
   StartFD->setObjectName(QStringLiteral("StartFD"));
   grid->addWidget(StartFD, row, 0, 1, 2);
@@ -267,8 +276,10 @@ void TModellingForm::CreateTomographyPanel() {
   ++row;
   CheckRaysButton = new QPushButton(QStringLiteral("check rays"), box);
   CheckRaysButton->setObjectName(QStringLiteral("CheckRaysButton"));
-  grid->addWidget(CheckRaysButton, row++, 0, 1, 2);
+  grid->addWidget(CheckRaysButton, row, 0, 1, 2);
+  CreateShowRaysControls(grid, row++);
   connect(CheckRaysButton, &QPushButton::clicked, this, [this] { CheckRaysButtonClick(); });
+  CreateTomographyRunControls(grid, row);
   grid->setRowStretch(row, 1);
   TomographyGroupBox->setStyleSheet(QStringLiteral("QGroupBox#TomographyGroupBox { background-color: #d7e4f2; }"));
   TomographyGroupBox->hide();
@@ -291,6 +302,7 @@ void TModellingForm::CreateRayPanel() {
   grid->addWidget(RayFileNameEdit, row++, 1, 1, 3);
   RayDXEdit = AddGridEdit(box, grid, row, 0, "RayDXEdit", "DeltaX:");
   OutputScaleEdit = AddGridEdit(box, grid, row++, 1, "OutputScaleEdit", "output-scale");
+  CreateWavefrontVelocityNumber(box, grid, row++);
   RaySourceXEdit = AddGridEdit(box, grid, row, 0, "RaySourceXEdit", "source x:", &RaySourceXLabel);
   RaySourceZEdit = AddGridEdit(box, grid, row++, 1, "RaySourceZEdit", "source z:", &RaySourceZLabel);
   RaySourceYEdit = AddGridEdit(box, grid, row, 0, "RaySourceYEdit", "source y:", &RaySourceYLabel);
@@ -358,6 +370,8 @@ void TModellingForm::CreateRayPanel() {
   grid->addWidget(StartRayButton, row++, 2, 1, 2);
   connect(RayRaster, &QToolButton::clicked, this, [this] { RayRasterClick(); });
   connect(StartRayButton, &QToolButton::clicked, this, [this] { StartRayButtonClick(); });
+  CreateAdaptationControls(grid, row);
+  CreateShotOptionControls(grid, row);
 
   networkpanel = new QWidget(box);
   networkpanel->setObjectName(QStringLiteral("networkpanel"));
@@ -508,6 +522,8 @@ void TModellingForm::ConnectPanelEdits() {
     connect(load, &QPushButton::clicked, this, [this, load] { FD3DLoadModelsClick(load); });
   }
   connect(DoRaster, &QToolButton::clicked, this, [this] { DoRasterClick(); });
+  connect(ExportRaster, &QPushButton::clicked, this, [this] { ExportRasterClick(); });
+  connect(ImportRaster, &QPushButton::clicked, this, [this] { ImportRasterClick(); });
   connect(StartFD, &QPushButton::clicked, this, [this] { StartFDClick(); });
   connect(BatchStartFD, &QToolButton::clicked, this, [this] { BatchStartFDClick(); });
   for (QPushButton* generate : {GenerateBachFile, RayGenerateBachFile}) {

@@ -339,6 +339,7 @@ void TModellingForm::KeepControlsCurrent() {
   c.FDButtonDown = FDButton->isChecked();
   c.TomographyButtonDown = TomographyButton->isChecked();
   c.Tomo3DCheckBox = Tomo3DCheck->isChecked();
+  c.FinalModelEdit = platform::ToWin1252(FinalModelEdit->text());
   c.Ray3DCheckBox = Ray3DCheckBox->isChecked();
   c.RayTracingTypeIndex = RayTracingType->currentIndex();
   c.RayOutputType = platform::ToWin1252(RayOutputType->currentText());

@@ -1,14 +1,13 @@
 // The modelling window's rasters: "DoRaster" writes the model into the finite-difference rasters
 // that gridpulse reads, with the layer picture drawn into the model picture, slice by slice from
 // the cuts of "3D-FD" (and, with "sonvex rasterfile", the chosen parameter's raster as a
-// profile); "show additional rasterfile" shows a
-// profile or a converted raster behind the model.
+// profile); "show additional rasterfile" shows a profile or a converted raster behind the model;
+// "export" and "import" of "FDRaster" move the rasters to and from an ASCII table.
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QScopeGuard>
 #include <QToolButton>
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "modelling/ModelRasterization.h"
 #include "modelling/ModelFolder.h"
 #include "modelling/ModellingState.h"
+#include "modelling/RasterAsciiTable.h"
 #include "modelling/RasterProfileConversion.h"
 #include "modelling/RunChecks.h"
 #include "modelling/RunGrids.h"
@@ -50,14 +50,18 @@ void ConvertChosenParameterRaster(const std::string& name, bool threeD) {
 
 }  // namespace
 
-void TModellingForm::DoRasterClick() {
-  DoRaster->setChecked(true);
-  const auto release = qScopeGuard([this] { DoRaster->setChecked(false); });
-  if (!ModelData || !GetParametersFromPanels()) return;
+bool TModellingForm::TakeModelIntoFDRecord() {
+  if (!ModelData || !GetParametersFromPanels()) return false;
   ResetPlotButtonClick(nullptr);
   const ModelPlotState& v = ModelPlot;
   UpdateFDRasterFromModel(FDParameters, *ModelData, {v.ModelXMin, v.ModelXMax, v.ModelZMin, v.ModelZMax});
-  if (!CheckFDParameters(FDParameters, false)) return;
+  return CheckFDParameters(FDParameters, false);
+}
+
+void TModellingForm::DoRasterClick() {
+  DoRaster->setChecked(true);
+  const auto release = qScopeGuard([this] { DoRaster->setChecked(false); });
+  if (!TakeModelIntoFDRecord()) return;
   const std::string name = ModellingControls.FileNameEdit;
   if (!WriteFDRFile(FDParameters, name)) return;
   const bool threeD = FD3DCheckBox->isChecked();
@@ -74,10 +78,9 @@ bool TModellingForm::RasterizeFDModel(bool threeD) {
   return RasterizeModelOnGrid(threeD ? FD3DListBox : nullptr, false, false);
 }
 
-bool TModellingForm::RasterizeModelOnGrid(const QListWidget* cutList, bool networkVelocities, bool airWithoutParameters) {
+void TModellingForm::DescribeLayerPicture(LayerPicture& picture) const {
   const ModelPlotState& v = ModelPlot;
   const ModelMargins margins = ModelPictureMargins();
-  LayerPicture picture;
   picture.Canvas = &Image1->Picture().GetCanvas();
   picture.XScale = v.PlotXScale;
   picture.ZScale = v.PlotZScale;
@@ -86,6 +89,11 @@ bool TModellingForm::RasterizeModelOnGrid(const QListWidget* cutList, bool netwo
   picture.XOffset = margins.Left;
   picture.ZOffset = margins.Top;
   for (int32_t i = 0; i < plot::ColorTableSize; ++i) picture.StrengthColors.push_back(plot::Palettes.ColorTable.Entry(i));
+}
+
+bool TModellingForm::RasterizeModelOnGrid(const QListWidget* cutList, bool networkVelocities, bool airWithoutParameters) {
+  LayerPicture picture;
+  DescribeLayerPicture(picture);
   RasterizeRequest request;
   request.Name = ModellingControls.FileNameEdit;
   request.Frequency = FDNominalFrequency;
@@ -155,19 +163,15 @@ void TModellingForm::showadditionalrasterfile1Click() {
     ResetPlotButtonClick(nullptr);
     return;
   }
-  static const char* const RasterFilters[] = {"rasterfiles(*.fdp)|*.fdp", "rasterfiles(*.fds)|*.fds",
-                                              "rasterfiles(*.fdd)|*.fdd"};
   platform::FileDialogRequest request;
   request.title = "show additional rasterfile";
   request.folder = shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA");
-  request.filter = std::string(RasterFilters[std::clamp(MarkedParameterColumn, 0, 2)]) +
-                   "|sonvex-files(*.??t)|*.??t|confidence-files(*.con)|*.con";
-  constexpr int ProfileFilter = 2;
-  request.filterIndex = ProfileFilter;
-  int filterIndex = ProfileFilter;
+  request.filter = AdditionalRasterFilter(MarkedParameterColumn);
+  request.filterIndex = ProfileFilterIndex;
+  int filterIndex = ProfileFilterIndex;
   const std::vector<std::string> chosen = platform::ChooseOpenFilesWithFilter(request, filterIndex);
   if (chosen.empty()) return;
-  if (filterIndex == ProfileFilter) {
+  if (filterIndex == ProfileFilterIndex) {
     shell::FileHeader.DataFileNames[RasterSlot] = chosen.front();
   } else {
     // A raster (mode 1: a physical parameter) or a confidence file (plain values).
@@ -175,6 +179,27 @@ void TModellingForm::showadditionalrasterfile1Click() {
                                filterIndex, false);
   }
   RedrawModel(false, true, false, true);
+}
+
+void TModellingForm::ExportRasterClick() {
+  if (CheckDoRaster->isChecked()) DoRasterClick();
+  std::string raster;
+  if (ModelFolderFile(ModellingControls.FileNameEdit, ".FDP", raster)) ExportRasterFilesToAscii(raster);
+}
+
+void TModellingForm::ImportRasterClick() {
+  if (!TakeModelIntoFDRecord()) return;
+  platform::FileDialogRequest request;
+  request.title = "import FD-raster file";
+  request.folder = shell::ProjectSubfolder(shell::Globals.ProjectDir, "ASCII");
+  request.filter = "ascii raster-file(*.ras)|*.ras";
+  const std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(request);
+  if (chosen.empty() || chosen.front().empty()) return;
+  const std::string name = ModellingControls.FileNameEdit;
+  std::string raster;
+  if (!WriteFDRFile(FDParameters, name) || !ModelFolderFile(name, ".FDP", raster)) return;
+  if (!ImportRasterFilesFromAscii(chosen.front(), raster)) return;
+  if (FDSonvexFile->isChecked()) ConvertChosenParameterRaster(name, FD3DCheckBox->isChecked());
 }
 
 }  // namespace modelling

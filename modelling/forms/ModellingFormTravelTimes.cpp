@@ -144,17 +144,20 @@ void TModellingForm::exportcalctraveltimestoASCII1Click(QObject* sender) {
 }
 
 void TModellingForm::calculatetraveltimedifferences1Click() {
-  const bool on = calculatetraveltimedifferences1->isChecked();
   calculatetraveltimedifferencesusingallcoordinates1->setChecked(false);
-  ModelView.DifferencesByProjection = on;
+  AskBinAndShowTravelTimeDifferences(calculatetraveltimedifferences1->isChecked(), false);
+}
+
+void TModellingForm::AskBinAndShowTravelTimeDifferences(bool on, bool allCoordinates) {
+  ModelView.DifferencesByProjection = on && !allCoordinates;
   ModelView.ColorRaysPanelVisible = on;
+  colorrayPanel->setVisible(on);
   if (!on) return;
   // The position bin is kept between uses; unset, the ray spacing or else the FD spacing.
   float& bin = ModelView.TravelTimeTolerance;
-  double offered = bin;
-  if (offered == 0) offered = RayParameters.DeltaX;
-  if (offered == 0) offered = FDParameters.DeltaX;
-  std::string text = shell::FormatGeneral(offered, 7);
+  if (bin == 0) bin = RayParameters.DeltaX;
+  if (bin == 0) bin = FDParameters.DeltaX;
+  std::string text = shell::FormatGeneral(bin, 7);
   if (!platform::InputQueryText("calculate traveltime differences", "enter position-bin", text)) return;
   if (!text.empty() && !shell::TextToSingle(text, bin)) {
     platform::ShowError("'" + text + "' is not a valid floating point value");
@@ -162,7 +165,7 @@ void TModellingForm::calculatetraveltimedifferences1Click() {
   }
   const ModelTravelTimeState& sets = ModelTravelTimes;
   ShowTravelTimeDifferences(sets.DataTravelTimes, sets.DataTravelTimeCount, sets.CalcTravelTimes,
-                            sets.CalcTravelTimeCount, Image2->Picture().GetCanvas(), bin, false, false);
+                            sets.CalcTravelTimeCount, Image2->Picture().GetCanvas(), bin, allCoordinates, false);
   Image2->update();
 }
 

@@ -76,20 +76,6 @@ QLineEdit* AddGridEdit(QWidget* parent, QGridLayout* grid, int row, int pair, co
   return edit;
 }
 
-void NotYet(std::initializer_list<QObject*> controls, const char* comesWith) {
-  const QString hint = QStringLiteral("not available yet: comes with ") + QString::fromLatin1(comesWith);
-  for (QObject* control : controls) {
-    if (auto* item = qobject_cast<QAction*>(control)) {
-      item->setEnabled(false);
-      item->setToolTip(hint);
-      item->setStatusTip(hint);
-    } else if (auto* widget = qobject_cast<QWidget*>(control)) {
-      widget->setEnabled(false);
-      widget->setToolTip(hint);
-    }
-  }
-}
-
 void ShowBoxItem(QComboBox& box, std::optional<int32_t> item) {
   if (!item || *item < 0 || *item >= box.count()) return;
   const QSignalBlocker quiet(&box);

@@ -33,8 +33,6 @@ QLineEdit* AddLabelledEdit(QWidget* parent, QBoxLayout* layout, const char* name
 // `label` when asked for.
 QLineEdit* AddGridEdit(QWidget* parent, QGridLayout* grid, int row, int pair, const char* name, const char* caption,
                        QLabel** label = nullptr);
-// Shown, not usable yet: disabled with a hint naming the step that brings the command.
-void NotYet(std::initializer_list<QObject*> controls, const char* comesWith);
 // The box shows `item` (none or out of range: it stays as it is), without its change handlers.
 void ShowBoxItem(QComboBox& box, std::optional<int32_t> item);
 // The items of a box replaced by `items`, the shown item index kept where it still exists.

@@ -17,6 +17,7 @@ namespace modelling {
 class TModellingForm;
 class TTravelTimeAnalysisForm;
 class TModelTableForm;
+class TLinearRegressionForm;
 
 // The modelling window; nullptr until the first launch.
 inline TModellingForm* ModellingForm = nullptr;
@@ -24,6 +25,9 @@ inline TModellingForm* ModellingForm = nullptr;
 inline TTravelTimeAnalysisForm* TravelTimeAnalysisForm = nullptr;
 // The model table window "input of model parameters"; nullptr until its first use.
 inline TModelTableForm* ModelTableForm = nullptr;
+// The linear regression window of the wavefront inversion; made on first use, freed after it
+// was shown and with the modelling window.
+inline TLinearRegressionForm* LinearRegressionForm = nullptr;
 
 // Called whenever the modelling window becomes active: the program asks the 2D window to reset
 // its zoom, reload and replot at its own next activation. Installed at start-up; empty, the
@@ -56,6 +60,16 @@ struct TravelTimeDialogHooks {
 // The dialogs of the travel-time window's menus.
 inline TravelTimeDialogHooks TravelTimeDialogs;
 
+// The rays of a 3D tomography data file as "show rays" hands them to the cube window: coloured
+// by their apparent velocity over MinVelocity..MaxVelocity when Colored, times in ms for model
+// types from 10 on.
+struct TomographyRaysInCube {
+  std::string DataFile;
+  bool Colored = false;
+  float MinVelocity = 0, MaxVelocity = 0;
+  int32_t ModelType = 0;
+};
+
 // The program's dialogs that the modelling window opens: the project folder dialog and the about
 // box, both modal and owned by the window, the global settings, not modal, and the query
 // dialog's "time dimension" group (milliseconds or microseconds) for data travel times of the
@@ -66,6 +80,8 @@ struct ModellingDialogHooks {
   std::function<void(QWidget* owner)> ShowAboutBox;
   std::function<void()> ShowGlobalSettings;
   std::function<int32_t(QWidget* owner)> AskPicksTimeDimension;
+  // The 3D cube window, owned by the window and created once, showing the rays of `rays`.
+  std::function<void(QWidget* owner, const TomographyRaysInCube& rays)> ShowTomographyRaysInCube;
 };
 
 // The dialogs of the modelling window.
@@ -76,6 +92,7 @@ inline void ResetModellingFormsState() {
   ModellingForm = nullptr;
   TravelTimeAnalysisForm = nullptr;
   ModelTableForm = nullptr;
+  LinearRegressionForm = nullptr;
   ModellingWindowActivated = nullptr;
   TravelTimeDialogs = {};
   ModellingDialogs = {};

@@ -10,6 +10,7 @@
 #include "modelling/ModellingState.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "modelling/forms/TravelTimePlot.h"
+#include "modelling/forms/WindowPrintDialog.h"
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
@@ -20,7 +21,6 @@
 #include "plot/SectionPrint.h"
 #include "plot/Units.h"
 #include "plot/forms/PlotFormsState.h"
-#include "plot/forms/PrintHostHooks.h"
 #include "plot/forms/SonvexPrint.h"
 #include "shell/state/ShellState.h"
 
@@ -29,31 +29,11 @@ namespace {
 
 int32_t RoundPixels(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
 
-// The controls of the print dialog that this print does not offer, off while it is shown.
-void EnableUnusedPrintChoices(plot::TSonvexPrint& dialog, bool enabled) {
-  for (QWidget* control : {static_cast<QWidget*>(dialog.FastPrint), static_cast<QWidget*>(dialog.PageBlocking),
-                           static_cast<QWidget*>(dialog.PrintSeveralFiles), static_cast<QWidget*>(dialog.PrintFileName),
-                           static_cast<QWidget*>(dialog.PrintComment)}) {
-    control->setEnabled(enabled);
-  }
-}
-
 }  // namespace
 
 void TTravelTimeAnalysisForm::print1Click() {
-  plot::TSonvexPrint* dialog = plot::SonvexPrint;
-  if (dialog == nullptr) return;
-  plot::PrintSettings.PrintConfirmed = false;
-  plot::PageCommentPages.PrintHostKind = 5;
-  // The preview shows the window's picture while the dialog is open; the 2D window's own
-  // picture afterwards.
-  const plot::PrintPreviewPictureHook keptPicture = plot::PrintHostHooks().Picture;
-  plot::PrintHostHooks().Picture = [this] { return Image1->Picture().Image(); };
-  EnableUnusedPrintChoices(*dialog, false);
-  dialog->exec();
-  EnableUnusedPrintChoices(*dialog, true);
-  plot::PrintHostHooks().Picture = keptPicture;
-  if (plot::PrintSettings.PrintConfirmed) PrintTravelTimes();
+  constexpr int32_t kTravelTimePrintSource = 5;
+  if (ConfirmWindowPrint(kTravelTimePrintSource, [this] { return Image1->Picture().Image(); })) PrintTravelTimes();
 }
 
 void TTravelTimeAnalysisForm::PrintTravelTimes() {
@@ -71,18 +51,12 @@ void TTravelTimeAnalysisForm::PrintTravelTimes() {
     o.PrintYLength = keptYLength;
   };
 
-  platform::PrinterDevice& printer = platform::CurrentPrinter();
-  const bool keptLandscape = printer.Landscape();
-  printer.SetLandscape(o.LandscapePrint);
-  bool unusable = !printer.BeginDoc();
-  if (!unusable) plot::GetPrinterMetrics(unusable);
-  if (unusable) {
-    if (printer.Printing()) printer.EndDoc();
-    printer.SetLandscape(keptLandscape);
+  const std::optional<bool> keptLandscape = BeginWindowPrintPage();
+  if (!keptLandscape) {
     restoreLengths();
-    platform::ShowError("error in printer device");
     return;
   }
+  platform::PrinterDevice& printer = platform::CurrentPrinter();
   platform::Canvas& canvas = *printer.PageCanvas();
   const plot::PrintPageLayout layout = plot::CalculatePrintLayout(canvas, false, false);
   if (layout.Failed) {
@@ -131,7 +105,7 @@ void TTravelTimeAnalysisForm::PrintTravelTimes() {
   }
   if (o.PrintHeaderBoxesOn) plot::PrintCommentBoxes(canvas);
   printer.EndDoc();
-  printer.SetLandscape(keptLandscape);
+  printer.SetLandscape(*keptLandscape);
   restoreLengths();
   ResetPlotButtonClick(nullptr);
 }

@@ -183,16 +183,16 @@ void DrawTravelTimesAndRays(platform::Canvas& modelCanvas, platform::Canvas& tra
   const ModelMargins& m = layout.Margins;
   canvas.pen = {platform::clBlack, 1};
   canvas.brush = {platform::clWhite, platform::BrushStyle::Solid};
-  canvas.FillRect({0, 0, m.Left, layout.ImageHeight});
-  canvas.FillRect({0, 0, layout.ImageWidth, m.Top});
+  canvas.FillRect({0, layout.PictureTop, m.Left, layout.ImageHeight});
+  canvas.FillRect({0, layout.PictureTop, layout.ImageWidth, m.Top});
   if (plot::PlotGlobals.ShowAxis) DrawTravelTimeAxes(canvas, layout);
-  if (calculated && ModelView.CalcRays) DrawCalculatedRays(modelCanvas, m);
+  if (calculated && ModelView.CalcRays) DrawCalculatedRays(modelCanvas, layout.RayMargins);
 }
 
 void RedrawTravelTimePicture(platform::Canvas& modelCanvas, platform::Canvas& travelTimeCanvas,
                              const ModelMargins& margins) {
   TravelTimePictureLayout layout{margins, 0, travelTimeCanvas.Width(), travelTimeCanvas.Height(),
-                                 modelCanvas.Width(), modelCanvas.Height()};
+                                 modelCanvas.Width(), modelCanvas.Height(), 0, margins};
   layout.DrawingLength = ModelView.TravelTimeProjection == XProjection ? layout.ImageHeight - margins.Top
                                                                         : layout.ImageWidth - margins.Left - margins.Right;
   travelTimeCanvas.brush = {platform::clWhite, platform::BrushStyle::Solid};

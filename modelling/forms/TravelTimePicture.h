@@ -23,6 +23,11 @@ struct TravelTimePictureLayout {
   int32_t ImageHeight = 0;
   int32_t ModelImageWidth = 0;
   int32_t ModelImageHeight = 0;
+  // The first row of travelTimeCanvas that belongs to the picture: 0 for a picture of its own,
+  // the row below the model when both share a printed page.
+  int32_t PictureTop = 0;
+  // The margins of the model for the calculated rays (Margins when both pictures share them).
+  ModelMargins RayMargins;
 };
 
 // Draws one travel-time set (the calculated one with `calculated`, which also draws the

@@ -1,5 +1,7 @@
 #include "platform/qt/PaletteSurfaceWidget.h"
 
+#include <QPainter>
+
 #include "platform/qt/QtCanvas.h"
 
 namespace platform {
@@ -27,8 +29,26 @@ void PaletteSurfaceWidget::resizeEvent(QResizeEvent* event) {
 void PaletteSurfaceWidget::paintEvent(QPaintEvent* /*event*/) {
   KeepSurfaceSize();
   if (OnPaint) OnPaint(*this);
-  QtCanvas canvas(static_cast<QPaintDevice&>(*this));
-  canvas.StretchSurface(Rect{0, 0, width(), height()}, surface_, CopyMode::Copy);
+  {
+    QtCanvas canvas(static_cast<QPaintDevice&>(*this));
+    canvas.StretchSurface(Rect{0, 0, width(), height()}, surface_, CopyMode::Copy);
+  }
+  if (overlay_.isNull()) return;
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+  painter.drawImage(overlayPlace_, overlay_);
+}
+
+void PaletteSurfaceWidget::SetTrueColorOverlay(const QRect& place, QImage picture) {
+  overlayPlace_ = place;
+  overlay_ = std::move(picture);
+  update();
+}
+
+void PaletteSurfaceWidget::ClearTrueColorOverlay() {
+  if (overlay_.isNull()) return;
+  overlay_ = QImage();
+  update();
 }
 
 }  // namespace platform

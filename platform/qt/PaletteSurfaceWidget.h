@@ -3,6 +3,8 @@
 // surface and the control copies the whole surface onto itself in one stretch on every paint.
 // The surface always has the control's size; a new control is 105 x 105 pixels. A change of
 // size gives a new, cleared surface; a move keeps the pixels.
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -21,6 +23,13 @@ class PaletteSurfaceWidget : public QWidget {
   // by the surface, so handlers change the surface's pixels instead.
   std::function<void(PaletteSurfaceWidget&)> OnPaint;
 
+  // A 24-bit picture shown over the surface, stretched onto `place` and multiplied into what
+  // lies below (white leaves the surface as it is, as an AND copy does), until it is cleared.
+  void SetTrueColorOverlay(const QRect& place, QImage picture);
+  void ClearTrueColorOverlay();
+  const QImage& TrueColorOverlay() const { return overlay_; }
+  const QRect& TrueColorOverlayPlace() const { return overlayPlace_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -31,6 +40,8 @@ class PaletteSurfaceWidget : public QWidget {
   void KeepSurfaceSize();
 
   PaletteSurface surface_{4, 4};
+  QImage overlay_;
+  QRect overlayPlace_;
 };
 
 }  // namespace platform

@@ -15,7 +15,10 @@ std::unique_ptr<Picture> QtPictureFileWriter::CreatePicture(int width, int heigh
 
 bool QtPictureFileWriter::Encode(std::string_view format, int32_t width, int32_t height,
                                  std::span<const Color> pixels, std::string& bytes) const {
-  const char* qtFormat = format == "JPG" ? "jpeg" : format == "TIF" ? "tiff" : nullptr;
+  const char* qtFormat = format == "JPG"   ? "jpeg"
+                         : format == "TIF" ? "tiff"
+                         : format == "PNG" ? "png"
+                                           : nullptr;
   if (qtFormat == nullptr || width < 1 || height < 1 ||
       pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
     return false;

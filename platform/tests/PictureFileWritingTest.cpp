@@ -49,7 +49,7 @@ TEST(PictureFileWritingTest, SizesThatDoNotFitTheFileAreRefused) {
   EXPECT_EQ(folder.EntryCount(), 0);
 }
 
-TEST(PictureFileWritingTest, TheProgramsWriterEncodesJpegAndTiffOnly) {
+TEST(PictureFileWritingTest, TheProgramsWriterEncodesJpegTiffAndPngOnly) {
   const PictureFileWriter& writer = CurrentPictureFileWriter();
   const std::vector<Color> pixels(4, clRed);
   std::string bytes;
@@ -57,6 +57,8 @@ TEST(PictureFileWritingTest, TheProgramsWriterEncodesJpegAndTiffOnly) {
   EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF");
   ASSERT_TRUE(writer.Encode("TIF", 2, 2, pixels, bytes));
   EXPECT_EQ(bytes.substr(0, 4), std::string("II*\0", 4));
+  ASSERT_TRUE(writer.Encode("PNG", 2, 2, pixels, bytes));
+  EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1A\n");
   bytes = "kept";
   EXPECT_FALSE(writer.Encode("GIF", 2, 2, pixels, bytes));
   EXPECT_FALSE(writer.Encode("JPG", 2, 3, pixels, bytes));

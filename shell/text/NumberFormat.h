@@ -38,7 +38,7 @@ int32_t BooleanToInt(bool value);
 
 // Fixed-point text chosen by magnitude (strict bounds, so 1000 falls into the lower band):
 // |x| > 100000: 10 significant digits, 1 decimal; > 1000: 7, 1; > 100: 7, 2; > 10: 7, 3;
-// otherwise 7, 5. Called by the modelling's linear regression window (not built yet); the tests
+// otherwise 7, 5. Called by the modelling's linear regression window; the tests
 // reach it directly.
 std::string FloatToTextByMagnitude(float x);
 // |x| > 1000: 7 significant digits, 1 decimal; > 10: 7, 3; otherwise 7, 5.

@@ -33,6 +33,7 @@ constexpr int kClientHeight = 444;
 // The mode of the 2D window's "3D-view of boreholes" and of the trace-header table's.
 constexpr int32_t kCubeTravelTimeMode = 3;
 constexpr int32_t kCubeGeometryMode = 4;
+constexpr int32_t kCubeTomographyRayMode = 6;
 
 QString CubeText(const char* text) { return QString::fromLatin1(text); }
 
@@ -444,6 +445,20 @@ void ShowBoreholeMigrationInCube(QWidget* owner, const std::string& boreholeFile
   CubeViewMode = 5;
   cube.show();
   cube.PlotXYZCoordinatesOfBoreholeANDGVMigData(boreholeFile, migrationFile);
+}
+
+void ShowTomographyRaysInCube(QWidget* owner, const std::string& dataFile, bool colored, float minVelocity,
+                              float maxVelocity, int32_t modelType) {
+  TCube3DForm& cube = CreateCube3DFormWhenMissing(owner);
+  CubeViewMode = kCubeTomographyRayMode;
+  Cube3DViewState& input = Cube3DView;
+  input.TomographyDataFileName = dataFile;
+  input.ShowColorRays = colored;
+  input.ShowRayMinVel = minVelocity;
+  input.ShowRayMaxVel = maxVelocity;
+  input.ModelType = modelType;
+  cube.show();
+  cube.PlotTomographyRaysInto3DCube(dataFile, colored);
 }
 
 }  // namespace threed

@@ -173,4 +173,10 @@ void ShowTravelTimePointsInCube(QWidget* owner, const picks::TotalLineGraphRecor
 // borehole migration of the save-picks dialog.
 void ShowBoreholeMigrationInCube(QWidget* owner, const std::string& boreholeFile, const std::string& migrationFile);
 
+// Opens the cube window for the rays of the tomography data file `dataFile` (mode 6), coloured by
+// apparent velocity over minVelocity..maxVelocity when `colored`, times in ms for model types
+// from 10 on: the modelling window's "show rays". No rays for an empty name.
+void ShowTomographyRaysInCube(QWidget* owner, const std::string& dataFile, bool colored, float minVelocity,
+                              float maxVelocity, int32_t modelType);
+
 }  // namespace threed

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -120,7 +121,7 @@ void TSnv3DAnalysis::CreateMenus() {
   Options1 = MenuItem(options, "&Options");
   QMenu* picks = menuBar()->addMenu(QStringLiteral("&Picks"));
   Picks1 = MenuItem(picks, "Picks", true);
-  Picksfor3Dfile1 = MenuItem(picks, "picks for 3D-file", true);
+  Picksfor3Dfile1 = MenuItem(picks, "pick surfaces for 3D-cube", true);
 
   for (QAction* item : {rohdata1, procdata1, procdatafilter1, veruZov3I1, N3Dfile1, rohdata2, procdata2,
                         procdatafilter2, VeruZov3I2, rohdata3, procdata3, procdatafilter3}) {
@@ -170,6 +171,8 @@ void TSnv3DAnalysis::CreateTopPanel() {
       QStringLiteral("resets the x- and y-scale values (zoomvalues) to 1 and replots the actual line  "));
   Options1SpeedButton = SpeedButton(Panel1, "plot options", false);
   Options1SpeedButton->setToolTip(QStringLiteral("enter plot options"));
+  SpeedButton0 = SpeedButton(Panel1, "copy");
+  SpeedButton0->setToolTip(QStringLiteral("copy file  to clipboard"));
   SpeedButton22 = SpeedButton(Panel1, "next", false);
   SpeedButton23 = SpeedButton(Panel1, "pred", false);
   PredefinedPalettes = new QComboBox(Panel1);
@@ -177,12 +180,13 @@ void TSnv3DAnalysis::CreateTopPanel() {
   AmplScaleEdit = new QLineEdit(Panel1);
   AmplScaleEdit->setFixedWidth(70);
   ShowTimeSliceInAddition = new QCheckBox(QStringLiteral("show timeslice in add."), Panel1);
+  SpeedPick = SpeedButton(Panel1, "pick");
   // The view buttons above, the load, processing and palette controls below.
   const std::initializer_list<std::initializer_list<QWidget*>> lines = {
       {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton19, SpeedButton25, SpeedButton4, SpeedButton5, SpeedButton6,
-       PlotButton, SpeedButton16, SpeedButton17, Options1SpeedButton},
+       PlotButton, SpeedButton16, SpeedButton17, Options1SpeedButton, SpeedButton0},
       {SpeedButton18, SpeedButton22, SpeedButton23, Apply3DProcessing, ShowTimeSliceInAddition, PredefinedPalettes,
-       AmplScaleEdit}};
+       AmplScaleEdit, SpeedPick}};
   for (const auto& line : lines) {
     auto* row = new QHBoxLayout();
     for (QWidget* control : line) {
@@ -194,6 +198,7 @@ void TSnv3DAnalysis::CreateTopPanel() {
   }
   PickPanel = new QWidget(centralWidget());
   PickPanel->hide();
+  CreatePickPanel();
 
   connect(SpeedButton18, &QToolButton::clicked, this, [this] { SpeedButton18Click(); });
   connect(Apply3DProcessing, &QToolButton::clicked, this, [this] { Apply3DProcessingClick(Apply3DProcessing); });
@@ -275,6 +280,7 @@ void TSnv3DAnalysis::CreateOptionsPanel() {
     column->addWidget(control);
   }
   CreateCutFilterPanel(column);
+  CreateCopyAndExportControls(column);
   column->addStretch(1);
   // As wide as its controls need beside the scroll bar: the column scrolls only up and down.
   const int needed = content->minimumSizeHint().width() + options->verticalScrollBar()->sizeHint().width() +
@@ -365,7 +371,12 @@ void TSnv3DAnalysis::CreateImageWindows() {
 
 void TSnv3DAnalysis::CreateCubePanel() {
   Cube3DOptions = new QGroupBox(QStringLiteral("3D-cube"), centralWidget());
-  auto* grid = new QGridLayout(Cube3DOptions);
+  // The view controls on the first page; the drawing controls add their pages.
+  Cube3DDrawingPages = new QTabWidget(Cube3DOptions);
+  (new QVBoxLayout(Cube3DOptions))->addWidget(Cube3DDrawingPages);
+  auto* viewPage = new QWidget;
+  Cube3DDrawingPages->addTab(viewPage, QStringLiteral("view"));
+  auto* grid = new QGridLayout(viewPage);
   const char* axes[] = {"x", "y", "z"};
   QSpinBox** boxes[][2] = {{&Cube3DXMin, &Cube3DXmax}, {&Cube3DYMin, &Cube3DYmax}, {&Cube3DZmin, &Cube3DZmax}};
   for (int k = 0; k < 3; ++k) {
@@ -583,6 +594,10 @@ void TSnv3DAnalysis::CreateAppPalette() {
   for (int i = 0; i < platform::kPaletteSize; ++i) palette.LogPalette[static_cast<size_t>(i)] = white;
   palette.LogPalette[1] = {0, 0, 0, 1};
   palette.LogPalette[kCubePreviewGreyIndex] = {220, 220, 220, 1};
+  palette.LogPalette[kCubeBackEdgeIndex] = {164, 164, 164, 1};
+  palette.LogPalette[kCubeRedIndex] = {255, 0, 0, 1};
+  palette.LogPalette[kCubeGreenIndex] = {0, 255, 0, 1};
+  palette.LogPalette[kCubeBlueIndex] = {0, 0, 255, 1};
   plot::FillPaletteFromColorTable(palette);
   PreviousPalette = AppPalette;
   AppPalette = palette;

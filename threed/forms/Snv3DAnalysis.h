@@ -2,6 +2,7 @@
 // 3D data interpretation window. Created on first use by the main window's module launcher,
 // owned by the main window and shown again by later launches. It holds a 3D data set (a
 // 3D-file, xyz data or up to 25 parallel 2D lines) in memory and shows it in its image windows.
+#include <QImage>
 #include <QMainWindow>
 #include <functional>
 #include <optional>
@@ -10,7 +11,9 @@
 #include "platform/PaletteSurface.h"
 #include "signal/SingleArrays.h"
 #include "threed/BlockInterpolation.h"
+#include "threed/CubeFrame.h"
 #include "threed/CubeGeometry.h"
+#include "threed/CubePicks.h"
 #include "threed/CubeVoxelPlotter.h"
 #include "threed/CutGrid.h"
 #include "threed/forms/ThreeDFormsState.h"
@@ -30,6 +33,7 @@ class QScrollBar;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
+class QTabWidget;
 class QToolButton;
 class QVBoxLayout;
 
@@ -45,6 +49,13 @@ namespace threed {
 
 // The window palette's entry of the cube's grey preview box.
 inline constexpr uint8_t kCubePreviewGreyIndex = 2;
+// The window palette's entries of the colours drawn over the cube: the grey of its back edges and
+// the red, green and blue of the axis cross (and the cut corner's circle), so that they keep
+// their colour in the 8-bit picture.
+inline constexpr uint8_t kCubeBackEdgeIndex = 6;
+inline constexpr uint8_t kCubeRedIndex = 7;
+inline constexpr uint8_t kCubeGreenIndex = 8;
+inline constexpr uint8_t kCubeBlueIndex = 9;
 
 class TAdjust3DFilesPanel;
 class TGenerate3DPanel;
@@ -160,14 +171,71 @@ class TSnv3DAnalysis : public QMainWindow {
   // Cube3DPar.txt in the project folder: written from and read into the cube controls.
   void Save3DCubeParametersClick();
   void Get3DCubeParametersClick();
+  // The cube-cutting sizes: with "synchronize" the other two follow in proportion to the grid,
+  // each is cut back to its range's maximum; with "update" the cube is redrawn.
+  void CubeCutSizeXChange(QObject* sender);
+  // "set to 0" and "set to max": the three cutting sizes.
+  void Cube3DCutSetToZeroClick();
+  void Cube3DCutSetToMaxClick();
+  // "picks" shows "fill traces" in place of "min." and "max.".
+  void Cube3DValueRangeBoxClick();
+  // "hide" and "shading" only renew which cube controls are shown.
+  void Cube3DHideClick();
+  void Cube3DShadingClick();
+  // The cube controls shown, hidden and enabled as the plane buttons and "hide" ask.
+  void ShowCubeControlsOfTheModes();
+  // A typed "min." or "max." that is no number: refused with a message, the last value shown.
+  bool TakeCubeValueRange();
   // What the last cube drawing left: the picture's place in the image and, per surface pixel,
-  // world x, y, z and the values of windows 1 and 2. For the cube read-out and picking of the
-  // mouse handler (not built yet); the tests read them now.
+  // world x, y, z and the values of windows 1 and 2. For the cube read-out of the mouse handler
+  // and the picking in the cube.
   const CubeImagePlace& CubeImageRect() const { return cubeImageRect_; }
   const CubeBuffers& CubeCoordinateMap() const { return cubeBuffers_; }
+  // What lies over the cube drawn: the axis cross ("display rotation axis"), the frame with its
+  // labels and ticks (the grey back edges in the preview and with "show border"), and, after the
+  // samples, the cores ("core data") and the picks (pick button down, picks drawn into the cube).
+  void DrawCubeOverlays(platform::PaletteSurfaceWidget* image, const CubeProjection& cube, bool previewOnly);
+  void DrawCubeFrame(platform::Canvas& canvas, bool backEdges);
+  // The ticks and numbers along one labelled edge, with the axis labelling of the plot options.
+  void DrawCubeAxisTicks(platform::Canvas& canvas, const CubeEdgeLabel& label, int32_t letterHeight);
+  // Whitens the picture outside the cube's front faces (for the bump mapping of the effects).
+  void MaskOutsideCubeFaces(platform::Canvas& canvas) const;
+  void DrawRotationAxes(platform::Canvas& canvas) const;
+  // Draws the picks seen in the cube on `canvas`; without a canvas, the seen pick nearest to
+  // (mouseX, mouseY) (index 0 when none), for the picking in the cube.
+  CubeNearestPick ProjectPicksIntoCube(platform::Canvas* canvas, int32_t mouseX, int32_t mouseY);
+  void PlotCoreDataIntoCube(platform::Canvas& canvas);
+  // How world points stand in the cube of the controls.
+  CubeWorldFrame CubeWorldFrameNow() const;
   void DistortionFreeClick();
   void HistogramEqualizationClick();
   void ContrastStretchingClick();
+
+  // --- Picking: the pick mode, the interpolation onto the grid and the pick surfaces ---------
+  void SpeedPickClick();
+  void PickInterpolateTo3DClick();
+  void PickInterpol3DCancelClick();
+  void PickInterpol3DStartClick();
+  void Picksfor3Dfile1Click();
+  // "load": the chosen pick files into the actual pick set; "save": the save dialog for it.
+  void LoadPickClick();
+  void SavePickClick();
+  // The picks of the chosen pick files burnt in for the cube, 1 x 1 x 1 while none are shown.
+  processing::T3DSmallIntArray PickSurfaceVolume;
+  QToolButton* SpeedPick;            // "pick"
+  QSpinBox* PickCodeEdit;            // the code of new picks
+  QCheckBox* UsePickCode;            // "use code"
+  QToolButton* PickInterpolateTo3D;  // "interpolate to 3D"
+  QToolButton* LoadPick;             // "load"
+  QToolButton* SavePick;             // "save"
+  QGroupBox* PickInterpol3DGroupBox;
+  QSpinBox* PickInterpol3DNPick;                // "n. pick"
+  QComboBox* PickInterpol3DType;                // "linear", "Gauss"
+  QComboBox* PickInterpol3DSmoothFactor;        // "weak", "middle", "strong"
+  QCheckBox* PickInterpol3DRestrictToPickArea;  // "restrict to pick area"
+  QCheckBox* PickInterpol3DUsePickCode;         // "use pick code"
+  QPushButton* PickInterpol3DStart;
+  QPushButton* PickInterpol3DCancel;
 
   // --- The central replot ----------------------------------------------------------------
   // Replots one image window: the cut `cutNumber` of `data` in the windows view, the track bar's
@@ -355,6 +423,58 @@ class TSnv3DAnalysis : public QMainWindow {
   void StatGlassButtonClick(QObject* sender);
   void StatGlassWinButtonClick(QObject* sender);
 
+  // --- Copying and exports ------------------------------------------------------------------
+  // The copy: the picture of the data windows (with the colour bar) at the chosen scale to the
+  // clipboard (SpeedButton0, "ClipBoard"), an image file ("File") or the movie recorder
+  // ("&create MPEG-file"); "Image&1ToClipboard" copies window 1 as it is. Other senders do
+  // nothing.
+  void SpeedButton0Click(QObject* sender);
+  // "&create MPEG-file": checked, the recorder opens beside the window; unchecked, a running
+  // recording stops and the recorder closes.
+  void createMPEGfile1Click();
+  // A frame for the recorder after a drawing, while its item is checked and it plays.
+  void GrabMovieFrame();
+  // Window 1's picture (with the colour bar) as <project>/ASCII/<name>_<cut label>.png.
+  void ExportCutImageAsPng();
+  // The cut shown in window 1 as the profile Globals.OutputFileName with its header
+  // OutputHeaderFileName, refined by the two factors (the exports write it with 1 and 1);
+  // false, after a message, when nothing was written.
+  bool WriteCutGridAsDataFile(int32_t traceFactor, int32_t sampleFactor);
+  void export1Click();
+  void ExportManualClick(QObject* sender);
+  void ExportAutoClick();
+  // The single-cut exports: the Surfer grid (or, with "KML", the KML file), the profile pair in
+  // ROHDATA, the TIFF with its world file, and the KML of a slice.
+  void ExportToASCIIClick(QObject* sender);
+  void ExportToSonvexClick(QObject* sender);
+  void ExportToGeotiffClick(QObject* sender);
+  void ExportToKMLStartClick(QObject* sender);
+  void KMLCreateBoxClick();
+  void ExportToKMLCloseClick();
+  // The enlargement of the last copy, at least 1; offered by the next.
+  float ClipboardScaleFactor = 1.0F;
+  QToolButton* SpeedButton0;  // "copy file  to clipboard"
+  QAction* CopyToClipboard1;     // "ClipBoard"
+  QAction* Image1ToClipboard1;   // "Image&1ToClipboard"
+  QAction* CopyToFile1;          // "File"
+  QAction* createMPEGfile1;      // "&create MPEG-file"
+  QAction* export1;              // "e&xport"
+  QGroupBox* ExportGroupBox;     // "export single cuts"
+  QPushButton* ExportManual;     // "export"
+  QCheckBox* ExportAuto;         // "automatic"
+  platform::RadioGroup* ExportItems;  // "format"
+  QGroupBox* KMLGroupBox;
+  platform::RadioGroup* KMLLatitudeCoordinate;  // "latitude"
+  platform::RadioGroup* KMLCreateBox;           // "creation type"
+  QGroupBox* KMLCreateIcons;                    // "create single icons"
+  QSpinBox* KLMIconSize;
+  QCheckBox* KMLIgnoreZeroValues;
+  QCheckBox* KMLUseTraceHeaderCoordinates;
+  QCheckBox* KMLUtmToDegreeConversion;
+  QComboBox* KMLUtmToDegreeZoneCombo;
+  QPushButton* ExportToKMLStart;  // "start"
+  QPushButton* ExportToKMLClose;  // "close"
+
   // The shown images: the primary and the second data window.
   platform::PaletteSurfaceWidget* Image1;
   platform::PaletteSurfaceWidget* Image2;
@@ -485,6 +605,56 @@ class TSnv3DAnalysis : public QMainWindow {
   QPushButton* Cube3DPlotButton;   // "plot"
   QToolButton* Save3DCubeParameters;
   QToolButton* Get3DCubeParameters;
+  // The cube panel's further controls: what is drawn inside the box and how.
+  QToolButton* Cube3DScrollPlanes;  // "scroll"
+  QToolButton* Cube3DSinglePlanes;  // "single"
+  QToolButton* Cube3DFullPlanes;    // "full"
+  QTabWidget* Cube3DDrawingPages;   // the pages "view", "cuts" and "values"
+  QCheckBox* BlackBackground;         // "black background"
+  QCheckBox* DisplayRotationAxisBox;  // "display rotation axis"
+  QCheckBox* Cube3DShowBorder;        // "show border"
+  QCheckBox* Cube3DHide;              // "hide"
+  QCheckBox* Cube3DShading;           // "shading"
+  QGroupBox* Cube3DCutBox;            // "cube cutting"
+  QSpinBox* CubeCutSizeX;
+  QSpinBox* CubeCutSizeY;
+  QSpinBox* CubeCutSizeZ;
+  QCheckBox* CubeCutSynchronize;      // "synchronize"
+  QCheckBox* Cube3DCutActive;         // "active"
+  QPushButton* Cube3DCutSetToZero;    // "set to 0"
+  QPushButton* Cube3DCutSetToMax;     // "set to max"
+  QCheckBox* CubeCutKeepCornerPoint;  // "keep corner point"
+  QCheckBox* Cube3DContourCut;        // "view contour" of the cut faces
+  QGroupBox* Cube3DSingleBox;         // the cut lists of "single" and "scroll"
+  QLineEdit* Cube3DXcutsEdit;
+  QLineEdit* Cube3DycutsEdit;
+  QLineEdit* Cube3DZCutsEdit;
+  QLabel* Cube3DXCutsMax;
+  QLabel* Cube3DYCutsMax;
+  QLabel* Cube3DZCutsMax;
+  QSpinBox* Cube3DStepEdit;           // "step" of the lists
+  QCheckBox* Cube3DContour;           // "view contour" of single and scroll cuts
+  QLabel* Cube3DScrollLabel;
+  QSpinBox* Cube3DScrollEdit;         // "scroll" step
+  QCheckBox* Cube3DScrollSwitchMode;  // "switch mode"
+  QLabel* Cube3DMinValueLabel;
+  QLineEdit* Cube3DMinValueEdit;      // "min."
+  QLabel* Cube3DMaxValueLabel;
+  QLineEdit* Cube3DMaxValueEdit;      // "max."
+  platform::RadioGroup* Cube3DValueRangeBox;  // "value range"
+  QLabel* RangePickFillTracesLabel;
+  QSpinBox* RangePickFillTraces;      // "fill traces"
+  QCheckBox* ViewPicks;               // hidden: the picks drawn into the cube
+  QGroupBox* Cube3DFullBox;           // the choices of "full"
+  platform::RadioGroup* Cube3DFullShadingBox;  // "use filter for shading"
+  platform::RadioGroup* Cube3DFullInterpolBox;  // "select interpol.direction"
+  platform::RadioGroup* Cube3DFullColorBox;
+  QLabel* Cube3DFullIntensityChangeLabel;
+  QSpinBox* Cube3DFullIntensityChange;  // "contrast"
+  QCheckBox* Cube3DFullShowBox;         // "show processing box"
+  QCheckBox* UseEnvelopeData;           // "use envelope data"
+  QWidget* Cube3DFillScalePanel;
+  QSpinBox* Cube3DScale;                // "fill scale (%): "
 
   // The read-out and the mouse's menu items and buttons.
   QListWidget* ShowCoordinates;  // "x:", "y:", "A:", "d:"
@@ -518,6 +688,15 @@ class TSnv3DAnalysis : public QMainWindow {
   void CreateImageWindows();
   void CreateCubePanel();
   void CreateCubeViewControls(QGridLayout* grid, int32_t firstRow);
+  // The plane buttons and check boxes below the view controls of `grid`, and the pages of the
+  // cuts and of the values.
+  void CreateCubeDrawingControls(QGridLayout* grid);
+  // The cuts inside the cube after its faces, on the worker threads; "full" with the processing
+  // box shown cut by cut with Cancel seen between the cuts.
+  void PlotCubeCuts(const CubeProjection& cube, const CubeVoxelSettings& faceSettings,
+                    const processing::T3DSmallIntArray& data);
+  // The depth-shaded picture of "full" shown over the cube's place in the image.
+  void ShowShadedCube(platform::PaletteSurfaceWidget& image, const CubeProjection& cube);
   // Both windows' cubes redrawn (window 2 with the second file shown).
   void RedrawCubes(bool previewOnly);
   processing::T3DSmallIntArray& CubeDataOfWindow1();
@@ -587,6 +766,13 @@ class TSnv3DAnalysis : public QMainWindow {
 
   // The mouse controls, their menu items and the images' mouse events.
   void CreateMouseControls();
+  void CreatePickPanel();
+  // The chosen pick files burnt into PickSurfaceVolume; false when no code was given.
+  bool BurnPickFilesIntoSurfaces(const std::vector<std::string>& files);
+  // Picks of two ASCII columns (distance, time) placed on the cut drawn last, with the code edit's code.
+  void PlaceTwoColumnPicksOnTheCut();
+  // The pick surfaces drawn into the cube as the full display's cuts, in pick mode.
+  void PlotPickSurfacesIntoCube(const CubeProjection& cube, const CubeVoxelSettings& faceSettings);
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Steps of the annotation sequence.
   void DrawPicksInCut(platform::Canvas& canvas, const CutPlotCall& call, double xe, double ye);
@@ -608,6 +794,23 @@ class TSnv3DAnalysis : public QMainWindow {
   void RestoreSingleCellLayout();
   void MarkCursorInWindow2(double u, double v);
 
+  // The copy and export menu items, the group "export single cuts" and the KML group at the
+  // foot of the options column, and the recorder's registration.
+  void CreateCopyAndExportControls(QVBoxLayout* column);
+  // The copy's picture: window 1, window 2 beside or below it with the second file, and the
+  // colour bar redrawn on `barBackground`.
+  QImage CopyPicture(bool withSecondWindow, platform::Color barBackground);
+  // The xyz-cuts view as it stands on the form, without the options panel.
+  QImage XYZCutsPicture();
+  // The scale question of the copy and the KML overlay; false when cancelled or no number.
+  bool AskClipboardScaleFactor();
+  // Window 1's box enlarged by ClipboardScaleFactor and replotted; beyond the largest bitmap
+  // both sides shrink and `shrunkText` is shown.
+  void EnlargeWindow1ForPicture(QObject* sender, int32_t extraHeight, const char* shrunkText);
+  // The movie frame and the automatic export after the replot of window `windowIndex`.
+  void FinishCutReplot(int32_t windowIndex);
+  // The KML group's controls into the state the KML writer reads.
+  void TakeKmlControls();
   platform::PaletteSurface image1Work_;
   platform::PaletteSurface image2Work_;
   platform::PaletteSurface image3Work_;
@@ -619,6 +822,13 @@ class TSnv3DAnalysis : public QMainWindow {
   CubeBuffers cubeBuffers_;
   CubeImagePlace cubeImageRect_;
   int32_t cubeCutCorner_ = 0;
+  // The corners and faces of the last cube drawn, for its overlays and the picking.
+  CubeProjection cubeProjection_;
+  // Set while the cutting sizes' handler may run; cleared while it writes the sizes itself.
+  bool cubeCutSizeEnabled_ = true;
+  // The value range as last taken from "min." and "max.".
+  float cubeMinValue_ = 0;
+  float cubeMaxValue_ = 0;
   // Set while code writes cube controls or redraws the cube: their change events draw nothing.
   bool cubeRedrawBusy_ = false;
   // The sender with which the automatic scale refreshes only the amplitude-scale edit.

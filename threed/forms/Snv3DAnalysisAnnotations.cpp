@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QSpinBox>
+#include <QToolButton>
 #include <algorithm>
 #include <cctype>
 #include <cmath>

@@ -1,9 +1,14 @@
-// The 3D window's cube view: its controls, the switch into the view, the drawing of the filled
-// faces (or their grey preview box), the turn by mouse drag and the cube settings file.
+// The 3D window's cube view: its view controls, the switch into the view, the drawing of the
+// cube (the filled faces or their grey preview box, the cuts inside it and the corner cut
+// away), the turn by mouse drag and the cube settings file.
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -12,13 +17,20 @@
 #include <array>
 #include <cmath>
 
+#include "platform/Progress.h"
 #include "platform/Prompter.h"
+#include "platform/qt/ImageControl.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
+#include "platform/qt/RadioGroup.h"
+#include "plot/ColorBar.h"
 #include "plot/ColorMapping.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PlotOptions.h"
 #include "shell/state/ShellState.h"
+#include "threed/CubeCutPlan.h"
+#include "threed/CubeCutPlotting.h"
 #include "threed/CubeCuts.h"
+#include "threed/CubeDepthShading.h"
 #include "threed/CubeParameterFile.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/Snv3DAnalysis.h"
@@ -26,7 +38,8 @@
 namespace threed {
 namespace {
 
-constexpr uint8_t kCubeOutlineIndex = 1;  // black in the window palette
+constexpr uint8_t kCubeOutlineIndex = 1;    // black in the window palette
+constexpr uint8_t kCubeZeroValueIndex = 10;  // the colour of the value 0
 constexpr float kDegToRad = 0.017453292F;
 
 // The axis of a face (1 x, 2 y, 3 z) and the sample it lies on.
@@ -147,21 +160,13 @@ void TSnv3DAnalysis::CreateCubeViewControls(QGridLayout* grid, int32_t firstRow)
   Get3DCubeParameters->setToolTip(QStringLiteral("load the cube parameters"));
   grid->addWidget(Save3DCubeParameters, row, 0);
   grid->addWidget(Get3DCubeParameters, row, 1);
+  CreateCubeDrawingControls(grid);
 
   for (QSpinBox* box : {Cube3DScaleXEdit, Cube3DScaleYEdit, Cube3DScaleZEdit, Cube3DMagn, Cube3DXMin, Cube3DXmax,
                         Cube3DYMin, Cube3DYmax, Cube3DZmin, Cube3DZmax}) {
     connect(box, &QSpinBox::valueChanged, this, [this, box] { SBAngXChange(box); });
   }
   connect(FlipZAxis, &QCheckBox::clicked, this, [this] { SBAngXChange(FlipZAxis); });
-  // "front" and "back" are one group of which both may be up.
-  connect(Cube3DFrontPlanes, &QToolButton::clicked, this, [this] {
-    if (Cube3DFrontPlanes->isChecked()) Cube3DBackPlanes->setChecked(false);
-    SBAngXChange(Cube3DFrontPlanes);
-  });
-  connect(Cube3DBackPlanes, &QToolButton::clicked, this, [this] {
-    if (Cube3DBackPlanes->isChecked()) Cube3DFrontPlanes->setChecked(false);
-    SBAngXChange(Cube3DBackPlanes);
-  });
   connect(Cube3DPlotButton, &QPushButton::clicked, this, [this] { PlotButtonClick(Cube3DPlotButton); });
   connect(Save3DCubeParameters, &QToolButton::clicked, this, [this] { Save3DCubeParametersClick(); });
   connect(Get3DCubeParameters, &QToolButton::clicked, this, [this] { Get3DCubeParametersClick(); });
@@ -173,6 +178,8 @@ void TSnv3DAnalysis::SpeedButton19Click(QObject* sender) {
   a.CubeMode = true;
   CutView.XYZCutsMode = false;
   SpeedButton25->setChecked(false);
+  ExportAuto->setChecked(false);
+  ExportGroupBox->setEnabled(false);
   plot::PlotGlobals.TraceNormalize = false;
   plot::PlotOptionDialogControls.Tracenormalize.Checked = false;
   plot::PlotOptionDialogControls.PointmodeScale.ItemIndex = 0;
@@ -183,6 +190,7 @@ void TSnv3DAnalysis::SpeedButton19Click(QObject* sender) {
   v.ZoomedPlot = false;
   Update3DViewControls(sender, 1, 1, 1, 1);
   Show3DStateInControls();
+  ShowCubeControlsOfTheModes();
   Arrange3DImageWindows();
   // The switch draws the whole cube once; the controls then draw as "update" says.
   RedrawCubes(false);
@@ -200,6 +208,7 @@ void TSnv3DAnalysis::SBAngXChange(QObject* sender) {
   }
   if (cubeRedrawBusy_) return;
   Show3DStateInControls();
+  ShowCubeControlsOfTheModes();
   RedrawCubes(!Cube3DActualize->isChecked());
 }
 
@@ -220,13 +229,16 @@ void TSnv3DAnalysis::Plot3DCube(platform::PaletteSurfaceWidget* image, const pro
                                 int32_t windowIndex, bool previewOnly) {
   const Analysis3DState& a = Analysis3D;
   const Axes3DState& axes = Axes3D;
+  platform::CancelProcessing = false;
   if (!a.Primary3DFileLoaded) return;
+  if (!Cube3DScrollPlanes->isChecked()) ScrollMemo->clear();
   NLabAlpha->setText(QString::number(SBAngX->value()));
   NLabBeta->setText(QString::number(SBAngY->value()));
   NLabGamma->setText(QString::number(SBAngZ->value()));
   CutViewState& v = CutView;
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
   v.PlotMarginLeft3D = g.PlotMarginRight = g.PlotMarginTop = g.PlotMarginBottom = 0;
+  v.TraceInterpolationFactor = v.SampleInterpolationFactor = 1;
   if (g.XScale <= 0) g.XScale = 1;
   if (g.YScale <= 0) g.YScale = 1;
   CutPlotCall call;
@@ -235,6 +247,7 @@ void TSnv3DAnalysis::Plot3DCube(platform::PaletteSurfaceWidget* image, const pro
   if (!SizeWindowImage(call, 0, 0)) return;
   platform::PaletteSurface& picture = image->DIBSurface();
   picture.Clear();
+  image->ClearTrueColorOverlay();
 
   const CubeRange range{Cube3DXMin->value(), Cube3DXmax->value(), Cube3DYMin->value(),
                         Cube3DYmax->value(), Cube3DZmin->value(), Cube3DZmax->value()};
@@ -242,26 +255,47 @@ void TSnv3DAnalysis::Plot3DCube(platform::PaletteSurfaceWidget* image, const pro
   const CubeAngles angles{static_cast<float>(SBAngX->value()), static_cast<float>(SBAngY->value()),
                           static_cast<float>(SBAngZ->value())};
   const float magnification = static_cast<float>(Cube3DMagn->value()) * 0.01F;
-  CubeProjection cube = ProjectCube(range, scales, angles, magnification, false, cubeCutCorner_);
+  const bool keepCorner = CubeCutKeepCornerPoint->isChecked();
+  if (!keepCorner) cubeCutCorner_ = 0;
+  CubeProjection cube = ProjectCube(range, scales, angles, magnification, keepCorner, cubeCutCorner_);
   BuildCubeFaces(cube, Cube3DBackPlanes->isChecked(), FlipZAxis->isChecked());
   cubeImageRect_ = PlaceCubeInImage(cube, picture.Width(), picture.Height());
   if (previewOnly) {
     DrawFilledFaces(cube, cubeImageRect_, picture, true);
+    DrawCubeOverlays(image, cube, true);
     image->update();
     return;
   }
 
+  const bool full = Cube3DFullPlanes->isChecked();
+  const bool pickSurfaces = Picksfor3Dfile1->isChecked() && PickSurfaceVolume.Size1() > 1;
   CubeVoxelSettings settings;
   settings.Scales = scales;
   settings.Range = range;
   settings.Grid = {axes.XCount3D,      axes.YCount3D,     axes.ZCount3D,      axes.XIncrement3D, axes.YIncrement3D,
                    axes.ZIncrement3D,  a.GridOriginX,     a.GridOriginY,      a.GridOriginTime,  true};
   settings.FlipZ = FlipZAxis->isChecked();
-  settings.Hide = true;
+  settings.Hide = Cube3DHide->isChecked();
   settings.MapElement = windowIndex == 2 ? 4 : 3;
+  settings.FillScale = full || pickSurfaces || Cube3DScale->value() <= 100 ? 1.0F : 100.0F / static_cast<float>(Cube3DScale->value());
+  settings.Values = {Cube3DValueRangeBox->ItemIndex(), cubeMinValue_, cubeMaxValue_, {}, RangePickFillTraces->value()};
+  settings.ScrollDown = Cube3DScrollPlanes->isChecked();
   settings.ColorIndexOf = [](float value) { return plot::ValueToColorIndex(value, 0, 0, false, 0); };
-  cubeSurface_.Resize(cube.Width + 1, cube.Height + 1);
-  cubeBuffers_.Reset(cube.Width, cube.Height, settings.Hide, false, true);
+  // Large plots tell their progress in the scroll memo.
+  settings.Progress = [this](const std::string& line) { ScrollMemo->setPlainText(QString::fromStdString(line)); };
+  // The depth shading rebuilds the picture in 24-bit colour from the colours of the samples.
+  settings.ShadingPath = (full && settings.Hide && Cube3DShading->isChecked()) || pickSurfaces;
+  const platform::PaletteTable palette = picture.Palette();
+  settings.PaletteColorOf = [&palette](int32_t index) {
+    const platform::PaletteEntry& e = palette[static_cast<size_t>(std::clamp(index + kCubeZeroValueIndex, 0, 255))];
+    return platform::RgbColor(e.red, e.green, e.blue);
+  };
+  const auto surfaceSide = [&](int32_t units) {
+    return static_cast<int32_t>(std::lround(static_cast<float>(units + 1) * settings.FillScale));
+  };
+  cubeSurface_.Resize(surfaceSide(cube.Width), surfaceSide(cube.Height),
+                      plot::PlotOptionControls.UseBackgroundColorFor0Value.Checked ? kCubeZeroValueIndex : 0);
+  cubeBuffers_.Reset(cube.Width, cube.Height, settings.Hide, settings.ShadingPath, true);
   const bool facesShown = Cube3DFrontPlanes->isChecked() || Cube3DBackPlanes->isChecked();
   for (int32_t face = 1; face <= 6 && facesShown; ++face) {
     if (!cube.Faces[static_cast<size_t>(face)].Fill) continue;
@@ -269,8 +303,100 @@ void TSnv3DAnalysis::Plot3DCube(platform::PaletteSurfaceWidget* image, const pro
     const CubePlotBox box = CubeCutBox(plane.Kind, plane.Sample, range, scales, false);
     PlotCubePoints(box, data, cube, settings, cubeSurface_, cubeBuffers_, true);
   }
-  ComposeCubePicture(cubeSurface_, picture, cubeImageRect_);
+  PlotCubeCuts(cube, settings, data);
+  if (pickSurfaces) PlotPickSurfacesIntoCube(cube, settings);
+  if (BlackBackground->isChecked()) picture.Resize(picture.Width(), picture.Height(), kCubeOutlineIndex);
+  if (settings.ShadingPath) {
+    ShowShadedCube(*image, cube);
+  } else {
+    ComposeCubePicture(cubeSurface_, picture, cubeImageRect_);
+  }
+  DrawCubeOverlays(image, cube, false);
+  if (ShowColorBars->isChecked()) {
+    platform::QtPicture& bar = ColorBarsImage->Picture();
+    plot::DrawColorBar(bar.GetCanvas(), platform::clBtnFace, 0, 0, bar.Width(), bar.Height(), "AMPLITUDE");
+    ColorBarsImage->update();
+  }
   image->update();
+  GrabMovieFrame();
+}
+
+void TSnv3DAnalysis::PlotCubeCuts(const CubeProjection& cube, const CubeVoxelSettings& faceSettings,
+                                  const processing::T3DSmallIntArray& data) {
+  const Analysis3DState& a = Analysis3D;
+  const int32_t corner = cubeCutCorner_;
+  const std::array<int32_t, 3> sizes{CubeCutSizeX->value(), CubeCutSizeY->value(), CubeCutSizeZ->value()};
+  const bool sizesSet = sizes[0] > 0 && sizes[1] > 0 && sizes[2] > 0;
+  const bool cornerSet = corner >= 1 && corner <= 8;
+  CubeCutRequest request;
+  request.Mode = Cube3DFrontPlanes->isChecked()    ? CubePlaneMode::Front
+                 : Cube3DBackPlanes->isChecked()   ? CubePlaneMode::Back
+                 : Cube3DScrollPlanes->isChecked() ? CubePlaneMode::Scroll
+                 : Cube3DSinglePlanes->isChecked() ? CubePlaneMode::Single
+                 : Cube3DFullPlanes->isChecked()   ? CubePlaneMode::Full
+                                                   : CubePlaneMode::None;
+  request.Range = faceSettings.Range;
+  request.Scales = faceSettings.Scales;
+  request.CutComplete = cornerSet && Cube3DCutActive->isChecked() && sizesSet;
+  if (cornerSet) {
+    request.Carved = CarveCubeCorner(cube.Corners[static_cast<size_t>(corner)], sizes[0], sizes[1], sizes[2],
+                                     faceSettings.Range);
+  }
+  request.Lists = {Cube3DXcutsEdit->text().toStdString(), Cube3DycutsEdit->text().toStdString(),
+                   Cube3DZCutsEdit->text().toStdString()};
+  request.ListStep = Cube3DStepEdit->value();
+  request.FullKind = std::clamp(Cube3DFullInterpolBox->ItemIndex() + 1, 1, 3);
+  request.ScrollCut = TrackBar2->value() * Cube3DScrollEdit->value();  // the cube view's cut step
+  request.ScrollKind = a.XCutsMode ? 1 : a.YCutsMode ? 2 : 3;
+  if (!CubeDrawsCuts(request)) return;
+
+  CubeVoxelSettings settings = faceSettings;
+  const bool singles = request.Mode == CubePlaneMode::Single || request.Mode == CubePlaneMode::Scroll;
+  settings.Contour = singles ? Cube3DContour->isChecked() : cornerSet && sizesSet && Cube3DContourCut->isChecked();
+  const bool cutMode = request.Mode == CubePlaneMode::Front || request.Mode == CubePlaneMode::Back;
+  // The cut faces are drawn over the outer faces.
+  if (cutMode) std::fill(cubeBuffers_.Depth.begin(), cubeBuffers_.Depth.end(), settings.Hide ? 1e20F : 0.0F);
+  const bool full = request.Mode == CubePlaneMode::Full;
+  std::vector<CubeCutJob> jobs;
+  for (const PlannedCubeCut& cut : PlanCubeCuts(request)) {
+    const bool second = a.SlicesFromSecondArray &&
+                        (cut.Kind == 3 || (cut.Kind == 4 && a.SlicesMode) || (full && UseEnvelopeData->isChecked()));
+    const processing::T3DSmallIntArray* array =
+        !a.SlicesFromSecondArray ? &data : second ? &Secondary3DData : &Primary3DData;
+    jobs.push_back({cut.Box, array});
+  }
+  if (!(full && Cube3DFullShowBox->isChecked())) {
+    PlotCubeCutsInParallel(jobs, cube, settings, cubeSurface_, cubeBuffers_, true);
+    return;
+  }
+  // Watched in the processing box: cut by cut, with Cancel seen between the cuts.
+  platform::Progress& progress = platform::CurrentProgress();
+  const auto count = static_cast<int32_t>(jobs.size());
+  progress.Start("3D-cube full display\n ", count);
+  int32_t drawn = 0;
+  for (const CubeCutJob& job : jobs) {
+    PlotCubePoints(job.Box, *job.Data, cube, settings, cubeSurface_, cubeBuffers_, true);
+    ++drawn;
+    progress.SetText("plotting cut no: " + std::to_string(drawn) + " of " + std::to_string(count) + " cuts");
+    progress.SetPosition(drawn);
+    if (!Cube3DActualize->isChecked()) progress.ProcessPendingEvents();
+    if (platform::CancelProcessing) break;
+  }
+  progress.Finish();
+}
+
+void TSnv3DAnalysis::ShowShadedCube(platform::PaletteSurfaceWidget& image, const CubeProjection& cube) {
+  QImage shaded(cube.Width + 1, cube.Height + 1, QImage::Format_RGB32);
+  shaded.fill(Qt::white);
+  const CubeShadingChoice choice{Cube3DFullShadingBox->ItemIndex(), Cube3DFullColorBox->ItemIndex(),
+                                 Cube3DFullIntensityChange->value()};
+  ShadeCubePicture(cubeBuffers_, cube.Width, cube.Height, choice, [&shaded](int32_t i, int32_t j, platform::Color c) {
+    if (i < shaded.width() && j < shaded.height()) {
+      shaded.setPixel(i, j, qRgb(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c)));
+    }
+  });
+  const CubeImagePlace& r = cubeImageRect_;
+  image.SetTrueColorOverlay(QRect(r.Left, r.Top, r.Right - r.Left + 1, r.Bottom - r.Top + 1), std::move(shaded));
 }
 
 void TSnv3DAnalysis::RotateCubeWithMouse(int32_t x, int32_t y) {

@@ -201,7 +201,18 @@ void TSnv3DAnalysis::ReadCursorPosition(int32_t& x, int32_t& y, int32_t imageNo,
   double shownH = 0;
   double shownG = 0;
   double shownV = 0;
-  if (a.WindowsMode) {
+  if (a.CubeMode) {
+    // The sample the last cube drawing shows under the cursor; off the cube nothing changes.
+    const double* cell = CubeMapCellAt(cubeBuffers_, cubeImageRect_, Cube3DMagn->value() * 0.01, x, y);
+    if (cell == nullptr) {
+      g.Rotate90Degree = savedRotation;
+      return;
+    }
+    posX = shownH = cell[0];
+    posY = shownG = cell[1];
+    shownV = xyzData ? zStart - cell[2] : cell[2];
+    amplitude = static_cast<float>(imageNo == 2 ? cell[4] : cell[3]);
+  } else if (a.WindowsMode) {
     std::array<CellRect, MaxCutWindows + 1> cells{};
     for (size_t i = 1; i <= MaxCutWindows; ++i) {
       const CutWindowRect& r = v.WindowRects[i];
@@ -261,7 +272,11 @@ void TSnv3DAnalysis::ReadCursorPosition(int32_t& x, int32_t& y, int32_t imageNo,
                             ? v.WindowCutPositions[static_cast<size_t>(std::min(window, MaxCutWindows))]
                             : 0;
   const bool takeAcross = window > 0 && (a.WindowsMode || xyzView);
-  if (a.XCutsMode) {
+  if (a.CubeMode) {
+    v.CurrentPointX = shownH;
+    v.CurrentPointY = shownG;
+    v.CurrentPointTime = shownV;
+  } else if (a.XCutsMode) {
     v.CurrentPointY = shownH;
     v.CurrentPointTime = shownG;
     if (takeAcross) v.CurrentPointX = across;
@@ -295,6 +310,12 @@ void TSnv3DAnalysis::ReadCursorPosition(int32_t& x, int32_t& y, int32_t imageNo,
   m.CursorTraceIndex = GridIndexOf(posX, v.WindowXOrigin[w], v.CutIncrementX);
   m.CursorLineIndex = GridIndexOf(posY, v.WindowYOrigin[w], v.CutIncrementY);
   // The amplitude.
+  if (a.CubeMode) {
+    SetListLine(ShowCoordinates, 2, "z: " + ReadOutCoordinateText(shownV));
+    SetListLine(ShowCoordinates, 3, "A: " + ReadOutCoordinateText(amplitude));
+    g.Rotate90Degree = savedRotation;
+    return;
+  }
   SetListLine(ShowCoordinates, 2, " ");
   SetListLine(ShowCoordinates, 3, g.DepthAxis ? "d: " + ReadOutCoordinateText(shownV) : " ");
   if (ShowAmplitudes->isChecked()) {

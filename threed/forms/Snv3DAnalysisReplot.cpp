@@ -102,7 +102,9 @@ void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget
   call.UnitsWindow = windowIndex;
   call.DataWindow = windowIndex;
   PlotCutInWindow(call);
-  if (!crossSection) DrawCubePositionIcon(cut, true);
+  if (crossSection) return;
+  DrawCubePositionIcon(cut, true);
+  FinishCutReplot(windowIndex);
 }
 
 void TSnv3DAnalysis::ScaleAndCorrectCut(int32_t cut, int32_t windowIndex) {

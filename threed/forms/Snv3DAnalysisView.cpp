@@ -301,6 +301,8 @@ void TSnv3DAnalysis::SpeedButton5Click(QObject* sender) {
   a.ScrollMode = true;
   a.WindowsMode = a.CubeMode = false;
   ShowTimeSliceInAddition->setEnabled(true);
+  ExportGroupBox->setEnabled(true);
+  ExportAuto->setChecked(false);
   ScrollGroupBox->show();
   SpeedButton6->setChecked(true);
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
@@ -326,6 +328,8 @@ void TSnv3DAnalysis::SpeedButton4Click(QObject* sender) {
   CutView.XYZCutsMode = false;
   ShowTimeSliceInAddition->setChecked(false);
   ShowTimeSliceInAddition->setEnabled(false);
+  ExportAuto->setChecked(false);
+  ExportGroupBox->setEnabled(false);
   ScrollGroupBox->show();
   ScrollGroupBox->raise();
   SpeedButton6->setChecked(true);

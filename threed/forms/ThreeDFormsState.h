@@ -12,7 +12,9 @@
 #include "platform/SharedStateRegistry.h"
 #include "threed/PickCutGeometry.h"
 
+class QImage;
 class QListWidget;
+class QObject;
 class QWidget;
 
 namespace threed {
@@ -294,6 +296,25 @@ inline float MagnifierFactorOf(const ZoomWindowHooks& zoom) { return zoom.Magnif
 // The zoom window of the 3D data interpretation window.
 inline ZoomWindowHooks ZoomWindow3D;
 
+// The wiggle window as the fixed-array window uses it; installed at start-up by the program
+// (the wiggle window stands above this window). Empty, the wiggle window is not followed. Kept by
+// ResetThreeDFormsState: installed once at the start.
+struct FixedArrayWiggleHooks {
+  // Shows the wiggle window for `sender` (it then knows the fixed-array window as its caller).
+  std::function<void(QObject* sender)> Show;
+  std::function<void()> Close;
+  // The wiggle window is shown.
+  std::function<bool()> Shown;
+  // Draws the trace in Traces.TraceBuffer between the two times with the cursor time marked,
+  // and shows the two read-out lines (its spectrum view shows its own).
+  std::function<void(float yStart, float yEnd, float cursorTime, int32_t slot, const std::string& line1,
+                     const std::string& line2)>
+      Follow;
+};
+
+// The wiggle window of the fixed-array window.
+inline FixedArrayWiggleHooks FixedArrayWiggleWindow;
+
 // The program's windows that the 3D scan window opens, installed at start-up; empty, the
 // button or step does nothing. Kept by ResetThreeDFormsState: installed once at the start.
 struct ScanWindowHooks {
@@ -310,6 +331,29 @@ struct ScanWindowHooks {
 
 // The windows of the 3D scan window.
 inline ScanWindowHooks ScanWindowDialogs;
+
+// The movie recorder as the 3D data interpretation window uses it; installed at start-up by the
+// program (the recorder stands above this window). Empty, the movie item opens nothing. Kept by
+// ResetThreeDFormsState: installed once at the start.
+struct MovieRecorderHooks {
+  // Registers the window as the recorder's 3D host for the life of `owner`: its movie item's
+  // check mark, the unchecking, the frame grab and the stop through its movie item.
+  std::function<void(QObject& owner, std::function<bool()> itemChecked, std::function<void()> uncheckItem,
+                     std::function<void()> takeSlide, std::function<void()> stopRecording)>
+      Register;
+  // Creates the recorder on first use (owned by `owner`) and shows it beside the window.
+  std::function<void(QWidget* owner)> Show;
+  // Stops a running recording and closes the recorder.
+  std::function<void()> Close;
+  // The recorder exists and its play button is down: every new picture is a slide.
+  std::function<bool()> Playing;
+  // Hands a picture of the window to the recorder: opens the movie at its size before "play",
+  // adds it as the next slide while playing.
+  std::function<void(const QImage& picture)> RecordSlide;
+};
+
+// The movie recorder of the 3D data interpretation window.
+inline MovieRecorderHooks MovieRecorder3D;
 
 // What the 3D cube window keeps between its openings and what other windows hand it: the
 // travel-time picks of the refraction analysis (mode 3), the tomography data file with the ray
@@ -340,6 +384,19 @@ struct Cube3DViewState {
 // The 3D cube window's limit and inputs.
 inline Cube3DViewState Cube3DView;
 
+// What the 3D window draws over its cube besides the frame: the cores and the axis cross.
+struct CubeOverlayState {
+  // The "core data" menu item is checked: the cores are drawn into the cube.
+  bool CoreDataShown = false;
+  // The velocity of the core adaptation, taken by core layers without a velocity of their own.
+  float CoreAdaptVelocity = 0.1F;
+  // The length of each arm of the axis cross, pixels (the printing scales it with its fonts).
+  int32_t RotationAxesLength = 30;
+};
+
+// The cube overlays of the 3D window.
+inline CubeOverlayState CubeOverlays;
+
 // Every instance above back to its start-up value.
 inline void ResetThreeDFormsState() {
   Snv3DAnalysis = nullptr;
@@ -356,6 +413,7 @@ inline void ResetThreeDFormsState() {
   CutMouse = {};
   XYZCutsView = {};
   Cube3DView = {};
+  CubeOverlays = {};
 }
 
 inline const bool ThreeDFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetThreeDFormsState);

@@ -25,8 +25,8 @@ inline constexpr const char* InterpolateCaption = "interpolate 3D-data";
 inline constexpr const char* FlipCaption = "flipXY sorting 3D-data";
 inline constexpr const char* ShiftCutsCaption = "shift_3D-cuts";
 inline constexpr const char* NormaliseCutsCaption = "normalize_3D-cuts";
-// The sizes of the boxes the pick surfaces of a 3D-file fill (the pick menu's "picks for
-// 3D-file", not built yet, opens the dialog with this caption; tests open it directly).
+// The sizes of the boxes the pick surfaces of a 3D-file fill (the pick menu's "pick surfaces
+// for 3D-cube" opens the dialog with this caption).
 inline constexpr const char* PicksCaption = "3D-picks";
 
 class TUse3DInterpolationForm : public QDialog {

@@ -1,24 +1,35 @@
 // The 3D window's cube view driven through its handlers: a block whose three front planes hold
 // different values, switched to "3D-cube", its face pixels, the grey box while "update" is off,
-// the turn by mouse drag, the "flip z-axis" views and the cube settings file.
+// the turn by mouse drag, the "flip z-axis" views, the cube settings file, and what lies over
+// the cube: the frame with its back edges, labels and ticks, the axis cross, the read-out, the
+// picks and the cores.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
+#include "platform/testing/NullCanvas.h"
+#include "shell/text/NumberFormat.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
+#include "platform/qt/QtCanvas.h"
 #include "platform/testing/WindowFit.h"
 #include "threed/CubeGeometry.h"
+#include "threed/CursorGeometry.h"
+#include "velocity/VelocityState.h"
 #include "threed/ThreeDState.h"
+#include "threed/forms/SurfaceCanvas.h"
 #include "threed/tests/CutPictureProbe.h"
 #include "threed/tests/Snv3DWindowFixture.h"
 
@@ -27,6 +38,19 @@ namespace {
 
 using testsupport::IndexAt;
 using testsupport::SurfaceIndexOf;
+
+// Keeps the texts written, with fixed measures: 6 pixels a character, 10 a line.
+class TextRecordingCanvas : public platform::testsupport::NullCanvas {
+ public:
+  void TextOut(int, int, const std::string& text) override { Texts.push_back(text); }
+  int TextWidth(const std::string& text) override { return 6 * static_cast<int>(text.size()); }
+  int TextHeight(const std::string&) override { return 10; }
+  std::vector<std::string> Texts;
+};
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 constexpr int32_t kCubeLines = 8, kCubeTraces = 10;
 constexpr uint16_t kCubeSamples = 12;
@@ -57,15 +81,20 @@ class Snv3DAnalysisCubeTest : public Snv3DWindowTest {
     window.Cube3DMagn->setValue(200);
     return window;
   }
-  // The image pixel in the middle of a face of the cube as the window placed it.
-  static CubePixel FaceCentre(TSnv3DAnalysis& window, int32_t face) {
+  // The cube as the window's controls place it.
+  static CubeProjection ProjectionOf(TSnv3DAnalysis& window) {
     const CubeRange range{1, Axes3D.XCount3D, 1, Axes3D.YCount3D, 1, Axes3D.ZCount3D};
     int32_t cut = 0;
-    CubeProjection cube = ProjectCube(range, {12, 12, 12},
-                                      {float(window.SBAngX->value()), float(window.SBAngY->value()),
-                                       float(window.SBAngZ->value())},
-                                      2, false, cut);
+    CubeProjection cube = ProjectCube(
+        range, {window.Cube3DScaleXEdit->value(), window.Cube3DScaleYEdit->value(), window.Cube3DScaleZEdit->value()},
+        {float(window.SBAngX->value()), float(window.SBAngY->value()), float(window.SBAngZ->value())},
+        static_cast<float>(window.Cube3DMagn->value()) * 0.01F, false, cut);
     BuildCubeFaces(cube, false, false);
+    return cube;
+  }
+  // The image pixel in the middle of a face of the cube as the window placed it.
+  static CubePixel FaceCentre(TSnv3DAnalysis& window, int32_t face) {
+    const CubeProjection cube = ProjectionOf(window);
     const CubeImagePlace place = PlaceCubeInImage(cube, window.Image1->width(), window.Image1->height());
     CubePixel centre;
     for (const int32_t corner : cube.Faces[static_cast<size_t>(face)].Corners) {
@@ -74,6 +103,43 @@ class Snv3DAnalysisCubeTest : public Snv3DWindowTest {
       centre.Z += p.Z;
     }
     return {centre.X / 4, centre.Z / 4};
+  }
+  static CubePixel CornerOf(TSnv3DAnalysis& window, int32_t corner) {
+    const CubeProjection cube = ProjectionOf(window);
+    return CornerPixel(cube, PlaceCubeInImage(cube, window.Image1->width(), window.Image1->height()), corner);
+  }
+  // The colour of the image of window 1 at (x, y).
+  static platform::PaletteEntry ColourAt(TSnv3DAnalysis& window, int32_t x, int32_t y) {
+    return window.Image1->DIBSurface().Palette()[IndexAt(window, x, y)];
+  }
+  // Whether a pixel of the colour lies within `reach` pixels of (x, y).
+  static bool ColourNear(TSnv3DAnalysis& window, int32_t x, int32_t y, int32_t reach, platform::Color colour) {
+    for (int32_t dy = -reach; dy <= reach; ++dy) {
+      for (int32_t dx = -reach; dx <= reach; ++dx) {
+        const platform::PaletteEntry e = ColourAt(window, x + dx, y + dy);
+        if (platform::RgbColor(e.red, e.green, e.blue) == colour) return true;
+      }
+    }
+    return false;
+  }
+  // Whether a dark pixel (a text's, smoothed) lies within `reach` pixels of (x, y).
+  static bool DarkNear(TSnv3DAnalysis& window, int32_t x, int32_t y, int32_t reach) {
+    for (int32_t dy = -reach; dy <= reach; ++dy) {
+      for (int32_t dx = -reach; dx <= reach; ++dx) {
+        const platform::PaletteEntry e = ColourAt(window, x + dx, y + dy);
+        if (e.red + e.green + e.blue < 300) return true;
+      }
+    }
+    return false;
+  }
+  // The world place of sample (ix, iy, iz) of the block.
+  static picks::LineGraphValueRecord PickAt(int32_t ix, int32_t iy, int32_t iz) {
+    picks::LineGraphValueRecord pick;
+    pick.SourceX = pick.ReceiverX = Analysis3D.GridOriginX + (ix - 1) * Axes3D.XIncrement3D;
+    pick.SourceY = pick.ReceiverY = Analysis3D.GridOriginY + (iy - 1) * Axes3D.YIncrement3D;
+    pick.Time = static_cast<float>(Analysis3D.GridOriginTime + (iz - 1) * Axes3D.ZIncrement3D);
+    pick.Code = 1;
+    return pick;
   }
 };
 
@@ -174,6 +240,166 @@ TEST_F(Snv3DAnalysisCubeTest, FlipZAxisSetsItsViewAndTheSettingsFileRestoresTheC
   EXPECT_EQ(window.Cube3DMagn->value(), 150);
   EXPECT_TRUE(window.FlipZAxis->isChecked());
   EXPECT_EQ(window.NLabAlpha->text().toStdString(), "33");
+}
+
+TEST_F(Snv3DAnalysisCubeTest, ShowBorderDrawsTheGreyBackEdgesOverTheDataAndTheAxisCrossStandsInTheCorner) {
+  TSnv3DAnalysis& window = LoadedCubeWindow();
+  window.Cube3DMagn->setValue(100);
+  window.SpeedButton19->click();
+  // "display rotation axis" (ticked at the start): the red x arm starts at (width - 60, height - 60).
+  const int32_t ox = window.Image1->width() - 60;
+  const int32_t oy = window.Image1->height() - 60;
+  window.DisplayRotationAxisBox->setChecked(false);
+  window.Cube3DPlotButton->click();
+  EXPECT_FALSE(ColourNear(window, ox + 10, oy + 3, 3, platform::clRed));
+  window.DisplayRotationAxisBox->setChecked(true);
+  window.Cube3DPlotButton->click();
+  EXPECT_TRUE(ColourNear(window, ox + 10, oy + 3, 3, platform::clRed));
+  EXPECT_TRUE(ColourNear(window, ox + 1, oy + 10, 3, platform::clBlue)) << "z runs down";
+  // The edge from the hidden corner 8 to corner 7 runs behind face 1's data.
+  const CubePixel c8 = CornerOf(window, 8);
+  const CubePixel c7 = CornerOf(window, 7);
+  const CubePixel middle{(c8.X + c7.X) / 2, (c8.Z + c7.Z) / 2};
+  constexpr platform::Color kGrey = platform::RgbColor(164, 164, 164);
+  EXPECT_FALSE(ColourNear(window, middle.X, middle.Z, 2, kGrey)) << "without \"show border\" the data cover it";
+  window.DisplayRotationAxisBox->setChecked(false);
+  window.Cube3DShowBorder->setChecked(true);
+  window.Cube3DPlotButton->click();
+  EXPECT_TRUE(ColourNear(window, middle.X, middle.Z, 1, kGrey));
+  // The front edges are black: the edge of face 1 from corner 1 to corner 4.
+  const CubePixel c1 = CornerOf(window, 1);
+  const CubePixel c4 = CornerOf(window, 4);
+  EXPECT_TRUE(ColourNear(window, (c1.X + c4.X) / 2, (c1.Z + c4.Z) / 2, 1, platform::clBlack));
+  // The mask of the bump mapping whitens everything outside the front faces.
+  window.DisplayRotationAxisBox->setChecked(true);
+  window.Cube3DPlotButton->click();
+  const CubePixel centre = FaceCentre(window, 1);
+  const platform::PaletteEntry inside = ColourAt(window, centre.X, centre.Z);
+  const int32_t ox2 = window.Image1->width() - 60;
+  const int32_t oy2 = window.Image1->height() - 60;
+  ASSERT_TRUE(ColourNear(window, ox2 + 10, oy2 + 3, 3, platform::clRed));
+  {
+    SurfaceCanvas painter(window.Image1->DIBSurface());
+    window.MaskOutsideCubeFaces(painter.Canvas());
+  }
+  EXPECT_FALSE(ColourNear(window, ox2 + 10, oy2 + 3, 3, platform::clRed)) << "the axis cross lies outside";
+  EXPECT_EQ(ColourAt(window, centre.X, centre.Z), inside);
+}
+
+TEST_F(Snv3DAnalysisCubeTest, TheLabelsCarryArrowsWithoutAxisLabellingAndUnitsAndTickNumbersWithIt) {
+  TSnv3DAnalysis& window = LoadedCubeWindow();
+  window.Cube3DMagn->setValue(100);
+  shell::FileHeader.DistanceDimension = "m";
+  plot::PlotOptionDialogControls.Showaxis.Checked = false;
+  window.SpeedButton19->click();
+  TextRecordingCanvas plain;
+  window.DrawCubeFrame(plain, false);
+  EXPECT_TRUE(Contains(plain.Texts, "x->")) << "face 1's x edge runs to the right";
+  EXPECT_EQ(plain.Texts.size(), 3U) << "one label each, no numbers";
+  // The label's pixels are drawn outside the front faces, below face 1's lower x edge.
+  const CubePixel c1 = CornerOf(window, 1);
+  const CubePixel c2 = CornerOf(window, 2);
+  const CubePixel c3 = CornerOf(window, 3);
+  const CubePixel c4 = CornerOf(window, 4);
+  const CubePixel lower = c1.Z > c4.Z ? CubePixel{(c1.X + c2.X) / 2, (c1.Z + c2.Z) / 2}
+                                      : CubePixel{(c4.X + c3.X) / 2, (c4.Z + c3.Z) / 2};
+  QImage scratch(8, 8, QImage::Format_RGB32);
+  platform::QtCanvas measure(scratch);
+  measure.font = shell::Globals.TextFont;
+  const int32_t letter = measure.TextHeight("x");
+  EXPECT_TRUE(DarkNear(window, lower.X, lower.Z + 2 * letter, letter)) << "the label \"x->\"";
+  plot::PlotOptionDialogControls.Showaxis.Checked = true;
+  window.Cube3DPlotButton->click();
+  TextRecordingCanvas labelled;
+  window.DrawCubeFrame(labelled, false);
+  EXPECT_TRUE(Contains(labelled.Texts, "x[m]"));
+  EXPECT_TRUE(Contains(labelled.Texts, "y[m]"));
+  EXPECT_GT(labelled.Texts.size(), 6U) << "the tick numbers follow each label";
+  EXPECT_TRUE(Contains(labelled.Texts, shell::FormatFixed(Axes3D.XStart3D, 4, 0))) << "the first x tick";
+}
+
+TEST_F(Snv3DAnalysisCubeTest, TheReadOutShowsTheSampleUnderTheCursorAndNothingChangesOffTheCube) {
+  TSnv3DAnalysis& window = LoadedCubeWindow();
+  window.SpeedButton19->click();
+  const CubePixel p = FaceCentre(window, 1);
+  window.Image1MouseMove(window.Image1, Qt::NoButton, p.X, p.Z);
+  EXPECT_EQ(window.ShowCoordinates->item(1)->text().toStdString(), "y: " + ReadOutCoordinateText(Axes3D.YStart3D));
+  EXPECT_EQ(window.ShowCoordinates->item(3)->text().toStdString(), "A: " + ReadOutCoordinateText(-1000));
+  EXPECT_EQ(window.ShowCoordinates->item(2)->text().left(3), QStringLiteral("z: "));
+  EXPECT_DOUBLE_EQ(CutView.CurrentPointY, Axes3D.YStart3D);
+  window.Image1MouseMove(window.Image1, Qt::NoButton, 1, 1);
+  EXPECT_EQ(window.ShowCoordinates->item(3)->text().toStdString(), "A: " + ReadOutCoordinateText(-1000))
+      << "off the cube the read-out stays";
+}
+
+TEST_F(Snv3DAnalysisCubeTest, APickBehindTheFrontFacesIsHiddenShownWithFullAndTheNearestIsFound) {
+  TSnv3DAnalysis& window = LoadedCubeWindow();
+  window.Cube3DMagn->setValue(100);
+  CutMouse.PickModeActive = true;
+  CutMouse.PickMarks.PickColor = platform::clRed;
+  window.ViewPicks->setChecked(true);
+  picks::PickSets.ActLineGraph.LineGraphValues = {PickAt(5, 1, 6), PickAt(5, 4, 6)};
+  picks::PickSets.ActLineGraphPointCount = 2;
+  window.SpeedButton19->click();
+  const CubeWorldFrame frame = window.CubeWorldFrameNow();
+  const CubeProjection cube = ProjectionOf(window);
+  const auto pixelOf = [&](const picks::LineGraphValueRecord& pick) {
+    return CubeImagePixelOf(cube, window.CubeImageRect(),
+                            CubeGridUnitsOf(frame, pick.SourceX, pick.SourceY, pick.Time));
+  };
+  const CubePixel front = pixelOf(picks::PickSets.ActLineGraph.LineGraphValues[0]);
+  const CubePixel behind = pixelOf(picks::PickSets.ActLineGraph.LineGraphValues[1]);
+  EXPECT_TRUE(ColourNear(window, front.X, front.Z, 2, platform::clRed)) << "on face 1";
+  EXPECT_FALSE(ColourNear(window, behind.X, behind.Z, 2, platform::clRed)) << "inside the block";
+  EXPECT_EQ(window.ProjectPicksIntoCube(nullptr, behind.X, behind.Z).Index, 1) << "only the seen pick is found";
+  window.Cube3DShading->setChecked(false);  // the 8-bit picture, not the shaded one
+  window.Cube3DFullPlanes->click();
+  window.Cube3DPlotButton->click();
+  // The controls of "full" may move the cube in its image.
+  const CubePixel behindNow = pixelOf(picks::PickSets.ActLineGraph.LineGraphValues[1]);
+  EXPECT_TRUE(ColourNear(window, behindNow.X, behindNow.Z, 2, platform::clRed)) << "with \"full\" every pick is shown";
+  EXPECT_EQ(window.ProjectPicksIntoCube(nullptr, behindNow.X, behindNow.Z).Index, 2);
+  // Shaded, the picture lies over the 8-bit one: the pick is drawn onto it as well.
+  window.Cube3DShading->setChecked(true);
+  window.Cube3DHide->setChecked(true);
+  window.Cube3DPlotButton->click();
+  ASSERT_FALSE(window.Image1->TrueColorOverlay().isNull());
+  const CubePixel shaded = pixelOf(picks::PickSets.ActLineGraph.LineGraphValues[1]);
+  const QImage shown = window.Image1->grab().toImage();
+  bool red = false;
+  for (int32_t dy = -2; dy <= 2; ++dy) {
+    for (int32_t dx = -2; dx <= 2; ++dx) red = red || shown.pixelColor(shaded.X + dx, shaded.Z + dy) == QColor(Qt::red);
+  }
+  EXPECT_TRUE(red);
+}
+
+TEST_F(Snv3DAnalysisCubeTest, CoresAreDrawnInTheirLayerColoursWhereNoSampleLiesInFront) {
+  TSnv3DAnalysis& window = LoadedCubeWindow();
+  window.Cube3DMagn->setValue(100);
+  velocity::CoreDataRecord& core = velocity::CoreTable.Cores[1];
+  const picks::LineGraphValueRecord middle = PickAt(5, 4, 1);
+  core.X = middle.SourceX;
+  core.Y = middle.SourceY;
+  core.NumberOfLayers = 1;
+  core.LayerCode[1] = 3;
+  core.Thickness[1] = 1;
+  core.Velocity[1] = 0;
+  CutMouse.PickMarks.CodeColors[3] = platform::clBlue;
+  CubeOverlays.CoreDataShown = true;
+  CubeOverlays.CoreAdaptVelocity = 2.0F / static_cast<float>(Axes3D.ZIncrement3D * 6);  // the base at sample 7
+  window.SpeedButton19->click();
+  EXPECT_FLOAT_EQ(core.Velocity[1], CubeOverlays.CoreAdaptVelocity) << "the layer took the adaptation velocity";
+  const CubeWorldFrame frame = window.CubeWorldFrameNow();
+  const CubeProjection cube = ProjectionOf(window);
+  const double time = Analysis3D.GridOriginTime + 2 * Axes3D.ZIncrement3D;
+  const CubePixel shown =
+      CubeImagePixelOf(cube, window.CubeImageRect(), CubeGridUnitsOf(frame, core.X, core.Y, time));
+  EXPECT_FALSE(ColourNear(window, shown.X, shown.Z, 1, platform::clBlue)) << "behind the front faces";
+  // With no plane drawn nothing lies in front of it.
+  window.Cube3DFrontPlanes->click();
+  ASSERT_FALSE(window.Cube3DFrontPlanes->isChecked());
+  window.Cube3DPlotButton->click();
+  EXPECT_TRUE(ColourNear(window, shown.X, shown.Z, 1, platform::clBlue));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // downward, so that each label and tick stands where the same label of the plain axis over
 // the same range stands mirrored top to bottom.
 #include <QImage>
+#include <QSlider>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,0 +1,307 @@
+// The fixed-array window driven through its handlers: eight lines with a diffraction and a hot
+// spot loaded from the raw data, the views and their cross lines, the time slices, the cursor
+// read-out and the windows that follow the cursor.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "pickfiles/PickEntries.h"
+#include "pickfiles/PickState.h"
+#include "platform/FileSystem.h"
+#include "platform/qt/ImageControl.h"
+#include "platform/testing/WindowFit.h"
+#include "plot/ColorPalettes.h"
+#include "plot/PlotHeaderServices.h"
+#include "plot/PlotState.h"
+#include "shell/profile/FileHeaderDefaults.h"
+#include "shell/state/ShellState.h"
+#include "threed/FixedArrayLines.h"
+#include "threed/FixedArraySlices.h"
+#include "threed/ThreeDState.h"
+#include "threed/forms/FixedArray3D_Form.h"
+#include "threed/forms/ThreeDFormsState.h"
+#include "threed/tests/FixedArrayTestLines.h"
+
+namespace threed {
+namespace {
+
+constexpr float kHot = 30000;
+constexpr float kIncrement = 0.5F;  // trace and time increment of the lines
+
+// The sample of the diffraction of trace t: apex at trace 10, sample 140.
+int32_t DiffractionSample(int32_t t) { return 140 + (t - 10) * (t - 10) / 6; }
+
+class FixedArray3DFormTest : public testsupport::FixedArrayTest {
+ protected:
+  void SetUp() override {
+    FixedArrayTest::SetUp();
+    plot::CreateStandardPalettes(false);
+    plot::InstallPlotHeaderServices();
+    shell::FileHeader.PlotMode = "Pointmode";
+    for (int32_t j = 1; j <= 8; ++j) {
+      // Lines 3..5 carry the hot spot at traces 16..20 in samples 45..50, the window of slice 10.
+      lines_.push_back(Line("LINE" + std::to_string(j) + ".DAT", j - 1.0,
+                            {.traces = 30, .samples = 200, .traceIncrement = kIncrement, .timeIncrement = kIncrement},
+                            [j](int32_t t, int32_t s) {
+                              if (std::abs(s - DiffractionSample(t)) <= 1) return kHot;
+                              if (j >= 3 && j <= 5 && t >= 16 && t <= 20 && s >= 45 && s <= 50) return kHot;
+                              return 0.0F;
+                            }));
+    }
+    shell::SetFileHeaderDefaults();
+    form_ = std::make_unique<TFixedArray3D_Form>();
+    FixedArray3D_Form = form_.get();
+    form_->show();
+  }
+  void TearDown() override {
+    form_.reset();
+    FixedArray3D_Form = nullptr;
+    FixedArrayTest::TearDown();
+  }
+
+  void LoadLines() {
+    prompter_.QueueOpenFiles(lines_);
+    form_->rohdata1Click(form_->rohdata1);
+    ASSERT_EQ(FixedArray.LineCount, 8);
+  }
+  void GenerateSlices() {
+    form_->TimeSliceStartTime->setText("0");
+    form_->TimeSliceEndTime->setText("100");
+    form_->TimeSliceSmoothing->setValue(5);
+    form_->TimeSliceGenerateClick();
+    ASSERT_TRUE(FixedArray.TimeSlicesAvailable);
+  }
+
+  // The pixel of (distance, time) in slot `slot`, and its colour.
+  QPoint PixelOf(int32_t slot, double distance, double time) const {
+    int32_t x = 0, y = 0;
+    form_->DataToImagePixel(x, y, slot, distance, time);
+    return {x, y};
+  }
+  QRgb ColourAt(platform::ImageControl* image, QPoint p) const { return image->Picture().Image().pixel(p); }
+  // Distance of trace t and time of sample s, inside their cells.
+  static double DistanceOf(double t) { return (t - 1) * kIncrement + 0.1; }
+  static double TimeOf(double s) { return (s - 1) * kIncrement + 0.1; }
+
+  std::vector<std::string> lines_;
+  std::unique_ptr<TFixedArray3D_Form> form_;
+};
+
+TEST_F(FixedArray3DFormTest, TheRawDataShowLineOneTheTransverseSectionAndTheOverview) {
+  platform::testsupport::ExpectFrameFitsFreeArea(*form_);
+  platform::testsupport::ExpectPlacedOnScreen(*form_);
+  LoadLines();
+  EXPECT_EQ(form_->ProfilesListBox->count(), 8);
+  EXPECT_EQ(shell::FileHeader.DataFileNames[10], lines_[0]);
+  EXPECT_EQ(prompter_.FileDialogs().back().filter, "rohdata(*.dat)|*.dat");
+
+  platform::ImageControl* profile = form_->ProfileImage1;
+  const QRgb apex = ColourAt(profile, PixelOf(10, DistanceOf(10), TimeOf(140)));
+  const QRgb quiet = ColourAt(profile, PixelOf(10, DistanceOf(25), TimeOf(20)));
+  EXPECT_NE(apex, quiet);
+  EXPECT_EQ(ColourAt(profile, PixelOf(10, DistanceOf(20), TimeOf(140))), quiet) << "the diffraction is lower there";
+
+  // The transverse section at distance 0 holds trace 1 of every line.
+  platform::ImageControl* transverse = form_->TransverseImage;
+  ASSERT_TRUE(transverse->isVisible());
+  EXPECT_EQ(ColourAt(transverse, PixelOf(9, 3.1, TimeOf(DiffractionSample(1)))), apex);
+  EXPECT_EQ(ColourAt(transverse, PixelOf(9, 3.1, TimeOf(20))), quiet);
+
+  const QImage& overview = form_->ProfileOverview->Picture().Image();
+  EXPECT_EQ(overview.pixel(overview.width() / 2, 0), qRgb(255, 0, 0)) << "line 1 marked";
+  EXPECT_EQ(overview.pixel(overview.width() / 2, 6), qRgb(0, 0, 0)) << "line 3";
+}
+
+TEST_F(FixedArray3DFormTest, GenerateWritesFortySlicesAndTheReportAndTheTrackBarShowsSliceTen) {
+  LoadLines();
+  GenerateSlices();
+  for (int32_t n = 1; n <= 40; ++n) EXPECT_TRUE(platform::FileExists(FixedArraySliceFileName(n))) << n;
+  EXPECT_FALSE(platform::FileExists(FixedArraySliceFileName(41)));
+  FixedArraySliceReport report;
+  report.Name = FixedArraySliceReportName();
+  ASSERT_TRUE(ReadFixedArraySliceReport(report));
+  EXPECT_EQ(report.SliceCount, 40);
+  EXPECT_EQ(report.LineFiles.size(), 8U);
+  EXPECT_EQ(form_->TimeSliceTrackBar->maximum(), 40);
+
+  platform::ImageControl* slice = form_->TimeSliceImage;
+  const QPoint hot = PixelOf(12, DistanceOf(18), 3.1);
+  const QPoint cold = PixelOf(12, DistanceOf(5), 3.1);
+  EXPECT_EQ(ColourAt(slice, hot), ColourAt(slice, cold)) << "slice 1 has no hot spot";
+  form_->TimeSliceTrackBar->setValue(10);
+  EXPECT_EQ(FixedArray.TimeSliceFileName, FixedArraySliceFileName(10));
+  EXPECT_DOUBLE_EQ(FixedArray.ActSliceTime, 22.5);
+  EXPECT_NE(ColourAt(slice, hot), ColourAt(slice, cold));
+  EXPECT_EQ(ColourAt(slice, PixelOf(12, DistanceOf(18), 6.1)), ColourAt(slice, cold)) << "line 7";
+
+  // The right button over the profile picks the slice of the cursor's time.
+  form_->ProfileImage1MouseMove(form_->ProfileImage1, Qt::RightButton, PixelOf(10, DistanceOf(5), 30).x(),
+                                PixelOf(10, DistanceOf(5), 30).y());
+  EXPECT_EQ(form_->TimeSliceTrackBar->value(), 13);
+
+  // An end before the start writes the report and no slice.
+  platform::DeleteFile(FixedArraySliceFileName(1));
+  form_->TimeSliceEndTime->setText("-5");
+  form_->TimeSliceGenerateClick();
+  EXPECT_FALSE(platform::FileExists(FixedArraySliceFileName(1)));
+  ASSERT_TRUE(ReadFixedArraySliceReport(report));
+  EXPECT_EQ(report.SliceCount, -2);
+
+  // A start that is no number is refused and nothing runs.
+  prompter_.Clear();
+  form_->TimeSliceEndTime->setText("100");
+  form_->TimeSliceStartTime->setText("abc");
+  form_->TimeSliceGenerateClick();
+  EXPECT_EQ(prompter_.LastMessageText(), "'abc' is not a valid floating point value");
+  EXPECT_EQ(form_->TimeSliceStartTime->text().toStdString(), "0");
+  EXPECT_FALSE(platform::FileExists(FixedArraySliceFileName(1)));
+}
+
+TEST_F(FixedArray3DFormTest, TheShownLinesAreTheProfileNumbersOfThePickWindows) {
+  LoadLines();
+  form_->NumberOfProfiles->setValue(3);
+  EXPECT_EQ(form_->ProfileTrackBar->value(), 3);
+  EXPECT_EQ(picks::ProfileNumberOfWindow(10), 3);
+  EXPECT_EQ(picks::ProfileNumberOfWindow(11), 4);
+  EXPECT_EQ(shell::FileHeader.DataFileNames[10], lines_[2]);
+  form_->ProfileTrackBar->setValue(4);
+  EXPECT_EQ(form_->NumberOfProfiles->value(), 4);
+  EXPECT_EQ(picks::ProfileNumberOfWindow(10), 4);
+
+  // The last line with the second profile shows it twice.
+  form_->ShowSecondProfile->setChecked(true);
+  form_->NumberOfProfiles->setValue(8);
+  EXPECT_EQ(FixedArray.SecondProfileNumber, 8);
+  EXPECT_EQ(shell::FileHeader.DataFileNames[11], lines_[7]);
+  EXPECT_TRUE(form_->ProfileImage2->isVisible());
+}
+
+TEST_F(FixedArray3DFormTest, TheCursorReadOutAndTheViewsThatFollowIt) {
+  LoadLines();
+  GenerateSlices();
+  form_->TimeSliceTrackBar->setValue(10);
+  const QPoint apex = PixelOf(10, DistanceOf(10), TimeOf(140));
+  form_->ProfileImage1MouseMove(form_->ProfileImage1, Qt::NoButton, apex.x(), apex.y());
+  EXPECT_NEAR(FixedArray.TransversePosition, DistanceOf(10), kIncrement);
+  EXPECT_EQ(form_->ShowDepthAmplitude->item(0)->text().toStdString(), "A:  30000.0");
+  EXPECT_EQ(form_->ShowCoordinates->item(2)->text().toStdString().substr(0, 3), "d: ");
+  const std::string shown = form_->ShowCoordinates->item(0)->text().toStdString();
+  // The transverse section follows the cursor: trace 10 of every line has the apex.
+  const QRgb apexColour = form_->ProfileImage1Work.Image().pixel(apex);
+  EXPECT_EQ(ColourAt(form_->TransverseImage, PixelOf(9, 5.1, TimeOf(140))), apexColour);
+  EXPECT_EQ(form_->ProfileImage1->Picture().Image().pixel(apex), qRgb(0, 0, 0)) << "the cross at the cursor";
+
+  form_->ProfileImage1MouseMove(form_->ProfileImage1, Qt::NoButton, 0, 0);
+  EXPECT_EQ(form_->ShowCoordinates->item(0)->text().toStdString(), shown) << "the margin keeps the texts";
+
+  // The right button over the time slice picks the line of the cursor's y.
+  const QPoint line6 = PixelOf(12, DistanceOf(5), 5.05);
+  form_->ProfileImage1MouseMove(form_->TimeSliceImage, Qt::RightButton, line6.x(), line6.y());
+  EXPECT_EQ(form_->ProfileTrackBar->value(), 6);
+  EXPECT_EQ(shell::FileHeader.DataFileNames[10], lines_[5]);
+}
+
+TEST_F(FixedArray3DFormTest, TheWiggleWindowFollowsEveryPlotDelayedMoveAndTheGlassMagnifies) {
+  int follows = 0;
+  FixedArrayWiggleWindow.Follow = [&](float, float, float, int32_t slot, const std::string&, const std::string&) {
+    EXPECT_EQ(slot, 10);
+    ++follows;
+  };
+  FixedArrayWiggleWindow.Show = [this](QObject* sender) { EXPECT_EQ(sender, form_.get()); };
+  platform::QtPicture zoom(60, 40);
+  ZoomWindow3D.ImageSize = [&](int32_t& w, int32_t& h) {
+    w = zoom.Width();
+    h = zoom.Height();
+  };
+  ZoomWindow3D.Draw = [&](const std::function<void(platform::Canvas&)>& draw) { draw(zoom.GetCanvas()); };
+  shell::GlobalSettings.PlotDelay = 2;
+  LoadLines();
+  form_->WiggleWindow1->setChecked(true);
+  const QPoint apex = PixelOf(10, DistanceOf(10), TimeOf(140));
+  for (int i = 0; i < 4; ++i) form_->ProfileImage1MouseMove(form_->ProfileImage1, Qt::NoButton, apex.x() + i, apex.y());
+  EXPECT_EQ(follows, 2);
+  form_->ProfileImage1MouseMove(form_->ProfileImage1, Qt::NoButton, apex.x() + 3, apex.y());
+  EXPECT_EQ(follows, 2) << "the same pixel again";
+
+  const QRgb apexColour = form_->ProfileImage1Work.Image().pixel(apex);
+  form_->StatGlassButton->setChecked(true);
+  form_->ProfileImage1MouseMove(form_->ProfileImage1, Qt::NoButton, apex.x(), apex.y());
+  EXPECT_EQ(zoom.Image().pixel(zoom.Width() / 2 + 3, zoom.Height() / 2 + 2), apexColour);
+  FixedArrayWiggleWindow = {};
+  ZoomWindow3D = {};
+}
+
+TEST_F(FixedArray3DFormTest, CrossLinesWigglesAndFlippedSlicesFollowTheirOptions) {
+  // Without lines nothing is drawn.
+  const QImage empty = form_->ProfileImage1->Picture().Image().copy();
+  form_->ReplotFixedArray(true, true, true);
+  form_->DrawCrossLines();
+  EXPECT_EQ(form_->ProfileImage1->Picture().Image(), empty);
+
+  LoadLines();
+  GenerateSlices();
+  EXPECT_NE(form_->ProfileImage1->Picture().Image(), form_->ProfileImage1Work.Image()) << "the cross lines";
+  form_->ViewCrossLines->setChecked(false);
+  EXPECT_EQ(form_->ProfileImage1->Picture().Image(), form_->ProfileImage1Work.Image());
+  EXPECT_EQ(form_->TransverseImage->Picture().Image(), form_->TransverseImageWork.Image());
+  EXPECT_NE(form_->TimeSliceImage->Picture().Image(), form_->TimeSliceImageWork.Image()) << "the slice keeps its cross";
+
+  // The same track-bar position twice draws once.
+  form_->TimeSliceTrackBar->setValue(10);
+  form_->TimeSliceImage->Picture().GetCanvas().SetPixel(1, 1, platform::clRed);
+  form_->TimeSliceTrackBarChange();
+  EXPECT_EQ(form_->TimeSliceImage->Picture().Image().pixel(1, 1), qRgb(255, 0, 0));
+
+  // Wiggles "only transverse": the profile and the slice stay points.
+  const QImage points = form_->ProfileImage1Work.Image().copy();
+  const QImage transversePoints = form_->TransverseImageWork.Image().copy();
+  form_->WiggleOnlyTransverse->setEnabled(true);
+  form_->WiggleOnlyTransverse->setChecked(true);
+  form_->SpeedButton21->setChecked(true);
+  EXPECT_EQ(form_->ProfileImage1Work.Image(), points);
+  EXPECT_NE(form_->TransverseImageWork.Image(), transversePoints);
+  form_->SpeedButton21->setChecked(false);
+
+  // Only the slice turns its y axis upwards.
+  const QPoint profileApex = PixelOf(10, DistanceOf(10), TimeOf(140));
+  const QPoint line1 = PixelOf(12, DistanceOf(18), 0.05);
+  plot::PlotOptionDialogControls.FlipYAxisOnlyTimeSlices.Checked = true;
+  form_->SpeedButton10Click();
+  EXPECT_EQ(PixelOf(10, DistanceOf(10), TimeOf(140)), profileApex);
+  const QPoint flipped = PixelOf(12, DistanceOf(18), 0.05);
+  EXPECT_GT(flipped.y(), line1.y());
+  const QPoint hot = PixelOf(12, DistanceOf(18), 3.1);
+  EXPECT_NE(ColourAt(form_->TimeSliceImage, hot), ColourAt(form_->TimeSliceImage, PixelOf(12, DistanceOf(5), 3.1)));
+}
+
+TEST_F(FixedArray3DFormTest, EachPaletteListColoursItsOwnViews) {
+  LoadLines();
+  GenerateSlices();
+  form_->TimeSliceTrackBar->setValue(10);
+  ASSERT_EQ(form_->TimeSlicesPalettes->count(), plot::Palettes.ColorPaletteCount);
+  const QPoint hot = PixelOf(12, DistanceOf(18), 3.1);
+  const QPoint apex = PixelOf(10, DistanceOf(10), TimeOf(140));
+  const QRgb hotGray = form_->TimeSliceImageWork.Image().pixel(hot);
+  const QRgb apexGray = form_->ProfileImage1Work.Image().pixel(apex);
+  const int other = form_->TimeSlicesPalettes->currentIndex() == 0 ? 1 : 0;
+  form_->TimeSlicesPalettes->setCurrentIndex(other);
+  form_->TimeSlicesPalettesChange();
+  EXPECT_NE(form_->TimeSliceImageWork.Image().pixel(hot), hotGray);
+  EXPECT_EQ(form_->ProfileImage1Work.Image().pixel(apex), apexGray);
+  form_->PredefinedPalettes->setCurrentIndex(other);
+  form_->PredefinedPalettesChange();
+  EXPECT_NE(form_->ProfileImage1Work.Image().pixel(apex), apexGray);
+  EXPECT_EQ(plot::Palettes.ColorPaletteIndex, other + 1);
+}
+
+}  // namespace
+}  // namespace threed
