@@ -111,15 +111,24 @@ void TSnv3DAnalysis::DrawCubeOverlays(platform::PaletteSurfaceWidget* image, con
 void TSnv3DAnalysis::DrawCubeFrame(platform::Canvas& canvas, bool backEdges) {
   const CubeProjection& cube = cubeProjection_;
   const CubeImagePlace& place = cubeImageRect_;
+  // On a black background the frame, its labels and marks take the inverse colours, so that the
+  // black lines and texts show light.
+  const bool inverse = BlackBackground->isChecked();
+  const auto ink = [inverse](platform::Color c) {
+    return inverse ? platform::RgbColor(255 - platform::RedOf(c), 255 - platform::GreenOf(c), 255 - platform::BlueOf(c))
+                   : c;
+  };
   canvas.font = shell::Globals.TextFont;
-  canvas.brush = {plot::PlotGlobals.TotalBackgroundColor, platform::BrushStyle::Solid};
+  canvas.font.color = ink(canvas.font.color);
+  canvas.brush = {ink(plot::PlotGlobals.TotalBackgroundColor), platform::BrushStyle::Solid};
   canvas.pen = {};
+  canvas.pen.color = ink(platform::clBlack);
   if (backEdges) {
-    canvas.pen.color = kBackEdgeGrey;
+    canvas.pen.color = ink(kBackEdgeGrey);
     for (int32_t face = 1; face <= 6; ++face) {
       if (cube.Faces[static_cast<size_t>(face)].HasHiddenCorner) OutlineFace(canvas, FaceOutline(cube, place, face));
     }
-    canvas.pen.color = platform::clBlack;
+    canvas.pen.color = ink(platform::clBlack);
   }
   for (int32_t face = 1; face <= 6; ++face) {
     if (!cube.Faces[static_cast<size_t>(face)].HasHiddenCorner) OutlineFace(canvas, FaceOutline(cube, place, face));
@@ -154,10 +163,10 @@ void TSnv3DAnalysis::DrawCubeFrame(platform::Canvas& canvas, bool backEdges) {
   }
   if (cubeCutCorner_ > 0 && Cube3DCutActive->isChecked() && (Cube3DShowBorder->isChecked() || backEdges)) {
     const CubePixel corner = CornerPixel(cube, place, cubeCutCorner_);
-    canvas.pen.color = platform::clRed;
+    canvas.pen.color = ink(platform::clRed);
     canvas.brush.style = platform::BrushStyle::Clear;
     canvas.Ellipse(corner.X - 4, corner.Z - 4, corner.X + 4, corner.Z + 4);
-    canvas.pen.color = platform::clBlack;
+    canvas.pen.color = ink(platform::clBlack);
     canvas.brush.style = platform::BrushStyle::Solid;
   }
 }

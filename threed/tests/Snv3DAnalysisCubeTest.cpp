@@ -286,6 +286,18 @@ TEST_F(Snv3DAnalysisCubeTest, ShowBorderDrawsTheGreyBackEdgesOverTheDataAndTheAx
   EXPECT_EQ(ColourAt(window, centre.X, centre.Z), inside);
 }
 
+TEST_F(Snv3DAnalysisCubeTest, OnABlackBackgroundTheFrontEdgesShowWhite) {
+  TSnv3DAnalysis& window = LoadedCubeWindow();
+  window.Cube3DMagn->setValue(100);
+  window.SpeedButton19->click();
+  window.BlackBackground->setChecked(true);
+  window.Cube3DPlotButton->click();
+  const CubePixel c1 = CornerOf(window, 1);
+  const CubePixel c4 = CornerOf(window, 4);
+  // Beside the black background and the grey data, only the edge can be white.
+  EXPECT_TRUE(ColourNear(window, (c1.X + c4.X) / 2, (c1.Z + c4.Z) / 2, 1, platform::clWhite));
+}
+
 TEST_F(Snv3DAnalysisCubeTest, TheLabelsCarryArrowsWithoutAxisLabellingAndUnitsAndTickNumbersWithIt) {
   TSnv3DAnalysis& window = LoadedCubeWindow();
   window.Cube3DMagn->setValue(100);
