@@ -16,7 +16,7 @@
 
 #include "app/forms/ProgramStartup.h"
 #include "app/forms/SonvexWin.h"
-#include "app/tests/StartedProgramTest.h"
+#include "app/tests/ModellingProgramTest.h"
 #include "modelling/FDParameters.h"
 #include "modelling/ModelFile.h"
 #include "modelling/ModellingState.h"
@@ -48,19 +48,12 @@ int CountPixels(const QImage& image, QRgb rgb) {
   return n;
 }
 
-class ModellingRayRunProgramTest : public StartedProgramTest {
+class ModellingRayRunProgramTest : public ModellingProgramTest {
  protected:
   // The window from the main window's "modelling" with model M of 0..10 x 0..5: permittivity 4
   // to depth 2.5, 9 below; the ray panel with a shot at x 2 and receivers along the surface.
   modelling::TModellingForm& OpenWithTwoLayers(int tracingType) {
-    Start();
-    InstallProgramServices(*application_);
-    Globals.FirstActivation = false;
-    Globals.ProjectDir = Globals.ProgramDir = project_.Path();
-    for (const char* folder : {"MODEL", "LINEDATA", "ASCII", "ROHDATA"}) platform::CreateFolder(project_ / folder);
-    SonvexWin->ButtonModelling->click();
-    QApplication::processEvents();
-    modelling::TModellingForm& w = *modelling::ModellingForm;
+    modelling::TModellingForm& w = OpenModellingInProject();
     modelling::TModelRecord& m = *modelling::ModelData;
     m.XMax = 10;
     m.ZMax = 5;
@@ -170,7 +163,6 @@ class ModellingRayRunProgramTest : public StartedProgramTest {
     w.ActualizeParameterPanels();
   }
 
-  platform::testsupport::TempFolder project_;
 };
 
 // The progress window of a data-shot run: keeps the log's text while the run is under way and

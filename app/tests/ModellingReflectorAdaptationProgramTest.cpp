@@ -19,7 +19,7 @@
 
 #include "app/forms/ProgramStartup.h"
 #include "app/forms/SonvexWin.h"
-#include "app/tests/StartedProgramTest.h"
+#include "app/tests/ModellingProgramTest.h"
 #include "modelling/FDParameters.h"
 #include "modelling/ModellingState.h"
 #include "modelling/RayTracingRecord.h"
@@ -36,20 +36,13 @@
 namespace shell {
 namespace {
 
-class ModellingReflectorAdaptationProgramTest : public StartedProgramTest {
+class ModellingReflectorAdaptationProgramTest : public ModellingProgramTest {
  protected:
   // The window from the main window's "modelling" with the seismic model M of 0..40 x 0..20:
   // 1000 m/s above a flat boundary at `depth`, 2000 m/s below; reflections of the actual layer 2
   // alone from a shot at x 20 to receivers along the surface, rastered for every run.
   modelling::TModellingForm& Open(float depth) {
-    Start();
-    InstallProgramServices(*application_);
-    Globals.FirstActivation = false;
-    Globals.ProjectDir = Globals.ProgramDir = project_.Path();
-    for (const char* folder : {"MODEL", "LINEDATA", "ASCII", "ROHDATA"}) platform::CreateFolder(project_ / folder);
-    SonvexWin->ButtonModelling->click();
-    QApplication::processEvents();
-    modelling::TModellingForm& w = *modelling::ModellingForm;
+    modelling::TModellingForm& w = OpenModellingInProject();
     modelling::TModelRecord& m = *modelling::ModelData;
     m.XMax = 40;
     m.ZMax = 20;
@@ -139,8 +132,6 @@ class ModellingReflectorAdaptationProgramTest : public StartedProgramTest {
     }
     return lines;
   }
-
-  platform::testsupport::TempFolder project_;
 };
 
 TEST_F(ModellingReflectorAdaptationProgramTest, FiveIterationsBringTheReflectorToTheDataAndReportEach) {

@@ -23,7 +23,7 @@
 #include "analysis/forms/ShowImageForm.h"
 #include "app/forms/ProgramStartup.h"
 #include "app/forms/SonvexWin.h"
-#include "app/tests/StartedProgramTest.h"
+#include "app/tests/ModellingProgramTest.h"
 #include "modelling/ModellingState.h"
 #include "modelling/forms/ModelPicture.h"
 #include "modelling/forms/ModellingForm.h"
@@ -54,19 +54,12 @@ class ProposalKeepingPrompter : public platform::ScriptedPrompter {
   std::vector<std::string> Proposals;
 };
 
-class ModellingTomographyProgramTest : public StartedProgramTest {
+class ModellingTomographyProgramTest : public ModellingProgramTest {
  protected:
   // The modelling window from the main window's "modelling", empty, an acoustic model, its
   // tomography panel shown.
   modelling::TModellingForm& OpenEmptyWindow(const std::string& title = "Sonvexw") {
-    Start(title);
-    InstallProgramServices(*application_);
-    Globals.FirstActivation = false;
-    Globals.ProjectDir = Globals.ProgramDir = project_.Path();
-    for (const char* folder : {"MODEL", "LINEDATA", "ASCII", "ROHDATA"}) platform::CreateFolder(project_ / folder);
-    SonvexWin->ButtonModelling->click();
-    QApplication::processEvents();
-    modelling::TModellingForm& w = *modelling::ModellingForm;
+    modelling::TModellingForm& w = OpenModellingInProject(title);
     w.WaveTypeBox->setCurrentText(QStringLiteral("acoustic"));
     w.WaveTypeBoxChange();
     w.TomographyButton->click();
@@ -120,8 +113,6 @@ class ModellingTomographyProgramTest : public StartedProgramTest {
     }
     return false;
   }
-
-  platform::testsupport::TempFolder project_;
 };
 
 TEST_F(ModellingTomographyProgramTest, ASlowBlockIsFoundFromAnEmptyWindowAndShownBehindTheModel) {

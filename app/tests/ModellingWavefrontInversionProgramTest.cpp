@@ -15,7 +15,7 @@
 
 #include "app/forms/ProgramStartup.h"
 #include "app/forms/SonvexWin.h"
-#include "app/tests/StartedProgramTest.h"
+#include "app/tests/ModellingProgramTest.h"
 #include "modelling/FDParameters.h"
 #include "modelling/ModellingState.h"
 #include "modelling/RayTracingRecord.h"
@@ -64,21 +64,14 @@ class InversionCancellingProgress : public platform::Progress {
   bool inversion_ = false;
 };
 
-class ModellingWavefrontInversionProgramTest : public StartedProgramTest {
+class ModellingWavefrontInversionProgramTest : public ModellingProgramTest {
  protected:
   // The window from the main window's "modelling" with a radar model of 0..40 x 0..10, the
   // surface of permittivity 9 (0.1 m/ns) down to its bottom, the ray panel on
   // "wavefront-inversion" with a grid of 0.5 m. The model holds the layer above the refractor
   // only, as the travel-time window's first-layer model does.
   modelling::TModellingForm& Open() {
-    Start();
-    InstallProgramServices(*application_);
-    Globals.FirstActivation = false;
-    Globals.ProjectDir = Globals.ProgramDir = project_.Path();
-    for (const char* folder : {"MODEL", "LINEDATA", "ASCII", "ROHDATA"}) platform::CreateFolder(project_ / folder);
-    SonvexWin->ButtonModelling->click();
-    QApplication::processEvents();
-    modelling::TModellingForm& w = *modelling::ModellingForm;
+    modelling::TModellingForm& w = OpenModellingInProject();
     modelling::TModelRecord& m = *modelling::ModelData;
     m.XMax = kLineLength;
     m.ZMax = 10;
@@ -136,8 +129,6 @@ class ModellingWavefrontInversionProgramTest : public StartedProgramTest {
     EXPECT_FALSE(failed);
     return project_ / "LINEDATA/REFR.PCK";
   }
-
-  platform::testsupport::TempFolder project_;
 };
 
 TEST_F(ModellingWavefrontInversionProgramTest, TheBranchesBecomeARefractorLayerWithItsVelocities) {
