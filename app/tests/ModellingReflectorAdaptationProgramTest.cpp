@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QWidget>
@@ -28,6 +29,7 @@
 #include "modelling/forms/ModellingForm.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WindowFit.h"
@@ -416,6 +418,35 @@ TEST_F(ModellingReflectorAdaptationProgramTest, AHighlightedShotIsDrawnWiderAndT
   w.ColorRayResetButton->click();
   EXPECT_EQ(w.colorraySpinEdit->value(), 100);
   EXPECT_EQ(modelling::ModelView.ColorRaysFactor, 100);
+  platform::testsupport::ExpectPlacedOnScreen(w);
+}
+
+TEST_F(ModellingReflectorAdaptationProgramTest, TheTravelTimeProjectionTurnsThePanelAndComesBackAsItWas) {
+  modelling::TModellingForm& w = Open(10);
+  modelling::ModelTravelTimeState& sets = modelling::ModelTravelTimes;
+  sets.CalcTravelTimes.LineGraphValues.clear();
+  for (int x = 0; x <= 40; x += 2) {
+    picks::LineGraphValueRecord p{};
+    p.ProfileNumber = 1;
+    p.SourceX = 20;
+    p.ReceiverX = x;
+    p.Distance = x;
+    p.Time = 10 + 0.5 * x;
+    sets.CalcTravelTimes.LineGraphValues.push_back(p);
+  }
+  sets.CalcTravelTimeCount = static_cast<int32_t>(sets.CalcTravelTimes.LineGraphValues.size());
+  w.calctraveltimes1->trigger();
+  QApplication::processEvents();
+  w.ResetPlotButtonClick(nullptr);
+  ASSERT_EQ(w.TravelTimeProject->ItemIndex(), 0);
+  const QImage alongX = w.Image2->Picture().Image().copy();
+
+  w.TravelTimeProject->Button(1)->click();
+  EXPECT_EQ(modelling::ModelView.TravelTimeProjection, modelling::YProjection);
+  EXPECT_NE(w.Image2->Picture().Image(), alongX) << "time runs across, y down";
+  w.TravelTimeProject->Button(0)->click();
+  EXPECT_EQ(modelling::ModelView.TravelTimeProjection, modelling::XProjection);
+  EXPECT_EQ(w.Image2->Picture().Image(), alongX);
   platform::testsupport::ExpectPlacedOnScreen(w);
 }
 

@@ -186,6 +186,9 @@ class TModellingForm : public QMainWindow {
   // The highlighted shot (0: none) drawn wider; then, while a difference display is on, its
   // statistics over that shot's data picks alone.
   void ViewShotNumberInBoldChange();
+  // "traveltimes": x, y or z of the picks serves as their distance in the travel-time panel and
+  // in the matching of calculated and data travel times; the picture is redrawn.
+  void TravelTimeProjectClick();
   // "color rays on dt's": checked with no difference display on, "using all coordinates" is
   // switched on first; then the picture is redrawn.
   void colorraysbasedontraveltimedifferences1Click();
@@ -667,6 +670,7 @@ class TModellingForm : public QMainWindow {
   QSpinBox* ViewShotNumberInBold = nullptr;        // the highlighted shot, 0 none
   QToolButton* ViewShotNumberReset = nullptr;      // back to 0
   QCheckBox* ViewShotNumberInBoldWithoutOtherShots = nullptr;  // "hide other shots"
+  platform::RadioGroup* TravelTimeProject = nullptr;  // "traveltimes": the coordinate used as distance
   QWidget* colorrayPanel = nullptr;                // shown while a difference display is on
   QCheckBox* colorraysbasedontraveltimedifferences1 = nullptr;  // "color rays on dt's"
   QSpinBox* colorraySpinEdit = nullptr;            // "factor", 50..300 %

@@ -1,5 +1,6 @@
 // The shot and ray-colour options of the ray panel: the highlighted shot with the others shown
-// or hidden, and the colouring of the rays on the travel-time differences with its factor.
+// or hidden, the coordinate the travel times are drawn and matched along, and the colouring of
+// the rays on the travel-time differences with its factor.
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include "modelling/forms/ModellingFormWidgets.h"
 #include "modelling/forms/TravelTimeStatistics.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
 
 namespace modelling {
 namespace {
@@ -47,6 +49,13 @@ void TModellingForm::CreateShotOptionControls(QGridLayout* grid, int& row) {
   line->addStretch(1);
   grid->addWidget(shots, row++, 0, 1, 4);
 
+  TravelTimeProject = new platform::RadioGroup(QStringLiteral("traveltimes"), RayGroupBox);
+  TravelTimeProject->setObjectName(QStringLiteral("TravelTimeProject"));
+  TravelTimeProject->SetItems({QStringLiteral("x-project"), QStringLiteral("y-project"), QStringLiteral("z-project")});
+  TravelTimeProject->SetColumns(3);
+  TravelTimeProject->SetItemIndex(ModelView.TravelTimeProjection);
+  grid->addWidget(TravelTimeProject, row++, 0, 1, 4);
+
   colorrayPanel = new QWidget(RayGroupBox);
   colorrayPanel->setObjectName(QStringLiteral("colorrayPanel"));
   auto* colours = new QHBoxLayout(colorrayPanel);
@@ -70,6 +79,7 @@ void TModellingForm::CreateShotOptionControls(QGridLayout* grid, int& row) {
     ModelView.HideOtherShots = ViewShotNumberInBoldWithoutOtherShots->isChecked();
     RedrawModel(false, true, false, true);
   });
+  connect(TravelTimeProject, &platform::RadioGroup::Clicked, this, [this] { TravelTimeProjectClick(); });
   connect(colorraysbasedontraveltimedifferences1, &QCheckBox::clicked, this,
           [this] { colorraysbasedontraveltimedifferences1Click(); });
   connect(colorraySpinEdit, &QSpinBox::valueChanged, this, [this] {
@@ -89,6 +99,12 @@ void TModellingForm::ViewShotNumberInBoldChange() {
                             sets.CalcTravelTimeCount, Image2->Picture().GetCanvas(), ModelView.TravelTimeTolerance,
                             allCoordinates, true);
   Image2->update();
+}
+
+void TModellingForm::TravelTimeProjectClick() {
+  if (TravelTimeProject->ItemIndex() < XProjection) return;
+  ModelView.TravelTimeProjection = TravelTimeProject->ItemIndex();
+  RedrawModel(false, true, false, true);
 }
 
 void TModellingForm::colorraysbasedontraveltimedifferences1Click() {
