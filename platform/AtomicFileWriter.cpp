@@ -5,13 +5,12 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
+#include "platform/LargeFileRelease.h"
 
 namespace platform {
 namespace {
@@ -38,34 +37,6 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
-// Replaced targets from this size on are freed on a thread of their own (ReleaseOldContent).
-constexpr off_t kReleasedInBackgroundFrom = off_t{1} << 20;
-
-// A descriptor that holds the content of a large regular file at `target` over its replacement,
-// or -1. Freeing the blocks of a replaced file is the dearest part of a rename over it (tens of
-// milliseconds for tens of megabytes); held open, they are freed only when this closes.
-int HoldOldContent(const std::string& target) {
-  const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= kReleasedInBackgroundFrom) return fd;
-  ::close(fd);
-  return -1;
-}
-
-// Closes the descriptor of HoldOldContent (when there is one) away from the caller, which goes
-// on at once, and forgets it. The file has no name any more: nothing but its space is released,
-// and should the program end first, the system releases it.
-void ReleaseOldContent(int& held) {
-  const int content = std::exchange(held, -1);
-  if (content < 0) return;
-  try {
-    std::thread([content] { ::close(content); }).detach();
-  } catch (const std::system_error&) {
-    ::close(content);  // no thread to spare: freed here, as without holding it
-  }
-}
-
 // The refusal of a target (IoAccessDenied when it exists and may not be written, 0 when it may),
 // and whether it exists with which permissions.
 int RefusalOfTarget(const std::string& target, bool& exists, mode_t& permissions) {
@@ -79,12 +50,12 @@ int RefusalOfTarget(const std::string& target, bool& exists, mode_t& permissions
 
 AtomicFileWriter::~AtomicFileWriter() {
   Abandon();
-  ReleaseOldContent(oldContent_);
+  ReleaseHeldContent(oldContent_);
 }
 
 bool AtomicFileWriter::Begin(const std::string& targetPath, std::int64_t recordSize) {
   Abandon();
-  ReleaseOldContent(oldContent_);
+  ReleaseHeldContent(oldContent_);
   ioResult_ = 0;
   target_ = targetPath;
   bool targetExists = false;
@@ -125,7 +96,7 @@ bool AtomicFileWriter::Commit(Durability durability) {
   if (result == 0 && durable && !file_.Flush()) result = file_.PendingIoResult();
   if (result == 0) result = file_.Bytes().FirstWriteError();
   if (result == 0 && !file_.Close()) result = file_.PendingIoResult();
-  const int oldContent = result == 0 ? HoldOldContent(target_) : -1;
+  const int oldContent = result == 0 ? HoldLargeFileContent(target_) : -1;
   if (result == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
     result = IoResultFromErrno(errno, target_.c_str());
   }
@@ -169,14 +140,14 @@ int MoveFileIntoPlace(const std::string& source, const std::string& target) {
   int result = durable ? 0 : IoResultFromErrno(errno, source.c_str());
   ::close(fd);
   if (result != 0) return result;
-  int oldContent = HoldOldContent(target);
+  int oldContent = HoldLargeFileContent(target);
   if (std::rename(source.c_str(), target.c_str()) != 0) {
     result = IoResultFromErrno(errno, target.c_str());
     if (oldContent >= 0) ::close(oldContent);
     return result;
   }
   SyncFolderOf(target);
-  ReleaseOldContent(oldContent);
+  ReleaseHeldContent(oldContent);
   return 0;
 }
 

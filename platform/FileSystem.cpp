@@ -12,6 +12,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/BinaryFile.h"
 #include "platform/IoResult.h"
+#include "platform/LargeFileRelease.h"
 
 namespace platform {
 namespace {
@@ -133,7 +134,10 @@ bool CreateFolder(const std::string& path) {
 bool DeleteFile(const std::string& path) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-  return ::unlink(path.c_str()) == 0;
+  int content = HoldLargeFileContent(path);
+  const bool deleted = ::unlink(path.c_str()) == 0;
+  ReleaseHeldContent(content);
+  return deleted;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {

@@ -32,7 +32,8 @@ bool FileExists(const std::string& path);    // a regular file (or a link to one
 bool FolderExists(const std::string& path);  // a folder (or a link to one)
 // Creates `path` and any missing parent folders; true when the folder exists afterwards.
 bool CreateFolder(const std::string& path);
-// Deletes a file (not a folder); false when it could not be deleted.
+// Deletes a file (not a folder); false when it could not be deleted. The space of a large file
+// is freed in the background (LargeFileRelease.h): the call does not wait for it.
 bool DeleteFile(const std::string& path);
 // Renames or moves a file or folder; fails when `to` already exists.
 bool RenameFile(const std::string& from, const std::string& to);

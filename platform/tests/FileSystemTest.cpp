@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -135,6 +136,23 @@ TEST(FileSystemTest, FileOperations) {
   EXPECT_TRUE(DeleteFile(folder / "A.DAT"));
   EXPECT_FALSE(FileExists(folder / "A.DAT"));
   EXPECT_FALSE(DeleteFile(folder / "A.DAT"));
+}
+
+// A large file's space is freed in the background: its name is gone at once and may be taken
+// again; a link to it is removed alone.
+TEST(FileSystemTest, DeletingALargeFileOrALinkToOne) {
+  TempFolder folder;
+  const std::string big = folder.Write("big.dat", std::string(3 << 20, 'b'));
+  const std::string link = folder / "link.dat";
+  ASSERT_EQ(::symlink(big.c_str(), link.c_str()), 0);
+  EXPECT_TRUE(DeleteFile(link));
+  EXPECT_EQ(folder.Read("big.dat").size(), std::size_t{3} << 20) << "the target of a removed link stays";
+
+  EXPECT_TRUE(DeleteFile(big));
+  EXPECT_FALSE(FileExists(big));
+  EXPECT_FALSE(DeleteFile(big));
+  folder.Write("big.dat", "new");
+  EXPECT_EQ(folder.Read("big.dat"), "new");
 }
 
 TEST(FileSystemTest, WholeFileAndExecutablePath) {

@@ -249,7 +249,7 @@ void RunFilterProcessingStep(bool& failed, bool& cancel, bool& handled, bool& re
     header.ValueDimension =
         shell::RoundHalfEven(step.FloatParams[ArithmeticParams::Value]) == 0 ? "epsilon" : "v [m/ns]";
   }
-  if (!shell::WriteFileHeader(false)) failed = true;
+  if (!WriteStepOutputHeader()) failed = true;
   shell::RestoreFileHeaderGlobals();
 }
 

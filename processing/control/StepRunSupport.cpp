@@ -10,6 +10,7 @@
 #include "processing/control/ProcessingControlState.h"
 #include "processing/control/TraceFilterDispatch.h"
 #include "shell/numeric/NumericRoutines.h"
+#include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/HeaderBackup.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/profile/TraceFile.h"
@@ -17,6 +18,15 @@
 #include "shell/state/ShellState.h"
 
 namespace processing {
+namespace {
+
+// The file that the running entry of a flow's chain writes as its scratch output, not made
+// durable: the next entry reads it and the chain removes it.
+bool IsFlowScratchOutput(const std::string& path) {
+  return !Sequence.EntryScratchOutput.empty() && path == Sequence.EntryScratchOutput;
+}
+
+}  // namespace
 
 bool RefuseInputAsOutput(bool& cancel) {
   if (!InputIsOutput(shell::FileHeader.DataFileNames[1], shell::Globals.OutputFileName)) return false;
@@ -66,7 +76,7 @@ bool BeginStepOutput(platform::AtomicFileWriter& output, int32_t format, bool& f
 
 bool CommitStepOutput(platform::AtomicFileWriter& output, bool writeFailed, bool& failed) {
   using Durability = platform::AtomicFileWriter::Durability;
-  const bool scratch = !Sequence.EntryScratchOutput.empty() && output.TargetPath() == Sequence.EntryScratchOutput;
+  const bool scratch = IsFlowScratchOutput(output.TargetPath());
   if (!writeFailed && output.Commit(scratch ? Durability::ScratchOnly : Durability::Durable)) return true;
   if (!writeFailed) platform::ShowError("error during writing data " + shell::Globals.OutputFileName);
   output.Abandon();
@@ -74,6 +84,11 @@ bool CommitStepOutput(platform::AtomicFileWriter& output, bool writeFailed, bool
   failed = true;
   shell::RestoreFileHeaderGlobals();
   return false;
+}
+
+bool WriteStepOutputHeader() {
+  if (!IsFlowScratchOutput(shell::Globals.OutputFileName)) return shell::WriteFileHeader(false);
+  return shell::WriteScratchFileHeaderNamed(shell::FileHeader.OutputHeaderFileName);
 }
 
 int32_t ClearedSampleCount(int64_t samples) {

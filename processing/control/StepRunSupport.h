@@ -39,6 +39,11 @@ bool BeginStepOutput(platform::AtomicFileWriter& output, int32_t format, bool& f
 // set and the header globals are restored; false.
 bool CommitStepOutput(platform::AtomicFileWriter& output, bool writeFailed, bool& failed);
 
+// Writes the output header (FileHeader.OutputHeaderFileName) from the header globals, made
+// durable unless the run's output is the scratch data file of a flow's chain; false, with the
+// message of the header writer, when it cannot be written.
+bool WriteStepOutputHeader();
+
 // How many samples from index 1 a trace loop clears in its trace buffers before every trace:
 // every place a step may have written for traces of `samples` samples (the transforms use up to
 // twice the next power of two, at least 256 places), within the 65536 places of a buffer.

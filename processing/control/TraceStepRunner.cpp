@@ -36,7 +36,7 @@ bool CommitOutput(TraceRun& run, bool& failed) {
 void AbortStepRun(TraceRun& run, bool& failed) {
   run.Input.Close();
   if (!CommitOutput(run, failed)) return;
-  shell::WriteFileHeader(false);
+  WriteStepOutputHeader();
   failed = true;
   shell::RestoreFileHeaderGlobals();
 }
@@ -131,7 +131,7 @@ void RunTraceProcessingStep(bool& failed, bool& cancel, bool& handled, bool buil
   if (loopStep->Finish != nullptr) loopStep->Finish(*run);
   shell::CompleteProfileCoordinates(false);
   header.DataFormat = run->OutputFormat;
-  if (!shell::WriteFileHeader(false)) failed = true;
+  if (!WriteStepOutputHeader()) failed = true;
   if (loopStep->AfterHeader != nullptr) loopStep->AfterHeader(*run);
   shell::RestoreFileHeaderGlobals();
   if (loopStep->AfterRun != nullptr) loopStep->AfterRun(*run);

@@ -132,7 +132,7 @@ void StepRun::Finish() {
   shell::FileHeaderGlobals& header = shell::FileHeader;
   header.NumberOfTraces = header.HeaderTraceCount = written_;
   shell::RecordCurrentStep(header.ProcessingHistory);
-  if (!shell::WriteFileHeader(false)) call_.Failed = true;
+  if (!WriteStepOutputHeader()) call_.Failed = true;
 }
 
 int32_t SampleOfTime(float time) {
