@@ -669,6 +669,20 @@ void GetAutoPickWindowCorner(int32_t corner, const AutoPickParameterRecord& para
   }
 }
 
+std::array<platform::Point, 4> AutoPickWindowPolygon(const AutoPickParameterRecord& params, const PickWindowView& view) {
+  std::array<platform::Point, 4> corners{};
+  for (int32_t corner = 1; corner <= 4; ++corner) {
+    double distance = 0;
+    double time = 0;
+    GetAutoPickWindowCorner(corner, params, distance, time);
+    const PickPixel p = PickPixelOf(view, distance, time);
+    constexpr int64_t kLimit = 32000;
+    corners[static_cast<size_t>(corner - 1)] = {static_cast<int>(std::clamp(p.x, -kLimit, kLimit)),
+                                                static_cast<int>(std::clamp(p.y, -kLimit, kLimit))};
+  }
+  return corners;
+}
+
 bool RunAutoPick(const std::string& dataFileName, const AutoPickParameterRecord& params, AutoPickWindow& window,
                  int32_t& count, TotalLineGraphRecord& picks, size_t keptBytes) {
   if (dataFileName.empty()) return false;

@@ -5,6 +5,7 @@
 // continuous reflector (the strongest sample of the wanted polarity in every trace), and the
 // phase follower from an automatically found start point. The picks are then corrected,
 // optionally interpolated and sorted by trace.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "pickfiles/PickRecord.h"
 #include "picks/PhaseFollower.h"
 #include "picks/PickEditing.h"
+#include "platform/Canvas.h"
 
 namespace picks {
 
@@ -38,6 +40,10 @@ SampleWindow GetAutoPickSampleWindow(double x, const AutoPickParameterRecord& pa
 // and bottom at FirstDistance and EndDistance, with the slope the picker searches with. Any
 // other corner number leaves the values unchanged.
 void GetAutoPickWindowCorner(int32_t corner, const AutoPickParameterRecord& params, double& distance, double& time);
+
+// The four corners as pixels of `view` (held within -32000..32000), the polygon the windows
+// draw the search window as.
+std::array<platform::Point, 4> AutoPickWindowPolygon(const AutoPickParameterRecord& params, const PickWindowView& view);
 
 // The window whose profile is picked: where the picks are drawn, its pick options and what the
 // picker asks of it.

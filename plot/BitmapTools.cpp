@@ -100,7 +100,8 @@ void DrawCrossMark(Canvas& canvas, int x, int y) {
 void ReadWorldFileExtents(const std::string& fileName, double& xStart, double& yStart, double& xEnd, double& yEnd,
                           int pixelWidth, int pixelHeight, bool& failed) {
   xStart = yStart = xEnd = yEnd = 0;
-  // Pixel size in x, two rotation terms (not used), pixel size in y, x and y of the upper-left pixel.
+  // Pixel size in x, two rotation terms (not used), pixel size in y, x and y of the centre of the
+  // upper-left pixel.
   std::array<double, 6> terms{};
   std::ifstream file(fileName);
   failed = !file.is_open();
@@ -111,10 +112,11 @@ void ReadWorldFileExtents(const std::string& fileName, double& xStart, double& y
     if (number) terms[i] = *number;
   }
   if (failed) return;
-  xStart = terms[4];
-  yStart = terms[5];
-  xEnd = terms[4] + pixelWidth * terms[0];
-  yEnd = terms[5] + pixelHeight * terms[3];
+  // C and F place the centre of the upper-left pixel; its outer corner lies half a pixel further.
+  xStart = terms[4] - 0.5 * terms[0];
+  yStart = terms[5] - 0.5 * terms[3];
+  xEnd = xStart + pixelWidth * terms[0];
+  yEnd = yStart + pixelHeight * terms[3];
 }
 
 }  // namespace plot

@@ -36,13 +36,13 @@ void StretchBitmapToDC(platform::Canvas& dc, uint16_t x, uint16_t y, uint16_t wi
 void DrawCrossMark(platform::Canvas& canvas, int x, int y);
 
 // Reads the world file of an image of pixelWidth x pixelHeight pixels and gives the map
-// coordinates of its corners: (xStart, yStart) the upper-left pixel, xEnd = xStart + pixelWidth x
-// pixel size in x, yEnd = yStart + pixelHeight x pixel size in y (negative for north-up images).
+// coordinates of its outer corners: the file's upper-left coordinates are the centre of the
+// upper-left pixel, so (xStart, yStart) lies half a pixel before them, xEnd = xStart + pixelWidth
+// x pixel size in x, yEnd = yStart + pixelHeight x pixel size in y (negative for north-up images).
 // Each of the six lines starts with a number written with a '.' decimal point (the world-file
 // format, whatever the program's number format); the rest of a line is ignored. A file that
 // cannot be opened, has fewer than six lines or a line that does not start with a number sets
-// `failed` and all four results to 0. Called by the line map's background image (not built
-// yet); the tests reach it directly.
+// `failed` and all four results to 0. Called by the line map's background image.
 void ReadWorldFileExtents(const std::string& fileName, double& xStart, double& yStart, double& xEnd, double& yEnd,
                           int pixelWidth, int pixelHeight, bool& failed);
 

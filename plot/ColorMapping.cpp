@@ -29,13 +29,29 @@ float LimitScaled(double t) {
   return static_cast<float>(t > kScaledLimit ? kScaledLimit : t);
 }
 
+// LimitScaled of a Single that is already the scaled amplitude.
+float LimitScaledSingle(float t) {
+  constexpr auto kLimit = static_cast<float>(kScaledLimit);
+  t = t == t ? t : 0.0F;  // not a number
+  t = t < -kLimit ? -kLimit : t;
+  return t > kLimit ? kLimit : t;
+}
+
+// Whether a Single v times `scale` gives in Singles what LimitScaled makes of v * scale in
+// doubles: for a power of two, whose product is exact in doubles, so that both round the exact
+// product once.
+bool ScalesExactlyInSingles(double scale) {
+  int exponent = 0;
+  return std::frexp(scale, &exponent) == 0.5 && exponent >= -60 && exponent <= 60;
+}
+
 // Nearest integer, halves to even, of a value within +-kScaledLimit: adding and removing
-// 1.5 * 2^52 leaves the double rounded in the default rounding mode, as nearbyint does, without
-// a library call (this runs once per point-mode cell).
+// 1.5 * 2^23, whose Singles lie one apart, leaves the Single rounded in the default rounding
+// mode, as nearbyint does, without a library call (this runs once per point-mode cell).
 int32_t RoundScaled(float t) {
-  constexpr double kRoundingShift = 6755399441055744.0;
-  const double shifted = static_cast<double>(t) + kRoundingShift;
-  return static_cast<int32_t>(shifted - kRoundingShift);
+  constexpr float kRoundingShift = 12582912.0F;
+  static_assert(kScaledLimit < kRoundingShift / 3);
+  return static_cast<int32_t>((t + kRoundingShift) - kRoundingShift);
 }
 
 // The colour index of v over min..max (max > min) before clamping.
@@ -43,7 +59,11 @@ int32_t UnclampedMinMaxColorIndex(float v, const ColorMappingRules& r) {
   return RoundScaled(LimitScaled((static_cast<double>(v) - r.min) / (static_cast<double>(r.max) - r.min) * 128.0));
 }
 
-int32_t ClampColorIndex(int32_t index) { return std::clamp<int32_t>(index, ColorIndexOffset, kLastColorIndex); }
+// Written as choices without branches, like LimitScaled.
+int32_t ClampColorIndex(int32_t index) {
+  index = index < ColorIndexOffset ? ColorIndexOffset : index;
+  return index > kLastColorIndex ? kLastColorIndex : index;
+}
 
 // The main forms whose section plots colour the display trace even in three-component mode.
 bool MainFormColorsDisplayTrace() {
@@ -81,14 +101,9 @@ std::span<const float> MappedSamples(const ColorMappingTrace& trace) {
 }
 
 // The clamped colour index of an amplitude scaled through PlotScale or PlotScaleNormalized, with
-// 2^unitsPerColorShift rounded units per colour (a division rounding toward minus infinity);
-// without branches, like LimitScaled.
+// 2^unitsPerColorShift rounded units per colour (a division rounding toward minus infinity).
 int32_t ClampedScaledIndex(double scaled, int32_t unitsPerColorShift) {
-  int32_t above = (RoundScaled(LimitScaled(scaled)) >> unitsPerColorShift) + kZeroLevelIndex - ColorIndexOffset;
-  above &= ~(above >> 31);  // below the first colour: the first
-  constexpr int32_t kColors = kLastColorIndex - ColorIndexOffset;
-  const int32_t beyond = (kColors - above) >> 31;  // all ones beyond the last colour
-  return ((above & ~beyond) | (kColors & beyond)) + ColorIndexOffset;
+  return ClampColorIndex((RoundScaled(LimitScaled(scaled)) >> unitsPerColorShift) + kZeroLevelIndex);
 }
 
 // The run of samples is mapped in vectors of 256 bits where the processor has them (chosen
@@ -111,7 +126,15 @@ SV_COLOR_RUN_VERSIONS void MapSampleRun(const float* v, int32_t* indices, size_t
     const double zero = rules.zero;
     const double scale = rules.normalized ? static_cast<double>(rules.plotScaleNormalized) * 64.0 : rules.plotScale;
     const int32_t shift = rules.normalized ? 0 : 5;  // raw amplitudes: 32 rounded units per colour
-    for (size_t j = 0; j < n; ++j) indices[j] = ClampedScaledIndex((static_cast<double>(v[j]) - zero) * scale, shift);
+    if (zero == 0 && ScalesExactlyInSingles(scale)) {
+      // The same indices in vectors of twice as many Singles.
+      const auto single = static_cast<float>(scale);
+      for (size_t j = 0; j < n; ++j) {
+        indices[j] = ClampColorIndex((RoundScaled(LimitScaledSingle(v[j] * single)) >> shift) + kZeroLevelIndex);
+      }
+    } else {
+      for (size_t j = 0; j < n; ++j) indices[j] = ClampedScaledIndex((static_cast<double>(v[j]) - zero) * scale, shift);
+    }
   }
   if (!rules.keepIndexZero) return;
   for (size_t j = 0; j < n; ++j) {

@@ -531,6 +531,7 @@ enum PlotOptionsHostCode : int32_t {
   HostNoReplot = 5,  // import, time slices, an open file-header dialog: settings are only stored
   HostTravelTime = 6,
   HostModelling = 7,
+  HostFixedArray = 9,  // the fixed-array window: laid out with its slice option, stored only
   HostOther = 10,
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -12,6 +13,31 @@ namespace {
 constexpr int32_t kRowsPerBand = 64;
 // Neighbouring columns whose cells of a row are written side by side.
 constexpr size_t kTileColumns = 32;
+
+// Sixteen bytes, the cells of one row of a square of 16 x 16 cells.
+typedef uint8_t SquareRow __attribute__((vector_size(16)));
+constexpr size_t kSquare = sizeof(SquareRow);
+
+// The bytes of a and b taken in turn, from their lower (ZipLow) or upper halves (ZipHigh).
+SquareRow ZipLow(SquareRow a, SquareRow b) {
+  return __builtin_shuffle(a, b, SquareRow{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23});
+}
+SquareRow ZipHigh(SquareRow a, SquareRow b) {
+  return __builtin_shuffle(a, b, SquareRow{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31});
+}
+
+// Transposes the square: byte c of row r becomes byte r of row c. Each of the four rounds
+// interleaves row j with row j + 8.
+void TransposeSquare(std::array<SquareRow, kSquare>& square) {
+  for (int round = 0; round < 4; ++round) {
+    std::array<SquareRow, kSquare> zipped;
+    for (size_t j = 0; j < kSquare / 2; ++j) {
+      zipped[2 * j] = ZipLow(square[j], square[j + kSquare / 2]);
+      zipped[2 * j + 1] = ZipHigh(square[j], square[j + kSquare / 2]);
+    }
+    square = zipped;
+  }
+}
 
 // The two batches of the passes of this thread. Their samples keep their memory from one pass
 // to the next: fresh memory for every picture costs more than colouring it.
@@ -144,11 +170,30 @@ size_t PointColumnBatch::WriteKeptTile(const std::vector<Column>& collected, siz
   }
   if (n == 0) return 0;
   const auto offset = static_cast<uint8_t>(entryOffset_);
-  for (int32_t j = first; j <= last; ++j) {
-    // Kept sample j goes to memory row rows - j, as in WriteSamples.
-    uint8_t* const row = bits_ + static_cast<size_t>(rows_ - j) * stride_ + collected[k].column;
-    const auto sample = static_cast<size_t>(j - first);
-    for (size_t t = 0; t < n; ++t) row[t] = static_cast<uint8_t>(kept[t][sample] + offset);
+  // Kept sample j goes to memory row rows - j, as in WriteSamples. The layout in locals, as
+  // there.
+  const size_t stride = stride_;
+  uint8_t* const firstRow = bits_ + static_cast<size_t>(rows_ - first) * stride + collected[k].column;
+  const auto rowOf = [firstRow, stride](size_t sample) { return firstRow - sample * stride; };
+  // Squares of 16 columns by 16 samples go through a transpose in vectors, the rest cell by
+  // cell.
+  const size_t squareColumns = n / kSquare * kSquare;
+  const size_t squareSamples = samples / kSquare * kSquare;
+  for (size_t t = 0; t < squareColumns; t += kSquare) {
+    for (size_t sample = 0; sample < squareSamples; sample += kSquare) {
+      std::array<SquareRow, kSquare> square;
+      for (size_t c = 0; c < kSquare; ++c) std::memcpy(&square[c], kept[t + c] + sample, kSquare);
+      TransposeSquare(square);
+      for (size_t r = 0; r < kSquare; ++r) {
+        const SquareRow cells = square[r] + offset;
+        std::memcpy(rowOf(sample + r) + t, &cells, kSquare);
+      }
+    }
+  }
+  for (size_t sample = 0; sample < samples; ++sample) {
+    uint8_t* const row = rowOf(sample);
+    const size_t fromColumn = sample < squareSamples ? squareColumns : 0;
+    for (size_t t = fromColumn; t < n; ++t) row[t] = static_cast<uint8_t>(kept[t][sample] + offset);
   }
   return n;
 }

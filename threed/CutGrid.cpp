@@ -14,7 +14,10 @@ namespace {
 // How many points ahead the walk over a slice fetches its samples.
 constexpr int32_t kSlicePrefetchPoints = 32;
 // The fewest image columns of a cut worth a part of their own.
-constexpr int32_t kPointsPerPart = 64;
+constexpr int32_t kPointsPerPart = 32;
+// Parts per thread: threads take parts as they come free, so a thread slowed by other work on
+// the machine holds the rest up for a small part only.
+constexpr int kPartsPerThread = 4;
 
 // The cuts combined for the one shown, inside 1..CutCount.
 struct CutRange {
@@ -145,7 +148,7 @@ void ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& s,
   // Each part sets whole image columns of its own, those outside the block to 0; the block is
   // only read.
   const int32_t columns = grid.PointsX();
-  const int parts = std::clamp(columns / kPointsPerPart, 1, platform::ParallelWidth());
+  const int parts = std::clamp(columns / kPointsPerPart, 1, kPartsPerThread * platform::ParallelWidth());
   platform::RunParallelParts(parts, [&](int part) {
     const int32_t first = 1 + static_cast<int32_t>(static_cast<int64_t>(columns) * part / parts);
     const int32_t last = static_cast<int32_t>(static_cast<int64_t>(columns) * (part + 1) / parts);
@@ -189,7 +192,7 @@ CutStatistics StatisticsOf(const CutGrid& grid) {
     int32_t Min = std::numeric_limits<int32_t>::max();
     int32_t Max = std::numeric_limits<int32_t>::min();
   };
-  const int parts = std::clamp(columns / kPointsPerPart, 1, platform::ParallelWidth());
+  const int parts = std::clamp(columns / kPointsPerPart, 1, kPartsPerThread * platform::ParallelWidth());
   std::vector<Part> results(static_cast<size_t>(parts));
   platform::RunParallelParts(parts, [&](int part) {
     const int32_t first = 1 + static_cast<int32_t>(static_cast<int64_t>(columns) * part / parts);

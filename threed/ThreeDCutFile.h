@@ -8,7 +8,10 @@
 
 namespace threed {
 
-// The cut kind of a time slice: all traces of all lines at one sample.
+// The cut kinds: a section along x at one y, a section along y at one x, and a time slice (all
+// traces of all lines at one sample).
+inline constexpr int32_t XSectionCut = 1;
+inline constexpr int32_t YSectionCut = 2;
 inline constexpr int32_t TimeSliceCut = 3;
 
 // The block, indexed [time][x][y] from 0 (nt x nx x ny values), and its axes.
@@ -22,14 +25,19 @@ struct ThreeDCutSource {
   double T0 = 0;
 };
 
-// Writes cut `cutIndex` (from 1) of kind `cutType` in the current data format. A time slice k
-// (TimeSliceCut) becomes nx traces of ny samples with trace increment Dx, sample interval Dy,
-// XStart X0, StartTime Y0 and the direction letters "X" and "Y"; trace i carries trace and
-// ensemble number i, distance and x coordinates (i - 1) Dx and the samples Data[k - 1][i - 1][*].
-// The header globals and the output names are as before afterwards. Only time slices are
-// written: another cut type, an index outside the block or more than 65500 samples write nothing
-// and give false; a trace that cannot be written is told (WriteTrace) and gives false, the
-// earlier pair staying as it was.
+// Writes cut `cutIndex` (from 1) of kind `cutType` in the current data format, with the
+// direction letters "X" and "Y":
+// - XSectionCut (index along y): nx traces of nt samples, trace increment Dx, sample interval
+//   Dt, XStart X0, StartTime T0; trace i holds Data[*][i - 1][cutIndex - 1];
+// - YSectionCut (index along x): ny traces of nt samples over Dy and Dt from Y0 and T0; trace i
+//   holds Data[*][cutIndex - 1][i - 1];
+// - TimeSliceCut (index along t): nx traces of ny samples over Dx and Dy from X0 and Y0; trace i
+//   holds Data[cutIndex - 1][i - 1][*].
+// Trace i carries trace and ensemble number i and distance and x coordinates (i - 1) times the
+// trace increment. The header globals and the output names are as before afterwards. Another
+// cut type, an index outside the block or more than 65500 samples write nothing and give false;
+// a trace that cannot be written is told (WriteTrace) and gives false, the earlier pair staying
+// as it was.
 bool Write3DCutAsDummyFile(const ThreeDCutSource& source, int32_t cutIndex, int32_t cutType);
 
 }  // namespace threed

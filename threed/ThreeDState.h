@@ -306,6 +306,10 @@ struct TimeSliceRunState {
 // The slice axes, the folder of the listed lines and the batch stop of the time slices.
 inline TimeSliceRunState TimeSliceRun;
 
+// The time of the 2D window's cursor in the primary profile (its time unit): the time the line
+// map's automatic time-slice background follows.
+inline double TimeSliceTime = 0;
+
 // The three points (grid numbers) and the tolerance of the 3D window's individual cut, which the
 // time-slice parameter files keep beside the slice parameters.
 struct IndividualCutPointsState {
@@ -409,6 +413,7 @@ inline void ResetThreeDState() {
   CubeViewMode = 0;
   TimeSliceParameters = {};
   TimeSliceRun = {};
+  TimeSliceTime = 0;
   IndividualCutPoints = {};
   FixedArray = {};
 }

@@ -839,6 +839,9 @@ class TDataAnalysis : public QMainWindow {
   // Prints each of `files` in turn (sorted) as print1Click does after its dialog; the slots get
   // their names back after each file.
   void PrintSeveralFiles(std::vector<std::string> files);
+  // The shown profile printed under `title` alone, with or without the colour bar, laid out for
+  // a picture `imageWidth` pixels wide (the 3D window's section print).
+  void PrintProfileWithTitle(const std::string& title, bool colorBar, int32_t imageWidth);
   // Prints what the windows show now; the slots get their names back afterwards.
   void PrintShownContent();
   // The replot after a print and the layout of the print dialog and the preview.

@@ -3,7 +3,6 @@
 // window drawn over window 1.
 #include <QCheckBox>
 #include <QToolButton>
-#include <algorithm>
 #include <array>
 
 #include "analysis/forms/DataAnalysis.h"
@@ -19,6 +18,7 @@ void TDataAnalysis::AutoPickClick() {
   QPointer<picks::TAutoPickForm>& form = picks::PickForms.AutoPickForm;
   if (AutoPick->isChecked()) {
     if (form == nullptr) form = new picks::TAutoPickForm(this);
+    form->Caller = 1;
     form->show();
     form->raise();
   } else if (form != nullptr) {
@@ -38,17 +38,7 @@ void TDataAnalysis::CloseAutoPickForm() {
 
 void TDataAnalysis::DrawAutoPickSearchWindow() {
   RedrawActualPicks();
-  const picks::PickWindowView view = PickViewOf(1);
-  std::array<platform::Point, 4> corners{};
-  for (int32_t corner = 1; corner <= 4; ++corner) {
-    double distance = 0;
-    double time = 0;
-    picks::GetAutoPickWindowCorner(corner, picks::AutoPickParameters, distance, time);
-    const picks::PickPixel p = picks::PickPixelOf(view, distance, time);
-    constexpr int64_t kLimit = 32000;
-    corners[static_cast<size_t>(corner - 1)] = {static_cast<int>(std::clamp(p.x, -kLimit, kLimit)),
-                                                static_cast<int>(std::clamp(p.y, -kLimit, kLimit))};
-  }
+  const std::array<platform::Point, 4> corners = picks::AutoPickWindowPolygon(picks::AutoPickParameters, PickViewOf(1));
   platform::Canvas& canvas = Images[1]->Picture().GetCanvas();
   canvas.pen = {};
   canvas.brush.style = platform::BrushStyle::Clear;

@@ -27,6 +27,7 @@
 #include "shell/state/ShellState.h"
 #include "velocity/CoreBars.h"
 #include "velocity/CoreData.h"
+#include "velocity/CoreLayerEdits.h"
 #include "velocity/VelocityState.h"
 
 namespace analysis {
@@ -99,21 +100,7 @@ void TDataAnalysis::DrawCoresAfterPlot(int32_t window) {
   if (window == 1 && SpeedLayerShow->isChecked()) PlotCoresOfWindow(2, true);
 }
 
-std::vector<velocity::CoreLayerColumn> TDataAnalysis::CoreColumns() const {
-  std::vector<velocity::CoreLayerColumn> columns;
-  for (const velocity::CoreDataRecord& core : velocity::CoreTable.Cores) {
-    if (core.NumberOfLayers <= 0) continue;
-    velocity::CoreLayerColumn column;
-    column.X = static_cast<float>(core.X);
-    for (int32_t j = 1; j <= core.NumberOfLayers; ++j) {
-      column.Depth.push_back(core.Thickness[j]);
-      column.MeanVelocity.push_back(core.MeanVelocity[j]);
-      column.TwoWayTime.push_back(core.BaseTime[j]);
-    }
-    columns.push_back(std::move(column));
-  }
-  return columns;
-}
+std::vector<velocity::CoreLayerColumn> TDataAnalysis::CoreColumns() const { return velocity::CoreTableColumns(); }
 
 std::optional<TDataAnalysis::CoreLayerValues> TDataAnalysis::CoreLayerAt(int32_t core, int32_t layer) const {
   const std::vector<velocity::CoreDataRecord>& cores = velocity::CoreTable.Cores;

@@ -42,6 +42,16 @@ bool Within(double value, double a, double b) { return value >= std::min(a, b) &
 
 int32_t RoundToInt(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
 
+// The cursor time of the primary profile; when it changes, the line map's automatic time-slice
+// background shows the slice of the new time.
+void FollowSliceTime(double time) {
+  const bool changed = time != threed::TimeSliceTime;
+  threed::TimeSliceTime = time;
+  maps::TIntChoiceForm* map = maps::IntChoiceForm;
+  if (!changed || map == nullptr || !map->isVisible()) return;
+  if (map->LoadBackgroundBitmapAutomatic->isChecked() && map->BackgroundShown()) map->LoadBackgroundBitmapClick(time);
+}
+
 // The letter "x" of the symbol font, centred at (x, y), without a background.
 void DrawCursorMark(platform::Canvas& canvas, int32_t x, int32_t y) {
   canvas.font = shell::Globals.SymbolFont;
@@ -60,6 +70,7 @@ void TDataAnalysis::CompanionWindowsMove(QObject* Sender, int32_t X, int32_t Y, 
     // The maps follow the cursor while no GPS position from the serial port drives them; that
     // synchronisation is not built yet.
     LineMapFollow(Sender, X, Y);
+    if (Sender == Images[1]) FollowSliceTime(v.T);
     if (gpsmap1->isChecked()) WebMapFollow(Sender, X, Y);
     if (ShowCursorInSecondWindow->isChecked() && Sender == Images[1]) CursorMarkInSplitWindows(X, Y);
     if (showxyztraceheadercoordinates1->isChecked() && profilelinewithinsecondwindow1->isChecked() &&

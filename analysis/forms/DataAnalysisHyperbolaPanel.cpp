@@ -20,6 +20,7 @@
 #include "platform/FilterChoosingPrompter.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
+#include "platform/qt/MarkedEdits.h"
 #include "platform/qt/Win1252.h"
 #include "plot/GeneralNumberFormat.h"
 #include "plot/PlotState.h"
@@ -33,25 +34,15 @@
 #include "shell/state/ShellState.h"
 #include "shell/text/TextRoutines.h"
 #include "velocity/AdaptationFiles.h"
+#include "velocity/AdaptationParameterChange.h"
 #include "velocity/AdaptationTable.h"
 #include "velocity/CoreData.h"
-#include "velocity/CoreVelocityFiles.h"
+#include "velocity/CoreLayerEdits.h"
 #include "velocity/VelocityModelFiles.h"
 #include "velocity/VelocityState.h"
 
 namespace analysis {
 namespace {
-
-const QColor kAqua(0, 255, 255);
-const QColor kMarkYellow(255, 255, 0);
-
-void SetEditColour(QLineEdit* edit, const QColor& colour) {
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, colour);
-  edit->setPalette(palette);
-}
-
-bool IsAqua(const QLineEdit* edit) { return edit->palette().color(QPalette::Base) == kAqua; }
 
 // The primary profile's upper-case name without folder and extension.
 std::string PrimaryName() {
@@ -97,7 +88,7 @@ int32_t TDataAnalysis::ActiveAnalysisWindow() const { return Mouse.DragWindow ==
 
 bool TDataAnalysis::AdaptationEditMarked() const {
   for (const QLineEdit* edit : {HypEdit1, HypEdit2, HypEdit3, HypEdit4}) {
-    if (IsAqua(edit)) return true;
+    if (platform::EditMarkedAqua(edit)) return true;
   }
   return false;
 }
@@ -164,10 +155,8 @@ void TDataAnalysis::SetButtonClick() {
 }
 
 void TDataAnalysis::HypEdit1Enter(QLineEdit* entered) {
-  for (QLineEdit* edit : {HypEdit1, HypEdit2, HypEdit3, HypEdit4, HypEdit6}) {
-    SetEditColour(edit, edit->style()->standardPalette().color(QPalette::Base));
-  }
-  SetEditColour(entered, entered == HypEdit6 ? kMarkYellow : kAqua);
+  platform::MarkOneEdit({HypEdit1, HypEdit2, HypEdit3, HypEdit4, HypEdit6}, entered,
+                         entered == HypEdit6 ? platform::kMarkedEditYellow : platform::kMarkedEditAqua);
   if (entered != HypEdit6) {
     const QSignalBlocker quiet(VelocityAdaptationTrackBar);
     VelocityAdaptationTrackBar->setValue(VelocityAdaptationTrackBar->maximum() / 2);
@@ -189,16 +178,10 @@ void TDataAnalysis::RedrawActiveAdaptation() {
 
 void TDataAnalysis::ChangeAdaptationParameter(float fraction) {
   velocity::HyperbolaParameterState& h = velocity::HyperbolaParameters;
-  if (IsAqua(HypEdit1)) {
-    h.HyperbolaVelocity += fraction * h.HyperbolaVelocity;
-  } else if (IsAqua(HypEdit2)) {
-    h.HyperbolaWidth = static_cast<int32_t>(std::nearbyint(h.HyperbolaWidth + fraction * h.HyperbolaWidth));
-  } else if (IsAqua(HypEdit3)) {
-    h.HyperbolaRadius += fraction * h.HyperbolaRadius;
-  } else if (IsAqua(HypEdit4)) {
-    h.HyperbolaAngle += fraction * h.HyperbolaAngle;
-  }
-  CheckAdaptationParameters();
+  const velocity::AdaptationParameter marked =
+      velocity::MarkedAdaptationParameter(platform::EditMarkedAqua(HypEdit1), platform::EditMarkedAqua(HypEdit2),
+                                          platform::EditMarkedAqua(HypEdit3), platform::EditMarkedAqua(HypEdit4));
+  velocity::ChangeAdaptationParameter(h, marked, fraction, LineAdaptation->isChecked());
   {
     // The values go into the edits without the typed-value handlers: the redraw follows here.
     const QSignalBlocker quiet1(HypEdit1);
@@ -207,10 +190,8 @@ void TDataAnalysis::ChangeAdaptationParameter(float fraction) {
   }
   HypConvertTextToInput();
   RestoreFromWorkCopy(ActiveAnalysisWindow());
-  velocity::CoreTableState& cores = velocity::CoreTable;
   if (CoreAdaptation->isChecked()) {
-    if (IsAqua(HypEdit1) && cores.SelectedCore > 0 && cores.SelectedCoreLayer > 0) {
-      cores.Cores[static_cast<size_t>(cores.SelectedCore)].Velocity[cores.SelectedCoreLayer] = h.HyperbolaVelocity;
+    if (platform::EditMarkedAqua(HypEdit1) && velocity::SetCoreLayerVelocity(h.HyperbolaVelocity, false)) {
       shell::ReadListedFileHeader(1);
       RedrawCoresAndTable(ActiveAnalysisWindow());
     }
@@ -223,8 +204,8 @@ void TDataAnalysis::VelocityAdaptationTrackBarChange() {
   int32_t& last = CMPPanel.VelocityTrackBarPosition;
   const int32_t position = VelocityAdaptationTrackBar->value();
   if (!SpeedVelAdaptation->isChecked() || position == last) return;
-  const float step = 0.01F * velocity::HyperbolaParameters.HyperbolaChangePercent;
-  const float fraction = position < last ? -step : step;
+  const float fraction =
+      velocity::TrackBarChangeFraction(position, last, velocity::HyperbolaParameters.HyperbolaChangePercent);
   last = position;
   ChangeAdaptationParameter(fraction);
 }
@@ -243,16 +224,9 @@ void TDataAnalysis::HypEdit1Change() {
     RedrawActiveAdaptation();
     return;
   }
-  velocity::CoreTableState& cores = velocity::CoreTable;
-  if (CoreAdaptationChangeAll->isChecked()) {
-    for (velocity::CoreDataRecord& core : cores.Cores) {
-      for (int32_t j = 1; j <= core.NumberOfLayers; ++j) core.Velocity[j] = h.HyperbolaVelocity;
-    }
-  } else if (cores.SelectedCore <= 0 || cores.SelectedCoreLayer <= 0) {
+  if (!velocity::SetCoreLayerVelocity(h.HyperbolaVelocity, CoreAdaptationChangeAll->isChecked())) {
     velocity::ConvertCoreDataToAdaptations(CoreColumns());
     return;
-  } else {
-    cores.Cores[static_cast<size_t>(cores.SelectedCore)].Velocity[cores.SelectedCoreLayer] = h.HyperbolaVelocity;
   }
   RedrawCoresAndTable(window);
 }
@@ -305,27 +279,10 @@ void TDataAnalysis::LoadAdaptationClick() {
   UpdateAndPlotAdaptations({.Window = 1});
 }
 
-namespace {
-
-std::string AdaptationSaveName(const std::string& chosen, int32_t filterIndex) {
-  const size_t dot = chosen.find_last_of('.');
-  const size_t slash = chosen.find_last_of('/');
-  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  const std::string extension = hasExtension ? shell::UpperCaseText(chosen.substr(dot + 1)) : "";
-  if (extension == "HYP") return chosen;
-  const std::string base = hasExtension ? chosen.substr(0, dot + 1) : chosen + ".";
-  return base + (filterIndex == 2 ? "ASC" : "HYP");
-}
-
-}  // namespace
-
 void TDataAnalysis::SaveAdaptationClick() {
-  const velocity::CoreOptionState& o = velocity::CoreOptions;
   if (CoreAdaptation->isChecked()) {
     velocity::ConvertCoreDataToAdaptations(CoreColumns());
-    if (o.SaveCoreFile && !AnalysisWindow.CoreFileName.empty()) velocity::WriteCoreDataFile(AnalysisWindow.CoreFileName);
-    if (o.SaveVLAFile) velocity::WriteVelocityFileFromCoreData(PrimaryName());
-    if (o.SaveVel2DMFiles) velocity::Write2DModelFromCoreData(PrimaryName());
+    velocity::SaveCoreAdaptationFiles(AnalysisWindow.CoreFileName, PrimaryName());
   }
   platform::FileDialogRequest dialog;
   dialog.folder = shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA") + "/";
@@ -333,7 +290,7 @@ void TDataAnalysis::SaveAdaptationClick() {
   int filterIndex = 1;
   const std::optional<std::string> chosen = platform::ChooseSaveFileWithFilter(dialog, filterIndex);
   if (!chosen) return;
-  const std::string name = AdaptationSaveName(*chosen, filterIndex);
+  const std::string name = velocity::AdaptationSaveName(*chosen, filterIndex);
   bool error = false;
   velocity::SaveAdaptationFile(error, name, filterIndex);
   if (InterceptAdaptation->isChecked() || VSPAdaptation->isChecked()) WriteInterceptVelocityFile(name);
@@ -360,7 +317,7 @@ void TDataAnalysis::WriteInterceptVelocityFile(const std::string& adaptationFile
 }
 
 void TDataAnalysis::SpeedButton7Click() {
-  if (CoreAdaptation->isChecked() && velocity::TwoDModelNames.empty()) {
+  if (CoreAdaptation->isChecked() && !velocity::CoreModelSaved()) {
     platform::ShowError("the core adaptation must be saved first before creating a 2D-file");
     SpeedButton7->setChecked(false);
     return;

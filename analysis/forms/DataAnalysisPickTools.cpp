@@ -24,6 +24,7 @@
 #include "pickfiles/PickSetOperations.h"
 #include "pickfiles/PickState.h"
 #include "picks/PickCorrection.h"
+#include "picks/PickSetSteps.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/Prompter.h"
@@ -151,28 +152,12 @@ void TDataAnalysis::PickRemoveNonDoublePicksClick() {
 }
 
 void TDataAnalysis::SpeedPickUpClick(QObject* Sender) {
-  picks::PickSetGlobals& p = picks::PickSets;
-  const int32_t count = picks::ValidPickCount(p.ActLineGraphPointCount, p.ActLineGraph);
-  if (count < 1) return;
-  const double f = SpeedPickChangeValue->value();
-  const shell::FileHeaderGlobals& h = shell::FileHeader;
-  const auto move = [&](picks::LineGraphValueRecord& pick) {
-    if (Sender == SpeedPickUp) pick.Time = pick.Time - f * h.TimeIncrement;
-    if (Sender == SpeedPickDown) pick.Time = pick.Time + f * h.TimeIncrement;
-    const int32_t side = Sender == SpeedPickLeft ? -1 : Sender == SpeedPickRight ? 1 : 0;
-    if (side != 0) {
-      pick.TraceNumber = pick.TraceNumber + side * static_cast<int32_t>(f);
-      pick.Distance = pick.Distance + side * f * h.TraceIncrement;
-    }
-  };
-  if (!AllUpDown->isChecked()) {
-    move(p.ActLineGraph.LineGraphValues[static_cast<size_t>(count - 1)]);
-  } else {
-    for (int32_t i = 0; i < count; ++i) {
-      picks::LineGraphValueRecord& pick = p.ActLineGraph.LineGraphValues[static_cast<size_t>(i)];
-      if (!shell::GlobalSettings.PickUseCode || pick.Code == p.ActPickCode) move(pick);
-    }
-  }
+  using picks::PickMoveDirection;
+  const PickMoveDirection direction = Sender == SpeedPickDown   ? PickMoveDirection::Down
+                                      : Sender == SpeedPickLeft  ? PickMoveDirection::Left
+                                      : Sender == SpeedPickRight ? PickMoveDirection::Right
+                                                                 : PickMoveDirection::Up;
+  if (!picks::MoveActualPicks(direction, SpeedPickChangeValue->value(), AllUpDown->isChecked())) return;
   RedrawActualPicks();
 }
 

@@ -24,6 +24,7 @@
 #include "pickfiles/PickInterpolation.h"
 #include "pickfiles/PickSetOperations.h"
 #include "pickfiles/PickState.h"
+#include "picks/PickSetSteps.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"
@@ -211,17 +212,7 @@ void TDataAnalysis::PickInterpolateClick(QObject*) {
     picks::InterpolatePicks(file, 1, p.ActLineGraphPointCount - 1, p.ActLineGraphPointCount, p.ActLineGraphPointCount,
                             p.ActLineGraph, true, p.NthPick, draw);
   } else {
-    // From the end of the set towards its start: every gap of the trailing run of sparse picks
-    // is filled at every trace, up to the first pair on neighbouring traces. New picks go behind
-    // the set, so the indices of the set as it was stay valid.
-    const int32_t n = p.ActLineGraphPointCount;
-    const auto traceOf = [&p](int32_t i) { return p.ActLineGraph.LineGraphValues[static_cast<size_t>(i - 1)].TraceNumber; };
-    for (int32_t i = 1; i < n; ++i) {
-      const int32_t a = n - i;
-      const int32_t b = n - i + 1;
-      if (std::abs(traceOf(a) - traceOf(b)) <= 1) break;
-      picks::InterpolatePicks(file, 1, a, b, p.ActLineGraphPointCount, p.ActLineGraph, false, 1, draw);
-    }
+    picks::InterpolateTrailingGaps(file, 1, p.ActLineGraphPointCount, p.ActLineGraph, draw);
   }
   QApplication::restoreOverrideCursor();
 }

@@ -145,6 +145,18 @@ void TDataAnalysis::PrintShownContent() {
   for (std::size_t n = 1; n <= 4; ++n) h.DataFileNames[n] = saved[n];
 }
 
+void TDataAnalysis::PrintProfileWithTitle(const std::string& title, bool colorBar, int32_t imageWidth) {
+  PrintSlotNames titles{};
+  titles[1] = title;
+  plot::ProfilePrintJob job = AnalysisPrintJob(*this, titles);
+  job.ShowColorBar = colorBar;
+  job.ImageWidth = imageWidth;
+  job.LegendPosition = 0;
+  setEnabled(false);
+  plot::PrintProfile(job);
+  setEnabled(true);
+}
+
 void TDataAnalysis::PrintSeveralFiles(std::vector<std::string> files) {
   shell::FileHeaderGlobals& h = shell::FileHeader;
   std::sort(files.begin(), files.end());

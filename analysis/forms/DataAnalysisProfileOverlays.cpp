@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
 #include <algorithm>
@@ -134,15 +133,8 @@ void TDataAnalysis::profileline1Click() {
     return;
   }
   ShowAmplitudes->setChecked(true);
-  if (maps::IntChoiceForm != nullptr) {
-    maps::IntChoiceForm->close();
-    profileline1->setChecked(true);
-  } else {
-    maps::IntChoiceForm = new maps::TIntChoiceForm(this);
-  }
-  maps::TIntChoiceForm& map = *maps::IntChoiceForm;
   // Twice the list's design width, however often the map is prepared.
-  map.InputListBox->setFixedWidth(2 * maps::TIntChoiceForm::InputListBoxDesignWidth);
+  maps::TIntChoiceForm& map = maps::PrepareLineMapFor(this, profileline1);
   map.show();
   map.FormShow(LineMapRequestFor(maps::LineMapOpener::ProfileLine));
   if (map.IntChoiceNoCoordinates) {

@@ -20,6 +20,7 @@
 #include "shell/profile/ProfileState.h"
 #include "shell/project/FileNameRoutines.h"
 #include "shell/text/NumberFormat.h"
+#include "velocity/AdaptationParameterChange.h"
 #include "velocity/VelocityState.h"
 
 namespace analysis {
@@ -94,11 +95,7 @@ void TDataAnalysis::HypEnableOrDisablePlotOptions() {
 }
 
 void TDataAnalysis::CheckAdaptationParameters() {
-  velocity::HyperbolaParameterState& h = velocity::HyperbolaParameters;
-  if (h.HyperbolaVelocity < 0 && !LineAdaptation->isChecked()) h.HyperbolaVelocity = 0;
-  if (h.HyperbolaRadius < 0) h.HyperbolaRadius = 0;
-  if (h.HyperbolaWidth < 0) h.HyperbolaWidth = 0;
-  h.HyperbolaAngle = std::clamp(h.HyperbolaAngle, 0.0F, 90.0F);
+  velocity::ClampAdaptationParameters(velocity::HyperbolaParameters, LineAdaptation->isChecked());
 }
 
 void TDataAnalysis::ThreeCompConvertTextToInput() {

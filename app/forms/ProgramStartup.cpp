@@ -16,6 +16,7 @@
 #include "app/forms/FixedArrayWiggleHooks.h"
 #include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/LayerShowExportQuery.h"
+#include "app/forms/LineMapStartup.h"
 #include "app/forms/SingleShotPickFilesQuery.h"
 #include "app/forms/MarkerFileKindQuery.h"
 #include "app/forms/MarkerIncrementsQuery.h"
@@ -29,6 +30,7 @@
 #include "app/forms/Scan3DWindowHooks.h"
 #include "app/forms/SonvexWin.h"
 #include "app/forms/ThreeDMovieRecorderHooks.h"
+#include "app/forms/ThreeDSectionPrintHooks.h"
 #include "app/forms/ThreeDZoomWindowHooks.h"
 #include "app/forms/WebMapStartup.h"
 #include "app/forms/WorkingWindowProgramEnd.h"
@@ -131,6 +133,10 @@ void InstallProgramServices(const platform::Application& application) {
   };
   velocity::NmoHooks.ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); };
   velocity::NmoHooks.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); };
+  velocity::NmoHooks.ShowGlobalSettings = [] { GlobalSettingsForm->show(); };
+  velocity::NmoHooks.CurrentPickStyle = [] {
+    return analysis::DataAnalysis != nullptr ? analysis::DataAnalysis->PickStyle() : picks::PickPlotStyle{};
+  };
   analysis::ShowGlobalSettings = [] { GlobalSettingsForm->show(); };
   // Closing the line map unticks the 2D window's map items in the main program.
   maps::LineMapHooks.LineMapClosed = [] {
@@ -147,6 +153,7 @@ void InstallProgramServices(const platform::Application& application) {
     return analysis::DataAnalysis != nullptr ? analysis::DataAnalysis->PickPanelColor() : platform::clRed;
   };
   InstallWebMap();
+  InstallLineMapHooks();
   InstallCube3DHooks();
   modelling::ModellingWindowActivated = [] { analysis::AnalysisActivation.ResetOnNextActivation = true; };
   modelling::InstallModelTableHooks();
@@ -176,8 +183,12 @@ void InstallProgramServices(const platform::Application& application) {
                                  }};
   InstallChannelChoice();
   InstallScan3DWindowHooks();
+  threed::ThreeDWindowDialogs = {.ShowProjectDirectory = [](QWidget* owner) { ShowProjectDirectoryDialog(owner); },
+                                 .ShowAboutBox = [](QWidget* owner) { ShowAboutBox(owner); },
+                                 .ShowGlobalSettings = [] { GlobalSettingsForm->show(); }};
   InstallThreeDZoomWindowHooks();
   InstallThreeDMovieRecorderHooks();
+  InstallThreeDSectionPrintHooks();
   InstallFixedArrayWiggleHooks();
 }
 

@@ -10,21 +10,23 @@
 
 namespace shell {
 
-void InstallThreeDMovieRecorderHooks() {
+namespace {
+
+// The recorder's hooks for a host window of `kind`.
+threed::MovieRecorderHooks RecorderHooksFor(analysis::MovieHostKind kind) {
   using analysis::CreateMPEGFile;
-  using analysis::MovieHostKind;
-  threed::MovieRecorderHooks& recorder = threed::MovieRecorder3D;
-  recorder.Register = [](QObject& owner, std::function<bool()> itemChecked, std::function<void()> uncheckItem,
-                         std::function<void()> takeSlide, std::function<void()> stopRecording) {
-    analysis::RegisterMovieHost(owner, MovieHostKind::ThreeD,
+  threed::MovieRecorderHooks recorder;
+  recorder.Register = [kind](QObject& owner, std::function<bool()> itemChecked, std::function<void()> uncheckItem,
+                             std::function<void()> takeSlide, std::function<void()> stopRecording) {
+    analysis::RegisterMovieHost(owner, kind,
                                 {.ItemChecked = std::move(itemChecked),
                                  .UncheckItem = std::move(uncheckItem),
                                  .TakeSlide = std::move(takeSlide),
                                  .StopRecording = std::move(stopRecording)});
   };
-  recorder.Show = [](QWidget* owner) {
+  recorder.Show = [kind](QWidget* owner) {
     if (CreateMPEGFile == nullptr) CreateMPEGFile = new analysis::TCreateMPEGFile(owner);
-    CreateMPEGFile->FormShow(MovieHostKind::ThreeD);
+    CreateMPEGFile->FormShow(kind);
     // Beside the window's right edge, moved back onto the screen where it does not fit there.
     const QRect frame = owner->frameGeometry();
     CreateMPEGFile->move(frame.right() - CreateMPEGFile->width(), frame.top() + 40);
@@ -38,9 +40,17 @@ void InstallThreeDMovieRecorderHooks() {
     CreateMPEGFile->close();
   };
   recorder.Playing = [] { return CreateMPEGFile != nullptr && CreateMPEGFile->MPEGPlay->isChecked(); };
-  recorder.RecordSlide = [](const QImage& picture) {
-    if (CreateMPEGFile != nullptr) CreateMPEGFile->RecordSlide(picture, MovieHostKind::ThreeD);
+  recorder.RecordSlide = [kind](const QImage& picture) {
+    if (CreateMPEGFile != nullptr) CreateMPEGFile->RecordSlide(picture, kind);
   };
+  return recorder;
+}
+
+}  // namespace
+
+void InstallThreeDMovieRecorderHooks() {
+  threed::MovieRecorder3D = RecorderHooksFor(analysis::MovieHostKind::ThreeD);
+  threed::MovieRecorderFixedArray = RecorderHooksFor(analysis::MovieHostKind::FixedArray);
 }
 
 }  // namespace shell

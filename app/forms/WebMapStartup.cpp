@@ -11,6 +11,8 @@
 #include "platform/qt/TileMapWidget.h"
 #include "platform/qt/webmap/NetworkTileSource.h"
 #include "plot/PlotState.h"
+#include "threed/FixedArrayLines.h"
+#include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/Snv3DAnalysis.h"
 #include "threed/forms/ThreeDFormsState.h"
 
@@ -29,6 +31,9 @@ void InstallWebMap() {
   maps::WebMapHooks.ReleaseCompleteGeometry = [] {
     if (analysis::DataAnalysis != nullptr) analysis::DataAnalysis->ViewCompleteGeometry->setChecked(false);
   };
+  maps::WebMapHooks.UntickThreeDGpsMap = [] {
+    if (threed::Snv3DAnalysis != nullptr) threed::Snv3DAnalysis->gpsmap3D->setChecked(false);
+  };
   // The slice options of the web map replot and reset the 3D window and show the map in its
   // second image.
   maps::WebMapSliceHooks.ReplotThreeDWindow = [] {
@@ -45,6 +50,11 @@ void InstallWebMap() {
     window->ScrollBox2->setVisible(shown);
     window->Reset1Click(nullptr);
   };
+  // The fixed-array window: its "gps map" unticked, and its lines' headers read as it reads them.
+  maps::WebMapHooks.UntickFixedArrayGpsMap = [] {
+    if (threed::FixedArray3D_Form != nullptr) threed::FixedArray3D_Form->gpsmap1->setChecked(false);
+  };
+  maps::WebMapSliceHooks.LoadFixedArrayLineHeader = [](int32_t line) { threed::LoadFixedArrayLineHeader(line); };
 }
 
 }  // namespace shell

@@ -15,6 +15,8 @@
 #include "platform/qt/PaletteSurfaceWidget.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/TempFolder.h"
+#include "shell/profile/FileHeaderFile.h"
+#include "shell/state/ShellState.h"
 #include "shell/testing/SyntheticProfile.h"
 #include "threed/CubeGeometry.h"
 #include "threed/ThreeDState.h"

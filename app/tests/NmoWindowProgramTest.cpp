@@ -1,15 +1,18 @@
 // The CMP velocity analysis window in the running program: opened from the main window's
 // launcher, loading a gather from its menu, replotted by the plot options and relaid out by the
-// global settings' CMP scales.
+// global settings' CMP scales, printed through the print dialog and copied to the clipboard.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QImage>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -24,23 +27,29 @@
 #include "app/forms/AboutBox.h"
 #include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/ModellingFillHooks.h"
-#include "app/forms/ProjectDirectory.h"
 #include "app/forms/PicksTimeDimensionQuery.h"
+#include "app/forms/ProjectDirectory.h"
 #include "app/forms/QueryDialog.h"
+#include "app/forms/ShellFormsState.h"
 #include "app/forms/SonvexWin.h"
 #include "app/tests/ProgramProjectTest.h"
 #include "modelling/forms/ModellingFormsState.h"
+#include "pickfiles/PickRecord.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/Printer.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/ProgramPrinter.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/RadioGroup.h"
+#include "platform/testing/A4PdfPrinter.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotState.h"
 #include "plot/forms/PlotFormsState.h"
 #include "plot/forms/PlotOptions.h"
+#include "plot/forms/SonvexPrint.h"
 #include "shell/state/CommandLine.h"
 #include "shell/state/ShellState.h"
 #include "shell/testing/ScanTestProfile.h"
@@ -486,6 +495,107 @@ TEST_F(NmoWindowProgramTest, TheIntervalRasterIsFilledFromTheChosen1DModelsByThe
   const QRgb lower = image.pixel(x, g.PlotMarginTop + height * 8 / 10) & 0xFFFFFF;
   EXPECT_NE(upper, lower);
   EXPECT_EQ(modelling::ModellingForm, nullptr);
+}
+
+// A PDF printer whose system print dialog is confirmed at once.
+class ConfirmedPdfPrinter : public platform::QtPrinter {
+ public:
+  using QtPrinter::QtPrinter;
+  bool ConfirmPrint() override { return true; }
+};
+
+TEST_F(NmoWindowProgramTest, PrintShowsTheDialogOnTheScreenAndPrintsTheWholeGather) {
+  InstallProgramServices(*application_);
+  const std::string gather = WriteReflectionGather("proj/ROHDATA/REFL.DAT");
+  const std::string model = folder_.Write("proj/ROHDATA/REFL.VEL", kReflectionModel);
+  velocity::TSnvNmoForm& window = OpenFromTheMainWindow();
+  plot::PlotGlobals.ShowAxis = false;
+  prompter_.QueueOpenFiles({gather});
+  window.rohdata1->trigger();
+  prompter_.QueueOpenFiles({model});
+  window.loadmodel1->trigger();
+  plot::PrintOptionGlobals& o = plot::PrintSettings;
+  o.PrintXLength = 8;
+  o.PrintYLength = 8;
+  o.LandscapePrint = false;
+  // A zoom into the first half of the gather.
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const float wholeEnd = g.XMaxValues[8];
+  ASSERT_GT(wholeEnd, 20);
+  g.XMaxValues[8] = 11;
+  g.ManualScaling = true;
+  window.LoadDataClick(window.Reset1);
+  g.ManualScaling = false;
+  // A travel time beyond the zoom, in the 2D window's pick colour.
+  picks::LineGraphValueRecord pick{};
+  pick.Distance = 20;
+  pick.Time = 40;
+  velocity::NmoWindow.LoadedTravelTimes.LineGraphValues = {pick};
+  velocity::NmoWindow.TravelTimePickCount = 1;
+  velocity::NmoHooks.CurrentPickStyle = [] {
+    picks::PickPlotStyle style;
+    style.PickColor = platform::RgbColor(0, 0, 200);
+    return style;
+  };
+
+  const std::string pdfFile = folder_ / "nmo.pdf";
+  QPrinter pdf;
+  platform::testsupport::SetUpA4PdfPrinter(pdf, pdfFile, 100);
+  ConfirmedPdfPrinter printer(pdf);
+  platform::SetPrinter(&printer);
+  bool previewShown = true, fastPrintOffered = true;
+  platform::testsupport::HandleNextModalDialog([&](QWidget* dialog) {
+    auto* print = qobject_cast<plot::TSonvexPrint*>(dialog);
+    ASSERT_NE(print, nullptr);
+    platform::testsupport::ExpectFrameFitsFreeArea(*print);
+    platform::testsupport::ExpectPlacedOnScreen(*print);
+    previewShown = print->PreviewButton->isVisible();
+    fastPrintOffered = print->FastPrint->isEnabled();
+    print->PrintButton->click();
+  });
+  window.print1->trigger();
+  platform::SetPrinter(nullptr);
+  EXPECT_FALSE(previewShown);
+  EXPECT_FALSE(fastPrintOffered);
+  EXPECT_EQ(plot::PageCommentPages.PrintHostKind, 4);
+  EXPECT_TRUE(plot::SonvexPrint->PreviewButton->isVisibleTo(plot::SonvexPrint)) << "shown again for other prints";
+  ASSERT_TRUE(platform::FileExists(pdfFile)) << prompter_.LastMessageText();
+  const std::string prefix = folder_ / "nmo";
+  ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "100", "-png", "-singlefile", QString::fromStdString(pdfFile),
+                                           QString::fromStdString(prefix)}),
+            0)
+      << "pdftoppm (poppler-utils) must be installed";
+  const QImage page(QString::fromStdString(prefix + ".png"));
+  ASSERT_FALSE(page.isNull());
+  // The red curve runs over the whole 8 cm (315 pixels) of the gather, and the travel time
+  // beyond the zoom is printed.
+  int curveLeft = page.width(), curveRight = -1, marks = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb p = page.pixel(x, y);
+      // The curve's ends are smoothed on the page: red enough counts.
+      if (qRed(p) > 200 && qGreen(p) < 120 && qBlue(p) < 120) {
+        curveLeft = std::min(curveLeft, x), curveRight = std::max(curveRight, x);
+      }
+      if ((p & 0xFFFFFF) == 0x0000C8) ++marks;
+    }
+  }
+  EXPECT_NEAR(curveRight - curveLeft, 315, 3);
+  EXPECT_GT(marks, 2);
+  EXPECT_FLOAT_EQ(g.XMaxValues[8], wholeEnd) << "the window shows the whole gather after the print";
+}
+
+TEST_F(NmoWindowProgramTest, CopyToClipboardAndGlobalSettings) {
+  InstallProgramServices(*application_);
+  velocity::TSnvNmoForm& window = OpenFromTheMainWindow();
+  LoadGather(window);
+  QApplication::clipboard()->clear();
+  window.copytoclipboard1->trigger();
+  const QImage copied = QApplication::clipboard()->image();
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_EQ(copied.size(), window.ClipboardPicture().size());
+  window.GlobalSettings1->trigger();
+  EXPECT_TRUE(GlobalSettingsForm->isVisible());
 }
 
 }  // namespace

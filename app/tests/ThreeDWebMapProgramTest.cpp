@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/forms/SonvexWin.h"
-#include "app/tests/StartedProgramTest.h"
+#include "app/tests/ThreeDWebMapFixture.h"
 #include "headers/IoState.h"
 #include "maps/forms/GPSMapForm.h"
 #include "maps/forms/MapColorScale.h"
@@ -25,7 +25,6 @@
 #include "platform/qt/TileMapWidget.h"
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/ScriptedTileSource.h"
-#include "platform/testing/TempFolder.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/state/ShellState.h"
@@ -38,32 +37,8 @@
 namespace shell {
 namespace {
 
-using platform::testsupport::TempFolder;
-
-const QColor kMapTileColor(90, 200, 120);
-
-class ThreeDWebMapProgramTest : public StartedProgramTest {
+class ThreeDWebMapProgramTest : public testsupport::ThreeDWebMapFixture {
  protected:
-  void SetUp() override {
-    StartedProgramTest::SetUp();
-    Start();
-    map_ = maps::GPSMapForm;
-    ASSERT_NE(map_, nullptr);
-    map_->TMSFNCMaps1->SetTileSource(std::make_unique<platform::testsupport::ScriptedTileSource>(
-        tiles_.Path(), platform::testsupport::TileAnswer::AtOnce));
-    GlobalSettings.GPSMapAPIKey = "test-key";
-    io::ImportSettings.LatLongStoreCode = 1;  // x is the longitude, y the latitude
-    Globals.ProjectDir = project_.Path();
-    platform::CreateFolder(project_ / "ROHDATA");
-    SonvexWin->N3Ddatainterpretation1Click();
-    window_ = threed::Snv3DAnalysis;
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override {
-    if (map_ != nullptr) map_->close();
-    StartedProgramTest::TearDown();
-  }
-
   // ROHDATA/BLOCK.DAT: 3 lines along x, 1 apart, of 40 traces 0.001 apart, loaded into window 1.
   void LoadBlock() {
     const std::string file = project_ / "ROHDATA/BLOCK.DAT";
@@ -81,25 +56,6 @@ class ThreeDWebMapProgramTest : public StartedProgramTest {
     window_->rohdata1->trigger();
     ASSERT_TRUE(threed::Analysis3D.Primary3DFileLoaded);
   }
-
-  // The tiles of the map around (latitude, longitude) at its zoom level.
-  void WriteTilesAround(double latitude, double longitude) {
-    const int zoom = static_cast<int>(map_->TMSFNCMaps1->ZoomLevel());
-    const int column = static_cast<int>(platform::MercatorX(longitude, zoom)) / platform::MapTileSize;
-    const int row = static_cast<int>(platform::MercatorY(latitude, zoom)) / platform::MapTileSize;
-    QImage tile(platform::MapTileSize, platform::MapTileSize, QImage::Format_RGB32);
-    tile.fill(kMapTileColor);
-    for (int x = column - 4; x <= column + 4; ++x) {
-      const QString dir = QString::fromStdString(tiles_ / (std::to_string(zoom) + "/" + std::to_string(x)));
-      QDir().mkpath(dir);
-      for (int y = row - 3; y <= row + 3; ++y) tile.save(dir + QStringLiteral("/%1.png").arg(y));
-    }
-  }
-
-  TempFolder project_;
-  TempFolder tiles_;
-  threed::TSnv3DAnalysis* window_ = nullptr;
-  maps::TGPSMapForm* map_ = nullptr;
 };
 
 TEST_F(ThreeDWebMapProgramTest, AMoveOverAnXCutMarksTheCutAndTheCursorOnTheMapInRedOfRadiusFive) {
@@ -116,7 +72,7 @@ TEST_F(ThreeDWebMapProgramTest, AMoveOverAnXCutMarksTheCutAndTheCursorOnTheMapIn
   ASSERT_NEAR(cursorY, 1.0, 0.02);
   constexpr double kCutX = 0.019;
 
-  WriteTilesAround(cursorY, kCutX);
+  WriteTilesAround(cursorY, kCutX, static_cast<int>(map_->TMSFNCMaps1->ZoomLevel()));
   maps::WebMapRequest request(maps::WebMapCaller::ThreeDGpsMap);
   request.View3DXStart = kCutX - 0.0005;
   request.View3DXEnd = kCutX + 0.0005;

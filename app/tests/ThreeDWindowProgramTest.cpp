@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QCheckBox>
@@ -211,9 +212,11 @@ TEST_F(ThreeDWindowProgramTest, TheCutShowsItsAnnotationsTheCursorIsReadOutCross
   ASSERT_FALSE(bar.isNull());
   EXPECT_NE(bar.pixel(bar.width() / 4, bar.height() / 4), bar.pixel(bar.width() / 4, 3 * bar.height() / 4));
 
+  // The first image row of sample 30 (14.5) reads within a pixel of its time, in 3 decimals.
   window_->Image1MouseMove(window_->Image1, Qt::NoButton, (r.Left + r.Right) / 2, RowOfSample(r, 30));
-  EXPECT_TRUE(window_->ShowCoordinates->item(1)->text().startsWith(QStringLiteral("y: 14.5")))
-      << window_->ShowCoordinates->item(1)->text().toStdString();
+  const QString readOut = window_->ShowCoordinates->item(1)->text();
+  ASSERT_TRUE(QRegularExpression(QStringLiteral("^y: 14\\.\\d{3}$")).match(readOut).hasMatch()) << readOut.toStdString();
+  EXPECT_NEAR(readOut.mid(3).toDouble(), 14.5, threed::CutView.WindowUnitsPerPixelY[1]) << readOut.toStdString();
 
   window_->ShowTimeSliceInAddition->click();
   ASSERT_TRUE(window_->Second3DFile->isChecked());

@@ -202,9 +202,9 @@ void TGPSMapForm::ResetPosition(bool ShowCenterPosition) {
     x = middle(Request.View3DXStart, Request.View3DXEnd);
     y = middle(Request.View3DYStart, Request.View3DYEnd);
   } else {
-    // A file that cannot be read leaves the header's box as it was.
+    // A file that cannot be read, or no file in the 2D window, leaves the header's box as it was.
     const shell::FileHeaderGlobals& h = shell::FileHeader;
-    ReadShownLineEndPositions(h.DataFileNames[1]);
+    if (!h.DataFileNames[1].empty()) ReadShownLineEndPositions(h.DataFileNames[1]);
     x = middle(h.XStart, h.XEnd);
     y = middle(h.YStart, h.YEnd);
   }

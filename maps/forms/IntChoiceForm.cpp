@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "maps/forms/LineMapBackground.h"
 #include "maps/forms/LineTraceCache.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/QtPicture.h"
@@ -54,7 +55,9 @@ void FillGrid(QGridLayout* grid, std::initializer_list<QWidget*> widgets, int ro
 }  // namespace
 
 TIntChoiceForm::TIntChoiceForm(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), cache_(std::make_unique<LineTraceCache>()) {
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
+      cache_(std::make_unique<LineTraceCache>()),
+      background_(std::make_unique<LineMapBackground>()) {
   setObjectName(QStringLiteral("IntChoiceForm"));
   setWindowTitle(QStringLiteral("interactive line choice"));
   ScrollBox1 = new QScrollArea(this);
@@ -76,6 +79,8 @@ TIntChoiceForm::TIntChoiceForm(QWidget* parent)
   middle->addWidget(ScrollBox1, 1);
   auto* boxes = new QVBoxLayout;
   boxes->addWidget(BuildCoordinateScalingBox());
+  boxes->addWidget(BuildBackgroundBox());
+  boxes->addWidget(BuildExtractionBox());
   boxes->addWidget(BuildExportBoxes());
   boxes->addWidget(BuildDoubleNameBox());
   boxes->addStretch(1);
@@ -83,6 +88,7 @@ TIntChoiceForm::TIntChoiceForm(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(middle, 1);
+  BuildMapToolButtons();
   ConnectHandlers();
   resize(1000, 640);
   ChosenCount = 0;
@@ -136,11 +142,9 @@ QWidget* TIntChoiceForm::BuildChoicePanel() {
   SpeedButton2 = NamedToggle("zoom", "SpeedButton2", Panel3);
   SpeedButton2->setToolTip(QStringLiteral("enable manual zoom"));
   ExportToDXF1 = NamedToggle("DXF export", "ExportToDXF1", Panel3);
-  auto* tools = new QVBoxLayout(Panel3);
+  auto* tools = new QGridLayout(Panel3);
   tools->setContentsMargins(0, 0, 0, 0);
-  tools->addWidget(SpeedButton4);
-  tools->addWidget(SpeedButton2);
-  tools->addWidget(ExportToDXF1);
+  FillGrid(tools, {SpeedButton4, SpeedButton2, ExportToDXF1}, 3);
   CloseButton = new QPushButton(QStringLiteral("close"), Panel1);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
   PlotProfiles = new QPushButton(QStringLiteral("plot chosen lines"), Panel1);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "maps/forms/LineMapDrawing.h"
 #include "maps/forms/LineMapRequest.h"
 #include "maps/forms/LineMapView.h"
 #include "maps/forms/LineTable.h"
@@ -19,6 +20,7 @@
 #include "pickfiles/PickRecord.h"
 #include "platform/Canvas.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -26,6 +28,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
+class QTableWidget;
 class QToolButton;
 
 namespace platform {
@@ -36,6 +39,7 @@ class RadioGroup;
 
 namespace maps {
 
+class LineMapBackground;
 class LineTraceCache;
 class MapSpinEdit;
 
@@ -143,6 +147,40 @@ class TIntChoiceForm : public QWidget {
   // Lines lying exactly on top of each other, to choose one of them.
   QListWidget* DoubleNameBox;
 
+  // The background image: "Btm" in the tool buttons and on the line panel (drawn while either is
+  // down), "auto" (time slices follow the 2D window's cursor) and the box "load background
+  // bitmap" with the corner values that place it.
+  QToolButton* LoadBackgroundBitmap;
+  QToolButton* LoadBackgroundBitmap1;
+  QCheckBox* LoadBackgroundBitmapAutomatic;
+  QGroupBox* LoadBackgroundBitmapGroupBox;
+  QLineEdit* BackgroundXMinEdit;  // "xmin: "
+  QLineEdit* BackgroundYMinEdit;  // "ymin: "
+  QLineEdit* BackgroundXMaxEdit;  // "xmax:"
+  QLineEdit* BackgroundYMaxEdit;  // "ymax:"
+  QCheckBox* FlipYAxis;
+  QPushButton* CloseBackgroundCoordinates;
+  // The time-slice pictures chosen for "auto".
+  std::vector<std::string> ChosenFileNames;
+
+  // Printing, the clipboard and the time-slice window.
+  QToolButton* SpeedButton3;           // "print actual map"
+  QToolButton* CopyToClipboardButton;  // on the line panel
+  QToolButton* SpeedButton7;           // in the tool buttons
+  QToolButton* CreateTimeSlices;       // "timeslices"
+
+  // The 2D line from the traces of a 3D-file ("2D from 3D" shows the box).
+  QToolButton* ShowExtractFrom3DData;
+  QGroupBox* ExtractFrom3DDataBox;
+  QLineEdit* ExtractFrom3DDataLatPos;    // "lateral position"
+  QLineEdit* ExtractFrom3DDataFileName;  // "2D-filename"
+  QLineEdit* ExtractFrom3DDataLatDev;    // "max. deviation"
+  QTableWidget* StringGrid1;             // the traces' shot and receiver coordinates
+  platform::RadioGroup* ExtractFrom3DDataProfileOrientation;
+  QPushButton* ExtractFrom3DDataLoad;
+  QPushButton* ExtractFrom3DDataGenerate;
+  QPushButton* ExtractFrom3DDataClose;
+
   // "KML export".
   QGroupBox* KMLExportGroupBox;
   MapSpinEdit* KMLNThTraceEdit;
@@ -223,6 +261,22 @@ class TIntChoiceForm : public QWidget {
   void DXFUtmConversionClick();
   void WriteAsciiGoogleEarthKMLForAllChosenLines();
   void WriteDXFForAllChosenLines();
+  // The background image: the buttons' click, or (with the 2D window's cursor time) the update
+  // of the automatic time-slice background; "close" of its box; Ctrl+V pastes a bitmap.
+  void LoadBackgroundBitmapClick(std::optional<double> cursorTime = std::nullopt);
+  void CloseBackgroundCoordinatesClick();
+  void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  // Whether the background is drawn ("Btm" down).
+  bool BackgroundShown() const;
+  // "print actual map", the copy buttons (also the print preview's copy) and "timeslices".
+  void SpeedButton3Click();
+  void CopyToClipboardButtonClick();
+  void CreateTimeSlicesClick();
+  // The 2D extraction: "2D from 3D", "load 3D-data", "generate 2D-file", "close".
+  void ShowExtractFrom3DDataClick();
+  void ExtractFrom3DDataLoadClick();
+  void ExtractFrom3DDataGenerateClick();
+  void ExtractFrom3DDataCloseClick();
   // The cursor read-out of pixel (px, py) of the map.
   void ShowCursorCoordinates(int32_t px, int32_t py);
   // The map as drawn, for the tests and the clipboard.
@@ -242,6 +296,11 @@ class TIntChoiceForm : public QWidget {
   QWidget* BuildCoordinateScalingBox();
   QWidget* BuildExportBoxes();
   QWidget* BuildDoubleNameBox();
+  QWidget* BuildBackgroundBox();
+  QWidget* BuildExtractionBox();
+  // The tool buttons of the background, the print, the clipboard, the time slices and the 2D
+  // extraction, in the panels' grids.
+  void BuildMapToolButtons();
   void ConnectViewAndChoiceHandlers();
   void ConnectHandlers();
   void FormActivate();
@@ -258,6 +317,8 @@ class TIntChoiceForm : public QWidget {
   // Image1 takes the size of the scroll box's view.
   void FitImageToScrollBox();
   void RedrawLineMap(const std::set<std::string>& reported = {});
+  // What the drawing reads of the controls and the opener.
+  LineMapDrawOptions DrawOptions() const;
   void HandBackChosenLines();
   // The 2D window's current pick colour; red without a 2D window.
   static platform::Color CurrentPickColor();
@@ -286,9 +347,25 @@ class TIntChoiceForm : public QWidget {
   // The typed number of a scaling edit, taken when the edit is left; a text that is no number is
   // refused with a message and the edit shows the value again.
   void TakeScalingEdit(QLineEdit* edit);
+  // The background: its corner values into the edits, a corner edit taken when it is left (no
+  // number takes the map's edge), the image drawn into `area` of `canvas`, and the paste.
+  void ShowBackgroundCorners();
+  void TakeBackgroundEdit(QLineEdit* edit);
+  void ShowBackgroundBitmap(platform::Canvas& canvas, const platform::Rect& area);
+  void LoadBackgroundFile(const std::string& imageFile, bool automatic);
+  void PasteBackgroundBitmap();
+  // The map printed on the current printer page (its job begun).
+  void PrintMapPage();
+  // A typed number of the extraction box, taken when its edit is left.
+  void TakeExtractionEdit(QLineEdit* edit);
 
   std::vector<LineTableRow> rows_;
+  // The image's corners as the background edits show them.
+  double backgroundCorners_[4] = {0, 0, 0, 0};
+  // Lateral position and maximum deviation of the extraction box, as last taken.
+  double extractionValues_[2] = {0, 0};
   std::unique_ptr<LineTraceCache> cache_;
+  std::unique_ptr<LineMapBackground> background_;
   // The values the scaling edits show (x/y min, max, step), as last taken.
   double scalingValues_[6] = {0, 0, 0, 0, 0, 0};
   bool closing_ = false;
@@ -301,5 +378,10 @@ class TIntChoiceForm : public QWidget {
   // The files of the last multi-file choice of "other lines".
   std::vector<std::string> otherLineFiles_;
 };
+
+// The line map made ready for a new display that the window `owner` asks for by its check item
+// `opener`: an open map is closed first (its close unticks the item, which is ticked again), else
+// the window is made with `owner` as its parent; the line list gets twice its design width.
+TIntChoiceForm& PrepareLineMapFor(QWidget* owner, QAction* opener);
 
 }  // namespace maps

@@ -3,6 +3,7 @@
 // output list, the other lines of the profile-line mode, the chosen profile beside the map, and
 // the trace-header table's rows chosen and interpolated by clicks on the map (mode 7).
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>

@@ -69,6 +69,7 @@ void TIntChoiceForm::keyPressEvent(QKeyEvent* event) {
     close();
     return;
   }
+  FormKeyDown(event->key(), event->modifiers());
   QWidget::keyPressEvent(event);
 }
 

@@ -85,6 +85,7 @@ void TIntChoiceForm::UpdateInteractiveChoice(bool ResetProfileNumber, bool OnlyP
   request.ImageWidth = Image1->Picture().Width();
   request.ImageHeight = Image1->Picture().Height();
   request.ChosenLines = OutputItems();
+  request.StartFromImageRange = BackgroundShown() && LoadBackgroundBitmapAutomatic->isChecked();
   std::vector<std::string> items = InputItems();
   const std::size_t listed = items.size();
   const LineTableOutcome outcome = UpdateLineTable(request, items, ChoiceFolder, View, rows_, *cache_);
@@ -121,6 +122,31 @@ void TIntChoiceForm::RedrawLineMap(const std::set<std::string>& reported) {
     MapPicks = p.ActLineGraph;
     MapPickCount = picks::ValidPickCount(p.ActLineGraphPointCount, p.ActLineGraph);
   }
+  const LineMapDrawOptions options = DrawOptions();
+  if (BackgroundShown() && !View.RangeUnset()) {
+    View.ComputeUnitsPerPixel();
+    ShowBackgroundBitmap(picture.GetCanvas(), {View.MarginLeft, View.MarginTop, View.MarginLeft + View.DrawWidth,
+                                               View.MarginTop + View.DrawHeight});
+  }
+  const LineMapDrawResult result =
+      DrawLineMap(picture.GetCanvas(), View, options, rows_, *cache_, MapPicks, MapPickCount);
+  IntChoiceNoCoordinates = result.ZeroCoordinatesFound;
+  if (!result.Completed) {
+    if (reported.count(result.UnopenableDataFile) == 0) {
+      platform::ShowError("error during assigning datafile " + result.UnopenableDataFile);
+    }
+    // The map drawn before stays.
+    if (Image1Work->Width() == picture.Width() && Image1Work->Height() == picture.Height()) {
+      CopyMapPicture(*Image1Work, picture);
+    }
+    picture.Repaint();
+    return;
+  }
+  Image1Work = std::make_unique<platform::QtPicture>(picture.Image());
+  picture.Repaint();
+}
+
+LineMapDrawOptions TIntChoiceForm::DrawOptions() const {
   const shell::GlobalSettingsState& settings = shell::GlobalSettings;
   LineMapDrawOptions options;
   options.ChoiceMode = ChoiceMode;
@@ -149,22 +175,7 @@ void TIntChoiceForm::RedrawLineMap(const std::set<std::string>& reported) {
   options.ManualScaling = CoordManualScaling->isChecked();
   for (std::size_t i = 1; i <= 4; ++i) options.DataFileNames[i] = shell::FileHeader.DataFileNames[i];
   options.DataSlotCount = plot::PlotGlobals.DataSlotCount;
-  const LineMapDrawResult result =
-      DrawLineMap(picture.GetCanvas(), View, options, rows_, *cache_, MapPicks, MapPickCount);
-  IntChoiceNoCoordinates = result.ZeroCoordinatesFound;
-  if (!result.Completed) {
-    if (reported.count(result.UnopenableDataFile) == 0) {
-      platform::ShowError("error during assigning datafile " + result.UnopenableDataFile);
-    }
-    // The map drawn before stays.
-    if (Image1Work->Width() == picture.Width() && Image1Work->Height() == picture.Height()) {
-      CopyMapPicture(*Image1Work, picture);
-    }
-    picture.Repaint();
-    return;
-  }
-  Image1Work = std::make_unique<platform::QtPicture>(picture.Image());
-  picture.Repaint();
+  return options;
 }
 
 void TIntChoiceForm::FitImageToScrollBox() {

@@ -1,5 +1,6 @@
 // Opening the line map: the common steps of every showing, the mode of the request and its
 // panels, and the window's size.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -41,7 +42,8 @@ void TIntChoiceForm::FormShow(const LineMapRequest& request) {
     ChoiceMode = 8;
     ChoiceFolder = request.Generation3DFolder;
   }
-  ApplyStoredSize();
+  // A map that follows the time slices keeps its size.
+  if (!(LoadBackgroundBitmapAutomatic->isChecked() && BackgroundShown())) ApplyStoredSize();
   FormActivate();
   ShowXYData->setChecked(false);
   XYDataFileName.clear();
@@ -156,6 +158,7 @@ void TIntChoiceForm::ShowChoiceMode(const LineMapRequest& request) {
     ChoiceMode = 1;
     setWindowTitle(QStringLiteral("interactive 2D-line choice"));
     ProfileLinePanel->hide();
+    LoadBackgroundBitmap1->setChecked(false);
     MaxChosenLines = 4;
     const std::string& filter = shell::FileFilters.ProcessingFileFilter;
     if (!filter.empty()) FileFilter->setText(platform::FromWin1252(filter));
@@ -191,6 +194,8 @@ void TIntChoiceForm::ShowProfileLineMode(const LineMapRequest& request) {
   if (NoPanelDisplay->isChecked()) View.MarginLeft = View.MarginRight = View.MarginTop = View.MarginBottom = 0;
   UseTraceHeaderCoordinates->setChecked(true);
   DistortionFree->setChecked(ProfileLineDistortionFree->isChecked());
+  LoadBackgroundBitmap->setChecked(false);
+  LoadBackgroundBitmapGroupBox->hide();
   ShowCoordinateScalings->setChecked(false);
   CoordinateScalingBox->hide();
   CoordManualScaling->setChecked(false);
@@ -224,6 +229,9 @@ void TIntChoiceForm::ShowGeometryMode(const LineMapRequest& request) {
   ProfileLinePanel2->hide();
   UseTraceHeaderCoordinates->setChecked(true);
   DistortionFree->setChecked(ProfileLineDistortionFree->isChecked());
+  LoadBackgroundBitmap->setChecked(false);
+  LoadBackgroundBitmap1->setChecked(false);
+  LoadBackgroundBitmapGroupBox->hide();
   ShowCoordinateScalings->setChecked(false);
   CoordinateScalingBox->hide();
   CoordManualScaling->setChecked(false);
@@ -291,6 +299,17 @@ void TIntChoiceForm::ShowPickProjectionMode(const LineMapRequest& request) {
   if (!View.RangeUnset()) View.SpreadEqualEnds();
   View.SaveRange();
   UpdateInteractiveChoice(true, false, PlaneAxis1, PlaneAxis2, 0);
+}
+
+TIntChoiceForm& PrepareLineMapFor(QWidget* owner, QAction* opener) {
+  if (IntChoiceForm != nullptr) {
+    IntChoiceForm->close();
+    opener->setChecked(true);
+  } else {
+    IntChoiceForm = new TIntChoiceForm(owner);
+  }
+  IntChoiceForm->InputListBox->setFixedWidth(2 * TIntChoiceForm::InputListBoxDesignWidth);
+  return *IntChoiceForm;
 }
 
 }  // namespace maps

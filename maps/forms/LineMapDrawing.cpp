@@ -61,17 +61,18 @@ void DrawAxes(platform::Canvas& canvas, LineMapView& view, const LineMapDrawOpti
   const std::string unit = " [" + shell::FileHeader.DistanceDimension.Str() + "]";
   const bool savedManualScaling = g.ManualScaling;
   g.ManualScaling = options.ManualScaling;
+  const int32_t axisRoom = options.AxisRoomLeft > 0 ? options.AxisRoomLeft : view.MarginLeft;
   plot::AxisRequest across{.X0 = view.MarginLeft, .Y0 = view.MarginTop + view.DrawHeight + 5, .Width = view.DrawWidth,
                            .Height = view.DrawHeight, .MinValue = static_cast<float>(view.MapXMin),
                            .MaxValue = static_cast<float>(view.MapXMax), .Side = 1, .Horizontal = true,
                            .Direction = 1, .ShowLabels = g.ShowAxis, .Grid = g.ShowGrid,
-                           .Title = options.Direction1 + unit, .MarginX = view.MarginLeft,
+                           .Title = options.Direction1 + unit, .MarginX = axisRoom,
                            .MarginY = view.MarginBottom};
   plot::AxisRequest down{.X0 = view.MarginLeft - 5, .Y0 = view.MarginTop, .Width = view.DrawWidth,
                          .Height = view.DrawHeight, .MinValue = static_cast<float>(view.MapYMin),
                          .MaxValue = static_cast<float>(view.MapYMax), .Side = 1, .Horizontal = false,
                          .Direction = -1, .ShowLabels = g.ShowAxis, .Grid = g.ShowGrid,
-                         .Title = options.Direction2 + unit, .MarginX = view.MarginLeft,
+                         .Title = options.Direction2 + unit, .MarginX = axisRoom,
                          .MarginY = view.MarginBottom};
   float stepX = view.AxisStepX;
   float stepY = view.AxisStepY;

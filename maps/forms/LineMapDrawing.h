@@ -41,6 +41,9 @@ struct LineMapDrawOptions {
   bool ShowXYData = false;
   std::string XYDataFileName;
   bool ManualScaling = false;              // "manual scaling" of the coordinates scaling box
+  // Room of the y-axis labels and title left of the drawing area in pixels, when it is less than
+  // the left margin (a print, whose margin also holds the page border); 0: the margin.
+  int32_t AxisRoomLeft = 0;
   // The profiles of the opener's display slots (mode 3 colours the lines by them).
   std::array<std::string, 5> DataFileNames{};
   int32_t DataSlotCount = 0;

@@ -98,7 +98,7 @@ LineTableOutcome UpdateLineTable(const LineTableRequest& request, std::vector<st
     if (request.DistortionFree) MakeDistortionFree(view, request.ImageWidth, request.ImageHeight);
     return outcome;
   }
-  view.ResetRange();
+  if (!request.StartFromImageRange) view.ResetRange();
   LineEndTable& coords = LineEndCoordinates;
   LineChoiceTable& table = LineChoice;
   const bool keepOutOfPlane = mode == 3 || mode == 7 || mode == 8;
@@ -166,12 +166,14 @@ LineTableOutcome UpdateLineTable(const LineTableRequest& request, std::vector<st
   if (view.MapYMin >= 9.9e19) view.MapYMin = 0;
   if (view.MapYMax <= -9.9e19) view.MapYMax = 0;
   view.SpreadEqualEnds();
-  const double xMargin = 0.05 * std::fabs(view.MapXMax - view.MapXMin);
-  const double yMargin = 0.05 * std::fabs(view.MapYMax - view.MapYMin);
-  view.MapXMin -= xMargin;
-  view.MapXMax += xMargin;
-  view.MapYMin -= yMargin;
-  view.MapYMax += yMargin;
+  if (!request.StartFromImageRange) {
+    const double xMargin = 0.05 * std::fabs(view.MapXMax - view.MapXMin);
+    const double yMargin = 0.05 * std::fabs(view.MapYMax - view.MapYMin);
+    view.MapXMin -= xMargin;
+    view.MapXMax += xMargin;
+    view.MapYMin -= yMargin;
+    view.MapYMax += yMargin;
+  }
   view.SaveRange();
   if (request.DistortionFree) MakeDistortionFree(view, request.ImageWidth, request.ImageHeight);
 

@@ -46,6 +46,9 @@ struct LineTableRequest {
   int32_t ImageWidth = 0, ImageHeight = 0;
   // Entries of the output list: the chosen lines, full names.
   std::vector<std::string> ChosenLines;
+  // The automatic time-slice background is on: the range starts from the one the view holds
+  // (the georeferenced image's extent) and gets no margin.
+  bool StartFromImageRange = false;
 };
 
 struct LineTableOutcome {

@@ -99,6 +99,10 @@ struct LineMapHookSet {
   std::function<void(QWidget* owner)> ShowPickCube;
   std::function<void(int32_t count, const picks::TotalLineGraphRecord& picks)> PlotPicksIntoCube;
   std::function<void()> ClosePickCube;
+  // "timeslices": the time-slice window, created owned by `owner`, shown modally and freed; and
+  // the 2D window's reset (zoom 1, its windows reloaded and replotted) after it.
+  std::function<void(QWidget* owner)> ShowTimeSliceWindow;
+  std::function<void()> ResetDataAnalysis;
 };
 
 // What closing the line map releases, whoever opened it.

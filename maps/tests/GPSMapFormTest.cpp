@@ -131,6 +131,16 @@ TEST_F(GPSMapFormTest, TheFirstDisplayIsCentredOnTheTwoDWindowsFileWhoeverOpensI
   EXPECT_NEAR(form_->TMSFNCMaps1->CenterCoordinate().Longitude, 8.0, 1e-9);
 }
 
+TEST_F(GPSMapFormTest, AFirstDisplayWithoutAFileInTheTwoDWindowComplainsOfNothing) {
+  shell::FileHeader.DataFileNames[1].clear();
+  WebMapRequest fixedArray(WebMapCaller::FixedArrayGpsMap);
+  fixedArray.FixedArrayFirstTraceX = fixedArray.FixedArrayLastTraceX = 8.0;
+  fixedArray.FixedArrayFirstTraceY = fixedArray.FixedArrayLastTraceY = 45.0;
+  form_->FormShow(fixedArray);
+  EXPECT_TRUE(prompter_.MessageTexts().empty());
+  ASSERT_NE(form_->PositionCircle, nullptr);
+}
+
 TEST_F(GPSMapFormTest, FurtherLinesAreAddedThroughTheDialogOnceAndTakenAwayWhenRaised) {
   const std::string first = WriteLine("LINE1.00T", 1);
   const std::string further = WriteLine("LINE2.00T", 2);

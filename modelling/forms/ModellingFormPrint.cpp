@@ -13,7 +13,6 @@
 #include "modelling/forms/ModelRaster.h"
 #include "modelling/forms/ModellingForm.h"
 #include "modelling/forms/TravelTimePicture.h"
-#include "modelling/forms/WindowPrintDialog.h"
 #include "platform/FileSystem.h"
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
@@ -29,6 +28,7 @@
 #include "plot/Units.h"
 #include "plot/forms/PlotFormsState.h"
 #include "plot/forms/SonvexPrint.h"
+#include "plot/forms/WindowPrintDialog.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
 #include "signal/Isolines.h"
@@ -140,7 +140,7 @@ void PrintRasterIsolines(const ModelPage& page) {
 
 void TModellingForm::print1Click() {
   if (!ModelData) return;
-  if (ConfirmWindowPrint(kModelPrintSource, [this] { return Image1->Picture().Image(); })) PrintModel();
+  if (plot::ConfirmWindowPrint(kModelPrintSource, [this] { return Image1->Picture().Image(); })) PrintModel();
 }
 
 void TModellingForm::PrintModel() {
@@ -151,7 +151,7 @@ void TModellingForm::PrintModel() {
   if (o.XScaleForOutput) o.PrintXLength = AxisLengthAtScale(v.PlotXMax - v.PlotXMin, o.PrintXScale, unitsPerMeter);
   if (o.YScaleForOutput) o.PrintYLength = AxisLengthAtScale(v.PlotZMax - v.PlotZMin, o.PrintYScale, unitsPerMeter);
 
-  if (!BeginWindowPrintPage()) return;
+  if (!plot::BeginWindowPrintPage()) return;
   platform::PrinterDevice& printer = platform::CurrentPrinter();
 
   platform::Canvas& canvas = *printer.PageCanvas();

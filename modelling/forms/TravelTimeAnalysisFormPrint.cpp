@@ -10,7 +10,6 @@
 #include "modelling/ModellingState.h"
 #include "modelling/forms/TravelTimeAnalysisForm.h"
 #include "modelling/forms/TravelTimePlot.h"
-#include "modelling/forms/WindowPrintDialog.h"
 #include "platform/Printer.h"
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
@@ -22,6 +21,7 @@
 #include "plot/Units.h"
 #include "plot/forms/PlotFormsState.h"
 #include "plot/forms/SonvexPrint.h"
+#include "plot/forms/WindowPrintDialog.h"
 #include "shell/state/ShellState.h"
 
 namespace modelling {
@@ -33,7 +33,7 @@ int32_t RoundPixels(double value) { return static_cast<int32_t>(std::nearbyint(v
 
 void TTravelTimeAnalysisForm::print1Click() {
   constexpr int32_t kTravelTimePrintSource = 5;
-  if (ConfirmWindowPrint(kTravelTimePrintSource, [this] { return Image1->Picture().Image(); })) PrintTravelTimes();
+  if (plot::ConfirmWindowPrint(kTravelTimePrintSource, [this] { return Image1->Picture().Image(); })) PrintTravelTimes();
 }
 
 void TTravelTimeAnalysisForm::PrintTravelTimes() {
@@ -51,7 +51,7 @@ void TTravelTimeAnalysisForm::PrintTravelTimes() {
     o.PrintYLength = keptYLength;
   };
 
-  const std::optional<bool> keptLandscape = BeginWindowPrintPage();
+  const std::optional<bool> keptLandscape = plot::BeginWindowPrintPage();
   if (!keptLandscape) {
     restoreLengths();
     return;

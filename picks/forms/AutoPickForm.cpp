@@ -345,7 +345,8 @@ void TAutoPickForm::showEvent(QShowEvent* event) {
 
 void TAutoPickForm::closeEvent(QCloseEvent* event) {
   GetAutoPickParametersFromForm();
-  if (AutoPickHandOver.UntickAutoPick) AutoPickHandOver.UntickAutoPick();
+  const AutoPickHandOverHooks& hooks = AutoPickHandOverOf(Caller);
+  if (hooks.UntickAutoPick) hooks.UntickAutoPick();
   QWidget::closeEvent(event);
 }
 
@@ -380,7 +381,8 @@ void TAutoPickForm::WindowEditChange(QLineEdit* edit) {
   float value = *field;
   if (!shell::TextToSingle(platform::ToWin1252(edit->text().trimmed()), value)) return;
   *field = value;
-  if (AutoPickHandOver.ShowSearchWindow) AutoPickHandOver.ShowSearchWindow();
+  const AutoPickHandOverHooks& hooks = AutoPickHandOverOf(Caller);
+  if (hooks.ShowSearchWindow) hooks.ShowSearchWindow();
 }
 
 void TAutoPickForm::TotalDistanceCheckBoxClick() {
@@ -394,12 +396,13 @@ void TAutoPickForm::TotalDistanceCheckBoxClick() {
 void TAutoPickForm::StartButtonClick() {
   // No second start while the events of a run go through.
   ControlPanel->setEnabled(false);
-  if (GetAutoPickParametersFromForm() && AutoPickHandOver.Window1) {
-    if (std::optional<AutoPickWindow> window = AutoPickHandOver.Window1()) {
+  const AutoPickHandOverHooks& hooks = AutoPickHandOverOf(Caller);
+  if (GetAutoPickParametersFromForm() && hooks.Window1) {
+    if (std::optional<AutoPickWindow> window = hooks.Window1()) {
       PickSetGlobals& sets = PickSets;
-      RunAutoPick(shell::FileHeader.DataFileNames[1], AutoPickParameters, *window, sets.ActLineGraphPointCount,
-                  sets.ActLineGraph);
-      if (AutoPickHandOver.RepaintWindow1) AutoPickHandOver.RepaintWindow1();
+      const std::string profile = shell::FileHeader.DataFileNames[Caller == 10 ? 10 : 1];
+      RunAutoPick(profile, AutoPickParameters, *window, sets.ActLineGraphPointCount, sets.ActLineGraph);
+      if (hooks.RepaintWindow1) hooks.RepaintWindow1();
     }
   }
   StartButton->setChecked(false);

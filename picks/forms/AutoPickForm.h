@@ -80,6 +80,9 @@ class TAutoPickForm : public QWidget {
   void SetAutoPickDefaultValues();
 
   void FormShow();
+  // The window the dialog picks for, set by the window that shows it: 1 the 2D data analysis
+  // window (its window 1), 10 the fixed-array window (its profile image).
+  int32_t Caller = 1;
   void AutoPickTypeBoxChange();
   void ControlPhaseClick();
   void WindowEditChange(QLineEdit* edit);

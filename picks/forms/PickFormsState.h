@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "pickfiles/PickEntries.h"
 #include "picks/AutoPick.h"
@@ -51,6 +52,13 @@ struct AutoPickHandOverHooks {
 // The 2D window's hooks. Not reset with the shared state: the 2D window installs them at its
 // creation and clears them when it goes, so they follow that window's life.
 inline AutoPickHandOverHooks AutoPickHandOver;
+// The same of the fixed-array window (its profile image as "window 1"), installed when that
+// window shows the dialog.
+inline AutoPickHandOverHooks AutoPickFixedArrayHandOver;
+// The hooks of the dialog's caller (1 the 2D window, 10 the fixed-array window).
+inline AutoPickHandOverHooks& AutoPickHandOverOf(int32_t caller) {
+  return caller == 10 ? AutoPickFixedArrayHandOver : AutoPickHandOver;
+}
 
 // What the layer-show dialog asks of the 2D data analysis window, which it cannot link: that
 // window installs these when it is created and clears them when it goes. Unset hooks do nothing
@@ -93,6 +101,18 @@ struct PickSaveHandOverHooks {
 // The 2D window's hooks of the save-picks form and the borehole window. Not reset with the
 // shared state, like AutoPickHandOver.
 inline PickSaveHandOverHooks PickSaveHandOver;
+
+// What the save-picks form asks of the fixed-array window (source 10), which that window sets
+// when it shows the form: the drawing of its picks, and the y of its lines 1..128 (entry 0
+// unused), which the ASCII exports give as the profile constant of each pick's line.
+struct FixedArrayPickSaveHooks {
+  PickDrawer Draw;
+  std::vector<float> LineY;
+};
+
+// The fixed-array window's hooks, set while it shows the save-picks form. Not reset with the
+// shared state, like PickSaveHandOver.
+inline FixedArrayPickSaveHooks FixedArrayPickSave;
 
 // The 3D cube window, which stands above the pick windows: with "3DView" ticked the borehole
 // migration shows the borehole path and the migrated reflector points there. Installed at

@@ -59,7 +59,8 @@ void TPickSave::RefreshPickPositions() {
   request.Window = PickSaveShared.PickSaveSource == 10 ? 10 : 1;
   request.ActCode = p.ActPickCode;
   request.RedrawAll = true;
-  const PickDrawer draw = PickSaveShared.PickSaveSource == 10 ? PickDrawer{} : PickSaveHandOver.DrawInWindow1;
+  const PickDrawer draw =
+      PickSaveShared.PickSaveSource == 10 ? FixedArrayPickSave.Draw : PickSaveHandOver.DrawInWindow1;
   CorrectPicks(SourceDataFileName(), request, p.ActLineGraphPointCount, p.ActLineGraph, draw);
 }
 
@@ -236,6 +237,7 @@ bool TPickSave::TextExportRequest(int32_t item, AsciiPickExportRequest& r) {
   double constantStart = 0, constantEnd = 0;
   shell::GetProfileConstantStartEnd(constantStart, constantEnd);
   r.ProfileConstant = static_cast<float>(constantStart);
+  if (PickSaveShared.PickSaveSource == 10) r.FixedArrayProfileConstants = FixedArrayPickSave.LineY;
   r.Velocity = velocity;
   r.TomographyValue = TomographyGroup->ItemIndex();
   r.NthPick = NThPickEdit->value();

@@ -315,4 +315,22 @@ std::optional<DirectPixelWriter> DirectPixelWriterFor(QPainter& painter, QImage&
   return DirectPixelWriter{image.bits(), image.bytesPerLine(), rgb | 0xFF000000u};
 }
 
+QImage SurfaceToRgbImage(const PaletteSurface& surface) {
+  if (surface.Width() <= 0 || surface.Height() <= 0) return {};
+  QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
+  const std::array<QRgb, kPaletteSize> table = RgbTableOf(surface);
+  const int h = surface.Height();
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  ForRowBands(h, [&](int first, int last) {
+    for (int y = first; y < last; ++y) {
+      // Memory row 0 of the surface is its bottom row.
+      const uint8_t* cells = surface.Bits() + static_cast<size_t>(h - 1 - y) * surface.RowStride();
+      std::transform(cells, cells + surface.Width(), reinterpret_cast<QRgb*>(bits + y * stride),
+                     [&table](uint8_t index) { return table[index]; });
+    }
+  });
+  return image;
+}
+
 }  // namespace platform

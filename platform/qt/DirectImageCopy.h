@@ -69,4 +69,9 @@ bool StretchSurfacePartDirect(QPainter& painter, QImage& image, QPoint topLeft, 
                               bool surfaceMirrorX, bool surfaceMirrorY, const PaletteSurface& surface,
                               const QRect& area, bool mirrorX, bool mirrorY);
 
+// The surface in its colours as an opaque 32-bit picture in its shown, top-down row order, made
+// on the parallel threads: the form in which paint devices without a picture of their own
+// (printers, PDF writers) take it without converting it again or looking for transparent pixels.
+QImage SurfaceToRgbImage(const PaletteSurface& surface);
+
 }  // namespace platform

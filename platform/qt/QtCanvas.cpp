@@ -625,7 +625,9 @@ void QtCanvas::StretchSurface(const Rect& destination, const PaletteSurface& sur
     Touched(CoveredRect(destination));
     return;
   }
-  DrawImage(destination, SurfaceToImage(surface), mode);
+  // Paged devices take the picture in 32 bits as they are; the screen's painter reads the
+  // indexed one as it is.
+  DrawImage(destination, IsPrinter() ? SurfaceToRgbImage(surface) : SurfaceToImage(surface), mode);
 }
 
 void QtCanvas::StretchCopy(const Rect& destination, const Canvas& source, const Rect& sourceRect, CopyMode mode) {

@@ -13,17 +13,34 @@ uint64_t NewPictureIdentity() {
   return ++made;
 }
 
+// `image` as a 32-bit RGB image; transparent parts of a picture show white, as on paper.
+QImage OpaqueCopyOf(const QImage& image) {
+  QImage copy(image.size(), QImage::Format_RGB32);
+  copy.fill(Qt::white);
+  if (!copy.isNull()) {
+    QPainter painter(&copy);
+    painter.drawImage(0, 0, image);
+  }
+  return copy;
+}
+
+// An image that a copy as above would leave as it is.
+bool IsOwnKindOfImage(const QImage& image) {
+  static const QImage fresh(1, 1, QImage::Format_RGB32);
+  return image.format() == QImage::Format_RGB32 && image.dotsPerMeterX() == fresh.dotsPerMeterX() &&
+         image.dotsPerMeterY() == fresh.dotsPerMeterY() && image.devicePixelRatio() == fresh.devicePixelRatio();
+}
+
 }  // namespace
 
 QtPicture::QtPicture(int width, int height) : identity_(NewPictureIdentity()) { SetSize(width, height); }
 
-QtPicture::QtPicture(const QImage& image) : image_(image.size(), QImage::Format_RGB32), identity_(NewPictureIdentity()) {
-  // Transparent parts of a picture show white, as on paper.
-  image_.fill(Qt::white);
-  if (!image_.isNull()) {
-    QPainter painter(&image_);
-    painter.drawImage(0, 0, image);
-  }
+QtPicture::QtPicture(const QImage& image) : image_(OpaqueCopyOf(image)), identity_(NewPictureIdentity()) {
+  canvas_ = std::make_unique<QtCanvas>(image_);
+}
+
+QtPicture::QtPicture(QImage image, TakeOver)
+    : image_(IsOwnKindOfImage(image) ? std::move(image) : OpaqueCopyOf(image)), identity_(NewPictureIdentity()) {
   canvas_ = std::make_unique<QtCanvas>(image_);
 }
 

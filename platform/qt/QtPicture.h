@@ -17,6 +17,10 @@ class QtPicture : public Picture {
   explicit QtPicture(int width = 0, int height = 0);
   // A picture holding a copy of `image` (converted to 32 bits per pixel, alpha dropped onto white).
   explicit QtPicture(const QImage& image);
+  // A picture that takes over `image` without a copy when it is a 32-bit RGB image with the
+  // resolution of a new one (else it holds a copy, as above).
+  struct TakeOver {};
+  QtPicture(QImage image, TakeOver);
   ~QtPicture() override;
 
   int Width() const override { return image_.width(); }

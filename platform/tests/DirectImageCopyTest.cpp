@@ -187,5 +187,23 @@ TEST_F(DirectImageCopyTest, StretchedSurfacePartsMatchTheTwoCopiesPixelForPixel)
   }
 }
 
+TEST_F(DirectImageCopyTest, SurfacesInTheirColoursMatchTheIndexedPictureConverted) {
+  struct Case {
+    const char* what;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"one row with a padded stride", 5, 1},
+      {"rows for several threads", 97, 1000},
+  };
+  for (const Case& c : cases) {
+    const PaletteSurface surface = PatternedSurface(c.width, c.height);
+    const QImage rgb = SurfaceToRgbImage(surface);
+    EXPECT_EQ(rgb.format(), QImage::Format_RGB32) << c.what;
+    EXPECT_EQ(rgb, SurfaceToImage(surface).convertToFormat(QImage::Format_RGB32)) << c.what;
+  }
+  EXPECT_TRUE(SurfaceToRgbImage(PaletteSurface(0, 5)).isNull());
+}
+
 }  // namespace
 }  // namespace platform

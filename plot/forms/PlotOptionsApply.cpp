@@ -202,6 +202,10 @@ void TPlotOptions::FormShow(QObject* Sender) {
         ShowPlotOptions();
         break;
     }
+    if (senderCode == HostFixedArray) {
+      FlipYAxisOnlyTimeSlices->setVisible(true);
+      FlipXAxis->setVisible(false);
+    }
     if (senderCode == Host3DAnalysis) {
       FlipYAxisOnlyTimeSlices->setVisible(true);
       FlipXAxis->setVisible(false);

@@ -247,9 +247,10 @@ TEST(BitmapToolsTest, ReadWorldFileExtents) {
     double xStart, yStart, xEnd, yEnd;
   };
   const std::vector<Case> cases = {
-      {"valid", "0.5\n0\n0\n-0.5\n1000\n2000\n", false, false, 1000, 2000, 1100, 1950},
-      {"crlf, blanks, comments", "  0.5 x\r\n0\r\n0\r\n-5e-1\r\n+1000.0 upper left\r\n2000\r\n", false, false, 1000, 2000,
-       1100, 1950},
+      // The corners as gdalinfo reports them: half a pixel outside the upper-left pixel's centre.
+      {"valid", "0.5\n0\n0\n-0.5\n1000.25\n2000.25\n", false, false, 1000, 2000.5, 1050, 1960.5},
+      {"crlf, blanks, comments", "  0.5 x\r\n0\r\n0\r\n-5e-1\r\n+1000.0 upper left\r\n2000\r\n", false, false, 999.75,
+       2000.25, 1049.75, 1960.25},
       {"missing", "", true, true, 0, 0, 0, 0},
       {"short", "0.5\n0\n0\n-0.5\n1000\n", false, true, 0, 0, 0, 0},
       {"empty line", "0.5\n0\n\n-0.5\n1000\n2000\n", false, true, 0, 0, 0, 0},
@@ -265,7 +266,7 @@ TEST(BitmapToolsTest, ReadWorldFileExtents) {
     const std::string path = c.missing ? folder / "none.tfw" : folder.Write("image.tfw", c.content);
     double xStart = 7, yStart = 7, xEnd = 7, yEnd = 7;
     bool failed = !c.failed;
-    ReadWorldFileExtents(path, xStart, yStart, xEnd, yEnd, 200, 100, failed);
+    ReadWorldFileExtents(path, xStart, yStart, xEnd, yEnd, 100, 80, failed);
     EXPECT_EQ(failed, c.failed) << c.name;
     EXPECT_DOUBLE_EQ(xStart, c.xStart) << c.name;
     EXPECT_DOUBLE_EQ(yStart, c.yStart) << c.name;

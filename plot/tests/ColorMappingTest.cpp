@@ -52,6 +52,14 @@ TEST_F(ColorMappingTest, RawAmplitudesTake32ScaledUnitsPerColour) {
   const MappingCase scaled[] = {{100, 64}, {603, 64}, {604, 65}, {99, 64},          {92, 64},
                                 {91, 63},  {84, 63},  {83, 63},  {100 - 32768, 0}, {100 + 32767, 127}};
   for (const MappingCase& c : scaled) EXPECT_EQ(SampleIndex(c.value), c.index) << c.value;
+
+  // The same rounding at zero level 0, where a scale that is a power of two maps in Singles.
+  shell::FileHeader.AmplitudeZeroLevel = 0;
+  const MappingCase unshifted[] = {{488, 64},  {504, 65},  {520, 65},  {-8, 64},     {-24, 63},
+                                   {-504, 63}, {-520, 63}, {-536, 62}, {1e30F, 127}, {-1e30F, 0},
+                                   {std::numeric_limits<float>::quiet_NaN(), 64},
+                                   {std::numeric_limits<float>::infinity(), 127}};
+  for (const MappingCase& c : unshifted) EXPECT_EQ(SampleIndex(c.value), c.index) << c.value;
 }
 
 TEST_F(ColorMappingTest, NormalisedTracesTake64ColoursPerUnit) {

@@ -65,16 +65,20 @@ SV_FFT_INLINE Lane<Lanes> Broadcast(float value) {
   return value - Lane<Lanes>{};
 }
 
-// The even (Odd = 0) or the odd lanes (Odd = 1) of the pair (a, b); on 256-bit vectors through a
-// pick within 128 bits and a move of 64-bit blocks, which the processor does faster than one pick
-// across the halves.
+// The even (Odd = 0) or the odd lanes (Odd = 1) of the 2 Lanes Singles from `pairs`. On 256-bit
+// vectors a takes the 128-bit blocks 0 and 2 of them and b blocks 1 and 3 (two loads each), so
+// that one pick within 128 bits parts them: no pick across the halves, which costs more.
 template <int Lanes, int Odd>
-SV_FFT_INLINE Lane<Lanes> AlternateLanes(Lane<Lanes> a, Lane<Lanes> b) {
+SV_FFT_INLINE Lane<Lanes> AlternateLanes(const float* pairs) {
   if constexpr (Lanes == 8) {
-    const Lane<8> within = Pick<8>(a, b, [](int32_t i) { return i / 4 * 4 + i % 4 / 2 * 8 + i % 2 * 2 + Odd; });
-    return Pick<8>(within, within, [](int32_t i) { return i / 2 % 2 * 4 + i / 4 * 2 + i % 2; });
+    const auto joined = [](Lane<4> low, Lane<4> high) {
+      return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7);
+    };
+    const Lane<8> a = joined(LoadLanes<4>(pairs), LoadLanes<4>(pairs + 8));
+    const Lane<8> b = joined(LoadLanes<4>(pairs + 4), LoadLanes<4>(pairs + 12));
+    return Pick<8>(a, b, [](int32_t i) { return i / 4 * 4 + i % 4 / 2 * 8 + i % 2 * 2 + Odd; });
   } else {
-    return Pick<Lanes>(a, b, [](int32_t i) { return 2 * i + Odd; });
+    return Pick<Lanes>(LoadLanes<Lanes>(pairs), LoadLanes<Lanes>(pairs + Lanes), [](int32_t i) { return 2 * i + Odd; });
   }
 }
 
@@ -241,10 +245,8 @@ SV_FFT_INLINE Complex<Lane<Lanes>> LoadAt(PairedPoints<Exchanged> x, std::size_t
     first = pairs[0];
     second = pairs[1];
   } else {
-    const Lane<Lanes> a = LoadLanes<Lanes>(pairs);
-    const Lane<Lanes> b = LoadLanes<Lanes>(pairs + Lanes);
-    first = AlternateLanes<Lanes, 0>(a, b);
-    second = AlternateLanes<Lanes, 1>(a, b);
+    first = AlternateLanes<Lanes, 0>(pairs);
+    second = AlternateLanes<Lanes, 1>(pairs);
   }
   if constexpr (Exchanged) return {second, first};
   return {first, second};

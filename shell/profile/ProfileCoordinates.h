@@ -55,7 +55,7 @@ void CheckProfileCoordinateRange();
 // Decade factor of the time range r = NumberOfSamples * TimeIncrement (r times the factor lies
 // in 1000..10000 for 0.001 <= r < 1000): 1,000,000 for r below 0.01, 100,000 below 0.1, 10,000
 // below 1, 1000 below 10, 100 below 100, 10 below 1000, otherwise 1. Called by the line map's
-// background image (not built yet); the tests reach it directly.
+// background image.
 void GetTimeRangeDecadeFactor(float& factor);
 
 }  // namespace shell

@@ -41,7 +41,7 @@ void BuildProcessedFileNames(float factor, bool withLine);
 // Reads the four digits of an automatic name back: `name` becomes characters 3..6 of its
 // upper-cased file name without folder and extension, and `coordinate` that number / `divisor`.
 // False (coordinate unchanged) when those characters are not all digits. Called by the line
-// map's background image (not built yet); the tests reach it directly.
+// map's background image.
 bool CoordinateFromFileName(std::string& name, double divisor, double& coordinate);
 
 // Marks the processing labels 00..99 of the processed files <project>/PROCDATA/<base>.NNT that

@@ -17,8 +17,7 @@ void ReadSampleAndDistance(const std::string& dataFile, int32_t& traceNumber, in
 // Reads the header of `dataFile` (slot 1, distance range from its coordinates) and the trace
 // with 0-based index trunc((distance - ProfileStart) / TraceIncrement) into Traces.TraceHeader
 // and Traces.TraceBuffer; nothing is read before the first or beyond the last trace or when
-// TraceIncrement is 0. Called by the fixed-array window's cursor read-out (not built yet); the
-// tests reach it directly.
+// TraceIncrement is 0. Called by the fixed-array window's cursor read-out over its slice.
 void ReadTraceAtDistance(const std::string& dataFile, double distance);
 
 }  // namespace shell

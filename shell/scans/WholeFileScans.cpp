@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
 
+#include "platform/MappedReadFile.h"
+#include "platform/ParallelParts.h"
 #include "platform/RecordFile.h"
 #include "shell/scans/EditPointTable.h"
 #include "shell/profile/ProfileState.h"
@@ -393,9 +396,85 @@ void CalcMeanAmplitudeAndAutoScale(const std::string& dataFile, float& meanAmpli
 
 namespace {
 
-// Zero crossings of samples first..last of every trace after removing the window's mean; a
-// sample counts as positive when >= 0 and is compared with the one before it in the window
-// (0 before the window's first sample), from sample index 2 on.
+// What the frequency estimate takes of one trace: the zero crossings of samples first..last
+// after removing their mean, the largest |sample - mean| (the deviation as a float) and the sum
+// of |sample - mean|.
+struct TraceCrossingFigures {
+  int64_t Crossings = 0;
+  float MaxDeviation = 0;
+  double DeviationSum = 0;
+};
+
+// A sample counts as positive when >= 0 and is compared with the one before it in the window (0
+// before the window's first sample), from sample index 2 on.
+TraceCrossingFigures CrossingFiguresOf(const float* samples, int32_t first, int32_t last) {
+  const int32_t blocksEnd = first + (last - first + 1) / kSumLanes * kSumLanes;
+  double meanLanes[kSumLanes] = {};
+  AddBlocksToSumLanesFastest(samples, first, blocksEnd, meanLanes);
+  for (int32_t i = blocksEnd; i <= last; ++i) meanLanes[0] += samples[i];
+  const double mean = AddLanes(meanLanes) / (last - first + 1);
+  // Local copies, kept in registers.
+  int64_t crossings = 0;
+  float maxs[kSumLanes] = {};
+  double lanes[kSumLanes] = {};
+  // Sample first - 1 counts as 0 (no crossing before the window's first sample counts when the
+  // window starts at sample 1).
+  bool previousPositive = true;
+  const auto take = [&](int32_t index, int32_t lane) {
+    const double deviation = samples[index] - mean;
+    const float x = static_cast<float>(deviation);
+    const bool positive = x >= 0;
+    crossings += index > 1 && positive != previousPositive ? 1 : 0;
+    maxs[lane] = std::max(maxs[lane], std::fabs(x));
+    lanes[lane] += std::fabs(deviation);
+    previousPositive = positive;
+  };
+  // Sample 1 has no sample before it: it changes no sign.
+  if (first == 1) previousPositive = static_cast<float>(samples[1] - mean) >= 0;
+  AddDeviationBlocksFastest(samples, first, blocksEnd, mean, previousPositive, crossings, lanes, maxs);
+  for (int32_t i = blocksEnd; i <= last; ++i) take(i, 0);
+  return {crossings, MaxOfLanes(maxs), AddLanes(lanes)};
+}
+
+// Traces read and measured side by side in one round.
+constexpr int32_t kTracesPerRound = 8192;
+
+// The figures of samples first..last of every trace of the file `mapped` handed to
+// add(t, figures, header) in trace order, computed in rounds by the kept worker threads, each
+// reading its traces into buffers of its own; the header of trace t comes along when
+// `withHeaders` (else null). Ends at the first trace that cannot be read.
+template <class Add>
+void ForEachTraceCrossingFigures(const platform::MappedReadFile& mapped, int32_t samples, int32_t first,
+                                 int32_t last, bool withHeaders, Add&& add) {
+  const int32_t traces = FileHeader.NumberOfTraces;
+  const int parts = std::max(1, std::min(platform::ParallelWidth(), traces / 64));
+  std::vector<std::unique_ptr<TraceGlobals>> buffers(static_cast<size_t>(parts));
+  std::vector<TraceCrossingFigures> figures(static_cast<size_t>(std::min(traces, kTracesPerRound)));
+  std::vector<TTraceHeader> headers(withHeaders ? figures.size() : 0);
+  std::vector<char> read(figures.size());
+  for (int32_t begin = 0; begin < traces; begin += kTracesPerRound) {
+    const int32_t count = std::min(kTracesPerRound, traces - begin);
+    platform::RunParallelParts(parts, [&](int part) {
+      std::unique_ptr<TraceGlobals>& own = buffers[static_cast<size_t>(part)];
+      if (!own) own = std::make_unique<TraceGlobals>();
+      for (int32_t j = count * part / parts; j < count * (part + 1) / parts; ++j) {
+        const auto k = static_cast<size_t>(j);
+        read[k] = ReadTraceAt(mapped, begin + j, own->TraceBuffer, samples, *own);
+        if (!read[k]) continue;
+        figures[k] = CrossingFiguresOf(own->TraceBuffer.data(), first, last);
+        if (withHeaders) headers[k] = own->TraceHeader;
+      }
+    });
+    for (int32_t j = 0; j < count; ++j) {
+      const auto k = static_cast<size_t>(j);
+      if (!read[k]) return;
+      add(begin + j + 1, figures[k], withHeaders ? &headers[k] : nullptr);
+    }
+  }
+}
+
+// Zero crossings of samples first..last of every trace after removing the window's mean (see
+// CrossingFiguresOf); eachTrace(t) is called while Traces.TraceHeader holds trace t.
 void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, int32_t last, bool clipWindow,
                                   float& frequency, float& maxAmplitude, float& meanAmplitude,
                                   int32_t& periodSamples, const std::function<void(int32_t)>& eachTrace = {}) {
@@ -413,41 +492,23 @@ void EstimateFrequencyOverSamples(const std::string& dataFile, int32_t first, in
   }
   int64_t crossings = 0;
   double sum = 0;
-  if (first >= 1 && last >= first) {
-    ForEachTrace(dataFile, FileHeader.NumberOfTraces, [&](int32_t t) {
-      if (eachTrace) eachTrace(t);
-      const float* samples = Traces.TraceBuffer.data();
-      const int32_t blocksEnd = first + (last - first + 1) / kSumLanes * kSumLanes;
-      double meanLanes[kSumLanes] = {};
-      AddBlocksToSumLanesFastest(samples, first, blocksEnd, meanLanes);
-      for (int32_t i = blocksEnd; i <= last; ++i) meanLanes[0] += samples[i];
-      const double mean = AddLanes(meanLanes) / (last - first + 1);
-      // Local copies, kept in registers.
-      int64_t traceCrossings = 0;
-      float maxs[kSumLanes];
-      std::fill(maxs, maxs + kSumLanes, maxAmplitude);
-      double lanes[kSumLanes] = {};
-      // Sample first - 1 counts as 0 (no crossing before the window's first sample counts
-      // when the window starts at sample 1).
-      bool previousPositive = true;
-      const auto take = [&](int32_t index, int32_t lane) {
-        const double deviation = samples[index] - mean;
-        const float x = static_cast<float>(deviation);
-        const bool positive = x >= 0;
-        traceCrossings += index > 1 && positive != previousPositive ? 1 : 0;
-        maxs[lane] = std::max(maxs[lane], std::fabs(x));
-        lanes[lane] += std::fabs(deviation);
-        previousPositive = positive;
-      };
-      // Sample 1 has no sample before it: it changes no sign.
-      if (first == 1) previousPositive = static_cast<float>(samples[1] - mean) >= 0;
-      AddDeviationBlocksFastest(samples, first, blocksEnd, mean, previousPositive, traceCrossings, lanes, maxs);
-      for (int32_t i = blocksEnd; i <= last; ++i) take(i, 0);
-      crossings += traceCrossings;
-      maxAmplitude = MaxOfLanes(maxs);
-      sum += AddLanes(lanes);
-    });
+  platform::RecordFile file;
+  platform::MappedReadFile mapped;
+  if (first >= 1 && last >= first && OpenTraceFileQuietly(file, dataFile) && mapped.Open(file.Path())) {
+    // The figures of each trace add up in trace order, as in one pass on one thread.
+    ForEachTraceCrossingFigures(mapped, n, first, last, static_cast<bool>(eachTrace),
+                                [&](int32_t t, const TraceCrossingFigures& figures, const TTraceHeader* header) {
+                                  if (header != nullptr) {
+                                    static_cast<TTraceHeader&>(Traces.TraceHeader) = *header;
+                                    eachTrace(t);
+                                  }
+                                  crossings += figures.Crossings;
+                                  maxAmplitude = std::max(maxAmplitude, figures.MaxDeviation);
+                                  sum += figures.DeviationSum;
+                                });
   }
+  file.Close();
+  file.ClearIoResult();
   if (crossings > 0) {
     const double period = static_cast<double>(FileHeader.NumberOfTraces) * FileHeader.TimeRange * 2 / crossings;
     if (FileHeader.TimeIncrement > 0) {

@@ -3,9 +3,10 @@
 // dominant frequency from zero crossings, ensemble runs and traces with sudden jumps, and small
 // tests on sample arrays. The scans that take a data file name read its header first (slot 1,
 // keeping the display settings), so the header globals describe that file afterwards; each
-// reads the traces once, in order, with ReadTrace. A header that cannot be read ends the scan
-// there (the header read reports it); open and read errors end a scan quietly with what it
-// gathered.
+// reads the traces once, in order, with ReadTrace (the frequency estimate reads them side by
+// side on the kept worker threads, out of the file's mapping, and adds them up in order). A
+// header that cannot be read ends the scan there (the header read reports it); open and read
+// errors end a scan quietly with what it gathered.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -32,9 +33,9 @@ void CalcMeanAmplitudeAndAutoScale(const std::string& dataFile, float& meanAmpli
 // meanAmplitude the sum of |sample - mean| divided by NumberOfTraces and NumberOfSamples.
 void EstimateFrequencyFromZeroCrossings(const std::string& dataFile, float& frequency, float& maxAmplitude,
                                         float& meanAmplitude, int32_t& periodSamples);
-// The same, calling eachTrace(t) while Traces holds trace t, so that a caller gathers what it
-// needs of the trace headers in the same pass (the quick-2D geometry dialog takes the receiver
-// range of a SEG-Y line so).
+// The same, calling eachTrace(t) in trace order while Traces.TraceHeader holds the header of
+// trace t (its samples go elsewhere), so that a caller gathers what it needs of the trace headers
+// in the same pass (the quick-2D geometry dialog takes the receiver range of a SEG-Y line so).
 void EstimateFrequencyFromZeroCrossings(const std::string& dataFile, float& frequency, float& maxAmplitude,
                                         float& meanAmplitude, int32_t& periodSamples,
                                         const std::function<void(int32_t)>& eachTrace);

@@ -1,4 +1,5 @@
 #include "threed/forms/FixedArray3D_Form.h"
+#include "threed/forms/FixedArray3D_FormParts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,7 +11,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -19,11 +25,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "analysis/AnalysisState.h"
+#include "maps/forms/GPSMapForm.h"
+#include "maps/forms/IntChoiceForm.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/UpDownButtons.h"
 #include "platform/qt/ScrolledForm.h"
 #include "platform/qt/WindowPlacement.h"
 #include "plot/PlotState.h"
+#include "plot/forms/PlotOptionsHosts.h"
 #include "threed/ThreeDState.h"
+#include "velocity/VelocityState.h"
 
 namespace threed {
 namespace {
@@ -33,7 +45,7 @@ constexpr int kDefaultWindowSize = 1000;
 // Width of the transverse section beside the profile image.
 constexpr int kTransverseWidth = 100;
 
-QLabel* Caption(const char* text, QWidget* parent) { return new QLabel(QString::fromLatin1(text), parent); }
+QLabel* PanelCaption(const char* text, QWidget* parent) { return new QLabel(QString::fromLatin1(text), parent); }
 
 QListWidget* ReadOutBox(const char* name, int lines, QWidget* parent) {
   auto* box = new QListWidget(parent);
@@ -54,7 +66,14 @@ TFixedArray3D_Form::TFixedArray3D_Form(QWidget* parent) : QMainWindow(parent) {
   auto* central = new QWidget(this);
   auto* row = new QHBoxLayout(central);
   row->setContentsMargins(2, 2, 2, 2);
-  row->addWidget(BuildControlPanel());
+  // The control column scrolls when the pick or hyperbola panel makes it higher than the window.
+  auto* controls = new QScrollArea(central);
+  controls->setObjectName(QStringLiteral("ControlScrollArea"));
+  controls->setWidget(BuildControlPanel());
+  controls->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  controls->setFrameShape(QFrame::NoFrame);
+  controls->setFixedWidth(controls->widget()->width() + controls->verticalScrollBar()->sizeHint().width());
+  row->addWidget(controls);
 
   auto* splitter = new QSplitter(Qt::Vertical, central);
   splitter->setObjectName(QStringLiteral("Splitter1"));
@@ -66,6 +85,13 @@ TFixedArray3D_Form::TFixedArray3D_Form(QWidget* parent) : QMainWindow(parent) {
   TimeSlicePanel = new QWidget(splitter);
   TimeSlicePanel->setObjectName(QStringLiteral("TimeSlicePanel"));
   TimeSliceImage = new platform::ImageControl(TimeSlicePanel);
+  ProfileViewColorBarsImage = new platform::ImageControl(ProfileViewPanel);
+  HorScrollBar1 = new QScrollBar(Qt::Horizontal, ProfileViewPanel);
+  VerScrollBar1 = new QScrollBar(Qt::Vertical, ProfileViewPanel);
+  for (QScrollBar* bar : {HorScrollBar1, VerScrollBar1}) {
+    bar->setRange(0, 0);
+    bar->setPageStep(1);
+  }
   for (QWidget* panel : {ProfileViewPanel, TimeSlicePanel}) {
     panel->setMinimumSize(200, 120);
     panel->installEventFilter(this);
@@ -82,8 +108,11 @@ TFixedArray3D_Form::TFixedArray3D_Form(QWidget* parent) : QMainWindow(parent) {
     image->installEventFilter(this);
   }
   ConnectHandlers();
+  ConnectPickAndAdaptationHandlers();
   ProfileImage2->hide();
   TransverseImage->hide();
+  ProfileViewColorBarsImage->hide();
+  plot::RegisterPlotOptionsSender(plot::HostFixedArray, this, Options1SpeedButton);
 }
 
 void TFixedArray3D_Form::BuildMenusAndTools() {
@@ -96,8 +125,25 @@ void TFixedArray3D_Form::BuildMenusAndTools() {
   Amplitudes1 = view->addAction(QStringLiteral("&Amplitudes"));
   WiggleWindow1 = view->addAction(QStringLiteral("&WiggleWindow"));
   traceinformations = view->addAction(QStringLiteral("act sample informations"));
-  for (QAction* item : {Amplitudes1, WiggleWindow1, traceinformations}) item->setCheckable(true);
+  TraceHeaderDistancies1 = view->addAction(QStringLiteral("&TraceHeaderDistancies"));
+  showxyztraceheadercoordinates1 = view->addAction(QStringLiteral("show xyz-traceheader coordinates"));
+  ShowCursorInSecondWindow = view->addAction(QStringLiteral("show cursor in 2. window"));
+  Colorbars1 = view->addAction(QStringLiteral("&Colorbars"));
+  gpsmap1 = view->addAction(QStringLiteral("gps map"));
+  profileline1 = view->addAction(QStringLiteral("profile line (trace header coord.)"));
+  creatempegfile1 = view->addAction(QStringLiteral("create mpeg file"));
+  BuildCoreControls(view);
+  for (QAction* item : {Amplitudes1, WiggleWindow1, traceinformations, TraceHeaderDistancies1,
+                        showxyztraceheadercoordinates1, ShowCursorInSecondWindow, Colorbars1, gpsmap1, profileline1,
+                        creatempegfile1}) {
+    item->setCheckable(true);
+  }
   Amplitudes1->setChecked(true);
+  QMenu* tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
+  Pick1 = tools1->addAction(QStringLiteral("&Pick"));
+  Velocityadaptation1 = tools1->addAction(QStringLiteral("&Velocity adaptation"));
+  for (QAction* item : {Pick1, Velocityadaptation1}) item->setCheckable(true);
+  Options1 = menuBar()->addAction(QStringLiteral("&Options"));
 
   QToolBar* tools = addToolBar(QStringLiteral("tools"));
   tools->setMovable(false);
@@ -116,6 +162,14 @@ void TFixedArray3D_Form::BuildMenusAndTools() {
                          "resets the x- and y-scale values (zoomvalues) to 1 and replots the actual line", true);
   SpeedButton21 = button("SpeedButton21", "wiggle", "wiggle display", true);
   StatGlassButton = button("StatGlassButton", "glass", "magnifying glass in the zoom window", true);
+  XZoomPlus = button("XZoomPlus", "x +", "enable manual zoom", false);
+  XZoomMinus = button("XZoomMinus", "x -", "enable manual zoom", false);
+  YZoomPlus = button("YZoomPlus", "y +", "enable manual zoom", false);
+  YZoomMinus = button("YZoomMinus", "y -", "enable manual zoom", false);
+  Options1SpeedButton = button("Options1SpeedButton", "options", "enter plot options", false);
+  SpeedPick = button("SpeedPick", "pick", "activates the picking possibilities of the onsets", true);
+  SpeedVelAdaptation = button("SpeedVelAdaptation", "v-adapt.",
+                              "enable interactive velocity adaption based on diffractions or reflections", true);
 }
 
 QWidget* TFixedArray3D_Form::BuildControlPanel() {
@@ -126,7 +180,7 @@ QWidget* TFixedArray3D_Form::BuildControlPanel() {
   column->setSpacing(3);
 
   auto* lines = new QGridLayout();
-  lines->addWidget(Caption("nr. of profiles", panel), 0, 0);
+  lines->addWidget(PanelCaption("nr. of profiles", panel), 0, 0);
   NumberOfProfiles = new QSpinBox(panel);
   NumberOfProfiles->setRange(1, 1);
   NumberOfProfiles->setKeyboardTracking(false);
@@ -136,7 +190,7 @@ QWidget* TFixedArray3D_Form::BuildControlPanel() {
   ProfileTrackBar->setRange(1, 1);
   ProfileTrackBar->hide();
   column->addWidget(ProfileTrackBar);
-  ProfileActTransverse = Caption("act y-pos:", panel);
+  ProfileActTransverse = PanelCaption("act y-pos:", panel);
   column->addWidget(ProfileActTransverse);
   ShowSecondProfile = new QCheckBox(QStringLiteral("show 2. profile"), panel);
   ShowTransverseProfile = new QCheckBox(QStringLiteral("show transverse profile"), panel);
@@ -157,13 +211,13 @@ QWidget* TFixedArray3D_Form::BuildControlPanel() {
   column->addWidget(ProfileOverview, 1);
 
   auto* slices = new QGridLayout();
-  slices->addWidget(Caption("start time", panel), 0, 0);
+  slices->addWidget(PanelCaption("start time", panel), 0, 0);
   TimeSliceStartTime = new QLineEdit(QStringLiteral("0.00"), panel);
   slices->addWidget(TimeSliceStartTime, 0, 1);
-  slices->addWidget(Caption("end time", panel), 1, 0);
+  slices->addWidget(PanelCaption("end time", panel), 1, 0);
   TimeSliceEndTime = new QLineEdit(QStringLiteral("0.00"), panel);
   slices->addWidget(TimeSliceEndTime, 1, 1);
-  slices->addWidget(Caption("smoothing", panel), 2, 0);
+  slices->addWidget(PanelCaption("smoothing", panel), 2, 0);
   TimeSliceSmoothing = new QSpinBox(panel);
   TimeSliceSmoothing->setRange(1, 100);
   TimeSliceSmoothing->setKeyboardTracking(false);
@@ -173,8 +227,8 @@ QWidget* TFixedArray3D_Form::BuildControlPanel() {
   slices->addWidget(TimeSliceGenerate, 3, 0, 1, 2);
   column->addLayout(slices);
   for (QLineEdit* edit : {TimeSliceStartTime, TimeSliceEndTime}) edit->setMaximumWidth(90);
-  TimeSliceTimeRange = Caption("time range:", panel);
-  TimeSliceActTime = Caption("act time:", panel);
+  TimeSliceTimeRange = PanelCaption("time range:", panel);
+  TimeSliceActTime = PanelCaption("act time:", panel);
   column->addWidget(TimeSliceTimeRange);
   column->addWidget(TimeSliceActTime);
   TimeSliceTrackBar = new QSlider(Qt::Horizontal, panel);
@@ -183,19 +237,46 @@ QWidget* TFixedArray3D_Form::BuildControlPanel() {
   column->addWidget(TimeSliceTrackBar);
 
   auto* palettes = new QGridLayout();
-  palettes->addWidget(Caption("palette", panel), 0, 0);
+  palettes->addWidget(PanelCaption("palette", panel), 0, 0);
   PredefinedPalettes = new QComboBox(panel);
   palettes->addWidget(PredefinedPalettes, 0, 1);
-  palettes->addWidget(Caption("slices", panel), 1, 0);
+  palettes->addWidget(PanelCaption("slices", panel), 1, 0);
   TimeSlicesPalettes = new QComboBox(panel);
   palettes->addWidget(TimeSlicesPalettes, 1, 1);
+  palettes->addWidget(PanelCaption("plotscale:", panel), 2, 0);
+  auto* scale = new QHBoxLayout();
+  PlotscaleEdit = new QLineEdit(panel);
+  PlotscaleEdit->setMaximumWidth(90);
+  SpinButton1 = new platform::UpDownButtons(panel);
+  SpinButton1->setToolTip(QStringLiteral("enter multiplication factor for the color-amplitude assignment or enter "
+                                         "multiplication factor for the wiggle size"));
+  scale->addWidget(PlotscaleEdit);
+  scale->addWidget(SpinButton1);
+  palettes->addLayout(scale, 2, 1);
   column->addLayout(palettes);
 
   ShowCoordinates = ReadOutBox("ShowCoordinates", 3, panel);
   ShowDepthAmplitude = ReadOutBox("ShowDepthAmplitude", 2, panel);
   column->addWidget(ShowCoordinates);
   column->addWidget(ShowDepthAmplitude);
+  ShowTraceHeaderXYZCoordinates = ReadOutBox("ShowTraceHeaderXYZCoordinates", 3, panel);
+  ShowTraceHeaderXYZCoordinates->hide();
+  column->addWidget(ShowTraceHeaderXYZCoordinates);
+  Panel10 = new QWidget(panel);
+  Panel10->setObjectName(QStringLiteral("Panel10"));
+  auto* edits = new QHBoxLayout(Panel10);
+  edits->setContentsMargins(0, 0, 0, 0);
+  SetButton = new QRadioButton(QStringLiteral("set"), Panel10);
+  RemoveButton = new QRadioButton(QStringLiteral("remove"), Panel10);
+  ChangeButton = new QRadioButton(QStringLiteral("change"), Panel10);
+  for (QRadioButton* b : {SetButton, RemoveButton, ChangeButton}) edits->addWidget(b);
+  SetButton->setChecked(true);
+  Panel10->hide();
+  column->addWidget(Panel10);
+  column->addWidget(BuildPickPanel(panel));
+  column->addWidget(BuildHyperbelPanel(panel));
   WorkingInfo = new QLabel(panel);
+  WorkingInfo->setWordWrap(true);
   column->addWidget(WorkingInfo);
   TraceInformationsListBox = new QListWidget(this);
   TraceInformationsListBox->hide();
@@ -216,6 +297,7 @@ void TFixedArray3D_Form::ConnectHandlers() {
   connect(Reset1, &QAction::triggered, this, [this] { SpeedButton10Click(); });
   connect(SpeedButton21, &QToolButton::toggled, this, [this](bool down) {
     WiggleOnlyTransverse->setEnabled(down);
+    ShowPlotScale();
     ReplotFixedArray(true, true, true);
   });
   connect(WiggleOnlyTransverse, &QCheckBox::toggled, this, [this] { ReplotFixedArray(true, true, true); });
@@ -224,7 +306,36 @@ void TFixedArray3D_Form::ConnectHandlers() {
   connect(TimeSliceTrackBar, &QSlider::valueChanged, this, [this] { TimeSliceTrackBarChange(); });
   connect(ShowSecondProfile, &QCheckBox::toggled, this, [this] { ShowSecondProfileClick(); });
   connect(ShowTransverseProfile, &QCheckBox::toggled, this, [this] { ShowSecondProfileClick(); });
-  connect(ViewCrossLines, &QCheckBox::toggled, this, [this] { DrawCrossLines(); });
+  connect(ViewCrossLines, &QCheckBox::toggled, this, [this](bool on) {
+    if (!on) RestoreProfileViews();
+    DrawCrossLines();
+  });
+  connect(Colorbars1, &QAction::triggered, this, [this] { ShowColorBarsClick(); });
+  connect(Options1, &QAction::triggered, this, [this] { Options1SpeedButtonClick(); });
+  connect(Options1SpeedButton, &QToolButton::clicked, this, [this] { Options1SpeedButtonClick(); });
+  connect(XZoomPlus, &QToolButton::clicked, this, [this] { XZoomPlusClick(); });
+  connect(XZoomMinus, &QToolButton::clicked, this, [this] { XZoomMinusClick(); });
+  connect(YZoomPlus, &QToolButton::clicked, this, [this] { YZoomPlusClick(); });
+  connect(YZoomMinus, &QToolButton::clicked, this, [this] { YZoomMinusClick(); });
+  // A drag of the thumb is taken when it is released.
+  connect(HorScrollBar1, &QScrollBar::valueChanged, this, [this] {
+    if (!HorScrollBar1->isSliderDown()) HorScrollBar1Scroll();
+  });
+  connect(HorScrollBar1, &QScrollBar::sliderReleased, this, [this] { HorScrollBar1Scroll(); });
+  connect(VerScrollBar1, &QScrollBar::valueChanged, this, [this] {
+    if (!VerScrollBar1->isSliderDown()) VerScrollBar1Scroll();
+  });
+  connect(VerScrollBar1, &QScrollBar::sliderReleased, this, [this] { VerScrollBar1Scroll(); });
+  connect(PlotscaleEdit, &QLineEdit::editingFinished, this, [this] { PlotscaleEditChange(); });
+  connect(SpinButton1, &platform::UpDownButtons::Clicked, this,
+          [this](platform::UpDownButton b) { SpinButton1Click(b == platform::UpDownButton::Up); });
+  connect(showxyztraceheadercoordinates1, &QAction::toggled, this, [this](bool on) {
+    ShowTraceHeaderXYZCoordinates->setVisible(on);
+    if (on) Amplitudes1->setChecked(true);
+  });
+  connect(gpsmap1, &QAction::triggered, this, [this] { gpsmap1Click(); });
+  connect(profileline1, &QAction::triggered, this, [this] { profileline1Click(); });
+  connect(creatempegfile1, &QAction::triggered, this, [this] { creatempegfile1Click(); });
   connect(PredefinedPalettes, &QComboBox::activated, this, [this] { PredefinedPalettesChange(); });
   connect(TimeSlicesPalettes, &QComboBox::activated, this, [this] { TimeSlicesPalettesChange(); });
   connect(TimeSliceGenerate, &QToolButton::clicked, this, [this] { TimeSliceGenerateClick(); });
@@ -263,12 +374,22 @@ void TFixedArray3D_Form::FormShow() {
 void TFixedArray3D_Form::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
   QMainWindow::showEvent(event);
-  FillPaletteLists();
+  FillPaletteListsAndPlotScale();
 }
 
 void TFixedArray3D_Form::FormClose() {
   if (FixedArrayWiggleWindow.Close && WiggleWindow1->isChecked()) FixedArrayWiggleWindow.Close();
   StatGlassButton->setChecked(false);
+  if (maps::IntChoiceForm != nullptr && profileline1->isChecked()) maps::IntChoiceForm->close();
+  profileline1->setChecked(false);
+  if (creatempegfile1->isChecked()) {
+    creatempegfile1->setChecked(false);
+    creatempegfile1Click();
+  }
+  if (maps::GPSMapForm != nullptr && gpsmap1->isChecked()) {
+    gpsmap1->setChecked(false);
+    maps::GPSMapForm->close();
+  }
 }
 
 void TFixedArray3D_Form::closeEvent(QCloseEvent* event) {
@@ -279,8 +400,37 @@ void TFixedArray3D_Form::closeEvent(QCloseEvent* event) {
 bool TFixedArray3D_Form::eventFilter(QObject* watched, QEvent* event) {
   // The images follow their panels (the form resized or the splitter moved).
   if (event->type() == QEvent::Resize && (watched == ProfileViewPanel || watched == TimeSlicePanel)) {
-    if (isVisible()) ZoomAndReplot();
+    if (isVisible()) {
+      ArrangeFixedArrayImages();
+      ReplotAtZoomOne();
+    }
     return false;
+  }
+  if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
+      SlotOfImage(watched) != 0) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress) {
+      ProfileImage1MouseDown(watched, mouse->button(), at.x(), at.y());
+    } else {
+      ProfileImage1MouseUp(watched, mouse->button(), at.x(), at.y());
+    }
+    return true;
+  }
+  const bool parameterEdit = watched == HypEdit1 || watched == HypEdit2 || watched == HypEdit3 ||
+                             watched == HypEdit4 || watched == HypEdit6;
+  if (event->type() == QEvent::FocusIn && parameterEdit) {
+    HypEdit1Enter(static_cast<QLineEdit*>(watched));
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress && parameterEdit && SpeedVelAdaptation->isChecked()) {
+    // "<" and ">" step the marked parameter; the edits never receive them.
+    const QString key = static_cast<QKeyEvent*>(event)->text();
+    if (key == QStringLiteral("<") || key == QStringLiteral(">")) {
+      const float step = 0.01F * velocity::HyperbolaParameters.HyperbolaChangePercent;
+      ChangeActiveAdaptationParameter(key == QStringLiteral("<") ? -step : step);
+      return true;
+    }
   }
   if (event->type() == QEvent::MouseMove && SlotOfImage(watched) != 0) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -295,12 +445,26 @@ void TFixedArray3D_Form::ArrangeFixedArrayImages() {
   const bool second = ShowSecondProfile->isChecked();
   const bool transverse = ShowTransverseProfile->isChecked();
   const QSize panel = ProfileViewPanel->size();
-  const int imageHeight = std::max(1, second ? panel.height() / 2 : panel.height());
-  const int left = transverse ? kTransverseWidth + 2 : 0;
-  const int imageWidth = std::max(1, panel.width() - left);
+  const int barHeight = HorScrollBar1->sizeHint().height();
+  const int barWidth = VerScrollBar1->sizeHint().width();
+  const int imagesHeight = std::max(2, panel.height() - barHeight);
+  const int imageHeight = std::max(1, second ? imagesHeight / 2 : imagesHeight);
+  int left = transverse ? kTransverseWidth + 2 : 0;
+  const bool colorBar = Colorbars1->isChecked();
+  if (colorBar) {
+    const int width = std::max(1, transverse ? analysis::AnalysisWindow.ColorBarWidth / 2
+                                             : analysis::AnalysisWindow.ColorBarWidth);
+    ProfileViewColorBarsImage->setGeometry(left, 0, width, imagesHeight);
+    ProfileViewColorBarsImage->Picture().SetSize(width, imagesHeight);
+    left += width;
+  }
+  ProfileViewColorBarsImage->setVisible(colorBar);
+  const int imageWidth = std::max(1, panel.width() - left - barWidth);
   ProfileImage1->setGeometry(left, 0, imageWidth, imageHeight);
   ProfileImage2->setGeometry(left, imageHeight, imageWidth, imageHeight);
   ProfileImage2->setVisible(second);
+  HorScrollBar1->setGeometry(left, imagesHeight, imageWidth, barHeight);
+  VerScrollBar1->setGeometry(left + imageWidth, 0, barWidth, imagesHeight);
   TransverseImage->setGeometry(0, 0, kTransverseWidth, imageHeight);
   TransverseImage->setVisible(transverse);
   TimeSliceImage->setGeometry(0, 0, std::max(1, TimeSlicePanel->width()), std::max(1, TimeSlicePanel->height()));

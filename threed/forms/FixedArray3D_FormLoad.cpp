@@ -21,23 +21,24 @@
 #include "threed/ThreeDState.h"
 #include "threed/forms/CubeTypedNumbers.h"
 #include "threed/forms/FixedArray3D_Form.h"
+#include "threed/forms/FixedArray3D_FormParts.h"
 
 namespace threed {
+using fixedarray::TwoDecimals;
+
 namespace {
 
 constexpr const char* kProcessedFilter = "procdata(*.??t)|*.??t";
 
-std::string FolderOf(const std::string& path) {
+std::string LineFolderOf(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
+std::string LineNameOf(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-QString TwoDecimals(double value) { return platform::FromWin1252(shell::FormatFixed(value, 8, 2)); }
 
 }  // namespace
 
@@ -65,8 +66,8 @@ void TFixedArray3D_Form::rohdata1Click(QObject* Sender) {
   const std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(request);
   if (chosen.empty()) return;
   std::vector<std::string> names;
-  for (const std::string& file : chosen) names.push_back(NameOf(file));
-  const std::vector<std::string> ordered = LoadFixedArrayLines(FolderOf(chosen.front()), names);
+  for (const std::string& file : chosen) names.push_back(LineNameOf(file));
+  const std::vector<std::string> ordered = LoadFixedArrayLines(LineFolderOf(chosen.front()), names);
   ProfilesListBox->clear();
   for (const std::string& name : ordered) ProfilesListBox->addItem(platform::FromWin1252(name));
   TimeSliceStartTime->setText(TwoDecimals(a.TimeSliceFrom));
@@ -80,8 +81,8 @@ void TFixedArray3D_Form::rohdata1Click(QObject* Sender) {
   ProfileTrackBar->show();
   TrackBarUpdating = false;
   TimeSliceTrackBar->hide();
-  plot::PlotGlobals.XScale = plot::PlotGlobals.YScale = 1;
-  ZoomAndReplot();
+  ArrangeFixedArrayImages();
+  ReplotAtZoomOne();
   a.TimeSliceWindow = TimeSliceSmoothing->value() * double{shell::FileHeader.TimeIncrement};
   TimeSliceTimeRange->setText(QStringLiteral("time range:") + TwoDecimals(a.TimeSliceWindow));
 }
@@ -166,6 +167,7 @@ void TFixedArray3D_Form::TimeSliceTrackBarChange() {
   const int position = TimeSliceTrackBar->value();
   if (!FixedArray.TimeSlicesAvailable || position == TimeSliceTrackPosition) return;
   ReplotFixedArray(false, false, true);
+  ShowSliceOnWebMap();
   TimeSliceTrackPosition = position;
 }
 

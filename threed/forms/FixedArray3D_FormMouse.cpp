@@ -1,7 +1,8 @@
-// The fixed-array window's cursor: the read-out of distance, time, depth, trace, sample and
-// amplitude under the cursor, the transverse section and cross lines that follow it, the
-// right-button choice of the slice or line, and the wiggle window and magnifying glass that
-// follow the cursor trace.
+// The fixed-array window's cursor: the read-out of distance, time, depth, trace, sample,
+// amplitude and the trace header's coordinates under the cursor, the transverse section and
+// cross lines that follow it, its mark in the second profile, the right-button choice of the
+// slice or line, and the wiggle window, the maps and the magnifying glass that follow the cursor
+// trace.
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -26,24 +27,24 @@
 #include "threed/FixedArraySlices.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/FixedArray3D_Form.h"
+#include "threed/forms/FixedArray3D_FormParts.h"
 
 namespace threed {
+using fixedarray::SlotIndex;
+using fixedarray::FlipYOnlySlices;
+
 namespace {
 
-size_t Index(int32_t i) { return static_cast<size_t>(i); }
-
-int32_t RoundToInt(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-
-bool FlipOnlySlices() { return plot::PlotOptionDialogControls.FlipYAxisOnlyTimeSlices.Checked; }
+int32_t RoundToWhole(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // The read-out format: fixed, width 8, with 1, 3 or 5 decimals by magnitude.
-std::string ValueText(double v) {
+std::string ReadOutValueText(double v) {
   const double a = std::fabs(v);
   return shell::FixedField(v, 8, a > 1000 ? 1 : a > 10 ? 3 : 5);
 }
 
 // Display velocity of the depth axis in distance units per time unit.
-double DepthAxisVelocity() {
+double DisplayDepthVelocity() {
   float f1 = 1;
   float f2 = 1;
   shell::ShortString unit = shell::FileHeader.VelocityDimension;
@@ -51,7 +52,13 @@ double DepthAxisVelocity() {
   return double{plot::PlotGlobals.DepthAxisVelocity} * f1;
 }
 
-void SetLine(QListWidget* box, int row, const std::string& text) {
+// A trace-header coordinate: fixed, width 10, with 2, 4 or 6 decimals by magnitude.
+std::string HeaderCoordinateText(double v) {
+  const double a = std::fabs(v);
+  return shell::FixedField(v, 10, a > 100000 ? 2 : a > 1000 ? 4 : 6);
+}
+
+void SetReadOutLine(QListWidget* box, int row, const std::string& text) {
   if (row < box->count()) box->item(row)->setText(platform::FromWin1252(text));
 }
 
@@ -61,14 +68,14 @@ FixedArrayCursorData TFixedArray3D_Form::ImagePixelToData(int32_t X, int32_t Y, 
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
   shell::FileHeaderGlobals& h = shell::FileHeader;
   FixedArrayCursorData d;
-  const size_t n = Index(Slot);
+  const size_t n = SlotIndex(Slot);
   shell::ReadListedFileHeader(Slot);
-  const double depthFactor = h.VerticalAxisIsTime ? 0.5 * DepthAxisVelocity() : 1.0;
+  const double depthFactor = h.VerticalAxisIsTime ? 0.5 * DisplayDepthVelocity() : 1.0;
   const FixedArrayImageMargins& m = margins_[n];
   const plot::SectionWindowState& w = win_[n];
   const double dx = g.XUnitsPerPixel[n];
   const double dt = g.YUnitsPerPixel[n];
-  const bool flipY = g.FlipYAxis || (Slot == 12 && FlipOnlySlices());
+  const bool flipY = g.FlipYAxis || (Slot == 12 && FlipYOnlySlices());
   if (g.Rotate90Degree) {
     d.Time = w.ShownYMin + (X - m.Left) * dt;
     d.Distance = w.ShownXMin + (Y - m.Top) * dx;
@@ -82,26 +89,26 @@ FixedArrayCursorData TFixedArray3D_Form::ImagePixelToData(int32_t X, int32_t Y, 
     d.Vertical = d.Time;
   }
   d.Depth = d.Time * depthFactor;
-  const double velocity = DepthAxisVelocity();
+  const double velocity = DisplayDepthVelocity();
   if (g.UseReductionVelocity && velocity != 0) {
     d.Vertical += std::fabs(d.Horizontal - h.ShotPosition) / velocity;
     d.Time = d.Vertical;
   }
   const std::string& file = h.DataFileNames[n];
-  if ((Amplitudes1->isChecked() || WiggleWindow1->isChecked()) && !file.empty()) {
+  if ((Amplitudes1->isChecked() || WiggleWindow1->isChecked() || TraceHeaderDistancies1->isChecked()) &&
+      !file.empty()) {
     const bool messages = h.ShowErrorMessages;
     h.ShowErrorMessages = false;
     shell::ReadListedFileHeader(Slot);
     h.ShowErrorMessages = messages;
     if (!h.HeaderReadError) {
-      int32_t trace = h.TraceIncrement > 0 ? RoundToInt((d.Distance - h.ProfileStart) / h.TraceIncrement) + 1 : 0;
-      int32_t sample = h.TimeIncrement > 0 ? RoundToInt((d.Time - h.StartTime) / h.TimeIncrement) + 1 : 0;
+      int32_t trace = h.TraceIncrement > 0 ? RoundToWhole((d.Distance - h.ProfileStart) / h.TraceIncrement) + 1 : 0;
+      int32_t sample = h.TimeIncrement > 0 ? RoundToWhole((d.Time - h.StartTime) / h.TimeIncrement) + 1 : 0;
       trace = std::max(trace, 0);
       sample = std::max(sample, 0);
       analysis::CursorReadOut.ReadOutTraceNo = trace;
       analysis::CursorReadOut.ReadOutSampleNo = sample;
-      double headerDistance = 0;
-      shell::ReadSampleAndDistance(file, trace, sample, d.Amplitude, headerDistance);
+      shell::ReadSampleAndDistance(file, trace, sample, d.Amplitude, d.HeaderDistance);
     }
   }
   return d;
@@ -114,7 +121,7 @@ int32_t TFixedArray3D_Form::ShowCursorCoordinates(QObject* image, int32_t X, int
   data = ImagePixelToData(X, Y, slot);
   a.TransversePosition = data.Distance;
   a.CrossTime = slot == 12 ? a.ActSliceTime : data.Time;
-  const plot::SectionWindowState& w = win_[Index(slot)];
+  const plot::SectionWindowState& w = win_[SlotIndex(slot)];
   const auto within = [](double v, double a1, double a2) { return v >= std::min(a1, a2) && v <= std::max(a1, a2); };
   const bool inside = g.Rotate90Degree
                           ? within(data.Vertical, w.ShownXMin, w.ShownXMax) && within(data.Horizontal, w.ShownYMin, w.ShownYMax)
@@ -125,11 +132,20 @@ int32_t TFixedArray3D_Form::ShowCursorCoordinates(QObject* image, int32_t X, int
   if (Amplitudes1->isChecked()) {
     WorkingInfo->setText(QStringLiteral("sample: %1 trace: %2").arg(cursor.ReadOutSampleNo).arg(cursor.ReadOutTraceNo));
   }
-  SetLine(ShowCoordinates, 0, "x: " + ValueText(data.Horizontal));
-  SetLine(ShowCoordinates, 1, "y: " + ValueText(data.Vertical));
-  SetLine(ShowCoordinates, 2, "d: " + shell::FixedField(a.TransversePosition, 8, 3));
-  if (g.DepthAxis) SetLine(ShowDepthAmplitude, 1, "d: " + ValueText(data.Depth));
-  if (Amplitudes1->isChecked()) SetLine(ShowDepthAmplitude, 0, "A: " + ValueText(data.Amplitude));
+  SetReadOutLine(ShowCoordinates, 0, "x: " + ReadOutValueText(data.Horizontal));
+  SetReadOutLine(ShowCoordinates, 1, "y: " + ReadOutValueText(data.Vertical));
+  SetReadOutLine(ShowCoordinates, 2, "d: " + shell::FixedField(a.TransversePosition, 8, 3));
+  if (ShowTraceHeaderXYZCoordinates->isVisible()) {
+    const shell::TTraceRecord& trace = shell::Traces.TraceHeader;
+    SetReadOutLine(ShowTraceHeaderXYZCoordinates, 0, "xc: " + HeaderCoordinateText(trace.RecX));
+    SetReadOutLine(ShowTraceHeaderXYZCoordinates, 1, "yc: " + HeaderCoordinateText(trace.RecY));
+    SetReadOutLine(ShowTraceHeaderXYZCoordinates, 2, "zc: " + HeaderCoordinateText(trace.RecZ));
+  }
+  if (g.DepthAxis) SetReadOutLine(ShowDepthAmplitude, 1, "d: " + ReadOutValueText(data.Depth));
+  if (Amplitudes1->isChecked()) SetReadOutLine(ShowDepthAmplitude, 0, "A: " + ReadOutValueText(data.Amplitude));
+  if (TraceHeaderDistancies1->isChecked()) {
+    SetReadOutLine(ShowCoordinates, 2, "dist: " + ReadOutValueText(data.HeaderDistance));
+  }
   return slot;
 }
 
@@ -161,11 +177,28 @@ void TFixedArray3D_Form::ProfileImage1MouseMove(QObject* Sender, Qt::MouseButton
   } else {
     TraceInformationsListBox->hide();
   }
+  if (ShowCursorInSecondWindow->isChecked() && Sender == ProfileImage1 && !ViewCrossLines->isChecked()) {
+    MarkCursorInSecondProfile(X, Y);
+  }
   if (WiggleWindow1->isChecked() && nthMove) FollowWiggleWindow(slot, data);
+  if (nthMove) FollowMaps(Sender, slot, X, Y, data);
   if (StatGlassButton->isChecked() && Sender == ProfileImage1) MagnifyAt(slot, X, Y);
   if (ShowTransverseProfile->isChecked()) FollowTransverse(slot, data);
   if (Shift & Qt::RightButton) RightDrag(slot, data);
+  if ((Shift & Qt::LeftButton) && ContinuousPickActive && SpeedPick->isChecked()) ContinuousPickMove(slot, data);
   DrawCrossLines();
+}
+
+void TFixedArray3D_Form::MarkCursorInSecondProfile(int32_t X, int32_t Y) {
+  if (!ShowSecondProfile->isChecked()) return;
+  RestoreFromWork(11);
+  platform::Canvas& canvas = ProfileImage2->Picture().GetCanvas();
+  canvas.font = shell::Globals.SymbolFont;
+  canvas.brush.style = platform::BrushStyle::Clear;
+  const int width = canvas.TextWidth("x");
+  const int height = canvas.TextHeight("x");
+  canvas.TextOut(X - width / 2, Y - height / 2 - 1, "x");
+  ProfileImage2->update();
 }
 
 void TFixedArray3D_Form::FollowWiggleWindow(int32_t slot, const FixedArrayCursorData& data) {
@@ -176,8 +209,8 @@ void TFixedArray3D_Form::FollowWiggleWindow(int32_t slot, const FixedArrayCursor
   const bool distanceInside =
       (data.Horizontal >= h.ProfileStart && data.Horizontal <= h.ProfileEnd) || h.ProfileStart == h.ProfileEnd;
   if (!timeInside || !distanceInside) return;
-  const plot::SectionWindowState& w = win_[Index(slot)];
-  const std::string time = ValueText(data.Vertical);
+  const plot::SectionWindowState& w = win_[SlotIndex(slot)];
+  const std::string time = ReadOutValueText(data.Vertical);
   wiggle.Follow(static_cast<float>(w.ShownYMin), static_cast<float>(w.ShownYMax), static_cast<float>(data.Vertical), slot,
                 ShowDepthAmplitude->item(0)->text().toStdString(), "t: " + time);
 }

@@ -26,25 +26,17 @@
 #include "threed/FixedArraySlices.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/FixedArray3D_Form.h"
+#include "threed/forms/FixedArray3D_FormParts.h"
 
 namespace threed {
+using fixedarray::SlotIndex;
+using fixedarray::FlipYOnlySlices;
+using fixedarray::TwoDecimals;
+using fixedarray::CopyWholePicture;
+
 namespace {
 
-size_t Index(int32_t i) { return static_cast<size_t>(i); }
-
-void CopyPicture(platform::QtPicture& from, platform::QtPicture& to) {
-  const int w = from.Width();
-  const int h = from.Height();
-  to.SetSize(w, h);
-  if (w < 1 || h < 1) return;
-  to.GetCanvas().StretchCopy({0, 0, w, h}, from.GetCanvas(), {0, 0, w, h}, platform::CopyMode::Copy);
-}
-
-QString TwoDecimals(double value) { return platform::FromWin1252(shell::FormatFixed(value, 8, 2)); }
-
-bool FlipOnlySlices() { return plot::PlotOptionDialogControls.FlipYAxisOnlyTimeSlices.Checked; }
-
-void Line(platform::Canvas& canvas, int x1, int y1, int x2, int y2) {
+void DrawStroke(platform::Canvas& canvas, int x1, int y1, int x2, int y2) {
   canvas.MoveTo(x1, y1);
   canvas.LineTo(x2, y2);
 }
@@ -54,7 +46,7 @@ void StoreShownTraceCoordinates(const std::string& fileName, int32_t firstTrace,
   platform::RecordFile file;
   const std::string name = platform::ResolvePathIgnoringCase(fileName).value_or(fileName);
   if (!file.Open(name, platform::OpenMode::ReadOnly, shell::TraceRecordLength())) return;
-  std::vector<float> samples(Index(shell::FileHeader.NumberOfSamples) + 1, 0.0F);
+  std::vector<float> samples(SlotIndex(shell::FileHeader.NumberOfSamples) + 1, 0.0F);
   std::array<double, 4>& shown = FixedArray.ShownTraceCoordinates;
   const auto receiverOf = [&](int32_t trace, double& x, double& y) {
     shell::SeekRecord64(file, std::max(trace, 1) - 1);
@@ -71,7 +63,7 @@ void StoreShownTraceCoordinates(const std::string& fileName, int32_t firstTrace,
 void TFixedArray3D_Form::ApplyPalette(int32_t paletteIndex) {
   plot::PaletteGlobals& p = plot::Palettes;
   if (paletteIndex >= 1 && paletteIndex <= p.ColorPaletteCount) {
-    plot::SetColorTableFromPalette(p.ColorPalettes[Index(paletteIndex)]);
+    plot::SetColorTableFromPalette(p.ColorPalettes[SlotIndex(paletteIndex)]);
   }
   platform::TPalette palette;
   for (platform::PaletteEntry& entry : palette.LogPalette) entry = {255, 255, 255, 1};
@@ -81,12 +73,12 @@ void TFixedArray3D_Form::ApplyPalette(int32_t paletteIndex) {
   dpb1help_.SetPalette(palette.LogPalette);
 }
 
-void TFixedArray3D_Form::FillPaletteLists() {
+void TFixedArray3D_Form::FillPaletteListsAndPlotScale() {
   const plot::PaletteGlobals& p = plot::Palettes;
   for (QComboBox* list : {PredefinedPalettes, TimeSlicesPalettes}) {
     list->clear();
     for (int32_t i = 1; i <= p.ColorPaletteCount; ++i) {
-      list->addItem(platform::FromWin1252(std::string(p.ColorPalettes[Index(i)].Name.View())));
+      list->addItem(platform::FromWin1252(std::string(p.ColorPalettes[SlotIndex(i)].Name.View())));
     }
   }
   const auto show = [&](QComboBox* list, int32_t index) {
@@ -95,6 +87,7 @@ void TFixedArray3D_Form::FillPaletteLists() {
   show(PredefinedPalettes, p.ColorPaletteIndex);
   show(TimeSlicesPalettes, TimeSlicePaletteIndex);
   WiggleOnlyTransverse->setEnabled(SpeedButton21->isChecked());
+  ShowPlotScale();
 }
 
 void TFixedArray3D_Form::PredefinedPalettesChange() {
@@ -116,7 +109,7 @@ void TFixedArray3D_Form::TimeSlicesPalettesChange() {
 bool TFixedArray3D_Form::PlotFixedArrayImage(int32_t Slot, const std::string& file) {
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
   shell::FileHeaderGlobals& h = shell::FileHeader;
-  const size_t n = Index(Slot);
+  const size_t n = SlotIndex(Slot);
   h.DataFileNames[n] = file;
   bool failed = false;
   plot::CheckPlotRange(failed, file, Slot);
@@ -133,12 +126,12 @@ bool TFixedArray3D_Form::PlotFixedArrayImage(int32_t Slot, const std::string& fi
   ApplyPalette(Slot == 12 ? TimeSlicePaletteIndex : plot::Palettes.ColorPaletteIndex);
 
   platform::ImageControl* image = ImageOfSlot(Slot);
-  plot::SectionWindowControls controls{image->Picture(), bitmaps_[n], horzBars_[n], vertBars_[n],
-                                       dpb1_,            dpb1help_,   plotPalette_, nullptr,      nullptr};
+  plot::SectionWindowControls controls = ControlsOfSlot(Slot);
   plot::SectionPlotRequest request;
   request.FileName = file;
   request.Slot = Slot;
   request.ReadHeader = true;
+  request.KeepScrollPosition = true;  // the window keeps the slot's scroll origin
   request.DataXMin = g.XMinValues[n];
   request.DataXMax = g.XMaxValues[n];
   request.DataYMin = g.YMinValues[n];
@@ -150,7 +143,10 @@ bool TFixedArray3D_Form::PlotFixedArrayImage(int32_t Slot, const std::string& fi
   margins_[n] = {g.PlotMarginLeft, g.PlotMarginRight, g.PlotMarginTop, g.PlotMarginBottom};
 
   FixedArrayState& a = FixedArray;
-  if (Slot == 10) StoreShownTraceCoordinates(file, win_[n].FirstTrace, win_[n].LastTrace);
+  if (Slot == 10) {
+    StoreShownTraceCoordinates(file, win_[n].FirstTrace, win_[n].LastTrace);
+    if (Colorbars1->isChecked()) DrawProfileColorBar(platform::clBtnFace);
+  }
   if (Slot == 12) {
     a.ActSliceTime = h.ConstantStart;
     TimeSliceActTime->setText(QStringLiteral("act time:") + TwoDecimals(a.ActSliceTime));
@@ -160,7 +156,13 @@ bool TFixedArray3D_Form::PlotFixedArrayImage(int32_t Slot, const std::string& fi
   g.ShowWiggle = showWiggle;
   h.PlotMode = plotMode;
   if (Slot == 12) ApplyPalette(plot::Palettes.ColorPaletteIndex);
-  CopyPicture(image->Picture(), WorkOfSlot(Slot));
+  CopyWholePicture(image->Picture(), WorkOfSlot(Slot));
+  if (Slot >= 10) {
+    platform::QtPicture& section = Slot == 10   ? ProfileImage1Section
+                                   : Slot == 11 ? ProfileImage2Section
+                                                : TimeSliceImageSection;
+    CopyWholePicture(image->Picture(), section);
+  }
   image->update();
   return true;
 }
@@ -172,11 +174,11 @@ void TFixedArray3D_Form::ReplotFixedArray(bool Profiles, bool Transverse, bool T
   const bool flipY = g.FlipYAxis;
   if (Profiles) {
     a.ActProfileNumber = std::clamp(NumberOfProfiles->value(), 1, a.LineCount);
-    PlotFixedArrayImage(10, a.LineFiles[Index(a.ActProfileNumber)]);
-    a.ActLineY = a.LineY[Index(a.ActProfileNumber)];
+    PlotFixedArrayImage(10, a.LineFiles[SlotIndex(a.ActProfileNumber)]);
+    a.ActLineY = a.LineY[SlotIndex(a.ActProfileNumber)];
     ProfileActTransverse->setText(QStringLiteral("act y-pos:") + TwoDecimals(a.ActLineY));
     a.SecondProfileNumber = std::min(a.ActProfileNumber + 1, a.LineCount);
-    if (ShowSecondProfile->isChecked()) PlotFixedArrayImage(11, a.LineFiles[Index(a.SecondProfileNumber)]);
+    if (ShowSecondProfile->isChecked()) PlotFixedArrayImage(11, a.LineFiles[SlotIndex(a.SecondProfileNumber)]);
     picks::PickSets.FixedArrayProfileNumber = a.ActProfileNumber;
     picks::PickSets.FixedArraySecondProfileNumber = a.SecondProfileNumber;
     DrawProfileOverview();
@@ -186,38 +188,23 @@ void TFixedArray3D_Form::ReplotFixedArray(bool Profiles, bool Transverse, bool T
     shell::ReadListedFileHeader(10);
   }
   if (TimeSlice && a.TimeSlicesAvailable) {
-    if (FlipOnlySlices()) g.FlipYAxis = true;
+    if (FlipYOnlySlices()) g.FlipYAxis = true;
     a.TimeSliceFileName = FixedArraySliceFileName(TimeSliceTrackBar->value());
     PlotFixedArrayImage(12, a.TimeSliceFileName);
     g.FlipYAxis = flipY;
     shell::ReadListedFileHeader(10);
   }
-  if (Profiles || TimeSlice) DrawCrossLines();
-}
-
-void TFixedArray3D_Form::ZoomAndReplot() {
-  ArrangeFixedArrayImages();
-  for (const int slot : {9, 10, 11, 12}) {
-    const size_t n = Index(slot);
-    horzBars_[n].Position = vertBars_[n].Position = 0;
-    win_[n].XScrollOffset = win_[n].YScrollOffset = 0;
+  if (Profiles || TimeSlice) {
+    RereadCoreFile();
+    PlotFixedArrayPicks();
+    DrawCrossLines();
   }
-  ProfileTrackPosition = 0;
-  ReplotFixedArray(true, true, true);
+  GrabMovieFrame();
 }
-
-void TFixedArray3D_Form::SpeedButton10Click() {
-  SpeedButton10->setChecked(true);
-  plot::PlotGlobals.XScale = plot::PlotGlobals.YScale = 1;
-  ZoomAndReplot();
-  SpeedButton10->setChecked(false);
-}
-
-void TFixedArray3D_Form::ShowSecondProfileClick() { ZoomAndReplot(); }
 
 void TFixedArray3D_Form::DataToImagePixel(int32_t& X, int32_t& Y, int32_t Slot, double Distance, double Time) const {
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
-  const size_t n = Index(Slot);
+  const size_t n = SlotIndex(Slot);
   const FixedArrayImageMargins& m = margins_[n];
   const plot::SectionWindowState& w = win_[n];
   const double dx = g.XUnitsPerPixel[n];
@@ -225,7 +212,7 @@ void TFixedArray3D_Form::DataToImagePixel(int32_t& X, int32_t& Y, int32_t Slot, 
   X = Y = -1;
   if (dx <= 0 || dt <= 0) return;
   const bool flipX = plot::PlotOptionControls.FlipXAxis.Checked;
-  const bool flipY = g.FlipYAxis || (Slot == 12 && FlipOnlySlices());
+  const bool flipY = g.FlipYAxis || (Slot == 12 && FlipYOnlySlices());
   const int along = static_cast<int>(std::lround(flipX ? (w.ShownXMax - Distance) / dx : (Distance - w.ShownXMin) / dx));
   const int down = static_cast<int>(std::lround(flipY ? (w.ShownYMax - Time) / dt : (Time - w.ShownYMin) / dt));
   if (g.Rotate90Degree) {
@@ -243,8 +230,8 @@ void TFixedArray3D_Form::DrawCrossLines() {
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
   const auto cross = [&](int32_t slot, double distance, double time, bool fullWidth) {
     platform::ImageControl* image = ImageOfSlot(slot);
-    CopyPicture(WorkOfSlot(slot), image->Picture());
-    const size_t n = Index(slot);
+    CopyWholePicture(WorkOfSlot(slot), image->Picture());
+    const size_t n = SlotIndex(slot);
     if (g.XUnitsPerPixel[n] > 0 && g.YUnitsPerPixel[n] > 0) {
       const FixedArrayImageMargins& m = margins_[n];
       platform::Canvas& canvas = image->Picture().GetCanvas();
@@ -253,23 +240,26 @@ void TFixedArray3D_Form::DrawCrossLines() {
       const int h = image->Picture().Height();
       int x = 0, y = 0;
       DataToImagePixel(x, y, slot, distance, time);
-      Line(canvas, x, m.Top, x, h - m.Bottom);
-      Line(canvas, fullWidth ? 0 : m.Left, y, fullWidth ? w : w - m.Right, y);
+      DrawStroke(canvas, x, m.Top, x, h - m.Bottom);
+      DrawStroke(canvas, fullWidth ? 0 : m.Left, y, fullWidth ? w : w - m.Right, y);
     }
     image->update();
   };
   if (a.TimeSlicesAvailable) cross(12, a.TransversePosition, a.ActLineY, false);
   if (a.TimeSlicesAvailable) a.CrossTime = a.ActSliceTime;
-  if (!ViewCrossLines->isChecked()) {
-    for (const int slot : {9, 10, 11}) {
-      CopyPicture(WorkOfSlot(slot), ImageOfSlot(slot)->Picture());
-      ImageOfSlot(slot)->update();
-    }
-    return;
-  }
+  if (!ViewCrossLines->isChecked()) return;
   cross(10, a.TransversePosition, a.CrossTime, false);
   if (ShowSecondProfile->isChecked()) cross(11, a.TransversePosition, a.CrossTime, false);
   if (ShowTransverseProfile->isChecked()) cross(9, a.ActLineY, a.CrossTime, true);
+}
+
+void TFixedArray3D_Form::RestoreFromWork(int32_t slot) {
+  CopyWholePicture(WorkOfSlot(slot), ImageOfSlot(slot)->Picture());
+  ImageOfSlot(slot)->update();
+}
+
+void TFixedArray3D_Form::RestoreProfileViews() {
+  for (const int slot : {9, 10, 11}) RestoreFromWork(slot);
 }
 
 void TFixedArray3D_Form::DrawProfileOverview() {
@@ -285,7 +275,7 @@ void TFixedArray3D_Form::DrawProfileOverview() {
   canvas.FillRect({0, 0, width, height});
   const int spacing = std::max(1, height / count);
   canvas.pen = {platform::clBlack, 1};
-  for (int i = 1; i <= a.LineCount; ++i) Line(canvas, 0, spacing * (i - 1), width, spacing * (i - 1));
+  for (int i = 1; i <= a.LineCount; ++i) DrawStroke(canvas, 0, spacing * (i - 1), width, spacing * (i - 1));
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
   const double range = g.XRangeValues[10];
   const auto column = [&](double distance) {
@@ -293,7 +283,7 @@ void TFixedArray3D_Form::DrawProfileOverview() {
   };
   const auto mark = [&](int line, platform::Color colour) {
     canvas.pen = {colour, 3};
-    Line(canvas, column(win_[10].ShownXMin), spacing * (line - 1), column(win_[10].ShownXMax), spacing * (line - 1));
+    DrawStroke(canvas, column(win_[10].ShownXMin), spacing * (line - 1), column(win_[10].ShownXMax), spacing * (line - 1));
   };
   mark(a.ActProfileNumber, platform::clRed);
   if (ShowSecondProfile->isChecked()) mark(a.SecondProfileNumber, platform::clGreen);

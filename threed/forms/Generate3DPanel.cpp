@@ -98,8 +98,6 @@ void TGenerate3DPanel::CreateControls() {
   ProjectStatistics = new QPushButton(QStringLiteral("2D-lines statistics"));
   ProjectStatistics->setObjectName(QStringLiteral("ProjectStatistics"));
   ShowLinesGenerate = new QPushButton(QStringLiteral("show lines"));
-  // The line map of the chosen lines belongs to the links of the 3D window, not built yet.
-  ShowLinesGenerate->setEnabled(false);
   CancelGenerate = new QPushButton(QStringLiteral("Cancel"));
   StartGenerate = new QPushButton(QStringLiteral("Start"));
   StartGenerate->setToolTip(QStringLiteral("pressing this key starts the 3D-file generation"));
@@ -108,6 +106,7 @@ void TGenerate3DPanel::CreateControls() {
 
   connect(Construction3DType, &QComboBox::activated, this, [this] { Construction3DTypeChange(); });
   connect(ProjectStatistics, &QPushButton::clicked, this, [this] { window_.ProjectStatisticsClick(); });
+  connect(ShowLinesGenerate, &QPushButton::clicked, this, [this] { window_.ShowLinesGenerateClick(); });
   connect(CancelGenerate, &QPushButton::clicked, this, [this] { window_.CancelGenerateClick(); });
   connect(StartGenerate, &QPushButton::clicked, this, [this] { StartGenerateClick(); });
 }

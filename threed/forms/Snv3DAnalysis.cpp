@@ -2,6 +2,7 @@
 #include "threed/forms/Snv3DAnalysis.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include "shell/text/NumberFormat.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/Snv3DProcessingForm.h"
+#include "threed/forms/Snv3dEffectsForm.h"
 
 namespace threed {
 namespace {
@@ -74,6 +76,12 @@ TSnv3DAnalysis::TSnv3DAnalysis(QWidget* parent) : QMainWindow(parent, Qt::Window
   CreateImageWindows();
   CreateCubePanel();
   CreateMouseControls();
+  CreateLinkMenuItems();
+  CreateIndividualCutPanel();
+  CreateCoreControls();
+  CreateCommandControls();
+  CreateXYZCutsPanel();
+  ConnectEffectsAndPrint();
   resize(kDefaultWindowSize, kDefaultWindowSize);
   FormCreate();
 }
@@ -110,6 +118,7 @@ void TSnv3DAnalysis::CreateMenus() {
   GenerateTimeslicesfrom2Dlines1 = MenuItem(file, "Generate single &Timeslices");
   Load2 = MenuItem(file, "&Generate 3D-file from 2D-lines");
   EnterScan3D = MenuItem(file, "enter Scan3D");
+  print1 = MenuItem(file, "&Print");
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   ShowColorBars = MenuItem(view, "show colorbars", true);
   Autoscroll1 = MenuItem(view, "&Autoscroll");
@@ -117,6 +126,7 @@ void TSnv3DAnalysis::CreateMenus() {
   Plot2 = MenuItem(view, "&Plot");
   minmaxvalues1 = MenuItem(view, "mean/max values", true);
   N3Dcube1 = MenuItem(view, "&fast data cube display", true);
+  Effects1 = MenuItem(view, "Effects");
   QMenu* options = menuBar()->addMenu(QStringLiteral("O&ptions"));
   Options1 = MenuItem(options, "&Options");
   QMenu* picks = menuBar()->addMenu(QStringLiteral("&Picks"));
@@ -159,6 +169,7 @@ void TSnv3DAnalysis::CreateTopPanel() {
   SpeedButton3 = SpeedButton(Panel1, "Slices");
   SpeedButton19 = SpeedButton(Panel1, "3D-cube");
   SpeedButton25 = SpeedButton(Panel1, "xyz-cuts");
+  SpeedButton24 = SpeedButton(Panel1, "indiv. cut");
   SpeedButton4 = SpeedButton(Panel1, "Windows");
   SpeedButton5 = SpeedButton(Panel1, "Scroll");
   SpeedButton6 = SpeedButton(Panel1, "Options");
@@ -181,12 +192,16 @@ void TSnv3DAnalysis::CreateTopPanel() {
   AmplScaleEdit->setFixedWidth(70);
   ShowTimeSliceInAddition = new QCheckBox(QStringLiteral("show timeslice in add."), Panel1);
   SpeedPick = SpeedButton(Panel1, "pick");
+  Effects = SpeedButton(Panel1, "Effects");
+  SpeedButton13 = SpeedButton(Panel1, "print", false);
+  SpeedButton13->setToolTip(QStringLiteral("print actual line"));
   // The view buttons above, the load, processing and palette controls below.
   const std::initializer_list<std::initializer_list<QWidget*>> lines = {
-      {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton19, SpeedButton25, SpeedButton4, SpeedButton5, SpeedButton6,
+      {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton19, SpeedButton25, SpeedButton24, SpeedButton4, SpeedButton5,
+       SpeedButton6,
        PlotButton, SpeedButton16, SpeedButton17, Options1SpeedButton, SpeedButton0},
       {SpeedButton18, SpeedButton22, SpeedButton23, Apply3DProcessing, ShowTimeSliceInAddition, PredefinedPalettes,
-       AmplScaleEdit, SpeedPick}};
+       AmplScaleEdit, SpeedPick, Effects, SpeedButton13}};
   for (const auto& line : lines) {
     auto* row = new QHBoxLayout();
     for (QWidget* control : line) {
@@ -212,6 +227,7 @@ void TSnv3DAnalysis::CreateTopPanel() {
   connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
   connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
   connect(SpeedButton19, &QToolButton::clicked, this, [this] { SpeedButton19Click(SpeedButton19); });
+  connect(SpeedButton24, &QToolButton::clicked, this, [this] { SpeedButton24Click(); });
   connect(SpeedButton22, &QToolButton::clicked, this, [this] { SpeedButton22Click(SpeedButton22); });
   connect(SpeedButton23, &QToolButton::clicked, this, [this] { SpeedButton22Click(SpeedButton23); });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
@@ -223,6 +239,7 @@ void TSnv3DAnalysis::CreateOptionsPanel() {
   ScrollGroupBox = new QGroupBox(QStringLiteral("options"), centralWidget());
   // The options scroll when the window is lower than they are.
   auto* options = new QScrollArea(ScrollGroupBox);
+  ScrollGroupBox1 = options;
   ScrollGroupBox->setFixedWidth(kOptionsPanelWidth);
   auto* frame = new QVBoxLayout(ScrollGroupBox);
   frame->setContentsMargins(0, 0, 0, 0);
@@ -364,6 +381,7 @@ void TSnv3DAnalysis::CreateImageWindows() {
   TrackBar2->setFixedSize(200, 24);
   Panel5 = new QWidget(centralWidget());
   Panel5->setFixedSize(200, 24);
+  CreateCutStepButtons();
   ScrollMemo = new QPlainTextEdit(centralWidget());
   ScrollMemo->setReadOnly(true);
   ScrollMemo->setFixedSize(260, 60);
@@ -407,6 +425,7 @@ void TSnv3DAnalysis::SetCubeRangesToTheGrid() {
   a.GridOriginX = axes.XStart3D;
   a.GridOriginY = axes.YStart3D;
   a.GridOriginTime = axes.TimeStart3D;
+  SetIndividualCutRanges();
 }
 
 // --- Start-up ---------------------------------------------------------------------------------
@@ -574,14 +593,18 @@ void TSnv3DAnalysis::FormActivate(QObject* sender) {
   if ((plot::PlotHost.MainFormName == "Snv3DScanForm" || sender == EnterScan3D) && !a.Primary3DFileLoaded) {
     LoadScanBuildResult();
   }
+  LeaveXYZCutsOnActivation(sender);
   a.ActiveWindowCode = 40;
 }
 
 void TSnv3DAnalysis::FormClose() {
+  if (Effects->isChecked() && Snv3dEffectsForm != nullptr) Snv3dEffectsForm->close();
+  Effects->setChecked(false);
   if (Snv3DProcessingForm != nullptr) {
     delete Snv3DProcessingForm;
     Snv3DProcessingForm = nullptr;
   }
+  CloseLinkedWindows();
   ThreeDSettings.Snv3DAnalysisWindowWidth = width();
   ThreeDSettings.Snv3DAnalysisWindowHeight = height();
 }
@@ -650,7 +673,16 @@ void TSnv3DAnalysis::showEvent(QShowEvent* event) {
 
 void TSnv3DAnalysis::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate(this);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    FormActivate(this);
+  } else {
+    // The application already names the window that takes the activation over.
+    const QWidget* next = QApplication::activeWindow();
+    const bool ownDialog = next != nullptr && next->isModal() && next->parentWidget() != nullptr &&
+                           next->parentWidget()->window() == this;
+    leftForOtherWindow_ = next != nullptr && !ownDialog;
+  }
 }
 
 void TSnv3DAnalysis::closeEvent(QCloseEvent* event) {

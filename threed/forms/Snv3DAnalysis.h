@@ -5,20 +5,25 @@
 #include <QImage>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "modelling/ModelRecord.h"
 #include "platform/PaletteSurface.h"
 #include "signal/SingleArrays.h"
 #include "threed/BlockInterpolation.h"
+#include "threed/CoresInCut.h"
 #include "threed/CubeFrame.h"
 #include "threed/CubeGeometry.h"
 #include "threed/CubePicks.h"
 #include "threed/CubeVoxelPlotter.h"
 #include "threed/CutGrid.h"
+#include "threed/forms/PickCutOperations.h"
 #include "threed/forms/ThreeDFormsState.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -29,6 +34,8 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
+class QTextEdit;
 class QScrollBar;
 class QScrollArea;
 class QSlider;
@@ -45,6 +52,10 @@ class PaletteSurfaceWidget;
 class RadioGroup;
 }  // namespace platform
 
+namespace picks {
+struct TotalLineGraphRecord;
+}  // namespace picks
+
 namespace threed {
 
 // The window palette's entry of the cube's grey preview box.
@@ -58,7 +69,14 @@ inline constexpr uint8_t kCubeGreenIndex = 8;
 inline constexpr uint8_t kCubeBlueIndex = 9;
 
 class TAdjust3DFilesPanel;
+struct PicturePageRect;
+struct PicturePrintStrips;
+
+// The vertical axis of the cuts runs upwards (the flipped y axis is drawn).
+bool VerticalAxisUpwards();
+class TIndividualCutPanel;
 class TGenerate3DPanel;
+class TXYZCutsPanel;
 
 class TSnv3DAnalysis : public QMainWindow {
   Q_OBJECT
@@ -110,6 +128,34 @@ class TSnv3DAnalysis : public QMainWindow {
   void GenerateTimeslicesfrom2Dlines1Click();
   // "enter Scan3D": runs the 3D scan window modally, then takes over the files it left.
   void EnterScan3DClick();
+  // "gps map": ticked, the web map opens for this window; unticked, it closes and the flipped
+  // y axis and the axes are switched off.
+  void gpsmap3DClick();
+  // The slice of window 1 on the picture of the web map: stretched over its range and combined
+  // with the map, or with the map's "exact view" drawn point by point at its true position.
+  void ShowGpsMapTimeSlice(QObject* sender);
+  // "3D fixed array": the fixed-array window shown modally; this window is activated again
+  // afterwards.
+  void enter3DFixedArrayClick();
+  // "&interactive choice": the line map chooses the 2D lines of the several-lines view.
+  void interactivechoice1Click();
+  // The generate panel's "show lines": its lines on the line map.
+  void ShowLinesGenerateClick();
+  QAction* interactivechoice1;  // "&interactive choice" of "Open &several 2D-files"
+  QAction* enter3DFixedArray;   // "3D fixed array"
+
+  // --- Model contours ------------------------------------------------------------------------
+  // "model contours": a model of the modelling window over the slices of the primary file, or
+  // of the second file; unticked again without a primary 3D-file or a chosen model.
+  void modelcontoursprimaryfile1Click();
+  void modelcontourssecondaryfile1Click();
+  QAction* modelsurfaces1;               // "model contours"
+  QAction* modelcontoursprimaryfile1;    // "primary file"
+  QAction* modelcontourssecondaryfile1;  // "secondary file"
+  // The model of the second file's contours, allocated on first use; the primary file's is the
+  // modelling window's model.
+  std::unique_ptr<modelling::TModelRecord> ModelData2;
+  std::string ModelFileName;  // the model file chosen last
 
   // --- Generating a 3D-file from 2D lines --------------------------------------------------
   // "&Generate 3D-file from 2D-lines": the generate panel, created on first use.
@@ -154,7 +200,151 @@ class TSnv3DAnalysis : public QMainWindow {
   void Reset1Click(QObject* sender);
   void Options1Click();
   // Ticked: the 3D cube window with the points of the block (mode 0); unticked: it closes.
-  void N3Dcube1Click();
+  // With the pick button as sender the cube window shows the actual picks.
+  void N3Dcube1Click(QObject* sender = nullptr);
+
+  // --- The individual cut ------------------------------------------------------------------
+  // "indiv. cut": the points and fill scale from the project's PARM.TSL, the cut generated from
+  // them and the cube of the samples on its plane ("full"). Nothing without a primary 3D-file.
+  void SpeedButton24Click();
+  // The plane from the three points and the fill scale, and the sketch; with "automatic" as
+  // sender the cut's pixels only while it is checked.
+  void GenerateIndCutClick(QObject* sender);
+  // A point edit changed (not while IndividualCutUpdateLock is set): the coordinates, the cut,
+  // the dip and the azimuth shown anew.
+  void IndCutX1Change();
+  void IndCutToleranceChange();
+  // "close": the points kept in PARM.TSL, the group hidden.
+  void CloseIndCutClick();
+  void DrawIndividualCutSketch(bool clearImage, bool drawCut);
+  // "Sonvex 2D-file": the vertical cut as <project>/ROHDATA/<name>_<dip>_<azimuth>.DAT.
+  void ExportToSonvexIndCutClick();
+  // Writes the vertical cut as Globals.OutputFileName and OutputHeaderFileName; false, after the
+  // information, for a cut that is not vertical, or when the writing fails.
+  bool WriteIndividualCutAsDataFile();
+  // The point edits' ranges to the block's counts.
+  void SetIndividualCutRanges();
+  // Another view chosen: the button up and the group hidden.
+  void LeaveIndividualCut();
+  QToolButton* SpeedButton24;  // "indiv. cut"
+  TIndividualCutPanel* IndCutGroupBox = nullptr;  // "define individual cut"
+
+  // --- The xyz-cuts view -------------------------------------------------------------------
+  // "xyz-cuts": down, a time slice, a y-cut and an x-cut of the primary file in three windows,
+  // each moved with its own track bar; up, the x-cuts view with the depth axis as it was when
+  // the view was entered. Nothing without a primary 3D-file.
+  void SpeedButton25Click();
+  // A track bar or its edit moved (`sender`): one arrow or wheel step of a bar moves by the
+  // step range, bar and edit take the same cut and the windows are drawn again; a forward move
+  // of the focused bar takes the picks over with "take over", "pick" and "mouse wheel" down.
+  void XTrackBarChange(QObject* sender);
+  // The grouping's true-scale choices; unless `sender` is the xyz-cuts button, a reset follows.
+  void XYZCutsGroupingClick(QObject* sender);
+  void DepthAxisSizeXYZClick();
+  // The step range becomes the track edits' increment.
+  void XYZStepRangeEditChange();
+  void XYZSmoothingEditChange();
+  void XYZCutsMouseWheelClick();
+  // The three windows placed for the grouping (true-scale options the extents do not allow are
+  // switched off with a message), the bars' ranges and the grid of the view.
+  void ArrangeXYZCutWindows();
+  // The window whose track bar has the keyboard focus: 3 (x-cuts), 1 (y-cuts), 2 (slices); 0
+  // when none has it.
+  int32_t FocusedXYZTrackWindow() const;
+  // The focus to the track bar of the window of image `imageNo`.
+  void FocusXYZTrackBarOf(int32_t imageNo);
+  TXYZCutsPanel* XYZCutsGroupBox = nullptr;  // "XYZ-cuts options"
+  QScrollArea* ScrollGroupBox1 = nullptr;    // the options of the other views, hidden meanwhile
+
+  // --- Cores ------------------------------------------------------------------------------
+  // "&Core data/1D models": ticked, a core file is chosen (unticked again when none is) and its
+  // cores are drawn into the x-cuts, y-cuts and the cube; "core adapt" is shown while ticked.
+  void Coredata1Click();
+  // The typed velocity, taken when the edit is left: above 0 it becomes the adaptation velocity
+  // and, with "change all", every layer's velocity, else the velocity of the layer clicked last.
+  // A text that is no number is refused with a message.
+  void HypEdit1Change();
+  void SaveCoreAdaptationClick();
+  // A click with "core data" ticked: the layer under the mouse in window 1 becomes the one
+  // adapted, its velocity the adaptation velocity.
+  void CoreDataClick(int32_t x, int32_t y);
+  // "<" and ">" while "core adapt" is shown: the adaptation velocity times 0.98 or 1.02. False
+  // for another key or while the group is hidden.
+  bool CoreAdaptationKey(char key);
+  // The cores in the cut drawn on `canvas` in `frame`; with hitTest the core and layer under
+  // the mouse into core and layer.
+  CoreLayerHit DrawCoresOfTheCut(platform::Canvas& canvas, const CoreCutFrame& frame, bool hitTest,
+                                 int32_t mouseX, int32_t mouseY, int32_t& core, int32_t& layer);
+  // How the layer bases of the cores are taken with the plot options of now.
+  CoreLayerRules CoreLayerRulesNow() const;
+  QAction* Coredata1;                  // "&Core data/1D models"
+  QGroupBox* CoreAdaptations;          // "core adapt"
+  QLineEdit* HypEdit1;                 // "enter the velocity for the adaptation"
+  QCheckBox* CoreAdaptationChangeAll;  // "change all"
+  QPushButton* SaveCoreAdaptation;     // "saves adapted cores on file"
+  std::string CoreDataFileName;
+  // The core and layer picked last with the mouse; 0 none.
+  int32_t ActualCore = 0;
+  int32_t ActualCoreLayer = 0;
+
+  // --- Commands, options and keys -----------------------------------------------------------
+  void exit1Click();
+  void printer1Click();
+  void AboutClick();
+  void Content1Click();
+  void ProjectDir1Click();
+  void globalsettings1Click();
+  // The fonts: the dialog with the font; the text and number fonts then give the margins.
+  void Textfont1Click();
+  void Numberfont1Click();
+  void Symbolfont1Click();
+  // The cursor items: the one clicked checked, the cross cursor only for "cross".
+  void Arrow1Click(QAction* item);
+  void english1Click();
+  void german1Click();
+  void ShowWindowNamesClick();
+  void SortGroup1Click();
+  // "velocity: ", taken when the edit is left: the depth-axis velocity; "" and "-" are skipped,
+  // another text that is no number is refused with a message.
+  void VelocityEditChange();
+  // "increase zoom" (SpeedButton12) and "decrease zoom" (SpeedButton15), in the scroll view only.
+  void SpeedButton12Click(QObject* sender);
+  // The typed amplitude scale, taken when the edit is left; nothing is replotted.
+  void AmplScaleEditChange();
+  void AmplScaleSpinUpClick();
+  void AmplScaleSpinDownClick();
+  // Automatic scrolling towards larger cuts, towards smaller ones, and its stop.
+  void SpeedButton10Click();
+  void SpeedButton8Click();
+  void SpeedButton9Click();
+  // F2 the plot options, F4 and F5 the pick code up and down, F6 the scroll view; true when the
+  // key was taken.
+  bool FormKeyDown(int key);
+  // The core adaptation keys "<" and ">"; true when the key was taken.
+  bool FormKeyPress(char key);
+  QAction* exit1;            // "&Exit"
+  QAction* printer1;         // "printersetup"
+  QAction* About;            // "&About"
+  QAction* info1;            // "info": the about box too
+  QAction* Content1;         // "&Content"
+  QAction* ProjectDir1;      // "&ProjectDir"
+  QAction* globalsettings1;  // "global settings"
+  QAction* Textfont1;
+  QAction* Numberfont1;
+  QAction* Symbolfont1;
+  QAction* Arrow1;
+  QAction* Cross1;
+  QAction* english1;
+  QAction* german1;
+  QToolButton* SpeedButton7;   // "enter project directory"
+  QToolButton* SpeedButton12;  // "increase zoom"
+  QToolButton* SpeedButton15;  // "decrease zoom"
+  QToolButton* AmplScaleSpinUp;
+  QToolButton* AmplScaleSpinDown;
+  QToolButton* SpeedButton8;   // "autoscroll to lower cuts"
+  QToolButton* SpeedButton9;   // "stop autoscroll"
+  QToolButton* SpeedButton10;  // "autoscroll to larger cuts"
+  QLineEdit* VelocityEdit;     // "velocity: "
 
   // --- The 3D cube ---------------------------------------------------------------------------
   // "3D-cube": the cube view of the block, drawn at once.
@@ -236,6 +426,89 @@ class TSnv3DAnalysis : public QMainWindow {
   QCheckBox* PickInterpol3DUsePickCode;         // "use pick code"
   QPushButton* PickInterpol3DStart;
   QPushButton* PickInterpol3DCancel;
+
+  // --- Mouse picking and the correction of picks --------------------------------------------
+  // Corrects picks first..last of `pickSet` as the cut of window `windowNo` shows them, with
+  // `corrType` (threed/forms/PickCorrectionInRange.h); onlyShownCut limits it to that cut.
+  void CorrectPicksInRange(int32_t windowNo, bool apply, int32_t first, int32_t last, int32_t& count,
+                           picks::TotalLineGraphRecord& pickSet, int32_t corrType, int32_t searchRange,
+                           bool onlyShownCut);
+  // The trace, profile distance and sample of the current point, and the trace header's
+  // coordinates for a new pick there.
+  void SetPickPositionFromCursor();
+  // "correct all", "corr.act cut" and one sample up or down (`sender` the button).
+  void PickCorrectAllButtonClick(QObject* sender);
+  QComboBox* CorrectPicks;              // the correction type
+  QCheckBox* PickAutoCorrect;           // "auto cor."
+  QPushButton* PickCorrectAllButton;    // "correct all"
+  QPushButton* PickCorrectActButton;    // "corr.act cut"
+  QToolButton* SpeedPickUp;             // the picks of the cut one sample up
+  QToolButton* SpeedPickDown;           // and down
+  // The picking style and the mouse action (two exclusive groups).
+  QRadioButton* ContinuousPick;  // "continuous pick"
+  QRadioButton* ManualPick;      // "manual pick"
+  QRadioButton* ChangeButton;    // "change"
+  QRadioButton* RemoveButton;    // "remove"
+  QRadioButton* SetButton;       // "set"
+  QLabel* ActPickCode;           // "act " and the code of the pick nearest to the cursor
+  // A picking click, or a move of continuous picking, at pixel (x, y) of image `imageNo` whose
+  // read-out gave window, position along the cut and amplitude; x and y move onto the pick made.
+  void PickAtCursor(bool move, int32_t imageNo, int32_t window, double posX, float amplitude, int32_t& x, int32_t& y);
+  // The index of the pick nearest to pixel (x, y) in the cut under the cursor, 0 for none;
+  // with `remove` it is removed (during continuous picking only one on trace `traceNo`).
+  // horizontalOnly measures the distance along the cut only.
+  int32_t FindNearestPickInWindow(int32_t x, int32_t y, int32_t traceNo, bool remove, bool horizontalOnly);
+  // Moves pick `n` onto the grid and (x, y) onto its pixel in the current window when it lies in
+  // the cut shown.
+  void PickScreenPosition(int32_t& x, int32_t& y, int32_t n, picks::TotalLineGraphRecord& pickSet);
+  // Continuous picking runs; the trace of its last pick; the point of the last pick gesture; the
+  // index - 1 of the pick removed last; the profile distance of the current point.
+  bool ContinuousPickActive = false;
+  int32_t LastPickTrace = 0;
+  double LastPickX = 0;
+  double LastPickY = 0;
+  double LastPickTime = 0;
+  int32_t RemovedPickIndex = 0;
+  double CurrentPointDistance = 0;
+
+  // --- The pick codes, the resets, the double picks, the take-over and the extra displays ---
+  void ManualPickClick(QObject* sender);  // the picking style
+  void UsePickCodeClick();
+  void PickCodeEditChange();
+  void PickCodeColorClick();
+  void CorrectPicksChange();
+  void PickCorrectApplyToAllCodesClick();
+  void PickCodesShowClick();
+  void ResetPickClick();
+  // The picks of the actual cut deleted; with ResetPick as sender those of every cut.
+  void ResetActCutPickClick(QObject* sender);
+  // "control all" or "control act cut" (`sender` the button).
+  void RemoveAllDoublePicksButtonClick(QObject* sender);
+  // One cut back (SpeedButton20) or forward (SpeedButton21), taking the picks over forward.
+  void SpeedButton20Click(QObject* sender);
+  void TakeOverPickClick();
+  // A pick of the actual code lies in the cut of window `window`.
+  bool CutHasPicks(int32_t window);
+  // The picks of the cut one scroll step back copied onto the cut of window `window`.
+  void TakeOverPicksForCut(int32_t window);
+  void PickShow3DCubeClick();
+  void PickShowXYProjectionClick();
+  void Picks1Click();  // "Picks": the pick files of the 2D lines shown
+  QToolButton* PickCodeColor;   // "color"
+  QToolButton* PickCodesShow;   // "show": the list of the codes
+  QTextEdit* PickCodeRichEdit;  // the list of the codes
+  QPushButton* PickCorrectApplyToAllCodes;  // "apply to all codes"
+  QToolButton* ResetPick;                   // "reset"
+  QToolButton* ResetActCutPick;             // "reset act cut"
+  QCheckBox* ResetTakeOverOnlyActCode;      // "only act code"
+  QToolButton* TakeOverPick;                // "take over"
+  QPushButton* RemoveAllDoublePicksButton;  // "control all"
+  QPushButton* RemoveActDoublePicksButton;  // "control act cut"
+  QCheckBox* PickShow3DCube;                // "3D-pick-cube"
+  QCheckBox* PickShowXYProjection;          // "show xy-proj."
+  QCheckBox* AutoPick;                      // "auto pick" (hidden)
+  QToolButton* SpeedButton20;               // one cut back
+  QToolButton* SpeedButton21;               // one cut forward
 
   // --- The central replot ----------------------------------------------------------------
   // Replots one image window: the cut `cutNumber` of `data` in the windows view, the track bar's
@@ -376,8 +649,8 @@ class TSnv3DAnalysis : public QMainWindow {
   // The cut position text and the scroll memo of cut `cutNumber`.
   void FormatCutPositionText(int32_t cutNumber, std::string& text);
   void FillScrollMemo(const std::string& positionText, int32_t cutNumber);
-  // The cube icon with the plane of cut `cutNumber`.
-  void DrawCubePositionIcon(int32_t cutNumber, bool newFrame);
+  // The cube icon with the plane of cut `cutNumber`, in CubeImage unless `image` is given.
+  void DrawCubePositionIcon(int32_t cutNumber, bool newFrame, platform::ImageControl* image = nullptr);
   // The layouts of `windowCount` windows into the combination box and the layout chosen.
   void FillWindowCombinations(int32_t& windowCount, int32_t& columns, int32_t& rows);
 
@@ -474,6 +747,21 @@ class TSnv3DAnalysis : public QMainWindow {
   QComboBox* KMLUtmToDegreeZoneCombo;
   QPushButton* ExportToKMLStart;  // "start"
   QPushButton* ExportToKMLClose;  // "close"
+
+  // --- Image effects and printing ---------------------------------------------------------
+  // The Effects button (the menu item toggles it): down, the effects dialog opens beside the
+  // window; up, it closes. The window's median filter follows the dialog's Median box.
+  void EffectsClick(QObject* sender);
+  // The effects of the dialog laid over rectangle `r` of `image`, while the Effects button is
+  // down (in the slices view only with "apply to timeslices only").
+  void ApplyImageEffectsToWindow(const CutWindowRect& r, platform::PaletteSurfaceWidget* image);
+  // "&Print": the windows and cube views as a picture in strips, the other views as the cut
+  // printed through the 2D window.
+  void print1Click();
+  QToolButton* Effects;        // "Effects"
+  QAction* Effects1;           // "Effects"
+  QAction* print1;             // "&Print"
+  QToolButton* SpeedButton13;  // "print actual line"
 
   // The shown images: the primary and the second data window.
   platform::PaletteSurfaceWidget* Image1;
@@ -680,6 +968,9 @@ class TSnv3DAnalysis : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // A mouse button released over the form (FormMouseUp): the drag with it ends.
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void CreateMenus();
@@ -687,6 +978,23 @@ class TSnv3DAnalysis : public QMainWindow {
   void CreateOptionsPanel();
   void CreateImageWindows();
   void CreateCubePanel();
+  void CreateIndividualCutPanel();
+  void CreateCoreControls();
+  void CreateCommandControls();
+  void CreateXYZCutsPanel();
+  // Windows 3 (x-cut) and 2 (slice) of the xyz-cuts view, drawn before window 1 goes on as the
+  // y-cut; `savedFlip` is the flipped y axis as the replot found it.
+  void ReplotOtherXYZCutWindows(int32_t cutNumber, bool resetRange, bool savedFlip);
+  // The cut of the current direction's track edit in the xyz-cuts view.
+  int32_t XYZTrackCut() const;
+  // The xyz-cuts view left for the x-cuts, with the depth axis it had when it was entered.
+  void LeaveXYZCutsForXCuts();
+  // An activation of the window by `sender`: the xyz-cuts view gives way to the x-cuts when the
+  // window comes from another window of the program, not from its effects, cube, processing or
+  // movie window, nor from a message box or file dialog of its own.
+  void LeaveXYZCutsOnActivation(QObject* sender);
+  // A scroll step of the automatic scrolling: window 1 (with the picks taken over) and window 2.
+  void ReplotAutoscrollStep();
   void CreateCubeViewControls(QGridLayout* grid, int32_t firstRow);
   // The plane buttons and check boxes below the view controls of `grid`, and the pages of the
   // cuts and of the values.
@@ -721,7 +1029,8 @@ class TSnv3DAnalysis : public QMainWindow {
   void CreateRangeEdits(QVBoxLayout* column);
   void RegisterWithPlotOptions();
   // The direction buttons' common handling.
-  void ChooseCutDirection(QObject* sender, bool& mode);
+  // Leaving the xyz-cuts view, the track bar goes to `xyzTrackValue`, the cut of the direction.
+  void ChooseCutDirection(QObject* sender, bool& mode, int32_t xyzTrackValue);
   // The window 1 replot and, with the second file shown, window 2's.
   void ReplotScrollWindows();
   // Window 1's data: the second array for its slices when they come from it.
@@ -767,6 +1076,24 @@ class TSnv3DAnalysis : public QMainWindow {
   // The mouse controls, their menu items and the images' mouse events.
   void CreateMouseControls();
   void CreatePickPanel();
+  // The second row of the pick panel: the picking style, the mouse action and the correction.
+  void CreatePickMouseControls(QVBoxLayout* rows);
+  // The header of the 3D-file into the header globals (the picks take its layout from it).
+  void Read3DFileHeaderForPicks();
+  // The label and, with codes in the change or remove action, the code edit take the code of
+  // the pick nearest to the cursor.
+  void ShowNearestPickCode(int32_t x, int32_t y);
+  // The code, reset, double-pick, take-over and display controls of the pick panel, in `row`.
+  void CreatePickSetControls(QBoxLayout* row);
+  // The buttons in Panel5 below the track bar that scroll one cut back and forward.
+  void CreateCutStepButtons();
+  // ActPickCode from the code edit, and which picks the code-dependent operations concern.
+  PickCodeChoice TakeActualPickCode();
+  // The cut shown in window `window` with the grid and the view's direction.
+  PickCut PickCutOfWindow(int32_t window) const;
+  // The autopick dialog in front when "auto pick" is ticked.
+  void BringAutoPickToFront();
+  void RefillPickCodeList();
   // The chosen pick files burnt into PickSurfaceVolume; false when no code was given.
   bool BurnPickFilesIntoSurfaces(const std::vector<std::string>& files);
   // Picks of two ASCII columns (distance, time) placed on the cut drawn last, with the code edit's code.
@@ -779,6 +1106,21 @@ class TSnv3DAnalysis : public QMainWindow {
   void DrawPickFilesOfLine(platform::Picture& picture, const CutPlotCall& call, double xe, double ye);
   void DrawIsolinesOfCut(platform::Canvas& canvas, const CutPlotCall& call, double xe, double ye);
   void DrawXYZCutCrosshair(platform::Canvas& canvas, const CutPlotCall& call, double ye);
+  // The model contours over a slice (or a y-cut of finite-difference snapshots) while
+  // "model contours" is ticked.
+  void DrawModelContoursOfCut(platform::Canvas& canvas, const CutPlotCall& call, double ye);
+  // The menu items of the links and the model contours, with their handlers.
+  void CreateLinkMenuItems();
+  // What closing this window closes of the web map and the line map.
+  void CloseLinkedWindows();
+  // Whether the replot of window `windowIndex` leaves its place to the map shown in window 2.
+  bool MapShownInPlaceOf(int32_t windowIndex) const;
+  // The web map's part of a replot: the slice on the map and the picks redrawn there.
+  void WebMapStepOfReplot();
+  void DrawSliceExactlyOnMap();
+  // The slice picture of window 1 laid over the map between the corners of its range.
+  void CombineSliceWithMap();
+  void ShowMapInWindow2();
   // Mouse steps: the cut choice of the xyz-cuts view, the large cross, the web map's mark.
   void ChooseXYZCutsWithMouse(int32_t imageNo, double posX, double posY);
   void DrawLargeCross(int32_t x, int32_t y);
@@ -794,6 +1136,19 @@ class TSnv3DAnalysis : public QMainWindow {
   void RestoreSingleCellLayout();
   void MarkCursorInWindow2(double u, double v);
 
+  // The effects over a cut just drawn, after what earlier effects left over its cell is gone.
+  void LayImageEffectsOverCut(const CutPlotCall& call);
+  // The picture print of the windows and cube views, and the section print of the others.
+  void PrintPicture();
+  // The windows of the view drawn into the enlarged images (the cube enlarged to fill them).
+  void DrawPictureForPrint();
+  // Image1 in strips on the page, with the comments, the frame and the colour bar.
+  void PrintPictureStrips(platform::Canvas& canvas, const PicturePageRect& page, const PicturePrintStrips& strips);
+  void PrintSections();
+  // The profile that the section print hands to the 2D window: the cut of window 1 as
+  // DUMMYDAT, or the shown 2D line (its refined DUMMYDAT copy in point mode); empty when none.
+  std::string SectionPrintFile();
+  void ConnectEffectsAndPrint();
   // The copy and export menu items, the group "export single cuts" and the KML group at the
   // foot of the options column, and the recorder's registration.
   void CreateCopyAndExportControls(QVBoxLayout* column);
@@ -835,6 +1190,9 @@ class TSnv3DAnalysis : public QMainWindow {
   QObject autoScaleSender_;
 
   bool paletteBoxFilling_ = false;
+  // The window was last left for another window of the program, not for a modal dialog of its
+  // own (nor for another program).
+  bool leftForOtherWindow_ = false;
 };
 
 }  // namespace threed

@@ -1,8 +1,8 @@
 // What the 3D data interpretation window draws over a cut after its picture: the mirror image
 // of a flipped y axis, the margins and axes with the depth axis, the comment markers of a 2D
-// line, the picks being edited or the pick files of a 2D line, the cores, isolines, a symbol
-// file, the cross of the xyz-cuts view, the colour bar and the frame. The picture then becomes
-// the work copy that the cross cursor restores.
+// line, the picks being edited or the pick files of a 2D line, the cores, isolines, model
+// contours, a symbol file, the cross of the xyz-cuts view, the colour bar and the frame. The
+// picture then becomes the work copy that the cross cursor restores.
 #include <QAction>
 #include <QFileInfo>
 #include <QSpinBox>
@@ -281,6 +281,7 @@ void TSnv3DAnalysis::AnnotateCutWindow(const CutPlotCall& call, double xe, doubl
       DrawCoresInCut(canvas, {f.Xs, f.Ys, f.Ye, f.Ux, f.Uy, f.WX + f.LM, f.WY + f.TM});
     }
     if (plot::PlotOptionControls.ShowIsolines.Checked) DrawIsolinesOfCut(canvas, call, xe, ye);
+    DrawModelContoursOfCut(canvas, call, ye);
     if (symbols1->isChecked()) {
       canvas.pen.color = platform::clBlack;
       canvas.pen.width = 1;

@@ -32,6 +32,7 @@
 #include "threed/CubeCuts.h"
 #include "threed/CubeDepthShading.h"
 #include "threed/CubeParameterFile.h"
+#include "threed/IndividualCut.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/Snv3DAnalysis.h"
 
@@ -280,6 +281,11 @@ void TSnv3DAnalysis::Plot3DCube(platform::PaletteSurfaceWidget* image, const pro
   settings.FillScale = full || pickSurfaces || Cube3DScale->value() <= 100 ? 1.0F : 100.0F / static_cast<float>(Cube3DScale->value());
   settings.Values = {Cube3DValueRangeBox->ItemIndex(), cubeMinValue_, cubeMaxValue_, {}, RangePickFillTraces->value()};
   settings.ScrollDown = Cube3DScrollPlanes->isChecked();
+  if (SpeedButton24->isChecked()) {
+    settings.OnIndividualCut = [plane = IndividualCut.Plane](int32_t x, int32_t y, int32_t z) {
+      return OnIndividualCut(plane, x, y, z);
+    };
+  }
   settings.ColorIndexOf = [](float value) { return plot::ValueToColorIndex(value, 0, 0, false, 0); };
   // Large plots tell their progress in the scroll memo.
   settings.Progress = [this](const std::string& line) { ScrollMemo->setPlainText(QString::fromStdString(line)); };
@@ -311,6 +317,8 @@ void TSnv3DAnalysis::Plot3DCube(platform::PaletteSurfaceWidget* image, const pro
   } else {
     ComposeCubePicture(cubeSurface_, picture, cubeImageRect_);
   }
+  const CubeImagePlace& place = cubeImageRect_;
+  ApplyImageEffectsToWindow({place.Left, place.Top, place.Right, place.Bottom}, image);
   DrawCubeOverlays(image, cube, false);
   if (ShowColorBars->isChecked()) {
     platform::QtPicture& bar = ColorBarsImage->Picture();

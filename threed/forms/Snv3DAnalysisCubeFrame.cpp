@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPainter>
 #include <QSpinBox>
+#include <QToolButton>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "threed/PickCutGeometry.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/Snv3DAnalysis.h"
+#include "threed/forms/Snv3dEffectsForm.h"
 #include "threed/forms/SurfaceCanvas.h"
 #include "velocity/VelocityState.h"
 
@@ -80,7 +82,11 @@ CubeWorldFrame TSnv3DAnalysis::CubeWorldFrameNow() const {
 void TSnv3DAnalysis::DrawCubeOverlays(platform::PaletteSurfaceWidget* image, const CubeProjection& cube,
                                       bool previewOnly) {
   cubeProjection_ = cube;
+  // The bump mapping lights the picture's whole place; only the cube's faces keep its light.
+  const bool bumpMapped = !previewOnly && Effects->isChecked() && Snv3dEffectsForm != nullptr &&
+                          Snv3dEffectsForm->Bumpmapping->isChecked();
   const auto drawOverCube = [&](platform::Canvas& canvas) {
+    if (bumpMapped) MaskOutsideCubeFaces(canvas);
     DrawCubeFrame(canvas, previewOnly || Cube3DShowBorder->isChecked());
     if (!previewOnly && CubeOverlays.CoreDataShown) PlotCoreDataIntoCube(canvas);
     if (!previewOnly && CutMouse.PickModeActive && ViewPicks->isChecked()) ProjectPicksIntoCube(&canvas, 0, 0);
@@ -289,24 +295,7 @@ CubeNearestPick TSnv3DAnalysis::ProjectPicksIntoCube(platform::Canvas* canvas, i
 }
 
 void TSnv3DAnalysis::PlotCoreDataIntoCube(platform::Canvas& canvas) {
-  const plot::PlotOptionGlobals& g = plot::PlotGlobals;
-  const plot::PlotOptionControlState& controls = plot::PlotOptionControls;
-  const shell::FileHeaderGlobals& h = shell::FileHeader;
-  float f1 = 1;
-  float f2 = 1;
-  shell::ShortString unit = h.VelocityDimension;
-  plot::GetVelocityUnitAndFactors(f1, f2, unit, true);
-  CoreLayerRules rules;
-  rules.AdaptVelocity = CubeOverlays.CoreAdaptVelocity;
-  rules.VelocityFactor = f1;
-  rules.UseCode2 = velocity::CoreOptions.CoreQuality == 2;
-  rules.DepthAxis = g.DepthAxis;
-  rules.ElevationAxis = controls.ElevationAxis.Checked && controls.ElevationAxis.Enabled && !g.Rotate90Degree;
-  shell::TextToDouble(controls.ElevationReferenceEdit.Text, rules.ElevationReference);
-  rules.TimeAxis = h.TimeDimension.Str() != h.DistanceDimension.Str();
-  rules.UseReductionVelocity = g.UseReductionVelocity;
-  rules.ReductionVelocity = g.DepthAxisVelocity;
-  rules.ShotPosition = h.ShotPosition;
+  const CoreLayerRules rules = CoreLayerRulesNow();
   const CubeWorldFrame frame = CubeWorldFrameNow();
   const platform::Pen saved = canvas.pen;
   for (velocity::CoreDataRecord& core : velocity::CoreTable.Cores) {

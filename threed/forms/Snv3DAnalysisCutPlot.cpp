@@ -41,9 +41,12 @@ constexpr int32_t kMaxTraceValues = 65500;
 constexpr int32_t kColorIndexBase = 10;
 constexpr uint8_t kNotDrawn = 255;
 // The fewest plotted columns worth a part of their own.
-constexpr int32_t kColumnsPerPart = 64;
+constexpr int32_t kColumnsPerPart = 32;
 // The fewest picture rows worth a part of their own.
 constexpr int32_t kRowsPerPart = 32;
+// Parts per thread: threads take parts as they come free, so a thread slowed by other work on
+// the machine holds the rest up for a small part only.
+constexpr int kPartsPerThread = 4;
 
 int32_t Trunc(double x) { return static_cast<int32_t>(std::trunc(x)); }
 
@@ -73,7 +76,7 @@ void StretchRaster(const platform::PaletteSurface& raster, platform::PaletteSurf
   }
   const int32_t y1 = std::max(r.Top, 0);
   const int32_t y2 = std::min(r.Bottom, target.Height());
-  const int parts = std::clamp((y2 - y1) / kRowsPerPart, 1, platform::ParallelWidth());
+  const int parts = std::clamp((y2 - y1) / kRowsPerPart, 1, kPartsPerThread * platform::ParallelWidth());
   platform::RunParallelParts(parts, [&](int part) {
     const auto first = y1 + static_cast<int32_t>(int64_t{y2 - y1} * part / parts);
     const auto end = y1 + static_cast<int32_t>(int64_t{y2 - y1} * (part + 1) / parts);
@@ -405,7 +408,8 @@ void TSnv3DAnalysis::PlotCutInWindow(CutPlotCall& call) {
   ColorHistogram histogram;
   // Parts take whole blocks of columns, so that no two write into the same bytes of a row.
   const int32_t blocks = (cols + kColumnsPerPart - 1) / kColumnsPerPart;
-  const int parts = showsAsItIs && !call.FromFile ? std::clamp(blocks, 1, platform::ParallelWidth()) : 1;
+  const int parts =
+      showsAsItIs && !call.FromFile ? std::clamp(blocks, 1, kPartsPerThread * platform::ParallelWidth()) : 1;
   std::vector<ColorHistogram> partHistograms(static_cast<size_t>(parts));
   platform::RunParallelParts(parts, [&](int part) {
     const auto firstBlock = static_cast<int32_t>(int64_t{blocks} * part / parts);

@@ -111,18 +111,19 @@ void TSnv3DAnalysis::FillScrollMemo(const std::string& positionText, int32_t cut
   }
 }
 
-void TSnv3DAnalysis::DrawCubePositionIcon(int32_t cutNumber, bool newFrame) {
+void TSnv3DAnalysis::DrawCubePositionIcon(int32_t cutNumber, bool newFrame, platform::ImageControl* image) {
   const Analysis3DState& a = Analysis3D;
   const CutViewState& v = CutView;
-  platform::Picture& picture = CubeImage->Picture();
-  const int32_t width = CubeImage->width();
+  platform::ImageControl* icon = image != nullptr ? image : CubeImage;
+  platform::Picture& picture = icon->Picture();
+  const int32_t width = icon->width();
   const auto e = static_cast<int32_t>(std::trunc(width / 1.707)) - 1;
   const int32_t r = shell::RoundHalfEven(0.707 * e);
   if (newFrame) {
-    picture.SetSize(width, CubeImage->height());
+    picture.SetSize(width, icon->height());
     platform::Canvas& canvas = picture.GetCanvas();
     canvas.brush.color = platform::clWhite;
-    canvas.FillRect({0, 0, width, CubeImage->height()});
+    canvas.FillRect({0, 0, width, icon->height()});
     canvas.pen = {};
     canvas.pen.style = v.XYZCutsMode ? platform::PenStyle::Dot : platform::PenStyle::Solid;
     using P = platform::Point;
@@ -159,7 +160,7 @@ void TSnv3DAnalysis::DrawCubePositionIcon(int32_t cutNumber, bool newFrame) {
     }
     canvas.Polyline(plane);
   }
-  CubeImage->update();
+  icon->update();
 }
 
 void TSnv3DAnalysis::FillWindowCombinations(int32_t& windowCount, int32_t& columns, int32_t& rows) {

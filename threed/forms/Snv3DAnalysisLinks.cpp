@@ -1,35 +1,14 @@
 // The windows that the 3D data interpretation window opens.
-#include <QEvent>
-#include <QEventLoop>
-
 #include <memory>
 
 #include "plot/PlotState.h"
 #include "threed/forms/GenerateTimeslices.h"
+#include "threed/forms/ModalWindowRun.h"
 #include "threed/forms/Snv3DAnalysis.h"
 #include "threed/forms/Snv3DScanForm.h"
 #include "threed/forms/ThreeDFormsState.h"
 
 namespace threed {
-
-namespace {
-
-// Ends a modal run of a main window when the window is closed or hidden.
-class ModalRunEnd : public QObject {
- public:
-  explicit ModalRunEnd(QEventLoop& loop) : loop_(loop) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Close || event->type() == QEvent::Hide) loop_.quit();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QEventLoop& loop_;
-};
-
-}  // namespace
 
 void TSnv3DAnalysis::EnterScan3DClick() {
   // In the 3D scan edition the scan window is the program's main window: it is brought forward,
@@ -43,13 +22,7 @@ void TSnv3DAnalysis::EnterScan3DClick() {
   if (Snv3DScanForm == nullptr) Snv3DScanForm = new TSnv3DScanForm(this);
   {
     const std::unique_ptr<TSnv3DScanForm> window(Snv3DScanForm);
-    window->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    ModalRunEnd end(loop);
-    window->installEventFilter(&end);
-    window->show();
-    if (window->isVisible()) loop.exec();
-    window->removeEventFilter(&end);
+    RunWindowModally(*window);
     Snv3DScanForm = nullptr;
   }
   FormActivate(EnterScan3D);

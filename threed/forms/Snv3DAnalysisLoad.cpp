@@ -395,6 +395,7 @@ void TSnv3DAnalysis::SpeedButton18Click() {
   for (const auto& [text, item] : repeats) {
     if (caption == QLatin1String(text)) LoadDataClick(item);
   }
+  if (caption == QLatin1String("2D-int.")) interactivechoice1Click();
 }
 
 void TSnv3DAnalysis::ReadEnvelopeSlicesOfPrimaryFile() {

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
@@ -29,6 +30,7 @@
 #include "threed/ThreeDState.h"
 #include "threed/forms/Snv3DAnalysis.h"
 #include "threed/forms/SurfaceCanvas.h"
+#include "threed/forms/XYZCutsPanel.h"
 
 namespace threed {
 namespace {
@@ -45,14 +47,6 @@ bool DataTimeUnitIsTime() {
   return h.TimeDimension.Str() != h.DistanceDimension.Str();
 }
 
-// The vertical axis of the cut runs upwards (its flip is drawn).
-bool VerticalAxisUpwards() {
-  const Analysis3DState& a = Analysis3D;
-  const bool flip = plot::PlotGlobals.FlipYAxis ||
-                    (plot::PlotOptionDialogControls.FlipYAxisOnlyTimeSlices.Checked && a.SlicesMode);
-  return flip && (!CutView.XYZCutsMode || a.SlicesMode);
-}
-
 // The coordinate of the first line of the block: across the lines' direction.
 double FirstLineCoordinate() {
   const std::string direction = shell::FileHeader.ProfileDirection.Str();
@@ -67,6 +61,13 @@ bool MoveIsDue() {
 }
 
 }  // namespace
+
+bool VerticalAxisUpwards() {
+  const Analysis3DState& a = Analysis3D;
+  const bool flip = plot::PlotGlobals.FlipYAxis ||
+                    (plot::PlotOptionDialogControls.FlipYAxisOnlyTimeSlices.Checked && a.SlicesMode);
+  return flip && (!CutView.XYZCutsMode || a.SlicesMode);
+}
 
 int32_t TSnv3DAnalysis::ImageNumberOf(QObject* sender) const {
   if (sender == Image3) return 3;
@@ -136,9 +137,6 @@ void TSnv3DAnalysis::CreateMouseControls() {
   StatGlassWinButton = button("win", "enable magnifying glass function");
   StatGlassWinButton->setObjectName(QStringLiteral("StatGlassWinButton"));
   StatGlassWinButton->setEnabled(false);
-  NthTraceEdit = new QSpinBox(Panel1);
-  NthTraceEdit->setRange(1, 1000);
-  NthTraceEdit->hide();
   row->addStretch(1);
   static_cast<QBoxLayout*>(Panel1->layout())->addLayout(row);
   connect(SpeedButton11, &QToolButton::clicked, this, [this] { ManualZoom1Click(); });
@@ -374,6 +372,7 @@ void TSnv3DAnalysis::ReadCursorPosition(int32_t& x, int32_t& y, int32_t imageNo,
     }
     SetListLine(ShowCoordinates, 2, "A: " + shell::FormatFixed(amplitude, 8, 1));
   }
+  if (SpeedPick->isChecked()) ShowNearestPickCode(x, y);
   g.Rotate90Degree = savedRotation;
 }
 
@@ -387,6 +386,7 @@ void TSnv3DAnalysis::Image1MouseMove(QObject* sender, Qt::MouseButtons buttons, 
     a.XCutsMode = imageNo == 3;
     a.SlicesMode = imageNo == 2;
     a.YCutsMode = imageNo == 1;
+    if (XYZCutsGroupBox->XYZCutsMouseWheel->isChecked()) FocusXYZTrackBarOf(imageNo);
   }
   int32_t window = 0;
   double posX = 0;
@@ -398,6 +398,9 @@ void TSnv3DAnalysis::Image1MouseMove(QObject* sender, Qt::MouseButtons buttons, 
   const bool heldLeftOrRight = (buttons & (Qt::LeftButton | Qt::RightButton)) != 0;
   if (m.ZoomArmed && m.ZoomDragging) {
     DrawZoomRubberBand(x, y);
+  } else if (SpeedPick->isChecked() && ContinuousPick->isChecked() && ContinuousPickActive && MoveIsDue() &&
+             (!SpeedButton25->isChecked() || (buttons & Qt::RightButton) != 0)) {
+    PickAtCursor(true, imageNo, window, posX, amplitude, x, y);
   } else if (SpeedButton25->isChecked() && heldLeftOrRight) {
     ChooseXYZCutsWithMouse(imageNo, posX, posY);
   } else if (LargeCross1->isChecked() && MoveIsDue()) {
@@ -425,9 +428,10 @@ struct ClickPlace {
   int32_t Window = 0;
   double X = 0;
   double Y = 0;
+  float Amplitude = 0;
 };
 
-ClickPlace TakeClickPlace(TSnv3DAnalysis& form, int32_t imageNo, int32_t x, int32_t y) {
+ClickPlace TakeClickPlace(TSnv3DAnalysis& form, int32_t imageNo, int32_t& x, int32_t& y, bool snapToNthTrace) {
   Analysis3DState& a = Analysis3D;
   if (form.SpeedButton25->isChecked()) {
     a.XCutsMode = imageNo == 3;
@@ -435,9 +439,8 @@ ClickPlace TakeClickPlace(TSnv3DAnalysis& form, int32_t imageNo, int32_t x, int3
     a.YCutsMode = imageNo == 1;
   }
   ClickPlace place;
-  float amplitude = 0;
   int32_t traceNo = 0;
-  form.ReadCursorPosition(x, y, imageNo, place.Window, place.X, place.Y, amplitude, traceNo, false);
+  form.ReadCursorPosition(x, y, imageNo, place.Window, place.X, place.Y, place.Amplitude, traceNo, snapToNthTrace);
   return place;
 }
 
@@ -448,24 +451,37 @@ void TSnv3DAnalysis::Image1MouseDown(QObject* sender, Qt::MouseButton button, in
   CutMouseState& m = CutMouse;
   const int32_t imageNo = ImageNumberOf(sender);
   m.MouseButtonHeld3D = true;
-  const ClickPlace place = TakeClickPlace(*this, imageNo, x, y);
+  const ClickPlace place = TakeClickPlace(*this, imageNo, x, y, SpeedPick->isChecked() && ContinuousPick->isChecked());
+  if (SpeedButton25->isChecked()) FocusXYZTrackBarOf(imageNo);
   if (m.ZoomArmed) {
     StartManualZoom(place.Window, place.X, place.Y, x, y);
     return;
   }
-  if (ShowTimeSliceInAddition->isChecked() && a.Primary3DFileLoaded && a.ScrollMode && Second3DFile->isChecked()) {
+  const bool xyzView = SpeedButton25->isChecked();
+  const bool rightOnly = xyzView || a.CubeMode;
+  const bool picks = SpeedPick->isChecked() && a.Primary3DFileLoaded && (!rightOnly || button == Qt::RightButton) &&
+                     (a.WindowsMode || xyzView || place.Window == 1);
+  if (picks) {
+    PickAtCursor(false, imageNo, place.Window, place.X, place.Amplitude, x, y);
+  } else if (ShowTimeSliceInAddition->isChecked() && a.Primary3DFileLoaded && a.ScrollMode && Second3DFile->isChecked()) {
     if (button == Qt::LeftButton) TrackBar2->setValue(TrackBar2->value() + 1);
     if (button == Qt::RightButton) TrackBar2->setValue(TrackBar2->value() - 1);
   } else if (SpeedButton25->isChecked()) {
     ChooseXYZCutsWithMouse(imageNo, place.X, place.Y);
+  } else if (Coredata1->isChecked() && a.Primary3DFileLoaded && imageNo == 1) {
+    CoreDataClick(x, y);
   }
 }
 
 void TSnv3DAnalysis::Image1MouseUp(QObject* sender, Qt::MouseButton /*button*/, int32_t x, int32_t y) {
   CutMouseState& m = CutMouse;
   m.MouseButtonHeld3D = false;
-  const ClickPlace place = TakeClickPlace(*this, ImageNumberOf(sender), x, y);
-  if (m.ZoomArmed && m.ZoomDragging) ApplyManualZoom(sender, place.Window, place.X, place.Y);
+  const ClickPlace place = TakeClickPlace(*this, ImageNumberOf(sender), x, y, false);
+  if (m.ZoomArmed && m.ZoomDragging) {
+    ApplyManualZoom(sender, place.Window, place.X, place.Y);
+  } else if (SpeedPick->isChecked()) {
+    ContinuousPickActive = false;
+  }
 }
 
 void TSnv3DAnalysis::ChooseXYZCutsWithMouse(int32_t imageNo, double posX, double posY) {
@@ -487,8 +503,13 @@ void TSnv3DAnalysis::ChooseXYZCutsWithMouse(int32_t imageNo, double posX, double
     n1 = GridIndexOf(posX, xyz.XYZYStart, xyz.XYZYIncrement);
   }
   if (n1 == *first && n2 == *second) return;
-  *first = n1;
-  *second = n2;
+  // The edits' change handlers draw the cuts anew.
+  const TXYZCutsPanel& panel = *XYZCutsGroupBox;
+  const auto editOf = [&xyz, &panel](const int32_t* value) {
+    return value == &xyz.XTrackValue ? panel.XTrackEdit : value == &xyz.YTrackValue ? panel.YTrackEdit : panel.ZTrackEdit;
+  };
+  editOf(first)->setValue(n1);
+  editOf(second)->setValue(n2);
 }
 
 void TSnv3DAnalysis::DrawLargeCross(int32_t x, int32_t y) {

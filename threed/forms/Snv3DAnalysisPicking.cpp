@@ -1,4 +1,10 @@
 // The 3D window's pick mode, "interpolate to 3D" and the pick surfaces of the cube.
+// The correction of picks: CorrectPicksInRange and its tables in threed/forms/PickCorrectionInRange.h
+// (the window's member of that name hands it the cut shown); the correction controls, the
+// picking style and the mouse action are made by CreatePickMouseControls (Snv3DAnalysisPickMouse.cpp).
+// The codes, the picking style's handler (ManualPickClick), the resets, the double picks, the
+// take-over and the extra displays: CreatePickSetControls (Snv3DAnalysisPickCodes.cpp), which
+// connects them and so runs after the mouse controls are made.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -34,8 +41,11 @@
 namespace threed {
 
 void TSnv3DAnalysis::CreatePickPanel() {
-  auto* row = new QHBoxLayout(PickPanel);
-  row->setContentsMargins(4, 2, 4, 2);
+  auto* rows = new QVBoxLayout(PickPanel);
+  rows->setContentsMargins(4, 2, 4, 2);
+  rows->setSpacing(2);
+  auto* row = new QHBoxLayout();
+  rows->addLayout(row);
   PickCodeEdit = new QSpinBox(PickPanel);
   PickCodeEdit->setRange(0, 99);
   PickCodeEdit->setValue(1);
@@ -81,12 +91,9 @@ void TSnv3DAnalysis::CreatePickPanel() {
   row->addWidget(PickInterpolateTo3D);
   row->addWidget(PickInterpol3DGroupBox);
   row->addStretch(1);
+  CreatePickMouseControls(rows);
 
   connect(SpeedPick, &QToolButton::clicked, this, [this] { SpeedPickClick(); });
-  connect(UsePickCode, &QCheckBox::clicked, this, [this] {
-    PickCodeEdit->setMaximum(UsePickCode->isChecked() ? 99 : 100000);
-    CutMouse.PickMarks.UsePickCode = UsePickCode->isChecked();
-  });
   connect(LoadPick, &QToolButton::clicked, this, [this] { LoadPickClick(); });
   connect(SavePick, &QToolButton::clicked, this, [this] { SavePickClick(); });
   connect(PickInterpolateTo3D, &QToolButton::clicked, this, [this] { PickInterpolateTo3DClick(); });
@@ -94,14 +101,24 @@ void TSnv3DAnalysis::CreatePickPanel() {
   connect(PickInterpol3DCancel, &QPushButton::clicked, this, [this] { PickInterpol3DCancelClick(); });
   connect(Picksfor3Dfile1, &QAction::triggered, this, [this] { Picksfor3Dfile1Click(); });
   DropPickSurfaceVolume(PickSurfaceVolume);
+  // The code and pick-set controls reach the correction and mouse controls made above.
+  auto* setRow = new QHBoxLayout();
+  rows->addLayout(setRow);
+  CreatePickSetControls(setRow);
 }
 
 void TSnv3DAnalysis::SpeedPickClick() {
   if (SpeedPick->isChecked() && !Analysis3D.Primary3DFileLoaded) {
     platform::ShowError("no 3D-file loaded");
     SpeedPick->setChecked(false);
+  } else if (SpeedPick->isChecked() && !Reader3D.EqualLineLengths3D) {
+    platform::ShowError("3D-file must have equal traces in all directions - please use option traceinterpol 3D-file");
+    SpeedPick->setChecked(false);
   }
+  N3Dcube1->setChecked(PickShow3DCube->isChecked());
+  N3Dcube1Click(SpeedPick);
   const bool down = SpeedPick->isChecked();
+  if (!down) TakeOverPick->setChecked(false);
   CutMouse.PickModeActive = down;
   CutMouse.PickMarks.UsePickCode = UsePickCode->isChecked();
   PickPanel->setGeometry(0, Panel1->geometry().bottom() + 1, centralWidget()->width(), PickPanel->sizeHint().height());

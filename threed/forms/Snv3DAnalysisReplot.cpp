@@ -12,6 +12,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "maps/forms/IntChoiceForm.h"
+#include "maps/forms/MapFormsState.h"
 #include "platform/Prompter.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
 #include "platform/qt/RadioGroup.h"
@@ -47,11 +49,19 @@ bool ProfileNormalizeOn() {
 void TSnv3DAnalysis::Replot3DWindows(int32_t cutNumber, bool resetRange, platform::PaletteSurfaceWidget* image,
                                      processing::T3DSmallIntArray& data, int32_t windowIndex) {
   const Analysis3DState& a = Analysis3D;
+  if (MapShownInPlaceOf(windowIndex)) return;
   if (a.CubeMode && !a.Primary3DFileLoaded) return;
   if (a.Primary3DFileLoaded && data.Size1() == 0) return;
+  // The map shown in window 2 before leaves the window.
+  if (image == Image2) Image2->ClearTrueColorOverlay();
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
   const bool savedFlip = g.FlipYAxis;
   if (plot::PlotOptionDialogControls.FlipYAxisOnlyTimeSlices.Checked && a.SlicesMode) g.FlipYAxis = true;
+  // The xyz-cuts view draws its x-cut and slice first; window 1 goes on as the y-cut.
+  if (SpeedButton25->isChecked()) {
+    CutView.CurrentWindow = windowIndex;
+    if (image == Image1) ReplotOtherXYZCutWindows(cutNumber, resetRange, savedFlip);
+  }
   if (a.Primary3DFileLoaded) {
     ReplotCut(cutNumber, image, data, windowIndex);
     if (Cube3DForm != nullptr) Cube3DForm->LoadDataClick();
@@ -60,6 +70,8 @@ void TSnv3DAnalysis::Replot3DWindows(int32_t cutNumber, bool resetRange, platfor
   }
   SpeedButton25->setChecked(CutView.XYZCutsMode);
   g.FlipYAxis = savedFlip;
+  // The map shows the slice of window 1.
+  if (windowIndex == 1) WebMapStepOfReplot();
 }
 
 void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget* image,
@@ -70,7 +82,11 @@ void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget
   cutGrid_.Resize(v.CutPointsX, v.CutPointsY);
   // The cross sections under the cursor take the cut of the cursor's sample or line.
   const bool crossSection = v.CrossSectionsShown && a.ScrollMode;
-  const int32_t cut = a.WindowsMode ? cutNumber : crossSection ? CutMouse.CurrentSampleIndex : TrackBar2->value() * a.CutStep;
+  const bool xyzView = SpeedButton25->isChecked() && a.ScrollMode;
+  const int32_t cut = a.WindowsMode    ? cutNumber
+                      : xyzView      ? XYZTrackCut()
+                      : crossSection ? CutMouse.CurrentSampleIndex
+                                     : TrackBar2->value() * a.CutStep;
   std::string position;
   FormatCutPositionText(cut, position);
   if ((a.ScrollMode || a.CubeMode) && !crossSection) FillScrollMemo(position, cut);
@@ -84,7 +100,8 @@ void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget
   smoothing.Smoothing = a.CutSmoothing;
   smoothing.CutCount = v.CutCount;
   smoothing.UseMaxValue = ScrollSmoothingOnlyMax->isChecked();
-  ExtractCut(data, smoothing, cutGrid_);
+  // The y-cut of the xyz-cuts view comes from the primary file whatever its slices come from.
+  ExtractCut(xyzView && a.YCutsMode ? Primary3DData : data, smoothing, cutGrid_);
   ScaleAndCorrectCut(cut, windowIndex);
   const auto w = static_cast<size_t>(windowIndex);
   CutPlotCall call;
@@ -102,6 +119,7 @@ void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget
   call.UnitsWindow = windowIndex;
   call.DataWindow = windowIndex;
   PlotCutInWindow(call);
+  LayImageEffectsOverCut(call);
   if (crossSection) return;
   DrawCubePositionIcon(cut, true);
   FinishCutReplot(windowIndex);
@@ -248,6 +266,7 @@ void TSnv3DAnalysis::Replot2DLine(int32_t cutNumber, bool resetRange, platform::
   call.FromFile = true;
   call.DataWindow = windowIndex;
   PlotCutInWindow(call);
+  LayImageEffectsOverCut(call);
   Show3DStateInControls();
 }
 
@@ -255,6 +274,10 @@ void TSnv3DAnalysis::PlotButtonClick(QObject* sender) {
   const Analysis3DState& a = Analysis3D;
   CutViewState& v = CutView;
   v.CurrentWindow = 1;
+  // The line map shows the picks as they now stand.
+  if (PickShowXYProjection->isChecked() && maps::IntChoiceForm != nullptr) {
+    maps::IntChoiceForm->UpdateInteractiveChoice(true, false, "", "", 0);
+  }
   v.LastReadOutFileWindow = 0;
   SpeedButton16->setDown(true);
   if (a.Primary3DFileLoaded) ReadViewRangeEdits(sender);

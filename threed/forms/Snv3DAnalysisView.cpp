@@ -32,6 +32,7 @@
 #include "threed/ThreeDState.h"
 #include "threed/forms/Cube3DForm.h"
 #include "threed/forms/Snv3DAnalysis.h"
+#include "threed/forms/XYZCutsPanel.h"
 
 namespace threed {
 namespace {
@@ -118,8 +119,12 @@ void TSnv3DAnalysis::ShowSmoothingAndStepTexts() {
   StepEditText->setText(General7(CutView.ScrollIncrement * a.CutStep));
 }
 
-void TSnv3DAnalysis::Update3DViewControls(QObject* /*sender*/, int32_t resetRanges, int32_t arrangeLayout,
+void TSnv3DAnalysis::Update3DViewControls(QObject* sender, int32_t resetRanges, int32_t arrangeLayout,
                                           int32_t makeWindowList, int32_t windowIndex) {
+  if (SpeedButton25->isChecked() && sender != SpeedButton25) {
+    ArrangeXYZCutWindows();
+    return;
+  }
   Analysis3DState& a = Analysis3D;
   CutViewState& v = CutView;
   const bool loaded = a.Primary3DFileLoaded;
@@ -127,12 +132,15 @@ void TSnv3DAnalysis::Update3DViewControls(QObject* /*sender*/, int32_t resetRang
   WindowCombinations->setEnabled(a.WindowsMode);
   SortGroup1->setEnabled(a.WindowsMode);
   SortGroup2->setVisible(!loaded && !a.CubeMode);
-  for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton19, SpeedButton25, Apply3DProcessing}) {
+  for (QToolButton* button :
+       {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton19, SpeedButton24, SpeedButton25, Apply3DProcessing}) {
     button->setEnabled(loaded);
   }
   SpeedButton6->setVisible(loaded);
   if (loaded) ScrollGroupBox->setVisible(!a.CubeMode && SpeedButton6->isChecked());
   Cube3DOptions->setVisible(a.CubeMode);
+  XYZCutsGroupBox->setVisible(SpeedButton25->isChecked());
+  ScrollGroupBox1->setVisible(!SpeedButton25->isChecked());
   const auto w = static_cast<size_t>(std::clamp(windowIndex, 1, MaxCutWindows));
   const auto resetSmoothingAndStep = [&a, &v] {
     a.CutSmoothing = 1;
@@ -270,20 +278,32 @@ bool TSnv3DAnalysis::ReadViewRangeEdits(QObject* sender) {
   return allNumbers;
 }
 
-void TSnv3DAnalysis::ChooseCutDirection(QObject* sender, bool& mode) {
+void TSnv3DAnalysis::ChooseCutDirection(QObject* sender, bool& mode, int32_t xyzTrackValue) {
   Analysis3DState& a = Analysis3D;
+  const bool fromXYZCuts = CutView.XYZCutsMode;
   a.XCutsMode = a.YCutsMode = a.SlicesMode = false;
   CutView.XYZCutsMode = false;
   mode = true;
+  LeaveIndividualCut();
   Update3DViewControls(sender, 1, 0, 1, 1);
   if (Second3DFile->isChecked()) Update3DViewControls(sender, 1, 0, 1, 2);
-  if (a.ScrollMode) Reset1Click(sender);
+  if (a.ScrollMode) {
+    Reset1Click(sender);
+    // The scroll view goes on at the cut the xyz-cuts view showed in this direction.
+    if (fromXYZCuts) TrackBar2->setValue(xyzTrackValue);
+  }
   Show3DStateInControls();
 }
 
-void TSnv3DAnalysis::SpeedButton1Click(QObject* sender) { ChooseCutDirection(sender, Analysis3D.XCutsMode); }
-void TSnv3DAnalysis::SpeedButton2Click(QObject* sender) { ChooseCutDirection(sender, Analysis3D.YCutsMode); }
-void TSnv3DAnalysis::SpeedButton3Click(QObject* sender) { ChooseCutDirection(sender, Analysis3D.SlicesMode); }
+void TSnv3DAnalysis::SpeedButton1Click(QObject* sender) {
+  ChooseCutDirection(sender, Analysis3D.XCutsMode, XYZCutsView.XTrackValue);
+}
+void TSnv3DAnalysis::SpeedButton2Click(QObject* sender) {
+  ChooseCutDirection(sender, Analysis3D.YCutsMode, XYZCutsView.YTrackValue);
+}
+void TSnv3DAnalysis::SpeedButton3Click(QObject* sender) {
+  ChooseCutDirection(sender, Analysis3D.SlicesMode, XYZCutsView.ZTrackValue);
+}
 
 processing::T3DSmallIntArray& TSnv3DAnalysis::SliceAwarePrimaryData(bool withTimeSliceInAddition) {
   const Analysis3DState& a = Analysis3D;
@@ -463,6 +483,11 @@ void TSnv3DAnalysis::Reset1Click(QObject* sender) {
 }
 
 void TSnv3DAnalysis::Options1Click() {
+  if (SpeedButton25->isChecked()) {
+    platform::ShowInformation(
+        "plotoptions menu only available with deactivated xyz-cuts option - option will be automatically deactivated");
+    LeaveXYZCutsForXCuts();
+  }
   plot::TPlotOptions* options = plot::PlotOptions;
   if (options == nullptr) return;
   options->show();
@@ -470,13 +495,13 @@ void TSnv3DAnalysis::Options1Click() {
   options->FormShow(this);
 }
 
-void TSnv3DAnalysis::N3Dcube1Click() {
+void TSnv3DAnalysis::N3Dcube1Click(QObject* sender) {
   if (!N3Dcube1->isChecked()) {
     CloseCube3DForm();
     return;
   }
   TCube3DForm& cube = CreateCube3DFormWhenMissing(this);
-  CubeViewMode = 0;
+  CubeViewMode = sender == SpeedPick ? 1 : 0;
   cube.show();
 }
 

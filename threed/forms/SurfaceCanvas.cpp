@@ -1,7 +1,13 @@
 #include "threed/forms/SurfaceCanvas.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/ParallelParts.h"
 
 namespace threed {
 namespace {
@@ -9,6 +15,11 @@ namespace {
 // The palette entries the window's palette leaves white and the picture may give a colour.
 constexpr int kFirstSpareEntry = 246;
 constexpr int kLastSpareEntry = 254;
+// The fewest picture rows worth a part of their own.
+constexpr int kRowsPerPart = 32;
+// Parts per thread: threads take parts as they come free, so a thread slowed by other work on
+// the machine holds the rest up for a small part only.
+constexpr int kPartsPerThread = 4;
 
 bool IsWhite(const platform::PaletteEntry& e) { return e.red == 255 && e.green == 255 && e.blue == 255; }
 
@@ -53,26 +64,80 @@ class PaletteIndexFinder {
   std::unordered_map<QRgb, uint8_t> cache_;
 };
 
+// Bands of rows worth running side by side.
+int RowBandCount(int rows) { return std::clamp(rows / kRowsPerPart, 1, kPartsPerThread * platform::ParallelWidth()); }
+
+// Runs bandTask(band, first, end) for the `bands` bands of the rows 0 .. rows - 1, side by side.
+template <class BandTask>
+void ForRowBands(int rows, int bands, const BandTask& bandTask) {
+  platform::RunParallelParts(bands, [&](int band) {
+    const auto first = static_cast<int>(int64_t{rows} * band / bands);
+    bandTask(band, first, static_cast<int>(int64_t{rows} * (band + 1) / bands));
+  });
+}
+
+// The surface as a colour picture, rows counted from the top (memory row 0 of the surface is its
+// bottom row).
+QImage ColourImageOf(const platform::PaletteSurface& surface) {
+  const int width = surface.Width();
+  const int height = surface.Height();
+  if (width <= 0 || height <= 0) return {};
+  QImage image(width, height, QImage::Format_RGB32);
+  std::array<QRgb, platform::kPaletteSize> colours{};
+  for (size_t i = 0; i < colours.size(); ++i) {
+    const platform::PaletteEntry& e = surface.Palette()[i];
+    colours[i] = qRgb(e.red, e.green, e.blue);
+  }
+  ForRowBands(height, RowBandCount(height), [&](int, int first, int end) {
+    for (int y = first; y < end; ++y) {
+      const uint8_t* from = surface.Bits() + static_cast<size_t>(height - 1 - y) * surface.RowStride();
+      auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < width; ++x) to[x] = colours[from[x]];
+    }
+  });
+  return image;
+}
+
 }  // namespace
 
 SurfaceCanvas::SurfaceCanvas(platform::PaletteSurface& surface)
     : surface_(surface),
-      before_(platform::SurfaceToImage(surface).convertToFormat(QImage::Format_RGB32)),
-      picture_(before_) {}
+      before_(ColourImageOf(surface)),
+      picture_(ColourImageOf(surface), platform::QtPicture::TakeOver{}) {}
 
 SurfaceCanvas::~SurfaceCanvas() { WriteBack(); }
 
 void SurfaceCanvas::WriteBack() {
   const QImage& image = picture_.Image();
   if (image.isNull() || before_.isNull()) return;
-  PaletteIndexFinder finder(surface_);
   const int height = surface_.Height();
-  for (int y = 0; y < image.height() && y < height; ++y) {
-    const auto* now = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    const auto* was = reinterpret_cast<const QRgb*>(before_.constScanLine(y));
-    uint8_t* row = surface_.Bits() + static_cast<size_t>(height - 1 - y) * surface_.RowStride();
-    for (int x = 0; x < image.width() && x < surface_.Width(); ++x) {
-      if (now[x] != was[x]) row[x] = finder.IndexOf(now[x] | 0xFF000000u);
+  const int rows = std::min(image.height(), height);
+  const int width = std::min(image.width(), surface_.Width());
+  if (rows <= 0 || width <= 0) return;
+  // Drawings change few pixels: finding them is shared out; their colours are taken in picture
+  // order, as the spare entries go to new colours in the order met.
+  const int bands = RowBandCount(rows);
+  std::vector<std::vector<int32_t>> changed(static_cast<size_t>(bands));
+  const size_t rowBytes = static_cast<size_t>(width) * sizeof(QRgb);
+  ForRowBands(rows, bands, [&](int band, int first, int end) {
+    std::vector<int32_t>& pixels = changed[static_cast<size_t>(band)];
+    for (int y = first; y < end; ++y) {
+      const auto* now = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      const auto* was = reinterpret_cast<const QRgb*>(before_.constScanLine(y));
+      if (std::memcmp(now, was, rowBytes) == 0) continue;
+      for (int x = 0; x < width; ++x) {
+        if (now[x] != was[x]) pixels.push_back(y * width + x);
+      }
+    }
+  });
+  PaletteIndexFinder finder(surface_);
+  for (const std::vector<int32_t>& pixels : changed) {
+    for (const int32_t pixel : pixels) {
+      const int y = pixel / width;
+      const int x = pixel % width;
+      const auto* now = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      surface_.Bits()[static_cast<size_t>(height - 1 - y) * surface_.RowStride() + static_cast<size_t>(x)] =
+          finder.IndexOf(now[x] | 0xFF000000u);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "pickfiles/PickRecord.h"
 #include "platform/Canvas.h"
 #include "platform/SharedStateRegistry.h"
+#include "threed/IndividualCut.h"
 #include "threed/PickCutGeometry.h"
 
 class QImage;
@@ -268,6 +269,8 @@ struct XYZCutsViewState {
   int32_t YTrackMax = 1;
   int32_t ZTrackMax = 1;
   int32_t XYZCutsGroupingIndex = 0;
+  // The depth axis as it was when the view was entered; it comes back when the view is left.
+  bool SavedDepthAxis = false;
 };
 
 // The xyz-cuts view of the 3D data interpretation window.
@@ -354,6 +357,24 @@ struct MovieRecorderHooks {
 
 // The movie recorder of the 3D data interpretation window.
 inline MovieRecorderHooks MovieRecorder3D;
+// The movie recorder of the fixed-array window.
+inline MovieRecorderHooks MovieRecorderFixedArray;
+
+// The 2D data analysis window as the 3D window's section print uses it; installed at start-up
+// by the program (the 2D window stands above this window). Empty, the section print prints
+// nothing. Kept by ResetThreeDFormsState: installed once at the start.
+struct AnalysisWindowPrintHooks {
+  // Shows the 2D window and loads DataFileNames[1] as its print item does, with its pick and
+  // layer-show buttons released and its trace-header axis off.
+  std::function<void()> LoadForPrint;
+  // Prints the profile the 2D window shows under `title`, with or without the colour bar, laid
+  // out for a picture `imageWidth` pixels wide.
+  std::function<void(const std::string& title, bool colorBar, int32_t imageWidth)> PrintShownProfile;
+  std::function<void()> Close;
+};
+
+// The 2D window of the 3D window's section print.
+inline AnalysisWindowPrintHooks AnalysisWindowPrint;
 
 // What the 3D cube window keeps between its openings and what other windows hand it: the
 // travel-time picks of the refraction analysis (mode 3), the tomography data file with the ray
@@ -397,6 +418,42 @@ struct CubeOverlayState {
 // The cube overlays of the 3D window.
 inline CubeOverlayState CubeOverlays;
 
+// The slots of the pick codes of the 3D window: 1..100, code mod 100 and 100 for a remainder not
+// above 0 (PickCodeSlot).
+inline constexpr int32_t PickCodeSlots = 100;
+
+// What the pick codes keep for the correction of picks: the correction type of each code slot
+// (set by the code controls) and the mean time shift of each slot found by the dip correction.
+struct PickCorrectionState {
+  std::array<int32_t, PickCodeSlots + 1> PickCodeCorrectTypes{};
+  std::array<float, PickCodeSlots + 1> PickCodeShifts{};
+};
+
+// The correction tables of the 3D data interpretation window's pick codes.
+inline PickCorrectionState PickCorrection;
+
+// The program's dialogs that the 3D data interpretation window opens: the project folder dialog
+// and the about box, both modal and owned by the window, and the global settings. Installed at
+// start-up; empty, the buttons and menu items do nothing.
+struct ThreeDWindowDialogHooks {
+  std::function<void(QWidget* owner)> ShowProjectDirectory;
+  std::function<void(QWidget* owner)> ShowAboutBox;
+  std::function<void()> ShowGlobalSettings;
+};
+
+// The dialogs of the 3D data interpretation window.
+inline ThreeDWindowDialogHooks ThreeDWindowDialogs;
+
+// The individual cut of the 3D data interpretation window: its plane, from the first generation
+// on, and the lock set while the point edits are set by code, so that they regenerate nothing.
+struct IndividualCutState {
+  IndividualCutPlane Plane;
+  bool IndividualCutUpdateLock = false;
+};
+
+// The individual cut of the 3D window.
+inline IndividualCutState IndividualCut;
+
 // Every instance above back to its start-up value.
 inline void ResetThreeDFormsState() {
   Snv3DAnalysis = nullptr;
@@ -414,6 +471,9 @@ inline void ResetThreeDFormsState() {
   XYZCutsView = {};
   Cube3DView = {};
   CubeOverlays = {};
+  PickCorrection = {};
+  IndividualCut = {};
+  ThreeDWindowDialogs = {};
 }
 
 inline const bool ThreeDFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetThreeDFormsState);

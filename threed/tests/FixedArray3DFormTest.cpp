@@ -3,27 +3,37 @@
 // read-out and the windows that follow the cursor.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "analysis/AnalysisState.h"
 
 #include "pickfiles/PickEntries.h"
 #include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/testing/WindowFit.h"
+#include "plot/AmplitudeScale.h"
 #include "plot/ColorPalettes.h"
 #include "plot/PlotHeaderServices.h"
 #include "plot/PlotState.h"
+#include "plot/forms/PlotFormsState.h"
+#include "plot/forms/PlotOptions.h"
 #include "shell/profile/FileHeaderDefaults.h"
 #include "shell/state/ShellState.h"
+#include "shell/text/FieldTexts.h"
+#include "shell/text/NumberFormat.h"
 #include "threed/FixedArrayLines.h"
 #include "threed/FixedArraySlices.h"
 #include "threed/ThreeDState.h"
@@ -301,6 +311,128 @@ TEST_F(FixedArray3DFormTest, EachPaletteListColoursItsOwnViews) {
   form_->PredefinedPalettesChange();
   EXPECT_NE(form_->ProfileImage1Work.Image().pixel(apex), apexGray);
   EXPECT_EQ(plot::Palettes.ColorPaletteIndex, other + 1);
+}
+
+TEST_F(FixedArray3DFormTest, TheZoomButtonsAndScrollBarsMoveTheProfilesTheSliceAndTheTransverseSection) {
+  LoadLines();
+  GenerateSlices();
+  form_->TimeSliceTrackBar->setValue(10);
+  const QImage& profile = form_->ProfileImage1Work.Image();
+  const QPoint apex = PixelOf(10, DistanceOf(10), TimeOf(140));
+  const QRgb apexColour = profile.pixel(apex);
+  const int left = PixelOf(10, 0, TimeOf(140)).x();
+  const int sliceLeft = PixelOf(12, 0, 3.1).x();
+  EXPECT_EQ(form_->HorScrollBar1->maximum(), 10);
+
+  form_->XZoomPlusClick();
+  EXPECT_FLOAT_EQ(plot::PlotGlobals.XScale, 2);
+  EXPECT_EQ(form_->HorScrollBar1->maximum(), 20);
+  const QPoint zoomed = PixelOf(10, DistanceOf(10), TimeOf(140));
+  EXPECT_NEAR(double(zoomed.x() - left) / (apex.x() - left), 2, 0.1) << "twice as far from the start";
+  EXPECT_EQ(profile.pixel(zoomed), apexColour);
+
+  // Scrolled to the end: the apex has left the view, the later traces and the slice follow.
+  form_->HorScrollBar1->setValue(20);
+  EXPECT_LT(PixelOf(10, DistanceOf(10), TimeOf(140)).x(), left);
+  EXPECT_EQ(profile.pixel(PixelOf(10, DistanceOf(25), TimeOf(DiffractionSample(25)))), apexColour);
+  EXPECT_LT(PixelOf(12, DistanceOf(10), 3.1).x(), sliceLeft) << "the slice takes the distance origin";
+  const QImage& slice = form_->TimeSliceImageWork.Image();
+  EXPECT_NE(slice.pixel(PixelOf(12, DistanceOf(18), 3.1)), slice.pixel(PixelOf(12, DistanceOf(27), 3.1)));
+
+  // The time zoom: the transverse section at distance 0 scrolls down with the profile.
+  form_->YZoomPlusClick();
+  EXPECT_EQ(form_->VerScrollBar1->maximum(), 20);
+  EXPECT_EQ(form_->HorScrollBar1->value(), 20) << "the distance origin is kept";
+  const QPoint late = PixelOf(9, 3.1, TimeOf(DiffractionSample(1)));
+  EXPECT_GE(late.y(), form_->TransverseImage->height()) << "below the view";
+  form_->VerScrollBar1->setValue(20);
+  const QImage& transverse = form_->TransverseImageWork.Image();
+  EXPECT_EQ(transverse.pixel(PixelOf(9, 3.1, TimeOf(DiffractionSample(1)))), apexColour);
+  EXPECT_EQ(profile.pixel(PixelOf(10, DistanceOf(25), TimeOf(DiffractionSample(25)))), apexColour);
+
+  form_->XZoomMinusClick();
+  form_->XZoomMinusClick();
+  EXPECT_FLOAT_EQ(plot::PlotGlobals.XScale, 1) << "not below 1";
+  form_->SpeedButton10Click();
+  EXPECT_FLOAT_EQ(plot::PlotGlobals.YScale, 1);
+  EXPECT_EQ(form_->HorScrollBar1->value(), 0);
+  EXPECT_EQ(form_->VerScrollBar1->maximum(), 10);
+  EXPECT_EQ(PixelOf(10, DistanceOf(10), TimeOf(140)), apex);
+  EXPECT_EQ(profile.pixel(apex), apexColour);
+}
+
+TEST_F(FixedArray3DFormTest, TheColourBarThePlotScaleAndThePlotOptions) {
+  LoadLines();
+  const int imageLeft = form_->ProfileImage1->x();
+  form_->Colorbars1->trigger();
+  platform::ImageControl* bar = form_->ProfileViewColorBarsImage;
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->width(), analysis::AnalysisWindow.ColorBarWidth / 2) << "beside the transverse section";
+  EXPECT_EQ(form_->ProfileImage1->x(), imageLeft + bar->width());
+  const QImage& colours = bar->Picture().Image();
+  std::set<QRgb> distinct;
+  for (int y = 0; y < colours.height(); ++y) distinct.insert(colours.pixel(colours.width() / 4, y));
+  EXPECT_GT(distinct.size(), 20U) << "the colours of the table";
+  platform::testsupport::ExpectFrameFitsFreeArea(*form_);
+
+  // The plot scale of point mode: a text that is no number is refused and the value shown again.
+  const std::string shown = shell::FormatGeneral(plot::AmplitudeScaleOfPlotMode(), 7);
+  EXPECT_EQ(form_->PlotscaleEdit->text().toStdString(), shown);
+  const QImage before = form_->ProfileImage1Work.Image().copy();
+  form_->PlotscaleEdit->setText("abc");
+  form_->PlotscaleEditChange();
+  EXPECT_EQ(prompter_.LastMessageText(), "'abc' is not a valid floating point value");
+  EXPECT_EQ(form_->PlotscaleEdit->text().toStdString(), shown);
+  form_->PlotscaleEdit->setText("0.01");
+  form_->PlotscaleEditChange();
+  EXPECT_DOUBLE_EQ(plot::AmplitudeScaleOfPlotMode(), 0.01F);
+  EXPECT_NE(form_->ProfileImage1Work.Image(), before) << "replotted in the new scale";
+  form_->SpinButton1Click(true);
+  EXPECT_NEAR(plot::AmplitudeScaleOfPlotMode(), 0.012, 1e-6);
+  EXPECT_EQ(form_->PlotscaleEdit->text().toStdString(), shell::FormatGeneral(plot::AmplitudeScaleOfPlotMode(), 7));
+
+  // The plot options are laid out with the slice option.
+  plot::TPlotOptions options;
+  plot::PlotOptions = &options;
+  form_->Options1->trigger();
+  EXPECT_TRUE(options.isVisible());
+  EXPECT_TRUE(options.FlipYAxisOnlyTimeSlices->isVisible());
+  EXPECT_FALSE(options.FlipXAxis->isVisible());
+  options.hide();
+  plot::PlotOptions = nullptr;
+}
+
+TEST_F(FixedArray3DFormTest, TheTraceHeaderReadOutsAndTheCursorInTheSecondProfile) {
+  LoadLines();
+  form_->showxyztraceheadercoordinates1->trigger();
+  ASSERT_TRUE(form_->ShowTraceHeaderXYZCoordinates->isVisible());
+  form_->TraceHeaderDistancies1->setChecked(true);
+  form_->NumberOfProfiles->setValue(3);
+  const QPoint at = PixelOf(10, DistanceOf(12), TimeOf(20));
+  form_->ProfileImage1MouseMove(form_->ProfileImage1, Qt::NoButton, at.x(), at.y());
+  const QListWidget* xyz = form_->ShowTraceHeaderXYZCoordinates;
+  EXPECT_EQ(xyz->item(0)->text().toStdString(), "xc: " + shell::FixedField(5.5, 10, 6)) << "trace 12";
+  EXPECT_EQ(xyz->item(1)->text().toStdString(), "yc: " + shell::FixedField(2, 10, 6)) << "line 3";
+  EXPECT_EQ(form_->ShowCoordinates->item(2)->text().toStdString(), "dist: " + shell::FixedField(5.5, 8, 5));
+
+  // Without the cross lines the cursor is marked in the second profile.
+  form_->ShowSecondProfile->setChecked(true);
+  form_->ViewCrossLines->setChecked(false);
+  form_->ShowCursorInSecondWindow->setChecked(true);
+  const QPoint mark = PixelOf(10, DistanceOf(15), TimeOf(20));
+  form_->ProfileImage1MouseMove(form_->ProfileImage1, Qt::NoButton, mark.x(), mark.y());
+  const QImage& second = form_->ProfileImage2->Picture().Image();
+  const QImage& clean = form_->ProfileImage2Work.Image();
+  int changed = 0;
+  for (int y = 0; y < second.height(); ++y) {
+    for (int x = 0; x < second.width(); ++x) {
+      if (second.pixel(x, y) == clean.pixel(x, y)) continue;
+      ++changed;
+      EXPECT_LE(std::abs(x - mark.x()), 12);
+      EXPECT_LE(std::abs(y - mark.y()), 12);
+    }
+  }
+  EXPECT_GT(changed, 3) << "the x";
 }
 
 }  // namespace

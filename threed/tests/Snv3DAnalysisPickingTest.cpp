@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "pickfiles/PickFile.h"
@@ -23,7 +26,11 @@
 #include "shell/profile/ProfileState.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
 #include "platform/testing/WindowFit.h"
+#include "maps/forms/IntChoiceForm.h"
+#include "maps/forms/MapFormsState.h"
 #include "threed/ThreeDState.h"
+#include "threed/forms/Cube3DForm.h"
+#include "threed/forms/PickCorrectionInRange.h"
 #include "threed/forms/PickGridInterpolation.h"
 #include "threed/forms/ThreeDFormsState.h"
 #include "threed/forms/Use3DInterpolationForm.h"
@@ -297,6 +304,218 @@ TEST_F(Snv3DAnalysisPickingTest, SaveGoesThroughTheSaveDialogOfThisWindowAndLoad
     EXPECT_EQ(int32_t(p.Code), int32_t(made[i].Code));
   }
   EXPECT_EQ(prompter_.FileDialogs().back().title, "multi file choice");
+}
+
+
+TEST_F(Snv3DAnalysisPickingTest, PickModeRefusesLinesOfDifferentLengths) {
+  TSnv3DAnalysis& window = Window();
+  window.show();
+  prompter_.QueueOpenFiles({ThreeDFile({8, 6, 8}, 20, [](int32_t, int32_t, int32_t) { return 1.0F; }, "X", "Y",
+                                       "ROHDATA/UNEQUAL.DAT")});
+  AnswerProcessingDialog(0);
+  window.LoadDataClick(window.rohdata1);
+  ASSERT_TRUE(Analysis3D.Primary3DFileLoaded);
+  window.SpeedPick->click();
+  EXPECT_EQ(prompter_.LastMessageText(),
+            "3D-file must have equal traces in all directions - please use option traceinterpol 3D-file");
+  EXPECT_FALSE(window.SpeedPick->isChecked());
+  EXPECT_FALSE(window.PickPanel->isVisible());
+}
+
+TEST_F(Snv3DAnalysisPickingTest, CodesKeepTheirColourAndCorrectionTypeInTheSlotOfCodeModHundred) {
+  TSnv3DAnalysis& window = LoadedWindow();
+  window.SpeedPick->click();
+  window.UsePickCode->click();
+  EXPECT_EQ(window.PickCodeEdit->maximum(), 100000);
+  EXPECT_FALSE(window.ResetTakeOverOnlyActCode->isEnabled());
+  // Without codes the type still goes into the code's slot: 101 into slot 1, 199 into 99.
+  for (const auto& [code, slot, type] : {std::tuple{101, 1, 2}, std::tuple{199, 99, 4}}) {
+    window.PickCodeEdit->setValue(code);
+    window.CorrectPicks->setCurrentIndex(type);
+    window.CorrectPicksChange();
+    EXPECT_EQ(PickCorrection.PickCodeCorrectTypes[size_t(slot)], type) << code;
+  }
+  window.UsePickCode->click();
+  EXPECT_EQ(window.PickCodeEdit->maximum(), 99);
+  EXPECT_TRUE(window.ResetTakeOverOnlyActCode->isEnabled());
+  CutMouse.PickMarks.CodeColors[1] = platform::clBlue;
+  window.PickCodeEdit->setValue(1);
+  EXPECT_EQ(window.CorrectPicks->currentIndex(), 2) << "the type of code 101's slot";
+  EXPECT_EQ(window.PickCodeColor->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+
+  window.CorrectPicks->setCurrentIndex(3);
+  window.PickCorrectApplyToAllCodes->click();
+  for (size_t slot = 1; slot <= 100; ++slot) ASSERT_EQ(PickCorrection.PickCodeCorrectTypes[slot], 3) << slot;
+  window.PickCodesShow->click();
+  ASSERT_TRUE(window.PickCodeRichEdit->isVisible());
+  const QStringList lines = window.PickCodeRichEdit->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 100);
+  EXPECT_EQ(lines.front().toStdString(), "1 " + window.CorrectPicks->itemText(3).toStdString());
+  EXPECT_TRUE(lines.back().startsWith(QStringLiteral("100 ")));
+  EXPECT_TRUE(window.PickCodeRichEdit->toHtml().contains(QColor(Qt::blue).name()));
+  // "use code" off hides the list and releases its button.
+  window.UsePickCode->click();
+  EXPECT_FALSE(window.PickCodesShow->isChecked());
+  EXPECT_FALSE(window.PickCodeRichEdit->isVisible());
+}
+
+class Snv3DAnalysisPickSetTest : public Snv3DAnalysisPickingTest {
+ protected:
+  // Pick mode on the loaded block, the x-cut shown at x0.
+  TSnv3DAnalysis& PickingWindow() {
+    TSnv3DAnalysis& window = LoadedWindow();
+    window.SpeedPick->click();
+    x0_ = CutView.WindowCutPositions[1];
+    return window;
+  }
+  static void SetPicks(const std::vector<picks::LineGraphValueRecord>& entries) {
+    picks::PickSets.ActLineGraph.LineGraphValues = entries;
+    picks::PickSets.ActLineGraphPointCount = static_cast<int32_t>(entries.size());
+  }
+  static std::vector<int32_t> CodesLeft() {
+    std::vector<int32_t> codes;
+    for (int32_t i = 0; i < picks::PickSets.ActLineGraphPointCount; ++i) {
+      codes.push_back(picks::PickSets.ActLineGraph.LineGraphValues[size_t(i)].Code);
+    }
+    return codes;
+  }
+  double x0_ = 0;
+};
+
+TEST_F(Snv3DAnalysisPickSetTest, ResetAsksAndDeletesTheActualCodeOrEverything) {
+  TSnv3DAnalysis& window = PickingWindow();
+  const double far = x0_ + 3 * Axes3D.XIncrement3D;
+  const double y0 = Analysis3D.GridOriginY;
+  const std::vector<picks::LineGraphValueRecord> picks{Pick(x0_, y0, 1, 1), Pick(x0_, y0, 2, 2), Pick(far, y0, 3, 1)};
+  SetPicks(picks);
+  window.ResetTakeOverOnlyActCode->setChecked(true);
+  window.PickCodeEdit->setValue(2);
+  prompter_.QueueYesNo(true);
+  window.ResetPick->click();
+  EXPECT_EQ(prompter_.Questions().back(), "you want to reset all picks ?");
+  EXPECT_EQ(CodesLeft(), (std::vector<int32_t>{1, 1})) << "code 2 in all cuts";
+
+  window.ResetTakeOverOnlyActCode->setChecked(false);
+  SetPicks(picks);
+  prompter_.QueueYesNo(false);
+  window.ResetPick->click();
+  EXPECT_EQ(CodesLeft().size(), 3U);
+  prompter_.QueueYesNo(true);
+  window.ResetPick->click();
+  EXPECT_EQ(picks::PickSets.ActLineGraphPointCount, 0);
+  EXPECT_TRUE(picks::PickSets.ActLineGraph.LineGraphValues.empty());
+
+  SetPicks(picks);
+  window.ResetActCutPick->click();
+  EXPECT_EQ(CodesLeft(), (std::vector<int32_t>{1})) << "the cut shown emptied";
+  window.SpeedButton19->click();
+  ASSERT_TRUE(Analysis3D.CubeMode);
+  SetPicks(picks);
+  window.ResetActCutPick->click();
+  EXPECT_EQ(CodesLeft().size(), 3U) << "the cube view deletes nothing";
+}
+
+TEST_F(Snv3DAnalysisPickSetTest, ControlAllKeepsTheFirstPickOfATrace) {
+  TSnv3DAnalysis& window = PickingWindow();
+  const double dt = shell::FileHeader.TimeIncrement;
+  const double far = x0_ + 3 * Axes3D.XIncrement3D;
+  auto traced = [](picks::LineGraphValueRecord p, int32_t trace) {
+    p.TraceNumber = trace;
+    return p;
+  };
+  const double y0 = Analysis3D.GridOriginY;
+  const std::vector<picks::LineGraphValueRecord> picks{traced(Pick(x0_, y0, 5 * dt, 1), 4),
+                                                       traced(Pick(x0_, y0, 5.05 * dt, 2), 4),
+                                                       traced(Pick(x0_, y0, 9 * dt, 1), 4),
+                                                       traced(Pick(far, y0, 5 * dt, 1), 7),
+                                                       traced(Pick(far, y0, 5 * dt, 3), 7)};
+  SetPicks(picks);
+  window.RemoveActDoublePicksButton->click();
+  EXPECT_EQ(CodesLeft(), (std::vector<int32_t>{1, 1, 1, 3})) << "only the cut shown";
+  SetPicks(picks);
+  window.RemoveAllDoublePicksButton->click();
+  EXPECT_EQ(CodesLeft(), (std::vector<int32_t>{1, 1, 1}));
+}
+
+TEST_F(Snv3DAnalysisPickSetTest, ScrollingForwardTakesThePicksOverAndAsksBeforeAddingToACutWithPicks) {
+  TSnv3DAnalysis& window = PickingWindow();
+  SetPicks({Pick(x0_, Analysis3D.GridOriginY, Analysis3D.GridOriginTime + 4 * Axes3D.ZIncrement3D, 1),
+            Pick(x0_, Analysis3D.GridOriginY, Analysis3D.GridOriginTime + 6 * Axes3D.ZIncrement3D, 1)});
+  picks::LineGraphValueRecord& second = picks::PickSets.ActLineGraph.LineGraphValues[1];
+  second.SourceY = second.ReceiverY = second.SourceY + Axes3D.YIncrement3D;
+  window.TakeOverPick->setChecked(true);
+  window.SpeedButton21->click();
+  const double x1 = CutView.WindowCutPositions[1];
+  ASSERT_NEAR(x1, x0_ + Axes3D.XIncrement3D, 1e-9);
+  ASSERT_EQ(picks::PickSets.ActLineGraphPointCount, 4);
+  const picks::LineGraphValueRecord& copy = picks::PickSets.ActLineGraph.LineGraphValues[3];
+  EXPECT_DOUBLE_EQ(copy.SourceX, x1);
+  EXPECT_DOUBLE_EQ(copy.ReceiverX, x1);
+  EXPECT_GT(copy.TraceNumber, 0);
+  EXPECT_TRUE(window.TakeOverPick->isChecked()) << "it stays down while scrolling forward";
+  EXPECT_TRUE(prompter_.Questions().empty());
+
+  // Back one cut and forward again: the cut x1 holds picks now.
+  window.SpeedButton20->click();
+  EXPECT_FALSE(window.TakeOverPick->isChecked());
+  window.TakeOverPick->setChecked(true);
+  prompter_.QueueYesNo(false);
+  window.SpeedButton21->click();
+  EXPECT_EQ(prompter_.Questions().back(), "picks for actual cut already exist - continue take over for this cut?");
+  EXPECT_EQ(picks::PickSets.ActLineGraphPointCount, 4) << "No leaves the picks";
+  // "change" replaces the cut's picks without asking.
+  const size_t asked = prompter_.Questions().size();
+  window.ChangeButton->setChecked(true);
+  window.TakeOverPick->setChecked(false);
+  window.TakeOverPick->click();
+  EXPECT_EQ(prompter_.Questions().size(), asked);
+  EXPECT_EQ(picks::PickSets.ActLineGraphPointCount, 4);
+}
+
+TEST_F(Snv3DAnalysisPickingTest, TheExtraDisplaysShowThePicksInTheCubeWindowAndOnTheLineMap) {
+  TSnv3DAnalysis& window = LoadedWindow();
+  window.SpeedPick->click();
+  window.PickShow3DCube->click();
+  ASSERT_NE(Cube3DForm, nullptr);
+  EXPECT_TRUE(window.N3Dcube1->isChecked());
+  EXPECT_EQ(CubeViewMode, 1) << "the cube window's pick mode";
+  window.PickShow3DCube->click();
+  EXPECT_FALSE(window.N3Dcube1->isChecked());
+  EXPECT_TRUE(Cube3DForm == nullptr || !Cube3DForm->isVisible());
+
+  window.PickShowXYProjection->click();
+  ASSERT_NE(maps::IntChoiceForm, nullptr);
+  EXPECT_TRUE(maps::IntChoiceForm->isVisible());
+  EXPECT_EQ(maps::IntChoiceForm->ChoiceMode, 4);
+  EXPECT_EQ(maps::IntChoiceForm->windowTitle().toStdString(), "show pick xy-projection");
+  platform::testsupport::ExpectFitsSmallestScreen(*maps::IntChoiceForm);
+  // A replot brings the picks as they stand onto the map.
+  picks::PickSets.ActLineGraph.LineGraphValues = {Pick(Analysis3D.GridOriginX, Analysis3D.GridOriginY, 0, 1)};
+  picks::PickSets.ActLineGraphPointCount = 1;
+  window.PlotButtonClick(window.PlotButton);
+  EXPECT_EQ(maps::IntChoiceForm->MapPickCount, 1);
+  window.PickShowXYProjection->click();
+  EXPECT_TRUE(maps::IntChoiceForm == nullptr || !maps::IntChoiceForm->isVisible());
+}
+
+TEST_F(Snv3DAnalysisPickingTest, ThePickFilesOfThe2DLinesAreListedWithoutTheirFolder) {
+  TSnv3DAnalysis& window = Window();
+  window.show();
+  prompter_.QueueOpenFiles({PathOf("LINEDATA/A.PCK"), PathOf("LINEDATA/B.PCK")});
+  window.Picks1->trigger();
+  EXPECT_TRUE(window.Picks1->isChecked());
+  EXPECT_EQ(CutMouse.PickFileListFolder, PathOf("LINEDATA"));
+  EXPECT_EQ(CutMouse.PickFileList, (std::vector<std::string>{"A.PCK", "B.PCK"}));
+  EXPECT_EQ(prompter_.FileDialogs().back().title, "multi file choice");
+  window.Picks1->trigger();
+  EXPECT_TRUE(CutMouse.PickFileList.empty());
+  prompter_.QueueOpenFiles({});
+  window.Picks1->trigger();
+  EXPECT_FALSE(window.Picks1->isChecked()) << "cancelled";
+
+  LoadedWindow();
+  window.Picks1->trigger();
+  EXPECT_FALSE(window.Picks1->isChecked()) << "only for 2D lines";
 }
 
 }  // namespace

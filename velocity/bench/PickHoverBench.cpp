@@ -1,8 +1,9 @@
 // The hover over the velocity analysis window's analysis image while picking: 1,000 mouse moves
-// over a 1600 x 1000 window with a 50-layer model, each restoring the gather's picture from its
-// clean copy and drawing the model's 50 hyperbolas and the cursor's moveout curve, beside 1,000
-// plain restores of the gather's picture from that copy in the same run. The goal: the hover at
-// most 3 times the restores. The gather of 48 traces of 1000 samples lies in a temporary folder.
+// over a 1600 x 1000 window with a 50-layer model, each computing the model's 50 hyperbolas,
+// restoring the gather's picture with them (kept from the first move, as they do not change) and
+// drawing the cursor's moveout curve, beside 1,000 plain restores of the gather's picture from its
+// clean copy in the same run. The goal: the hover at most 3 times the restores. The gather of 48
+// traces of 1000 samples lies in a temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

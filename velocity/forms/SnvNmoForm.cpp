@@ -97,6 +97,7 @@ void TSnvNmoForm::ConnectHandlers() {
   connect(UndoModel, &QToolButton::clicked, this, [this] { UndoModelClick(); });
   ConnectModelSavingHandlers();
   ConnectPickingHandlers();
+  ConnectWindowOptionHandlers();
   connect(StartAnalysis, &QToolButton::clicked, this, [this] { StartAnalysisClick(); });
   connect(LoadSemblanceRasterFile, &QToolButton::clicked, this, [this] { LoadSemblanceRasterFileClick(); });
   for (QCheckBox* view : {SemblanceButton, CorrelationButton, CVMoveoutButton, CVStackButton}) {

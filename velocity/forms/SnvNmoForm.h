@@ -25,6 +25,7 @@
 #include "velocity/ReflectivityDeck.h"
 #include "velocity/NmoWindowLayout.h"
 #include "velocity/VspTravelTimes.h"
+#include "velocity/forms/CurvesOverWorkCopy.h"
 #include "velocity/forms/VelocityFormsState.h"
 
 class QAction;
@@ -33,6 +34,7 @@ class QColorDialog;
 class QComboBox;
 class QFontDialog;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -83,6 +85,12 @@ class TSnvNmoForm : public QMainWindow {
   QAction* savemodelastimevrms1;  // "save model as time,vrms...": shows SaveModelGroupBox
   QAction* ProjectDir1;        // "&ProjectDir"
   QAction* printer1;           // "printersetup"
+  QAction* print1;             // "&Print": model, gather and analysis image on one page
+  QAction* copytoclipboard1;   // "copy to clipboard", as SpeedButton5
+  QAction* FileHeader1;        // "Edit File&Header" of the gather
+  QAction* ReadWinMASWpvel1;   // "load WinMASW p-vel"
+  QAction* ReadWinMASWsvvel1;  // "load WinMASW sv-vel"
+  QAction* replaceWinMASWpvel1;  // "replace WinMASW p-vel": a copy with the model's velocities
   QAction* exit1;              // "&Exit"; the recent files follow it
   QMenu* View1;
   QAction* StackTrace;               // "&StackTrace"
@@ -100,7 +108,13 @@ class TSnvNmoForm : public QMainWindow {
   QAction* Textfont1;                // "&Text font"
   QAction* Numberfont1;              // "&Number font"
   QAction* SymbolFont1;              // "&SymbolFont"
+  QMenu* Settings1;                  // "&Settings"
+  QAction* GlobalSettings1;          // "GlobalSettings"
+  QMenu* Language1;                  // "axis &language"
+  QAction* english1;                 // "english"
+  QAction* german1;                  // "german"
   QMenu* Help1;
+  QAction* content1;                 // "&content"
   QAction* About1;                   // "&About"
   QAction* info1;                    // "info"
   QAction* exit3;                    // "&Exit" of the menu bar
@@ -119,6 +133,7 @@ class TSnvNmoForm : public QMainWindow {
   QToolButton* SpinButton1Down;      // the two halves of the amplitude-scale spin button
   QToolButton* SpinButton1Up;
   QToolButton* SpeedButton21;        // down: wiggle mode, up: point mode
+  QToolButton* SpeedButton5;         // "copy image to clipboard"
   // The read-out of the mouse position: "x:", "y:", "v:", "d:"; the model image writes 0..2.
   QListWidget* ShowCoordinates;
   platform::RadioGroup* ReflectionTypeGroupBox;  // "reflection", "refraction", "VSP"
@@ -208,9 +223,14 @@ class TSnvNmoForm : public QMainWindow {
   QCheckBox* SortTravelTimesByDistance;   // "sort traveltimes by distance"
   QLabel* VSPShotStart;                   // "shot start: " and the source depth
   QLabel* VSPShotRecOffset;               // "shot/rec offset: " and the horizontal offset
-  // "correct dip": while down, layers with a dip angle get dip-corrected hyperbolas. Not shown
-  // in the window.
+  // "correct dip": while down, layers with a dip angle get dip-corrected hyperbolas, and the dip
+  // angles are shown.
   QToolButton* DipCorrectButton;
+  // The dip angles of the layer bottoms, below Panel1 while "correct dip" is down.
+  QGroupBox* DipAngles;
+  QSpinBox* DipAngleLayer;       // the layer, 1..100
+  QLineEdit* DipAngleText;       // its dip angle, degrees
+  QToolButton* DipCorrectReset;  // "reset": every dip 0
   // The synthetic seismograms of the model, hidden until Tools "synthetic seismograms".
   TSyntheticSeismogramsPanel* SyntheticSeismograms;
   QColorDialog* ColorDialog1;  // the colour of the VSP local velocities
@@ -246,6 +266,8 @@ class TSnvNmoForm : public QMainWindow {
 
   // Work copies of the data and analysis images: the clean background of what the mouse draws.
   platform::QtPicture DataImage1Work, DataImage2Work, AnalysisImageWork, ModelImageWork;
+  // The gather's and the second line's work copies with the model's curves over them.
+  CurvesOverWorkCopy DataImage1Curves, DataImage2Curves;
   // The window's logical palette; entries 10..245 carry the colour table.
   std::optional<platform::TPalette> WindowPalette;
 
@@ -344,6 +366,25 @@ class TSnvNmoForm : public QMainWindow {
   void Numberfont1Click();
   void SymbolFont1Click();
   void printer1Click();
+  void print1Click();
+  // The page of a confirmed print: printed from the window's full ranges, then the window replots.
+  void PrintVelocityAnalysis();
+  // The dip angles.
+  void DipCorrectButtonClick();
+  void DipCorrectResetClick();
+  void DipAngleLayerChange();
+  void DipAngleTextChange();  // when the edit is left
+  // winMASW layer models: Sender ReadWinMASWsvvel1 reads the S velocities, others the P ones.
+  void ReadWinMASWpvel1Click(QObject* Sender);
+  void replaceWinMASWpvel1Click();
+  void FileHeader1Click();
+  void GlobalSettings1Click();
+  void english1Click();
+  void german1Click();
+  void content1Click();
+  void SpeedButton5Click();
+  // What the clipboard copy takes: the window from the top of the model image down, on white.
+  QImage ClipboardPicture();
   void info1Click();
   void ProjectDir1Click();
   void exit3Click();
@@ -464,6 +505,7 @@ class TSnvNmoForm : public QMainWindow {
   void ConnectHandlers();
   void ConnectModelSavingHandlers();
   void ConnectPickingHandlers();
+  void ConnectWindowOptionHandlers();
   // A mouse event of a data image, the analysis image, the stack trace or a grid; false for others.
   bool PickingMouseEvent(QObject* watched, QEvent* event);
   bool AnalysisViewChecked() const;
@@ -485,6 +527,18 @@ class TSnvNmoForm : public QMainWindow {
   bool IsDataItem(QObject* Sender) const;
   void LoadGather(QObject* Sender);
   void LoadTravelTimesOnly();
+  // The print's pieces: one data window's traces, axes and curves into `rect` of the page, with
+  // its print scales returned; the loaded travel times over the gather.
+  struct PrintScales {
+    double DistancePerPixel = 0, TimePerPixel = 0;
+  };
+  PrintScales PrintNmoDataImage(platform::Canvas& canvas, std::string fileName, int32_t window,
+                                const platform::Rect& rect, bool analysis);
+  void PrintNmoTravelTimePicks(platform::Canvas& canvas, const platform::Rect& rect, const PrintScales& scales);
+  void PrintNmoAnalysisImage(platform::Canvas& canvas, const platform::Rect& rect);
+  // The data file of window `window` as printed: its refined copy in the project's `copyName`
+  // when a point picture of it is refined.
+  std::string PrintedFileOf(int32_t window, const std::string& copyName);
   void LoadRecentFile(QObject* Sender);
   void Replot();
   void LoadEnsemble();
@@ -494,6 +548,17 @@ class TSnvNmoForm : public QMainWindow {
   platform::QtPicture& WorkOfWindow(int32_t window);
   QLabel* InfoOfWindow(int32_t window) const;
 
+  // What the travel-time curves of window 8 or 9 start from: the shot position and the number
+  // of curve points (the model's layers are filled in); none where no curve can be drawn.
+  struct TravelTimeCurveStart {
+    double Shot = 0;
+    int32_t Points = 0;
+  };
+  std::optional<TravelTimeCurveStart> StartTravelTimeCurves(int32_t window, double distanceStep, double timeStep);
+  // The reflection hyperbolas with their rays and first multiples as lines (the layer table
+  // follows them); none where the reflection type is another.
+  std::optional<CurveLines> ReflectionCurveLines(int32_t window, const platform::Rect& clip, int32_t left, int32_t top,
+                                                 double distanceStep, double timeStep);
   void DrawRefractionCurves(int32_t window, platform::Canvas& canvas, const platform::Rect& clip, int32_t left,
                             int32_t top, double distanceStep, double timeStep, double shot, int32_t points);
   void DrawVSPCurves(int32_t window, platform::Canvas& canvas, const platform::Rect& clip, int32_t left, int32_t top,
@@ -529,6 +594,9 @@ class TSnvNmoForm : public QMainWindow {
   bool shownOnce_ = false;
   int growTarget_ = 0;       // the height the window was last made to grow to, until it has it
   bool activating_ = false;  // FormActivate runs (a message box it shows re-activates the window)
+  // During a print: the page's plot width over the gather's plot width on the screen, which the
+  // section print scales the wiggles by.
+  float printToScreenRatio_ = 1;
   // The gathers corrected for the views and the last neighbour walk, kept while their files
   // stay unchanged.
   GatherCache gathers_;

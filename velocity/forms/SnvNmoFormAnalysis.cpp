@@ -22,6 +22,7 @@
 #include "velocity/SemblanceDepthFile.h"
 #include "velocity/VelocityAnalysis.h"
 #include "velocity/VelocityState.h"
+#include "velocity/forms/SemblancePalette.h"
 #include "velocity/forms/SnvNmoForm.h"
 
 namespace velocity {
@@ -38,7 +39,8 @@ std::string ProjectFile(const char* name) { return shell::Globals.ProjectDir + "
 
 std::string RohdataFolder() { return shell::ProjectSubfolder(shell::Globals.ProjectDir, "ROHDATA") + "/"; }
 
-// The palette `index` (1-based) as colour table; an index outside the list keeps the table.
+}  // namespace
+
 void UseSemblancePalette(int32_t index) {
   plot::PaletteGlobals& p = plot::Palettes;
   p.ColorPaletteIndex = index;
@@ -46,8 +48,6 @@ void UseSemblancePalette(int32_t index) {
     plot::SetColorTableFromPalette(p.ColorPalettes[static_cast<size_t>(index)]);
   }
 }
-
-}  // namespace
 
 void TSnvNmoForm::StartAnalysisClick() {
   if (!ReadPanelEdits()) return;

@@ -135,9 +135,15 @@ void TSnvNmoForm::CreateMenus() {
   loadmodel1 = NewItem(File1, "loadmodel1", "&load model");
   savemodel1 = NewItem(File1, "savemodel1", "&save model");
   savemodelastimevrms1 = NewItem(File1, "savemodelastimevrms1", "save model as time,vrms...");
+  ReadWinMASWpvel1 = NewItem(File1, "ReadWinMASWpvel1", "load WinMASW p-vel");
+  ReadWinMASWsvvel1 = NewItem(File1, "ReadWinMASWsvvel1", "load WinMASW sv-vel");
+  replaceWinMASWpvel1 = NewItem(File1, "replaceWinMASWpvel1", "replace WinMASW p-vel");
   File1->addSeparator();
+  FileHeader1 = NewItem(File1, "FileHeader1", "Edit File&Header");
   ProjectDir1 = NewItem(File1, "ProjectDir1", "&ProjectDir");
   printer1 = NewItem(File1, "printer1", "printersetup");
+  print1 = NewItem(File1, "print1", "&Print");
+  copytoclipboard1 = NewItem(File1, "copytoclipboard1", "copy to clipboard");
   File1->addSeparator();
   exit1 = NewItem(File1, "exit1", "&Exit");
 
@@ -171,8 +177,16 @@ void TSnvNmoForm::CreateMenus() {
   Textfont1 = NewItem(Fonts1, "Textfont1", "&Text font");
   Numberfont1 = NewItem(Fonts1, "Numberfont1", "&Number font");
   SymbolFont1 = NewItem(Fonts1, "SymbolFont1", "&SymbolFont");
+  Settings1 = menuBar()->addMenu(QStringLiteral("&Settings"));
+  Settings1->setObjectName(QStringLiteral("Settings1"));
+  GlobalSettings1 = NewItem(Settings1, "GlobalSettings1", "GlobalSettings");
+  Language1 = Settings1->addMenu(QStringLiteral("axis &language"));
+  Language1->setObjectName(QStringLiteral("Language1"));
+  english1 = NewItem(Language1, "english1", "english");
+  german1 = NewItem(Language1, "german1", "german");
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
+  content1 = NewItem(Help1, "content1", "&content");
   About1 = NewItem(Help1, "About1", "&About");
   info1 = menuBar()->addAction(QStringLiteral("info"));
   info1->setObjectName(QStringLiteral("info1"));
@@ -213,7 +227,11 @@ void TSnvNmoForm::CreatePanel1() {
   ReflectionTypeGroupBox =
       NewRadioGroup(Panel1, "ReflectionTypeGroupBox", "", {"reflection", "refraction", "VSP"}, 0, 3);
   top->addWidget(ReflectionTypeGroupBox);
-  for (QToolButton* button : {SpeedButton10, Options1SpeedButton, LastCMP, NextCMP}) top->addWidget(button);
+  SpeedButton5 = NewButton(Panel1, "SpeedButton5", "copy", "copy image to clipboard");
+  SpeedButton5->setCheckable(true);
+  for (QToolButton* button : {SpeedButton10, Options1SpeedButton, LastCMP, NextCMP, SpeedButton5}) {
+    top->addWidget(button);
+  }
   top->addStretch(1);
   rows->addLayout(top);
   ShowCoordinates = new QListWidget(Panel1);
@@ -387,7 +405,7 @@ void TSnvNmoForm::CreatePanel1() {
   reflection->addWidget(StackConvertToDepth, 4, 0, 1, 3);
   DipCorrectButton = NewButton(ReflectionPanel, "DipCorrectButton", "correct dip");
   DipCorrectButton->setCheckable(true);
-  DipCorrectButton->hide();
+  reflection->addWidget(DipCorrectButton, 5, 0);
   tools->addWidget(ReflectionPanel);
 
   RefractionPanel = NewGroup(Panel1, "RefractionPanel", "refraction");
@@ -477,6 +495,19 @@ void TSnvNmoForm::CreateImages() {
   saveModel->addWidget(SaveModelStop, 1, 1);
   SaveModelGroupBox->adjustSize();
   SaveModelGroupBox->hide();
+  DipAngles = NewGroup(area, "DipAngles", "dip angles");
+  DipAngles->setAutoFillBackground(true);
+  DipAngleLayer = new QSpinBox(DipAngles);
+  DipAngleLayer->setObjectName(QStringLiteral("DipAngleLayer"));
+  DipAngleLayer->setRange(1, 100);
+  DipAngleText = NewEdit(DipAngles, "DipAngleText", "0");
+  DipCorrectReset = NewButton(DipAngles, "DipCorrectReset", "reset");
+  QGridLayout* dips = CompactGrid(DipAngles);
+  AddEditRows(dips, {{NewLabel(DipAngles, "layer"), DipAngleLayer}, {NewLabel(DipAngles, "dip [deg]"), DipAngleText}},
+              1);
+  dips->addWidget(DipCorrectReset, 2, 0, 1, 2);
+  DipAngles->adjustSize();
+  DipAngles->hide();
   ModelSpreadsheet = new QTableWidget(area);
   ModelSpreadsheet->setObjectName(QStringLiteral("ModelSpreadsheet"));
   ModelSpreadsheet->hide();

@@ -53,11 +53,10 @@ bool InsideClip(const platform::Rect& r, platform::Point p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
-// One curve through the points, broken where a point cannot be drawn; with `clipped` a
-// segment is drawn only when both its ends lie inside the clip rectangle.
-void DrawCurve(platform::Canvas& canvas, const std::vector<std::optional<platform::Point>>& points,
-               const platform::Rect& clip, bool clipped) {
-  // One call for the whole curve: each piece is a line of its own, as with MoveTo and LineTo.
+// The pieces of one curve through the points, broken where a point cannot be drawn; with
+// `clipped` a piece is kept only when both its ends lie inside the clip rectangle.
+std::vector<platform::LineSegment> CurvePieces(const std::vector<std::optional<platform::Point>>& points,
+                                               const platform::Rect& clip, bool clipped) {
   std::vector<platform::LineSegment> pieces;
   pieces.reserve(points.size());
   for (size_t i = 1; i < points.size(); ++i) {
@@ -65,7 +64,20 @@ void DrawCurve(platform::Canvas& canvas, const std::vector<std::optional<platfor
     if (clipped && (!InsideClip(clip, *points[i - 1]) || !InsideClip(clip, *points[i]))) continue;
     pieces.push_back({*points[i - 1], *points[i]});
   }
+  return pieces;
+}
+
+// One curve through the points as CurvePieces gives it, in one call: each piece is a line of its
+// own, as with MoveTo and LineTo.
+void DrawCurve(platform::Canvas& canvas, const std::vector<std::optional<platform::Point>>& points,
+               const platform::Rect& clip, bool clipped) {
+  const std::vector<platform::LineSegment> pieces = CurvePieces(points, clip, clipped);
   if (!pieces.empty()) canvas.Segments(pieces);
+}
+
+platform::Pen CurvesPen() {
+  const shell::GlobalSettingsState& settings = shell::GlobalSettings;
+  return {settings.CMPCurvesColor, std::max(1, settings.CMPCurvesPenSize), platform::PenStyle::Solid};
 }
 
 void Circle(platform::Canvas& canvas, platform::Point p, int radius, platform::Color colour) {
@@ -87,32 +99,55 @@ float DisplayVelocityFactor() {
 
 }  // namespace
 
-void TSnvNmoForm::DrawTravelTimeCurves(int32_t window, platform::Canvas& canvas, const platform::Rect& clip,
-                                       int32_t left, int32_t top, double distanceStep, double timeStep) {
+std::optional<TSnvNmoForm::TravelTimeCurveStart> TSnvNmoForm::StartTravelTimeCurves(int32_t window,
+                                                                                   double distanceStep,
+                                                                                   double timeStep) {
   const shell::GlobalSettingsState& settings = shell::GlobalSettings;
-  if (distanceStep == 0 || timeStep == 0 || settings.CMPCurvesSize <= 1) return;
-  NmoWindowState& w = NmoWindow;
-  NmoModelState& m = NmoModel;
+  if (distanceStep == 0 || timeStep == 0 || settings.CMPCurvesSize <= 1) return std::nullopt;
+  const NmoWindowState& w = NmoWindow;
   const plot::SectionWindowState& view = Win[static_cast<size_t>(window)];
   double shot = w.CurveShotPosition;
   if (window == 9 && ReadSecondShotPosition->isChecked()) shot = w.SecondLineShotPosition;
   const int32_t points = CurvePointCount(settings.CMPCurvesSize, window == 9, view.ShownXMax - view.ShownXMin,
                                          Win[8].ShownXMax - Win[8].ShownXMin);
-  if (points < 2) return;
-  const double f = plot::GetDistanceUnitPerBaseUnit();
-  const float factor = DisplayVelocityFactor();
-  if (!FillLayerVelocitiesAndThicknesses(m, factor, static_cast<float>(f))) return;
+  if (points < 2) return std::nullopt;
+  if (!FillLayerVelocitiesAndThicknesses(NmoModel, DisplayVelocityFactor(),
+                                         static_cast<float>(plot::GetDistanceUnitPerBaseUnit()))) {
+    return std::nullopt;
+  }
+  return TravelTimeCurveStart{shot, points};
+}
 
-  canvas.pen = {settings.CMPCurvesColor, std::max(1, settings.CMPCurvesPenSize), platform::PenStyle::Solid};
-  const int32_t type = ReflectionTypeGroupBox->ItemIndex();
-  if (type == kRefractionType) {
-    DrawRefractionCurves(window, canvas, clip, left, top, distanceStep, timeStep, shot, points);
+void TSnvNmoForm::DrawTravelTimeCurves(int32_t window, platform::Canvas& canvas, const platform::Rect& clip,
+                                       int32_t left, int32_t top, double distanceStep, double timeStep) {
+  if (const std::optional<CurveLines> reflections =
+          ReflectionCurveLines(window, clip, left, top, distanceStep, timeStep)) {
+    reflections->DrawOn(canvas);
+    canvas.pen = {};
     return;
   }
-  if (type == kVspType) {
+  const std::optional<TravelTimeCurveStart> start = StartTravelTimeCurves(window, distanceStep, timeStep);
+  if (!start) return;
+  canvas.pen = CurvesPen();
+  if (ReflectionTypeGroupBox->ItemIndex() == kRefractionType) {
+    DrawRefractionCurves(window, canvas, clip, left, top, distanceStep, timeStep, start->Shot, start->Points);
+  } else {
     DrawVSPCurves(window, canvas, clip, left, top, distanceStep, timeStep);
-    return;
   }
+}
+
+std::optional<CurveLines> TSnvNmoForm::ReflectionCurveLines(int32_t window, const platform::Rect& clip, int32_t left,
+                                                            int32_t top, double distanceStep, double timeStep) {
+  const int32_t type = ReflectionTypeGroupBox->ItemIndex();
+  if (type == kRefractionType || type == kVspType) return std::nullopt;
+  CurveLines lines;
+  const std::optional<TravelTimeCurveStart> start = StartTravelTimeCurves(window, distanceStep, timeStep);
+  if (!start) return lines;
+  NmoModelState& m = NmoModel;
+  const plot::SectionWindowState& view = Win[static_cast<size_t>(window)];
+  const double shot = start->Shot;
+  const int32_t points = start->Points;
+  const double f = plot::GetDistanceUnitPerBaseUnit();
 
   // Offsets of the curve points from the shot, along the line and radial (with the distance
   // between the shot and the receiver line).
@@ -126,34 +161,36 @@ void TSnvNmoForm::DrawTravelTimeCurves(int32_t window, platform::Canvas& canvas,
   const CurvePixels pixel{left, top, view.ShownXMin - shot, view.ShownYMin, distanceStep, timeStep,
                           plot::PlotGlobals.Rotate90Degree};
   const bool vrms = VelocityGroupBox->ItemIndex() == 0;
-  const auto drawLayers = [&](const std::vector<std::vector<float>>& curves) {
+  const platform::Pen pen = CurvesPen();
+  const auto addLayers = [&](const platform::Pen& layerPen, const std::vector<std::vector<float>>& curves) {
+    std::vector<std::optional<platform::Point>> line;
     for (const std::vector<float>& times : curves) {
-      std::vector<std::optional<platform::Point>> line;
+      line.clear();
       for (size_t i = 0; i < times.size(); ++i) line.push_back(pixel.At(f * offsets[i], times[i]));
-      DrawCurve(canvas, line, clip, false);
+      lines.Add(layerPen, CurvePieces(line, clip, false));
     }
   };
-  drawLayers(ReflectionHyperbolaTimes(m, radial,
-                                      {.Vrms = vrms, .LongOffset = SemblanceHeterCorr->isChecked(),
-                                       .DipCorrect = DipCorrectButton->isChecked()}));
+  addLayers(pen, ReflectionHyperbolaTimes(m, radial,
+                                          {.Vrms = vrms, .LongOffset = SemblanceHeterCorr->isChecked(),
+                                           .DipCorrect = DipCorrectButton->isChecked()}));
   if (raybasedreflections1->isChecked()) {
-    const platform::Pen kept = canvas.pen;
-    canvas.pen.color = platform::clGreen;
+    platform::Pen rayPen = pen;
+    rayPen.color = platform::clGreen;
     for (const std::vector<ReflectedRay>& rays : ReflectedRayPaths(m)) {
       std::vector<std::optional<platform::Point>> line;
       for (const ReflectedRay& ray : rays) {
         line.push_back(ray.Valid && std::isfinite(ray.Offset) ? pixel.At(f * ray.Offset, ray.Time) : std::nullopt);
       }
-      DrawCurve(canvas, line, clip, true);
+      lines.Add(rayPen, CurvePieces(line, clip, true));
     }
-    canvas.pen = kept;
   }
   if (CalculateMultiples->isChecked()) {
-    canvas.pen.color = canvas.pen.color == platform::clRed ? platform::clLime : platform::clRed;
-    drawLayers(FirstMultipleTimes(m, radial, vrms));
+    platform::Pen multiplePen = pen;
+    multiplePen.color = pen.color == platform::clRed ? platform::clLime : platform::clRed;
+    addLayers(multiplePen, FirstMultipleTimes(m, radial, vrms));
   }
-  canvas.pen = {};
   if (ModelSpreadsheet->isVisible()) ShowLayerTable();
+  return lines;
 }
 
 void TSnvNmoForm::DrawRefractionCurves(int32_t window, platform::Canvas& canvas, const platform::Rect& clip,

@@ -344,14 +344,23 @@ void TSnvNmoForm::RedrawCurvesOverData(int32_t window) {
   platform::ImageControl* image = ImageOfWindow(window);
   platform::QtPicture& picture = image->Picture();
   platform::QtPicture& work = WorkOfWindow(window);
-  if (work.Width() == picture.Width() && work.Height() == picture.Height() && picture.Width() > 0 &&
-      picture.Height() > 0) {
-    picture.RestoreFrom(work);
-  }
   const auto slot = static_cast<size_t>(window);
-  DrawTravelTimeCurves(window, picture.GetCanvas(),
-                       {g.PlotMarginLeft, g.PlotMarginTop, picture.Width() - g.PlotMarginRight, picture.Height()},
-                       g.PlotMarginLeft, g.PlotMarginTop, g.XUnitsPerPixel[slot], g.YUnitsPerPixel[slot]);
+  const platform::Rect clip{g.PlotMarginLeft, g.PlotMarginTop, picture.Width() - g.PlotMarginRight, picture.Height()};
+  const double distanceStep = g.XUnitsPerPixel[slot], timeStep = g.YUnitsPerPixel[slot];
+  const bool restorable = work.Width() == picture.Width() && work.Height() == picture.Height() &&
+                          picture.Width() > 0 && picture.Height() > 0;
+  std::optional<CurveLines> reflections;
+  if (restorable) {
+    reflections = ReflectionCurveLines(window, clip, g.PlotMarginLeft, g.PlotMarginTop, distanceStep, timeStep);
+  }
+  if (reflections) {
+    // The hyperbolas stay the same while the mouse only moves: the kept picture has them drawn.
+    (window == 9 ? DataImage2Curves : DataImage1Curves).Show(picture, work, *reflections);
+  } else {
+    if (restorable) picture.RestoreFrom(work);
+    DrawTravelTimeCurves(window, picture.GetCanvas(), clip, g.PlotMarginLeft, g.PlotMarginTop, distanceStep,
+                         timeStep);
+  }
   image->update();
 }
 

@@ -115,7 +115,10 @@ void TSnvNmoForm::ReflectionTypeGroupBoxClick() {
   const int32_t type = ReflectionTypeGroupBox->ItemIndex();
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
   const shell::FileHeaderGlobals& h = shell::FileHeader;
-  if (type == kRefraction && DipCorrectButton->isChecked()) DipCorrectButton->setChecked(false);
+  if (type == kRefraction && DipCorrectButton->isChecked()) {
+    DipCorrectButton->setChecked(false);
+    DipAngles->hide();
+  }
   ModelPositionLabel->setText(QStringLiteral("model pos."));
   ShotPositionLabel->setText(QStringLiteral("shot pos."));
   if (type == kVsp) {

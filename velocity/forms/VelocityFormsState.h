@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pickfiles/PickPlot.h"
 #include "pickfiles/PickRecord.h"
 #include "platform/SharedStateRegistry.h"
 #include "velocity/RecentDataFiles.h"
@@ -146,6 +147,11 @@ struct NmoWindowHooks {
   // when the user cancelled or it failed (it said why). Unset while the editor cannot do it.
   std::function<std::optional<IntervalRasterResult>(QWidget* owner, const IntervalRasterRequest&)>
       BuildIntervalVelocityRaster;
+  // Shows the global settings window.
+  std::function<void()> ShowGlobalSettings;
+  // The 2D window's pick colour and pick options, with which the print marks the loaded travel
+  // times; unset: the default style.
+  std::function<picks::PickPlotStyle()> CurrentPickStyle;
 };
 
 // The hooks of the velocity analysis window.

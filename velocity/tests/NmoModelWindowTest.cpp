@@ -17,33 +17,16 @@
 #include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/WindowFit.h"
 #include "velocity/tests/NmoWindowFixture.h"
+#include "velocity/tests/PixelChecks.h"
 
 namespace velocity {
 namespace {
 
 constexpr QRgb kRed = 0xFF0000, kBlack = 0x000000, kGreen = 0x008000, kWhite = 0xFFFFFF;
 
-QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-
-// Pixels of `colour` within `radius` of (x, y).
-int Near(const QImage& image, int x, int y, QRgb colour, int radius = 1) {
-  int found = 0;
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      const int px = x + dx, py = y + dy;
-      if (px >= 0 && py >= 0 && px < image.width() && py < image.height() && At(image, px, py) == colour) ++found;
-    }
-  }
-  return found;
-}
-
-int Count(const QImage& image, QRgb colour) {
-  int found = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) found += At(image, x, y) == colour ? 1 : 0;
-  }
-  return found;
-}
+using testsupport::At;
+using testsupport::Count;
+using testsupport::Near;
 
 class NmoModelWindowTest : public testsupport::NmoWindowTest {
  protected:

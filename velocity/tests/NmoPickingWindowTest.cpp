@@ -20,6 +20,7 @@
 #include "velocity/AdaptationTable.h"
 #include "velocity/VelocityPicks.h"
 #include "velocity/tests/NmoWindowFixture.h"
+#include "velocity/tests/PixelChecks.h"
 
 namespace velocity {
 namespace {
@@ -321,6 +322,60 @@ TEST_F(NmoPickingWindowTest, InterceptLinesChainFromTheShotAndRebuildTheModel) {
   line(35, 32);
   EXPECT_EQ(Adaptations.AdaptationCount, MaxAdaptationPoints);
   EXPECT_EQ(NmoModel.ModelPointCount, 2 * MaxAdaptationPoints - 1);
+}
+
+// The hover keeps the gather with the model's hyperbolas between mouse moves; what it shows must
+// be what drawing everything anew shows, also after the model, the curve options or the gather
+// changed. Setting a pixel of the work copy to its own colour changes no pixel but makes the next
+// hover draw everything anew.
+TEST_F(NmoPickingWindowTest, AHoverShowsWhatAFullRedrawShows) {
+  TSnvNmoForm& w = StartSemblance();
+  shell::GlobalSettings.PlotDelay = 1;
+  shell::GlobalSettings.CMPCurvesColor = platform::clRed;
+  NmoModel.ModelPointCount = 0;
+  Mode(1);
+  Click(w.AnalysisImage, Pixel(5, 1000, 20));
+  Click(w.AnalysisImage, Pixel(5, 1200, 40));
+  ASSERT_EQ(NmoModel.ModelPointCount, 5);
+  const auto hover = [&](double velocity, double time) {
+    Send(w.AnalysisImage, QEvent::MouseMove, Pixel(5, velocity, time));
+    return Picture(w.DataImage1).copy();
+  };
+  const auto redrawn = [&](double velocity, double time) {
+    platform::Canvas& work = w.DataImage1Work.GetCanvas();
+    work.SetPixel(0, 0, work.Pixel(0, 0));
+    return hover(velocity, time);
+  };
+  const QImage clean = w.DataImage1Work.Image().copy();
+  const auto curvePixels = [&](const QImage& shown) {
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != clean.pixel(x, y) ? 1 : 0;
+    }
+    return differing;
+  };
+
+  hover(700, 10);
+  hover(1500, 50);
+  const QImage shown = hover(900, 30);
+  EXPECT_TRUE(shown == redrawn(900, 30));
+  EXPECT_GT(curvePixels(shown), 20);
+
+  // Another model: the first hover after it draws its hyperbolas.
+  NmoModel.ModelVelocities[3] = NmoModel.ModelVelocities[4] = 1600;
+  const QImage faster = hover(900, 30);
+  EXPECT_FALSE(faster == shown);
+  EXPECT_TRUE(faster == redrawn(900, 30));
+  // The first multiples in their own colour.
+  w.CalculateMultiples->setChecked(true);
+  const QImage multiples = hover(900, 30);
+  EXPECT_GT(testsupport::Count(multiples, 0x00FF00), 0);
+  EXPECT_TRUE(multiples == redrawn(900, 30));
+  // A gather drawn anew: the hover shows it under the curves.
+  w.DataImage1Work.GetCanvas().SetPixel(3, 3, platform::clBlue);
+  const QImage marked = hover(900, 30);
+  EXPECT_EQ(testsupport::At(marked, 3, 3), 0x0000FFU);
+  EXPECT_TRUE(marked == redrawn(900, 30));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "shell/scans/ScanState.h"
@@ -107,6 +109,53 @@ TEST_F(WholeFileScansTest, FiguresOfEveryTraceLengthMatchAPlainPass) {
     if (windowCrossings > 0) {
       EXPECT_FLOAT_EQ(frequency, static_cast<float>(1000 / (3.0 * samples * 2 / windowCrossings)));
     }
+  }
+}
+
+// More traces than one round of the workers takes, a trace's header handed over with it, and a
+// file that ends within a record: the figures add up in trace order over the traces read.
+TEST_F(WholeFileScansTest, FrequencyOverManyTracesInTraceOrder) {
+  constexpr int32_t kTraces = 20000;
+  constexpr uint16_t kSamples = 13;
+  const auto value = [](int32_t t, int32_t i) { return std::sin(0.9f * i + 0.37f * t) * 50 + (t % 7) * 3.0f; };
+  const std::string data = WriteProfile("MANY.DAT", {.traces = kTraces, .samples = kSamples},
+                                        [&](int32_t t, TTraceRecord& header, SampleArray& s) {
+                                          header.RecX = t;
+                                          for (int32_t i = 1; i <= kSamples; ++i) s[i] = value(t, i);
+                                        });
+  const auto recordBytes = std::filesystem::file_size(data) / kTraces;
+  for (const int32_t kept : {kTraces, 12345}) {
+    SCOPED_TRACE(kept);
+    std::filesystem::resize_file(data, recordBytes * kept + recordBytes / 2);
+    int64_t crossings = 0;
+    float maxDeviation = 0;
+    double sum = 0;
+    for (int32_t t = 1; t <= kept; ++t) {
+      double mean = 0;
+      for (int32_t i = 1; i <= kSamples; ++i) mean += value(t, i);
+      mean /= kSamples;
+      for (int32_t i = 1; i <= kSamples; ++i) {
+        const auto x = static_cast<float>(value(t, i) - mean);
+        if (i > 1 && (x >= 0) != (static_cast<float>(value(t, i - 1) - mean) >= 0)) ++crossings;
+        maxDeviation = std::max(maxDeviation, std::fabs(x));
+        sum += std::fabs(value(t, i) - mean);
+      }
+    }
+    std::vector<int32_t> order;
+    bool headersMatch = true;
+    float frequency = 0, maxAmplitude = 0, meanAmplitude = 0;
+    int32_t periodSamples = 0;
+    EstimateFrequencyFromZeroCrossings(data, frequency, maxAmplitude, meanAmplitude, periodSamples, [&](int32_t t) {
+      order.push_back(t);
+      headersMatch = headersMatch && Traces.TraceHeader.RecX == t;
+    });
+    ASSERT_EQ(std::ssize(order), kept);
+    EXPECT_EQ(order.back(), kept);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_TRUE(headersMatch);
+    EXPECT_EQ(maxAmplitude, maxDeviation);
+    EXPECT_EQ(frequency, static_cast<float>(1000 / (static_cast<double>(kTraces) * kSamples * 2 / crossings)));
+    EXPECT_FLOAT_EQ(meanAmplitude, static_cast<float>(sum / kTraces / kSamples));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "modelling/forms/WindowPrintDialog.h"
+#include "plot/forms/WindowPrintDialog.h"
 
 #include <QCheckBox>
 #include <QWidget>
@@ -12,10 +12,10 @@
 #include "plot/forms/PlotFormsState.h"
 #include "plot/forms/SonvexPrint.h"
 
-namespace modelling {
+namespace plot {
 namespace {
 
-void EnableUnusedPrintChoices(plot::TSonvexPrint& dialog, bool enabled) {
+void EnableUnusedPrintChoices(TSonvexPrint& dialog, bool enabled) {
   for (QWidget* control : {static_cast<QWidget*>(dialog.FastPrint), static_cast<QWidget*>(dialog.PageBlocking),
                            static_cast<QWidget*>(dialog.PrintSeveralFiles), static_cast<QWidget*>(dialog.PrintFileName),
                            static_cast<QWidget*>(dialog.PrintComment)}) {
@@ -25,28 +25,28 @@ void EnableUnusedPrintChoices(plot::TSonvexPrint& dialog, bool enabled) {
 
 }  // namespace
 
-bool ConfirmWindowPrint(int32_t printSource, plot::PrintPreviewPictureHook picture) {
-  plot::TSonvexPrint* dialog = plot::SonvexPrint;
+bool ConfirmWindowPrint(int32_t printSource, PrintPreviewPictureHook picture) {
+  TSonvexPrint* dialog = SonvexPrint;
   if (dialog == nullptr) return false;
-  plot::PrintSettings.PrintConfirmed = false;
-  plot::PageCommentPages.PrintHostKind = printSource;
+  PrintSettings.PrintConfirmed = false;
+  PageCommentPages.PrintHostKind = printSource;
   // The preview shows the window's picture while the dialog is open; the 2D window's own
   // picture afterwards.
-  const plot::PrintPreviewPictureHook keptPicture = plot::PrintHostHooks().Picture;
-  plot::PrintHostHooks().Picture = std::move(picture);
+  const PrintPreviewPictureHook keptPicture = PrintHostHooks().Picture;
+  PrintHostHooks().Picture = std::move(picture);
   EnableUnusedPrintChoices(*dialog, false);
   dialog->exec();
   EnableUnusedPrintChoices(*dialog, true);
-  plot::PrintHostHooks().Picture = keptPicture;
-  return plot::PrintSettings.PrintConfirmed;
+  PrintHostHooks().Picture = keptPicture;
+  return PrintSettings.PrintConfirmed;
 }
 
 std::optional<bool> BeginWindowPrintPage() {
   platform::PrinterDevice& printer = platform::CurrentPrinter();
   const bool keptLandscape = printer.Landscape();
-  printer.SetLandscape(plot::PrintSettings.LandscapePrint);
+  printer.SetLandscape(PrintSettings.LandscapePrint);
   bool unusable = !printer.BeginDoc();
-  if (!unusable) plot::GetPrinterMetrics(unusable);
+  if (!unusable) GetPrinterMetrics(unusable);
   if (!unusable) return keptLandscape;
   if (printer.Printing()) printer.EndDoc();
   printer.SetLandscape(keptLandscape);
@@ -54,4 +54,4 @@ std::optional<bool> BeginWindowPrintPage() {
   return std::nullopt;
 }
 
-}  // namespace modelling
+}  // namespace plot
