@@ -47,6 +47,10 @@ function(sv_folder)
     set_target_properties(sv_${F_NAME}_tests PROPERTIES AUTOMOC ON)
     target_link_libraries(sv_${F_NAME}_tests PRIVATE ${targets} ${F_TEST_DEPENDS} sv_test_support GTest::gtest GTest::gmock)
     target_compile_definitions(sv_${F_NAME}_tests PRIVATE SV_TEST_DATA_DIR="${dir}/tests/data")
+    # Line tables are all the sanitizers' reports need of the tests' own code; full debug
+    # information would cost a third of their compile time (the state check reads only the
+    # libraries' objects, which keep it).
+    target_compile_options(sv_${F_NAME}_tests PRIVATE $<$<CONFIG:Debug>:-g1>)
     add_test(NAME ${F_NAME} COMMAND sv_${F_NAME}_tests)
     set_tests_properties(${F_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
