@@ -1,6 +1,7 @@
 #include "picks/GeoExportText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <unordered_set>
 
@@ -23,9 +24,22 @@ std::string HexByte(int32_t value) {
   return text;
 }
 
+// Appends the line of a group code, right-aligned in 3 characters.
+void AppendDxfCode(std::string& text, int32_t code) {
+  if (code >= 0 && code < 100) {
+    // The codes of the drawings, written without a conversion.
+    const char line[] = {' ', code >= 10 ? static_cast<char>('0' + code / 10) : ' ', static_cast<char>('0' + code % 10),
+                         '\r', '\n'};
+    text.append(line, sizeof line);
+    return;
+  }
+  text += shell::IntegerField(code, 3);
+  text += "\r\n";
+}
+
 }  // namespace
 
-void ExportText::Line(const std::string& line) {
+void ExportText::Line(std::string_view line) {
   text_ += line;
   text_ += "\r\n";
   if (text_.size() >= kExportBlockBytes) Flush();
@@ -54,7 +68,8 @@ void ExportText::Flush() {
 
 bool ExportText::Commit() {
   Flush();
-  return out_ != nullptr && written_ && out_->Commit();
+  // An export can be made again from the project at any time: it is not waited for on the disk.
+  return out_ != nullptr && written_ && out_->Commit(platform::AtomicFileWriter::Durability::Recreatable);
 }
 
 std::string KmlColour(int32_t red, int32_t green, int32_t blue) {
@@ -102,33 +117,25 @@ void KmlDocument::Point(double longitude, double latitude) {
   shell::AppendFixedField(text, longitude, 0, 10);
   text += ',';
   shell::AppendFixedField(text, latitude, 0, 10);
-  text += "</coordinates>";
-  text_.EndLine();
-  Line("</Point>");
+  text_.Lines("</coordinates>\r\n</Point>\r\n");
 }
 
-void DxfText::Code(int32_t code) {
-  std::string& text = text_.Text();
-  if (code >= 0 && code < 100) {
-    // The codes of the drawings, right-aligned in 3 characters without a conversion.
-    text += ' ';
-    text += code >= 10 ? static_cast<char>('0' + code / 10) : ' ';
-    text += static_cast<char>('0' + code % 10);
-  } else {
-    text += shell::IntegerField(code, 3);
-  }
-  text_.EndLine();
-}
-
-void DxfText::Group(int32_t code, const std::string& value) {
-  Code(code);
+void DxfText::Group(int32_t code, std::string_view value) {
+  AppendDxfCode(text_.Text(), code);
   text_.Line(value);
+}
+
+void DxfText::Group(int32_t code, int32_t value) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  Group(code, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void DxfText::Real(int32_t code, double value) {
   const shell::GlobalSettingsState& settings = shell::GlobalSettings;
-  Code(code);
-  shell::AppendFixedField(text_.Text(), value, settings.PickPlaces, settings.PickDecimalPlaces);
+  std::string& text = text_.Text();
+  AppendDxfCode(text, code);
+  shell::AppendFixedField(text, value, settings.PickPlaces, settings.PickDecimalPlaces);
   text_.EndLine();
 }
 

@@ -2,7 +2,8 @@
 // The text of the geographic exports: KML documents of point placemarks for a globe viewer and
 // R12 DXF drawings. The pick exports and the line map's exports write through these, so that
 // their files read alike. The text goes out through an AtomicFileWriter a megabyte at a time:
-// a failed or abandoned export leaves nothing under the target's name.
+// a failed or abandoned export leaves nothing under the target's name, and a complete one is
+// put in place without waiting for the disk (it can be made again at any time).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ class ExportText {
   // A text that is only collected, never written: a part made on another thread, handed on to
   // the file's text with Lines.
   ExportText() = default;
-  void Line(const std::string& line);
+  void Line(std::string_view line);
   // Text of whole lines, each already ended by CR LF.
   void Lines(std::string_view lines);
   // The text collected so far, for a writer that appends the pieces of a line itself and then
@@ -49,7 +50,7 @@ std::string KmlColour(int32_t red, int32_t green, int32_t blue);
 class KmlDocument {
  public:
   explicit KmlDocument(ExportText& text) : text_(text) {}
-  void Line(const std::string& line) { text_.Line(line); }
+  void Line(std::string_view line) { text_.Line(line); }
   // The XML declaration, the kml element, the document named `name` and its folder.
   void Begin(const std::string& name);
   // Closes the folder, the document and the kml element.
@@ -74,8 +75,8 @@ class KmlDocument {
 class DxfText {
  public:
   explicit DxfText(ExportText& text) : text_(text) {}
-  void Group(int32_t code, const std::string& value);
-  void Group(int32_t code, int32_t value) { Group(code, std::to_string(value)); }
+  void Group(int32_t code, std::string_view value);
+  void Group(int32_t code, int32_t value);
   void Real(int32_t code, double value);
   // The header section (version AC1009, text size 1, the extents from `low` to `high`, each of
   // `dimensions` coordinates under the codes 10, 20 and 30) and the empty tables section.
@@ -85,8 +86,6 @@ class DxfText {
   void EndEntities();
 
  private:
-  void Code(int32_t code);
-
   ExportText& text_;
 };
 

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -44,6 +46,21 @@ int RefusalOfTarget(const std::string& target, bool& exists, mode_t& permissions
   exists = ::stat(target.c_str(), &existing) == 0;
   permissions = existing.st_mode & 07777;
   return exists && (S_ISDIR(existing.st_mode) || ::access(target.c_str(), W_OK) != 0) ? IoAccessDenied : 0;
+}
+
+// Starts writing the content of `fd` out to the disk on a thread of its own and closes `fd`
+// there. Only the data are sent on their way: waiting for them, or syncing the folder, would
+// hold up every other change of the file system until they are on the disk.
+void StartWritingOut(int fd) {
+  const auto writeOut = [fd] {
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+  };
+  try {
+    std::thread(writeOut).detach();
+  } catch (const std::system_error&) {
+    writeOut();  // no thread to spare: started from here
+  }
 }
 
 }  // namespace
@@ -96,18 +113,24 @@ bool AtomicFileWriter::Commit(Durability durability) {
   if (result == 0 && durable && !file_.Flush()) result = file_.PendingIoResult();
   if (result == 0) result = file_.Bytes().FirstWriteError();
   if (result == 0 && !file_.Close()) result = file_.PendingIoResult();
+  // The new content, held open to be written out after the rename.
+  const int newContent = result == 0 && durability == Durability::Recreatable
+                             ? ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC)
+                             : -1;
   const int oldContent = result == 0 ? HoldLargeFileContent(target_) : -1;
   if (result == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
     result = IoResultFromErrno(errno, target_.c_str());
   }
   if (result != 0) {
     if (oldContent >= 0) ::close(oldContent);
+    if (newContent >= 0) ::close(newContent);
     Abandon();
     ioResult_ = result;
     return false;
   }
   temporary_.clear();
   if (durable) SyncFolderOf(target_);
+  if (newContent >= 0) StartWritingOut(newContent);
   oldContent_ = oldContent;
   return true;
 }

@@ -38,11 +38,15 @@ class AtomicFileWriter {
   // one whose I/O result was taken since, see BinaryFile::FirstWriteError) or when writing out,
   // fsync, closing or renaming fails; the temporary file is then removed and the target left
   // as it was. With ScratchOnly the complete content is put in place the same way but not
-  // waited for on the disk: for scratch files that are read back at once and never kept.
+  // waited for on the disk: for scratch files that are read back at once and never kept. With
+  // Recreatable it is put in place the same way and its writing out to the disk is only begun,
+  // on a thread of its own that the commit does not wait for: for files that can be made again
+  // at any time from what the program keeps (such as exports), which a crash soon after the
+  // commit may leave empty or short.
   // The blocks of a large target that is replaced are freed on a thread of their own once this
   // writer is begun again or destroyed, so that the commits of the files that follow it (such as
   // a data file's header) do not wait for that.
-  enum class Durability { Durable, ScratchOnly };
+  enum class Durability { Durable, ScratchOnly, Recreatable };
   bool Commit(Durability durability = Durability::Durable);
   // Drops the new content; the target stays as it was.
   void Abandon();

@@ -54,4 +54,11 @@ bool StoreAmplitudeScaleText(const std::string& text) {
   return false;
 }
 
+void KeepWiggleScalePositive() {
+  shell::FileHeaderGlobals& h = shell::FileHeader;
+  if (h.WiggleScale > 0 || PlotGlobals.TraceNormalize) return;
+  h.WiggleScale = 0.01F;
+  platform::ShowInformation("wigglescale < 0 - set to 0.01");
+}
+
 }  // namespace plot

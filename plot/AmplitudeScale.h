@@ -18,4 +18,8 @@ double AmplitudeScaleOfPlotMode();
 // it unchanged too and gives false after its error message.
 bool StoreAmplitudeScaleText(const std::string& text);
 
+// Before a wiggle window opens: a WiggleScale not above 0 without trace normalisation becomes
+// 0.01, with the information "wigglescale < 0 - set to 0.01".
+void KeepWiggleScalePositive();
+
 }  // namespace plot

@@ -286,4 +286,22 @@ void PlotLayerShow(const LayerShowPlotRequest& r, LayerShowPlotResult& result) {
   if (g.ShowMarker) DrawLayerShowMarkers(t);
 }
 
+const char* LayerShowRefusal() {
+  const PlotOptionGlobals& g = PlotGlobals;
+  if (g.Rotate90Degree) return "layer show not supported with Rotate90Degree display";
+  if (g.FlipYAxis) return "layer show not supported with FlipYAxis display";
+  if (g.UseReductionVelocity) return "layer show not supported with reduction velocity display";
+  return nullptr;
+}
+
+void TakeLayerImageRange(const SectionWindowState& source, const LayerShowPlotResult& result,
+                         SectionWindowState& target) {
+  target.ShownXMin = source.ShownXMin;
+  target.ShownXMax = source.ShownXMax;
+  target.ShownXRange = source.ShownXRange;
+  target.ShownYMin = result.TargetYMin;
+  target.ShownYMax = result.TargetYMax;
+  target.ShownYRange = result.TargetYMax - result.TargetYMin;
+}
+
 }  // namespace plot

@@ -55,4 +55,14 @@ struct LayerShowPlotResult {
 // the velocity section (DataFileNames 7) under the boundaries in place of the layer colours.
 void PlotLayerShow(const LayerShowPlotRequest& request, LayerShowPlotResult& result);
 
+// The range shown in the layer image `target` once a layer show was drawn into it: the distances
+// of the profile `source`, the depths of `result`.
+void TakeLayerImageRange(const SectionWindowState& source, const LayerShowPlotResult& result,
+                         SectionWindowState& target);
+
+// Why the display of the plot options cannot show a layer show, the message of the refusal
+// (rotated by 90 degrees, y axis flipped, reduction velocity: the first that holds); none when it
+// can.
+const char* LayerShowRefusal();
+
 }  // namespace plot

@@ -48,8 +48,17 @@ bool SingleMatrix::Resize(int32_t rows, int32_t columns) {
   return true;
 }
 
-template <class Value>
-bool Dense3DArray<Value>::Resize(int32_t n1, int32_t n2, int32_t n3) {
+uint64_t BlockGeneration::Current() const {
+  static std::atomic<uint64_t> lastNumber{0};
+  if (changed_.exchange(false, std::memory_order_relaxed)) {
+    number_.store(lastNumber.fetch_add(1, std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
+  return number_.load(std::memory_order_relaxed);
+}
+
+template <class Value, ValueChanges Changes>
+bool Dense3DArray<Value, Changes>::Resize(int32_t n1, int32_t n2, int32_t n3) {
+  MarkChanged();
   n1_ = n2_ = n3_ = 0;
   if (!AssignZeros(values_, {n1, n2, n3})) return false;
   n1_ = n1;
@@ -59,6 +68,6 @@ bool Dense3DArray<Value>::Resize(int32_t n1, int32_t n2, int32_t n3) {
 }
 
 template class Dense3DArray<float>;
-template class Dense3DArray<int16_t>;
+template class Dense3DArray<int16_t, ValueChanges::Tracked>;
 
 }  // namespace processing

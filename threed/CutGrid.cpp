@@ -66,6 +66,73 @@ int32_t ValueAt(const processing::T3DSmallIntArray& data, CutDirection direction
   return data(k, v, cut);
 }
 
+// The statistics of some columns of a grid: integer sums, so that parts add up to the same mean
+// however they are spread.
+struct StatisticsPart {
+  int64_t SumAbs = 0;
+  int32_t Min = std::numeric_limits<int32_t>::max();
+  int32_t Max = std::numeric_limits<int32_t>::min();
+
+  void AddColumn(const int32_t* column, int32_t rows) {
+    // Sums in locals, which the column cannot overlap, run in vector registers.
+    int64_t sumAbs = 0;
+    int32_t min = Min;
+    int32_t max = Max;
+    for (int32_t v = 1; v <= rows; ++v) {
+      const int32_t value = column[v];
+      sumAbs += std::abs(int64_t{value});
+      min = std::min(min, value);
+      max = std::max(max, value);
+    }
+    SumAbs += sumAbs;
+    Min = min;
+    Max = max;
+  }
+};
+
+// The statistics of columns x rows points from those of their parts.
+CutStatistics CombinedStatistics(const std::vector<StatisticsPart>& parts, int32_t columns, int32_t rows) {
+  CutStatistics stats;
+  if (columns <= 0 || rows <= 0) return stats;
+  StatisticsPart all;
+  for (const StatisticsPart& part : parts) {
+    all.SumAbs += part.SumAbs;
+    all.Min = std::min(all.Min, part.Min);
+    all.Max = std::max(all.Max, part.Max);
+  }
+  stats.Min = all.Min;
+  stats.Max = all.Max;
+  stats.MeanAbs = static_cast<double>(all.SumAbs) / columns / rows;
+  return stats;
+}
+
+// The sums row[1..points] over `count` cuts as their means, truncated toward zero.
+void DivideByCount(int32_t* row, int32_t points, int32_t count) {
+  if (count <= 1) return;
+  // The quotient of two integers never rounds onto the next integer in double precision, so its
+  // truncation is the integer division's; unlike that it runs in vector registers.
+  const double cutCount = count;
+  for (int32_t v = 1; v <= points; ++v) row[v] = static_cast<int32_t>(static_cast<double>(row[v]) / cutCount);
+}
+
+// row[1..points] := the combination of the values[1..points] of the cuts in `cuts`, values of
+// cut c at columnOf(c): their mean, truncated toward zero, or the value of largest magnitude (the
+// earlier cut on ties).
+template <class ColumnOf>
+void CombineCuts(const ColumnOf& columnOf, CutRange cuts, bool useMaxValue, int32_t points, int32_t* row) {
+  const int16_t* firstCut = columnOf(cuts.First);
+  for (int32_t v = 1; v <= points; ++v) row[v] = firstCut[v];
+  for (int32_t c = cuts.First + 1; c <= cuts.Last; ++c) {
+    const int16_t* values = columnOf(c);
+    if (useMaxValue) {
+      for (int32_t v = 1; v <= points; ++v) row[v] = std::abs(row[v]) < std::abs(values[v]) ? values[v] : row[v];
+    } else {
+      for (int32_t v = 1; v <= points; ++v) row[v] += values[v];
+    }
+  }
+  if (!useMaxValue) DivideByCount(row, points, cuts.Count());
+}
+
 int32_t RoundedProduct(int32_t value, double factor) {
   const double product = std::nearbyint(static_cast<double>(value) * factor);
   return static_cast<int32_t>(std::clamp(product, double{std::numeric_limits<int32_t>::min()},
@@ -98,7 +165,8 @@ void CutGrid::Resize(int32_t pointsX, int32_t pointsY) {
   if (values_.capacity() > 2 * size + 4096) values_.shrink_to_fit();
 }
 
-void ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& s, CutGrid& grid) {
+CutStatistics ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& s, CutGrid& grid,
+                         SliceSlabCache* slabs) {
   const BlockReach reach = ReachOf(data, s.Direction);
   CutRange cuts = CombinedCuts(s);
   cuts.Last = std::min(cuts.Last, reach.Cuts);
@@ -127,46 +195,51 @@ void ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& s,
       row[v] = count > 1 && !s.UseMaxValue ? point / count : point;
     }
   };
+  // Cuts: a point's values lie side by side along the image's y axis. Slices from their slab:
+  // point v of line k at plane[k * stride + v].
   const bool xCuts = s.Direction == CutDirection::XCuts;
   const auto cutPoints = [&](int32_t k, int32_t* row) {
-    const auto samplesOf = [&](int32_t c) {
+    const auto cutColumn = [&](int32_t c) {
       return block + (xCuts ? c * stride1 + k * stride2 : k * stride1 + c * stride2);
     };
-    const int16_t* firstCut = samplesOf(cuts.First);
-    for (int32_t v = 1; v <= pointsY; ++v) row[v] = firstCut[v];
-    for (int32_t c = cuts.First + 1; c <= cuts.Last; ++c) {
-      const int16_t* samples = samplesOf(c);
-      for (int32_t v = 1; v <= pointsY; ++v) row[v] += samples[v];
-    }
-    if (count > 1) {
-      // The quotient of two integers never rounds onto the next integer in double precision,
-      // so its truncation is the integer division's; unlike that it runs in vector registers.
-      const double cutCount = count;
-      for (int32_t v = 1; v <= pointsY; ++v) row[v] = static_cast<int32_t>(static_cast<double>(row[v]) / cutCount);
-    }
+    CombineCuts(cutColumn, cuts, false, pointsY, row);
   };
-  // Each part sets whole image columns of its own, those outside the block to 0; the block is
-  // only read.
+  const SliceSlabCache* slab =
+      s.Direction == CutDirection::Slices && slabs != nullptr && count > 0 ? slabs->SlabFor(data, cuts.First, cuts.Last)
+                                                                           : nullptr;
+  const auto slabPoints = [&](int32_t k, int32_t* row) {
+    const auto slabColumn = [&](int32_t c) { return slab->Plane(c) + k * slab->PlaneStride(); };
+    CombineCuts(slabColumn, cuts, s.UseMaxValue, pointsY, row);
+  };
+  // Each part sets whole image columns of its own, those outside the block to 0, and takes
+  // their statistics while they are at hand; the block is only read.
   const int32_t columns = grid.PointsX();
   const int parts = std::clamp(columns / kPointsPerPart, 1, kPartsPerThread * platform::ParallelWidth());
+  std::vector<StatisticsPart> statistics(static_cast<size_t>(parts));
   platform::RunParallelParts(parts, [&](int part) {
     const int32_t first = 1 + static_cast<int32_t>(static_cast<int64_t>(columns) * part / parts);
     const int32_t last = static_cast<int32_t>(static_cast<int64_t>(columns) * (part + 1) / parts);
+    StatisticsPart& partStatistics = statistics[static_cast<size_t>(part)];
     for (int32_t k = first; k <= last; ++k) {
       int32_t* row = &grid(k, 0);
       if (k > pointsX) {
         std::fill_n(row, grid.PointsY() + 1, 0);
+        partStatistics.AddColumn(row, grid.PointsY());
         continue;
       }
       row[0] = 0;
       std::fill(row + pointsY + 1, row + grid.PointsY() + 1, 0);
-      if (s.Direction == CutDirection::Slices) {
+      if (slab != nullptr) {
+        slabPoints(k, row);
+      } else if (s.Direction == CutDirection::Slices) {
         slicePoints(k, row);
       } else {
         cutPoints(k, row);
       }
+      partStatistics.AddColumn(row, grid.PointsY());
     }
   });
+  return CombinedStatistics(statistics, columns, grid.PointsY());
 }
 
 float SmoothedCutValue(const processing::T3DSmallIntArray& data, const CutSmoothing& s, int32_t pointsX,
@@ -182,44 +255,17 @@ float SmoothedCutValue(const processing::T3DSmallIntArray& data, const CutSmooth
 }
 
 CutStatistics StatisticsOf(const CutGrid& grid) {
-  CutStatistics stats;
   const int32_t columns = grid.PointsX();
   const int32_t rows = grid.PointsY();
-  if (columns <= 0 || rows <= 0) return stats;
-  // Integer sums, so the parts add up to the same mean however they are spread.
-  struct Part {
-    int64_t SumAbs = 0;
-    int32_t Min = std::numeric_limits<int32_t>::max();
-    int32_t Max = std::numeric_limits<int32_t>::min();
-  };
+  if (columns <= 0 || rows <= 0) return {};
   const int parts = std::clamp(columns / kPointsPerPart, 1, kPartsPerThread * platform::ParallelWidth());
-  std::vector<Part> results(static_cast<size_t>(parts));
+  std::vector<StatisticsPart> results(static_cast<size_t>(parts));
   platform::RunParallelParts(parts, [&](int part) {
     const int32_t first = 1 + static_cast<int32_t>(static_cast<int64_t>(columns) * part / parts);
     const int32_t last = static_cast<int32_t>(static_cast<int64_t>(columns) * (part + 1) / parts);
-    Part& r = results[static_cast<size_t>(part)];
-    for (int32_t k = first; k <= last; ++k) {
-      const int32_t* column = grid.Column(k);
-      for (int32_t v = 1; v <= rows; ++v) {
-        const int32_t value = column[v];
-        r.SumAbs += std::abs(int64_t{value});
-        r.Min = std::min(r.Min, value);
-        r.Max = std::max(r.Max, value);
-      }
-    }
+    for (int32_t k = first; k <= last; ++k) results[static_cast<size_t>(part)].AddColumn(grid.Column(k), rows);
   });
-  int64_t sum = 0;
-  int32_t min = std::numeric_limits<int32_t>::max();
-  int32_t max = std::numeric_limits<int32_t>::min();
-  for (const Part& r : results) {
-    sum += r.SumAbs;
-    min = std::min(min, r.Min);
-    max = std::max(max, r.Max);
-  }
-  stats.Min = min;
-  stats.Max = max;
-  stats.MeanAbs = static_cast<double>(sum) / columns / rows;
-  return stats;
+  return CombinedStatistics(results, columns, rows);
 }
 
 int32_t LineShiftPoints(const CutShiftState& shifts, int32_t line, double traceIncrement) {

@@ -8,6 +8,7 @@
 
 #include "signal/SingleArrays.h"
 #include "threed/CutGeometry.h"
+#include "threed/SliceSlabCache.h"
 #include "threed/ThreeDState.h"
 
 namespace threed {
@@ -45,20 +46,25 @@ struct CutSmoothing {
   bool UseMaxValue = false;
 };
 
+// The mean magnitude and the extremes of every point of a grid.
+struct CutStatistics {
+  double MeanAbs = 0;
+  double Min = 0;
+  double Max = 0;
+};
+
 // The combined cut of `data` ([x][y][sample] from 1) into every point of the grid: their mean,
-// truncated toward zero; points outside the block are 0.
-void ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& smoothing, CutGrid& grid);
+// truncated toward zero; points outside the block are 0. Slices come from the slab cache where
+// one is given and their samples fit a slab; the grid is the same either way. Returns the
+// grid's statistics, as StatisticsOf gives them.
+CutStatistics ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& smoothing, CutGrid& grid,
+                         SliceSlabCache* slabs = nullptr);
 
 // The value at point (k, v) as ExtractCut gives it, the mean taken without truncation; 0 for a
 // point outside the grid's range of pointsX x pointsY.
 float SmoothedCutValue(const processing::T3DSmallIntArray& data, const CutSmoothing& smoothing, int32_t pointsX,
                        int32_t pointsY, int32_t k, int32_t v);
 
-struct CutStatistics {
-  double MeanAbs = 0;
-  double Min = 0;
-  double Max = 0;
-};
 CutStatistics StatisticsOf(const CutGrid& grid);
 
 // The shift of a cut's measured lines along them by the entries of the cut-shift table.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/VideoSyncTable.h"
+#include "picks/forms/PickFormsState.h"
 #include "platform/SharedStateRegistry.h"
 
 class QObject;
@@ -112,35 +113,12 @@ inline VideoSyncState VideoSync;
 // The single-trace wiggle window, the one instance created at start-up.
 inline TWiggleWindowForm* WiggleWindowForm = nullptr;
 
-// The layer-show export's question: the model name, the raster size of the velocity profile
-// and the model options, answered "start" or not.
-struct LayerShowExportQuestion {
-  std::string ModelName;
-  int32_t XPoints = 0;
-  int32_t YPoints = 0;
-  bool RasterFile = false;               // "generate Sonvexw rasterfile"
-  bool HorizontalExtrapolation = false;  // "horizontal extrapolation"
-  bool PinchedOutLayers = false;         // "pinching out layers"
-  bool DefaultVelocity = false;          // "default velocity f. last layer"
-};
-
-// What the program's query dialog answers for the 2D window: true when the export question was
-// answered "start" (the question then holds the entries). Installed at start-up.
-inline std::function<bool(LayerShowExportQuestion&)> AskLayerShowExport;
-
-// What the layer-show export asks of the modelling window: the exported .MOD file (full name)
-// loaded as a seismic layer model over the range of window 1, extrapolated horizontally when
-// asked, and filled into a velocity profile of Traces x Samples.
-struct LayerShowModelFill {
-  std::string ModelFile;
-  double XMin = 0, XMax = 0, ZMin = 0, ZMax = 0;
-  int32_t Traces = 0, Samples = 0;
-  bool HorizontalExtrapolation = false;
-};
-
-// The modelling window fills the model: the velocity profile written (<project>/ROHDATA/<model
-// name>.DAT, then DataFileNames[7]), none when nothing was written. Installed at start-up.
-inline std::function<std::optional<std::string>(const LayerShowModelFill&)> FillLayerShowModel;
+// The layer-show export's question and the modelling window's fill, shared with the fixed-array
+// window.
+using picks::AskLayerShowExport;
+using picks::FillLayerShowModel;
+using picks::LayerShowExportQuestion;
+using picks::LayerShowModelFill;
 
 // What the program's query dialog answers for the marker editor's XY batch: the kind of the
 // marker files, 1 "XY-coord. files" or 2 "Hypack files". Installed at start-up.
@@ -204,8 +182,6 @@ inline void ResetAnalysisFormsState() {
   ViewImage = {};
   VideoSync = {};
   WiggleWindowForm = nullptr;
-  AskLayerShowExport = nullptr;
-  FillLayerShowModel = nullptr;
   AskCommentMarkerXYKind = nullptr;
   CommentMarkers = {};
 }

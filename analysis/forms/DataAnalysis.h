@@ -26,6 +26,7 @@
 #include "pickfiles/PickPlot.h"
 #include "picks/PhaseFollower.h"
 #include "picks/PickEditing.h"
+#include "picks/forms/LayerShowColorBox.h"
 #include "platform/PaletteSurface.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/QtPicture.h"
@@ -150,6 +151,8 @@ class TDataAnalysis : public QMainWindow {
   // Toggles the clicked item (the other one goes off), then asks for the photographs, or closes
   // the camera image view when neither is checked.
   void viewcameraimages1Click(QObject* Sender);
+  // The camera image items unchecked (the view closed).
+  void CameraImagesOff();
   // The photograph nearest to the trace under the cursor at (X, Y) of window 1 in the camera
   // image view, its trace marked above window 1's section.
   void CameraImagesFollow(int32_t X, int32_t Y);
@@ -613,16 +616,17 @@ class TDataAnalysis : public QMainWindow {
   QPushButton* ExportLayerShow;          // "export"
   QToolButton* Load1To4LayerShows;       // "view 1.-4."
   QToolButton* LoadSecLineAndLayerShow;  // "2. line/lay"
-  // The per-layer drawing attributes: the group is shown while "colors" is down.
+  // The per-layer drawing attributes: the colour box is shown while "colors" is down; the
+  // pointers below it name the box's controls.
   QToolButton* LayerShowColor;  // "colors"
-  QGroupBox* LayerShowColors;
+  picks::TLayerShowColorBox* LayerShowColors;
   QSpinBox* LayerShowColorEdit;     // the layer 1..100
   QToolButton* LayerShowColorA;     // "color": its text colour is the layer's colour
   QCheckBox* LayerShowThickA;       // "thick"
   QCheckBox* LayerShowDashA;        // "dash"
   QPushButton* LayerShowColorLoad;  // "load"
   QPushButton* LayerShowColorSave;  // "save"
-  QColorDialog* LayerShowColorDialog;
+  QColorDialog* LayerShowColorDialog;  // the window's colour dialog (layer and pick colours)
   QFrame* CommentMarkerPanel;
   // The comment-marker editor: its panel's controls (the list is shown in EditStringGrid1).
   QPushButton* CloseMarkers;           // "close"
@@ -1358,9 +1362,13 @@ class TDataAnalysis : public QMainWindow {
   void PhaseFollowerActiveClick();
   void PickOptionsClick();
   void Arrow1Click(QObject* Sender);
-  // The colour of the pick panel's "color" button (its text colour).
+  // The pick colour: the text colour of the pick panel's "color" button, or while another window
+  // picks with its own pick panel (the fixed-array window), that panel's colour.
   platform::Color PickPanelColor() const;
+  // Sets the button's colour; the window's pick colour is its own again.
   void SetPickPanelColor(platform::Color color);
+  // The other window's pick panel the pick colour is read from; empty, the window's own.
+  std::function<platform::Color()> PickColorReference;
   // The secondary picks over windows 2-4 after their plot, as their options say.
   void DrawSecondaryPicksAfterPlot(int32_t window);
   // The colour dialog of the window from `current`; none when cancelled.
@@ -1397,15 +1405,9 @@ class TDataAnalysis : public QMainWindow {
   // Sender: the button itself asks for the files; the replot button draws the last ones again.
   void Load1To4LayerShowsClick(QObject* Sender);
   void LoadSecLineAndLayerShowClick();
-  // The layer colours: the group shown, the layer's attributes shown and changed, the tables
-  // saved to and loaded from a colour file.
+  // The layer colours: the colour box shown while "colors" is down; its "load".
   void LayerShowColorClick();
-  void LayerShowColorEditChange();
-  void LayerShowColorAClick();
-  void LayerShowThickAClick();
-  void LayerShowDashAClick();
   void LayerShowColorLoadClick();
-  void LayerShowColorSaveClick();
 
   std::optional<platform::TPalette> AppPalette;
   std::optional<platform::TPalette> OldPalette;
@@ -1569,8 +1571,6 @@ class TDataAnalysis : public QMainWindow {
   void BuildLayerShowColorGroup(QHBoxLayout* row);
   // The open dialog for layer shows in the project's LINEDATA folder; empty when cancelled.
   std::vector<std::string> ChooseLayerShows(bool several);
-  // The colour group shows the attributes of the layer of LayerShowColorEdit.
-  void ShowLayerShowColorOfLayer();
   // Layer show `file` drawn into window `window` on the depth axes that window 1's section gives
   // window 2; window 1's own ranges are kept.
   void DrawLayerShowIntoWindow(const std::string& file, int32_t window);

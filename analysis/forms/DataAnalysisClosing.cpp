@@ -52,6 +52,7 @@ void TDataAnalysis::closeEvent(QCloseEvent* event) {
   CloseIfExists(processing::SequenceProcessing);
   CloseIfExists(WiggleWindowForm);
   CloseIfExists(ViewImageForm);
+  CameraImagesOff();  // also when another window opened the view
   CloseIfExists(DataZoomForm);  // it releases the magnifying-glass button
   CloseIfExists(maps::IntChoiceForm);
   CloseIfExists(picks::PickForms.BoreholeForm);

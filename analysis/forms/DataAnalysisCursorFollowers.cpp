@@ -25,6 +25,7 @@
 #include "pickfiles/PickState.h"
 #include "platform/Prompter.h"
 #include "platform/qt/RadioGroup.h"
+#include "plot/AmplitudeScale.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
@@ -134,11 +135,7 @@ void TDataAnalysis::WiggleWindowRefollow() {
 void TDataAnalysis::WiggleWindow1Click() {
   TWiggleWindowForm* wiggle = WiggleWindowForm;
   if (wiggle == nullptr) return;
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  if (h.WiggleScale <= 0 && !plot::PlotGlobals.TraceNormalize && !WiggleWindow1->isChecked()) {
-    h.WiggleScale = 0.01F;
-    platform::ShowInformation("wigglescale < 0 - set to 0.01");
-  }
+  if (!WiggleWindow1->isChecked()) plot::KeepWiggleScalePositive();
   WiggleWindow1->setChecked(!WiggleWindow1->isChecked());
   if (WiggleWindow1->isChecked()) {
     wiggle->show();

@@ -58,13 +58,7 @@ bool TDataAnalysis::PlotLayerShowInto(const std::string& file, int32_t sourceWin
   plot::LayerShowPlotResult result;
   plot::PlotLayerShow(request, result);
   if (!result.Drawn) return false;
-  plot::SectionWindowState& target = w.Win[t];
-  target.ShownXMin = source.ShownXMin;
-  target.ShownXMax = source.ShownXMax;
-  target.ShownXRange = source.ShownXRange;
-  target.ShownYMin = result.TargetYMin;
-  target.ShownYMax = result.TargetYMax;
-  target.ShownYRange = result.TargetYMax - result.TargetYMin;
+  plot::TakeLayerImageRange(source, result, w.Win[t]);
   if (targetWindow == 2) CursorReadOut.LayerShowMarginTop = result.MarginTop;
   QLabel* info = InfoLabels[t];
   if (ImageInfo1->isChecked() && !result.Failed) {

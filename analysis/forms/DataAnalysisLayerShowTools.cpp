@@ -1,5 +1,5 @@
 // The layer-show panel's file tools: a layer show loaded under the section, mirrored along the
-// profile into a new layer show, and exported as an ASCII layer model.
+// profile into a new layer show, and exported as an ASCII layer model (and a velocity profile).
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,14 +11,13 @@
 #include "analysis/forms/DataAnalysis.h"
 #include "io/export/DataExportRun.h"
 #include "picks/LayerShowFlip.h"
-#include "picks/LayerShowModelExport.h"
+#include "picks/forms/LayerShowExport.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompter.h"
 #include "platform/qt/TextQuery.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
 #include "shell/profile/ProfileState.h"
-#include "shell/project/FileNameRoutines.h"
 #include "shell/project/ProjectTree.h"
 #include "shell/state/ShellState.h"
 #include "shell/text/NumberFormat.h"
@@ -34,13 +33,6 @@ bool RefusedName(const std::string& what, const std::string& name) {
   if (io::IsPlainFileNamePart(name)) return false;
   platform::ShowError(what + " must be a name without folder: " + name);
   return true;
-}
-
-// The layer show's name in upper case, without folder and extension.
-std::string LayerShowBaseName(const std::string& file) {
-  std::string name = shell::ExtractFileNameUpper(file);
-  shell::RemoveFileExtensionAnyLength(name);
-  return name;
 }
 
 }  // namespace
@@ -112,38 +104,18 @@ void TDataAnalysis::XFlipLayerShowClick() {
 }
 
 void TDataAnalysis::ExportLayerShowClick() {
-  const std::string layerShow = AnalysisWindow.LayerShowFileName;
-  if (layerShow.empty() || !AskLayerShowExport) return;
-  LayerShowExportQuestion question;
-  question.ModelName = LayerShowBaseName(layerShow) + "_vel";
-  question.XPoints = shell::FileHeader.NumberOfTraces;
-  question.YPoints = shell::FileHeader.NumberOfSamples;
-  if (!AskLayerShowExport(question)) return;
-  if (RefusedName("the model name", question.ModelName)) return;
-  picks::ModelExportRequest request;
-  request.LayerShowFile = layerShow;
-  request.PinchedOutLayers = question.PinchedOutLayers;
-  request.DefaultVelocity = question.DefaultVelocity;
-  request.BottomDepth = static_cast<float>(plot::PlotGlobals.ShownYMaxValues[2]);
-  request.DepthAxisVelocity = plot::PlotGlobals.DepthAxisVelocity;
-  std::string model = question.ModelName;
-  const bool written = picks::ExportLayerShowAsModelFile(request, model);
-  if (!written || !question.RasterFile || !FillLayerShowModel) return;
-  // The modelling window rasterises the model into the velocity profile.
-  shell::FileHeaderGlobals& h = shell::FileHeader;
   const plot::PlotOptionGlobals& g = plot::PlotGlobals;
-  const bool radarData = h.TimeDimension == "ns";
-  const std::optional<std::string> profile =
-      FillLayerShowModel({.ModelFile = model, .XMin = g.ShownXMinValues[1], .XMax = g.XMaxValues[1],
-                          .ZMin = g.ShownYMinValues[1], .ZMax = g.ShownYMaxValues[1], .Traces = question.XPoints,
-                          .Samples = question.YPoints, .HorizontalExtrapolation = question.HorizontalExtrapolation});
-  if (profile && radarData) {
-    // A GPR velocity profile holds velocities over depth.
-    h.TimeDimension = h.DistanceDimension;
-    h.ValueDimension = "v [m/ns]";
-    h.OutputHeaderFileName = shell::HeaderFileNameFor(*profile);
-    shell::WriteFileHeader(false);
-  }
+  const bool filled = picks::RunLayerShowExport({.LayerShowFile = AnalysisWindow.LayerShowFileName,
+                                                 .NameSuffix = "_vel",
+                                                 .XPoints = shell::FileHeader.NumberOfTraces,
+                                                 .YPoints = shell::FileHeader.NumberOfSamples,
+                                                 .XMin = g.ShownXMinValues[1],
+                                                 .XMax = g.XMaxValues[1],
+                                                 .ZMin = g.ShownYMinValues[1],
+                                                 .ZMax = g.ShownYMaxValues[1],
+                                                 .BottomDepth = static_cast<float>(g.ShownYMaxValues[2]),
+                                                 .DepthAxisVelocity = g.DepthAxisVelocity});
+  if (!filled) return;
   shell::ReadListedFileHeader(1);
   Reset1Click(Reset1);
 }

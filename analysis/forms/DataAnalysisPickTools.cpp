@@ -61,10 +61,14 @@ struct Hourglass {
 }  // namespace
 
 platform::Color TDataAnalysis::PickPanelColor() const {
+  if (PickColorReference) return PickColorReference();
   return platform::FromQColor(PickColorPanel->palette().color(QPalette::ButtonText));
 }
 
-void TDataAnalysis::SetPickPanelColor(platform::Color color) { SetTextColor(PickColorPanel, color); }
+void TDataAnalysis::SetPickPanelColor(platform::Color color) {
+  PickColorReference = nullptr;
+  SetTextColor(PickColorPanel, color);
+}
 
 void TDataAnalysis::ManualPickClick(QObject* Sender) {
   RemoveDoublePicksButton->setEnabled(true);

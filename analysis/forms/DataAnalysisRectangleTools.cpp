@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "io/forms/TraceHeaderTabellaForm.h"
 #include "pickfiles/PickState.h"
 #include "picks/AutoPick.h"
+#include "picks/AutoPickWindowDrag.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/PickFormsState.h"
 #include "platform/qt/ImageControl.h"
@@ -54,12 +54,6 @@ std::optional<int32_t> SampleOf(double t) {
 
 void SetTraceOf(int32_t& target, double d) {
   if (const std::optional<int32_t> trace = TraceOf(d)) target = *trace;
-}
-
-// The slope of the search window in degrees, as the picker reads it: the angle whose tangent
-// is the time difference over the distance difference, between -90 and 90.
-float SlopeDegrees(double timeDifference, double width) {
-  return static_cast<float>(std::atan(timeDifference / width) * 180 / std::numbers::pi);
 }
 
 // The rubber band from the drag's start pixel to (x, y), drawn inverting: drawing it again at
@@ -134,10 +128,7 @@ bool TDataAnalysis::AutoPickRightClick(QObject*, int32_t X, int32_t Y) {
   if (form == nullptr) return false;
   if (Mouse.MouseDragActive) {
     // The window turns about its left side so that its lower right corner lies at the click.
-    picks::AutoPickParameterRecord& p = picks::AutoPickParameters;
-    const CursorValues v = PixelToDataValues(X, Y, 1, {});
-    const double width = p.EndDistance - p.FirstDistance;
-    if (width != 0) p.Slope = SlopeDegrees(v.T - p.EndTime, width);
+    picks::TurnAutoPickWindow(picks::AutoPickParameters, PixelToDataValues(X, Y, 1, {}).T);
   } else {
     form->show();
     form->raise();
@@ -153,24 +144,13 @@ void TDataAnalysis::AutoPickWindowStart(QObject* Sender, int32_t X, int32_t Y) {
 
 void TDataAnalysis::AutoPickWindowDrag(QObject*, Qt::MouseButtons Held, int32_t X, int32_t Y) {
   const MouseState& m = Mouse;
-  picks::AutoPickParameterRecord& p = picks::AutoPickParameters;
-  const CursorValues start = PixelToDataValues(m.DragStartPixelX, m.DragStartPixelY, 1, {});
-  const CursorValues last = PixelToDataValues(m.DragLastPixelX, m.DragLastPixelY, 1, {});
   const CursorValues cursor = PixelToDataValues(X, Y, 1, {});
   if (Held & Qt::RightButton) {
-    const double width = p.EndDistance - p.FirstDistance;
-    if (width != 0) p.Slope = SlopeDegrees(cursor.T - p.EndTime, width);
+    picks::TurnAutoPickWindow(picks::AutoPickParameters, cursor.T);
   } else {
-    p.FirstTime = static_cast<float>(start.T);
-    p.FirstDistance = static_cast<float>(start.D);
-    if (p.Slope == 0) {
-      p.EndTime = static_cast<float>(cursor.T);
-      p.EndDistance = static_cast<float>(cursor.D);
-    } else {
-      // A slanted window is stretched by the mouse's movement.
-      p.EndTime = static_cast<float>(p.EndTime + cursor.T - last.T);
-      p.EndDistance = static_cast<float>(p.EndDistance + cursor.D - last.D);
-    }
+    const CursorValues start = PixelToDataValues(m.DragStartPixelX, m.DragStartPixelY, 1, {});
+    const CursorValues last = PixelToDataValues(m.DragLastPixelX, m.DragLastPixelY, 1, {});
+    picks::DragAutoPickWindow(picks::AutoPickParameters, {start.D, start.T}, {last.D, last.T}, {cursor.D, cursor.T});
   }
   RestoreFromWorkCopy(1);
   DrawAutoPickWindowPolygon();

@@ -19,6 +19,7 @@
 #include "picks/forms/PickAutoSave.h"
 #include "platform/Prompter.h"
 #include "platform/qt/Win1252.h"
+#include "plot/LayerShowPlot.h"
 #include "plot/PlotState.h"
 #include "shell/profile/ProfileState.h"
 #include "shell/state/ShellState.h"
@@ -134,10 +135,7 @@ void TDataAnalysis::SpeedLayerShowClick(QObject* Sender) {
   const bool down = SpeedLayerShow->isChecked();
   g.DataSlotCount = 2;
   if (down) {
-    const char* refusal = g.Rotate90Degree        ? "layer show not supported with Rotate90Degree display"
-                          : g.FlipYAxis            ? "layer show not supported with FlipYAxis display"
-                          : g.UseReductionVelocity ? "layer show not supported with reduction velocity display"
-                                                   : nullptr;
+    const char* refusal = plot::LayerShowRefusal();
     if (refusal != nullptr) {
       platform::ShowInformation(refusal);
       SpeedLayerShow->setChecked(false);

@@ -3,20 +3,17 @@
 // the clipboard, to an image file, to the print preview or, while a movie is recorded, into
 // the movie as its next slide.
 #include <QAction>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "analysis/AnalysisState.h"
@@ -24,11 +21,10 @@
 #include "analysis/forms/CreateMPEGFile.h"
 #include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/StackedButtonPair.h"
-#include "platform/AtomicFileWriter.h"
 #include "platform/FileSystem.h"
-#include "platform/IoResult.h"
 #include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/PictureSaving.h"
 #include "plot/ColorBar.h"
 #include "plot/PlotState.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -40,24 +36,12 @@
 namespace analysis {
 namespace {
 
-constexpr const char* kPictureFilter = "JPEG (*.jpg)|*.jpg;*.jpeg|PNG (*.png)|*.png|Bitmap (*.bmp)|*.bmp";
-constexpr int kJpegQuality = 90;
-
 QToolButton* PictureButton(QWidget* parent, const char* caption, const char* hint) {
   auto* button = new QToolButton(parent);
   button->setText(QString::fromLatin1(caption));
   button->setToolTip(QString::fromLatin1(hint));
   button->setCheckable(true);
   return button;
-}
-
-std::string LowerExtensionOf(const std::string& path) {
-  const std::string name = platform::FileNameOfPath(path);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return {};
-  std::string extension = name.substr(dot + 1);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
 }
 
 // The colour bar of window 1 drawn again on `background`.
@@ -231,23 +215,11 @@ void TDataAnalysis::SaveWindowPicture(const QImage& picture) {
   if (picture.isNull()) return;
   platform::FileDialogRequest request;
   request.folder = shell::Globals.ProjectDir;
-  request.filter = kPictureFilter;
+  request.filter = platform::PictureSaveFilter;
   const std::optional<std::string> file = platform::CurrentPrompter().ChooseSaveFile(request);
   if (!file) return;
-  const std::string extension = LowerExtensionOf(*file);
-  const QByteArray format = QByteArray::fromStdString(extension == "jpeg" ? "jpg" : extension);
-  if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
-    platform::ShowError("no picture format for the extension of " + *file);
-    return;
-  }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, format);
-  if (format == "jpg") writer.setQuality(kJpegQuality);
-  if (!writer.write(picture) || platform::WriteFileAtomically(*file, bytes.toStdString()) != platform::IoOk) {
-    platform::ShowError("the picture could not be written to " + *file);
-  }
+  const std::string message = platform::SavePictureFile(picture, *file);
+  if (!message.empty()) platform::ShowError(message);
 }
 
 void TDataAnalysis::creatempegfile1Click() {

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
 #include "analysis/AnalysisState.h"
 #include "analysis/CursorConversions.h"
@@ -14,6 +14,7 @@
 #include "platform/Prompter.h"
 #include "plot/PlotOptionControls.h"
 #include "plot/PlotState.h"
+#include "plot/ZoomRectangle.h"
 #include "shell/profile/ProfileState.h"
 
 namespace analysis {
@@ -51,30 +52,19 @@ void TDataAnalysis::ManualZoomRectangleEnd() {
   plot::PlotOptionGlobals& g = plot::PlotGlobals;
   m.MouseDragActive = false;
   WorkingInfo->clear();
-  // The rectangle within window 1's picture: a drag may have gone beyond its edges.
   const platform::QtPicture& image = Images[1]->Picture();
-  const auto inColumns = [&image](int32_t x) { return std::clamp(x, 0, std::max(image.Width() - 1, 0)); };
-  const auto inRows = [&image](int32_t y) { return std::clamp(y, 0, std::max(image.Height() - 1, 0)); };
-  const int32_t startX = inColumns(m.DragStartPixelX);
-  const int32_t lastX = inColumns(m.DragLastPixelX);
-  const int32_t startY = inRows(m.DragStartPixelY);
-  const int32_t lastY = inRows(m.DragLastPixelY);
-  const int32_t width = std::abs(lastX - startX);
-  const int32_t height = std::abs(lastY - startY);
-  if (width > 0 && height > 0) {
-    // The corner where the shown range starts: the right one with a flipped x axis, the lower
-    // one with a flipped y axis.
-    const bool flipX = plot::IsChecked(plot::PlotOptionControls.FlipXAxis);
-    const int32_t cornerX = flipX ? std::max(startX, lastX) : std::min(startX, lastX);
-    const int32_t cornerY = g.FlipYAxis ? std::max(startY, lastY) : std::min(startY, lastY);
+  const std::optional<plot::ZoomRectangle> zoom = plot::ManualZoomRectangle(
+      {.StartX = m.DragStartPixelX, .StartY = m.DragStartPixelY, .EndX = m.DragLastPixelX, .EndY = m.DragLastPixelY,
+       .ImageWidth = image.Width(), .ImageHeight = image.Height(), .MarginLeft = g.PlotMarginLeft,
+       .MarginRight = g.PlotMarginRight, .MarginTop = g.PlotMarginTop, .MarginBottom = g.PlotMarginBottom,
+       .FlipX = plot::IsChecked(plot::PlotOptionControls.FlipXAxis), .FlipY = g.FlipYAxis});
+  if (zoom) {
     const bool reduction = g.UseReductionVelocity;
     g.UseReductionVelocity = false;
-    const CursorValues corner = PixelToDataValues(cornerX, cornerY, 1, {});
+    const CursorValues corner = PixelToDataValues(zoom->CornerX, zoom->CornerY, 1, {});
     g.UseReductionVelocity = reduction;
-    const float xFactor = static_cast<float>(image.Width() - g.PlotMarginLeft - g.PlotMarginRight) / static_cast<float>(width);
-    const float yFactor =
-        static_cast<float>(image.Height() - g.PlotMarginTop - g.PlotMarginBottom) / static_cast<float>(height);
-    GenerateNewPlotScaleAndPlotData(xFactor, yFactor, static_cast<float>(corner.H), static_cast<float>(corner.V), true, 1);
+    GenerateNewPlotScaleAndPlotData(zoom->XFactor, zoom->YFactor, static_cast<float>(corner.H),
+                                    static_cast<float>(corner.V), true, 1);
   }
   m.ManualZoomActive = false;
   SpeedButton9->setChecked(false);
@@ -138,9 +128,7 @@ void TDataAnalysis::GenerateNewPlotScaleAndPlotData(float rhelpx, float rhelpy, 
     w.Win[static_cast<size_t>(WindowNumber)].XScrollOffset = 0;
     w.Win[static_cast<size_t>(WindowNumber)].YScrollOffset = 0;
     for (size_t n : {1U, 2U}) horzBars_[n].Position = vertBars_[n].Position = 0;
-    // The screen's horizontal factor applies to the time axis of a rotated display.
-    g.XScale *= rotated ? rhelpy : rhelpx;
-    g.YScale *= rotated ? rhelpx : rhelpy;
+    plot::MultiplyZoomFactors(rhelpx, rhelpy);
   }
 
   SetUpZoomedWindow(1);

@@ -1,20 +1,20 @@
 #include "analysis/forms/ViewImageForm.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <fstream>
+#include <span>
 
-#include "analysis/forms/DataAnalysis.h"
+#include "analysis/AnalysisState.h"
 #include "platform/PictureFileReader.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/Win1252.h"
 #include "platform/qt/WindowPlacement.h"
 #include "shell/project/FileNameRoutines.h"
+#include "shell/state/ShellState.h"
 
 namespace analysis {
 
@@ -83,10 +83,67 @@ void TViewImageForm::FormResize() {
 void TViewImageForm::FormClose() {
   ViewImage.ViewImageWidth = width();
   ViewImage.ViewImageHeight = height();
-  if (DataAnalysis == nullptr) return;
-  DataAnalysis->viewcameraimages1->menuAction()->setChecked(false);
-  DataAnalysis->viewcameratracenumber1->setChecked(false);
-  DataAnalysis->viewcameramarker1->setChecked(false);
+  if (Closed) Closed();
+}
+
+bool TViewImageForm::ChooseCameraImages(bool byTraceNumber, const std::string& markerFile) {
+  OpenFileDialog1 = {};
+  OpenFileDialog1.folder = shell::Globals.ProjectDir;
+  OpenFileDialog1.multiSelect = byTraceNumber;
+  std::vector<std::string> chosen = platform::CurrentPrompter().ChooseOpenFiles(OpenFileDialog1);
+  // Cancelled, or later a photograph that cannot be shown: closing the view switches the way off.
+  if (chosen.empty()) {
+    CloseView();
+    return false;
+  }
+  ChosenFiles = std::move(chosen);
+  // No photograph of an earlier choice shows while the view opens.
+  ViewImage.CameraImageFileName.clear();
+  if (!byTraceNumber) {
+    show();
+    CollectCameraMarkers(markerFile);
+    return true;
+  }
+  // The trace numbers are read once here; the cursor only looks them up.
+  NumberedFiles = NumberCameraFiles(ChosenFiles);
+  if (!NumberedFiles.Skipped.empty()) platform::ShowWarning(SkippedCameraFilesMessage(NumberedFiles.Skipped));
+  if (NumberedFiles.Files.empty()) {
+    CloseView();
+    return false;
+  }
+  show();
+  ViewImage.CameraImageFileName = NumberedFiles.Files.front();
+  bool error = false;
+  ShowImageFile(ViewImage.CameraImageFileName, error);
+  if (error) CloseView();
+  return !error;
+}
+
+bool TViewImageForm::ShowNearestCameraImage(bool byTraceNumber, int32_t cursorTrace, int32_t& trace) {
+  std::string fileName;
+  if (byTraceNumber) {
+    const int32_t nearest = NearestTraceEntry(NumberedFiles.Traces, cursorTrace);
+    if (nearest < 0) return false;
+    fileName = NumberedFiles.Files[static_cast<size_t>(nearest)];
+    trace = NumberedFiles.Traces[static_cast<size_t>(nearest)];
+  } else {
+    const AnalysisWindowState& w = AnalysisWindow;
+    // Another tool of the window may have filled the shared file list since.
+    const size_t count = std::min({static_cast<size_t>(std::max(w.EnsembleFileCount, 0)), w.CameraImageTraces.size() - 1,
+                                   w.EnsembleFileList.size() - 1});
+    const std::span<const int32_t> traces(w.CameraImageTraces.data() + 1, count);
+    const int32_t nearest = NearestTraceEntry(traces, cursorTrace);
+    if (nearest < 0 || ChosenFiles.empty()) return false;
+    fileName = shell::ExtractDirectory(ChosenFiles.front(), true) + w.EnsembleFileList[static_cast<size_t>(nearest) + 1];
+    trace = traces[static_cast<size_t>(nearest)];
+  }
+  // The same photograph stays as it is shown.
+  if (fileName == ViewImage.CameraImageFileName) return false;
+  ViewImage.CameraImageFileName = fileName;
+  bool error = false;
+  ShowImageFile(fileName, error);
+  if (error) CloseView();
+  return !error;
 }
 
 void TViewImageForm::CloseView() {

@@ -128,6 +128,28 @@ TEST_F(CreateMPEGFileTest, TheSliderChoosesTheQuantiserAndPictureSidesGrowToMacr
   }
 }
 
+TEST_F(CreateMPEGFileTest, TheRowsAndColumnsAddedForWholeMacroblocksAreWhiteAsTheCopiesBackground) {
+  QImage black(500, 300, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  QObject owner;
+  RegisterMovieHost(owner, MovieHostKind::ThreeD,
+                    {.ItemChecked = [] { return true; },
+                     .UncheckItem = [] {},
+                     .TakeSlide = [&black] { CreateMPEGFile->RecordSlide(black, MovieHostKind::ThreeD); },
+                     .StopRecording = {}});
+  TCreateMPEGFile& recorder = OpenRecorder("padded");
+  recorder.MPEGRecord->click();
+  recorder.MPEGStop->click();
+  const testsupport::Decoded decoded = DecodeMovie("padded");
+  ASSERT_FALSE(decoded.frames.empty()) << decoded.errors;
+  const testsupport::Planes& frame = decoded.frames.front();
+  ASSERT_EQ(frame.width, 512);
+  const auto luma = [&frame](int x, int y) { return int{frame.y[static_cast<size_t>(y * frame.width + x)]}; };
+  EXPECT_NEAR(luma(100, 100), 16, 4) << "the picture";
+  EXPECT_NEAR(luma(508, 100), 235, 4) << "the columns added at the right";
+  EXPECT_NEAR(luma(100, 302), 235, 4) << "the rows added below";
+}
+
 TEST_F(CreateMPEGFileTest, TheTotalScreenOptionRecordsTheWholeScreen) {
   TCreateMPEGFile& recorder = OpenRecorder("screen");
   recorder.MPEGTotalScreen->setChecked(true);

@@ -13,6 +13,8 @@
 #include "app/forms/AboutBox.h"
 #include "app/forms/CmpVelocityAnalysisHooks.h"
 #include "app/forms/Cube3DHooks.h"
+#include "app/forms/FixedArrayAnalysisPickHooks.h"
+#include "app/forms/FixedArrayCameraHooks.h"
 #include "app/forms/FixedArrayWiggleHooks.h"
 #include "app/forms/GlobalSettingsForm.h"
 #include "app/forms/LayerShowExportQuery.h"
@@ -190,6 +192,8 @@ void InstallProgramServices(const platform::Application& application) {
   InstallThreeDMovieRecorderHooks();
   InstallThreeDSectionPrintHooks();
   InstallFixedArrayWiggleHooks();
+  InstallFixedArrayCameraHooks();
+  InstallFixedArrayAnalysisPickHooks();
 }
 
 bool StartProgram(platform::Application& application) {

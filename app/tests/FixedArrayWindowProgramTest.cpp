@@ -2,9 +2,14 @@
 // it loads eight raw-data lines with a diffraction and a hot spot, shows the first line, the
 // transverse section and the overview, generates the time slices and steps to slice 10, keeps
 // the pick windows on the line shown, and magnifies the line under the cursor in the zoom window;
-// its web map, line map, movie recorder and plot options follow it.
+// its web map, line map, movie recorder and plot options follow it; it copies its views,
+// records them as a movie, loads the slices of an earlier generation and opens the project's
+// file-header table.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -17,16 +22,21 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/forms/AnalysisFormsState.h"
 #include "analysis/forms/CreateMPEGFile.h"
+#include "analysis/forms/DataAnalysis.h"
 #include "analysis/forms/DataZoomForm.h"
+#include "analysis/forms/ViewImageForm.h"
 #include "analysis/forms/WiggleWindowForm.h"
+#include "analysis/tests/LayerShowFixture.h"
 #include "app/forms/ProgramStartup.h"
 #include "app/forms/SonvexWin.h"
 #include "app/tests/StartedProgramTest.h"
 #include "headers/IoState.h"
+#include "io/forms/ProjectFileHeaders.h"
 #include "maps/forms/GPSMapForm.h"
 #include "maps/forms/IntChoiceForm.h"
 #include "maps/forms/MapFormsState.h"
@@ -34,11 +44,15 @@
 #include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/ImageControl.h"
+#include "platform/qt/RadioGroup.h"
 #include "platform/qt/TileMapWidget.h"
+#include "platform/testing/CommandOutput.h"
+#include "platform/testing/ModalDialogDriver.h"
 #include "platform/testing/ScriptedTileSource.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WindowFit.h"
 #include "plot/ColorPalettes.h"
+#include "plot/PlotState.h"
 #include "plot/forms/PlotFormsState.h"
 #include "plot/forms/PlotOptions.h"
 #include "shell/profile/FileHeaderFile.h"
@@ -317,6 +331,242 @@ TEST_F(FixedArrayWindowProgramTest, AStrokeAlongLineThreesDiffractionPicksItAndA
     for (int x = 0; x < after.width(); ++x) changed += after.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
   }
   EXPECT_GT(changed, 30);
+}
+
+TEST_F(FixedArrayWindowProgramTest, ALayerShowOfTheLinesIsDrawnOverTheLineAndAsItsLayerImage) {
+  threed::TFixedArray3D_Form& window = LoadedWindowWithSlices();
+  plot::PlotGlobals.DepthAxisVelocity = 0.1F;
+  LayerShow.LayerShowColors[1] = platform::clRed;
+  // One boundary of layer 1 at 20 ns: 1 m deep at 0.1 m/ns.
+  const std::string layerShow = analysis::testsupport::CreateLayerShow(project_.Path(), "ARRAY", 1, 20);
+  window.SpeedLayerShow->click();
+  ASSERT_TRUE(window.LayerShowPanel->isVisible());
+  ASSERT_TRUE(window.ProfileImage2->isVisible());
+  platform::testsupport::ExpectFrameFitsFreeArea(window);
+  window.ShowPicks->click();
+  prompter_.QueueOpenFiles({layerShow});
+  window.LoadLayerShow->click();
+  EXPECT_TRUE(prompter_.Messages().empty()) << prompter_.LastMessageText();
+  // The layer colour within a pixel of the boundary in the column of 5 m.
+  const auto redNear = [](const QImage& image, QPoint at) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if ((image.pixel(at.x(), at.y() + dy) & 0xFFFFFF) == analysis::testsupport::kLayerRed) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(redNear(window.ProfileImage1->Picture().Image(), PixelOf(10, 5, 20))) << "the boundary's time";
+  EXPECT_TRUE(redNear(window.ProfileImage2->Picture().Image(), PixelOf(11, 5, 1.0))) << "the boundary's depth";
+  EXPECT_FALSE(redNear(window.ProfileImage2->Picture().Image(), PixelOf(11, 5, 2.0)));
+  window.close();
+}
+
+
+TEST_F(FixedArrayWindowProgramTest, ThePickModeAlignsThe2DWindowsPickOptionsAndTheLineMapTakesItsPickColour) {
+  analysis::TDataAnalysis& twoD = *analysis::DataAnalysis;
+  twoD.SetPickPanelColor(platform::clBlue);
+  twoD.PickUse3DPicks->setChecked(true);
+  threed::TFixedArray3D_Form& window = LoadedWindowWithSlices();
+  window.NumberOfProfiles->setValue(3);
+  window.SpeedPick->click();
+  EXPECT_FALSE(twoD.PickUse3DPicks->isChecked());
+  EXPECT_NE(window.PickPanelColour(), platform::clBlue);
+  EXPECT_EQ(twoD.PickPanelColor(), window.PickPanelColour()) << "the 2D window takes this window's pick colour";
+
+  // A colour chosen here is the 2D window's pick colour too, and so the line map's.
+  const platform::Color orange = platform::RgbColor(255, 128, 0);
+  platform::testsupport::HandleNextModalDialog([](QWidget* dialog) {
+    auto* colours = qobject_cast<QColorDialog*>(dialog);
+    ASSERT_NE(colours, nullptr);
+    colours->setCurrentColor(QColor(255, 128, 0));
+    colours->accept();
+  });
+  window.PickColorPanel->click();
+  EXPECT_EQ(twoD.PickPanelColor(), orange);
+  window.ContinuousPick->click();
+  QWidget* image = window.ProfileImage1;
+  SendMouse(image, QEvent::MouseButtonPress, PixelOf(10, 1.5, 20.0), Qt::LeftButton, Qt::LeftButton);
+  for (int32_t t = 5; t <= 12; ++t) {
+    SendMouse(image, QEvent::MouseMove, PixelOf(10, (t - 1) * 0.5, 20.0), Qt::NoButton, Qt::LeftButton);
+  }
+  SendMouse(image, QEvent::MouseButtonRelease, PixelOf(10, 5.5, 20.0), Qt::LeftButton, Qt::NoButton);
+  ASSERT_GE(picks::PickSets.ActLineGraphPointCount, 5);
+  window.profileline1->trigger();
+  maps::TIntChoiceForm* lineMap = maps::IntChoiceForm;
+  ASSERT_NE(lineMap, nullptr);
+  lineMap->ShowCurrentPicks->setChecked(true);
+  lineMap->ShowCurrentPicksClick();
+  const QImage map = lineMap->Image1->Picture().Image();
+  int orangePixels = 0;
+  for (int y = 0; y < map.height(); ++y) {
+    for (int x = 0; x < map.width(); ++x) orangePixels += map.pixel(x, y) == qRgb(255, 128, 0) ? 1 : 0;
+  }
+  EXPECT_GT(orangePixels, 4) << "the picks on the line map";
+  window.profileline1->trigger();
+
+  // "use layershow-col." and "ChangePickPos." are shown in the 2D window as well.
+  window.PickUseLayerShowColorsBox->click();
+  EXPECT_TRUE(twoD.PickUseLayerShowColorsBox->isChecked());
+  window.ChangePickPosition->click();
+  EXPECT_TRUE(twoD.ChangePickPosition->isChecked());
+  // A colour of the 2D window's own makes its pick colour its own again.
+  twoD.SetPickPanelColor(platform::clGreen);
+  EXPECT_EQ(twoD.PickPanelColor(), platform::clGreen);
+  window.close();
+}
+
+TEST_F(FixedArrayWindowProgramTest, TheViewCommandsCopyRecordLoadEarlierSlicesAndOpenTheirWindows) {
+  threed::TFixedArray3D_Form& window = LoadedWindowWithSlices();
+  QWidget* views = window.ProfileViewPanel->parentWidget();
+
+  // "copy to clipboard": the picture of the views, the diffraction where the profile shows it.
+  window.CopyToClipBoard1->trigger();
+  const QImage copy = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(copy.size(), views->size());
+  const QPoint apex = PixelOf(10, 4.6, 69.6);
+  EXPECT_EQ(copy.pixel(window.ProfileImage1->mapTo(views, apex)), window.ProfileImage1->Picture().Image().pixel(apex));
+
+  // "create mpeg file" while the slice track bar steps: a copy of 1001 x 599 pixels is recorded
+  // on whole macroblocks, "12 Hz" shows every slide twice, "1 Hz" 24 times.
+  views->setFixedSize(1001, 599);
+  QApplication::processEvents();
+  platform::testsupport::ExpectFrameFitsFreeArea(window);
+  struct Recording {
+    int frequency;
+    const char* name;
+    int picturesPerSlide;
+  };
+  for (const Recording r : {Recording{1, "hz12", 2}, Recording{5, "hz1", 24}}) {
+    window.creatempegfile1->trigger();
+    analysis::TCreateMPEGFile* recorder = analysis::CreateMPEGFile;
+    ASSERT_NE(recorder, nullptr);
+    platform::testsupport::ExpectPlacedOnScreen(*recorder);
+    recorder->MPEGFileNameEdit->setText(QString::fromLatin1(r.name));
+    recorder->MPEGFrequency->SetItemIndex(r.frequency);
+    recorder->MJPEGOnly->setChecked(false);
+    recorder->MPEGRecord->click();
+    window.TimeSliceTrackBar->setValue(2);
+    window.TimeSliceTrackBar->setValue(3);
+    recorder->MPEGStop->click();
+    const std::string movie = project_ / (std::string(r.name) + ".mpg");
+    int pictures = 0;
+    for (const char c : platform::testsupport::CommandOutput("ffprobe -v error -show_entries frame=pict_type -of csv=p=0 '" + movie + "'")) {
+      pictures += c == 'I' || c == 'P' || c == 'B' ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 3 * r.picturesPerSlide) << r.name;
+    EXPECT_EQ(platform::testsupport::CommandOutput("ffprobe -v error -show_entries stream=width,height -of csv=p=0 '" + movie + "'"),
+              "1008,608\n");
+    EXPECT_FALSE(window.creatempegfile1->isChecked());
+  }
+  // A picture of another size is an error of the movie writer: it stops the recording.
+  window.creatempegfile1->trigger();
+  analysis::TCreateMPEGFile* recorder = analysis::CreateMPEGFile;
+  recorder->MPEGFileNameEdit->setText(QStringLiteral("resized"));
+  recorder->MPEGRecord->click();
+  views->setFixedSize(969, 567);
+  QApplication::processEvents();
+  window.TimeSliceTrackBar->setValue(4);
+  EXPECT_EQ(prompter_.LastMessageText(), "MPEG writer: Bitmap has different size");
+  EXPECT_FALSE(recorder->MPEGRecord->isChecked());
+  EXPECT_FALSE(window.creatempegfile1->isChecked());
+  EXPECT_TRUE(platform::FileExists(project_ / "resized.mpg"));
+  views->setMinimumSize(0, 0);
+  views->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+  // "load existing" after the window was opened again: the slices of the earlier generation.
+  window.close();
+  SonvexWin->N3Dfixedarray1->trigger();
+  ASSERT_FALSE(threed::FixedArray.TimeSlicesAvailable);
+  std::vector<std::string> lines;
+  for (int32_t n = 1; n <= 8; ++n) lines.push_back(project_ / ("ROHDATA/LINE" + std::to_string(n) + ".DAT"));
+  prompter_.QueueOpenFiles(lines);
+  window.rohdata1->trigger();
+  window.TimeSliceLoad->click();
+  EXPECT_TRUE(threed::FixedArray.TimeSlicesAvailable) << prompter_.LastMessageText();
+  EXPECT_EQ(window.TimeSliceTrackBar->maximum(), 40);
+  window.TimeSliceTrackBar->setValue(10);
+  const QImage& slice = window.TimeSliceImageWork.Image();
+  EXPECT_NE(slice.pixel(PixelOf(12, 8.1, 3.1)), slice.pixel(PixelOf(12, 2.1, 3.1))) << "the hot spot";
+
+  // A manual zoom centres the web map again on the part of the line it shows.
+  maps::TGPSMapForm* map = maps::GPSMapForm;
+  ASSERT_NE(map, nullptr);
+  platform::testsupport::TempFolder tiles;
+  map->TMSFNCMaps1->SetTileSource(
+      std::make_unique<platform::testsupport::ScriptedTileSource>(tiles.Path(), platform::testsupport::TileAnswer::AtOnce));
+  GlobalSettings.GPSMapAPIKey = "test-key";
+  io::ImportSettings.LatLongStoreCode = 1;  // x is the longitude, y the latitude
+  FileHeader.DataFileNames[1] = threed::FixedArray.LineFiles[1];
+  window.gpsmap1->trigger();
+  ASSERT_TRUE(map->isVisible());
+  window.SpeedButton9->click();
+  QWidget* image = window.ProfileImage1;
+  SendMouse(image, QEvent::MouseButtonPress, PixelOf(10, 0.6, 20.0), Qt::LeftButton, Qt::LeftButton);
+  SendMouse(image, QEvent::MouseMove, PixelOf(10, 4.6, 60.0), Qt::NoButton, Qt::LeftButton);
+  SendMouse(image, QEvent::MouseButtonRelease, PixelOf(10, 4.6, 60.0), Qt::LeftButton, Qt::NoButton);
+  EXPECT_GT(plot::PlotGlobals.XScale, 2);
+  EXPECT_NEAR(map->TMSFNCMaps1->CenterCoordinate().Longitude, 11.05, 0.02) << "traces 2..10 of line 1";
+  EXPECT_NEAR(map->TMSFNCMaps1->CenterCoordinate().Latitude, 48.01, 1e-6);
+  // So does the end of the autopick search window dragged in pick mode.
+  map->TMSFNCMaps1->SetCenterCoordinate({.Latitude = 47.0, .Longitude = 10.0});
+  window.SpeedPick->click();
+  window.AutoPick->setChecked(true);
+  window.AutoPickClick();
+  SendMouse(image, QEvent::MouseButtonPress, PixelOf(10, 1.6, 30.0), Qt::LeftButton, Qt::LeftButton);
+  SendMouse(image, QEvent::MouseMove, PixelOf(10, 3.6, 50.0), Qt::NoButton, Qt::LeftButton);
+  SendMouse(image, QEvent::MouseButtonRelease, PixelOf(10, 3.6, 50.0), Qt::LeftButton, Qt::NoButton);
+  EXPECT_NEAR(map->TMSFNCMaps1->CenterCoordinate().Longitude, 11.05, 0.02) << "centred again after the drag";
+  EXPECT_NEAR(map->TMSFNCMaps1->CenterCoordinate().Latitude, 48.01, 1e-6);
+  window.AutoPick->setChecked(false);
+  window.AutoPickClick();
+  window.SpeedPick->click();
+  window.gpsmap1->trigger();
+  window.SpeedButton10->click();
+
+  // "&WiggleWindow" follows the cursor over line 1.
+  window.WiggleWindow1->trigger();
+  analysis::TWiggleWindowForm* wiggle = analysis::WiggleWindowForm;
+  ASSERT_NE(wiggle, nullptr);
+  EXPECT_TRUE(wiggle->isVisible());
+  platform::testsupport::ExpectPlacedOnScreen(*wiggle);
+  GlobalSettings.PlotDelay = 1;
+  const QPoint trace10 = PixelOf(10, 4.6, 20.0);
+  window.ProfileImage1MouseMove(window.ProfileImage1, Qt::NoButton, trace10.x(), trace10.y());
+  EXPECT_EQ(wiggle->ListBox1->item(1)->text().left(3), "t: ");
+  window.WiggleWindow1->trigger();
+
+  // "tracenumber": the photograph whose name holds the trace nearest to the cursor's.
+  std::vector<std::string> photos;
+  for (const auto& [trace, colour] : {std::pair{5, Qt::red}, std::pair{25, Qt::blue}}) {
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(colour);
+    const std::string number = std::to_string(trace);
+    photos.push_back(project_ / ("IMG_" + std::string(8 - number.size(), '0') + number + ".png"));
+    ASSERT_TRUE(photo.save(QString::fromStdString(photos.back()), "PNG"));
+  }
+  prompter_.QueueOpenFiles(photos);
+  window.viewcameratracenumber1->trigger();
+  analysis::TViewImageForm* camera = analysis::ViewImageForm;
+  ASSERT_NE(camera, nullptr);
+  ASSERT_TRUE(camera->isVisible());
+  platform::testsupport::ExpectPlacedOnScreen(*camera);
+  const QPoint trace22 = PixelOf(10, 10.6, 20.0);
+  window.ProfileImage1MouseMove(window.ProfileImage1, Qt::NoButton, trace22.x(), trace22.y());
+  const QImage& photo = camera->Image1->Picture().Image();
+  EXPECT_EQ(photo.pixel(photo.width() / 2, photo.height() / 2) | 0xff000000U, qRgb(0, 0, 255)) << "trace 25's";
+  camera->close();
+  EXPECT_FALSE(window.viewcameratracenumber1->isChecked());
+
+  // "Edit se&veral FileHeaders" opens the project's file-header table.
+  bool tableShown = false;
+  platform::testsupport::HandleNextModalDialog([&tableShown](QWidget* dialog) {
+    tableShown = qobject_cast<io::TProjectFileHeadersForm*>(dialog) != nullptr;
+    platform::testsupport::ExpectPlacedOnScreen(*dialog);
+    platform::testsupport::ExpectFrameFitsFreeArea(*dialog);
+    dialog->close();
+  });
+  window.ProjectFileHeaders1->trigger();
+  EXPECT_TRUE(tableShown);
+  window.close();
 }
 
 }  // namespace

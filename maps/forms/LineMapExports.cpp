@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "maps/forms/LineTable.h"
@@ -59,10 +60,13 @@ struct LineBatch {
   std::vector<char> Read;
 };
 
-// The lines from `first` that make the next batch: as many as there are threads, up to
-// kTracesPerBatch traces; a longer line makes a batch alone.
-LineBatch NextLineBatch(std::span<const LineTableRow> lines, size_t first, size_t bytesPerTrace) {
-  const auto width = static_cast<size_t>(std::max(1, platform::ParallelWidth()));
+// The lines from `first` that make the next batch: as many as there are worker threads (the
+// calling thread writes the batch before meanwhile), up to kTracesPerBatch traces; a longer line
+// makes a batch alone. The texts of a batch already written, `spare`, are emptied and taken
+// again, so that their memory is neither given back nor fetched anew for every batch.
+LineBatch NextLineBatch(std::span<const LineTableRow> lines, size_t first, size_t bytesPerTrace,
+                        std::vector<picks::ExportText> spare) {
+  const auto width = static_cast<size_t>(std::max(1, platform::ParallelWidth() - 1));
   LineBatch batch;
   batch.First = batch.End = first;
   std::vector<int64_t> counts;
@@ -75,6 +79,8 @@ LineBatch NextLineBatch(std::span<const LineTableRow> lines, size_t first, size_
     ++batch.End;
   }
   batch.Long = traces > kTracesPerBatch;
+  batch.Parts = std::move(spare);
+  for (picks::ExportText& part : batch.Parts) part.Text().clear();
   batch.Parts.resize(batch.End - first);
   batch.Read.assign(batch.End - first, 0);
   if (!batch.Long) {
@@ -105,9 +111,10 @@ bool WriteLineBatch(picks::ExportText& text, std::span<const LineTableRow> lines
 bool WriteLineTextsInOrder(picks::ExportText& text, std::span<const LineTableRow> lines, size_t bytesPerTrace,
                            const std::function<bool(size_t, picks::ExportText&)>& makeLine) {
   std::optional<LineBatch> made;
+  std::vector<picks::ExportText> spare;
   size_t next = 0;
   while (next < lines.size()) {
-    LineBatch batch = NextLineBatch(lines, next, bytesPerTrace);
+    LineBatch batch = NextLineBatch(lines, next, bytesPerTrace, std::move(spare));
     next = batch.End;
     if (batch.Long) {
       if (made && !WriteLineBatch(text, lines, *made)) return false;
@@ -125,6 +132,7 @@ bool WriteLineTextsInOrder(picks::ExportText& text, std::span<const LineTableRow
     const bool written = !made || WriteLineBatch(text, lines, *made);
     making.Finish();
     if (!written) return false;
+    if (made) spare = std::move(made->Parts);
     made = std::move(batch);
   }
   return !made || WriteLineBatch(text, lines, *made);
@@ -183,15 +191,19 @@ bool WriteLinesAsDxf(const std::string& outputFile, std::span<const LineTableRow
   dxf.BeginEntities();
   const bool written = WriteLineTextsInOrder(text, lines, kDxfBytesPerTrace, [&](size_t index, picks::ExportText& lineText) {
     picks::DxfText entities(lineText);
+    // Every entity of the line starts alike (kind, layer g and colour): its groups are made once.
+    picks::ExportText startText;
+    picks::DxfText start(startText);
     const auto g = static_cast<int32_t>(index + 1);
-    const int32_t colour = o.DifferentColors ? g : 1;
+    start.Group(0, o.AsLines ? "LINE" : "POINT");
+    start.Group(8, g);
+    start.Group(62, o.DifferentColors ? g : 1);
+    const std::string& entityStart = startText.Text();
     MapPoint previous;
     return ReadLineTraces(lines[index].DataFile, lines[index].Header, [&](int32_t trace, const shell::TTraceHeader& t) {
       const MapPoint p = DxfPointOf(t.RecX, t.RecY, o);
       if (!o.AsLines || trace > 1) {
-        entities.Group(0, o.AsLines ? "LINE" : "POINT");
-        entities.Group(8, g);
-        entities.Group(62, colour);
+        lineText.Lines(entityStart);
         entities.Real(10, o.AsLines ? previous.X : p.X);
         entities.Real(20, o.AsLines ? previous.Y : p.Y);
         if (o.AsLines) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <random>
 
 #include "modelling/CellTravelTimeSolver.h"
 #include "modelling/ExpandingSquareSolver.h"
@@ -59,13 +61,13 @@ TEST(ExpandingSquareSolverTest, FitRadiusZeroNeverFitsAndFitsLieWithinTheRadius)
   TravelTimeGrid grid = HomogeneousGrid(31, 31, kH, kSlowness);
   ExpandingSquareSolver withoutFit(grid, 0);
   withoutFit.Solve({16, 16});
-  EXPECT_EQ(withoutFit.Stencils().AcceptedFits(), 0);
+  EXPECT_EQ(withoutFit.AcceptedFits(), 0);
   ExpandingSquareSolver nearFit(grid, 1);
   nearFit.Solve({16, 16});
   ExpandingSquareSolver wideFit(grid, 40);
   wideFit.Solve({16, 16});
-  EXPECT_GT(nearFit.Stencils().AcceptedFits(), 0);
-  EXPECT_LT(nearFit.Stencils().AcceptedFits(), wideFit.Stencils().AcceptedFits());
+  EXPECT_GT(nearFit.AcceptedFits(), 0);
+  EXPECT_LT(nearFit.AcceptedFits(), wideFit.AcceptedFits());
 
   // Exact point-source times around A = (0, 0), B = (h, 0), C = (0, h), D = (h, h); the source
   // lies 0.9 or 1.5 spacings from A, away from D.
@@ -124,6 +126,63 @@ TEST(ExpandingSquareSolverTest, FallbackTakesTheCandidateNearestToA) {
   // With Q > 0 the plane wave.
   EXPECT_DOUBLE_EQ(plain.Edge(1.0, 1.0, 0.5, 1.0, 0.5, 1.0, 1.0), 2.0);
   EXPECT_DOUBLE_EQ(corner.Corner(1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0), 1.0 + std::sqrt(2.0));
+}
+
+// A grid large enough that its outer rings run in parts on several threads; its slowness
+// varies from node to node, so that every side has many minima, some near the parts' borders.
+TravelTimeGrid VariedGrid(int32_t nxn, int32_t nzn) {
+  TravelTimeGrid grid = MakeTravelTimeGrid(nxn, nzn, kH);
+  std::mt19937 random(142);
+  std::uniform_real_distribution<float> slowness(0.2F, 2.0F);
+  for (int32_t x = 1; x <= nxn; ++x) {
+    for (int32_t z = 1; z <= nzn; ++z) grid.S[x][z] = slowness(random);
+  }
+  CopySlownessIntoGuards(grid);
+  return grid;
+}
+
+bool SameTimes(const TravelTimeGrid& a, const TravelTimeGrid& b) {
+  const auto x = a.T.Values();
+  const auto y = b.T.Values();
+  return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size_bytes()) == 0;
+}
+
+TEST(ExpandingSquareSolverTest, LargeRingsGiveTheSameTimesOnAnyNumberOfThreads) {
+  const TravelTimeGrid varied = VariedGrid(600, 400);
+  for (const GridNode source : {GridNode{1, 200}, GridNode{200, 1}, GridNode{300, 200}, GridNode{600, 133}}) {
+    for (const int32_t fitRadius : {1, 40}) {
+      TravelTimeGrid alone = varied;
+      ExpandingSquareSolver one(alone, fitRadius, 1);
+      one.Solve(source);
+      for (const int threads : {0, 2, 3}) {
+        TravelTimeGrid shared = varied;
+        ExpandingSquareSolver several(shared, fitRadius, threads);
+        several.Solve(source);
+        EXPECT_TRUE(SameTimes(shared, alone))
+            << source.X << "," << source.Z << " fit " << fitRadius << " threads " << threads;
+        EXPECT_EQ(several.AcceptedFits(), one.AcceptedFits());
+      }
+    }
+  }
+  // The second pass of a reflection: the first leg's times as slowness, seeds at time 0, rings
+  // again from ring 2.
+  TravelTimeGrid firstLeg = varied;
+  ExpandingSquareSolver(firstLeg, 40).Solve({300, 1});
+  firstLeg.S = firstLeg.T;
+  FillTravelTimes(firstLeg);
+  for (int32_t x = 1; x <= 600; x += 7) firstLeg.T[x][1 + x % 400] = 0.0F;
+  const auto secondPass = [&](int threads) {
+    TravelTimeGrid grid = firstLeg;
+    ExpandingSquareSolver solver(grid, 40, threads);
+    solver.InitExpandingSquare({300, 1});
+    solver.SetRing(1);
+    do {
+      solver.SetRing(solver.Ring() + 1);
+      solver.ExpandSquareRing({300, 1});
+    } while (solver.RingProcessed());
+    return grid;
+  };
+  EXPECT_TRUE(SameTimes(secondPass(0), secondPass(1)));
 }
 
 TEST(CellTravelTimeSolverTest, HomogeneousGridGivesAxisTimesAndCornerDiffractions) {

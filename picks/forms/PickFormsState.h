@@ -11,6 +11,7 @@
 #include "picks/AutoPick.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/BoreholeForm.h"
+#include "picks/forms/LayerShowExport.h"
 #include "picks/forms/LayerShowForm.h"
 #include "picks/forms/PickSaveForm.h"
 #include "platform/SharedStateRegistry.h"
@@ -75,8 +76,8 @@ struct LayerShowHandOverHooks {
   std::function<std::string()> ImportBaseName;
 };
 
-// The 2D window's hooks of the layer-show dialog. Not reset with the shared state, like
-// AutoPickHandOver.
+// The 2D window's hooks of the layer-show dialog; the fixed-array window puts its own in their
+// place while it shows the dialog. Not reset with the shared state, like AutoPickHandOver.
 inline LayerShowHandOverHooks LayerShowHandOver;
 
 // What the save-picks form and the borehole window ask of the 2D data analysis window, which
@@ -124,11 +125,21 @@ struct PickSaveCubeHooks {
 // The hooks in use.
 inline PickSaveCubeHooks PickSaveCube;
 
+// What the program's query dialog answers to the layer-show export: true when the export question
+// was answered "start" (the question then holds the entries).
+inline std::function<bool(LayerShowExportQuestion&)> AskLayerShowExport;
+
+// The modelling window fills the exported model: the velocity profile written (<project>/ROHDATA/
+// <model name>.DAT, then DataFileNames[7]), none when nothing was written.
+inline std::function<std::optional<std::string>(const LayerShowModelFill&)> FillLayerShowModel;
+
 // Every instance above but the hand-over hooks back to its start-up value (a form that exists
 // stays with its owner).
 inline void ResetPickFormsState() {
   PickForms = {};
   PickSaveCube = {};
+  AskLayerShowExport = nullptr;
+  FillLayerShowModel = nullptr;
 }
 
 inline const bool PickFormsStateResetRegistered = platform::RegisterSharedStateReset(&ResetPickFormsState);

@@ -625,9 +625,13 @@ void QtCanvas::StretchSurface(const Rect& destination, const PaletteSurface& sur
     Touched(CoveredRect(destination));
     return;
   }
+  DrawImage(destination, PainterPictureOf(surface), mode);
+}
+
+QImage QtCanvas::PainterPictureOf(const PaletteSurface& surface) const {
   // Paged devices take the picture in 32 bits as they are; the screen's painter reads the
   // indexed one as it is.
-  DrawImage(destination, IsPrinter() ? SurfaceToRgbImage(surface) : SurfaceToImage(surface), mode);
+  return IsPrinter() ? SurfaceToRgbImage(surface) : SurfaceToImage(surface);
 }
 
 void QtCanvas::StretchCopy(const Rect& destination, const Canvas& source, const Rect& sourceRect, CopyMode mode) {

@@ -61,6 +61,13 @@ class QtCanvas : public Canvas {
 
   // The target image, or nullptr when the canvas draws on another kind of device.
   const QImage* Image() const;
+  // A picture stretched into the destination rectangle through the painter, mirrored where the
+  // destination's edges are exchanged. Where the canvas has no image of its own (a printer page,
+  // a widget), StretchSurface draws DrawImage(destination, PainterPictureOf(surface), mode).
+  void DrawImage(const Rect& destination, const QImage& image, CopyMode mode);
+  // The surface as the painter takes it: in 32 bits on paged devices, which take that as it is;
+  // indexed elsewhere.
+  QImage PainterPictureOf(const PaletteSurface& surface) const;
 
   // The drawings made on the canvas so far: a caller that remembers the count can tell later
   // whether anything was drawn since.
@@ -93,7 +100,6 @@ class QtCanvas : public Canvas {
   void DrawThinLines(AddLines&& addLines);
   const QFont& CurrentQFont();
   QImage* TargetImage();
-  void DrawImage(const Rect& destination, const QImage& image, CopyMode mode);
   // Counts a drawing that may change `area` of the target (any part off the target included),
   // or one whose extent is not known.
   void Touched(const QRect& area);

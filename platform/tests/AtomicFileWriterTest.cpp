@@ -60,21 +60,29 @@ TEST(AtomicFileWriterTest, AbandonedWriteLeavesTheOldFile) {
   EXPECT_EQ(folder.EntryCount(), 1);
 }
 
-// A scratch commit is not waited for on the disk but puts the whole content in place alike.
-TEST(AtomicFileWriterTest, ScratchCommitReplacesTheTargetWithTheWholeContent) {
-  TempFolder folder;
-  const std::string target = folder.Write("DUMMY1.BMP", "old");
-  AtomicFileWriter writer;
-  ASSERT_TRUE(writer.Begin(target));
-  const std::string content(3 * 1024 * 1024 + 17, 'p');  // beyond the write buffer
-  ASSERT_TRUE(writer.File().Bytes().Write(content.data(), content.size()));
-  ASSERT_TRUE(writer.Commit(AtomicFileWriter::Durability::ScratchOnly));
-  EXPECT_TRUE(folder.Read("DUMMY1.BMP") == content);
-  EXPECT_EQ(folder.EntryCount(), 1);
+// The commits that are not waited for on the disk (a scratch file, an export that can be made
+// again) put the whole content in place alike, with the target's permissions.
+TEST(AtomicFileWriterTest, CommitsNotWaitedForReplaceTheTargetWithTheWholeContent) {
+  for (const auto durability : {AtomicFileWriter::Durability::ScratchOnly, AtomicFileWriter::Durability::Recreatable}) {
+    TempFolder folder;
+    const std::string target = folder.Write("DUMMY1.BMP", "old");
+    ::chmod(target.c_str(), 0640);
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Begin(target));
+    const std::string content(3 * 1024 * 1024 + 17, 'p');  // beyond the write buffer
+    ASSERT_TRUE(writer.File().Bytes().Write(content.data(), content.size()));
+    ASSERT_TRUE(writer.Commit(durability));
+    EXPECT_TRUE(folder.Read("DUMMY1.BMP") == content);
+    EXPECT_EQ(folder.EntryCount(), 1);
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+  }
 }
 
 TEST(AtomicFileWriterTest, FailedWriteKeepsTheOldFileOnCommit) {
-  for (const auto durability : {AtomicFileWriter::Durability::Durable, AtomicFileWriter::Durability::ScratchOnly}) {
+  for (const auto durability : {AtomicFileWriter::Durability::Durable, AtomicFileWriter::Durability::ScratchOnly,
+                                AtomicFileWriter::Durability::Recreatable}) {
     TempFolder folder;
     const std::string target = folder.Write("a.dat", "old");
     AtomicFileWriter writer;
@@ -121,12 +129,19 @@ TEST(AtomicFileWriterTest, LargeTargetsAreReplacedWholeAndLeaveNothingBehind) {
   const std::string target = folder.Write("a.dat", old);
   BinaryFile reader;
   ASSERT_TRUE(reader.Open(target, OpenMode::ReadOnly));
-  for (const auto durability : {AtomicFileWriter::Durability::Durable, AtomicFileWriter::Durability::ScratchOnly}) {
-    const std::string content(3 << 20, durability == AtomicFileWriter::Durability::Durable ? 'd' : 's');
+  struct Case {
+    AtomicFileWriter::Durability durability;
+    char filling;
+  };
+  const Case cases[] = {{AtomicFileWriter::Durability::Durable, 'd'},
+                        {AtomicFileWriter::Durability::ScratchOnly, 's'},
+                        {AtomicFileWriter::Durability::Recreatable, 'r'}};
+  for (const Case& c : cases) {
+    const std::string content(3 << 20, c.filling);
     AtomicFileWriter writer;
     ASSERT_TRUE(writer.Begin(target));
     ASSERT_TRUE(writer.File().Bytes().Write(content));
-    ASSERT_TRUE(writer.Commit(durability));
+    ASSERT_TRUE(writer.Commit(c.durability));
     EXPECT_EQ(folder.Read("a.dat"), content);
     EXPECT_EQ(folder.EntryCount(), 1);
   }
@@ -142,7 +157,7 @@ TEST(AtomicFileWriterTest, LargeTargetsAreReplacedWholeAndLeaveNothingBehind) {
     EXPECT_FALSE(writer.Commit());
   }
   EXPECT_EQ(writer.IoResult(), IoDiskFull);
-  EXPECT_EQ(folder.Read("a.dat"), std::string(3 << 20, 's'));
+  EXPECT_EQ(folder.Read("a.dat"), std::string(3 << 20, 'r'));
   EXPECT_EQ(folder.EntryCount(), 1);
 }
 

@@ -72,5 +72,31 @@ TEST(SingleArraysTest, SixteenBitBlockHoldsItsFullRangeInTheSameLayoutAndClearsO
   EXPECT_EQ(block(1, 2, 3), 0);
 }
 
+TEST(SingleArraysTest, TheGenerationChangesWithEveryAccessThatMayWriteAndNeverRepeats) {
+  T3DSmallIntArray block;
+  ASSERT_TRUE(block.Resize(2, 2, 2));
+  const T3DSmallIntArray& reader = block;
+  const uint64_t loaded = block.Generation();
+  EXPECT_EQ(reader(1, 1, 1) + reader.Data()[0], 0);
+  EXPECT_EQ(block.Generation(), loaded) << "reading changes nothing";
+  block(1, 1, 1) = 5;
+  const uint64_t written = block.Generation();
+  EXPECT_NE(written, loaded);
+  block.Data()[0] = 1;
+  const uint64_t throughData = block.Generation();
+  EXPECT_NE(throughData, written);
+  ASSERT_TRUE(block.Resize(2, 2, 2));
+  EXPECT_NE(block.Generation(), throughData);
+  // A copy and a moved block are new, and so is one emptied: no block meets an earlier number.
+  T3DSmallIntArray copy = block;
+  EXPECT_NE(copy.Generation(), block.Generation());
+  const uint64_t beforeMove = block.Generation();
+  const T3DSmallIntArray moved = std::move(block);
+  EXPECT_NE(moved.Generation(), beforeMove);
+  const uint64_t beforeEmptied = copy.Generation();
+  copy = {};
+  EXPECT_NE(copy.Generation(), beforeEmptied);
+}
+
 }  // namespace
 }  // namespace processing

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSlider>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -131,6 +132,42 @@ BENCHMARK(BM_ScrollViewReplotBesideTheProfileReplot)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A user scrolling through the time slices one after the other from the one shown: the mean
+// replot, and the slowest, that of a slice whose neighbours are not held yet.
+void BM_TimeSlicesScrolledOneByOne(benchmark::State& state) {
+  threed::TSnv3DAnalysis& window = BlockWindow();
+  threed::Analysis3DState& a = threed::Analysis3D;
+  const shell::FileHeaderGlobals& blockHeader = BlockHeader();
+  shell::FileHeader = blockHeader;
+  a.XCutsMode = a.YCutsMode = false;
+  a.SlicesMode = true;
+  window.Update3DViewControls(&window, 1, 0, 1, 1);
+  window.ScrollBox1->resize(kPictureWidth + 4, kPictureHeight + 4);
+  a.CutSmoothing = 3;
+  window.TrackBar2->blockSignals(true);
+  int32_t slice = window.TrackBar2->maximum() / 4;
+  // The slice shown before scrolling starts.
+  window.TrackBar2->setValue(slice - 1);
+  window.Replot3DWindows(0, true, window.Image1, threed::Primary3DData, 1);
+  double totalMs = 0;
+  double slowestMs = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    shell::FileHeader = blockHeader;
+    window.TrackBar2->setValue(slice);
+    const auto start = Clock::now();
+    window.Replot3DWindows(0, true, window.Image1, threed::Primary3DData, 1);
+    const double ms = Milliseconds(start);
+    totalMs += ms;
+    slowestMs = std::max(slowestMs, ms);
+    ++runs;
+    slice = slice < window.TrackBar2->maximum() - 1 ? slice + 1 : 2;
+  }
+  state.counters["mean_ms"] = totalMs / static_cast<double>(runs);
+  state.counters["slowest_ms"] = slowestMs;
+}
+BENCHMARK(BM_TimeSlicesScrolledOneByOne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(64);
 
 }  // namespace
 

@@ -35,7 +35,6 @@
 #include "plot/PlotState.h"
 #include "plot/forms/PlotOptionsHosts.h"
 #include "threed/ThreeDState.h"
-#include "velocity/VelocityState.h"
 
 namespace threed {
 namespace {
@@ -70,6 +69,8 @@ TFixedArray3D_Form::TFixedArray3D_Form(QWidget* parent) : QMainWindow(parent) {
   auto* controls = new QScrollArea(central);
   controls->setObjectName(QStringLiteral("ControlScrollArea"));
   controls->setWidget(BuildControlPanel());
+  // The column grows with the panels shown (and scrolls then) instead of squeezing them.
+  controls->setWidgetResizable(true);
   controls->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   controls->setFrameShape(QFrame::NoFrame);
   controls->setFixedWidth(controls->widget()->width() + controls->verticalScrollBar()->sizeHint().width());
@@ -109,6 +110,8 @@ TFixedArray3D_Form::TFixedArray3D_Form(QWidget* parent) : QMainWindow(parent) {
   }
   ConnectHandlers();
   ConnectPickAndAdaptationHandlers();
+  ConnectLayerShowHandlers();
+  ConnectViewCommandHandlers();
   ProfileImage2->hide();
   TransverseImage->hide();
   ProfileViewColorBarsImage->hide();
@@ -170,6 +173,9 @@ void TFixedArray3D_Form::BuildMenusAndTools() {
   SpeedPick = button("SpeedPick", "pick", "activates the picking possibilities of the onsets", true);
   SpeedVelAdaptation = button("SpeedVelAdaptation", "v-adapt.",
                               "enable interactive velocity adaption based on diffractions or reflections", true);
+  SpeedLayerShow = button("SpeedLayerShow", "layer show", "enable layer show ", true);
+  BuildViewCommandMenus(file);
+  BuildViewCommandButtons(tools);
 }
 
 QWidget* TFixedArray3D_Form::BuildControlPanel() {
@@ -235,6 +241,7 @@ QWidget* TFixedArray3D_Form::BuildControlPanel() {
   TimeSliceTrackBar->setRange(1, 1);
   TimeSliceTrackBar->hide();
   column->addWidget(TimeSliceTrackBar);
+  column->addWidget(BuildTimeSliceStepping(panel));
 
   auto* palettes = new QGridLayout();
   palettes->addWidget(PanelCaption("palette", panel), 0, 0);
@@ -275,6 +282,7 @@ QWidget* TFixedArray3D_Form::BuildControlPanel() {
   column->addWidget(Panel10);
   column->addWidget(BuildPickPanel(panel));
   column->addWidget(BuildHyperbelPanel(panel));
+  column->addWidget(BuildLayerShowPanel(panel));
   WorkingInfo = new QLabel(panel);
   WorkingInfo->setWordWrap(true);
   column->addWidget(WorkingInfo);
@@ -295,12 +303,8 @@ void TFixedArray3D_Form::ConnectHandlers() {
   });
   connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
   connect(Reset1, &QAction::triggered, this, [this] { SpeedButton10Click(); });
-  connect(SpeedButton21, &QToolButton::toggled, this, [this](bool down) {
-    WiggleOnlyTransverse->setEnabled(down);
-    ShowPlotScale();
-    ReplotFixedArray(true, true, true);
-  });
-  connect(WiggleOnlyTransverse, &QCheckBox::toggled, this, [this] { ReplotFixedArray(true, true, true); });
+  connect(SpeedButton21, &QToolButton::toggled, this, [this] { SpeedButton21Click(); });
+  connect(WiggleOnlyTransverse, &QCheckBox::toggled, this, [this] { SpeedButton21Click(); });
   connect(NumberOfProfiles, &QSpinBox::valueChanged, this, [this] { NumberOfProfilesChange(); });
   connect(ProfileTrackBar, &QSlider::valueChanged, this, [this] { ProfileTrackBarChange(); });
   connect(TimeSliceTrackBar, &QSlider::valueChanged, this, [this] { TimeSliceTrackBarChange(); });
@@ -341,11 +345,7 @@ void TFixedArray3D_Form::ConnectHandlers() {
   connect(TimeSliceGenerate, &QToolButton::clicked, this, [this] { TimeSliceGenerateClick(); });
   connect(TimeSliceStartTime, &QLineEdit::editingFinished, this, [this] { TimeEditLeft(TimeSliceStartTime); });
   connect(TimeSliceEndTime, &QLineEdit::editingFinished, this, [this] { TimeEditLeft(TimeSliceEndTime); });
-  connect(WiggleWindow1, &QAction::toggled, this, [this](bool on) {
-    const FixedArrayWiggleHooks& wiggle = FixedArrayWiggleWindow;
-    if (on && wiggle.Show) wiggle.Show(this);
-    if (!on && wiggle.Close) wiggle.Close();
-  });
+  connect(WiggleWindow1, &QAction::toggled, this, [this] { WiggleWindow1Click(); });
   connect(StatGlassButton, &QToolButton::toggled, this, [](bool on) {
     const ZoomWindowHooks& zoom = ZoomWindow3D;
     if (!on) {
@@ -378,6 +378,9 @@ void TFixedArray3D_Form::showEvent(QShowEvent* event) {
 }
 
 void TFixedArray3D_Form::FormClose() {
+  // A running autoscroll or slice stepping ends with the window.
+  SpeedButton3Click();
+  TimeScrollStopClick();
   if (FixedArrayWiggleWindow.Close && WiggleWindow1->isChecked()) FixedArrayWiggleWindow.Close();
   StatGlassButton->setChecked(false);
   if (maps::IntChoiceForm != nullptr && profileline1->isChecked()) maps::IntChoiceForm->close();
@@ -413,7 +416,7 @@ bool TFixedArray3D_Form::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
       ProfileImage1MouseDown(watched, mouse->button(), at.x(), at.y());
     } else {
-      ProfileImage1MouseUp(watched, mouse->button(), at.x(), at.y());
+      ProfileImage1MouseUp(watched, mouse->button(), at.x(), at.y(), mouse->buttons());
     }
     return true;
   }
@@ -425,10 +428,9 @@ bool TFixedArray3D_Form::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::KeyPress && parameterEdit && SpeedVelAdaptation->isChecked()) {
     // "<" and ">" step the marked parameter; the edits never receive them.
-    const QString key = static_cast<QKeyEvent*>(event)->text();
+    QString key = static_cast<QKeyEvent*>(event)->text();
     if (key == QStringLiteral("<") || key == QStringLiteral(">")) {
-      const float step = 0.01F * velocity::HyperbolaParameters.HyperbolaChangePercent;
-      ChangeActiveAdaptationParameter(key == QStringLiteral("<") ? -step : step);
+      FormKeyPress(key);
       return true;
     }
   }

@@ -36,6 +36,8 @@ class QRadioButton;
 class QScrollBar;
 class QSlider;
 class QSpinBox;
+class QToolBar;
+class QKeyEvent;
 class QToolButton;
 
 namespace maps {
@@ -43,11 +45,13 @@ struct WebMapRequest;
 }
 
 namespace picks {
+class TLayerShowColorBox;
 class TPickSave;
 }
 
 namespace platform {
 class ImageControl;
+class RadioGroup;
 class UpDownButtons;
 }
 
@@ -124,6 +128,56 @@ class TFixedArray3D_Form : public QMainWindow {
   void PlotscaleEditChange();
   void SpinButton1Click(bool up);
   void Options1SpeedButtonClick();
+  // "enable manual zoom": the next rectangle dragged in the profile image is zoomed to.
+  void SpeedButton9Click();
+  void ManualZoomRectangleStart(int32_t X, int32_t Y);
+  void ManualZoomRectangleMove(int32_t X, int32_t Y);
+  void ManualZoomRectangleEnd();
+  // After a manual-zoom or autopick rectangle: the zoom disarmed and a shown web map centred on
+  // the lines again.
+  void FinishRectangleDrag();
+
+  // --- View commands (FixedArray3D_FormView*.cpp) ------------------------------------------------
+  // "replot actual line with actual zoom parameters".
+  void SpeedButton6Click();
+  // Automatic scrolling along the line (SpeedButton1 right, SpeedButton2 left) until the end of
+  // the bar or a stop; "stop autoscroll"; one step of ScrollSize (SpeedButton11 on, SpeedButton4
+  // back).
+  void SpeedButton1Click(QObject* Sender);
+  void SpeedButton3Click();
+  void SpeedButton11Click(QObject* Sender);
+  // Stepping through the time slices while the button stays down, and by one.
+  void TimeScrollRightClick();
+  void TimeScrollLeftClick();
+  void TimeScrollStopClick();
+  void TimeOneScrollRightClick();
+  void TimeOneScrollLeftClick();
+  // "load existing": the slices of an earlier generation, when its report fits the lines.
+  void TimeSliceLoadClick();
+  void TimeSliceSmoothingChange();
+  // Point mode (button up) or wiggle mode (down).
+  void SpeedButton21Click();
+  // The keys: `key` is the typed text, blanked when it was taken; FormKeyDown the key code.
+  void FormKeyPress(QString& key);
+  void FormKeyDown(int Key);
+  // Copy of the window to the clipboard, to a file, or as a movie frame (creatempegfile1).
+  void SpeedButton5Click(QObject* Sender);
+  void Image1ToClipBoard1Click();
+  void Image2ToClipboardClick();
+  void WiggleWindow1Click();
+  void traceinformationsClick();
+  void Textfont1Click();
+  void Numberfont1Click();
+  void Symbolfont1Click();
+  void ReportFont1Click();
+  void ProjectDir1Click();
+  void ProjectFileHeaders1Click();
+  void globalsettings1Click();
+  void printer1Click();
+  void AboutClick();
+  void content1Click();
+  // "marker" / "tracenumber" under "view camera images": the photographs of the line shown.
+  void viewcameraimages1Click(QObject* Sender);
 
   // --- Linked windows ---------------------------------------------------------------------------
   void gpsmap1Click();
@@ -166,9 +220,17 @@ class TFixedArray3D_Form : public QMainWindow {
   // "auto pick": the autopick dialog for this window's profile image, or closed.
   void AutoPickClick();
   void PickUse3DPicksClick();
+  // "ChangePickPos.": a changed pick also moves to the trace clicked; the 2D window's box follows.
+  void ChangePickPositionClick();
+  // "show pick code" and "code transparent": the picks drawn again with or without code labels.
+  void PickCodeTransparentClick();
+  // The colour PickColorPanel shows, which new picks take.
+  platform::Color PickPanelColour() const { return pickPanelColour_; }
   // All clicks of the three images (pick, adaptation, track positioning), and the end of a drag.
   void ProfileImage1MouseDown(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
-  void ProfileImage1MouseUp(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y);
+  // `Held` are the buttons still down after the release.
+  void ProfileImage1MouseUp(QObject* Sender, Qt::MouseButton Button, int32_t X, int32_t Y,
+                            Qt::MouseButtons Held = Qt::NoButton);
   // The picks of the line shown (and the secondary picks) and the adaptations over the bare
   // sections of the profile images, and with "3D-picks" the picks inside the slice's time window
   // over the time slice; the work copies take the result.
@@ -193,6 +255,26 @@ class TFixedArray3D_Form : public QMainWindow {
   void AdaptationKindClick();
   // "2D": the 2D velocity file ROHDATA/VELOC0001.DAT of the line shown.
   void SpeedButton7Click();
+
+  // --- Layer show (FixedArray3D_FormLayerShow.cpp) ------------------------------------------------
+  // The layer show on (picking and adaptation off, the second profile image showing the layer
+  // image) or off; refused with a message for a rotated, y-flipped or reduced display.
+  void SpeedLayerShowClick();
+  void LoadLayerShowClick();
+  // The layer show as an ASCII model and, when asked, as a velocity profile.
+  void ExportLayerShowClick();
+  void CreateButtonClick();
+  void CreateLayerReportClick();
+  void CreateLayerVelocityClick();
+  // The typed depth-axis velocity and legend numbers: false, with a message and the value in use
+  // shown again, when the text is no number.
+  bool VelocityEditChange();
+  bool LegendSizeEditChange();
+  bool LegendScaleNumberEditChange();
+  void LayerShowFillClick();
+  void LayerShowFillWithVelocitiesClick();
+  // "colors": the colour box shown while the button is down; a changed colour is drawn at once.
+  void LayerShowColorClick();
 
   void FormShow();
   void FormClose();
@@ -224,6 +306,43 @@ class TFixedArray3D_Form : public QMainWindow {
   QToolButton* YZoomPlus;            // "y +"
   QToolButton* YZoomMinus;           // "y -"
   QLineEdit* PlotscaleEdit;          // "plotscale:"
+  // View commands.
+  QToolButton* SpeedButton9;   // manual zoom
+  QToolButton* SpeedButton6;   // replot
+  QToolButton* SpeedButton1;   // "autoscroll line to right"
+  QToolButton* SpeedButton2;   // "autoscroll line to left"
+  QToolButton* SpeedButton3;   // "stop autoscroll"
+  QToolButton* SpeedButton11;  // "scroll one cut forwards"
+  QToolButton* SpeedButton4;   // "scroll one cut backwards"
+  QSpinBox* AutoScrollDelay;   // ms per autoscroll step
+  QToolButton* SpeedButton5;   // "copy file  to clipboard"
+  QAction* Plot2;              // "&Plot"
+  QAction* CopyToClipBoard1;   // "ClipBoard"
+  QAction* CopyToFile1;        // "File"
+  QAction* Image1ToClipBoard1;  // "ProfileToClipboard"
+  QAction* Image2ToClipboard;   // "TimesliceToClipboard"
+  QAction* Textfont1;
+  QAction* Numberfont1;
+  QAction* Symbolfont1;
+  QAction* ReportFont1;
+  QAction* ProjectDir1;          // "&ProjectDir"
+  QAction* ProjectFileHeaders1;  // "Edit se&veral FileHeaders"
+  QAction* globalsettings1;      // "global settings"
+  QAction* printer1;             // "printersetup"
+  QAction* About;                // "&About"
+  QAction* content1;             // "&content"
+  QAction* exit1;                // "&Exit" (file menu)
+  QAction* exit3;                // "&Exit" (menu bar)
+  QMenu* viewcameraimages1;       // "view camera images"
+  QAction* viewcameramarker1;     // "marker"
+  QAction* viewcameratracenumber1;  // "tracenumber"
+  QToolButton* TimeSliceLoad;       // "load existing"
+  QToolButton* TimeOneScrollLeft;   // "scroll one cut backwards"
+  QToolButton* TimeScrollLeft;      // "autoscroll to lower cuts"
+  QToolButton* TimeScrollStop;      // "stop autoscroll"
+  QToolButton* TimeScrollRight;     // "autoscroll to larger cuts"
+  QToolButton* TimeOneScrollRight;  // "scroll one cut forwards"
+  QSpinBox* TimeScrollDelay;        // ms per slice step
   platform::UpDownButtons* SpinButton1;
 
   QSpinBox* NumberOfProfiles;  // "nr. of profiles"
@@ -295,6 +414,34 @@ class TFixedArray3D_Form : public QMainWindow {
   QCheckBox* AutoStop;          // "autostop"
   QCheckBox* AutoStart;         // "autostart"
   QCheckBox* LastPickStop;      // "last pick stop"
+  QCheckBox* ChangePickPosition;   // "ChangePickPos."
+  QCheckBox* ShowPickCode;         // "show pick code"
+  QCheckBox* PickCodeTransparent;  // "code transparent"
+
+  // Layer show.
+  QToolButton* SpeedLayerShow;  // "enable layer show "
+  QWidget* LayerShowPanel;
+  QLineEdit* VelocityEdit;               // "velocity"
+  QCheckBox* LayerShowDistAxis;          // "dist.axis"
+  QCheckBox* ShowPicks;                  // "show picks"
+  QCheckBox* LayerShowGrid;              // "grid"
+  QCheckBox* LayerShowUseColors;         // "use colors"
+  QCheckBox* LayerShowFill;              // "fill layers"
+  QCheckBox* LayerShowFillWithVelocities;  // "with velocities"
+  QLineEdit* LegendNameEdit;             // "legend name"
+  QLineEdit* LegendSizeEdit;             // "size"
+  QLineEdit* LegendScaleNumberEdit;      // "rows"
+  platform::RadioGroup* LegendRadioGroup;  // "legend position"
+  QToolButton* CreateButton;             // "create"
+  QToolButton* CreateLayerReport;        // "create report"
+  QToolButton* CreateLayerVelocity;      // "create velocity"
+  QPushButton* LoadLayerShow;            // "load"
+  QPushButton* ExportLayerShow;          // "export"
+  QToolButton* LayerShowColor;           // "colors"
+  picks::TLayerShowColorBox* LayerShowColors;  // the layer colours, thick and dash flags
+  std::string LayerShowFileName;         // the layer show (.LAY) loaded; drawn while the mode is on
+  int32_t LayerShowLegendSize = 20;      // characters of each legend at most
+  int32_t LayerShowLegendRows = 3;       // rows the legend is divided into
 
   // Velocity adaptation.
   QAction* Velocityadaptation1;  // "&Velocity adaptation"
@@ -354,20 +501,33 @@ class TFixedArray3D_Form : public QMainWindow {
   bool DragActive = false;
   double DragStartDistance = 0, DragStartTime = 0;
   int32_t DragStartX = 0, DragStartY = 0, DragEndX = 0, DragEndY = 0;
+  double DragEndDistance = 0, DragEndTime = 0;  // the data position of (DragEndX, DragEndY)
   bool ContinuousPickActive = false;
   double AdaptationPointDistance = 0, AdaptationPointTime = 0;
   int32_t AdaptationWindow = 10;
   std::string CoreDataFileName;  // the core file "&Core data/1D models" read
+  // The automatic scrolling under way, and the manual zoom waiting for its rectangle.
+  bool AutoScrollRight = false;
+  bool AutoScrollLeft = false;
+  bool ManualZoomActive = false;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildMenusAndTools();
   QWidget* BuildControlPanel();
   void ConnectHandlers();
+  // The view commands' menu items, tool buttons and slice stepping (FixedArray3D_FormViewControls.cpp).
+  void BuildViewCommandMenus(QMenu* file);
+  void BuildViewCommandButtons(QToolBar* tools);
+  QWidget* BuildTimeSliceStepping(QWidget* parent);
+  // The photograph of the trace under the cursor, its trace marked over the profile image.
+  void FollowCameraImages();
+  void ConnectViewCommandHandlers();
   // Sizes the images to their controls with fresh work copies and bitmaps.
   void ArrangeFixedArrayImages();
   // Plots `file` into the image of `slot`; false when the plot was refused.
@@ -414,6 +574,14 @@ class TFixedArray3D_Form : public QMainWindow {
   // Picking and adaptation helpers (FixedArray3D_FormPicks.cpp, FixedArray3D_FormAdaptation.cpp).
   QWidget* BuildPickPanel(QWidget* parent);
   void BuildPickCorrectionControls(QGridLayout* grid, int row);
+  // Pick display and position options and the 2D window's alignment with this window's pick
+  // options (FixedArray3D_FormPickOptions.cpp).
+  void BuildPickDisplayOptions(QGridLayout* grid, int row);
+  // Asks to fill the trace headers of the line shown from its file header when a shot line has
+  // no receiver coordinates.
+  void OfferReceiverGeometryUpdate();
+  void AlignAnalysisWindowPickOptions();
+  void ReferAnalysisWindowPickColour();
   QWidget* BuildHyperbelPanel(QWidget* parent);
   void ConnectPickAndAdaptationHandlers();
   picks::PickEditWindow PickTarget(int32_t slot);
@@ -431,6 +599,14 @@ class TFixedArray3D_Form : public QMainWindow {
   // The save-picks form, created when needed, set to save this window's picks (source 10).
   picks::TPickSave& HandPicksToSaveForm();
   void DrawAutoPickSearchWindow();
+  // The search window dragged in the profile images (FixedArray3D_FormAutoPickWindow.cpp): the
+  // right click that turns it or shows the dialog (false when it is no autopick click), the drag's
+  // start, move and end, and the rubber band from the drag's start to (X, Y), drawn inverting.
+  bool AutoPickRightClick(int32_t X, int32_t Y);
+  void AutoPickWindowStart(int32_t slot, int32_t X, int32_t Y);
+  void AutoPickWindowDrag(const FixedArrayCursorData& data, int32_t X, int32_t Y);
+  void AutoPickWindowEnd();
+  void InvertRubberBand(int32_t X, int32_t Y);
   // PickColorPanel shows the pick colour, or the layer-show colour of the actual code.
   void ApplyPickPanelColour();
   void ShowPickPanelColour(platform::Color colour);
@@ -449,6 +625,17 @@ class TFixedArray3D_Form : public QMainWindow {
   void DrawCoresOverLines();
   void RereadCoreFile();
   void CoreClick(int32_t slot, int32_t X, int32_t Y);
+  // Layer show (FixedArray3D_FormLayerShow.cpp).
+  QWidget* BuildLayerShowPanel(QWidget* parent);
+  void ConnectLayerShowHandlers();
+  // The mode off as picking or the adaptation switch it off (`quick2D`: the split views too).
+  void SwitchLayerShowOff(bool quick2D);
+  // The layer-show dialog in the mode of `button` while it is down, with this window's hooks.
+  void ShowLayerShowDialog(QToolButton* button);
+  // Replot step of the mode: the layer show over the profile image and as depth image in slot 11.
+  void PlotLayerShowIntoProfiles(bool profilesPlotted);
+  // The depth the layer image shows at `time` of the profile image.
+  double LayerShowDepthOf(double time) const;
   // The bare sections of slots 10, 11 and 12 (before picks and adaptations).
   platform::QtPicture ProfileImage1Section, ProfileImage2Section, TimeSliceImageSection;
   platform::Color pickPanelColour_ = platform::clRed;  // the colour PickColorPanel shows
@@ -460,6 +647,7 @@ class TFixedArray3D_Form : public QMainWindow {
   platform::PaletteSurface dpb1_{4, 4};
   platform::PaletteSurface dpb1help_{4, 4};
   platform::TPalette plotPalette_{};
+  int32_t cameraTrace_ = 0;  // the trace of the camera image shown, marked over the profile
   bool movieHostRegistered_ = false;  // the recorder knows this window as its fixed-array host
   std::string nameFilter_;  // the name filter of "&procdata filter" entered last
 };

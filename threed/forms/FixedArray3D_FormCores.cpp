@@ -97,7 +97,7 @@ void TFixedArray3D_Form::DrawCoresOverLines() {
 }
 
 void TFixedArray3D_Form::RereadCoreFile() {
-  if (!Coredata1->isChecked() || SpeedVelAdaptation->isChecked()) return;
+  if (!Coredata1->isChecked() || SpeedVelAdaptation->isChecked() || SpeedLayerShow->isChecked()) return;
   velocity::ReadCoreDataFile(CoreDataFileName, shell::FileHeader.DataFileNames[10]);
 }
 

@@ -164,9 +164,7 @@ void TFixedArray3D_Form::RegisterMovieHost() {
   movieHostRegistered_ = true;
   MovieRecorderFixedArray.Register(
       *this, [this] { return creatempegfile1->isChecked(); }, [this] { creatempegfile1->setChecked(false); },
-      [this] {
-        if (MovieRecorderFixedArray.RecordSlide) MovieRecorderFixedArray.RecordSlide(WindowPicture());
-      },
+      [this] { SpeedButton5Click(creatempegfile1); },
       [this] {
         creatempegfile1->setChecked(false);
         creatempegfile1Click();
@@ -199,8 +197,8 @@ QImage TFixedArray3D_Form::WindowPicture() {
 
 void TFixedArray3D_Form::GrabMovieFrame() {
   const MovieRecorderHooks& recorder = MovieRecorderFixedArray;
-  if (!creatempegfile1->isChecked() || !recorder.Playing || !recorder.Playing() || !recorder.RecordSlide) return;
-  recorder.RecordSlide(WindowPicture());
+  if (!creatempegfile1->isChecked() || !recorder.Playing || !recorder.Playing()) return;
+  SpeedButton5Click(creatempegfile1);
 }
 
 }  // namespace threed

@@ -95,7 +95,8 @@ FixedArrayCursorData TFixedArray3D_Form::ImagePixelToData(int32_t X, int32_t Y, 
     d.Time = d.Vertical;
   }
   const std::string& file = h.DataFileNames[n];
-  if ((Amplitudes1->isChecked() || WiggleWindow1->isChecked() || TraceHeaderDistancies1->isChecked()) &&
+  const bool cameraImages = viewcameramarker1->isChecked() || viewcameratracenumber1->isChecked();
+  if ((Amplitudes1->isChecked() || WiggleWindow1->isChecked() || TraceHeaderDistancies1->isChecked() || cameraImages) &&
       !file.empty()) {
     const bool messages = h.ShowErrorMessages;
     h.ShowErrorMessages = false;
@@ -187,6 +188,11 @@ void TFixedArray3D_Form::ProfileImage1MouseMove(QObject* Sender, Qt::MouseButton
   if (Shift & Qt::RightButton) RightDrag(slot, data);
   if ((Shift & Qt::LeftButton) && ContinuousPickActive && SpeedPick->isChecked()) ContinuousPickMove(slot, data);
   DrawCrossLines();
+  if (ManualZoomActive && DragActive && Sender == ProfileImage1) ManualZoomRectangleMove(X, Y);
+  if (nthMove && Sender == ProfileImage1) FollowCameraImages();
+  if (!ManualZoomActive && DragActive && AutoPick->isChecked() && Sender != TimeSliceImage) {
+    AutoPickWindowDrag(data, X, Y);
+  }
 }
 
 void TFixedArray3D_Form::MarkCursorInSecondProfile(int32_t X, int32_t Y) {

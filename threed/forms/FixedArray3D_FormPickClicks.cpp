@@ -141,11 +141,14 @@ picks::PickEditWindow TFixedArray3D_Form::PickTarget(int32_t slot) {
   view.UseReductionVelocity = g.UseReductionVelocity && slot != 12;
   view.ShotPosition = shell::FileHeader.ShotPosition;
   target.PickAutoCorrect = PickAutoCorrect->isChecked();
+  target.ChangePickPosition = ChangePickPosition->isChecked();
   target.CorrectionType = CorrectPicks->currentIndex();
   target.Style.PickColor = pickPanelColour_;
   target.Style.BackgroundColor = g.BackgroundColor;
   target.Style.UseLayerShowColors = shell::GlobalSettings.PickUseLayerShowColors;
   target.Style.ShowPickDifferences = picks::PickSets.ShowPickDifferences;
+  target.Style.ShowPickCode = ShowPickCode->isChecked();
+  target.Style.PickCodeTransparent = PickCodeTransparent->isChecked();
   return target;
 }
 
@@ -351,7 +354,11 @@ void TFixedArray3D_Form::ProfileImage1MouseDown(QObject* Sender, Qt::MouseButton
   }
   const bool adaptation = SpeedVelAdaptation->isChecked();
   if (!left && pickMode && !ViewCrossLines->isChecked()) {
-    RightClickInPickMode();
+    if (!AutoPickRightClick(X, Y)) RightClickInPickMode();
+  } else if (left && slot != 12 && ManualZoomActive) {
+    ManualZoomRectangleStart(X, Y);
+  } else if (slot != 12 && AutoPick->isChecked()) {
+    AutoPickWindowStart(slot, X, Y);
   } else if (left && slot != 12 && adaptation && Line2PointsAdaptation->isChecked()) {
     const FixedArrayCursorData data = ImagePixelToData(X, Y, slot);
     DragStartDistance = data.Distance;
@@ -391,9 +398,18 @@ void TFixedArray3D_Form::ProfileImage1MouseDown(QObject* Sender, Qt::MouseButton
   platform::CancelProcessing = false;
 }
 
-void TFixedArray3D_Form::ProfileImage1MouseUp(QObject* Sender, Qt::MouseButton, int32_t X, int32_t Y) {
+void TFixedArray3D_Form::ProfileImage1MouseUp(QObject* Sender, Qt::MouseButton, int32_t X, int32_t Y,
+                                              Qt::MouseButtons Held) {
   const int32_t slot = SlotOfImage(Sender);
   if (slot != 10 && slot != 11) return;
+  if (ManualZoomActive && DragActive && !(Held & (Qt::LeftButton | Qt::RightButton))) {
+    ManualZoomRectangleEnd();
+    return;
+  }
+  if (AutoPick->isChecked() && DragActive && !(Held & (Qt::LeftButton | Qt::RightButton))) {
+    AutoPickWindowEnd();
+    return;
+  }
   if (SpeedVelAdaptation->isChecked() && Line2PointsAdaptation->isChecked() && DragActive) {
     FinishTwoPointLine(slot, ImagePixelToData(X, Y, 10));
     return;

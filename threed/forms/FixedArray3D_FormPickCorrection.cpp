@@ -68,6 +68,7 @@ void TFixedArray3D_Form::PickColorPanelClick() {
     s.PicksColor = chosen;
   }
   ShowPickPanelColour(chosen);
+  ReferAnalysisWindowPickColour();
 }
 
 void TFixedArray3D_Form::PickCorrectButtonClick() {

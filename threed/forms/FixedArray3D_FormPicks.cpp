@@ -192,6 +192,7 @@ QWidget* TFixedArray3D_Form::BuildPickPanel(QWidget* parent) {
   grid->addWidget(new QLabel(QStringLiteral("max.diff."), PickPanel), 9, 2);
   grid->addWidget(PickDiffEdit, 9, 3);
   BuildPickCorrectionControls(grid, 12);
+  BuildPickDisplayOptions(grid, 14);
   PickPanel->hide();
   PickPanel->setEnabled(false);
   return PickPanel;
@@ -252,10 +253,12 @@ void TFixedArray3D_Form::SpeedPickClick(QObject* Sender) {
   if (on) {
     picks::PickSetGlobals& p = picks::PickSets;
     if (p.ActPickVelocity <= 0) p.ActPickVelocity = plot::PlotGlobals.DepthAxisVelocity;
+    OfferReceiverGeometryUpdate();
     SpeedVelAdaptation->setChecked(false);
     Velocityadaptation1->setChecked(false);
     HyperbelPanel->hide();
     HyperbelPanel->setEnabled(false);
+    AlignAnalysisWindowPickOptions();
   }
   PickPanel->setVisible(on);
   PickPanel->setEnabled(on);
@@ -405,6 +408,8 @@ void TFixedArray3D_Form::PickUseCodeBoxClick() {
 void TFixedArray3D_Form::PickUseLayerShowColorsBoxClick() {
   shell::GlobalSettings.PickUseLayerShowColors = PickUseLayerShowColorsBox->isChecked();
   PickCodeEditChange();
+  const FixedArrayAnalysisPickHooks& analysis = FixedArrayAnalysisPicks;
+  if (analysis.ShowUseLayerShowColors) analysis.ShowUseLayerShowColors(PickUseLayerShowColorsBox->isChecked());
 }
 
 void TFixedArray3D_Form::PickUse3DPicksClick() { PlotFixedArrayPicks(); }

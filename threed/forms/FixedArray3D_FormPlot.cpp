@@ -178,7 +178,9 @@ void TFixedArray3D_Form::ReplotFixedArray(bool Profiles, bool Transverse, bool T
     a.ActLineY = a.LineY[SlotIndex(a.ActProfileNumber)];
     ProfileActTransverse->setText(QStringLiteral("act y-pos:") + TwoDecimals(a.ActLineY));
     a.SecondProfileNumber = std::min(a.ActProfileNumber + 1, a.LineCount);
-    if (ShowSecondProfile->isChecked()) PlotFixedArrayImage(11, a.LineFiles[SlotIndex(a.SecondProfileNumber)]);
+    if (ShowSecondProfile->isChecked() && !SpeedLayerShow->isChecked()) {
+      PlotFixedArrayImage(11, a.LineFiles[SlotIndex(a.SecondProfileNumber)]);
+    }
     picks::PickSets.FixedArrayProfileNumber = a.ActProfileNumber;
     picks::PickSets.FixedArraySecondProfileNumber = a.SecondProfileNumber;
     DrawProfileOverview();
@@ -194,6 +196,7 @@ void TFixedArray3D_Form::ReplotFixedArray(bool Profiles, bool Transverse, bool T
     g.FlipYAxis = flipY;
     shell::ReadListedFileHeader(10);
   }
+  if (SpeedLayerShow->isChecked()) PlotLayerShowIntoProfiles(Profiles);
   if (Profiles || TimeSlice) {
     RereadCoreFile();
     PlotFixedArrayPicks();
@@ -249,7 +252,10 @@ void TFixedArray3D_Form::DrawCrossLines() {
   if (a.TimeSlicesAvailable) a.CrossTime = a.ActSliceTime;
   if (!ViewCrossLines->isChecked()) return;
   cross(10, a.TransversePosition, a.CrossTime, false);
-  if (ShowSecondProfile->isChecked()) cross(11, a.TransversePosition, a.CrossTime, false);
+  if (ShowSecondProfile->isChecked()) {
+    // The layer image shows depths.
+    cross(11, a.TransversePosition, SpeedLayerShow->isChecked() ? LayerShowDepthOf(a.CrossTime) : a.CrossTime, false);
+  }
   if (ShowTransverseProfile->isChecked()) cross(9, a.ActLineY, a.CrossTime, true);
 }
 

@@ -1,20 +1,27 @@
-// The fixed-array window's zoom and scrolling of the profile images, the colour bar beside
-// them, the amplitude scale of the plot mode and the plot options.
+// The fixed-array window's zoom (buttons and the rectangle of the manual zoom) and scrolling of
+// the profile images, the colour bar beside them, the amplitude scale of the plot mode and the
+// plot options.
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "maps/forms/GPSMapForm.h"
+#include "platform/Prompter.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/Win1252.h"
 #include "plot/AmplitudeScale.h"
 #include "plot/ColorBar.h"
 #include "plot/PlotOptionTransfer.h"
+#include "plot/PlotOptionControls.h"
 #include "plot/PlotState.h"
+#include "plot/ZoomRectangle.h"
 #include "plot/forms/PlotFormsState.h"
 #include "plot/forms/PlotOptions.h"
 #include "shell/profile/ProfileState.h"
@@ -138,6 +145,70 @@ void TFixedArray3D_Form::YZoomMinusClick() {
   ZoomAndReplot(win_[10].XScrollOffset, win_[10].YScrollOffset);
 }
 
+void TFixedArray3D_Form::SpeedButton9Click() {
+  if (plot::PlotGlobals.PixelsPerTrace) {
+    platform::ShowWarning("manual zooming not allowed for pointmode PixelsPerTrace");
+    SpeedButton9->setChecked(false);
+    return;
+  }
+  ManualZoomActive = !ManualZoomActive;
+  SpeedButton9->setChecked(ManualZoomActive);
+  if (ManualZoomActive) WorkingInfo->setText(QStringLiteral("Choose zoom range in primary line"));
+}
+
+void TFixedArray3D_Form::ManualZoomRectangleStart(int32_t X, int32_t Y) {
+  const FixedArrayCursorData data = ImagePixelToData(X, Y, 10);
+  DragStartDistance = data.Distance;
+  DragStartTime = data.Time;
+  DragStartX = DragEndX = X;
+  DragStartY = DragEndY = Y;
+  DragActive = true;
+}
+
+void TFixedArray3D_Form::ManualZoomRectangleMove(int32_t X, int32_t Y) {
+  // The band is drawn over the work copy (with the cross lines when they are shown).
+  if (!ViewCrossLines->isChecked()) RestoreFromWork(10);
+  InvertRubberBand(X, Y);
+  DragEndX = X;
+  DragEndY = Y;
+}
+
+void TFixedArray3D_Form::ManualZoomRectangleEnd() {
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  RestoreFromWork(10);
+  DragActive = false;
+  WorkingInfo->clear();
+  const FixedArrayImageMargins& m = margins_[10];
+  const std::optional<plot::ZoomRectangle> zoom = plot::ManualZoomRectangle(
+      {.StartX = DragStartX, .StartY = DragStartY, .EndX = DragEndX, .EndY = DragEndY,
+       .ImageWidth = ProfileImage1->Picture().Width(), .ImageHeight = ProfileImage1->Picture().Height(),
+       .MarginLeft = m.Left, .MarginRight = m.Right, .MarginTop = m.Top, .MarginBottom = m.Bottom,
+       .FlipX = plot::IsChecked(plot::PlotOptionControls.FlipXAxis), .FlipY = g.FlipYAxis});
+  if (zoom) {
+    const bool reduction = g.UseReductionVelocity;
+    g.UseReductionVelocity = false;
+    const FixedArrayCursorData corner = ImagePixelToData(zoom->CornerX, zoom->CornerY, 10);
+    g.UseReductionVelocity = reduction;
+    // The origins count from the start of the line.
+    const plot::SectionWindowState& w = win_[10];
+    const double distance = corner.Distance - (w.ShownXMin - w.XScrollOffset);
+    const double time = corner.Time - (w.ShownYMin - w.YScrollOffset);
+    plot::MultiplyZoomFactors(zoom->XFactor, zoom->YFactor);
+    ZoomAndReplot(std::max(distance, 0.0), std::max(time, 0.0));
+  }
+  FinishRectangleDrag();
+}
+
+void TFixedArray3D_Form::FinishRectangleDrag() {
+  ManualZoomActive = false;
+  SpeedButton9->setChecked(false);
+  DragEndX = DragEndY = 0;
+  if (WebMapShown()) {
+    DescribeLinesForWebMap(maps::GPSMapForm->Request);
+    maps::GPSMapForm->ResetPosition(true);
+  }
+}
+
 bool TFixedArray3D_Form::TakeScrollOrigin() {
   const plot::SectionWindowState& w = win_[10];
   const bool rotated = plot::PlotGlobals.Rotate90Degree;
@@ -167,6 +238,18 @@ void TFixedArray3D_Form::VerScrollBar1Scroll() {
 void TFixedArray3D_Form::ShowPlotScale() {
   const double scale = InPlotModeOf(*SpeedButton21, [] { return plot::AmplitudeScaleOfPlotMode(); });
   PlotscaleEdit->setText(platform::FromWin1252(shell::FormatGeneral(scale, 7)));
+}
+
+void TFixedArray3D_Form::SpeedButton21Click() {
+  plot::PlotOptionGlobals& g = plot::PlotGlobals;
+  const bool wiggle = SpeedButton21->isChecked();
+  shell::FileHeader.PlotMode = wiggle ? "Wigglemode" : "Pointmode";
+  g.ShowWiggle = wiggle;
+  g.NthTrace = wiggle || g.TraceHeaderDistances ? 1 : 10;
+  if (wiggle) g.FirstTrace = 1;
+  WiggleOnlyTransverse->setEnabled(wiggle);
+  ShowPlotScale();
+  ReplotFixedArray(true, true, true);
 }
 
 void TFixedArray3D_Form::PlotscaleEditChange() {

@@ -1041,8 +1041,8 @@ class TSnv3DAnalysis : public QMainWindow {
   void ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget* image, processing::T3DSmallIntArray& data,
                  int32_t windowIndex);
   void Replot2DLine(int32_t cutNumber, bool resetRange, platform::PaletteSurfaceWidget* image, int32_t windowIndex);
-  // The statistics, automatic colour scale and corrections of the cut in cutGrid_.
-  void ScaleAndCorrectCut(int32_t cut, int32_t windowIndex);
+  // The automatic colour scale and corrections of the cut in cutGrid_, whose statistics are `stats`.
+  void ScaleAndCorrectCut(int32_t cut, int32_t windowIndex, const CutStatistics& stats);
   // The cut filters whose boxes are checked, on the cut in cutGrid_.
   void ApplyCutFilters();
   void CreateCutFilterPanel(QVBoxLayout* column);
@@ -1170,6 +1170,9 @@ class TSnv3DAnalysis : public QMainWindow {
   platform::PaletteSurface image2Work_;
   platform::PaletteSurface image3Work_;
   CutGrid cutGrid_;
+  // The slices around the last one shown of the primary and the secondary block.
+  SliceSlabCache primarySlabs_;
+  SliceSlabCache secondarySlabs_;
   // The raster of the cut plot, stretched into the plot rectangle of the image.
   platform::PaletteSurface dpb_;
   // The cube: its surface, per-pixel buffers, place in the image and the kept cut corner.

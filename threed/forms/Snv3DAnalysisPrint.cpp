@@ -14,12 +14,15 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
+#include "platform/BackgroundPrintWork.h"
 #include "platform/FileSystem.h"
 #include "platform/Printer.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
+#include "platform/qt/CanvasRecording.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPicture.h"
@@ -246,6 +249,7 @@ void TSnv3DAnalysis::PrintPicture() {
   progress.Start(caption, blocks);
   progress.SetPosition(0);
   platform::PrinterDevice& printer = platform::CurrentPrinter();
+  platform::BackgroundPrintWork printerWork;
   for (int32_t block = 1; block <= blocks; ++block) {
     if (controlFonts) SetFontSizes(screenFonts, strips.FontFactor);
     progress.SetText(caption);
@@ -259,18 +263,29 @@ void TSnv3DAnalysis::PrintPicture() {
       const std::vector<std::string> names = FilesOfBlock(files, block, a.IntChoiceFileCount);
       for (size_t k = 0; k < names.size() && k + 1 < a.TwoDFileNames.size(); ++k) a.TwoDFileNames[k + 1] = names[k];
     }
+    // The printer begins the job (after the page before) while the picture is drawn.
+    bool begun = false;
+    printerWork.Start([&printer, &begun] { begun = printer.BeginDoc(); });
     DrawPictureForPrint();
     SetFontSizes(screenFonts, 1);
-    if (!printer.BeginDoc()) {
+    printerWork.Wait();
+    if (!begun) {
       platform::ShowError("error in printer device");
       break;
     }
-    PrintPictureStrips(*printer.PageCanvas(), page, strips);
-    printer.EndDoc();
+    // The page keeps copies of the strips and of all else it shows, so that the window may draw
+    // again (the next block, or its screen picture) while the page is coded and written.
+    auto recording = std::make_shared<platform::CanvasRecording>(*printer.PageCanvas());
+    PrintPictureStrips(*recording, page, strips);
+    printerWork.Start([&printer, recording] {
+      recording->Replay();
+      printer.EndDoc();
+    });
     progress.SetPosition(block);
     if (lastBlock || platform::CancelProcessing) break;
   }
   Reset1Click(print1);
+  printerWork.Wait();
   progress.Finish();
   platform::CancelProcessing = false;
 }

@@ -101,8 +101,10 @@ void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget
   smoothing.CutCount = v.CutCount;
   smoothing.UseMaxValue = ScrollSmoothingOnlyMax->isChecked();
   // The y-cut of the xyz-cuts view comes from the primary file whatever its slices come from.
-  ExtractCut(xyzView && a.YCutsMode ? Primary3DData : data, smoothing, cutGrid_);
-  ScaleAndCorrectCut(cut, windowIndex);
+  const processing::T3DSmallIntArray& cutData = xyzView && a.YCutsMode ? Primary3DData : data;
+  const CutStatistics stats =
+      ExtractCut(cutData, smoothing, cutGrid_, &cutData == &Secondary3DData ? &secondarySlabs_ : &primarySlabs_);
+  ScaleAndCorrectCut(cut, windowIndex, stats);
   const auto w = static_cast<size_t>(windowIndex);
   CutPlotCall call;
   call.Image = image;
@@ -125,7 +127,7 @@ void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget
   FinishCutReplot(windowIndex);
 }
 
-void TSnv3DAnalysis::ScaleAndCorrectCut(int32_t cut, int32_t windowIndex) {
+void TSnv3DAnalysis::ScaleAndCorrectCut(int32_t cut, int32_t windowIndex, const CutStatistics& stats) {
   const Analysis3DState& a = Analysis3D;
   CutViewState& v = CutView;
   shell::FileHeaderGlobals& h = shell::FileHeader;
@@ -136,7 +138,6 @@ void TSnv3DAnalysis::ScaleAndCorrectCut(int32_t cut, int32_t windowIndex) {
   if (ProfileNormalizeOn() || options.AutoScale.Checked || minmaxvalues1->isChecked()) {
     if (slot) means[static_cast<size_t>(windowIndex)] = 0;
     if (v.CutPointsX > 0 && v.CutPointsY > 0) {
-      const CutStatistics stats = StatisticsOf(cutGrid_);
       v.CutMeanAbs = stats.MeanAbs;
       v.CutMin = stats.Min;
       v.CutMax = stats.Max;

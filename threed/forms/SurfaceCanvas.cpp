@@ -28,10 +28,13 @@ class PaletteIndexFinder {
   explicit PaletteIndexFinder(platform::PaletteSurface& surface) : surface_(surface) {}
 
   uint8_t IndexOf(QRgb color) {
+    // Drawings come in runs of one colour: the last one found answers most pixels.
+    if (color == lastColor_ && found_) return lastIndex_;
     const auto known = cache_.find(color);
-    if (known != cache_.end()) return known->second;
-    const uint8_t index = Find(color);
-    cache_.emplace(color, index);
+    const uint8_t index = known != cache_.end() ? known->second : cache_.emplace(color, Find(color)).first->second;
+    lastColor_ = color;
+    lastIndex_ = index;
+    found_ = true;
     return index;
   }
 
@@ -62,6 +65,9 @@ class PaletteIndexFinder {
 
   platform::PaletteSurface& surface_;
   std::unordered_map<QRgb, uint8_t> cache_;
+  QRgb lastColor_ = 0;
+  uint8_t lastIndex_ = 0;
+  bool found_ = false;
 };
 
 // Bands of rows worth running side by side.
@@ -76,21 +82,30 @@ void ForRowBands(int rows, int bands, const BandTask& bandTask) {
   });
 }
 
-// The surface as a colour picture, rows counted from the top (memory row 0 of the surface is its
-// bottom row).
-QImage ColourImageOf(const platform::PaletteSurface& surface) {
-  const int width = surface.Width();
-  const int height = surface.Height();
-  if (width <= 0 || height <= 0) return {};
-  QImage image(width, height, QImage::Format_RGB32);
-  std::array<QRgb, platform::kPaletteSize> colours{};
+// The colours of the surface's palette entries.
+SurfaceCanvas::Colours ColoursOf(const platform::PaletteSurface& surface) {
+  SurfaceCanvas::Colours colours{};
   for (size_t i = 0; i < colours.size(); ++i) {
     const platform::PaletteEntry& e = surface.Palette()[i];
     colours[i] = qRgb(e.red, e.green, e.blue);
   }
+  return colours;
+}
+
+// Row y of the picture (counted from the top) in the surface, whose memory row 0 is its bottom row.
+const uint8_t* SurfaceRow(const platform::PaletteSurface& surface, int y) {
+  return surface.Bits() + static_cast<size_t>(surface.Height() - 1 - y) * surface.RowStride();
+}
+
+// The surface as a colour picture.
+QImage ColourImageOf(const platform::PaletteSurface& surface, const SurfaceCanvas::Colours& colours) {
+  const int width = surface.Width();
+  const int height = surface.Height();
+  if (width <= 0 || height <= 0) return {};
+  QImage image(width, height, QImage::Format_RGB32);
   ForRowBands(height, RowBandCount(height), [&](int, int first, int end) {
     for (int y = first; y < end; ++y) {
-      const uint8_t* from = surface.Bits() + static_cast<size_t>(height - 1 - y) * surface.RowStride();
+      const uint8_t* from = SurfaceRow(surface, y);
       auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
       for (int x = 0; x < width; ++x) to[x] = colours[from[x]];
     }
@@ -102,31 +117,34 @@ QImage ColourImageOf(const platform::PaletteSurface& surface) {
 
 SurfaceCanvas::SurfaceCanvas(platform::PaletteSurface& surface)
     : surface_(surface),
-      before_(ColourImageOf(surface)),
-      picture_(ColourImageOf(surface), platform::QtPicture::TakeOver{}) {}
+      colours_(ColoursOf(surface)),
+      picture_(ColourImageOf(surface, colours_), platform::QtPicture::TakeOver{}) {}
 
 SurfaceCanvas::~SurfaceCanvas() { WriteBack(); }
 
 void SurfaceCanvas::WriteBack() {
   const QImage& image = picture_.Image();
-  if (image.isNull() || before_.isNull()) return;
+  if (image.isNull()) return;
   const int height = surface_.Height();
   const int rows = std::min(image.height(), height);
   const int width = std::min(image.width(), surface_.Width());
   if (rows <= 0 || width <= 0) return;
-  // Drawings change few pixels: finding them is shared out; their colours are taken in picture
-  // order, as the spare entries go to new colours in the order met.
+  // Drawings change few pixels: finding them, against the colours the surface still holds, is
+  // shared out; their colours are taken in picture order, as the spare entries go to new colours
+  // in the order met.
   const int bands = RowBandCount(rows);
   std::vector<std::vector<int32_t>> changed(static_cast<size_t>(bands));
   const size_t rowBytes = static_cast<size_t>(width) * sizeof(QRgb);
   ForRowBands(rows, bands, [&](int band, int first, int end) {
     std::vector<int32_t>& pixels = changed[static_cast<size_t>(band)];
+    std::vector<QRgb> was(static_cast<size_t>(width));
     for (int y = first; y < end; ++y) {
       const auto* now = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      const auto* was = reinterpret_cast<const QRgb*>(before_.constScanLine(y));
-      if (std::memcmp(now, was, rowBytes) == 0) continue;
+      const uint8_t* indices = SurfaceRow(surface_, y);
+      for (int x = 0; x < width; ++x) was[static_cast<size_t>(x)] = colours_[indices[x]];
+      if (std::memcmp(now, was.data(), rowBytes) == 0) continue;
       for (int x = 0; x < width; ++x) {
-        if (now[x] != was[x]) pixels.push_back(y * width + x);
+        if (now[x] != was[static_cast<size_t>(x)]) pixels.push_back(y * width + x);
       }
     }
   });

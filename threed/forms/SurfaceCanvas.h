@@ -2,8 +2,10 @@
 // A canvas on the 8-bit picture of a cut window: the picture is drawn on as a colour image and
 // what the drawing changed goes back into the palette surface when the canvas ends. A colour
 // the palette holds keeps its index; another one takes one of the palette's spare entries
-// (246..254) while they last, else the nearest colour of the palette.
+// (246..254) while they last, else the nearest colour of the palette. The surface is not to be
+// changed otherwise while the canvas lasts.
 #include <QImage>
+#include <array>
 
 #include "platform/PaletteSurface.h"
 #include "platform/qt/QtPicture.h"
@@ -12,6 +14,8 @@ namespace threed {
 
 class SurfaceCanvas {
  public:
+  using Colours = std::array<QRgb, platform::kPaletteSize>;
+
   explicit SurfaceCanvas(platform::PaletteSurface& surface);
   ~SurfaceCanvas();
   SurfaceCanvas(const SurfaceCanvas&) = delete;
@@ -25,7 +29,8 @@ class SurfaceCanvas {
   void WriteBack();
 
   platform::PaletteSurface& surface_;
-  QImage before_;
+  // The palette's colours when the canvas began, which the surface's pixels stand for.
+  Colours colours_;
   platform::QtPicture picture_;
 };
 

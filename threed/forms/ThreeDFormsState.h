@@ -318,6 +318,45 @@ struct FixedArrayWiggleHooks {
 // The wiggle window of the fixed-array window.
 inline FixedArrayWiggleHooks FixedArrayWiggleWindow;
 
+// The camera image window as the fixed-array window uses it; installed at start-up by the
+// program (the image window stands above this window). Empty, no photographs are shown. Kept by
+// ResetThreeDFormsState: installed once at the start.
+struct FixedArrayCameraHooks {
+  // The open dialog and the image window owned by `owner`: several photographs by trace number,
+  // or one whose folder holds the photographs of the camera markers of `markerFile` (its header
+  // the current one). `closed` runs when the image window closes. False, with the window
+  // closed, when cancelled or nothing can be shown.
+  std::function<bool(QWidget* owner, bool byTraceNumber, const std::string& markerFile,
+                     std::function<void()> closed)>
+      Open;
+  std::function<void()> Close;
+  // Shows the photograph nearest to `cursorTrace`; false when none or the one already shown
+  // (or it cannot be shown: the window then closes), else true with its trace.
+  std::function<bool(bool byTraceNumber, int32_t cursorTrace, int32_t& trace)> Follow;
+};
+
+// The camera images of the fixed-array window.
+inline FixedArrayCameraHooks FixedArrayCameraImages;
+
+// The 2D data analysis window as the fixed-array window aligns it with its pick options: the
+// shared pick routines and the linked maps read them there. Installed at start-up by the program
+// (the 2D window stands above this window); empty, the 2D window is left as it is. Kept by
+// ResetThreeDFormsState: installed once at the start.
+struct FixedArrayAnalysisPickHooks {
+  // The 2D window's pick colour is read from `pickColour` (this window's pick panel) until the
+  // 2D window sets a colour of its own.
+  std::function<void(std::function<platform::Color()> pickColour)> ReferPickColour;
+  // Its "use layershow-col." box shows `checked`.
+  std::function<void(bool checked)> ShowUseLayerShowColors;
+  // Its "3D-picks" box is unchecked.
+  std::function<void()> UncheckThreeDPicks;
+  // Its box of the pick position change shows `checked`.
+  std::function<void(bool checked)> ShowChangePickPosition;
+};
+
+// The 2D window's pick options as the fixed-array window sets them.
+inline FixedArrayAnalysisPickHooks FixedArrayAnalysisPicks;
+
 // The program's windows that the 3D scan window opens, installed at start-up; empty, the
 // button or step does nothing. Kept by ResetThreeDFormsState: installed once at the start.
 struct ScanWindowHooks {

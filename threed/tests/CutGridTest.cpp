@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace threed {
@@ -73,6 +74,53 @@ TEST(CutGrid, EachDirectionReadsItsAxesAndSlicesMayKeepTheLargestMagnitude) {
   EXPECT_EQ(kept(3, 1), 0);
 }
 
+CutGrid SliceOf(const processing::T3DSmallIntArray& data, CutSmoothing s, SliceSlabCache* slabs) {
+  CutGrid grid;
+  grid.Resize(data.Size1() - 1, data.Size2() - 1);
+  ExtractCut(data, s, grid, slabs);
+  return grid;
+}
+
+void ExpectSameGrid(const CutGrid& from, const CutGrid& expected, const std::string& what) {
+  for (int32_t k = 1; k <= expected.PointsX(); ++k) {
+    for (int32_t v = 1; v <= expected.PointsY(); ++v) {
+      ASSERT_EQ(from(k, v), expected(k, v)) << what << " at " << k << "/" << v;
+    }
+  }
+}
+
+TEST(CutGrid, SlicesFromTheSlabCacheAreThoseOfTheBlockWhereverTheViewMoves) {
+  const auto data =
+      FilledBlock(3, 4, 70, [](int32_t x, int32_t y, int32_t s) { return (x * 31 + y * 17 + s * 13) % 97 - 48; });
+  SliceSlabCache slabs;
+  // Up through the block, down again and jumps, narrow and wide smoothing, at its ends.
+  for (const bool useMax : {false, true}) {
+    for (const int32_t smoothing : {1, 3, 5, 40}) {
+      for (const int32_t cut : {1, 2, 3, 17, 18, 30, 16, 15, 2, 69, 70, 40}) {
+        const CutSmoothing s{CutDirection::Slices, cut, smoothing, 70, useMax};
+        ExpectSameGrid(SliceOf(data, s, &slabs), SliceOf(data, s, nullptr),
+                       std::to_string(cut) + "/" + std::to_string(smoothing) + (useMax ? " max" : ""));
+      }
+    }
+  }
+}
+
+TEST(CutGrid, TheSlabCacheFollowsEveryChangeOfTheBlock) {
+  auto data = FilledBlock(2, 3, 64, [](int32_t x, int32_t y, int32_t s) { return x + y + s; });
+  SliceSlabCache slabs;
+  const CutSmoothing slice10{CutDirection::Slices, 10, 1, 64, false};
+  ASSERT_EQ(SliceOf(data, slice10, &slabs)(2, 3), 15);
+  data(2, 3, 10) = 999;
+  EXPECT_EQ(SliceOf(data, slice10, &slabs)(2, 3), 999);
+  data.Data()[2 * data.Stride1() + 3 * data.Stride2() + 11] = -7;
+  EXPECT_EQ(SliceOf(data, {CutDirection::Slices, 11, 1, 64, false}, &slabs)(2, 3), -7);
+  data = FilledBlock(2, 3, 64, [](int32_t, int32_t, int32_t s) { return 2 * s; });
+  EXPECT_EQ(SliceOf(data, slice10, &slabs)(2, 3), 20);
+  // A block too short for planes of its own is read directly.
+  data = FilledBlock(2, 3, 20, [](int32_t, int32_t, int32_t s) { return 3 * s; });
+  EXPECT_EQ(SliceOf(data, {CutDirection::Slices, 10, 1, 20, false}, &slabs)(2, 3), 30);
+}
+
 TEST(CutGrid, StatisticsTakeTheMeanMagnitudeAndTheExtremes) {
   CutGrid grid;
   grid.Resize(2, 2);
@@ -83,6 +131,19 @@ TEST(CutGrid, StatisticsTakeTheMeanMagnitudeAndTheExtremes) {
   EXPECT_DOUBLE_EQ(stats.MeanAbs, 3);
   EXPECT_DOUBLE_EQ(stats.Min, -4);
   EXPECT_DOUBLE_EQ(stats.Max, 6);
+  // The extraction gives the statistics of the grid it fills, the points beyond the block too.
+  const auto data = FilledBlock(40, 3, 5, [](int32_t x, int32_t y, int32_t s) { return x * y - 3 * s; });
+  for (const CutSmoothing& s :
+       {CutSmoothing{CutDirection::XCuts, 2, 3, 40, false}, CutSmoothing{CutDirection::YCuts, 3, 1, 3, false},
+        CutSmoothing{CutDirection::Slices, 4, 3, 5, true}}) {
+    CutGrid wide;
+    wide.Resize(70, 6);
+    const CutStatistics extracted = ExtractCut(data, s, wide);
+    const CutStatistics expected = StatisticsOf(wide);
+    EXPECT_DOUBLE_EQ(extracted.MeanAbs, expected.MeanAbs);
+    EXPECT_DOUBLE_EQ(extracted.Min, expected.Min);
+    EXPECT_DOUBLE_EQ(extracted.Max, expected.Max);
+  }
 }
 
 TEST(CutGrid, ShiftEntriesMoveEveryOrEverySecondLineAndALongShiftClearsIt) {

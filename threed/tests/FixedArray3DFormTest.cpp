@@ -39,43 +39,20 @@
 #include "threed/ThreeDState.h"
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/ThreeDFormsState.h"
-#include "threed/tests/FixedArrayTestLines.h"
+#include "threed/tests/FixedArrayWindowTest.h"
 
 namespace threed {
 namespace {
 
-constexpr float kHot = 30000;
-constexpr float kIncrement = 0.5F;  // trace and time increment of the lines
+using testsupport::DiffractionSample;
+using testsupport::kIncrement;
 
-// The sample of the diffraction of trace t: apex at trace 10, sample 140.
-int32_t DiffractionSample(int32_t t) { return 140 + (t - 10) * (t - 10) / 6; }
-
-class FixedArray3DFormTest : public testsupport::FixedArrayTest {
+class FixedArray3DFormTest : public testsupport::FixedArrayWindowTest {
  protected:
   void SetUp() override {
-    FixedArrayTest::SetUp();
-    plot::CreateStandardPalettes(false);
-    plot::InstallPlotHeaderServices();
-    shell::FileHeader.PlotMode = "Pointmode";
-    for (int32_t j = 1; j <= 8; ++j) {
-      // Lines 3..5 carry the hot spot at traces 16..20 in samples 45..50, the window of slice 10.
-      lines_.push_back(Line("LINE" + std::to_string(j) + ".DAT", j - 1.0,
-                            {.traces = 30, .samples = 200, .traceIncrement = kIncrement, .timeIncrement = kIncrement},
-                            [j](int32_t t, int32_t s) {
-                              if (std::abs(s - DiffractionSample(t)) <= 1) return kHot;
-                              if (j >= 3 && j <= 5 && t >= 16 && t <= 20 && s >= 45 && s <= 50) return kHot;
-                              return 0.0F;
-                            }));
-    }
-    shell::SetFileHeaderDefaults();
-    form_ = std::make_unique<TFixedArray3D_Form>();
-    FixedArray3D_Form = form_.get();
-    form_->show();
-  }
-  void TearDown() override {
-    form_.reset();
-    FixedArray3D_Form = nullptr;
-    FixedArrayTest::TearDown();
+    FixedArrayWindowTest::SetUp();
+    WriteDiffractionLines();
+    OpenWindow();
   }
 
   void LoadLines() {
@@ -83,27 +60,12 @@ class FixedArray3DFormTest : public testsupport::FixedArrayTest {
     form_->rohdata1Click(form_->rohdata1);
     ASSERT_EQ(FixedArray.LineCount, 8);
   }
-  void GenerateSlices() {
-    form_->TimeSliceStartTime->setText("0");
-    form_->TimeSliceEndTime->setText("100");
-    form_->TimeSliceSmoothing->setValue(5);
-    form_->TimeSliceGenerateClick();
-    ASSERT_TRUE(FixedArray.TimeSlicesAvailable);
-  }
 
-  // The pixel of (distance, time) in slot `slot`, and its colour.
-  QPoint PixelOf(int32_t slot, double distance, double time) const {
-    int32_t x = 0, y = 0;
-    form_->DataToImagePixel(x, y, slot, distance, time);
-    return {x, y};
-  }
+  // The colour of a pixel.
   QRgb ColourAt(platform::ImageControl* image, QPoint p) const { return image->Picture().Image().pixel(p); }
   // Distance of trace t and time of sample s, inside their cells.
   static double DistanceOf(double t) { return (t - 1) * kIncrement + 0.1; }
   static double TimeOf(double s) { return (s - 1) * kIncrement + 0.1; }
-
-  std::vector<std::string> lines_;
-  std::unique_ptr<TFixedArray3D_Form> form_;
 };
 
 TEST_F(FixedArray3DFormTest, TheRawDataShowLineOneTheTransverseSectionAndTheOverview) {

@@ -23,6 +23,7 @@
 #include "analysis/AnalysisState.h"
 #include "pickfiles/PickFile.h"
 #include "pickfiles/PickState.h"
+#include "picks/AutoPick.h"
 #include "picks/forms/AutoPickForm.h"
 #include "picks/forms/PickFormsState.h"
 #include "picks/forms/PickSaveForm.h"
@@ -35,12 +36,13 @@
 #include "plot/ColorPalettes.h"
 #include "plot/PlotHeaderServices.h"
 #include "plot/PlotState.h"
+#include "shell/scans/WholeFileScans.h"
 #include "shell/profile/FileHeaderDefaults.h"
 #include "shell/state/ShellState.h"
 #include "threed/ThreeDState.h"
 #include "threed/forms/FixedArray3D_Form.h"
 #include "threed/forms/ThreeDFormsState.h"
-#include "threed/tests/FixedArrayTestLines.h"
+#include "threed/tests/FixedArrayWindowTest.h"
 #include "velocity/AdaptationTable.h"
 #include "velocity/CoreData.h"
 #include "velocity/CoreLayerEdits.h"
@@ -49,21 +51,19 @@
 namespace threed {
 namespace {
 
-constexpr float kHot = 30000;
-constexpr float kIncrement = 0.5F;  // trace and time increment of the lines
+using testsupport::DiffractionSample;
+using testsupport::kHot;
+using testsupport::kIncrement;
 constexpr int32_t kTraces = 30;
-
-int32_t DiffractionSample(int32_t t) { return 140 + (t - 10) * (t - 10) / 6; }
 // The dipping reflector: one sample deeper per trace.
 int32_t ReflectorSample(int32_t t) { return 40 + t; }
+// A Ricker wavelet whose positive lobe ends 3.5 samples from its centre.
+float NarrowRicker(double samplesFromCentre);
 
-class FixedArrayPickingTest : public testsupport::FixedArrayTest {
+class FixedArrayPickingTest : public testsupport::FixedArrayWindowTest {
  protected:
   void SetUp() override {
-    FixedArrayTest::SetUp();
-    plot::CreateStandardPalettes(false);
-    plot::InstallPlotHeaderServices();
-    shell::FileHeader.PlotMode = "Pointmode";
+    FixedArrayWindowTest::SetUp();
     picks::PickSets.ActLineGraphPointCount = 0;
     picks::PickSets.ActLineGraph.LineGraphValues.clear();
     picks::PickSets.SecLineGraphPointCount = 0;
@@ -84,24 +84,11 @@ class FixedArrayPickingTest : public testsupport::FixedArrayTest {
                               return 0.0F;
                             }));
     }
-    shell::SetFileHeaderDefaults();
-    form_ = std::make_unique<TFixedArray3D_Form>();
-    FixedArray3D_Form = form_.get();
-    form_->show();
+    OpenWindow();
     prompter_.QueueOpenFiles(lines_);
     form_->rohdata1Click(form_->rohdata1);
   }
-  void TearDown() override {
-    form_.reset();
-    FixedArray3D_Form = nullptr;
-    FixedArrayTest::TearDown();
-  }
 
-  QPoint PixelOf(int32_t slot, double distance, double time) const {
-    int32_t x = 0, y = 0;
-    form_->DataToImagePixel(x, y, slot, distance, time);
-    return {x, y};
-  }
   static double DistanceOf(double t) { return (t - 1) * kIncrement; }
   static double TimeOf(double s) { return (s - 1) * kIncrement; }
   QRgb ColourAt(platform::ImageControl* image, QPoint p) const { return image->Picture().Image().pixel(p); }
@@ -123,6 +110,46 @@ class FixedArrayPickingTest : public testsupport::FixedArrayTest {
     form_->SpeedPick->setChecked(true);
     form_->SpeedPickClick(form_->SpeedPick);
   }
+  // Four lines of 40 traces 1 apart whose diffraction fades within a few traces of its apex: on
+  // line j at trace 10 + 2j, sample 80 + 5j. Line 3 is shown in pick mode with the autopick
+  // dialog open for single objects at scales that find the apex.
+  picks::TAutoPickForm& AutopickDialogOverApexLines() {
+    std::vector<std::string> lines;
+    for (int32_t j = 1; j <= 4; ++j) {
+      lines.push_back(Line("APEX" + std::to_string(j) + ".DAT", j - 1.0,
+                           {.traces = 40, .samples = 200, .traceIncrement = 1, .timeIncrement = 1},
+                           [j](int32_t t, int32_t s) {
+                             const double d = t - (10 + 2 * j);
+                             return 1000 * static_cast<float>(std::exp(-d * d / 2)) *
+                                    NarrowRicker(s - (80 + 5 * j + 0.5 * d * d));
+                           }));
+    }
+    prompter_.QueueOpenFiles(lines);
+    form_->rohdata1Click(form_->rohdata1);
+    EXPECT_EQ(FixedArray.LineCount, 4);
+    form_->NumberOfProfiles->setValue(3);
+    StartPickMode();
+    form_->AutoPick->setChecked(true);
+    form_->AutoPickClick();
+    EXPECT_FALSE(picks::PickForms.AutoPickForm.isNull());
+    picks::TAutoPickForm& dialog = *picks::PickForms.AutoPickForm;
+    dialog.AutoPickTypeBox->setCurrentIndex(0);  // "single objects"
+    const std::pair<QLineEdit*, const char*> scales[] = {{dialog.AmpScaleEdit, "1"},
+                                                         {dialog.AmpDiffScaleEdit, "3"},
+                                                         {dialog.XSizeEdit, "4"},
+                                                         {dialog.YsizeEdit, "10"},
+                                                         {dialog.XRestrictionEdit, "10"}};
+    for (const auto& [edit, text] : scales) edit->setText(QString::fromLatin1(text));
+    return dialog;
+  }
+  void ExpectApexOfLine3PickedFirst() {
+    ASSERT_GE(PickCount(), 1);
+    const picks::LineGraphValueRecord& apex = PickAt(0);
+    EXPECT_EQ(apex.ProfileNumber, 3);
+    EXPECT_EQ(apex.TraceNumber, 16);
+    EXPECT_NEAR(apex.Time + 1, 95, 1) << "sample of the apex";
+    EXPECT_EQ(ColourAt(form_->ProfileImage1, PixelOf(10, apex.Distance, apex.Time)), qRgb(255, 0, 0));
+  }
   void StartAdaptation() {
     form_->SpeedVelAdaptation->setChecked(true);
     form_->SpeedVelAdaptationClick(form_->SpeedVelAdaptation);
@@ -136,8 +163,6 @@ class FixedArrayPickingTest : public testsupport::FixedArrayTest {
     return n;
   }
 
-  std::vector<std::string> lines_;
-  std::unique_ptr<TFixedArray3D_Form> form_;
 };
 
 TEST_F(FixedArrayPickingTest, AManualClickPicksTheLineShownDrawnInItsProfileAndInTheSlice) {
@@ -387,45 +412,79 @@ float NarrowRicker(double samplesFromCentre) {
 }
 
 TEST_F(FixedArrayPickingTest, TheAutopickDialogPicksTheDiffractionApexOfTheLineShown) {
-  // Lines of 40 traces 1 apart whose diffraction fades within a few traces of its apex: on line
-  // j at trace 10 + 2j, sample 80 + 5j.
-  std::vector<std::string> lines;
-  for (int32_t j = 1; j <= 4; ++j) {
-    lines.push_back(Line("APEX" + std::to_string(j) + ".DAT", j - 1.0,
-                         {.traces = 40, .samples = 200, .traceIncrement = 1, .timeIncrement = 1},
-                         [j](int32_t t, int32_t s) {
-                           const double d = t - (10 + 2 * j);
-                           return 1000 * static_cast<float>(std::exp(-d * d / 2)) *
-                                  NarrowRicker(s - (80 + 5 * j + 0.5 * d * d));
-                         }));
-  }
-  prompter_.QueueOpenFiles(lines);
-  form_->rohdata1Click(form_->rohdata1);
-  ASSERT_EQ(FixedArray.LineCount, 4);
-  form_->NumberOfProfiles->setValue(3);
-  StartPickMode();
-  form_->AutoPick->setChecked(true);
-  form_->AutoPickClick();
-  ASSERT_FALSE(picks::PickForms.AutoPickForm.isNull());
-  picks::TAutoPickForm& dialog = *picks::PickForms.AutoPickForm;
+  picks::TAutoPickForm& dialog = AutopickDialogOverApexLines();
   ASSERT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.Caller, 10);
   platform::testsupport::ExpectFrameFitsFreeArea(dialog);
-  dialog.AutoPickTypeBox->setCurrentIndex(0);  // "single objects"
-  const std::pair<QLineEdit*, const char*> values[] = {
-      {dialog.FirstTimeEdit, "0"}, {dialog.EndTimeEdit, "199"}, {dialog.FirstDistanceEdit, "0"},
-      {dialog.EndDistanceEdit, "39"}, {dialog.AmpScaleEdit, "1"}, {dialog.AmpDiffScaleEdit, "3"},
-      {dialog.XSizeEdit, "4"}, {dialog.YsizeEdit, "10"}, {dialog.XRestrictionEdit, "10"}};
-  for (const auto& [edit, text] : values) edit->setText(QString::fromLatin1(text));
+  const std::pair<QLineEdit*, const char*> window[] = {{dialog.FirstTimeEdit, "0"},
+                                                       {dialog.EndTimeEdit, "199"},
+                                                       {dialog.FirstDistanceEdit, "0"},
+                                                       {dialog.EndDistanceEdit, "39"}};
+  for (const auto& [edit, text] : window) edit->setText(QString::fromLatin1(text));
   dialog.StartButtonClick();
-  ASSERT_GE(PickCount(), 1);
-  const picks::LineGraphValueRecord& apex = PickAt(0);
-  EXPECT_EQ(apex.ProfileNumber, 3);
-  EXPECT_EQ(apex.TraceNumber, 16);
-  EXPECT_NEAR(apex.Time + 1, 95, 1) << "sample of the apex";
-  EXPECT_EQ(ColourAt(form_->ProfileImage1, PixelOf(10, apex.Distance, apex.Time)), qRgb(255, 0, 0));
+  ExpectApexOfLine3PickedFirst();
   dialog.close();
   EXPECT_FALSE(form_->AutoPick->isChecked());
+}
+
+// Whether a pixel of the 3 x 3 around `p` is black.
+bool BlackAround(const QImage& image, QPoint p) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (image.pixel(p + QPoint(dx, dy)) == qRgb(0, 0, 0)) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(FixedArrayPickingTest, ASearchWindowDraggedInTheImageIsWhereTheAutopickDialogPicks) {
+  picks::TAutoPickForm& dialog = AutopickDialogOverApexLines();
+  const picks::AutoPickParameterRecord& window = picks::AutoPickParameters;
+  platform::ImageControl* image = form_->ProfileImage1;
+  // A drag from (8, 60) to (30, 150): a rubber band while the button is held, then the window.
+  const QPoint start = PixelOf(10, 8, 60);
+  const QPoint end = PixelOf(10, 30, 150);
+  const QPoint topEdge((start.x() + end.x()) / 2, start.y());
+  form_->ProfileImage1MouseDown(image, Qt::LeftButton, start.x(), start.y());
+  EXPECT_EQ(dialog.SlopeEdit->text(), QStringLiteral("0"));
+  form_->ProfileImage1MouseMove(image, Qt::LeftButton, end.x(), end.y());
+  EXPECT_NE(ColourAt(image, topEdge), form_->ProfileImage1Work.Image().pixel(topEdge)) << "the rubber band";
+  form_->ProfileImage1MouseUp(image, Qt::LeftButton, end.x(), end.y(), Qt::NoButton);
+  EXPECT_FALSE(form_->DragActive);
+  EXPECT_EQ(PickCount(), 0) << "the drag picks nothing";
+  const double distancePixel = plot::PlotGlobals.XUnitsPerPixel[10];
+  const double timePixel = plot::PlotGlobals.YUnitsPerPixel[10];
+  EXPECT_NEAR(window.FirstDistance, 8, distancePixel);
+  EXPECT_NEAR(window.EndDistance, 30, distancePixel);
+  EXPECT_NEAR(window.FirstTime, 60, timePixel);
+  EXPECT_NEAR(window.EndTime, 150, timePixel);
+  EXPECT_NEAR(dialog.EndDistanceEdit->text().toDouble(), window.EndDistance, 1e-4) << "the dialog shows the window";
+  EXPECT_TRUE(BlackAround(image->Picture().Image(), topEdge)) << "the window's outline";
+  dialog.StartButtonClick();
+  ExpectApexOfLine3PickedFirst();
+
+  // Without the cross lines a right click during the drag turns the window about its left side:
+  // its lower right corner goes to the click.
+  form_->ViewCrossLines->setChecked(false);
+  form_->ProfileImage1MouseDown(image, Qt::LeftButton, start.x(), start.y());
+  const QPoint halfway = PixelOf(10, 20, 100);
+  form_->ProfileImage1MouseMove(image, Qt::LeftButton, halfway.x(), halfway.y());
+  form_->ProfileImage1MouseMove(image, Qt::LeftButton, end.x(), end.y());
+  const QPoint lower = PixelOf(10, 30, 170);
+  form_->ProfileImage1MouseDown(image, Qt::RightButton, lower.x(), lower.y());
+  form_->ProfileImage1MouseUp(image, Qt::RightButton, lower.x(), lower.y(), Qt::LeftButton);
+  EXPECT_TRUE(form_->DragActive) << "the left button still holds the window";
+  form_->ProfileImage1MouseUp(image, Qt::LeftButton, end.x(), end.y(), Qt::NoButton);
+  const double slope = std::atan((170 - window.EndTime) / (window.EndDistance - window.FirstDistance)) * 180 /
+                       std::numbers::pi;
+  EXPECT_NEAR(window.Slope, slope, 0.5);
+  EXPECT_GT(window.Slope, 30);
+  EXPECT_NEAR(dialog.SlopeEdit->text().toDouble(), window.Slope, 1e-3);
+  double distance = 0;
+  double time = 0;
+  picks::GetAutoPickWindowCorner(3, window, distance, time);
+  EXPECT_NEAR(time, 170, timePixel);
+  EXPECT_TRUE(BlackAround(image->Picture().Image(), lower)) << "the slanted outline reaches the click";
 }
 
 TEST_F(FixedArrayPickingTest, ThePhaseFollowerPicksEveryNthTraceAndScrollsOn) {
@@ -672,6 +731,87 @@ TEST_F(FixedArrayPickingTest, ThePickColourVelocityAndCorrectionApplyToTheLineSh
   for (int32_t i = 0; i < 2; ++i) {
     EXPECT_FLOAT_EQ(PickAt(i).Velocity, PickAt(i).ProfileNumber == 3 ? 0.25F : 0.0F) << "line " << PickAt(i).ProfileNumber;
   }
+}
+
+
+// --- Pick options --------------------------------------------------------------------------------
+
+TEST_F(FixedArrayPickingTest, StartingThePickModeOffersReceiverPositionsForTheShotLineShownWithoutThem) {
+  shell::FileHeader.DataType = 1;  // single shot
+  std::vector<std::string> lines;
+  for (int32_t j = 1; j <= 2; ++j) {
+    shell::FileHeader.YStart = shell::FileHeader.YEnd = j;
+    lines.push_back(WriteProfile("ROHDATA/SHOT" + std::to_string(j) + ".DAT", {20, 40, 3, 1, 1, 0},
+                                 [](int32_t t, shell::TTraceRecord& header, shell::SampleArray&) {
+                                   header.TraceNumber = t;
+                                   header.Distance = t - 1;
+                                 }));
+  }
+  prompter_.QueueOpenFiles(lines);
+  form_->rohdata1Click(form_->rohdata1);
+  ASSERT_EQ(FixedArray.LineCount, 2);
+  const std::string shown = shell::FileHeader.DataFileNames[10];
+  ASSERT_TRUE(shell::ReceiverCoordinatesAllZero(shown));
+  const auto pickModeAnswering = [&](bool yes) {
+    form_->SpeedPick->setChecked(false);
+    form_->SpeedPickClick(form_->SpeedPick);
+    prompter_.QueueYesNo(yes);
+    StartPickMode();
+  };
+  pickModeAnswering(false);
+  ASSERT_EQ(prompter_.Questions().size(), 1U);
+  EXPECT_EQ(prompter_.Questions().back(),
+            "traceheader receiver geometries are all 0 - automatic acutalizing based on the fileheader coordinates??");
+  EXPECT_TRUE(shell::ReceiverCoordinatesAllZero(shown)) << "No leaves the line";
+  pickModeAnswering(true);
+  EXPECT_EQ(prompter_.Questions().size(), 2U);
+  EXPECT_FALSE(shell::ReceiverCoordinatesAllZero(shown)) << "the receivers from the file header";
+  EXPECT_TRUE(shell::ReceiverCoordinatesAllZero(lines[0] == shown ? lines[1] : lines[0])) << "only the line shown";
+  form_->SpeedPick->setChecked(false);
+  form_->SpeedPickClick(form_->SpeedPick);
+  StartPickMode();
+  EXPECT_EQ(prompter_.Questions().size(), 2U) << "asked no more once the line has receivers";
+}
+
+TEST_F(FixedArrayPickingTest, CodesAreLabelledOnRequestAndAChangeMovesThePickToTheTraceWhenAsked) {
+  StartPickMode();
+  form_->NumberOfProfiles->setValue(3);
+  form_->PickCodeEdit->setValue(7);
+  PickAtTrace(12, ReflectorSample(12));
+  ASSERT_EQ(PickCount(), 1);
+  const QImage plain = form_->ProfileImage1->Picture().Image().copy();
+  // "show pick code" labels the pick on a box of the background colour, "code transparent" drops
+  // the box.
+  const platform::Color background = plot::PlotGlobals.BackgroundColor;
+  plot::PlotGlobals.BackgroundColor = platform::RgbColor(0, 255, 0);
+  const auto boxPixels = [&] {
+    const QImage image = form_->ProfileImage1->Picture().Image();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == qRgb(0, 255, 0) ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(boxPixels(), 0);
+  form_->ShowPickCode->click();
+  EXPECT_GT(boxPixels(), 10);
+  form_->PickCodeTransparent->click();
+  EXPECT_EQ(boxPixels(), 0);
+  EXPECT_GT(DifferingPixels(plain, form_->ProfileImage1->Picture().Image()), 10) << "the code's digit";
+  plot::PlotGlobals.BackgroundColor = background;
+
+  // "change" takes the pick to the clicked time; with "ChangePickPos." also to the clicked trace.
+  form_->ChangeButton->setChecked(true);
+  PickAtTrace(14, ReflectorSample(13));
+  ASSERT_EQ(PickCount(), 1);
+  EXPECT_EQ(PickAt(0).TraceNumber, 12);
+  EXPECT_NEAR(PickAt(0).Time, TimeOf(ReflectorSample(13)), kIncrement);
+  form_->ChangePickPosition->click();
+  PickAtTrace(14, ReflectorSample(14));
+  ASSERT_EQ(PickCount(), 1);
+  EXPECT_EQ(PickAt(0).TraceNumber, 14);
+  EXPECT_NEAR(PickAt(0).Distance, DistanceOf(14), 1e-6);
+  EXPECT_EQ(ColourAt(form_->ProfileImage1, PixelOf(10, PickAt(0).Distance, PickAt(0).Time)), qRgb(255, 0, 0));
 }
 
 }  // namespace
