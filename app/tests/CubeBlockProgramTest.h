@@ -11,6 +11,7 @@
 
 #include "app/forms/SonvexWin.h"
 #include "app/tests/StartedProgramTest.h"
+#include "app/tests/ThreeDBlockLoad.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
 #include "platform/testing/ModalDialogDriver.h"
@@ -46,13 +47,7 @@ class CubeBlockProgramTest : public StartedProgramTest {
             trace[s] = line == 1 ? -1000.0F : t == traces ? 300.0F : s == 1 ? 1200.0F : 0.0F;
           }
         }));
-    FileHeader.ProfileDirection = "X";
-    FileHeader.ProfileConstant = "Y";
-    FileHeader.LineIncrement = 1;
-    ASSERT_TRUE(WriteFileHeader(false));
-    prompter_.QueueOpenFiles({file});
-    platform::testsupport::HandleNextModalDialog([](QWidget*) { threed::Snv3DProcessingForm->CloseButtonClick(); });
-    window_->rohdata1->trigger();
+    ASSERT_TRUE(programtest::LoadLinesAlongX(*window_, prompter_, file));
     ASSERT_TRUE(threed::Analysis3D.Primary3DFileLoaded) << prompter_.LastMessageText();
     window_->Cube3DScaleXEdit->setValue(scaleX);
     window_->Cube3DScaleYEdit->setValue(60);

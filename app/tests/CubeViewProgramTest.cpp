@@ -14,6 +14,7 @@
 #include "app/forms/ProgramStartup.h"
 #include "app/forms/SonvexWin.h"
 #include "app/tests/StartedProgramTest.h"
+#include "app/tests/ThreeDBlockLoad.h"
 #include "io/forms/IoFormsState.h"
 #include "io/forms/TraceHeaderTabellaForm.h"
 #include "picks/forms/PickFormsState.h"
@@ -74,13 +75,7 @@ TEST_F(CubeViewProgramTest, TheFastDataCubeLoadsTheBlockOfThe3DWindowInsideTheSm
                                                    header.EnsembleNumber = (n - 1) / 20 + 1;
                                                    for (int32_t s = 1; s <= 40; ++s) trace[s] = float(50 * s);
                                                  }));
-  FileHeader.ProfileDirection = "X";
-  FileHeader.ProfileConstant = "Y";
-  FileHeader.LineIncrement = 1;
-  ASSERT_TRUE(WriteFileHeader(false));
-  prompter_.QueueOpenFiles({file});
-  platform::testsupport::HandleNextModalDialog([](QWidget*) { threed::Snv3DProcessingForm->CloseButtonClick(); });
-  window->rohdata1->trigger();
+  ASSERT_TRUE(programtest::LoadLinesAlongX(*window, prompter_, file));
 
   window->N3Dcube1->trigger();
   ASSERT_NE(threed::Cube3DForm, nullptr);

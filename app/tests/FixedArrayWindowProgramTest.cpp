@@ -123,7 +123,21 @@ class FixedArrayWindowProgramTest : public StartedProgramTest {
     return window;
   }
 
+  // The web map with its tiles answered at once, the lines' x as longitude and y as latitude, and
+  // its first display centred by line 1 in the 2D window.
+  maps::TGPSMapForm* PreparedWebMap() {
+    maps::TGPSMapForm* map = maps::GPSMapForm;
+    if (map == nullptr) return nullptr;
+    map->TMSFNCMaps1->SetTileSource(
+        std::make_unique<platform::testsupport::ScriptedTileSource>(tiles_.Path(), platform::testsupport::TileAnswer::AtOnce));
+    GlobalSettings.GPSMapAPIKey = "test-key";
+    io::ImportSettings.LatLongStoreCode = 1;
+    FileHeader.DataFileNames[1] = threed::FixedArray.LineFiles[1];
+    return map;
+  }
+
   platform::testsupport::TempFolder project_;
+  platform::testsupport::TempFolder tiles_;
 };
 
 TEST_F(FixedArrayWindowProgramTest, TheMenuItemOpensTheWindowThatShowsTheLinesAndTheirSlices) {
@@ -204,15 +218,8 @@ TEST_F(FixedArrayWindowProgramTest, TheWebMapTheLineMapTheRecorderAndThePlotOpti
   GlobalSettings.PlotDelay = 1;
 
   // "gps map": the web map shows the lines and takes each new slice.
-  maps::TGPSMapForm* map = maps::GPSMapForm;
+  maps::TGPSMapForm* map = PreparedWebMap();
   ASSERT_NE(map, nullptr);
-  platform::testsupport::TempFolder tiles;
-  map->TMSFNCMaps1->SetTileSource(
-      std::make_unique<platform::testsupport::ScriptedTileSource>(tiles.Path(), platform::testsupport::TileAnswer::AtOnce));
-  GlobalSettings.GPSMapAPIKey = "test-key";
-  io::ImportSettings.LatLongStoreCode = 1;  // x is the longitude, y the latitude
-  // The map's first display is centred by the 2D window's first line.
-  FileHeader.DataFileNames[1] = threed::FixedArray.LineFiles[1];
   window.gpsmap1->trigger();
   EXPECT_TRUE(map->isVisible());
   EXPECT_EQ(map->windowTitle().toStdString(), "show line(s) position/3D map");
@@ -488,14 +495,8 @@ TEST_F(FixedArrayWindowProgramTest, TheViewCommandsCopyRecordLoadEarlierSlicesAn
   EXPECT_NE(slice.pixel(PixelOf(12, 8.1, 3.1)), slice.pixel(PixelOf(12, 2.1, 3.1))) << "the hot spot";
 
   // A manual zoom centres the web map again on the part of the line it shows.
-  maps::TGPSMapForm* map = maps::GPSMapForm;
+  maps::TGPSMapForm* map = PreparedWebMap();
   ASSERT_NE(map, nullptr);
-  platform::testsupport::TempFolder tiles;
-  map->TMSFNCMaps1->SetTileSource(
-      std::make_unique<platform::testsupport::ScriptedTileSource>(tiles.Path(), platform::testsupport::TileAnswer::AtOnce));
-  GlobalSettings.GPSMapAPIKey = "test-key";
-  io::ImportSettings.LatLongStoreCode = 1;  // x is the longitude, y the latitude
-  FileHeader.DataFileNames[1] = threed::FixedArray.LineFiles[1];
   window.gpsmap1->trigger();
   ASSERT_TRUE(map->isVisible());
   window.SpeedButton9->click();

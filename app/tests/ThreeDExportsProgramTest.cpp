@@ -25,6 +25,7 @@
 #include "app/forms/SonvexWin.h"
 #include "app/forms/ThreeDMovieRecorderHooks.h"
 #include "app/tests/StartedProgramTest.h"
+#include "app/tests/ThreeDBlockLoad.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/PaletteSurfaceWidget.h"
@@ -63,13 +64,7 @@ class ThreeDExportsProgramTest : public StartedProgramTest {
                                                      header.EnsembleNumber = (n - 1) / 64 + 1;
                                                      for (int32_t s = 1; s <= 128; ++s) trace[s] = float(100 * s + n);
                                                    }));
-    FileHeader.ProfileDirection = "X";
-    FileHeader.ProfileConstant = "Y";
-    FileHeader.LineIncrement = 1;
-    ASSERT_TRUE(WriteFileHeader(false));
-    prompter_.QueueOpenFiles({file});
-    platform::testsupport::HandleNextModalDialog([](QWidget*) { threed::Snv3DProcessingForm->CloseButtonClick(); });
-    window_->rohdata1->trigger();
+    ASSERT_TRUE(programtest::LoadLinesAlongX(*window_, prompter_, file));
     window_->TrackBar2->setValue(2);
     prompter_.Clear();
   }

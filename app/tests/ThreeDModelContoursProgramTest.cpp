@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/tests/StartedProgramTest.h"
+#include "app/tests/ThreeDBlockLoad.h"
 #include "modelling/ModelFile.h"
 #include "modelling/ModellingState.h"
 #include "platform/FileSystem.h"
@@ -74,13 +75,7 @@ class ThreeDModelContoursProgramTest : public StartedProgramTest {
           header.EnsembleNumber = (n - 1) / 64 + 1;
           for (int32_t s = 1; s <= 128; ++s) trace[s] = float(100 * s);
         }));
-    FileHeader.ProfileDirection = "X";
-    FileHeader.ProfileConstant = "Y";
-    FileHeader.LineIncrement = 1;
-    ASSERT_TRUE(WriteFileHeader(false));
-    prompter_.QueueOpenFiles({file});
-    platform::testsupport::HandleNextModalDialog([](QWidget*) { threed::Snv3DProcessingForm->CloseButtonClick(); });
-    window_->rohdata1->trigger();
+    ASSERT_TRUE(programtest::LoadLinesAlongX(*window_, prompter_, file));
     ASSERT_TRUE(threed::Analysis3D.Primary3DFileLoaded);
   }
 

@@ -22,6 +22,7 @@
 
 #include "app/forms/SonvexWin.h"
 #include "app/tests/StartedProgramTest.h"
+#include "app/tests/ThreeDBlockLoad.h"
 #include "pickfiles/PickState.h"
 #include "picks/forms/PickSaveForm.h"
 #include "platform/FileSystem.h"
@@ -61,13 +62,7 @@ class ThreeDPickingProgramTest : public StartedProgramTest {
                                                      header.EnsembleNumber = (n - 1) / 10 + 1;
                                                      for (int32_t s = 1; s <= 16; ++s) trace[s] = 10.0F * s;
                                                    }));
-    FileHeader.ProfileDirection = "X";
-    FileHeader.ProfileConstant = "Y";
-    FileHeader.LineIncrement = 1;
-    ASSERT_TRUE(WriteFileHeader(false));
-    prompter_.QueueOpenFiles({file});
-    platform::testsupport::HandleNextModalDialog([](QWidget*) { threed::Snv3DProcessingForm->CloseButtonClick(); });
-    window_->rohdata1->trigger();
+    ASSERT_TRUE(programtest::LoadLinesAlongX(*window_, prompter_, file));
     ASSERT_TRUE(threed::Analysis3D.Primary3DFileLoaded) << prompter_.LastMessageText();
   }
   // The pixel of window 1 that shows (along, time) of the cut.

@@ -14,6 +14,7 @@
 
 #include "app/forms/SonvexWin.h"
 #include "app/tests/ThreeDWebMapFixture.h"
+#include "app/tests/ThreeDBlockLoad.h"
 #include "headers/IoState.h"
 #include "maps/forms/GPSMapForm.h"
 #include "maps/forms/MapColorScale.h"
@@ -47,13 +48,7 @@ class ThreeDWebMapProgramTest : public testsupport::ThreeDWebMapFixture {
           header.EnsembleNumber = (n - 1) / 40 + 1;
           for (int32_t s = 1; s <= 64; ++s) trace[s] = float(10 * s);
         }));
-    FileHeader.ProfileDirection = "X";
-    FileHeader.ProfileConstant = "Y";
-    FileHeader.LineIncrement = 1;
-    ASSERT_TRUE(WriteFileHeader(false));
-    prompter_.QueueOpenFiles({file});
-    platform::testsupport::HandleNextModalDialog([](QWidget*) { threed::Snv3DProcessingForm->CloseButtonClick(); });
-    window_->rohdata1->trigger();
+    ASSERT_TRUE(programtest::LoadLinesAlongX(*window_, prompter_, file));
     ASSERT_TRUE(threed::Analysis3D.Primary3DFileLoaded);
   }
 };

@@ -15,6 +15,7 @@
 #include "maps/forms/IntChoiceForm.h"
 #include "maps/forms/LineMapBackground.h"
 #include "maps/tests/LineMapFixture.h"
+#include "maps/tests/ProfileLineMapWindow.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/testing/SharedStateTest.h"
@@ -45,13 +46,7 @@ class LineMapBackgroundTest : public platform::testsupport::SharedStateTest {
     shell::ReadListedFileHeader(1);
     plot::PlotGlobals.DataSlotCount = 2;
     plot::PlotGlobals.ShowSecondLine = true;
-    window = std::make_unique<TIntChoiceForm>();
-    IntChoiceForm = window.get();
-    window->resize(900, 640);
-    window->show();
-    LineMapRequest request;
-    request.Opener = LineMapOpener::ProfileLine;
-    window->FormShow(request);
+    window = linemapfixture::OpenProfileLineMap();
   }
   void TearDown() override {
     window.reset();

@@ -16,6 +16,7 @@
 
 #include "maps/forms/IntChoiceForm.h"
 #include "maps/tests/LineMapFixture.h"
+#include "maps/tests/ProfileLineMapWindow.h"
 #include "platform/Printer.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/qt/ProgramPrinter.h"
@@ -106,13 +107,7 @@ class LineMapPrintTest : public platform::testsupport::SharedStateTest {
     shell::ReadListedFileHeader(1);
     plot::PlotGlobals.DataSlotCount = 1;
     plot::PlotGlobals.ShowAxis = false;
-    window = std::make_unique<TIntChoiceForm>();
-    IntChoiceForm = window.get();
-    window->resize(900, 640);
-    window->show();
-    LineMapRequest request;
-    request.Opener = LineMapOpener::ProfileLine;
-    window->FormShow(request);
+    window = linemapfixture::OpenProfileLineMap();
     window->ShowCoordinateScalings->setChecked(true);
     window->ShowCoordinateScalingsClick();
     const std::pair<QLineEdit*, double> range[] = {

@@ -10,6 +10,7 @@
 
 #include "maps/forms/IntChoiceForm.h"
 #include "maps/tests/LineMapFixture.h"
+#include "maps/tests/ProfileLineMapWindow.h"
 #include "pickfiles/PickFile.h"
 #include "pickfiles/PickState.h"
 #include "platform/FileSystem.h"
@@ -34,13 +35,7 @@ class LineMapViewTest : public platform::testsupport::SharedStateTest {
     shell::FileHeader.DataFileNames[1] = folder / "ONE.00T";
     shell::ReadListedFileHeader(1);
     plot::PlotGlobals.DataSlotCount = 1;
-    window = std::make_unique<TIntChoiceForm>();
-    IntChoiceForm = window.get();
-    window->resize(900, 640);
-    window->show();
-    LineMapRequest request;
-    request.Opener = LineMapOpener::ProfileLine;
-    window->FormShow(request);
+    window = linemapfixture::OpenProfileLineMap();
   }
   void TearDown() override {
     window.reset();
