@@ -5,14 +5,13 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
 #include "platform/FileSystem.h"
 #include "platform/IoResult.h"
 #include "platform/LargeFileRelease.h"
+#include "platform/UnwaitedWork.h"
 
 namespace platform {
 namespace {
@@ -52,15 +51,10 @@ int RefusalOfTarget(const std::string& target, bool& exists, mode_t& permissions
 // there. Only the data are sent on their way: waiting for them, or syncing the folder, would
 // hold up every other change of the file system until they are on the disk.
 void StartWritingOut(int fd) {
-  const auto writeOut = [fd] {
+  RunUnwaited([fd] {
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     ::close(fd);
-  };
-  try {
-    std::thread(writeOut).detach();
-  } catch (const std::system_error&) {
-    writeOut();  // no thread to spare: started from here
-  }
+  });
 }
 
 }  // namespace

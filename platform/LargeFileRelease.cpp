@@ -2,10 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <utility>
+
+#include "platform/UnwaitedWork.h"
 
 namespace platform {
 namespace {
@@ -26,11 +26,7 @@ int HoldLargeFileContent(const std::string& path) {
 void ReleaseHeldContent(int& held) {
   const int content = std::exchange(held, -1);
   if (content < 0) return;
-  try {
-    std::thread([content] { ::close(content); }).detach();
-  } catch (const std::system_error&) {
-    ::close(content);  // no thread to spare: freed here, as without holding it
-  }
+  RunUnwaited([content] { ::close(content); });
 }
 
 }  // namespace platform

@@ -2,8 +2,8 @@
 // Freeing the blocks of a large file whose last name goes away (by a removal or by a rename over
 // it) is the dearest part of that step: tens of milliseconds for tens of megabytes, most of a
 // second for a gigabyte. Holding the file open over the step and closing it on a thread of its
-// own lets the caller go on at once; nothing but the file's space is released later, and should
-// the program end first, the system releases it.
+// own lets the caller go on at once; nothing but the file's space is released later (at the
+// latest when the program ends, which waits for it).
 #include <string>
 
 namespace platform {
