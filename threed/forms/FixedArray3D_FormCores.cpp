@@ -72,7 +72,9 @@ velocity::CoreBarView TFixedArray3D_Form::CoreBarViewOf(int32_t slot) const {
   view.Left = m.Left;
   view.Top = m.Top;
   view.Clip = {m.Left, m.Top, image.Width() - m.Right, image.Height() - m.Bottom};
-  view.ConvertToTime = shell::FileHeader.VerticalAxisIsTime;
+  // With the layer show on, the second image holds the layer image, whose vertical axis is depth.
+  const bool layerImage = slot == 11 && SpeedLayerShow->isChecked();
+  view.ConvertToTime = !layerImage && shell::FileHeader.VerticalAxisIsTime;
   return view;
 }
 

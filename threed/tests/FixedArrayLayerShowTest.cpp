@@ -189,6 +189,23 @@ TEST_F(FixedArrayLayerShowTest, ALoadedLayerShowIsDrawnIntoBothProfileImages) {
   EXPECT_EQ(form_->LegendSizeEdit->text(), QStringLiteral("20"));
 }
 
+TEST_F(FixedArrayLayerShowTest, CoresStandInTimeOverTheLineAndInDepthOverTheLayerImage) {
+  // One core layer (code 2) of 0.5 m at 0.05 m/ns: its base lies at 20 ns, or 0.5 m deep.
+  shell::LayerShow.LayerShowColors[2] = platform::clBlue;
+  shell::GlobalSettings.ShowCoreLabel = 0;
+  const std::string cores = folder_.Write("ASCII/ARRAY.cor", "CORE A\r\n20\r\n2 0.5 1 0 0.05\r\n");
+  SwitchLayerShow(true);
+  LoadLayerShow();
+  prompter_.QueueOpenFiles({cores});
+  form_->Coredata1->trigger();
+  ASSERT_TRUE(form_->Coredata1->isChecked());
+  const auto lastRowOf = [this](int32_t slot) { return RowOf(slot, kBlue) + RowCount(slot, kBlue) - 1; };
+  ASSERT_GT(RowCount(10, kBlue), 0);
+  ASSERT_GT(RowCount(11, kBlue), 0);
+  EXPECT_NEAR(lastRowOf(10), RowAt(10, 20), 1);
+  EXPECT_NEAR(lastRowOf(11), RowAt(11, 0.5), 1);
+}
+
 TEST_F(FixedArrayLayerShowTest, WithVelocitiesNeedsFillLayersAndStartsTheExportQuestion) {
   SwitchLayerShow(true);
   LoadLayerShow();
