@@ -21,6 +21,7 @@
 #include "platform/qt/Win1252.h"
 #include "plot/forms/BitmapToolsQt.h"
 #include "shell/state/ShellState.h"
+#include "threed/forms/ThreeDFormsState.h"
 
 namespace analysis {
 namespace {
@@ -231,6 +232,8 @@ void TCreateMPEGFile::FormActivate() {
     totalScreen = totalScreen || (host.CanRecordTotalScreen && host.ItemChecked && host.ItemChecked());
   }
   MPEGTotalScreen->setEnabled(totalScreen);
+  // The 3D window keeps its xyz-cuts view when it is activated again after the recorder.
+  threed::Analysis3D.ActiveWindowCode = 44;
 }
 
 void TCreateMPEGFile::FormShow(MovieHostKind host) {

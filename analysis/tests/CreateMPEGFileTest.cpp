@@ -26,6 +26,7 @@
 #include "platform/qt/RadioGroup.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/WindowFit.h"
+#include "threed/forms/ThreeDFormsState.h"
 
 namespace analysis {
 namespace {
@@ -336,8 +337,10 @@ TEST_F(CreateMPEGFileTest, TheRecorderFitsTheScreenWithWholeCaptionsAndDrawsThem
   platform::testsupport::ExpectFitsWithWholeCaptions(recorder);
   platform::testsupport::ExpectPlacedOnScreen(recorder);
   EXPECT_FALSE(recorder.MPEGGpsMap->isVisible());
+  threed::Analysis3D.ActiveWindowCode = 40;
   recorder.FormActivate();
   EXPECT_TRUE(recorder.MPEGTotalScreen->isEnabled());
+  EXPECT_EQ(threed::Analysis3D.ActiveWindowCode, 44) << "the recorder was active last";
   // The label's caption is drawn in dark pixels on the light window.
   const QImage shot = recorder.grab().toImage();
   const QRect label = recorder.MPEGFileNameLabel->geometry();
