@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "platform/IoResult.h"
@@ -33,7 +35,10 @@ BackgroundWriteOut::~BackgroundWriteOut() {
     stop_ = true;
   }
   changed_.notify_all();
+  keepChanged_.notify_all();
   worker_.join();
+  if (keeper_.joinable()) keeper_.join();
+  if (keptFd_ >= 0) ::close(keptFd_);
 }
 
 void BackgroundWriteOut::Start(int fd, const unsigned char* data, std::size_t count, std::int64_t position) {
@@ -78,10 +83,47 @@ void BackgroundWriteOut::Work() {
         lock.unlock();
         ::sync_file_range(fd, position, static_cast<off_t>(done), SYNC_FILE_RANGE_WRITE);
         lock.lock();
+        KeepWhenDue(fd, done);
       }
       continue;
     }
     if (stop_) return;
+  }
+}
+
+void BackgroundWriteOut::KeepWhenDue(int fd, std::size_t written) {
+  unkept_ += written;
+  if (keeperFailed_ || keeping_ || unkept_ < kKeptBytes) return;
+  if (keptFd_ < 0) {
+    // A new open file description: what the keeper's syncs report stays apart from the caller's.
+    keptFd_ = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (keptFd_ < 0) {
+      keeperFailed_ = true;
+      return;
+    }
+    try {
+      keeper_ = std::thread(&BackgroundWriteOut::Keep, this);
+    } catch (const std::system_error&) {
+      keeperFailed_ = true;
+      return;
+    }
+  }
+  unkept_ = 0;
+  keeping_ = true;
+  keepChanged_.notify_all();
+}
+
+void BackgroundWriteOut::Keep() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    keepChanged_.wait(lock, [this] { return stop_ || keeping_; });
+    if (stop_) return;
+    const int fd = keptFd_;
+    lock.unlock();
+    // A failure shows at the caller's own fsync: this description does not take it from there.
+    ::fdatasync(fd);
+    lock.lock();
+    keeping_ = false;
   }
 }
 

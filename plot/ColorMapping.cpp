@@ -226,6 +226,32 @@ std::span<const uint8_t> TraceColorMapping::KeptIndices(int32_t first, size_t co
   return std::span<const uint8_t>(indices_).subspan(static_cast<size_t>(first), count);
 }
 
+void WholeValueColorIndices::Take(float min, float max, bool useMinMax, int32_t first, int32_t last) {
+  const ColorMappingSettings settings = CurrentColorMappingSettings(min, max, useMinMax);
+  rules_ = settings.rules;
+  thirdComponent_ = settings.thirdComponent;
+  first_ = std::max(first, int32_t{INT16_MIN});
+  last = std::min(last, int32_t{INT16_MAX});
+  table_.resize(last >= first_ ? static_cast<size_t>(last - first_) + 1 : 0);
+  if (thirdComponent_) {
+    std::fill(table_.begin(), table_.end(), static_cast<uint8_t>(MappedSampleIndex(0.0F, rules_)));
+    return;
+  }
+  // The values map in runs through buffers that stay in the cache.
+  std::array<float, 1024> values;
+  std::array<int32_t, 1024> indices;
+  for (size_t done = 0; done < table_.size(); done += values.size()) {
+    const size_t n = std::min(values.size(), table_.size() - done);
+    for (size_t j = 0; j < n; ++j) values[j] = static_cast<float>(first_ + static_cast<int32_t>(done + j));
+    MapSampleRun(values.data(), indices.data(), n, rules_);
+    std::copy_n(indices.begin(), n, table_.begin() + static_cast<std::ptrdiff_t>(done));
+  }
+}
+
+uint8_t WholeValueColorIndices::IndexBeyondTable(int32_t v) const {
+  return static_cast<uint8_t>(MappedSampleIndex(thirdComponent_ ? 0.0F : static_cast<float>(v), rules_));
+}
+
 int32_t ValueToColorIndex(float value, float min, float max, bool useMinMax, float traceNormalizationMax) {
   ColorMappingRules rules;
   rules.zero = shell::FileHeader.AmplitudeZeroLevel;

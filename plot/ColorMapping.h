@@ -90,6 +90,27 @@ class TraceColorMapping {
   bool premapped_ = false;
 };
 
+// The colour indices of whole-number samples looked up in a table in place of mapped one by one:
+// IndexOf(v) is what TraceColorMapping gives a sample v of a trace taken without a normalisation
+// divisor (one shown as it is), under the options as Take found them. The table holds the values
+// first..last of Take within -32768..32767; other values are mapped when asked.
+class WholeValueColorIndices {
+ public:
+  void Take(float min, float max, bool useMinMax, int32_t first, int32_t last);
+  uint8_t IndexOf(int32_t v) const {
+    const auto at = static_cast<uint32_t>(v) - static_cast<uint32_t>(first_);
+    return at < table_.size() ? table_[at] : IndexBeyondTable(v);
+  }
+
+ private:
+  uint8_t IndexBeyondTable(int32_t v) const;
+
+  ColorMappingRules rules_;
+  bool thirdComponent_ = false;  // every sample maps as a position outside the trace
+  int32_t first_ = 0;
+  std::vector<uint8_t> table_;
+};
+
 // Colour index of any value, by the same scales (no three-component or background rules).
 // Called by the KML export and by the 3D window's cube and the web map's time slices (not built
 // yet); the tests reach it directly.

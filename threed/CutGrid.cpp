@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <optional>
 
 #include "platform/ParallelParts.h"
 #include "shell/numeric/NumericRoutines.h"
@@ -159,25 +161,55 @@ void CutGrid::Resize(int32_t pointsX, int32_t pointsY) {
   if (pointsX == pointsX_ && pointsY == pointsY_ && !values_.empty()) return;
   pointsX_ = pointsX;
   pointsY_ = pointsY;
-  const size_t size = static_cast<size_t>(pointsX_ + 1) * static_cast<size_t>(pointsY_ + 1);
+  constexpr size_t kValuesPerCacheLine = 64 / sizeof(int32_t);
+  size_t lines = (static_cast<size_t>(pointsY_) + kValuesPerCacheLine) / kValuesPerCacheLine;
+  if (lines % 2 == 0) ++lines;
+  columnStride_ = lines * kValuesPerCacheLine;
+  const size_t size = static_cast<size_t>(pointsX_ + 1) * columnStride_;
   values_.assign(size, 0);
+  range_.reset();
   // A large cut shown once does not stay resident after the view moves to smaller ones.
   if (values_.capacity() > 2 * size + 4096) values_.shrink_to_fit();
 }
 
-CutStatistics ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& s, CutGrid& grid,
-                         SliceSlabCache* slabs) {
-  const BlockReach reach = ReachOf(data, s.Direction);
-  CutRange cuts = CombinedCuts(s);
-  cuts.Last = std::min(cuts.Last, reach.Cuts);
-  const int32_t count = cuts.Count();
-  const int32_t pointsX = count > 0 ? std::min(grid.PointsX(), reach.PointsX) : 0;
-  const int32_t pointsY = std::min(grid.PointsY(), reach.PointsY);
-  const int16_t* block = data.Data();
-  const int64_t stride1 = data.Stride1();
-  const int64_t stride2 = data.Stride2();
+namespace {
+
+// The extraction's reading of the block and its parts: each part sets whole image columns of
+// its own, those outside the block to 0, and takes their statistics while they are at hand; the
+// block is only read.
+class ExtractionWork final : public CutExtraction::Work {
+ public:
+  ExtractionWork(const processing::T3DSmallIntArray& data, const CutSmoothing& smoothing, CutGrid& grid,
+                 SliceSlabCache* slabs)
+      : s(smoothing), grid(grid), block(data.Data()), stride1(data.Stride1()), stride2(data.Stride2()) {
+    const BlockReach reach = ReachOf(data, s.Direction);
+    cuts = CombinedCuts(s);
+    cuts.Last = std::min(cuts.Last, reach.Cuts);
+    const int32_t count = cuts.Count();
+    pointsX = count > 0 ? std::min(grid.PointsX(), reach.PointsX) : 0;
+    pointsY = std::min(grid.PointsY(), reach.PointsY);
+    if (s.Direction == CutDirection::Slices && slabs != nullptr && count > 0) {
+      slab = slabs->SlabFor(data, cuts.First, cuts.Last);
+    }
+    columns = grid.PointsX();
+    const int parts = std::clamp(columns / kPointsPerPart, 1, kPartsPerThread * platform::ParallelWidth());
+    statistics.resize(static_cast<size_t>(parts));
+    run.emplace(parts, [this](int part) { FillPart(part); });
+  }
+
+  CutStatistics Finish() override {
+    run->Finish();
+    const CutStatistics stats = CombinedStatistics(statistics, columns, grid.PointsY());
+    if (columns > 0 && grid.PointsY() > 0) {
+      grid.SetKnownValueRange({static_cast<int32_t>(stats.Min), static_cast<int32_t>(stats.Max)});
+    }
+    return stats;
+  }
+
+ private:
   // The block is held [x][y][sample]: the loops follow its memory, samples innermost.
-  const auto slicePoints = [&](int32_t k, int32_t* row) {
+  void SlicePoints(int32_t k, int32_t* row) const {
+    const int32_t count = cuts.Count();
     for (int32_t v = 1; v <= pointsY; ++v) {
       const int16_t* samples = block + k * stride1 + v * stride2;
       // The points of a slice lie a sample column apart: the walk fetches ahead, as the
@@ -194,29 +226,25 @@ CutStatistics ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoo
       }
       row[v] = count > 1 && !s.UseMaxValue ? point / count : point;
     }
-  };
-  // Cuts: a point's values lie side by side along the image's y axis. Slices from their slab:
-  // point v of line k at plane[k * stride + v].
-  const bool xCuts = s.Direction == CutDirection::XCuts;
-  const auto cutPoints = [&](int32_t k, int32_t* row) {
+  }
+
+  // Cuts: a point's values lie side by side along the image's y axis.
+  void CutPoints(int32_t k, int32_t* row) const {
+    const bool xCuts = s.Direction == CutDirection::XCuts;
     const auto cutColumn = [&](int32_t c) {
       return block + (xCuts ? c * stride1 + k * stride2 : k * stride1 + c * stride2);
     };
     CombineCuts(cutColumn, cuts, false, pointsY, row);
-  };
-  const SliceSlabCache* slab =
-      s.Direction == CutDirection::Slices && slabs != nullptr && count > 0 ? slabs->SlabFor(data, cuts.First, cuts.Last)
-                                                                           : nullptr;
-  const auto slabPoints = [&](int32_t k, int32_t* row) {
+  }
+
+  // Slices from their slab: point v of line k at plane[k * stride + v].
+  void SlabPoints(int32_t k, int32_t* row) const {
     const auto slabColumn = [&](int32_t c) { return slab->Plane(c) + k * slab->PlaneStride(); };
     CombineCuts(slabColumn, cuts, s.UseMaxValue, pointsY, row);
-  };
-  // Each part sets whole image columns of its own, those outside the block to 0, and takes
-  // their statistics while they are at hand; the block is only read.
-  const int32_t columns = grid.PointsX();
-  const int parts = std::clamp(columns / kPointsPerPart, 1, kPartsPerThread * platform::ParallelWidth());
-  std::vector<StatisticsPart> statistics(static_cast<size_t>(parts));
-  platform::RunParallelParts(parts, [&](int part) {
+  }
+
+  void FillPart(int part) {
+    const auto parts = static_cast<int64_t>(statistics.size());
     const int32_t first = 1 + static_cast<int32_t>(static_cast<int64_t>(columns) * part / parts);
     const int32_t last = static_cast<int32_t>(static_cast<int64_t>(columns) * (part + 1) / parts);
     StatisticsPart& partStatistics = statistics[static_cast<size_t>(part)];
@@ -230,16 +258,44 @@ CutStatistics ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoo
       row[0] = 0;
       std::fill(row + pointsY + 1, row + grid.PointsY() + 1, 0);
       if (slab != nullptr) {
-        slabPoints(k, row);
+        SlabPoints(k, row);
       } else if (s.Direction == CutDirection::Slices) {
-        slicePoints(k, row);
+        SlicePoints(k, row);
       } else {
-        cutPoints(k, row);
+        CutPoints(k, row);
       }
       partStatistics.AddColumn(row, grid.PointsY());
     }
-  });
-  return CombinedStatistics(statistics, columns, grid.PointsY());
+  }
+
+  const CutSmoothing s;
+  CutGrid& grid;
+  const int16_t* const block;
+  const int64_t stride1;
+  const int64_t stride2;
+  CutRange cuts;
+  int32_t pointsX = 0;
+  int32_t pointsY = 0;
+  const SliceSlabCache* slab = nullptr;
+  int32_t columns = 0;
+  std::vector<StatisticsPart> statistics;
+  // Last, so that its parts are done before what they use goes.
+  std::optional<platform::ParallelPartsRun> run;
+};
+
+}  // namespace
+
+CutExtraction::CutExtraction(const processing::T3DSmallIntArray& data, const CutSmoothing& smoothing, CutGrid& grid,
+                             SliceSlabCache* slabs)
+    : work_(std::make_unique<ExtractionWork>(data, smoothing, grid, slabs)) {}
+
+CutExtraction::~CutExtraction() = default;
+
+CutStatistics CutExtraction::Finish() { return work_->Finish(); }
+
+CutStatistics ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& s, CutGrid& grid,
+                         SliceSlabCache* slabs) {
+  return CutExtraction(data, s, grid, slabs).Finish();
 }
 
 float SmoothedCutValue(const processing::T3DSmallIntArray& data, const CutSmoothing& s, int32_t pointsX,

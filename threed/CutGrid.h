@@ -3,6 +3,8 @@
 // of 3D data, combined over neighbouring cuts, with their statistics and the "shift 3D cuts" and
 // "normalize 3D cuts" corrections.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,18 +23,34 @@ class CutGrid {
   void Resize(int32_t pointsX, int32_t pointsY);
   int32_t PointsX() const { return pointsX_; }
   int32_t PointsY() const { return pointsY_; }
-  int32_t& operator()(int32_t k, int32_t v) { return values_[Offset(k, v)]; }
+  int32_t& operator()(int32_t k, int32_t v) {
+    range_.reset();
+    return values_[Offset(k, v)];
+  }
   int32_t operator()(int32_t k, int32_t v) const { return values_[Offset(k, v)]; }
   // Point k's values 1..PointsY, at [1..].
   const int32_t* Column(int32_t k) const { return values_.data() + Offset(k, 0); }
+  // The least and the largest value of the points, where known: ExtractCut tells them, and any
+  // writing access to a point forgets them.
+  struct ValueRange {
+    int32_t Min = 0;
+    int32_t Max = 0;
+  };
+  std::optional<ValueRange> KnownValueRange() const { return range_; }
+  void SetKnownValueRange(ValueRange range) { range_ = range; }
 
  private:
   size_t Offset(int32_t k, int32_t v) const {
-    return static_cast<size_t>(k) * static_cast<size_t>(pointsY_ + 1) + static_cast<size_t>(v);
+    return static_cast<size_t>(k) * columnStride_ + static_cast<size_t>(v);
   }
   std::vector<int32_t> values_;
   int32_t pointsX_ = 0;
   int32_t pointsY_ = 0;
+  // Values from one column to the next: an odd number of cache lines, so that the same points
+  // of neighbouring columns, which the picture reads side by side, do not compete for one set
+  // of the processor's cache.
+  size_t columnStride_ = 0;
+  std::optional<ValueRange> range_;
 };
 
 // How the cuts around the one shown are combined: the cuts cut - smoothing div 2 ..
@@ -59,6 +77,30 @@ struct CutStatistics {
 // grid's statistics, as StatisticsOf gives them.
 CutStatistics ExtractCut(const processing::T3DSmallIntArray& data, const CutSmoothing& smoothing, CutGrid& grid,
                          SliceSlabCache* slabs = nullptr);
+
+// ExtractCut begun on the worker threads while the calling thread goes on with other work:
+// Finish (or the end of the extraction) takes the parts not begun yet on the calling thread,
+// waits for the rest and gives the statistics. Until then the grid, the block and the slab
+// cache are not to be touched.
+class CutExtraction {
+ public:
+  CutExtraction(const processing::T3DSmallIntArray& data, const CutSmoothing& smoothing, CutGrid& grid,
+                SliceSlabCache* slabs = nullptr);
+  ~CutExtraction();
+  CutExtraction(const CutExtraction&) = delete;
+  CutExtraction& operator=(const CutExtraction&) = delete;
+  CutStatistics Finish();
+
+  // The reading under way.
+  class Work {
+   public:
+    virtual ~Work() = default;
+    virtual CutStatistics Finish() = 0;
+  };
+
+ private:
+  std::unique_ptr<Work> work_;
+};
 
 // The value at point (k, v) as ExtractCut gives it, the mean taken without truncation; 0 for a
 // point outside the grid's range of pointsX x pointsY.

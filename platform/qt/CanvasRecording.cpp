@@ -1,6 +1,6 @@
 #include "platform/qt/CanvasRecording.h"
 
-#include <QImage>
+#include <memory>
 #include <utility>
 
 #include "platform/PaletteSurface.h"
@@ -8,7 +8,20 @@
 
 namespace platform {
 
-CanvasRecording::CanvasRecording(Canvas& target) : target_(target) {
+QImage RecordingPictures::Take() {
+  const std::lock_guard lock(mutex_);
+  if (kept_.empty()) return {};
+  QImage picture = std::move(kept_.back());
+  kept_.pop_back();
+  return picture;
+}
+
+void RecordingPictures::Keep(QImage picture) {
+  const std::lock_guard lock(mutex_);
+  kept_.push_back(std::move(picture));
+}
+
+CanvasRecording::CanvasRecording(Canvas& target, RecordingPictures* pictures) : target_(target), pictures_(pictures) {
   pen = target.pen;
   brush = target.brush;
   font = target.font;
@@ -98,8 +111,16 @@ void CanvasRecording::StretchSurface(const Rect& destination, const PaletteSurfa
   // hands it over.
   auto* painterTarget = dynamic_cast<QtCanvas*>(&target_);
   if (painterTarget != nullptr && painterTarget->Image() == nullptr) {
-    Keep([painterTarget, destination, picture = painterTarget->PainterPictureOf(surface), mode](Canvas&) {
-      painterTarget->DrawImage(destination, picture, mode);
+    QImage reused = pictures_ != nullptr ? pictures_->Take() : QImage();
+    // The picture goes back to the kept ones when the replay has drawn it.
+    const std::shared_ptr<const QImage> picture(
+        new QImage(painterTarget->PainterPictureOf(surface, std::move(reused))),
+        [pictures = pictures_](const QImage* drawn) {
+          if (pictures != nullptr) pictures->Keep(*drawn);
+          delete drawn;
+        });
+    Keep([painterTarget, destination, picture, mode](Canvas&) {
+      painterTarget->DrawImage(destination, *picture, mode);
     });
     return;
   }

@@ -4,18 +4,36 @@
 // and copies of the surfaces and pictures it draws, so that drawing it later reads nothing of the
 // caller's. Measures (size, text extents, printer or not) are the target's, taken at once, so
 // the drawing code computes with exactly the numbers it would get on the target itself.
+#include <QImage>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "platform/Canvas.h"
 
 namespace platform {
 
+// The pictures that recordings made for their target, kept once their replay is done, so that
+// the next recording (the next print of the same page) makes its pictures in them instead of
+// allocating and first touching large pictures anew. It must outlive the recordings it serves.
+class RecordingPictures {
+ public:
+  // A kept picture, or a null one where none is kept.
+  QImage Take();
+  // Keeps `picture` for a later Take; from any thread.
+  void Keep(QImage picture);
+
+ private:
+  std::mutex mutex_;
+  std::vector<QImage> kept_;
+};
+
 class CanvasRecording : public Canvas {
  public:
   // Nothing is drawn on `target` until Replay; while the recording is made nothing else may
-  // draw on it.
-  explicit CanvasRecording(Canvas& target);
+  // draw on it. Pictures made for the target come from `pictures` and go back to it after the
+  // replay, where it is given.
+  explicit CanvasRecording(Canvas& target, RecordingPictures* pictures = nullptr);
   CanvasRecording(const CanvasRecording&) = delete;
   CanvasRecording& operator=(const CanvasRecording&) = delete;
 
@@ -61,6 +79,7 @@ class CanvasRecording : public Canvas {
   void Keep(std::function<void(Canvas&)> draw);
 
   Canvas& target_;
+  RecordingPictures* pictures_;
   std::vector<std::function<void(Canvas&)>> drawings_;
 };
 

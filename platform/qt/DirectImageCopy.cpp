@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/ParallelParts.h"
@@ -315,9 +316,13 @@ std::optional<DirectPixelWriter> DirectPixelWriterFor(QPainter& painter, QImage&
   return DirectPixelWriter{image.bits(), image.bytesPerLine(), rgb | 0xFF000000u};
 }
 
-QImage SurfaceToRgbImage(const PaletteSurface& surface) {
+QImage SurfaceToRgbImage(const PaletteSurface& surface, QImage reused) {
   if (surface.Width() <= 0 || surface.Height() <= 0) return {};
-  QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
+  QImage image = std::move(reused);
+  if (image.size() != QSize(surface.Width(), surface.Height()) || image.format() != QImage::Format_RGB32 ||
+      !image.isDetached()) {
+    image = QImage(surface.Width(), surface.Height(), QImage::Format_RGB32);
+  }
   const std::array<QRgb, kPaletteSize> table = RgbTableOf(surface);
   const int h = surface.Height();
   uchar* bits = image.bits();

@@ -72,6 +72,9 @@ bool StretchSurfacePartDirect(QPainter& painter, QImage& image, QPoint topLeft, 
 // The surface in its colours as an opaque 32-bit picture in its shown, top-down row order, made
 // on the parallel threads: the form in which paint devices without a picture of their own
 // (printers, PDF writers) take it without converting it again or looking for transparent pixels.
-QImage SurfaceToRgbImage(const PaletteSurface& surface);
+// The picture is made in the pixels of `reused` where that is a picture of the surface's size in
+// that form which nothing else shares (a repeated print then neither allocates nor first touches
+// its large pictures anew); else in a new picture.
+QImage SurfaceToRgbImage(const PaletteSurface& surface, QImage reused = QImage());
 
 }  // namespace platform

@@ -1,14 +1,33 @@
 #include "platform/qt/ProgramPrinter.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <mutex>
 
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/Win1252.h"
 
 namespace platform {
+namespace {
+
+// Qt's printers write their pages as PDF, which codes pictures as JPEG through Qt's image
+// plugin. The plugin and its coder are made ready once, when the first job begins (which may run
+// while the page's picture is drawn), instead of inside the first picture drawn on a page.
+void PreparePictureCoder() {
+  static std::once_flag prepared;
+  std::call_once(prepared, [] {
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QImageWriter(&sink, "jpeg").write(QImage(8, 8, QImage::Format_RGB32));
+  });
+}
+
+}  // namespace
 
 QPrinter& ProgramPrinter() {
   static QPrinter printer(QPrinter::HighResolution);
@@ -56,6 +75,7 @@ bool QtPrinter::Landscape() const { return printer_.pageLayout().orientation() =
 
 bool QtPrinter::BeginDoc() {
   if (painter_) return false;
+  PreparePictureCoder();
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(&printer_)) return false;
   painter_ = std::move(painter);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/PaletteSurface.h"
@@ -628,10 +629,10 @@ void QtCanvas::StretchSurface(const Rect& destination, const PaletteSurface& sur
   DrawImage(destination, PainterPictureOf(surface), mode);
 }
 
-QImage QtCanvas::PainterPictureOf(const PaletteSurface& surface) const {
+QImage QtCanvas::PainterPictureOf(const PaletteSurface& surface, QImage reused) const {
   // Paged devices take the picture in 32 bits as they are; the screen's painter reads the
   // indexed one as it is.
-  return IsPrinter() ? SurfaceToRgbImage(surface) : SurfaceToImage(surface);
+  return IsPrinter() ? SurfaceToRgbImage(surface, std::move(reused)) : SurfaceToImage(surface);
 }
 
 void QtCanvas::StretchCopy(const Rect& destination, const Canvas& source, const Rect& sourceRect, CopyMode mode) {

@@ -65,9 +65,9 @@ class QtCanvas : public Canvas {
   // destination's edges are exchanged. Where the canvas has no image of its own (a printer page,
   // a widget), StretchSurface draws DrawImage(destination, PainterPictureOf(surface), mode).
   void DrawImage(const Rect& destination, const QImage& image, CopyMode mode);
-  // The surface as the painter takes it: in 32 bits on paged devices, which take that as it is;
-  // indexed elsewhere.
-  QImage PainterPictureOf(const PaletteSurface& surface) const;
+  // The surface as the painter takes it: in 32 bits on paged devices, which take that as it is
+  // (made in the pixels of `reused` where those fit, as SurfaceToRgbImage says); indexed elsewhere.
+  QImage PainterPictureOf(const PaletteSurface& surface, QImage reused = QImage()) const;
 
   // The drawings made on the canvas so far: a caller that remembers the count can tell later
   // whether anything was drawn since.

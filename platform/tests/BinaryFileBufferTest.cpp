@@ -152,6 +152,32 @@ TEST(BinaryFileBufferTest, RecordsUpdatedInPlaceKeepEveryChange) {
   EXPECT_EQ(folder.Read("t.00T"), content);
 }
 
+// A file written in the background for longer than the worker writes before it has the disk
+// keep the bytes (4 MiB), rewritten in places while those syncs may run: every byte as written,
+// the closing sync succeeds, and closing waits for all of it.
+TEST(BinaryFileBufferTest, LargeFileWrittenInTheBackgroundKeepsEveryByte) {
+  TempFolder folder;
+  BinaryFile file;
+  ASSERT_TRUE(file.Open(folder / "big.bin", OpenMode::Create));
+  ASSERT_TRUE(file.WriteOutInBackground());
+  std::string content;
+  for (unsigned r = 0; content.size() < 11 * kBufferBytes; ++r) {
+    const std::string record = BufferTestBytes(kTraceBytes, r);
+    ASSERT_TRUE(file.Write(record)) << "record " << r;
+    content += record;
+    if (r % 997 == 996) {  // back into a buffer written out before
+      const std::int64_t at = static_cast<std::int64_t>(content.size() - 2 * kBufferBytes);
+      ASSERT_TRUE(file.Seek(at));
+      ASSERT_TRUE(file.Write("rewritten"));
+      content.replace(static_cast<std::size_t>(at), 9, "rewritten");
+      ASSERT_TRUE(file.Seek(static_cast<std::int64_t>(content.size())));
+    }
+  }
+  EXPECT_TRUE(file.Flush());
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(folder.Read("big.bin"), content);
+}
+
 // Random reads, writes, seeks and truncations, small and larger than the buffers, near the
 // position and far from it, against a string that holds what the file must hold; with the
 // buffers written out by the caller and in the background.

@@ -11,10 +11,12 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/BackgroundPrintWork.h"
 #include "platform/PaletteSurface.h"
+#include "platform/qt/DirectImageCopy.h"
 #include "platform/qt/ProgramPrinter.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/testing/A4PdfPrinter.h"
@@ -151,6 +153,36 @@ TEST(CanvasRecordingTest, MeasuresAreTheTargetsInTheFontOfTheRecording) {
   EXPECT_EQ(recording.Height(), kSide);
   EXPECT_FALSE(recording.IsPrinter());
   EXPECT_EQ(recording.Pixel(4, 5), RgbColor(1, 2, 3));
+}
+
+// A page's pictures go back to the kept ones once replayed, and the next recording makes its
+// pictures in them, with its own pixels.
+TEST(CanvasRecordingTest, APagesPicturesAreKeptAfterTheReplayAndTheNextPageMakesItsOwnInThem) {
+  testsupport::TempFolder folder;
+  QPrinter pdf;
+  testsupport::SetUpA4PdfPrinter(pdf, folder / "page.pdf", 100);
+  QtPrinter printer(pdf);
+  ASSERT_TRUE(printer.BeginDoc());
+  RecordingPictures pictures;
+  const auto replayedPicture = [&](const PaletteSurface& surface) {
+    CanvasRecording page(*printer.PageCanvas(), &pictures);
+    page.StretchSurface({10, 10, 10 + 2 * surface.Width(), 10 + surface.Height()}, surface, CopyMode::And);
+    std::thread([&page] { page.Replay(); }).join();
+    return pictures.Take();
+  };
+  const PaletteSurface first = StripedSurface(30, 20);
+  QImage kept = replayedPicture(first);
+  EXPECT_EQ(kept, SurfaceToRgbImage(first));
+  const uchar* pixels = kept.constBits();
+  pictures.Keep(std::exchange(kept, QImage()));
+
+  PaletteSurface second = StripedSurface(30, 20);
+  second.Clear();
+  kept = replayedPicture(second);
+  EXPECT_EQ(kept.constBits(), pixels);
+  EXPECT_EQ(kept, SurfaceToRgbImage(second));
+  EXPECT_TRUE(pictures.Take().isNull()) << "one picture kept for one drawn";
+  printer.EndDoc();
 }
 
 // A print job begun, drawn from its recording and ended by background work, as the picture

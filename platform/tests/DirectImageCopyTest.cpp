@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -203,6 +205,28 @@ TEST_F(DirectImageCopyTest, SurfacesInTheirColoursMatchTheIndexedPictureConverte
     EXPECT_EQ(rgb, SurfaceToImage(surface).convertToFormat(QImage::Format_RGB32)) << c.what;
   }
   EXPECT_TRUE(SurfaceToRgbImage(PaletteSurface(0, 5)).isNull());
+}
+
+TEST_F(DirectImageCopyTest, APictureIsMadeInTheReusedOnesPixelsOnlyWhereThoseFitAndAreNotShared) {
+  const PaletteSurface before = PatternedSurface(40, 30);
+  PaletteSurface after = PatternedSurface(40, 30);
+  after.Clear();
+  after.SetPixel(3, 4, 200);
+  const QImage expected = SurfaceToRgbImage(after);
+
+  QImage reused = SurfaceToRgbImage(before);
+  const uchar* pixels = reused.constBits();
+  const QImage made = SurfaceToRgbImage(after, std::move(reused));
+  EXPECT_EQ(made.constBits(), pixels);
+  EXPECT_EQ(made, expected);
+
+  QImage shared = SurfaceToRgbImage(before);
+  const QImage copy = shared;
+  EXPECT_EQ(SurfaceToRgbImage(after, shared), expected);
+  EXPECT_EQ(copy, SurfaceToRgbImage(before)) << "a picture shared with a copy is left as it is";
+
+  EXPECT_EQ(SurfaceToRgbImage(after, SurfaceToRgbImage(PatternedSurface(41, 30))), expected) << "another size";
+  EXPECT_EQ(SurfaceToRgbImage(after, QImage(40, 30, QImage::Format_ARGB32)), expected) << "another form";
 }
 
 }  // namespace

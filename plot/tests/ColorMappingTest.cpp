@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -138,6 +139,45 @@ TEST_F(ColorMappingTest, SamplesOutsideTheTraceAndNonNumbersCountAsZero) {
   EXPECT_EQ(SampleIndex(std::numeric_limits<float>::quiet_NaN()), 64);
   EXPECT_EQ(SampleIndex(std::numeric_limits<float>::infinity()), 127);
   EXPECT_EQ(ValueToColorIndex(std::numeric_limits<float>::quiet_NaN(), 0, 100, true, 0), 0);
+}
+
+TEST_F(ColorMappingTest, WholeValuesLookUpTheIndicesTheirSamplesMapTo) {
+  struct Case {
+    const char* what;
+    float zero, scale, min, max;
+    bool useMinMax, background0, thirdComponent;
+  };
+  const Case cases[] = {
+      {"scale not a power of two, zero level", 37.5F, 0.3F, 0, 0, false, false, false},
+      {"scale a power of two", 0, 0.0625F, 0, 0, false, false, false},
+      {"negative scale", -3, -1.7F, 0, 0, false, false, false},
+      {"minimum and maximum", 0, 1, -1234.5F, 20000, true, false, false},
+      {"background for 0 values", 0, 2.5F, 0, 0, false, true, false},
+      {"third component", 0, 1, 0, 0, false, false, true},
+  };
+  for (const Case& c : cases) {
+    shell::FileHeader.AmplitudeZeroLevel = c.zero;
+    shell::FileHeader.PlotScale = c.scale;
+    PlotOptionControls.Exists = true;
+    PlotOptionControls.UseBackgroundColorFor0Value.Checked = c.background0;
+    PlotHost.ThreeCompMode = PlotHost.ThreeCompColorAssignment = c.thirdComponent;
+    PlotHost.MainFormName = "SonvexWin";
+    // The samples of a cut have no third component.
+    third_.clear();
+    // The table of part of the values; those beyond it and beyond 16 bits are mapped when asked.
+    WholeValueColorIndices colours;
+    colours.Take(c.min, c.max, c.useMinMax, -20000, 30000);
+    for (int32_t v = -70000; v <= 70000; ++v) {
+      const int32_t expected = SampleIndex(static_cast<float>(v), c.min, c.max, c.useMinMax);
+      ASSERT_EQ(colours.IndexOf(v), expected) << c.what << ": " << v;
+    }
+    // An empty table maps every value.
+    colours.Take(c.min, c.max, c.useMinMax, 5, 4);
+    for (const int32_t v : {INT32_MIN, -32769, 0, 4, 5, 32768, INT32_MAX}) {
+      const int32_t expected = SampleIndex(static_cast<float>(v), c.min, c.max, c.useMinMax);
+      EXPECT_EQ(colours.IndexOf(v), expected) << c.what << ": " << v;
+    }
+  }
 }
 
 TEST_F(ColorMappingTest, PointScaleFollowsTheImportFormat) {

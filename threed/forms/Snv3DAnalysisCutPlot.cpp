@@ -1,13 +1,15 @@
 // The 3D data interpretation window's cut plot: one cut of the cut grid or one 2D line read from
 // its file, drawn in point mode into an image window. Columns are interpolated to fill the window
 // or decimated to fit it, mapped to colours, optionally histogram-equalised or contrast-stretched,
-// written into the window's 8-bit raster and stretched into the plot rectangle of the image.
+// written into the window's 8-bit raster and stretched into the plot rectangle of the image; a
+// cut of the grid shown point for point goes into the rectangle straight.
 #include <QCheckBox>
 #include <QImage>
 #include <QScrollArea>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 
@@ -29,6 +31,7 @@
 #include "shell/text/NumberFormat.h"
 #include "threed/ColorHistogram.h"
 #include "threed/CutGeometry.h"
+#include "threed/forms/CutPlotStretch.h"
 #include "threed/forms/Snv3DAnalysis.h"
 
 namespace threed {
@@ -49,18 +52,6 @@ constexpr int32_t kRowsPerPart = 32;
 constexpr int kPartsPerThread = 4;
 
 int32_t Trunc(double x) { return static_cast<int32_t>(std::trunc(x)); }
-
-// Fills (left, top) .. (right, bottom), right and bottom excluded, rows counted from the top.
-void FillRows(platform::PaletteSurface& surface, int32_t left, int32_t top, int32_t right, int32_t bottom,
-              uint8_t index) {
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  right = std::min(right, surface.Width());
-  bottom = std::min(bottom, surface.Height());
-  for (int32_t y = top; y < bottom; ++y) {
-    if (right > left) surface.DrawHorizontalLine(left, right - 1, surface.Height() - 1 - y, index);
-  }
-}
 
 // The whole raster stretched onto (left, top) .. (right, bottom) of the target, each target pixel
 // taking the raster pixel it lies over.
@@ -284,10 +275,8 @@ void TSnv3DAnalysis::PlotCutInWindow(CutPlotCall& call) {
     platform::ShowError("bitmap too big - decrease plot size");
     return restore();
   }
-  dpb_.Resize(rasterWidth, rasterHeight, options.UseBackgroundColorFor0Value.Checked ? kColorIndexBase : 0);
+  const uint8_t background = options.UseBackgroundColorFor0Value.Checked ? kColorIndexBase : 0;
   const bool plotIntoDib = !(HistogramEqualization->isChecked() || ContrastStretching->isChecked());
-  std::vector<uint8_t> buffer;
-  if (!plotIntoDib) buffer.assign(dpb_.Size(), kNotDrawn);
   const float factorX = g.PixelsPerTrace ? g.XPixelScale : static_cast<float>(r.Right - r.Left) / static_cast<float>(stride);
   const float factorY =
       g.PixelsPerTrace ? g.YPixelScale : static_cast<float>(r.Bottom - r.Top) / static_cast<float>(rasterHeight);
@@ -302,22 +291,37 @@ void TSnv3DAnalysis::PlotCutInWindow(CutPlotCall& call) {
   }
   if (g.NthTrace < 1) g.NthTrace = 1;
   if (g.AutoInterpolation) g.Dewow = false;
-  FillRows(call.Image->DIBSurface(), r.Left, r.Top, r.Right, r.Bottom, 0);
+  plot::ClearDisplayTrace();
+  const int32_t values = v.CutPointsY;
+  const bool showsAsItIs = valStep == 1 && plot::DisplayShowsTracesAsTheyAre(1, 1);
+  // A cut of the grid shown as it is, neither interpolated nor turned, colours the picture
+  // straight from the grid's whole values: the picture is the one the raster would give.
+  if (plotIntoDib && showsAsItIs && !call.FromFile && pointMode && !g.TraceHeaderDistances && !g.Rotate90Degree &&
+      ix == 1 && iy == 1 && cutGrid_.PointsX() == v.CutPointsX && cutGrid_.PointsY() == values) {
+    // The table holds the grid's values where they are known.
+    const CutGrid::ValueRange range = cutGrid_.KnownValueRange().value_or(CutGrid::ValueRange{INT16_MIN, INT16_MAX});
+    plot::WholeValueColorIndices colours;
+    colours.Take(0, 0, false, range.Min, range.Max);
+    const CutRasterLayout layout{rasterWidth, rasterHeight, firstColumn, colStep, v1, kColorIndexBase, background};
+    DrawCutStretched(cutGrid_, colours, layout, r, call.Image->DIBSurface());
+    AnnotateCutWindow(call, xe, ye);
+    return restore();
+  }
+  dpb_.Resize(rasterWidth, rasterHeight, background);
+  std::vector<uint8_t> buffer;
+  if (!plotIntoDib) buffer.assign(dpb_.Size(), kNotDrawn);
 
   // The columns: two neighbouring source columns, resampled by iy, and the plotted columns
   // between them. Without display processing, which works in the one trace buffer, and for a
   // cut of the grid the columns are plotted in parts side by side, each part with buffers of
   // its own.
-  const int32_t values = v.CutPointsY;
   const int32_t traceValues = values * iy;
-  plot::ClearDisplayTrace();
   platform::RecordFile file;
   if (call.FromFile) file.Open(call.FileName, platform::OpenMode::ReadOnly, shell::TraceRecordLength());
   std::vector<PlottedColumn> columns(static_cast<size_t>(cols) + 1);
   PlottedColumns plotted(firstColumn, ix, v.CutPointsX);
   for (int32_t k = 1; k <= cols; ++k) columns[static_cast<size_t>(k)] = plotted.Next(k);
   uint8_t* raster = plotIntoDib ? dpb_.Bits() : buffer.data();
-  const bool showsAsItIs = valStep == 1 && plot::DisplayShowsTracesAsTheyAre(1, 1);
   const auto plotColumns = [&](int32_t firstK, int32_t lastK, ColorHistogram& histogram) {
     const auto bufferSize = static_cast<size_t>(std::max(traceValues, values)) + 2;
     std::vector<float> first(bufferSize);

@@ -19,6 +19,7 @@
 
 #include "platform/BackgroundPrintWork.h"
 #include "platform/FileSystem.h"
+#include "platform/ParallelParts.h"
 #include "platform/Printer.h"
 #include "platform/Progress.h"
 #include "platform/Prompter.h"
@@ -94,18 +95,38 @@ void SetFontSizes(const PrintFontSizes& sizes, double factor) {
   shell::UpdatePlotMarginsFromFonts(measure.GetCanvas(), g.DefaultMarginLeft, g.DefaultMarginTop);
 }
 
-// Rows `top`..`top + height - 1` of the surface as a bitmap of their own (white below its end).
-platform::PaletteSurface StripOf(const platform::PaletteSurface& surface, int32_t top, int32_t height) {
-  platform::PaletteSurface strip(surface.Width(), height);
+// The print's large pictures, kept from one print to the next: the strip's bitmap and the
+// pictures the page's recording makes of it. A repeated print then works in memory it has
+// touched before instead of allocating it anew.
+struct PicturePrintBuffers {
+  platform::PaletteSurface Strip{0, 0};
+  platform::RecordingPictures PagePictures;
+};
+
+PicturePrintBuffers& KeptPrintBuffers() {
+  static PicturePrintBuffers buffers;
+  return buffers;
+}
+
+// Rows `top`..`top + height - 1` of the surface as a bitmap of their own in `strip` (white below
+// the surface's end).
+void CopyStrip(const platform::PaletteSurface& surface, int32_t top, int32_t height, platform::PaletteSurface& strip) {
+  if (strip.Width() != surface.Width() || strip.Height() != height) strip.Resize(surface.Width(), height);
   strip.SetPalette(surface.Palette());
-  // Both keep their rows bottom up and of the same stride: row `top + y` of the picture is
-  // memory row Height() - 1 - (top + y).
+  // Both keep their rows bottom up and of the same stride, so the strip's rows on the surface are
+  // one block of memory: picture row `top + y` is memory row Height() - 1 - (top + y).
+  const size_t stride = static_cast<size_t>(strip.RowStride());
   const int32_t rows = std::clamp(surface.Height() - top, 0, height);
-  for (int32_t y = 0; y < rows; ++y) {
-    const uint8_t* source = surface.Bits() + static_cast<size_t>(surface.Height() - 1 - (top + y)) * surface.RowStride();
-    std::copy_n(source, surface.RowStride(), strip.Bits() + static_cast<size_t>(height - 1 - y) * strip.RowStride());
-  }
-  return strip;
+  const size_t below = static_cast<size_t>(height - rows) * stride;
+  std::fill_n(strip.Bits(), below, uint8_t{0});
+  const uint8_t* source = surface.Bits() + static_cast<size_t>(std::max(surface.Height() - top - rows, 0)) * stride;
+  const size_t bytes = static_cast<size_t>(rows) * stride;
+  const int parts = platform::ParallelWidth();
+  platform::RunParallelParts(parts, [&](int part) {
+    const size_t from = bytes * static_cast<size_t>(part) / static_cast<size_t>(parts);
+    const size_t to = bytes * static_cast<size_t>(part + 1) / static_cast<size_t>(parts);
+    std::copy(source + from, source + to, strip.Bits() + below + from);
+  });
 }
 
 // What the Effects or the cube's shading laid over the surface, rows `top`.. of the strip, as a
@@ -275,7 +296,8 @@ void TSnv3DAnalysis::PrintPicture() {
     }
     // The page keeps copies of the strips and of all else it shows, so that the window may draw
     // again (the next block, or its screen picture) while the page is coded and written.
-    auto recording = std::make_shared<platform::CanvasRecording>(*printer.PageCanvas());
+    auto recording =
+        std::make_shared<platform::CanvasRecording>(*printer.PageCanvas(), &KeptPrintBuffers().PagePictures);
     PrintPictureStrips(*recording, page, strips);
     printerWork.Start([&printer, recording] {
       recording->Replay();
@@ -324,7 +346,8 @@ void TSnv3DAnalysis::PrintPictureStrips(platform::Canvas& canvas, const PictureP
   for (int32_t k = 0; k < strips.Count; ++k) {
     const int32_t top = page.Top + k * strips.PaperStripHeight;
     const int32_t screenTop = k * strips.ScreenStripHeight;
-    const platform::PaletteSurface strip = StripOf(surface, screenTop, strips.ScreenStripHeight);
+    platform::PaletteSurface& strip = KeptPrintBuffers().Strip;
+    CopyStrip(surface, screenTop, strips.ScreenStripHeight, strip);
     plot::StretchBitmapToDC(canvas, static_cast<uint16_t>(std::max(page.Left, 0)), static_cast<uint16_t>(std::max(top, 0)),
                             static_cast<uint16_t>(width), static_cast<uint16_t>(strips.PaperStripHeight), strip,
                             platform::CopyMode::And);

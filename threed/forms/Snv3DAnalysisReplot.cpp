@@ -89,8 +89,9 @@ void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget
                                      : TrackBar2->value() * a.CutStep;
   std::string position;
   FormatCutPositionText(cut, position);
-  if ((a.ScrollMode || a.CubeMode) && !crossSection) FillScrollMemo(position, cut);
+  const bool memo = (a.ScrollMode || a.CubeMode) && !crossSection;
   if (a.CubeMode) {
+    if (memo) FillScrollMemo(position, cut);
     Plot3DCube(image, data, windowIndex, false);
     return;
   }
@@ -102,8 +103,11 @@ void TSnv3DAnalysis::ReplotCut(int32_t cutNumber, platform::PaletteSurfaceWidget
   smoothing.UseMaxValue = ScrollSmoothingOnlyMax->isChecked();
   // The y-cut of the xyz-cuts view comes from the primary file whatever its slices come from.
   const processing::T3DSmallIntArray& cutData = xyzView && a.YCutsMode ? Primary3DData : data;
-  const CutStatistics stats =
-      ExtractCut(cutData, smoothing, cutGrid_, &cutData == &Secondary3DData ? &secondarySlabs_ : &primarySlabs_);
+  // The memo is filled while the cut is read.
+  SliceSlabCache* slabs = &cutData == &Secondary3DData ? &secondarySlabs_ : &primarySlabs_;
+  CutExtraction extraction(cutData, smoothing, cutGrid_, slabs);
+  if (memo) FillScrollMemo(position, cut);
+  const CutStatistics stats = extraction.Finish();
   ScaleAndCorrectCut(cut, windowIndex, stats);
   const auto w = static_cast<size_t>(windowIndex);
   CutPlotCall call;

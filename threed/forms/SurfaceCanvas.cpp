@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -96,6 +95,40 @@ SurfaceCanvas::Colours ColoursOf(const platform::PaletteSurface& surface) {
 const uint8_t* SurfaceRow(const platform::PaletteSurface& surface, int y) {
   return surface.Bits() + static_cast<size_t>(surface.Height() - 1 - y) * surface.RowStride();
 }
+uint8_t* SurfaceRow(platform::PaletteSurface& surface, int y) {
+  return surface.Bits() + static_cast<size_t>(surface.Height() - 1 - y) * surface.RowStride();
+}
+
+// The colours whose first entry in the palette lies below the spare entries, with that entry:
+// the entry PaletteIndexFinder gives them whatever spare entries it has handed out.
+class FixedEntries {
+ public:
+  explicit FixedEntries(const platform::PaletteTable& palette) {
+    for (int i = 0; i < kFirstSpareEntry; ++i) {
+      const platform::PaletteEntry& e = palette[static_cast<size_t>(i)];
+      entries_.push_back({qRgb(e.red, e.green, e.blue), i});
+    }
+    // The first entry of each colour.
+    const auto byColour = [](const Entry& a, const Entry& b) { return a.colour < b.colour; };
+    const auto sameColour = [](const Entry& a, const Entry& b) { return a.colour == b.colour; };
+    std::stable_sort(entries_.begin(), entries_.end(), byColour);
+    entries_.erase(std::unique(entries_.begin(), entries_.end(), sameColour), entries_.end());
+  }
+
+  // The entry of an opaque colour, -1 when it has none below the spare ones.
+  int IndexOf(QRgb colour) const {
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), colour,
+                                     [](const Entry& e, QRgb c) { return e.colour < c; });
+    return at != entries_.end() && at->colour == colour ? at->index : -1;
+  }
+
+ private:
+  struct Entry {
+    QRgb colour;
+    int index;
+  };
+  std::vector<Entry> entries_;
+};
 
 // The surface as a colour picture.
 QImage ColourImageOf(const platform::PaletteSurface& surface, const SurfaceCanvas::Colours& colours) {
@@ -125,37 +158,47 @@ SurfaceCanvas::~SurfaceCanvas() { WriteBack(); }
 void SurfaceCanvas::WriteBack() {
   const QImage& image = picture_.Image();
   if (image.isNull()) return;
-  const int height = surface_.Height();
-  const int rows = std::min(image.height(), height);
+  const int rows = std::min(image.height(), surface_.Height());
   const int width = std::min(image.width(), surface_.Width());
   if (rows <= 0 || width <= 0) return;
   // Drawings change few pixels: finding them, against the colours the surface still holds, is
-  // shared out; their colours are taken in picture order, as the spare entries go to new colours
-  // in the order met.
+  // shared out, and so are the colours an entry below the spare ones holds, which no handing
+  // out of spare entries changes. The others are taken in picture order, as the spare entries
+  // go to new colours in the order met.
+  const FixedEntries fixed(surface_.Palette());
   const int bands = RowBandCount(rows);
-  std::vector<std::vector<int32_t>> changed(static_cast<size_t>(bands));
-  const size_t rowBytes = static_cast<size_t>(width) * sizeof(QRgb);
+  std::vector<std::vector<int32_t>> open(static_cast<size_t>(bands));
   ForRowBands(rows, bands, [&](int band, int first, int end) {
-    std::vector<int32_t>& pixels = changed[static_cast<size_t>(band)];
-    std::vector<QRgb> was(static_cast<size_t>(width));
+    std::vector<int32_t>& pixels = open[static_cast<size_t>(band)];
+    QRgb lastColour = 0;
+    int lastIndex = -1;
+    bool looked = false;
     for (int y = first; y < end; ++y) {
       const auto* now = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      const uint8_t* indices = SurfaceRow(surface_, y);
-      for (int x = 0; x < width; ++x) was[static_cast<size_t>(x)] = colours_[indices[x]];
-      if (std::memcmp(now, was.data(), rowBytes) == 0) continue;
+      uint8_t* indices = SurfaceRow(surface_, y);
       for (int x = 0; x < width; ++x) {
-        if (now[x] != was[static_cast<size_t>(x)]) pixels.push_back(y * width + x);
+        if (now[x] == colours_[indices[x]]) continue;
+        const QRgb colour = now[x] | 0xFF000000u;
+        if (!looked || colour != lastColour) {
+          lastColour = colour;
+          lastIndex = fixed.IndexOf(colour);
+          looked = true;
+        }
+        if (lastIndex >= 0) {
+          indices[x] = static_cast<uint8_t>(lastIndex);
+        } else {
+          pixels.push_back(y * width + x);
+        }
       }
     }
   });
   PaletteIndexFinder finder(surface_);
-  for (const std::vector<int32_t>& pixels : changed) {
+  for (const std::vector<int32_t>& pixels : open) {
     for (const int32_t pixel : pixels) {
       const int y = pixel / width;
       const int x = pixel % width;
       const auto* now = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      surface_.Bits()[static_cast<size_t>(height - 1 - y) * surface_.RowStride() + static_cast<size_t>(x)] =
-          finder.IndexOf(now[x] | 0xFF000000u);
+      SurfaceRow(surface_, y)[x] = finder.IndexOf(now[x] | 0xFF000000u);
     }
   }
 }
