@@ -14,7 +14,6 @@
 #include "platform/testing/WindowFit.h"
 #include "processing/control/StepParameters.h"
 #include "processing/control/TraceStepRunner.h"
-#include "processing/forms/SequenceProcessing.h"
 #include "processing/tests/TraceWindowFixture.h"
 #include "shell/scans/EditPointTable.h"
 
@@ -33,7 +32,6 @@ class TraceProcessingFKStepsTest : public TraceWindowTest {
     OpenInMode(&ProcessingWindowGroupFlags::TraceGroupFK);
   }
   void TearDown() override {
-    SequenceProcessing = nullptr;
     TraceProcessingDialog.FKPolygonKept = false;
     TraceProcessingDialog.FKSpectrumShown = false;
     TraceWindowTest::TearDown();
@@ -64,13 +62,6 @@ class TraceProcessingFKStepsTest : public TraceWindowTest {
     QApplication::sendEvent(edit, &press);
   }
 
-  std::array<bool, 5> EnabledEdits() const {
-    std::array<bool, 5> enabled{};
-    for (size_t i = 1; i <= 4; ++i) enabled[i] = window_.FilterEdits[i]->isEnabled();
-    return enabled;
-  }
-
-  TSequenceProcessing sequence_;
 };
 
 struct StepCase {
@@ -124,10 +115,8 @@ TEST_F(TraceProcessingFKStepsTest, EachStepAsClickAndReplaySetsItsWindowCaptions
     platform::testsupport::ExpectFitsWithWholeCaptions(window_);
 
     // A replay keeps the stored window; only "fk filter-lineparts" covers the profile again.
-    SequenceProcessing = &sequence_;
     shell::StepGlobals.CurrentStep.FloatParams = {0, 5, 60, 2, 90};
-    (window_.*c.handler)(&sequence_);
-    SequenceProcessing = nullptr;
+    Replay(c.handler);
     const bool lineParts = std::string(c.step) == "fk filter-lineparts";
     EXPECT_EQ(Step().FloatParams, lineParts ? (std::array<float, 5>{0, 1, 120, 1, 120})
                                             : (std::array<float, 5>{0, 5, 60, 2, 90}));

@@ -17,7 +17,6 @@
 #include "processing/control/StepParameters.h"
 #include "processing/control/TraceLoopSteps.h"
 #include "processing/control/TraceStepRunner.h"
-#include "processing/forms/SequenceProcessing.h"
 #include "processing/tests/TraceWindowFixture.h"
 #include "shell/scans/EditPointTable.h"
 #include "signal/ProcessingState.h"
@@ -44,28 +43,11 @@ class TraceProcessingListStepsTest : public TraceWindowTest {
     h.ProfileStart = 2;
     h.ProfileEnd = 61.5;
   }
-  void TearDown() override {
-    SequenceProcessing = nullptr;
-    TraceWindowTest::TearDown();
-  }
-  // Calls `handler` as the sequence window's replay of the current step.
-  void Replay(void (W::*handler)(QObject*)) {
-    SequenceProcessing = &sequence_;
-    (window_.*handler)(&sequence_);
-    SequenceProcessing = nullptr;
-  }
-  std::array<bool, 5> EnabledEdits() const {
-    std::array<bool, 5> enabled{};
-    for (size_t i = 1; i <= 4; ++i) enabled[i] = window_.FilterEdits[i]->isEnabled();
-    return enabled;
-  }
   static void FillEditValues(int count) {
     shell::ResetEditValues();
     shell::EditPointAppender appender;
     for (int i = 1; i <= count; ++i) shell::EditValues.TraceNumbers[appender.Append()] = 10 * i;
   }
-
-  TSequenceProcessing sequence_;
 };
 
 struct ListStepCase {

@@ -14,7 +14,6 @@
 #include "plot/PlotState.h"
 #include "processing/control/StepParameters.h"
 #include "processing/control/TraceStepRunner.h"
-#include "processing/forms/SequenceProcessing.h"
 #include "processing/tests/TraceWindowFixture.h"
 #include "shell/scans/EditPointTable.h"
 #include "shell/scans/WholeFileScans.h"
@@ -34,23 +33,7 @@ class TraceProcessingSpectralStepsTest : public TraceWindowTest {
     plot::PlotGlobals.FrequencyDimension = "GHZ";
     plot::PlotGlobals.DepthAxisVelocity = 0.1F;
   }
-  void TearDown() override {
-    SequenceProcessing = nullptr;
-    TraceWindowTest::TearDown();
-  }
-  void Replay(void (W::*handler)(QObject*)) {
-    SequenceProcessing = &sequence_;
-    (window_.*handler)(&sequence_);
-    SequenceProcessing = nullptr;
-  }
-  std::array<bool, 5> EnabledEdits() const {
-    std::array<bool, 5> enabled{};
-    for (size_t i = 1; i <= 4; ++i) enabled[i] = window_.FilterEdits[i]->isEnabled();
-    return enabled;
-  }
   static shell::ProcessingStep& MutableStep() { return shell::StepGlobals.CurrentStep; }
-
-  TSequenceProcessing sequence_;
 };
 
 struct SpectralStepCase {
