@@ -30,6 +30,7 @@
 #include "threed/forms/Snv3DAnalysis.h"
 #include "threed/forms/Snv3DScanForm.h"
 #include "threed/forms/ThreeDFormsState.h"
+#include "threed/tests/PicturePeak.h"
 #include "threed/tests/ScanFileFixtures.h"
 
 namespace shell {
@@ -131,20 +132,7 @@ TEST_F(EnterScan3DProgramTest, StartInTheModalScanWindowLoadsTheResultIntoThe3DW
   window.TrackBar2->setValue(16);
   const QImage shown = window.Image1->grab().toImage();
   if (const char* shots = std::getenv("SV_SHOTS_DIR")) shown.save(QString::fromLocal8Bit(shots) + "/enter-scan3d-slice.png");
-  QRect picture;
-  int brightest = -1;
-  QPoint peak;
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) {
-      const QColor c = shown.pixelColor(x, y);
-      if (c == QColor(Qt::white)) continue;
-      picture |= QRect(x, y, 1, 1);
-      if (c.lightness() > brightest) {
-        brightest = c.lightness();
-        peak = {x, y};
-      }
-    }
-  }
+  const auto [picture, peak] = threed::testsupport::FindPicturePeak(shown);
   ASSERT_FALSE(picture.isEmpty());
   EXPECT_EQ((peak.x() - picture.left()) * kScanCount / picture.width(), 2);
   EXPECT_EQ((peak.y() - picture.top()) * kScanCount / picture.height(), 1);

@@ -34,6 +34,7 @@
 #include "threed/ThreeDState.h"
 #include "threed/forms/Snv3DScanForm.h"
 #include "threed/forms/ThreeDFormsState.h"
+#include "threed/tests/PicturePeak.h"
 #include "threed/tests/ScanFileFixtures.h"
 #include "threed/tests/Snv3DWindowFixture.h"
 
@@ -130,25 +131,12 @@ TEST_F(Scan3DBuildWindowTest, EnterScan3DBuildsTheCrossingScansAndTheWindowShows
   window.SpeedButton3->click();
   window.TrackBar2->setValue(16);
   const QImage shown = window.Image1->grab().toImage();
-  QRect picture;
-  int brightest = -1;
-  QPoint peak;
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) {
-      const QColor c = shown.pixelColor(x, y);
-      if (c == QColor(Qt::white)) continue;
-      picture |= QRect(x, y, 1, 1);
-      if (c.lightness() > brightest) {
-        brightest = c.lightness();
-        peak = {x, y};
-      }
-    }
-  }
+  const auto [picture, peak] = testsupport::FindPicturePeak(shown);
   ASSERT_FALSE(picture.isEmpty());
   EXPECT_EQ((peak.x() - picture.left()) * kScans / picture.width(), 2);
   EXPECT_EQ((peak.y() - picture.top()) * kScans / picture.height(), 1);
   const QPoint corner(picture.left() + picture.width() / 8, picture.bottom() - picture.height() / 8);
-  EXPECT_LT(shown.pixelColor(corner).lightness() + 40, brightest);
+  EXPECT_LT(shown.pixelColor(corner).lightness() + 40, shown.pixelColor(peak).lightness());
 }
 
 TEST_F(Scan3DBuildWindowTest, TheScanEditionShowsThe3DWindowWithTheResult) {
