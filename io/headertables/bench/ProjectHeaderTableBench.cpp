@@ -25,6 +25,7 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -36,31 +37,12 @@ constexpr int32_t BenchTraces = 500;
 constexpr uint16_t BenchSamples = 128;
 
 std::string WriteBenchProfile(const std::string& path) {
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.NumberOfTraces = h.HeaderTraceCount = BenchTraces;
-  h.NumberOfSamples = BenchSamples;
-  h.DataFormat = 3;
-  h.TimeIncrement = 0.1F;
-  h.TimeRange = BenchSamples * 0.1F;
-  h.TraceIncrement = 0.05F;
-  h.ProfileDirection = "X";
-  h.ProfileConstant = "Y";
-  h.XStart = 0;
-  h.XEnd = (BenchTraces - 1) * 0.05;
-  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-  shell::WriteFileHeader(false);
-  platform::RecordFile file;
-  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-  shell::SampleArray trace{};
-  for (int32_t t = 1; t <= BenchTraces; ++t) {
-    shell::ClearTraceRecord();
-    shell::TTraceHeader& th = shell::Traces.TraceHeader;
+  const shell::testprofile::ProfileShape shape{
+      .traces = BenchTraces, .samples = BenchSamples, .traceIncrement = 0.05F, .timeIncrement = 0.1F};
+  shell::testprofile::WriteSyntheticProfile(path, shape, [](int32_t t, shell::TTraceRecord& th, shell::SampleArray& trace) {
     th.RecX = th.ShotX = 0.05 * (t - 1);
     for (int32_t i = 1; i <= BenchSamples; ++i) trace[static_cast<size_t>(i)] = static_cast<float>((i + t) % 97);
-    bool failed = false;
-    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, BenchSamples, "", 0, failed);
-  }
-  file.Close();
+  });
   return path;
 }
 

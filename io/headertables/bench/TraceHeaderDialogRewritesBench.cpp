@@ -22,6 +22,7 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -35,30 +36,15 @@ constexpr uint16_t BenchSamples = 212;
 // A profile with shots above the receivers along a line and a marker on every 50th trace
 // (offset by `markerPhase`).
 std::string WriteBenchProfile(const std::string& path, int32_t markerPhase) {
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.NumberOfTraces = BenchTraces;
-  h.HeaderTraceCount = BenchTraces;
-  h.NumberOfSamples = BenchSamples;
-  h.DataFormat = 3;
-  h.TimeIncrement = 0.1F;
-  h.TimeRange = BenchSamples * 0.1F;
-  h.TraceIncrement = 0.1F;
-  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-  shell::WriteFileHeader(false);
-  platform::RecordFile file;
-  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-  shell::SampleArray trace{};
-  for (int32_t t = 1; t <= BenchTraces; ++t) {
-    shell::ClearTraceRecord();
-    shell::TTraceHeader& th = shell::Traces.TraceHeader;
+  const shell::testprofile::ProfileShape shape{
+      .traces = BenchTraces, .samples = BenchSamples, .traceIncrement = 0.1F, .timeIncrement = 0.1F};
+  shell::testprofile::WriteSyntheticProfile(path, shape, [markerPhase](int32_t t, shell::TTraceRecord& th,
+                                                                       shell::SampleArray& trace) {
     th.RecX = 0.1 * t, th.RecY = 0.01 * std::sin(0.001 * t), th.RecZ = 0;
     th.ShotX = th.RecX + 0.5, th.ShotY = th.RecY + 0.2, th.ShotZ = 1.5;
     th.Marker = (t + markerPhase) % 50 == 0 ? 1 : 0;
     for (int32_t i = 1; i <= BenchSamples; ++i) trace[static_cast<size_t>(i)] = static_cast<float>((i + t) % 97);
-    bool failed = false;
-    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, BenchSamples, "", 0, failed);
-  }
-  file.Close();
+  });
   return path;
 }
 

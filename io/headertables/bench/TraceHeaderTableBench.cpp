@@ -18,6 +18,7 @@
 #include "shell/profile/TraceFile.h"
 #include "shell/scans/DataFilesInMemoryCopies.h"
 #include "shell/state/ShellState.h"
+#include "shell/testing/SyntheticProfile.h"
 
 namespace {
 
@@ -48,22 +49,9 @@ class TableBenchFolder {
 // distances with more digits than the table shows.
 std::string WriteBenchProfile(const TableBenchFolder& folder) {
   const std::string path = folder.Path() + "/LINE.DAT";
-  shell::FileHeaderGlobals& h = shell::FileHeader;
-  h.NumberOfTraces = BenchTraces;
-  h.HeaderTraceCount = BenchTraces;
-  h.NumberOfSamples = BenchSamples;
-  h.DataFormat = 3;
-  h.TimeIncrement = 0.1F;
-  h.TimeRange = BenchSamples * 0.1F;
-  h.TraceIncrement = 0.1F;
-  h.OutputHeaderFileName = shell::HeaderFileNameFor(path);
-  shell::WriteFileHeader(false);
-  platform::RecordFile file;
-  file.Open(path, platform::OpenMode::Create, shell::TraceRecordLength());
-  shell::SampleArray trace{};
-  for (int32_t t = 1; t <= BenchTraces; ++t) {
-    shell::ClearTraceRecord();
-    shell::TTraceHeader& th = shell::Traces.TraceHeader;
+  const shell::testprofile::ProfileShape shape{
+      .traces = BenchTraces, .samples = BenchSamples, .traceIncrement = 0.1F, .timeIncrement = 0.1F};
+  shell::testprofile::WriteSyntheticProfile(path, shape, [](int32_t t, shell::TTraceRecord& th, shell::SampleArray& trace) {
     th.Distance = t / 3.0;
     th.RecX = 0.1 * t;
     th.RecY = 0.001 * std::sin(0.001 * t);
@@ -71,10 +59,7 @@ std::string WriteBenchProfile(const TableBenchFolder& folder) {
     th.ShotY = th.RecY;
     th.TimeCollect = 36000.0 + t;
     for (int32_t i = 1; i <= BenchSamples; ++i) trace[static_cast<size_t>(i)] = static_cast<float>((i + t) % 97);
-    bool failed = false;
-    shell::WriteTrace(file, trace, shell::Traces.TraceHeader, BenchSamples, "", 0, failed);
-  }
-  file.Close();
+  });
   return path;
 }
 
